@@ -15,9 +15,9 @@ constexpr float PiOver4 = Pi / 4.0f;
 
 inline float ToRadians(float degrees) { return degrees * (Pi / 180.0f); }
 inline float ToDegrees(float radians) { return radians * (180.0f / Pi); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
-inline int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline constexpr float Clamp(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+inline constexpr int Clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 struct Point {
     int X = 0;
