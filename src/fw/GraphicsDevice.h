@@ -1,0 +1,116 @@
+// The graphics device: an off-screen back buffer of fixed size, render target selection,
+// viewport, clearing, and the letterboxed copy of the back buffer onto the window.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fw/Math.h"
+
+namespace fw {
+
+class RenderTarget2D;
+class SpriteBatch;
+
+// Region of the current target that drawing maps onto, top-left origin, in target pixels.
+struct Viewport {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+    constexpr Viewport() = default;
+    constexpr Viewport(int x, int y, int w, int h) : X(x), Y(y), Width(w), Height(h) {}
+    constexpr Rectangle Bounds() const { return {X, Y, Width, Height}; }
+    constexpr float AspectRatio() const {
+        return Height == 0 ? 0.0f : static_cast<float>(Width) / static_cast<float>(Height);
+    }
+    constexpr bool operator==(const Viewport&) const = default;
+};
+
+// Pixels read back from a target: rows from the top, 4 bytes (R, G, B, A) per pixel.
+struct PixelData {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint8_t> Pixels;
+    Color At(int x, int y) const {
+        size_t i = (static_cast<size_t>(y) * static_cast<size_t>(Width) + static_cast<size_t>(x)) * 4;
+        return {Pixels[i], Pixels[i + 1], Pixels[i + 2], Pixels[i + 3]};
+    }
+};
+
+class GraphicsDevice {
+public:
+    // Needs the window's GL context current on this thread.
+    GraphicsDevice(int backBufferWidth, int backBufferHeight);
+    ~GraphicsDevice();
+    GraphicsDevice(const GraphicsDevice&) = delete;
+    GraphicsDevice& operator=(const GraphicsDevice&) = delete;
+
+    // Recreates the back buffer (contents are lost); selects it and resets the viewport when it was current.
+    void ResizeBackBuffer(int width, int height);
+    int BackBufferWidth() const { return backWidth_; }
+    int BackBufferHeight() const { return backHeight_; }
+
+    // Clears the current viewport of the current target to a straight (not premultiplied) colour.
+    void Clear(Color color);
+
+    // Selects a render target (null: the back buffer) and resets the viewport to its full size.
+    // The shared pointer form keeps the target alive while it is selected.
+    void SetRenderTarget(const std::shared_ptr<RenderTarget2D>& target);
+    void SetRenderTarget(RenderTarget2D* target);
+    void SetRenderTarget(std::nullptr_t) { SetRenderTarget(static_cast<RenderTarget2D*>(nullptr)); }
+    RenderTarget2D* GetRenderTarget() const { return target_; }
+    // Size of the current target (the back buffer when none is selected).
+    Point CurrentTargetSize() const;
+
+    Viewport GetViewport() const { return viewport_; }
+    void SetViewport(const Viewport& viewport);
+
+    // Draws the back buffer into the window's framebuffer, scaled uniformly and centred with black
+    // bars, then starts a new frame. The caller swaps the window's buffers afterwards.
+    void Present(Point windowDrawableSize);
+    // Starts a new frame without presenting (headless runs that never show anything).
+    void BeginFrame();
+    uint64_t FrameIndex() const { return frameIndex_; }
+
+    // Where the back buffer lands inside a window framebuffer of the given size.
+    Rectangle PresentRectangle(Point windowDrawableSize) const;
+    // Maps a window position to back-buffer pixels through the letterbox (may fall outside the
+    // back buffer when the position is on a bar). The one-argument form uses the size of the
+    // last Present (the back-buffer size before the first one).
+    Point WindowToBackBuffer(Point windowPosition, Point windowDrawableSize) const;
+    Point WindowToBackBuffer(Point windowPosition) const;
+
+    PixelData ReadBackBufferPixels();
+    // Writes the back buffer as an opaque PNG; false (and a log line) on failure.
+    bool SaveBackBufferPng(const std::string& path);
+
+    // Framework internals: the shared sprite program and the batch that is drawing right now.
+    unsigned SpriteProgram() const { return spriteProgram_; }
+    void BindCurrentTarget();
+    void RegisterBatch(SpriteBatch* batch);
+    void UnregisterBatch(SpriteBatch* batch);
+
+private:
+    void CreateBackBuffer(int width, int height);
+    void FlushBatches();
+    void ApplyViewport();
+
+    int backWidth_ = 0;
+    int backHeight_ = 0;
+    unsigned backTexture_ = 0;
+    unsigned backFramebuffer_ = 0;
+    RenderTarget2D* target_ = nullptr;
+    std::shared_ptr<RenderTarget2D> targetKeep_;
+    Viewport viewport_;
+    uint64_t frameIndex_ = 0;
+    Point lastDrawableSize_;
+    unsigned spriteProgram_ = 0;
+    unsigned presentProgram_ = 0;
+    unsigned presentVao_ = 0;
+    std::vector<SpriteBatch*> batches_;
+};
+
+}  // namespace fw

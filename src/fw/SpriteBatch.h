@@ -1,0 +1,174 @@
+// Sprite drawing in the XNA style: Begin with a set of states, any number of Draw and DrawString
+// calls, End. Every draw is also recorded, so game logic can be tested without a GPU: a batch
+// made with a null device records only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fw/Math.h"
+
+namespace fw {
+
+class Effect;
+class GraphicsDevice;
+class SpriteFont;
+class Texture2D;
+
+enum class SpriteSortMode { Deferred, Immediate, Texture, BackToFront, FrontToBack };
+// AlphaBlend expects premultiplied colour: (ONE, ONE_MINUS_SRC_ALPHA). Additive: (SRC_ALPHA, ONE).
+// NonPremultiplied: (SRC_ALPHA, ONE_MINUS_SRC_ALPHA). Opaque: no blending.
+enum class BlendState { AlphaBlend, Additive, NonPremultiplied, Opaque };
+enum class SamplerState { PointClamp, PointWrap, LinearClamp, LinearWrap };
+// Sprites never depth-test: the layer depth only orders sprites inside a sorted batch, whatever
+// its range, so these two states are accepted and have no further effect.
+enum class DepthStencilState { None, Default, DepthRead };
+enum class RasterizerState { CullNone, CullClockwise, CullCounterClockwise };
+
+// One Draw or DrawString call as the game made it.
+struct DrawRecord {
+    std::string Texture;  // texture name, or the font's asset name for text
+    std::string Text;     // DrawString only
+    std::optional<Rectangle> Source;
+    Vector2 Position;                      // destination forms: the destination's top-left corner
+    std::optional<Rectangle> Destination;  // destination forms only
+    fw::Color Color;
+    float Rotation = 0.0f;
+    Vector2 Origin;
+    Vector2 Scale{1.0f, 1.0f};  // destination forms: (1, 1)
+    SpriteEffects Effects = SpriteEffects::None;
+    float Depth = 0.0f;
+    int BeginIndex = 0;  // which Begin of the recording this draw belongs to (0 for the first)
+    BlendState Blend = BlendState::AlphaBlend;
+    Matrix Transform;
+};
+
+class SpriteBatch {
+public:
+    // device null: record-only (no OpenGL at all).
+    explicit SpriteBatch(GraphicsDevice* device);
+    ~SpriteBatch();
+    SpriteBatch(const SpriteBatch&) = delete;
+    SpriteBatch& operator=(const SpriteBatch&) = delete;
+
+    // Throws std::logic_error when a Begin is still open.
+    void Begin(SpriteSortMode sortMode = SpriteSortMode::Deferred, BlendState blend = BlendState::AlphaBlend,
+               SamplerState sampler = SamplerState::LinearClamp,
+               DepthStencilState depthStencil = DepthStencilState::None,
+               RasterizerState rasterizer = RasterizerState::CullCounterClockwise, Effect* effect = nullptr,
+               const Matrix& transform = Matrix::Identity());
+    // Sends the sprites. Throws std::logic_error without a Begin.
+    void End();
+    bool InBegin() const { return inBegin_; }
+
+    // A null texture, a source width or height of 0 or less, a negative scale or a negative
+    // destination size draws nothing and is not recorded.
+    void Draw(const Texture2D* texture, Vector2 position, Color color);
+    void Draw(const Texture2D* texture, const Rectangle& destination, Color color);
+    void Draw(const Texture2D* texture, Vector2 position, const std::optional<Rectangle>& source, Color color);
+    void Draw(const Texture2D* texture, const Rectangle& destination, const std::optional<Rectangle>& source,
+              Color color);
+    void Draw(const Texture2D* texture, Vector2 position, const std::optional<Rectangle>& source, Color color,
+              float rotation, Vector2 origin, float scale, SpriteEffects effects, float layerDepth);
+    void Draw(const Texture2D* texture, Vector2 position, const std::optional<Rectangle>& source, Color color,
+              float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects, float layerDepth);
+    void Draw(const Texture2D* texture, const Rectangle& destination, const std::optional<Rectangle>& source,
+              Color color, float rotation, Vector2 origin, SpriteEffects effects, float layerDepth);
+
+    // The same overloads for a shared texture (render targets convert too).
+    using TexturePtr = std::shared_ptr<Texture2D>;
+    void Draw(const TexturePtr& t, Vector2 position, Color color) { Draw(t.get(), position, color); }
+    void Draw(const TexturePtr& t, const Rectangle& destination, Color color) { Draw(t.get(), destination, color); }
+    void Draw(const TexturePtr& t, Vector2 position, const std::optional<Rectangle>& source, Color color) {
+        Draw(t.get(), position, source, color);
+    }
+    void Draw(const TexturePtr& t, const Rectangle& destination, const std::optional<Rectangle>& source,
+              Color color) {
+        Draw(t.get(), destination, source, color);
+    }
+    void Draw(const TexturePtr& t, Vector2 position, const std::optional<Rectangle>& source, Color color,
+              float rotation, Vector2 origin, float scale, SpriteEffects effects, float layerDepth) {
+        Draw(t.get(), position, source, color, rotation, origin, scale, effects, layerDepth);
+    }
+    void Draw(const TexturePtr& t, Vector2 position, const std::optional<Rectangle>& source, Color color,
+              float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects, float layerDepth) {
+        Draw(t.get(), position, source, color, rotation, origin, scale, effects, layerDepth);
+    }
+    void Draw(const TexturePtr& t, const Rectangle& destination, const std::optional<Rectangle>& source,
+              Color color, float rotation, Vector2 origin, SpriteEffects effects, float layerDepth) {
+        Draw(t.get(), destination, source, color, rotation, origin, effects, layerDepth);
+    }
+
+    // Text, '\n' starts a new line. Characters the font lacks draw as its default character.
+    void DrawString(const SpriteFont& font, const std::string& text, Vector2 position, Color color);
+    void DrawString(const SpriteFont& font, const std::string& text, Vector2 position, Color color, float rotation,
+                    Vector2 origin, float scale, SpriteEffects effects, float layerDepth);
+    void DrawString(const SpriteFont& font, const std::string& text, Vector2 position, Color color, float rotation,
+                    Vector2 origin, Vector2 scale, SpriteEffects effects, float layerDepth);
+    void DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position,
+                    Color color);
+    void DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position, Color color,
+                    float rotation, Vector2 origin, float scale, SpriteEffects effects, float layerDepth);
+    void DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position, Color color,
+                    float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects, float layerDepth);
+
+    // The draws recorded since the last clear. With a device the list is cleared at the first Begin
+    // of each new device frame; record-only batches clear only through ClearRecorded.
+    const std::vector<DrawRecord>& Recorded() const { return recorded_; }
+    void ClearRecorded();
+    // Recording can be switched off where nobody reads it (benchmarks).
+    void SetRecording(bool on) { recording_ = on; }
+    bool Recording() const { return recording_; }
+
+    // Counters of the current device frame: GL draw calls and sprites (one per glyph for text).
+    int DrawCount() const { return drawCalls_; }
+    int SpriteCount() const { return sprites_; }
+
+    GraphicsDevice* Device() const { return device_; }
+    // Framework internal: the device sends queued immediate-mode sprites before it changes target,
+    // viewport or clears.
+    void FlushPending();
+
+    struct Sprite;  // framework internal: one queued quad
+
+private:
+    void Submit(const Texture2D* texture, Vector2 position, const std::optional<Rectangle>& source, Color color,
+                float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects, float layerDepth,
+                const std::optional<Rectangle>& destination);
+    void Record(const std::string& texture, const std::string& text, const std::optional<Rectangle>& source,
+                Vector2 position, const std::optional<Rectangle>& destination, Color color, float rotation,
+                Vector2 origin, Vector2 scale, SpriteEffects effects, float depth);
+    void Queue(const Texture2D* texture, Vector2 position, Rectangle source, Color color, float rotation,
+               Vector2 origin, Vector2 size, SpriteEffects effects, float depth);
+    void Flush();
+    void EnsureGl();
+    void NewFrameCheck();
+
+    GraphicsDevice* device_ = nullptr;
+    bool inBegin_ = false;
+    SpriteSortMode sortMode_ = SpriteSortMode::Deferred;
+    BlendState blend_ = BlendState::AlphaBlend;
+    SamplerState sampler_ = SamplerState::LinearClamp;
+    Effect* effect_ = nullptr;
+    Matrix transform_;
+    int beginIndex_ = -1;
+    uint64_t seenFrame_ = UINT64_MAX;
+    uint64_t effectGeneration_ = 0;
+    std::vector<Sprite> queue_;
+    std::vector<DrawRecord> recorded_;
+    bool recording_ = true;
+    int drawCalls_ = 0;
+    int sprites_ = 0;
+
+    // GL objects, made on first use.
+    unsigned vao_ = 0;
+    unsigned vbo_ = 0;
+    unsigned ibo_ = 0;
+    unsigned samplers_[4] = {0, 0, 0, 0};
+    std::vector<float> vertexScratch_;
+};
+
+}  // namespace fw

@@ -1,0 +1,78 @@
+// A 2D texture. Pixels are decoded on whatever thread loads them; the OpenGL texture is made on
+// the GL thread at first use, so loading on a worker thread never touches OpenGL.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "fw/Math.h"
+
+namespace fw {
+
+class Texture2D {
+public:
+    // Largest width or height accepted from a file or a caller.
+    static constexpr int MaxSize = 8192;
+    // Logical size of the missing-texture placeholder: any source rectangle the game draws fits.
+    static constexpr int PlaceholderSize = 2048;
+
+    // Transparent black texture of the given size (sizes are clamped to 1..MaxSize).
+    Texture2D(std::string name, int width, int height);
+    // Texture from pixels taken as they are (premultiplied, as the batch expects); a pixel count that
+    // does not match the size gives a transparent texture and a log line.
+    Texture2D(std::string name, int width, int height, std::vector<Color> pixels);
+    virtual ~Texture2D();
+    Texture2D(const Texture2D&) = delete;
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    static std::shared_ptr<Texture2D> FromPixels(const std::string& name, int width, int height,
+                                                 std::vector<Color> pixels);
+    // PNG (or any format SDL_image reads) from memory or a file, converted to RGBA and premultiplied.
+    // Undecodable data gives nullptr and a log line.
+    static std::shared_ptr<Texture2D> FromImageBytes(const std::string& name, const void* data, size_t size);
+    static std::shared_ptr<Texture2D> FromFile(const std::string& name, const std::string& path);
+    // The visible magenta and black checker that stands in for a missing texture.
+    static std::shared_ptr<Texture2D> Placeholder(const std::string& name);
+
+    const std::string& Name() const { return name_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Rectangle Bounds() const { return {0, 0, width_, height_}; }
+    bool IsPlaceholder() const { return placeholder_; }
+
+    // Pixels, rows from the top. A render target reads them back from the GPU (GL thread only).
+    virtual std::vector<Color> GetData() const;
+    // Replaces all pixels (count must be Width * Height, otherwise a log line and no change).
+    virtual void SetData(const std::vector<Color>& pixels);
+
+    // Framework internals, GL thread only: the GL texture name (uploaded on first call), and the size
+    // of that GL texture, which differs from Width/Height only for the placeholder (whose small
+    // checker repeats over its logical size).
+    unsigned GlTexture() const;
+    int GlWidth() const { return placeholder_ ? PlaceholderTile : width_; }
+    int GlHeight() const { return placeholder_ ? PlaceholderTile : height_; }
+
+protected:
+    struct RenderTargetTag {};
+    // For render targets: the GL texture already exists, no CPU pixels.
+    Texture2D(RenderTargetTag, std::string name, int width, int height, unsigned glTexture);
+    void SetGlTexture(unsigned glTexture) const { glTexture_ = glTexture; }
+
+private:
+    static constexpr int PlaceholderTile = 32;
+    std::string name_;
+    int width_ = 1;
+    int height_ = 1;
+    bool placeholder_ = false;
+    mutable std::mutex mutex_;
+    std::vector<Color> pixels_;
+    mutable bool dirty_ = true;
+    mutable unsigned glTexture_ = 0;
+    mutable uint64_t glGeneration_ = 0;
+};
+
+}  // namespace fw

@@ -1,0 +1,54 @@
+// The one application window and its OpenGL 3.3 core context.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "fw/Math.h"
+
+struct SDL_Window;
+
+namespace fw {
+
+struct WindowOptions {
+    std::string Title;
+    int Width = 1024;
+    int Height = 768;
+    bool Headless = false;    // SDL's offscreen driver: no visible window, still a real GL context
+    bool FullScreen = false;  // desktop full screen
+    bool Resizable = true;
+};
+
+class Window {
+public:
+    // Initialises SDL video, opens the window and makes its GL context current on the calling
+    // thread, which from then on is the only thread allowed to touch OpenGL. Throws
+    // std::runtime_error with SDL's message when any step fails.
+    static std::unique_ptr<Window> Create(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Size of the default framebuffer in pixels (what Present scales the back buffer into).
+    Point DrawableSize() const;
+    void SetFullScreen(bool fullScreen);
+    bool IsFullScreen() const;
+    void Resize(int width, int height);
+    void SetTitle(const std::string& title);
+    void SwapBuffers();
+    bool Headless() const { return headless_; }
+    // SDL window id, to match window events.
+    uint32_t Id() const;
+    // A headless window always counts as focused, so headless runs stay active.
+    bool HasFocus() const;
+    SDL_Window* Native() const { return window_; }
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool headless_ = false;
+};
+
+}  // namespace fw
