@@ -1,0 +1,7 @@
+#include "fw/AudioSystem.h"
+
+namespace fw {
+
+void AudioSystem::Shutdown() {}
+
+}  // namespace fw

@@ -1,0 +1,59 @@
+// The app's documents folder and the file operations the game's saving relies on.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+// Every operation takes full paths, reports failure through its result (never throws) and leaves
+// a short description of the last failure on the calling thread in LastError().
+class Storage {
+public:
+    // The folder the game writes its saves, settings and log to. Chosen by SetDocumentsFolder
+    // (the command line); otherwise $EMBER_DOCUMENTS, else $XDG_DATA_HOME/emberfall, else
+    // $HOME/.local/share/emberfall (a relative "./emberfall" when none of these is set).
+    static std::string DocumentsFolder();
+    // An empty path goes back to the default choice.
+    static void SetDocumentsFolder(const std::string& path);
+    // Creates the documents folder and its parents; true when it exists afterwards.
+    static bool EnsureDocumentsFolder();
+    // The documents folder joined with a file name.
+    static std::string PathInDocuments(const std::string& name);
+
+    // True when a regular file (not a folder) exists at the path.
+    static bool Exists(const std::string& path);
+    // True when no file is left at the path (deleting a missing file succeeds).
+    static bool Delete(const std::string& path);
+    // Copies a file's bytes; without overwrite an existing destination is an error.
+    static bool Copy(const std::string& from, const std::string& to, bool overwrite);
+    // Creates the file with the given bytes; fails, touching nothing, when the file exists.
+    // A write that fails removes the file it created.
+    static bool CreateNew(const std::string& path, const std::vector<uint8_t>& bytes = {});
+    static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
+    // Creates or truncates the file. Not atomic: use ReplaceAtomic for files that must survive a crash.
+    static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+    // Append to the end of the file, creating it when missing.
+    static bool AppendBytes(const std::string& path, const std::vector<uint8_t>& bytes);
+    static bool AppendText(const std::string& path, const std::string& text);
+    // Renames a file, replacing an existing file at the destination.
+    static bool Rename(const std::string& from, const std::string& to);
+
+    // Puts the bytes at path so that a crash at any moment leaves either the old or the new file:
+    // they go to a temporary file in the same folder, are flushed to the disk, the old file (when
+    // there is one) is kept under backupPath (an empty backupPath keeps no backup), the temporary
+    // file takes the path's name and the folder is flushed. On failure the old file is untouched
+    // and no temporary file is left behind.
+    static bool ReplaceAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
+                              const std::string& backupPath);
+    // Moves sourcePath over destPath, keeping the previous destPath under backupPath (a previous
+    // backup is overwritten; an empty backupPath keeps none). destPath must exist. destPath is
+    // never missing in between: it names either the old or the new file.
+    static bool Replace(const std::string& sourcePath, const std::string& destPath, const std::string& backupPath);
+
+    // What the last failing call on this thread ran into.
+    static std::string LastError();
+};
+
+}  // namespace fw

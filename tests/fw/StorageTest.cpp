@@ -1,0 +1,279 @@
+#include "fw/Storage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+class StorageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = fs::temp_directory_path() /
+               ("ember-storage-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string P(const std::string& name) const { return (dir_ / name).string(); }
+    Bytes Read(const std::string& name) const {
+        Bytes b;
+        EXPECT_TRUE(fw::Storage::ReadAllBytes(P(name), b)) << name;
+        return b;
+    }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(StorageTest, CreateNewRefusesAnExistingFileAndKeepsIt) {
+    EXPECT_TRUE(fw::Storage::CreateNew(P("a"), {1, 2, 3}));
+    EXPECT_FALSE(fw::Storage::CreateNew(P("a"), {9}));
+    EXPECT_FALSE(fw::Storage::LastError().empty());
+    EXPECT_EQ(Read("a"), (Bytes{1, 2, 3}));
+}
+
+TEST_F(StorageTest, ExistsDeleteAndReadOfMissingFiles) {
+    EXPECT_FALSE(fw::Storage::Exists(P("none")));
+    EXPECT_TRUE(fw::Storage::Delete(P("none")));  // nothing to delete is not an error
+    Bytes out{7};
+    EXPECT_FALSE(fw::Storage::ReadAllBytes(P("none"), out));
+    EXPECT_TRUE(out.empty());
+
+    fs::create_directory(P("folder"));
+    EXPECT_FALSE(fw::Storage::Exists(P("folder")));  // a folder is not a file
+    EXPECT_FALSE(fw::Storage::ReadAllBytes(P("folder"), out));
+    EXPECT_FALSE(fw::Storage::Delete(P("folder")));
+
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("f"), {1}));
+    EXPECT_TRUE(fw::Storage::Exists(P("f")));
+    EXPECT_TRUE(fw::Storage::Delete(P("f")));
+    EXPECT_FALSE(fw::Storage::Exists(P("f")));
+}
+
+TEST_F(StorageTest, WriteTruncatesAndAppendAddsAtTheEnd) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("f"), {1, 2, 3, 4}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("f"), {5}));
+    ASSERT_TRUE(fw::Storage::AppendBytes(P("f"), {6, 7}));
+    ASSERT_TRUE(fw::Storage::AppendText(P("f"), "AB"));
+    EXPECT_EQ(Read("f"), (Bytes{5, 6, 7, 'A', 'B'}));
+    ASSERT_TRUE(fw::Storage::AppendText(P("new"), "x"));  // appending creates the file
+    EXPECT_EQ(Read("new"), (Bytes{'x'}));
+}
+
+TEST_F(StorageTest, ReadsLargeFilesWhole) {
+    Bytes big(100000);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 7);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("big"), big));
+    EXPECT_EQ(Read("big"), big);
+}
+
+TEST_F(StorageTest, CopyHonoursOverwrite) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("src"), {1, 2}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("dst"), {9}));
+    EXPECT_FALSE(fw::Storage::Copy(P("src"), P("dst"), false));
+    EXPECT_EQ(Read("dst"), (Bytes{9}));
+    EXPECT_TRUE(fw::Storage::Copy(P("src"), P("dst"), true));
+    EXPECT_EQ(Read("dst"), (Bytes{1, 2}));
+    EXPECT_TRUE(fw::Storage::Copy(P("src"), P("fresh"), false));
+    EXPECT_EQ(Read("fresh"), (Bytes{1, 2}));
+    EXPECT_FALSE(fw::Storage::Copy(P("missing"), P("other"), true));
+    EXPECT_FALSE(fw::Storage::Exists(P("other")));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"dst", "fresh", "src"}));
+}
+
+TEST_F(StorageTest, RenameReplacesTheTarget) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("a"), {1}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("b"), {2}));
+    EXPECT_TRUE(fw::Storage::Rename(P("a"), P("b")));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(Read("b"), (Bytes{1}));
+    EXPECT_FALSE(fw::Storage::Rename(P("a"), P("c")));
+}
+
+TEST_F(StorageTest, ReplaceAtomicKeepsTheOldFileAsBackup) {
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {1, 1}, P("save.bak")));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"save"}));  // nothing to back up yet
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {2, 2}, P("save.bak")));
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {3}, P("save.bak")));
+    EXPECT_EQ(Read("save"), (Bytes{3}));
+    EXPECT_EQ(Read("save.bak"), (Bytes{2, 2}));  // a previous backup is overwritten
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"save", "save.bak"}));
+
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {}, ""));  // no backup wanted
+    EXPECT_TRUE(Read("save").empty());
+    EXPECT_EQ(Read("save.bak"), (Bytes{2, 2}));
+}
+
+// Each way the replacement can fail must leave the old file and backup as they were, and no
+// temporary file behind.
+TEST_F(StorageTest, FailedReplaceAtomicLeavesEverythingAsItWas) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("save"), {4, 5}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("save.bak"), {6}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("plain"), {0}));
+    fs::create_directory(P("folder"));
+    const auto before = Entries();
+
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string backup;
+    } cases[] = {
+        {"parent is a file", P("plain") + "/save", P("save.bak")},
+        {"backup cannot be written", P("save"), P("plain") + "/save.bak"},
+        {"target is a folder", P("folder"), P("save.bak")},
+        {"parent folder missing", P("nowhere") + "/save", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(fw::Storage::ReplaceAtomic(c.path, {9, 9, 9}, c.backup)) << c.what;
+        EXPECT_FALSE(fw::Storage::LastError().empty()) << c.what;
+        EXPECT_EQ(Read("save"), (Bytes{4, 5})) << c.what;
+        EXPECT_EQ(Read("save.bak"), (Bytes{6})) << c.what;
+        EXPECT_EQ(Entries(), before) << c.what;
+        EXPECT_TRUE(fs::is_empty(P("folder"))) << c.what;
+    }
+}
+
+TEST_F(StorageTest, ReplaceAtomicFailsInAReadOnlyFolder) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions";
+    fs::create_directory(P("ro"));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("ro/save"), {1}));
+    fs::permissions(P("ro"), fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(fw::Storage::ReplaceAtomic(P("ro/save"), {2}, P("ro/save.bak")));
+    fs::permissions(P("ro"), fs::perms::owner_all);
+    EXPECT_EQ(Read("ro/save"), (Bytes{1}));
+    EXPECT_FALSE(fs::exists(P("ro/save.bak")));
+}
+
+TEST_F(StorageTest, ConcurrentReplacementsLeaveOneWholeFile) {
+    constexpr int threads = 8, rounds = 20;
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t)
+        workers.emplace_back([&, t] {
+            for (int r = 0; r < rounds; ++r)
+                EXPECT_TRUE(fw::Storage::ReplaceAtomic(P("save"), Bytes(1000, static_cast<uint8_t>(t)), P("bak")));
+        });
+    for (auto& w : workers) w.join();
+    for (const char* name : {"save", "bak"}) {
+        Bytes b = Read(name);
+        ASSERT_EQ(b.size(), 1000u) << name;
+        EXPECT_EQ(std::count(b.begin(), b.end(), b[0]), 1000) << name;
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"bak", "save"}));
+}
+
+TEST_F(StorageTest, ReplaceMovesSourceOverDestAndKeepsBackup) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot"), {1}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot.bak"), {0}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("temp"), {2}));
+    EXPECT_TRUE(fw::Storage::Replace(P("temp"), P("slot"), P("slot.bak")));
+    EXPECT_EQ(Read("slot"), (Bytes{2}));
+    EXPECT_EQ(Read("slot.bak"), (Bytes{1}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"slot", "slot.bak"}));
+}
+
+// A backup that already is the same file as the target (an earlier attempt stopped after keeping
+// it) must not leave a stray name behind.
+TEST_F(StorageTest, ReplaceOverABackupThatIsTheSameFile) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot"), {1}));
+    fs::create_hard_link(P("slot"), P("slot.bak"));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("temp"), {2}));
+    EXPECT_TRUE(fw::Storage::Replace(P("temp"), P("slot"), P("slot.bak")));
+    EXPECT_EQ(Read("slot"), (Bytes{2}));
+    EXPECT_EQ(Read("slot.bak"), (Bytes{1}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"slot", "slot.bak"}));
+}
+
+TEST_F(StorageTest, ReplaceFailsWithoutTouchingFiles) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot"), {1}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("temp"), {2}));
+    EXPECT_FALSE(fw::Storage::Replace(P("temp"), P("absent"), P("absent.bak")));  // dest must exist
+    EXPECT_FALSE(fw::Storage::Replace(P("gone"), P("slot"), P("slot.bak")));      // source must exist
+    EXPECT_FALSE(fw::Storage::Replace(P("temp"), P("slot"), P("temp") + "/bak"));  // backup impossible
+    EXPECT_EQ(Read("slot"), (Bytes{1}));
+    EXPECT_EQ(Read("temp"), (Bytes{2}));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"slot", "temp"}));
+}
+
+// Restores the environment variables the documents folder depends on.
+class EnvGuard {
+public:
+    explicit EnvGuard(std::vector<std::string> names) : names_(std::move(names)) {
+        for (const auto& n : names_) {
+            const char* v = std::getenv(n.c_str());
+            saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+    ~EnvGuard() {
+        for (size_t i = 0; i < names_.size(); ++i) Set(names_[i], saved_[i]);
+        fw::Storage::SetDocumentsFolder("");
+    }
+    static void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::string> names_;
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST(StorageFolderTest, DocumentsFolderFollowsOverrideThenEnvironment) {
+    EnvGuard guard({"EMBER_DOCUMENTS", "XDG_DATA_HOME", "HOME"});
+    using Opt = std::optional<std::string>;
+    struct Case {
+        Opt ember, xdg, home;
+        std::string expected;
+    } cases[] = {
+        {"/e", "/x", "/h", "/e"},
+        {"", "/x", "/h", "/x/emberfall"},
+        {std::nullopt, "/x", "/h", "/x/emberfall"},
+        {std::nullopt, "relative", "/h", "/h/.local/share/emberfall"},
+        {std::nullopt, std::nullopt, "/h", "/h/.local/share/emberfall"},
+        {std::nullopt, std::nullopt, std::nullopt, "./emberfall"},
+    };
+    for (const auto& c : cases) {
+        EnvGuard::Set("EMBER_DOCUMENTS", c.ember);
+        EnvGuard::Set("XDG_DATA_HOME", c.xdg);
+        EnvGuard::Set("HOME", c.home);
+        EXPECT_EQ(fw::Storage::DocumentsFolder(), c.expected);
+    }
+    fw::Storage::SetDocumentsFolder("/cmdline");
+    EXPECT_EQ(fw::Storage::DocumentsFolder(), "/cmdline");
+    EXPECT_EQ(fw::Storage::PathInDocuments("save1"), "/cmdline/save1");
+}
+
+TEST(StorageFolderTest, EnsureDocumentsFolderCreatesNestedFolders) {
+    EnvGuard guard({});
+    fs::path root = fs::temp_directory_path() / ("ember-docs-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fw::Storage::SetDocumentsFolder((root / "a" / "b").string());
+    EXPECT_TRUE(fw::Storage::EnsureDocumentsFolder());
+    EXPECT_TRUE(fs::is_directory(root / "a" / "b"));
+    EXPECT_TRUE(fw::Storage::EnsureDocumentsFolder());  // already there
+
+    ASSERT_TRUE(fw::Storage::WriteAllBytes((root / "file").string(), {1}));
+    fw::Storage::SetDocumentsFolder((root / "file" / "docs").string());
+    EXPECT_FALSE(fw::Storage::EnsureDocumentsFolder());
+    fs::remove_all(root);
+}
+
+}  // namespace
