@@ -1,0 +1,79 @@
+// Content asset names (textures, fonts, effects, audio files), relative to the content folder and
+// without their file extension. Others may append constants at the end of the block.
+#pragma once
+
+namespace game::asset {
+
+// Content folder (relative to the working folder or the source tree)
+inline constexpr const char* AssetContentRoot = "content";
+
+// Fonts
+inline constexpr const char* AssetEditorFont = "fonts/editor";
+inline constexpr const char* AssetDialogueFont = "fonts/dialogue";
+inline constexpr const char* AssetMainFont = "fonts/main";
+inline constexpr const char* AssetSmallFont = "fonts/small";
+inline constexpr const char* AssetMenuFont = "fonts/menu";
+
+// Plain textures
+inline constexpr const char* AssetBlankTexture = "textures/blank";
+inline constexpr const char* AssetFadeTexture = "textures/fade";
+inline constexpr const char* AssetPauseButton = "textures/buttons";
+
+// Idle animation of the two sprite sets (splash and loading overlay)
+inline constexpr const char* AssetIdleSheetA = "player/idle_a";
+inline constexpr const char* AssetIdleStillA = "player/still_a";
+inline constexpr const char* AssetIdleSheetB = "player/idle_b";
+inline constexpr const char* AssetIdleStillB = "player/still_b";
+
+// Tilesets of the nine tile layers, in tileset order
+inline constexpr const char* AssetTileset1 = "tiles/tileset1";
+inline constexpr const char* AssetTileset2 = "tiles/tileset2";
+inline constexpr const char* AssetTileset3 = "tiles/tileset3";
+inline constexpr const char* AssetTileset4 = "tiles/tileset4";
+inline constexpr const char* AssetTileset5 = "tiles/tileset5";
+inline constexpr const char* AssetTileset6 = "tiles/tileset6";
+inline constexpr const char* AssetTileset7 = "tiles/tileset7";
+inline constexpr const char* AssetTileset8 = "tiles/tileset8";
+inline constexpr const char* AssetTileset9 = "tiles/tileset9";
+
+// Effects
+inline constexpr const char* AssetCompositeEffect = "effects/composite";
+
+// Audio: engine settings, banks and categories
+inline constexpr const char* AssetAudioEngine = "audio/game.xgs";
+inline constexpr const char* AssetSoundBank = "audio/sounds.xsb";
+inline constexpr const char* AssetWaveBank = "audio/waves.xwb";
+inline constexpr const char* AssetCategoryMusic = "Music";
+inline constexpr const char* AssetCategoryAmbience = "Ambient";
+inline constexpr const char* AssetCategorySound = "Sfx";
+
+// On-screen pad
+inline constexpr const char* AssetPadBackground = "pad/background";
+inline constexpr const char* AssetPadButtonA = "pad/button_a";
+inline constexpr const char* AssetPadButtonX = "pad/button_x";
+inline constexpr const char* AssetPadButtonY = "pad/button_y";
+inline constexpr const char* AssetPadButtonB = "pad/button_b";
+inline constexpr const char* AssetPadLeftShoulder = "pad/left_shoulder";
+inline constexpr const char* AssetPadStartBack = "pad/start_back";
+inline constexpr const char* AssetPadDPadUp = "pad/dpad_up";
+inline constexpr const char* AssetPadRightShoulder = "pad/right_shoulder";
+inline constexpr const char* AssetPadLeftTrigger = "pad/left_trigger";
+inline constexpr const char* AssetPadRightTrigger = "pad/right_trigger";
+inline constexpr const char* AssetPadStickKnob = "pad/stick_knob";
+inline constexpr const char* AssetPadStickBase = "pad/stick_base";
+inline constexpr const char* AssetPadStickRing = "pad/stick_ring";
+
+// Area-map pictures (texture registry names)
+inline constexpr const char* AssetAreaMapLower = "areamap_lower";
+inline constexpr const char* AssetAreaMapUpper = "areamap_upper";
+
+// --- level, catalogues ---
+// Scenery prop textures: AssetPropFolder + kind name (the decoration kind prop188 draws from here too).
+inline constexpr const char* AssetPropFolder = "props/";
+// Decoration textures: AssetDecorFolder + kind name.
+inline constexpr const char* AssetDecorFolder = "decor/";
+// The editors' preview objects.
+inline constexpr const char* AssetSceneryPreview = "props/preview";
+inline constexpr const char* AssetDecorPreview = "decor/preview";
+
+}  // namespace game::asset

@@ -1,0 +1,9 @@
+// Property and element names read from the level, area-map and other XML files. Others may append
+// constants at the end of the block.
+#pragma once
+
+namespace game::key {
+
+inline constexpr const char* KeyName = "name";
+
+}  // namespace game::key
