@@ -1,0 +1,174 @@
+// The one player character: everything the character is, read and written directly by foes,
+// shots, level objects, scripts, the HUD, the save file and the menus.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "fw/Math.h"
+
+namespace fw {
+class Cue;
+class Texture2D;
+}  // namespace fw
+
+namespace game {
+
+class ChargeGun;
+class Weapon;
+
+class Player {
+public:
+    Player();
+    virtual ~Player();
+
+    // The hit rectangle: the body box less 8 units on each side, position truncated toward zero.
+    fw::Rectangle Bounds() const;
+    // Cancels the dash, the hover and the charge gun's charge and silences the looping cues.
+    void ResetAbilities();
+    // Starts the player's death.
+    void Die();
+    // Brings the player back after a death (from the checkpoint, or the game-over path).
+    void Respawn();
+    // The landing puff at the feet.
+    void SpawnLandingDust();
+    // Loads the texture set of the current sprite set (MainGame::CharacterVariant).
+    void LoadSpriteSet();
+    // Developer start: every weapon and ability.
+    void GiveAllWeapons();
+
+    std::vector<std::shared_ptr<Weapon>> Weapons;
+    std::shared_ptr<Weapon> CurrentWeapon;
+    std::shared_ptr<game::ChargeGun> ChargeGun;
+    std::shared_ptr<fw::Texture2D> FlameSheet;
+    std::shared_ptr<fw::Texture2D> RespawnSheet;
+    std::shared_ptr<fw::Texture2D> ShockSheet;
+    std::shared_ptr<fw::Texture2D> TeleportSheet;
+    std::shared_ptr<fw::Texture2D> BeaconSheet;
+    std::shared_ptr<fw::Texture2D> HazardSheet;
+    std::shared_ptr<fw::Texture2D> ExtraTexture;
+    std::shared_ptr<fw::Texture2D> RewardSheet;
+    std::shared_ptr<fw::Texture2D> BodySheet;
+    std::shared_ptr<fw::Texture2D> IdleSheet;
+    std::shared_ptr<fw::Cue> HoverCue;
+    std::shared_ptr<fw::Cue> WallSlideCue;
+    std::shared_ptr<fw::Texture2D> ItemIconSheet;
+    std::vector<fw::Vector2> Afterimages;
+    std::vector<fw::Vector2> Trail;
+    int IdleDelay = 10000;
+    int IdleVariant = 0;
+    int IdleFrame = -1;
+    int IdleFrameTimer = 0;
+    int IdleLoops = 0;
+    int TurnFrame = -1;
+    int TurnFrameTimer = 0;
+    int WallClingLeft = 0;
+    int WallClingRight = 0;
+    int StepCount = 0;
+    int WallClingBlock = 0;
+    bool InMenu = false;
+    int ShootPose = 0;
+    int ScriptFacing = 0;
+    bool Suspended = false;
+    int SpriteEffects = 0;
+    int JumpCutLock = 0;
+    bool ChargeAllowed = true;
+    bool HasChargeShot = false;
+    fw::Vector2 Position{192.0f, 1280.0f};
+    fw::Vector2 Checkpoint{192.0f, 1280.0f};
+    fw::Vector2 Velocity{0.0f, 0.0f};
+    int Facing = 1;
+    bool OnGround = false;
+    bool WasOnGround = false;
+    bool HeadBump = false;
+    bool WallLeft = false;
+    bool WallRight = false;
+    bool Bounced = false;
+    bool CrushFlagA = false;
+    bool CrushFlagB = false;
+    int Height = 64;
+    int JumpAbility = 0;
+    bool DoubleJumpUsed = false;
+    bool Boosting = false;
+    float HoverFuel = 5000.0f;
+    int JetFrames = 0;
+    float JetParticleTimer = 0.0f;
+    int FlameFrame = 0;
+    float FlameTimer = 0.0f;
+    float BeaconFrameTimer = 0.0f;
+    int BeaconFrame = 0;
+    int TalkPrompt = 0;
+    float PoseTimer = 0.0f;
+    int PoseFrame = 0;
+    float MaxRunSpeed = 6.0f;
+    float FallTerm = 8.5f;
+    int WeaponShowFrames = 0;
+    int RecoilTimer = 0;
+    int RunFrame = 0;
+    float RunFrameTimer = 0.0f;
+    bool Frozen = false;
+    bool Climbing = false;
+    fw::Vector2 CameraOffset{0.0f, 0.0f};
+    fw::Vector2 CameraOffsetTarget{0.0f, 0.0f};
+    fw::Vector2 PushVelocity{0.0f, 0.0f};
+    int ActivityTimer = 0;
+    float DeathTimer = 0.0f;
+    float RespawnTimer = 0.0f;
+    int Invulnerable = 0;
+    float ShockTimer = 0.0f;
+    float HazardTimer = 0.0f;
+    float RewardTimer = 0.0f;
+    int WallJumpLock = 0;
+    fw::Vector2 StandPoint{0.0f, 0.0f};
+    bool HasTeleport = false;
+    float TeleportTimer = 0.0f;
+    fw::Vector2 BeaconPosition{0.0f, 0.0f};
+    bool BeaconPlaced = false;
+    int TeleportTicks = 0;
+    int TeleportPhase = 0;
+    int TeleportCooldown = 0;
+    int DropThrough = 0;
+    int Aim = 0;
+    int PromptAlpha = 0;
+    bool HasDash = false;
+    bool Dashing = false;
+    int DashCounter = 0;
+    int DashDirection = 0;
+    fw::Vector2 DashSavedVelocity{0.0f, 0.0f};
+    int DropThroughB = 0;
+    int ArmTarget = 0;
+    int ArmAngle = 0;
+    bool HasThrow = false;
+    int Health = 15;
+    int MaxHealth = 21;
+    int Energy = 6;
+    int MaxEnergy = 6;
+    int Throwables = 0;
+    int MaxThrowables = 0;
+    int Money = 0;
+    int Lives = 5;
+    bool Scripted = false;
+    float ShopTimer = 0.0f;
+    int ShopItem = 0;
+    bool LadderDropLatch = false;
+    bool Warping = false;
+    fw::Vector2 WarpTarget{0.0f, 0.0f};
+    float CoyoteTimer = 0.0f;
+    bool ControlsLocked = false;
+    int LookHoldTimer = 0;
+    int PowerUpTimer = 0;
+    float AfterimageTimer = 0.0f;
+    int AfterimageIndex = 0;
+    int Shield = 0;
+    int TrailOn = 0;
+    int TrailTimer = 0;
+    bool Riding = false;
+    int VehicleHealth = 600;
+    int AlarmFrames = 0;
+    int EnergyBoostTimer = 0;
+    int EnergyBoostFrame = 0;
+    int EnergyBoostFrameTimer = 0;
+    int SkidCueCooldown = 0;
+};
+
+}  // namespace game
