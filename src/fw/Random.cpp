@@ -1,0 +1,98 @@
+#include "fw/Random.h"
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+
+namespace fw {
+namespace {
+
+constexpr int32_t kBig = INT32_MAX;
+constexpr int32_t kSeed = 161803398;
+
+// The generator's arithmetic wraps around on 32 bits; spelled out so it is defined behaviour.
+int32_t WrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+
+int ClockSeed() {
+    static std::atomic<uint32_t> counter{0};
+    auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    // Two generators made in the same tick still differ.
+    uint32_t mixed = static_cast<uint32_t>(ticks ^ (ticks >> 32)) + 0x9E3779B9u * counter.fetch_add(1);
+    return static_cast<int>(mixed & 0x7FFFFFFF);
+}
+
+}  // namespace
+
+Random::Random() : Random(ClockSeed()) {}
+
+Random::Random(int seed) { Seed(seed); }
+
+void Random::Seed(int seed) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int32_t subtraction = seed == INT32_MIN ? INT32_MAX : (seed < 0 ? -seed : seed);
+    int32_t mj = kSeed - subtraction;
+    state_[55] = mj;
+    int32_t mk = 1;
+    for (int i = 1; i < 55; ++i) {
+        int ii = (21 * i) % 55;
+        state_[ii] = mk;
+        mk = WrapSub(mj, mk);
+        if (mk < 0) mk = WrapSub(mk, -kBig);
+        mj = state_[ii];
+    }
+    for (int round = 0; round < 4; ++round)
+        for (int i = 1; i < 56; ++i) {
+            state_[i] = WrapSub(state_[i], state_[1 + (i + 30) % 55]);
+            if (state_[i] < 0) state_[i] = WrapSub(state_[i], -kBig);
+        }
+    next_ = 0;
+    nextP_ = 21;
+}
+
+int32_t Random::NextRaw() {
+    if (++next_ >= 56) next_ = 1;
+    if (++nextP_ >= 56) nextP_ = 1;
+    int32_t value = WrapSub(state_[next_], state_[nextP_]);
+    if (value == kBig) --value;
+    if (value < 0) value = WrapSub(value, -kBig);
+    state_[next_] = value;
+    return value;
+}
+
+double Random::Sample() { return NextRaw() * (1.0 / kBig); }
+
+// Two draws give enough bits to spread over a range wider than INT_MAX.
+double Random::SampleForLargeRange() {
+    int32_t result = NextRaw();
+    if (NextRaw() % 2 == 0) result = -result;
+    double d = result;
+    d += kBig - 1;
+    d /= 2.0 * static_cast<uint32_t>(kBig) - 1;
+    return d;
+}
+
+int Random::Next() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return NextRaw();
+}
+
+int Random::Next(int max) {
+    if (max <= 0) return 0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(Sample() * max);
+}
+
+int Random::Next(int min, int max) {
+    if (max <= min) return min;
+    std::lock_guard<std::mutex> lock(mutex_);
+    int64_t range = static_cast<int64_t>(max) - min;
+    if (range <= INT32_MAX) return static_cast<int>(Sample() * static_cast<double>(range)) + min;
+    return static_cast<int>(static_cast<int64_t>(SampleForLargeRange() * static_cast<double>(range)) + min);
+}
+
+double Random::NextDouble() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return Sample();
+}
+
+}  // namespace fw

@@ -1,0 +1,43 @@
+// The game's pseudo-random generator: the same seed gives the same numbers on every machine.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+namespace fw {
+
+// Knuth's subtractive generator, with the integer and range rules the game's arithmetic expects.
+// Every call takes an internal lock, so one generator can be shared by the frame loop and the
+// loading threads.
+class Random {
+public:
+    // Seeded from the clock.
+    Random();
+    explicit Random(int seed);
+    Random(const Random&) = delete;
+    Random& operator=(const Random&) = delete;
+
+    // Restarts the sequence as if newly made with this seed.
+    void Seed(int seed);
+
+    // 0 to INT_MAX - 1.
+    int Next();
+    // 0 to max - 1; a max of 0 or less gives 0.
+    int Next(int max);
+    // min to max - 1; a max not above min gives min.
+    int Next(int min, int max);
+    // 0 (included) to 1 (excluded).
+    double NextDouble();
+
+private:
+    int32_t NextRaw();
+    double Sample();
+    double SampleForLargeRange();
+
+    std::mutex mutex_;
+    int32_t state_[56] = {};
+    int next_ = 0;
+    int nextP_ = 0;
+};
+
+}  // namespace fw
