@@ -1,0 +1,218 @@
+// Kind names: the literal that identifies each level object, foe, scenery prop and decoration kind
+// in the level files and in the catalogues. A constant keeps its text everywhere; the level files
+// in content/ and the level editors write exactly these texts.
+#pragma once
+
+namespace game::kind {
+
+// --- level objects: the level-object catalogue's name table, in its order ---
+inline constexpr const char* KindExtendingBarrier = "ExtendingBarrier";
+inline constexpr const char* KindLeverPanel = "LeverPanel";
+inline constexpr const char* KindChannelSwitch = "ChannelSwitch";
+inline constexpr const char* KindSpringPad = "SpringPad";
+inline constexpr const char* KindHitBreakBlock = "HitBreakBlock";
+inline constexpr const char* KindCameraZone = "CameraZone";
+inline constexpr const char* KindLoopingProp = "LoopingProp";
+inline constexpr const char* KindFoeSpawner = "FoeSpawner";
+inline constexpr const char* KindSwingingCheckpoint = "Checkpoint";
+inline constexpr const char* KindOpenableChest = "OpenableChest";
+inline constexpr const char* KindFoeWaveSpawner = "FoeWaveSpawner";
+inline constexpr const char* KindCrumblingBlock = "PickupBlock";
+inline constexpr const char* KindItemGiver = "ItemGiver";
+inline constexpr const char* KindMovingPlatform = "ConveyorBlock";
+inline constexpr const char* KindCarryPlatform = "CarryPlatform";
+inline constexpr const char* KindDeadlyColumn = "DeadlyColumn";
+inline constexpr const char* KindLiftPlatform = "TransportCapsule";
+inline constexpr const char* KindEffectPlatform = "EffectPlatform";
+inline constexpr const char* KindTouchSpawner = "TouchSpawner";
+inline constexpr const char* KindLevelDoor = "LevelDoor";
+inline constexpr const char* KindLevelExitZone = "LevelExitZone";
+inline constexpr const char* KindElevator = "Elevator";
+inline constexpr const char* KindParticleEmitter = "ParticleEmitter";
+inline constexpr const char* KindItemDispenser = "ItemDispenser";
+inline constexpr const char* KindShootableBreakable = "ShootableBreakable";
+inline constexpr const char* KindUpdraftColumn = "UpdraftColumn";
+inline constexpr const char* KindBreakableObject = "PhasingBlock";
+inline constexpr const char* KindFadingPlatform = "FadingPlatform";
+inline constexpr const char* KindTouchHazard = "TouchHazard";
+inline constexpr const char* KindKeyProximityObject = "JetVent";
+inline constexpr const char* KindKeyProximityObjectLarge = "DirectedJetVent";
+inline constexpr const char* KindShatterBlock = "ShatterBlock";
+inline constexpr const char* KindPlainObject = "PlainObject";
+inline constexpr const char* KindCrusher = "Crusher";
+inline constexpr const char* KindWarpStation = "WarpStation";
+inline constexpr const char* KindTalker = "Talker";
+inline constexpr const char* KindNpcShop = "ItemPickup";
+inline constexpr const char* KindFadingCover = "FadingCover";
+inline constexpr const char* KindSlidingDoor = "SlidingDoor";
+inline constexpr const char* KindCodeEntryTerminal = "CodeEntryTerminal";
+inline constexpr const char* KindStripHazard = "StripHazard";
+inline constexpr const char* KindProximityGate = "ProximityGate";
+inline constexpr const char* KindOscillatingPlatform = "OscillatingPlatform";
+inline constexpr const char* KindTalkingNpc = "TalkingNpc";
+inline constexpr const char* KindShootableNpc = "ShootableNpc";
+inline constexpr const char* KindSimpleNpc = "SimpleNpc";
+inline constexpr const char* KindWanderingNpc = "WanderingNpc";
+inline constexpr const char* KindTintedPlatform = "HiddenLedge";
+inline constexpr const char* KindShutter = "Shutter";
+inline constexpr const char* KindProjectileDeflector = "ProjectileDeflector";
+inline constexpr const char* KindRotatingPlatform = "RotatingPlatform";
+inline constexpr const char* KindMovingHazard = "MovingHazard";
+inline constexpr const char* KindSimpleSign = "SimpleSign";
+inline constexpr const char* KindLargeInteractiveObject = "ArrowBlock";
+inline constexpr const char* KindDecoration = "Decoration";
+inline constexpr const char* KindSingleFoeSpawner = "SingleFoeSpawner";
+inline constexpr const char* KindTouchRewardObject = "DeadlyPool";
+inline constexpr const char* KindTimedInteractiveObject = "TimedInteractiveObject";
+inline constexpr const char* KindSwitchLinkedObject = "SwitchLinkedObject";
+inline constexpr const char* KindLinkSwitch = "LinkSwitch";
+inline constexpr const char* KindScriptTrigger = "ScriptTrigger";
+inline constexpr const char* KindDebrisHazard = "DebrisHazard";
+inline constexpr const char* KindObjectGenerator = "ObjectGenerator";
+inline constexpr const char* KindAnimatedDecoration = "AnimatedDecoration";
+inline constexpr const char* KindLargeInteractiveObjectB = "BeamEmitter";
+inline constexpr const char* KindDropper = "Dropper";
+inline constexpr const char* KindMessageSignB = "PowerUpItem";
+inline constexpr const char* KindPlayerWatcher = "ShieldStation";
+inline constexpr const char* KindPlatformGenerator = "PlatformGenerator";
+inline constexpr const char* KindRideableVehicle = "RideableVehicle";
+inline constexpr const char* KindScriptedNpc = "ScriptedNpc";
+
+// Known to the level-object catalogue but not in its name table. The ferry platform is selected by
+// KindCrumblingPlatform and then stores a kind name of its own, KindFerryPlatformStored.
+inline constexpr const char* KindCrumblingPlatform = "FerryPlatform";
+inline constexpr const char* KindMessageSign = "EnergyBoost";
+inline constexpr const char* KindDropEntrance = "DropEntrance";
+inline constexpr const char* KindFerryPlatformStored = "FerryRaft";
+
+// --- foes: the foe catalogue's name table, in its order ---
+inline constexpr const char* KindFoe159 = "Foe159";
+inline constexpr const char* KindFoe161 = "Foe161";
+inline constexpr const char* KindBigFoe158 = "BigFoe158";
+inline constexpr const char* KindFoe162 = "Foe162";
+inline constexpr const char* KindFoe168 = "Foe168";
+inline constexpr const char* KindFoe172 = "Foe172";
+inline constexpr const char* KindFoe170 = "Foe170";
+inline constexpr const char* KindFoe169 = "Foe169";
+inline constexpr const char* KindFoe163 = "Foe163";
+inline constexpr const char* KindFoe166 = "Foe166";
+inline constexpr const char* KindFoe165 = "Foe165";
+inline constexpr const char* KindFoe160 = "Foe160";
+inline constexpr const char* KindFoe138 = "Foe138";
+inline constexpr const char* KindFoe139 = "Foe139";
+inline constexpr const char* KindFoe119 = "Foe119";
+inline constexpr const char* KindFoe132 = "Foe132";
+inline constexpr const char* KindFoe134 = "Foe134";
+inline constexpr const char* KindFoe123 = "Foe123";
+inline constexpr const char* KindFoe114 = "Foe114";
+inline constexpr const char* KindFoe133 = "Foe133";
+inline constexpr const char* KindFoe122 = "Foe122";
+inline constexpr const char* KindPopUpShooter = "PopUpShooter";
+inline constexpr const char* KindShuttleHazard = "ShuttleHazard";
+inline constexpr const char* KindBounceFoe = "BounceFoe";
+inline constexpr const char* KindShieldWalker = "ShieldWalker";
+inline constexpr const char* KindFoe129 = "Foe129";
+inline constexpr const char* KindWallCrawler = "WallCrawler";
+inline constexpr const char* KindFoe105 = "Foe105";
+inline constexpr const char* KindFoe108 = "Foe108";
+inline constexpr const char* KindFoe107 = "Foe107";
+inline constexpr const char* KindHeavyFoe136 = "HeavyFoe136";
+inline constexpr const char* KindFoe110 = "Foe110";
+inline constexpr const char* KindSpawnerNest = "SpawnerNest";
+inline constexpr const char* KindFlyerNest = "FlyerNest";
+inline constexpr const char* KindHatchery141 = "Hatchery141";
+inline constexpr const char* KindFoe155 = "Foe155";
+inline constexpr const char* KindFoe148 = "Foe148";
+inline constexpr const char* KindFoe147 = "Foe147";
+inline constexpr const char* KindFoe157 = "Foe157";
+inline constexpr const char* KindBigFoe144 = "BigFoe144";
+inline constexpr const char* KindFoe142 = "Foe142";
+inline constexpr const char* KindFoe150 = "Foe150";
+inline constexpr const char* KindHeavyFoe153 = "HeavyFoe153";
+inline constexpr const char* KindFoe152 = "Foe152";
+
+// Known to the foe catalogue but not in its name table.
+inline constexpr const char* KindFoe116 = "Foe116";
+inline constexpr const char* KindSweepHazard = "SweepHazard";
+inline constexpr const char* KindFoe113 = "Foe113";
+
+// --- scenery props: the named rows of the scenery catalogue (the full table of 218 rows is in
+// SceneryPropTable.h) ---
+inline constexpr const char* KindScenery005 = "prop005";
+inline constexpr const char* KindScenery006 = "prop006";
+inline constexpr const char* KindScenery007 = "prop007";
+inline constexpr const char* KindScenery008 = "prop008";
+inline constexpr const char* KindScenery010 = "prop010";
+inline constexpr const char* KindScenery012 = "prop012";
+inline constexpr const char* KindScenery013 = "prop013";
+inline constexpr const char* KindScenery014 = "prop014";
+inline constexpr const char* KindScenery045 = "prop045";
+inline constexpr const char* KindScenery046 = "prop046";
+inline constexpr const char* KindScenery051 = "prop051";
+inline constexpr const char* KindScenery057 = "prop057";
+inline constexpr const char* KindScenery061 = "prop061";
+inline constexpr const char* KindScenery062 = "prop062";
+inline constexpr const char* KindScenery063 = "prop063";
+inline constexpr const char* KindScenery064 = "prop064";
+inline constexpr const char* KindScenery067 = "prop067";
+inline constexpr const char* KindScenery068 = "prop068";
+inline constexpr const char* KindScenery072 = "prop072";
+inline constexpr const char* KindScenery113 = "prop113";
+inline constexpr const char* KindScenery151 = "prop151";
+inline constexpr const char* KindScenery188 = "prop188";
+inline constexpr const char* KindSceneryDefault = "prop172";  // row 172: the kind of an unknown name
+inline constexpr const char* KindSceneryPausing = "prop214";  // row 214: hides for a while after each cycle
+
+// --- decorations (the decoration catalogue's table is in DecorTable.h) ---
+inline constexpr const char* KindDecor00 = "decor00";
+inline constexpr const char* KindDecor01 = "decor01";
+inline constexpr const char* KindDecor02 = "decor02";
+inline constexpr const char* KindDecor03 = "decor03";
+inline constexpr const char* KindDecor04 = "decor04";
+inline constexpr const char* KindDecor05 = "decor05";
+inline constexpr const char* KindDecor06 = "decor06";
+inline constexpr const char* KindDecor08 = "decor08";
+inline constexpr const char* KindDecor09 = "decor09";
+inline constexpr const char* KindDecor10 = "decor10";
+inline constexpr const char* KindDecor11 = "decor11";
+inline constexpr const char* KindDecor12 = "decor12";
+inline constexpr const char* KindDecor13 = "decor13";
+inline constexpr const char* KindDecor14 = "decor14";
+inline constexpr const char* KindDecor15 = "decor15";
+inline constexpr const char* KindDecor16 = "decor16";
+inline constexpr const char* KindDecor17 = "decor17";
+inline constexpr const char* KindDecor18 = "decor18";
+inline constexpr const char* KindDecor19 = "decor19";
+inline constexpr const char* KindDecor20 = "decor20";
+inline constexpr const char* KindDecor21 = "decor21";
+inline constexpr const char* KindDecor22 = "decor22";
+inline constexpr const char* KindDecor23 = "decor23";
+inline constexpr const char* KindDecor24 = "decor24";
+inline constexpr const char* KindDecor25 = "decor25";
+inline constexpr const char* KindDecor27 = "decor27";
+inline constexpr const char* KindDecor28 = "decor28";
+inline constexpr const char* KindDecor29 = "decor29";
+inline constexpr const char* KindDecor30 = "decor30";
+inline constexpr const char* KindDecor31 = "decor31";
+inline constexpr const char* KindDecor33 = "decor33";
+inline constexpr const char* KindDecor34 = "decor34";
+inline constexpr const char* KindDecor35 = "decor35";
+inline constexpr const char* KindDecor36 = "decor36";
+inline constexpr const char* KindDecorExtra = "decor_extra";  // configured, but not in the editor's list
+inline constexpr const char* KindDecorDefault = "plaindeco";  // the kind an unknown decoration name gets
+
+// --- settings objects: an object with this name sets level values instead of making an object ---
+inline constexpr const char* KindLevelSettings = "LevelSettings";  // in the level-object group
+inline constexpr const char* KindDecorSettings = "DecorSettings";  // in the decoration group
+
+// --- particle emitter modes, as the emitter's mode property names them ---
+inline constexpr const char* KindEmitterMode0 = "EmitterMode0";
+inline constexpr const char* KindEmitterMode1 = "EmitterMode1";
+inline constexpr const char* KindEmitterMode2 = "EmitterMode2";
+inline constexpr const char* KindEmitterMode3 = "EmitterMode3";
+inline constexpr const char* KindEmitterMode4 = "EmitterMode4";
+
+// --- particles ---
+inline constexpr const char* KindParticleChip = "chip";
+
+}  // namespace game::kind
