@@ -97,7 +97,7 @@ public:
     bool PassCompiles(int index);
     // Counter bumped by every Apply and SetValue anywhere, and the pass applied last.
     static uint64_t StateGeneration();
-    static std::shared_ptr<Effect> LastApplied(int* passIndex);
+    static std::shared_ptr<Effect> LastApplied(int* passIndex, uint64_t* applyGeneration = nullptr);
     void Touch();
 
 private:

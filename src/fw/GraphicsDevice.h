@@ -92,12 +92,19 @@ public:
     void BindCurrentTarget();
     void RegisterBatch(SpriteBatch* batch);
     void UnregisterBatch(SpriteBatch* batch);
+    // Sends what immediate-mode batches still hold (before reading pixels back).
+    void FlushPendingBatches() { FlushBatches(); }
+    // A render target going away stops being the current one.
+    void ForgetTarget(RenderTarget2D* target);
+    // The device alive right now, if any (there is one per window).
+    static GraphicsDevice* Live();
 
 private:
     void CreateBackBuffer(int width, int height);
     void FlushBatches();
     void ApplyViewport();
 
+    uint64_t generation_ = 0;
     int backWidth_ = 0;
     int backHeight_ = 0;
     unsigned backTexture_ = 0;

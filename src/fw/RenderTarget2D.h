@@ -24,6 +24,7 @@ public:
     unsigned GlFramebuffer() const { return framebuffer_; }
 
 private:
+    GraphicsDevice* device_ = nullptr;
     unsigned framebuffer_ = 0;
     uint64_t generation_ = 0;
 };

@@ -157,7 +157,12 @@ private:
     int beginIndex_ = -1;
     uint64_t seenFrame_ = UINT64_MAX;
     uint64_t effectGeneration_ = 0;
+    uint64_t beginGeneration_ = 0;
+    uint64_t appliedGeneration_ = 0;
+    std::shared_ptr<Effect> activeEffect_;  // pass applied inside an immediate batch
+    int activePass_ = -1;
     std::vector<Sprite> queue_;
+    std::vector<uint32_t> order_;
     std::vector<DrawRecord> recorded_;
     bool recording_ = true;
     int drawCalls_ = 0;
@@ -168,7 +173,12 @@ private:
     unsigned vbo_ = 0;
     unsigned ibo_ = 0;
     unsigned samplers_[4] = {0, 0, 0, 0};
-    std::vector<float> vertexScratch_;
+    uint64_t glGeneration_ = 0;
+    struct VertexData {
+        float X, Y, U, V;
+        uint32_t Rgba;
+    };
+    std::vector<VertexData> vertices_;
 };
 
 }  // namespace fw

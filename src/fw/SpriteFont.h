@@ -19,6 +19,7 @@ public:
     struct Glyph {
         Rectangle Source;  // cell in the atlas
         int OffsetX = 0;   // cell's left edge relative to the pen position
+        int OffsetY = 0;   // cell's top edge below the top of the line
         int Advance = 0;   // pen movement after the glyph
     };
 

@@ -1,0 +1,104 @@
+#include "fw/GlShader.h"
+
+#include <epoxy/gl.h>
+
+#include <vector>
+
+namespace fw {
+namespace {
+
+std::string InfoLog(GLuint object, bool program) {
+    GLint length = 0;
+    if (program)
+        glGetProgramiv(object, GL_INFO_LOG_LENGTH, &length);
+    else
+        glGetShaderiv(object, GL_INFO_LOG_LENGTH, &length);
+    if (length <= 0) return {};
+    std::vector<char> text(static_cast<size_t>(length) + 1, '\0');
+    if (program)
+        glGetProgramInfoLog(object, length, nullptr, text.data());
+    else
+        glGetShaderInfoLog(object, length, nullptr, text.data());
+    std::string s(text.data());
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r' || s.back() == ' ')) s.pop_back();
+    return s;
+}
+
+GLuint CompileStage(GLenum stage, const std::string& source, std::string& log) {
+    GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        log = InfoLog(shader, false);
+        if (log.empty()) log = "compilation failed";
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+}  // namespace
+
+const char* GlShader::SpriteVertexSource() {
+    return R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aTexCoord;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uMatrix;
+out vec2 vTexCoord;
+out vec4 vColor;
+void main() {
+    gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
+    vTexCoord = aTexCoord;
+    vColor = aColor;
+}
+)";
+}
+
+const char* GlShader::SpriteFragmentSource() {
+    return R"(#version 330 core
+uniform sampler2D Texture;
+in vec2 vTexCoord;
+in vec4 vColor;
+out vec4 FragColor;
+void main() {
+    FragColor = texture(Texture, vTexCoord) * vColor;
+}
+)";
+}
+
+unsigned GlShader::Link(const std::string& vertexSource, const std::string& fragmentSource, std::string& log) {
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexSource, log);
+    if (vs == 0) {
+        log = "vertex shader: " + log;
+        return 0;
+    }
+    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, log);
+    if (fs == 0) {
+        glDeleteShader(vs);
+        return 0;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
+    glBindAttribLocation(program, 0, "aPosition");
+    glBindAttribLocation(program, 1, "aTexCoord");
+    glBindAttribLocation(program, 2, "aColor");
+    glLinkProgram(program);
+    glDeleteShader(vs);
+    glDeleteShader(fs);
+    GLint ok = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        log = InfoLog(program, true);
+        if (log.empty()) log = "link failed";
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+}  // namespace fw

@@ -1,0 +1,270 @@
+#include "fw/GraphicsDevice.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "fw/GlShader.h"
+#include "fw/GlThread.h"
+#include "fw/Log.h"
+#include "fw/RenderTarget2D.h"
+#include "fw/SpriteBatch.h"
+
+namespace fw {
+namespace {
+
+// Copies the back buffer into the window rectangle; the back buffer's first row is the top of the
+// picture, the window's first row the bottom, hence the flipped v.
+const char* PresentVertexSource = R"(#version 330 core
+uniform vec4 uRect;
+out vec2 vTexCoord;
+void main() {
+    vec2 corner = vec2(float(gl_VertexID & 1), float(gl_VertexID >> 1));
+    gl_Position = vec4(mix(uRect.xy, uRect.zw, corner), 0.0, 1.0);
+    vTexCoord = vec2(corner.x, 1.0 - corner.y);
+}
+)";
+const char* PresentFragmentSource = R"(#version 330 core
+uniform sampler2D uImage;
+in vec2 vTexCoord;
+out vec4 FragColor;
+void main() {
+    FragColor = vec4(texture(uImage, vTexCoord).rgb, 1.0);
+}
+)";
+
+GraphicsDevice* liveDevice = nullptr;
+
+}  // namespace
+
+GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight) {
+    if (!GlThread::IsCurrent())
+        throw std::runtime_error("the graphics device needs the window's OpenGL context on this thread");
+    generation_ = GlThread::Generation();
+    std::string log;
+    spriteProgram_ = GlShader::Link(GlShader::SpriteVertexSource(), GlShader::SpriteFragmentSource(), log);
+    if (spriteProgram_ == 0) throw std::runtime_error("the sprite shader does not compile: " + log);
+    glUseProgram(spriteProgram_);
+    glUniform1i(glGetUniformLocation(spriteProgram_, "Texture"), 0);
+    presentProgram_ = GlShader::Link(PresentVertexSource, PresentFragmentSource, log);
+    if (presentProgram_ == 0) throw std::runtime_error("the present shader does not compile: " + log);
+    glUseProgram(presentProgram_);
+    glUniform1i(glGetUniformLocation(presentProgram_, "uImage"), 0);
+    glUseProgram(0);
+    glGenVertexArrays(1, &presentVao_);
+
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+
+    CreateBackBuffer(backBufferWidth, backBufferHeight);
+    lastDrawableSize_ = {backWidth_, backHeight_};
+    SetRenderTarget(nullptr);
+    Clear(Color::Black());
+    liveDevice = this;
+}
+
+GraphicsDevice::~GraphicsDevice() {
+    if (liveDevice == this) liveDevice = nullptr;
+    GlThread::Delete(GlThread::Kind::Framebuffer, backFramebuffer_, generation_);
+    GlThread::Delete(GlThread::Kind::Texture, backTexture_, generation_);
+    GlThread::Delete(GlThread::Kind::Program, spriteProgram_, generation_);
+    GlThread::Delete(GlThread::Kind::Program, presentProgram_, generation_);
+    GlThread::Delete(GlThread::Kind::VertexArray, presentVao_, generation_);
+}
+
+GraphicsDevice* GraphicsDevice::Live() { return liveDevice; }
+
+void GraphicsDevice::CreateBackBuffer(int width, int height) {
+    width = std::clamp(width, 1, 8192);
+    height = std::clamp(height, 1, 8192);
+    if (backFramebuffer_ != 0) glDeleteFramebuffers(1, &backFramebuffer_);
+    if (backTexture_ != 0) glDeleteTextures(1, &backTexture_);
+    glGenTextures(1, &backTexture_);
+    glBindTexture(GL_TEXTURE_2D, backTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenFramebuffers(1, &backFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, backFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backTexture_, 0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        throw std::runtime_error("the back buffer framebuffer is incomplete");
+    backWidth_ = width;
+    backHeight_ = height;
+}
+
+void GraphicsDevice::ResizeBackBuffer(int width, int height) {
+    FlushBatches();
+    if (width == backWidth_ && height == backHeight_) return;
+    CreateBackBuffer(width, height);
+    if (target_ == nullptr) {
+        viewport_ = {0, 0, backWidth_, backHeight_};
+        BindCurrentTarget();
+        Clear(Color::Black());
+    } else {
+        BindCurrentTarget();
+    }
+}
+
+Point GraphicsDevice::CurrentTargetSize() const {
+    if (target_ != nullptr) return {target_->Width(), target_->Height()};
+    return {backWidth_, backHeight_};
+}
+
+void GraphicsDevice::BindCurrentTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, target_ != nullptr ? target_->GlFramebuffer() : backFramebuffer_);
+    ApplyViewport();
+}
+
+void GraphicsDevice::ApplyViewport() {
+    // Targets keep their first row at the top, so viewport rows need no flipping.
+    glViewport(viewport_.X, viewport_.Y, std::max(viewport_.Width, 0), std::max(viewport_.Height, 0));
+}
+
+void GraphicsDevice::Clear(Color color) {
+    FlushBatches();
+    BindCurrentTarget();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport_.X, viewport_.Y, std::max(viewport_.Width, 0), std::max(viewport_.Height, 0));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClearColor(color.R / 255.0f, color.G / 255.0f, color.B / 255.0f, color.A / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void GraphicsDevice::SetRenderTarget(const std::shared_ptr<RenderTarget2D>& target) {
+    SetRenderTarget(target.get());
+    targetKeep_ = target;
+}
+
+void GraphicsDevice::SetRenderTarget(RenderTarget2D* target) {
+    FlushBatches();
+    target_ = target;
+    targetKeep_.reset();
+    Point size = CurrentTargetSize();
+    viewport_ = {0, 0, size.X, size.Y};
+    BindCurrentTarget();
+}
+
+void GraphicsDevice::ForgetTarget(RenderTarget2D* target) {
+    if (target_ != target) return;
+    target_ = nullptr;
+    viewport_ = {0, 0, backWidth_, backHeight_};
+    if (GlThread::IsCurrent()) BindCurrentTarget();
+}
+
+void GraphicsDevice::SetViewport(const Viewport& viewport) {
+    FlushBatches();
+    viewport_ = viewport;
+    ApplyViewport();
+}
+
+Rectangle GraphicsDevice::PresentRectangle(Point windowDrawableSize) const {
+    if (windowDrawableSize.X <= 0 || windowDrawableSize.Y <= 0) return {};
+    double scale = std::min(static_cast<double>(windowDrawableSize.X) / backWidth_,
+                            static_cast<double>(windowDrawableSize.Y) / backHeight_);
+    int w = std::max(1, static_cast<int>(std::lround(backWidth_ * scale)));
+    int h = std::max(1, static_cast<int>(std::lround(backHeight_ * scale)));
+    return {(windowDrawableSize.X - w) / 2, (windowDrawableSize.Y - h) / 2, w, h};
+}
+
+Point GraphicsDevice::WindowToBackBuffer(Point windowPosition, Point windowDrawableSize) const {
+    Rectangle r = PresentRectangle(windowDrawableSize);
+    if (r.Width <= 0 || r.Height <= 0) return windowPosition;
+    double x = (windowPosition.X - r.X) * static_cast<double>(backWidth_) / r.Width;
+    double y = (windowPosition.Y - r.Y) * static_cast<double>(backHeight_) / r.Height;
+    return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
+}
+
+Point GraphicsDevice::WindowToBackBuffer(Point windowPosition) const {
+    return WindowToBackBuffer(windowPosition, lastDrawableSize_);
+}
+
+void GraphicsDevice::Present(Point windowDrawableSize) {
+    FlushBatches();
+    if (windowDrawableSize.X > 0 && windowDrawableSize.Y > 0) {
+        lastDrawableSize_ = windowDrawableSize;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, windowDrawableSize.X, windowDrawableSize.Y);
+        glDisable(GL_BLEND);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        Rectangle r = PresentRectangle(windowDrawableSize);
+        // Window rows count from the bottom in GL; the rectangle is centred, so only the sign matters.
+        float x0 = 2.0f * r.X / windowDrawableSize.X - 1.0f;
+        float x1 = 2.0f * (r.X + r.Width) / windowDrawableSize.X - 1.0f;
+        float y0 = 1.0f - 2.0f * (r.Y + r.Height) / windowDrawableSize.Y;
+        float y1 = 1.0f - 2.0f * r.Y / windowDrawableSize.Y;
+        glUseProgram(presentProgram_);
+        glUniform4f(glGetUniformLocation(presentProgram_, "uRect"), x0, y0, x1, y1);
+        glActiveTexture(GL_TEXTURE0);
+        glBindSampler(0, 0);
+        glBindTexture(GL_TEXTURE_2D, backTexture_);
+        glBindVertexArray(presentVao_);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glBindVertexArray(0);
+        glUseProgram(0);
+    }
+    BeginFrame();
+    BindCurrentTarget();
+}
+
+void GraphicsDevice::BeginFrame() {
+    FlushBatches();
+    GlThread::Collect();
+    ++frameIndex_;
+}
+
+PixelData GraphicsDevice::ReadBackBufferPixels() {
+    FlushBatches();
+    PixelData data;
+    data.Width = backWidth_;
+    data.Height = backHeight_;
+    data.Pixels.resize(static_cast<size_t>(backWidth_) * static_cast<size_t>(backHeight_) * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, backFramebuffer_);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, backWidth_, backHeight_, GL_RGBA, GL_UNSIGNED_BYTE, data.Pixels.data());
+    BindCurrentTarget();
+    return data;
+}
+
+bool GraphicsDevice::SaveBackBufferPng(const std::string& path) {
+    PixelData data = ReadBackBufferPixels();
+    // The window shows the picture opaque; the screenshot does too.
+    for (size_t i = 3; i < data.Pixels.size(); i += 4) data.Pixels[i] = 255;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(data.Pixels.data(), data.Width, data.Height, 32,
+                                                              data.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Line("Screenshot " + path + " failed: " + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok) Log::Line("Screenshot " + path + " could not be written: " + IMG_GetError());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void GraphicsDevice::RegisterBatch(SpriteBatch* batch) {
+    if (std::find(batches_.begin(), batches_.end(), batch) == batches_.end()) batches_.push_back(batch);
+}
+
+void GraphicsDevice::UnregisterBatch(SpriteBatch* batch) {
+    batches_.erase(std::remove(batches_.begin(), batches_.end(), batch), batches_.end());
+}
+
+void GraphicsDevice::FlushBatches() {
+    // Copy: a flush may not change the list, but be safe against a batch ending meanwhile.
+    std::vector<SpriteBatch*> active = batches_;
+    for (SpriteBatch* batch : active) batch->FlushPending();
+}
+
+}  // namespace fw

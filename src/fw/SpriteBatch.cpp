@@ -1,0 +1,449 @@
+#include "fw/SpriteBatch.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+
+#include "fw/Effect.h"
+#include "fw/GlThread.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/SpriteFont.h"
+#include "fw/Texture2D.h"
+
+namespace fw {
+
+struct SpriteBatch::Sprite {
+    const Texture2D* Texture;
+    float Depth;
+    VertexData Corners[4];  // top-left, top-right, bottom-left, bottom-right
+};
+
+namespace {
+
+// Sprites per vertex upload: 4 vertices each keeps 16-bit indices in range.
+constexpr int MaxSpritesPerUpload = 16384;
+
+uint32_t Pack(Color c) {
+    return static_cast<uint32_t>(c.R) | (static_cast<uint32_t>(c.G) << 8) | (static_cast<uint32_t>(c.B) << 16) |
+           (static_cast<uint32_t>(c.A) << 24);
+}
+
+}  // namespace
+
+SpriteBatch::SpriteBatch(GraphicsDevice* device) : device_(device) {}
+
+SpriteBatch::~SpriteBatch() {
+    if (device_ != nullptr && GraphicsDevice::Live() == device_) device_->UnregisterBatch(this);
+    uint64_t generation = glGeneration_;
+    GlThread::Delete(GlThread::Kind::VertexArray, vao_, generation);
+    GlThread::Delete(GlThread::Kind::Buffer, vbo_, generation);
+    GlThread::Delete(GlThread::Kind::Buffer, ibo_, generation);
+    for (unsigned s : samplers_) GlThread::Delete(GlThread::Kind::Sampler, s, generation);
+}
+
+void SpriteBatch::NewFrameCheck() {
+    if (device_ == nullptr || device_->FrameIndex() == seenFrame_) return;
+    seenFrame_ = device_->FrameIndex();
+    recorded_.clear();
+    beginIndex_ = -1;
+    drawCalls_ = 0;
+    sprites_ = 0;
+}
+
+void SpriteBatch::ClearRecorded() {
+    recorded_.clear();
+    beginIndex_ = -1;
+    if (device_ == nullptr) {
+        drawCalls_ = 0;
+        sprites_ = 0;
+    }
+}
+
+void SpriteBatch::Begin(SpriteSortMode sortMode, BlendState blend, SamplerState sampler, DepthStencilState,
+                        RasterizerState, Effect* effect, const Matrix& transform) {
+    if (inBegin_) throw std::logic_error("SpriteBatch.Begin called again before End");
+    NewFrameCheck();
+    inBegin_ = true;
+    ++beginIndex_;
+    sortMode_ = sortMode;
+    blend_ = blend;
+    sampler_ = sampler;
+    effect_ = effect;
+    transform_ = transform;
+    queue_.clear();
+    beginGeneration_ = Effect::StateGeneration();
+    effectGeneration_ = beginGeneration_;
+    activeEffect_.reset();
+    activePass_ = -1;
+    if (device_ != nullptr) device_->RegisterBatch(this);
+}
+
+void SpriteBatch::End() {
+    if (!inBegin_) throw std::logic_error("SpriteBatch.End called without Begin");
+    Flush();
+    inBegin_ = false;
+    effect_ = nullptr;
+    activeEffect_.reset();
+    if (device_ != nullptr) device_->UnregisterBatch(this);
+}
+
+// ---- Draw overloads ----
+
+void SpriteBatch::Draw(const Texture2D* texture, Vector2 position, Color color) {
+    Submit(texture, position, std::nullopt, color, 0.0f, {}, {1.0f, 1.0f}, SpriteEffects::None, 0.0f, std::nullopt);
+}
+
+void SpriteBatch::Draw(const Texture2D* texture, const Rectangle& destination, Color color) {
+    Submit(texture, {}, std::nullopt, color, 0.0f, {}, {1.0f, 1.0f}, SpriteEffects::None, 0.0f, destination);
+}
+
+void SpriteBatch::Draw(const Texture2D* texture, Vector2 position, const std::optional<Rectangle>& source,
+                       Color color) {
+    Submit(texture, position, source, color, 0.0f, {}, {1.0f, 1.0f}, SpriteEffects::None, 0.0f, std::nullopt);
+}
+
+void SpriteBatch::Draw(const Texture2D* texture, const Rectangle& destination, const std::optional<Rectangle>& source,
+                       Color color) {
+    Submit(texture, {}, source, color, 0.0f, {}, {1.0f, 1.0f}, SpriteEffects::None, 0.0f, destination);
+}
+
+void SpriteBatch::Draw(const Texture2D* texture, Vector2 position, const std::optional<Rectangle>& source, Color color,
+                       float rotation, Vector2 origin, float scale, SpriteEffects effects, float layerDepth) {
+    Submit(texture, position, source, color, rotation, origin, {scale, scale}, effects, layerDepth, std::nullopt);
+}
+
+void SpriteBatch::Draw(const Texture2D* texture, Vector2 position, const std::optional<Rectangle>& source, Color color,
+                       float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects, float layerDepth) {
+    Submit(texture, position, source, color, rotation, origin, scale, effects, layerDepth, std::nullopt);
+}
+
+void SpriteBatch::Draw(const Texture2D* texture, const Rectangle& destination, const std::optional<Rectangle>& source,
+                       Color color, float rotation, Vector2 origin, SpriteEffects effects, float layerDepth) {
+    Submit(texture, {}, source, color, rotation, origin, {1.0f, 1.0f}, effects, layerDepth, destination);
+}
+
+void SpriteBatch::Submit(const Texture2D* texture, Vector2 position, const std::optional<Rectangle>& source,
+                         Color color, float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects,
+                         float layerDepth, const std::optional<Rectangle>& destination) {
+    if (!inBegin_) throw std::logic_error("SpriteBatch.Draw called without Begin");
+    if (texture == nullptr) return;
+    if (source && (source->Width <= 0 || source->Height <= 0)) return;
+    if (scale.X < 0.0f || scale.Y < 0.0f) return;
+    if (destination && (destination->Width < 0 || destination->Height < 0)) return;
+
+    if (destination) position = {static_cast<float>(destination->X), static_cast<float>(destination->Y)};
+    Record(texture->Name(), {}, source, position, destination, color, rotation, origin, scale, effects, layerDepth);
+    ++sprites_;
+    if (device_ == nullptr) return;
+
+    Rectangle src = source.value_or(Rectangle{0, 0, texture->Width(), texture->Height()});
+    Vector2 size;
+    if (destination) {
+        size = {static_cast<float>(destination->Width), static_cast<float>(destination->Height)};
+        // The origin is given in source pixels; it stretches with the sprite.
+        origin = {origin.X * size.X / static_cast<float>(src.Width), origin.Y * size.Y / static_cast<float>(src.Height)};
+    } else {
+        size = {static_cast<float>(src.Width) * scale.X, static_cast<float>(src.Height) * scale.Y};
+        origin = origin * scale;
+    }
+    Queue(texture, position, src, color, rotation, origin, size, effects, layerDepth);
+}
+
+void SpriteBatch::Record(const std::string& texture, const std::string& text, const std::optional<Rectangle>& source,
+                         Vector2 position, const std::optional<Rectangle>& destination, Color color, float rotation,
+                         Vector2 origin, Vector2 scale, SpriteEffects effects, float depth) {
+    if (!recording_) return;
+    DrawRecord r;
+    r.Texture = texture;
+    r.Text = text;
+    r.Source = source;
+    r.Position = position;
+    r.Destination = destination;
+    r.Color = color;
+    r.Rotation = rotation;
+    r.Origin = origin;
+    r.Scale = scale;
+    r.Effects = effects;
+    r.Depth = depth;
+    r.BeginIndex = beginIndex_;
+    r.Blend = blend_;
+    r.Transform = transform_;
+    recorded_.push_back(std::move(r));
+}
+
+// origin and size are already in destination units.
+void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle source, Color color, float rotation,
+                        Vector2 origin, Vector2 size, SpriteEffects effects, float depth) {
+    if (sortMode_ == SpriteSortMode::Immediate) {
+        // A pass applied or a value changed since the queued sprites were drawn: send them first,
+        // then draw the next ones under the new state, as an immediate batch would.
+        uint64_t generation = Effect::StateGeneration();
+        if (generation != effectGeneration_) {
+            FlushPending();
+            effectGeneration_ = generation;
+            int pass = 0;
+            std::shared_ptr<Effect> applied = Effect::LastApplied(&pass, &appliedGeneration_);
+            if (applied && appliedGeneration_ > beginGeneration_) {
+                activeEffect_ = applied;
+                activePass_ = pass;
+            }
+        }
+    }
+    Sprite s;
+    s.Texture = texture;
+    s.Depth = depth;
+    float u0 = static_cast<float>(source.X) / static_cast<float>(texture->GlWidth());
+    float v0 = static_cast<float>(source.Y) / static_cast<float>(texture->GlHeight());
+    float u1 = static_cast<float>(source.X + source.Width) / static_cast<float>(texture->GlWidth());
+    float v1 = static_cast<float>(source.Y + source.Height) / static_cast<float>(texture->GlHeight());
+    if (HasFlag(effects, SpriteEffects::FlipHorizontally)) std::swap(u0, u1);
+    if (HasFlag(effects, SpriteEffects::FlipVertically)) std::swap(v0, v1);
+
+    float dx = -origin.X, dy = -origin.Y;
+    float c = 1.0f, sn = 0.0f;
+    if (rotation != 0.0f) {
+        c = std::cos(rotation);
+        sn = std::sin(rotation);
+    }
+    uint32_t rgba = Pack(color);
+    const float xs[4] = {dx, dx + size.X, dx, dx + size.X};
+    const float ys[4] = {dy, dy, dy + size.Y, dy + size.Y};
+    const float us[4] = {u0, u1, u0, u1};
+    const float vs[4] = {v0, v0, v1, v1};
+    for (int i = 0; i < 4; ++i) {
+        s.Corners[i] = {position.X + xs[i] * c - ys[i] * sn, position.Y + xs[i] * sn + ys[i] * c, us[i], vs[i], rgba};
+    }
+    queue_.push_back(s);
+}
+
+// ---- Text ----
+
+void SpriteBatch::DrawString(const SpriteFont& font, const std::string& text, Vector2 position, Color color) {
+    DrawString(font, text, position, color, 0.0f, {}, Vector2{1.0f, 1.0f}, SpriteEffects::None, 0.0f);
+}
+
+void SpriteBatch::DrawString(const SpriteFont& font, const std::string& text, Vector2 position, Color color,
+                             float rotation, Vector2 origin, float scale, SpriteEffects effects, float layerDepth) {
+    DrawString(font, text, position, color, rotation, origin, Vector2{scale, scale}, effects, layerDepth);
+}
+
+void SpriteBatch::DrawString(const SpriteFont& font, const std::string& text, Vector2 position, Color color,
+                             float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects, float layerDepth) {
+    if (!inBegin_) throw std::logic_error("SpriteBatch.DrawString called without Begin");
+    if (scale.X < 0.0f || scale.Y < 0.0f) return;
+    Record(font.Name(), text, std::nullopt, position, std::nullopt, color, rotation, origin, scale, effects,
+           layerDepth);
+    const Texture2D* atlas = font.Atlas().get();
+    if (atlas == nullptr) return;
+
+    // Mirrored text mirrors the whole block of lines, glyph by glyph.
+    Vector2 extent = HasFlag(effects, SpriteEffects::FlipBoth) ? font.MeasureString(text) : Vector2{};
+    float penX = 0.0f, lineY = 0.0f;
+    bool lineStart = true;
+    size_t i = 0;
+    while (i < text.size()) {
+        char32_t cp = SpriteFont::NextCodePoint(text, i);
+        if (cp == U'\r') continue;
+        if (cp == U'\n') {
+            penX = 0.0f;
+            lineY += static_cast<float>(font.LineSpacing());
+            lineStart = true;
+            continue;
+        }
+        const SpriteFont::Glyph& g = font.GlyphFor(cp);
+        if (!lineStart) penX += font.Spacing();
+        lineStart = false;
+        if (g.Source.Width > 0 && g.Source.Height > 0) {
+            Vector2 local{penX + static_cast<float>(g.OffsetX), lineY + static_cast<float>(g.OffsetY)};
+            if (HasFlag(effects, SpriteEffects::FlipHorizontally))
+                local.X = extent.X - local.X - static_cast<float>(g.Source.Width);
+            if (HasFlag(effects, SpriteEffects::FlipVertically))
+                local.Y = extent.Y - local.Y - static_cast<float>(g.Source.Height);
+            ++sprites_;
+            if (device_ != nullptr) {
+                Vector2 glyphOrigin = (origin - local) * scale;
+                Vector2 size{static_cast<float>(g.Source.Width) * scale.X,
+                             static_cast<float>(g.Source.Height) * scale.Y};
+                Queue(atlas, position, g.Source, color, rotation, glyphOrigin, size, effects, layerDepth);
+            }
+        }
+        penX += static_cast<float>(g.Advance);
+    }
+}
+
+void SpriteBatch::DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position,
+                             Color color) {
+    if (font) DrawString(*font, text, position, color);
+}
+
+void SpriteBatch::DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position,
+                             Color color, float rotation, Vector2 origin, float scale, SpriteEffects effects,
+                             float layerDepth) {
+    if (font) DrawString(*font, text, position, color, rotation, origin, scale, effects, layerDepth);
+}
+
+void SpriteBatch::DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position,
+                             Color color, float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects,
+                             float layerDepth) {
+    if (font) DrawString(*font, text, position, color, rotation, origin, scale, effects, layerDepth);
+}
+
+// ---- Sending to the GPU ----
+
+void SpriteBatch::FlushPending() {
+    if (inBegin_ && sortMode_ == SpriteSortMode::Immediate) Flush();
+}
+
+void SpriteBatch::EnsureGl() {
+    if (vao_ != 0 && glGeneration_ == GlThread::Generation()) return;
+    glGeneration_ = GlThread::Generation();
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ibo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(VertexData) * 4 * MaxSpritesPerUpload), nullptr,
+                 GL_STREAM_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(VertexData), reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(VertexData),
+                          reinterpret_cast<void*>(offsetof(VertexData, U)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(VertexData),
+                          reinterpret_cast<void*>(offsetof(VertexData, Rgba)));
+    std::vector<uint16_t> indices(static_cast<size_t>(MaxSpritesPerUpload) * 6);
+    for (int i = 0; i < MaxSpritesPerUpload; ++i) {
+        uint16_t b = static_cast<uint16_t>(i * 4);
+        uint16_t* q = indices.data() + static_cast<size_t>(i) * 6;
+        q[0] = b;
+        q[1] = static_cast<uint16_t>(b + 1);
+        q[2] = static_cast<uint16_t>(b + 2);
+        q[3] = static_cast<uint16_t>(b + 1);
+        q[4] = static_cast<uint16_t>(b + 3);
+        q[5] = static_cast<uint16_t>(b + 2);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glBindVertexArray(0);
+
+    glGenSamplers(4, samplers_);
+    for (int i = 0; i < 4; ++i) {
+        bool linear = i == static_cast<int>(SamplerState::LinearClamp) || i == static_cast<int>(SamplerState::LinearWrap);
+        bool wrap = i == static_cast<int>(SamplerState::PointWrap) || i == static_cast<int>(SamplerState::LinearWrap);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_T, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void SpriteBatch::Flush() {
+    if (device_ == nullptr || queue_.empty()) {
+        queue_.clear();
+        return;
+    }
+    EnsureGl();
+
+    // Order of sending.
+    order_.resize(queue_.size());
+    std::iota(order_.begin(), order_.end(), 0u);
+    switch (sortMode_) {
+        case SpriteSortMode::Texture:
+            std::stable_sort(order_.begin(), order_.end(),
+                             [&](uint32_t a, uint32_t b) { return queue_[a].Texture < queue_[b].Texture; });
+            break;
+        case SpriteSortMode::BackToFront:
+            std::stable_sort(order_.begin(), order_.end(),
+                             [&](uint32_t a, uint32_t b) { return queue_[a].Depth > queue_[b].Depth; });
+            break;
+        case SpriteSortMode::FrontToBack:
+            std::stable_sort(order_.begin(), order_.end(),
+                             [&](uint32_t a, uint32_t b) { return queue_[a].Depth < queue_[b].Depth; });
+            break;
+        default: break;
+    }
+
+    device_->BindCurrentTarget();
+    Viewport vp = device_->GetViewport();
+    Matrix projection = Matrix::CreateOrthographicOffCenter(0.0f, static_cast<float>(std::max(vp.Width, 1)), 0.0f,
+                                                            static_cast<float>(std::max(vp.Height, 1)), 0.0f, 1.0f);
+    Matrix matrix = transform_ * projection;
+
+    switch (blend_) {
+        case BlendState::AlphaBlend:
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendState::Additive:
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+            break;
+        case BlendState::NonPremultiplied:
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendState::Opaque: glDisable(GL_BLEND); break;
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+
+    unsigned sampler = samplers_[static_cast<int>(sampler_)];
+    bool linear = sampler_ == SamplerState::LinearClamp || sampler_ == SamplerState::LinearWrap;
+    unsigned wrapSampler = samplers_[static_cast<int>(linear ? SamplerState::LinearWrap : SamplerState::PointWrap)];
+
+    // The effect of this batch: the pass applied inside an immediate batch, else the Begin effect's
+    // current pass, else plain sprites.
+    bool usingEffect = false;
+    if (activeEffect_) {
+        usingEffect = activeEffect_->UsePass(activePass_, &matrix.M[0][0], sampler);
+    } else if (effect_ != nullptr) {
+        usingEffect = effect_->UsePass(effect_->CurrentPassIndex(), &matrix.M[0][0], sampler);
+    }
+    if (!usingEffect) {
+        glUseProgram(device_->SpriteProgram());
+        glUniformMatrix4fv(glGetUniformLocation(device_->SpriteProgram(), "uMatrix"), 1, GL_FALSE, &matrix.M[0][0]);
+    }
+
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glActiveTexture(GL_TEXTURE0);
+    size_t total = order_.size();
+    for (size_t start = 0; start < total; start += MaxSpritesPerUpload) {
+        size_t count = std::min(total - start, static_cast<size_t>(MaxSpritesPerUpload));
+        vertices_.resize(count * 4);
+        for (size_t i = 0; i < count; ++i) {
+            const Sprite& s = queue_[order_[start + i]];
+            std::copy(std::begin(s.Corners), std::end(s.Corners), vertices_.begin() + static_cast<long>(i * 4));
+        }
+        // Orphan the buffer so the driver need not wait for the previous draw.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(VertexData) * 4 * MaxSpritesPerUpload),
+                     nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(VertexData)),
+                        vertices_.data());
+        size_t run = 0;
+        while (run < count) {
+            const Texture2D* texture = queue_[order_[start + run]].Texture;
+            size_t end = run + 1;
+            while (end < count && queue_[order_[start + end]].Texture == texture) ++end;
+            glBindTexture(GL_TEXTURE_2D, texture->GlTexture());
+            glBindSampler(0, texture->IsPlaceholder() ? wrapSampler : sampler);
+            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>((end - run) * 6), GL_UNSIGNED_SHORT, nullptr,
+                                     static_cast<GLint>(run * 4));
+            ++drawCalls_;
+            run = end;
+        }
+    }
+    glBindVertexArray(0);
+    queue_.clear();
+}
+
+}  // namespace fw

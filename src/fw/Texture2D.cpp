@@ -1,0 +1,208 @@
+#include "fw/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "fw/GlThread.h"
+#include "fw/Log.h"
+
+namespace fw {
+namespace {
+
+void InitImageOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
+}
+
+// Refuses PNGs whose header announces a size we would never draw, before decoding allocates it.
+bool PngSizeAcceptable(const unsigned char* data, size_t size, int& width, int& height) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size < 24 || std::memcmp(data, signature, 8) != 0) return true;  // not a PNG: SDL_image decides
+    auto be32 = [&](size_t at) {
+        return (static_cast<uint32_t>(data[at]) << 24) | (static_cast<uint32_t>(data[at + 1]) << 16) |
+               (static_cast<uint32_t>(data[at + 2]) << 8) | static_cast<uint32_t>(data[at + 3]);
+    };
+    uint32_t w = be32(16), h = be32(20);
+    width = static_cast<int>(std::min<uint32_t>(w, 1u << 30));
+    height = static_cast<int>(std::min<uint32_t>(h, 1u << 30));
+    return w >= 1 && h >= 1 && w <= static_cast<uint32_t>(Texture2D::MaxSize) &&
+           h <= static_cast<uint32_t>(Texture2D::MaxSize);
+}
+
+Color PlaceholderPixel(int x, int y, int cell) {
+    bool magenta = ((x / cell) + (y / cell)) % 2 == 0;
+    return magenta ? Color(255, 0, 255, 255) : Color(0, 0, 0, 255);
+}
+
+}  // namespace
+
+Texture2D::Texture2D(std::string name, int width, int height)
+    : name_(std::move(name)), width_(std::clamp(width, 1, MaxSize)), height_(std::clamp(height, 1, MaxSize)) {
+    if (width != width_ || height != height_)
+        Log::Line("Texture " + name_ + ": size " + std::to_string(width) + "x" + std::to_string(height) +
+                  " clamped");
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Transparent());
+}
+
+Texture2D::Texture2D(std::string name, int width, int height, std::vector<Color> pixels)
+    : Texture2D(std::move(name), width, height) {
+    if (pixels.size() == pixels_.size() && width == width_ && height == height_)
+        pixels_ = std::move(pixels);
+    else
+        Log::Line("Texture " + name_ + ": " + std::to_string(pixels.size()) + " pixels do not fit " +
+                  std::to_string(width) + "x" + std::to_string(height) + "; left transparent");
+}
+
+Texture2D::Texture2D(RenderTargetTag, std::string name, int width, int height, unsigned glTexture)
+    : name_(std::move(name)), width_(width), height_(height), dirty_(false), glTexture_(glTexture),
+      glGeneration_(GlThread::Generation()) {}
+
+Texture2D::~Texture2D() { GlThread::Delete(GlThread::Kind::Texture, glTexture_, glGeneration_); }
+
+std::shared_ptr<Texture2D> Texture2D::FromPixels(const std::string& name, int width, int height,
+                                                 std::vector<Color> pixels) {
+    return std::make_shared<Texture2D>(name, width, height, std::move(pixels));
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, const void* data, size_t size) {
+    if (data == nullptr || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
+        Log::Line("Texture " + name + ": no image data");
+        return nullptr;
+    }
+    int announcedW = 0, announcedH = 0;
+    if (!PngSizeAcceptable(static_cast<const unsigned char*>(data), size, announcedW, announcedH)) {
+        Log::Line("Texture " + name + ": image size " + std::to_string(announcedW) + "x" +
+                  std::to_string(announcedH) + " is out of range");
+        return nullptr;
+    }
+    InitImageOnce();
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+    if (loaded == nullptr) {
+        Log::Line("Texture " + name + ": cannot decode image: " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+        Log::Line("Texture " + name + ": cannot convert image: " + SDL_GetError());
+        return nullptr;
+    }
+    if (rgba->w < 1 || rgba->h < 1 || rgba->w > MaxSize || rgba->h > MaxSize) {
+        Log::Line("Texture " + name + ": image size " + std::to_string(rgba->w) + "x" + std::to_string(rgba->h) +
+                  " is out of range");
+        SDL_FreeSurface(rgba);
+        return nullptr;
+    }
+    std::vector<Color> pixels(static_cast<size_t>(rgba->w) * static_cast<size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+        Color* out = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(rgba->w);
+        for (int x = 0; x < rgba->w; ++x) {
+            const uint8_t* p = row + static_cast<size_t>(x) * 4;
+            unsigned a = p[3];
+            // Premultiplied at load, as the content pipeline of the original platform did.
+            out[x] = Color(static_cast<uint8_t>((p[0] * a + 127) / 255), static_cast<uint8_t>((p[1] * a + 127) / 255),
+                           static_cast<uint8_t>((p[2] * a + 127) / 255), static_cast<uint8_t>(a));
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    int w = rgba->w, h = rgba->h;
+    SDL_FreeSurface(rgba);
+    return std::make_shared<Texture2D>(name, w, h, std::move(pixels));
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& name, const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    in.seekg(0, std::ios::end);
+    std::streamoff length = in.tellg();
+    // A texture file above 256 MB is not one of ours.
+    if (length <= 0 || length > (std::streamoff(1) << 28)) {
+        Log::Line("Texture " + name + ": file " + path + " has an unusable size");
+        return nullptr;
+    }
+    in.seekg(0, std::ios::beg);
+    std::vector<char> bytes(static_cast<size_t>(length));
+    if (!in.read(bytes.data(), length)) {
+        Log::Line("Texture " + name + ": file " + path + " could not be read");
+        return nullptr;
+    }
+    return FromImageBytes(name, bytes.data(), bytes.size());
+}
+
+std::shared_ptr<Texture2D> Texture2D::Placeholder(const std::string& name) {
+    // One small repeating tile; the sprite batch samples it with wrapping over the logical size.
+    std::vector<Color> tile(static_cast<size_t>(PlaceholderTile) * PlaceholderTile);
+    for (int y = 0; y < PlaceholderTile; ++y)
+        for (int x = 0; x < PlaceholderTile; ++x)
+            tile[static_cast<size_t>(y) * PlaceholderTile + static_cast<size_t>(x)] =
+                PlaceholderPixel(x, y, PlaceholderTile / 2);
+    auto texture = std::make_shared<Texture2D>(name, PlaceholderTile, PlaceholderTile, std::move(tile));
+    texture->width_ = PlaceholderSize;
+    texture->height_ = PlaceholderSize;
+    texture->placeholder_ = true;
+    return texture;
+}
+
+std::vector<Color> Texture2D::GetData() const {
+    if (placeholder_) {
+        std::vector<Color> all(static_cast<size_t>(width_) * static_cast<size_t>(height_));
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                all[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] =
+                    PlaceholderPixel(x, y, PlaceholderTile / 2);
+        return all;
+    }
+    std::lock_guard lock(mutex_);
+    return pixels_;
+}
+
+void Texture2D::SetData(const std::vector<Color>& pixels) {
+    if (placeholder_) {
+        Log::Line("Texture " + name_ + ": the placeholder keeps its pixels");
+        return;
+    }
+    std::lock_guard lock(mutex_);
+    if (pixels.size() != pixels_.size()) {
+        Log::Line("Texture " + name_ + ": SetData with " + std::to_string(pixels.size()) + " pixels for " +
+                  std::to_string(width_) + "x" + std::to_string(height_) + " ignored");
+        return;
+    }
+    pixels_ = pixels;
+    dirty_ = true;
+}
+
+unsigned Texture2D::GlTexture() const {
+    std::lock_guard lock(mutex_);
+    uint64_t generation = GlThread::Generation();
+    if (glTexture_ != 0 && glGeneration_ == generation && !dirty_) return glTexture_;
+    if (glTexture_ == 0 || glGeneration_ != generation) {
+        // First use, or the context was replaced since the last upload.
+        glGenTextures(1, &glTexture_);
+        glGeneration_ = generation;
+        dirty_ = true;
+        glBindTexture(GL_TEXTURE_2D, glTexture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    if (dirty_ && !pixels_.empty()) {
+        glBindTexture(GL_TEXTURE_2D, glTexture_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GlWidth(), GlHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels_.data());
+    }
+    dirty_ = false;
+    return glTexture_;
+}
+
+}  // namespace fw

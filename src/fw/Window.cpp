@@ -1,0 +1,109 @@
+#include "fw/Window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <stdexcept>
+
+#include "fw/GlThread.h"
+#include "fw/Log.h"
+
+namespace fw {
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+    if (options.Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
+
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
+    if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.FullScreen && !options.Headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (!options.Headless) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+
+    int w = options.Width > 0 ? options.Width : 1024;
+    int h = options.Height > 0 ? options.Height : 768;
+    SDL_Window* sdlWindow =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    if (sdlWindow == nullptr) {
+        std::string message = std::string("the window could not be created: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(message);
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(sdlWindow);
+    if (context == nullptr || SDL_GL_MakeCurrent(sdlWindow, context) != 0) {
+        std::string message = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        if (context != nullptr) SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(sdlWindow);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(message);
+    }
+    if (epoxy_gl_version() < 33) {
+        std::string message = "OpenGL 3.3 is not available (version " + std::to_string(epoxy_gl_version()) + ")";
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(sdlWindow);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(message);
+    }
+    // Headless runs go as fast as they can; a visible window waits for the display when it can.
+    if (options.Headless)
+        SDL_GL_SetSwapInterval(0);
+    else if (SDL_GL_SetSwapInterval(-1) != 0)
+        SDL_GL_SetSwapInterval(1);
+
+    GlThread::Bind();
+    Log::Line(std::string("Graphics: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", OpenGL " +
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+
+    std::unique_ptr<Window> window(new Window());
+    window->window_ = sdlWindow;
+    window->context_ = context;
+    window->headless_ = options.Headless;
+    return window;
+}
+
+Window::~Window() {
+    GlThread::Unbind();
+    if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Point Window::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+void Window::SetFullScreen(bool fullScreen) {
+    if (headless_) return;
+    if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Line(std::string("Full screen could not be changed: ") + SDL_GetError());
+}
+
+bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void Window::Resize(int width, int height) {
+    if (width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);
+}
+
+void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
+
+uint32_t Window::Id() const { return SDL_GetWindowID(window_); }
+
+bool Window::HasFocus() const {
+    if (headless_) return true;
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_INPUT_FOCUS) != 0;
+}
+
+}  // namespace fw
