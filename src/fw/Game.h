@@ -1,0 +1,93 @@
+// The game base: owns the window, the graphics device, the content manager and the fixed-step
+// frame loop. A game derives from it and overrides the framework slots.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "fw/GameTime.h"
+#include "fw/GraphicsDeviceManager.h"
+#include "fw/RunOptions.h"
+
+namespace fw {
+
+class Window;
+class GraphicsDevice;
+class ContentManager;
+class InputScript;
+
+class Game {
+public:
+    Game();
+    virtual ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Framework slots. The base Initialize calls LoadContent, as the game expects.
+    virtual void Initialize();
+    virtual void LoadContent() {}
+    virtual void UnloadContent() {}
+    virtual void Update(const GameTime& gameTime) { (void)gameTime; }
+    virtual void Draw(const GameTime& gameTime) { (void)gameTime; }
+    virtual void OnActivated() {}
+    virtual void OnDeactivated() {}
+    virtual void OnExiting() {}
+
+    // Runs the game to its end: creates the window (or the headless surface), initialises, and
+    // loops until Exit or the frame limit. Returns the process exit code.
+    int Run(const RunOptions& options);
+
+    // Driving frame by frame (tests): Start creates the window and initialises; Step runs one
+    // fixed-step update and one draw; Shutdown unloads and closes. Start returns false on failure.
+    bool Start(const RunOptions& options);
+    void Step();
+    void Shutdown();
+
+    void Exit() { exitRequested_ = true; }
+    bool ExitRequested() const { return exitRequested_; }
+    // An exit code other than 0 for Run (a fatal start-up failure, say).
+    void ExitWithCode(int code) { exitCode_ = code; exitRequested_ = true; }
+
+    bool IsActive() const { return active_; }
+    // Tests and the window loop use this to report focus changes.
+    void SetActive(bool active);
+
+    const RunOptions& Options() const { return options_; }
+    bool IsDeterministic() const { return options_.Deterministic; }
+    bool IsHeadless() const { return options_.Headless; }
+    int64_t FrameNumber() const { return frame_; }
+
+    GraphicsDeviceManager& Graphics() { return graphics_; }
+    GraphicsDevice* Device() { return device_.get(); }
+    ContentManager& Content() { return *content_; }
+    Window* GetWindow() { return window_.get(); }
+    void SetWindowTitle(const std::string& title) { windowTitle_ = title; }
+
+    // Called by the device manager when the preferred back buffer or full-screen state changes.
+    void ApplyGraphicsChanges();
+
+    // Folder of the content; relative names resolve against the source tree's content folder.
+    static std::string DefaultContentRoot();
+
+private:
+    void PumpEvents();
+    void RunOneFrame();
+    void TakeScreenshots();
+
+    RunOptions options_;
+    GraphicsDeviceManager graphics_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<GraphicsDevice> device_;
+    std::unique_ptr<ContentManager> content_;
+    std::unique_ptr<InputScript> script_;
+    GameTime time_;
+    int64_t frame_ = 0;
+    bool started_ = false;
+    bool active_ = true;
+    bool exitRequested_ = false;
+    int exitCode_ = 0;
+    std::string windowTitle_;
+};
+
+}  // namespace fw

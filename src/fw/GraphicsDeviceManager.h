@@ -1,0 +1,26 @@
+// Back-buffer size and full-screen settings asked for by the game; applied to the device and
+// window once they exist.
+#pragma once
+
+namespace fw {
+
+class Game;
+
+class GraphicsDeviceManager {
+public:
+    explicit GraphicsDeviceManager(Game& game);
+
+    int PreferredBackBufferWidth = 1024;
+    int PreferredBackBufferHeight = 768;
+    bool IsFullScreen = false;
+
+    // Resizes the back buffer and switches the window's full-screen state to the preferred values.
+    // Before the window exists this only records them.
+    void ApplyChanges();
+    void ToggleFullScreen();
+
+private:
+    Game& game_;
+};
+
+}  // namespace fw
