@@ -1,0 +1,63 @@
+#include "fw/Mouse.h"
+
+#include <cstdint>
+
+namespace fw {
+
+namespace {
+
+struct MouseData {
+    MouseState live;
+    bool pressedSinceSnapshot[3] = {false, false, false};
+    MouseState snapshot;
+};
+
+MouseData& Data() {
+    static MouseData data;
+    return data;
+}
+
+ButtonState& Field(MouseState& s, MouseButton b) {
+    switch (b) {
+        case MouseButton::Right: return s.RightButton;
+        case MouseButton::Middle: return s.MiddleButton;
+        case MouseButton::Left: break;
+    }
+    return s.LeftButton;
+}
+
+}  // namespace
+
+MouseState Mouse::GetState() { return Data().snapshot; }
+
+void Mouse::Move(int x, int y) {
+    Data().live.X = x;
+    Data().live.Y = y;
+}
+
+void Mouse::Button(MouseButton button, bool down) {
+    int index = static_cast<int>(button);
+    if (index < 0 || index > 2) return;
+    MouseData& d = Data();
+    Field(d.live, button) = down ? ButtonState::Pressed : ButtonState::Released;
+    if (down) d.pressedSinceSnapshot[index] = true;
+}
+
+void Mouse::Wheel(int delta) {
+    MouseState& s = Data().live;
+    s.ScrollWheelValue = static_cast<int>(static_cast<uint32_t>(s.ScrollWheelValue) + static_cast<uint32_t>(delta));
+}
+
+void Mouse::TakeSnapshot() {
+    MouseData& d = Data();
+    MouseState s = d.live;
+    for (int i = 0; i < 3; ++i) {
+        if (d.pressedSinceSnapshot[i]) Field(s, static_cast<MouseButton>(i)) = ButtonState::Pressed;
+        d.pressedSinceSnapshot[i] = false;
+    }
+    d.snapshot = s;
+}
+
+void Mouse::Reset() { Data() = MouseData(); }
+
+}  // namespace fw
