@@ -1,0 +1,187 @@
+#include "fw/VirtualGamepad.h"
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <set>
+
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "fw/TouchPanel.h"
+
+namespace fw {
+
+namespace {
+
+struct PadData {
+    int stickTouch = 0;  // id of the touch holding the stick, 0 for none
+    std::set<int> ignored;
+    int64_t now = 0;
+};
+
+PadData& Data() {
+    static PadData data;
+    return data;
+}
+
+std::mutex& PostMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::vector<std::function<void()>>& Posted() {
+    static std::vector<std::function<void()>> posted;
+    return posted;
+}
+
+bool Held(const TouchLocation& t) {
+    return t.State == TouchLocationState::Pressed || t.State == TouchLocationState::Moved;
+}
+
+bool OnEnabledButton(Vector2 p) {
+    for (const ButtonDefinition& b : VirtualGamepad::ButtonDefinitions) {
+        if (b.Enabled && b.Contains(p)) return true;
+    }
+    return false;
+}
+
+Vector2 StickValue(const ThumbStickDefinition& def, Vector2 touch) {
+    Vector2 v = (touch - def.Position) / def.TravelRadius();
+    if (v.Length() > 1.0f) v.Normalize();
+    return {v.X, -v.Y};
+}
+
+}  // namespace
+
+GamePadState VirtualGamepad::GetState() {
+    if (!Visible) return {};
+    const PadData& d = Data();
+    Buttons pressed = Buttons::None;
+    Vector2 stick;
+    for (const TouchLocation& t : TouchPanel::GetBackBufferState()) {
+        if (!Held(t) || d.ignored.contains(t.Id)) continue;
+        if (t.Id == d.stickTouch && LeftThumbStickDefinition) {
+            stick = StickValue(*LeftThumbStickDefinition, t.Position);
+            continue;
+        }
+        for (const ButtonDefinition& b : ButtonDefinitions) {
+            if (b.Enabled && b.Contains(t.Position)) pressed |= b.Button;
+        }
+    }
+    return GamePadState::Make(true, pressed, stick);
+}
+
+void VirtualGamepad::Reset() {
+    PadData& d = Data();
+    d.stickTouch = 0;
+    d.ignored.clear();
+    for (const TouchLocation& t : TouchPanel::GetBackBufferState()) {
+        if (Held(t)) d.ignored.insert(t.Id);
+    }
+}
+
+void VirtualGamepad::Post(std::function<void()> f) {
+    if (!f) return;
+    std::lock_guard lock(PostMutex());
+    Posted().push_back(std::move(f));
+}
+
+ButtonDefinition* VirtualGamepad::FindButton(::fw::Buttons button) {
+    for (ButtonDefinition& b : ButtonDefinitions) {
+        if (b.Button == button) return &b;
+    }
+    return nullptr;
+}
+
+void VirtualGamepad::NewFrame(int64_t totalMilliseconds) {
+    std::vector<std::function<void()>> run;
+    {
+        std::lock_guard lock(PostMutex());
+        run.swap(Posted());
+    }
+    for (auto& f : run) f();
+
+    PadData& d = Data();
+    d.now = totalMilliseconds;
+    TouchCollection touches = TouchPanel::GetBackBufferState();
+    // Forget fingers that have lifted.
+    for (auto it = d.ignored.begin(); it != d.ignored.end();) {
+        const TouchLocation* t = touches.FindById(*it);
+        it = (t && Held(*t)) ? std::next(it) : d.ignored.erase(it);
+    }
+    if (d.stickTouch != 0) {
+        const TouchLocation* t = touches.FindById(d.stickTouch);
+        if (!t || !Held(*t) || !Visible || !LeftThumbStickDefinition) d.stickTouch = 0;
+    }
+    if (d.stickTouch == 0 && Visible && LeftThumbStickDefinition) {
+        const ThumbStickDefinition& def = *LeftThumbStickDefinition;
+        for (const TouchLocation& t : touches) {
+            // Only a finger that lands near the stick takes it, and never one that lands on a button.
+            if (t.State != TouchLocationState::Pressed || d.ignored.contains(t.Id)) continue;
+            if (Vector2::Distance(t.Position, def.Position) > def.CaptureRadius() || OnEnabledButton(t.Position))
+                continue;
+            d.stickTouch = t.Id;
+            break;
+        }
+    }
+}
+
+void VirtualGamepad::Clear() {
+    Data() = PadData();
+    {
+        std::lock_guard lock(PostMutex());
+        Posted().clear();
+    }
+    Visible = false;
+    Background.reset();
+    BackgroundRect = {};
+    BackgroundPosition = {};
+    ButtonDefinitions.clear();
+    LeftThumbStickDefinition.reset();
+}
+
+void VirtualGamepad::Draw(SpriteBatch& batch) {
+    if (!Visible) return;
+    if (Background) batch.Draw(Background.get(), BackgroundPosition, BackgroundRect, NormalColor);
+
+    const GamePadState state = GetState();
+    const Buttons pressed = state.PressedButtons();
+    const PadData& d = Data();
+    // 0..1..0 over one period.
+    int64_t phase = ((d.now % HighlightPeriodMilliseconds) + HighlightPeriodMilliseconds) % HighlightPeriodMilliseconds;
+    float pulse = 0.5f - 0.5f * std::cos(TwoPi * static_cast<float>(phase) / HighlightPeriodMilliseconds);
+
+    for (const ButtonDefinition& b : ButtonDefinitions) {
+        if (!b.Texture) continue;
+        Color color = NormalColor;
+        if (!b.Enabled)
+            color = DimmedColor;
+        else if (b.Button != Buttons::None && (pressed & b.Button) == b.Button)
+            color = PressedColor;
+        else if (b.Highlight)
+            color = Color::Lerp(NormalColor, PressedColor, pulse);
+        batch.Draw(b.Texture.get(), b.Position, b.TextureRect, color, 0.0f, Vector2::Zero(), b.Scale,
+                   SpriteEffects::None, 0.0f);
+    }
+
+    if (LeftThumbStickDefinition) {
+        const ThumbStickDefinition& def = *LeftThumbStickDefinition;
+        const bool held = d.stickTouch != 0;
+        const std::shared_ptr<Texture2D>& ring = held && def.ActiveBaseTexture ? def.ActiveBaseTexture : def.BaseTexture;
+        const Rectangle& ringRect = held && def.ActiveBaseTexture ? def.ActiveBaseRect : def.BaseRect;
+        auto centreOf = [](const Rectangle& r) {
+            return Vector2(static_cast<float>(r.Width) * 0.5f, static_cast<float>(r.Height) * 0.5f);
+        };
+        if (ring)
+            batch.Draw(ring.get(), def.Position, ringRect, held ? PressedColor : NormalColor, 0.0f, centreOf(ringRect),
+                       def.Scale, SpriteEffects::None, 0.0f);
+        if (def.Texture) {
+            Vector2 stick = state.ThumbSticks.Left;
+            Vector2 knob = def.Position + Vector2(stick.X, -stick.Y) * def.TravelRadius();
+            batch.Draw(def.Texture.get(), knob, def.TextureRect, held ? PressedColor : NormalColor, 0.0f,
+                       centreOf(def.TextureRect), def.Scale, SpriteEffects::None, 0.0f);
+        }
+    }
+}
+
+}  // namespace fw
