@@ -21,4 +21,30 @@ inline constexpr const char* LevelFolderPrefix = "maps/";
 // A level whose name contains this text turns the full table of special tile ids into objects.
 inline constexpr const char* LevelNamePartTileSpawns = "grotto";
 
+// --- story objectives (progress record) ---
+inline constexpr const char* LevelNameTerminalRoom = "terminal.tmx";
+inline constexpr const char* LevelNameCharacter132Room = "hermit_room.tmx";
+inline constexpr const char* LevelNameDetourRoom = "detour.tmx";
+inline constexpr const char* LevelNameProgress4Room = "old_mine.tmx";
+inline constexpr const char* LevelNameProgressSevenRoom = "workshop.tmx";
+inline constexpr const char* LevelNameProgressCapRoom = "launch_pad.tmx";
+inline constexpr const char* LevelNameScript1010Room = "watchtower.tmx";
+inline constexpr const char* LevelNameWaveRoom = "swarm_hall.tmx";
+inline constexpr const char* LevelNameGateRoom = "gatehouse.tmx";
+inline constexpr const char* LevelNameProgress24Room = "upper_ruins.tmx";
+inline constexpr const char* LevelNameBoss87Room = "forge_boss.tmx";
+inline constexpr const char* LevelNameWarpRoom3 = "warp_3.tmx";
+inline constexpr const char* LevelNameGateBossBRoom = "sentinel_gate.tmx";
+inline constexpr const char* LevelNameAscentRoom = "ascent.tmx";
+inline constexpr const char* LevelNameDescentRoom = "descent.tmx";
+inline constexpr const char* LevelNameGateBossRoom = "gate_boss.tmx";
+inline constexpr const char* LevelNameProgress49Room = "reactor.tmx";
+inline constexpr const char* LevelNameBoss93Room = "beam_boss.tmx";
+inline constexpr const char* LevelNameWarpRoom5 = "warp_5.tmx";
+inline constexpr const char* LevelNameWarpRoom1 = "warp_1.tmx";
+inline constexpr const char* LevelNameBoss101Room = "deep_boss.tmx";
+inline constexpr const char* LevelNameProgress64Room = "archive.tmx";
+inline constexpr const char* LevelNameBoss85Room = "core_boss.tmx";
+inline constexpr const char* LevelNameWarpRoom8 = "warp_8.tmx";
+
 }  // namespace game::levelname

@@ -12,4 +12,27 @@ inline constexpr const char* LogSplashDone = "splash done";
 inline constexpr const char* LogContentFailed = "content thread failed: ";
 inline constexpr const char* LogDevStart = "dev start";
 
+// --- save slots, settings, achievements file, loot ---
+inline constexpr const char* LogSaveFailed = "save failed: ";
+inline constexpr const char* LogSaveTempPath = "saving to ";
+inline constexpr const char* LogLoadFailed = "slot load failed: ";
+inline constexpr const char* LogDigestMismatch = "slot digest does not match";
+inline constexpr const char* LogCheckpointLevelRejected = "slot names a level outside the level folder";
+inline constexpr const char* LogBackupRestored = "slot restored from its backup";
+inline constexpr const char* LogSlotSetAside = "damaged slot kept as ";
+inline constexpr const char* LogSetAsideFailed = "could not keep the damaged file aside: ";
+inline constexpr const char* LogPreparedSaveUnusable = "prepared save cannot be used: ";
+inline constexpr const char* LogPassphraseIgnored = "save passphrase setting ignored: it must be 16 bytes";
+inline constexpr const char* LogRecordIndexSeparator = ": ";
+inline constexpr const char* LogRecordFieldSeparator = ", ";
+inline constexpr const char* LogSettingsSaveFailed = "settings save failed: ";
+inline constexpr const char* LogSettingsLoadFailed = "settings load failed";
+inline constexpr const char* LogAchievementsSetAside = "unreadable achievements file kept as ";
+inline constexpr const char* LogHealthDropCheck = "health drop check";
+inline constexpr const char* LogHealthDrop3 = "health drop 3";
+inline constexpr const char* LogHealthDrop2 = "health drop 2";
+inline constexpr const char* LogHealthDrop1A = "health drop 1a";
+inline constexpr const char* LogHealthDrop1B = "health drop 1b";
+inline constexpr const char* LogHealthDrop1C = "health drop 1c";
+
 }  // namespace game::log

@@ -5,4 +5,8 @@ namespace game::song {
 
 inline constexpr const char* SongTitle = "music/title";
 
+// --- save slots ---
+inline constexpr const char* SongOpening = "music/opening";
+inline constexpr const char* SongVictory = "music/victory";
+
 }  // namespace game::song

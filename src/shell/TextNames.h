@@ -20,4 +20,37 @@ inline constexpr const char* TextTitlePrompt = "Press Enter to start";
 inline constexpr const char* TextContentFailed = "The game's content could not be loaded.";
 inline constexpr const char* TextSeeLog = "See the log for details.";
 
+// --- story objectives shown by the map view ---
+inline constexpr const char* TextObjective00 = "Find a way out of the caves";
+inline constexpr const char* TextObjective01 = "Reach the old terminal";
+inline constexpr const char* TextObjective02 = "Talk to the hermit";
+inline constexpr const char* TextObjective03 = "Take the detour through the tunnels";
+inline constexpr const char* TextObjective04 = "Search the old mine";
+inline constexpr const char* TextObjective07 = "Visit the workshop";
+inline constexpr const char* TextObjective08 = "Head for the launch pad";
+inline constexpr const char* TextObjective09 = "Repair the launch pad";
+inline constexpr const char* TextObjective10 = "Board the craft";
+inline constexpr const char* TextObjective11 = "Look around the launch pad";
+inline constexpr const char* TextObjective13 = "Climb the watchtower";
+inline constexpr const char* TextObjective14 = "Cross the swarm hall";
+inline constexpr const char* TextObjective16 = "Clear the swarm hall";
+inline constexpr const char* TextObjective19 = "Open the gatehouse";
+inline constexpr const char* TextObjective20 = "Find the gatehouse switch";
+inline constexpr const char* TextObjective22 = "Get through the gatehouse";
+inline constexpr const char* TextObjective25 = "Defeat the forge guardian";
+inline constexpr const char* TextObjective29 = "Use the third warp station";
+inline constexpr const char* TextObjective30 = "Go back through the tunnels";
+inline constexpr const char* TextObjective31 = "Reach the sentinel gate";
+inline constexpr const char* TextObjective36 = "Break the sentinel gate";
+inline constexpr const char* TextObjective37 = "Follow the shaft";
+inline constexpr const char* TextObjective49 = "Power up the reactor";
+inline constexpr const char* TextObjective51 = "Defeat the beam guardian";
+inline constexpr const char* TextObjective56 = "Use the fifth warp station";
+inline constexpr const char* TextObjective58 = "Use the first warp station";
+inline constexpr const char* TextObjective59 = "Defeat the deep guardian";
+inline constexpr const char* TextObjective64 = "Search the archive";
+inline constexpr const char* TextObjective65 = "Defeat the core guardian";
+inline constexpr const char* TextObjective70 = "Return to the workshop";
+inline constexpr const char* TextObjective71 = "Go home";
+
 }  // namespace game::text

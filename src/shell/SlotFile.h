@@ -1,0 +1,61 @@
+// The slot file's byte layout: seven encrypted summary texts, the slot's values, counted lists and
+// an MD5 digest of everything before it. Every string but the digest is TripleDES-encrypted and
+// Base64-encoded under the save passphrase.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "shell/SlotData.h"
+
+namespace game {
+
+// How far a read of a slot file got.
+struct SlotReadResult {
+    SlotData Data;
+    // Fields read in full (0 to 72). The list being read when the read stopped holds the entries
+    // read before the stop.
+    int FieldsRead = 0;
+    // Every field up to the digest was read.
+    bool Complete = false;
+    // The bytes the digest covers (fields 1 to 71); 0 unless those fields were all read.
+    size_t DataLength = 0;
+    // Complete and the stored digest equals the digest of the data.
+    bool DigestMatches = false;
+    // Why the read stopped early (empty when complete).
+    std::string Error;
+
+    bool Verified() const { return Complete && DigestMatches; }
+};
+
+class SlotFile {
+public:
+    // Fields 1 to 72 of the data; the digest is computed, SlotData::Digest is not used.
+    static std::vector<uint8_t> Write(const SlotData& data, const std::string& passphrase);
+    // Never throws: a short or malformed file stops the read and says why.
+    static SlotReadResult Read(const std::vector<uint8_t>& bytes, const std::string& passphrase);
+    // Only the seven summary texts; false when they cannot be read.
+    static bool ReadSummary(const std::vector<uint8_t>& bytes, const std::string& passphrase,
+                            std::array<std::string, 7>& summary);
+
+    // Base64 of the TripleDES encryption of the text. Throws std::invalid_argument for a key that
+    // is not 16 or 24 bytes.
+    static std::string EncryptLine(const std::string& text, const std::string& passphrase);
+    // Throws std::runtime_error for text that is not Base64 or does not decrypt to well-padded data.
+    static std::string DecryptLine(const std::string& text, const std::string& passphrase);
+
+    // Summary texts
+    static std::string DateSummary(const std::tm& localTime);
+    static std::string PlayTimeSummary(int hours, int minutes, int seconds);
+    static int CompletionPercent(int storyProgress);
+    static std::string CompletionSummary(int storyProgress);
+
+    // True when a level name read from a slot can only name a level file inside the content's
+    // level folder: not empty, no path separator, no "..", no control character.
+    static bool IsSafeLevelName(const std::string& levelName);
+};
+
+}  // namespace game

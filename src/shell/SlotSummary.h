@@ -1,0 +1,20 @@
+// What the title screen shows of one save slot: whether it holds a game and the slot file's seven
+// summary texts.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+struct SlotSummary {
+    bool Exists = false;
+    std::string Date;
+    std::string PlayTime;
+    std::string Completion;
+    std::string Lives;
+    std::string MaxHealth;
+    std::string MaxEnergy;
+    std::string MaxThrowables;
+};
+
+}  // namespace game
