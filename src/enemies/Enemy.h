@@ -1,0 +1,65 @@
+// Base of every foe, boss and scripted sequence in the level's foe list. The base holds what all of
+// them share; its operations do nothing except Update, which runs the hit flash and the death test.
+// A plain Enemy (what the catalogue makes of an unknown kind name) has no kind, no texture and zero
+// health: it draws nothing, cannot be hit and never dies.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "fw/GameTime.h"
+#include "fw/Math.h"
+
+namespace fw {
+class SpriteBatch;
+class Texture2D;
+}  // namespace fw
+
+namespace game {
+
+class Projectile;
+
+class Enemy {
+public:
+    Enemy() = default;
+    virtual ~Enemy() = default;
+    Enemy(const Enemy&) = delete;
+    Enemy& operator=(const Enemy&) = delete;
+
+    std::string KindName;                    // kind name: the catalogue key
+    std::shared_ptr<fw::Texture2D> Texture;  // the kind's sprite sheet
+    fw::Vector2 Position;                    // centre of the foe, world units
+    fw::Vector2 SpawnPosition;               // where it was placed
+    fw::Vector2 Velocity;                    // world units per frame
+    fw::Vector2 Size;                        // box width and height
+    float Depth = 0.0f;                      // layer depth of every draw
+    int Health = 0;                          // Update calls Die while it is 0 or below
+    int Row = 0;                             // sprite-sheet row; several kinds keep their state in it
+    int Frame = 0;                           // sprite-sheet column
+    float FrameTimer = 0.0f;                 // milliseconds toward the next animation step
+    bool Alive = true;                       // false: the owner removes the foe after its update
+    int Facing = 0;                          // -1 or +1 once a kind sets it
+    fw::SpriteEffects Flip = fw::SpriteEffects::None;
+    float HitFlash = 0.0f;   // milliseconds of hit flash left
+    int FlashRowOffset = 0;  // y offset of the white copy of the sprite rows, texture pixels
+    int PatrolRange = 224;   // patrol half-width or trigger distance, world units
+    float Speed = 2.0f;      // movement speed, world units per frame
+    bool Persist = true;     // the foe editor saves only foes with this set
+
+    virtual void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at);
+    virtual void Draw(fw::SpriteBatch& batch);
+    // A shot meets the foe; the base lets it fly on.
+    virtual void TakeHit(Projectile& shot);
+    // Hit-flash countdown by the frame's whole milliseconds, then Die while health is 0 or below.
+    virtual void Update(const fw::GameTime& gameTime);
+    virtual void Die();
+    virtual void OnStoodOn();
+    virtual void TouchPlayer();
+
+    // The box of Size centred on Position, each value truncated toward zero.
+    fw::Rectangle Bounds() const;
+    // (sin a, -cos a): angle 0 points up the screen, pi/2 to the right.
+    static fw::Vector2 DirectionFromAngle(float angle);
+};
+
+}  // namespace game

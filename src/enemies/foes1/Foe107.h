@@ -1,0 +1,14 @@
+// A gunner that fires volleys.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+class Foe107 : public Enemy {
+public:
+    explicit Foe107(fw::Vector2 position);
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// An armoured gunner.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+class Foe110 : public Enemy {
+public:
+    explicit Foe110(fw::Vector2 position);
+};
+
+}  // namespace game

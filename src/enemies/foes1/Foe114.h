@@ -1,0 +1,14 @@
+// A hatch carrier.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+class Foe114 : public Enemy {
+public:
+    explicit Foe114(fw::Vector2 position);
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// A large segmented foe.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+class BigFoe144 : public Enemy {
+public:
+    explicit BigFoe144(fw::Vector2 position);
+};
+
+}  // namespace game

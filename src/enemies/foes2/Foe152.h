@@ -1,0 +1,14 @@
+// A hovering gunner.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+class Foe152 : public Enemy {
+public:
+    explicit Foe152(fw::Vector2 position);
+};
+
+}  // namespace game

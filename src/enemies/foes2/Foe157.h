@@ -1,0 +1,14 @@
+// A hanging bomber.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+class Foe157 : public Enemy {
+public:
+    explicit Foe157(fw::Vector2 position);
+};
+
+}  // namespace game

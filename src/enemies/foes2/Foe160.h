@@ -1,0 +1,14 @@
+// A carrier.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+class Foe160 : public Enemy {
+public:
+    explicit Foe160(fw::Vector2 position);
+};
+
+}  // namespace game

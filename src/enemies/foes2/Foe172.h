@@ -1,0 +1,16 @@
+// A leaping splasher.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+class Foe172 : public Enemy {
+public:
+    explicit Foe172(fw::Vector2 position);
+
+    int LeapTick = 2;  // tick of the leap
+};
+
+}  // namespace game

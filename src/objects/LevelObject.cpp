@@ -1,0 +1,17 @@
+#include "objects/LevelObject.h"
+
+namespace game {
+
+void LevelObject::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
+void LevelObject::Draw(fw::SpriteBatch&) {}
+void LevelObject::Update(const fw::GameTime&) {}
+void LevelObject::Activate() {}
+void LevelObject::OnShot(Projectile&) {}
+void LevelObject::OnTouch(const std::string&) {}
+
+fw::Rectangle LevelObject::ContactBox() const {
+    return {static_cast<int>(Position.X), static_cast<int>(Position.Y), static_cast<int>(Size.X),
+            static_cast<int>(Size.Y)};
+}
+
+}  // namespace game

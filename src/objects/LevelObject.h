@@ -1,0 +1,58 @@
+// Base of every placeable thing of a level that is neither a foe nor scenery: blocks, switches,
+// doors, exits, camera zones, platforms, characters, givers, hazards. The base holds what all kinds
+// share; each kind overrides the six operations, which do nothing here, so a plain LevelObject (what
+// the catalogue makes of an unknown kind name) sits in the level inert.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "fw/GameTime.h"
+#include "fw/Math.h"
+
+namespace fw {
+class SpriteBatch;
+class Texture2D;
+}  // namespace fw
+
+namespace game {
+
+class Projectile;
+
+class LevelObject {
+public:
+    LevelObject() = default;
+    virtual ~LevelObject() = default;
+    LevelObject(const LevelObject&) = delete;
+    LevelObject& operator=(const LevelObject&) = delete;
+
+    std::string Kind;                        // kind name: the catalogue key, written back by the editor
+    std::shared_ptr<fw::Texture2D> Texture;  // the kind's sprite sheet
+    fw::Vector2 Position;                    // top-left corner of the box, world units
+    fw::Vector2 Parameter;                   // two numbers whose meaning belongs to each kind
+    fw::Vector2 Size;                        // box width and height, world units
+    float Depth = 0.0f;                      // layer depth of every draw
+    bool Alive = true;                       // false: the owner removes it after its update
+    bool Persist = true;                     // the level-object editor saves only objects with this set
+    int Frame = 0;                           // animation frame or a counter of the kind
+    float FrameTimer = 0.0f;                 // milliseconds toward the next animation step
+
+    // Draws the kind's sprite with its top-left at `at` (the level-object editor).
+    virtual void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at);
+    // Draws the object at its own position; the batch is already begun with the camera transform.
+    virtual void Draw(fw::SpriteBatch& batch);
+    // One frame of the object's own logic.
+    virtual void Update(const fw::GameTime& gameTime);
+    // The object is worked by the player's companion.
+    virtual void Activate();
+    // A shot's box overlaps the object's box.
+    virtual void OnShot(Projectile& shot);
+    // The player's box overlaps the object's box after a movement pass; axis is "x" or "y".
+    virtual void OnTouch(const std::string& axis);
+
+    // The integer contact box: position and size truncated toward zero (boxes that only share an
+    // edge do not touch: fw::Rectangle::Intersects).
+    fw::Rectangle ContactBox() const;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// A terminal with a code keypad.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class CodeEntryTerminal : public LevelObject {
+public:
+    explicit CodeEntryTerminal(fw::Vector2 position);
+};
+
+}  // namespace game

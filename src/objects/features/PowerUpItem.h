@@ -1,0 +1,14 @@
+// A power-up item.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class PowerUpItem : public LevelObject {
+public:
+    explicit PowerUpItem(fw::Vector2 position);
+};
+
+}  // namespace game

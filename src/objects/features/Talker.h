@@ -1,0 +1,21 @@
+// A message pickup that shows a numbered note.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include <string>
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class Talker : public LevelObject {
+public:
+    Talker(std::string firstText, std::string secondText, fw::Vector2 position);
+
+    int TextId = 0;      // number of its message
+    int ExtraPages = 0;  // further entries shown, 0..4
+    std::string FirstText;
+    std::string SecondText;
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "objects/features/WanderingNpc.h"
+
+#include "level/KindNames.h"
+
+namespace game {
+
+WanderingNpc::WanderingNpc(fw::Vector2 position) {
+    Kind = kind::KindWanderingNpc;
+    Position = position;
+    Waypoints = {position, position, position};
+    Target = position;
+}
+
+}  // namespace game

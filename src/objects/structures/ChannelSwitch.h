@@ -1,0 +1,17 @@
+// A switch that a shot flips, switching its channel.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class ChannelSwitch : public LevelObject {
+public:
+    explicit ChannelSwitch(fw::Vector2 position);
+
+    int Channel = 0;
+    bool On = false;  // switch state
+};
+
+}  // namespace game

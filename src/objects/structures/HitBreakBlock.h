@@ -1,0 +1,14 @@
+// A block that breaks after a number of hits and stays broken.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class HitBreakBlock : public LevelObject {
+public:
+    explicit HitBreakBlock(fw::Vector2 position);
+};
+
+}  // namespace game

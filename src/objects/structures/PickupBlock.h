@@ -1,0 +1,14 @@
+// A block that releases pickups when broken.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class PickupBlock : public LevelObject {
+public:
+    explicit PickupBlock(fw::Vector2 position);
+};
+
+}  // namespace game

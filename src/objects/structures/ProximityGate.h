@@ -1,0 +1,18 @@
+// A gate that opens when the player approaches from one side.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class ProximityGate : public LevelObject {
+public:
+    explicit ProximityGate(fw::Vector2 position);
+
+    int Side = 0;  // -1 opens for a player on its left, 1 on its right, 0 does not react
+    bool Closed = true;
+    int BarHeight = 192;  // drawn bar extent; 0 open
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+// A block that shatters when hit and stays broken.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class ShatterBlock : public LevelObject {
+public:
+    explicit ShatterBlock(fw::Vector2 position);
+};
+
+}  // namespace game

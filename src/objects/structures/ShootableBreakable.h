@@ -1,0 +1,14 @@
+// A block that shots break for good.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class ShootableBreakable : public LevelObject {
+public:
+    explicit ShootableBreakable(fw::Vector2 position);
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// A shutter that opens for a player on one side.
+// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class Shutter : public LevelObject {
+public:
+    explicit Shutter(fw::Vector2 position);
+
+    int Side = 1;  // -1 opens for a player on its left, 1 on its right
+};
+
+}  // namespace game
