@@ -1,6 +1,7 @@
 // Game clock values handed to Update and Draw.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace fw {
