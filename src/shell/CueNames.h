@@ -13,4 +13,7 @@ inline constexpr const char* CueLoopLevel = "loop_level";
 inline constexpr const char* CueLoopPlayer = "loop_warp";
 inline constexpr const char* CueLoopBoss = "loop_boss";
 
+// --- loot drops ---
+inline constexpr const char* CueLootObject = "loot_object";
+
 }  // namespace game::cue

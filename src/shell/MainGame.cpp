@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "fw/Random.h"
+
 namespace game {
 
 MainGame* MainGame::instance_ = nullptr;
@@ -14,6 +16,7 @@ std::shared_ptr<fw::SpriteBatch> MainGame::Batch;
 fw::ContentManager* MainGame::Content = nullptr;
 std::shared_ptr<Level> MainGame::CurrentLevel;
 std::shared_ptr<Player> MainGame::PlayerInstance;
+fw::Random MainGame::SharedRandom;
 std::shared_ptr<DialogueBox> MainGame::DialogueBoxInstance;
 std::shared_ptr<DialogueBoxAlt> MainGame::DialogueBoxAltInstance;
 std::shared_ptr<SpeechBubble> MainGame::SpeechBubbleInstance;

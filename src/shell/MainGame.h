@@ -10,9 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "fw/Buttons.h"
 #include "fw/Game.h"
 #include "fw/KeyboardState.h"
 #include "fw/Math.h"
+#include "fw/Random.h"
 #include "shell/CameraRequest.h"
 
 namespace fw {
@@ -21,7 +23,6 @@ class AudioEngine;
 class Cue;
 class Effect;
 class GraphicsDeviceManager;
-class Random;
 class RenderTarget2D;
 class SignedInGamer;
 class Song;
@@ -131,6 +132,11 @@ public:
     static void StepCueSequence(int milliseconds);
 
     // ---- On-screen pad and hints ----------------------------------------------------------------
+    // Each acts on the first definition of the button; a button without one is ignored.
+    static void HighlightPadButton(fw::Buttons button);
+    static void UnhighlightPadButton(fw::Buttons button);
+    static void EnablePadButton(fw::Buttons button);
+    static void DisablePadButton(fw::Buttons button);
     static void ShowVirtualPad();
     static void HideVirtualPad();
     static void UpdatePadButtons();
@@ -150,6 +156,13 @@ public:
     static std::string DecryptLine(const std::string& text, const std::string& passphrase);
     static void DropLoot(int rolls, fw::Vector2 position);
     static void DropPickup(int count, fw::Vector2 position);
+    // --- persistence (save slots, settings, records, loot) ---
+    // The title screen's answer to a slot that failed to load: the slot file is kept aside under a
+    // name of its own (never deleted) and the slot shows as empty.
+    static void SetAsideDamagedSlot(int slot);
+    // StartFromSlot checks the prepared file before slot 3 is touched: when it is missing or
+    // damaged it sets LoadFailed and leaves slot 3 and the current screen as they were.
+    // --- end persistence ---
 
     // ---- Developer features (run only while DevelopmentFlag is cleared) ------------------------
     void ReloadLevelKey();

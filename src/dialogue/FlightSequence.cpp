@@ -1,0 +1,7 @@
+#include "dialogue/FlightSequence.h"
+
+namespace game {
+
+void FlightSequence::Reset() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "editor/DecorEditor.h"
+
+namespace game {
+
+void DecorEditor::Save() {}
+
+}  // namespace game

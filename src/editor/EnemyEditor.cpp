@@ -1,0 +1,7 @@
+#include "editor/EnemyEditor.h"
+
+namespace game {
+
+void EnemyEditor::Save() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "editor/LevelObjectEditor.h"
+
+namespace game {
+
+void LevelObjectEditor::Save() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "editor/SceneryEditor.h"
+
+namespace game {
+
+void SceneryEditor::Save() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "level/LevelScript.h"
+
+namespace game {
+
+void LevelScript::Update() {}
+
+}  // namespace game

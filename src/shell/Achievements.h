@@ -1,0 +1,42 @@
+// The forty-one achievements: each check advances its statistic where it has one, tests its
+// condition on the progress record or the player, and the first time it holds unlocks the
+// achievement and reports it to the game service, once.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace game {
+
+class Player;
+class ProgressRecord;
+
+class Achievements {
+public:
+    static constexpr int Count = 41;
+
+    Achievements();
+
+    // Tests achievement n (1..41) against MainGame's progress record and player; other numbers
+    // do nothing.
+    void Check(int n);
+    // The same against a given record and player (either may be absent: its conditions then fail).
+    void Check(int n, ProgressRecord* progress, const Player* player, bool menuOptionFlag);
+    // Passes a game-service id to the signed-in gamer.
+    void Report(const std::string& id);
+
+    // The game-service id of achievement n (1..41), empty otherwise.
+    static const char* IdOf(int n);
+
+    // Element n - 1 is set once achievement n is unlocked.
+    std::array<bool, Count> Unlocked{};
+
+    // Where reports go instead of the signed-in gamer (tests).
+    std::function<void(const std::string&)> ReportSink;
+
+private:
+    void Unlock(int n);
+};
+
+}  // namespace game

@@ -1,0 +1,114 @@
+#include "shell/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shell/MainGame.h"
+#include "shell/VirtualResolution.h"
+#if __has_include("level/Level.h")
+#include "level/Level.h"
+#define GAME_CAMERA_HAS_LEVEL 1
+#endif
+
+namespace game {
+
+Camera::Camera(std::shared_ptr<VirtualResolution> resolution) : Resolution(std::move(resolution)) {}
+
+fw::Matrix Camera::GetTransform() const {
+    const int halfWidth = Resolution ? Resolution->VirtualWidth / 2 : 640;
+    const int halfHeight = Resolution ? Resolution->VirtualHeight / 2 : 360;
+    fw::Matrix m = fw::Matrix::CreateTranslation(-Position.X, -Position.Y, 0.0f) *
+                   fw::Matrix::CreateScale(CurrentZoom, CurrentZoom, 0.0f) * fw::Matrix::CreateRotationZ(Rotation) *
+                   fw::Matrix::CreateTranslation(static_cast<float>(halfWidth), static_cast<float>(halfHeight), 0.0f) *
+                   fw::Matrix::CreateTranslation(std::trunc(ShakeOffset.X), std::trunc(ShakeOffset.Y), 0.0f);
+    if (Resolution) m = m * Resolution->GetTransform();
+    return m;
+}
+
+void Camera::SetView(std::optional<fw::Vector2> position, std::optional<float> zoom) {
+    if (position) Position = *position;
+    if (zoom) CurrentZoom = *zoom;
+}
+
+void Camera::SetTarget(fw::Vector2 target, float smoothing) {
+    Target = target;
+    FollowSmoothing = smoothing == 0.0f ? DefaultSmoothing : smoothing;
+}
+
+void Camera::SetZoom(float zoom, float smoothing) {
+    ZoomTarget = std::clamp(zoom, 0.5f, 1.5f);
+    ZoomSmoothing = smoothing == 0.0f ? DefaultSmoothing : smoothing;
+}
+
+void Camera::Shake(float strength, float decay) {
+    if (std::fabs(strength) <= std::fabs(ShakeStrength)) return;
+    ShakeStrength = strength;
+    ShakeDecay = std::clamp(decay, 0.5f, 0.999f);
+}
+
+float Camera::NextShakeUniform() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(ShakeRandom); }
+
+void Camera::Update(fw::Vector2 follow) {
+    std::optional<fw::Rectangle> playfield;
+#ifdef GAME_CAMERA_HAS_LEVEL
+    // Read once: the loader may swap the level between two reads.
+    if (!MainGame::LevelLoading) {
+        if (std::shared_ptr<Level> level = MainGame::CurrentLevel) {
+            playfield = fw::Rectangle(level->PlayfieldColumn, level->PlayfieldRow, level->PlayfieldWidth,
+                                      level->PlayfieldHeight);
+        }
+    }
+#endif
+    Update(follow, playfield);
+}
+
+void Camera::Update(fw::Vector2 follow, const std::optional<fw::Rectangle>& playfieldCells) {
+    const fw::Vector2 goal = (Target.X != 0.0f || Target.Y != 0.0f) ? Target : follow;
+    Position = Position + (goal - Position) * FollowSmoothing;
+
+    const float zoomGoal = ZoomTarget != 0.0f ? ZoomTarget : Zoom;
+    CurrentZoom = static_cast<float>(static_cast<double>(CurrentZoom) +
+                                     (static_cast<double>(zoomGoal) - CurrentZoom) * static_cast<double>(ZoomSmoothing));
+
+    // A zoom of 0 would put the view at infinity; such a zoom only comes from SetView.
+    const double zoom = CurrentZoom != 0.0f ? static_cast<double>(CurrentZoom) : 1.0;
+    if (playfieldCells) {
+        const double c = playfieldCells->X, r = playfieldCells->Y;
+        const double w = playfieldCells->Width, h = playfieldCells->Height;
+        double x = Position.X, y = Position.Y;
+        const double hw = 640.0 / zoom;
+        if (x - hw < 64.0 * c)
+            x = 64.0 * c + hw;
+        else if (x + hw > 64.0 * (c + w))
+            x = 64.0 * (c + w) - hw;
+        const double hh = 360.0 / zoom;
+        if (y - hh < 64.0 * r)
+            y = 64.0 * r + hh;
+        else if (y + hh > 64.0 * (r + h))
+            y = 64.0 * (r + h) - hh;
+        if (CurrentZoom < 1.05f) {
+            if (w < 20) x = 64.0 * c + 64.0 * w / 2.0;
+            if (h <= 11) y = 64.0 * r + 64.0 * h / 2.0;
+        }
+        Position = {static_cast<float>(x), static_cast<float>(y)};
+    }
+    Position = {std::trunc(Position.X), std::trunc(Position.Y)};
+
+    if (std::fabs(ShakeStrength) <= 0.01f) {
+        ShakeStrength = 0.0f;
+    } else {
+        const float u1 = NextShakeUniform();
+        const float u2 = NextShakeUniform();
+        ShakeOffset = fw::Vector2(u1 - 0.5f, u2 - 0.5f) * (ShakeStrength * CurrentZoom);
+        ShakeStrength *= ShakeDecay;
+    }
+
+    View = fw::Rectangle(static_cast<int>(Position.X - 768.0 / zoom), static_cast<int>(Position.Y - 488.0 / zoom),
+                         static_cast<int>(1536.0 / zoom), static_cast<int>(976.0 / zoom));
+
+    FollowSmoothing = DefaultSmoothing;
+    Target = {0.0f, 0.0f};
+    ZoomTarget = 0.0f;
+}
+
+}  // namespace game

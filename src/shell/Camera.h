@@ -1,0 +1,54 @@
+// The world camera: follows a point, eases toward one-update targets and zooms, stays inside the
+// current level's playfield, shakes on request and gives the view matrix and visible rectangle.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <random>
+
+#include "fw/Math.h"
+
+namespace game {
+
+class VirtualResolution;
+
+class Camera {
+public:
+    explicit Camera(std::shared_ptr<VirtualResolution> resolution);
+
+    // World to back buffer: position, zoom, rotation, screen centre, shake, then the resolution.
+    fw::Matrix GetTransform() const;
+    // Places the camera at once; a zoom given becomes CurrentZoom unclamped.
+    void SetView(std::optional<fw::Vector2> position, std::optional<float> zoom = std::nullopt);
+    // Goals for the next update only; a smoothing of 0 means the default.
+    void SetTarget(fw::Vector2 target, float smoothing);
+    void SetZoom(float zoom, float smoothing);
+    // Starts a shake only when stronger than the running one.
+    void Shake(float strength, float decay);
+    // One step against the current level's playfield (none while a level loads).
+    void Update(fw::Vector2 follow);
+    // One step against a playfield given in cells (X, Y first cell; Width, Height cell counts).
+    void Update(fw::Vector2 follow, const std::optional<fw::Rectangle>& playfieldCells);
+
+    static constexpr float DefaultSmoothing = 0.115f;
+
+    std::shared_ptr<VirtualResolution> Resolution;
+    std::mt19937 ShakeRandom;
+    fw::Vector2 Position{0.0f, 0.0f};
+    float Rotation = 0.0f;
+    float Zoom = 1.0f;
+    float CurrentZoom = 1.0f;
+    float FollowSmoothing = DefaultSmoothing;
+    float ZoomSmoothing = DefaultSmoothing;
+    fw::Vector2 Target{0.0f, 0.0f};
+    float ZoomTarget = 0.0f;
+    fw::Vector2 ShakeOffset{0.0f, 0.0f};
+    float ShakeStrength = 0.0f;
+    float ShakeDecay = 0.95f;
+    fw::Rectangle View;
+
+private:
+    float NextShakeUniform();
+};
+
+}  // namespace game

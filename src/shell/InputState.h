@@ -1,0 +1,182 @@
+// The game's one input service: the keyboard, mouse, on-screen pad, touches and the first hardware
+// controller, for this frame and the frame before, polled once per active frame, and one query
+// per game action over the key bindings.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "fw/GamePadState.h"
+#include "fw/KeyboardState.h"
+#include "fw/Keys.h"
+#include "fw/Math.h"
+#include "fw/MouseState.h"
+#include "fw/TouchCollection.h"
+#include "shell/ControllerSnapshot.h"
+
+namespace fw {
+class GameController;
+struct ExtendedGamepad;
+}  // namespace fw
+
+namespace game {
+
+class InputState {
+public:
+    InputState() = delete;
+
+    // The default copies of the thirteen rebindable bindings.
+    struct KeyDefaults {
+        fw::Keys LeftKey = fw::Keys::Left;
+        fw::Keys RightKey = fw::Keys::Right;
+        fw::Keys UpKey = fw::Keys::Up;
+        fw::Keys DownKey = fw::Keys::Down;
+        fw::Keys JumpKey = fw::Keys::Z;
+        fw::Keys SpecialKey = fw::Keys::X;
+        fw::Keys FireKey = fw::Keys::C;
+        fw::Keys ThrowKey = fw::Keys::V;
+        fw::Keys ActionKey = fw::Keys::Space;
+        fw::Keys BeaconKey = fw::Keys::S;
+        fw::Keys TeleportKey = fw::Keys::D;
+        fw::Keys WheelKey = fw::Keys::F;
+        fw::Keys DashKey = fw::Keys::A;
+    };
+
+    // ---- Polling --------------------------------------------------------------------------------
+    // Once per active frame, before any screen updates.
+    static void Poll();
+    // Start-up: reads every source once into both its current and previous state and sets the
+    // flags and bindings to their defaults. Also used by tests to start from a clean state.
+    static void Initialize();
+    // The hardware controller's pause button: inverts ControllerPausePending.
+    static void TogglePauseFlag();
+    // Copies DefaultKeys back into the thirteen rebindable bindings.
+    static void RestoreDefaultKeys();
+
+    // ---- Touches and raw queries ----------------------------------------------------------------
+    static bool TouchReleased();
+    // Virtual position of the first released touch, (-1, -1) when none.
+    static fw::Vector2 TouchPositions();
+    static bool KeyDown(fw::Keys key);
+    static bool KeyUp(fw::Keys key);
+    static bool KeyPressed(fw::Keys key);
+    static bool KeyReleased(fw::Keys key);
+    static bool WheelDown();
+    static bool WheelUp();
+    static bool LeftClicked();
+    static bool LeftClickedAlt();
+    static bool RightButtonClicked();
+    static bool RightButtonReleased();
+    static fw::Vector2 MousePosition();
+
+    // ---- Game actions ---------------------------------------------------------------------------
+    static bool ActionSpacePressed();
+    static bool ActionXPressed();
+    static bool ActionCPressed();
+    static bool ActionVPressed();
+    static bool ActionSPressed();
+    static bool ActionDPressed();
+    static bool RightShoulderPressed();
+    static bool UpPressed();
+    static bool RightPressed();
+    static bool LeftPressed();
+    static bool DownPressed();
+    static bool MenuUpPressed();
+    static bool MenuDownPressed();
+    static bool MenuRightPressed();
+    static bool MenuLeftPressed();
+    static bool PadBPressed();
+    static bool UpHeld();
+    static bool RightHeld();
+    static bool LeftHeld();
+    static bool DownHeld();
+    static bool MenuRightHeld();
+    static bool MenuLeftHeld();
+    static bool UpReleased();
+    static bool RightReleased();
+    static bool LeftReleased();
+    static bool DownReleased();
+    static bool UpTapped();
+    static bool RightTapped();
+    static bool LeftTapped();
+    static bool DownTapped();
+    static bool PadAPressed();
+    static bool PadAPressedGated();
+    static bool PadBPressedGated();
+    static bool PadYPressedGated();
+    static bool PadStartPressedGated();
+    static bool JumpPressed();
+    static bool JumpHeld();
+    static bool JumpReleased();
+    static bool ActionAPressed();
+    // Consumes a pending controller pause when neither the key nor the pad's Start fired.
+    static bool PausePressed();
+    static bool MapPressed();
+    static bool ConfirmPressed();
+    static bool CancelPressed();
+    static bool KeyCPressed();
+    static bool JumpPressedAny();
+    static bool JumpReleasedAny();
+    static bool ActionXPressedAny();
+    static bool ActionSpacePressedAny();
+    static bool ActionCPressedAny();
+
+    // ---- Stored states --------------------------------------------------------------------------
+    static fw::MouseState CurrentMouseState;
+    static fw::MouseState PreviousMouseState;
+    static fw::KeyboardState CurrentKeyboardState;
+    static fw::KeyboardState PreviousKeyboardState;
+    static fw::GamePadState CurrentPadState;
+    static fw::GamePadState PreviousPadState;
+    static fw::TouchCollection TouchState;
+    static std::vector<std::shared_ptr<fw::GameController>> ControllerList;
+    static std::shared_ptr<const fw::ExtendedGamepad> ActiveGamepad;
+    static std::optional<ControllerSnapshot> CurrentSnapshot;
+    static std::optional<ControllerSnapshot> PreviousSnapshot;
+    static std::function<void(fw::GameController&)> PauseHandler;
+
+    // ---- Flags ----------------------------------------------------------------------------------
+    static bool ActionConsumed;
+    static bool PadActive;
+    static bool ThumbstickMode;
+    static std::atomic<bool> ControllerPausePending;
+
+    // ---- Key bindings ---------------------------------------------------------------------------
+    static fw::Keys PauseKey;
+    static fw::Keys MapKey;
+    static fw::Keys LeftKey;
+    static fw::Keys RightKey;
+    static fw::Keys UpKey;
+    static fw::Keys DownKey;
+    static fw::Keys JumpKey;
+    static fw::Keys SpecialKey;
+    static fw::Keys FireKey;
+    static fw::Keys ThrowKey;
+    static fw::Keys ActionKey;
+    static fw::Keys BeaconKey;
+    static fw::Keys TeleportKey;
+    static fw::Keys WheelKey;
+    static fw::Keys DashKey;
+    static KeyDefaults DefaultKeys;
+
+    // Pad stick and trigger thresholds of the queries.
+    static constexpr float StickThreshold = 0.3f;
+    static constexpr float StickReleaseThreshold = 0.2f;
+    static constexpr float TapThreshold = 0.7f;
+    static constexpr float TriggerThreshold = 0.9f;
+
+private:
+    static void ReadControllers();
+    static void DecidePadActive();
+    // Gate L: the player's controls are locked and the pause menu is closed.
+    static bool ControlsLocked();
+    static bool UpPressedSources();
+    static bool DownPressedSources();
+    static bool RightPressedSources();
+    static bool LeftPressedSources();
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "shell/TextureRegistry.h"
+
+#include "fw/ContentManager.h"
+#include "fw/Log.h"
+#include "fw/Texture2D.h"
+#include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+TextureRegistry::TextureRegistry() {
+    using namespace kind;
+    Keys = {
+        {asset::AssetAreaMapLower, "map/area_lower"},
+        {asset::AssetAreaMapUpper, "map/area_upper"},
+        {KindHitBreakBlock, "objects/hitbreakblock"},
+        {KindCodeEntryTerminal, "objects/terminal"},
+        {"blank", asset::AssetBlankTexture},
+        {"pixel", asset::AssetBlankTexture},
+        {"buttons", asset::AssetPauseButton},
+        {"fade", asset::AssetFadeTexture},
+        // Further names are appended below by the classes that draw them.
+    };
+}
+
+std::shared_ptr<fw::Texture2D> TextureRegistry::Get(const std::string& name) { return Get(name, MainGame::Content); }
+
+std::shared_ptr<fw::Texture2D> TextureRegistry::Get(const std::string& name, fw::ContentManager* content) {
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = Keys.find(name);
+        if (it != Keys.end()) {
+            path = it->second;
+        } else {
+            // An unregistered name is taken as an asset path of its own; said once per name.
+            if (reportedUnknown_.insert(name).second) fw::Log::Line("texture registry: unregistered name " + name);
+            path = name;
+        }
+    }
+    if (content == nullptr) return fw::Texture2D::Placeholder(path);
+    return content->LoadTexture(path);
+}
+
+}  // namespace game
