@@ -159,7 +159,7 @@ void VirtualGamepad::Draw(SpriteBatch& batch) {
         else if (b.Button != Buttons::None && (pressed & b.Button) == b.Button)
             color = PressedColor;
         else if (b.Highlight)
-            color = Color::Lerp(NormalColor, PressedColor, pulse);
+            color = Color::Lerp(NormalColor, HighlightColor, pulse);
         batch.Draw(b.Texture.get(), b.Position, b.TextureRect, color, 0.0f, Vector2::Zero(), b.Scale,
                    SpriteEffects::None, 0.0f);
     }

@@ -36,7 +36,8 @@ public:
     static constexpr Color NormalColor{153, 153, 153, 153};
     static constexpr Color PressedColor{255, 255, 255, 255};
     static constexpr Color DimmedColor{51, 51, 51, 51};
-    // A highlighted button swings between NormalColor and PressedColor over this period.
+    static constexpr Color HighlightColor{255, 230, 128, 255};
+    // A highlighted button swings between NormalColor and HighlightColor over this period.
     static constexpr int64_t HighlightPeriodMilliseconds = 1000;
 
     // Player one's gamepad: buttons held by touches on enabled buttons, the left stick from the
