@@ -1,7 +1,27 @@
 #include "fw/AudioSystem.h"
 
-namespace fw {
+#include "fw/AudioDevice.h"
+#include "fw/MediaPlayer.h"
 
-void AudioSystem::Shutdown() {}
+namespace fw {
+namespace {
+using Lock = std::lock_guard<std::recursive_mutex>;
+}  // namespace
+
+bool AudioSystem::Open() {
+    Lock lock(AudioDevice::Mutex());
+    return AudioDevice::Open();
+}
+
+bool AudioSystem::IsOpen() {
+    Lock lock(AudioDevice::Mutex());
+    return AudioDevice::IsOpen();
+}
+
+void AudioSystem::Shutdown() {
+    Lock lock(AudioDevice::Mutex());
+    MediaPlayer::Stop();
+    AudioDevice::Close();
+}
 
 }  // namespace fw

@@ -1,0 +1,23 @@
+#include "fw/AudioCategory.h"
+
+#include "fw/AudioDevice.h"
+
+namespace fw {
+namespace {
+float Sanitise(float v) { return v > 0.0f ? v : 0.0f; }  // also turns NaN into 0
+}  // namespace
+
+AudioCategory::AudioCategory(std::string name, float volume) : name_(std::move(name)), volume_(Sanitise(volume)) {}
+
+void AudioCategory::SetVolume(float volume) {
+    std::lock_guard<std::recursive_mutex> lock(AudioDevice::Mutex());
+    volume_ = Sanitise(volume);
+    AudioDevice::ApplyCategoryVolume(this);
+}
+
+float AudioCategory::Volume() const {
+    std::lock_guard<std::recursive_mutex> lock(AudioDevice::Mutex());
+    return volume_;
+}
+
+}  // namespace fw

@@ -1,0 +1,50 @@
+// The game's cues by name: which sound file each plays, in which category, looped or not.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace fw {
+
+class AudioCategory;
+class AudioEngine;
+class Cue;
+struct SoundData;
+
+// The bank file is plain text, one cue per line, '#' starting a comment:
+//     <cue name> <category> <sound file> [loop] [volume]
+// The sound file (WAV or OGG) is relative to the bank file's folder; the volume (default 1)
+// scales the cue within its category. A malformed line is logged with its line number and
+// skipped; a repeated cue name keeps its first line. A missing sound file is logged once and
+// its cues stay silent. The sounds are decoded when the bank is made, so make it on a loading
+// thread.
+class SoundBank {
+public:
+    SoundBank(AudioEngine& engine, const std::string& path);
+    SoundBank(const SoundBank&) = delete;
+    SoundBank& operator=(const SoundBank&) = delete;
+
+    // A new, prepared instance of the cue. An unknown name is logged once and gives a silent cue
+    // of that name. Safe from any thread.
+    std::shared_ptr<Cue> GetCue(const std::string& name) const;
+    // Plays a new instance and lets it go; a one-shot sound plays out.
+    void PlayCue(const std::string& name) const;
+    // The same at a volume (1 = as authored).
+    void PlayCue(const std::string& name, float volume) const;
+
+    bool HasCue(const std::string& name) const { return cues_.count(name) != 0; }
+    size_t CueCount() const { return cues_.size(); }
+
+private:
+    struct Entry {
+        std::shared_ptr<SoundData> Sound;
+        std::shared_ptr<AudioCategory> Category;
+        bool Loop = false;
+        float Volume = 1.0f;
+    };
+
+    std::map<std::string, Entry> cues_;
+};
+
+}  // namespace fw
