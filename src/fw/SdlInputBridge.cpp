@@ -20,6 +20,7 @@ constexpr float kStickDeadZone = 0.08f;
 constexpr int64_t kMouseFinger = 0;
 
 struct BridgeData {
+    bool started = false;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int64_t> fingers;
     int64_t nextFinger = 1;
@@ -313,6 +314,17 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
     }
 }
 
+bool SdlInputBridge::Start() {
+    BridgeData& d = Data();
+    if (d.started) return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Line(std::string("game controllers unavailable: ") + SDL_GetError());
+        return false;
+    }
+    d.started = true;
+    return true;
+}
+
 void SdlInputBridge::Shutdown() {
     BridgeData& d = Data();
     for (auto& [id, gc] : d.controllers) {
@@ -322,6 +334,8 @@ void SdlInputBridge::Shutdown() {
     d.controllers.clear();
     d.fingers.clear();
     d.nextFinger = 1;
+    if (d.started) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    d.started = false;
 }
 
 void ProcessSdlEvent(const SDL_Event& event, const WindowToBackBuffer& mapping) {

@@ -22,10 +22,14 @@ public:
     // the on-screen pad work without a touch screen.
     static inline bool MouseAsTouch = true;
 
+    // Starts SDL's game-controller subsystem, after which SDL reports the controllers already
+    // plugged in and those plugged in later. False (and a log line) when it cannot start; the
+    // game then runs without hardware controllers.
+    static bool Start();
     static void Process(const SDL_Event& event, const WindowToBackBuffer& mapping);
     // Keys::None for keys the game has no code for.
     static Keys KeyFromSdl(SDL_Keycode sym, SDL_Scancode scancode);
-    // Closes the controllers it opened and forgets finger numbers.
+    // Closes the controllers it opened, forgets finger numbers and stops what Start started.
     static void Shutdown();
 };
 

@@ -179,5 +179,12 @@ TEST_F(SdlInputBridgeTest, ControllerEventsReachAnOpenController) {
     EXPECT_FALSE(pad->ButtonA.IsPressed);
 }
 
+TEST_F(SdlInputBridgeTest, ControllerSubsystemStartsAndStopsWithoutDevices) {
+    ASSERT_TRUE(SdlInputBridge::Start());
+    EXPECT_TRUE(SdlInputBridge::Start()) << "a second start is harmless";
+    SdlInputBridge::Shutdown();
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), 0u);
+}
+
 }  // namespace
 }  // namespace fw
