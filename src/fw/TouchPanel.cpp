@@ -159,6 +159,8 @@ void TouchPanel::Advance(int64_t totalMilliseconds) {
     }
     d.pending.clear();
 
+    while (!d.gestures.empty() && d.gestures.front().Timestamp < totalMilliseconds - GestureMaxAgeMilliseconds)
+        d.gestures.pop_front();
     std::vector<GestureSample> found;
     d.recognizer.Update(GetState(), totalMilliseconds, EnabledGestures, found);
     for (const GestureSample& s : found) {

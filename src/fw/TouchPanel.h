@@ -28,6 +28,9 @@ public:
 
     // Gestures wait until read; beyond this many the oldest are dropped.
     static constexpr int MaxQueuedGestures = 64;
+    // Gestures nobody read for this long are dropped, so a screen that starts reading (the map
+    // view, say) does not replay the drags made while nothing read them.
+    static constexpr int64_t GestureMaxAgeMilliseconds = 1000;
     // Touches held at once; further fingers are ignored until one lifts.
     static constexpr int MaxTouches = 16;
 

@@ -236,14 +236,33 @@ TEST_F(GestureTest, DoubleTapAndFlickWhenEnabled) {
 TEST_F(GestureTest, UnreadGesturesAreBounded) {
     TouchPanel::EnabledGestures = GestureType::Tap;
     int64_t t = 0;
+    // Quick frames, so that none of them grows old enough to expire.
     for (int i = 0; i < TouchPanel::MaxQueuedGestures + 10; ++i) {
         input::TouchDown(1, 10, 10);
-        Frame(t += 16);
+        Frame(t += 4);
         input::TouchUp(1);
-        Frame(t += 16);
+        Frame(t += 4);
     }
     EXPECT_EQ(Read().size(), static_cast<size_t>(TouchPanel::MaxQueuedGestures));
     EXPECT_EQ(TouchPanel::ReadGesture().GestureType, GestureType::None);
+}
+
+TEST_F(GestureTest, GesturesNobodyReadsExpire) {
+    input::TouchDown(1, 100, 100);
+    Frame(16);
+    input::TouchMove(1, 200, 100);
+    Frame(32);
+    input::TouchUp(1);
+    Frame(48);
+    RunTo(1000);
+    EXPECT_EQ(Types().size(), 2u) << "still there within a second";
+
+    input::TouchDown(1, 100, 100);
+    Frame(1016);
+    input::TouchMove(1, 200, 100);
+    Frame(1032);
+    RunTo(2100);
+    EXPECT_TRUE(Read().empty());
 }
 
 }  // namespace
