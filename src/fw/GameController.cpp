@@ -85,7 +85,7 @@ GameController::GameController(int64_t deviceId, std::string name)
 
 std::vector<std::shared_ptr<GameController>> GameController::Controllers() { return List(); }
 
-bool GameController::AnyConnected() { return !List().empty(); }
+bool GameController::IsConnected() { return !List().empty(); }
 
 std::optional<ControllerElement> GameController::ElementFromName(std::string_view name) {
     std::string lower(name);

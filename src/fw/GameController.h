@@ -32,7 +32,8 @@ public:
 
     // The connected controllers, in the order they connected.
     static std::vector<std::shared_ptr<GameController>> Controllers();
-    static bool AnyConnected();
+    // True while at least one controller is connected.
+    static bool IsConnected();
 
     // The profile; it stays readable (frozen at its last values) after the controller is gone.
     std::shared_ptr<const ExtendedGamepad> GetExtendedGamepad() const { return gamepad_; }

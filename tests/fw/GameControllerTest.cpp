@@ -19,9 +19,10 @@ protected:
 };
 
 TEST_F(GameControllerTest, ConnectingAndDisconnecting) {
-    EXPECT_TRUE(GameController::Controllers().empty());
+    EXPECT_FALSE(GameController::IsConnected());
     input::ControllerConnected(true);
     input::ControllerConnected(true);  // the same controller again
+    EXPECT_TRUE(GameController::IsConnected());
     ASSERT_EQ(GameController::Controllers().size(), 1u);
     auto controller = GameController::Controllers().front();
     EXPECT_TRUE(controller->IsAttached());
