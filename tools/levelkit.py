@@ -471,6 +471,11 @@ def theme_outdoor(room):
               lambda c, r: room.solid(c, r) and room.solid(c, r - 1) and room.solid(c, r + 1))
     decorate_floors(room)
     hang_from_ceilings(room, 8, 0.3, ("vine_top", "vine", "vine_end"))
+    # fireflies drifting in front of everything
+    for _ in range(max(3, room.width // 8)):
+        c, r = room.rng.randrange(room.width), room.rng.randrange(room.height)
+        if room.empty(c, r) and not room.tile(8, c, r):
+            room.put(8, c, r, "firefly")
     foreground(room, 9)
 
 

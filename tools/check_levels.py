@@ -1,0 +1,388 @@
+#!/usr/bin/env python3
+"""Checks the demo world's level map files and area-map file against the layout the game reads.
+
+Run: python3 tools/check_levels.py [content folder]. Prints one line per problem and exits 1 when
+there is any. Checks: the fixed order of the 23 map children and the layer attribute order; every
+cell written with a gid first; tile ids within the nine tilesets; collision values known; a start
+cell and a playfield marker in every level; no random-foe marker on the grid's edge; known kind and
+property names per group; door and exit targets that exist with matching entry ids (30..39 paired);
+every collision value used somewhere in the world; a warp station in the start level; the textures
+of every prop and decoration used; level names that do not contain each other; the area map placing
+every level once, inside its pictures, without overlaps.
+"""
+
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import gamenames  # noqa: E402
+import tiledefs as T  # noqa: E402
+from pixelart import read_png_size  # noqa: E402
+
+PAIR = {30: 31, 31: 30, 32: 33, 33: 32, 34: 35, 35: 34, 36: 37, 37: 36, 38: 39, 39: 38}
+MARKERS = (10821, 10822, 10823, 10824, 10825)
+
+
+def kind_sections():
+    """Level-object and foe kind names, from their sections of KindNames.h."""
+    path = os.path.join(gamenames.ROOT, "src/level/KindNames.h")
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    objects_part, rest = text.split("// --- foes", 1)
+    foes_part = rest.split("// --- scenery", 1)[0]
+    pattern = re.compile(r'inline\s+constexpr\s+const\s+char\s*\*\s*\w+\s*=\s*"([^"]*)"')
+    return set(pattern.findall(objects_part)), set(pattern.findall(foes_part))
+
+
+class Checker:
+    def __init__(self, content):
+        self.content = content
+        self.names = gamenames.Names()
+        self.problems = []
+        rows, extras, aliases = gamenames.scenery_table()
+        self.props = {p.name: p for p in rows + extras if p.handling != "Unknown"}
+        self.prop_alias = {rows[i].name: a for i, a in aliases.items()}
+        decor, _ = gamenames.decor_table(self.names)
+        self.decor = {d.name: d for d in decor}
+        self.object_kinds, self.foe_kinds = kind_sections()
+        self.keys = {v for k, v in self.names.values.items() if k.startswith("Key")}
+        self.levels = {}
+
+    def problem(self, where, text):
+        self.problems.append("%s: %s" % (where, text))
+
+    # --- one level file ---
+    def check_level(self, path):
+        where = os.path.relpath(path, self.content)
+        with open(path, encoding="utf-8") as f:
+            text = f.read()
+        if not text.startswith("<?xml"):
+            self.problem(where, "the XML declaration must be the first node")
+        after_decl = text.split("?>", 1)[1].lstrip()
+        if not after_decl.startswith("<map"):
+            self.problem(where, "the map element must follow the declaration directly")
+        if "<!--" in text:
+            self.problem(where, "comments would shift the fixed node positions")
+        try:
+            root = ET.fromstring(text)
+        except ET.ParseError as e:
+            self.problem(where, "not well-formed XML: %s" % e)
+            return
+        kids = list(root)
+        expected = ["tileset"] * 9 + ["layer"] * 10 + ["objectgroup"] * 4
+        if [k.tag for k in kids] != expected:
+            self.problem(where, "map children are %s, expected 9 tilesets, 10 layers, 4 object groups"
+                         % [k.tag for k in kids])
+            return
+        for k, ts in enumerate(kids[:9], start=1):
+            if int(ts.get("firstgid")) != T.PER_SET * (k - 1) + 1:
+                self.problem(where, "tileset %d starts at gid %s" % (k, ts.get("firstgid")))
+            image = ts.find("image")
+            src = os.path.normpath(os.path.join(os.path.dirname(path), image.get("source")))
+            if not os.path.exists(src):
+                self.problem(where, "tileset image %s is missing" % image.get("source"))
+            elif read_png_size(src) != (T.SHEET, T.SHEET):
+                self.problem(where, "tileset image %s is not 960 x 960" % image.get("source"))
+        grids = []
+        width = height = None
+        for i, layer in enumerate(kids[9:19]):
+            attrs = list(layer.attrib.keys())
+            if attrs[:3] != ["name", "width", "height"]:
+                self.problem(where, "layer %d attributes start %s, expected name, width, height" % (i + 1, attrs[:3]))
+            w, h = int(layer.get("width")), int(layer.get("height"))
+            width, height = (w, h) if width is None else (width, height)
+            if (w, h) != (width, height):
+                self.problem(where, "layer %d is %dx%d, the first is %dx%d" % (i + 1, w, h, width, height))
+            data = list(layer)
+            if len(data) != 1 or data[0].tag != "data" or data[0].attrib:
+                self.problem(where, "layer %d must hold one plain data element" % (i + 1))
+                return
+            tiles = list(data[0])
+            if len(tiles) != w * h:
+                self.problem(where, "layer %d has %d cells, expected %d" % (i + 1, len(tiles), w * h))
+                return
+            grid = []
+            for n, t in enumerate(tiles):
+                if t.tag != "tile" or list(t.attrib.keys())[:1] != ["gid"]:
+                    self.problem(where, "layer %d cell %d is not a tile with its gid first" % (i + 1, n))
+                    return
+                grid.append(int(t.get("gid")))
+            grids.append(grid)
+        w, h = width, height
+        for k, grid in enumerate(grids[:9], start=1):
+            if not any(g & 0x1FFFFFFF for g in grid):
+                self.problem(where, "tile layer %d is empty" % k)
+            for n, g in enumerate(grid):
+                tid = g & 0x1FFFFFFF
+                if tid > T.MAX_GID:
+                    self.problem(where, "layer %d cell (%d, %d) has tile id %d beyond the nine tilesets"
+                                 % (k, n % w, n // w, tid))
+                if tid == 10821 and not (0 < n % w < w - 1 and 0 < n // w < h - 1):
+                    self.problem(where, "random-foe marker on the grid's edge at (%d, %d)" % (n % w, n // w))
+        collision = grids[9]
+        used = set(collision)
+        unknown = used - set(T.COLLISION_VALUES)
+        if unknown:
+            self.problem(where, "unknown collision values %s" % sorted(unknown))
+        if T.START not in used:
+            self.problem(where, "no start cell")
+        if T.SOLID not in used:
+            self.problem(where, "no solid cell, so no playfield")
+        else:
+            first = collision.index(T.SOLID)
+            fc, fr = first % w, first // w
+            run_w = next((i for i in range(fc, w) if collision[fr * w + i] == 0), w) - fc
+            run_h = next((i for i in range(fr, h) if collision[i * w + fc] == 0), h) - fr
+            if (fc, fr) != (0, 0) or run_w < w or run_h < h:
+                self.problem(where, "the playfield (%d, %d, %dx%d) does not cover the map" % (fc, fr, run_w, run_h))
+        groups = kids[19:]
+        info = {"name": os.path.basename(path), "collision": collision, "width": w, "height": h,
+                "doors": [], "exits": [], "warps": 0, "props": set(), "decor": set(), "used": used}
+        self.check_group(where, groups[0], "scenery", info)
+        self.check_group(where, groups[1], "objects", info)
+        self.check_group(where, groups[2], "foes", info)
+        self.check_group(where, groups[3], "decor", info)
+        self.levels[info["name"]] = info
+
+    def check_group(self, where, group, kind, info):
+        n = self.names
+        settings = 0
+        for o in group:
+            if o.tag != "object":
+                self.problem(where, "a %s group child is <%s>" % (kind, o.tag))
+                continue
+            name = o.get(n.KeyName)
+            if name is None or o.get(n.KeyX) is None or o.get(n.KeyY) is None:
+                self.problem(where, "an object lacks its name, x or y")
+                continue
+            for a in (n.KeyX, n.KeyY):
+                if not re.fullmatch(r"-?\d+", o.get(a)):
+                    self.problem(where, "%s: %s=%r is not an integer" % (name, a, o.get(a)))
+            props = {}
+            children = list(o)
+            if children:
+                if children[0].tag != "properties":
+                    self.problem(where, "%s: first child is <%s>" % (name, children[0].tag))
+                for p in children[0]:
+                    key, value = p.get(n.KeyName), p.get(n.KeyValue)
+                    if key is None or value is None:
+                        self.problem(where, "%s: a property lacks its name or value" % name)
+                        continue
+                    if key not in self.keys:
+                        self.problem(where, "%s: unknown property %s" % (name, key))
+                    props[key] = value
+            x, y = int(o.get(n.KeyX)), int(o.get(n.KeyY))
+            if kind == "scenery":
+                if name not in self.props:
+                    self.problem(where, "unknown scenery kind %s" % name)
+                info["props"].add(name)
+            elif kind == "decor":
+                if name == n.KindDecorSettings:
+                    settings += 1
+                    continue
+                if name not in self.decor:
+                    self.problem(where, "unknown decoration kind %s" % name)
+                info["decor"].add(name)
+            elif kind == "foes":
+                if name not in self.foe_kinds:
+                    self.problem(where, "unknown foe kind %s" % name)
+                cell = (x // 64, y // 64)
+                if self.cell(info, *cell) == T.SOLID:
+                    self.problem(where, "foe %s at (%d, %d) stands inside a solid cell" % (name, x, y))
+            else:
+                if name == n.KindLevelSettings:
+                    settings += 1
+                    for k in range(1, 10):
+                        for axis in "XY":
+                            key = getattr(n, "KeyLayerParallax%s%d" % (axis, k))
+                            if key not in props:
+                                self.problem(where, "the level settings object lacks %s" % key)
+                    continue
+                if name not in self.object_kinds:
+                    self.problem(where, "unknown level-object kind %s" % name)
+                if name == n.KindLevelDoor:
+                    info["doors"].append((int(props.get(n.KeyDoorEntryId, 0)), props.get(n.KeyDoorLevel, ""),
+                                          x * 4, y * 4))
+                elif name == n.KindLevelExitZone:
+                    info["exits"].append((int(props.get(n.KeyExitEntryId, 0)), props.get(n.KeyExitLevel, ""),
+                                          x * 4, y * 4, int(props.get(n.KeyBoxWidth, 64)),
+                                          int(props.get(n.KeyBoxHeight, 192)), props.get(n.KeyExitArrivalSide)))
+                elif name == n.KindWarpStation:
+                    info["warps"] += 1
+        if kind == "objects" and settings != 1:
+            self.problem(where, "expected one level settings object, found %d" % settings)
+
+    @staticmethod
+    def cell(info, c, r):
+        if 0 <= c < info["width"] and 0 <= r < info["height"]:
+            return info["collision"][r * info["width"] + c]
+        return 0
+
+    # --- the world ---
+    def check_world(self):
+        n = self.names
+        for name, info in sorted(self.levels.items()):
+            for entry, target, x, y in info["doors"]:
+                self.check_link(name, "door %d" % entry, entry, target, door=True)
+                below = self.cell(info, x // 64, y // 64 + 1)
+                if below not in (T.SOLID, T.ONE_WAY, T.LADDER):
+                    self.problem(name, "door %d does not stand on a floor" % entry)
+            for entry, target, x, y, w, h, side in info["exits"]:
+                self.check_link(name, "exit %d" % entry, entry, target, door=False)
+                for r in range(y // 64, (y + h) // 64):
+                    for c in range(x // 64, (x + w) // 64):
+                        if self.cell(info, c, r) in (T.SOLID,):
+                            self.problem(name, "exit %d covers a solid cell (%d, %d)" % (entry, c, r))
+        used = set()
+        for info in self.levels.values():
+            used |= info["used"]
+        missing = set(T.COLLISION_VALUES) - used
+        if missing:
+            self.problem("world", "collision values never used: %s" % sorted(missing))
+        for required in (n.LevelNameTitle, n.LevelNameStart):
+            if required not in self.levels:
+                self.problem("world", "no level file for %s" % required)
+        if n.LevelNameStart in self.levels and not self.levels[n.LevelNameStart]["warps"]:
+            self.problem(n.LevelNameStart, "the start level has no warp station")
+        names = sorted(self.levels)
+        for a in names:
+            for b in names:
+                if a != b and a in b:
+                    self.problem("world", "level name %s contains %s" % (b, a))
+        parts = {k: v for k, v in n.values.items() if k.startswith("LevelNamePart")}
+        for a in names:
+            for key, part in parts.items():
+                if part in a and not (key == "LevelNamePartTileSpawns" and "grotto" in a):
+                    self.problem("world", "level %s contains %s (%s)" % (a, key, part))
+        self.check_textures()
+
+    def check_link(self, level, what, entry, target, door):
+        if not target:
+            self.problem(level, "%s has no target level" % what)
+            return
+        stored = target if self.names.LevelFileSuffix in target else target + self.names.LevelFileSuffix
+        if "/" in target or "\\" in target or ".." in target:
+            self.problem(level, "%s target %s is not a plain level name" % (what, target))
+            return
+        other = self.levels.get(stored)
+        if other is None:
+            self.problem(level, "%s leads to %s, which has no level file" % (what, target))
+            return
+        if entry in PAIR:
+            if door:
+                self.problem(level, "%s uses a vertical-exit id" % what)
+            elif not any(e[0] == PAIR[entry] for e in other["exits"]):
+                self.problem(level, "%s: %s has no exit zone %d to arrive at" % (what, target, PAIR[entry]))
+        elif entry == 42:
+            if not other["warps"]:
+                self.problem(level, "%s: %s has no warp station" % (what, target))
+        elif entry >= 1:
+            if not any(d[0] == entry for d in other["doors"]) and not any(e[0] == entry for e in other["exits"]):
+                self.problem(level, "%s: %s has no door or exit zone %d" % (what, target, entry))
+            back = [d for d in other["doors"] + other["exits"] if d[0] == entry and d[1] in (level,)]
+            if not back:
+                self.problem(level, "%s: the way back from %s does not lead here" % (what, target))
+
+    def check_textures(self):
+        n = self.names
+        for name, info in sorted(self.levels.items()):
+            for kind in info["props"]:
+                asset = n.AssetPropFolder + self.prop_alias.get(kind, kind)
+                self.check_texture(name, asset, self.props.get(kind))
+            for kind in info["decor"]:
+                folder = n.AssetPropFolder if kind == n.KindScenery188 else n.AssetDecorFolder
+                self.check_texture(name, folder + kind, self.decor.get(kind))
+
+    def check_texture(self, level, asset, kind):
+        path = os.path.join(self.content, asset + ".png")
+        if not os.path.exists(path):
+            self.problem(level, "texture %s is missing" % asset)
+            return
+        if kind is None:
+            return
+        w, h = read_png_size(path)
+        cells = max(kind.cells, 1)
+        need_w = kind.width * min(cells, 15)
+        need_h = kind.height * (2 if cells > 15 else 1)
+        if w < need_w or h < need_h:
+            self.problem(level, "texture %s is %dx%d, smaller than %d cells of %dx%d" % (
+                asset, w, h, cells, kind.width, kind.height))
+
+    # --- the area map ---
+    def check_area_map(self, path, picture_size=(724, 273)):
+        where = os.path.relpath(path, self.content)
+        try:
+            root = ET.parse(path).getroot()
+        except (ET.ParseError, OSError) as e:
+            self.problem(where, "cannot read: %s" % e)
+            return
+        kids = list(root)
+        if len(kids) < 11:
+            self.problem(where, "the room group must be the root's child 10")
+            return
+        n = self.names
+        room_key = n.values.get("KeyRoomName", "RoomName")
+        placed = {}
+        for o in kids[10]:
+            rect = [int(o.get(k)) // 16 for k in (n.KeyX, n.KeyY, n.KeyWidth, n.KeyHeight)]
+            props = o.find("properties")
+            name = None
+            if props is not None:
+                for p in props:
+                    if p.get(n.KeyName) == room_key:
+                        name = p.get(n.KeyValue)
+            if name is None:
+                self.problem(where, "a room has no name")
+                continue
+            if name in placed:
+                self.problem(where, "room %s placed twice" % name)
+            placed[name] = rect
+            x, y, w, h = rect
+            if x < 0 or y < 0 or x + w > picture_size[0] or y + h > picture_size[1]:
+                self.problem(where, "room %s lies outside the map pictures" % name)
+            if name in self.levels and (w, h) != (self.levels[name]["width"], self.levels[name]["height"]):
+                self.problem(where, "room %s is %dx%d on the map, the level is %dx%d" % (
+                    name, w, h, self.levels[name]["width"], self.levels[name]["height"]))
+        for name in self.levels:
+            if name not in placed:
+                self.problem(where, "level %s has no room" % name)
+        items = sorted(placed.items())
+        for i, (a, ra) in enumerate(items):
+            for b, rb in items[i + 1:]:
+                if ra[0] < rb[0] + rb[2] and rb[0] < ra[0] + ra[2] and ra[1] < rb[1] + rb[3] and rb[1] < ra[1] + ra[3]:
+                    self.problem(where, "rooms %s and %s overlap" % (a, b))
+        for name in placed:
+            for other in placed:
+                if name != other and (name in other):
+                    self.problem(where, "room name %s is part of %s (both would blink as current)" % (name, other))
+        folder = os.path.join(self.content, "textures")
+        for pic in ("areamap_lower", "areamap_upper"):
+            p = os.path.join(folder, pic + ".png")
+            if not os.path.exists(p):
+                self.problem(where, "map picture %s is missing" % pic)
+            elif read_png_size(p) != picture_size:
+                self.problem(where, "map picture %s is not %dx%d" % ((pic,) + picture_size))
+
+
+def main():
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
+                                                                  "content")
+    content = os.path.normpath(content)
+    checker = Checker(content)
+    folder = os.path.join(content, checker.names.LevelFolderPrefix)
+    files = sorted(f for f in os.listdir(folder) if f.endswith(checker.names.LevelFileSuffix))
+    for f in files:
+        checker.check_level(os.path.join(folder, f))
+    checker.check_world()
+    checker.check_area_map(os.path.join(content, "areamap.tmx"))
+    for p in checker.problems:
+        print(p)
+    print("%d levels checked, %d problems" % (len(files), len(checker.problems)))
+    return 1 if checker.problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
