@@ -69,7 +69,8 @@ def prop(kind, depth, **extra):
 
 
 WARP = Thing("KindWarpStation")
-CHECKPOINT = Thing("KindSwingingCheckpoint")
+# The checkpoint is a 56 x 24 ledge: it sits on the floor under its cell.
+CHECKPOINT = Thing("KindSwingingCheckpoint", dx=1, dy=10)
 TORCH_L = Tiles((6, "torch_left"), cell="#")
 TORCH_R = Tiles((6, "torch_right"), cell="#")
 POST = Tiles((6, "post"))

@@ -416,6 +416,128 @@ def decor_strip(name, w, h, cells, seed):
     return c
 
 
+# ---------------------------------------------------------------------------------------------------
+# Sheets of the level objects the demo world places, in the frame layouts their kinds draw from.
+# Their asset names are proposals (objects/<name>) for the kinds' own code to load.
+
+def door_sheet():
+    """Frames of 34 x 28: row y 0 the idle loop (8 frames), row y 28 the opening (12 frames)."""
+    fw_, fh = 34, 28
+    c = Canvas(fw_ * 12, fh * 2)
+    frame_col, panel, panel_d = (84, 70, 62), (120, 84, 52), (86, 58, 36)
+    for row in range(2):
+        for i in range(12 if row else 8):
+            x0, y0 = i * fw_, row * fh
+            c.rect(x0 + 5, y0 + 2, 24, 26, frame_col)            # stone frame
+            c.rect(x0 + 8, y0 + 5, 18, 23, (20, 14, 18))         # the dark doorway
+            opened = 0 if row == 0 else min(9, i) / 9.0           # panels slide apart while opening
+            gap = int(9 * opened)
+            for side in (0, 1):
+                px0 = x0 + 8 + (0 if side == 0 else 9 + gap) - (gap if side == 0 else 0)
+                for x in range(px0, px0 + 9):
+                    if x0 + 8 <= x < x0 + 26:
+                        c.vline(x, y0 + 5, y0 + 27, panel if (x - px0) % 4 else panel_d)
+            if row == 0:   # idle: a rune that glows up and down
+                glow(c, x0 + 17, y0 + 13, 4, (255, 190, 90), 0.3 + 0.3 * math.sin(i / 8 * 6.28))
+            c.hline(x0 + 5, x0 + 28, y0 + 2, (150, 136, 120))
+    return c
+
+
+def warp_body():
+    c = Canvas(96, 55)
+    for i in range(2):
+        x0 = i * 48
+        c.rect(x0 + 6, 44, 36, 11, (70, 74, 90))                  # base
+        c.hline(x0 + 6, x0 + 41, 44, (140, 150, 170))
+        c.rect(x0 + 10, 8, 5, 36, (90, 96, 116))                  # two pillars
+        c.rect(x0 + 33, 8, 5, 36, (90, 96, 116))
+        c.rect(x0 + 8, 4, 32, 5, (110, 118, 140))                 # lintel
+        for y in range(10, 43):
+            a = int(70 + 60 * math.sin((y + i * 4) * 0.6))
+            c.hline(x0 + 15, x0 + 32, y, (120, 200, 255, max(0, a)))
+        c.disc(x0 + 24, 6, 2, (160, 240, 255) if i else (90, 170, 230))
+    return c
+
+
+def warp_overlay(k):
+    c = Canvas(70, 45)
+    glow(c, 35, 26, 30 if k == 1 else 20, (110, 190, 255) if k == 1 else (200, 240, 255), 0.45)
+    return c
+
+
+def warp_lights():
+    c = Canvas(36, 18)
+    for i in range(2):
+        c.rect(i * 18 + 6, 6, 6, 6, (60, 64, 80))
+        glow(c, i * 18 + 9, 9, 8, (120, 220, 255) if i else (60, 140, 200), 0.8)
+    return c
+
+
+def checkpoint_sheet():
+    """Seven 26 x 6 ledge frames: frame 0 unlit, later frames lit with a travelling gleam."""
+    c = Canvas(26 * 7, 6)
+    for i in range(7):
+        x0 = i * 26
+        c.rect(x0, 1, 26, 5, STONE)
+        c.hline(x0, x0 + 25, 1, STONE_LIGHT)
+        c.hline(x0, x0 + 25, 5, STONE_DARK)
+        for k in range(3):
+            lit = i > 0 and (k + i) % 3 == 0
+            c.rect(x0 + 4 + 8 * k, 2, 3, 2, (120, 240, 150) if lit else (60, 90, 70))
+        c.hline(x0 + 2, x0 + 23, 0, (120, 240, 150, 120 if i else 0))
+    return c
+
+
+def text_item_sheet():
+    """Eight 16 x 16 cells: a floating scroll that turns and glints."""
+    c = Canvas(128, 16)
+    for i in range(8):
+        x0 = i * 16
+        w = max(2, int(10 * abs(math.cos(i / 8 * math.pi))))
+        glow(c, x0 + 8, 8, 7, (255, 230, 150), 0.35)
+        c.rect(x0 + 8 - w // 2, 3, w, 10, (236, 224, 190))
+        c.hline(x0 + 8 - w // 2, x0 + 8 - w // 2 + w - 1, 3, (170, 130, 80))
+        c.hline(x0 + 8 - w // 2, x0 + 8 - w // 2 + w - 1, 12, (170, 130, 80))
+        if w > 5:
+            c.hline(x0 + 9 - w // 2, x0 + 6 + w // 2, 6, (120, 100, 90))
+            c.hline(x0 + 9 - w // 2, x0 + 5 + w // 2, 9, (120, 100, 90))
+    return c
+
+
+def platform_sheet():
+    """16 x 20 tiles: columns left end, middle, right end; rows 0..5 are frames (a pulsing light)."""
+    c = Canvas(48, 120)
+    for row in range(6):
+        y0 = row * 20
+        for col in range(3):
+            x0 = col * 16
+            c.rect(x0, y0 + 2, 16, 8, (96, 104, 116))
+            c.hline(x0, x0 + 15, y0 + 2, (170, 180, 196))
+            c.hline(x0, x0 + 15, y0 + 9, (54, 58, 70))
+            if col == 0:
+                c.vline(x0, y0 + 2, y0 + 9, (54, 58, 70))
+            if col == 2:
+                c.vline(x0 + 15, y0 + 2, y0 + 9, (54, 58, 70))
+            light = 0.4 + 0.6 * abs(math.sin((row + col) / 6 * math.pi))
+            c.rect(x0 + 6, y0 + 5, 4, 2, shade((120, 220, 255), light))
+            for k in range(3):   # a faint thruster glow under the platform
+                c.hline(x0 + 4, x0 + 11, y0 + 11 + k, (120, 200, 255, max(0, int(90 * light) - 25 * k)))
+    return c
+
+
+OBJECT_SHEETS = {
+    "objects/door": door_sheet,
+    "objects/exitmarker": lambda: Canvas(256, 256, (255, 255, 255, 255)),
+    "objects/warpstation": warp_body,
+    "objects/warpoverlay1": lambda: warp_overlay(1),
+    "objects/warpoverlay2": lambda: warp_overlay(2),
+    "objects/warplights": warp_lights,
+    "objects/checkpoint": checkpoint_sheet,
+    "objects/textitem": text_item_sheet,
+    "objects/platform": platform_sheet,
+}
+
+
 def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                                                   "content")
@@ -459,6 +581,8 @@ def main():
             save(decor_strip(name, 16, 16, 1, 1), names.AssetDecorFolder + name)
             done.add(name)
     save(decor_strip("preview", 80, 80, 1, 0), names.AssetDecorPreview)
+    for asset, painter in OBJECT_SHEETS.items():
+        save(painter(), asset)
     print("wrote %d textures under %s" % (written, os.path.relpath(content)))
 
 
