@@ -47,8 +47,9 @@ void GlThread::Bind() {
     liveGeneration = ++lastGeneration;
 }
 
-void GlThread::Unbind() {
+void GlThread::Unbind(uint64_t generation) {
     std::lock_guard lock(Mutex());
+    if (generation != liveGeneration) return;
     Queue().clear();
     liveGeneration = 0;
     glThreadId = std::thread::id();

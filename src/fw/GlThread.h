@@ -10,8 +10,9 @@ class GlThread {
 public:
     // The calling thread has just made a new context current.
     static void Bind();
-    // The context is going away: objects of its generation are forgotten, not deleted.
-    static void Unbind();
+    // The context of that generation is going away: its objects are forgotten, not deleted. Nothing
+    // happens when another context has been bound since.
+    static void Unbind(uint64_t generation);
     // True on the GL thread while a context is alive.
     static bool IsCurrent();
     // Identifies the live context (0: none); a GL name is only valid in the generation it was made in.

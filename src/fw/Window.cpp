@@ -67,11 +67,12 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     window->window_ = sdlWindow;
     window->context_ = context;
     window->headless_ = options.Headless;
+    window->generation_ = GlThread::Generation();
     return window;
 }
 
 Window::~Window() {
-    GlThread::Unbind();
+    GlThread::Unbind(generation_);
     if (context_ != nullptr) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -49,6 +49,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     bool headless_ = false;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace fw

@@ -1,0 +1,350 @@
+#include "fw/SpriteBatch.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "GlTestEnvironment.h"
+#include "fw/SpriteFont.h"
+
+namespace {
+
+using fw::BlendState;
+using fw::Color;
+using fw::DrawRecord;
+using fw::Matrix;
+using fw::Rectangle;
+using fw::SpriteBatch;
+using fw::SpriteEffects;
+using fw::SpriteSortMode;
+using fw::Vector2;
+
+struct OverloadCase {
+    const char* Name;
+    std::function<void(SpriteBatch&, const std::shared_ptr<fw::Texture2D>&)> Call;
+    std::optional<Rectangle> Source;
+    Vector2 Position;
+    std::optional<Rectangle> Destination;
+    float Rotation;
+    Vector2 Origin;
+    Vector2 Scale;
+    SpriteEffects Effects;
+    float Depth;
+};
+
+TEST(SpriteBatchRecording, EachOverloadFillsTheMatchingFields) {
+    auto tex = fw::Texture2D::FromPixels("sheet", 4, 4, std::vector<Color>(16, Color::White()));
+    const Color tint(10, 20, 30, 40);
+    const OverloadCase cases[] = {
+        {"position", [&](SpriteBatch& b, auto& t) { b.Draw(t, Vector2(3, 4), tint); }, std::nullopt, {3, 4},
+         std::nullopt, 0.0f, {}, {1, 1}, SpriteEffects::None, 0.0f},
+        {"destination", [&](SpriteBatch& b, auto& t) { b.Draw(t, Rectangle(5, 6, 7, 8), tint); }, std::nullopt,
+         {5, 6}, Rectangle(5, 6, 7, 8), 0.0f, {}, {1, 1}, SpriteEffects::None, 0.0f},
+        {"position+source", [&](SpriteBatch& b, auto& t) { b.Draw(t, Vector2(1, 2), Rectangle(0, 1, 2, 3), tint); },
+         Rectangle(0, 1, 2, 3), {1, 2}, std::nullopt, 0.0f, {}, {1, 1}, SpriteEffects::None, 0.0f},
+        {"destination+source",
+         [&](SpriteBatch& b, auto& t) { b.Draw(t, Rectangle(9, 8, 7, 6), Rectangle(1, 1, 2, 2), tint); },
+         Rectangle(1, 1, 2, 2), {9, 8}, Rectangle(9, 8, 7, 6), 0.0f, {}, {1, 1}, SpriteEffects::None, 0.0f},
+        {"full, uniform scale",
+         [&](SpriteBatch& b, auto& t) {
+             b.Draw(t, Vector2(1, 1), Rectangle(0, 0, 2, 2), tint, 0.5f, Vector2(1, 2), 3.0f,
+                    SpriteEffects::FlipHorizontally, 0.25f);
+         },
+         Rectangle(0, 0, 2, 2), {1, 1}, std::nullopt, 0.5f, {1, 2}, {3, 3}, SpriteEffects::FlipHorizontally, 0.25f},
+        {"full, vector scale",
+         [&](SpriteBatch& b, auto& t) {
+             b.Draw(t.get(), Vector2(2, 2), std::nullopt, tint, 1.0f, Vector2(0, 1), Vector2(2, 5),
+                    SpriteEffects::FlipVertically, 100.11f);
+         },
+         std::nullopt, {2, 2}, std::nullopt, 1.0f, {0, 1}, {2, 5}, SpriteEffects::FlipVertically, 100.11f},
+        {"full, destination",
+         [&](SpriteBatch& b, auto& t) {
+             b.Draw(t, Rectangle(4, 5, 6, 7), Rectangle(0, 0, 3, 3), tint, 2.0f, Vector2(1, 1), SpriteEffects::FlipBoth,
+                    9.0f);
+         },
+         Rectangle(0, 0, 3, 3), {4, 5}, Rectangle(4, 5, 6, 7), 2.0f, {1, 1}, {1, 1}, SpriteEffects::FlipBoth, 9.0f},
+    };
+    for (const OverloadCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SpriteBatch batch(nullptr);
+        batch.Begin();
+        c.Call(batch, tex);
+        batch.End();
+        ASSERT_EQ(batch.Recorded().size(), 1u);
+        const DrawRecord& r = batch.Recorded()[0];
+        EXPECT_EQ(r.Texture, "sheet");
+        EXPECT_EQ(r.Source, c.Source);
+        EXPECT_EQ(r.Position, c.Position);
+        EXPECT_EQ(r.Destination, c.Destination);
+        EXPECT_EQ(r.Color, tint);
+        EXPECT_FLOAT_EQ(r.Rotation, c.Rotation);
+        EXPECT_EQ(r.Origin, c.Origin);
+        EXPECT_EQ(r.Scale, c.Scale);
+        EXPECT_EQ(r.Effects, c.Effects);
+        EXPECT_FLOAT_EQ(r.Depth, c.Depth);
+    }
+}
+
+TEST(SpriteBatchRecording, DrawsThatShowNothingAreNotRecorded) {
+    auto tex = fw::Texture2D::FromPixels("t", 2, 2, std::vector<Color>(4, Color::White()));
+    const std::function<void(SpriteBatch&)> calls[] = {
+        [&](SpriteBatch& b) { b.Draw(static_cast<const fw::Texture2D*>(nullptr), Vector2(0, 0), Color::White()); },
+        [&](SpriteBatch& b) { b.Draw(std::shared_ptr<fw::Texture2D>(), Rectangle(0, 0, 4, 4), Color::White()); },
+        [&](SpriteBatch& b) { b.Draw(tex, Vector2(0, 0), Rectangle(0, 0, 0, 5), Color::White()); },
+        [&](SpriteBatch& b) { b.Draw(tex, Vector2(0, 0), Rectangle(0, 0, 5, -1), Color::White()); },
+        [&](SpriteBatch& b) { b.Draw(tex, Rectangle(0, 0, 4, 4), Rectangle(0, 0, -2, 2), Color::White()); },
+        [&](SpriteBatch& b) {
+            b.Draw(tex, Vector2(0, 0), std::nullopt, Color::White(), 0, Vector2(), -1.0f, SpriteEffects::None, 0);
+        },
+        [&](SpriteBatch& b) {
+            b.Draw(tex, Vector2(0, 0), std::nullopt, Color::White(), 0, Vector2(), Vector2(2, -0.5f),
+                   SpriteEffects::None, 0);
+        },
+        [&](SpriteBatch& b) { b.Draw(tex, Rectangle(0, 0, -4, 4), Color::White()); },
+        [&](SpriteBatch& b) { b.Draw(tex, Rectangle(0, 0, 4, -4), std::nullopt, Color::White()); },
+    };
+    SpriteBatch batch(nullptr);
+    batch.Begin();
+    for (const auto& call : calls) call(batch);
+    batch.End();
+    EXPECT_TRUE(batch.Recorded().empty());
+    EXPECT_EQ(batch.SpriteCount(), 0);
+}
+
+TEST(SpriteBatchRecording, BeginAndEndMustPair) {
+    SpriteBatch batch(nullptr);
+    auto tex = fwtest::WhitePixel();
+    EXPECT_THROW(batch.End(), std::logic_error);
+    EXPECT_THROW(batch.Draw(tex, Vector2(0, 0), Color::White()), std::logic_error);
+    batch.Begin();
+    EXPECT_THROW(batch.Begin(), std::logic_error);
+    batch.End();
+    EXPECT_THROW(batch.End(), std::logic_error);
+}
+
+TEST(SpriteBatchRecording, RecordsKeepTheirBatchStateUntilCleared) {
+    auto tex = fwtest::WhitePixel();
+    SpriteBatch batch(nullptr);
+    Matrix shift = Matrix::CreateTranslation(10, 20);
+    batch.Begin(SpriteSortMode::Immediate, BlendState::Additive, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, shift);
+    batch.Draw(tex, Vector2(1, 1), Color::White());
+    batch.End();
+    batch.Begin();
+    batch.Draw(tex, Vector2(2, 2), Color::White());
+    batch.End();
+    ASSERT_EQ(batch.Recorded().size(), 2u);
+    EXPECT_EQ(batch.Recorded()[0].BeginIndex, 0);
+    EXPECT_EQ(batch.Recorded()[0].Blend, BlendState::Additive);
+    EXPECT_EQ(batch.Recorded()[0].Transform, shift);
+    EXPECT_EQ(batch.Recorded()[1].BeginIndex, 1);
+    EXPECT_EQ(batch.Recorded()[1].Blend, BlendState::AlphaBlend);
+    EXPECT_EQ(batch.Recorded()[1].Transform, Matrix::Identity());
+
+    // Record-only batches keep their list across "frames" until told.
+    batch.Begin();
+    batch.End();
+    EXPECT_EQ(batch.Recorded().size(), 2u);
+    batch.ClearRecorded();
+    EXPECT_TRUE(batch.Recorded().empty());
+    batch.Begin();
+    batch.Draw(tex, Vector2(0, 0), Color::White());
+    batch.End();
+    EXPECT_EQ(batch.Recorded()[0].BeginIndex, 0);
+}
+
+TEST(SpriteBatchRecording, DrawStringRecordsOneEntryWithTheFontName) {
+    auto font = fw::SpriteFont::FromTtf("Fonts/Test", fw::SpriteFont::FontDirectory() + "/DejaVuSans.ttf", 12);
+    ASSERT_TRUE(font);
+    SpriteBatch batch(nullptr);
+    batch.Begin();
+    batch.DrawString(font, "Hi\nthere", Vector2(5, 6), Color::Yellow(), 0.0f, Vector2(1, 1), 2.0f,
+                     SpriteEffects::None, 0.5f);
+    batch.End();
+    ASSERT_EQ(batch.Recorded().size(), 1u);
+    const DrawRecord& r = batch.Recorded()[0];
+    EXPECT_EQ(r.Texture, "Fonts/Test");
+    EXPECT_EQ(r.Text, "Hi\nthere");
+    EXPECT_EQ(r.Position, Vector2(5, 6));
+    EXPECT_EQ(r.Scale, Vector2(2, 2));
+    EXPECT_EQ(r.Color, Color::Yellow());
+    EXPECT_FLOAT_EQ(r.Depth, 0.5f);
+    // One sprite per visible glyph: "Hithere" has seven.
+    EXPECT_EQ(batch.SpriteCount(), 7);
+}
+
+// ---- With a device ----
+
+class SpriteBatchGl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        device = &fwtest::Gl::Device();
+        target = std::make_shared<fw::RenderTarget2D>(*device, 16, 16, "test target");
+        device->SetRenderTarget(target);
+        device->Clear(Color::Black());
+    }
+    void TearDown() override { device->SetRenderTarget(nullptr); }
+    Color Pixel(int x, int y) { return fwtest::PixelAt(target->GetData(), 16, x, y); }
+
+    fw::GraphicsDevice* device = nullptr;
+    std::shared_ptr<fw::RenderTarget2D> target;
+    std::shared_ptr<fw::Texture2D> white = fwtest::WhitePixel();
+};
+
+TEST_F(SpriteBatchGl, SortModesDecideWhichSpriteEndsOnTop) {
+    // Red is drawn first at depth 0.8, green second at depth 0.2; both cover pixel (5, 5).
+    struct Case {
+        SpriteSortMode Mode;
+        Color OnTop;
+    } cases[] = {
+        {SpriteSortMode::Deferred, Color::Lime()},     // call order
+        {SpriteSortMode::Immediate, Color::Lime()},    // call order
+        {SpriteSortMode::BackToFront, Color::Lime()},  // larger depth first, so red goes under
+        {SpriteSortMode::FrontToBack, Color::Red()},   // smaller depth first, so red comes last
+    };
+    SpriteBatch batch(device);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Mode));
+        device->Clear(Color::Black());
+        batch.Begin(c.Mode, BlendState::AlphaBlend, fw::SamplerState::PointClamp);
+        batch.Draw(white, Vector2(2, 2), std::nullopt, Color::Red(), 0, Vector2(), 8.0f, SpriteEffects::None, 0.8f);
+        batch.Draw(white, Vector2(4, 4), std::nullopt, Color::Lime(), 0, Vector2(), 8.0f, SpriteEffects::None, 0.2f);
+        batch.End();
+        EXPECT_TRUE(fwtest::Near(Pixel(5, 5), c.OnTop));
+        EXPECT_TRUE(fwtest::Near(Pixel(2, 2), Color::Red()));
+    }
+}
+
+TEST_F(SpriteBatchGl, FrontToBackKeepsCallOrderForEqualDepths) {
+    SpriteBatch batch(device);
+    batch.Begin(SpriteSortMode::FrontToBack);
+    for (int i = 0; i < 20; ++i) {
+        Color c = i % 2 == 0 ? Color::Red() : Color::Blue();
+        batch.Draw(white, Rectangle(0, 0, 16, 16), std::nullopt, c, 0, Vector2(), SpriteEffects::None, 100.5f);
+    }
+    batch.End();
+    EXPECT_TRUE(fwtest::Near(Pixel(8, 8), Color::Blue()));
+}
+
+TEST_F(SpriteBatchGl, EachBlendStateCombinesAsSpecified) {
+    struct Case {
+        BlendState Blend;
+        Color Target;
+        Color Sprite;
+        Color Expected;
+    } cases[] = {
+        // Premultiplied: src + dst * (1 - src alpha).
+        {BlendState::AlphaBlend, Color(0, 0, 255, 255), Color(128, 0, 0, 128), Color(128, 0, 127, 255)},
+        // src * src alpha + dst.
+        {BlendState::Additive, Color(0, 0, 100, 255), Color(255, 0, 0, 128), Color(128, 0, 100, 255)},
+        // src * src alpha + dst * (1 - src alpha).
+        {BlendState::NonPremultiplied, Color(0, 0, 255, 255), Color(255, 0, 0, 128), Color(128, 0, 127, 191)},
+        {BlendState::Opaque, Color(0, 0, 255, 255), Color(255, 0, 0, 128), Color(255, 0, 0, 128)},
+    };
+    SpriteBatch batch(device);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Blend));
+        device->Clear(c.Target);
+        batch.Begin(SpriteSortMode::Deferred, c.Blend);
+        batch.Draw(white, Rectangle(0, 0, 16, 16), c.Sprite);
+        batch.End();
+        EXPECT_TRUE(fwtest::Near(Pixel(7, 7), c.Expected));
+    }
+}
+
+TEST_F(SpriteBatchGl, GeometryFollowsPositionOriginScaleRotationAndTransform) {
+    SpriteBatch batch(device);
+    batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp);
+    // 2x2 at (1,1), origin (1,1) at scale 2: covers 0..3 on both axes.
+    batch.Draw(white, Vector2(2, 2), std::nullopt, Color::Red(), 0, Vector2(0.5f, 0.5f), 2.0f, SpriteEffects::None,
+               0);
+    // Rotated a quarter turn about its top-left corner: a 4x1 strip from (12,8) going down.
+    batch.Draw(white, Vector2(12, 8), std::nullopt, Color::Lime(), fw::PiOver2, Vector2(), Vector2(4, 1),
+               SpriteEffects::None, 0);
+    batch.End();
+    batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise, nullptr,
+                Matrix::CreateTranslation(5, 10));
+    batch.Draw(white, Rectangle(0, 0, 2, 2), Color::Blue());
+    batch.End();
+    EXPECT_TRUE(fwtest::Near(Pixel(1, 1), Color::Red()));
+    EXPECT_TRUE(fwtest::Near(Pixel(2, 2), Color::Red()));
+    EXPECT_TRUE(fwtest::Near(Pixel(3, 3), Color::Black()));
+    EXPECT_TRUE(fwtest::Near(Pixel(11, 9), Color::Lime()));
+    EXPECT_TRUE(fwtest::Near(Pixel(11, 11), Color::Lime()));
+    EXPECT_TRUE(fwtest::Near(Pixel(12, 9), Color::Black()));
+    EXPECT_TRUE(fwtest::Near(Pixel(5, 10), Color::Blue()));
+    EXPECT_TRUE(fwtest::Near(Pixel(6, 11), Color::Blue()));
+    EXPECT_TRUE(fwtest::Near(Pixel(7, 12), Color::Black()));
+}
+
+TEST_F(SpriteBatchGl, SourceRectangleAndFlipsPickTheRightTexels) {
+    // 2x1 texture: left red, right green.
+    auto pair = fw::Texture2D::FromPixels("pair", 2, 1, {Color::Red(), Color::Lime()});
+    SpriteBatch batch(device);
+    batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp);
+    batch.Draw(pair, Rectangle(0, 0, 4, 4), Rectangle(1, 0, 1, 1), Color::White());
+    batch.Draw(pair, Vector2(0, 8), std::nullopt, Color::White(), 0, Vector2(), 4.0f,
+               SpriteEffects::FlipHorizontally, 0);
+    batch.End();
+    EXPECT_TRUE(fwtest::Near(Pixel(2, 2), Color::Lime()));
+    EXPECT_TRUE(fwtest::Near(Pixel(1, 9), Color::Lime()));
+    EXPECT_TRUE(fwtest::Near(Pixel(6, 9), Color::Red()));
+}
+
+TEST_F(SpriteBatchGl, RecordsAndCountersStartOverWithEachDeviceFrame) {
+    SpriteBatch batch(device);
+    batch.Begin();
+    batch.Draw(white, Vector2(0, 0), Color::White());
+    batch.Draw(white, Vector2(1, 0), Color::White());
+    batch.End();
+    EXPECT_EQ(batch.Recorded().size(), 2u);
+    EXPECT_EQ(batch.SpriteCount(), 2);
+    EXPECT_EQ(batch.DrawCount(), 1);  // one texture: one draw call
+    batch.Begin();
+    batch.End();
+    EXPECT_EQ(batch.Recorded().size(), 2u);  // same frame
+    device->BeginFrame();
+    batch.Begin();
+    batch.Draw(white, Vector2(0, 0), Color::White());
+    batch.End();
+    ASSERT_EQ(batch.Recorded().size(), 1u);
+    EXPECT_EQ(batch.Recorded()[0].BeginIndex, 0);
+    EXPECT_EQ(batch.SpriteCount(), 1);
+}
+
+TEST_F(SpriteBatchGl, ImmediateSpritesAreSentBeforeTheTargetChanges) {
+    auto other = std::make_shared<fw::RenderTarget2D>(*device, 4, 4);
+    SpriteBatch batch(device);
+    batch.Begin(SpriteSortMode::Immediate);
+    batch.Draw(white, Rectangle(0, 0, 16, 16), Color::Red());
+    device->SetRenderTarget(other);  // the red sprite belongs to the first target
+    device->Clear(Color::Blue());
+    batch.End();
+    device->SetRenderTarget(target);
+    EXPECT_TRUE(fwtest::Near(Pixel(3, 3), Color::Red()));
+    EXPECT_TRUE(fwtest::Near(fwtest::PixelAt(other->GetData(), 4, 1, 1), Color::Blue()));
+}
+
+TEST_F(SpriteBatchGl, TextDrawsInkInsideItsMeasuredBox) {
+    auto font = fw::SpriteFont::FromTtf("Fonts/Ink", fw::SpriteFont::FontDirectory() + "/DejaVuSans-Bold.ttf", 14);
+    ASSERT_TRUE(font);
+    SpriteBatch batch(device);
+    batch.Begin();
+    batch.DrawString(*font, "#", Vector2(0, 0), Color::White());
+    batch.End();
+    Vector2 box = font->MeasureString("#");
+    std::vector<Color> pixels = target->GetData();
+    int lit = 0, outside = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            if (fwtest::PixelAt(pixels, 16, x, y).R > 128) {
+                ++lit;
+                if (x >= box.X || y >= box.Y) ++outside;
+            }
+    EXPECT_GT(lit, 10);
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
