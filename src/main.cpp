@@ -1,1 +1,44 @@
-int main() { return 0; }
+// Entry point: reads the command line, prepares the documents folder and the log, and runs the game.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "fw/Log.h"
+#include "fw/RunOptions.h"
+#include "fw/Storage.h"
+#include "shell/MainGame.h"
+
+namespace {
+
+constexpr const char* LogFileName = "game.log";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv, argv + argc);
+    const std::string program = argc > 0 ? argv[0] : "emberfall";
+    fw::ParseResult parsed = fw::ParseRunOptions(args);
+    if (!parsed.Error.empty()) {
+        std::cerr << parsed.Error << "\n" << fw::RunOptionsUsage(program);
+        return 2;
+    }
+    const fw::RunOptions& options = parsed.Options;
+    if (options.ShowHelp) {
+        std::cout << fw::RunOptionsUsage(program);
+        return 0;
+    }
+    if (!options.DocumentsDir.empty()) fw::Storage::SetDocumentsFolder(options.DocumentsDir);
+    if (fw::Storage::EnsureDocumentsFolder())
+        fw::Log::SetFile(fw::Storage::PathInDocuments(LogFileName));
+    else
+        fw::Log::Line("cannot create the documents folder " + fw::Storage::DocumentsFolder());
+    if (options.Seed) game::MainGame::SharedRandom.Seed(*options.Seed);
+
+    int code = 0;
+    {
+        game::MainGame game;
+        code = game.Run(options);
+    }
+    fw::Log::SetFile("");
+    return code;
+}

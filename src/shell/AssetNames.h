@@ -37,7 +37,7 @@ inline constexpr const char* AssetTileset8 = "tiles/tileset8";
 inline constexpr const char* AssetTileset9 = "tiles/tileset9";
 
 // Effects
-inline constexpr const char* AssetCompositeEffect = "effects/composite";
+inline constexpr const char* AssetCompositeEffect = "Effects/Composite";
 
 // Audio: engine settings, banks and categories
 inline constexpr const char* AssetAudioEngine = "audio/game.xgs";

@@ -1,8 +1,75 @@
 #include "shell/MainGame.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <exception>
+#include <mutex>
 
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/FlightSequence.h"
+#include "dialogue/SpeechBubble.h"
+#include "editor/DecorEditor.h"
+#include "editor/EnemyEditor.h"
+#include "editor/LevelObjectEditor.h"
+#include "editor/SceneryEditor.h"
+#include "fw/AudioCategory.h"
+#include "fw/AudioEngine.h"
+#include "fw/ContentManager.h"
+#include "fw/Cue.h"
+#include "fw/GestureSample.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/Keyboard.h"
+#include "fw/Log.h"
+#include "fw/MediaPlayer.h"
 #include "fw/Random.h"
+#include "fw/RenderTarget2D.h"
+#include "fw/Song.h"
+#include "fw/SoundBank.h"
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "fw/Texture2D.h"
+#include "fw/TouchPanel.h"
+#include "fw/VirtualGamepad.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/AreaMap.h"
+#include "level/Level.h"
+#include "level/LevelLoadJob.h"
+#include "level/LevelScript.h"
+#include "level/MapView.h"
+#include "objects/ScreenEffectLayer.h"
+#include "player/Player.h"
+#include "player/WeaponSelector.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CameraScript.h"
+#include "shell/ClearRecords.h"
+#include "shell/CueNames.h"
+#include "shell/GameInfo.h"
+#include "shell/IdleAnimation.h"
+#include "shell/InputState.h"
+#include "shell/LevelNames.h"
+#include "shell/LoadingText.h"
+#include "shell/LogNames.h"
+#include "shell/ProgressRecord.h"
+#include "shell/Screen.h"
+#include "shell/SongNames.h"
+#include "shell/SplashScreen.h"
+#include "shell/TextNames.h"
+#include "shell/TextureRegistry.h"
+#include "shell/VirtualResolution.h"
+#include "ui/CreditsSequence.h"
+#include "ui/Hud.h"
+#include "ui/PauseMenu.h"
+#include "ui/TitleLogo.h"
+#include "ui/ValuePanel.h"
+#include "ui/WarpMenu.h"
+#if __has_include("fw/SignedInGamer.h")
+#include "fw/SignedInGamer.h"
+#define GAME_HAS_SIGNED_IN_GAMER 1
+#endif
 
 namespace game {
 
@@ -158,57 +225,614 @@ fw::Vector2 MainGame::OtherLevelViewPosition{0.0f, 0.0f};
 float MainGame::FixedLevelViewZoom = 1.0f;
 float MainGame::OtherLevelViewZoom = 1.0f;
 
+namespace {
+
+// One lock around the recent-cue lists: PlaySound runs on the frame loop and, during per-level
+// setup, on the level-loading thread.
+std::mutex& CueMutex() {
+    static std::mutex m;
+    return m;
+}
+
+constexpr int CueBlockFrames = 5;
+
+}  // namespace
+
 MainGame* MainGame::Instance() { return instance_; }
 
-MainGame::MainGame() { instance_ = this; }
+MainGame::MainGame() {
+    ReturnLevelName.clear();
+    IdleFrame = -1;
+    IdleWait = 1000;
+    Graphics = &fw::Game::Graphics();
+    Graphics->PreferredBackBufferWidth = 1024;
+    Graphics->PreferredBackBufferHeight = 768;
+    SetWindowTitle(GameTitle);
+    VirtualResolutionInstance = std::make_shared<VirtualResolution>(this);
+    Graphics->ApplyChanges();
+    instance_ = this;
+}
 
 MainGame::~MainGame() {
+    if (std::shared_ptr<SplashScreen> splash = SplashScreen::Existing()) splash->JoinLoadThread();
     JoinLevelLoad();
     if (instance_ == this) instance_ = nullptr;
 }
 
-void MainGame::Initialize() { fw::Game::Initialize(); }
-void MainGame::LoadContent() {}
+// ---- Framework slots ----------------------------------------------------------------------------
+
+void MainGame::Initialize() {
+    using fw::GestureType;
+    fw::TouchPanel::EnabledGestures = GestureType::Tap | GestureType::Hold | GestureType::HorizontalDrag |
+                                      GestureType::VerticalDrag | GestureType::FreeDrag | GestureType::Pinch |
+                                      GestureType::DragComplete | GestureType::PinchComplete;
+    fw::TouchPanel::DisplayWidth = 1024;
+    fw::TouchPanel::DisplayHeight = 768;
+    fw::Log::Line(std::to_string(Graphics->PreferredBackBufferWidth) + log::LogSizeSeparator +
+                  std::to_string(Graphics->PreferredBackBufferHeight));
+    CameraInstance = std::make_shared<Camera>(VirtualResolutionInstance);
+    SetResolution(1024, 768);
+    InputState::Initialize();
+    fw::Game::Initialize();
+}
+
+void MainGame::LoadContent() {
+    Content = &fw::Game::Content();
+    Batch = std::make_shared<fw::SpriteBatch>(Device());
+    CueSequenceDelays.push_back(0);
+    DialogueBoxInstance = std::make_shared<DialogueBox>();
+    DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
+    SpeechBubbleInstance = std::make_shared<SpeechBubble>();
+    CameraScriptInstance = std::make_shared<CameraScript>();
+    FlightSequenceInstance = std::make_shared<FlightSequence>();
+    TextureRegistryInstance = std::make_shared<TextureRegistry>();
+    ProgressRecordInstance = std::make_shared<ProgressRecord>();
+    EditorFont = Content->LoadFont(asset::AssetEditorFont);
+    DialogueFont = Content->LoadFont(asset::AssetDialogueFont);
+    MainFont = Content->LoadFont(asset::AssetMainFont);
+    SmallFont = Content->LoadFont(asset::AssetSmallFont);
+    BlankTexture = Content->LoadTexture(asset::AssetBlankTexture);
+    FadeTexture = Content->LoadTexture(asset::AssetFadeTexture);
+    VirtualResolutionInstance->Apply();
+    CurrentLevel = Level::Load(levelname::LevelNameTitle);
+    if (Device() != nullptr) {
+        EntityTarget = std::make_shared<fw::RenderTarget2D>(*Device(), 1280, 720, "EntityTarget");
+        LevelTarget = std::make_shared<fw::RenderTarget2D>(*Device(), 1280, 720, "LevelTarget");
+        CompositeTarget = std::make_shared<fw::RenderTarget2D>(*Device(), 1280, 720, "CompositeTarget");
+        AreaMapTarget = std::make_shared<fw::RenderTarget2D>(*Device(), 724, 273, "AreaMapTarget");
+    }
+    fw::MediaPlayer::SetIsRepeating(true);
+    CurrentScreen = SplashScreen::Instance(this);
+}
+
 void MainGame::UnloadContent() {}
-void MainGame::Update(const fw::GameTime& gameTime) { fw::Game::Update(gameTime); }
-void MainGame::Draw(const fw::GameTime& gameTime) { fw::Game::Draw(gameTime); }
-void MainGame::OnDeactivated() { fw::Game::OnDeactivated(); }
-void MainGame::OnExiting() { fw::Game::OnExiting(); }
+
+void MainGame::OnExiting() {
+    if (dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr) {
+        SaveProgress();
+        fw::Log::Line(log::LogSaved);
+    }
+    // The workers use the content manager and the shared state: they end before those go.
+    if (std::shared_ptr<SplashScreen> splash = SplashScreen::Existing()) splash->JoinLoadThread();
+    JoinLevelLoad();
+    fw::Game::OnExiting();
+}
+
+void MainGame::OnDeactivated() {
+    SaveProgress();
+    fw::Log::Line(log::LogSaved);
+    fw::Game::OnDeactivated();
+}
+
+bool MainGame::GameplayLoading() const {
+    return LevelLoading && dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr;
+}
+
+void MainGame::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    StepTimedHint(ms);
+    fw::MediaPlayer::SetVolume(MusicVolume / 100.0f);
+    if (ContentLoaded) {
+        if (IsActive()) {
+            UpdatePadButtons();
+            if (!MusicResumed) {
+                MusicResumed = true;
+                if (fw::MediaPlayer::State() == fw::MediaState::Paused) fw::MediaPlayer::Resume();
+            }
+            IdleAnimationStep(ms);
+            StepCueSequence(ms);
+            UpdateMilliseconds += static_cast<float>(ms);
+            ++UpdateCount;
+            if (UpdateMilliseconds > 1000.0f) {
+                UpdateMilliseconds = 0.0f;
+                UpdatesPerSecond = UpdateCount;
+                UpdateCount = 0;
+            }
+            if (PickupDropCooldown > 0) PickupDropCooldown -= ms;
+            if (PickupTimer < 600000) PickupTimer += ms;
+            KeyboardNow = fw::Keyboard::GetState();
+            if (!DevelopmentFlag && KeyboardNow.IsKeyDown(fw::Keys::Escape)) {
+                Exit();
+                return;
+            }
+            AgeRecentCues();
+            InputState::Poll();
+            if (!DevelopmentFlag) RunDebugKeys();
+            if (DebugCountdown > 0.0f) {
+                DebugCountdown -= static_cast<float>(ms);
+                if (DebugCountdown < 0.0f) DebugCountdown = 0.0f;
+            }
+            if (!GameplayLoading() && CurrentScreen) {
+                CurrentScreen->Update(gameTime);
+                UpdateTransition(gameTime);
+            }
+            KeyboardBefore = KeyboardNow;
+        } else {
+            MusicResumed = false;
+        }
+    } else if (!GameplayLoading() && CurrentScreen) {
+        CurrentScreen->Update(gameTime);
+        if (CameraInstance) CameraInstance->Update(fw::Vector2(0.0f, 0.0f));
+    }
+    fw::Game::Update(gameTime);
+}
+
+void MainGame::IdleAnimationStep(int milliseconds) {
+    IdleAnimation::Step(IdleVariant, IdleFrame, IdleFrameMilliseconds, IdleLoops, IdleWait, milliseconds,
+                        SharedRandom);
+}
+
+void MainGame::Draw(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    if (Device() != nullptr) Device()->Clear(fw::Color::Black());
+    if (!GameplayLoading() && CurrentScreen && Batch) CurrentScreen->Draw(*Batch);
+    DrawMilliseconds += static_cast<float>(ms);
+    ++DrawCount;
+    if (DrawMilliseconds > 1000.0f) {
+        DrawMilliseconds = 0.0f;
+        DrawsPerSecond = DrawCount;
+        DrawCount = 0;
+    }
+    DrawFadeOverlay();
+    if (GameplayLoading()) DrawLoadingOverlay();
+    ++LoadingTextCounter;
+    fw::Game::Draw(gameTime);
+}
+
+namespace {
+
+void BeginOverlay(fw::SpriteBatch& batch) {
+    const fw::Matrix transform =
+        MainGame::CameraInstance ? MainGame::CameraInstance->GetTransform() : fw::Matrix::Identity();
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, transform);
+    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->BeginDraw();
+}
+
+uint8_t FadeByte() { return static_cast<uint8_t>(std::clamp(MainGame::FadeAlpha.load(), 0, 255)); }
+
+}  // namespace
+
+void MainGame::DrawFadeOverlay() {
+    const int mode = FadeMode;
+    if ((mode != 0 && mode != 1) || FadeAlpha <= 0 || !Batch) return;
+    BeginOverlay(*Batch);
+    const uint8_t alpha = FadeByte();
+    // The batch expects premultiplied colour: white at alpha a is (a, a, a, a).
+    if (mode == 0) {
+        Batch->Draw(BlankTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color(0, 0, 0, alpha),
+                    0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 1.0f);
+    } else {
+        Batch->Draw(FadeTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720),
+                    fw::Color(alpha, alpha, alpha, alpha), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+                    fw::SpriteEffects::None, 1.0f);
+    }
+    Batch->End();
+}
+
+void MainGame::DrawLoadingOverlay() {
+    if (!Batch) return;
+    const fw::Vector2 p = CameraInstance ? fw::Vector2(std::trunc(CameraInstance->Position.X),
+                                                        std::trunc(CameraInstance->Position.Y))
+                                         : fw::Vector2(0.0f, 0.0f);
+    BeginOverlay(*Batch);
+    Batch->Draw(BlankTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color(0, 0, 0, FadeByte()),
+                0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 1.0f);
+    if (MainFont) {
+        const std::string text = LoadingText::ForCounter(LoadingTextCounter);
+        const fw::Vector2 size = MainFont->MeasureString(text);
+        Batch->DrawString(MainFont, text, p + fw::Vector2(0.0f, 140.0f), fw::Color::White(), 0.0f,
+                          fw::Vector2(size.X / 2.0f, 0.0f), 2.0f, fw::SpriteEffects::None, 100.0f);
+        LoadingText::Wrap(LoadingTextCounter);
+    }
+    if (const std::shared_ptr<Player> player = PlayerInstance) {
+        if (IdleFrame < 0) {
+            Batch->Draw(player->BodySheet, p + fw::Vector2(0.0f, 40.0f), fw::Rectangle(0, 0, 24, 24),
+                        fw::Color::White(), 0.0f, fw::Vector2(12.0f, 12.0f), 4.0f, fw::SpriteEffects::None, 101.0f);
+        } else {
+            Batch->Draw(player->IdleSheet, p + fw::Vector2(0.0f, 40.0f),
+                        fw::Rectangle(IdleFrame * 24, IdleVariant * 24, 24, 24), fw::Color::White(), 0.0f,
+                        fw::Vector2(12.0f, 12.0f), 4.0f, fw::SpriteEffects::None, 101.0f);
+        }
+    }
+    Batch->End();
+}
+
+// ---- Screens and level changes ------------------------------------------------------------------
 
 void MainGame::ChangeScreen(std::shared_ptr<Screen> screen) {
+    fw::Log::Line(log::LogChangeScreen);
     NextScreen = std::move(screen);
     SwitchPending = true;
 }
-bool MainGame::UpdateTransition(const fw::GameTime&) { return false; }
-void MainGame::StartLevelLoad(int, const std::string&) {}
-std::string MainGame::CurrentLevelName() { return {}; }
-void MainGame::SetResolution(int, int) {}
-void MainGame::LoadAllContent() {}
+
+bool MainGame::UpdateTransition(const fw::GameTime& gameTime) {
+    const int mode = FadeMode;
+    if (mode != 0 && mode != 1) return false;
+    if (SwitchPending) {
+        FadeAlpha = 255;
+        SwitchPending = false;
+        if (NextScreen) {
+            CurrentScreen = std::move(NextScreen);
+            NextScreen.reset();
+        }
+        if (!NextLevelName.empty() && NextLevelName != levelname::LevelFileSuffix && !LevelLoading)
+            StartLevelLoad(NextEntryId, NextLevelName);
+        return true;
+    }
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    const int alpha = FadeAlpha;
+    if (alpha > 0) FadeAlpha = alpha - ms <= 0 ? 0 : alpha - ms / 2;
+    return false;
+}
+
+void MainGame::StartLevelLoad(int entryId, const std::string& levelName) {
+    auto job = std::make_shared<LevelLoadJob>(levelName, this, entryId);
+    if (LevelLoading) return;
+    job->Fallback = CurrentLevel;
+    CurrentLevel.reset();
+    LevelLoading = true;
+    // The thread of the previous load has finished (LevelLoading was clear); collect it.
+    JoinLevelLoad();
+    LevelLoadThread = std::thread([job] { job->Run(); });
+    // A scripted run lets the load finish before the next frame, so every run draws the same frames.
+    if (IsDeterministic()) JoinLevelLoad();
+}
+
+std::string MainGame::CurrentLevelName() {
+    const std::shared_ptr<Level> level = CurrentLevel;
+    return level ? level->Name : std::string();
+}
+
+void MainGame::SetResolution(int realWidth, int realHeight) {
+    VirtualResolution& r = *VirtualResolutionInstance;
+    r.VirtualWidth = 1280;
+    r.VirtualHeight = 720;
+    r.RealWidth = realWidth;
+    r.RealHeight = realHeight;
+    r.Apply();
+}
+
 void MainGame::JoinLevelLoad() {
     if (LevelLoadThread.joinable()) LevelLoadThread.join();
 }
 
-void MainGame::PlaySound(const std::string&, float, float) {}
-void MainGame::PlayCueSequence(const std::vector<std::string>&, const std::vector<int>&) {}
+// ---- Shared content -----------------------------------------------------------------------------
+
+void MainGame::LoadAllContent() {
+    const std::string root = Content->RootDirectory();
+    AudioEngine = std::make_shared<fw::AudioEngine>(root + "/" + asset::AssetAudioEngine);
+    SoundBank = std::make_shared<fw::SoundBank>(*AudioEngine, root + "/" + asset::AssetSoundBank);
+    // Our banks carry their sounds: there is no separate wave bank to open.
+    CurrentSong = fw::Song::Load(root, song::SongTitle);
+    MusicCategory = AudioEngine->CategoryPtr(asset::AssetCategoryMusic);
+    AmbienceCategory = AudioEngine->CategoryPtr(asset::AssetCategoryAmbience);
+    SoundCategory = AudioEngine->CategoryPtr(asset::AssetCategorySound);
+    LoopingCue = SoundBank->GetCue(cue::CueLoopPowerUp);
+    MusicCategory->SetVolume(MusicVolume / 100.0f);
+    AmbienceCategory->SetVolume(SoundVolume / 100.0f);
+    SoundCategory->SetVolume(SoundVolume / 100.0f);
+    CueSequenceDelays.push_back(0);
+    DialogueBoxInstance = std::make_shared<DialogueBox>();
+    DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
+    SpeechBubbleInstance = std::make_shared<SpeechBubble>();
+    CameraScriptInstance = std::make_shared<CameraScript>();
+    FlightSequenceInstance = std::make_shared<FlightSequence>();
+    TextureRegistryInstance = std::make_shared<TextureRegistry>();
+    EditorFont = Content->LoadFont(asset::AssetEditorFont);
+    DialogueFont = Content->LoadFont(asset::AssetDialogueFont);
+    MenuFont = Content->LoadFont(asset::AssetMenuFont);
+    MainFont = Content->LoadFont(asset::AssetMainFont);
+    SmallFont = Content->LoadFont(asset::AssetSmallFont);
+    TitleFont = Content->LoadFont(asset::AssetDialogueFont);
+    if (DialogueFont) DialogueFont->SetLineSpacing(28);
+    if (MainFont) MainFont->SetLineSpacing(40);
+    SceneryEditorMode = std::make_shared<SceneryEditor>();
+    DecorEditorMode = std::make_shared<DecorEditor>();
+    LevelObjectEditorMode = std::make_shared<LevelObjectEditor>();
+    EnemyEditorMode = std::make_shared<EnemyEditor>();
+    PauseMenuInstance = std::make_shared<PauseMenu>();
+    WeaponSelectorInstance = std::make_shared<WeaponSelector>();
+    HudInstance = std::make_shared<Hud>();
+    MapViewInstance = std::make_shared<MapView>();
+    MapViewInstance->Zoom = 3.2f;
+    WarpMenuInstance = std::make_shared<WarpMenu>();
+    CreditsInstance = std::make_shared<CreditsSequence>();
+    ValuePanelInstance = std::make_shared<ValuePanel>();
+    ClearRecordsInstance = std::make_shared<ClearRecords>();
+    AchievementsInstance = std::make_shared<Achievements>();
+    ScreenEffect = std::make_shared<ScreenEffectLayer>();
+    PlayerInstance = std::make_shared<Player>();
+    TitleLogoInstance = std::make_shared<TitleLogo>(fw::Vector2(0.0f, 0.0f));
+    PauseButtonTexture = Content->LoadTexture(asset::AssetPauseButton);
+    const char* const tilesets[9] = {asset::AssetTileset1, asset::AssetTileset2, asset::AssetTileset3,
+                                     asset::AssetTileset4, asset::AssetTileset5, asset::AssetTileset6,
+                                     asset::AssetTileset7, asset::AssetTileset8, asset::AssetTileset9};
+    for (size_t i = 0; i < 9; ++i) TilesetTextures[i] = Content->LoadTexture(tilesets[i]);
+    AreaMapInstance = std::make_shared<AreaMap>();
+    CameraZoneSettings = CameraRequest{false, fw::Vector2(0.0f, 0.0f), 1.0f, 0.05f};
+    CompositeEffect = Content->LoadEffect(asset::AssetCompositeEffect);
+    NextLevelName = levelname::LevelNameTitle;
+    SetUpVirtualPad();
+    fw::Log::Line(log::LogContentDone);
+    SwitchPending = true;
+    FadeMode = 0;
+    FadeAlpha = 255;
+    LoadSettings();
+    LevelLoopCue = SoundBank->GetCue(cue::CueLoopLevel);
+    PlayerLoopCue = SoundBank->GetCue(cue::CueLoopPlayer);
+    BossLoopCue = SoundBank->GetCue(cue::CueLoopBoss);
+#ifdef GAME_HAS_SIGNED_IN_GAMER
+    Gamer = std::make_shared<fw::SignedInGamer>();
+#endif
+    ContentLoaded = true;
+}
+
+// ---- Sound --------------------------------------------------------------------------------------
+
+void MainGame::PlaySound(const std::string& cueName, float x, float y) {
+    const std::shared_ptr<Camera> camera = CameraInstance;
+    if (!camera) return;
+    const fw::Rectangle v = camera->View;
+    if (!(static_cast<float>(v.X) < x && x < static_cast<float>(v.X + v.Width) && static_cast<float>(v.Y) < y &&
+          y < static_cast<float>(v.Y + v.Height)))
+        return;
+    std::lock_guard<std::mutex> lock(CueMutex());
+    for (const std::string& recent : RecentCueNames) {
+        if (recent == cueName) return;
+    }
+    if (const std::shared_ptr<fw::SoundBank> bank = SoundBank) bank->PlayCue(cueName, SoundVolume / 100.0f);
+    RecentCueNames.push_back(cueName);
+    RecentCueFrames.push_back(CueBlockFrames);
+}
+
+void MainGame::AgeRecentCues() {
+    std::lock_guard<std::mutex> lock(CueMutex());
+    for (size_t i = 0; i < RecentCueNames.size() && i < RecentCueFrames.size(); ++i) {
+        if (RecentCueFrames[i] > 0) {
+            --RecentCueFrames[i];
+        } else {
+            RecentCueNames.erase(RecentCueNames.begin() + static_cast<std::ptrdiff_t>(i));
+            RecentCueFrames.erase(RecentCueFrames.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void MainGame::PlayCueSequence(const std::vector<std::string>& names, const std::vector<int>& delays) {
+    if (names.empty()) {
+        fw::Log::Line("cue sequence without cues ignored");
+        return;
+    }
+    const fw::Vector2 at = CameraInstance ? CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+    PlaySound(names[0], at);
+    CueSequenceIndex = 0;
+    CueSequenceNames = names;
+    CueSequenceDelays = delays;
+}
+
+void MainGame::StepCueSequence(int milliseconds) {
+    if (CueSequenceIndex < 0 || static_cast<size_t>(CueSequenceIndex) >= CueSequenceDelays.size()) return;
+    int& d = CueSequenceDelays[static_cast<size_t>(CueSequenceIndex)];
+    if (d <= 0) return;
+    d -= milliseconds;
+    if (d >= 1) return;
+    ++CueSequenceIndex;
+    // A sequence given too few names plays nothing for the missing ones.
+    if (static_cast<size_t>(CueSequenceIndex) < CueSequenceNames.size()) {
+        const fw::Vector2 at = CameraInstance ? CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+        PlaySound(CueSequenceNames[static_cast<size_t>(CueSequenceIndex)], at);
+    }
+    if (static_cast<size_t>(CueSequenceIndex) == CueSequenceDelays.size()) {
+        CueSequenceDelays.clear();
+        CueSequenceDelays.push_back(0);
+        CueSequenceIndex = 0;
+    }
+}
+
 fw::Vector2 MainGame::DirectionFromAngle(float angle) { return {std::sin(angle), -std::cos(angle)}; }
-void MainGame::AgeRecentCues() {}
-void MainGame::StepCueSequence(int) {}
 
-void MainGame::ShowVirtualPad() {}
-void MainGame::HideVirtualPad() {}
-void MainGame::UpdatePadButtons() {}
-void MainGame::ShowTimedHint() {}
-void MainGame::StepTimedHint(int) {}
-void MainGame::SetUpVirtualPad() {}
+// ---- On-screen pad and hints --------------------------------------------------------------------
 
-void MainGame::ReloadLevelKey() {}
+void MainGame::HighlightPadButton(fw::Buttons button) {
+    if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Highlight = true;
+}
+void MainGame::UnhighlightPadButton(fw::Buttons button) {
+    if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Highlight = false;
+}
+void MainGame::EnablePadButton(fw::Buttons button) {
+    if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Enabled = true;
+}
+void MainGame::DisablePadButton(fw::Buttons button) {
+    if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Enabled = false;
+}
+
+void MainGame::ShowVirtualPad() { fw::VirtualGamepad::Visible = true; }
+
+void MainGame::HideVirtualPad() {
+    fw::VirtualGamepad::Visible = false;
+    fw::VirtualGamepad::Reset();
+}
+
+void MainGame::UpdatePadButtons() {
+    const std::shared_ptr<Player> player = PlayerInstance;
+    if (!player) return;
+    using fw::Buttons;
+    if (player->ChargeGun)
+        EnablePadButton(Buttons::X);
+    else
+        DisablePadButton(Buttons::X);
+    if (player->HasTeleport) {
+        EnablePadButton(Buttons::LeftTrigger);
+        EnablePadButton(Buttons::RightTrigger);
+    } else {
+        DisablePadButton(Buttons::LeftTrigger);
+        DisablePadButton(Buttons::RightTrigger);
+    }
+    const std::shared_ptr<Hud> hud = HudInstance;
+    if (player->HasThrow || (hud && hud->ModalOverlayShown))
+        EnablePadButton(Buttons::B);
+    else
+        DisablePadButton(Buttons::B);
+    if (player->HasDash) EnablePadButton(Buttons::LeftShoulder);
+    if (!player->Weapons.empty()) EnablePadButton(Buttons::Y);
+    if (player->Weapons.size() >= 2) EnablePadButton(Buttons::RightShoulder);
+}
+
+void MainGame::ShowTimedHint() {
+    if (MapViewInstance) MapViewInstance->Zoom = 2.0f;
+    if (const std::shared_ptr<Hud> hud = HudInstance) {
+        hud->ShowNotification(text::TextMapHintFirst, fw::Color::White());
+        hud->ShowNotification(text::TextMapHintSecond, fw::Color::White());
+    }
+    PlaySound(cue::CueHint, CameraInstance ? CameraInstance->Position : fw::Vector2(0.0f, 0.0f));
+    HighlightPadButton(fw::Buttons::Back);
+    TimedHintActive = true;
+    TimedHintTimer = 0.0f;
+}
+
+void MainGame::StepTimedHint(int milliseconds) {
+    if (TimedHintActive) TimedHintTimer += static_cast<float>(milliseconds);
+    const bool mapOpen = MapViewInstance && MapViewInstance->IsOpen;
+    if (TimedHintActive && (mapOpen || TimedHintTimer >= 20000.0f)) {
+        UnhighlightPadButton(fw::Buttons::Back);
+        TimedHintActive = false;
+        TimedHintTimer = 0.0f;
+    }
+}
+
+void MainGame::SetUpVirtualPad() {
+    struct ButtonSpec {
+        fw::Buttons Button;
+        const char* Asset;
+        float X, Y;
+        int W, H;
+        bool Enabled;
+    };
+    using fw::Buttons;
+    const ButtonSpec specs[] = {
+        {Buttons::A, asset::AssetPadButtonA, 884, 613, 122, 121, true},
+        {Buttons::X, asset::AssetPadButtonX, 796, 590, 90, 89, false},
+        {Buttons::Y, asset::AssetPadButtonY, 871, 544, 68, 68, false},
+        {Buttons::B, asset::AssetPadButtonB, 946, 538, 59, 59, false},
+        {Buttons::LeftShoulder, asset::AssetPadLeftShoulder, 725, 667, 65, 64, false},
+        {Buttons::Start, asset::AssetPadStartBack, 416, 665, 58, 49, true},
+        {Buttons::Back, asset::AssetPadStartBack, 553, 665, 58, 49, true},
+        {Buttons::DPadUp, asset::AssetPadDPadUp, 17, 536, 50, 49, true},
+        {Buttons::RightShoulder, asset::AssetPadRightShoulder, 786, 701, 108, 55, false},
+        {Buttons::LeftTrigger, asset::AssetPadLeftTrigger, 725, 598, 65, 64, false},
+        {Buttons::RightTrigger, asset::AssetPadRightTrigger, 760, 536, 65, 64, false},
+    };
+    std::vector<fw::ButtonDefinition> buttons;
+    for (const ButtonSpec& s : specs) {
+        fw::ButtonDefinition d;
+        d.Texture = Content ? Content->LoadTexture(s.Asset) : nullptr;
+        d.Scale = 1.0f;
+        d.Position = fw::Vector2(s.X, s.Y);
+        d.Button = s.Button;
+        d.TextureRect = fw::Rectangle(0, 0, s.W, s.H);
+        d.Highlight = false;
+        d.Enabled = s.Enabled;
+        buttons.push_back(d);
+    }
+    fw::ThumbStickDefinition stick;
+    stick.Texture = Content ? Content->LoadTexture(asset::AssetPadStickKnob) : nullptr;
+    stick.TextureRect = fw::Rectangle(0, 0, 64, 64);
+    stick.BaseTexture = Content ? Content->LoadTexture(asset::AssetPadStickBase) : nullptr;
+    stick.BaseRect = fw::Rectangle(0, 0, 216, 216);
+    stick.ActiveBaseTexture = Content ? Content->LoadTexture(asset::AssetPadStickRing) : nullptr;
+    stick.ActiveBaseRect = fw::Rectangle(0, 0, 216, 216);
+    stick.Position = fw::Vector2(128.0f, 617.0f);
+    stick.Scale = 1.0f;
+    std::shared_ptr<fw::Texture2D> background = Content ? Content->LoadTexture(asset::AssetPadBackground) : nullptr;
+    // The pad belongs to the frame loop: hand the layout over to it.
+    fw::VirtualGamepad::Post([buttons = std::move(buttons), stick, background]() mutable {
+        fw::VirtualGamepad::Background = background;
+        fw::VirtualGamepad::BackgroundRect = fw::Rectangle(0, 0, 1024, 266);
+        fw::VirtualGamepad::BackgroundPosition = fw::Vector2(0.0f, 524.0f);
+        fw::VirtualGamepad::ButtonDefinitions = std::move(buttons);
+        fw::VirtualGamepad::LeftThumbStickDefinition = stick;
+    });
+}
+
+// ---- Developer features -------------------------------------------------------------------------
+
+void MainGame::ReloadLevelKey() {
+    if (!KeyboardNow.IsKeyDown(fw::Keys::LeftControl) && !KeyboardNow.IsKeyDown(fw::Keys::RightControl)) return;
+    const std::string name = CurrentLevelName();
+    if (!name.empty()) StartLevelLoad(-1, name);
+}
+
 void MainGame::ToggleEditorLevel() {}
-void MainGame::RunDebugKeys() {}
-void MainGame::ResetSharedState() {}
 
-void MainGame::IdleAnimationStep(int) {}
-void MainGame::DrawFadeOverlay() {}
-void MainGame::DrawLoadingOverlay() {}
-bool MainGame::GameplayLoading() const { return false; }
+void MainGame::RunDebugKeys() {
+    const bool control = KeyboardNow.IsKeyDown(fw::Keys::LeftControl) || KeyboardNow.IsKeyDown(fw::Keys::RightControl);
+    if (KeyboardNow.IsKeyDown(fw::Keys::L) || (KeyboardNow.IsKeyDown(fw::Keys::R) && control)) ReloadLevelKey();
+    if (KeyboardNow.IsKeyDown(fw::Keys::F7) && KeyboardBefore.IsKeyUp(fw::Keys::F7)) {
+        DebugCountdown += 10000.0f;
+        if (DebugCountdown > 180000.0f) DebugCountdown = 0.0f;
+    }
+}
+
+void MainGame::ResetSharedState() {
+    DevelopmentFlag = true;
+    ContentLoaded = false;
+    SwitchPending = true;
+    NextLevelName.clear();
+    NextEntryId = 0;
+    LevelLoading = false;
+    GameplayIdle = false;
+    FadeAlpha = 0;
+    FadeMode = 0;
+    LoadingTextCounter = 0;
+    TimedHintActive = false;
+    TimedHintTimer = 0.0f;
+    CueSequenceNames = {std::string()};
+    CueSequenceDelays.clear();
+    CueSequenceIndex = 0;
+    {
+        std::lock_guard<std::mutex> lock(CueMutex());
+        RecentCueNames.clear();
+        RecentCueFrames.clear();
+    }
+    PickupDropCooldown = 0;
+    PickupTimer = 0;
+    LootDropCount = 0;
+    PickupDropCount = 0;
+    DebugCountdown = 0.0f;
+    CurrentLevel.reset();
+    PlayerInstance.reset();
+    ProgressRecordInstance.reset();
+    HudInstance.reset();
+    MapViewInstance.reset();
+    PauseMenuInstance.reset();
+    AchievementsInstance.reset();
+    SoundBank.reset();
+    CameraInstance.reset();
+    VirtualResolutionInstance.reset();
+    MenuOptionFlag = true;
+    CharacterVariant = true;
+    MusicVolume = 80.0f;
+    SoundVolume = 80.0f;
+}
 
 }  // namespace game

@@ -12,8 +12,8 @@ namespace game {
 TextureRegistry::TextureRegistry() {
     using namespace kind;
     Keys = {
-        {asset::AssetAreaMapLower, "map/area_lower"},
-        {asset::AssetAreaMapUpper, "map/area_upper"},
+        {asset::AssetAreaMapLower, "textures/areamap_lower"},
+        {asset::AssetAreaMapUpper, "textures/areamap_upper"},
         {KindHitBreakBlock, "objects/hitbreakblock"},
         {KindCodeEntryTerminal, "objects/terminal"},
         {"blank", asset::AssetBlankTexture},

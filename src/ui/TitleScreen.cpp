@@ -1,0 +1,86 @@
+#include "ui/TitleScreen.h"
+
+#include <cmath>
+
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/Camera.h"
+#include "shell/GameInfo.h"
+#include "shell/InputState.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
+#include "shell/VirtualResolution.h"
+
+namespace game {
+
+std::shared_ptr<TitleScreen> TitleScreen::instance_;
+
+std::shared_ptr<TitleScreen> TitleScreen::Instance(MainGame* game) {
+    if (!instance_) instance_ = std::make_shared<TitleScreen>(game);
+    return instance_;
+}
+
+void TitleScreen::ResetInstance() { instance_.reset(); }
+
+TitleScreen::TitleScreen(MainGame* owner) : Screen(owner) {}
+
+void TitleScreen::Update(const fw::GameTime&) {
+    MainGame::PlayRunning = false;
+    ++Frames;
+    // Keep the title level framed behind the text.
+    if (MainGame::CameraInstance) MainGame::CameraInstance->Update(fw::Vector2(0.0f, 0.0f));
+    // A tap on the picture starts too; taps on the pad below it do not.
+    if (InputState::ConfirmPressed() || (InputState::TouchReleased() && InputState::TouchPositions().Y < 720.0f))
+        StartNewGame();
+}
+
+void TitleScreen::StartNewGame() {
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->ResetForNewGame(MainGame::MenuOptionFlag);
+    MainGame::PlayerInstance = std::make_shared<Player>();
+    MainGame::HudCounterValue = 11000;
+    MainGame::NextLevelName = levelname::LevelNameStart;
+    MainGame::NextEntryId = 42;
+    if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
+}
+
+void TitleScreen::Draw(fw::SpriteBatch& batch) {
+    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->BeginDraw();
+    // The title level behind the text (none while it loads).
+    if (!MainGame::LevelLoading && MainGame::CameraInstance) {
+        if (std::shared_ptr<Level> level = MainGame::CurrentLevel) {
+            batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                        fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
+                        MainGame::CameraInstance->GetTransform());
+            level->DrawTiles(batch);
+            batch.End();
+        }
+    }
+    const fw::Matrix screen = MainGame::VirtualResolutionInstance ? MainGame::VirtualResolutionInstance->GetTransform()
+                                                                   : fw::Matrix::Identity();
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, screen);
+    // A band behind the text keeps it readable over any level.
+    if (MainGame::BlankTexture)
+        batch.Draw(MainGame::BlankTexture, fw::Rectangle(0, 180, 1280, 360), fw::Color(0, 0, 0, 160));
+    const std::shared_ptr<fw::SpriteFont> titleFont = MainGame::TitleFont ? MainGame::TitleFont : MainGame::MainFont;
+    if (titleFont) {
+        const std::string title = GameTitle;
+        const fw::Vector2 size = titleFont->MeasureString(title);
+        batch.DrawString(titleFont, title, fw::Vector2(640.0f, 230.0f), fw::Color(255, 190, 90), 0.0f,
+                         fw::Vector2(size.X / 2.0f, 0.0f), 3.0f, fw::SpriteEffects::None, 0.5f);
+    }
+    if (MainGame::MainFont && Frames % 60 < 40) {
+        const std::string prompt = text::TextTitlePrompt;
+        const fw::Vector2 size = MainGame::MainFont->MeasureString(prompt);
+        batch.DrawString(MainGame::MainFont, prompt, fw::Vector2(640.0f, 440.0f), fw::Color::White(), 0.0f,
+                         fw::Vector2(size.X / 2.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 0.5f);
+    }
+    batch.End();
+}
+
+}  // namespace game
