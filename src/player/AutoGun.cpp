@@ -1,0 +1,7 @@
+#include "player/AutoGun.h"
+
+namespace game {
+
+AutoGun::AutoGun() = default;
+
+}  // namespace game

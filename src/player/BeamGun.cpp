@@ -1,0 +1,7 @@
+#include "player/BeamGun.h"
+
+namespace game {
+
+BeamGun::BeamGun() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "player/BombGun.h"
+
+namespace game {
+
+BombGun::BombGun() = default;
+
+}  // namespace game

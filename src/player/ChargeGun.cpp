@@ -1,0 +1,7 @@
+#include "player/ChargeGun.h"
+
+namespace game {
+
+ChargeGun::ChargeGun() = default;
+
+}  // namespace game

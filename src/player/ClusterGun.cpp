@@ -1,0 +1,7 @@
+#include "player/ClusterGun.h"
+
+namespace game {
+
+ClusterGun::ClusterGun() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "player/GrenadeLauncher.h"
+
+namespace game {
+
+GrenadeLauncher::GrenadeLauncher() = default;
+
+}  // namespace game

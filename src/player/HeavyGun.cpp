@@ -1,0 +1,7 @@
+#include "player/HeavyGun.h"
+
+namespace game {
+
+HeavyGun::HeavyGun() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "player/MissileGun.h"
+
+namespace game {
+
+MissileGun::MissileGun() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "player/ScatterGun.h"
+
+namespace game {
+
+ScatterGun::ScatterGun() = default;
+
+}  // namespace game

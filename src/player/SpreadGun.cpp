@@ -1,0 +1,7 @@
+#include "player/SpreadGun.h"
+
+namespace game {
+
+SpreadGun::SpreadGun() = default;
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "player/TripleShotGun.h"
+
+namespace game {
+
+TripleShotGun::TripleShotGun() = default;
+
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "shell/LootDrops.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "combat/Pickup.h"
+#include "fw/Log.h"
+#include "fw/Random.h"
+#include "level/CollisionGrid.h"
+#include "level/CollisionValues.h"
+#include "level/Level.h"
+#include "objects/features/EnergyBoost.h"
+#include "objects/features/PowerUpItem.h"
+#include "player/Player.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+// Whole-number truncation toward zero, kept inside int so that a far-off position cannot overflow.
+int Truncate(float value) {
+    if (!(value == value)) return 0;
+    return static_cast<int>(std::clamp(value, -2147483520.0f, 2147483520.0f));
+}
+
+bool SolidAt(const CollisionGrid& grid, int row, int column) { return grid(row, column) == collision::Solid; }
+
+// A pickup thrown up from the position: a sideways speed from -9 to 8, always 3 upward.
+std::shared_ptr<Pickup> ThrownPickup(fw::Vector2 position, int firstKind) {
+    const int vx = MainGame::SharedRandom.Next(-9, 9);
+    const int vy = MainGame::SharedRandom.Next(-3, -2);
+    const int sizeClass = MainGame::SharedRandom.Next(1, 3);
+    const int kind = MainGame::SharedRandom.Next(firstKind, firstKind + 2);
+    return std::make_shared<Pickup>(position, fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)), sizeClass,
+                                    kind);
+}
+
+}  // namespace
+
+LootDrops::HealthRow LootDrops::HealthDropRow(int h, int m) {
+    if (h < m - m / 2) return {235, 3, log::LogHealthDrop3};
+    if (h < m - m / 4) return {236, 2, log::LogHealthDrop2};
+    if (h < m - m / 6) return {237, 1, log::LogHealthDrop1A};
+    if (h < m - m / 8) return {238, 1, log::LogHealthDrop1B};
+    if (h < m - m / 10) return {239, 1, log::LogHealthDrop1C};
+    return {};
+}
+
+fw::Vector2 LootDrops::NudgeFromSolid(const CollisionGrid& grid, fw::Vector2 p) {
+    auto row = [&] { return Truncate(p.Y) / 64; };
+    auto column = [&] { return Truncate(p.X) / 64; };
+    if (SolidAt(grid, row() + 1, column())) p.Y -= 32.0f;
+    if (SolidAt(grid, row() - 1, column())) p.Y += 32.0f;
+    if (SolidAt(grid, row(), column() + 1)) p.X -= 32.0f;
+    if (SolidAt(grid, row(), column() - 1)) p.X += 32.0f;
+    return p;
+}
+
+void MainGame::DropLoot(int rolls, fw::Vector2 position) {
+    const std::shared_ptr<Level> level = CurrentLevel;
+    const std::shared_ptr<Player> player = PlayerInstance;
+    if (!level || !player) return;
+
+    // The rare reward object: one at a time, only in busy rooms, for a sturdy player not already
+    // under a boost.
+    const bool rewardPresent = std::any_of(level->Objects.begin(), level->Objects.end(), [](const auto& object) {
+        return dynamic_cast<const PowerUpItem*>(object.get()) != nullptr ||
+               dynamic_cast<const EnergyBoost*>(object.get()) != nullptr;
+    });
+    if (!player->Riding && level->Foes.size() > 13 && player->MaxHealth > 15 && player->EnergyBoostTimer < 1 &&
+        player->PowerUpTimer < 1 && !rewardPresent && SharedRandom.Next(1000) > 965) {
+        const fw::Vector2 at = LootDrops::NudgeFromSolid(level->Collision, position);
+        bool added = false;
+        if (SharedRandom.Next(2) == 0) {
+            level->Objects.push_back(std::make_shared<PowerUpItem>(at));
+            added = true;
+        } else if (!player->Weapons.empty()) {
+            level->Objects.push_back(std::make_shared<EnergyBoost>(at));
+            added = true;
+        }
+        if (added) PlaySound(cue::CueLootObject, CameraInstance ? CameraInstance->Position : at);
+    }
+
+    // Money: the limit is tested once, so a call that starts below it may pass it.
+    if (LootDropCount < 5) {
+        for (int i = 0; i < rolls; ++i) {
+            if (SharedRandom.Next(150) < 10) {
+                ++LootDropCount;
+                Pickups.push_back(ThrownPickup(position, 4));
+            }
+        }
+    }
+
+    // Health: two drops per level at most, 5000 ms apart, likelier the more health is missing.
+    if (PickupDropCount < 2 && player->Health < player->MaxHealth && PickupDropCooldown < 1) {
+        fw::Log::Line(log::LogHealthDropCheck);
+        const LootDrops::HealthRow row = LootDrops::HealthDropRow(player->Health, player->MaxHealth);
+        if (row.Count > 0 && SharedRandom.Next(250) > row.Limit) {
+            DropPickup(row.Count, position);
+            fw::Log::Line(row.LogLine);
+        }
+    }
+}
+
+void MainGame::DropPickup(int count, fw::Vector2 position) {
+    PickupDropCooldown = 5000;
+    ++PickupDropCount;
+    for (int i = 0; i < count; ++i) Pickups.push_back(ThrownPickup(position, 2));
+}
+
+}  // namespace game

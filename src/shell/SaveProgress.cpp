@@ -1,0 +1,533 @@
+// The save slots as MainGame runs them: writing the current slot, the title screen's summaries,
+// continuing a slot (with its backup when the slot file is damaged) and starting from a prepared
+// save file of the content.
+#include <ctime>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+
+#include "dialogue/FlightSequence.h"
+#include "fw/ContentManager.h"
+#include "fw/Log.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "fw/Storage.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/KindNames.h"
+#include "player/AutoGun.h"
+#include "player/BeamGun.h"
+#include "player/BombGun.h"
+#include "player/ChargeGun.h"
+#include "player/ClusterGun.h"
+#include "player/GrenadeLauncher.h"
+#include "player/HeavyGun.h"
+#include "player/MissileGun.h"
+#include "player/Player.h"
+#include "player/ScatterGun.h"
+#include "player/SpreadGun.h"
+#include "player/TripleShotGun.h"
+#include "shell/LevelNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SaveFolder.h"
+#include "shell/SaveNames.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SettingsFile.h"
+#include "shell/SlotFile.h"
+#include "shell/SlotSummary.h"
+#include "shell/SongNames.h"
+#include "ui/CreditsSequence.h"
+#include "ui/PauseMenu.h"
+#include "ui/ValuePanel.h"
+#include "ui/WarpMenu.h"
+
+namespace game {
+
+std::array<SlotSummary, 3> MainGame::SlotSummaries{};
+
+namespace {
+
+// The level-loading thread and the app's deactivation can both ask for a save.
+std::mutex gSaveMutex;
+
+// The list weapons in the order a slot's identifiers are compared with.
+struct WeaponKind {
+    const char* Id;
+    std::function<std::shared_ptr<Weapon>()> Make;
+    std::function<bool(const Weapon&)> Is;
+};
+
+template <class T>
+WeaponKind KindOf(const char* id) {
+    return {id, [] { return std::make_shared<T>(); },
+            [](const Weapon& w) { return dynamic_cast<const T*>(&w) != nullptr; }};
+}
+
+const std::vector<WeaponKind>& WeaponKinds() {
+    static const std::vector<WeaponKind> kinds = {
+        KindOf<ScatterGun>(save::WeaponIdScatterGun),   KindOf<AutoGun>(save::WeaponIdAutoGun),
+        KindOf<TripleShotGun>(save::WeaponIdTripleShotGun),
+        KindOf<GrenadeLauncher>(save::WeaponIdGrenadeLauncher),
+        KindOf<HeavyGun>(save::WeaponIdHeavyGun),       KindOf<ClusterGun>(save::WeaponIdClusterGun),
+        KindOf<SpreadGun>(save::WeaponIdSpreadGun),     KindOf<BeamGun>(save::WeaponIdBeamGun),
+        KindOf<BombGun>(save::WeaponIdBombGun),         KindOf<MissileGun>(save::WeaponIdMissileGun),
+    };
+    return kinds;
+}
+
+int ClampSlot(int slot) { return slot >= 1 && slot <= 3 ? slot : 1; }
+
+int32_t Truncate(float value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483647.0f) return 2147483647;
+    if (value <= -2147483648.0f) return -2147483647 - 1;
+    return static_cast<int32_t>(value);
+}
+
+std::tm LocalTimeNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+// The slot's values as the file stores them.
+SlotData GatherSlot(const std::tm& now) {
+    const std::shared_ptr<ProgressRecord> record = MainGame::ProgressRecordInstance;
+    const std::shared_ptr<Player> player = MainGame::PlayerInstance;
+    if (!record || !player || !MainGame::WarpMenuInstance || !MainGame::ValuePanelInstance) {
+        throw std::runtime_error("the game's state is not loaded");
+    }
+    SlotData d;
+    d.Summary = {SlotFile::DateSummary(now),
+                 SlotFile::PlayTimeSummary(record->PlayHours, record->PlayMinutes, record->PlaySeconds),
+                 SlotFile::CompletionSummary(record->StoryProgress),
+                 std::to_string(player->Lives),
+                 std::to_string(player->MaxHealth),
+                 std::to_string(player->MaxEnergy),
+                 std::to_string(player->MaxThrowables)};
+    d.PlayDays = record->PlayDays;
+    d.PlayHours = record->PlayHours;
+    d.PlayMinutes = record->PlayMinutes;
+    d.PlaySeconds = record->PlaySeconds;
+    d.Lives = player->Lives;
+    d.Money = player->Money;
+    d.MaxHealth = player->MaxHealth;
+    d.MaxEnergy = player->MaxEnergy;
+    d.MaxThrowables = player->MaxThrowables;
+    d.AirAbility = player->JumpAbility;
+    d.KeyItem = player->HasChargeShot;
+    d.HasDash = player->HasDash;
+    d.HasThrow = player->HasThrow;
+    d.HasTeleport = player->HasTeleport;
+    d.CheckpointX = Truncate(record->CheckpointPosition.X);
+    d.CheckpointY = Truncate(record->CheckpointPosition.Y);
+    d.CheckpointLevel = record->CheckpointLevel;
+    d.CheckpointMarker = record->CheckpointMarker;
+    d.StoryProgress = record->StoryProgress;
+    d.CheckpointSong = record->CheckpointSong;
+    d.WarpUnlocked = MainGame::WarpMenuInstance->Unlocked;
+    d.StoryFlag0 = record->StoryFlag0;
+    d.StoryCounter = record->StoryCounter;
+    const bool flags[16] = {false,
+                            record->StoryFlag1,  record->StoryFlag2,  record->StoryFlag3,  record->StoryFlag4,
+                            record->StoryFlag5,  record->StoryFlag6,  record->StoryFlag7,  record->StoryFlag8,
+                            record->StoryFlag9,  record->StoryFlag10, record->StoryFlag11, record->StoryFlag12,
+                            record->StoryFlag13, record->StoryFlag14, record->StoryFlag15};
+    for (size_t i = 1; i < 16; ++i) d.StoryFlags[i] = flags[i];
+    d.CountAchievement11 = record->CountAchievement11;
+    d.HealthAtLevelStart = record->HealthAtLevelStart;
+    d.CountAchievements7And8 = record->CountAchievements7And8;
+    d.CountAchievements9And10 = record->CountAchievements9And10;
+    d.CountAchievement18 = record->CountAchievement18;
+    d.MoneyCollected = record->MoneyCollected;
+    d.CountAchievement4 = record->CountAchievement4;
+    d.CountAchievement5 = record->CountAchievement5;
+    d.CharacterVariant = MainGame::CharacterVariant;
+    d.PanelValues = {MainGame::ValuePanelInstance->FirstLine, MainGame::ValuePanelInstance->SecondLine,
+                     MainGame::ValuePanelInstance->ThirdLine};
+    d.HasSpecialWeapon = player->ChargeGun != nullptr;
+    for (const std::shared_ptr<Weapon>& weapon : player->Weapons) {
+        if (!weapon) continue;
+        for (const WeaponKind& kind : WeaponKinds()) {
+            if (kind.Is(*weapon)) {
+                d.WeaponIds.push_back(kind.Id);
+                break;
+            }
+        }
+    }
+    d.CollectedNotes = record->CollectedNotes;
+    d.AcquiredItems = record->AcquiredItems;
+    d.VisitedLevels = record->VisitedLevels;
+    d.UsedObjects = record->UsedObjects;
+    d.SwitchStates = record->SwitchStates;
+    return d;
+}
+
+// Stores what a read of the slot file got, field by field in file order, as far as the read went.
+// A checkpoint level that could leave the level folder is not stored.
+void ApplySlot(const SlotReadResult& r, int slot) {
+    const SlotData& d = r.Data;
+    const int n = r.FieldsRead;
+    auto has = [n](int field) { return n >= field; };
+    ProgressRecord& record = *MainGame::ProgressRecordInstance;
+    Player& player = *MainGame::PlayerInstance;
+
+    SlotSummary& summary = MainGame::SlotSummaries[static_cast<size_t>(slot - 1)];
+    std::string* texts[7] = {&summary.Date,      &summary.PlayTime,  &summary.Completion,   &summary.Lives,
+                             &summary.MaxHealth, &summary.MaxEnergy, &summary.MaxThrowables};
+    for (int i = 0; i < 7; ++i) {
+        if (has(i + 1)) *texts[i] = d.Summary[static_cast<size_t>(i)];
+    }
+    if (has(8)) record.PlayDays = d.PlayDays;
+    if (has(9)) record.PlayHours = d.PlayHours;
+    if (has(10)) record.PlayMinutes = d.PlayMinutes;
+    if (has(11)) record.PlaySeconds = d.PlaySeconds;
+    if (has(12)) player.Lives = d.Lives;
+    if (has(13)) player.Money = d.Money;
+    if (has(14)) player.MaxHealth = d.MaxHealth;
+    if (has(15)) player.MaxEnergy = d.MaxEnergy;
+    if (has(16)) player.MaxThrowables = d.MaxThrowables;
+    if (has(17)) player.JumpAbility = d.AirAbility;
+    if (has(18)) player.HasChargeShot = d.KeyItem;
+    if (has(19)) player.HasDash = d.HasDash;
+    if (has(20)) player.HasThrow = d.HasThrow;
+    if (has(21)) player.HasTeleport = d.HasTeleport;
+    if (has(22)) record.CheckpointPosition.X = static_cast<float>(d.CheckpointX);
+    if (has(23)) record.CheckpointPosition.Y = static_cast<float>(d.CheckpointY);
+    if (has(24) && SlotFile::IsSafeLevelName(d.CheckpointLevel)) record.CheckpointLevel = d.CheckpointLevel;
+    if (has(25)) record.CheckpointMarker = d.CheckpointMarker;
+    if (has(26)) record.StoryProgress = d.StoryProgress;
+    if (has(27)) record.CheckpointSong = d.CheckpointSong;
+    if (MainGame::WarpMenuInstance) {
+        for (int i = 0; i < 8; ++i) {
+            if (has(28 + i)) MainGame::WarpMenuInstance->Unlocked[static_cast<size_t>(i)] = d.WarpUnlocked[static_cast<size_t>(i)];
+        }
+    }
+    if (has(36)) record.StoryFlag0 = d.StoryFlag0;
+    if (has(37)) record.StoryCounter = d.StoryCounter;
+    bool* flags[16] = {nullptr,
+                       &record.StoryFlag1,  &record.StoryFlag2,  &record.StoryFlag3,  &record.StoryFlag4,
+                       &record.StoryFlag5,  &record.StoryFlag6,  &record.StoryFlag7,  &record.StoryFlag8,
+                       &record.StoryFlag9,  &record.StoryFlag10, &record.StoryFlag11, &record.StoryFlag12,
+                       &record.StoryFlag13, &record.StoryFlag14, &record.StoryFlag15};
+    constexpr int kFileOrder[15] = {1, 2, 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    for (int i = 0; i < 15; ++i) {
+        if (has(38 + i)) *flags[kFileOrder[i]] = d.StoryFlags[static_cast<size_t>(kFileOrder[i])];
+    }
+    int* stats[8] = {&record.CountAchievement11, &record.HealthAtLevelStart, &record.CountAchievements7And8,
+                     &record.CountAchievements9And10, &record.CountAchievement18, &record.MoneyCollected,
+                     &record.CountAchievement4, &record.CountAchievement5};
+    const int values[8] = {d.CountAchievement11, d.HealthAtLevelStart, d.CountAchievements7And8,
+                           d.CountAchievements9And10, d.CountAchievement18, d.MoneyCollected,
+                           d.CountAchievement4, d.CountAchievement5};
+    for (int i = 0; i < 8; ++i) {
+        if (has(53 + i)) *stats[i] = values[i];
+    }
+    if (has(61)) {
+        MainGame::CharacterVariant = d.CharacterVariant;
+        if (!MainGame::CharacterVariant) player.LoadSpriteSet();
+    }
+    if (MainGame::ValuePanelInstance) {
+        if (has(62)) MainGame::ValuePanelInstance->FirstLine = d.PanelValues[0];
+        if (has(63)) MainGame::ValuePanelInstance->SecondLine = d.PanelValues[1];
+        if (has(64)) MainGame::ValuePanelInstance->ThirdLine = d.PanelValues[2];
+    }
+    if (has(65) && d.HasSpecialWeapon) player.ChargeGun = std::make_shared<ChargeGun>();
+    // Lists hold the entries read before a stop, so a list started is stored.
+    if (has(65)) {
+        for (const std::string& id : d.WeaponIds) {
+            for (const WeaponKind& kind : WeaponKinds()) {
+                if (id != kind.Id) continue;
+                player.Weapons.push_back(kind.Make());
+                if (kind.Id == WeaponKinds().front().Id) player.CurrentWeapon = player.Weapons.front();
+                break;
+            }
+        }
+    }
+    if (has(66)) record.CollectedNotes.insert(record.CollectedNotes.end(), d.CollectedNotes.begin(), d.CollectedNotes.end());
+    if (has(67)) record.AcquiredItems.insert(record.AcquiredItems.end(), d.AcquiredItems.begin(), d.AcquiredItems.end());
+    if (has(68)) record.VisitedLevels.insert(record.VisitedLevels.end(), d.VisitedLevels.begin(), d.VisitedLevels.end());
+    if (has(69)) {
+        int dispensers = 0;
+        for (const ItemRecord& item : d.UsedObjects) {
+            record.UsedObjects.push_back(item);
+            if (item.Tag == kind::KindItemDispenser) {
+                fw::Log::Line(std::to_string(++dispensers) + log::LogRecordIndexSeparator + item.LevelName +
+                              log::LogRecordFieldSeparator + item.Tag + log::LogRecordFieldSeparator +
+                              std::to_string(static_cast<int>(item.Position.X)) + log::LogRecordFieldSeparator +
+                              std::to_string(static_cast<int>(item.Position.Y)));
+            }
+        }
+    }
+    if (has(70)) record.SwitchStates.insert(record.SwitchStates.end(), d.SwitchStates.begin(), d.SwitchStates.end());
+}
+
+// After a good load the weapons and abilities follow the acquired ids, not the saved weapon list.
+void RebuildFromAcquiredItems() {
+    ProgressRecord& record = *MainGame::ProgressRecordInstance;
+    Player& player = *MainGame::PlayerInstance;
+    player.Weapons.clear();
+    if (record.HasAcquired(0)) player.ChargeGun = std::make_shared<ChargeGun>();
+    const std::pair<int, std::function<std::shared_ptr<Weapon>()>> listWeapons[] = {
+        {1, [] { return std::make_shared<ScatterGun>(); }},   {2, [] { return std::make_shared<BombGun>(); }},
+        {3, [] { return std::make_shared<AutoGun>(); }},      {4, [] { return std::make_shared<SpreadGun>(); }},
+        {5, [] { return std::make_shared<BeamGun>(); }},      {6, [] { return std::make_shared<GrenadeLauncher>(); }},
+        {7, [] { return std::make_shared<MissileGun>(); }},   {8, [] { return std::make_shared<ClusterGun>(); }},
+        {9, [] { return std::make_shared<TripleShotGun>(); }}, {15, [] { return std::make_shared<HeavyGun>(); }},
+    };
+    for (const auto& [id, make] : listWeapons) {
+        if (record.HasAcquired(id)) player.Weapons.push_back(make());
+    }
+    if (record.HasAcquired(19)) {
+        player.HasThrow = true;
+        if (player.MaxThrowables < 3) player.MaxThrowables = 3;
+    }
+    if (record.HasAcquired(13)) player.JumpAbility = 1;
+    if (record.HasAcquired(12)) player.HasChargeShot = true;
+    if (record.HasAcquired(11)) player.BeaconPlaced = true;
+    if (record.HasAcquired(10)) player.HasDash = true;
+    if (!player.Weapons.empty()) player.CurrentWeapon = player.Weapons.front();
+    if (record.HasAcquired(36)) MainGame::MenuOptionFlag = true;
+}
+
+struct FileRead {
+    bool Present = false;
+    std::vector<uint8_t> Bytes;
+    SlotReadResult Result;
+};
+
+FileRead ReadSlotFile(const std::string& path) {
+    FileRead file;
+    file.Present = fw::Storage::Exists(path);
+    if (!file.Present) {
+        file.Result.Error = "no file";
+        return file;
+    }
+    if (!fw::Storage::ReadAllBytes(path, file.Bytes)) {
+        file.Result.Error = fw::Storage::LastError();
+        return file;
+    }
+    file.Result = SlotFile::Read(file.Bytes, SavePassphrase::Get());
+    return file;
+}
+
+// A slot that may be continued: read in full, sealed by its digest, and naming a level file
+// inside the level folder.
+bool Usable(const SlotReadResult& r) { return r.Verified() && SlotFile::IsSafeLevelName(r.Data.CheckpointLevel); }
+
+// Why a read is not usable, for the log.
+std::string FailureLine(const SlotReadResult& r) {
+    if (!r.Complete) return std::string(log::LogLoadFailed) + r.Error;
+    if (!r.DigestMatches) return log::LogDigestMismatch;
+    return log::LogCheckpointLevelRejected;
+}
+
+}  // namespace
+
+std::string MainGame::EncryptLine(const std::string& text, const std::string& passphrase) {
+    return SlotFile::EncryptLine(text, passphrase);
+}
+
+std::string MainGame::DecryptLine(const std::string& text, const std::string& passphrase) {
+    return SlotFile::DecryptLine(text, passphrase);
+}
+
+void MainGame::SaveProgress() {
+    std::lock_guard<std::mutex> lock(gSaveMutex);
+    const std::shared_ptr<ProgressRecord> record = ProgressRecordInstance;
+    if (DevelopmentFlag && record && record->StoryProgress > 1 && PlayRunning) {
+        try {
+            if (record->StoryProgress == 44) record->StoryProgress = 43;
+            if (record->StoryProgress == 3) record->StoryProgress = 4;
+            const int slot = ClampSlot(CurrentSlot);
+            const std::string path = SaveFolder::SlotPath(slot);
+            fw::Log::Line(std::string(log::LogSaveTempPath) + path);
+            std::vector<uint8_t> bytes = SlotFile::Write(GatherSlot(LocalTimeNow()), SavePassphrase::Get());
+            if (!fw::Storage::EnsureDocumentsFolder()) throw std::runtime_error(fw::Storage::LastError());
+            // A temporary file an older run left behind goes first.
+            fw::Storage::Delete(SaveFolder::SlotTempPath(slot));
+            // Written beside the slot, flushed, then renamed over it; the previous slot file stays
+            // as the backup that a damaged slot falls back to.
+            if (!fw::Storage::ReplaceAtomic(path, bytes, SaveFolder::BackupPath(slot))) {
+                throw std::runtime_error(fw::Storage::LastError());
+            }
+        } catch (const std::exception& e) {
+            fw::Log::Line(std::string(log::LogSaveFailed) + e.what());
+        }
+    }
+    SettingsFile::SaveAll();
+}
+
+void MainGame::LoadProgress() {
+    const std::string passphrase = SavePassphrase::Get();
+    for (int slot = 1; slot <= 3; ++slot) {
+        SlotSummary summary;
+        const std::string path = SaveFolder::SlotPath(slot);
+        if (fw::Storage::Exists(path)) {
+            std::vector<uint8_t> bytes;
+            std::array<std::string, 7> texts;
+            bool read = fw::Storage::ReadAllBytes(path, bytes) && SlotFile::ReadSummary(bytes, passphrase, texts);
+            // An unreadable slot file with a readable backup still shows: continuing it loads
+            // the backup.
+            if (!read) {
+                read = fw::Storage::ReadAllBytes(SaveFolder::BackupPath(slot), bytes) &&
+                       SlotFile::ReadSummary(bytes, passphrase, texts);
+            }
+            if (read) {
+                summary.Exists = true;
+                summary.Date = texts[0];
+                summary.PlayTime = texts[1];
+                summary.Completion = texts[2];
+                summary.Lives = texts[3];
+                summary.MaxHealth = texts[4];
+                summary.MaxEnergy = texts[5];
+                summary.MaxThrowables = texts[6];
+            }
+        }
+        SlotSummaries[static_cast<size_t>(slot - 1)] = summary;
+    }
+}
+
+void MainGame::LoadSlot() {
+    if (!ProgressRecordInstance || !PlayerInstance) {
+        fw::Log::Line(std::string(log::LogLoadFailed) + "the game's state is not loaded");
+        LoadFailed = true;
+        return;
+    }
+    const int slot = ClampSlot(CurrentSlot);
+    const std::string path = SaveFolder::SlotPath(slot);
+    FileRead primary = ReadSlotFile(path);
+    if (Usable(primary.Result)) {
+        ApplySlot(primary.Result, slot);
+        RebuildFromAcquiredItems();
+        return;
+    }
+    fw::Log::Line(FailureLine(primary.Result));
+
+    // The backup the last replace kept: when it verifies, it is loaded and put back in place of
+    // the damaged file, which is kept aside.
+    FileRead backup = ReadSlotFile(SaveFolder::BackupPath(slot));
+    if (Usable(backup.Result)) {
+        ApplySlot(backup.Result, slot);
+        RebuildFromAcquiredItems();
+        std::lock_guard<std::mutex> lock(gSaveMutex);
+        if (primary.Present) {
+            std::string kept = SaveFolder::KeepAside(path, save::SuffixDamaged);
+            if (!kept.empty()) fw::Log::Line(std::string(log::LogSlotSetAside) + kept);
+        }
+        if (fw::Storage::Exists(path) || !fw::Storage::ReplaceAtomic(path, backup.Bytes, "")) {
+            fw::Log::Line(std::string(log::LogSaveFailed) + fw::Storage::LastError());
+        } else {
+            fw::Log::Line(log::LogBackupRestored);
+        }
+        return;
+    }
+
+    // No good copy: what the slot file held before its fault stays stored, as a failed load.
+    ApplySlot(primary.Result, slot);
+    LoadFailed = true;
+}
+
+void MainGame::SetAsideDamagedSlot(int slot) {
+    slot = ClampSlot(slot);
+    const std::string path = SaveFolder::SlotPath(slot);
+    if (fw::Storage::Exists(path)) {
+        std::string kept = SaveFolder::KeepAside(path, save::SuffixDamaged);
+        if (kept.empty()) {
+            fw::Log::Line(std::string(log::LogSetAsideFailed) + fw::Storage::LastError());
+        } else {
+            fw::Log::Line(std::string(log::LogSlotSetAside) + kept);
+        }
+    }
+    SlotSummaries[static_cast<size_t>(slot - 1)] = SlotSummary{};
+}
+
+void MainGame::StartFromSlot(const std::string& fileName) {
+    LoadFailed = false;
+    // The prepared file must exist and load before slot 3 is touched.
+    const std::string source = SaveFolder::PreparedSavePath(fileName);
+    std::vector<uint8_t> bytes;
+    std::string problem;
+    if (source.empty()) {
+        problem = "not a file name";
+    } else if (!fw::Storage::ReadAllBytes(source, bytes)) {
+        problem = fw::Storage::LastError();
+    } else {
+        SlotReadResult check = SlotFile::Read(bytes, SavePassphrase::Get());
+        if (!Usable(check)) problem = FailureLine(check);
+    }
+    if (problem.empty() && !ProgressRecordInstance) problem = "the game's state is not loaded";
+    if (problem.empty() && !PlayerInstance) problem = "the game's state is not loaded";
+    if (problem.empty()) {
+        std::lock_guard<std::mutex> lock(gSaveMutex);
+        fw::Storage::EnsureDocumentsFolder();
+        // Through a temporary file and a rename; the game slot 3 held stays as its backup.
+        if (!fw::Storage::ReplaceAtomic(SaveFolder::SlotPath(3), bytes, SaveFolder::BackupPath(3))) {
+            problem = fw::Storage::LastError();
+        }
+    }
+    if (!problem.empty()) {
+        fw::Log::Line(std::string(log::LogPreparedSaveUnusable) + fileName + " (" + problem + ")");
+        LoadFailed = true;
+        return;
+    }
+    CurrentSlot = 3;
+
+    ProgressRecord& record = *ProgressRecordInstance;
+    Player& player = *PlayerInstance;
+    record.ClearForSlotLoad();
+    if (CreditsInstance) CreditsInstance->active = false;
+    if (PauseMenuInstance) PauseMenuInstance->IsOpen = false;
+    EndingCounter = 0;
+    HudCounterValue = 11000;
+    player.DeathTimer = 0.0f;
+    player.RespawnTimer = 0.0f;
+    player.Invulnerable = 0;
+    player.Lives = 15;
+    player.Money = 0;
+    player.MaxEnergy = player.Energy = 4;
+    player.MaxHealth = player.Health = 10;
+    player.MaxThrowables = player.Throwables = 3;
+    player.JumpAbility = 0;
+    player.HasChargeShot = false;
+    player.HasTeleport = false;
+    player.ControlsLocked = false;
+    player.Suspended = false;
+    player.Weapons.clear();
+    record.StoryProgress = 0;
+    NextLevelName = levelname::LevelNameStart;
+    NextEntryId = 42;
+    if (WarpMenuInstance) WarpMenuInstance->Unlocked = {};
+
+    LoadSlot();
+    if (LoadFailed) return;  // the copy changed under us; the title screen stays
+
+    player.MaxHealth += 20;
+    player.Health += 20;
+    if (record.StoryProgress >= 24 && player.JumpAbility == 0 && player.HasChargeShot) {
+        player.JumpAbility = 1;
+        player.HasChargeShot = false;
+    }
+    NextEntryId = -1;
+    NextLevelName = record.CheckpointLevel;
+    if (MainGame* game = Instance()) game->ChangeScreen(GameplayScreen::Instance(game));
+
+    fw::MediaPlayer::Stop();
+    const char* songName = song::SongOpening;
+    if (record.StoryProgress >= 10) {
+        if (FlightSequenceInstance) {
+            FlightSequenceInstance->Reset();
+            FlightSequenceInstance->IsActive = true;
+        }
+        songName = song::SongVictory;
+    }
+    if (Content != nullptr) {
+        CurrentSong = fw::Song::Load(Content->RootDirectory(), songName);
+        fw::MediaPlayer::Play(CurrentSong);
+    }
+    player.Lives += 1;
+}
+
+}  // namespace game

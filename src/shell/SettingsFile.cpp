@@ -1,0 +1,192 @@
+#include "shell/SettingsFile.h"
+
+#include <mutex>
+
+#include "fw/AudioCategory.h"
+#include "fw/BinaryReader.h"
+#include "fw/BinaryWriter.h"
+#include "fw/GraphicsDeviceManager.h"
+#include "fw/Log.h"
+#include "fw/Storage.h"
+#include "shell/Achievements.h"
+#include "shell/InputState.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/SaveFolder.h"
+#include "shell/SaveNames.h"
+
+namespace game {
+
+namespace {
+
+// Set when the achievements file could not be read and could not be moved aside either: it is
+// then left alone rather than overwritten by a save.
+std::mutex gStateMutex;
+bool gAchievementsFileProtected = false;
+
+// The stored bindings in file order.
+std::array<fw::Keys*, 12> StoredBindings() {
+    return {&InputState::LeftKey,   &InputState::RightKey,  &InputState::UpKey,     &InputState::DownKey,
+            &InputState::ActionKey, &InputState::JumpKey,   &InputState::SpecialKey, &InputState::FireKey,
+            &InputState::ThrowKey,  &InputState::BeaconKey, &InputState::TeleportKey, &InputState::WheelKey};
+}
+
+std::array<fw::Keys, 12> DefaultBindings() {
+    const InputState::KeyDefaults& d = InputState::DefaultKeys;
+    return {d.LeftKey,   d.RightKey, d.UpKey,    d.DownKey,   d.ActionKey,   d.JumpKey,
+            d.SpecialKey, d.FireKey, d.ThrowKey, d.BeaconKey, d.TeleportKey, d.WheelKey};
+}
+
+// Volumes are stored whole, truncated toward zero; a value no int holds is clamped first.
+int StoredVolume(float volume) {
+    if (!(volume == volume)) return 0;
+    if (volume >= 2147483647.0f) return 2147483647;
+    if (volume <= -2147483648.0f) return -2147483647 - 1;
+    return static_cast<int>(volume);
+}
+
+}  // namespace
+
+std::vector<uint8_t> SettingsFile::WriteSettings(const SettingsData& d) {
+    fw::BinaryWriter out;
+    out.WriteBool(d.FullScreen);
+    out.WriteInt32(d.MusicVolume);
+    out.WriteInt32(d.SoundVolume);
+    for (int key : d.Keys) out.WriteInt32(key);
+    out.WriteBool(d.ThumbstickMode);
+    return out.Data();
+}
+
+std::optional<SettingsData> SettingsFile::ReadSettings(const std::vector<uint8_t>& bytes) {
+    try {
+        fw::BinaryReader in(bytes);
+        SettingsData d;
+        d.FullScreen = in.ReadBool();
+        d.MusicVolume = in.ReadInt32();
+        d.SoundVolume = in.ReadInt32();
+        for (int& key : d.Keys) key = in.ReadInt32();
+        d.ThumbstickMode = in.ReadBool();
+        return d;
+    } catch (const fw::EndOfStreamError&) {
+        return std::nullopt;
+    }
+}
+
+std::vector<uint8_t> SettingsFile::WriteAchievements(const std::array<bool, AchievementCount>& unlocked) {
+    fw::BinaryWriter out;
+    for (bool flag : unlocked) out.WriteBool(flag);
+    return out.Data();
+}
+
+std::optional<std::array<bool, SettingsFile::AchievementCount>> SettingsFile::ReadAchievements(
+    const std::vector<uint8_t>& bytes) {
+    try {
+        fw::BinaryReader in(bytes);
+        std::array<bool, AchievementCount> unlocked{};
+        for (bool& flag : unlocked) flag = in.ReadBool();
+        return unlocked;
+    } catch (const fw::EndOfStreamError&) {
+        return std::nullopt;
+    }
+}
+
+SettingsData SettingsFile::GatherSettings() {
+    SettingsData d;
+    d.FullScreen = MainGame::Graphics != nullptr ? MainGame::Graphics->IsFullScreen : MainGame::FullScreenSetting;
+    d.MusicVolume = StoredVolume(MainGame::MusicVolume);
+    d.SoundVolume = StoredVolume(MainGame::SoundVolume);
+    std::array<fw::Keys*, 12> bindings = StoredBindings();
+    for (size_t i = 0; i < bindings.size(); ++i) d.Keys[i] = static_cast<int>(*bindings[i]);
+    d.ThumbstickMode = InputState::ThumbstickMode;
+    return d;
+}
+
+void SettingsFile::ApplySettings(const SettingsData& d) {
+    MainGame::FullScreenSetting = d.FullScreen;
+    MainGame::MusicVolume = static_cast<float>(d.MusicVolume);
+    MainGame::SoundVolume = static_cast<float>(d.SoundVolume);
+    std::array<fw::Keys*, 12> bindings = StoredBindings();
+    for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = static_cast<fw::Keys>(d.Keys[i]);
+    InputState::ThumbstickMode = d.ThumbstickMode;
+}
+
+void SettingsFile::ApplyFallbackSettings() {
+    MainGame::FullScreenSetting = true;
+    MainGame::MusicVolume = 80.0f;
+    MainGame::SoundVolume = 80.0f;
+    std::array<fw::Keys*, 12> bindings = StoredBindings();
+    std::array<fw::Keys, 12> defaults = DefaultBindings();
+    for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = defaults[i];
+    InputState::ThumbstickMode = true;
+}
+
+void SettingsFile::SaveAll() {
+    fw::Storage::EnsureDocumentsFolder();
+    if (!fw::Storage::ReplaceAtomic(SaveFolder::SettingsPath(), WriteSettings(GatherSettings()), "")) {
+        fw::Log::Line(std::string(log::LogSettingsSaveFailed) + fw::Storage::LastError());
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(gStateMutex);
+        if (gAchievementsFileProtected) return;
+    }
+    if (MainGame::AchievementsInstance == nullptr) return;
+    std::array<bool, AchievementCount> unlocked{};
+    for (size_t i = 0; i < unlocked.size(); ++i) unlocked[i] = MainGame::AchievementsInstance->Unlocked[i];
+    if (!fw::Storage::ReplaceAtomic(SaveFolder::AchievementsPath(), WriteAchievements(unlocked), "")) {
+        fw::Log::Line(std::string(log::LogSettingsSaveFailed) + fw::Storage::LastError());
+    }
+}
+
+void SettingsFile::LoadAll() {
+    const std::string settingsPath = SaveFolder::SettingsPath();
+    if (fw::Storage::Exists(settingsPath)) {
+        std::vector<uint8_t> bytes;
+        std::optional<SettingsData> settings;
+        if (fw::Storage::ReadAllBytes(settingsPath, bytes)) settings = ReadSettings(bytes);
+        if (settings) {
+            ApplySettings(*settings);
+        } else {
+            fw::Log::Line(log::LogSettingsLoadFailed);
+            ApplyFallbackSettings();
+        }
+    } else {
+        MainGame::FullScreenSetting = true;
+        MainGame::MusicVolume = 80.0f;
+        MainGame::SoundVolume = 80.0f;
+    }
+
+    const std::string achievementsPath = SaveFolder::AchievementsPath();
+    if (fw::Storage::Exists(achievementsPath) && MainGame::AchievementsInstance != nullptr) {
+        std::vector<uint8_t> bytes;
+        std::optional<std::array<bool, AchievementCount>> unlocked;
+        if (fw::Storage::ReadAllBytes(achievementsPath, bytes)) unlocked = ReadAchievements(bytes);
+        auto& flags = MainGame::AchievementsInstance->Unlocked;
+        for (size_t i = 0; i < static_cast<size_t>(AchievementCount); ++i) flags[i] = unlocked ? (*unlocked)[i] : false;
+        if (!unlocked) {
+            // Earned achievements must survive one bad read: the file goes aside, and when even
+            // that fails the saves leave it alone.
+            std::string kept = SaveFolder::KeepAside(achievementsPath, save::SuffixUnreadable);
+            if (kept.empty()) {
+                fw::Log::Line(std::string(log::LogSetAsideFailed) + fw::Storage::LastError());
+                std::lock_guard<std::mutex> lock(gStateMutex);
+                gAchievementsFileProtected = true;
+            } else {
+                fw::Log::Line(std::string(log::LogAchievementsSetAside) + kept);
+            }
+        }
+    }
+
+    if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
+    if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+    if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+}
+
+void SettingsFile::ResetState() {
+    std::lock_guard<std::mutex> lock(gStateMutex);
+    gAchievementsFileProtected = false;
+}
+
+void MainGame::LoadSettings() { SettingsFile::LoadAll(); }
+
+}  // namespace game

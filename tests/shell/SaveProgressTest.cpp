@@ -1,0 +1,408 @@
+// Saving, continuing and starting slots through MainGame, against a temporary documents folder.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cctype>
+#include <unistd.h>
+#include <filesystem>
+#include <thread>
+
+#include "fw/ContentManager.h"
+#include "fw/Crypto.h"
+#include "fw/Log.h"
+#include "fw/Storage.h"
+#include "dialogue/FlightSequence.h"
+#include "player/AutoGun.h"
+#include "player/ChargeGun.h"
+#include "player/Player.h"
+#include "player/ScatterGun.h"
+#include "shell/LevelNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SaveFolder.h"
+#include "shell/SaveNames.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
+#include "shell/SlotSummary.h"
+#include "ui/CreditsSequence.h"
+#include "ui/PauseMenu.h"
+#include "ui/ValuePanel.h"
+#include "ui/WarpMenu.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+    std::vector<uint8_t> b;
+    fw::Storage::ReadAllBytes(path, b);
+    return b;
+}
+
+class SaveProgressTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("ember-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        fs::create_directories(root_ / "docs");
+        fs::create_directories(root_ / "content" / "saves");
+        fw::Storage::SetDocumentsFolder((root_ / "docs").string());
+        content_ = std::make_unique<fw::ContentManager>((root_ / "content").string());
+        MainGame::Content = content_.get();
+        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        MainGame::PlayerInstance = std::make_shared<Player>();
+        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+        MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
+        MainGame::PauseMenuInstance = std::make_shared<PauseMenu>();
+        MainGame::CreditsInstance = std::make_shared<CreditsSequence>();
+        MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
+        MainGame::DevelopmentFlag = true;
+        MainGame::PlayRunning = true;
+        MainGame::CurrentSlot = 1;
+        MainGame::LoadFailed = false;
+        MainGame::CharacterVariant = true;
+        MainGame::SlotSummaries = {};
+        fw::Log::SetQuiet(true);
+        fw::Log::SetSink([this](const std::string& line) { log_.push_back(line); });
+    }
+
+    void TearDown() override {
+        fw::Log::SetSink(nullptr);
+        fw::Log::SetQuiet(false);
+        MainGame::Content = nullptr;
+        MainGame::ProgressRecordInstance.reset();
+        MainGame::PlayerInstance.reset();
+        MainGame::WarpMenuInstance.reset();
+        MainGame::ValuePanelInstance.reset();
+        MainGame::PauseMenuInstance.reset();
+        MainGame::CreditsInstance.reset();
+        MainGame::FlightSequenceInstance.reset();
+        MainGame::PlayRunning = false;
+        MainGame::LoadFailed = false;
+        MainGame::CurrentSlot = 1;
+        MainGame::NextLevelName.clear();
+        fw::Storage::SetDocumentsFolder("");
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+
+    ProgressRecord& Record() { return *MainGame::ProgressRecordInstance; }
+    Player& ThePlayer() { return *MainGame::PlayerInstance; }
+
+    // A slot worth continuing.
+    void PlaySomething() {
+        Record().StoryProgress = 20;
+        Record().CheckpointLevel = levelname::LevelNameGateRoom;
+        Record().CheckpointPosition = {447.9f, 1280.0f};
+        Record().PlayHours = 2;
+        Record().PlayMinutes = 5;
+        Record().AcquiredItems = {0, 3, 1, 19, 10};
+        Record().CollectedNotes = {1, 104};
+        Record().VisitedLevels = {levelname::LevelNameStart, levelname::LevelNameGateRoom};
+        Record().UsedObjects = {ItemRecord(levelname::LevelNameGateRoom, "chest", {64, 640})};
+        Record().StoryFlag5 = true;
+        Record().MoneyCollected = 77;
+        ThePlayer().Lives = 9;
+        ThePlayer().Money = 123;
+        ThePlayer().MaxHealth = 25;
+        ThePlayer().MaxThrowables = 1;
+        ThePlayer().Weapons = {std::make_shared<AutoGun>(), std::make_shared<ScatterGun>()};
+        MainGame::WarpMenuInstance->Unlocked[3] = true;
+        MainGame::ValuePanelInstance->SecondLine = 42;
+    }
+
+    // Back to a fresh record and player, as the title screen does before continuing a slot.
+    void ForgetEverything() {
+        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        Record().ClearForSlotLoad();
+        MainGame::PlayerInstance = std::make_shared<Player>();
+        MainGame::WarpMenuInstance->Unlocked = {};
+        MainGame::ValuePanelInstance->SecondLine = 0;
+        MainGame::LoadFailed = false;
+    }
+
+    std::string SlotPath(int slot) { return SaveFolder::SlotPath(slot); }
+    bool Logged(const std::string& text) {
+        for (const std::string& line : log_) {
+            if (line.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    fs::path root_;
+    std::unique_ptr<fw::ContentManager> content_;
+    std::vector<std::string> log_;
+    static inline int counter_ = 0;
+};
+
+TEST_F(SaveProgressTest, SavedSlotContinuesWithTheSameValues) {
+    PlaySomething();
+    MainGame::SaveProgress();
+    ASSERT_TRUE(fw::Storage::Exists(SlotPath(1)));
+    ForgetEverything();
+
+    MainGame::LoadSlot();
+    ASSERT_FALSE(MainGame::LoadFailed);
+    EXPECT_EQ(Record().StoryProgress, 20);
+    EXPECT_EQ(Record().CheckpointLevel, levelname::LevelNameGateRoom);
+    EXPECT_EQ(Record().CheckpointPosition, fw::Vector2(447.0f, 1280.0f));
+    EXPECT_EQ(Record().PlayHours, 2);
+    EXPECT_EQ(Record().CollectedNotes, (std::vector<int>{1, 104}));
+    EXPECT_EQ(Record().VisitedLevels.size(), 2u);
+    ASSERT_EQ(Record().UsedObjects.size(), 1u);
+    EXPECT_EQ(Record().UsedObjects[0].Position, fw::Vector2(64.0f, 640.0f));
+    EXPECT_TRUE(Record().StoryFlag5);
+    EXPECT_EQ(Record().MoneyCollected, 77);
+    EXPECT_EQ(ThePlayer().Lives, 9);
+    EXPECT_EQ(ThePlayer().Money, 123);
+    EXPECT_EQ(ThePlayer().MaxHealth, 25);
+    EXPECT_TRUE(MainGame::WarpMenuInstance->Unlocked[3]);
+    EXPECT_EQ(MainGame::ValuePanelInstance->SecondLine, 42);
+    // Weapons follow the acquired ids (1 scatter, then 3 auto), not the saved order.
+    ASSERT_EQ(ThePlayer().Weapons.size(), 2u);
+    EXPECT_NE(dynamic_cast<ScatterGun*>(ThePlayer().Weapons[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<AutoGun*>(ThePlayer().Weapons[1].get()), nullptr);
+    EXPECT_EQ(ThePlayer().CurrentWeapon, ThePlayer().Weapons[0]);
+    EXPECT_NE(ThePlayer().ChargeGun, nullptr);
+    EXPECT_TRUE(ThePlayer().HasThrow);
+    EXPECT_EQ(ThePlayer().MaxThrowables, 3);
+    EXPECT_TRUE(ThePlayer().HasDash);
+
+    MainGame::LoadProgress();
+    EXPECT_TRUE(MainGame::SlotSummaries[0].Exists);
+    EXPECT_EQ(MainGame::SlotSummaries[0].Lives, "9");
+    EXPECT_EQ(MainGame::SlotSummaries[0].PlayTime, SlotFile::PlayTimeSummary(2, 5, 0));
+    EXPECT_EQ(MainGame::SlotSummaries[0].Completion, SlotFile::CompletionSummary(20));
+    EXPECT_FALSE(MainGame::SlotSummaries[1].Exists);
+    EXPECT_TRUE(MainGame::SlotSummaries[1].Date.empty());
+}
+
+TEST_F(SaveProgressTest, SlotFileIsWrittenOnlyDuringPlayPastTheOpening) {
+    struct Case {
+        const char* Name;
+        int Progress;
+        bool Playing;
+        bool DevelopmentFlag;
+        bool Written;
+    };
+    const Case cases[] = {
+        {"progress 0", 0, true, true, false},   {"progress 1", 1, true, true, false},
+        {"progress 2", 2, true, true, true},    {"title screen ran last", 20, false, true, false},
+        {"developer build", 20, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fw::Storage::Delete(SlotPath(1));
+        Record().StoryProgress = c.Progress;
+        MainGame::PlayRunning = c.Playing;
+        MainGame::DevelopmentFlag = c.DevelopmentFlag;
+        MainGame::SaveProgress();
+        EXPECT_EQ(fw::Storage::Exists(SlotPath(1)), c.Written);
+        // The settings file is written by every save.
+        EXPECT_TRUE(fw::Storage::Exists(SaveFolder::SettingsPath()));
+    }
+}
+
+TEST_F(SaveProgressTest, SavingChangesProgress44And3InTheRunningGame) {
+    for (auto [before, after] : {std::pair{44, 43}, std::pair{3, 4}, std::pair{45, 45}}) {
+        Record().StoryProgress = before;
+        MainGame::SaveProgress();
+        EXPECT_EQ(Record().StoryProgress, after);
+        SlotReadResult r = SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get());
+        ASSERT_TRUE(r.Verified());
+        EXPECT_EQ(r.Data.StoryProgress, after);
+    }
+}
+
+TEST_F(SaveProgressTest, DamagedSlotFallsBackToItsBackupAndIsKeptAside) {
+    PlaySomething();
+    ThePlayer().Money = 1;
+    MainGame::SaveProgress();
+    ThePlayer().Money = 2;
+    MainGame::SaveProgress();
+    const std::vector<uint8_t> backup = Bytes(SaveFolder::BackupPath(1));
+    std::vector<uint8_t> damaged = Bytes(SlotPath(1));
+    damaged.back() = damaged.back() == 'A' ? 'B' : 'A';  // one digest digit changed
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), damaged));
+    ForgetEverything();
+
+    MainGame::LoadSlot();
+    EXPECT_FALSE(MainGame::LoadFailed);
+    EXPECT_EQ(ThePlayer().Money, 1);  // the backup's value
+    EXPECT_EQ(Bytes(SlotPath(1)), backup);
+    EXPECT_EQ(Bytes(SlotPath(1) + save::SuffixDamaged), damaged);
+    EXPECT_TRUE(Logged(log::LogBackupRestored));
+}
+
+TEST_F(SaveProgressTest, DamagedSlotWithoutGoodCopyFailsAndIsKeptAsideNotDeleted) {
+    PlaySomething();
+    MainGame::SaveProgress();
+    std::vector<uint8_t> damaged = Bytes(SlotPath(1));
+    damaged[damaged.size() / 2] ^= 0x40;
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), damaged));
+    ForgetEverything();
+
+    MainGame::LoadSlot();
+    EXPECT_TRUE(MainGame::LoadFailed);
+    EXPECT_EQ(Bytes(SlotPath(1)), damaged);  // loading alone never touches the file
+
+    MainGame::SlotSummaries[0].Exists = true;
+    MainGame::SetAsideDamagedSlot(1);
+    EXPECT_FALSE(fw::Storage::Exists(SlotPath(1)));
+    EXPECT_EQ(Bytes(SlotPath(1) + save::SuffixDamaged), damaged);
+    EXPECT_FALSE(MainGame::SlotSummaries[0].Exists);
+
+    // A second damaged file of the same slot gets a name of its own.
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), {1, 2, 3}));
+    MainGame::SetAsideDamagedSlot(1);
+    EXPECT_EQ(Bytes(SlotPath(1) + save::SuffixDamaged), damaged);
+    EXPECT_EQ(Bytes(SlotPath(1) + save::SuffixDamaged + "1"), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(SaveProgressTest, FailedDigestKeepsWhatWasReadAndTheSavedWeaponList) {
+    SlotData d;
+    d.CheckpointLevel = levelname::LevelNameStart;
+    d.StoryProgress = 30;
+    d.Money = 555;
+    d.WeaponIds = {save::WeaponIdScatterGun, save::WeaponIdScatterGun, "unknown"};
+    d.AcquiredItems = {3};
+    std::vector<uint8_t> bytes = SlotFile::Write(d, SavePassphrase::Get());
+    for (size_t i = bytes.size() - 32; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(std::tolower(bytes[i]));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), bytes));
+    ForgetEverything();
+
+    MainGame::LoadSlot();
+    EXPECT_TRUE(MainGame::LoadFailed);
+    EXPECT_TRUE(Logged(log::LogDigestMismatch));
+    EXPECT_EQ(ThePlayer().Money, 555);
+    EXPECT_EQ(Record().StoryProgress, 30);
+    ASSERT_EQ(ThePlayer().Weapons.size(), 2u);  // not rebuilt from the acquired ids
+    EXPECT_NE(dynamic_cast<ScatterGun*>(ThePlayer().Weapons[1].get()), nullptr);
+    EXPECT_EQ(ThePlayer().CurrentWeapon, ThePlayer().Weapons[0]);
+}
+
+TEST_F(SaveProgressTest, CheckpointLevelOutsideTheLevelFolderFailsTheLoad) {
+    for (const char* level : {"../../etc/passwd", "/tmp/x.tmx", "maps/start.tmx", ""}) {
+        SCOPED_TRACE(level);
+        SlotData d;
+        d.CheckpointLevel = level;
+        d.StoryProgress = 30;
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
+        ForgetEverything();
+        const std::string before = Record().CheckpointLevel;
+        MainGame::LoadSlot();
+        EXPECT_TRUE(MainGame::LoadFailed);
+        EXPECT_EQ(Record().CheckpointLevel, before);
+    }
+}
+
+TEST_F(SaveProgressTest, MissingOrShortSlotFailsTheLoad) {
+    MainGame::LoadSlot();
+    EXPECT_TRUE(MainGame::LoadFailed);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), {}));
+    MainGame::LoadFailed = false;
+    MainGame::LoadSlot();
+    EXPECT_TRUE(MainGame::LoadFailed);
+    MainGame::LoadProgress();
+    EXPECT_FALSE(MainGame::SlotSummaries[0].Exists);
+}
+
+TEST_F(SaveProgressTest, FailedReplaceLeavesTheOldSlotReadable) {
+    PlaySomething();
+    ThePlayer().Money = 1;
+    MainGame::SaveProgress();
+    const std::vector<uint8_t> before = Bytes(SlotPath(1));
+    // A leftover temporary file of an interrupted save, and a backup name the replace cannot use.
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SlotTempPath(1), {9, 9, 9}));
+    fw::Storage::Delete(SaveFolder::BackupPath(1));
+    fs::create_directories(SaveFolder::BackupPath(1) + "/blocker");
+
+    ThePlayer().Money = 2;
+    MainGame::SaveProgress();
+    EXPECT_TRUE(Logged(log::LogSaveFailed));
+    EXPECT_EQ(Bytes(SlotPath(1)), before);
+    EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SlotTempPath(1)));
+    ForgetEverything();
+    MainGame::LoadSlot();
+    EXPECT_FALSE(MainGame::LoadFailed);
+    EXPECT_EQ(ThePlayer().Money, 1);
+    // Nothing but the slot, the settings file and the blocked backup name is left in the folder.
+    for (const auto& entry : fs::directory_iterator(root_ / "docs")) {
+        std::string name = entry.path().filename().string();
+        EXPECT_TRUE(name == save::FileSlot1 || name == std::string(save::FileSlot1) + save::SuffixBackup ||
+                    name == save::FileSettings || name == save::FileAchievements)
+            << name;
+    }
+}
+
+TEST_F(SaveProgressTest, ConcurrentSavesLeaveOneGoodSlot) {
+    PlaySomething();
+    auto saver = [&] {
+        for (int i = 0; i < 15; ++i) MainGame::SaveProgress();
+    };
+    std::thread a(saver), b(saver);
+    a.join();
+    b.join();
+    EXPECT_FALSE(Logged(log::LogSaveFailed));
+    EXPECT_TRUE(SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get()).Verified());
+}
+
+class StartFromSlotTest : public SaveProgressTest {
+protected:
+    std::string Prepared(const std::string& name) { return (root_ / "content" / "saves" / name).string(); }
+    std::vector<uint8_t> PreparedSlot(int progress) {
+        SlotData d;
+        d.CheckpointLevel = levelname::LevelNameWaveRoom;
+        d.StoryProgress = progress;
+        d.Lives = 3;
+        d.MaxHealth = 10;
+        d.AcquiredItems = {0, 1};
+        return SlotFile::Write(d, SavePassphrase::Get());
+    }
+};
+
+TEST_F(StartFromSlotTest, UnusablePreparedFileLeavesSlot3AndTheTitleAlone) {
+    const std::vector<uint8_t> oldSlot3 = {7, 7, 7};
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(3), oldSlot3));
+    std::vector<uint8_t> damaged = PreparedSlot(5);
+    damaged[20] ^= 1;
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("damaged.sav"), damaged));
+    for (const char* name : {"missing.sav", "damaged.sav", "../escape.sav"}) {
+        SCOPED_TRACE(name);
+        MainGame::CurrentSlot = 1;
+        MainGame::NextLevelName = "unchanged";
+        MainGame::StartFromSlot(name);
+        EXPECT_TRUE(MainGame::LoadFailed);
+        EXPECT_EQ(MainGame::CurrentSlot, 1);
+        EXPECT_EQ(MainGame::NextLevelName, "unchanged");
+        EXPECT_EQ(Bytes(SlotPath(3)), oldSlot3);
+        EXPECT_TRUE(Logged(log::LogPreparedSaveUnusable));
+    }
+}
+
+TEST_F(StartFromSlotTest, GoodPreparedFileBecomesSlot3AndStartsPlay) {
+    const std::vector<uint8_t> oldSlot3 = {7, 7, 7};
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(3), oldSlot3));
+    const std::vector<uint8_t> prepared = PreparedSlot(26);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("chapter2.sav"), prepared));
+    ThePlayer().HasChargeShot = true;
+    Record().StoryFlag3 = true;
+
+    MainGame::StartFromSlot("chapter2.sav");
+    ASSERT_FALSE(MainGame::LoadFailed);
+    EXPECT_EQ(MainGame::CurrentSlot, 3);
+    EXPECT_EQ(Bytes(SlotPath(3)), prepared);
+    EXPECT_EQ(Bytes(SaveFolder::BackupPath(3)), oldSlot3);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameWaveRoom);
+    EXPECT_EQ(MainGame::NextEntryId.load(), -1);
+    EXPECT_EQ(ThePlayer().MaxHealth, 30);
+    EXPECT_EQ(ThePlayer().Lives, 4);
+    EXPECT_FALSE(Record().StoryFlag3);
+    EXPECT_TRUE(MainGame::FlightSequenceInstance->IsActive);  // progress 10 or more
+    EXPECT_EQ(ThePlayer().Weapons.size(), 1u);
+}
+
+}  // namespace
+}  // namespace game

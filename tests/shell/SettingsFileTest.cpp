@@ -1,0 +1,169 @@
+#include "shell/SettingsFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "fw/Log.h"
+#include "fw/Storage.h"
+#include "shell/Achievements.h"
+#include "shell/InputState.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/SaveFolder.h"
+#include "shell/SaveNames.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+int32_t IntAt(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<int32_t>(static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
+                                static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24);
+}
+
+class SettingsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("ember-settings-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        fs::create_directories(root_);
+        fw::Storage::SetDocumentsFolder(root_.string());
+        SettingsFile::ResetState();
+        InputState::RestoreDefaultKeys();
+        InputState::ThumbstickMode = true;
+        MainGame::AchievementsInstance = std::make_shared<Achievements>();
+        MainGame::MusicVolume = 80.0f;
+        MainGame::SoundVolume = 80.0f;
+        MainGame::FullScreenSetting = true;
+        fw::Log::SetQuiet(true);
+        fw::Log::SetSink([this](const std::string& line) { log_.push_back(line); });
+    }
+    void TearDown() override {
+        fw::Log::SetSink(nullptr);
+        fw::Log::SetQuiet(false);
+        MainGame::AchievementsInstance.reset();
+        InputState::RestoreDefaultKeys();
+        InputState::ThumbstickMode = true;
+        MainGame::MusicVolume = 80.0f;
+        MainGame::SoundVolume = 80.0f;
+        SettingsFile::ResetState();
+        fw::Storage::SetDocumentsFolder("");
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    std::vector<uint8_t> Bytes(const std::string& path) {
+        std::vector<uint8_t> b;
+        fw::Storage::ReadAllBytes(path, b);
+        return b;
+    }
+
+    fs::path root_;
+    std::vector<std::string> log_;
+    static inline int counter_ = 0;
+};
+
+TEST_F(SettingsFileTest, SettingsBytesFollowTheFieldTable) {
+    MainGame::FullScreenSetting = false;
+    MainGame::MusicVolume = 57.9f;
+    MainGame::SoundVolume = 100.0f;
+    InputState::JumpKey = fw::Keys::Q;
+    InputState::WheelKey = fw::Keys::Tab;
+    InputState::DashKey = fw::Keys::B;  // not stored
+    InputState::ThumbstickMode = false;
+    SettingsData d = SettingsFile::GatherSettings();
+    d.FullScreen = false;  // the graphics manager is absent in a test; the setting stands in
+    std::vector<uint8_t> b = SettingsFile::WriteSettings(d);
+
+    ASSERT_EQ(b.size(), 58u);
+    EXPECT_EQ(b[0], 0);  // 1 full screen
+    struct IntField {
+        size_t Offset;
+        int Value;
+        const char* Name;
+    };
+    const IntField ints[] = {
+        {1, 57, "music volume, truncated"}, {5, 100, "sound volume"}, {9, 37, "left"},  {13, 39, "right"},
+        {17, 38, "up"},  {21, 40, "down"},  {25, 32, "action"}, {29, 81, "jump (Q)"}, {33, 88, "special"},
+        {37, 67, "fire"}, {41, 86, "throw"}, {45, 83, "beacon"}, {49, 68, "teleport"}, {53, 9, "wheel (Tab)"},
+    };
+    for (const IntField& f : ints) EXPECT_EQ(IntAt(b, f.Offset), f.Value) << f.Name;
+    EXPECT_EQ(b[57], 0);  // 16 thumbstick mode
+}
+
+TEST_F(SettingsFileTest, AchievementsFileHoldsOneByteperAchievement) {
+    std::array<bool, 41> unlocked{};
+    unlocked[0] = unlocked[15] = unlocked[40] = true;
+    std::vector<uint8_t> b = SettingsFile::WriteAchievements(unlocked);
+    ASSERT_EQ(b.size(), 41u);
+    for (size_t i = 0; i < 41; ++i) EXPECT_EQ(b[i], (i == 0 || i == 15 || i == 40) ? 1 : 0) << i;
+    std::vector<uint8_t> short40(b.begin(), b.begin() + 40);
+    EXPECT_FALSE(SettingsFile::ReadAchievements(short40).has_value());
+    b[3] = 7;  // any non-zero byte reads as true
+    EXPECT_TRUE((*SettingsFile::ReadAchievements(b))[3]);
+}
+
+TEST_F(SettingsFileTest, SavedSettingsComeBackAtStartUp) {
+    MainGame::MusicVolume = 33.0f;
+    InputState::FireKey = fw::Keys::K;
+    InputState::ThumbstickMode = false;
+    MainGame::AchievementsInstance->Unlocked[6] = true;
+    SettingsFile::SaveAll();
+    // Written through a temporary file and a rename: nothing else is left in the folder.
+    size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root_)) ++files;
+    EXPECT_EQ(files, 2u);
+
+    MainGame::MusicVolume = 80.0f;
+    InputState::RestoreDefaultKeys();
+    InputState::ThumbstickMode = true;
+    MainGame::AchievementsInstance = std::make_shared<Achievements>();
+    SettingsFile::LoadAll();
+    EXPECT_EQ(MainGame::MusicVolume, 33.0f);
+    EXPECT_EQ(InputState::FireKey, fw::Keys::K);
+    EXPECT_FALSE(InputState::ThumbstickMode);
+    EXPECT_TRUE(MainGame::AchievementsInstance->Unlocked[6]);
+}
+
+TEST_F(SettingsFileTest, CutSettingsFileFallsBackToDefaults) {
+    std::vector<uint8_t> b = SettingsFile::WriteSettings(SettingsData{false, 12, 34, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false});
+    b.resize(9);  // ends after the music volume
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), b));
+    InputState::LeftKey = fw::Keys::J;
+    SettingsFile::LoadAll();
+    EXPECT_EQ(MainGame::MusicVolume, 80.0f);
+    EXPECT_EQ(MainGame::SoundVolume, 80.0f);
+    EXPECT_TRUE(MainGame::FullScreenSetting);
+    EXPECT_EQ(InputState::LeftKey, fw::Keys::Left);
+    EXPECT_TRUE(InputState::ThumbstickMode);
+    EXPECT_EQ(log_.size(), 1u);
+}
+
+TEST_F(SettingsFileTest, NoSettingsFileKeepsTheBindings) {
+    InputState::LeftKey = fw::Keys::J;
+    MainGame::MusicVolume = 10.0f;
+    SettingsFile::LoadAll();
+    EXPECT_EQ(MainGame::MusicVolume, 80.0f);
+    EXPECT_EQ(InputState::LeftKey, fw::Keys::J);
+    EXPECT_TRUE(log_.empty());
+}
+
+TEST_F(SettingsFileTest, UnreadableAchievementsFileIsKeptAsideNotOverwritten) {
+    std::vector<uint8_t> earned(40, 1);  // one byte short
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::AchievementsPath(), earned));
+    MainGame::AchievementsInstance->Unlocked[2] = true;
+    SettingsFile::LoadAll();
+    for (bool flag : MainGame::AchievementsInstance->Unlocked) EXPECT_FALSE(flag);
+    const std::string kept = SaveFolder::AchievementsPath() + save::SuffixUnreadable;
+    EXPECT_EQ(Bytes(kept), earned);
+
+    MainGame::AchievementsInstance->Unlocked[9] = true;
+    SettingsFile::SaveAll();
+    EXPECT_EQ(Bytes(kept), earned);
+    EXPECT_EQ(Bytes(SaveFolder::AchievementsPath()).size(), 41u);
+}
+
+}  // namespace
+}  // namespace game
