@@ -3,7 +3,7 @@
 
 Run: python3 tools/check_levels.py [content folder]. Prints one line per problem and exits 1 when
 there is any. Checks: the fixed order of the 23 map children and the layer attribute order; every
-cell written with a gid first; tile ids within the nine tilesets; collision values known; a start
+cell written (CSV, or one tile element each with its gid first); tile ids within the nine tilesets; collision values known; a start
 cell and a playfield marker in every level; no random-foe marker on the grid's edge; known kind and
 property names per group; door and exit targets that exist with matching entry ids (30..39 paired);
 every collision value used somewhere in the world; a warp station in the start level; the textures
@@ -97,19 +97,30 @@ class Checker:
             if (w, h) != (width, height):
                 self.problem(where, "layer %d is %dx%d, the first is %dx%d" % (i + 1, w, h, width, height))
             data = list(layer)
-            if len(data) != 1 or data[0].tag != "data" or data[0].attrib:
-                self.problem(where, "layer %d must hold one plain data element" % (i + 1))
+            if len(data) != 1 or data[0].tag != "data":
+                self.problem(where, "layer %d must hold one data element" % (i + 1))
                 return
-            tiles = list(data[0])
-            if len(tiles) != w * h:
-                self.problem(where, "layer %d has %d cells, expected %d" % (i + 1, len(tiles), w * h))
-                return
-            grid = []
-            for n, t in enumerate(tiles):
-                if t.tag != "tile" or list(t.attrib.keys())[:1] != ["gid"]:
-                    self.problem(where, "layer %d cell %d is not a tile with its gid first" % (i + 1, n))
+            encoding = data[0].get("encoding")
+            if encoding == "csv":
+                parts = [p.strip() for p in (data[0].text or "").split(",")]
+                if len(parts) != w * h or not all(p.isdigit() for p in parts):
+                    self.problem(where, "layer %d has %d CSV cells, expected %d numbers" % (i + 1, len(parts), w * h))
                     return
-                grid.append(int(t.get("gid")))
+                grid = [int(p) for p in parts]
+            elif encoding is None:
+                tiles = list(data[0])
+                if len(tiles) != w * h:
+                    self.problem(where, "layer %d has %d cells, expected %d" % (i + 1, len(tiles), w * h))
+                    return
+                grid = []
+                for n, t in enumerate(tiles):
+                    if t.tag != "tile" or list(t.attrib.keys())[:1] != ["gid"]:
+                        self.problem(where, "layer %d cell %d is not a tile with its gid first" % (i + 1, n))
+                        return
+                    grid.append(int(t.get("gid")))
+            else:
+                self.problem(where, "layer %d uses the %s encoding" % (i + 1, encoding))
+                return
             grids.append(grid)
         w, h = width, height
         for k, grid in enumerate(grids[:9], start=1):

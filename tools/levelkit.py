@@ -1,6 +1,6 @@
 """Turns compact room descriptions (an ASCII map plus object lists) into level map files in the
 tile-map (TMX) layout the game reads: nine tilesets, nine tile layers, a collision layer and the four
-object groups (scenery, level objects, foes, decorations), each cell written as one tile element.
+object groups (scenery, level objects, foes, decorations); the layers' cells in the CSV encoding.
 
 Map characters (one per cell):
     #  rock (solid)           B  brick (solid)        d  dirt (solid)
@@ -236,10 +236,11 @@ class Room:
 
     @staticmethod
     def _data(grid):
-        lines = ['  <data>']
-        for row in grid:
-            lines.append('   ' + "".join('<tile gid="%d"/>' % v for v in row))
-        lines.append('  </data>')
+        """The cells in the CSV encoding, one map row per line, as the tile-map editor writes it."""
+        lines = ['  <data encoding="csv">']
+        for i, row in enumerate(grid):
+            lines.append(",".join(str(v) for v in row) + ("," if i < len(grid) - 1 else ""))
+        lines.append('</data>')
         return lines
 
 

@@ -24,9 +24,13 @@ def render(path, out, scale=1):
     pic = Canvas(w * 16, h * 16, (0, 0, 0, 255))
     layers = root.findall("layer")
     for layer in layers[:9]:
-        tiles = layer.find("data").findall("tile")
-        for i, t in enumerate(tiles[:w * h]):
-            g = int(t.get("gid")) & 0x1FFFFFFF
+        data = layer.find("data")
+        if data.get("encoding") == "csv":
+            ids = [int(p) for p in data.text.split(",")]
+        else:
+            ids = [int(t.get("gid")) for t in data.findall("tile")]
+        for i, g in enumerate(ids[:w * h]):
+            g &= 0x1FFFFFFF
             if not g or 10821 <= g <= 10825:
                 continue
             sheet, row, col = T.position(g)
