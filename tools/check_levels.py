@@ -263,11 +263,21 @@ class Checker:
             for b in names:
                 if a != b and a in b:
                     self.problem("world", "level name %s contains %s" % (b, a))
-        parts = {k: v for k, v in n.values.items() if k.startswith("LevelNamePart")}
-        for a in names:
-            for key, part in parts.items():
-                if part in a and not (key == "LevelNamePartTileSpawns" and "grotto" in a):
-                    self.problem("world", "level %s contains %s (%s)" % (a, key, part))
+        # The game tests level names against its level-name constants: by equality for per-level
+        # set-up and by containment for story variants, tile spawns and a few more. A demo room must
+        # trigger none of them, except its own name and the tile-spawn part the grotto carries on purpose.
+        own = {n.LevelNameTitle: "LevelNameTitle", n.LevelNameStart: "LevelNameStart"}
+        for key, text in n.values.items():
+            if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
+                continue
+            for a in names:
+                if a == text and own.get(a) != key:
+                    self.problem("world", "level %s is the story level %s" % (a, key))
+                elif a != text and text in a and not (key == "LevelNamePartTileSpawns" and a == self.grotto_name()):
+                    self.problem("world", "level %s contains %s (%s)" % (a, key, text))
+
+    def grotto_name(self):
+        return "ember_" + self.names.LevelNamePartTileSpawns + self.names.LevelFileSuffix
         self.check_textures()
 
     def check_link(self, level, what, entry, target, door):
