@@ -83,6 +83,8 @@ bool Game::Start(const RunOptions& options) {
         return false;
     }
     input::SetBackBufferSize(graphics_.PreferredBackBufferWidth, graphics_.PreferredBackBufferHeight);
+    // Hardware controllers only where a person plays; scripted runs inject their pad events.
+    if (!options_.Headless) SdlInputBridge::Start();
     content_ = std::make_unique<ContentManager>(DefaultContentRoot());
     started_ = true;
     active_ = true;
@@ -171,6 +173,7 @@ void Game::Shutdown() {
     UnloadContent();
     content_.reset();
     AudioSystem::Shutdown();
+    SdlInputBridge::Shutdown();
     device_.reset();
     window_.reset();
     started_ = false;
