@@ -272,6 +272,7 @@ void SpriteBatch::DrawString(const SpriteFont& font, const std::string& text, Ve
         }
         penX += static_cast<float>(g.Advance);
     }
+    Retain(font.Atlas());
 }
 
 void SpriteBatch::DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position,
@@ -345,6 +346,7 @@ void SpriteBatch::EnsureGl() {
 void SpriteBatch::Flush() {
     if (device_ == nullptr || queue_.empty()) {
         queue_.clear();
+        retained_.clear();
         return;
     }
     EnsureGl();
@@ -444,6 +446,7 @@ void SpriteBatch::Flush() {
     }
     glBindVertexArray(0);
     queue_.clear();
+    retained_.clear();
 }
 
 }  // namespace fw

@@ -78,28 +78,40 @@ public:
     void Draw(const Texture2D* texture, const Rectangle& destination, const std::optional<Rectangle>& source,
               Color color, float rotation, Vector2 origin, SpriteEffects effects, float layerDepth);
 
-    // The same overloads for a shared texture (render targets convert too).
+    // The same overloads for a shared texture (render targets convert too). The batch holds the
+    // texture until its sprites are sent, so a temporary texture is safe to draw.
     using TexturePtr = std::shared_ptr<Texture2D>;
-    void Draw(const TexturePtr& t, Vector2 position, Color color) { Draw(t.get(), position, color); }
-    void Draw(const TexturePtr& t, const Rectangle& destination, Color color) { Draw(t.get(), destination, color); }
+    void Draw(const TexturePtr& t, Vector2 position, Color color) {
+        Draw(t.get(), position, color);
+        Retain(t);
+    }
+    void Draw(const TexturePtr& t, const Rectangle& destination, Color color) {
+        Draw(t.get(), destination, color);
+        Retain(t);
+    }
     void Draw(const TexturePtr& t, Vector2 position, const std::optional<Rectangle>& source, Color color) {
         Draw(t.get(), position, source, color);
+        Retain(t);
     }
     void Draw(const TexturePtr& t, const Rectangle& destination, const std::optional<Rectangle>& source,
               Color color) {
         Draw(t.get(), destination, source, color);
+        Retain(t);
     }
     void Draw(const TexturePtr& t, Vector2 position, const std::optional<Rectangle>& source, Color color,
               float rotation, Vector2 origin, float scale, SpriteEffects effects, float layerDepth) {
         Draw(t.get(), position, source, color, rotation, origin, scale, effects, layerDepth);
+        Retain(t);
     }
     void Draw(const TexturePtr& t, Vector2 position, const std::optional<Rectangle>& source, Color color,
               float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects, float layerDepth) {
         Draw(t.get(), position, source, color, rotation, origin, scale, effects, layerDepth);
+        Retain(t);
     }
     void Draw(const TexturePtr& t, const Rectangle& destination, const std::optional<Rectangle>& source,
               Color color, float rotation, Vector2 origin, SpriteEffects effects, float layerDepth) {
         Draw(t.get(), destination, source, color, rotation, origin, effects, layerDepth);
+        Retain(t);
     }
 
     // Text, '\n' starts a new line. Characters the font lacks draw as its default character.
@@ -145,6 +157,11 @@ private:
                Vector2 origin, Vector2 size, SpriteEffects effects, float depth);
     void Flush();
     void EnsureGl();
+    // After the draw: a flush inside the draw must not drop the texture it is about to queue.
+    void Retain(const std::shared_ptr<Texture2D>& texture) {
+        if (device_ != nullptr && inBegin_ && texture && (retained_.empty() || retained_.back() != texture))
+            retained_.push_back(texture);
+    }
     void NewFrameCheck();
 
     GraphicsDevice* device_ = nullptr;
@@ -163,6 +180,7 @@ private:
     int activePass_ = -1;
     std::vector<Sprite> queue_;
     std::vector<uint32_t> order_;
+    std::vector<std::shared_ptr<Texture2D>> retained_;
     std::vector<DrawRecord> recorded_;
     bool recording_ = true;
     int drawCalls_ = 0;

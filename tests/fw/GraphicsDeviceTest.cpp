@@ -1,0 +1,114 @@
+#include "fw/GraphicsDevice.h"
+
+#include <gtest/gtest.h>
+
+#include "GlTestEnvironment.h"
+#include "fw/SpriteBatch.h"
+
+namespace {
+
+using fw::Color;
+using fw::Point;
+using fw::Rectangle;
+
+TEST(GraphicsDevice, LetterboxKeepsTheAspectAndMapsWindowPositionsBack) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    device.ResizeBackBuffer(1280, 720);
+    struct Case {
+        Point Window;
+        Rectangle Expected;
+    } cases[] = {
+        {{1280, 720}, {0, 0, 1280, 720}},
+        {{1920, 1080}, {0, 0, 1920, 1080}},
+        {{1024, 768}, {0, 96, 1024, 576}},    // bars above and below
+        {{2000, 720}, {360, 0, 1280, 720}},   // bars left and right
+        {{640, 360}, {0, 0, 640, 360}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Window.X) + "x" + std::to_string(c.Window.Y));
+        Rectangle r = device.PresentRectangle(c.Window);
+        EXPECT_EQ(r, c.Expected);
+        EXPECT_EQ(device.WindowToBackBuffer({r.X, r.Y}, c.Window), Point(0, 0));
+        EXPECT_EQ(device.WindowToBackBuffer({r.X + r.Width / 2, r.Y + r.Height / 2}, c.Window), Point(640, 360));
+    }
+    // On a bar: outside the back buffer.
+    EXPECT_LT(device.WindowToBackBuffer({10, 10}, {1024, 768}).Y, 0);
+    device.Present({1024, 768});
+    EXPECT_EQ(device.WindowToBackBuffer({512, 96}), Point(640, 0));
+    device.ResizeBackBuffer(64, 64);
+}
+
+TEST(GraphicsDevice, ClearAndDrawingStayInsideTheViewport) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    auto target = std::make_shared<fw::RenderTarget2D>(device, 16, 16);
+    device.SetRenderTarget(target);
+    device.Clear(Color::Black());
+    device.SetViewport({8, 4, 8, 8});
+    device.Clear(Color::Blue());
+    fw::SpriteBatch batch(&device);
+    batch.Begin();
+    // (0, 0) is the viewport's corner; the sprite is clipped to the viewport.
+    batch.Draw(fwtest::WhitePixel(), Rectangle(0, 0, 2, 20), Color::Red());
+    batch.End();
+    std::vector<Color> px = target->GetData();
+    EXPECT_EQ(fwtest::PixelAt(px, 16, 1, 1), Color::Black());
+    EXPECT_EQ(fwtest::PixelAt(px, 16, 8, 4), Color::Red());
+    EXPECT_EQ(fwtest::PixelAt(px, 16, 9, 11), Color::Red());
+    EXPECT_EQ(fwtest::PixelAt(px, 16, 9, 13), Color::Black());
+    EXPECT_EQ(fwtest::PixelAt(px, 16, 12, 8), Color::Blue());
+    // Selecting a target resets the viewport to its size.
+    device.SetRenderTarget(target);
+    EXPECT_EQ(device.GetViewport(), fw::Viewport(0, 0, 16, 16));
+    device.SetRenderTarget(nullptr);
+    EXPECT_EQ(device.GetViewport(), fw::Viewport(0, 0, device.BackBufferWidth(), device.BackBufferHeight()));
+}
+
+TEST(GraphicsDevice, BackBufferReadsBackAndSavesAsPng) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    device.SetRenderTarget(nullptr);
+    device.Clear(Color::Black());
+    fw::SpriteBatch batch(&device);
+    batch.Begin();
+    batch.Draw(fwtest::WhitePixel(), Rectangle(0, 0, 10, 5), Color::Orange());
+    batch.End();
+    fw::PixelData data = device.ReadBackBufferPixels();
+    ASSERT_EQ(data.Width, device.BackBufferWidth());
+    ASSERT_EQ(data.Height, device.BackBufferHeight());
+    EXPECT_EQ(data.At(9, 4), Color::Orange());
+    EXPECT_EQ(data.At(10, 4), Color::Black());
+    EXPECT_EQ(data.At(9, 5), Color::Black());
+
+    fwtest::TempDir dir;
+    std::string path = (dir.Path() / "shot.png").string();
+    ASSERT_TRUE(device.SaveBackBufferPng(path));
+    auto shot = fw::Texture2D::FromFile("shot", path);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(shot->Width(), device.BackBufferWidth());
+    EXPECT_EQ(fwtest::PixelAt(shot->GetData(), shot->Width(), 2, 2), Color::Orange());
+
+    fwtest::LogCapture log;
+    EXPECT_FALSE(device.SaveBackBufferPng((dir.Path() / "no-such-dir" / "x.png").string()));
+    EXPECT_EQ(log.Lines().size(), 1u);
+}
+
+TEST(GraphicsDevice, PresentAndBeginFrameAdvanceTheFrame) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    uint64_t before = device.FrameIndex();
+    device.Present(fwtest::Gl::Window().DrawableSize());
+    fwtest::Gl::Window().SwapBuffers();
+    device.BeginFrame();
+    EXPECT_EQ(device.FrameIndex(), before + 2);
+}
+
+TEST(GraphicsDevice, ResizedBackBufferKeepsItsSizeWhateverTheWindow) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    device.ResizeBackBuffer(40, 30);
+    fwtest::Gl::Window().Resize(100, 50);
+    EXPECT_EQ(device.BackBufferWidth(), 40);
+    EXPECT_EQ(device.BackBufferHeight(), 30);
+    EXPECT_EQ(device.GetViewport(), fw::Viewport(0, 0, 40, 30));
+    EXPECT_EQ(device.ReadBackBufferPixels().Pixels.size(), 40u * 30u * 4u);
+    device.ResizeBackBuffer(64, 64);
+}
+
+}  // namespace

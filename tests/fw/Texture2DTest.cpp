@@ -1,0 +1,140 @@
+#include "fw/Texture2D.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "GlTestEnvironment.h"
+#include "fw/SpriteBatch.h"
+
+namespace {
+
+using fw::Color;
+
+// Writes a PNG of straight (not premultiplied) RGBA pixels.
+void WritePng(const std::filesystem::path& path, int w, int h, std::vector<Color> pixels) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(IMG_SavePNG(surface, path.string().c_str()), 0) << IMG_GetError();
+    SDL_FreeSurface(surface);
+}
+
+TEST(Texture2D, PngIsPremultipliedAtLoad) {
+    fwtest::TempDir dir;
+    WritePng(dir.Path() / "p.png", 3, 1, {Color(255, 0, 0, 128), Color(0, 255, 0, 255), Color(200, 100, 50, 0)});
+    auto tex = fw::Texture2D::FromFile("p", (dir.Path() / "p.png").string());
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->Name(), "p");
+    EXPECT_EQ(tex->Width(), 3);
+    EXPECT_EQ(tex->Height(), 1);
+    std::vector<Color> px = tex->GetData();
+    EXPECT_TRUE(fwtest::Near(px[0], Color(128, 0, 0, 128), 1));
+    EXPECT_EQ(px[1], Color(0, 255, 0, 255));
+    EXPECT_EQ(px[2], Color(0, 0, 0, 0));
+}
+
+TEST(Texture2D, BadImageDataGivesNoTextureAndOneLine) {
+    fwtest::LogCapture log;
+    const unsigned char garbage[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    EXPECT_FALSE(fw::Texture2D::FromImageBytes("junk", garbage, sizeof garbage));
+    // A PNG header announcing 100000 x 100000 pixels is refused before decoding.
+    unsigned char huge[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                              0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_FALSE(fw::Texture2D::FromImageBytes("huge", huge, sizeof huge));
+    EXPECT_EQ(log.Count("junk"), 1);
+    EXPECT_EQ(log.Count("huge"), 1);
+}
+
+TEST(Texture2D, SetDataNeedsTheExactPixelCount) {
+    fwtest::LogCapture log;
+    fw::Texture2D tex("t", 2, 2);
+    tex.SetData({Color::Red()});
+    EXPECT_EQ(tex.GetData(), std::vector<Color>(4, Color::Transparent()));
+    EXPECT_EQ(log.Count("SetData"), 1);
+    tex.SetData(std::vector<Color>(4, Color::Red()));
+    EXPECT_EQ(tex.GetData(), std::vector<Color>(4, Color::Red()));
+}
+
+TEST(Texture2D, PlaceholderIsALargeMagentaAndBlackChecker) {
+    auto p = fw::Texture2D::Placeholder("Missing/Thing");
+    EXPECT_TRUE(p->IsPlaceholder());
+    EXPECT_EQ(p->Name(), "Missing/Thing");
+    EXPECT_GE(p->Width(), 2048);
+    EXPECT_GE(p->Height(), 2048);
+    std::vector<Color> px = p->GetData();
+    EXPECT_EQ(fwtest::PixelAt(px, p->Width(), 0, 0), Color::Magenta());
+    EXPECT_EQ(fwtest::PixelAt(px, p->Width(), 16, 0), Color::Black());
+    EXPECT_EQ(fwtest::PixelAt(px, p->Width(), 16, 16), Color::Magenta());
+    EXPECT_EQ(fwtest::PixelAt(px, p->Width(), 2047, 2047), Color::Magenta());
+}
+
+TEST(Texture2D, PlaceholderDrawsTheCheckerOverALargeSourceRectangle) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    auto target = std::make_shared<fw::RenderTarget2D>(device, 64, 64);
+    device.SetRenderTarget(target);
+    device.Clear(Color::Blue());
+    auto p = fw::Texture2D::Placeholder("x");
+    fw::SpriteBatch batch(&device);
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp);
+    // 1600 texels squeezed into 64 pixels: one pixel per 25 texels.
+    batch.Draw(p, fw::Rectangle(0, 0, 64, 64), fw::Rectangle(300, 200, 1600, 1600), Color::White());
+    batch.End();
+    device.SetRenderTarget(nullptr);
+    int magenta = 0, black = 0, other = 0;
+    for (Color c : target->GetData()) {
+        if (c == Color::Magenta())
+            ++magenta;
+        else if (c == Color::Black())
+            ++black;
+        else
+            ++other;
+    }
+    EXPECT_GT(magenta, 1000);
+    EXPECT_GT(black, 1000);
+    EXPECT_EQ(other, 0);
+}
+
+TEST(Texture2D, LoadsOnAWorkerThreadAndUploadsAtFirstDraw) {
+    fwtest::TempDir dir;
+    WritePng(dir.Path() / "w.png", 2, 2, std::vector<Color>(4, Color(0, 0, 255, 255)));
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    std::shared_ptr<fw::Texture2D> loaded;
+    std::thread worker([&] { loaded = fw::Texture2D::FromFile("w", (dir.Path() / "w.png").string()); });
+    worker.join();
+    ASSERT_TRUE(loaded);
+    auto target = std::make_shared<fw::RenderTarget2D>(device, 4, 4);
+    device.SetRenderTarget(target);
+    device.Clear(Color::Black());
+    fw::SpriteBatch batch(&device);
+    batch.Begin();
+    batch.Draw(loaded, fw::Rectangle(0, 0, 4, 4), Color::White());
+    batch.End();
+    device.SetRenderTarget(nullptr);
+    EXPECT_EQ(fwtest::PixelAt(target->GetData(), 4, 2, 2), Color(0, 0, 255, 255));
+    // Dropped on another thread after the upload: the GL texture is deleted later, on this thread.
+    std::thread dropper([t = std::move(loaded)]() mutable { t.reset(); });
+    dropper.join();
+    device.BeginFrame();
+}
+
+TEST(Texture2D, SetDataAfterADrawIsUploadedAgain) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    auto tex = fw::Texture2D::FromPixels("changing", 1, 1, {Color::Red()});
+    auto target = std::make_shared<fw::RenderTarget2D>(device, 2, 2);
+    device.SetRenderTarget(target);
+    fw::SpriteBatch batch(&device);
+    for (Color c : {Color::Red(), Color::Lime()}) {
+        tex->SetData({c});
+        batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque);
+        batch.Draw(tex, fw::Rectangle(0, 0, 2, 2), Color::White());
+        batch.End();
+        EXPECT_EQ(fwtest::PixelAt(target->GetData(), 2, 1, 1), c);
+    }
+    device.SetRenderTarget(nullptr);
+}
+
+}  // namespace
