@@ -142,10 +142,11 @@ struct Color {
         return {static_cast<uint8_t>(Clamp(r, 0, 255)), static_cast<uint8_t>(Clamp(g, 0, 255)),
                 static_cast<uint8_t>(Clamp(b, 0, 255)), static_cast<uint8_t>(Clamp(a, 0, 255))};
     }
-    // Float components in 0..1.
+    // Float components in 0..1; outside values are clamped (NaN counts as 0) before converting,
+    // since converting a float beyond int's range is undefined.
     static constexpr Color FromFloats(float r, float g, float b, float a = 1.0f) {
-        return FromInts(static_cast<int>(r * 255.0f + 0.5f), static_cast<int>(g * 255.0f + 0.5f),
-                        static_cast<int>(b * 255.0f + 0.5f), static_cast<int>(a * 255.0f + 0.5f));
+        auto q = [](float f) { return f > 0.0f ? (f < 1.0f ? static_cast<int>(f * 255.0f + 0.5f) : 255) : 0; };
+        return FromInts(q(r), q(g), q(b), q(a));
     }
     constexpr bool operator==(const Color&) const = default;
     // Every component, alpha included, is scaled and clamped: Color::White * 0.5f is
@@ -153,13 +154,15 @@ struct Color {
     constexpr Color operator*(float s) const {
         auto m = [s](uint8_t c) {
             float v = static_cast<float>(c) * s;
-            return static_cast<uint8_t>(v <= 0.0f ? 0 : (v >= 255.0f ? 255 : static_cast<int>(v)));
+            // Written so that NaN gives 0 rather than an undefined conversion.
+            return static_cast<uint8_t>(v > 0.0f ? (v >= 255.0f ? 255 : static_cast<int>(v)) : 0);
         };
         return {m(R), m(G), m(B), m(A)};
     }
     static constexpr Color Lerp(Color a, Color b, float t) {
         auto l = [t](uint8_t x, uint8_t y) {
-            return static_cast<int>(static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t);
+            float v = static_cast<float>(x) + (static_cast<float>(y) - static_cast<float>(x)) * t;
+            return v > 0.0f ? (v < 255.0f ? static_cast<int>(v) : 255) : 0;  // NaN and far values clamp
         };
         return FromInts(l(a.R, b.R), l(a.G, b.G), l(a.B, b.B), l(a.A, b.A));
     }
