@@ -45,7 +45,7 @@ TEST_F(AudioCategoryPlayTest, CategoryScalesPlayingCues) {
     WriteWav("hum.wav", 300);
     Write("bank.txt", "hum Ambience hum.wav loop 0.5\n");
     fw::AudioEngine engine(P("none"));
-    if (engine.IsSilent()) GTEST_SKIP() << "no audio device";
+    ASSERT_FALSE(engine.IsSilent());
     fw::SoundBank bank(engine, P("bank.txt"));
     fw::AudioCategory& ambience = engine.GetCategory("Ambience");
     ambience.SetVolume(0.5f);

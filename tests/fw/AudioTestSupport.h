@@ -90,6 +90,8 @@ private:
 class AudioFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Tests never sound on the machine's speakers, whatever the environment says.
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir_ = std::filesystem::temp_directory_path() /
                ("ember-audio-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());

@@ -35,7 +35,7 @@ protected:
 TEST_F(CueTest, OneShotCueStopsWhenItsSoundEnds) {
     audiotest::LogCapture quiet;
     MakeBank();
-    if (engine_->IsSilent()) GTEST_SKIP() << "no audio device, even the dummy one";
+    ASSERT_FALSE(engine_->IsSilent()) << "the dummy audio driver always opens";
     auto cue = bank_->GetCue("blip");
     EXPECT_TRUE(cue->IsCreated());
     EXPECT_TRUE(cue->IsPrepared());
@@ -53,7 +53,7 @@ TEST_F(CueTest, OneShotCueStopsWhenItsSoundEnds) {
 TEST_F(CueTest, LoopingCuePausesResumesAndStops) {
     audiotest::LogCapture quiet;
     MakeBank();
-    if (engine_->IsSilent()) GTEST_SKIP() << "no audio device";
+    ASSERT_FALSE(engine_->IsSilent());
     auto cue = bank_->GetCue("hum");
     cue->Play();
     std::this_thread::sleep_for(std::chrono::milliseconds(600));  // longer than the sound
@@ -78,7 +78,7 @@ TEST_F(CueTest, LoopingCuePausesResumesAndStops) {
 TEST_F(CueTest, StoppingAPausedCueFreesItsChannel) {
     audiotest::LogCapture quiet;
     MakeBank();
-    if (engine_->IsSilent()) GTEST_SKIP() << "no audio device";
+    ASSERT_FALSE(engine_->IsSilent());
     auto cue = bank_->GetCue("hum");
     cue->Play();
     cue->Pause();
@@ -90,7 +90,7 @@ TEST_F(CueTest, StoppingAPausedCueFreesItsChannel) {
 TEST_F(CueTest, DroppingALoopingCueSilencesIt) {
     audiotest::LogCapture quiet;
     MakeBank();
-    if (engine_->IsSilent()) GTEST_SKIP() << "no audio device";
+    ASSERT_FALSE(engine_->IsSilent());
     bank_->PlayCue("hum");  // nobody keeps it
     EXPECT_EQ(PlayingChannels(), 0);
     bank_->PlayCue("blip");  // a one-shot plays out
@@ -102,7 +102,7 @@ TEST_F(CueTest, DroppingALoopingCueSilencesIt) {
 TEST_F(CueTest, ReusedChannelDoesNotReviveAFinishedCue) {
     audiotest::LogCapture quiet;
     MakeBank();
-    if (engine_->IsSilent()) GTEST_SKIP() << "no audio device";
+    ASSERT_FALSE(engine_->IsSilent());
     auto first = bank_->GetCue("blip");
     first->Play();
     ASSERT_TRUE(WaitFor([] { return PlayingChannels() == 0; }));  // finished, not yet looked at

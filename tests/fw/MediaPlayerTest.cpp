@@ -21,7 +21,7 @@ protected:
 
 TEST_F(MediaPlayerTest, SongEndsUnlessRepeating) {
     audiotest::LogCapture quiet;
-    if (!fw::AudioSystem::Open()) GTEST_SKIP() << "no audio device";
+    ASSERT_TRUE(fw::AudioSystem::Open());
     WriteWav("tune.wav", 150);
     auto song = fw::Song::Load(dir_.string(), "tune");
     EXPECT_EQ(song->Name(), "tune");
@@ -44,7 +44,7 @@ TEST_F(MediaPlayerTest, SongEndsUnlessRepeating) {
 
 TEST_F(MediaPlayerTest, PauseAndResumeFollowTheMusic) {
     audiotest::LogCapture quiet;
-    if (!fw::AudioSystem::Open()) GTEST_SKIP() << "no audio device";
+    ASSERT_TRUE(fw::AudioSystem::Open());
     WriteWav("tune.wav", 300);
     fw::MediaPlayer::SetIsRepeating(true);
     fw::MediaPlayer::Play(fw::Song::Load(dir_.string(), "tune.wav"));  // the name may carry its ending
@@ -58,7 +58,7 @@ TEST_F(MediaPlayerTest, PauseAndResumeFollowTheMusic) {
 }
 
 TEST_F(MediaPlayerTest, VolumeIsClampedAndReachesTheMixer) {
-    if (!fw::AudioSystem::Open()) GTEST_SKIP() << "no audio device";
+    ASSERT_TRUE(fw::AudioSystem::Open());
     struct Case {
         float in, out;
         int mixer;
@@ -121,7 +121,7 @@ TEST_F(MediaPlayerTest, WithoutADeviceSongsAreSilent) {
 
 TEST_F(MediaPlayerTest, ShutdownStopsTheMusic) {
     audiotest::LogCapture quiet;
-    if (!fw::AudioSystem::Open()) GTEST_SKIP() << "no audio device";
+    ASSERT_TRUE(fw::AudioSystem::Open());
     WriteWav("tune.wav", 300);
     fw::MediaPlayer::SetIsRepeating(true);
     auto song = fw::Song::Load(dir_.string(), "tune");

@@ -68,7 +68,7 @@ TEST_F(SoundBankTest, UndecodableSoundIsSilent) {
     Write("noise.wav", "this is not a wave file at all");
     Write("bank.txt", "bad Sound noise.wav\n");
     fw::AudioEngine engine(P("none"));
-    if (engine.IsSilent()) GTEST_SKIP() << "decoding needs a device";
+    ASSERT_FALSE(engine.IsSilent());
     fw::SoundBank bank(engine, P("bank.txt"));
     auto cue = bank.GetCue("bad");
     EXPECT_TRUE(cue->IsSilent());
