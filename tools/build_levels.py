@@ -80,32 +80,33 @@ THORNS = Tiles((7, "mark_hazard"), (6, "tuft3"))
 THORNS_HALF = Tiles((7, "mark_hazard_half"), (6, "tuft2"))
 GUNNER_CHANCE = Tiles((7, "mark_gunner_chance"))
 
-# Scenery kinds by catalogue row; draw_textures.py draws these rows as what their names here say.
-P_CAMPFIRE = "prop002"
-P_TENT = "prop083"
-P_LOG = "prop104"
-P_CRATE = "prop044"
-P_BARREL = "prop053"
-P_SIGN = "prop052"
-P_LAMP = "prop100"
-P_LANTERN = "prop157"
-P_FLAG = "prop172"
-P_TREE = "prop159"
-P_TREE2 = "prop162"
-P_PINE = "prop163"
-P_CRYSTAL = "prop076"
-P_LAVAFALL = "prop069"
-P_GEAR = "prop173"
-P_FIREFLIES = "prop181"
-P_BIRD = "prop047"
-P_STATUE = "prop075"
-P_WELL = "prop078"
-P_STALAGMITE = "still-26x52"
-P_ROCK = "slab-28x28"
-P_BENCH = "rockslab-30x18"
-P_SAW = "prop135"
-P_SHIMMER = "prop214"  # the pausing kind
-P_MUSHROOMS = "prop145"
+# Scenery kinds by their row of the catalogue's table (the kind texts come from the game's table);
+# draw_textures.py draws these rows as what their names here say.
+SCENERY_ROWS, _SCENERY_EXTRAS, _ = gamenames.scenery_table()
+
+
+def row_kind(row):
+    return SCENERY_ROWS[row].name
+
+
+P_CAMPFIRE = row_kind(2)
+P_TENT = row_kind(83)
+P_LOG = row_kind(104)
+P_BARREL = row_kind(53)
+P_SIGN = row_kind(52)
+P_LAMP = row_kind(100)
+P_LANTERN = row_kind(157)
+P_FLAG = row_kind(172)   # also the kind an unknown name falls back to
+P_TREE = row_kind(159)
+P_TREE2 = row_kind(162)
+P_PINE = row_kind(163)
+P_CRYSTAL = row_kind(76)
+P_LAVAFALL = row_kind(69)
+P_BIRD = row_kind(47)
+P_STATUE = row_kind(75)
+P_ROCK = row_kind(86)    # a size-from-name kind
+P_SAW = row_kind(135)
+P_SHIMMER = row_kind(214)  # the pausing kind
 
 
 def title_room():
@@ -454,8 +455,7 @@ def finish(room):
 
 
 def build(content):
-    scenery_rows, extras, _ = gamenames.scenery_table()
-    props = {p.name: p for p in scenery_rows + extras}
+    props = {p.name: p for p in SCENERY_ROWS + _SCENERY_EXTRAS}
     decor_rows, _ = gamenames.decor_table(NAMES)
     decor = {d.name: d for d in decor_rows}
     folder = os.path.join(content, LEVEL_FOLDER)

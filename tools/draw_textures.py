@@ -347,16 +347,15 @@ def generic(c, x0, y0, w, h, i, n, seed):
         c.px(int(x0 + w / 2 - r * 0.25), int(y0 + h / 2 - r * 0.25), (255, 255, 240))
 
 
+# Pictures of the kinds the demo world places (and a few near them), by catalogue row.
 DESIGNED = {
-    "prop002": campfire, "prop083": tent, "prop104": log, "prop044": crates, "prop053": barrel,
-    "prop054": barrel, "prop052": signpost, "prop100": lamp_post, "prop157": lantern, "prop172": flag,
-    "prop159": lambda c, *a: tree(c, *a, seed=1), "prop162": lambda c, *a: tree(c, *a, seed=2),
-    "prop163": lambda c, *a: tree(c, *a, kind="pine"), "prop164": lambda c, *a: tree(c, *a, seed=4),
-    "prop165": lambda c, *a: tree(c, *a, kind="pine"), "prop076": crystal_cluster, "prop069": lavafall,
-    "prop173": gear, "prop181": fireflies, "prop047": bird, "prop075": statue, "prop078": well,
-    "still-26x52": stalagmite, "slab-28x28": rock, "rockslab-30x18": lambda c, *a: rock(c, *a, seed=7),
-    "slab-20x12": lambda c, *a: rock(c, *a, seed=9), "prop135": saw, "prop214": shimmer, "prop145": mushrooms,
-    "prop013": small_flame, "prop045": small_flame, "prop014": brazier, "prop061": fan,
+    2: campfire, 83: tent, 104: log, 44: crates, 53: barrel, 54: barrel, 52: signpost, 100: lamp_post,
+    157: lantern, 172: flag, 159: lambda c, *a: tree(c, *a, seed=1), 162: lambda c, *a: tree(c, *a, seed=2),
+    163: lambda c, *a: tree(c, *a, kind="pine"), 164: lambda c, *a: tree(c, *a, seed=4),
+    165: lambda c, *a: tree(c, *a, kind="pine"), 76: crystal_cluster, 69: lavafall, 173: gear, 181: fireflies,
+    47: bird, 75: statue, 78: well, 95: stalagmite, 86: rock, 91: lambda c, *a: rock(c, *a, seed=7),
+    84: lambda c, *a: rock(c, *a, seed=9), 135: saw, 214: shimmer, 145: mushrooms, 13: small_flame,
+    45: small_flame, 14: brazier, 61: fan,
 }
 
 
@@ -562,7 +561,7 @@ def main():
             continue
         seen.add(stored)
         seed = int(hash01(sum(map(ord, kind.name))) * 1000)
-        painter = DESIGNED.get(kind.name, lambda c, *a, s=seed: generic(c, *a, seed=s))
+        painter = DESIGNED.get(kind.row, lambda c, *a, s=seed: generic(c, *a, seed=s))
         save(strip(kind.width, kind.height, kind.cells, painter), names.AssetPropFolder + stored)
     # The scenery editor's preview: the frame of row 15 enlarged to 17 x 32, ten cells.
     save(strip(17, 32, 10, flag), names.AssetSceneryPreview)
