@@ -69,6 +69,10 @@ def prop(kind, depth, **extra):
 
 
 WARP = Thing("KindWarpStation")
+FIRE_GLOW = Decor("KindDecor23", [("KeyRed", 255), ("KeyGreen", 170), ("KeyBlue", 90), ("KeyAlphaHigh", 255),
+                                  ("KeyAlphaLow", 170), ("KeyFadeInStep", 3.0), ("KeyFadeOutStep", 3.0),
+                                  ("KeyShownTime", 200), ("KeyHiddenTime", 150), ("KeyRandomFrameChance", 12)],
+                  dy=-16)
 # The checkpoint is a 56 x 24 ledge: it sits on the floor under its cell.
 CHECKPOINT = Thing("KindSwingingCheckpoint", dx=1, dy=10)
 TORCH_L = Tiles((6, "torch_left"), cell="#")
@@ -132,7 +136,7 @@ def title_room():
         "T": prop(P_TREE2, 43, KeyFlipHorizontal=True),
         "s": prop(P_STATUE, 46, KeyAlpha=220),
         "f": prop(P_FLAG, 57, KeyRandomStartFrame=True),
-        "c": prop(P_CAMPFIRE, 57, KeyFrameList="0,1,2,3,4,5,6,7,6,5,4,3"),
+        "c": [prop(P_CAMPFIRE, 57, KeyFrameList="0,1,2,3,4,5,6,7,6,5,4,3"), FIRE_GLOW],
         "r": prop(P_ROCK, 46),
         "g": Decor("KindDecor23", [("KeyRed", 255), ("KeyGreen", 210), ("KeyBlue", 150), ("KeyParallaxX", -0.8),
                                    ("KeyParallaxY", -0.8)]),
@@ -164,9 +168,9 @@ def start_room():
         "X": Exit(11, MOSSY, side=-1),
         "W": WARP,
         "T": prop(P_TENT, 45),
-        "F": prop(P_CAMPFIRE, 57),
+        "F": [prop(P_CAMPFIRE, 57), FIRE_GLOW],
         "l": Prop(P_LOG, [("KeySolid", True), ("KeyDepth", 56.0), ("KeyCollisionHeight", 7)]),
-        "L": prop(P_LAMP, 45),
+        "L": [prop(P_LAMP, 45), Decor("KindDecor29", [("KeyRed", 255), ("KeyGreen", 220), ("KeyBlue", 140)], dy=-36)],
         "b": prop(P_BARREL, 55),
         "q": prop(P_SIGN, 45),
         "f": prop(P_FLAG, 57),
@@ -326,7 +330,9 @@ def pool_room():
                                            ("KeySpeed", 3), ("KeyEmitterParticleValue", 2),
                                            ("KeyBoxWidth", 384), ("KeyBoxHeight", 128)], w=6, h=2),
         "c": CHECKPOINT,
-        "V": VENT,
+        "V": [VENT, Decor("KindDecor00", [("KeyRed", 255), ("KeyGreen", 120), ("KeyBlue", 40), ("KeyAlphaHigh", 220),
+                                           ("KeyAlphaLow", 90), ("KeyFadeInStep", 1.5), ("KeyFadeOutStep", 1.5)],
+                          dx=40, dy=-8)],
         "s": Foe("KindShieldWalker", [("KeyRange", 128)]),
     })
 
@@ -360,7 +366,8 @@ def caverns_room():
         "m": gift(2, 1),
         "w": Foe("KindFoe159", [("KeyRange", 256)]),
         "k": Foe("KindBounceFoe"),
-        "C": prop(P_CRYSTAL, 45, KeyRandomStartFrame=True),
+        "C": [prop(P_CRYSTAL, 45, KeyRandomStartFrame=True),
+              Decor("KindDecor29", [("KeyRed", 110), ("KeyGreen", 220), ("KeyBlue", 255)], dy=-10)],
     })
 
 
@@ -408,7 +415,7 @@ def tower_room():
         "BBBBBBBBBBBBBBBBBBBBBBBB",
     ], anchors={
         "D": Door(14, POOL),
-        "W": WARP,
+        "W": [WARP, Decor("KindDecor24", [("KeyRed", 120), ("KeyGreen", 200), ("KeyBlue", 255)], dy=-20)],
         "z": Thing("KindCameraZone", [("KeyCamZoom", 0.85), ("KeyCamFollowX", True), ("KeyCamFollowY", True),
                                       ("KeyCamMinY", 360), ("KeyCamSmoothA", 0.1), ("KeyCamSmoothB", 0.1)],
                    w=22, h=7),
