@@ -433,6 +433,7 @@ void MainGame::LoadSlot() {
 void MainGame::SetAsideDamagedSlot(int slot) {
     slot = ClampSlot(slot);
     const std::string path = SaveFolder::SlotPath(slot);
+    std::lock_guard<std::mutex> lock(gSaveMutex);
     if (fw::Storage::Exists(path)) {
         std::string kept = SaveFolder::KeepAside(path, save::SuffixDamaged);
         if (kept.empty()) {

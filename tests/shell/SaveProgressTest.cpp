@@ -236,6 +236,25 @@ TEST_F(SaveProgressTest, DamagedSlotFallsBackToItsBackupAndIsKeptAside) {
     EXPECT_TRUE(Logged(log::LogBackupRestored));
 }
 
+TEST_F(SaveProgressTest, UnreadableSlotWithAGoodBackupStillShowsAndContinues) {
+    PlaySomething();
+    MainGame::SaveProgress();
+    ThePlayer().Lives = 4;
+    MainGame::SaveProgress();
+    std::vector<uint8_t> cut = Bytes(SlotPath(1));
+    cut.resize(10);  // not even the summary can be read
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), cut));
+
+    MainGame::LoadProgress();
+    EXPECT_TRUE(MainGame::SlotSummaries[0].Exists);
+    EXPECT_EQ(MainGame::SlotSummaries[0].Lives, "9");
+    ForgetEverything();
+    MainGame::LoadSlot();
+    EXPECT_FALSE(MainGame::LoadFailed);
+    EXPECT_EQ(ThePlayer().Lives, 9);
+    EXPECT_EQ(Bytes(SlotPath(1) + save::SuffixDamaged), cut);
+}
+
 TEST_F(SaveProgressTest, DamagedSlotWithoutGoodCopyFailsAndIsKeptAsideNotDeleted) {
     PlaySomething();
     MainGame::SaveProgress();
