@@ -25,8 +25,8 @@ struct SceneryPropRow {
     bool PingPong;
     int RandomFrameChance;
     bool RandomStartFrame;
-    int FrameListLength;   // 0: no frame list; otherwise the list in SceneryFrameList
-    int Cells;             // cells the texture holds
+    int FrameListLength;  // 0: no frame list; otherwise the list in SceneryFrameList
+    int Cells;            // cells the texture holds
 };
 
 inline constexpr int SceneryRowCount = 218;
@@ -256,10 +256,10 @@ inline constexpr std::array<SceneryPropRow, SceneryRowCount> SceneryPropRows{{
 
 // Kinds Create knows beyond the table: one configured like row 176 with a nine-entry frame list,
 // one that takes its size from its name.
-inline constexpr SceneryPropRow SceneryExtraConfigured{"prop218", SceneryRowHandling::Configured, 55, 61, 9, 5.0f, 11.0f,
-                                                       false, 0, false, 9, 9};
-inline constexpr SceneryPropRow SceneryExtraFromName{"still-40x24-slab", SceneryRowHandling::FromName, 40, 24, 0, 0.0f,
-                                                     11.0f, false, 0, false, 0, 1};
+inline constexpr SceneryPropRow SceneryExtraConfigured{
+    "prop218", SceneryRowHandling::Configured, 55, 61, 9, 5.0f, 11.0f, false, 0, false, 9, 9};
+inline constexpr SceneryPropRow SceneryExtraFromName{
+    "still-40x24-slab", SceneryRowHandling::FromName, 40, 24, 0, 0.0f, 11.0f, false, 0, false, 0, 1};
 
 // Rows 138 and 139 are kept under another kind name, and load and cache their texture under it.
 inline constexpr const char* SceneryAlias138 = "prop138b";
@@ -270,6 +270,8 @@ inline constexpr const char* ScenerySizeSkipWhole = "still";
 inline constexpr std::array<const char*, 3> ScenerySizeSkipParts{"panel", "slab", "trim"};
 
 // The frame list of a row with FrameListLength > 0: the cell shown for animation frame i.
-inline constexpr int SceneryFrameListCell(int row, int i) { return row == 183 ? i : i % 30; }
+inline constexpr int SceneryFrameListCell(int row, int i) {
+    return row == 183 ? i : i % 30;
+}
 
 }  // namespace game

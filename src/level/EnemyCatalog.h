@@ -1,0 +1,24 @@
+// Turns a foe's kind name into a new foe of its kind, built at (0, 0); the caller places it. A name
+// it does not know gives a plain Enemy: alive, with zero health and no texture, doing nothing.
+// Also holds the foe editor's kind list and preview.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+class EnemyCatalog {
+public:
+    static constexpr size_t NameCount = 44;
+
+    static const std::array<const char*, NameCount>& Names();
+    static const std::shared_ptr<Enemy>& Preview();
+    // A fresh foe; never null.
+    static std::shared_ptr<Enemy> Create(const std::string& kindName);
+};
+
+}  // namespace game

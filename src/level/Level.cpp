@@ -1,0 +1,363 @@
+#include "level/Level.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <pugixml.hpp>
+#include <stdexcept>
+#include <vector>
+
+#include "enemies/Enemy.h"
+#include "fw/ContentManager.h"
+#include "fw/Log.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/DecorReader.h"
+#include "level/DecorSprite.h"
+#include "level/FoeReader.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectReader.h"
+#include "level/LevelValues.h"
+#include "level/SceneryProp.h"
+#include "level/SceneryReader.h"
+#include "level/TileSpawner.h"
+#include "objects/LevelObject.h"
+#include "objects/structures/CameraZone.h"
+#include "objects/structures/FadingCover.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+// Defaults of the two settings texts before a settings object sets them.
+const char* const kDefaultSettingsTextA = "none";
+const char* const kDefaultSettingsTextB = "default";
+
+// A part of the file the level cannot do without is missing or malformed: the load fails.
+class LevelFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The global ids of a layer's cells, row by row: one tile element each (the tile-map XML
+// encoding), or the comma-separated text of the CSV encoding. Fails unless there are at least
+// width x height of them; the ones beyond are not read.
+std::vector<uint32_t> ReadLayerIds(const pugi::xml_node& layer, const std::string& what, int& width, int& height) {
+    auto w = levelvalue::ParseInt(layer.attribute(key::KeyWidth).value());
+    auto h = levelvalue::ParseInt(layer.attribute(key::KeyHeight).value());
+    if (!w || !h || *w < 0 || *h < 0)
+        throw LevelFileError(what + " has no valid width and height (\"" +
+                             std::string(layer.attribute(key::KeyWidth).value()) + "\", \"" +
+                             layer.attribute(key::KeyHeight).value() + "\")");
+    width = *w;
+    height = *h;
+    pugi::xml_node data = layer.child(key::KeyElementData);
+    if (!data) throw LevelFileError(what + " has no data element");
+    const uint64_t cells = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    std::vector<uint32_t> ids;
+    std::string encoding = data.attribute(key::KeyEncoding).value();
+    if (encoding.empty()) {
+        // Count first, so that a huge width and height cannot ask for more memory than the file has cells.
+        uint64_t available = 0;
+        for (pugi::xml_node tile = data.child(key::KeyElementTile); tile && available < cells;
+             tile = tile.next_sibling(key::KeyElementTile))
+            ++available;
+        if (available < cells)
+            throw LevelFileError(what + " has " + std::to_string(available) + " tiles for " + std::to_string(width) +
+                                 " x " + std::to_string(height) + " cells");
+        ids.reserve(static_cast<size_t>(cells));
+        for (pugi::xml_node tile = data.child(key::KeyElementTile); ids.size() < cells;
+             tile = tile.next_sibling(key::KeyElementTile)) {
+            pugi::xml_attribute gid = tile.attribute(key::KeyGid);
+            if (!gid) {
+                ids.push_back(0);  // an empty cell as tile-map editors write it
+                continue;
+            }
+            auto value = levelvalue::ParseUnsigned(gid.value());
+            if (!value)
+                throw LevelFileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + gid.value() +
+                                     "\"");
+            ids.push_back(*value);
+        }
+    } else if (encoding == "csv") {
+        std::string text = data.text().get();
+        size_t start = 0;
+        while (ids.size() < cells && start <= text.size()) {
+            size_t comma = text.find(',', start);
+            std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            auto value = levelvalue::ParseUnsigned(part);
+            if (!value)
+                throw LevelFileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + part + "\"");
+            ids.push_back(*value);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        if (ids.size() < cells)
+            throw LevelFileError(what + " has " + std::to_string(ids.size()) + " tiles for " + std::to_string(width) +
+                                 " x " + std::to_string(height) + " cells");
+    } else {
+        throw LevelFileError(what + " uses the " + encoding + " encoding; levels use the XML or CSV tile encoding");
+    }
+    return ids;
+}
+
+TileLayer ReadTileLayer(const pugi::xml_node& layer, int k) {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> ids = ReadLayerIds(layer, "tile layer " + std::to_string(k), width, height);
+    TileLayer cells(width, height);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        int row = static_cast<int>(i / static_cast<size_t>(width));
+        int column = static_cast<int>(i % static_cast<size_t>(width));
+        cells.Cell(row, column) = TileCell::FromGlobalId(ids[i]);
+    }
+    return cells;
+}
+
+CollisionGrid ReadCollisionLayer(const pugi::xml_node& layer) {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> ids = ReadLayerIds(layer, "collision layer", width, height);
+    CollisionGrid grid(height, width);
+    for (size_t i = 0; i < ids.size(); ++i)
+        grid.Set(static_cast<int>(i / static_cast<size_t>(width)), static_cast<int>(i % static_cast<size_t>(width)),
+                 static_cast<int32_t>(ids[i]));
+    return grid;
+}
+
+// White at the given alpha, premultiplied: every channel is the alpha (a negative one is clear).
+fw::Color TileColour(int alpha) {
+    auto a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
+    return {a, a, a, a};
+}
+
+}  // namespace
+
+Level::Level() : SettingsTextA(kDefaultSettingsTextA), SettingsTextB(kDefaultSettingsTextB), Collision(2, 2) {}
+
+Level::~Level() = default;
+
+bool Level::IsSafeLevelName(const std::string& levelName) {
+    if (levelName.empty()) return false;
+    if (levelName.find('/') != std::string::npos || levelName.find('\\') != std::string::npos) return false;
+    if (levelName.find("..") != std::string::npos) return false;
+    if (levelName.find(':') != std::string::npos) return false;
+    return levelName.find('\0') == std::string::npos;
+}
+
+std::string Level::WithSuffix(const std::string& levelName) {
+    if (levelName.find(levelname::LevelFileSuffix) != std::string::npos) return levelName;
+    return levelName + levelname::LevelFileSuffix;
+}
+
+std::string Level::PathFor(const std::string& levelName) {
+    std::string root = MainGame::Content != nullptr ? MainGame::Content->RootDirectory() : asset::AssetContentRoot;
+    return root + "/" + levelname::LevelFolderPrefix + WithSuffix(levelName);
+}
+
+std::shared_ptr<Level> Level::Load(const std::string& levelName) {
+    if (!IsSafeLevelName(levelName)) {
+        fw::Log::Line("Level \"" + levelName + "\" refused: a level name is a plain file name of the level folder");
+        return nullptr;
+    }
+    return LoadFile(levelName, PathFor(levelName));
+}
+
+std::shared_ptr<Level> Level::LoadFile(const std::string& levelName, const std::string& path) {
+    auto level = std::make_shared<Level>();
+    level->Name = WithSuffix(levelName);
+    LevelFileContext context(path);
+    try {
+        level->ReadFile(path, context);
+    } catch (const LevelFileError& e) {
+        fw::Log::Line("Level " + path + " not loaded: " + e.what());
+        return nullptr;
+    } catch (const std::exception& e) {
+        fw::Log::Line("Level " + path + " not loaded: " + e.what());
+        return nullptr;
+    }
+    level->LoadWarnings = context.WarningCount();
+    return level;
+}
+
+void Level::ReadFile(const std::string& path, LevelFileContext& context) {
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_file(path.c_str());
+    if (parsed.status == pugi::status_file_not_found) throw LevelFileError("the file does not exist");
+    if (parsed.status == pugi::status_io_error || parsed.status == pugi::status_out_of_memory)
+        throw LevelFileError("the file cannot be read");
+    if (!parsed)
+        throw LevelFileError(std::string("not well-formed XML at byte ") + std::to_string(parsed.offset) + ": " +
+                             parsed.description());
+    pugi::xml_node map = document.document_element();
+    if (std::string(map.name()) != key::KeyElementMap)
+        throw LevelFileError(std::string("the document element is <") + map.name() + ">, not <" + key::KeyElementMap +
+                             ">");
+
+    // The parts by kind, in document order; anything else an editor adds to the map is passed over.
+    std::vector<pugi::xml_node> tilesets;
+    std::vector<pugi::xml_node> layers;
+    std::vector<pugi::xml_node> groups;
+    for (pugi::xml_node child : map.children()) {
+        std::string name = child.name();
+        if (name == key::KeyElementTileset) tilesets.push_back(child);
+        if (name == key::KeyElementLayer) layers.push_back(child);
+        if (name == key::KeyElementObjectGroup) groups.push_back(child);
+    }
+    if (tilesets.size() < LayerCount)
+        throw LevelFileError("it has " + std::to_string(tilesets.size()) + " tilesets; a level has 9");
+    if (layers.size() < LayerCount + 1)
+        throw LevelFileError("it has " + std::to_string(layers.size()) +
+                             " layers; a level has 9 tile layers and a collision layer");
+    if (groups.size() < 4)
+        throw LevelFileError("it has " + std::to_string(groups.size()) +
+                             " object groups; a level has scenery, objects, foes and decorations");
+
+    for (int k = 1; k <= LayerCount; ++k) {
+        Layer(k) = ReadTileLayer(layers[static_cast<size_t>(k - 1)], k);
+        EmptyLayers[static_cast<size_t>(k - 1)] = Layer(k).IsEmpty();
+    }
+    Collision = ReadCollisionLayer(layers[LayerCount]);
+    ReadScenery(groups[0], context);
+    ReadLevelObjects(groups[1], context);
+    ReadFoes(groups[2], context);
+    ReadDecor(groups[3], context);
+    BuildFromTiles(context);
+}
+
+fw::Rectangle Level::PlayfieldBounds() const {
+    return {PlayfieldColumn * CellSize, PlayfieldRow * CellSize, PlayfieldWidth * CellSize, PlayfieldHeight * CellSize};
+}
+
+void Level::ReadScenery(const pugi::xml_node& group, LevelFileContext& context) {
+    SceneryReader::Read(*this, group, context);
+}
+
+void Level::ReadLevelObjects(const pugi::xml_node& group, LevelFileContext& context) {
+    LevelObjectReader::Read(*this, group, context);
+}
+
+void Level::ReadFoes(const pugi::xml_node& group, LevelFileContext& context) {
+    FoeReader::Read(*this, group, context);
+}
+
+void Level::ReadDecor(const pugi::xml_node& group, LevelFileContext& context) {
+    DecorReader::Read(*this, group, context);
+}
+
+void Level::BuildFromTiles(LevelFileContext& context) {
+    TileSpawner::Build(*this, context);
+}
+
+void Level::DrawTiles(fw::SpriteBatch& batch) {
+    std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    if (!camera) return;
+    DrawTiles(batch, camera->Position, camera->View);
+}
+
+void Level::DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const fw::Rectangle& view, bool wholeLayers) {
+    const int rows = Collision.Rows();
+    const int columns = Collision.Columns();
+    const int firstColumn = std::max(view.X / CellSize, 0);
+    const int endColumn = std::min((view.X + view.Width) / CellSize, columns);
+    const int firstRow = std::max(view.Y / CellSize, 0);
+    const int endRow = std::min((view.Y + view.Height) / CellSize, rows);
+    const float quarterTurn = static_cast<float>(3.14159265358979323846 / 2.0);
+    const fw::Vector2 origin(8.0f, 8.0f);
+
+    for (int k = 1; k <= LayerCount; ++k) {
+        if (EmptyLayers[static_cast<size_t>(k - 1)]) continue;
+        const TileLayer& layer = Layer(k);
+        const fw::Vector2 factor = LayerParallax[static_cast<size_t>(k - 1)];
+        float sx = 0.0f;
+        float sy = 0.0f;
+        if (PlayfieldWidth > 21)
+            sx = static_cast<float>((std::trunc(static_cast<double>(cameraPosition.X)) - 640.0) * factor.X);
+        if (PlayfieldHeight > 11)
+            sy = static_cast<float>((std::trunc(static_cast<double>(cameraPosition.Y)) - 360.0) * factor.Y);
+        const int shiftColumns = static_cast<int>(sx / static_cast<float>(CellSize));
+        const int shiftRows = static_cast<int>(sy / static_cast<float>(CellSize));
+        int c0 = std::max(firstColumn + shiftColumns, 0);
+        int c1 = std::min(endColumn + shiftColumns, layer.Width());
+        int r0 = std::max(firstRow + shiftRows, 0);
+        int r1 = std::min(endRow + shiftRows, layer.Height());
+        if (wholeLayers) {
+            c0 = 0;
+            c1 = layer.Width();
+            r0 = 0;
+            r1 = layer.Height();
+        }
+        const std::shared_ptr<fw::Texture2D>* sheets = MainGame::TilesetTextures.data();
+        const float drawShiftX = std::trunc(sx);
+        const float drawShiftY = std::trunc(sy);
+        const float depth = static_cast<float>(10 * k);
+        for (int r = r0; r < r1; ++r) {
+            for (int c = c0; c < c1; ++c) {
+                const float centreX = static_cast<float>(c * CellSize + 32);
+                const float centreY = static_cast<float>(r * CellSize + 32);
+                if (k == 1 && !MainGame::DevelopmentFlag) {
+                    // The developer's collision overlay.
+                    int value = Collision(r, c);
+                    fw::Color overlay;
+                    bool show = true;
+                    switch (value) {
+                        case collision::Solid:
+                            overlay = fw::Color(0, 96, 0);
+                            break;
+                        case collision::OneWay:
+                            overlay = fw::Color::Yellow();
+                            break;
+                        case collision::Ladder:
+                            overlay = fw::Color::Blue();
+                            break;
+                        case collision::Spikes:
+                            overlay = fw::Color::Red();
+                            break;
+                        default:
+                            show = false;
+                    }
+                    if (show)
+                        batch.Draw(MainGame::BlankTexture.get(), fw::Vector2(centreX, centreY),
+                                   fw::Rectangle(0, 0, 16, 16), overlay, 0.0f, origin, 4.0f, fw::SpriteEffects::None,
+                                   depth - 1.0f);
+                }
+                const TileCell& cell = layer.Cell(r, c);
+                const int id = cell.Id;
+                if (id == 0 || (id >= 10821 && id <= 10825)) continue;  // empty, or a marker of the tile builder
+                if (id > LayerCount * TilesPerSet) continue;            // beyond the nine tilesets
+                int alpha = 255;
+                if (k >= 8) {
+                    for (const std::shared_ptr<FadingCover>& cover : Covers) {
+                        if (cover->Alpha >= 255) continue;
+                        if (cover->Position.X < centreX && centreX < cover->Position.X + cover->Size.X &&
+                            cover->Position.Y < centreY && centreY < cover->Position.Y + cover->Size.Y)
+                            alpha = cover->Alpha;
+                    }
+                }
+                float rotation = 0.0f;
+                fw::SpriteEffects effects = fw::SpriteEffects::None;
+                if (cell.FlipHorizontal && cell.FlipDiagonal) {
+                    rotation = quarterTurn;
+                } else if (cell.FlipVertical && cell.FlipDiagonal) {
+                    rotation = -quarterTurn;
+                } else {
+                    if (cell.FlipHorizontal) effects = effects | fw::SpriteEffects::FlipHorizontally;
+                    if (cell.FlipVertical) effects = effects | fw::SpriteEffects::FlipVertically;
+                }
+                const int sheet = (id - 1) / TilesPerSet;
+                const int local = id - TilesPerSet * sheet - 1;
+                const fw::Rectangle source(16 * (local % 60), 16 * (local / 60), 16, 16);
+                batch.Draw(sheets[sheet].get(), fw::Vector2(centreX - drawShiftX, centreY - drawShiftY), source,
+                           TileColour(alpha), rotation, origin, 4.0f, effects, depth);
+            }
+        }
+    }
+}
+
+}  // namespace game

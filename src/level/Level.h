@@ -1,0 +1,103 @@
+// One room of the world, built from its level map file: nine tile layers for drawing, the collision
+// grid, the playfield, the layers' parallax factors, and the live lists of everything placed in it.
+// Load never throws: a file that cannot be read, is not well-formed XML or lacks a part the level
+// needs gives one log line and no level; a single bad value gives a log line and is skipped.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fw/Math.h"
+#include "level/CollisionGrid.h"
+#include "level/TileLayer.h"
+
+namespace fw {
+class SpriteBatch;
+}
+
+namespace pugi {
+class xml_node;
+}
+
+namespace game {
+
+class CameraZone;
+class DecorSprite;
+class Enemy;
+class FadingCover;
+class LevelFileContext;
+class LevelObject;
+class SceneryProp;
+
+class Level {
+public:
+    static constexpr int LayerCount = 9;
+    static constexpr int TilesPerSet = 3600;  // global ids per tileset; tileset k holds 3600(k-1)+1 .. 3600k
+    static constexpr int CellSize = 64;       // world units per cell
+    static constexpr int MapPixel = 4;        // world units per map pixel of the file
+
+    // An empty level with the defaults: no file is read (tools and tests fill it by hand).
+    Level();
+    ~Level();
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+    // The level of that name from the content's level folder; null after one log line when the
+    // name is not a plain file name, or the file cannot be read or lacks a part.
+    static std::shared_ptr<Level> Load(const std::string& levelName);
+    // The same from a given file (the level keeps levelName, with the file suffix).
+    static std::shared_ptr<Level> LoadFile(const std::string& levelName, const std::string& path);
+    // A level name may reach a file path only as a plain name: no separator, no "..", not empty.
+    static bool IsSafeLevelName(const std::string& levelName);
+    // The name with the level file suffix appended unless it already contains it.
+    static std::string WithSuffix(const std::string& levelName);
+    // Where Load reads the level of that name.
+    static std::string PathFor(const std::string& levelName);
+
+    std::string Name;           // keeps the file suffix
+    std::string SettingsTextA;  // set by the level settings object; the level-object editor writes it back
+    std::string SettingsTextB;  // set by the level settings object; nothing reads it
+    std::vector<std::shared_ptr<SceneryProp>> Scenery;
+    std::vector<std::shared_ptr<DecorSprite>> Decorations;
+    std::vector<std::shared_ptr<LevelObject>> Objects;
+    std::vector<std::shared_ptr<Enemy>> Foes;
+    std::vector<std::shared_ptr<FadingCover>> Covers;      // each is also in Objects
+    std::vector<std::shared_ptr<CameraZone>> CameraZones;  // each is also in Objects
+    CollisionGrid Collision;
+    std::array<TileLayer, LayerCount> Layers;             // Layers[k - 1] is tile layer k; layer 1 is drawn first
+    std::array<fw::Vector2, LayerCount> LayerParallax{};  // parallax factor of tile layer k at [k - 1]
+    std::array<bool, LayerCount> EmptyLayers{};           // no tile anywhere in layer k at [k - 1]
+    int PlayfieldColumn = 0;                              // the playfield's first cell
+    int PlayfieldRow = 0;
+    int PlayfieldWidth = 0;  // playfield size in cells
+    int PlayfieldHeight = 0;
+    int LoadWarnings = 0;  // values skipped while the file was read (each logged)
+
+    TileLayer& Layer(int k) { return Layers[static_cast<size_t>(k - 1)]; }
+    const TileLayer& Layer(int k) const { return Layers[static_cast<size_t>(k - 1)]; }
+    // The playfield in world units.
+    fw::Rectangle PlayfieldBounds() const;
+
+    // Readers of the four object groups, each with its group element.
+    void ReadScenery(const pugi::xml_node& group, LevelFileContext& context);
+    void ReadLevelObjects(const pugi::xml_node& group, LevelFileContext& context);
+    void ReadFoes(const pugi::xml_node& group, LevelFileContext& context);
+    void ReadDecor(const pugi::xml_node& group, LevelFileContext& context);
+    // The playfield from the collision grid, then the special tile ids of the tile layers turned
+    // into props, decorations, emitters, hazards and foes.
+    void BuildFromTiles(LevelFileContext& context);
+
+    // Draws the tiles near the camera's view of every non-empty layer into a batch already begun with
+    // the camera transform, sorted by depth (layer k at depth 10k).
+    void DrawTiles(fw::SpriteBatch& batch);
+    // The same for a given camera centre and view rectangle; wholeLayers draws every cell.
+    void DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const fw::Rectangle& view,
+                   bool wholeLayers = false);
+
+private:
+    void ReadFile(const std::string& path, LevelFileContext& context);
+};
+
+}  // namespace game

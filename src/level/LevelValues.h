@@ -1,0 +1,26 @@
+// The value types of the level files' property texts: integer, decimal (a point as the decimal
+// separator whatever the machine's locale, commas as digit-group separators), boolean and byte.
+// Each parser answers nothing for a text its type does not accept.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace game::levelvalue {
+
+// Optional white space, optional sign, decimal digits, optional white space; must fit 32 bits.
+std::optional<int> ParseInt(std::string_view text);
+// An unsigned 32-bit decimal number (tile and collision ids), surrounding white space allowed.
+std::optional<unsigned> ParseUnsigned(std::string_view text);
+// Optional sign, digits with '.' and ',' group separators, optional exponent; finite only.
+std::optional<float> ParseDecimal(std::string_view text);
+// true or false in any letter case, surrounding white space allowed.
+std::optional<bool> ParseBool(std::string_view text);
+// A decimal integer from 0 to 255.
+std::optional<int> ParseByte(std::string_view text);
+// Comma-separated integers ("0,1,2"); nothing when any part is not an integer.
+std::optional<std::vector<int>> ParseIntList(std::string_view text);
+
+}  // namespace game::levelvalue

@@ -1,0 +1,70 @@
+#include "level/ObjectGroup.h"
+
+#include <cmath>
+#include <optional>
+#include <pugixml.hpp>
+
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
+#include "level/LevelValues.h"
+
+namespace game {
+
+namespace {
+
+// A whole number of units; a fractional one is cut toward zero with a log line.
+std::optional<float> ReadCoordinate(const pugi::xml_node& element, const char* attribute, LevelFileContext& context) {
+    pugi::xml_attribute a = element.attribute(attribute);
+    if (!a) {
+        context.Warn(std::string("has no ") + attribute + " attribute; skipped");
+        return std::nullopt;
+    }
+    if (auto v = levelvalue::ParseInt(a.value())) return static_cast<float>(*v);
+    if (auto d = levelvalue::ParseDecimal(a.value())) {
+        if (std::fabs(*d) < 2.0e9f) {
+            context.Warn(std::string(attribute) + " " + a.value() + " is not a whole number; cut to " +
+                         std::to_string(static_cast<int>(*d)));
+            return std::trunc(*d);
+        }
+    }
+    context.Warn(std::string(attribute) + " \"" + a.value() + "\" is not a number; skipped");
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ObjectGroup::ForEachObject(const pugi::xml_node& group, const std::string& groupName, LevelFileContext& context,
+                                const std::function<void(const Entry&)>& visit) {
+    int index = 0;
+    for (pugi::xml_node element : group.children(key::KeyElementObject)) {
+        ++index;
+        pugi::xml_attribute name = element.attribute(key::KeyName);
+        context.BeginObject(groupName, index, name ? name.value() : "");
+        if (!name) {
+            context.Warn("has no name attribute; skipped");
+            continue;
+        }
+        std::optional<float> x = ReadCoordinate(element, key::KeyX, context);
+        if (!x) continue;
+        std::optional<float> y = ReadCoordinate(element, key::KeyY, context);
+        if (!y) continue;
+        visit(Entry{&element, name.value(), fw::Vector2(*x, *y)});
+    }
+}
+
+void ObjectGroup::ForEachProperty(const pugi::xml_node& object, LevelFileContext& context,
+                                  const std::function<void(const std::string& name)>& apply) {
+    pugi::xml_node properties = object.child(key::KeyElementProperties);
+    for (pugi::xml_node property : properties.children(key::KeyElementProperty)) {
+        pugi::xml_attribute name = property.attribute(key::KeyName);
+        pugi::xml_attribute value = property.attribute(key::KeyValue);
+        context.BeginProperty(name ? name.value() : "", value ? value.value() : property.text().get());
+        if (!name)
+            context.Warn("a property has no name; skipped");
+        else
+            apply(name.value());
+        context.EndProperty();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// The object syntax shared by the four object groups of a level file: each object element carries
+// its kind name and position as attributes and optionally a properties element of name/value pairs.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "fw/Math.h"
+
+namespace pugi {
+class xml_node;
+}
+
+namespace game {
+
+class LevelFileContext;
+
+class ObjectGroup {
+public:
+    // One object as read: its element, kind name and position attributes as they stand.
+    struct Entry {
+        const pugi::xml_node* Element;
+        std::string Kind;
+        fw::Vector2 Position;  // the x and y attributes, not yet scaled
+    };
+
+    // Calls visit for every object element of the group, in document order. An object without a
+    // name or with an x or y that is not a number is logged and skipped; a fractional position
+    // is cut to whole units with a log line.
+    static void ForEachObject(const pugi::xml_node& group, const std::string& groupName, LevelFileContext& context,
+                              const std::function<void(const Entry&)>& visit);
+    // Calls apply for every property of an object, in document order, with the context pointing at
+    // it; a property without a name is logged and skipped. The value is the value attribute, or
+    // the element's text when it has none (as tile-map editors write long texts).
+    static void ForEachProperty(const pugi::xml_node& object, LevelFileContext& context,
+                                const std::function<void(const std::string& name)>& apply);
+};
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "level/SceneryProp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+// A texture holds two rows of 15 cells: cell c of 15 or more is column c - 15 of the second row.
+fw::Rectangle CellSource(int cell, int width, int height) {
+    if (cell < 15) return {cell * width, 0, width, height};
+    return {(cell - 15) * width, height, width, height};
+}
+
+}  // namespace
+
+SceneryProp::SceneryProp() : Kind(kind::KindSceneryDefault) {}
+
+void SceneryProp::Update(const fw::GameTime& gameTime) {
+    if (PauseCounter > 0) {
+        --PauseCounter;
+    } else {
+        FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+        if (Rotating) Rotation += RotationSpeed;
+        if (Rotation > 360.0f) Rotation = 0.0f;
+        // A rate of 0 (or less) never steps: the frame threshold is endless.
+        if (FramesPerSecond > 0.0f && static_cast<double>(FrameTimer) > 1000.0 / static_cast<double>(FramesPerSecond)) {
+            FrameTimer = 0.0f;
+            Frame += PlayingBackwards ? -1 : 1;
+            if (MainGame::SharedRandom.Next(100) < RandomFrameChance)
+                Frame = MainGame::SharedRandom.Next(0, FrameCount);
+            if (Frame > FrameCount - 1) {
+                if (Kind == kind::KindSceneryPausing) PauseCounter = MainGame::SharedRandom.Next(5, 100);
+                if (PingPong) {
+                    PlayingBackwards = true;
+                    Frame -= 1;
+                } else {
+                    Frame = 0;
+                }
+            }
+            if (Frame < 0) {
+                PlayingBackwards = false;
+                Frame = 0;
+            }
+        }
+    }
+    Effects = fw::SpriteEffects::None;
+    if (FlipHorizontal) Effects = Effects | fw::SpriteEffects::FlipHorizontally;
+    if (FlipVertical) Effects = Effects | fw::SpriteEffects::FlipVertically;
+}
+
+fw::Vector2 SceneryProp::ParallaxShift(fw::Vector2 parallax, fw::Vector2 cameraPosition, int playfieldWidth,
+                                       int playfieldHeight) {
+    fw::Vector2 shift;
+    if (playfieldWidth > 21)
+        shift.X = static_cast<float>(std::trunc((static_cast<double>(cameraPosition.X) - 640.0) * parallax.X));
+    if (playfieldHeight > 11)
+        shift.Y = static_cast<float>(std::trunc((static_cast<double>(cameraPosition.Y) - 360.0) * parallax.Y));
+    return shift;
+}
+
+void SceneryProp::Draw(fw::SpriteBatch& batch) {
+    if (PauseCounter >= 1) return;
+    DrawPosition = DrawAt(batch, Position);
+}
+
+void SceneryProp::DrawInEditor(fw::SpriteBatch& batch, fw::Vector2 at) {
+    DrawAt(batch, at);
+}
+
+fw::Vector2 SceneryProp::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at) {
+    ParallaxOffset = {};
+    std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    if (level && camera)
+        ParallaxOffset = ParallaxShift(Parallax, camera->Position, level->PlayfieldWidth, level->PlayfieldHeight);
+
+    int hw = FrameWidth / 2;
+    int hh = FrameHeight / 2;
+    fw::Vector2 turn;
+    if (Rotation == 90.0f || Rotation == 270.0f)
+        turn = {static_cast<float>(4 * hh - 4 * hw), static_cast<float>(4 * hw - 4 * hh)};
+    fw::Vector2 position = fw::Vector2(std::trunc(at.X), std::trunc(at.Y)) - ParallaxOffset + turn + DrawOffset +
+                           fw::Vector2(static_cast<float>(4 * hw), static_cast<float>(4 * hh));
+
+    int cell = Frame;
+    if (Frames.size() >= 3) {
+        // A frame list shorter than the frame count shows its last entry rather than reading past it.
+        int index = std::clamp(Frame, 0, static_cast<int>(Frames.size()) - 1);
+        cell = Frames[static_cast<size_t>(index)];
+    }
+    int shade = 255 - std::clamp(Shade, 0, 255);
+    fw::Color colour = fw::Color::FromInts(shade, shade, shade, 255) * (static_cast<float>(Alpha) / 255.0f);
+    batch.Draw(Texture.get(), position, CellSource(cell, FrameWidth, FrameHeight), colour,
+               static_cast<float>(static_cast<double>(Rotation) * 3.14159265358979323846 / 180.0),
+               fw::Vector2(static_cast<float>(hw), static_cast<float>(hh)), 4.0f, Effects, Depth);
+    return position;
+}
+
+}  // namespace game

@@ -1,0 +1,157 @@
+#include "level/SceneryReader.h"
+
+#include <algorithm>
+#include <functional>
+#include <pugixml.hpp>
+#include <unordered_map>
+
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
+#include "level/ObjectGroup.h"
+#include "level/SceneryProp.h"
+#include "level/SceneryPropCatalog.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+using Apply = std::function<void(SceneryProp&, LevelFileContext&)>;
+
+// Frame rates, frame counts and sizes far beyond any texture are refused rather than kept.
+constexpr int kMaxFrames = 1000;
+constexpr int kMaxCellPixels = 4096;
+
+const std::unordered_map<std::string, Apply>& Table() {
+    using namespace key;
+    static const std::unordered_map<std::string, Apply> table = {
+        {KeyHeight,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(0, kMaxCellPixels)) p.FrameHeight = *v;
+         }},
+        {KeyWidth,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(0, kMaxCellPixels)) p.FrameWidth = *v;
+         }},
+        {KeyStartFrame,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(0, kMaxFrames)) p.Frame = p.StartFrame = *v;
+         }},
+        {KeyFrameCount,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(0, kMaxFrames)) p.FrameCount = *v;
+         }},
+        {KeyFps,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(0, 10000)) p.FramesPerSecond = static_cast<float>(*v);
+         }},
+        {KeyRotation,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Decimal()) p.Rotation = *v;
+         }},
+        {KeyRotating,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Bool()) p.Rotating = *v;
+         }},
+        {KeyRotationSpeed,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Decimal()) p.RotationSpeed = *v;
+         }},
+        {KeyRandomFrameChance,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int()) p.RandomFrameChance = *v;
+         }},
+        {KeyPingPong,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Bool()) p.PingPong = *v;
+         }},
+        {KeySolid,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Bool()) p.Solid = *v;
+         }},
+        {KeyFlipHorizontal,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Bool()) p.FlipHorizontal = *v;
+         }},
+        {KeyFlipVertical,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Bool()) p.FlipVertical = *v;
+         }},
+        {KeyDepth,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Decimal()) p.Depth = *v;
+         }},
+        {KeyRandomStartFrame,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Bool()) {
+                 p.RandomStartFrame = *v;
+                 if (*v) p.Frame = MainGame::SharedRandom.Next(0, p.FrameCount);
+             }
+         }},
+        {KeyDrawOffsetX,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(-1000000, 1000000)) p.DrawOffset.X += static_cast<float>(*v);
+         }},
+        {KeyDrawOffsetY,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(-1000000, 1000000)) p.DrawOffset.Y += static_cast<float>(*v);
+         }},
+        {KeyFrameList,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.IntList()) {
+                 p.Frames = *v;
+                 if (v->size() > 1) p.FrameCount = static_cast<int>(v->size());
+             }
+         }},
+        {KeyCollisionHeight,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(0, kMaxCellPixels)) p.CollisionHeight = *v;
+         }},
+        {KeyCollisionWidth,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(0, kMaxCellPixels)) p.CollisionWidth = *v;
+         }},
+        {KeyShade,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(0, 255)) p.Shade = *v;
+         }},
+        {KeyAlpha,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Int(0, 255)) p.Alpha = *v;
+         }},
+        {KeyParallaxX,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Decimal()) p.Parallax.X = *v;
+         }},
+        {KeyParallaxY,
+         [](SceneryProp& p, LevelFileContext& c) {
+             if (auto v = c.Decimal()) p.Parallax.Y = *v;
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+bool SceneryReader::ApplyProperty(SceneryProp& prop, const std::string& name, LevelFileContext& context) {
+    const auto& table = Table();
+    auto it = table.find(name);
+    if (it == table.end()) return false;
+    it->second(prop, context);
+    return true;
+}
+
+void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext& context) {
+    ObjectGroup::ForEachObject(group, "scenery", context, [&](const ObjectGroup::Entry& entry) {
+        std::shared_ptr<SceneryProp> prop = SceneryPropCatalog::Create(entry.Kind);
+        prop->Position = entry.Position * static_cast<float>(Level::MapPixel);
+        ObjectGroup::ForEachProperty(*entry.Element, context,
+                                     [&](const std::string& name) { ApplyProperty(*prop, name, context); });
+        if (entry.Kind == kind::KindSceneryPausing) prop->Frame = MainGame::SharedRandom.Next(0, prop->FrameCount);
+        level.Scenery.push_back(prop);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "level/EnemyCatalog.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "enemies/foes1/Foe123.h"
+#include "enemies/foes1/Foe138.h"
+#include "enemies/foes2/BigFoe158.h"
+#include "level/KindNames.h"
+
+namespace game {
+namespace {
+
+TEST(EnemyCatalogTest, EveryListedKindIsMadeWithItsOwnKindName) {
+    std::set<std::string> distinct;
+    for (const char* name : EnemyCatalog::Names()) {
+        distinct.insert(name);
+        auto foe = EnemyCatalog::Create(name);
+        EXPECT_NE(typeid(*foe), typeid(Enemy)) << name;
+        EXPECT_EQ(foe->KindName, name);
+        EXPECT_TRUE(foe->Alive && foe->Persist) << name;
+        EXPECT_EQ(foe->PatrolRange, 224) << name;
+    }
+    EXPECT_EQ(distinct.size(), EnemyCatalog::NameCount);
+    for (const char* name : {kind::KindFoe116, kind::KindSweepHazard, kind::KindFoe113})
+        EXPECT_EQ(EnemyCatalog::Create(name)->KindName, name);
+}
+
+TEST(EnemyCatalogTest, AnUnknownNameGivesAPlainFoe) {
+    auto foe = EnemyCatalog::Create("NoSuchFoe");
+    EXPECT_EQ(typeid(*foe), typeid(Enemy));
+    EXPECT_TRUE(foe->Alive);
+    EXPECT_EQ(foe->Health, 0);
+    EXPECT_EQ(foe->Texture, nullptr);
+    EXPECT_EQ(foe->Speed, 2.0f);
+    // The plain foe's update runs the base body and nothing dies.
+    foe->Update(fw::GameTime{fw::TargetElapsedTime, {}, false});
+    EXPECT_TRUE(foe->Alive);
+}
+
+TEST(EnemyCatalogTest, ConstructorArgumentsOfTheCatalogue) {
+    auto big = std::dynamic_pointer_cast<BigFoe158>(EnemyCatalog::Create(kind::KindBigFoe158));
+    EXPECT_EQ(big->Facing, 1);
+    EXPECT_EQ(big->Velocity, fw::Vector2(1.5f, 0));
+    EXPECT_EQ(big->StartVelocity, big->Velocity);
+    auto cannon = std::dynamic_pointer_cast<Foe138>(EnemyCatalog::Create(kind::KindFoe138));
+    EXPECT_EQ(cannon->RailEnd, fw::Vector2(128, 0));
+    EXPECT_NE(std::dynamic_pointer_cast<Foe123>(EnemyCatalog::Preview()), nullptr);
+}
+
+}  // namespace
+}  // namespace game

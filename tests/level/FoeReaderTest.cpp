@@ -1,0 +1,84 @@
+#include "level/FoeReader.h"
+
+#include <gtest/gtest.h>
+
+#include "enemies/foes1/Foe138.h"
+#include "enemies/foes1/ShuttleHazard.h"
+#include "enemies/foes1/SpawnerNest.h"
+#include "enemies/foes1/SweepHazard.h"
+#include "enemies/foes2/BigFoe158.h"
+#include "enemies/foes2/Foe170.h"
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "level/LevelTestSupport.h"
+
+namespace game {
+namespace {
+
+using namespace key;
+using test::Object;
+
+class FoeReaderTest : public ::testing::Test {
+protected:
+    std::shared_ptr<Level> Read(const std::string& foes) {
+        test::LevelFile file;
+        file.Foes = foes;
+        auto level = test::LoadLevel(file);
+        EXPECT_NE(level, nullptr);
+        return level;
+    }
+    test::SharedStateGuard state;
+    test::LogCapture log;
+};
+
+TEST_F(FoeReaderTest, FoesStandAtTheirWorldPositionWithTheirSpawnPosition) {
+    auto level = Read(Object(kind::KindFoe123, 100, 30, {{KeyVectorX, "3"}}) + Object("NoSuchFoe", 7, 8));
+    ASSERT_EQ(level->Foes.size(), 2u);
+    EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(100, 30));
+    EXPECT_EQ(level->Foes[0]->SpawnPosition, fw::Vector2(100, 30));
+    EXPECT_EQ(level->Foes[0]->Velocity.X, 3.0f);
+    // An unknown kind is a plain foe: alive, no health, no kind.
+    EXPECT_EQ(typeid(*level->Foes[1]), typeid(Enemy));
+    EXPECT_TRUE(level->Foes[1]->Alive);
+    EXPECT_EQ(level->Foes[1]->Health, 0);
+    EXPECT_EQ(level->Foes[1]->Position, fw::Vector2(7, 8));
+}
+
+TEST_F(FoeReaderTest, KindRulesAndProperties) {
+    auto level = Read(Object(kind::KindFoe170, 0, 0) + Object(kind::KindSweepHazard, 333, 0) +
+                      Object(kind::KindBigFoe158, 0, 0, {{KeyVectorX, "2"}, {KeyVelocityY, "-1.5"}}) +
+                      Object(kind::KindFoe138, 0, 0, {{KeyFoe138Facing, "2.9"}, {KeyFoe138PointBY, "77"}}) +
+                      Object(kind::KindShuttleHazard, 10, 10, {{KeyPointBX, "400"}}) +
+                      Object(kind::KindSpawnerNest, 0, 0, {{KeyNestCount, "3"}, {KeyRange, "9"}, {KeyRangeAlt, "11"}}));
+    EXPECT_EQ(test::First<Foe170>(level->Foes)->State, 0);
+    EXPECT_EQ(test::First<SweepHazard>(level->Foes)->OriginX, 333);
+    auto big = test::First<BigFoe158>(level->Foes);
+    EXPECT_EQ(big->Velocity, fw::Vector2(2.0f, -1.5f));
+    EXPECT_EQ(big->StartVelocity, big->Velocity);
+    auto cannon = test::First<Foe138>(level->Foes);
+    EXPECT_FLOAT_EQ(cannon->MountAngle, fw::Pi);
+    EXPECT_EQ(cannon->RailEnd.Y, 77.0f);
+    EXPECT_EQ(test::First<ShuttleHazard>(level->Foes)->FarPoint, fw::Vector2(400, 0 + 100));
+    auto nest = test::First<SpawnerNest>(level->Foes);
+    EXPECT_EQ(nest->ReleasesPerWave, 3);
+    EXPECT_EQ(nest->PatrolRange, 11);
+    EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+TEST_F(FoeReaderTest, AVerticalVelocityOnAnyOtherFoeSetsOnlyTheVelocity) {
+    auto level = Read(Object(kind::KindFoe123, 0, 0, {{KeyVelocityY, "4"}}));
+    EXPECT_EQ(level->Foes[0]->Velocity.Y, 4.0f);
+    EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+TEST_F(FoeReaderTest, PropertiesOfAnotherKindAndFloodingValuesAreRefused) {
+    auto level = Read(Object(kind::KindFoe123, 0, 0, {{KeyNestCount, "3"}}) +
+                      Object(kind::KindSpawnerNest, 0, 0, {{KeyNestInterval, "0"}, {KeyNestCount, "5000"}}));
+    EXPECT_EQ(level->LoadWarnings, 3);
+    auto nest = test::First<SpawnerNest>(level->Foes);
+    EXPECT_EQ(nest->ReleaseInterval, 6000);
+    EXPECT_EQ(nest->ReleasesPerWave, 2);
+}
+
+}  // namespace
+}  // namespace game
