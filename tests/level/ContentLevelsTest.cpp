@@ -1,0 +1,102 @@
+// The demo world in content/: every level loads without a warning, has a start cell, and every
+// door and exit leads to a level that exists and has an entry for the door's entry id.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "fw/Texture2D.h"
+#include "level/CollisionValues.h"
+#include "level/DecorSprite.h"
+#include "level/Level.h"
+#include "level/LevelTestSupport.h"
+#include "level/SceneryProp.h"
+#include "objects/features/WarpStation.h"
+#include "objects/structures/Elevator.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/LevelExitZone.h"
+#include "shell/LevelNames.h"
+
+namespace game {
+namespace {
+
+std::vector<std::string> ContentLevelNames() {
+    std::vector<std::string> names;
+    std::filesystem::path folder = std::filesystem::path(EMBER_SOURCE_DIR) / "content" / levelname::LevelFolderPrefix;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+        if (entry.path().extension() == levelname::LevelFileSuffix) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The entry ids a level offers to an arriving player.
+bool HasEntry(const Level& level, int entryId) {
+    auto hasExit = [&](int id) {
+        for (const auto& o : level.Objects)
+            if (auto z = std::dynamic_pointer_cast<LevelExitZone>(o); z && z->EntryId == id) return true;
+        return false;
+    };
+    if (entryId == 42) return test::First<WarpStation>(level.Objects) != nullptr;
+    if (entryId >= 50 && entryId <= 53) return test::First<Elevator>(level.Objects) != nullptr;
+    if (entryId >= 30 && entryId <= 39) return hasExit(entryId % 2 == 0 ? entryId + 1 : entryId - 1);
+    if (entryId == 666 || entryId == -1) return true;
+    for (const auto& o : level.Objects)
+        if (auto d = std::dynamic_pointer_cast<LevelDoor>(o); d && d->EntryId == entryId) return true;
+    return hasExit(entryId);
+}
+
+TEST(ContentLevelsTest, EveryLevelLoadsCleanlyAndEveryDoorLeadsSomewhere) {
+    test::SharedStateGuard state;
+    test::LogCapture log;
+    const std::vector<std::string> names = ContentLevelNames();
+    ASSERT_FALSE(names.empty());
+    std::map<std::string, std::shared_ptr<Level>> levels;
+    for (const std::string& name : names) {
+        auto level = Level::LoadFile(name, Level::PathFor(name));
+        ASSERT_NE(level, nullptr) << name;
+        EXPECT_EQ(level->LoadWarnings, 0) << name;
+        levels[level->Name] = level;
+
+        bool start = false;
+        for (int r = 0; r < level->Collision.Rows(); ++r)
+            for (int c = 0; c < level->Collision.Columns(); ++c)
+                start = start || level->Collision(r, c) == collision::StartCell;
+        EXPECT_TRUE(start) << name << " has no start cell";
+        for (const auto& prop : level->Scenery)
+            EXPECT_FALSE(prop->Texture->IsPlaceholder()) << name << ": " << prop->Kind;
+        for (const auto& decor : level->Decorations)
+            EXPECT_FALSE(decor->Texture->IsPlaceholder()) << name << ": " << decor->Kind;
+    }
+    for (const auto& [name, level] : levels) {
+        for (const auto& object : level->Objects) {
+            std::string target;
+            int entryId = 0;
+            if (auto door = std::dynamic_pointer_cast<LevelDoor>(object)) {
+                target = door->TargetLevel;
+                entryId = door->EntryId;
+            } else if (auto exit = std::dynamic_pointer_cast<LevelExitZone>(object)) {
+                target = exit->TargetLevel;
+                entryId = exit->EntryId;
+            } else {
+                continue;
+            }
+            ASSERT_TRUE(Level::IsSafeLevelName(target)) << name << ": \"" << target << "\"";
+            auto it = levels.find(Level::WithSuffix(target));
+            ASSERT_NE(it, levels.end()) << name << " leads to a missing level " << target;
+            EXPECT_TRUE(HasEntry(*it->second, entryId))
+                << name << " leads to " << target << " by entry id " << entryId << ", which it does not offer";
+        }
+    }
+    for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
+}
+
+TEST(ContentLevelsTest, TheTitleAndStartLevelsExist) {
+    const std::vector<std::string> names = ContentLevelNames();
+    for (const char* needed : {levelname::LevelNameTitle, levelname::LevelNameStart})
+        EXPECT_NE(std::find(names.begin(), names.end(), needed), names.end()) << needed;
+}
+
+}  // namespace
+}  // namespace game
