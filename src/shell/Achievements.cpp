@@ -4,13 +4,10 @@
 #include <initializer_list>
 
 #include "fw/Log.h"
+#include "fw/SignedInGamer.h"
 #include "player/Player.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
-#if __has_include("fw/SignedInGamer.h")
-#include "fw/SignedInGamer.h"
-#define GAME_HAS_SIGNED_IN_GAMER 1
-#endif
 
 namespace game {
 
@@ -110,17 +107,10 @@ void Achievements::Check(int n, ProgressRecord* p, const Player* player, bool me
 }
 
 void Achievements::Report(const std::string& id) {
-    if (ReportSink) {
-        ReportSink(id);
-        return;
-    }
-#ifdef GAME_HAS_SIGNED_IN_GAMER
-    if (MainGame::Gamer) {
-        MainGame::Gamer->AwardAchievement(id);
-        return;
-    }
-#endif
-    fw::Log::Line("achievement " + id + " (no game service)");
+    if (const std::shared_ptr<fw::SignedInGamer> gamer = MainGame::Gamer)
+        gamer->AwardAchievement(id);
+    else
+        fw::Log::Line("achievement " + id + " unlocked before the game service is signed in");
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace game {
@@ -23,7 +22,7 @@ public:
     void Check(int n);
     // The same against a given record and player (either may be absent: its conditions then fail).
     void Check(int n, ProgressRecord* progress, const Player* player, bool menuOptionFlag);
-    // Passes a game-service id to the signed-in gamer.
+    // Passes a game-service id to MainGame's signed-in gamer.
     void Report(const std::string& id);
 
     // The game-service id of achievement n (1..41), empty otherwise.
@@ -31,9 +30,6 @@ public:
 
     // Element n - 1 is set once achievement n is unlocked.
     std::array<bool, Count> Unlocked{};
-
-    // Where reports go instead of the signed-in gamer (tests).
-    std::function<void(const std::string&)> ReportSink;
 
 private:
     void Unlock(int n);

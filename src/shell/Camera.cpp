@@ -3,12 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/Level.h"
 #include "shell/MainGame.h"
 #include "shell/VirtualResolution.h"
-#if __has_include("level/Level.h")
-#include "level/Level.h"
-#define GAME_CAMERA_HAS_LEVEL 1
-#endif
 
 namespace game {
 
@@ -50,7 +47,6 @@ float Camera::NextShakeUniform() { return std::uniform_real_distribution<float>(
 
 void Camera::Update(fw::Vector2 follow) {
     std::optional<fw::Rectangle> playfield;
-#ifdef GAME_CAMERA_HAS_LEVEL
     // Read once: the loader may swap the level between two reads.
     if (!MainGame::LevelLoading) {
         if (std::shared_ptr<Level> level = MainGame::CurrentLevel) {
@@ -58,7 +54,6 @@ void Camera::Update(fw::Vector2 follow) {
                                       level->PlayfieldHeight);
         }
     }
-#endif
     Update(follow, playfield);
 }
 

@@ -168,9 +168,11 @@ public:
     static constexpr float TapThreshold = 0.7f;
     static constexpr float TriggerThreshold = 0.9f;
 
+    // The poll's step that decides PadActive from the current keyboard and pad states.
+    static void DecidePadActive();
+
 private:
     static void ReadControllers();
-    static void DecidePadActive();
     // Gate L: the player's controls are locked and the pause menu is closed.
     static bool ControlsLocked();
     static bool UpPressedSources();

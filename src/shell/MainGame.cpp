@@ -5,6 +5,7 @@
 #include <cmath>
 #include <exception>
 #include <mutex>
+#include <stdexcept>
 
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
@@ -25,6 +26,7 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Random.h"
 #include "fw/RenderTarget2D.h"
+#include "fw/SignedInGamer.h"
 #include "fw/Song.h"
 #include "fw/SoundBank.h"
 #include "fw/SpriteBatch.h"
@@ -66,10 +68,6 @@
 #include "ui/TitleLogo.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
-#if __has_include("fw/SignedInGamer.h")
-#include "fw/SignedInGamer.h"
-#define GAME_HAS_SIGNED_IN_GAMER 1
-#endif
 
 namespace game {
 
@@ -520,6 +518,7 @@ void MainGame::JoinLevelLoad() {
 // ---- Shared content -----------------------------------------------------------------------------
 
 void MainGame::LoadAllContent() {
+    if (Content == nullptr) throw std::runtime_error("no content manager");
     const std::string root = Content->RootDirectory();
     AudioEngine = std::make_shared<fw::AudioEngine>(root + "/" + asset::AssetAudioEngine);
     SoundBank = std::make_shared<fw::SoundBank>(*AudioEngine, root + "/" + asset::AssetSoundBank);
@@ -582,9 +581,7 @@ void MainGame::LoadAllContent() {
     LevelLoopCue = SoundBank->GetCue(cue::CueLoopLevel);
     PlayerLoopCue = SoundBank->GetCue(cue::CueLoopPlayer);
     BossLoopCue = SoundBank->GetCue(cue::CueLoopBoss);
-#ifdef GAME_HAS_SIGNED_IN_GAMER
     Gamer = std::make_shared<fw::SignedInGamer>();
-#endif
     ContentLoaded = true;
 }
 

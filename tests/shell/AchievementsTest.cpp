@@ -1,0 +1,132 @@
+#include "shell/Achievements.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "fw/SignedInGamer.h"
+#include "player/Player.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+namespace {
+
+using game::Achievements;
+using game::MainGame;
+
+class AchievementsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("shell-achievements-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        MainGame::Gamer = std::make_shared<fw::SignedInGamer>((dir_ / "awards.txt").string());
+        MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+        MainGame::PlayerInstance = std::make_shared<game::Player>();
+        MainGame::MenuOptionFlag = true;
+    }
+    void TearDown() override {
+        MainGame::Gamer.reset();
+        MainGame::ProgressRecordInstance.reset();
+        MainGame::PlayerInstance.reset();
+        MainGame::MenuOptionFlag = true;
+        std::filesystem::remove_all(dir_);
+    }
+    game::ProgressRecord& Progress() { return *MainGame::ProgressRecordInstance; }
+    bool Reported(int n) { return MainGame::Gamer->IsAwarded(Achievements::IdOf(n)); }
+    size_t ReportCount() { return MainGame::Gamer->Awarded().size(); }
+
+    std::filesystem::path dir_;
+    Achievements a_;
+};
+
+TEST_F(AchievementsTest, CountedAchievementUnlocksOnItsGoalAndStopsCounting) {
+    for (int i = 0; i < 99; ++i) a_.Check(5);
+    EXPECT_FALSE(a_.Unlocked[4]);
+    a_.Check(5);
+    EXPECT_TRUE(a_.Unlocked[4]);
+    EXPECT_TRUE(Reported(5));
+    for (int i = 0; i < 10; ++i) a_.Check(5);
+    EXPECT_EQ(Progress().CountAchievement5, 100);
+    EXPECT_EQ(ReportCount(), 1u);
+}
+
+TEST_F(AchievementsTest, SharedCounterUnlocksTheFirstThenTheSecond) {
+    for (int i = 0; i < 1000; ++i) a_.Check(7);
+    EXPECT_TRUE(a_.Unlocked[6]);
+    EXPECT_FALSE(a_.Unlocked[7]);
+    for (int i = 0; i < 3999; ++i) a_.Check(7);
+    EXPECT_FALSE(a_.Unlocked[7]);
+    a_.Check(7);
+    EXPECT_TRUE(a_.Unlocked[7]);
+    EXPECT_TRUE(Reported(8));
+    a_.Check(7);
+    EXPECT_EQ(Progress().CountAchievements7And8, 5000);
+}
+
+TEST_F(AchievementsTest, NumbersWithoutAConditionOfTheirOwnDoNothing) {
+    for (int n : {0, 8, 10, 16, 42, -3}) a_.Check(n);
+    for (bool u : a_.Unlocked) EXPECT_FALSE(u);
+    EXPECT_EQ(ReportCount(), 0u);
+}
+
+TEST_F(AchievementsTest, BossDefeatUnlocksFullHealthEvenWhenAlreadyUnlocked) {
+    MainGame::PlayerInstance->Health = 10;
+    Progress().HealthAtLevelStart = 12;
+    a_.Check(33);
+    EXPECT_TRUE(a_.Unlocked[32]);
+    EXPECT_FALSE(a_.Unlocked[15]);
+    Progress().HealthAtLevelStart = 10;
+    a_.Check(33);
+    EXPECT_TRUE(a_.Unlocked[15]);
+    EXPECT_EQ(ReportCount(), 2u);
+}
+
+TEST_F(AchievementsTest, ConditionTable) {
+    struct Case {
+        const char* Name;
+        int Number;
+        std::function<void(game::ProgressRecord&, game::Player&)> Setup;
+        bool Unlocks;
+    } cases[] = {
+        {"money below", 1, [](auto& p, auto&) { p.MoneyCollected = 4999; }, false},
+        {"money", 1, [](auto& p, auto&) { p.MoneyCollected = 5000; }, true},
+        {"songs missing one", 2, [](auto& p, auto&) { for (int i = 40; i < 57; ++i) p.AcquiredItems.push_back(i); },
+         false},
+        {"all songs", 2, [](auto& p, auto&) { for (int i = 40; i <= 57; ++i) p.AcquiredItems.push_back(i); }, true},
+        {"weapons without 8", 21, [](auto& p, auto&) { p.AcquiredItems = {0, 1, 2, 3, 4, 5, 6, 7, 9}; }, true},
+        {"weapons without 9", 21, [](auto& p, auto&) { p.AcquiredItems = {0, 1, 2, 3, 4, 5, 6, 7, 8}; }, false},
+        {"one day two hours", 19, [](auto& p, auto&) { p.PlayDays = 1; p.PlayHours = 2; }, true},
+        {"three hours", 19, [](auto& p, auto&) { p.PlayHours = 3; }, false},
+        {"lives option on", 18, [](auto&, auto&) {}, false},
+        {"lives option off", 18, [](auto&, auto&) { MainGame::MenuOptionFlag = false; }, true},
+        {"notes 40", 14, [](auto& p, auto&) { p.CollectedNotes.assign(40, 1); }, true},
+        {"notes 79", 15, [](auto& p, auto&) { p.CollectedNotes.assign(79, 1); }, false},
+        {"few respawns", 20, [](auto& p, auto&) { p.CountAchievement11 = 9; }, true},
+        {"many respawns", 20, [](auto& p, auto&) { p.CountAchievement11 = 10; }, false},
+        {"health 25", 28, [](auto&, auto& pl) { pl.MaxHealth = 25; }, true},
+        {"energy 49", 31, [](auto&, auto& pl) { pl.MaxEnergy = 49; }, false},
+        {"bombs 10", 32, [](auto&, auto& pl) { pl.MaxThrowables = 10; }, true},
+        {"unconditional", 12, [](auto&, auto&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Achievements a;
+        c.Setup(Progress(), *MainGame::PlayerInstance);
+        a.Check(c.Number);
+        EXPECT_EQ(a.Unlocked[static_cast<size_t>(c.Number - 1)], c.Unlocks) << c.Name;
+        EXPECT_EQ(Reported(c.Number), c.Unlocks) << c.Name;
+        TearDown();
+    }
+}
+
+TEST(AchievementIdsTest, EveryAchievementHasItsOwnId) {
+    std::set<std::string> ids;
+    for (int n = 1; n <= Achievements::Count; ++n) ids.insert(Achievements::IdOf(n));
+    EXPECT_EQ(ids.size(), static_cast<size_t>(Achievements::Count));
+    EXPECT_STREQ(Achievements::IdOf(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+#include "shell/ClearRecords.h"
+
+#include <gtest/gtest.h>
+
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+namespace {
+
+TEST(ClearRecordsTest, PlayTimePartsHaveTwoDigits) {
+    EXPECT_EQ(game::ClearRecords::FormatLine("13:04:59.123", 1, 5, 9, "key"), "13:04:59 - 01:05:09 - key");
+    EXPECT_EQ(game::ClearRecords::FormatLine("01:00:00", 123, 45, 0, "k"), "01:00:00 - 123:45:00 - k");
+}
+
+TEST(ClearRecordsTest, EveryCallAddsALine) {
+    game::MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+    game::MainGame::ProgressRecordInstance->PlayHours = 2;
+    game::ClearRecords records;
+    records.RecordClear(game::ClearRecords::KeyBoss93);
+    records.RecordClear(game::ClearRecords::KeyBoss93);
+    ASSERT_EQ(records.Records.size(), 2u);
+    EXPECT_NE(records.Records[0].find(" - 02:00:00 - "), std::string::npos);
+    EXPECT_EQ(records.Records[0].substr(records.Records[0].size() - 15), game::ClearRecords::KeyBoss93);
+    game::MainGame::ProgressRecordInstance.reset();
+}
+
+}  // namespace

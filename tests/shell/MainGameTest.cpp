@@ -1,0 +1,375 @@
+#include "shell/MainGame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "fw/VirtualGamepad.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/Level.h"
+#include "level/MapView.h"
+#include "player/Player.h"
+#include "shell/Camera.h"
+#include "shell/InputState.h"
+#include "shell/LevelNames.h"
+#include "shell/Screen.h"
+
+namespace {
+
+using game::MainGame;
+
+fw::GameTime Frame(int ms = 16) {
+    fw::GameTime t;
+    t.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(ms);
+    return t;
+}
+
+// A screen that counts its updates and draws.
+class CountingScreen : public game::Screen {
+public:
+    explicit CountingScreen(MainGame* owner) : Screen(owner) {}
+    void Update(const fw::GameTime&) override { ++Updates; }
+    int Updates = 0;
+};
+
+class MainGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainGame::ResetSharedState();
+        game::InputState::Initialize();
+        fw::VirtualGamepad::ButtonDefinitions.clear();
+        game_ = std::make_unique<MainGame>();
+        MainGame::CameraInstance = std::make_shared<game::Camera>(MainGame::VirtualResolutionInstance);
+    }
+    void TearDown() override {
+        game_->JoinLevelLoad();
+        game_.reset();
+        fw::VirtualGamepad::ButtonDefinitions.clear();
+        MainGame::ResetSharedState();
+    }
+    std::unique_ptr<MainGame> game_;
+};
+
+// ---- Fades and the transition step --------------------------------------------------------------
+
+TEST_F(MainGameTest, FadeFallsByHalfTheFrameUntilTheFrameWouldEmptyIt) {
+    struct Case {
+        int Alpha, Ms, Expected;
+    } cases[] = {{255, 16, 247}, {20, 16, 12}, {17, 16, 9}, {16, 16, 0}, {10, 16, 0}, {0, 16, 0}, {255, 0, 255},
+                 {255, 999, 0}, {100, 1, 100}};
+    MainGame::SwitchPending = false;
+    for (const Case& c : cases) {
+        MainGame::FadeAlpha = c.Alpha;
+        game_->UpdateTransition(Frame(c.Ms));
+        EXPECT_EQ(MainGame::FadeAlpha, c.Expected) << c.Alpha << " - " << c.Ms << " ms";
+    }
+}
+
+TEST_F(MainGameTest, SwitchSwapsTheScreenAndStartsTheFadeWithoutALoadForEmptyNames) {
+    for (const char* name : {"", game::levelname::LevelFileSuffix}) {
+        auto next = std::make_shared<CountingScreen>(game_.get());
+        MainGame::NextLevelName = name;
+        MainGame::FadeAlpha = 0;
+        game_->ChangeScreen(next);
+        EXPECT_TRUE(MainGame::SwitchPending);
+        game_->UpdateTransition(Frame());
+        EXPECT_EQ(game_->CurrentScreen, next);
+        EXPECT_EQ(game_->NextScreen, nullptr);
+        EXPECT_EQ(MainGame::FadeAlpha, 255);
+        EXPECT_FALSE(MainGame::SwitchPending);
+        EXPECT_FALSE(MainGame::LevelLoading) << '"' << name << '"';
+    }
+}
+
+TEST_F(MainGameTest, FadeModeOtherThanZeroOrOneStopsAllSwitching) {
+    MainGame::FadeMode = 2;
+    MainGame::FadeAlpha = 100;
+    auto next = std::make_shared<CountingScreen>(game_.get());
+    game_->ChangeScreen(next);
+    game_->UpdateTransition(Frame());
+    EXPECT_TRUE(MainGame::SwitchPending);
+    EXPECT_EQ(MainGame::FadeAlpha, 100);
+    EXPECT_NE(game_->CurrentScreen, next);
+}
+
+TEST_F(MainGameTest, TwoRequestsInOneFrameAreServedOnceWithTheLastScreen) {
+    auto first = std::make_shared<CountingScreen>(game_.get());
+    auto second = std::make_shared<CountingScreen>(game_.get());
+    game_->ChangeScreen(first);
+    game_->ChangeScreen(second);
+    game_->UpdateTransition(Frame());
+    EXPECT_EQ(game_->CurrentScreen, second);
+    game_->UpdateTransition(Frame());
+    EXPECT_EQ(MainGame::FadeAlpha, 247);  // second step fades, no second switch
+}
+
+TEST_F(MainGameTest, PendingLevelNameStartsOneLoadThatClearsTheFlags) {
+    MainGame::GameplayIdle = true;
+    MainGame::NextLevelName = game::levelname::LevelNameTitle;
+    MainGame::NextEntryId = -1;
+    game_->UpdateTransition(Frame());
+    game_->JoinLevelLoad();
+    EXPECT_FALSE(MainGame::LevelLoading);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    ASSERT_NE(MainGame::CurrentLevel, nullptr);
+    EXPECT_EQ(MainGame::CurrentLevelName(), game::levelname::LevelNameTitle);
+}
+
+TEST_F(MainGameTest, ALoadThatCannotBuildItsLevelKeepsThePreviousOne) {
+    MainGame::GameplayIdle = true;
+    auto previous = std::make_shared<game::Level>();
+    previous->Name = "previous.tmx";
+    MainGame::CurrentLevel = previous;
+    game_->StartLevelLoad(1, "no_such_level");
+    game_->JoinLevelLoad();
+    EXPECT_EQ(MainGame::CurrentLevel, previous);
+    EXPECT_FALSE(MainGame::LevelLoading);
+}
+
+TEST_F(MainGameTest, NoSecondLoadWhileOneRuns) {
+    MainGame::LevelLoading = true;
+    auto level = std::make_shared<game::Level>();
+    MainGame::CurrentLevel = level;
+    game_->StartLevelLoad(1, game::levelname::LevelNameTitle);
+    EXPECT_EQ(MainGame::CurrentLevel, level);
+    EXPECT_FALSE(game_->LevelLoadThread.joinable());
+}
+
+// ---- The frame loop ----------------------------------------------------------------------------
+
+TEST_F(MainGameTest, BeforeTheContentOnlyTheScreenRunsEvenWhileInactive) {
+    auto screen = std::make_shared<CountingScreen>(game_.get());
+    game_->CurrentScreen = screen;
+    MainGame::FadeAlpha = 0;
+    game_->SetActive(false);
+    game_->Update(Frame());
+    EXPECT_EQ(screen->Updates, 1);
+    EXPECT_TRUE(MainGame::SwitchPending);  // no transition before the content
+    EXPECT_EQ(MainGame::FadeAlpha, 0);
+}
+
+TEST_F(MainGameTest, InactiveFramesRunOnlyTheHintAndTheMusic) {
+    auto screen = std::make_shared<CountingScreen>(game_.get());
+    game_->CurrentScreen = screen;
+    MainGame::ContentLoaded = true;
+    MainGame::TimedHintActive = true;
+    MainGame::PickupTimer = 0;
+    game_->SetActive(false);
+    game_->Update(Frame());
+    EXPECT_EQ(screen->Updates, 0);
+    EXPECT_FLOAT_EQ(MainGame::TimedHintTimer, 16.0f);
+    EXPECT_EQ(MainGame::PickupTimer, 0);
+    EXPECT_FALSE(game_->MusicResumed);
+    game_->SetActive(true);
+    game_->Update(Frame());
+    EXPECT_EQ(screen->Updates, 1);
+    EXPECT_TRUE(game_->MusicResumed);
+    EXPECT_EQ(MainGame::PickupTimer, 16);
+}
+
+TEST_F(MainGameTest, GameplayScreenIsSkippedWhileALevelLoads) {
+    MainGame::ContentLoaded = true;
+    MainGame::SwitchPending = false;
+    MainGame::FadeAlpha = 100;
+    game_->CurrentScreen = game::GameplayScreen::Instance(game_.get());
+    MainGame::LevelLoading = true;
+    MainGame::PlayRunning = false;
+    game_->Update(Frame());
+    EXPECT_FALSE(MainGame::PlayRunning);
+    EXPECT_EQ(MainGame::FadeAlpha, 100);  // no transition step either
+    MainGame::LevelLoading = false;
+    game_->Update(Frame());
+    EXPECT_TRUE(MainGame::PlayRunning);
+    EXPECT_EQ(MainGame::FadeAlpha, 92);
+}
+
+TEST_F(MainGameTest, CountersOfTheActiveFrame) {
+    MainGame::ContentLoaded = true;
+    MainGame::SwitchPending = false;
+    MainGame::PickupDropCooldown = 10;
+    MainGame::PickupTimer = 599990;
+    MainGame::DebugCountdown = 5.0f;
+    game_->Update(Frame());
+    EXPECT_EQ(MainGame::PickupDropCooldown, -6);  // may end below 0
+    EXPECT_EQ(MainGame::PickupTimer, 600006);     // rises while below the cap
+    EXPECT_FLOAT_EQ(MainGame::DebugCountdown, 0.0f);
+    game_->Update(Frame());
+    EXPECT_EQ(MainGame::PickupDropCooldown, -6);
+    EXPECT_EQ(MainGame::PickupTimer, 600006);
+}
+
+// ---- Sound cues ------------------------------------------------------------------------------
+
+class CueTest : public MainGameTest {
+protected:
+    void SetUp() override {
+        MainGameTest::SetUp();
+        MainGame::CameraInstance->View = fw::Rectangle(0, 0, 1536, 976);
+    }
+    static int Count(const std::string& name) {
+        int n = 0;
+        for (const std::string& s : MainGame::RecentCueNames) n += s == name;
+        return n;
+    }
+};
+
+TEST_F(CueTest, OnlySourcesStrictlyInsideTheViewAreHeard) {
+    struct Case {
+        float X, Y;
+        bool Heard;
+    } cases[] = {{0, 100, false}, {1, 100, true}, {100, 0, false}, {100, 1, true},
+                 {1536, 100, false}, {1535, 100, true}, {100, 976, false}, {-5, -5, false}};
+    for (const Case& c : cases) {
+        MainGame::RecentCueNames.clear();
+        MainGame::RecentCueFrames.clear();
+        MainGame::PlaySound("cue", c.X, c.Y);
+        EXPECT_EQ(Count("cue") == 1, c.Heard) << c.X << "," << c.Y;
+    }
+}
+
+TEST_F(CueTest, ACueIsBlockedForFiveFramesAfterItPlays) {
+    MainGame::PlaySound("boom", 100, 100);
+    MainGame::PlaySound("boom", 100, 100);  // same frame
+    EXPECT_EQ(Count("boom"), 1);
+    ASSERT_EQ(MainGame::RecentCueFrames.size(), 1u);
+    for (int frame = 1; frame <= 5; ++frame) {
+        MainGame::AgeRecentCues();
+        MainGame::PlaySound("boom", 100, 100);
+        EXPECT_EQ(MainGame::RecentCueFrames.back(), 5 - frame) << "frame F+" << frame << " must be blocked";
+    }
+    MainGame::AgeRecentCues();  // frame F+6: removed at its start
+    EXPECT_EQ(Count("boom"), 0);
+    MainGame::PlaySound("boom", 100, 100);
+    EXPECT_EQ(Count("boom"), 1);
+    EXPECT_EQ(MainGame::RecentCueFrames.back(), 5);
+}
+
+TEST_F(CueTest, RemovalDelaysTheEntryBehindByOneFrame) {
+    MainGame::RecentCueNames = {"a", "b"};
+    MainGame::RecentCueFrames = {0, 0};
+    MainGame::AgeRecentCues();
+    EXPECT_EQ(MainGame::RecentCueNames, std::vector<std::string>{"b"});
+    MainGame::AgeRecentCues();
+    EXPECT_TRUE(MainGame::RecentCueNames.empty());
+}
+
+TEST_F(CueTest, SequencePlaysEachCueAfterItsDelayThenFallsIdle) {
+    MainGame::CameraInstance->Position = fw::Vector2(500, 500);
+    MainGame::PlayCueSequence({"a", "b", "c"}, {500, 300});
+    EXPECT_EQ(MainGame::RecentCueNames, std::vector<std::string>{"a"});
+    int frames = 0;
+    while (Count("b") == 0 && frames < 100) {
+        MainGame::StepCueSequence(16);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 32);  // 500 ms at 16 ms per frame
+    frames = 0;
+    while (Count("c") == 0 && frames < 100) {
+        MainGame::StepCueSequence(16);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 19);
+    EXPECT_EQ(MainGame::CueSequenceDelays, std::vector<int>{0});
+    EXPECT_EQ(MainGame::CueSequenceIndex, 0);
+    MainGame::StepCueSequence(16);
+    EXPECT_EQ(MainGame::RecentCueNames.size(), 3u);
+}
+
+TEST_F(CueTest, SequenceStopsAtADelayOfZeroOrLess) {
+    MainGame::CameraInstance->Position = fw::Vector2(500, 500);
+    MainGame::PlayCueSequence({"a", "b", "c"}, {100, 0});
+    for (int i = 0; i < 50; ++i) MainGame::StepCueSequence(16);
+    EXPECT_EQ(Count("b"), 1);
+    EXPECT_EQ(Count("c"), 0);
+    EXPECT_EQ(MainGame::CueSequenceIndex, 1);
+}
+
+TEST_F(CueTest, SequenceWithTooFewNamesNeverReadsPastThem) {
+    MainGame::PlayCueSequence({"a"}, {16, 16});
+    for (int i = 0; i < 5; ++i) MainGame::StepCueSequence(16);
+    EXPECT_EQ(MainGame::CueSequenceDelays, std::vector<int>{0});
+}
+
+TEST(DirectionFromAngleTest, ZeroIsUpAndQuarterTurnsGoClockwise) {
+    struct Case {
+        float Angle;
+        fw::Vector2 Expected;
+    } cases[] = {{0.0f, {0, -1}}, {std::numbers::pi_v<float> / 2, {1, 0}}, {std::numbers::pi_v<float>, {0, 1}},
+                 {-std::numbers::pi_v<float> / 2, {-1, 0}}};
+    for (const Case& c : cases) {
+        const fw::Vector2 v = MainGame::DirectionFromAngle(c.Angle);
+        EXPECT_NEAR(v.X, c.Expected.X, 1e-6f);
+        EXPECT_NEAR(v.Y, c.Expected.Y, 1e-6f);
+    }
+}
+
+// ---- On-screen pad and timed hint --------------------------------------------------------------
+
+class PadTest : public MainGameTest {
+protected:
+    void SetUp() override {
+        MainGameTest::SetUp();
+        using fw::Buttons;
+        for (Buttons b : {Buttons::A, Buttons::X, Buttons::Y, Buttons::B, Buttons::LeftShoulder, Buttons::Start,
+                          Buttons::Back, Buttons::DPadUp, Buttons::RightShoulder, Buttons::LeftTrigger,
+                          Buttons::RightTrigger}) {
+            fw::ButtonDefinition d;
+            d.Button = b;
+            d.Enabled = b == Buttons::A || b == Buttons::Start || b == Buttons::Back || b == Buttons::DPadUp;
+            fw::VirtualGamepad::ButtonDefinitions.push_back(d);
+        }
+        MainGame::PlayerInstance = std::make_shared<game::Player>();
+    }
+    static bool Enabled(fw::Buttons b) { return fw::VirtualGamepad::FindButton(b)->Enabled; }
+};
+
+TEST_F(PadTest, ButtonsFollowTheAbilitiesAndSomeStayOnForTheRun) {
+    using fw::Buttons;
+    game::Player& p = *MainGame::PlayerInstance;
+    p.HasTeleport = true;
+    p.HasDash = true;
+    p.Weapons.resize(2);
+    MainGame::UpdatePadButtons();
+    EXPECT_TRUE(Enabled(Buttons::LeftTrigger));
+    EXPECT_TRUE(Enabled(Buttons::RightTrigger));
+    EXPECT_TRUE(Enabled(Buttons::LeftShoulder));
+    EXPECT_TRUE(Enabled(Buttons::Y));
+    EXPECT_TRUE(Enabled(Buttons::RightShoulder));
+    EXPECT_FALSE(Enabled(Buttons::X));
+    EXPECT_FALSE(Enabled(Buttons::B));
+
+    // A new game: the teleport goes, the dash and weapon buttons stay enabled.
+    MainGame::PlayerInstance = std::make_shared<game::Player>();
+    MainGame::UpdatePadButtons();
+    EXPECT_FALSE(Enabled(Buttons::LeftTrigger));
+    EXPECT_FALSE(Enabled(Buttons::RightTrigger));
+    EXPECT_TRUE(Enabled(Buttons::LeftShoulder));
+    EXPECT_TRUE(Enabled(Buttons::Y));
+    EXPECT_TRUE(Enabled(Buttons::RightShoulder));
+    EXPECT_TRUE(Enabled(Buttons::A));
+
+    MainGame::PlayerInstance->HasThrow = true;
+    MainGame::UpdatePadButtons();
+    EXPECT_TRUE(Enabled(Buttons::B));
+}
+
+TEST_F(PadTest, TimedHintHighlightsBackUntilTheMapOpensOrTwentySecondsPass) {
+    MainGame::MapViewInstance = std::make_shared<game::MapView>();
+    MainGame::ShowTimedHint();
+    EXPECT_FLOAT_EQ(MainGame::MapViewInstance->Zoom, 2.0f);
+    EXPECT_TRUE(fw::VirtualGamepad::FindButton(fw::Buttons::Back)->Highlight);
+    for (int i = 0; i < 1249; ++i) MainGame::StepTimedHint(16);  // 19984 ms
+    EXPECT_TRUE(MainGame::TimedHintActive);
+    MainGame::StepTimedHint(16);
+    EXPECT_FALSE(MainGame::TimedHintActive);
+    EXPECT_FLOAT_EQ(MainGame::TimedHintTimer, 0.0f);
+    EXPECT_FALSE(fw::VirtualGamepad::FindButton(fw::Buttons::Back)->Highlight);
+
+    MainGame::ShowTimedHint();
+    MainGame::MapViewInstance->IsOpen = true;
+    MainGame::StepTimedHint(16);
+    EXPECT_FALSE(MainGame::TimedHintActive);
+}
+
+}  // namespace
