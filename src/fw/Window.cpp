@@ -100,6 +100,11 @@ void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, ti
 
 void Window::SwapBuffers() { SDL_GL_SwapWindow(window_); }
 
+void Window::MakeCurrent() {
+    if (SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_)) != 0)
+        Log::Line(std::string("The GL context could not be made current: ") + SDL_GetError());
+}
+
 uint32_t Window::Id() const { return SDL_GetWindowID(window_); }
 
 bool Window::HasFocus() const {

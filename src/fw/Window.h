@@ -37,6 +37,9 @@ public:
     void Resize(int width, int height);
     void SetTitle(const std::string& title);
     void SwapBuffers();
+    // Makes this window's context current again (after something else, such as an SDL renderer on
+    // another window, switched contexts).
+    void MakeCurrent();
     bool Headless() const { return headless_; }
     // SDL window id, to match window events.
     uint32_t Id() const;
