@@ -1,0 +1,107 @@
+// Runs the game binary headless from start-up to the title screen and looks at its screenshots
+// and its log.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "fw/Texture2D.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Picture {
+    int Width = 0, Height = 0;
+    std::vector<fw::Color> Pixels;
+    fw::Color At(int x, int y) const { return Pixels[static_cast<size_t>(y * Width + x)]; }
+    // Share of the pixels inside the rectangle that are not black.
+    double LitShare(const fw::Rectangle& r) const {
+        int lit = 0;
+        for (int y = r.Y; y < r.Y + r.Height; ++y)
+            for (int x = r.X; x < r.X + r.Width; ++x) {
+                const fw::Color c = At(x, y);
+                lit += (c.R + c.G + c.B) > 30;
+            }
+        return static_cast<double>(lit) / (r.Width * r.Height);
+    }
+};
+
+Picture Load(const fs::path& path) {
+    Picture p;
+    std::shared_ptr<fw::Texture2D> t = fw::Texture2D::FromFile(path.string(), path.string());
+    if (!t) return p;
+    p.Width = t->Width();
+    p.Height = t->Height();
+    p.Pixels = t->GetData();
+    return p;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class GameRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(EMBER_TEST_TMP) / "shell-game-run";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    // Runs the game; the exit code, or -1 when it did not exit normally.
+    int Run(const std::string& arguments) {
+        // Leaks inside the system's audio and GL drivers are not the game's: only the exit code counts.
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " " +
+                                    arguments + " > " + (dir_ / "out.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    fs::path dir_;
+};
+
+TEST_F(GameRunTest, StartsWithTheSplashAndReachesTheTitleScreen) {
+    const fs::path splash = dir_ / "splash.png";
+    const fs::path title = dir_ / "title.png";
+    const fs::path docs = dir_ / "docs";
+    // The content thread starts on update 201; --deterministic lets it finish before the next
+    // frame, so the title shows from about frame 240 once the fade has run.
+    const int code = Run("--headless --deterministic --seed 5 --frames 300 --documents " + docs.string() +
+                         " --screenshot-at 150:" + splash.string() + " --screenshot-at 300:" + title.string());
+    ASSERT_EQ(code, 0) << ReadAll(dir_ / "out.txt");
+
+    const Picture s = Load(splash);
+    const Picture t = Load(title);
+    ASSERT_EQ(s.Width, 1024);
+    ASSERT_EQ(s.Height, 768);
+    ASSERT_EQ(t.Width, 1024);
+    ASSERT_EQ(t.Height, 768);
+
+    const fw::Rectangle viewport(0, 0, 1024, 576);
+    // The splash: a black screen with the small figure and the loading text in its middle.
+    EXPECT_LT(s.LitShare(viewport), 0.05);
+    EXPECT_GT(s.LitShare(fw::Rectangle(472, 270, 80, 80)), 0.2);
+    // The title: the title level fills the picture.
+    EXPECT_GT(t.LitShare(viewport), 0.5);
+    // Nothing is drawn below the viewport on these screens.
+    EXPECT_LT(t.LitShare(fw::Rectangle(0, 600, 1024, 168)), 0.01);
+
+    const std::string log = ReadAll(docs / "game.log");
+    EXPECT_NE(log.find("content loaded"), std::string::npos) << log;
+    EXPECT_NE(log.find("splash done"), std::string::npos) << log;
+}
+
+TEST_F(GameRunTest, BadOptionIsRefusedWithUsage) {
+    EXPECT_EQ(Run("--no-such-option"), 2);
+    const std::string out = ReadAll(dir_ / "out.txt");
+    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+}
+
+}  // namespace
