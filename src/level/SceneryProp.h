@@ -17,6 +17,8 @@ class Texture2D;
 
 namespace game {
 
+class Player;
+
 class SceneryProp {
 public:
     SceneryProp();
@@ -60,6 +62,9 @@ public:
     void Draw(fw::SpriteBatch& batch);
     // Draws as Draw does with `at` in place of Position, even during a pause (the scenery editor).
     void DrawInEditor(fw::SpriteBatch& batch, fw::Vector2 at);
+    // A solid prop's answer to the player's box overlapping it after his vertical ("y") or
+    // horizontal ("x") move: he lands on it, bumps his head on it or is pushed out sideways.
+    void OnTouch(Player& player, const std::string& axis);
 
     // The parallax shift for a camera centre in a playfield of the given size in cells.
     static fw::Vector2 ParallaxShift(fw::Vector2 parallax, fw::Vector2 cameraPosition, int playfieldWidth,
