@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -13,9 +14,9 @@
 namespace fw {
 namespace {
 
-// Only the GL thread draws, applies passes and sets values that drawing reads, so plain statics
-// serve; the generation is what immediate-mode batches watch.
-uint64_t stateGeneration = 1;
+// Only the GL thread draws and applies passes; a value may be set while content loads elsewhere,
+// hence the atomic generation, which immediate-mode batches watch.
+std::atomic<uint64_t> stateGeneration{1};
 std::weak_ptr<Effect> lastAppliedEffect;
 int lastAppliedPass = 0;
 uint64_t lastApplyGeneration = 0;

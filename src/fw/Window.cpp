@@ -11,7 +11,7 @@
 namespace fw {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
-    if (options.Headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (options.Headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
 
