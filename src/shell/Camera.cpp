@@ -62,8 +62,8 @@ void Camera::Update(fw::Vector2 follow, const std::optional<fw::Rectangle>& play
     Position = Position + (goal - Position) * FollowSmoothing;
 
     const float zoomGoal = ZoomTarget != 0.0f ? ZoomTarget : Zoom;
-    CurrentZoom = static_cast<float>(static_cast<double>(CurrentZoom) +
-                                     (static_cast<double>(zoomGoal) - CurrentZoom) * static_cast<double>(ZoomSmoothing));
+    const double current = CurrentZoom;
+    CurrentZoom = static_cast<float>(current + (static_cast<double>(zoomGoal) - current) * ZoomSmoothing);
 
     // A zoom of 0 would put the view at infinity; such a zoom only comes from SetView.
     const double zoom = CurrentZoom != 0.0f ? static_cast<double>(CurrentZoom) : 1.0;

@@ -254,7 +254,14 @@ MainGame::MainGame() {
 MainGame::~MainGame() {
     if (std::shared_ptr<SplashScreen> splash = SplashScreen::Existing()) splash->JoinLoadThread();
     JoinLevelLoad();
-    if (instance_ == this) instance_ = nullptr;
+    if (instance_ == this) {
+        // The framework objects these point into go with this game.
+        instance_ = nullptr;
+        Graphics = nullptr;
+        Content = nullptr;
+        if (VirtualResolutionInstance && VirtualResolutionInstance->Game == this)
+            VirtualResolutionInstance->Game = nullptr;
+    }
 }
 
 // ---- Framework slots ----------------------------------------------------------------------------

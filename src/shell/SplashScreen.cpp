@@ -114,9 +114,9 @@ void SplashScreen::Draw(fw::SpriteBatch& batch) {
             const std::string lines[2] = {text::TextContentFailed, text::TextSeeLog};
             for (int i = 0; i < 2; ++i) {
                 const fw::Vector2 size = MainGame::MainFont->MeasureString(lines[i]);
-                batch.DrawString(MainGame::MainFont, lines[i], fw::Vector2(640.0f, 300.0f + 60.0f * static_cast<float>(i)),
-                                 fw::Color::White(), 0.0f, fw::Vector2(size.X / 2.0f, 0.0f), 1.0f,
-                                 fw::SpriteEffects::None, 100.0f);
+                const fw::Vector2 at(640.0f, 300.0f + 60.0f * static_cast<float>(i));
+                batch.DrawString(MainGame::MainFont, lines[i], at, fw::Color::White(), 0.0f,
+                                 fw::Vector2(size.X / 2.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 100.0f);
             }
         } else {
             const std::string text = LoadingText::ForCounter(DrawCount);

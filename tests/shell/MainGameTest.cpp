@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "fw/ContentManager.h"
 #include "fw/VirtualGamepad.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
@@ -105,6 +106,8 @@ TEST_F(MainGameTest, TwoRequestsInOneFrameAreServedOnceWithTheLastScreen) {
 }
 
 TEST_F(MainGameTest, PendingLevelNameStartsOneLoadThatClearsTheFlags) {
+    fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
+    MainGame::Content = &content;
     MainGame::GameplayIdle = true;
     MainGame::NextLevelName = game::levelname::LevelNameTitle;
     MainGame::NextEntryId = -1;
@@ -114,6 +117,7 @@ TEST_F(MainGameTest, PendingLevelNameStartsOneLoadThatClearsTheFlags) {
     EXPECT_FALSE(MainGame::SwitchPending);
     ASSERT_NE(MainGame::CurrentLevel, nullptr);
     EXPECT_EQ(MainGame::CurrentLevelName(), game::levelname::LevelNameTitle);
+    MainGame::Content = nullptr;
 }
 
 TEST_F(MainGameTest, ALoadThatCannotBuildItsLevelKeepsThePreviousOne) {
