@@ -154,13 +154,15 @@ SdlScene& Sdl() {
         SDL_GetRendererInfo(o->renderer, &info);
         o->name = info.name;
         std::vector<fw::Color> px = SheetPixels();
-        o->sheet = SDL_CreateTexture(o->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, SheetSize, SheetSize);
+        o->sheet =
+            SDL_CreateTexture(o->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, SheetSize, SheetSize);
         SDL_UpdateTexture(o->sheet, nullptr, px.data(), SheetSize * 4);
         // The sheet is premultiplied, as ours is: blend it the same way.
         SDL_BlendMode premultiplied = SDL_ComposeCustomBlendMode(
             SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
             SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-        if (SDL_SetTextureBlendMode(o->sheet, premultiplied) != 0) SDL_SetTextureBlendMode(o->sheet, SDL_BLENDMODE_BLEND);
+        if (SDL_SetTextureBlendMode(o->sheet, premultiplied) != 0)
+            SDL_SetTextureBlendMode(o->sheet, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(o->sheet, SDL_ScaleModeNearest);
         o->target = SDL_CreateTexture(o->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, TargetWidth,
                                       TargetHeight);

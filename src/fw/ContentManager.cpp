@@ -69,7 +69,8 @@ std::shared_ptr<Texture2D> ContentManager::LoadTexture(const std::string& assetN
         if (std::filesystem::is_regular_file(path, ec)) texture = Texture2D::FromFile(assetName, path);
         if (!texture)
             ReportOnce("texture:" + assetName,
-                       "Content: texture " + assetName + " missing or unreadable (" + path + "); drawing a placeholder");
+                       "Content: texture " + assetName + " missing or unreadable (" + path +
+                           "); drawing a placeholder");
     }
     if (!texture) texture = Texture2D::Placeholder(assetName);
     std::lock_guard lock(mutex_);

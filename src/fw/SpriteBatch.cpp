@@ -144,7 +144,8 @@ void SpriteBatch::Submit(const Texture2D* texture, Vector2 position, const std::
     if (destination) {
         size = {static_cast<float>(destination->Width), static_cast<float>(destination->Height)};
         // The origin is given in source pixels; it stretches with the sprite.
-        origin = {origin.X * size.X / static_cast<float>(src.Width), origin.Y * size.Y / static_cast<float>(src.Height)};
+        origin = {origin.X * size.X / static_cast<float>(src.Width),
+                  origin.Y * size.Y / static_cast<float>(src.Height)};
     } else {
         size = {static_cast<float>(src.Width) * scale.X, static_cast<float>(src.Height) * scale.Y};
         origin = origin * scale;
@@ -334,8 +335,9 @@ void SpriteBatch::EnsureGl() {
 
     glGenSamplers(4, samplers_);
     for (int i = 0; i < 4; ++i) {
-        bool linear = i == static_cast<int>(SamplerState::LinearClamp) || i == static_cast<int>(SamplerState::LinearWrap);
-        bool wrap = i == static_cast<int>(SamplerState::PointWrap) || i == static_cast<int>(SamplerState::LinearWrap);
+        auto state = static_cast<SamplerState>(i);
+        bool linear = state == SamplerState::LinearClamp || state == SamplerState::LinearWrap;
+        bool wrap = state == SamplerState::PointWrap || state == SamplerState::LinearWrap;
         glSamplerParameteri(samplers_[i], GL_TEXTURE_MIN_FILTER, linear ? GL_LINEAR : GL_NEAREST);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_MAG_FILTER, linear ? GL_LINEAR : GL_NEAREST);
         glSamplerParameteri(samplers_[i], GL_TEXTURE_WRAP_S, wrap ? GL_REPEAT : GL_CLAMP_TO_EDGE);

@@ -27,7 +27,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
     if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.FullScreen && !options.Headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (!options.Headless) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+    // No high-DPI drawable: window coordinates of mouse events then equal drawable pixels.
 
     int w = options.Width > 0 ? options.Width : 1024;
     int h = options.Height > 0 ? options.Height : 768;

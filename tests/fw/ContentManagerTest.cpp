@@ -91,8 +91,9 @@ TEST(ContentManager, FontsAndEffectsComeFromTheirFiles) {
     std::filesystem::create_directories(dir.Path() / "Fonts");
     std::filesystem::create_directories(dir.Path() / "Effects");
     std::ofstream(dir.Path() / "Fonts" / "Main.font") << "face=DejaVuSansMono.ttf size=18\n";
-    std::ofstream(dir.Path() / "Effects" / "Two.fx") << "out vec4 FragColor;\n// pass 0\nvoid main() { FragColor = "
-                                                        "vec4(1.0); }\n// pass 1\nvoid main() { FragColor = vec4(0.0); }\n";
+    std::ofstream(dir.Path() / "Effects" / "Two.fx")
+        << "out vec4 FragColor;\n// pass 0\nvoid main() { FragColor = vec4(1.0); }\n"
+           "// pass 1\nvoid main() { FragColor = vec4(0.0); }\n";
     ContentManager content(dir.Path().string());
     auto font = content.Load<fw::SpriteFont>("Fonts/Main");
     ASSERT_TRUE(font);

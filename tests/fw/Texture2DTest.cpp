@@ -39,7 +39,8 @@ TEST(Texture2D, PngIsPremultipliedAtLoad) {
 
 TEST(Texture2D, BadImageDataGivesNoTextureAndOneLine) {
     fwtest::LogCapture log;
-    const unsigned char garbage[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    const unsigned char garbage[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                     13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
     EXPECT_FALSE(fw::Texture2D::FromImageBytes("junk", garbage, sizeof garbage));
     // A PNG header announcing 100000 x 100000 pixels is refused before decoding.
     unsigned char huge[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
