@@ -8,6 +8,7 @@
 #include "level/Level.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
+#include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -32,7 +33,10 @@ void LevelLoadJob::Run() {
         MainGame::ThrownObjects.clear();
         MainGame::CutsceneSprites.clear();
         level = Level::Load(LevelName);
-        if (!level) fw::Log::Line("level load: " + LevelName + " could not be built; the previous level stays");
+        if (level)
+            fw::Log::Line(log::LogLevelLoaded + level->Name);
+        else
+            fw::Log::Line("level load: " + LevelName + " could not be built; the previous level stays");
     } catch (const std::exception& e) {
         fw::Log::Line("level load: " + LevelName + " failed: " + e.what());
         level.reset();

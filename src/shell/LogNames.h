@@ -11,6 +11,7 @@ inline constexpr const char* LogContentDone = "content loaded";
 inline constexpr const char* LogSplashDone = "splash done";
 inline constexpr const char* LogContentFailed = "content thread failed: ";
 inline constexpr const char* LogDevStart = "dev start";
+inline constexpr const char* LogLevelLoaded = "level loaded: ";
 
 // --- save slots, settings, achievements file, loot ---
 inline constexpr const char* LogSaveFailed = "save failed: ";
@@ -34,5 +35,13 @@ inline constexpr const char* LogHealthDrop2 = "health drop 2";
 inline constexpr const char* LogHealthDrop1A = "health drop 1a";
 inline constexpr const char* LogHealthDrop1B = "health drop 1b";
 inline constexpr const char* LogHealthDrop1C = "health drop 1c";
+
+// --- the player ---
+inline constexpr const char* LogPlayerLadderJump = "player: ladder jump";
+inline constexpr const char* LogPlayerNoHealth = "player: health ran out";
+inline constexpr const char* LogPlayerLeftPlayfield = "player: left the playfield";
+inline constexpr const char* LogPlayerRespawnLoad = "player: respawn reloads the checkpoint level ";
+inline constexpr const char* LogPlayerRespawnInPlace = "player: no checkpoint level to reload, respawning in place";
+inline constexpr const char* LogPlayerGameOver = "player: game over";
 
 }  // namespace game::log

@@ -98,6 +98,22 @@ TEST_F(GameRunTest, StartsWithTheSplashAndReachesTheTitleScreen) {
     EXPECT_NE(log.find("splash done"), std::string::npos) << log;
 }
 
+TEST_F(GameRunTest, ConfirmOnTheTitleStartsPlayOnTheStartLevel) {
+    const fs::path script = dir_ / "input.txt";
+    std::ofstream(script) << "# confirm once the title has faded in\n300 key tap Enter\n";
+    const fs::path docs = dir_ / "docs";
+    ASSERT_EQ(Run("--headless --deterministic --frames 310 --documents " + docs.string() + " --input " +
+                  script.string()),
+              0)
+        << ReadAll(dir_ / "out.txt");
+    const std::string log = ReadAll(docs / "game.log");
+    const size_t title = log.find("level loaded: title.tmx");
+    const size_t start = log.find("level loaded: start.tmx");
+    ASSERT_NE(title, std::string::npos) << log;
+    ASSERT_NE(start, std::string::npos) << log;
+    EXPECT_LT(title, start);
+}
+
 TEST_F(GameRunTest, BadOptionIsRefusedWithUsage) {
     EXPECT_EQ(Run("--no-such-option"), 2);
     const std::string out = ReadAll(dir_ / "out.txt");
