@@ -52,7 +52,9 @@ std::string ReadAll(const fs::path& path) {
 class GameRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::path(EMBER_TEST_TMP) / "shell-game-run";
+        // One folder per test: CTest runs the tests of this file side by side.
+        dir_ = fs::path(EMBER_TEST_TMP) /
+               (std::string("shell-game-run-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
