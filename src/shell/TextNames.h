@@ -16,6 +16,7 @@ inline constexpr const char* TextMapHintFirst = "New places on the map";
 inline constexpr const char* TextMapHintSecond = "Press Back";
 // Title screen until its menu exists
 inline constexpr const char* TextTitlePrompt = "Press Enter to start";
+inline constexpr const char* TextTitlePromptContinue = "Press Enter for a new game, C to continue";
 // Shown when the shared content cannot be loaded
 inline constexpr const char* TextContentFailed = "The game's content could not be loaded.";
 inline constexpr const char* TextSeeLog = "See the log for details.";
@@ -52,5 +53,11 @@ inline constexpr const char* TextObjective64 = "Search the archive";
 inline constexpr const char* TextObjective65 = "Defeat the core guardian";
 inline constexpr const char* TextObjective70 = "Return to the workshop";
 inline constexpr const char* TextObjective71 = "Go home";
+
+// --- the player ---
+inline constexpr const char* TextExtraLife = "Extra life!";
+inline constexpr const char* TextExtraLifeUnlimited = "Extra life (lives are unlimited)";
+inline constexpr const char* TextLastLife = "Last life!";
+inline constexpr const char* TextLowHealth = "Health low!";
 
 }  // namespace game::text

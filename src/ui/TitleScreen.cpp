@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "fw/Keyboard.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "gameplay/GameplayScreen.h"
@@ -13,6 +14,7 @@
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/SlotSummary.h"
 #include "shell/TextNames.h"
 #include "shell/VirtualResolution.h"
 
@@ -31,12 +33,41 @@ TitleScreen::TitleScreen(MainGame* owner) : Screen(owner) {}
 
 void TitleScreen::Update(const fw::GameTime&) {
     MainGame::PlayRunning = false;
+    // The slot summaries are read once the shared content (player, records) is in place.
+    if (!SummariesRead && MainGame::ContentLoaded) {
+        MainGame::LoadProgress();
+        SummariesRead = true;
+    }
     ++Frames;
     // Keep the title level framed behind the text.
     if (MainGame::CameraInstance) MainGame::CameraInstance->Update(fw::Vector2(0.0f, 0.0f));
     // A tap on the picture starts too; taps on the pad below it do not.
     if (InputState::ConfirmPressed() || (InputState::TouchReleased() && InputState::TouchPositions().Y < 720.0f))
         StartNewGame();
+    else if (ContinueKeyPressed() && MainGame::SlotSummaries[0].Exists)
+        ContinueSlot();
+}
+
+bool TitleScreen::ContinueKeyPressed() {
+    const bool down = fw::Keyboard::GetState().IsKeyDown(fw::Keys::C);
+    const bool pressed = down && !continueKeyWasDown_;
+    continueKeyWasDown_ = down;
+    return pressed;
+}
+
+void TitleScreen::ContinueSlot() {
+    if (!MainGame::PlayerInstance || !MainGame::ProgressRecordInstance) return;
+    MainGame::CurrentSlot = 1;
+    MainGame::LoadFailed = false;
+    MainGame::LoadSlot();
+    if (MainGame::LoadFailed) {
+        MainGame::SetAsideDamagedSlot(1);
+        MainGame::LoadFailed = false;
+        return;
+    }
+    MainGame::NextLevelName = MainGame::ProgressRecordInstance->CheckpointLevel;
+    MainGame::NextEntryId = -1;
+    if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
 }
 
 void TitleScreen::StartNewGame() {
@@ -75,7 +106,8 @@ void TitleScreen::Draw(fw::SpriteBatch& batch) {
                          fw::Vector2(size.X / 2.0f, 0.0f), 3.0f, fw::SpriteEffects::None, 0.5f);
     }
     if (MainGame::MainFont && Frames % 60 < 40) {
-        const std::string prompt = text::TextTitlePrompt;
+        const std::string prompt =
+            MainGame::SlotSummaries[0].Exists ? text::TextTitlePromptContinue : text::TextTitlePrompt;
         const fw::Vector2 size = MainGame::MainFont->MeasureString(prompt);
         batch.DrawString(MainGame::MainFont, prompt, fw::Vector2(640.0f, 440.0f), fw::Color::White(), 0.0f,
                          fw::Vector2(size.X / 2.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 0.5f);

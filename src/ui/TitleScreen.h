@@ -20,11 +20,19 @@ public:
 
     // Resets the progress and the player for a new game and asks for the start level.
     void StartNewGame();
+    // Continues the first slot from its checkpoint. A slot that fails to load is set aside and
+    // shows as empty; the title stays.
+    void ContinueSlot();
 
     // Frames shown, for the prompt's blink.
     int Frames = 0;
 
+    // The slot summaries have been read since the shared content arrived.
+    bool SummariesRead = false;
+
 private:
+    bool ContinueKeyPressed();
+    bool continueKeyWasDown_ = false;
     static std::shared_ptr<TitleScreen> instance_;
 };
 

@@ -1,0 +1,106 @@
+// A slot saved by one headless run of the game is continued by the next with the same values.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "fw/Storage.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SaveContinueRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(EMBER_TEST_TMP) / "shell-save-continue";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "docs");
+        fw::Storage::SetDocumentsFolder((dir_ / "docs").string());
+        slotPath_ = game::SaveFolder::SlotPath(1);
+        std::ofstream(dir_ / "input.txt") << "# continue the first slot once the title shows\n300 key tap C\n";
+    }
+    void TearDown() override { fw::Storage::SetDocumentsFolder(""); }
+
+    int Run() {
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+                                    " --headless --frames 340 --seed 3 --documents " + (dir_ / "docs").string() +
+                                    " --input " + (dir_ / "input.txt").string() + " > " +
+                                    (dir_ / "out.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    game::SlotData ReadSlot() {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(fw::Storage::ReadAllBytes(slotPath_, bytes));
+        game::SlotReadResult r = game::SlotFile::Read(bytes, game::SavePassphrase::Get());
+        EXPECT_TRUE(r.Verified()) << r.Error;
+        return r.Data;
+    }
+
+    fs::path dir_;
+    std::string slotPath_;
+};
+
+TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
+    game::SlotData seed;
+    seed.Summary = {"seeded", "0:10:00", "7%", "7", "12", "9", "3"};
+    seed.PlayMinutes = 10;
+    seed.Lives = 7;
+    seed.Money = 321;
+    seed.MaxHealth = 12;
+    seed.MaxEnergy = 9;
+    seed.MaxThrowables = 3;
+    seed.HasDash = true;
+    seed.CheckpointLevel = "start.tmx";
+    seed.StoryProgress = 5;
+    seed.MoneyCollected = 400;
+    seed.VisitedLevels = {"start.tmx"};
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
+
+    ASSERT_EQ(Run(), 0) << ReadText(dir_ / "out.txt");
+    const game::SlotData first = ReadSlot();
+    // The first run wrote the slot itself: its summary date is the run's, not the seeded text.
+    EXPECT_NE(first.Summary[0], "seeded") << ReadText(dir_ / "docs" / "game.log");
+    EXPECT_EQ(first.Lives, 7);
+    EXPECT_EQ(first.Money, 321);
+    EXPECT_EQ(first.MaxHealth, 12);
+    EXPECT_EQ(first.MaxEnergy, 9);
+    EXPECT_TRUE(first.HasDash);
+    EXPECT_EQ(first.StoryProgress, 5);
+    EXPECT_EQ(first.MoneyCollected, 400);
+    EXPECT_EQ(first.CheckpointLevel, "start.tmx");
+
+    ASSERT_EQ(Run(), 0) << ReadText(dir_ / "out.txt");
+    const game::SlotData second = ReadSlot();
+    EXPECT_EQ(second.Lives, first.Lives);
+    EXPECT_EQ(second.Money, first.Money);
+    EXPECT_EQ(second.MaxHealth, first.MaxHealth);
+    EXPECT_EQ(second.MaxEnergy, first.MaxEnergy);
+    EXPECT_EQ(second.MaxThrowables, first.MaxThrowables);
+    EXPECT_EQ(second.HasDash, first.HasDash);
+    EXPECT_EQ(second.StoryProgress, first.StoryProgress);
+    EXPECT_EQ(second.MoneyCollected, first.MoneyCollected);
+    EXPECT_EQ(second.CheckpointLevel, first.CheckpointLevel);
+    EXPECT_EQ(second.VisitedLevels, first.VisitedLevels);
+    // Play time only grows across the two runs.
+    EXPECT_GE(second.PlayHours * 3600 + second.PlayMinutes * 60 + second.PlaySeconds,
+              first.PlayHours * 3600 + first.PlayMinutes * 60 + first.PlaySeconds);
+}
+
+}  // namespace
