@@ -4,4 +4,14 @@ namespace game {
 
 ChargeGun::ChargeGun() = default;
 
+void ChargeGun::CancelCharge() {
+    GlowFrame = -1;
+    StopCharge();
+}
+
+void ChargeGun::StopCharge() {
+    ChargeTime = 0.0f;
+    ChargingCueStarted = false;
+}
+
 }  // namespace game

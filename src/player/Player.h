@@ -5,16 +5,19 @@
 #include <memory>
 #include <vector>
 
+#include "fw/GameTime.h"
 #include "fw/Math.h"
 
 namespace fw {
 class Cue;
+class SpriteBatch;
 class Texture2D;
 }  // namespace fw
 
 namespace game {
 
 class ChargeGun;
+class CollisionGrid;
 class Weapon;
 
 class Player {
@@ -36,6 +39,17 @@ public:
     void LoadSpriteSet();
     // Developer start: every weapon and ability.
     void GiveAllWeapons();
+
+    // One frame of the player: timers, the state of the frame, free control and the shared tail.
+    void Update(const fw::GameTime& gameTime);
+    // A hit of `damage` of kind 0 (normal) or 1 (shock); knock (0, 0) asks for the default knock-back.
+    void TakeDamage(int damage, int kind, fw::Vector2 knock);
+    // A collected pickup of kind 0..7 and size class 0..2.
+    void CollectPickup(int kind, int size);
+    // The body in its current pose, the beacon, the weapon in hand and the afterimages.
+    void Draw(fw::SpriteBatch& batch);
+    // The developer breadcrumb trail.
+    void DrawTrail(fw::SpriteBatch& batch);
 
     std::vector<std::shared_ptr<Weapon>> Weapons;
     std::shared_ptr<Weapon> CurrentWeapon;
@@ -169,6 +183,27 @@ public:
     int EnergyBoostFrame = 0;
     int EnergyBoostFrameTimer = 0;
     int SkidCueCooldown = 0;
+
+    // Axis literals handed to the touch operations of objects and props.
+    static constexpr const char* AxisVertical = "y";
+    static constexpr const char* AxisHorizontal = "x";
+
+private:
+    void FreeControl(int ms, const fw::GameTime& gameTime);
+    void Movement(int ms);
+    void DialogueWalk(int ms);
+    void CollisionPhase(int ms);
+    void VerticalPass(const CollisionGrid& grid, int c0, int c1, int r0, int r1);
+    void HorizontalPass(const CollisionGrid& grid, int c0, int c1, int r0, int r1);
+    void Land(const CollisionGrid& grid, float floorY, bool dustBeforeSnap);
+    void LeaveLadderTurningAway(const CollisionGrid& grid);
+    bool Jumps();
+    void Actions(int ms);
+    void ClosingChecks(const fw::GameTime& gameTime);
+    void StepArmAngle();
+    void SharedTail(int ms);
+    void SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wallSlide);
+    void RespawnInPlace();
 };
 
 }  // namespace game

@@ -5,4 +5,8 @@ namespace game {
 Weapon::Weapon() = default;
 Weapon::~Weapon() = default;
 
+void Weapon::Update(const fw::GameTime&) {}
+
+void Weapon::Draw(fw::SpriteBatch&) {}
+
 }  // namespace game

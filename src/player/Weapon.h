@@ -1,12 +1,27 @@
 // Base of the player's weapons: the ten list weapons and the special charge gun.
 #pragma once
 
+#include <string>
+
+#include "fw/GameTime.h"
+
+namespace fw {
+class SpriteBatch;
+}
+
 namespace game {
 
 class Weapon {
 public:
     Weapon();
     virtual ~Weapon();
+
+    // One frame of the weapon in hand; it reads the fire inputs itself.
+    virtual void Update(const fw::GameTime& gameTime);
+    // The weapon body beside the player, inside the level pass.
+    virtual void Draw(fw::SpriteBatch& batch);
+
+    std::string Name;  // shown by the weapon wheel
 };
 
 }  // namespace game

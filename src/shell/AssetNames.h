@@ -76,4 +76,21 @@ inline constexpr const char* AssetDecorFolder = "decor/";
 inline constexpr const char* AssetSceneryPreview = "props/preview";
 inline constexpr const char* AssetDecorPreview = "decor/preview";
 
+// The player's sheets: the six of a sprite set (A standard, B alternative) and the four shared ones
+inline constexpr const char* AssetPlayerBodyA = "player/body_a";
+inline constexpr const char* AssetPlayerBodyB = "player/body_b";
+inline constexpr const char* AssetPlayerRespawnA = "player/respawn_a";
+inline constexpr const char* AssetPlayerRespawnB = "player/respawn_b";
+inline constexpr const char* AssetPlayerTeleportA = "player/teleport_a";
+inline constexpr const char* AssetPlayerTeleportB = "player/teleport_b";
+inline constexpr const char* AssetPlayerHazardA = "player/hazard_a";
+inline constexpr const char* AssetPlayerHazardB = "player/hazard_b";
+inline constexpr const char* AssetPlayerRewardA = "player/reward_a";
+inline constexpr const char* AssetPlayerRewardB = "player/reward_b";
+inline constexpr const char* AssetPlayerFlame = "player/flame";
+inline constexpr const char* AssetPlayerShock = "player/shock";
+inline constexpr const char* AssetPlayerBeacon = "player/beacon";
+inline constexpr const char* AssetPlayerExtra = "player/extra";
+inline constexpr const char* AssetPlayerItemIcons = "player/item_icons";
+
 }  // namespace game::asset

@@ -16,4 +16,31 @@ inline constexpr const char* CueLoopBoss = "loop_boss";
 // --- loot drops ---
 inline constexpr const char* CueLootObject = "loot_object";
 
+// --- the player ---
+inline constexpr const char* CuePlayerHover = "player_hover";
+inline constexpr const char* CuePlayerWallSlide = "player_wallslide";
+inline constexpr const char* CuePlayerLand = "player_land";
+inline constexpr const char* CuePlayerDash = "player_dash";
+inline constexpr const char* CuePlayerSkid = "player_skid";
+inline constexpr const char* CuePlayerJump = "player_jump";
+inline constexpr const char* CuePlayerHazard = "player_hazard";
+inline constexpr const char* CuePlayerWheel = "player_wheel";
+inline constexpr const char* CuePlayerAlarm = "player_alarm";
+inline constexpr const char* CuePlayerStep = "player_step";
+inline constexpr const char* CuePlayerWarpArrive = "player_warp_arrive";
+inline constexpr const char* CuePlayerWarpLand = "player_warp_land";
+inline constexpr const char* CuePlayerRespawn = "player_respawn";
+inline constexpr const char* CuePlayerFootstep1 = "player_foot1";
+inline constexpr const char* CuePlayerFootstep2 = "player_foot2";
+inline constexpr const char* CuePlayerThrow = "player_throw";
+inline constexpr const char* CuePlayerDrop = "player_drop";
+inline constexpr const char* CuePlayerTeleport = "player_teleport";
+inline constexpr const char* CuePlayerBeacon = "player_beacon";
+inline constexpr const char* CuePlayerExtraLife = "player_extra_life";
+inline constexpr const char* CuePlayerShock = "player_shock";
+inline constexpr const char* CuePlayerHurt = "player_hurt";
+inline constexpr const char* CuePlayerPickup = "player_pickup";
+inline constexpr const char* CueWheelTick = "wheel_tick";
+inline constexpr const char* CueWheelClose = "wheel_close";
+
 }  // namespace game::cue

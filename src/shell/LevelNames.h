@@ -47,4 +47,10 @@ inline constexpr const char* LevelNameProgress64Room = "archive.tmx";
 inline constexpr const char* LevelNameBoss85Room = "core_boss.tmx";
 inline constexpr const char* LevelNameWarpRoom8 = "warp_8.tmx";
 
+// --- the player ---
+// Given to the current level's name by a death, so the respawn reloads the checkpoint level.
+inline constexpr const char* LevelNameDeathMarker = "<fallen>";
+// The level whose capture carries the captured player off to the left.
+inline constexpr const char* LevelNameCaptureSlide = "capture.tmx";
+
 }  // namespace game::levelname

@@ -1,0 +1,527 @@
+#include "player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+
+#include "combat/Pickup.h"
+#include "fw/ContentManager.h"
+#include "fw/GameTime.h"
+#include "fw/KeyboardState.h"
+#include "level/CollisionValues.h"
+#include "level/Level.h"
+#include "player/AutoGun.h"
+#include "player/ChargeGun.h"
+#include "player/ScatterGun.h"
+#include "player/BeamGun.h"
+#include "shell/InputState.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+using fw::Keys;
+using game::InputState;
+using game::MainGame;
+using game::Player;
+namespace collision = game::collision;
+
+namespace {
+
+constexpr Keys Left = Keys::Left;
+constexpr Keys Right = Keys::Right;
+constexpr Keys Up = Keys::Up;
+constexpr Keys Down = Keys::Down;
+constexpr Keys Jump = Keys::Z;
+
+// A small room: solid floor on row 8 across the grid, open above, 12 x 12 cells.
+class PlayerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainGame::ResetSharedState();
+        MainGame::SwitchPending = false;
+        MainGame::DevelopmentFlag = true;
+        MainGame::LevelTime = 1000.0f;
+        InputState::Initialize();
+        InputState::CurrentKeyboardState = fw::KeyboardState();
+        InputState::PreviousKeyboardState = fw::KeyboardState();
+        InputState::CurrentPadState = fw::GamePadState();
+        InputState::PreviousPadState = fw::GamePadState();
+        level = std::make_shared<game::Level>();
+        level->Name = "room.tmx";
+        level->Collision = game::CollisionGrid(12, 12);
+        for (int c = 0; c < 12; ++c) level->Collision.Set(8, c, collision::Solid);
+        level->PlayfieldColumn = 0;
+        level->PlayfieldRow = 0;
+        level->PlayfieldWidth = 12;
+        level->PlayfieldHeight = 12;
+        MainGame::CurrentLevel = level;
+        player = std::make_shared<Player>();
+        MainGame::PlayerInstance = player;
+        player->Position = {256.0f, 448.0f};  // standing on row 8
+    }
+    void TearDown() override {
+        MainGame::PlayerInstance.reset();
+        MainGame::CurrentLevel.reset();
+        MainGame::ProgressRecordInstance.reset();
+        MainGame::Content = nullptr;
+        MainGame::ResetSharedState();
+    }
+
+    // One update with these keys down (the previous frame's keys become the previous state).
+    void Frame(std::initializer_list<Keys> keys = {}) {
+        InputState::PreviousKeyboardState = InputState::CurrentKeyboardState;
+        InputState::CurrentKeyboardState = fw::KeyboardState(keys);
+        fw::GameTime time;
+        time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+        player->Update(time);
+    }
+    void Frames(int n, std::initializer_list<Keys> keys = {}) {
+        for (int i = 0; i < n; ++i) Frame(keys);
+    }
+    void Settle() { Frames(3); }
+
+    std::shared_ptr<game::Level> level;
+    std::shared_ptr<Player> player;
+};
+
+TEST_F(PlayerTest, ShippedPlayerStartsBareAndDeveloperPlayerOwnsEverything) {
+    EXPECT_TRUE(player->Weapons.empty());
+    EXPECT_EQ(player->CurrentWeapon, nullptr);
+    EXPECT_EQ(player->ChargeGun, nullptr);
+    EXPECT_EQ(player->Health, 15);
+    EXPECT_EQ(player->MaxHealth, 21);
+    EXPECT_EQ(player->Lives, 5);
+    EXPECT_FALSE(player->HasDash);
+
+    MainGame::DevelopmentFlag = false;
+    Player dev;
+    ASSERT_EQ(dev.Weapons.size(), 10u);
+    EXPECT_NE(dynamic_cast<game::ScatterGun*>(dev.Weapons.front().get()), nullptr);
+    EXPECT_NE(dynamic_cast<game::BeamGun*>(dev.Weapons.back().get()), nullptr);
+    EXPECT_EQ(dev.CurrentWeapon, dev.Weapons.front());
+    EXPECT_NE(dev.ChargeGun, nullptr);
+    EXPECT_EQ(dev.JumpAbility, 0);
+    EXPECT_EQ(dev.Health, 30);
+    EXPECT_EQ(dev.MaxThrowables, 3);
+    EXPECT_EQ(dev.Lives, 15);
+    EXPECT_TRUE(dev.HasDash && dev.HasThrow && dev.HasTeleport && dev.HasChargeShot);
+}
+
+TEST_F(PlayerTest, BoundsTruncateTowardZero) {
+    const struct {
+        float X, Y;
+        int Left, Top;
+    } cases[] = {{-0.5f, 0.0f, 8, 0}, {0.5f, 0.0f, 8, 0}, {10.9f, -3.7f, 18, -3}, {-10.9f, 5.2f, -2, 5}};
+    for (const auto& c : cases) {
+        player->Position = {c.X, c.Y};
+        EXPECT_EQ(player->Bounds(), fw::Rectangle(c.Left, c.Top, 48, 64)) << c.X;
+    }
+}
+
+TEST_F(PlayerTest, StandsOnTheFloorWithGraceTime) {
+    Settle();
+    EXPECT_TRUE(player->OnGround);
+    EXPECT_FLOAT_EQ(player->Position.Y, 448.0f);
+    EXPECT_FLOAT_EQ(player->CoyoteTimer, 100.0f);
+    EXPECT_FLOAT_EQ(player->FallTerm, 1.0f);
+}
+
+TEST_F(PlayerTest, RunAcceleratesToTheCapAndFrictionStops) {
+    Settle();
+    Frames(4, {Right});
+    EXPECT_FLOAT_EQ(player->Velocity.X, 2.0f);
+    Frames(20, {Right});
+    EXPECT_FLOAT_EQ(player->Velocity.X, 6.0f);
+    EXPECT_EQ(player->Facing, 1);
+    Frames(11);
+    EXPECT_FLOAT_EQ(player->Velocity.X, 0.5f);
+    Frame();
+    EXPECT_FLOAT_EQ(player->Velocity.X, 0.0f);
+    Frame({Left});
+    EXPECT_EQ(player->Facing, -1);
+    EXPECT_EQ(player->TurnFrame, 0);
+}
+
+TEST_F(PlayerTest, GroundJumpRisesTwentyFiveFramesWhileHeld) {
+    Settle();
+    Frame({Jump});
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -21.0f);
+    EXPECT_FLOAT_EQ(player->FallTerm, 8.5f);
+    int rising = 0;
+    float y = player->Position.Y;
+    for (int i = 0; i < 40; ++i) {
+        Frame({Jump});
+        if (player->Position.Y < y) ++rising;
+        else break;
+        y = player->Position.Y;
+    }
+    EXPECT_EQ(rising, 25);
+}
+
+TEST_F(PlayerTest, ReleaseCutsTheRiseToSixteen) {
+    Settle();
+    Frame({Jump});
+    Frame({Jump});
+    Frame();
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -16.0f);
+}
+
+TEST_F(PlayerTest, GraceTimeAllowsALateJumpAndIsNotUsedUp) {
+    const struct {
+        float Grace;
+        bool Jumps;
+    } cases[] = {{100.0f, true}, {20.0f, true}, {16.0f, false}, {0.0f, false}};
+    for (const auto& c : cases) {
+        player->Position = {256.0f, 100.0f};  // in the air
+        player->Velocity = {0.0f, 0.0f};
+        player->OnGround = false;
+        player->CoyoteTimer = c.Grace;
+        InputState::CurrentKeyboardState = fw::KeyboardState();
+        Frame({Jump});
+        EXPECT_EQ(player->Velocity.Y == -21.0f, c.Jumps) << c.Grace;
+    }
+    // A second press within the grace time jumps again.
+    player->Position = {256.0f, 100.0f};
+    player->CoyoteTimer = 100.0f;
+    Frame({Jump});
+    Frame();
+    Frame({Jump});
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -21.0f);
+}
+
+TEST_F(PlayerTest, DoubleJumpOncePerFlight) {
+    player->JumpAbility = 1;
+    player->Position = {256.0f, 100.0f};
+    Frame();
+    Frame({Jump});
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -20.0f);
+    EXPECT_TRUE(player->DoubleJumpUsed);
+    EXPECT_TRUE(player->Boosting);
+    EXPECT_EQ(player->JetFrames, 10);
+    Frame();
+    Frame({Jump});
+    EXPECT_GT(player->Velocity.Y, -20.0f);  // no second double jump
+}
+
+TEST_F(PlayerTest, HoverDrainsAndHeldHoverRefillsAnEmptyTank) {
+    player->JumpAbility = 2;
+    player->Position = {256.0f, 100.0f};
+    Frame();
+    Frame({Jump});  // start and hold in the same frame
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -14.0f);
+    EXPECT_FLOAT_EQ(player->HoverFuel, 5000.0f - 10.0f - 140.0f);
+    player->HoverFuel = 100.0f;
+    Frame({Jump});
+    EXPECT_FLOAT_EQ(player->HoverFuel, 5000.0f);
+    // A start that finds 10 or less leaves the tank empty: no hover until it is refilled.
+    Frame();
+    Frames(12);
+    player->Boosting = false;
+    player->HoverFuel = 10.0f;
+    player->Position = {256.0f, 100.0f};
+    Frame({Jump});
+    EXPECT_LE(player->HoverFuel, 0.0f);
+    Frame();
+    Frames(12);
+    const float vy = player->Velocity.Y;
+    Frame({Jump});
+    EXPECT_GT(player->Velocity.Y, vy);  // gravity only
+}
+
+TEST_F(PlayerTest, WallSlideClingAndWallJump) {
+    // A wall column at 6, the player falling against it from the left.
+    for (int r = 0; r < 8; ++r) level->Collision.Set(r, 6, collision::Solid);
+    player->Position = {64.0f * 6 - 56.0f, 200.0f};
+    Frame({Right});
+    EXPECT_TRUE(player->WallRight);
+    EXPECT_EQ(player->WallClingRight, 250);
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -4.0f);
+    Frame({Right, Jump});
+    EXPECT_FLOAT_EQ(player->Velocity.X, -10.0f);
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -20.0f);
+    EXPECT_EQ(player->Facing, -1);
+    EXPECT_EQ(player->WallJumpLock, 30);
+    EXPECT_EQ(player->WallClingRight, 0);
+}
+
+TEST_F(PlayerTest, LadderClimbAndLadderJumps) {
+    for (int r = 2; r < 8; ++r) level->Collision.Set(r, 4, collision::Ladder);
+    player->Position = {256.0f, 448.0f};
+    Settle();
+    Frame({Up});
+    EXPECT_TRUE(player->Climbing);
+    const float y = player->Position.Y;
+    Frame({Up});
+    EXPECT_FLOAT_EQ(player->Position.Y, y - 3.0f);
+    // While the ground's grace time lasts a press is a ground jump; afterwards it is a ladder jump.
+    Frames(6, {Up});
+    Frame({Up, Jump});
+    EXPECT_FALSE(player->Climbing);
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -20.0f);
+    // Back on and off with Down held: a small hop that latches the ladder grab.
+    Frames(30);
+    Frames(3, {Up});
+    ASSERT_TRUE(player->Climbing);
+    Frames(7, {Up});
+    Frame({Down, Jump});
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -5.0f);
+    EXPECT_TRUE(player->LadderDropLatch);
+}
+
+TEST_F(PlayerTest, OneWayPlatformLandsAndDropsThrough) {
+    level->Collision.Set(5, 4, collision::OneWay);
+    player->Position = {256.0f, 64.0f * 5 - 80.0f};
+    Frames(6);
+    EXPECT_TRUE(player->OnGround);
+    EXPECT_FLOAT_EQ(player->Position.Y, 64.0f * 5 - 64.0f);
+    Frame({Down, Jump});
+    EXPECT_EQ(player->DropThrough, 10);
+    EXPECT_EQ(player->DropThroughB, 3);
+    EXPECT_FLOAT_EQ(player->Position.Y, 64.0f * 5 - 64.0f);  // still lands this frame
+    EXPECT_NE(player->Velocity.Y, -21.0f);                   // and does not jump
+    Frames(5, {Down});
+    EXPECT_GT(player->Position.Y, 64.0f * 5 - 64.0f);
+}
+
+TEST_F(PlayerTest, HeadBumpClampsTheRise) {
+    level->Collision.Set(2, 4, collision::Solid);
+    player->Position = {256.0f, 64.0f * 3 + 4.0f};
+    player->Velocity = {0.0f, -20.0f};
+    player->FallTerm = 0.0f;
+    Frame();
+    EXPECT_TRUE(player->HeadBump);
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -13.0f);
+    EXPECT_FLOAT_EQ(player->Position.Y, 64.0f * 3);
+}
+
+TEST_F(PlayerTest, SpikesKillAndHazardCellsStartTheHazardUnlessHarmless) {
+    const struct {
+        int Value;
+        bool Harmless;
+        bool Dies;
+        bool Hazard;
+    } cases[] = {{collision::Spikes, false, true, false},
+                 {collision::Spikes, true, false, false},
+                 {collision::Hazard, false, false, true},
+                 {collision::Hazard, true, false, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        MainGame::HarmlessHazards = c.Harmless;
+        level->Collision.Set(7, 4, c.Value);
+        Settle();
+        EXPECT_EQ(player->DeathTimer > 0.0f, c.Dies) << c.Value << c.Harmless;
+        EXPECT_EQ(player->HazardTimer > 0.0f, c.Hazard) << c.Value << c.Harmless;
+    }
+}
+
+// The counter starts at 11 and the frame that takes it to 0 already restores the old velocity, so
+// the dash covers ten moves of 20.
+TEST_F(PlayerTest, DashRunsElevenFramesThenRestoresTheVelocity) {
+    player->HasDash = true;
+    player->DashCounter = -500;
+    Settle();
+    player->DashCounter = -500;
+    const float x = player->Position.X;
+    Frame({Keys::A});
+    EXPECT_TRUE(player->Dashing);
+    Frames(11);
+    EXPECT_FALSE(player->Dashing);
+    EXPECT_FLOAT_EQ(player->Position.X, x + 10 * 20.0f);
+    EXPECT_FLOAT_EQ(player->FallTerm, 0.0f);
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -1.0f);
+    // Refused again for 500 ms.
+    Frame({Keys::A});
+    EXPECT_FALSE(player->Dashing);
+}
+
+TEST_F(PlayerTest, DashNeedsMoreThanAHundredLevelMilliseconds) {
+    player->HasDash = true;
+    Settle();
+    player->DashCounter = -500;
+    MainGame::LevelTime = 100.0f;
+    Frame({Keys::A});
+    EXPECT_FALSE(player->Dashing);
+}
+
+TEST_F(PlayerTest, DamageKnockBackAndInvulnerability) {
+    Settle();
+    player->TakeDamage(1, 0, {20.0f, -5.0f});
+    EXPECT_FLOAT_EQ(player->Velocity.X, 12.0f);
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -4.0f);
+    EXPECT_EQ(player->Health, 14);
+    EXPECT_EQ(player->Invulnerable, 120);
+    player->TakeDamage(1, 0, {});
+    EXPECT_EQ(player->Health, 14);  // second hit in the frame ignored
+    Frames(69);
+    EXPECT_EQ(player->Invulnerable, 51);
+    Frame();
+    EXPECT_EQ(player->Invulnerable, 0);
+    player->Facing = 1;
+    player->TakeDamage(1, 1, {});
+    EXPECT_FLOAT_EQ(player->Velocity.X, -6.0f);
+    EXPECT_FLOAT_EQ(player->Velocity.Y, -8.0f);
+    EXPECT_FLOAT_EQ(player->ShockTimer, 300.0f);
+}
+
+TEST_F(PlayerTest, ShieldAbsorbsAndLowHealthWarnsOnce) {
+    player->Shield = 2;
+    for (int i = 0; i < 3; ++i) {
+        player->Invulnerable = 0;
+        player->TakeDamage(1, 0, {});
+    }
+    EXPECT_EQ(player->Shield, 0);
+    EXPECT_EQ(player->Health, 14);
+
+    const struct {
+        int Health, Max;
+        bool Warns;
+    } cases[] = {{6, 21, true}, {5, 21, false}, {5, 20, false}};
+    for (const auto& c : cases) {
+        player->Health = c.Health;
+        player->MaxHealth = c.Max;
+        player->Invulnerable = 0;
+        player->AlarmFrames = 0;
+        player->TakeDamage(1, 0, {});
+        EXPECT_EQ(player->AlarmFrames == 100, c.Warns) << c.Health << "/" << c.Max;
+    }
+}
+
+TEST_F(PlayerTest, RidingHitsTheVehicle) {
+    player->Riding = true;
+    player->TakeDamage(10, 0, {});
+    EXPECT_EQ(player->VehicleHealth, 580);
+    EXPECT_EQ(player->Health, 15);
+}
+
+TEST_F(PlayerTest, DeathThenRespawnInPlaceWhenNoLevelCanBeReloaded) {
+    MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+    MainGame::ProgressRecordInstance->CheckpointLevel = "";
+    player->Checkpoint = {128.0f, 448.0f};
+    player->Health = 0;
+    Settle();
+    EXPECT_GT(player->DeathTimer, 0.0f);
+    EXPECT_EQ(level->Name, game::levelname::LevelNameDeathMarker);
+    const float t = player->DeathTimer;
+    player->Die();
+    EXPECT_EQ(player->DeathTimer, t);  // a second call does nothing
+    Frames(130);
+    EXPECT_FLOAT_EQ(player->DeathTimer, 0.0f);
+    EXPECT_EQ(player->Lives, 4);
+    EXPECT_EQ(player->Health, player->MaxHealth);
+    EXPECT_FLOAT_EQ(player->Position.X, 128.0f);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    Frames(70);
+    EXPECT_EQ(player->Lives, 4);  // alive again, not dying every frame
+    EXPECT_FLOAT_EQ(player->RespawnTimer <= 0.0f ? 0.0f : 1.0f, 0.0f);
+}
+
+TEST_F(PlayerTest, RespawnRequestsTheCheckpointLevel) {
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("player_respawn_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(root / "maps");
+    std::ofstream(root / "maps" / "keep.tmx") << "<map/>";
+    fw::ContentManager content(root.string());
+    MainGame::Content = &content;
+    MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+    MainGame::ProgressRecordInstance->CheckpointLevel = "keep.tmx";
+    player->Die();
+    player->Respawn();
+    EXPECT_TRUE(MainGame::SwitchPending);
+    EXPECT_EQ(MainGame::NextLevelName, "keep.tmx");
+    EXPECT_EQ(MainGame::NextEntryId, -1);
+    EXPECT_FLOAT_EQ(player->DeathTimer, 1.0f);
+    EXPECT_EQ(player->Lives, 5);  // the level load takes the life
+    MainGame::Content = nullptr;
+    std::filesystem::remove_all(root);
+}
+
+TEST_F(PlayerTest, GameOverSavesTwentyOneLives) {
+    MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+    player->Lives = 0;
+    player->Die();
+    player->Respawn();
+    EXPECT_EQ(MainGame::EndingCounter, 1);
+    EXPECT_EQ(player->Lives, 21);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->CheckpointMarker, game::ProgressCheckpointMark);
+    EXPECT_FLOAT_EQ(player->DeathTimer, 0.0f);  // no level to reload: back in place, alive
+}
+
+TEST_F(PlayerTest, PickupTable) {
+    const struct {
+        int Kind, Size;
+        int Health, Energy, Throwables, Money;
+    } cases[] = {
+        {0, 0, 10, 2, 3, 0},  {0, 1, 10, 2, 2, 0},  {1, 2, 10, 2, 1, 0}, {2, 0, 21, 2, 0, 0},
+        {3, 1, 12, 2, 0, 0},  {2, 2, 11, 2, 0, 0},  {4, 0, 10, 2, 0, 100}, {5, 1, 10, 2, 0, 5},
+        {4, 2, 10, 2, 0, 1},  {4, 3, 10, 2, 0, 0},  {6, 0, 10, 12, 0, 0}, {7, 1, 10, 7, 0, 0},
+        {6, 2, 10, 4, 0, 0},  {9, 0, 10, 2, 0, 0},
+    };
+    for (const auto& c : cases) {
+        player->Health = 10;
+        player->MaxHealth = 21;
+        player->Energy = 2;
+        player->Throwables = 0;
+        player->MaxThrowables = 3;
+        player->Money = 0;
+        player->CollectPickup(c.Kind, c.Size);
+        EXPECT_EQ(player->Health, c.Health) << c.Kind << "/" << c.Size;
+        EXPECT_EQ(player->Energy, c.Energy) << c.Kind << "/" << c.Size;
+        EXPECT_EQ(player->Throwables, c.Throwables) << c.Kind << "/" << c.Size;
+        EXPECT_EQ(player->Money, c.Money) << c.Kind << "/" << c.Size;
+    }
+    auto gun = std::make_shared<game::AutoGun>();
+    gun->ShotsPerEnergy = 1;
+    player->CurrentWeapon = gun;
+    player->CollectPickup(6, 2);
+    EXPECT_EQ(gun->ShotsPerEnergy, 4);
+}
+
+TEST_F(PlayerTest, TouchedPickupIsCollectedAndCoinsBecomeLives) {
+    Settle();
+    MainGame::Pickups.push_back(std::make_shared<game::Pickup>(player->Position + fw::Vector2(32.0f, 32.0f),
+                                                               fw::Vector2(0.0f, 0.0f), 0, 4));
+    player->Money = 150;
+    Frame();
+    EXPECT_FALSE(MainGame::Pickups.back()->Alive);
+    EXPECT_EQ(player->Lives, 6);
+    EXPECT_EQ(player->Money, 150);
+    Frame();
+    EXPECT_EQ(player->Lives, 7);
+    EXPECT_EQ(player->Money, 50);
+    MainGame::Pickups.clear();
+}
+
+TEST_F(PlayerTest, ValuesAreClampedAtTheEndOfTheFrame) {
+    player->Health = 40;
+    player->Energy = 40;
+    player->Throwables = 4;
+    Frame();
+    EXPECT_EQ(player->Health, player->MaxHealth);
+    EXPECT_EQ(player->Energy, player->MaxEnergy);
+    EXPECT_EQ(player->Throwables, player->MaxThrowables);
+}
+
+TEST_F(PlayerTest, FallingOutOfThePlayfieldKillsUnlessALevelLoads) {
+    for (int c = 0; c < 12; ++c) level->Collision.Set(8, c, collision::Empty);
+    player->Position = {256.0f, 64.0f * 12 + 40.0f};
+    MainGame::LevelLoading = true;
+    Frame();
+    EXPECT_FLOAT_EQ(player->DeathTimer, 0.0f);
+    MainGame::LevelLoading = false;
+    Frame();
+    EXPECT_GT(player->DeathTimer, 0.0f);
+}
+
+TEST_F(PlayerTest, ScriptedPlayerDoesNotMove) {
+    player->Position = {256.0f, 100.0f};
+    player->Scripted = true;
+    Frames(5, {Right, Jump});
+    EXPECT_FLOAT_EQ(player->Position.X, 256.0f);
+    EXPECT_FLOAT_EQ(player->Position.Y, 100.0f);
+}
+
+}  // namespace
