@@ -13,6 +13,7 @@
 #include "fw/Cue.h"
 #include "fw/Log.h"
 #include "fw/SoundBank.h"
+#include "fw/SpriteBatch.h"
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
@@ -1399,9 +1400,195 @@ void Player::Respawn() {
 
 // ---- Drawing ------------------------------------------------------------------------------------
 
-void Player::Draw(fw::SpriteBatch&) {}
+namespace {
 
-void Player::DrawTrail(fw::SpriteBatch&) {}
+fw::Color White(float factor) { return fw::Color::White() * factor; }
+
+bool Between(int v, int lo, int hi) { return v >= lo && v <= hi; }
+
+}  // namespace
+
+void Player::Draw(fw::SpriteBatch& batch) {
+    using fw::Rectangle;
+    using fw::SpriteEffects;
+    using fw::Vector2;
+    const SpriteEffects none = SpriteEffects::None;
+    // 1. The beacon shows even while the player is dead or hidden.
+    if (BeaconPlaced && TeleportPhase < 2)
+        batch.Draw(BeaconSheet, BeaconPosition - Vector2(64.0f, 64.0f), Rectangle(48 * BeaconFrame, 0, 48, 48),
+                   fw::Color::White(), 0.0f, Vector2(), 4.0f, none, 69.0f);
+    const SpriteEffects flip = Facing == -1 ? SpriteEffects::FlipHorizontally : none;
+    this->SpriteEffects = static_cast<int>(flip);
+    // 2. Colour block.
+    int bx = 0;
+    int by = 0;
+    const int inv = Invulnerable;
+    if (Between(inv, 66, 69) || Between(inv, 76, 79) || Between(inv, 86, 89) || Between(inv, 96, 99) ||
+        Between(inv, 106, 109) || Between(inv, 116, 119)) {
+        bx = 192;
+        by = 0;
+    }
+    if (PowerUpTimer >= 1) {
+        const int k = std::clamp(AfterimageIndex, 0, 5);
+        bx = 192 * (k % 3);
+        by = 192 * (1 + k / 3);
+        if (Between(PowerUpTimer, 31, 59) || Between(PowerUpTimer, 91, 119) || Between(PowerUpTimer, 151, 179)) {
+            bx = 192;
+            by = 0;
+        }
+    } else if (Shield >= 1) {
+        bx = (3 - std::min(Shield, 3)) * 192;
+        by = 576;
+    }
+    const int r = JumpAbility > 0 ? 24 : 0;
+    const Vector2 c(static_cast<float>(Trunc(Position.X) + 32), static_cast<float>(Trunc(Position.Y) + 32));
+    const Vector2 mid(12.0f, 12.0f);
+    const float d = 69.001f;
+    auto body = [&](int cx, int cy, SpriteEffects effects, float depth) {
+        batch.Draw(BodySheet, c, Rectangle(bx + cx, by + cy, 24, 24), fw::Color::White(), 0.0f, mid, 4.0f, effects,
+                   depth);
+    };
+    auto afterimages = [&] {
+        if (PowerUpTimer <= 0) return;
+        for (size_t i = 0; i < Afterimages.size(); ++i) {
+            const float f = 1.0f - 0.3f * static_cast<float>(i);
+            batch.Draw(BodySheet, Afterimages[i], Rectangle(bx + 24 * RunFrame, by + 48, 24, 24), White(f), 0.0f,
+                       mid, 4.0f, flip, 67.0f - static_cast<float>(i) / 100.0f);
+        }
+    };
+    // 3.
+    if (DeathTimer > 0.0f) return;
+    // 4. Dash streak.
+    if (Dashing) {
+        for (int i = 0; static_cast<float>(i) < 20.0f - 1.5f * static_cast<float>(DashCounter); ++i) {
+            batch.Draw(BodySheet, Vector2(c.X - static_cast<float>(10 * i * Facing), c.Y),
+                       Rectangle(bx + 96, by, 24, 24), White(static_cast<float>(215 - 15 * i) / 255.0f), 0.0f, mid,
+                       4.0f, flip, 68.83f - static_cast<float>(i) / 10.0f);
+        }
+        return;
+    }
+    // 5. Shock.
+    if (ShockTimer > 0.0f) {
+        const int frame = MainGame::SharedRandom.Next(0, 2);
+        batch.Draw(ShockSheet, Position - Vector2(64.0f, 64.0f), Rectangle(48 * frame, 0, 48, 48), fw::Color::White(),
+                   0.0f, Vector2(), 4.0f, none, 69.0f);
+        return;
+    }
+    // 6. Hazard.
+    if (HazardTimer > 0.0f) {
+        if (HazardTimer > 500.0f) {
+            const int frame = 9 - (Trunc(HazardTimer) - 450) / 50;
+            batch.Draw(HazardSheet, Position, Rectangle(16 * frame, 0, 16, 16), fw::Color::White(), 0.0f, Vector2(),
+                       4.0f, flip, 69.758f);
+        }
+        return;
+    }
+    // 7. Capture.
+    if (RewardTimer > 0.0f) {
+        const int frame = Trunc(1000.0f - RewardTimer) / 83;
+        batch.Draw(RewardSheet, Position, Rectangle(16 * frame, 0, 16, 16), fw::Color::White(), 0.0f, Vector2(), 4.0f,
+                   none, 69.0f);
+        return;
+    }
+    // 8. Item received.
+    if (ShopTimer > 0.0f) {
+        const float t = ShopTimer;
+        if (t <= 500.0f || t >= 2500.0f)
+            body(0, 0, none, 69.48f);
+        else
+            batch.Draw(RewardSheet, Position, Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, Vector2(), 4.0f, none,
+                       69.47f);
+        const float alpha = std::min(1.0f, t < 1500.0f ? t / 1000.0f : (3000.0f - t) / 1000.0f);
+        batch.Draw(ItemIconSheet, Position + Vector2(32.0f, -16.0f - t / 120.0f),
+                   Rectangle((ShopItem % 10) * 22, (ShopItem / 10) * 22, 22, 22), White(alpha), 0.0f,
+                   Vector2(11.0f, 11.0f), 4.0f, none, 69.48f);
+        return;
+    }
+    // 9. Arrival after a respawn; the last 40 ms show the ordinary body.
+    if (RespawnTimer > 40.0f) {
+        const int frame = Trunc((1000.0f - RespawnTimer) / 40.0f);
+        batch.Draw(RespawnSheet, Position - Vector2(20.0f, 76.0f), Rectangle(frame * 26, 0, 26, 36),
+                   fw::Color::White(), 0.0f, Vector2(), 4.0f, none, 70.099f);
+        afterimages();
+        return;
+    }
+    // 10. Teleport.
+    if (TeleportTimer > 0.0f) {
+        if (TeleportPhase != 0)
+            batch.Draw(TeleportSheet, Position - Vector2(64.0f, 64.0f),
+                       Rectangle(48 * TeleportTicks, TeleportPhase == 2 ? 0 : 48, 48, 48), fw::Color::White(), 0.0f,
+                       Vector2(), 4.0f, flip, 70.099f);
+        afterimages();
+        return;
+    }
+    // 11. Lever or chest pose.
+    if (PoseTimer > 0.0f) {
+        body(24 * PoseFrame, 144, flip, d);
+        afterimages();
+        return;
+    }
+    // 12. Scripted and warping.
+    if (Scripted) {
+        body(0, 0, flip, d);
+        afterimages();
+        return;
+    }
+    if (Warping) {
+        body(0, 0, flip, Trunc(Position.X) == Trunc(WarpTarget.X) ? 38.76f : d);
+        afterimages();
+        return;
+    }
+    // 13. The weapon, then the body in its ordinary pose.
+    if (WeaponShowFrames > 0 && !DialogueOpen() && !BubbleOpen() && !Frozen) {
+        if (ChargeAllowed) {
+            if (ChargeGun) ChargeGun->Draw(batch);
+        } else if (CurrentWeapon) {
+            CurrentWeapon->Draw(batch);
+        }
+    }
+    if (Frozen) {
+        body(0, 96, none, d);
+    } else if (Climbing) {
+        body(24 * RunFrame, 96, flip, d);
+    } else if (DialogueOpen() && Velocity.X == 0.0f) {
+        body(144, r, flip, d);
+    } else if (ActivityTimer < 1 && IdleFrame < 0) {
+        body(0, 0, flip, d);
+    } else if (ActivityTimer < 1) {
+        batch.Draw(IdleSheet, c, Rectangle(24 * IdleFrame, 24 * IdleVariant, 24, 24), fw::Color::White(), 0.0f, mid,
+                   4.0f, flip, d);
+    } else if (TurnFrame < 0 && !OnGround && (WallLeft || WallRight)) {
+        body(72, r, flip, d);
+    } else if (TurnFrame < 0 && !OnGround && Boosting) {
+        body(0, 72, flip, d);
+        if (JetFrames > 0)
+            batch.Draw(FlameSheet, Position + (Facing == 1 ? Vector2(-4.0f, 49.0f) : Vector2(44.0f, 49.0f)),
+                       Rectangle(6 * FlameFrame, 0, 6, 11), fw::Color::White(), 0.0f, Vector2(), 4.0f, none,
+                       70.0111f);
+    } else if (TurnFrame < 0 && !OnGround) {
+        body(48, r, flip, d);
+    } else if (TurnFrame < 0 && WeaponShowFrames > 0 && Velocity.X == 0.0f) {
+        body(24, r, flip, d);
+    } else if (TurnFrame < 0) {
+        body(24 * RunFrame, 48 + r, flip, d);
+    } else if (TurnFrame == 0) {
+        body(144, r, SpriteEffects::FlipHorizontally, d);
+    } else if (TurnFrame == 1) {
+        body(0, 0, flip, d);
+    } else {
+        body(144, r, flip, d);
+    }
+    afterimages();
+}
+
+void Player::DrawTrail(fw::SpriteBatch& batch) {
+    if (TrailOn <= 0) return;
+    for (size_t i = 0; i < Trail.size(); ++i) {
+        batch.Draw(BodySheet, Trail[i] + fw::Vector2(32.0f, 32.0f), fw::Rectangle(0, 48, 24, 24), White(0.4f), 0.0f,
+                   fw::Vector2(12.0f, 12.0f), 4.0f, fw::SpriteEffects::None,
+                   60.0f - static_cast<float>(i) / 10000.0f);
+    }
+}
 
 // ---- Pickups ------------------------------------------------------------------------------------
 

@@ -93,4 +93,8 @@ inline constexpr const char* AssetPlayerBeacon = "player/beacon";
 inline constexpr const char* AssetPlayerExtra = "player/extra";
 inline constexpr const char* AssetPlayerItemIcons = "player/item_icons";
 
+// The weapon wheel
+inline constexpr const char* AssetWeaponWheel = "player/wheel";
+inline constexpr const char* AssetWeaponIcons = "player/weapon_icons";
+
 }  // namespace game::asset

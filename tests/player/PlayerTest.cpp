@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <functional>
 #include <memory>
 
 #include "combat/Pickup.h"
@@ -522,6 +523,132 @@ TEST_F(PlayerTest, ScriptedPlayerDoesNotMove) {
     Frames(5, {Right, Jump});
     EXPECT_FLOAT_EQ(player->Position.X, 256.0f);
     EXPECT_FLOAT_EQ(player->Position.Y, 100.0f);
+}
+
+}  // namespace
+
+// ---- Drawing --------------------------------------------------------------------------------------
+
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+
+namespace {
+
+class PlayerDrawTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Dress();
+        batch.Begin();
+    }
+    // Gives the player named sheets so the recorded draws tell them apart.
+    void Dress() {
+        player->BodySheet = std::make_shared<fw::Texture2D>("body", 576, 768);
+        player->IdleSheet = std::make_shared<fw::Texture2D>("idle", 360, 72);
+        player->RespawnSheet = std::make_shared<fw::Texture2D>("respawn", 624, 36);
+        player->HazardSheet = std::make_shared<fw::Texture2D>("hazard", 144, 16);
+        player->BeaconSheet = std::make_shared<fw::Texture2D>("beacon", 336, 48);
+        player->Position = {256.0f, 448.0f};
+    }
+    const std::vector<fw::DrawRecord>& Draw() {
+        batch.ClearRecorded();
+        player->Draw(batch);
+        return batch.Recorded();
+    }
+    fw::SpriteBatch batch{nullptr};
+};
+
+TEST_F(PlayerDrawTest, DeadPlayerShowsOnlyThePlacedBeacon) {
+    player->BeaconPlaced = true;
+    player->BeaconPosition = {256.0f, 448.0f};
+    player->DeathTimer = 500.0f;
+    const auto& draws = Draw();
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].Texture, "beacon");
+    EXPECT_EQ(draws[0].Position, fw::Vector2(192.0f, 384.0f));
+}
+
+TEST_F(PlayerDrawTest, ColourBlocksByBlinkPowerUpAndShield) {
+    const struct {
+        int Invulnerable, PowerUp, Afterimage, Shield;
+        int X, Y;
+    } cases[] = {{70, 0, 0, 0, 0, 0},     {69, 0, 0, 0, 192, 0},    {65, 0, 0, 0, 0, 0},
+                 {0, 30, 4, 0, 192, 384}, {0, 31, 4, 0, 192, 0},    {0, 60, 2, 0, 384, 192},
+                 {0, 0, 0, 3, 0, 576},    {0, 0, 0, 2, 192, 576},   {69, 0, 0, 1, 384, 576}};
+    for (const auto& c : cases) {
+        player->Invulnerable = c.Invulnerable;
+        player->PowerUpTimer = c.PowerUp;
+        player->AfterimageIndex = c.Afterimage;
+        player->Shield = c.Shield;
+        const auto& draws = Draw();
+        ASSERT_FALSE(draws.empty());
+        // Resting: the stand cell of the block, centred on the body box at scale 4.
+        EXPECT_EQ(draws[0].Source, fw::Rectangle(c.X, c.Y, 24, 24)) << c.Invulnerable << "/" << c.PowerUp;
+        EXPECT_EQ(draws[0].Position, fw::Vector2(288.0f, 480.0f));
+        EXPECT_FLOAT_EQ(draws[0].Depth, 69.001f);
+    }
+}
+
+TEST_F(PlayerDrawTest, HazardAndArrivalFrames) {
+    const struct {
+        float Hazard, Respawn;
+        const char* Texture;
+        int SourceX;
+    } cases[] = {{900, 0, "hazard", 0},      {501, 0, "hazard", 128},    {500, 0, nullptr, 0},
+                 {0, 1001, "respawn", 0},    {0, 41, "respawn", 23 * 26}, {0, 40, "body", 0}};
+    for (const auto& c : cases) {
+        player->HazardTimer = c.Hazard;
+        player->RespawnTimer = c.Respawn;
+        const auto& draws = Draw();
+        if (!c.Texture) {
+            EXPECT_TRUE(draws.empty());
+            continue;
+        }
+        ASSERT_EQ(draws.size(), 1u) << c.Hazard << "/" << c.Respawn;
+        EXPECT_EQ(draws[0].Texture, c.Texture);
+        EXPECT_EQ(draws[0].Source->X, c.SourceX) << c.Hazard << "/" << c.Respawn;
+    }
+}
+
+TEST_F(PlayerDrawTest, PosesPickTheirCells) {
+    const struct {
+        const char* Name;
+        std::function<void(Player&)> Set;
+        fw::Rectangle Source;
+        fw::SpriteEffects Effects;
+    } cases[] = {
+        {"run with a jump ability", [](Player& p) { p.ActivityTimer = 5; p.OnGround = true; p.RunFrame = 3; p.JumpAbility = 1; },
+         {72, 72, 24, 24}, fw::SpriteEffects::None},
+        {"jump facing left", [](Player& p) { p.ActivityTimer = 5; p.Facing = -1; },
+         {48, 0, 24, 24}, fw::SpriteEffects::FlipHorizontally},
+        {"wall slide", [](Player& p) { p.ActivityTimer = 5; p.WallRight = true; }, {72, 0, 24, 24}, fw::SpriteEffects::None},
+        {"hover", [](Player& p) { p.ActivityTimer = 5; p.Boosting = true; }, {0, 72, 24, 24}, fw::SpriteEffects::None},
+        {"turn step 0 mirrors facing right", [](Player& p) { p.ActivityTimer = 5; p.OnGround = true; p.TurnFrame = 0; },
+         {144, 0, 24, 24}, fw::SpriteEffects::FlipHorizontally},
+        {"climb", [](Player& p) { p.Climbing = true; p.RunFrame = 2; }, {48, 96, 24, 24}, fw::SpriteEffects::None},
+        {"frozen never flips", [](Player& p) { p.Frozen = true; p.Facing = -1; }, {0, 96, 24, 24}, fw::SpriteEffects::None},
+        {"idle", [](Player& p) { p.IdleFrame = 5; p.IdleVariant = 2; }, {120, 48, 24, 24}, fw::SpriteEffects::None},
+    };
+    for (const auto& c : cases) {
+        player = std::make_shared<Player>();
+        MainGame::PlayerInstance = player;
+        Dress();
+        c.Set(*player);
+        const auto& draws = Draw();
+        ASSERT_EQ(draws.size(), 1u) << c.Name;
+        EXPECT_EQ(draws[0].Source, c.Source) << c.Name;
+        EXPECT_EQ(draws[0].Effects, c.Effects) << c.Name;
+    }
+}
+
+TEST_F(PlayerDrawTest, OnlyFourOfSixAfterimagesShow) {
+    player->PowerUpTimer = 200;
+    for (int i = 0; i < 6; ++i) player->Afterimages.push_back({100.0f + i, 100.0f});
+    const auto& draws = Draw();
+    ASSERT_EQ(draws.size(), 7u);
+    int visible = 0;
+    for (size_t i = 1; i < draws.size(); ++i) visible += draws[i].Color.A > 0 ? 1 : 0;
+    EXPECT_EQ(visible, 4);
 }
 
 }  // namespace
