@@ -31,6 +31,7 @@
 #include "player/GrenadeLauncher.h"
 #include "player/HeavyGun.h"
 #include "player/MissileGun.h"
+#include "player/PlayerBomb.h"
 #include "player/ScatterGun.h"
 #include "player/SpreadGun.h"
 #include "player/TripleShotGun.h"
@@ -1051,7 +1052,32 @@ bool Player::Jumps() {
 }
 
 void Player::Actions(int ms) {
-    // A1. Throwing waits for the thrown objects; a throw press spends nothing meanwhile.
+    // A1. Throw: drop with Down, straight up from a ladder with Up, otherwise forward.
+    if (InputState::ActionVPressed() && HasThrow && Throwables > 0) {
+        ActivityTimer = 250;
+        auto bomb = std::make_shared<PlayerBomb>();
+        bomb->Depth = 75.75f;
+        if (InputState::DownHeld()) {
+            bomb->Position = Position + fw::Vector2(32.0f + 32.0f * static_cast<float>(Facing), 48.0f);
+            if (Climbing) bomb->Position.X = Position.X + 32.0f;
+            bomb->Angle = 0.0f;
+            bomb->Spin = 0.0f;
+            MainGame::PlaySound(cue::CuePlayerDrop, Position);
+        } else if (Climbing && InputState::UpHeld()) {
+            MainGame::PlaySound(cue::CuePlayerThrow, Position);
+            bomb->Position = Position + fw::Vector2(32.0f, 12.0f);
+            bomb->Velocity = {static_cast<float>(Facing), -16.0f};
+        } else {
+            bomb->Position = Position + fw::Vector2(32.0f, 32.0f);
+            MainGame::PlaySound(cue::CuePlayerThrow, Position);
+            fw::Random& r = MainGame::SharedRandom;
+            const float vx = static_cast<float>(Facing < 1 ? r.Next(-13, -10) : r.Next(10, 13));
+            const float vy = static_cast<float>(r.Next(-10, -7));
+            bomb->Velocity = fw::Vector2(vx, vy) + fw::Vector2(Velocity.X / 2.0f, Velocity.Y / 3.0f);
+        }
+        MainGame::ThrownObjects.push_back(bomb);
+        --Throwables;
+    }
     // A2.
     if (TeleportCooldown > 0) TeleportCooldown -= ms;
     // A3. Teleport first, then the beacon.

@@ -652,3 +652,42 @@ TEST_F(PlayerDrawTest, OnlyFourOfSixAfterimagesShow) {
 }
 
 }  // namespace
+
+#include "player/PlayerBomb.h"
+
+namespace {
+
+TEST_F(PlayerTest, ThrowForwardDropAndLadderThrowUp) {
+    player->HasThrow = true;
+    player->MaxThrowables = 3;
+    player->Throwables = 3;
+    Settle();
+    Frame({Keys::V});
+    ASSERT_EQ(MainGame::ThrownObjects.size(), 1u);
+    auto bomb = MainGame::ThrownObjects.back();
+    EXPECT_NE(dynamic_cast<game::PlayerBomb*>(bomb.get()), nullptr);
+    EXPECT_FLOAT_EQ(bomb->Depth, 75.75f);
+    EXPECT_EQ(bomb->Position, player->Position + fw::Vector2(32.0f, 32.0f));
+    EXPECT_GE(bomb->Velocity.X, 10.0f);
+    EXPECT_LT(bomb->Velocity.X, 13.0f);
+    EXPECT_EQ(player->Throwables, 2);
+    // Dropped from a ladder: at x + 32 whatever the facing, at rest.
+    for (int r = 2; r < 8; ++r) level->Collision.Set(r, 4, collision::Ladder);
+    player->Climbing = true;
+    player->Facing = -1;
+    player->Position.Y = 300.0f;
+    Frame();
+    Frame({Keys::V, Down});
+    bomb = MainGame::ThrownObjects.back();
+    EXPECT_FLOAT_EQ(bomb->Position.X, player->Position.X + 32.0f);
+    EXPECT_EQ(bomb->Velocity, fw::Vector2(0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(bomb->Spin, 0.0f);
+    // None left: no throw.
+    player->Throwables = 0;
+    Frame();
+    Frame({Keys::V});
+    EXPECT_EQ(MainGame::ThrownObjects.size(), 2u);
+    MainGame::ThrownObjects.clear();
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+#include "player/PlayerBomb.h"
+
+namespace game {
+
+PlayerBomb::PlayerBomb() = default;
+
+}  // namespace game
