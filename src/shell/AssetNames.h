@@ -97,4 +97,8 @@ inline constexpr const char* AssetPlayerItemIcons = "player/item_icons";
 inline constexpr const char* AssetWeaponWheel = "player/wheel";
 inline constexpr const char* AssetWeaponIcons = "player/weapon_icons";
 
+// Doors and exits
+inline constexpr const char* AssetDoorSheet = "objects/door";
+inline constexpr const char* AssetExitMarker = "objects/exitmarker";
+
 }  // namespace game::asset

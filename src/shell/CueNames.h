@@ -43,4 +43,8 @@ inline constexpr const char* CuePlayerPickup = "player_pickup";
 inline constexpr const char* CueWheelTick = "wheel_tick";
 inline constexpr const char* CueWheelClose = "wheel_close";
 
+// Doors, exits and drop entrances
+inline constexpr const char* CueDoorOpen = "door_open";
+inline constexpr const char* CueDoorClose = "door_close";
+
 }  // namespace game::cue

@@ -13,7 +13,7 @@ inline constexpr const char* LevelNameFinale = "finale.tmx";
 inline constexpr const char* LevelNameCredits = "credits.tmx";
 // The developer features' fixed editor level and start level
 inline constexpr const char* LevelNameEditor = "editor";
-inline constexpr const char* LevelNameDevStart = "devstart.tmx";
+inline constexpr const char* LevelNameDevStart = "developer.tmx";
 
 // --- level files ---
 // Folder of the level files inside the content folder.
@@ -52,5 +52,59 @@ inline constexpr const char* LevelNameWarpRoom8 = "warp_8.tmx";
 inline constexpr const char* LevelNameDeathMarker = "<fallen>";
 // The level whose capture carries the captured player off to the left.
 inline constexpr const char* LevelNameCaptureSlide = "capture.tmx";
+
+// --- level loading ---
+// Story variants: a requested name containing the first text is swapped for another level.
+inline constexpr const char* LevelNamePartSwapAtFive = "crossing";
+inline constexpr const char* LevelNameSwapAtFiveTarget = "crossing_night.tmx";
+inline constexpr const char* LevelNameMidVariant = "harbour_mid";
+inline constexpr const char* LevelNameLateVariant = "harbour_late";
+inline constexpr const char* LevelNameCollapseSite = "pillar_hall";
+inline constexpr const char* LevelNameCollapse = "pillar_fall.tmx";
+inline constexpr const char* LevelNameEncounterRoom = "encounter.tmx";
+// The drop entrance's level: arriving by entry 666 the player sinks instead of rising.
+inline constexpr const char* LevelNamePartDropSite = "sinkhole";
+// A level whose name contains this keeps the current screen effect, switched off.
+inline constexpr const char* LevelNamePartNoEffect = "clear_air";
+inline constexpr const char* LevelNameEffectRoomA = "fog_hall.tmx";
+inline constexpr const char* LevelNameEffectRoomB = "fog_deep.tmx";
+
+// --- drop entrances ---
+// A level whose name contains this text sends a drop entrance to the first drop level, else the second.
+inline constexpr const char* LevelNamePartDrop = "cellar";
+inline constexpr const char* LevelNameDropFirst = "cellar_deep.tmx";
+inline constexpr const char* LevelNameDropSecond = "cellar.tmx";
+
+// --- music areas (the demo rooms belong to the first areas) ---
+inline constexpr const char* LevelNameArea1A = "ember_grotto.tmx";
+inline constexpr const char* LevelNameArea1B = "mossy_steps.tmx";
+inline constexpr const char* LevelNameCharacter208Room = "lantern_room.tmx";
+inline constexpr const char* LevelNameArea2A = "spike_gully.tmx";
+inline constexpr const char* LevelNameArea2B = "ember_pool.tmx";
+inline constexpr const char* LevelNameWarpRoom2 = "warp_2.tmx";
+inline constexpr const char* LevelNameArea2C = "dry_canal.tmx";
+inline constexpr const char* LevelNameArea2D = "canal_lock.tmx";
+inline constexpr const char* LevelNameProgress21Room = "canal_gate.tmx";
+inline constexpr const char* LevelNameArea2E = "canal_end.tmx";
+inline constexpr const char* LevelNameArea3A = "lower_caverns.tmx";
+inline constexpr const char* LevelNameArea4A = "old_tower.tmx";
+inline constexpr const char* LevelNameArea4B = "tower_stair.tmx";
+inline constexpr const char* LevelNameWarpRoom4 = "warp_4.tmx";
+inline constexpr const char* LevelNameArea4C = "tower_roof.tmx";
+inline constexpr const char* LevelNameArea5A = "vault_hall.tmx";
+inline constexpr const char* LevelNameArea6A = "flooded_vault.tmx";
+inline constexpr const char* LevelNameArea6B = "vault_cistern.tmx";
+inline constexpr const char* LevelNameArea7A = "ash_field.tmx";
+inline constexpr const char* LevelNameWarpRoom6 = "warp_6.tmx";
+inline constexpr const char* LevelNameArea8A = "glass_works.tmx";
+inline constexpr const char* LevelNameArea8B = "glass_kiln.tmx";
+inline constexpr const char* LevelNameScript771Room = "kiln_office.tmx";
+inline constexpr const char* LevelNameArea9A = "sky_dock.tmx";
+inline constexpr const char* LevelNameArea9B = "sky_mast.tmx";
+inline constexpr const char* LevelNameArea9C = "sky_hold.tmx";
+inline constexpr const char* LevelNameArea10A = "citadel.tmx";
+inline constexpr const char* LevelNameSplitterRoom = "citadel_split.tmx";
+inline constexpr const char* LevelNameWarpRoom7 = "warp_7.tmx";
+inline constexpr const char* LevelNameSplitterRoomB = "citadel_split_b.tmx";
 
 }  // namespace game::levelname

@@ -44,4 +44,18 @@ inline constexpr const char* LogPlayerRespawnLoad = "player: respawn reloads the
 inline constexpr const char* LogPlayerRespawnInPlace = "player: no checkpoint level to reload, respawning in place";
 inline constexpr const char* LogPlayerGameOver = "player: game over";
 
+// --- level loading ---
+inline constexpr const char* LogLevelLoadStart = "loading level: ";
+inline constexpr const char* LogLevelLoadEnd = "level load done";
+inline constexpr const char* LogMusicArea3 = "a3";
+inline constexpr const char* LogLoadLevel = "load level";
+inline constexpr const char* LogWaitGameplay = "waiting for the gameplay frame";
+inline constexpr const char* LogLevelLoadFailed = "level load failed: ";
+inline constexpr const char* LogLevelLoadFallback = "level load: back to the previous level ";
+inline constexpr const char* LogLevelLoadToTitle = "level load: no previous level, back to the title";
+
+// Doors and exits
+inline constexpr const char* LogExitCarried = "exit zone: carried player leaves for ";
+inline constexpr const char* LogUnsafeTarget = "door or exit: refusing level name that is not a plain file name: ";
+
 }  // namespace game::log

@@ -1,5 +1,5 @@
-// The hatch a player drops in through.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An invisible spot the player drops through: Down there walks him onto it, sinks him into it and
+// loads one of the two drop levels.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -9,6 +9,11 @@ namespace game {
 class DropEntrance : public LevelObject {
 public:
     explicit DropEntrance(fw::Vector2 position);
+
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    static constexpr int DropEntryId = 666;
 };
 
 }  // namespace game

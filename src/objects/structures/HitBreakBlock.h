@@ -9,6 +9,9 @@ namespace game {
 class HitBreakBlock : public LevelObject {
 public:
     explicit HitBreakBlock(fw::Vector2 position);
+
+    // Solid to the player: landing, head bump and sideways push.
+    void OnTouch(const std::string& axis) override;
 };
 
 }  // namespace game

@@ -2,16 +2,115 @@
 
 #include <utility>
 
+#include "editor/LevelObjectEditor.h"
+#include "fw/ContentManager.h"
+#include "fw/Log.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+fw::Vector2 CameraPosition() {
+    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+}
+}  // namespace
+
 LevelDoor::LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position, fw::Vector2 size)
-    : EntryId(entryId), TargetLevel(std::move(targetLevel)) {
+    : TargetLevel(std::move(targetLevel)), EntryId(entryId) {
     Kind = kind::KindLevelDoor;
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetDoorSheet);
     Position = position;
     Size = size;
-    Depth = 50.01f;
+    Depth = 50.0102f;
+}
+
+int LevelDoor::ParallaxShift() const { return static_cast<int>((CameraPosition().X - 640.0f) * Parallax.X); }
+
+void LevelDoor::OnTouch(const std::string& axis) {
+    if (axis != Player::AxisHorizontal || !Enabled) return;
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const int s = ParallaxShift();
+    const fw::Rectangle probe(static_cast<int>(p->Position.X) + 60, static_cast<int>(p->Position.Y), 4, 64);
+    const fw::Rectangle door(static_cast<int>(Position.X) - s + 30, static_cast<int>(Position.Y),
+                             static_cast<int>(Size.X) - 5, static_cast<int>(Size.Y) + 2);
+    if (probe.Intersects(door) && p->OnGround && AnimationRow != RowOpening) {
+        p->TalkPrompt = 1;
+        if (InputState::ActionSpacePressed()) {
+            AnimationRow = RowOpening;
+            DoorFrame = 0;
+            p->LookHoldTimer = 0;
+            p->TalkPrompt = 0;
+            p->Frozen = true;
+            MainGame::PlaySound(cue::CueDoorOpen, Position);
+        }
+    } else if (AnimationRow == RowOpening) {
+        // Opening or closing: the player is drawn in front of the doorway.
+        const float t = Position.X - static_cast<float>(s);
+        if (p->Position.X < t) p->Position.X += 0.5f;
+        if (p->Position.X > t) p->Position.X -= 0.5f;
+    }
+}
+
+void LevelDoor::Update(const fw::GameTime& gameTime) {
+    DoorTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (AnimationRow == RowIdle && static_cast<double>(DoorTimer) > 1000.0 / static_cast<double>(AnimationRate)) {
+        DoorTimer = 0.0f;
+        if (++DoorFrame == 8) DoorFrame = 0;
+    }
+    if (AnimationRow == RowOpening && DoorTimer > StepMilliseconds && !MainGame::SwitchPending && !Closing) {
+        DoorTimer = 0.0f;
+        if (++DoorFrame >= OpenedFrame) {
+            // A name that could leave the level folder never reaches the load: the door shuts again and
+            // lets the player go.
+            if (!Level::IsSafeLevelName(TargetLevel)) {
+                fw::Log::Line(std::string(log::LogUnsafeTarget) + TargetLevel);
+                AnimationRow = RowIdle;
+                DoorFrame = 0;
+                if (MainGame::PlayerInstance) MainGame::PlayerInstance->Frozen = false;
+                return;
+            }
+            MainGame::NextLevelName = TargetLevel;
+            MainGame::NextEntryId = EntryId;
+            MainGame::SwitchPending = true;
+        }
+    }
+    if (AnimationRow == RowOpening && DoorTimer > StepMilliseconds && Closing) {
+        DoorTimer = 0.0f;
+        if (--DoorFrame <= 0) {
+            AnimationRow = RowIdle;
+            DoorFrame = 0;
+            Closing = false;
+        }
+    }
+}
+
+void LevelDoor::Draw(fw::SpriteBatch& batch) {
+    fw::Vector2 o(0.0f, 0.0f);
+    const fw::Vector2 camera = CameraPosition();
+    if (const Level* level = MainGame::CurrentLevel.get()) {
+        if (level->PlayfieldWidth > 21) o.X = (camera.X - 640.0f) * Parallax.X;
+        if (level->PlayfieldHeight > 11) o.Y = (camera.Y - 360.0f) * Parallax.Y;
+    }
+    if (!Texture) return;
+    batch.Draw(Texture, Position - o - fw::Vector2(38.0f, 48.0f),
+               fw::Rectangle(DoorFrame * FrameWidth, AnimationRow, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void LevelDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at - fw::Vector2(38.0f, 48.0f), fw::Rectangle(DoorFrame * FrameWidth, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// A door that loads another level.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A door that loads another level: the player opens it with the action button while standing in front
+// of it, it plays its opening strip and then asks for the level change. An arriving player's door plays
+// the strip backwards.
 #pragma once
 
 #include <string>
@@ -12,13 +13,31 @@ class LevelDoor : public LevelObject {
 public:
     LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position, fw::Vector2 size);
 
-    int EntryId = 0;          // entry id handed to the load; also how an arriving player finds this door
-    std::string TargetLevel;  // level loaded when the door is used
-    bool Enabled = true;      // the door reacts to the player
-    fw::Vector2 Parallax;     // only X is used: the door's drawing shifts by (camera X - 640) x it
-    int DoorFrame = 0;
-    int AnimationRow = 0;  // 0 idle, 28 opening or closing
-    bool Closing = false;
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    // How far the camera shifts the door's contact box: (camera X - 640) x parallax, truncated.
+    int ParallaxShift() const;
+
+    static constexpr int RowIdle = 0;
+    static constexpr int RowOpening = 28;  // also the closing strip, read backwards
+    static constexpr int FrameWidth = 34;
+    static constexpr int FrameHeight = 28;
+    static constexpr int OpenedFrame = 8;   // the opening asks for the level change here
+    static constexpr int ArrivalFrame = 11;  // the closing strip starts here
+    static constexpr float StepMilliseconds = 71.0f;  // a strip step needs more than this
+
+    std::string TargetLevel;      // level loaded when the door has opened
+    int EntryId = 0;              // entry id handed to the load; also how an arriving player finds this door
+    float AnimationRate = 6.0f;   // idle frames per second
+    float DoorTimer = 0.0f;       // milliseconds toward the next door frame
+    int DoorFrame = 0;            // 0..7 idle, 0..8 opening, 11 down to 1 closing
+    int AnimationRow = RowIdle;   // sheet row y, which is also the state
+    bool Closing = false;         // the closing strip after an arrival runs
+    bool Enabled = true;          // the door reacts to the player
+    fw::Vector2 Parallax;         // only X is set: the door shifts by (camera X - 640) x it
 };
 
 }  // namespace game

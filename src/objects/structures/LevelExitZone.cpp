@@ -2,16 +2,67 @@
 
 #include <utility>
 
+#include "editor/LevelObjectEditor.h"
+#include "fw/ContentManager.h"
+#include "fw/Log.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
 LevelExitZone::LevelExitZone(int entryId, std::string targetLevel, fw::Vector2 position)
-    : EntryId(entryId), TargetLevel(std::move(targetLevel)) {
+    : TargetLevel(std::move(targetLevel)), EntryId(entryId) {
     Kind = kind::KindLevelExitZone;
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetExitMarker);
     Position = position;
     Size = fw::Vector2(64.0f, 192.0f);
-    Depth = 50.01f;
+    Depth = 50.0102f;
+}
+
+void LevelExitZone::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const fw::Rectangle probe(static_cast<int>(p->Position.X) + 60, static_cast<int>(p->Position.Y), 4, 66);
+    const fw::Rectangle zone(static_cast<int>(Position.X) + 40, static_cast<int>(Position.Y),
+                             static_cast<int>(Size.X) - 30, static_cast<int>(Size.Y) + 2);
+    if (!probe.Intersects(zone)) {
+        if (!p->Scripted) return;
+        fw::Log::Line(std::string(log::LogExitCarried) + TargetLevel);
+    }
+    p->LookHoldTimer = 0;
+    p->TalkPrompt = 0;
+    // A name that could leave the level folder never reaches the load; the player stays in the room.
+    if (!Level::IsSafeLevelName(TargetLevel)) {
+        if (!SoundPlayed) fw::Log::Line(std::string(log::LogUnsafeTarget) + TargetLevel);
+        SoundPlayed = true;
+        return;
+    }
+    MainGame::NextLevelName = TargetLevel;
+    MainGame::NextEntryId = EntryId;
+    MainGame::SwitchPending = true;
+    if (!SoundPlayed) {
+        SoundPlayed = true;
+        const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : Position;
+        MainGame::PlaySound(cue::CueDoorOpen, camera);
+    }
+}
+
+void LevelExitZone::Draw(fw::SpriteBatch& batch) {
+    if (!MainGame::LevelObjectEditorMode || !MainGame::LevelObjectEditorMode->Enabled) return;
+    DrawPreview(batch, Position);
+}
+
+void LevelExitZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
+               fw::Color(0, 0, 0, 150), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// An area at the playfield's edge that loads another level.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An invisible zone at a room's edge: a player who walks, falls or is carried into it asks at once for
+// the level change.
 #pragma once
 
 #include <string>
@@ -12,9 +12,15 @@ class LevelExitZone : public LevelObject {
 public:
     LevelExitZone(int entryId, std::string targetLevel, fw::Vector2 position);
 
-    int EntryId = 0;
-    std::string TargetLevel;
-    int Side = 0;  // 1 arrive walking right, -1 left, other values by position
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    // Only the level-object editor shows the zone.
+    void Draw(fw::SpriteBatch& batch) override;
+    void OnTouch(const std::string& axis) override;
+
+    std::string TargetLevel;   // level to load
+    int EntryId = 0;           // entry id handed to the load; also how an arriving player finds this zone
+    int Side = 0;              // 1 arrive right of it, -1 left, other values by the zone's position
+    bool SoundPlayed = false;  // the exit sound plays once per zone
 };
 
 }  // namespace game

@@ -1,0 +1,160 @@
+#include "objects/structures/LevelDoor.h"
+
+#include "objects/ObjectTestSupport.h"
+#include "objects/structures/DropEntrance.h"
+#include "objects/structures/LevelExitZone.h"
+#include "shell/LevelNames.h"
+
+namespace game {
+namespace {
+
+using DoorTest = test::ObjectTest;
+
+// A door at (1000, 640) and the player standing in front of it on the ground.
+class DoorFixture : public DoorTest {
+protected:
+    void SetUp() override {
+        DoorTest::SetUp();
+        door = std::make_shared<LevelDoor>(10, "grotto.tmx", fw::Vector2(1000.0f, 640.0f), fw::Vector2(64.0f, 64.0f));
+        player->Position = {1000.0f, 640.0f};
+        player->OnGround = true;
+    }
+    std::shared_ptr<LevelDoor> door;
+};
+
+TEST_F(DoorFixture, PromptOnlyOnGroundAndOnlyForHorizontalPass) {
+    door->OnTouch(Player::AxisVertical);
+    EXPECT_EQ(player->TalkPrompt, 0);
+    player->OnGround = false;
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(player->TalkPrompt, 0);
+    player->OnGround = true;
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(player->TalkPrompt, 1);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+}
+
+TEST_F(DoorFixture, ActionOpensAndEighthStepRequestsTheLevel) {
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowOpening);
+    EXPECT_TRUE(player->Frozen);
+    EXPECT_EQ(player->TalkPrompt, 0);
+    Keys({});
+    int frames = 0;
+    while (!MainGame::SwitchPending && frames < 100) {
+        door->Update(Time(16));
+        ++frames;
+    }
+    // Each step needs more than 71 ms: five 16 ms frames; the request comes with the eighth step.
+    EXPECT_EQ(frames, 40);
+    EXPECT_EQ(door->DoorFrame, 8);
+    EXPECT_EQ(MainGame::NextLevelName, "grotto.tmx");
+    EXPECT_EQ(MainGame::NextEntryId.load(), 10);
+    // Pressing again while it opens does nothing.
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(door->DoorFrame, 8);
+}
+
+TEST_F(DoorFixture, UnsafeTargetIsRefusedAndThePlayerReleased) {
+    for (const char* name : {"../secret.tmx", "maps/start.tmx", "/etc/passwd", ""}) {
+        MainGame::SwitchPending = false;
+        door->TargetLevel = name;
+        door->AnimationRow = LevelDoor::RowIdle;
+        Keys({InputState::ActionKey});
+        door->OnTouch(Player::AxisHorizontal);
+        for (int i = 0; i < 60; ++i) door->Update(Time(16));
+        EXPECT_FALSE(MainGame::SwitchPending) << name;
+        EXPECT_FALSE(player->Frozen) << name;
+        EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle) << name;
+    }
+}
+
+TEST_F(DoorFixture, DisabledDoorNeitherPromptsNorOpensButAnimates) {
+    door->Enabled = false;
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(player->TalkPrompt, 0);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+    for (int i = 0; i < 11; ++i) door->Update(Time(16));  // 176 ms > 166.7: one idle step
+    EXPECT_EQ(door->DoorFrame, 1);
+}
+
+TEST_F(DoorFixture, ArrivalDoorClosesAndPullsThePlayer) {
+    door->AnimationRow = LevelDoor::RowOpening;
+    door->DoorFrame = LevelDoor::ArrivalFrame;
+    door->Closing = true;
+    player->Position = {990.0f, 640.0f};
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_FLOAT_EQ(player->Position.X, 990.5f);
+    EXPECT_EQ(player->TalkPrompt, 0);
+    for (int i = 0; i < 55; ++i) door->Update(Time(16));
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+    EXPECT_EQ(door->DoorFrame, 0);
+    EXPECT_FALSE(door->Closing);
+    EXPECT_FALSE(MainGame::SwitchPending);
+}
+
+TEST_F(DoorFixture, ParallaxShiftsTheContactBoxInAnyLevel) {
+    door->Parallax = {0.5f, 0.0f};
+    camera->Position = {1640.0f, 360.0f};  // shift 500
+    level->PlayfieldWidth = 10;           // too narrow for the drawing's shift, the box still moves
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(player->TalkPrompt, 0);
+    player->Position.X = 500.0f;
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(player->TalkPrompt, 1);
+}
+
+using ExitTest = test::ObjectTest;
+
+TEST_F(ExitTest, ZoneRequestsOnOverlapAndWhenCarried) {
+    LevelExitZone zone(11, "mossy_steps.tmx", {2000.0f, 448.0f});
+    player->Position = {1800.0f, 500.0f};
+    zone.OnTouch(Player::AxisVertical);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    player->Scripted = true;  // carried: fires without the overlap
+    zone.OnTouch(Player::AxisVertical);
+    EXPECT_TRUE(MainGame::SwitchPending);
+    EXPECT_EQ(MainGame::NextLevelName, "mossy_steps.tmx");
+    EXPECT_EQ(MainGame::NextEntryId.load(), 11);
+    EXPECT_TRUE(zone.SoundPlayed);
+
+    MainGame::SwitchPending = false;
+    player->Scripted = false;
+    player->Position = {1990.0f, 500.0f};  // probe (2050, 500, 4, 66) meets (2040, 448, 34, 194)
+    zone.OnTouch(Player::AxisHorizontal);
+    EXPECT_TRUE(MainGame::SwitchPending);
+}
+
+TEST_F(ExitTest, UnsafeTargetNeverReachesTheRequest) {
+    LevelExitZone zone(11, "../../outside.tmx", {2000.0f, 448.0f});
+    player->Position = {1990.0f, 500.0f};
+    zone.OnTouch(Player::AxisHorizontal);
+    zone.OnTouch(Player::AxisHorizontal);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_TRUE(MainGame::NextLevelName.empty());
+}
+
+TEST_F(ExitTest, DropEntranceWalksSinksAndRequests) {
+    DropEntrance drop({300.0f, 400.0f});
+    player->Position = {310.0f, 400.0f};
+    drop.Update(Time());
+    EXPECT_FLOAT_EQ(player->Position.X, 310.0f);  // idle until Down is pressed on it
+    Keys({InputState::DownKey});
+    drop.OnTouch(Player::AxisVertical);
+    ASSERT_TRUE(player->Scripted);
+    for (int i = 0; i < 10; ++i) drop.Update(Time());
+    EXPECT_FLOAT_EQ(player->Position.X, 320.0f);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    for (int i = 0; i < 4; ++i) drop.Update(Time());
+    EXPECT_FLOAT_EQ(player->Position.Y, 404.0f);
+    drop.Update(Time());
+    EXPECT_TRUE(MainGame::SwitchPending);
+    EXPECT_EQ(MainGame::NextEntryId.load(), DropEntrance::DropEntryId);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameDropSecond);
+}
+
+}  // namespace
+}  // namespace game
