@@ -75,7 +75,8 @@ bool RightNotHeld() { return !InputState::RightHeld(); }
 // The weapon-wheel input as a held test; the lock of the controls gates it like the other actions.
 bool WheelHeld() {
     if (MainGame::PlayerInstance && MainGame::PlayerInstance->ControlsLocked) return false;
-    return InputState::KeyDown(InputState::WheelKey);
+    return InputState::KeyDown(InputState::WheelKey) ||
+           InputState::CurrentPadState.Buttons.RightShoulder == fw::ButtonState::Pressed;
 }
 
 fw::Vector2 CameraPosition() {

@@ -19,6 +19,7 @@
 #include "player/ChargeGun.h"
 #include "player/ScatterGun.h"
 #include "player/BeamGun.h"
+#include "player/WeaponSelector.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
@@ -46,6 +47,7 @@ protected:
         MainGame::SwitchPending = false;
         MainGame::DevelopmentFlag = true;
         MainGame::LevelTime = 1000.0f;
+        MainGame::HarmlessHazards = false;  // not among the values the shared reset restores
         InputState::Initialize();
         InputState::CurrentKeyboardState = fw::KeyboardState();
         InputState::PreviousKeyboardState = fw::KeyboardState();
@@ -69,6 +71,7 @@ protected:
         MainGame::CurrentLevel.reset();
         MainGame::ProgressRecordInstance.reset();
         MainGame::Content = nullptr;
+        MainGame::HarmlessHazards = false;
         MainGame::ResetSharedState();
     }
 
@@ -688,6 +691,40 @@ TEST_F(PlayerTest, ThrowForwardDropAndLadderThrowUp) {
     Frame({Keys::V});
     EXPECT_EQ(MainGame::ThrownObjects.size(), 2u);
     MainGame::ThrownObjects.clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, HazardHoldsThePlayerThenBringsHimBackAtTheCheckpoint) {
+    MainGame::DevelopmentFlag = false;  // developer configuration: respawn in place, no reload
+    player->Checkpoint = {128.0f, 448.0f};
+    level->Collision.Set(7, 4, collision::Hazard);
+    Frame();
+    ASSERT_GT(player->HazardTimer, 0.0f) << player->Position.X << "," << player->Position.Y;
+    const float x = player->Position.X;
+    Frames(50, {Right});
+    EXPECT_FLOAT_EQ(player->Position.X, x);  // held in the hazard state
+    Frames(10);
+    EXPECT_FLOAT_EQ(player->Position.X, 128.0f);
+    EXPECT_EQ(player->Lives, 4);
+    EXPECT_GT(player->RespawnTimer, 900.0f);  // arriving
+    EXPECT_EQ(level->Name, "room.tmx");  // the developer configuration keeps the level's name
+}
+
+TEST_F(PlayerTest, WheelOpensWithTwoWeaponsOnly) {
+    MainGame::WeaponSelectorInstance = std::make_shared<game::WeaponSelector>();
+    player->Weapons = {std::make_shared<game::ScatterGun>()};
+    Frame({Keys::F});
+    EXPECT_FALSE(MainGame::WeaponSelectorInstance->IsOpen);
+    player->Weapons.push_back(std::make_shared<game::AutoGun>());
+    Frame({Keys::F});
+    EXPECT_TRUE(MainGame::WeaponSelectorInstance->IsOpen);
+    EXPECT_EQ(player->WeaponShowFrames, 249);  // the frame's own count already ran
+    Frame();
+    EXPECT_FALSE(MainGame::WeaponSelectorInstance->IsOpen);
+    MainGame::WeaponSelectorInstance.reset();
 }
 
 }  // namespace
