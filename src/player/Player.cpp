@@ -67,17 +67,10 @@ bool BubbleOpen() {
 }
 
 // The not-held queries answer whenever the direction is not held, not only on its release.
-bool UpNotHeld() { return !InputState::UpHeld(); }
-bool DownNotHeld() { return !InputState::DownHeld(); }
-bool LeftNotHeld() { return !InputState::LeftHeld(); }
-bool RightNotHeld() { return !InputState::RightHeld(); }
-
-// The weapon-wheel input as a held test; the lock of the controls gates it like the other actions.
-bool WheelHeld() {
-    if (MainGame::PlayerInstance && MainGame::PlayerInstance->ControlsLocked) return false;
-    return InputState::KeyDown(InputState::WheelKey) ||
-           InputState::CurrentPadState.Buttons.RightShoulder == fw::ButtonState::Pressed;
-}
+bool UpNotHeld() { return InputState::UpReleased(); }
+bool DownNotHeld() { return InputState::DownReleased(); }
+bool LeftNotHeld() { return InputState::LeftReleased(); }
+bool RightNotHeld() { return InputState::RightReleased(); }
 
 fw::Vector2 CameraPosition() {
     return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
@@ -273,7 +266,7 @@ void Player::Update(const fw::GameTime& gameTime) {
 
     // 6. Weapon wheel.
     const auto& selector = MainGame::WeaponSelectorInstance;
-    if (!MainGame::BossDefeatFlag && WheelHeld() && Weapons.size() > 1 && !DialogueOpen()) {
+    if (!MainGame::BossDefeatFlag && InputState::RightShoulderPressed() && Weapons.size() > 1 && !DialogueOpen()) {
         if (selector && !selector->IsOpen) {
             MainGame::PlaySound(cue::CuePlayerWheel, Position);
             PauseIfPlaying(HoverCue);
@@ -1153,7 +1146,7 @@ void Player::ClosingChecks(const fw::GameTime& gameTime) {
 }
 
 void Player::StepArmAngle() {
-    // The arm always turns: only a developer editor's key would hold it still.
+    if (!MainGame::RendererToggle) return;  // the arm-turning switch of the decoration editor
     int a = ArmAngle;
     if (a > 360 || a < -360) a = 0;
     if (Aim == 1)

@@ -728,3 +728,20 @@ TEST_F(PlayerTest, WheelOpensWithTwoWeaponsOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, ArmTurnsFifteenDegreesPerFrameUnlessSwitchedOff) {
+    Settle();
+    player->ArmAngle = 0;
+    Frame({Up});
+    EXPECT_EQ(player->ArmAngle, -15);
+    Frame({Up});
+    EXPECT_EQ(player->ArmAngle, -30);
+    MainGame::RendererToggle = false;
+    Frame({Up});
+    EXPECT_EQ(player->ArmAngle, -30);
+    MainGame::RendererToggle = true;
+}
+
+}  // namespace
