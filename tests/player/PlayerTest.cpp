@@ -745,3 +745,24 @@ TEST_F(PlayerTest, ArmTurnsFifteenDegreesPerFrameUnlessSwitchedOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerDrawTest, DashStreakGrowsAsTheDashRuns) {
+    const struct {
+        int Counter;
+        size_t Copies;
+    } cases[] = {{11, 4}, {1, 19}};
+    for (const auto& c : cases) {
+        player->Dashing = true;
+        player->DashCounter = c.Counter;
+        player->Facing = -1;
+        const auto& draws = Draw();
+        ASSERT_EQ(draws.size(), c.Copies);
+        EXPECT_EQ(draws[0].Source, fw::Rectangle(96, 0, 24, 24));
+        EXPECT_EQ(draws[1].Position, fw::Vector2(298.0f, 480.0f));  // trailing behind a dash to the left
+        EXPECT_EQ(draws[0].Effects, fw::SpriteEffects::FlipHorizontally);
+    }
+}
+
+}  // namespace
