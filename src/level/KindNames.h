@@ -215,4 +215,8 @@ inline constexpr const char* KindEmitterMode4 = "EmitterMode4";
 // --- particles ---
 inline constexpr const char* KindParticleChip = "chip";
 
+// --- level loading ---
+// Scenery props whose kind contains this are taken away by every load but the encounter room's.
+inline constexpr const char* KindPartRemovedOnLoad = "_onload";
+
 }  // namespace game::kind

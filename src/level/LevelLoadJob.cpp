@@ -1,15 +1,13 @@
 #include "level/LevelLoadJob.h"
 
-#include <chrono>
 #include <exception>
-#include <thread>
 
 #include "fw/Log.h"
 #include "level/Level.h"
-#include "player/Player.h"
-#include "shell/Camera.h"
+#include "shell/LevelNames.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
+#include "ui/TitleScreen.h"
 
 namespace game {
 
@@ -17,43 +15,42 @@ LevelLoadJob::LevelLoadJob(std::string levelName, MainGame* game, int entryId)
     : LevelName(std::move(levelName)), Game(game), EntryId(entryId) {}
 
 void LevelLoadJob::Run() {
-    while (!MainGame::GameplayIdle) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::shared_ptr<Level> level;
+    MainGame::LoadingTextCounter = 0;
+    fw::Log::Line(log::LogLevelLoadStart + LevelName);
+    bool loaded = false;
     try {
-        MainGame::LoadingTextCounter = 0;
-        MainGame::LevelTime = 0.0f;
-        MainGame::LootDropCount = 0;
-        MainGame::PickupDropCount = 0;
-        MainGame::Particles.clear();
-        MainGame::TimedEffects.clear();
-        MainGame::Debris.clear();
-        MainGame::SmokeSources.clear();
-        MainGame::Pickups.clear();
-        MainGame::Projectiles.clear();
-        MainGame::ThrownObjects.clear();
-        MainGame::CutsceneSprites.clear();
-        level = Level::Load(LevelName);
-        if (level)
-            fw::Log::Line(log::LogLevelLoaded + level->Name);
-        else
-            fw::Log::Line("level load: " + LevelName + " could not be built; the previous level stays");
+        loaded = Game != nullptr && Game->LoadLevel(EntryId, LevelName);
     } catch (const std::exception& e) {
-        fw::Log::Line("level load: " + LevelName + " failed: " + e.what());
-        level.reset();
+        fw::Log::Line(log::LogLevelLoadFailed + LevelName + ": " + e.what());
+    } catch (...) {
+        fw::Log::Line(log::LogLevelLoadFailed + LevelName);
     }
-    if (!level) level = Fallback;
-    MainGame::CurrentLevel = level;
-    if (level && MainGame::CameraInstance) {
-        Camera& camera = *MainGame::CameraInstance;
-        fw::Vector2 follow = MainGame::PlayerInstance ? MainGame::PlayerInstance->Position + fw::Vector2(32.0f, 32.0f)
-                                                      : fw::Vector2(0.0f, 0.0f);
-        camera.SetView(follow);
-        const fw::Rectangle playfield(level->PlayfieldColumn, level->PlayfieldRow, level->PlayfieldWidth,
-                                      level->PlayfieldHeight);
-        for (int i = 0; i < 8; ++i) camera.Update(follow, playfield);
+    bool toTitle = false;
+    if (loaded && MainGame::CurrentLevel) {
+        fw::Log::Line(log::LogLevelLoaded + MainGame::CurrentLevel->Name);
+    } else {
+        fw::Log::Line(log::LogLevelLoadFailed + LevelName);
+        MainGame::CurrentLevel = Fallback;
+        if (Fallback) {
+            fw::Log::Line(log::LogLevelLoadFallback + Fallback->Name);
+        } else {
+            fw::Log::Line(log::LogLevelLoadToTitle);
+            // The title level itself failing must not request itself again for ever.
+            toTitle = Game != nullptr && Level::WithSuffix(LevelName) != levelname::LevelNameTitle;
+        }
+    }
+    fw::Log::Line(log::LogLevelLoadEnd);
+    if (toTitle) {
+        // Written before the flags below, which hand them to the frame loop's transition step.
+        MainGame::NextLevelName = levelname::LevelNameTitle;
+        MainGame::NextEntryId = -1;
+        Game->NextScreen = TitleScreen::Instance(Game);
+    } else if (!loaded) {
+        // The failed request is spent: the next transition must not try it again.
+        MainGame::NextLevelName.clear();
     }
     MainGame::LevelLoading = false;
-    MainGame::SwitchPending = false;
+    MainGame::SwitchPending = toTitle;
 }
 
 }  // namespace game

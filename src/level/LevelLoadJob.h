@@ -1,5 +1,4 @@
-// One level load: the arguments and the body of the loading thread. It waits until no gameplay
-// update runs, clears the per-level state, builds the level from its file and makes it current.
+// One level load: the arguments and the body of the loading thread.
 #pragma once
 
 #include <memory>
@@ -14,8 +13,9 @@ class LevelLoadJob {
 public:
     LevelLoadJob(std::string levelName, MainGame* game, int entryId);
 
-    // The thread body. Never throws: a level that cannot be built leaves the level that was
-    // current before the load (Fallback) in place, with a log line.
+    // The thread body. Never throws and always clears LevelLoading and SwitchPending. A level that
+    // cannot be built (no such file, a malformed file, a name outside the level folder) is logged;
+    // the level current before the load (Fallback) comes back, or, without one, the title screen.
     void Run();
 
     std::string LevelName;

@@ -115,6 +115,12 @@ public:
     void LoadAllContent();
     // Waits for the level-loading thread that runs, if any (shutdown and the deterministic driver).
     void JoinLevelLoad();
+    // The body of a level load (level-loading thread only): builds the level, places the player at
+    // the entry and runs the level's setup. False, with CurrentLevel left empty, when the level
+    // cannot be built.
+    bool LoadLevel(int entryId, const std::string& levelName);
+    // Starts the song of the current level's music area unless that area's song already plays.
+    static void SelectLevelMusic();
 
     // ---- Sound ----------------------------------------------------------------------------------
     // Plays a cue where the camera sees its source, at most once in a few frames. Safe from the

@@ -248,7 +248,10 @@ void ApplySlot(const SlotReadResult& r, int slot) {
     }
     if (has(66)) record.CollectedNotes.insert(record.CollectedNotes.end(), d.CollectedNotes.begin(), d.CollectedNotes.end());
     if (has(67)) record.AcquiredItems.insert(record.AcquiredItems.end(), d.AcquiredItems.begin(), d.AcquiredItems.end());
-    if (has(68)) record.VisitedLevels.insert(record.VisitedLevels.end(), d.VisitedLevels.begin(), d.VisitedLevels.end());
+    // The level behind the title screen is already recorded when a slot is read: keep one entry per name.
+    if (has(68))
+        for (const std::string& level : d.VisitedLevels)
+            if (!record.HasVisited(level)) record.VisitedLevels.push_back(level);
     if (has(69)) {
         int dispensers = 0;
         for (const ItemRecord& item : d.UsedObjects) {

@@ -9,4 +9,27 @@ inline constexpr const char* SongTitle = "music/title";
 inline constexpr const char* SongOpening = "music/opening";
 inline constexpr const char* SongVictory = "music/victory";
 
+// --- music areas: each part is contained in its own song's name and in no other song's ---
+inline constexpr const char* SongPartOpening = "opening";
+inline constexpr const char* SongArea1 = "music/area01";
+inline constexpr const char* SongPartArea1 = "area01";
+inline constexpr const char* SongArea2 = "music/area02";
+inline constexpr const char* SongPartArea2 = "area02";
+inline constexpr const char* SongArea3 = "music/area03";
+inline constexpr const char* SongPartArea3 = "area03";
+inline constexpr const char* SongArea4 = "music/area04";
+inline constexpr const char* SongPartArea4 = "area04";
+inline constexpr const char* SongArea5 = "music/area05";
+inline constexpr const char* SongPartArea5 = "area05";
+inline constexpr const char* SongArea7 = "music/area07";
+inline constexpr const char* SongPartArea7 = "area07";
+inline constexpr const char* SongArea8 = "music/area08";
+inline constexpr const char* SongPartArea8 = "area08";
+inline constexpr const char* SongArea9 = "music/area09";
+inline constexpr const char* SongPartArea9 = "area09";
+inline constexpr const char* SongArea10 = "music/area10";
+inline constexpr const char* SongPartArea10 = "area10";
+inline constexpr const char* SongCredits = "music/credits";
+inline constexpr const char* SongPartCredits = "credits";
+
 }  // namespace game::song

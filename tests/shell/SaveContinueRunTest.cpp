@@ -59,10 +59,10 @@ protected:
 
 TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
     game::SlotData seed;
-    seed.Summary = {"seeded", "0:10:00", "7%", "7", "12", "9", "3"};
+    seed.Summary = {"seeded", "0:10:00", "7%", "17", "12", "9", "3"};
     seed.PlayMinutes = 10;
-    seed.Lives = 7;
-    seed.Money = 321;
+    seed.Lives = 15;  // at least the floor of fifteen that the lives option keeps
+    seed.Money = 21;  // below the hundred that the player turns into a life
     seed.MaxHealth = 12;
     seed.MaxEnergy = 9;
     seed.MaxThrowables = 3;
@@ -77,8 +77,8 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
     const game::SlotData first = ReadSlot();
     // The first run wrote the slot itself: its summary date is the run's, not the seeded text.
     EXPECT_NE(first.Summary[0], "seeded") << ReadText(dir_ / "docs" / "game.log");
-    EXPECT_EQ(first.Lives, 7);
-    EXPECT_EQ(first.Money, 321);
+    EXPECT_EQ(first.Lives, 15);
+    EXPECT_EQ(first.Money, 21);
     EXPECT_EQ(first.MaxHealth, 12);
     EXPECT_EQ(first.MaxEnergy, 9);
     EXPECT_TRUE(first.HasDash);

@@ -9,6 +9,10 @@ namespace game {
 class RideableVehicle : public LevelObject {
 public:
     explicit RideableVehicle(fw::Vector2 position);
+
+    int State = 0;         // 3: carried into a level with the player in it
+    bool Mounted = false;  // the player sits in it
+    int Facing = -1;       // 1 faces right
 };
 
 }  // namespace game

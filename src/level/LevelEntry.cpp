@@ -1,0 +1,149 @@
+#include "level/LevelEntry.h"
+
+#include <memory>
+
+#include "level/CollisionValues.h"
+#include "level/Level.h"
+#include "objects/features/WarpStation.h"
+#include "objects/structures/Elevator.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/LevelExitZone.h"
+#include "player/Player.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+template <class T>
+std::shared_ptr<T> First(const Level& level) {
+    for (size_t i = 0; i < level.Objects.size(); ++i)
+        if (auto o = std::dynamic_pointer_cast<T>(level.Objects[i])) return o;
+    return nullptr;
+}
+
+template <class T>
+std::shared_ptr<T> FirstWithEntry(const Level& level, int entryId) {
+    for (size_t i = 0; i < level.Objects.size(); ++i) {
+        auto o = std::dynamic_pointer_cast<T>(level.Objects[i]);
+        if (o && o->EntryId == entryId) return o;
+    }
+    return nullptr;
+}
+
+// Paired exits: arriving by an odd id puts the player above the partner zone, by an even id below it.
+bool PlaceAtPairedExit(const Level& level, Player& player, int entryId) {
+    if (entryId < 30 || entryId > 39) return false;
+    const int partner = entryId % 2 == 1 ? entryId - 1 : entryId + 1;
+    if (auto zone = FirstWithEntry<LevelExitZone>(level, partner)) {
+        if (entryId % 2 == 1)
+            player.Position = fw::Vector2(zone->Position.X, zone->Position.Y - 68.0f);
+        else
+            player.Position = fw::Vector2(zone->Position.X, zone->Position.Y + zone->Size.Y + 4.0f);
+        player.Climbing = true;
+    }
+    return true;
+}
+
+bool PlaceAtElevator(const Level& level, Player& player, int entryId) {
+    if (entryId < 50 || entryId > 53) return false;
+    auto lift = First<Elevator>(level);
+    if (!lift) return true;
+    lift->State = 2;
+    lift->StateTimer = 1000.0f;
+    player.Scripted = true;
+    player.ActivityTimer = 0;
+    // entry -> (stop the car stands at, stop it travels to)
+    static constexpr int Stops[4][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};
+    const int at = Stops[entryId - 50][0];
+    const int to = Stops[entryId - 50][1];
+    lift->Position = lift->Stops[static_cast<size_t>(at)];
+    lift->TargetStop = to;
+    lift->Target = lift->Stops[static_cast<size_t>(to)];
+    player.Position = fw::Vector2(lift->Position.X + 32.0f, lift->Position.Y - 64.0f);
+    return true;
+}
+
+void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
+    if (auto door = FirstWithEntry<LevelDoor>(level, entryId)) {
+        const float p = door->Parallax.X;
+        const float x = door->Position.X;
+        const float rightEdge = static_cast<float>((level.PlayfieldColumn + level.PlayfieldWidth) * Level::CellSize);
+        const float placedX = x > rightEdge ? x - (rightEdge - 704.0f) * p : x - (x - 640.0f) * p;
+        player.Position = fw::Vector2(placedX, door->Position.Y);
+        door->AnimationRow = 28;
+        door->DoorFrame = 11;
+        door->Closing = true;
+        const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : player.Position;
+        MainGame::PlaySound(cue::CueDoorClose, camera);
+    }
+    if (auto zone = FirstWithEntry<LevelExitZone>(level, entryId)) {
+        const fw::Vector2 right(64.0f, zone->Size.Y - 64.0f);
+        const fw::Vector2 left(-64.0f, zone->Size.Y - 64.0f);
+        bool walkRight = zone->Side == 1;
+        if (zone->Side != 1 && zone->Side != -1)
+            walkRight = zone->Position.X < static_cast<float>((level.PlayfieldColumn + 10) * Level::CellSize);
+        player.Position = zone->Position + (walkRight ? right : left);
+        player.Facing = walkRight ? 1 : -1;
+        player.ActivityTimer = 250;
+    }
+}
+
+}  // namespace
+
+std::string LevelEntry::StoryVariant(const std::string& requested, int progress, int& nextEntryId) {
+    using namespace levelname;
+    if (Contains(requested, LevelNamePartSwapAtFive)) return progress == 5 ? LevelNameSwapAtFiveTarget : requested;
+    if (Contains(requested, LevelNameMidVariant))
+        return progress > 29 ? std::string(LevelNameLateVariant) + LevelFileSuffix : requested;
+    if (Contains(requested, LevelNameLateVariant))
+        return progress > 9 && progress < 29 ? std::string(LevelNameMidVariant) + LevelFileSuffix : requested;
+    if (Contains(requested, LevelNameCollapseSite)) return progress == 70 ? LevelNameCollapse : requested;
+    if (Contains(requested, LevelNameEncounterRoom)) {
+        if (progress < 41) return requested;
+        nextEntryId = EntryDescent;
+        return LevelNameDescentRoom;
+    }
+    return requested;
+}
+
+void LevelEntry::PlaceAtStartCell(const Level& level, Player& player) {
+    const CollisionGrid& grid = level.Collision;
+    for (int row = 0; row < grid.Rows(); ++row)
+        for (int column = 0; column < grid.Columns(); ++column)
+            if (grid(row, column) == collision::StartCell)
+                player.Position = fw::Vector2(static_cast<float>(column * Level::CellSize),
+                                              static_cast<float>(row * Level::CellSize));
+}
+
+void LevelEntry::PlaceAtEntry(Level& level, Player& player, int entryId) {
+    if (entryId == EntryWarp) {
+        if (auto station = First<WarpStation>(level)) {
+            player.Position = fw::Vector2(station->Position.X, -64.0f);
+            player.WarpTarget = station->Position;
+            player.Warping = true;
+            player.ActivityTimer = 0;
+        }
+        return;
+    }
+    if (PlaceAtPairedExit(level, player, entryId)) return;
+    if (PlaceAtElevator(level, player, entryId)) return;
+    if (entryId >= 1) PlaceAtDoorOrExit(level, player, entryId);
+}
+
+void LevelEntry::PlaceAtDropEntrance(const std::string& levelName, Player& player) {
+    if (Contains(levelName, levelname::LevelNamePartDropSite)) {
+        player.Position = fw::Vector2(224.0f, 128.0f);
+        player.StepCount = -64;
+    } else {
+        player.Position = fw::Vector2(732.0f, 584.0f);
+        player.StepCount = 64;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// Where a level load puts the player: the story variant of the requested level, the start cell and
+// the placement by entry id (warp station, paired exit, elevator stop, door or exit, drop entrance).
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class Level;
+class Player;
+
+class LevelEntry {
+public:
+    static constexpr int EntryWarp = 42;
+    static constexpr int EntryRespawn = -1;
+    static constexpr int EntryDrop = 666;
+    static constexpr int EntryDescent = 90;
+
+    // The level to build for a requested name at this story progress. The encounter room's swap
+    // also sets nextEntryId to the descent entry; the placement keeps the requested id.
+    static std::string StoryVariant(const std::string& requested, int storyProgress, int& nextEntryId);
+    // The last start cell in row-major order, if any, becomes the player's position.
+    static void PlaceAtStartCell(const Level& level, Player& player);
+    // The placement by entry id; a search that finds nothing leaves the player where it is.
+    static void PlaceAtEntry(Level& level, Player& player, int entryId);
+    // The drop entrance's fixed arrival point (entry 666), after the checkpoint restore.
+    static void PlaceAtDropEntrance(const std::string& levelName, Player& player);
+};
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#include "level/LevelSetup.h"
+
+#include "level/Level.h"
+
+namespace game {
+
+void LevelSetup::Run(Level&) {}
+
+}  // namespace game

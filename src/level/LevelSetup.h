@@ -1,0 +1,16 @@
+// The per-level setup of a load: what a level holds beyond its file (characters removed, scripts
+// changed, objects, bosses and gates added, story values set, warps unlocked) chosen by the level's
+// whole name and the story progress.
+#pragma once
+
+namespace game {
+
+class Level;
+
+class LevelSetup {
+public:
+    // Runs the setup chains on the level just built and made current, after the player is placed.
+    static void Run(Level& level);
+};
+
+}  // namespace game

@@ -1,0 +1,234 @@
+// The level load of MainGame: runs on the level-loading thread (LevelLoadJob), after the gameplay
+// frame has gone idle; the frame loop neither updates nor draws the gameplay screen meanwhile.
+#include <chrono>
+#include <thread>
+
+#include "fw/Cue.h"
+#include "fw/Log.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelEntry.h"
+#include "level/LevelSetup.h"
+#include "level/SceneryProp.h"
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/FlightSequence.h"
+#include "dialogue/SpeechBubble.h"
+#include "objects/ScreenEffectLayer.h"
+#include "objects/features/ItemGiver.h"
+#include "objects/features/RideableVehicle.h"
+#include "objects/structures/CameraZone.h"
+#include "objects/structures/Checkpoint.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/Camera.h"
+#include "shell/LevelNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "ui/CreditsSequence.h"
+#include "ui/Hud.h"
+
+namespace game {
+
+namespace {
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+bool RespawnAtCheckpoint() {
+    const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
+    return progress && progress->CheckpointMarker == ProgressCheckpointMark &&
+           MainGame::NextEntryId == LevelEntry::EntryRespawn;
+}
+
+void PauseIfPlaying(const std::shared_ptr<fw::Cue>& cue) {
+    if (cue && cue->IsPlaying()) cue->Pause();
+}
+
+void ClearTransientPlayerState(Player& p) {
+    p.PromptAlpha = 0;
+    p.DashCounter = 0;
+    p.RunFrame = 0;
+    p.ActivityTimer = 0;
+    p.JetFrames = 0;
+    p.Dashing = false;
+    p.Scripted = false;
+    p.Frozen = false;
+    p.BeaconPlaced = false;
+    p.Boosting = false;
+    p.DeathTimer = 0.0f;
+    p.Facing = 1;
+    p.TeleportPhase = 0;
+    p.Velocity = p.PushVelocity = p.BeaconPosition = fw::Vector2(0.0f, 0.0f);
+    p.CameraOffset = p.CameraOffsetTarget = fw::Vector2(0.0f, 0.0f);
+    p.ResetAbilities();
+}
+
+// A respawn after game over: back to the marked checkpoint with a fresh life.
+void RestoreCheckpoint(Level& level, Player& p, const ProgressRecord& progress) {
+    p.Position = progress.CheckpointPosition;
+    p.Checkpoint = p.Position;
+    p.Velocity = p.PushVelocity = fw::Vector2(0.0f, 0.0f);
+    p.CameraOffset = p.CameraOffsetTarget = fw::Vector2(0.0f, 0.0f);
+    p.RespawnTimer = 1001.0f;
+    p.DeathTimer = 0.0f;
+    p.HazardTimer = 0.0f;
+    p.Dashing = false;
+    p.DashCounter = 0;
+    p.Invulnerable = 0;
+    p.BeaconPlaced = false;
+    p.TeleportTimer = 0.0f;
+    p.TeleportPhase = 0;
+    p.ActivityTimer = 0;
+    p.ShockTimer = 0.0f;
+    p.PowerUpTimer = 0;
+    p.AfterimageTimer = 0.0f;
+    p.AfterimageIndex = 0;
+    p.Health = p.MaxHealth;
+    p.Energy = p.MaxEnergy;
+    p.Throwables = p.MaxThrowables;
+    p.Lives -= 1;
+    for (size_t i = 0; i < level.Objects.size(); ++i) {
+        auto cp = std::dynamic_pointer_cast<Checkpoint>(level.Objects[i]);
+        if (!cp) continue;
+        const fw::Vector2 c = cp->Position;
+        if (c.X - 32.0f < p.Position.X && p.Position.X < c.X + 64.0f && c.Y - 96.0f < p.Position.Y &&
+            p.Position.Y < c.Y) {
+            cp->Activated = 1;
+            break;
+        }
+    }
+    for (size_t i = 0; i < level.Objects.size(); ++i)
+        if (auto giver = std::dynamic_pointer_cast<ItemGiver>(level.Objects[i]))
+            if (giver->PickupKind == 2 || giver->PickupKind == 3) giver->Alive = false;
+}
+
+void RemountVehicle(Level& level, Player& p) {
+    for (size_t i = 0; i < level.Objects.size(); ++i) {
+        if (std::dynamic_pointer_cast<RideableVehicle>(level.Objects[i])) {
+            level.Objects.erase(level.Objects.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+    auto vehicle = std::make_shared<RideableVehicle>(p.Position - fw::Vector2(16.0f, 64.0f));
+    vehicle->State = 3;
+    vehicle->Mounted = true;
+    if (p.Facing == 1) vehicle->Facing = 1;
+    level.Objects.push_back(vehicle);
+}
+
+// Snaps the camera onto the player, then lets every camera zone the player stands in decide.
+void SnapCamera(Level& level, Player& p) {
+    const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    if (!camera) return;
+    camera->SetView(p.Position, 1.0f);
+    camera->Update(p.Position);
+    const fw::Rectangle bounds = p.Bounds();
+    for (size_t i = 0; i < level.Objects.size(); ++i) {
+        auto zone = std::dynamic_pointer_cast<CameraZone>(level.Objects[i]);
+        if (!zone) continue;
+        const fw::Rectangle box(static_cast<int>(zone->Position.X), static_cast<int>(zone->Position.Y),
+                                static_cast<int>(zone->Size.X), static_cast<int>(zone->Size.Y));
+        if (!box.Intersects(bounds)) continue;
+        fw::Vector2 target = zone->Anchor;
+        if (zone->FollowX) target.X = p.Position.X + p.CameraOffset.X;
+        if (zone->FollowY) target.Y = p.Position.Y + p.CameraOffset.Y;
+        if (zone->MaxX != 0 && target.X > static_cast<float>(zone->MaxX)) target.X = static_cast<float>(zone->MaxX);
+        if (zone->MinX != 0 && target.X < static_cast<float>(zone->MinX)) target.X = static_cast<float>(zone->MinX);
+        if (zone->MaxY != 0 && target.Y > static_cast<float>(zone->MaxY)) target.Y = static_cast<float>(zone->MaxY);
+        if (zone->MinY != 0 && target.Y < static_cast<float>(zone->MinY)) target.Y = static_cast<float>(zone->MinY);
+        camera->SetView(target, zone->Zoom);
+        camera->Update(target);
+    }
+}
+
+void ReplaceScreenEffect(const std::string& name) {
+    if (Contains(name, levelname::LevelNamePartNoEffect)) {
+        if (MainGame::ScreenEffect) MainGame::ScreenEffect->Enabled = false;
+        return;
+    }
+    // The level effect layers of the effect rooms and the late story come with their own objects;
+    // until then every level gets the default layer.
+    MainGame::ScreenEffect = std::make_shared<ScreenEffectLayer>();
+}
+
+}  // namespace
+
+bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
+    fw::Log::Line(log::LogLoadLevel);
+    // The gameplay frame clears GameplayIdle while it runs; sleep rather than spin until it ends.
+    if (!GameplayIdle) fw::Log::Line(log::LogWaitGameplay);
+    while (!GameplayIdle) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    const std::shared_ptr<Player> player = PlayerInstance;
+    const std::shared_ptr<ProgressRecord> progress = ProgressRecordInstance;
+    if (CreditsInstance) CreditsInstance->active = false;
+    if (player) {
+        player->Frozen = false;
+        player->ControlsLocked = false;
+    }
+    LootDropCount = 0;
+    PickupDropCount = 0;
+    PauseIfPlaying(BossLoopCue);
+    PauseIfPlaying(LevelLoopCue);
+    if (RespawnAtCheckpoint()) {
+        if (AchievementsInstance) AchievementsInstance->Check(11);
+        if (LoopingCue && LoopingCue->IsPlaying()) LoopingCue->Stop(true);
+    }
+    if (HudInstance) HudInstance->Notifications.clear();
+    CutsceneSprites.clear();
+    Pickups.clear();
+    if (DialogueBoxInstance) DialogueBoxInstance->Lines.clear();
+    if (DialogueBoxAltInstance) DialogueBoxAltInstance->Lines.clear();
+    Debris.clear();
+    if (SpeechBubbleInstance) SpeechBubbleInstance->Lines.clear();
+    Particles.clear();
+    SmokeSources.clear();
+    ThrownObjects.clear();
+    Projectiles.clear();
+    if (HudInstance) HudInstance->BossBarVisible = false;
+    EffectPassMode = 0;
+    LevelTime = 0.0f;
+    if (player) ClearTransientPlayerState(*player);
+
+    int nextEntry = NextEntryId;
+    const std::string name = LevelEntry::StoryVariant(levelName, progress ? progress->StoryProgress : 0, nextEntry);
+    NextEntryId = nextEntry;
+    std::shared_ptr<Level> level = Level::Load(name);
+    if (!level) return false;
+    CurrentLevel = level;
+
+    if (player) {
+        LevelEntry::PlaceAtStartCell(*level, *player);
+        LevelEntry::PlaceAtEntry(*level, *player, entryId);
+    }
+    LevelSetup::Run(*level);
+    if (!(FlightSequenceInstance && FlightSequenceInstance->IsActive)) SelectLevelMusic();
+    if (player) {
+        player->Checkpoint = player->Position;
+        if (DevelopmentFlag && progress && RespawnAtCheckpoint()) RestoreCheckpoint(*level, *player, *progress);
+        if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(level->Name, *player);
+        if (player->Riding) RemountVehicle(*level, *player);
+        SnapCamera(*level, *player);
+    }
+    ReplaceScreenEffect(level->Name);
+    if (level->Name != levelname::LevelNameEncounterRoom) {
+        auto& scenery = level->Scenery;
+        for (size_t i = 0; i < scenery.size();) {
+            if (scenery[i] && Contains(scenery[i]->Kind, kind::KindPartRemovedOnLoad))
+                scenery.erase(scenery.begin() + static_cast<std::ptrdiff_t>(i));
+            else
+                ++i;
+        }
+    }
+    if (player) player->ArmAngle = player->Facing == -1 ? 180 : player->Facing == 1 ? 0 : player->ArmAngle;
+    if (progress) {
+        auto& visited = progress->VisitedLevels;
+        if (std::find(visited.begin(), visited.end(), level->Name) == visited.end()) visited.push_back(level->Name);
+    }
+    if (std::dynamic_pointer_cast<GameplayScreen>(CurrentScreen)) SaveProgress();
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,143 @@
+#include "level/LevelLoadJob.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "fw/ContentManager.h"
+#include "level/Level.h"
+#include "level/LevelTestSupport.h"
+#include "player/Player.h"
+#include "shell/Camera.h"
+#include "shell/LevelNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+namespace {
+
+// A content folder with one good level (start cell at column 4, row 6) and one malformed file.
+class LevelLoadJobTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainGame::ResetSharedState();
+        std::filesystem::create_directories(dir_.Path() / "maps");
+        test::LevelFile file;
+        file.Framed();
+        file.Collision[{6, 4}] = 20;
+        dir_.Write("maps/good.tmx", file.Text());
+        dir_.Write("maps/bad.tmx", "<map><layer name=\"Tiles1\"><data><tile gid=");
+        content_ = std::make_unique<fw::ContentManager>(dir_.Path().string());
+        MainGame::Content = content_.get();
+        game_ = std::make_unique<MainGame>();
+        MainGame::CameraInstance = std::make_shared<Camera>(MainGame::VirtualResolutionInstance);
+        MainGame::PlayerInstance = std::make_shared<Player>();
+        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        MainGame::GameplayIdle = true;
+        MainGame::SwitchPending = false;
+    }
+    void TearDown() override {
+        game_->JoinLevelLoad();
+        game_.reset();
+        TitleScreen::ResetInstance();
+        MainGame::ResetSharedState();
+        MainGame::Content = nullptr;
+    }
+    void Load(const std::string& name, int entryId) {
+        MainGame::NextLevelName = name;
+        MainGame::NextEntryId = entryId;
+        game_->StartLevelLoad(entryId, name);
+        game_->JoinLevelLoad();
+    }
+
+    test::TempDir dir_;
+    test::LogCapture log_;
+    std::unique_ptr<fw::ContentManager> content_;
+    std::unique_ptr<MainGame> game_;
+};
+
+TEST_F(LevelLoadJobTest, AGoodLoadPlacesThePlayerRecordsTheVisitOnceAndClearsTheFlags) {
+    Load("good.tmx", 7);
+    ASSERT_NE(MainGame::CurrentLevel, nullptr);
+    EXPECT_EQ(MainGame::CurrentLevel->Name, "good.tmx");
+    EXPECT_EQ(MainGame::PlayerInstance->Position, fw::Vector2(256.0f, 384.0f));
+    EXPECT_EQ(MainGame::PlayerInstance->Checkpoint, fw::Vector2(256.0f, 384.0f));
+    EXPECT_FALSE(MainGame::LevelLoading);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    Load("good", 1);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->VisitedLevels, std::vector<std::string>{"good.tmx"});
+    EXPECT_EQ(log_.Count(std::string(log::LogLevelLoaded) + "good.tmx"), 2);
+}
+
+TEST_F(LevelLoadJobTest, AFailedLoadIsLoggedAndReturnsToThePreviousLevel) {
+    for (const std::string name : {"missing.tmx", "bad.tmx", "../maps/good.tmx", "/maps/good.tmx", ""}) {
+        auto previous = std::make_shared<Level>();
+        previous->Name = "previous.tmx";
+        MainGame::CurrentLevel = previous;
+        const int failures = log_.Count(log::LogLevelLoadFailed);
+        Load(name, 1);
+        EXPECT_EQ(MainGame::CurrentLevel, previous) << name;
+        EXPECT_FALSE(MainGame::LevelLoading) << name;
+        EXPECT_FALSE(MainGame::SwitchPending) << name;
+        EXPECT_TRUE(MainGame::NextLevelName.empty()) << name;  // the transition must not try it again
+        EXPECT_GT(log_.Count(log::LogLevelLoadFailed), failures) << name;
+    }
+}
+
+TEST_F(LevelLoadJobTest, AFailedLoadWithoutAPreviousLevelGoesBackToTheTitle) {
+    Load("missing.tmx", -1);
+    EXPECT_EQ(MainGame::CurrentLevel, nullptr);
+    EXPECT_FALSE(MainGame::LevelLoading);
+    EXPECT_TRUE(MainGame::SwitchPending);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameTitle);
+    EXPECT_EQ(game_->NextScreen, TitleScreen::Instance(game_.get()));
+    EXPECT_EQ(log_.Count(log::LogLevelLoadToTitle), 1);
+    // The title level itself failing asks for nothing more.
+    Load(levelname::LevelNameTitle, -1);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_FALSE(MainGame::LevelLoading);
+}
+
+TEST_F(LevelLoadJobTest, TheLoadSleepsUntilTheGameplayFrameIsIdle) {
+    MainGame::GameplayIdle = false;
+    MainGame::NextLevelName = "good.tmx";
+    game_->StartLevelLoad(1, "good.tmx");
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_TRUE(MainGame::LevelLoading);
+    EXPECT_EQ(MainGame::CurrentLevel, nullptr);
+    MainGame::GameplayIdle = true;
+    game_->JoinLevelLoad();
+    EXPECT_FALSE(MainGame::LevelLoading);
+    ASSERT_NE(MainGame::CurrentLevel, nullptr);
+    EXPECT_EQ(log_.Count(log::LogWaitGameplay), 1);
+}
+
+TEST_F(LevelLoadJobTest, ARespawnAtTheMarkedCheckpointRestoresItWithAFreshLife) {
+    ProgressRecord& progress = *MainGame::ProgressRecordInstance;
+    progress.CheckpointMarker = ProgressCheckpointMark;
+    progress.CheckpointPosition = fw::Vector2(640.0f, 512.0f);
+    Player& player = *MainGame::PlayerInstance;
+    player.Lives = 4;
+    player.Health = 2;
+    player.MaxHealth = 21;
+    Load("good.tmx", -1);
+    EXPECT_EQ(player.Position, fw::Vector2(640.0f, 512.0f));
+    EXPECT_EQ(player.Checkpoint, fw::Vector2(640.0f, 512.0f));
+    EXPECT_EQ(player.Lives, 3);
+    EXPECT_EQ(player.Health, 21);
+    EXPECT_EQ(player.RespawnTimer, 1001.0f);
+    // Another entry, or the developer configuration, keeps the start cell.
+    Load("good.tmx", 5);
+    EXPECT_EQ(player.Position, fw::Vector2(256.0f, 384.0f));
+    MainGame::DevelopmentFlag = false;
+    Load("good.tmx", -1);
+    EXPECT_EQ(player.Position, fw::Vector2(256.0f, 384.0f));
+    EXPECT_EQ(player.Lives, 3);
+}
+
+}  // namespace
+}  // namespace game
