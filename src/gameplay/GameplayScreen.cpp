@@ -1,8 +1,82 @@
 #include "gameplay/GameplayScreen.h"
 
+#include <string>
+
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/FlightSequence.h"
+#include "dialogue/SpeechBubble.h"
+#include "editor/DecorEditor.h"
+#include "editor/EnemyEditor.h"
+#include "editor/LevelObjectEditor.h"
+#include "editor/SceneryEditor.h"
+#include "enemies/Enemy.h"
+#include "enemies/foes1/Foe122.h"
+#include "enemies/foes1/Foe129.h"
+#include "enemies/foes1/Foe139.h"
+#include "enemies/foes1/PopUpShooter.h"
+#include "enemies/foes1/SpawnerNest.h"
+#include "enemies/foes1/WallCrawler.h"
+#include "enemies/foes2/BigFoe144.h"
+#include "enemies/foes2/Foe150.h"
+#include "enemies/foes2/Foe172.h"
+#include "fw/AudioCategory.h"
+#include "fw/Cue.h"
+#include "fw/MediaPlayer.h"
+#include "level/DecorSprite.h"
+#include "level/Level.h"
+#include "level/LevelScript.h"
+#include "level/MapView.h"
+#include "level/SceneryProp.h"
+#include "objects/LevelObject.h"
+#include "objects/structures/CameraZone.h"
+#include "player/ChargeGun.h"
+#include "player/Player.h"
+#include "player/ThrownObject.h"
+#include "player/WeaponSelector.h"
+#include "shell/Camera.h"
+#include "shell/CameraScript.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/LevelNames.h"
 #include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "ui/PauseMenu.h"
+#include "ui/TitleScreen.h"
+#include "ui/ValuePanel.h"
+#include "ui/WarpMenu.h"
 
 namespace game {
+
+namespace {
+
+constexpr float DefaultSmoothing = 0.115f;
+
+// Walks a live list by index, reading the size afresh so entries appended by an update run in the same
+// pass, and removes an entry right after its own update once `dead` says so.
+template <typename T, typename Step, typename Dead>
+void WalkAndPrune(std::vector<std::shared_ptr<T>>& list, Step step, Dead dead) {
+    for (size_t i = 0; i < list.size(); ++i) {
+        step(*list[i]);
+        if (i < list.size() && dead(*list[i])) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
+        }
+    }
+}
+
+bool SpeechBubbleHasLines() { return MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty(); }
+bool PauseOpen() { return MainGame::PauseMenuInstance && MainGame::PauseMenuInstance->IsOpen; }
+bool MapOpen() { return MainGame::MapViewInstance && MainGame::MapViewInstance->IsOpen; }
+bool WarpOpen() { return MainGame::WarpMenuInstance && MainGame::WarpMenuInstance->IsOpen; }
+
+// Levels in which neither pause nor the map opens, and the level in which ducking only remembers the
+// lowered volume.
+bool PauseFreeLevel(const std::string& name) {
+    return name == levelname::LevelNameTitle || name == levelname::LevelNameCredits;
+}
+
+}  // namespace
 
 std::shared_ptr<GameplayScreen> GameplayScreen::instance_;
 
@@ -13,10 +87,268 @@ std::shared_ptr<GameplayScreen> GameplayScreen::Instance(MainGame* game) {
 
 GameplayScreen::GameplayScreen(MainGame* owner) : Screen(owner) {}
 
-void GameplayScreen::Update(const fw::GameTime&) {
-    MainGame::GameplayIdle = false;
+bool GameplayScreen::EditorModeOn() {
+    return (MainGame::SceneryEditorMode && MainGame::SceneryEditorMode->Enabled) ||
+           (MainGame::DecorEditorMode && MainGame::DecorEditorMode->Enabled) ||
+           (MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled) ||
+           (MainGame::EnemyEditorMode && MainGame::EnemyEditorMode->Enabled);
+}
+
+bool GameplayScreen::RunsOffView(const Enemy& foe) {
+    if (foe.Health < 1 && !dynamic_cast<const SpawnerNest*>(&foe)) return true;
+    if (dynamic_cast<const PopUpShooter*>(&foe)) return foe.Row != 0;
+    if (dynamic_cast<const Foe122*>(&foe)) return foe.Frame != 1;
+    return dynamic_cast<const Foe139*>(&foe) || dynamic_cast<const Foe172*>(&foe) ||
+           dynamic_cast<const WallCrawler*>(&foe) || dynamic_cast<const Foe129*>(&foe) ||
+           dynamic_cast<const BigFoe144*>(&foe);
+}
+
+void GameplayScreen::Update(const fw::GameTime& gameTime) {
     MainGame::PlayRunning = true;
+    MainGame::GameplayIdle = false;
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+
+    // Play time stands still in the pause menu, but what it gathered before still carries.
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->AdvancePlayClock(PauseOpen() ? 0 : ms);
+
+    if (MainGame::BackToTitleRequest) {
+        MainGame::BackToTitleRequest = false;
+        MainGame::NextLevelName = levelname::LevelNameTitle;
+        if (Owner) Owner->ChangeScreen(TitleScreen::Instance(Owner));
+        if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
+        if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+        fw::MediaPlayer::Stop();
+    }
+
+    // Music ducks under dialogue, the pause menu and the power-up jingle.
+    const Player* player = MainGame::PlayerInstance.get();
+    const bool ducked = (MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty()) ||
+                        (MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty() &&
+                         MainGame::EndingCounter == 0) ||
+                        PauseOpen() || (player && player->PowerUpTimer > 0);
+    if (ducked && MainGame::MusicLevel > MainGame::MusicVolume / 200.0f) {
+        MainGame::MusicLevel = MainGame::MusicVolume / 200.0f;
+        if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicLevel);
+    } else if (!ducked && MainGame::MusicLevel < MainGame::MusicVolume / 100.0f) {
+        MainGame::MusicLevel = MainGame::MusicVolume / 100.0f;
+        if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicLevel);
+    }
+
+    if (!ModalFrame(gameTime, ms)) NormalFrame(gameTime, ms);
     MainGame::GameplayIdle = true;
+}
+
+bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
+    Player* player = MainGame::PlayerInstance.get();
+    if (MainGame::FlightSequenceInstance && MainGame::FlightSequenceInstance->IsActive) return true;
+    if (MainGame::EndingCounter > 0) {
+        if (MainGame::EndingCounter > 250) {
+            if (MainGame::HudCounterValue > 1) {
+                MainGame::HudCounterValue -= ms;
+            } else if (!MainGame::BackToTitleRequest && !MainGame::SwitchPending) {
+                MainGame::BackToTitleRequest = true;
+            }
+        }
+        MainGame::EndingCounter += 1;
+        if (MainGame::EndingCounter < 255) MainGame::EndingCounter += 1;
+        if (MainGame::EndingCounter > 310) MainGame::EndingCounter = 260;
+        return true;
+    }
+    if (PauseOpen()) {
+        if (player) player->ResetAbilities();
+        if (MapOpen()) {
+            // The map view's own update comes with the map; until then the map key or cancel closes it.
+            if (InputState::MapPressed() || InputState::CancelPressed()) MainGame::MapViewInstance->IsOpen = false;
+        } else if (MainGame::ValuePanelInstance && MainGame::ValuePanelInstance->IsOpen) {
+            if (InputState::CancelPressed()) MainGame::ValuePanelInstance->IsOpen = false;
+        } else if (InputState::PausePressed() || InputState::CancelPressed()) {
+            // Least of the pause menu: pause or cancel resumes play.
+            MainGame::PauseMenuInstance->IsOpen = false;
+            if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+        }
+        return true;
+    }
+    if (MapOpen()) {
+        if (player) player->ResetAbilities();
+        if (InputState::MapPressed() || InputState::CancelPressed() || InputState::PausePressed()) {
+            MainGame::MapViewInstance->IsOpen = false;
+            if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+            if (fw::MediaPlayer::State() == fw::MediaState::Paused) fw::MediaPlayer::Resume();
+        }
+        return true;
+    }
+    if (WarpOpen()) {
+        if (player) player->ResetAbilities();
+        return true;
+    }
+    if (MainGame::DebugFreeze) return true;
+    WeaponSelector* selector = MainGame::WeaponSelectorInstance.get();
+    if (selector && selector->IsOpen && player && player->Weapons.size() > 1) {
+        player->ResetAbilities();
+        player->LookHoldTimer = 250;
+        if (MainGame::CameraInstance) {
+            const auto& request = MainGame::CameraZoneSettings;
+            MainGame::CameraInstance->Update(request.Active ? request.Position
+                                                            : player->Position + fw::Vector2(32.0f, 32.0f) +
+                                                                  player->CameraOffset);
+        }
+        selector->Cycle(gameTime);
+        if (!InputState::RightShoulderPressed()) {
+            if (MainGame::CameraInstance) MainGame::PlaySound(cue::CueWheelClose, MainGame::CameraInstance->Position);
+            if (MainGame::LoopingCue && MainGame::LoopingCue->IsPaused()) MainGame::LoopingCue->Resume();
+            selector->IsOpen = false;
+        }
+        return true;
+    }
+    if (SpeechBubbleHasLines()) return true;
+    return false;
+}
+
+void GameplayScreen::NormalFrame(const fw::GameTime& gameTime, int ms) {
+    FrameServices(ms);
+    CameraStep();
+    MainGame::LevelTime += static_cast<float>(ms);
+    if (WeaponSelector* selector = MainGame::WeaponSelectorInstance.get()) {
+        if (!selector->IsOpen && selector->Scale > 0.0f) selector->Scale -= 0.5f;
+    }
+    PauseAndMapRequests();
+    EntityPass(gameTime);
+    PlayerStep(gameTime);
+    LateUpdates(gameTime);
+}
+
+void GameplayScreen::FrameServices(int ms) {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    if (MainGame::MenuOptionFlag && player->Lives < 15) player->Lives = 15;
+    if (MainGame::NoteTimer > 0) MainGame::NoteTimer -= ms;
+    for (int* tint : {&MainGame::TintCounter1, &MainGame::TintCounter2, &MainGame::TintCounter3}) {
+        if (*tint > 0) *tint -= 5;
+    }
+    if (player->Energy < player->MaxEnergy) {
+        MainGame::EnergyRegenTimer += ms;
+        if (MainGame::EnergyRegenTimer > MainGame::EnergyRegenInterval) {
+            MainGame::EnergyRegenTimer = 0;
+            player->Energy += 1;
+        }
+    }
+    if (player->Throwables < player->MaxThrowables) {
+        MainGame::ThrowableRegenTimer += ms;
+        if (MainGame::ThrowableRegenTimer > 3000) {
+            MainGame::ThrowableRegenSteps += 1;
+            MainGame::ThrowableRegenTimer = 0;
+            if (MainGame::ThrowableRegenSteps > 2) {
+                MainGame::ThrowableRegenSteps = 0;
+                player->Throwables += 1;
+            }
+        }
+    }
+}
+
+void GameplayScreen::CameraStep() {
+    Camera* camera = MainGame::CameraInstance.get();
+    Player* player = MainGame::PlayerInstance.get();
+    auto& request = MainGame::CameraZoneSettings;
+    if (camera && player) {
+        if (request.Active) {
+            camera->Update(request.Position);
+            if (request.Smoothing != DefaultSmoothing) camera->SetTarget(request.Position, request.Smoothing);
+            if (request.Zoom != 1.0f) {
+                camera->SetTarget(request.Position, request.Smoothing);
+                camera->SetZoom(request.Zoom, request.Smoothing);
+            }
+        } else {
+            camera->Update(player->Position + fw::Vector2(32.0f, 32.0f) + player->CameraOffset);
+        }
+    }
+    request.Active = false;
+}
+
+void GameplayScreen::PauseAndMapRequests() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (MainGame::BossDefeatFlag || EditorModeOn() || !level || PauseFreeLevel(level->Name)) return;
+    const fw::Vector2 at = MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+    auto silence = [&] {
+        if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(0.0f);
+        if (MainGame::LoopingCue && MainGame::LoopingCue->IsPlaying()) MainGame::LoopingCue->Pause();
+        MainGame::PlaySound(cue::CueUiSelect, at);
+    };
+    if (InputState::PausePressed() || InputState::KeyPressed(fw::Keys::Escape)) {
+        silence();
+        if (MainGame::PauseMenuInstance) MainGame::PauseMenuInstance->Open();
+    }
+    if (InputState::MapPressed()) {
+        fw::MediaPlayer::Pause();
+        silence();
+        if (MainGame::MapViewInstance) MainGame::MapViewInstance->IsOpen = true;
+    }
+}
+
+void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    for (const auto& prop : level->Scenery) prop->Update(gameTime);
+    for (const auto& decor : level->Decorations) decor->Update(gameTime);
+
+    if (!(MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled)) {
+        WalkAndPrune(
+            level->Objects, [&](LevelObject& o) { o.Update(gameTime); }, [](const LevelObject& o) { return !o.Alive; });
+    }
+
+    if (!EditorModeOn() && !SpeechBubbleHasLines()) {
+        auto& foes = level->Foes;
+        for (size_t i = 0; i < foes.size(); ++i) {
+            Enemy& foe = *foes[i];
+            const fw::Rectangle view = MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
+            const bool onView = view.X < foe.Position.X && foe.Position.X < static_cast<float>(view.X + view.Width) &&
+                                view.Y < foe.Position.Y && foe.Position.Y < static_cast<float>(view.Y + view.Height);
+            if (onView || RunsOffView(foe)) {
+                foe.Update(gameTime);
+                if (i < foes.size() && !foes[i]->Alive) {
+                    foes.erase(foes.begin() + static_cast<std::ptrdiff_t>(i));
+                    --i;
+                }
+            } else if (dynamic_cast<Foe150*>(&foe) && foe.Row == 2) {
+                // Its beam cue would carry on unheard: silence it, and let the foe finish its volley.
+                if (MainGame::LevelLoopCue && MainGame::LevelLoopCue->IsPlaying()) MainGame::LevelLoopCue->Pause();
+                foe.Update(gameTime);
+            }
+        }
+    }
+
+    WalkAndPrune(
+        MainGame::ThrownObjects, [&](ThrownObject& t) { t.Update(gameTime); },
+        [](const ThrownObject& t) { return !t.Alive; });
+}
+
+void GameplayScreen::PlayerStep(const fw::GameTime& gameTime) {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player || EditorModeOn()) return;
+    if (!MainGame::SwitchPending && MainGame::FadeAlpha < 1) {
+        if (!player->Suspended) {
+            player->Update(gameTime);
+        } else {
+            player->RecoilTimer = 0;
+        }
+        return;
+    }
+    // A switch is pending or the fade still shows: the player stands, but camera zones keep steering.
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box(static_cast<int>(player->Position.X) + 10, static_cast<int>(player->Position.Y), 44, 64);
+    for (size_t i = 0; i < level->CameraZones.size(); ++i) {
+        CameraZone& zone = *level->CameraZones[i];
+        if (zone.ContactBox().Intersects(box)) zone.OnTouch(Player::AxisVertical);
+    }
+}
+
+void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
+    if (MainGame::LevelScriptInstance) MainGame::LevelScriptInstance->Update();
+    if (MainGame::CameraScriptInstance) MainGame::CameraScriptInstance->Update(gameTime);
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    if (player->TalkPrompt != 0) LastTalkPrompt = player->TalkPrompt;
+    if (SpeechBubbleHasLines()) player->ResetAbilities();
 }
 
 void GameplayScreen::Draw(fw::SpriteBatch&) {}

@@ -1,4 +1,5 @@
-// The in-game screen that runs one frame of play and draws the world.
+// The in-game screen: one frame of play (the modal overlays first, then the world in a fixed order)
+// and the drawing of the world through the composite.
 #pragma once
 
 #include <memory>
@@ -6,6 +7,8 @@
 #include "shell/Screen.h"
 
 namespace game {
+
+class Enemy;
 
 class GameplayScreen : public Screen {
 public:
@@ -17,7 +20,25 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
 
+    // A foe off the view still runs while it finishes dying or is one of the kinds that act from afar.
+    static bool RunsOffView(const Enemy& foe);
+    // Any of the four editor modes is on.
+    static bool EditorModeOn();
+
+    bool TabFlag = false;    // developer display toggle read by the drawing
+    int LastTalkPrompt = 0;  // the last non-zero talk prompt of the player, for the drawing
+
 private:
+    // The modal overlay that owns this frame, if any, has run; answers whether one did.
+    bool ModalFrame(const fw::GameTime& gameTime, int ms);
+    void NormalFrame(const fw::GameTime& gameTime, int ms);
+    void FrameServices(int ms);
+    void CameraStep();
+    void PauseAndMapRequests();
+    void EntityPass(const fw::GameTime& gameTime);
+    void PlayerStep(const fw::GameTime& gameTime);
+    void LateUpdates(const fw::GameTime& gameTime);
+
     static std::shared_ptr<GameplayScreen> instance_;
 };
 

@@ -1,0 +1,278 @@
+#include "gameplay/GameplayScreen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogue/FlightSequence.h"
+#include "dialogue/SpeechBubble.h"
+#include "enemies/Enemy.h"
+#include "enemies/foes1/Foe139.h"
+#include "enemies/foes1/SpawnerNest.h"
+#include "fw/GameTime.h"
+#include "fw/KeyboardState.h"
+#include "level/CollisionValues.h"
+#include "level/Level.h"
+#include "level/MapView.h"
+#include "objects/LevelObject.h"
+#include "objects/structures/CameraZone.h"
+#include "player/Player.h"
+#include "player/ThrownObject.h"
+#include "shell/Camera.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/VirtualResolution.h"
+#include "ui/PauseMenu.h"
+#include "ui/WarpMenu.h"
+
+namespace game {
+namespace {
+
+std::vector<std::string> trace;
+
+// A level object that writes its updates and touches into the trace.
+class TraceObject : public LevelObject {
+public:
+    explicit TraceObject(std::string name, fw::Vector2 at = {0.0f, 0.0f}) : name_(std::move(name)) {
+        Position = at;
+    }
+    void Update(const fw::GameTime&) override {
+        trace.push_back(name_);
+        if (OnUpdate) OnUpdate(*this);
+    }
+    void OnTouch(const std::string& axis) override { trace.push_back(name_ + ":" + axis); }
+    std::function<void(TraceObject&)> OnUpdate;
+
+private:
+    std::string name_;
+};
+
+class TraceFoe : public Enemy {
+public:
+    explicit TraceFoe(std::string name, fw::Vector2 at, int health = 5) : name_(std::move(name)) {
+        Position = at;
+        Health = health;
+    }
+    void Update(const fw::GameTime&) override {
+        trace.push_back(name_);
+        if (Health < 1) Alive = false;
+    }
+
+private:
+    std::string name_;
+};
+
+class TraceThrown : public ThrownObject {
+public:
+    void Update(const fw::GameTime&) override {
+        trace.push_back("thrown");
+        Alive = false;
+    }
+};
+
+class TraceZone : public CameraZone {
+public:
+    explicit TraceZone(fw::Vector2 at) : CameraZone(at) { Size = {256.0f, 256.0f}; }
+    void OnTouch(const std::string& axis) override { trace.push_back("zone:" + axis); }
+};
+
+// A 40 x 20 cell room with a floor on row 8, the player standing on it, a settled camera.
+class GameplayScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        trace.clear();
+        MainGame::ResetSharedState();
+        MainGame::SwitchPending = false;
+        MainGame::FadeAlpha = 0;
+        InputState::Initialize();
+        InputState::CurrentKeyboardState = fw::KeyboardState();
+        InputState::PreviousKeyboardState = fw::KeyboardState();
+        level = std::make_shared<Level>();
+        level->Name = "room.tmx";
+        level->Collision = CollisionGrid(20, 40);
+        for (int c = 0; c < 40; ++c) level->Collision.Set(8, c, collision::Solid);
+        level->PlayfieldWidth = 40;
+        level->PlayfieldHeight = 20;
+        MainGame::CurrentLevel = level;
+        player = std::make_shared<Player>();
+        player->Position = {1000.0f, 448.0f};
+        MainGame::PlayerInstance = player;
+        camera = std::make_shared<Camera>(std::make_shared<VirtualResolution>(nullptr));
+        MainGame::CameraInstance = camera;
+        MainGame::PauseMenuInstance = std::make_shared<PauseMenu>();
+        MainGame::MapViewInstance = std::make_shared<MapView>();
+        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+        MainGame::SpeechBubbleInstance = std::make_shared<SpeechBubble>();
+        MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
+        screen = std::make_shared<GameplayScreen>(nullptr);
+        for (int i = 0; i < 200; ++i) Frame();  // the player settles on the floor, the camera on him
+        trace.clear();
+    }
+    void TearDown() override {
+        MainGame::ResetSharedState();
+        MainGame::PauseMenuInstance.reset();
+        MainGame::MapViewInstance.reset();
+        MainGame::WarpMenuInstance.reset();
+        MainGame::SpeechBubbleInstance.reset();
+        MainGame::FlightSequenceInstance.reset();
+        MainGame::CameraInstance.reset();
+    }
+    void Frame() {
+        fw::GameTime time;
+        time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+        screen->Update(time);
+        EXPECT_TRUE(MainGame::GameplayIdle);
+        EXPECT_TRUE(MainGame::PlayRunning);
+    }
+    std::shared_ptr<TraceObject> AddObject(const std::string& name, fw::Vector2 at = {0.0f, 0.0f}) {
+        auto o = std::make_shared<TraceObject>(name, at);
+        level->Objects.push_back(o);
+        return o;
+    }
+    fw::Vector2 ViewCentre() const {
+        const fw::Rectangle v = camera->View;
+        return {static_cast<float>(v.X + v.Width / 2), static_cast<float>(v.Y + v.Height / 2)};
+    }
+
+    std::shared_ptr<Level> level;
+    std::shared_ptr<Player> player;
+    std::shared_ptr<Camera> camera;
+    std::shared_ptr<GameplayScreen> screen;
+};
+
+TEST_F(GameplayScreenTest, FrameRunsObjectsFoesLiveListsThenPlayerInOrder) {
+    auto dying = AddObject("dying");
+    dying->OnUpdate = [](TraceObject& o) { o.Alive = false; };
+    auto spawner = AddObject("spawner");
+    spawner->OnUpdate = [this](TraceObject& o) {
+        o.OnUpdate = nullptr;
+        AddObject("spawned");
+    };
+    // Under the player's feet: his vertical pass touches it.
+    AddObject("floor", player->Position + fw::Vector2(0.0f, 8.0f))->Size = {64.0f, 64.0f};
+    level->Foes.push_back(std::make_shared<TraceFoe>("foe", ViewCentre()));
+    MainGame::ThrownObjects.push_back(std::make_shared<TraceThrown>());
+
+    Frame();
+    const std::vector<std::string> expected = {"dying", "spawner", "floor", "spawned", "foe", "thrown", "floor:y"};
+    ASSERT_GE(trace.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 7), expected);
+    EXPECT_EQ(level->Objects.size(), 3u);  // the dying one went right after its own update
+    EXPECT_EQ(level->Objects.front(), spawner);
+    EXPECT_TRUE(MainGame::ThrownObjects.empty());
+}
+
+TEST_F(GameplayScreenTest, ConsecutiveDeadObjectsAreAllRemoved) {
+    for (const char* name : {"a", "b", "c"}) AddObject(name)->OnUpdate = [](TraceObject& o) { o.Alive = false; };
+    AddObject("d");
+    Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(level->Objects.size(), 1u);
+}
+
+TEST_F(GameplayScreenTest, ModalOverlaysTakeTheWholeFrame) {
+    const std::vector<std::function<void(bool)>> modes = {
+        [](bool on) { MainGame::FlightSequenceInstance->IsActive = on; },
+        [](bool on) { MainGame::EndingCounter = on ? 1 : 0; },
+        [](bool on) { MainGame::PauseMenuInstance->IsOpen = on; },
+        [](bool on) { MainGame::MapViewInstance->IsOpen = on; },
+        [](bool on) { MainGame::WarpMenuInstance->IsOpen = on; },
+        [](bool on) { MainGame::DebugFreeze = on; },
+        [](bool on) {
+            if (on) MainGame::SpeechBubbleInstance->Lines = {"hello"};
+            else MainGame::SpeechBubbleInstance->Lines.clear();
+        },
+    };
+    AddObject("object");
+    level->Foes.push_back(std::make_shared<TraceFoe>("foe", ViewCentre()));
+    for (size_t m = 0; m < modes.size(); ++m) {
+        modes[m](true);
+        const fw::Vector2 before = player->Position;
+        player->Position.Y -= 100.0f;  // would fall in a normal frame
+        trace.clear();
+        Frame();
+        EXPECT_TRUE(trace.empty()) << "mode " << m;
+        EXPECT_FLOAT_EQ(player->Position.Y, before.Y - 100.0f) << "mode " << m;
+        player->Position = before;
+        modes[m](false);
+    }
+}
+
+TEST_F(GameplayScreenTest, FoesOffTheViewStandStillUnlessTheyMustRun) {
+    const fw::Rectangle v = camera->View;
+    const float left = static_cast<float>(v.X);
+    const float midY = static_cast<float>(v.Y + v.Height / 2);
+    level->Foes.push_back(std::make_shared<TraceFoe>("inside", fw::Vector2(left + 1.0f, midY)));
+    level->Foes.push_back(std::make_shared<TraceFoe>("edge", fw::Vector2(left, midY)));
+    level->Foes.push_back(std::make_shared<TraceFoe>("dying-far", fw::Vector2(left - 500.0f, midY), 0));
+    auto deadFar = std::make_shared<TraceFoe>("dead-far", fw::Vector2(left - 500.0f, midY));
+    deadFar->Alive = false;
+    level->Foes.push_back(deadFar);
+    Frame();
+    ASSERT_EQ(camera->View, v);
+    EXPECT_EQ(trace, (std::vector<std::string>{"inside", "dying-far"}));
+    // The dying one finished and went; the one never updated stays whatever its flag.
+    ASSERT_EQ(level->Foes.size(), 3u);
+    EXPECT_EQ(level->Foes.back(), deadFar);
+}
+
+TEST_F(GameplayScreenTest, OffViewExceptionsByKind) {
+    SpawnerNest nest({0.0f, 0.0f});
+    nest.Health = 0;
+    EXPECT_FALSE(GameplayScreen::RunsOffView(nest));
+    Foe139 turret({0.0f, 0.0f});
+    turret.Health = 5;
+    EXPECT_TRUE(GameplayScreen::RunsOffView(turret));
+    TraceFoe plain("plain", {0.0f, 0.0f}, 5);
+    EXPECT_FALSE(GameplayScreen::RunsOffView(plain));
+    plain.Health = 0;
+    EXPECT_TRUE(GameplayScreen::RunsOffView(plain));
+}
+
+TEST_F(GameplayScreenTest, PendingSwitchHoldsThePlayerButZonesStillSteer) {
+    auto zone = std::make_shared<TraceZone>(player->Position - fw::Vector2(64.0f, 64.0f));
+    level->CameraZones.push_back(zone);
+    level->Objects.push_back(zone);
+    auto far = std::make_shared<TraceZone>(player->Position + fw::Vector2(1000.0f, 0.0f));
+    level->CameraZones.push_back(far);
+    MainGame::SwitchPending = true;
+    player->Position.Y -= 100.0f;
+    Frame();
+    EXPECT_FLOAT_EQ(player->Position.Y, 348.0f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"zone:y"}));
+    MainGame::SwitchPending = false;
+    MainGame::FadeAlpha = 1;
+    trace.clear();
+    Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"zone:y"}));
+}
+
+TEST_F(GameplayScreenTest, PauseKeyOpensThePauseMenuAndPauseAgainCloses) {
+    InputState::CurrentKeyboardState = fw::KeyboardState({InputState::PauseKey});
+    Frame();
+    EXPECT_TRUE(MainGame::PauseMenuInstance->IsOpen);
+    AddObject("object");
+    InputState::PreviousKeyboardState = InputState::CurrentKeyboardState;
+    InputState::CurrentKeyboardState = fw::KeyboardState();
+    Frame();
+    EXPECT_TRUE(MainGame::PauseMenuInstance->IsOpen);
+    EXPECT_TRUE(trace.empty());
+    InputState::PreviousKeyboardState = InputState::CurrentKeyboardState;
+    InputState::CurrentKeyboardState = fw::KeyboardState({InputState::PauseKey});
+    Frame();
+    EXPECT_FALSE(MainGame::PauseMenuInstance->IsOpen);
+}
+
+TEST_F(GameplayScreenTest, NoPauseInPauseFreeLevels) {
+    level->Name = "title.tmx";
+    InputState::CurrentKeyboardState = fw::KeyboardState({InputState::PauseKey, InputState::MapKey});
+    Frame();
+    EXPECT_FALSE(MainGame::PauseMenuInstance->IsOpen);
+    EXPECT_FALSE(MainGame::MapViewInstance->IsOpen);
+}
+
+}  // namespace
+}  // namespace game
