@@ -8,6 +8,7 @@ public:
     MapView() = default;
 
     bool IsOpen = false;
+    int BlinkTimer = 0;  // ms, below 1000; the area map's highlights blink on it
     float Zoom = 3.2f;
 };
 

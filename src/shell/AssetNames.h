@@ -101,4 +101,10 @@ inline constexpr const char* AssetWeaponIcons = "player/weapon_icons";
 inline constexpr const char* AssetDoorSheet = "objects/door";
 inline constexpr const char* AssetExitMarker = "objects/exitmarker";
 
+// The area-map file, inside the content folder.
+inline constexpr const char* AssetAreaMapFile = "areamap.tmx";
+
+// Name of the composite effect's texture parameter that receives the entity layer
+inline constexpr const char* AssetCompositeGlowParameter = "GlowTexture";
+
 }  // namespace game::asset

@@ -6,4 +6,7 @@ namespace game::key {
 
 inline constexpr const char* KeyName = "name";
 
+// The area-map file: the property that names a room's level.
+inline constexpr const char* KeyRoomName = "RoomName";
+
 }  // namespace game::key
