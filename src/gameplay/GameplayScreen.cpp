@@ -1,5 +1,6 @@
 #include "gameplay/GameplayScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "dialogue/DialogueBox.h"
@@ -18,9 +19,16 @@
 #include "enemies/foes1/SpawnerNest.h"
 #include "enemies/foes1/WallCrawler.h"
 #include "enemies/foes2/BigFoe144.h"
+#include "objects/structures/BeamEmitter.h"
+#include "shell/AssetNames.h"
+#include "shell/VirtualResolution.h"
 #include "enemies/foes2/Foe150.h"
 #include "enemies/foes2/Foe172.h"
 #include "fw/AudioCategory.h"
+#include "fw/Effect.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/RenderTarget2D.h"
+#include "fw/SpriteBatch.h"
 #include "fw/Cue.h"
 #include "fw/MediaPlayer.h"
 #include "level/DecorSprite.h"
@@ -351,6 +359,146 @@ void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
     if (SpeechBubbleHasLines()) player->ResetAbilities();
 }
 
-void GameplayScreen::Draw(fw::SpriteBatch&) {}
+bool GameplayScreen::ObjectInView(const LevelObject& object, const fw::Rectangle& view) {
+    const int x = static_cast<int>(object.Position.X);
+    const int y = static_cast<int>(object.Position.Y);
+    return static_cast<float>(x) + object.Size.X > static_cast<float>(view.X - 128) &&
+           x < view.X + view.Width + 128 &&
+           static_cast<float>(y) + object.Size.Y > static_cast<float>(view.Y - 128) &&
+           y < view.Y + view.Height + 128;
+}
+
+bool GameplayScreen::FoeInView(const Enemy& foe, const fw::Rectangle& view) {
+    const int x = static_cast<int>(foe.Position.X);
+    const int y = static_cast<int>(foe.Position.Y);
+    return view.X - 200 < x && x < view.X + view.Width + 200 && view.Y - 200 < y && y < view.Y + view.Height + 200;
+}
+
+int GameplayScreen::CompositePass(int effectMode) {
+    if (effectMode == 3) return 2;
+    if (effectMode == 1 || effectMode == 2) return 1;
+    return 0;
+}
+
+namespace {
+
+void Target(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& target) {
+    if (fw::GraphicsDevice* device = batch.Device()) {
+        device->SetRenderTarget(target);
+        device->Clear(fw::Color::Black());
+    }
+}
+
+fw::Matrix CameraTransform() {
+    return MainGame::CameraInstance ? MainGame::CameraInstance->GetTransform() : fw::Matrix::Identity();
+}
+
+void BeginWorld(fw::SpriteBatch& batch) {
+    batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, CameraTransform());
+}
+
+}  // namespace
+
+void GameplayScreen::Draw(fw::SpriteBatch& batch) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    Player* player = MainGame::PlayerInstance.get();
+    const fw::Rectangle view = MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
+    const bool editing = EditorModeOn();
+
+    // Level pass: tiles, live lists, the player, scenery, objects and foes near the view, the bands.
+    Target(batch, MainGame::LevelTarget);
+    BeginWorld(batch);
+    level->DrawTiles(batch);
+    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) MainGame::ThrownObjects[i]->Draw(batch);
+    if (player && MainGame::EndingCounter <= 0 && !player->Riding) {
+        player->Draw(batch);
+        player->DrawTrail(batch);
+    }
+    for (size_t i = 0; i < level->Scenery.size(); ++i) level->Scenery[i]->Draw(batch);
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        LevelObject& object = *level->Objects[i];
+        if (editing || ObjectInView(object, view) || dynamic_cast<BeamEmitter*>(&object)) object.Draw(batch);
+    }
+    for (size_t i = 0; i < level->Foes.size(); ++i) {
+        Enemy& foe = *level->Foes[i];
+        if (editing || FoeInView(foe, view) || dynamic_cast<PopUpShooter*>(&foe) || dynamic_cast<Foe122*>(&foe) ||
+            dynamic_cast<BigFoe144*>(&foe))
+            foe.Draw(batch);
+    }
+    if (MainGame::BlankTexture) {
+        const float x0 = static_cast<float>(level->PlayfieldColumn * 64);
+        const float y0 = static_cast<float>(level->PlayfieldRow * 64);
+        const int w = level->PlayfieldWidth * 64;
+        const int h = level->PlayfieldHeight * 64;
+        const struct {
+            fw::Vector2 At;
+            fw::Rectangle Source;
+            float Depth;
+        } bands[] = {
+            {{x0 - 150.0f, y0 - 150.0f}, {0, 0, w + 300, 150}, 100.11f},
+            {{x0 - 150.0f, y0}, {0, 0, 150, h}, 100.12f},
+            {{x0 - 150.0f, y0 + static_cast<float>(h)}, {0, 0, w + 200, 150}, 100.13f},
+            {{x0 + static_cast<float>(w), y0}, {0, 0, 150, h}, 100.14f},
+        };
+        for (const auto& band : bands)
+            batch.Draw(MainGame::BlankTexture, band.At, band.Source, fw::Color(0, 0, 0, 255), 0.0f,
+                       fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, band.Depth);
+    }
+    batch.End();
+
+    // Entity layer: frozen at its last image while paused, while the selector is held or a bubble shows.
+    const bool selectorOpen = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->IsOpen;
+    if (!selectorOpen && !SpeechBubbleHasLines() && !PauseOpen()) {
+        Target(batch, MainGame::EntityTarget);
+        BeginWorld(batch);
+        for (size_t i = 0; i < level->Decorations.size(); ++i) level->Decorations[i]->Draw(batch);
+        batch.End();
+    }
+
+    // Composite: the level image through the effect pass that samples the entity layer.
+    Target(batch, MainGame::CompositeTarget);
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::LinearClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    const bool plain = level->Name.find(levelname::LevelNamePartPlainA) != std::string::npos ||
+                       level->Name.find(levelname::LevelNamePartPlainB) != std::string::npos;
+    if (!plain && MainGame::CompositeEffect) {
+        MainGame::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(MainGame::EntityTarget);
+        auto& passes = MainGame::CompositeEffect->CurrentTechnique().Passes();
+        const size_t pass = static_cast<size_t>(CompositePass(MainGame::EffectPassMode));
+        if (pass < passes.size()) passes[pass].Apply();
+    }
+    if (MainGame::LevelTarget) batch.Draw(MainGame::LevelTarget, fw::Vector2(0.0f, 0.0f), fw::Color::White());
+    batch.End();
+
+    // Overlays over the composite: the action prompt over the player.
+    BeginWorld(batch);
+    const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();
+    const bool selectorShown = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->Scale >= 1.0f;
+    if (player && MainGame::PauseButtonTexture && player->PromptAlpha > 0 && !dialogue && !player->Frozen &&
+        !SpeechBubbleHasLines() && !selectorShown && !player->Scripted) {
+        const fw::Vector2 at(static_cast<float>(static_cast<int>(player->Position.X)) + 32.0f,
+                             static_cast<float>(static_cast<int>(player->Position.Y)) - 48.0f);
+        batch.Draw(MainGame::PauseButtonTexture, at, fw::Rectangle(16, 0, 16, 16),
+                   fw::Color(255, 255, 255, static_cast<uint8_t>(std::clamp(player->PromptAlpha, 0, 255))), 0.0f,
+                   fw::Vector2(8.0f, 8.0f), 3.0f, fw::SpriteEffects::None, 105.05f);
+    }
+    batch.End();
+
+    // The composite onto the back buffer's letterboxed virtual screen.
+    if (fw::GraphicsDevice* device = batch.Device()) {
+        device->SetRenderTarget(nullptr);
+        device->Clear(fw::Color::Black());
+    }
+    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->BeginDraw();
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+    if (MainGame::CompositeTarget)
+        batch.Draw(MainGame::CompositeTarget, fw::Vector2(640.0f, 360.0f), fw::Rectangle(0, 0, 1280, 720),
+                   fw::Color::White(), 0.0f, fw::Vector2(640.0f, 360.0f), MainGame::CompositeScale,
+                   fw::SpriteEffects::None, 1.0f);
+    batch.End();
+}
 
 }  // namespace game

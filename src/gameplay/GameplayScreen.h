@@ -4,11 +4,13 @@
 
 #include <memory>
 
+#include "fw/Math.h"
 #include "shell/Screen.h"
 
 namespace game {
 
 class Enemy;
+class LevelObject;
 
 class GameplayScreen : public Screen {
 public:
@@ -22,6 +24,12 @@ public:
 
     // A foe off the view still runs while it finishes dying or is one of the kinds that act from afar.
     static bool RunsOffView(const Enemy& foe);
+    // Drawing culls: a level object whose box meets the view grown by 128; a foe whose centre lies within
+    // 200 of it.
+    static bool ObjectInView(const LevelObject& object, const fw::Rectangle& view);
+    static bool FoeInView(const Enemy& foe, const fw::Rectangle& view);
+    // The composite effect's pass for an effect mode of the level.
+    static int CompositePass(int effectMode);
     // Any of the four editor modes is on.
     static bool EditorModeOn();
 

@@ -107,4 +107,9 @@ inline constexpr const char* LevelNameSplitterRoom = "citadel_split.tmx";
 inline constexpr const char* LevelNameWarpRoom7 = "warp_7.tmx";
 inline constexpr const char* LevelNameSplitterRoomB = "citadel_split_b.tmx";
 
+// --- composite ---
+// Levels whose name contains either text show the plain level image, without the entity layer.
+inline constexpr const char* LevelNamePartPlainA = "title";
+inline constexpr const char* LevelNamePartPlainB = "credits";
+
 }  // namespace game::levelname

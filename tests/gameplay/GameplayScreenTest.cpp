@@ -13,6 +13,7 @@
 #include "enemies/foes1/Foe139.h"
 #include "enemies/foes1/SpawnerNest.h"
 #include "fw/GameTime.h"
+#include "fw/SpriteBatch.h"
 #include "fw/KeyboardState.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
@@ -44,6 +45,7 @@ public:
         if (OnUpdate) OnUpdate(*this);
     }
     void OnTouch(const std::string& axis) override { trace.push_back(name_ + ":" + axis); }
+    void Draw(fw::SpriteBatch&) override { trace.push_back("draw " + name_); }
     std::function<void(TraceObject&)> OnUpdate;
 
 private:
@@ -60,6 +62,7 @@ public:
         trace.push_back(name_);
         if (Health < 1) Alive = false;
     }
+    void Draw(fw::SpriteBatch&) override { trace.push_back("draw " + name_); }
 
 private:
     std::string name_;
@@ -272,6 +275,59 @@ TEST_F(GameplayScreenTest, NoPauseInPauseFreeLevels) {
     Frame();
     EXPECT_FALSE(MainGame::PauseMenuInstance->IsOpen);
     EXPECT_FALSE(MainGame::MapViewInstance->IsOpen);
+}
+
+TEST(GameplayDrawCullTest, ObjectsMeetTheViewGrownBy128) {
+    const fw::Rectangle view(1000, 500, 1280, 720);
+    const struct {
+        float X, Y, W, H;
+        bool Drawn;
+    } cases[] = {
+        {808.0f, 600.0f, 64.0f, 64.0f, false},  // right edge exactly at 1000 - 128
+        {808.1f, 600.0f, 64.1f, 64.0f, true},   // truncated X 808, but the width reaches past it
+        {2408.0f, 600.0f, 64.0f, 64.0f, false},  // left edge at right + 128
+        {2407.0f, 600.0f, 64.0f, 64.0f, true},
+        {1500.0f, 308.0f, 64.0f, 64.0f, false},  // bottom edge at top - 128
+        {1500.0f, 1347.9f, 64.0f, 64.0f, true},  // truncated top 1347 < 500 + 720 + 128
+    };
+    for (const auto& c : cases) {
+        LevelObject object;
+        object.Position = {c.X, c.Y};
+        object.Size = {c.W, c.H};
+        EXPECT_EQ(GameplayScreen::ObjectInView(object, view), c.Drawn) << c.X << "," << c.Y;
+    }
+}
+
+TEST(GameplayDrawCullTest, FoesByCentreWithin200) {
+    const fw::Rectangle view(1000, 500, 1280, 720);
+    const struct {
+        float X, Y;
+        bool Drawn;
+    } cases[] = {{801.0f, 600.0f, true}, {800.0f, 600.0f, false}, {2479.9f, 600.0f, true}, {2480.0f, 600.0f, false},
+                 {1500.0f, 300.5f, false}, {1500.0f, 301.0f, true}};
+    for (const auto& c : cases) {
+        TraceFoe foe("f", {c.X, c.Y});
+        EXPECT_EQ(GameplayScreen::FoeInView(foe, view), c.Drawn) << c.X << "," << c.Y;
+    }
+}
+
+TEST(GameplayDrawCullTest, EffectModeChoosesThePass) {
+    const int expected[] = {0, 1, 1, 2, 0, 0};
+    for (int mode = 0; mode < 6; ++mode) EXPECT_EQ(GameplayScreen::CompositePass(mode), expected[mode]) << mode;
+    EXPECT_EQ(GameplayScreen::CompositePass(-1), 0);
+}
+
+TEST_F(GameplayScreenTest, DrawCullsObjectsAndFoesAroundTheView) {
+    const fw::Rectangle v = camera->View;
+    const fw::Vector2 c = ViewCentre();
+    AddObject("near", c)->Size = {64.0f, 64.0f};
+    AddObject("far", c + fw::Vector2(static_cast<float>(v.Width) + 300.0f, 0.0f))->Size = {64.0f, 64.0f};
+    level->Foes.push_back(std::make_shared<TraceFoe>("foe-near", c));
+    level->Foes.push_back(std::make_shared<TraceFoe>("foe-far", c - fw::Vector2(static_cast<float>(v.Width), 0.0f)));
+    fw::SpriteBatch batch(nullptr);
+    screen->Draw(batch);
+    EXPECT_EQ(trace, (std::vector<std::string>{"draw near", "draw foe-near"}));
+    EXPECT_FALSE(batch.InBegin());
 }
 
 }  // namespace
