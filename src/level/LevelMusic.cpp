@@ -12,8 +12,10 @@ const std::vector<LevelMusic::Area>& Areas() {
     using namespace song;
     static const std::vector<LevelMusic::Area> areas = {
         {{LevelNameDetourRoom}, 0, 9, SongOpening, {SongPartOpening}, false},
-        {{LevelNameDetourRoom, LevelNameArea1A, LevelNameArea1B, LevelNameWarpRoom1, LevelNameCharacter208Room},
-         10, 999, SongArea1, {SongPartArea1}, false},
+        // Only the detour room's membership of area 1 waits for the story.
+        {{LevelNameDetourRoom}, 10, 999, SongArea1, {SongPartArea1}, false},
+        {{LevelNameArea1A, LevelNameArea1B, LevelNameWarpRoom1, LevelNameCharacter208Room}, 0, 999, SongArea1,
+         {SongPartArea1}, false},
         {{LevelNameArea2A, LevelNameArea2B, LevelNameWarpRoom2, LevelNameArea2C, LevelNameArea2D,
           LevelNameProgress21Room, LevelNameArea2E, LevelNameProgress24Room},
          0, 999, SongArea2, {SongPartArea2}, false},
