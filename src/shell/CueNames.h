@@ -47,4 +47,7 @@ inline constexpr const char* CueWheelClose = "wheel_close";
 inline constexpr const char* CueDoorOpen = "door_open";
 inline constexpr const char* CueDoorClose = "door_close";
 
+// The map view's close button
+inline constexpr const char* CueUiBack = "ui_back";
+
 }  // namespace game::cue

@@ -60,4 +60,12 @@ inline constexpr const char* TextExtraLifeUnlimited = "Extra life (lives are unl
 inline constexpr const char* TextLastLife = "Last life!";
 inline constexpr const char* TextLowHealth = "Health low!";
 
+// --- map view ---
+inline constexpr const char* TextMapTitle = "World map";
+inline constexpr const char* TextMapTitleCentring = "The map";  // measured to centre the title
+inline constexpr const char* TextMapLegend = "You are here";
+inline constexpr const char* TextMapHint = "Pinch to zoom, drag to look";
+inline constexpr const char* TextMapCentre = "Centre";
+inline constexpr const char* TextMapClose = "Close";
+
 }  // namespace game::text
