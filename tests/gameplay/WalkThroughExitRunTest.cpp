@@ -1,0 +1,50 @@
+// The game binary, headless: a new game from the title, the player walks right out of the start room
+// through its exit zone into the next room; the log names both rooms and a screenshot of each is taken.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(WalkThroughExitRunTest, NewGameWalksIntoTheNextRoom) {
+    const fs::path dir = fs::path(EMBER_TEST_TMP) / "gameplay-walk-through-exit";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "docs");
+    std::ofstream(dir / "input.txt") << "# confirm on the title, then run right and jump once\n"
+                                        "300 key tap Enter\n420 key down Right\n520 key tap Z\n1100 key up Right\n";
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+                                " --headless --deterministic --frames 1200 --seed 1 --documents " +
+                                (dir / "docs").string() + " --input " + (dir / "input.txt").string() +
+                                " --screenshot-at 600:" + (dir / "first.png").string() + " --screenshot-at 1190:" +
+                                (dir / "second.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
+    const std::string log = ReadText(dir / "docs" / "game.log");
+    const size_t start = log.find("level loaded: start.tmx");
+    const size_t next = log.find("level loaded: mossy_steps.tmx");
+    ASSERT_NE(start, std::string::npos) << log;
+    ASSERT_NE(next, std::string::npos) << log;
+    EXPECT_LT(start, next);
+    const std::string first = ReadText(dir / "first.png");
+    const std::string second = ReadText(dir / "second.png");
+    EXPECT_GT(first.size(), 1000u);
+    EXPECT_GT(second.size(), 1000u);
+    EXPECT_NE(first, second);
+}
+
+}  // namespace
