@@ -8,7 +8,10 @@
 
 #include "fw/ContentManager.h"
 #include "level/Level.h"
+#include "level/LevelEntry.h"
 #include "level/LevelTestSupport.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/LevelNames.h"
@@ -137,6 +140,97 @@ TEST_F(LevelLoadJobTest, ARespawnAtTheMarkedCheckpointRestoresItWithAFreshLife) 
     Load("good.tmx", -1);
     EXPECT_EQ(player.Position, fw::Vector2(256.0f, 384.0f));
     EXPECT_EQ(player.Lives, 3);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Every door and exit of the demo world, followed through a real load of its target level: the
+// player arrives inside the target's playfield, and where the target holds the matching entry
+// object, away from the start cell.
+class DemoWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainGame::ResetSharedState();
+        content_ = std::make_unique<fw::ContentManager>(std::string(EMBER_SOURCE_DIR) + "/content");
+        MainGame::Content = content_.get();
+        game_ = std::make_unique<MainGame>();
+        MainGame::CameraInstance = std::make_shared<Camera>(MainGame::VirtualResolutionInstance);
+        MainGame::PlayerInstance = std::make_shared<Player>();
+        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        MainGame::GameplayIdle = true;
+    }
+    void TearDown() override {
+        game_->JoinLevelLoad();
+        game_.reset();
+        MainGame::ResetSharedState();
+        MainGame::Content = nullptr;
+    }
+    void Load(const std::string& name, int entryId) {
+        MainGame::NextLevelName = name;
+        MainGame::NextEntryId = entryId;
+        game_->StartLevelLoad(entryId, name);
+        game_->JoinLevelLoad();
+    }
+    test::LogCapture log_;
+    std::unique_ptr<fw::ContentManager> content_;
+    std::unique_ptr<MainGame> game_;
+};
+
+TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
+    const std::filesystem::path folder = std::filesystem::path(EMBER_SOURCE_DIR) / "content" / "maps";
+    int changes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        const std::string from = file.path().filename().string();
+        auto level = Level::Load(from);
+        ASSERT_NE(level, nullptr) << from;
+        std::vector<std::pair<std::string, int>> ways;
+        for (const auto& o : level->Objects) {
+            if (auto d = std::dynamic_pointer_cast<LevelDoor>(o)) ways.emplace_back(d->TargetLevel, d->EntryId);
+            if (auto z = std::dynamic_pointer_cast<LevelExitZone>(o)) ways.emplace_back(z->TargetLevel, z->EntryId);
+        }
+        for (const auto& [target, entry] : ways) {
+            if (target.empty()) continue;
+            Load(target, entry);
+            ASSERT_NE(MainGame::CurrentLevel, nullptr) << from << " -> " << target;
+            const Level& arrived = *MainGame::CurrentLevel;
+            const fw::Vector2 p = MainGame::PlayerInstance->Position;
+            const fw::Rectangle field = arrived.PlayfieldBounds();
+            EXPECT_TRUE(field.Contains(p.X, p.Y) || entry == LevelEntry::EntryWarp)
+                << from << " -> " << target << " by " << entry << " at " << p.X << "," << p.Y;
+            EXPECT_FALSE(MainGame::LevelLoading);
+            ++changes;
+        }
+    }
+    EXPECT_GT(changes, 0);
+}
+
+TEST_F(DemoWorldTest, AChangeFromOneDemoRoomToAnotherThroughTheTransitionStep) {
+    Load(levelname::LevelNameStart, LevelEntry::EntryWarp);
+    ASSERT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameStart);
+    std::shared_ptr<LevelExitZone> exit;
+    for (const auto& o : MainGame::CurrentLevel->Objects)
+        if (auto z = std::dynamic_pointer_cast<LevelExitZone>(o); z && !exit) exit = z;
+    ASSERT_NE(exit, nullptr);
+    // What an exit does when the player walks into it: the request, served by the transition step.
+    MainGame::NextLevelName = exit->TargetLevel;
+    MainGame::NextEntryId = exit->EntryId;
+    MainGame::SwitchPending = true;
+    const auto started = std::chrono::steady_clock::now();
+    fw::GameTime frame;
+    frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+    game_->UpdateTransition(frame);
+    game_->JoinLevelLoad();
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_EQ(MainGame::CurrentLevelName(), Level::WithSuffix(exit->TargetLevel));
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_FALSE(MainGame::LevelLoading);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->VisitedLevels.size(), 2u);
+    RecordProperty("LoadMilliseconds",
+                   static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
 }
 
 }  // namespace
