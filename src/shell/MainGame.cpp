@@ -786,11 +786,55 @@ void MainGame::ReloadLevelKey() {
     if (!name.empty()) StartLevelLoad(-1, name);
 }
 
-void MainGame::ToggleEditorLevel() {}
+namespace {
+
+// The first active editor mode in the order scenery, decoration, level object, foe.
+template <class F>
+bool WithFirstActiveEditor(F&& f) {
+    if (MainGame::SceneryEditorMode && MainGame::SceneryEditorMode->Enabled) return f(*MainGame::SceneryEditorMode), true;
+    if (MainGame::DecorEditorMode && MainGame::DecorEditorMode->Enabled) return f(*MainGame::DecorEditorMode), true;
+    if (MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled)
+        return f(*MainGame::LevelObjectEditorMode), true;
+    if (MainGame::EnemyEditorMode && MainGame::EnemyEditorMode->Enabled) return f(*MainGame::EnemyEditorMode), true;
+    return false;
+}
+
+}  // namespace
+
+void MainGame::ToggleEditorLevel() {
+    const std::string current = CurrentLevelName();
+    // Each of the two levels keeps the editor view it was left with.
+    if (current.find(levelname::LevelNameEditor) != std::string::npos) {
+        StartLevelLoad(1, ReturnLevelName);
+        WithFirstActiveEditor([](auto& editor) {
+            FixedLevelViewPosition = editor.ViewPosition;
+            FixedLevelViewZoom = editor.Zoom;
+            editor.ViewPosition = OtherLevelViewPosition;
+            editor.Zoom = OtherLevelViewZoom;
+        });
+    } else {
+        ReturnLevelName = current;
+        StartLevelLoad(1, levelname::LevelNameEditor);
+        WithFirstActiveEditor([](auto& editor) {
+            OtherLevelViewPosition = editor.ViewPosition;
+            OtherLevelViewZoom = editor.Zoom;
+            editor.ViewPosition = FixedLevelViewPosition;
+            editor.Zoom = FixedLevelViewZoom;
+        });
+    }
+}
 
 void MainGame::RunDebugKeys() {
     const bool control = KeyboardNow.IsKeyDown(fw::Keys::LeftControl) || KeyboardNow.IsKeyDown(fw::Keys::RightControl);
     if (KeyboardNow.IsKeyDown(fw::Keys::L) || (KeyboardNow.IsKeyDown(fw::Keys::R) && control)) ReloadLevelKey();
+    if (KeyboardNow.IsKeyDown(fw::Keys::U) && KeyboardBefore.IsKeyUp(fw::Keys::U) &&
+        WithFirstActiveEditor([](auto&) {})) {
+        SceneryEditorMode->Save();
+        DecorEditorMode->Save();
+        LevelObjectEditorMode->Save();
+        EnemyEditorMode->Save();
+        ToggleEditorLevel();
+    }
     if (KeyboardNow.IsKeyDown(fw::Keys::F7) && KeyboardBefore.IsKeyUp(fw::Keys::F7)) {
         DebugCountdown += 10000.0f;
         if (DebugCountdown > 180000.0f) DebugCountdown = 0.0f;

@@ -18,6 +18,7 @@
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
 #include "shell/VirtualResolution.h"
+#include "shell/DevStartScreen.h"
 #include "ui/TitleScreen.h"
 
 namespace game {
@@ -91,7 +92,11 @@ void SplashScreen::Update(const fw::GameTime& gameTime) {
                 fw::Log::Line(log::LogSplashDone);
                 MainGame::NextLevelName = levelname::LevelNameTitle;
                 if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = 0;
-                if (Owner != nullptr) Owner->ChangeScreen(TitleScreen::Instance(Owner));
+                // A developer run (--developer) starts on the developer start screen instead.
+                if (Owner != nullptr)
+                    Owner->ChangeScreen(Owner->Options().Developer
+                                            ? std::shared_ptr<Screen>(DevStartScreen::Instance(Owner))
+                                            : std::shared_ptr<Screen>(TitleScreen::Instance(Owner)));
             }
         }
     }

@@ -1,0 +1,42 @@
+#include "shell/DevStartScreen.h"
+
+#include "fw/Log.h"
+#include "gameplay/GameplayScreen.h"
+#include "player/Player.h"
+#include "shell/LevelNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+std::shared_ptr<DevStartScreen>& Slot() {
+    static std::shared_ptr<DevStartScreen> instance;
+    return instance;
+}
+}  // namespace
+
+std::shared_ptr<DevStartScreen> DevStartScreen::Instance(MainGame* game) {
+    if (!Slot()) Slot() = std::make_shared<DevStartScreen>(game);
+    return Slot();
+}
+
+void DevStartScreen::ResetInstance() { Slot().reset(); }
+
+void DevStartScreen::Update(const fw::GameTime&) {
+    MainGame::GameplayIdle = true;
+    if (UpdateCount < WaitFrames) {
+        ++UpdateCount;
+        return;
+    }
+    if (Started) return;
+    Started = true;
+    fw::Log::Line(log::LogDevStart);
+    MainGame::DevelopmentFlag = false;
+    MainGame::NextLevelName = levelname::LevelNameDevStart;
+    MainGame::NextEntryId = -1;
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->GiveAllWeapons();
+    if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
+}
+
+}  // namespace game
