@@ -452,9 +452,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     const bool selectorOpen = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->IsOpen;
     if (!selectorOpen && !SpeechBubbleHasLines() && !PauseOpen()) {
         Target(batch, MainGame::EntityTarget);
-        BeginWorld(batch);
-        for (size_t i = 0; i < level->Decorations.size(); ++i) level->Decorations[i]->Draw(batch);
-        batch.End();
+        Entities.Draw(batch);
     }
 
     // Composite: the level image through the effect pass that samples the entity layer.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "fw/Math.h"
+#include "gameplay/EntityRenderer.h"
 #include "shell/Screen.h"
 
 namespace game {
@@ -33,6 +34,7 @@ public:
     // Any of the four editor modes is on.
     static bool EditorModeOn();
 
+    EntityRenderer Entities;  // the glow layer handed to the composite
     bool TabFlag = false;    // developer display toggle read by the drawing
     int LastTalkPrompt = 0;  // the last non-zero talk prompt of the player, for the drawing
 
