@@ -50,4 +50,7 @@ inline constexpr const char* CueDoorClose = "door_close";
 // The map view's close button
 inline constexpr const char* CueUiBack = "ui_back";
 
+// A warp destination unlocked by entering its room
+inline constexpr const char* CueWarpUnlocked = "warp_unlocked";
+
 }  // namespace game::cue

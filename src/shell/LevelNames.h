@@ -112,4 +112,16 @@ inline constexpr const char* LevelNameSplitterRoomB = "citadel_split_b.tmx";
 inline constexpr const char* LevelNamePartPlainA = "title";
 inline constexpr const char* LevelNamePartPlainB = "credits";
 
+// --- per-level setup ---
+inline constexpr const char* LevelNameFlightRoom = "launch_bay.tmx";
+inline constexpr const char* LevelNameProgress20Room = "canal_house.tmx";
+inline constexpr const char* LevelNameDetourTarget = "detour_far.tmx";
+inline constexpr const char* LevelNameLivesRoom = "shrine.tmx";
+inline constexpr const char* LevelNameFlagCheckRoom = "hermit_cave.tmx";
+inline constexpr const char* LevelNameFlagSetRoom = "hermit_path.tmx";
+inline constexpr const char* LevelNameWarpUnlockRoom = "warp_0.tmx";
+inline constexpr const char* LevelNameTurretRoom = "turret_yard.tmx";
+inline constexpr const char* LevelNameScript655Room = "tower_office.tmx";
+inline constexpr const char* LevelNameScript660Room = "vault_office.tmx";
+
 }  // namespace game::levelname

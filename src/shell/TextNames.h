@@ -68,4 +68,7 @@ inline constexpr const char* TextMapHint = "Pinch to zoom, drag to look";
 inline constexpr const char* TextMapCentre = "Centre";
 inline constexpr const char* TextMapClose = "Close";
 
+// --- per-level setup ---
+inline constexpr const char* TextWarpUnlocked = "Warp station unlocked";
+
 }  // namespace game::text
