@@ -4,11 +4,13 @@
 
 #include "fw/Log.h"
 #include "level/Level.h"
+#include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/CameraZone.h"
+#include "objects/structures/ChannelSwitch.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/LevelExitZone.h"
 #include "objects/structures/ProximityGate.h"
@@ -242,6 +244,131 @@ void ChainCharacters(Level& level, ProgressRecord& p) {
     }
 }
 
+// The gates of a boss room: open, or shut at once with the side they open to by a split X.
+void OpenGates(Level& level) {
+    ForEvery<ProximityGate>(level, [](ProximityGate& g) {
+        g.Side = 0;
+        g.Closed = false;
+        g.BarHeight = 0;
+    });
+}
+
+template <class SideOf, class SlideOf>
+void CloseGates(Level& level, SideOf side, SlideOf slide) {
+    ForEvery<ProximityGate>(level, [&](ProximityGate& g) {
+        g.Side = side(g);
+        g.Closed = true;
+        g.BarHeight = slide(g);
+    });
+}
+
+void CloseGatesSplit(Level& level, float splitX, int slide) {
+    CloseGates(
+        level, [splitX](const ProximityGate& g) { return g.Position.X < splitX ? -1 : 1; },
+        [slide](const ProximityGate&) { return slide; });
+}
+
+bool Is(const std::string& name, const char* a, const char* b) { return name == a || name == b; }
+
+// Entering a boss room records the health the fight starts with; a developer run starts the fight.
+void EntryRecord(ProgressRecord& p, int developerProgress) {
+    if (MainGame::PlayerInstance) p.HealthAtLevelStart = MainGame::PlayerInstance->Health;
+    if (!MainGame::DevelopmentFlag && developerProgress >= 0) p.StoryProgress = developerProgress;
+}
+
+// The fights' rooms. The bosses themselves join when they exist; until then a room before its fight
+// closes its gates and marks the fight as under way, and after it opens them.
+void ChainBossRooms(Level& level, ProgressRecord& p) {
+    const std::string& name = level.Name;
+    auto fight = [&](int developer, int lastFought) {
+        EntryRecord(p, developer);
+        return p.StoryProgress <= lastFought;
+    };
+    if (Is(name, LevelNameWaveRoom, LevelNameWaveRoomAlt)) {
+        if (fight(17, 18)) {
+            p.StoryProgress = 16;
+            CloseGates(
+                level, [](const ProximityGate&) { return -1; },
+                [](const ProximityGate& g) { return g.Position.Y < 300.0f ? 192 : 128; });
+        } else {
+            OpenGates(level);
+            ForEvery<FoeWaveSpawner>(level, [](FoeWaveSpawner& s) {
+                s.WaveCount = 9;
+                s.Phase = 1.0f;
+            });
+            RemoveEvery<TalkingNpc>(level, [](const TalkingNpc&) { return true; });
+        }
+    } else if (Is(name, LevelNameGateRoom, LevelNameGateRoomAlt)) {
+        if (fight(22, 23)) {
+            p.StoryProgress = 21;
+            CloseGatesSplit(level, 1000.0f, 192);
+        } else {
+            OpenGates(level);
+            if (p.StoryProgress > 21) Remove(level, First<ScriptedNpc>(level));
+        }
+    } else if (Is(name, LevelNameBoss87Room, LevelNameBoss87RoomAlt)) {
+        if (fight(27, 28)) {
+            p.StoryProgress = 26;
+            CloseGatesSplit(level, 1000.0f, 192);
+        } else {
+            OpenGates(level);
+            RemoveEvery<ScriptedNpc>(level, [](const ScriptedNpc&) { return true; });
+        }
+    } else if (Is(name, LevelNameGateBossRoom, LevelNameGateBossRoomAlt)) {
+        if (fight(47, 48)) {
+            p.StoryProgress = 46;
+            CloseGatesSplit(level, 1000.0f, 192);
+        } else {
+            OpenGates(level);
+            RemoveEvery<ScriptedNpc>(level, [](const ScriptedNpc&) { return true; });
+        }
+    } else if (Is(name, LevelNameBoss93Room, LevelNameBoss93RoomAlt)) {
+        if (fight(54, 55)) {
+            p.StoryProgress = 53;
+            ForEvery<ProximityGate>(level, [](ProximityGate& g) {
+                if (g.Position.X >= 1280.0f) return;
+                g.Side = -1;
+                g.Closed = true;
+                g.BarHeight = 192;
+            });
+        } else {
+            OpenGates(level);
+        }
+    } else if (Is(name, LevelNameBoss101Room, LevelNameBoss101RoomAlt)) {
+        if (fight(61, 62)) {
+            p.StoryProgress = 60;
+            CloseGatesSplit(level, 1000.0f, 128);
+        } else {
+            OpenGates(level);
+        }
+    } else if (Is(name, LevelNameSplitterRoom, LevelNameSplitterRoomAlt)) {
+        if (!fight(67, 68))
+            ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {
+                if (z.Position.X <= 640.0f) return;
+                z.TargetLevel = LevelNameSplitterRoomB;
+                z.EntryId = 9;
+            });
+    } else if (name == LevelNameDescentRoom || name == LevelNameAscentRoom) {
+        if (auto sw = First<ChannelSwitch>(level)) sw->On = false;
+    } else if (name == LevelNameCredits) {
+        if (MainGame::PlayerInstance) MainGame::PlayerInstance->Frozen = true;
+    }
+}
+
+void ChainLateRooms(Level& level, ProgressRecord& p) {
+    const std::string& name = level.Name;
+    if (name == LevelNameTurretRoom) {
+        if (p.StoryProgress > 31) {
+            level.Foes.clear();
+        } else {
+            p.StoryProgress = 32;
+            if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = true;
+        }
+    } else if (name == LevelNameAmbushRoom) {
+        if (p.StoryProgress <= 43) p.StoryProgress = 43;
+    }
+}
+
 }  // namespace
 
 void LevelSetup::Run(Level& level) {
@@ -252,6 +379,8 @@ void LevelSetup::Run(Level& level) {
         ChainDeveloperStory(level, *progress);
     }
     ChainStory(level, *progress);
+    ChainBossRooms(level, *progress);
+    ChainLateRooms(level, *progress);
     WarpUnlocks(level);
     ChainCharacters(level, *progress);
 }

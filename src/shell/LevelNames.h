@@ -124,4 +124,14 @@ inline constexpr const char* LevelNameTurretRoom = "turret_yard.tmx";
 inline constexpr const char* LevelNameScript655Room = "tower_office.tmx";
 inline constexpr const char* LevelNameScript660Room = "vault_office.tmx";
 
+// --- boss and gated rooms: each room also answers to a second name ---
+inline constexpr const char* LevelNameWaveRoomAlt = "swarm_hall_b.tmx";
+inline constexpr const char* LevelNameGateRoomAlt = "gatehouse_b.tmx";
+inline constexpr const char* LevelNameBoss87RoomAlt = "forge_boss_b.tmx";
+inline constexpr const char* LevelNameGateBossRoomAlt = "gate_boss_b.tmx";
+inline constexpr const char* LevelNameBoss93RoomAlt = "beam_boss_b.tmx";
+inline constexpr const char* LevelNameBoss101RoomAlt = "deep_boss_b.tmx";
+inline constexpr const char* LevelNameSplitterRoomAlt = "citadel_split_alt.tmx";
+inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
+
 }  // namespace game::levelname

@@ -165,3 +165,71 @@ TEST_F(LevelSetupTest, CharacterScriptsFollowTheirFlags) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+class BossRoomSetupTest : public LevelSetupTest {};
+
+TEST_F(BossRoomSetupTest, GatesCloseBeforeTheFightAndOpenAfterIt) {
+    struct Case {
+        const char* room;
+        int progress;
+        int expectedProgress;
+        bool closed;
+    };
+    const Case cases[] = {
+        {LevelNameGateBossRoom, 48, 46, true},    {LevelNameGateBossRoomAlt, 49, 49, false},
+        {LevelNameGateRoom, 23, 21, true},        {LevelNameGateRoom, 24, 24, false},
+        {LevelNameBoss101Room, 62, 60, true},     {LevelNameBoss87RoomAlt, 29, 29, false},
+        {LevelNameWaveRoom, 18, 16, true},        {"mossy_steps.tmx", 18, 18, false},
+    };
+    for (const Case& c : cases) {
+        auto left = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
+        auto right = std::make_shared<ProximityGate>(fw::Vector2(1500.0f, 400.0f));
+        left->Closed = right->Closed = false;
+        level_.Objects = {left, right};
+        Progress().StoryProgress = c.progress;
+        MainGame::PlayerInstance->Health = 9;
+        LevelSetup::Run(Room(c.room));
+        EXPECT_EQ(Progress().StoryProgress, c.expectedProgress) << c.room << " at " << c.progress;
+        EXPECT_EQ(left->Closed, c.closed) << c.room;
+        EXPECT_EQ(right->Closed, c.closed) << c.room;
+        if (c.closed && std::string(c.room) != LevelNameWaveRoom) {
+            EXPECT_EQ(left->Side, -1);
+            EXPECT_EQ(right->Side, 1);
+        }
+    }
+    EXPECT_EQ(Progress().HealthAtLevelStart, 9);
+}
+
+TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndBoss93KeepsItsFarGate) {
+    auto high = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
+    auto low = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 400.0f));
+    level_.Objects = {high, low};
+    LevelSetup::Run(Room(LevelNameWaveRoom));
+    EXPECT_EQ(high->BarHeight, 192);
+    EXPECT_EQ(low->BarHeight, 128);
+    EXPECT_EQ(high->Side, -1);
+    EXPECT_EQ(low->Side, -1);
+
+    auto near = std::make_shared<ProximityGate>(fw::Vector2(1000.0f, 200.0f));
+    auto far = std::make_shared<ProximityGate>(fw::Vector2(1300.0f, 200.0f));
+    near->Closed = far->Closed = false;
+    level_.Objects = {near, far};
+    Progress().StoryProgress = 0;
+    LevelSetup::Run(Room(LevelNameBoss93Room));
+    EXPECT_TRUE(near->Closed);
+    EXPECT_FALSE(far->Closed);
+    EXPECT_EQ(Progress().StoryProgress, 53);
+}
+
+TEST_F(BossRoomSetupTest, ADeveloperRunStartsTheFightWhateverTheSavedProgress) {
+    MainGame::DevelopmentFlag = false;
+    Progress().StoryProgress = 70;
+    LevelSetup::Run(Room(LevelNameGateRoom));
+    EXPECT_EQ(Progress().StoryProgress, 21);  // developer progress 22, then the fight marks 21
+}
+
+}  // namespace
+}  // namespace game
