@@ -38,6 +38,7 @@
 #include "level/SceneryProp.h"
 #include "objects/LevelObject.h"
 #include "objects/structures/CameraZone.h"
+#include "player/AutoGun.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
@@ -47,8 +48,14 @@
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
+#include "shell/LogNames.h"
+#include "shell/TextTable.h"
+#include "ui/Hud.h"
+#include "fw/Buttons.h"
+#include "fw/Log.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
 #include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
@@ -160,6 +167,23 @@ bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
         MainGame::EndingCounter += 1;
         if (MainGame::EndingCounter < 255) MainGame::EndingCounter += 1;
         if (MainGame::EndingCounter > 310) MainGame::EndingCounter = 260;
+        if (InputState::TouchReleased()) {
+            // A tap continues from the checkpoint level with fresh lives (its load takes one).
+            if (MainGame::HudInstance) MainGame::HudInstance->Notifications.clear();
+            MainGame::Debris.clear();
+            if (player) {
+                player->Lives = 16;
+                player->DeathTimer = 0.0f;
+            }
+            MainGame::EndingCounter = 0;
+            MainGame::HudCounterValue = 10999;
+            fw::Log::Line(log::LogContinueAfterEnding);
+            MainGame::SwitchPending = true;
+            MainGame::FadeAlpha = 250;
+            MainGame::NextLevelName =
+                MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CheckpointLevel : "";
+            MainGame::NextEntryId = -1;
+        }
         return true;
     }
     if (PauseOpen()) {
@@ -208,7 +232,14 @@ bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
         }
         return true;
     }
-    if (SpeechBubbleHasLines()) return true;
+    if (SpeechBubbleHasLines()) {
+        // Least of the bubble until its own update: confirm or action shows the next line.
+        if (InputState::ActionSpacePressed() || InputState::ConfirmPressed()) {
+            auto& lines = MainGame::SpeechBubbleInstance->Lines;
+            lines.erase(lines.begin());
+        }
+        return true;
+    }
     return false;
 }
 
@@ -229,7 +260,26 @@ void GameplayScreen::FrameServices(int ms) {
     Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
     if (MainGame::MenuOptionFlag && player->Lives < 15) player->Lives = 15;
-    if (MainGame::NoteTimer > 0) MainGame::NoteTimer -= ms;
+    if (MainGame::NoteTimer > 0) {
+        MainGame::NoteTimer -= ms;
+        const fw::Vector2 touch = InputState::TouchPositions();
+        const bool tapped = InputState::TouchReleased() && fw::Rectangle(495, 10, 290, 64).Contains(
+                                                               static_cast<int>(touch.X), static_cast<int>(touch.Y));
+        const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();
+        if (MainGame::NoteTimer > 0 && (InputState::ActionSpacePressed() || tapped) && !dialogue &&
+            MainGame::SpeechBubbleInstance) {
+            player->ResetAbilities();
+            MainGame::PlaySound(cue::CueUiSelect, player->Position);
+            InputState::ActionConsumed = true;  // the same press does nothing else this frame
+            MainGame::NoteTimer = 0;
+            for (int k = 0; k <= std::min(MainGame::NoteExtraLines, 4); ++k) {
+                std::string title;
+                std::string text;
+                if (TextTable::Build(MainGame::NoteNumber + k, title, text))
+                    MainGame::SpeechBubbleInstance->Lines.push_back(text);
+            }
+        }
+    }
     for (int* tint : {&MainGame::TintCounter1, &MainGame::TintCounter2, &MainGame::TintCounter3}) {
         if (*tint > 0) *tint -= 5;
     }
@@ -238,6 +288,7 @@ void GameplayScreen::FrameServices(int ms) {
         if (MainGame::EnergyRegenTimer > MainGame::EnergyRegenInterval) {
             MainGame::EnergyRegenTimer = 0;
             player->Energy += 1;
+            if (auto* gun = dynamic_cast<AutoGun*>(player->CurrentWeapon.get())) gun->ShotsPerEnergy = 4;
         }
     }
     if (player->Throwables < player->MaxThrowables) {
@@ -357,6 +408,17 @@ void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
     if (!player) return;
     if (player->TalkPrompt != 0) LastTalkPrompt = player->TalkPrompt;
     if (SpeechBubbleHasLines()) player->ResetAbilities();
+    if (player->TalkPrompt != 0) {
+        MainGame::HighlightPadButton(fw::Buttons::DPadUp);
+    } else {
+        MainGame::UnhighlightPadButton(fw::Buttons::DPadUp);
+    }
+    const bool credits = MainGame::CreditsInstance && MainGame::CreditsInstance->active;
+    if (MapOpen() || PauseOpen() || credits || MainGame::EndingCounter != 0 || WarpOpen()) {
+        MainGame::HideVirtualPad();
+    } else {
+        MainGame::ShowVirtualPad();
+    }
 }
 
 bool GameplayScreen::ObjectInView(const LevelObject& object, const fw::Rectangle& view) {

@@ -58,4 +58,7 @@ inline constexpr const char* LogLevelLoadToTitle = "level load: no previous leve
 inline constexpr const char* LogExitCarried = "exit zone: carried player leaves for ";
 inline constexpr const char* LogUnsafeTarget = "door or exit: refusing level name that is not a plain file name: ";
 
+// The gameplay frame
+inline constexpr const char* LogContinueAfterEnding = "game over: continuing from the checkpoint level";
+
 }  // namespace game::log

@@ -90,6 +90,9 @@ protected:
         MainGame::ResetSharedState();
         MainGame::SwitchPending = false;
         MainGame::FadeAlpha = 0;
+        MainGame::EndingCounter = 0;
+        MainGame::BackToTitleRequest = false;
+        MainGame::DebugFreeze = false;
         InputState::Initialize();
         InputState::CurrentKeyboardState = fw::KeyboardState();
         InputState::PreviousKeyboardState = fw::KeyboardState();
@@ -275,6 +278,55 @@ TEST_F(GameplayScreenTest, NoPauseInPauseFreeLevels) {
     Frame();
     EXPECT_FALSE(MainGame::PauseMenuInstance->IsOpen);
     EXPECT_FALSE(MainGame::MapViewInstance->IsOpen);
+}
+
+TEST_F(GameplayScreenTest, EndingCounterClimbsTwiceThenOnceAndCycles) {
+    MainGame::EndingCounter = 1;
+    Frame();
+    EXPECT_EQ(MainGame::EndingCounter, 3);
+    for (int i = 1; i < 127; ++i) Frame();
+    EXPECT_EQ(MainGame::EndingCounter, 255);
+    Frame();
+    EXPECT_EQ(MainGame::EndingCounter, 256);
+    MainGame::EndingCounter = 310;
+    Frame();
+    EXPECT_EQ(MainGame::EndingCounter, 260);
+}
+
+TEST_F(GameplayScreenTest, EndingTimerRunsOutIntoOneReturnRequest) {
+    MainGame::EndingCounter = 260;
+    MainGame::HudCounterValue = 17;
+    Frame();
+    EXPECT_EQ(MainGame::HudCounterValue, 1);
+    EXPECT_FALSE(MainGame::BackToTitleRequest);
+    MainGame::SwitchPending = true;
+    Frame();
+    EXPECT_FALSE(MainGame::BackToTitleRequest);  // not while a switch is pending
+    MainGame::SwitchPending = false;
+    Frame();
+    EXPECT_TRUE(MainGame::BackToTitleRequest);
+}
+
+TEST_F(GameplayScreenTest, EnergyRegeneratesAfterMoreThan3000Milliseconds) {
+    player->Energy = 0;
+    player->MaxEnergy = 4;
+    MainGame::EnergyRegenTimer = 2984;
+    Frame();  // 3000: not yet
+    EXPECT_EQ(player->Energy, 0);
+    Frame();
+    EXPECT_EQ(player->Energy, 1);
+    EXPECT_EQ(MainGame::EnergyRegenTimer, 0);
+}
+
+TEST_F(GameplayScreenTest, TintsFadeByFivePerFrame) {
+    MainGame::TintCounter1 = 12;
+    MainGame::TintCounter2 = 3;
+    MainGame::TintCounter3 = 0;
+    Frame();
+    Frame();
+    EXPECT_EQ(MainGame::TintCounter1, 2);
+    EXPECT_EQ(MainGame::TintCounter2, -2);
+    EXPECT_EQ(MainGame::TintCounter3, 0);
 }
 
 TEST(GameplayDrawCullTest, ObjectsMeetTheViewGrownBy128) {
