@@ -1,5 +1,7 @@
-// The story levels' scripted events, run once per play frame.
+// The story levels' scripted events: one branch per level name, run once per play frame.
 #pragma once
+
+#include "fw/GameTime.h"
 
 namespace game {
 
@@ -7,7 +9,12 @@ class LevelScript {
 public:
     LevelScript() = default;
 
+    // One frame of the current level's branch. The overload without a time counts a fixed frame.
+    void Update(const fw::GameTime& gameTime);
     void Update();
+    void Step(int milliseconds);
+
+    int Timer = 0;  // ms between two debris showers in the credits level
 };
 
 }  // namespace game

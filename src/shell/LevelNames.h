@@ -134,4 +134,7 @@ inline constexpr const char* LevelNameBoss101RoomAlt = "deep_boss_b.tmx";
 inline constexpr const char* LevelNameSplitterRoomAlt = "citadel_split_alt.tmx";
 inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
 
+// --- level script ---
+inline constexpr const char* LevelNameStillCameraRoom = "still_room.tmx";
+
 }  // namespace game::levelname
