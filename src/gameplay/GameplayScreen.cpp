@@ -1,6 +1,7 @@
 #include "gameplay/GameplayScreen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "dialogue/DialogueBox.h"
@@ -31,6 +32,7 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Cue.h"
 #include "fw/MediaPlayer.h"
+#include "level/AreaMap.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
 #include "level/LevelScript.h"
@@ -334,12 +336,41 @@ void GameplayScreen::PauseAndMapRequests() {
     };
     if (InputState::PausePressed() || InputState::KeyPressed(fw::Keys::Escape)) {
         silence();
+        FrameAreaMap();
         if (MainGame::PauseMenuInstance) MainGame::PauseMenuInstance->Open();
     }
     if (InputState::MapPressed()) {
         fw::MediaPlayer::Pause();
         silence();
         if (MainGame::MapViewInstance) MainGame::MapViewInstance->IsOpen = true;
+        FrameAreaMap();
+    }
+}
+
+void GameplayScreen::FrameAreaMap() {
+    AreaMap* map = MainGame::AreaMapInstance.get();
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!map || !level) return;
+    fw::Point here(0, 0);
+    fw::Point goal(0, 0);
+    for (const MapRoom& room : map->Rooms) {
+        const fw::Point centre(static_cast<int>(room.Position.X) + static_cast<int>(room.Size.X) / 2,
+                               static_cast<int>(room.Position.Y) + static_cast<int>(room.Size.Y) / 2);
+        if (AreaMap::IsCurrent(room, level->Name)) {
+            here = centre;
+            if (goal.X == 0 && goal.Y == 0) goal = here;
+        }
+        if (AreaMap::IsObjective(room)) goal = centre;
+    }
+    // The midpoint, rounded toward the smaller coordinate.
+    auto mid = [](int a, int b) { return a > b ? b + (a - b) / 2 : a + (b - a) / 2; };
+    map->View.X = mid(here.X, goal.X);
+    map->View.Y = mid(here.Y, goal.Y);
+    const float dx = static_cast<float>(here.X - goal.X);
+    const float dy = static_cast<float>(here.Y - goal.Y);
+    const float d = std::sqrt(dx * dx + dy * dy);
+    if (MainGame::MapViewInstance) {
+        MainGame::MapViewInstance->Zoom = d < 100.0f ? 3.8f : d < 200.0f ? 3.2f : d < 300.0f ? 2.6f : d < 400.0f ? 2.0f : 1.4f;
     }
 }
 

@@ -31,6 +31,8 @@ public:
     static bool FoeInView(const Enemy& foe, const fw::Rectangle& view);
     // The composite effect's pass for an effect mode of the level.
     static int CompositePass(int effectMode);
+    // Centres the area map between the current room and the objective's room, zoomed by their distance.
+    static void FrameAreaMap();
     // Any of the four editor modes is on.
     static bool EditorModeOn();
 

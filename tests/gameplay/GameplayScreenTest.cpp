@@ -17,7 +17,9 @@
 #include "fw/KeyboardState.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "level/AreaMap.h"
 #include "level/MapView.h"
+#include "shell/ProgressRecord.h"
 #include "objects/LevelObject.h"
 #include "objects/structures/CameraZone.h"
 #include "player/Player.h"
@@ -327,6 +329,40 @@ TEST_F(GameplayScreenTest, TintsFadeByFivePerFrame) {
     EXPECT_EQ(MainGame::TintCounter1, 2);
     EXPECT_EQ(MainGame::TintCounter2, -2);
     EXPECT_EQ(MainGame::TintCounter3, 0);
+}
+
+TEST_F(GameplayScreenTest, MapFramesCurrentAndObjectiveRooms) {
+    auto map = std::make_shared<AreaMap>();
+    MainGame::AreaMapInstance = map;
+    auto progress = std::make_shared<ProgressRecord>();
+    MainGame::ProgressRecordInstance = progress;
+    progress->StoryProgress = 3;
+    auto room = [](const char* name, float x, float y, float w, float h) {
+        MapRoom r;
+        r.Name = name;
+        r.Position = {x, y};
+        r.Size = {w, h};
+        return r;
+    };
+    map->Rooms = {room("room.tmx", 5.0f, 15.0f, 11.0f, 10.0f), room("goal.tmx", 25.0f, 20.0f, 10.0f, 11.0f)};
+    const struct {
+        const char* Goal;
+        int X, Y;
+        float Zoom;
+    } cases[] = {{"goal.tmx", 20, 22, 3.8f}, {"room.tmx", 10, 20, 3.8f}, {"", 10, 20, 3.8f}};
+    for (const auto& c : cases) {
+        progress->ObjectiveLevels[3] = c.Goal;
+        GameplayScreen::FrameAreaMap();
+        EXPECT_EQ(map->View.X, c.X) << c.Goal;
+        EXPECT_EQ(map->View.Y, c.Y) << c.Goal;
+        EXPECT_FLOAT_EQ(MainGame::MapViewInstance->Zoom, c.Zoom) << c.Goal;
+    }
+    map->Rooms.push_back(room("far.tmx", 410.0f, 20.0f, 0.0f, 0.0f));
+    progress->ObjectiveLevels[3] = "far.tmx";
+    GameplayScreen::FrameAreaMap();
+    EXPECT_FLOAT_EQ(MainGame::MapViewInstance->Zoom, 1.4f);
+    MainGame::AreaMapInstance.reset();
+    MainGame::ProgressRecordInstance.reset();
 }
 
 TEST(GameplayDrawCullTest, ObjectsMeetTheViewGrownBy128) {
