@@ -15,6 +15,7 @@
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/FlightSequence.h"
 #include "dialogue/SpeechBubble.h"
+#include "objects/LevelEffectLayer.h"
 #include "objects/ScreenEffectLayer.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/features/RideableVehicle.h"
@@ -148,9 +149,13 @@ void ReplaceScreenEffect(const std::string& name) {
         if (MainGame::ScreenEffect) MainGame::ScreenEffect->Enabled = false;
         return;
     }
-    // The level effect layers of the effect rooms and the late story come with their own objects;
-    // until then every level gets the default layer.
-    MainGame::ScreenEffect = std::make_shared<ScreenEffectLayer>();
+    const int progress = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->StoryProgress : 0;
+    if (name == levelname::LevelNameEffectRoomA || name == levelname::LevelNameEffectRoomB)
+        MainGame::ScreenEffect = std::make_shared<LevelEffectLayer>(0);
+    else if (progress > 9)
+        MainGame::ScreenEffect = std::make_shared<LevelEffectLayer>(1);
+    else
+        MainGame::ScreenEffect = std::make_shared<ScreenEffectLayer>();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "level/Level.h"
 #include "level/LevelEntry.h"
 #include "level/LevelTestSupport.h"
+#include "objects/LevelEffectLayer.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
@@ -231,6 +232,30 @@ TEST_F(DemoWorldTest, AChangeFromOneDemoRoomToAnotherThroughTheTransitionStep) {
     EXPECT_EQ(MainGame::ProgressRecordInstance->VisitedLevels.size(), 2u);
     RecordProperty("LoadMilliseconds",
                    static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(LevelLoadJobTest, TheScreenEffectFollowsTheRoomAndTheStory) {
+    std::filesystem::copy_file(dir_.Path() / "maps" / "good.tmx",
+                               dir_.Path() / "maps" / levelname::LevelNameEffectRoomA);
+    struct Case {
+        std::string level;
+        int progress;
+        int kind;  // -1: the default layer
+    };
+    const Case cases[] = {{"good.tmx", 9, -1}, {"good.tmx", 10, 1}, {levelname::LevelNameEffectRoomA, 3, 0}};
+    for (const Case& c : cases) {
+        MainGame::ProgressRecordInstance->StoryProgress = c.progress;
+        Load(c.level, 1);
+        auto layer = std::dynamic_pointer_cast<LevelEffectLayer>(MainGame::ScreenEffect);
+        ASSERT_NE(MainGame::ScreenEffect, nullptr);
+        EXPECT_EQ(layer ? layer->Kind : -1, c.kind) << c.level << " at " << c.progress;
+    }
 }
 
 }  // namespace
