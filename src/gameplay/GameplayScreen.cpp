@@ -253,8 +253,10 @@ void GameplayScreen::NormalFrame(const fw::GameTime& gameTime, int ms) {
         if (!selector->IsOpen && selector->Scale > 0.0f) selector->Scale -= 0.5f;
     }
     PauseAndMapRequests();
+    if (!MainGame::DevelopmentFlag) EditorKeys();
     EntityPass(gameTime);
     PlayerStep(gameTime);
+    if (!MainGame::DevelopmentFlag) DeveloperChords();
     LateUpdates(gameTime);
 }
 
@@ -344,6 +346,96 @@ void GameplayScreen::PauseAndMapRequests() {
         silence();
         if (MainGame::MapViewInstance) MainGame::MapViewInstance->IsOpen = true;
         FrameAreaMap();
+    }
+}
+
+void GameplayScreen::EditorKeys() {
+    struct Mode {
+        fw::Keys Key;
+        bool* Enabled;
+        fw::Vector2* View;
+        float* Zoom;
+    };
+    auto mode = [](fw::Keys key, auto* editor) {
+        return editor ? Mode{key, &editor->Enabled, &editor->ViewPosition, &editor->Zoom} : Mode{key, nullptr, nullptr, nullptr};
+    };
+    Mode modes[] = {mode(fw::Keys::F1, MainGame::SceneryEditorMode.get()), mode(fw::Keys::F2, MainGame::DecorEditorMode.get()),
+                    mode(fw::Keys::F3, MainGame::LevelObjectEditorMode.get()),
+                    mode(fw::Keys::F4, MainGame::EnemyEditorMode.get())};
+    for (Mode& m : modes) {
+        if (!m.Enabled || !InputState::KeyPressed(m.Key)) continue;
+        MainGame::EditorSelection.clear();
+        MainGame::EditorSelectionIndex = -1;
+        if (*m.Enabled) {
+            *m.Enabled = false;
+            continue;
+        }
+        if (MainGame::PlayerInstance && MainGame::PlayerInstance->TrailOn == 1) MainGame::PlayerInstance->TrailOn = 2;
+        MainGame::SceneryClipboard.clear();
+        MainGame::DecorClipboard.clear();
+        MainGame::LevelObjectClipboard.clear();
+        MainGame::EnemyClipboard.clear();
+        bool taken = false;
+        for (Mode& other : modes) {
+            if (&other == &m || !other.Enabled || !*other.Enabled) continue;
+            *other.Enabled = false;
+            *m.View = *other.View;
+            *m.Zoom = *other.Zoom;
+            taken = true;
+            break;
+        }
+        if (!taken) {
+            *m.View = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+            *m.Zoom = 1.0f;
+        }
+        *m.Enabled = true;
+    }
+    if (InputState::KeyPressed(fw::Keys::Tab)) TabFlag = !TabFlag;
+}
+
+void GameplayScreen::DeveloperChords() {
+    Player* player = MainGame::PlayerInstance.get();
+    auto request = [](const char* level) {
+        MainGame::SwitchPending = true;
+        MainGame::NextLevelName = level;
+        MainGame::NextEntryId = 0;
+    };
+    if (InputState::KeyDown(fw::Keys::OemPlus)) {
+        if (InputState::KeyPressed(fw::Keys::D1)) {
+            if (MainGame::CreditsInstance) MainGame::CreditsInstance->active = false;
+            request(levelname::LevelNameFinale);
+        } else if (InputState::KeyPressed(fw::Keys::D2)) {
+            request(levelname::LevelNameCredits);
+        } else if (InputState::KeyPressed(fw::Keys::I)) {
+            for (int n = 1; n <= 104 && MainGame::SpeechBubbleInstance; ++n) {
+                std::string title;
+                std::string text;
+                if (TextTable::Build(n, title, text)) MainGame::SpeechBubbleInstance->Lines.push_back(text);
+            }
+        } else if (InputState::KeyPressed(fw::Keys::O) && MainGame::ProgressRecordInstance) {
+            auto& ids = MainGame::ProgressRecordInstance->CollectedNotes;
+            ids.clear();
+            for (int n = 1; n <= 104; ++n) ids.push_back(n);
+        }
+    }
+    if (InputState::KeyPressed(fw::Keys::F8)) MainGame::DebugFreeze = true;
+    if (InputState::KeyPressed(fw::Keys::F10)) {
+        if (fw::MediaPlayer::State() == fw::MediaState::Playing) {
+            fw::MediaPlayer::Pause();
+        } else {
+            fw::MediaPlayer::Resume();
+        }
+    }
+    if (InputState::KeyPressed(fw::Keys::F11)) MainGame::DebugMarker = !MainGame::DebugMarker;
+    if (!player) return;
+    if (InputState::KeyPressed(fw::Keys::F12)) {
+        player->TrailOn = (player->TrailOn + 1) % 3;
+        if (player->TrailOn == 0) player->Trail.clear();
+    }
+    if (InputState::KeyPressed(fw::Keys::T)) {
+        player->Energy = player->MaxEnergy;
+        player->Health = player->MaxHealth;
+        player->Throwables = player->MaxThrowables;
     }
 }
 

@@ -47,6 +47,8 @@ private:
     void FrameServices(int ms);
     void CameraStep();
     void PauseAndMapRequests();
+    void EditorKeys();
+    void DeveloperChords();
     void EntityPass(const fw::GameTime& gameTime);
     void PlayerStep(const fw::GameTime& gameTime);
     void LateUpdates(const fw::GameTime& gameTime);

@@ -28,6 +28,10 @@
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/VirtualResolution.h"
+#include "editor/DecorEditor.h"
+#include "editor/EnemyEditor.h"
+#include "editor/LevelObjectEditor.h"
+#include "editor/SceneryEditor.h"
 #include "ui/PauseMenu.h"
 #include "ui/WarpMenu.h"
 
@@ -363,6 +367,45 @@ TEST_F(GameplayScreenTest, MapFramesCurrentAndObjectiveRooms) {
     EXPECT_FLOAT_EQ(MainGame::MapViewInstance->Zoom, 1.4f);
     MainGame::AreaMapInstance.reset();
     MainGame::ProgressRecordInstance.reset();
+}
+
+TEST_F(GameplayScreenTest, DeveloperKeysActOnlyWithTheDevelopmentFlagCleared) {
+    MainGame::SceneryEditorMode = std::make_shared<SceneryEditor>();
+    MainGame::DecorEditorMode = std::make_shared<DecorEditor>();
+    MainGame::LevelObjectEditorMode = std::make_shared<LevelObjectEditor>();
+    MainGame::EnemyEditorMode = std::make_shared<EnemyEditor>();
+    auto press = [this](std::initializer_list<fw::Keys> keys) {
+        InputState::PreviousKeyboardState = fw::KeyboardState();
+        InputState::CurrentKeyboardState = fw::KeyboardState(keys);
+        Frame();
+    };
+    player->Energy = 0;
+    MainGame::DevelopmentFlag = true;
+    press({fw::Keys::F1, fw::Keys::T});
+    EXPECT_FALSE(MainGame::SceneryEditorMode->Enabled);
+    EXPECT_LT(player->Energy, player->MaxEnergy);
+
+    MainGame::DevelopmentFlag = false;
+    press({fw::Keys::F1});
+    EXPECT_TRUE(MainGame::SceneryEditorMode->Enabled);
+    EXPECT_FLOAT_EQ(MainGame::SceneryEditorMode->Zoom, 1.0f);
+    MainGame::SceneryEditorMode->ViewPosition = {5.0f, 6.0f};
+    MainGame::SceneryEditorMode->Zoom = 2.0f;
+    press({fw::Keys::F3});  // takes over the scenery mode's view
+    EXPECT_FALSE(MainGame::SceneryEditorMode->Enabled);
+    EXPECT_TRUE(MainGame::LevelObjectEditorMode->Enabled);
+    EXPECT_FLOAT_EQ(MainGame::LevelObjectEditorMode->Zoom, 2.0f);
+    EXPECT_FLOAT_EQ(MainGame::LevelObjectEditorMode->ViewPosition.X, 5.0f);
+    press({fw::Keys::F3});
+    EXPECT_FALSE(MainGame::LevelObjectEditorMode->Enabled);
+    press({fw::Keys::T, fw::Keys::Tab});
+    EXPECT_EQ(player->Energy, player->MaxEnergy);
+    EXPECT_TRUE(screen->TabFlag);
+    MainGame::DevelopmentFlag = true;
+    MainGame::SceneryEditorMode.reset();
+    MainGame::DecorEditorMode.reset();
+    MainGame::LevelObjectEditorMode.reset();
+    MainGame::EnemyEditorMode.reset();
 }
 
 TEST(GameplayDrawCullTest, ObjectsMeetTheViewGrownBy128) {
