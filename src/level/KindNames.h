@@ -219,4 +219,33 @@ inline constexpr const char* KindParticleChip = "chip";
 // Scenery props whose kind contains this are taken away by every load but the encounter room's.
 inline constexpr const char* KindPartRemovedOnLoad = "_onload";
 
+// The late story swaps the first scenery prop whose kind contains this for a KindScenery005 prop.
+inline constexpr const char* KindPartReplacedProp = "prop011";
+// --- made only by the level setup, never read from a level file ---
+inline constexpr const char* KindTextTerminal = "TextTerminal";
+inline constexpr const char* KindNpcSummonSpot = "NpcSummonSpot";
+inline constexpr const char* KindJukebox = "Jukebox";
+inline constexpr const char* KindExplosiveCharge = "ExplosiveCharge";
+inline constexpr const char* KindTriggeredAnimProp = "TriggeredAnimProp";
+inline constexpr const char* KindSplittingObject = "SplittingObject";
+inline constexpr const char* KindBossEncounter = "BossEncounter";
+inline constexpr const char* KindProjectileTurret = "ProjectileTurret";
+inline constexpr const char* KindParticleDecoration = "ArenaBackdrop";
+inline constexpr const char* KindAmbientSoundObject = "SlidingMechanism";
+inline constexpr const char* KindBreakableBlock = "InvisibleFloorStrip";
+inline constexpr const char* KindTouchMarker = "PillarPlatform";
+inline constexpr const char* KindBackdropFloor = "BackdropFloor";
+inline constexpr const char* KindKeyProximityTall = "ArenaGate";
+inline constexpr const char* KindTimedTableSpawner = "TimedTableSpawner";
+
+// --- bosses and the collapse scene, made by the level setup and by scripts ---
+inline constexpr const char* KindGateBoss = "GateBoss";
+inline constexpr const char* KindGateBossB = "GateBossB";
+inline constexpr const char* KindBoss85 = "Boss85";
+inline constexpr const char* KindBoss87 = "Boss87";
+inline constexpr const char* KindBoss91 = "Boss91";
+inline constexpr const char* KindBoss93 = "Boss93";
+inline constexpr const char* KindBoss101 = "Boss101";
+inline constexpr const char* KindCollapseSequence = "CollapseSequence";
+
 }  // namespace game::kind
