@@ -214,6 +214,12 @@ inline constexpr const char* KindEmitterMode4 = "EmitterMode4";
 
 // --- particles ---
 inline constexpr const char* KindParticleChip = "chip";
+inline constexpr const char* KindParticleFleck = "fleck";          // flat tinted square: dust, chips, sparks
+inline constexpr const char* KindParticleSmokePuff = "smokepuff";  // animated puff: jet exhaust, smoke trails
+inline constexpr const char* KindParticleSparkle = "sparkle";      // two-frame twinkle
+
+// --- made at run time by a level object, never placed ---
+inline constexpr const char* KindGeneratedObject = "GeneratedObject";
 
 // --- level loading ---
 // Scenery props whose kind contains this are taken away by every load but the encounter room's.

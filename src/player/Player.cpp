@@ -4,7 +4,11 @@
 #include <cmath>
 #include <filesystem>
 
+#include "combat/ImpactEffect.h"
+#include "combat/Particle.h"
 #include "combat/Pickup.h"
+#include "combat/TumblingDebris.h"
+#include "dialogue/DialogueScripts.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/SpeechBubble.h"
 #include "enemies/Enemy.h"
@@ -16,9 +20,13 @@
 #include "fw/SpriteBatch.h"
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
+#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
 #include "objects/LevelObject.h"
+#include "objects/features/GeneratedObject.h"
+#include "objects/features/ObjectGenerator.h"
+#include "objects/features/RideableVehicle.h"
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/FadingCover.h"
 #include "objects/structures/LevelDoor.h"
@@ -136,17 +144,19 @@ void Player::ResetAbilities() {
     PauseIfPlaying(WallSlideCue);
 }
 
-void Player::SpawnDust(fw::Vector2, int rangeLow, int rangeHigh, bool wallSlide) {
-    // The dust particles draw their values in this order; the particle list keeps them once the
-    // particle kinds exist, until then the draws keep the generator's sequence as designed.
+void Player::SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wallSlide) {
+    // The draws are taken in this order: grey, speed x, speed y, both sizes, life, depth.
     fw::Random& r = MainGame::SharedRandom;
-    r.Next(100, 255);
-    r.Next(rangeLow, rangeHigh);
-    wallSlide ? r.Next(-2, 0) : r.Next(-1, 0);
-    r.Next(1, 5);
-    r.Next(1, 5);
-    r.Next(100, 200);
-    r.Next(21, 75);
+    const int grey = r.Next(100, 255);
+    const int vx = r.Next(rangeLow, rangeHigh);
+    const int vy = wallSlide ? r.Next(-2, 0) : r.Next(-1, 0);
+    const int w = r.Next(1, 5);
+    const int h = r.Next(1, 5);
+    const int life = r.Next(100, 200);
+    const float depth = static_cast<float>(r.Next(21, 75)) + 0.03f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        point, fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)), w, h, static_cast<float>(life),
+        fw::Color::FromInts(grey, grey, grey), 1, kind::KindParticleFleck, depth, 20));
 }
 
 void Player::SpawnLandingDust() {
@@ -380,17 +390,24 @@ void Player::Update(const fw::GameTime& gameTime) {
         }
     } else if (HazardTimer > 0.0f) {
         ResetAbilities();
+        // The body crumbles into dust that drifts away from the facing.
         fw::Random& r = MainGame::SharedRandom;
-        r.Next(10, 30);
-        r.Next(10, 20);
-        r.Next(100, 200);
+        const float vy0 = -static_cast<float>(r.Next(10, 30)) / 10.0f;
+        const float drift = static_cast<float>(r.Next(10, 20)) / 10.0f;
+        const fw::Vector2 v0(Facing == 1 ? -drift : drift, vy0);
+        const int grey = r.Next(100, 200);
         if (HazardTimer > 400.0f) {
             for (int i = 0; i < 4; ++i) {
-                r.Next(0, 12);
-                r.Next(0, 12);
-                r.Next(1, 3);
-                r.Next(1, 3);
-                r.Next(222, 255);
+                const fw::Vector2 at = Position + fw::Vector2(16.0f * static_cast<float>(i), (HazardTimer - 450.0f) / 7.0f);
+                const int jx = r.Next(0, 12);
+                const int jy = r.Next(0, 12);
+                const int w = r.Next(1, 3);
+                const int h = r.Next(1, 3);
+                const int life = r.Next(222, 255);
+                MainGame::Particles.push_back(std::make_shared<Particle>(
+                    at + fw::Vector2(static_cast<float>(jx), static_cast<float>(jy)), v0, w, h,
+                    static_cast<float>(life), fw::Color::FromInts(grey, grey, grey), 1, kind::KindParticleFleck,
+                    71.0456f, 1));
             }
         }
         HazardTimer -= fms;
@@ -412,15 +429,20 @@ void Player::Update(const fw::GameTime& gameTime) {
         TeleportTimer = 1.0f;
         ++TeleportTicks;
         fw::Random& r = MainGame::SharedRandom;
-        r.Next(0, 64);
-        r.Next(0, 64);
-        r.Next(222, 255);
-        r.Next(4, 10);
+        const int sx = r.Next(0, 64);
+        const int sy = r.Next(0, 64);
+        const int life = r.Next(222, 255);
+        const int rate = r.Next(4, 10);
+        MainGame::Particles.push_back(std::make_shared<Particle>(
+            Position + fw::Vector2(static_cast<float>(sx), static_cast<float>(sy)), fw::Vector2(0.0f, -1.0f), 1, 1,
+            static_cast<float>(life), fw::Color::White(), 1, kind::KindParticleSparkle, 70.6456f, rate));
         if (TeleportTicks > 11) {
             if (TeleportPhase == 1) {
                 TeleportPhase = 2;
                 Position = BeaconPosition;
                 TeleportTicks = 0;
+                MainGame::TimedEffects.push_back(
+                    std::make_shared<ImpactEffect>(BeaconPosition + fw::Vector2(32.0f, 32.0f)));
             } else {
                 TeleportPhase = 0;
                 TeleportTimer = 0.0f;
@@ -544,15 +566,16 @@ void Player::Movement(int ms) {
         if (JetParticleTimer > 15.0f) {
             JetParticleTimer = 0.0f;
             fw::Random& r = MainGame::SharedRandom;
-            r.Next(0, 16);
-            if (Facing == 1)
-                r.Next(-5, 0);
-            else
-                r.Next(0, 5);
-            r.Next(5, 5);
-            r.Next(33, 400);
-            r.Next(4, 7);
-            r.Next(66, 81);
+            const float dy = static_cast<float>(r.Next(0, 16));
+            const fw::Vector2 at = Position + fw::Vector2(Facing == 1 ? 12.0f : 56.0f, 74.0f + dy);
+            const int vx = Facing == 1 ? r.Next(-5, 0) : r.Next(0, 5);
+            const int vy = r.Next(5, 5);
+            const int life = r.Next(33, 400);
+            const int scale = r.Next(4, 7);
+            const float depth = static_cast<float>(r.Next(66, 81)) + 0.03f;
+            MainGame::Particles.push_back(std::make_shared<Particle>(
+                at, fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)), 16, 16, static_cast<float>(life),
+                fw::Color::White(), scale, kind::KindParticleSmokePuff, depth, 20));
         }
     }
     // M6. Run animation, flame and footsteps (F6).
@@ -1081,6 +1104,7 @@ void Player::Actions(int ms) {
             TeleportTimer = 1.0f;
             TeleportPhase = 1;
             MainGame::PlaySound(cue::CuePlayerTeleport, Position);
+            MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position + fw::Vector2(32.0f, 32.0f)));
         }
         if (InputState::ActionSPressed()) {
             BeaconFrame = 0;
@@ -1099,12 +1123,15 @@ void Player::ClosingChecks(const fw::GameTime& gameTime) {
     }
     // B2. A hundred coins make a life, one per frame.
     if (Money > 99) {
-        if (MainGame::HudInstance)
-            MainGame::HudInstance->ShowNotification(
-                MainGame::MenuOptionFlag ? text::TextExtraLifeUnlimited : text::TextExtraLife, fw::Color(255, 255, 0));
+        Hud* hud = MainGame::HudInstance.get();
+        if (hud)
+            hud->ShowNotification(MainGame::MenuOptionFlag ? text::TextExtraLifeUnlimited : text::TextExtraLife,
+                                  fw::Color(255, 255, 0));
+        if (hud) hud->LifeGainTimer = 1100;
         ++Lives;
         Money -= 100;
         MainGame::PlaySound(cue::CuePlayerExtraLife, CameraPosition());
+        if (hud) hud->LivesDisplayTimer = 800.0f;
     }
     // B3. Aim.
     if (!Climbing) Aim = 0;
@@ -1243,8 +1270,9 @@ void Player::SharedTail(int ms) {
                 IdleVariant = r.Next(3);
                 IdleFrameTimer = 0;
                 IdleLoops = 0;
+            } else {
+                DialogueScripts::Run(ScriptThoughtBubble, Position);
             }
-            // The thought bubble (the rest of the draws) waits for the dialogue scripts.
         }
     } else {
         IdleFrameTimer += ms;
@@ -1279,10 +1307,25 @@ void Player::SharedTail(int ms) {
 void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
     knock = knock * 0.8f;
     if (Riding) {
+        // The vehicle takes the hit; the caller's knock is not used.
         if (Invulnerable >= 1) return;
         Invulnerable = 120;
         if (VehicleHealth <= 1) return;
+        std::shared_ptr<RideableVehicle> vehicle;
+        if (const auto level = MainGame::CurrentLevel) {
+            for (size_t i = 0; i < level->Objects.size() && !vehicle; ++i)
+                vehicle = std::dynamic_pointer_cast<RideableVehicle>(level->Objects[i]);
+        }
+        if (vehicle) vehicle->Knockback = Facing == 1 ? fw::Vector2(-6.0f, -10.0f) : fw::Vector2(6.0f, -10.0f);
         VehicleHealth -= 20;
+        if (VehicleHealth < 1 && vehicle) {
+            vehicle->Mounted = false;
+            vehicle->State = RideableVehicle::StateBoarding;
+            vehicle->Frame = 10;
+            vehicle->FrameTimer = 0.0f;
+            vehicle->Parameter.X = 0.0f;
+            vehicle->Health = VehicleHealth;
+        }
         return;
     }
     if ((TeleportPhase == 1 && TeleportTicks > 5) || (TeleportPhase == 2 && TeleportTicks < 5) || PowerUpTimer > 0)
@@ -1348,6 +1391,76 @@ void Player::Die() {
     Invulnerable = 0;
     DashCounter = 0;
     ActivityTimer = 0;
+    DeathBurst();
+}
+
+void Player::DeathBurst() {
+    fw::Random& r = MainGame::SharedRandom;
+    const bool standard = MainGame::CharacterVariant;
+    const fw::Vector2 centre = Position + fw::Vector2(32.0f, 32.0f);
+    auto add = [&r](fw::Vector2 at, float vx, float vy, int w, int h, int kind) {
+        const float spin = static_cast<float>(r.Next(-18, 18));
+        const int whole = r.Next(52, 70);
+        const float depth = static_cast<float>(whole) + static_cast<float>(r.Next(1000)) / 1000.0f;
+        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), w, h, spin, depth, kind));
+    };
+    struct BodyPart {
+        float Dx, Dy;
+        int Low, High, Width, Kind;
+    };
+    static constexpr BodyPart body[] = {
+        {-24.0f, 24.0f, -10, -5, 16, 0}, {24.0f, 12.0f, 5, 10, 16, 1}, {0.0f, 12.0f, -6, 6, 36, 3},
+        {-4.0f, 24.0f, 4, 6, 16, 4},     {12.0f, 24.0f, 4, 6, 16, 5},
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const BodyPart& part : body) {
+            const float vx = static_cast<float>(r.Next(part.Low, part.High));
+            const float vy = static_cast<float>(r.Next(-4, -3));
+            add(centre + fw::Vector2(part.Dx, part.Dy), vx, vy, part.Width, 16,
+                standard ? part.Kind : 560 + part.Kind);
+        }
+        auto fragments = [&](int count, int size, int kind) {
+            for (int i = 0; i < count; ++i) {
+                const float ox = static_cast<float>(r.Next(16, 48));
+                const float oy = static_cast<float>(r.Next(16, 48));
+                const float vx = static_cast<float>(r.Next(-120, 120)) / 10.0f;
+                const float vy = static_cast<float>(r.Next(-120, -20)) / 10.0f;
+                add(Position + fw::Vector2(-24.0f, 24.0f) + fw::Vector2(ox, oy), vx, vy, size, size, kind);
+            }
+        };
+        fragments(30, 4, 8);
+        fragments(10, 8, 7);
+    }
+    // The weapon in hand falls too; the special weapon counts only when he owns it.
+    int weaponKind = -1;
+    Weapon* held = CurrentWeapon.get();
+    if (ChargeAllowed) {
+        if (ChargeGun) weaponKind = 40;
+    } else if (dynamic_cast<ScatterGun*>(held)) {
+        weaponKind = 41;
+    } else if (dynamic_cast<BombGun*>(held)) {
+        weaponKind = 42;
+    } else if (dynamic_cast<AutoGun*>(held)) {
+        weaponKind = 43;
+    } else if (dynamic_cast<BeamGun*>(held)) {
+        weaponKind = 44;
+    } else if (dynamic_cast<HeavyGun*>(held)) {
+        weaponKind = 45;
+    } else if (dynamic_cast<SpreadGun*>(held)) {
+        weaponKind = 46;
+    } else if (dynamic_cast<GrenadeLauncher*>(held)) {
+        weaponKind = 48;
+    } else if (dynamic_cast<MissileGun*>(held)) {
+        weaponKind = 49;
+    } else if (dynamic_cast<ClusterGun*>(held)) {
+        weaponKind = 998;
+    } else if (dynamic_cast<TripleShotGun*>(held)) {
+        weaponKind = 997;
+    }
+    if (weaponKind < 0) return;
+    const float vx = static_cast<float>(r.Next(-13, 13));
+    const float vy = static_cast<float>(r.Next(-9, -3));
+    add(centre, vx, vy, 32, 32, weaponKind);
 }
 
 void Player::RespawnInPlace() {
@@ -1362,6 +1475,19 @@ void Player::RespawnInPlace() {
 }
 
 void Player::Respawn() {
+    // Generators are ready again and their drones are gone.
+    if (const auto level = MainGame::CurrentLevel) {
+        auto& objects = level->Objects;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            LevelObject* object = objects[i].get();
+            if (dynamic_cast<ObjectGenerator*>(object)) {
+                object->Parameter.X = 0.0f;
+            } else if (dynamic_cast<GeneratedObject*>(object)) {
+                objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+                --i;
+            }
+        }
+    }
     const auto progress = MainGame::ProgressRecordInstance;
     const std::string checkpointLevel = progress ? progress->CheckpointLevel : std::string();
     const std::string currentName = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
@@ -1625,6 +1751,8 @@ void Player::CollectPickup(int kind, int size) {
             break;
         case 2:
         case 3:
+            // The health pips pulse; the HUD keeps one half-speed timer for this and for an extra life.
+            if (MainGame::HudInstance) MainGame::HudInstance->LivesDisplayTimer = 800.0f;
             if (size == 0)
                 Health = MaxHealth;
             else

@@ -187,6 +187,8 @@ public:
     // Axis literals handed to the touch operations of objects and props.
     static constexpr const char* AxisVertical = "y";
     static constexpr const char* AxisHorizontal = "x";
+    // The dialogue script of the idle thought bubble.
+    static constexpr int ScriptThoughtBubble = 3000;
 
 private:
     void FreeControl(int ms, const fw::GameTime& gameTime);
@@ -204,6 +206,7 @@ private:
     void SharedTail(int ms);
     void SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wallSlide);
     void RespawnInPlace();
+    void DeathBurst();
 };
 
 }  // namespace game

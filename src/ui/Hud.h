@@ -31,6 +31,8 @@ public:
     bool BossBarVisible = false;
     // One of the HUD's modal panels is showing (the pad's B button is usable then).
     bool ModalOverlayShown = false;
+    int LifeGainTimer = 0;            // ms
+    float LivesDisplayTimer = 0.0f;   // ms, runs at half speed
 };
 
 }  // namespace game

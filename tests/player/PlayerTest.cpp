@@ -9,12 +9,20 @@
 #include <functional>
 #include <memory>
 
+#include "combat/ImpactEffect.h"
+#include "combat/Particle.h"
 #include "combat/Pickup.h"
+#include "combat/TumblingDebris.h"
+#include "dialogue/DialogueScripts.h"
 #include "fw/ContentManager.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
 #include "level/CollisionValues.h"
+#include "level/KindNames.h"
 #include "level/Level.h"
+#include "objects/features/GeneratedObject.h"
+#include "objects/features/ObjectGenerator.h"
+#include "objects/features/RideableVehicle.h"
 #include "player/AutoGun.h"
 #include "player/ChargeGun.h"
 #include "player/ScatterGun.h"
@@ -24,6 +32,7 @@
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "ui/Hud.h"
 
 using fw::Keys;
 using game::InputState;
@@ -48,6 +57,7 @@ protected:
         MainGame::DevelopmentFlag = true;
         MainGame::LevelTime = 1000.0f;
         MainGame::HarmlessHazards = false;  // not among the values the shared reset restores
+        ClearLiveLists();
         InputState::Initialize();
         InputState::CurrentKeyboardState = fw::KeyboardState();
         InputState::PreviousKeyboardState = fw::KeyboardState();
@@ -72,7 +82,16 @@ protected:
         MainGame::ProgressRecordInstance.reset();
         MainGame::Content = nullptr;
         MainGame::HarmlessHazards = false;
+        MainGame::HudInstance.reset();
+        ClearLiveLists();
         MainGame::ResetSharedState();
+    }
+    static void ClearLiveLists() {
+        MainGame::Particles.clear();
+        MainGame::Debris.clear();
+        MainGame::TimedEffects.clear();
+        MainGame::Pickups.clear();
+        MainGame::ThrownObjects.clear();
     }
 
     // One update with these keys down (the previous frame's keys become the previous state).
@@ -763,6 +782,176 @@ TEST_F(PlayerDrawTest, DashStreakGrowsAsTheDashRuns) {
         EXPECT_EQ(draws[1].Position, fw::Vector2(298.0f, 480.0f));  // trailing behind a dash to the left
         EXPECT_EQ(draws[0].Effects, fw::SpriteEffects::FlipHorizontally);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, LandingDustAndJetExhaustBecomeParticles) {
+    player->SpawnLandingDust();
+    ASSERT_EQ(MainGame::Particles.size(), 5u);
+    for (size_t i = 0; i < 5; ++i) {
+        const game::Particle& p = *MainGame::Particles[i];
+        EXPECT_EQ(p.Kind, game::kind::KindParticleFleck);
+        EXPECT_EQ(p.Position, player->Position + fw::Vector2(28.0f, 56.0f + 4.0f * static_cast<float>(i)));
+        EXPECT_FLOAT_EQ(p.Velocity.Y, -1.0f);  // the upper bound of the draw is never reached
+        EXPECT_GE(p.Velocity.X, -3.0f);
+        EXPECT_LT(p.Velocity.X, 3.0f);
+        EXPECT_EQ(p.Tint.R, p.Tint.G);
+        EXPECT_EQ(p.Rate, 20);
+    }
+    MainGame::Particles.clear();
+    // A double jump leaves exhaust puffs under the jet.
+    player->JumpAbility = 1;
+    Settle();
+    Frame({Jump});
+    Frames(8);  // past the grace time, so the next press is the double jump
+    Frame({Jump});
+    ASSERT_TRUE(player->DoubleJumpUsed);
+    Frames(3, {Jump});
+    size_t puffs = 0;
+    for (const auto& p : MainGame::Particles) {
+        if (p->Kind != game::kind::KindParticleSmokePuff) continue;
+        ++puffs;
+        EXPECT_EQ(p->FrameWidth, 16);
+        EXPECT_FLOAT_EQ(p->Velocity.Y, 5.0f);
+        EXPECT_GE(p->Scale, 4.0f);
+        EXPECT_LT(p->Scale, 7.0f);
+    }
+    EXPECT_GT(puffs, 0u);
+}
+
+TEST_F(PlayerTest, TeleportFlashesAtBothEndsAndSparkles) {
+    player->HasTeleport = true;
+    Settle();
+    Frame({Keys::S});  // beacon where he stands
+    ASSERT_TRUE(player->BeaconPlaced);
+    const fw::Vector2 beacon = player->BeaconPosition;
+    player->Position.X += 128.0f;
+    Settle();
+    Frame({Keys::D});
+    ASSERT_EQ(MainGame::TimedEffects.size(), 1u);
+    EXPECT_NE(dynamic_cast<game::ImpactEffect*>(MainGame::TimedEffects[0].get()), nullptr);
+    EXPECT_EQ(MainGame::TimedEffects[0]->Position, player->Position + fw::Vector2(32.0f, 32.0f));
+    Frames(12);  // vanishing: one sparkle per frame, then the jump to the beacon
+    EXPECT_EQ(player->Position, beacon);
+    ASSERT_EQ(MainGame::TimedEffects.size(), 2u);
+    EXPECT_EQ(MainGame::TimedEffects[1]->Position, beacon + fw::Vector2(32.0f, 32.0f));
+    size_t sparkles = 0;
+    for (const auto& p : MainGame::Particles)
+        if (p->Kind == game::kind::KindParticleSparkle) ++sparkles;
+    EXPECT_EQ(sparkles, 12u);
+}
+
+TEST_F(PlayerTest, IdlePlayerSometimesThinksInsteadOfAnimating) {
+    const int before = game::DialogueScripts::RunCount;
+    bool thought = false;
+    for (int i = 0; i < 2000 && !thought; ++i) {
+        player->ActivityTimer = 0;
+        player->IdleFrame = -1;
+        player->IdleDelay = 1;
+        Frame();
+        thought = game::DialogueScripts::RunCount > before;
+    }
+    ASSERT_TRUE(thought);
+    EXPECT_EQ(game::DialogueScripts::LastScriptId, Player::ScriptThoughtBubble);
+    EXPECT_EQ(game::DialogueScripts::LastPosition, player->Position);
+    EXPECT_EQ(player->IdleFrame, -1);  // no idle animation in the same go
+    EXPECT_GE(player->IdleDelay, 10000);
+}
+
+TEST_F(PlayerTest, HundredCoinsFlashTheHudAndHealthPickupsPulseIt) {
+    MainGame::HudInstance = std::make_shared<game::Hud>();
+    player->Money = 100;
+    Settle();
+    EXPECT_EQ(player->Lives, 6);
+    EXPECT_EQ(MainGame::HudInstance->LifeGainTimer, 1100);
+    EXPECT_FLOAT_EQ(MainGame::HudInstance->LivesDisplayTimer, 800.0f);
+    MainGame::HudInstance->LivesDisplayTimer = 0.0f;
+    player->CollectPickup(6, 1);  // energy: no pulse
+    EXPECT_FLOAT_EQ(MainGame::HudInstance->LivesDisplayTimer, 0.0f);
+    player->CollectPickup(3, 7);  // a health pickup of an unknown size still pulses
+    EXPECT_FLOAT_EQ(MainGame::HudInstance->LivesDisplayTimer, 800.0f);
+}
+
+TEST_F(PlayerTest, DeathThrowsTheBodyApartAndTheWeaponInHand) {
+    player->Die();
+    ASSERT_EQ(MainGame::Debris.size(), 90u);  // two passes of 5 body parts, 30 small and 10 medium
+    const int bodyKinds[] = {0, 1, 3, 4, 5};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int i = 0; i < 5; ++i) {
+            const game::TumblingDebris& d = *MainGame::Debris[static_cast<size_t>(pass * 45 + i)];
+            EXPECT_EQ(d.Kind, bodyKinds[i]);
+            EXPECT_FLOAT_EQ(d.Velocity.Y, -4.0f);
+            EXPECT_EQ(d.Life, 340);
+            EXPECT_GE(d.Depth, 52.0f);
+            EXPECT_LT(d.Depth, 71.0f);
+        }
+        EXPECT_EQ(MainGame::Debris[static_cast<size_t>(pass * 45 + 2)]->Width, 36);
+        EXPECT_EQ(MainGame::Debris[static_cast<size_t>(pass * 45 + 5)]->Kind, 8);
+        EXPECT_EQ(MainGame::Debris[static_cast<size_t>(pass * 45 + 35)]->Kind, 7);
+        EXPECT_EQ(MainGame::Debris[static_cast<size_t>(pass * 45 + 35)]->Width, 8);
+    }
+    EXPECT_EQ(MainGame::Debris[0]->Position, player->Position + fw::Vector2(8.0f, 56.0f));
+
+    // The other sprite set, with an automatic gun in hand.
+    MainGame::Debris.clear();
+    MainGame::CharacterVariant = false;
+    Player armed;
+    armed.Weapons.push_back(std::make_shared<game::AutoGun>());
+    armed.CurrentWeapon = armed.Weapons.back();
+    armed.ChargeAllowed = false;
+    armed.Die();
+    ASSERT_EQ(MainGame::Debris.size(), 91u);
+    EXPECT_EQ(MainGame::Debris[0]->Kind, 560);
+    EXPECT_EQ(MainGame::Debris.back()->Kind, 43);
+    EXPECT_EQ(MainGame::Debris.back()->Width, 32);
+    MainGame::CharacterVariant = true;
+}
+
+TEST_F(PlayerTest, RiddenVehicleIsKnockedBackAndWreckedByItsThirtiethHit) {
+    auto vehicle = std::make_shared<game::RideableVehicle>(fw::Vector2(0.0f, 0.0f));
+    vehicle->Mounted = true;
+    vehicle->Parameter = {4.0f, 0.0f};
+    level->Objects.push_back(vehicle);
+    player->Riding = true;
+    player->Facing = 1;
+    for (int hit = 1; hit <= 29; ++hit) {
+        player->Invulnerable = 0;
+        player->TakeDamage(10, 0, {20.0f, 0.0f});
+    }
+    EXPECT_EQ(player->VehicleHealth, 20);
+    EXPECT_EQ(vehicle->Knockback, fw::Vector2(-6.0f, -10.0f));  // the caller's knock is not used
+    EXPECT_TRUE(vehicle->Mounted);
+    player->Invulnerable = 0;
+    player->Facing = -1;
+    player->TakeDamage(10, 0, {});
+    EXPECT_EQ(player->VehicleHealth, 0);
+    EXPECT_EQ(vehicle->Knockback, fw::Vector2(6.0f, -10.0f));
+    EXPECT_FALSE(vehicle->Mounted);
+    EXPECT_EQ(vehicle->State, game::RideableVehicle::StateBoarding);
+    EXPECT_EQ(vehicle->Frame, 10);
+    EXPECT_FLOAT_EQ(vehicle->Parameter.X, 0.0f);
+    EXPECT_EQ(vehicle->Health, 0);
+    player->Invulnerable = 0;
+    player->TakeDamage(10, 0, {});
+    EXPECT_EQ(player->VehicleHealth, 0);  // a wreck takes no more
+    EXPECT_EQ(player->Health, 15);
+}
+
+TEST_F(PlayerTest, RespawnReadiesGeneratorsAndRemovesTheirDrones) {
+    auto generator = std::make_shared<game::ObjectGenerator>(fw::Vector2(64.0f, 448.0f));
+    generator->Parameter.X = 1.0f;
+    level->Objects.push_back(std::make_shared<game::GeneratedObject>(fw::Vector2(0.0f, 0.0f)));
+    level->Objects.push_back(generator);
+    level->Objects.push_back(std::make_shared<game::GeneratedObject>(fw::Vector2(0.0f, 0.0f)));
+    level->Objects.push_back(std::make_shared<game::GeneratedObject>(fw::Vector2(0.0f, 0.0f)));
+    MainGame::DevelopmentFlag = false;
+    player->Respawn();
+    ASSERT_EQ(level->Objects.size(), 1u);
+    EXPECT_EQ(level->Objects[0], generator);
+    EXPECT_FLOAT_EQ(generator->Parameter.X, 0.0f);
 }
 
 }  // namespace
