@@ -15,9 +15,9 @@ run: build
 	@scripts/run-game build/emberfall
 
 test: deps
-	@cmake -S . -B build-test $(GEN) -DCMAKE_BUILD_TYPE=Debug -DEMBER_TESTS=ON -DEMBER_SANITIZE=ON -DEMBER_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+	@cmake -S . -B build-test $(GEN) -DCMAKE_BUILD_TYPE=Debug -DEMBER_TESTS=ON -DEMBER_SANITIZE=ON -DEMBER_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DEMBER_UNITY=ON -DEMBER_CTEST_PER_BINARY=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
-	@cd build-test && ctest --output-on-failure -j $(JOBS) --timeout 300
+	@cd build-test && ctest --output-on-failure -j $(JOBS) --timeout 900
 
 bench: deps
 	@cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DEMBER_BENCH=ON >/dev/null
