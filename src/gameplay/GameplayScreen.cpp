@@ -525,7 +525,7 @@ void GameplayScreen::PlayerStep(const fw::GameTime& gameTime) {
 }
 
 void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
-    if (MainGame::LevelScriptInstance) MainGame::LevelScriptInstance->Update();
+    if (MainGame::LevelScriptInstance) MainGame::LevelScriptInstance->Update(gameTime);
     if (MainGame::CameraScriptInstance) MainGame::CameraScriptInstance->Update(gameTime);
     Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
