@@ -9,8 +9,9 @@ class Level;
 
 class LevelSetup {
 public:
-    // Runs the setup chains on the level just built and made current, after the player is placed.
-    static void Run(Level& level);
+    // Runs the setup chains on the level just built and made current, after the player is placed;
+    // entryId is the entry the load placed the player by.
+    static void Run(Level& level, int entryId = 0);
 };
 
 }  // namespace game

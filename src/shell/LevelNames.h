@@ -137,4 +137,20 @@ inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
 // --- level script ---
 inline constexpr const char* LevelNameStillCameraRoom = "still_room.tmx";
 
+// --- per-level setup: rooms added later ---
+inline constexpr const char* LevelNameTerminalRoomB = "terminal_b.tmx";
+inline constexpr const char* LevelNameShopItem5Room = "market_stall.tmx";
+inline constexpr const char* LevelNameShopItem3Room = "market_cellar.tmx";
+inline constexpr const char* LevelNameJukeboxRoom = "music_hall.tmx";
+inline constexpr const char* LevelNameChargeRoom = "blast_tunnel.tmx";
+inline constexpr const char* LevelNameLoweredLiftRoom = "lift_low.tmx";
+inline constexpr const char* LevelNameRaisedLiftRoom = "lift_high.tmx";
+inline constexpr const char* LevelNameFinalBossRoom = "final_boss.tmx";
+inline constexpr const char* LevelNameEncounterRoomAlt = "encounter_b.tmx";
+inline constexpr const char* LevelNameDescentRoomAlt = "descent_b.tmx";
+inline constexpr const char* LevelNameAscentRoomAlt = "ascent_b.tmx";
+inline constexpr const char* LevelNameBoss85RoomAlt = "core_boss_b.tmx";
+inline constexpr const char* LevelNameSplitterRoomBAlt = "citadel_split_b2.tmx";
+inline constexpr const char* LevelNameFinalBossRoomAlt = "final_boss_b.tmx";
+
 }  // namespace game::levelname

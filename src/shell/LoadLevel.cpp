@@ -208,7 +208,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         LevelEntry::PlaceAtStartCell(*level, *player);
         LevelEntry::PlaceAtEntry(*level, *player, entryId);
     }
-    LevelSetup::Run(*level);
+    LevelSetup::Run(*level, entryId);
     if (!(FlightSequenceInstance && FlightSequenceInstance->IsActive)) SelectLevelMusic();
     if (player) {
         player->Checkpoint = player->Position;

@@ -32,4 +32,8 @@ inline constexpr const char* SongPartArea10 = "area10";
 inline constexpr const char* SongCredits = "music/credits";
 inline constexpr const char* SongPartCredits = "credits";
 
+// --- per-level setup ---
+inline constexpr const char* SongFinale = "music/finale";
+inline constexpr const char* SongPartFinale = "finale";
+
 }  // namespace game::song

@@ -70,5 +70,6 @@ inline constexpr const char* TextMapClose = "Close";
 
 // --- per-level setup ---
 inline constexpr const char* TextWarpUnlocked = "Warp station unlocked";
+inline constexpr const char* TextBoss101Title = "The Deep Warden";
 
 }  // namespace game::text

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <thread>
 
 #include "fw/ContentManager.h"
@@ -181,9 +183,42 @@ protected:
     std::unique_ptr<MainGame> game_;
 };
 
+// Where an arrival by this door or exit id must stand in the target level: the paired exit zone for
+// 30 to 39; otherwise the door with the id, overridden by the exit zone with the id, beside which the
+// player stands facing into the room. Null when the target holds no such object.
+std::optional<fw::Vector2> ExpectedArrival(const Level& level, int entry) {
+    auto zoneWith = [&](int id) -> std::shared_ptr<LevelExitZone> {
+        for (const auto& o : level.Objects)
+            if (auto z = std::dynamic_pointer_cast<LevelExitZone>(o); z && z->EntryId == id) return z;
+        return nullptr;
+    };
+    if (entry >= 30 && entry <= 39) {
+        const auto zone = zoneWith(entry % 2 == 0 ? entry + 1 : entry - 1);
+        if (!zone) return std::nullopt;
+        return entry % 2 == 1 ? zone->Position + fw::Vector2(0.0f, -68.0f)
+                              : zone->Position + fw::Vector2(0.0f, zone->Size.Y + 4.0f);
+    }
+    std::optional<fw::Vector2> at;
+    for (const auto& o : level.Objects) {
+        auto door = std::dynamic_pointer_cast<LevelDoor>(o);
+        if (!door || door->EntryId != entry) continue;
+        const float right = static_cast<float>((level.PlayfieldColumn + level.PlayfieldWidth) * 64);
+        const float shift = door->Position.X > right ? right - 704.0f : door->Position.X - 640.0f;
+        at = fw::Vector2(door->Position.X - shift * door->Parallax.X, door->Position.Y);
+        break;
+    }
+    if (const auto zone = zoneWith(entry)) {
+        const bool right = zone->Side == 1 ||
+                           (zone->Side != -1 && zone->Position.X < static_cast<float>((level.PlayfieldColumn + 10) * 64));
+        at = zone->Position + fw::Vector2(right ? 64.0f : -64.0f, zone->Size.Y - 64.0f);
+    }
+    return at;
+}
+
 TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
     const std::filesystem::path folder = std::filesystem::path(EMBER_SOURCE_DIR) / "content" / "maps";
     int changes = 0;
+    std::set<int> entryIds;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         const std::string from = file.path().filename().string();
         auto level = Level::Load(from);
@@ -202,11 +237,17 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
             const fw::Rectangle field = arrived.PlayfieldBounds();
             EXPECT_TRUE(field.Contains(p.X, p.Y) || entry == LevelEntry::EntryWarp)
                 << from << " -> " << target << " by " << entry << " at " << p.X << "," << p.Y;
+            const std::optional<fw::Vector2> expected = ExpectedArrival(arrived, entry);
+            ASSERT_TRUE(expected.has_value()) << target << " offers no entry " << entry;
+            EXPECT_EQ(p, *expected) << from << " -> " << target << " by " << entry;
+            entryIds.insert(entry);
             EXPECT_FALSE(MainGame::LevelLoading);
             ++changes;
         }
     }
     EXPECT_GT(changes, 0);
+    // Both kinds of entry the demo's doors and exits carry: a door or exit id, and a paired exit.
+    EXPECT_TRUE(entryIds.count(30) && entryIds.count(31) && entryIds.count(10)) << entryIds.size();
 }
 
 TEST_F(DemoWorldTest, AChangeFromOneDemoRoomToAnotherThroughTheTransitionStep) {

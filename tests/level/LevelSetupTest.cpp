@@ -2,18 +2,54 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogue/CutsceneSprite.h"
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/FlightSequence.h"
+#include "dialogue/TimedTableSpawner.h"
+#include "enemies/bosses/Boss101.h"
+#include "enemies/bosses/Boss85.h"
+#include "enemies/bosses/Boss87.h"
+#include "enemies/bosses/Boss91.h"
+#include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/CollapseSequence.h"
+#include "enemies/bosses/GateBoss.h"
+#include "enemies/bosses/GateBossB.h"
+#include "enemies/foes2/Foe163.h"
+#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelTestSupport.h"
+#include "level/SceneryProp.h"
+#include "objects/features/ArenaBackdrop.h"
+#include "objects/features/BossEncounter.h"
+#include "objects/features/ExplosiveCharge.h"
+#include "objects/features/ItemPickup.h"
+#include "objects/features/Jukebox.h"
+#include "objects/features/NpcSummonSpot.h"
+#include "objects/features/ProjectileTurret.h"
+#include "objects/features/SlidingMechanism.h"
+#include "objects/features/SplittingObject.h"
+#include "objects/features/TextTerminal.h"
+#include "objects/features/TriggeredAnimProp.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/structures/ArenaGate.h"
+#include "objects/structures/BackdropFloor.h"
+#include "objects/structures/BeamEmitter.h"
 #include "objects/structures/CameraZone.h"
+#include "objects/structures/ChannelSwitch.h"
+#include "objects/structures/ConveyorBlock.h"
+#include "objects/structures/InvisibleFloorStrip.h"
 #include "objects/structures/LevelExitZone.h"
+#include "objects/structures/PillarPlatform.h"
 #include "objects/structures/ProximityGate.h"
+#include "objects/structures/RotatingPlatform.h"
+#include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
 #include "shell/LevelNames.h"
 #include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
 #include "ui/Hud.h"
 #include "ui/WarpMenu.h"
 
@@ -45,11 +81,18 @@ protected:
         MainGame::PlayerInstance = std::make_shared<Player>();
         MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
         MainGame::HudInstance = std::make_shared<Hud>();
+        MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
+        MainGame::NextEntryId = 0;
+        MainGame::CutsceneSprites.clear();
     }
     void TearDown() override {
         MainGame::PlayerInstance.reset();
         MainGame::WarpMenuInstance.reset();
         MainGame::HudInstance.reset();
+        MainGame::FlightSequenceInstance.reset();
+        MainGame::CutsceneSprites.clear();
+        MainGame::CurrentSong.reset();
+        MainGame::NextEntryId = 0;
     }
     Level& Room(const std::string& name) {
         level_.Name = name;
@@ -229,6 +272,436 @@ TEST_F(BossRoomSetupTest, ADeveloperRunStartsTheFightWhateverTheSavedProgress) {
     Progress().StoryProgress = 70;
     LevelSetup::Run(Room(LevelNameGateRoom));
     EXPECT_EQ(Progress().StoryProgress, 21);  // developer progress 22, then the fight marks 21
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+template <class T>
+std::vector<std::shared_ptr<T>> AllOf(const Level& level) {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& o : level.Objects)
+        if (auto t = std::dynamic_pointer_cast<T>(o)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> FoesOf(const Level& level) {
+    std::vector<std::shared_ptr<T>> out;
+    for (const auto& f : level.Foes)
+        if (auto t = std::dynamic_pointer_cast<T>(f)) out.push_back(t);
+    return out;
+}
+
+std::shared_ptr<SceneryProp> Prop(const std::string& kind, fw::Vector2 at) {
+    auto prop = std::make_shared<SceneryProp>();
+    prop->Kind = kind;
+    prop->Position = at;
+    return prop;
+}
+
+class RoomObjectsSetupTest : public LevelSetupTest {};
+
+TEST_F(RoomObjectsSetupTest, TerminalRoomsGetOneTerminalInEitherConfiguration) {
+    struct Case {
+        const char* room;
+        bool developmentFlag;
+        int terminals;
+    };
+    const Case cases[] = {{LevelNameTerminalRoom, true, 1},
+                          {LevelNameTerminalRoom, false, 1},
+                          {LevelNameTerminalRoomB, true, 1},
+                          {LevelNameTerminalRoomB, false, 0},
+                          {"mossy_steps.tmx", false, 0}};
+    for (const Case& c : cases) {
+        level_.Objects.clear();
+        MainGame::DevelopmentFlag = c.developmentFlag;
+        LevelSetup::Run(Room(c.room));
+        const auto terminals = AllOf<TextTerminal>(level_);
+        ASSERT_EQ(static_cast<int>(terminals.size()), c.terminals) << c.room << " flag " << c.developmentFlag;
+        if (!terminals.empty()) {
+            EXPECT_EQ(terminals[0]->Position, fw::Vector2(388.0f, 324.0f));
+            EXPECT_FALSE(terminals[0]->Persist);  // the editor never writes it into the file
+            EXPECT_EQ(terminals[0]->Kind, kind::KindTextTerminal);
+        }
+    }
+}
+
+TEST_F(RoomObjectsSetupTest, ShopItemsLeaveOnceTheirItemIsOwned) {
+    for (int owned : {0, 3, 5}) {
+        for (const char* room : {LevelNameShopItem3Room, LevelNameShopItem5Room}) {
+            level_.Objects = {std::make_shared<ItemPickup>(fw::Vector2(0.0f, 0.0f)),
+                              std::make_shared<ItemPickup>(fw::Vector2(64.0f, 0.0f))};
+            Progress().AcquiredItems = {owned};
+            LevelSetup::Run(Room(room));
+            const bool gone = (room == std::string(LevelNameShopItem3Room) && owned == 3) ||
+                              (room == std::string(LevelNameShopItem5Room) && owned == 5);
+            EXPECT_EQ(CountOf<ItemPickup>(level_), gone ? 1 : 2) << room << " owning " << owned;
+        }
+    }
+}
+
+TEST_F(RoomObjectsSetupTest, TheFlightStartsOnceAndRidesTheCapsule) {
+    auto capsule = std::make_shared<TransportCapsule>(fw::Vector2(1000.0f, 300.0f));
+    level_.Objects = {capsule};
+    Progress().StoryProgress = 10;
+    LevelSetup::Run(Room(LevelNameFlightRoom));
+    Player& player = *MainGame::PlayerInstance;
+    EXPECT_TRUE(MainGame::FlightSequenceInstance->IsActive);
+    EXPECT_TRUE(capsule->Open);
+    EXPECT_EQ(player.Position, fw::Vector2(1032.0f, 320.0f));
+    EXPECT_TRUE(player.Scripted);
+    EXPECT_EQ(player.Facing, -1);
+    EXPECT_EQ(Progress().StoryProgress, 11);
+
+    // Loaded again at 11 nothing starts; without a capsule the story waits at 10.
+    MainGame::FlightSequenceInstance->IsActive = false;
+    LevelSetup::Run(Room(LevelNameFlightRoom));
+    EXPECT_FALSE(MainGame::FlightSequenceInstance->IsActive);
+    level_.Objects.clear();
+    Progress().StoryProgress = 10;
+    player.Position = fw::Vector2(5.0f, 5.0f);
+    LevelSetup::Run(Room(LevelNameFlightRoom));
+    EXPECT_TRUE(MainGame::FlightSequenceInstance->IsActive);
+    EXPECT_EQ(Progress().StoryProgress, 10);
+    EXPECT_EQ(player.Position, fw::Vector2(5.0f, 5.0f));
+}
+
+TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsBeforeSeventyAndShowsItsLateSceneryAfter) {
+    Progress().StoryProgress = 69;
+    LevelSetup::Run(Room(LevelNameWarpRoom8));
+    ASSERT_EQ(CountOf<NpcSummonSpot>(level_), 1);
+    EXPECT_EQ(AllOf<NpcSummonSpot>(level_)[0]->Position, fw::Vector2(1532.0f, 1280.0f));
+
+    level_.Objects.clear();
+    auto light = Prop(kind::KindScenery012, fw::Vector2(1.0f, 1.0f));
+    light->FramesPerSecond = 9.0f;
+    light->Frame = 3;
+    auto replaced = Prop(std::string(kind::KindPartReplacedProp) + "-lamp", fw::Vector2(300.0f, 200.0f));
+    replaced->Depth = 33.5f;
+    replaced->Parallax = fw::Vector2(0.25f, 0.5f);
+    level_.Scenery = {Prop(kind::KindScenery006, {}), replaced, Prop(kind::KindScenery007, {}), light,
+                      Prop(kind::KindScenery008, {}),  Prop(kind::KindScenery010, {}), Prop(kind::KindScenery013, {})};
+    Progress().StoryProgress = 70;
+    LevelSetup::Run(Room(LevelNameWarpRoom8));
+    EXPECT_EQ(CountOf<NpcSummonSpot>(level_), 0);
+    ASSERT_EQ(level_.Scenery.size(), 3u);
+    EXPECT_EQ(level_.Scenery[0], light);
+    EXPECT_EQ(light->FramesPerSecond, 0.0f);
+    EXPECT_EQ(light->Frame, 0);
+    EXPECT_EQ(level_.Scenery[1]->Kind, kind::KindScenery013);
+    const auto& swapped = level_.Scenery[2];  // the replacement goes to the end of the list
+    EXPECT_EQ(swapped->Kind, kind::KindScenery005);
+    EXPECT_EQ(swapped->Position, fw::Vector2(300.0f, 200.0f));
+    EXPECT_EQ(swapped->Depth, 33.5f);
+    EXPECT_EQ(swapped->Parallax, fw::Vector2(0.25f, 0.5f));
+}
+
+TEST_F(RoomObjectsSetupTest, CollapseAndFinaleRooms) {
+    LevelSetup::Run(Room(LevelNameCollapse));
+    const auto strips = AllOf<InvisibleFloorStrip>(level_);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0]->Position, fw::Vector2(768.0f, 640.0f));
+    EXPECT_EQ(strips[0]->Size, fw::Vector2(384.0f, 64.0f));
+    const auto scenes = FoesOf<CollapseSequence>(level_);
+    ASSERT_EQ(scenes.size(), 1u);
+    EXPECT_EQ(level_.Foes[0], scenes[0]);  // the dialogue that starts it looks at the first foe
+    EXPECT_EQ(scenes[0]->Position, fw::Vector2(956.0f, 464.0f));
+
+    MainGame::SceneFlag = true;
+    LevelSetup::Run(Room(LevelNameFinale));
+    EXPECT_FALSE(MainGame::SceneFlag);
+    EXPECT_TRUE(MainGame::PlayerInstance->ControlsLocked);
+    ASSERT_EQ(MainGame::CutsceneSprites.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(MainGame::CutsceneSprites[static_cast<size_t>(i)]->Kind, i + 2);
+}
+
+TEST_F(RoomObjectsSetupTest, JukeboxChargeAndLiftRooms) {
+    LevelSetup::Run(Room(LevelNameJukeboxRoom));
+    ASSERT_EQ(CountOf<Jukebox>(level_), 1);
+    EXPECT_EQ(AllOf<Jukebox>(level_)[0]->Position, fw::Vector2(832.0f, 512.0f));
+
+    for (bool exploded : {false, true}) {
+        level_.Objects.clear();
+        Progress().StoryFlag11 = exploded;
+        LevelSetup::Run(Room(LevelNameChargeRoom));
+        const auto charges = AllOf<ExplosiveCharge>(level_);
+        ASSERT_EQ(charges.size(), 1u);
+        EXPECT_EQ(charges[0]->Position, fw::Vector2(512.0f, 512.0f));
+        EXPECT_EQ(charges[0]->Frame, exploded ? 8 : 0);
+    }
+
+    for (const char* room : {LevelNameLoweredLiftRoom, LevelNameRaisedLiftRoom, "mossy_steps.tmx"}) {
+        auto beam = std::make_shared<BeamEmitter>(fw::Vector2(100.0f, 500.0f));
+        beam->Start = fw::Vector2(100.0f, 400.0f);
+        beam->Range = 150;
+        level_.Objects = {beam};
+        LevelSetup::Run(Room(room));
+        const float expected = room == std::string(LevelNameLoweredLiftRoom)  ? 550.0f
+                               : room == std::string(LevelNameRaisedLiftRoom) ? 250.0f
+                                                                               : 500.0f;
+        EXPECT_EQ(beam->Position.Y, expected) << room;
+    }
+}
+
+TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
+    struct Case {
+        const char* room;
+        int progress;
+        bool boss;
+    };
+    const Case cases[] = {
+        {LevelNameBoss87Room, 28, true},     {LevelNameBoss87RoomAlt, 29, false}, {LevelNameGateBossRoom, 48, true},
+        {LevelNameGateBossRoomAlt, 49, false}, {LevelNameBoss93Room, 55, true},   {LevelNameBoss93RoomAlt, 56, false},
+        {LevelNameBoss101Room, 62, true},    {LevelNameBoss101RoomAlt, 63, false},
+    };
+    for (const Case& c : cases) {
+        level_.Objects = {std::make_shared<ItemPickup>(fw::Vector2(0.0f, 0.0f))};
+        level_.Foes.clear();
+        MainGame::HudInstance->Boss.reset();
+        Progress().StoryProgress = c.progress;
+        LevelSetup::Run(Room(c.room));
+        const std::string room = c.room;
+        EXPECT_EQ(level_.Foes.size(), c.boss ? 1u : 0u) << room << " at " << c.progress;
+        EXPECT_EQ(CountOf<ItemPickup>(level_), c.boss ? 0 : 1) << room << " at " << c.progress;
+        if (!c.boss || level_.Foes.empty()) continue;
+        const auto& boss = level_.Foes[0];
+        if (room == LevelNameBoss87Room) {
+            EXPECT_NE(std::dynamic_pointer_cast<Boss87>(boss), nullptr);
+            EXPECT_EQ(boss->Position, fw::Vector2(1580.0f, 376.0f));
+        } else if (room == LevelNameGateBossRoom) {
+            EXPECT_EQ(boss->Position, fw::Vector2(932.0f, 524.0f));
+        } else if (room == LevelNameBoss93Room) {
+            EXPECT_NE(std::dynamic_pointer_cast<Boss93>(boss), nullptr);
+            EXPECT_EQ(boss->Position, fw::Vector2(1504.0f, 348.0f));
+            EXPECT_EQ(MainGame::HudInstance->Boss, boss);
+        } else if (room == LevelNameBoss101Room) {
+            EXPECT_NE(std::dynamic_pointer_cast<Boss101>(boss), nullptr);
+            EXPECT_EQ(boss->Position, fw::Vector2(748.0f, 530.0f));
+            EXPECT_EQ(MainGame::HudInstance->Boss, boss);
+            EXPECT_EQ(MainGame::HudInstance->BossName, text::TextBoss101Title);
+            EXPECT_EQ(MainGame::HudInstance->BossMaxHealth, 300.0f);
+        }
+    }
+}
+
+TEST_F(BossRoomSetupTest, TheGateBossGetsItsTwoArenaGatesAndTheyStayAfterTheFight) {
+    for (int progress : {48, 49}) {
+        level_.Objects.clear();
+        level_.Foes.clear();
+        Progress().StoryProgress = progress;
+        LevelSetup::Run(Room(LevelNameGateBossRoom));
+        const auto gates = AllOf<ArenaGate>(level_);
+        ASSERT_EQ(gates.size(), 2u) << progress;
+        EXPECT_EQ(gates[0]->Position, fw::Vector2(840.0f, 576.0f));
+        EXPECT_EQ(gates[1]->Position, fw::Vector2(1544.0f, 576.0f));
+        const auto bosses = FoesOf<GateBoss>(level_);
+        ASSERT_EQ(bosses.size(), progress == 48 ? 1u : 0u);
+        if (progress == 48) {
+            EXPECT_EQ(bosses[0]->LeftGate, gates[0]);
+            EXPECT_EQ(bosses[0]->RightGate, gates[1]);
+            EXPECT_EQ(bosses[0]->Health, 750);
+        }
+    }
+}
+
+TEST_F(BossRoomSetupTest, FixedFurnitureOfTheBeamAndDeepBossRoomsComesOnEveryEntry) {
+    for (int progress : {0, 70}) {
+        auto belt = std::make_shared<ConveyorBlock>(false, fw::Vector2(0.0f, 0.0f), fw::Vector2(3.0f, 0.0f),
+                                                    fw::Vector2(128.0f, 32.0f));
+        level_.Objects = {belt};
+        Progress().StoryProgress = progress;
+        LevelSetup::Run(Room(LevelNameBoss93Room));
+        EXPECT_EQ(belt->Parameter, fw::Vector2(0.0f, 0.0f));
+        const auto props = AllOf<TriggeredAnimProp>(level_);
+        ASSERT_EQ(props.size(), 3u);
+        EXPECT_EQ(props[0]->Position, fw::Vector2(772.0f, 0.0f));
+        EXPECT_EQ(props[2]->Position, fw::Vector2(1156.0f, 0.0f));
+
+        level_.Objects.clear();
+        LevelSetup::Run(Room(LevelNameBoss101Room));
+        const auto platforms = AllOf<RotatingPlatform>(level_);
+        ASSERT_EQ(platforms.size(), 6u);
+        for (size_t k = 0; k < platforms.size(); ++k) {
+            EXPECT_EQ(platforms[k]->Angle, 60.0f * static_cast<float>(k));
+            EXPECT_EQ(platforms[k]->Centre, fw::Vector2(872.0f, 450.0f));
+            EXPECT_EQ(platforms[k]->Parameter.X, 0.0f);  // they do not turn
+        }
+    }
+}
+
+TEST_F(BossRoomSetupTest, TravellingRoomsLayTheirBackdropFloorByTheEntry) {
+    struct Case {
+        const char* room;
+        int nextEntry;
+        fw::Vector2 floorAt;
+        fw::Vector2 motion;
+    };
+    const Case cases[] = {
+        {LevelNameEncounterRoom, 1, {0.0f, -500.0f}, {1.0f, 1.0f}},
+        {LevelNameDescentRoom, 90, {0.0f, -450.0f}, {1.0f, 1.0f}},
+        {LevelNameDescentRoomAlt, 3, {0.0f, 0.0f}, {0.0f, 0.0f}},
+        {LevelNameAscentRoom, 90, {0.0f, 400.0f}, {1.0f, -1.0f}},
+        {LevelNameAscentRoomAlt, 3, {0.0f, 0.0f}, {0.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        auto channel = std::make_shared<ChannelSwitch>(fw::Vector2(0.0f, 0.0f));
+        channel->On = true;
+        level_.Objects = {channel};
+        MainGame::NextEntryId = c.nextEntry;
+        MainGame::PlayerInstance->Position = fw::Vector2(1.0f, 2.0f);
+        MainGame::PlayerInstance->ControlsLocked = false;
+        LevelSetup::Run(Room(c.room));
+        const auto floors = AllOf<BackdropFloor>(level_);
+        ASSERT_EQ(floors.size(), 1u) << c.room;
+        EXPECT_EQ(floors[0]->Position, c.floorAt) << c.room;
+        EXPECT_EQ(floors[0]->Parameter, c.motion) << c.room;
+        const std::string room = c.room;
+        if (room == LevelNameEncounterRoom) {
+            ASSERT_EQ(CountOf<BossEncounter>(level_), 1);
+            EXPECT_EQ(AllOf<BossEncounter>(level_)[0]->Position, fw::Vector2(-200.0f, 0.0f));
+            EXPECT_EQ(MainGame::PlayerInstance->Position, fw::Vector2(700.0f, 0.0f));
+            EXPECT_TRUE(MainGame::PlayerInstance->ControlsLocked);
+            EXPECT_TRUE(channel->On);
+        } else {
+            EXPECT_FALSE(channel->On) << room;
+            const bool lifted = room == LevelNameAscentRoom;
+            EXPECT_EQ(MainGame::PlayerInstance->Position, lifted ? fw::Vector2(400.0f, 720.0f) : fw::Vector2(1.0f, 2.0f));
+        }
+    }
+}
+
+TEST_F(BossRoomSetupTest, SplitterRoomsPlaceTheirPlatforms) {
+    LevelSetup::Run(Room(LevelNameSplitterRoom));
+    auto platforms = AllOf<SplittingObject>(level_);
+    ASSERT_EQ(platforms.size(), 1u);
+    EXPECT_EQ(platforms[0]->Position, fw::Vector2(576.0f, 448.0f));
+    EXPECT_FALSE(platforms[0]->Exhaust);
+
+    for (int entry : {9, 4}) {
+        level_.Objects.clear();
+        MainGame::PlayerInstance->Position = fw::Vector2(0.0f, 0.0f);
+        MainGame::PlayerInstance->ControlsLocked = false;
+        LevelSetup::Run(Room(LevelNameSplitterRoomB), entry);
+        platforms = AllOf<SplittingObject>(level_);
+        ASSERT_EQ(platforms.size(), entry == 9 ? 1u : 0u);
+        if (entry != 9) continue;
+        EXPECT_EQ(platforms[0]->Position, fw::Vector2(64.0f, 448.0f));
+        EXPECT_EQ(platforms[0]->Target.X, 768.0f);
+        EXPECT_EQ(MainGame::PlayerInstance->Position, fw::Vector2(96.0f, 388.0f));
+        EXPECT_TRUE(MainGame::PlayerInstance->ControlsLocked);
+    }
+    EXPECT_EQ(MainGame::PlayerInstance->Position, fw::Vector2(0.0f, 0.0f));
+}
+
+TEST_F(BossRoomSetupTest, Boss85AndFinalBossArenasAreBuiltOnEveryEntry) {
+    Player& player = *MainGame::PlayerInstance;
+    player.Position = fw::Vector2(300.0f, 500.0f);
+    player.Health = 12;
+    LevelSetup::Run(Room(LevelNameBoss85Room));
+    EXPECT_EQ(player.Position, fw::Vector2(300.0f, 468.0f));
+    EXPECT_TRUE(player.ControlsLocked);
+    EXPECT_EQ(player.ActivityTimer, 250);
+    EXPECT_EQ(Progress().HealthAtLevelStart, 12);
+    EXPECT_EQ(CountOf<ArenaBackdrop>(level_), 1);
+    const auto platforms = AllOf<SplittingObject>(level_);
+    ASSERT_EQ(platforms.size(), 5u);
+    const float stops[] = {800.0f, 640.0f, 640.0f, 960.0f, 960.0f};
+    for (size_t i = 0; i < platforms.size(); ++i) EXPECT_EQ(platforms[i]->Target.X, stops[i]) << i;
+    ASSERT_EQ(FoesOf<Boss85>(level_).size(), 1u);
+    EXPECT_EQ(level_.Foes[0]->Position, fw::Vector2(192.0f, -1280.0f));
+
+    level_.Objects.clear();
+    level_.Foes.clear();
+    Progress().StoryProgress = 70;
+    LevelSetup::Run(Room(LevelNameFinalBossRoomAlt));
+    EXPECT_EQ(Progress().StoryProgress, 70);  // no developer progress in this room
+    EXPECT_EQ(player.Position, fw::Vector2(608.0f, 64.0f));
+    EXPECT_EQ(player.ActivityTimer, 400);
+    const auto pillars = AllOf<PillarPlatform>(level_);
+    ASSERT_EQ(pillars.size(), 9u);
+    for (size_t i = 0; i < pillars.size(); ++i) {
+        EXPECT_EQ(pillars[i]->Column, static_cast<int>(i) + 1);
+        EXPECT_EQ(pillars[i]->Position, fw::Vector2(64.0f + 128.0f * static_cast<float>(i), 896.0f));
+    }
+    EXPECT_EQ(CountOf<TimedTableSpawner>(level_), 1);
+    EXPECT_EQ(CountOf<SlidingMechanism>(level_), 2);
+    ASSERT_EQ(FoesOf<Boss91>(level_).size(), 1u);
+    EXPECT_EQ(level_.Foes[0]->Position, fw::Vector2(640.0f, -1280.0f));
+}
+
+TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
+    struct Case {
+        int progress;
+        int expected;
+        bool boss;
+        int props;      // of the three: two in the cleared boxes, one outside
+        int simple;     // simple characters left
+        int talking;    // talking characters of looks 13 and 15 left
+    };
+    const Case cases[] = {{20, 35, true, 3, 1, 0}, {37, 36, false, 3, 1, 0}, {50, 50, false, 1, 0, 2},
+                          {51, 51, false, 1, 0, 0}, {45, 45, false, 3, 1, 0}};
+    for (const Case& c : cases) {
+        level_.Objects = {Talker(13), Talker(15), std::make_shared<SimpleNpc>(fw::Vector2(0.0f, 0.0f))};
+        level_.Scenery = {Prop("a", {880.0f, 280.0f}), Prop("b", {1130.0f, 302.0f}), Prop("c", {905.0f, 280.0f})};
+        level_.Foes.clear();
+        DialogueScripts::LastScriptId = 0;
+        Progress().StoryProgress = c.progress;
+        LevelSetup::Run(Room(LevelNameGateBossBRoom));
+        EXPECT_EQ(Progress().StoryProgress, c.expected) << c.progress;
+        EXPECT_EQ(FoesOf<GateBossB>(level_).size(), c.boss ? 1u : 0u) << c.progress;
+        EXPECT_EQ(static_cast<int>(level_.Scenery.size()), c.props) << c.progress;
+        EXPECT_EQ(CountOf<SimpleNpc>(level_), c.simple) << c.progress;
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), c.talking) << c.progress;
+        if (c.boss) {
+            EXPECT_EQ(DialogueScripts::LastScriptId, 666);
+            EXPECT_EQ(DialogueScripts::LastPosition, fw::Vector2(564.0f, 400.0f));
+        }
+    }
+}
+
+TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
+    level_.Foes = {std::make_shared<Foe163>(fw::Vector2(0.0f, 0.0f))};
+    Progress().StoryProgress = 20;
+    LevelSetup::Run(Room(LevelNameTurretRoom));
+    auto turrets = AllOf<ProjectileTurret>(level_);
+    ASSERT_EQ(turrets.size(), 1u);
+    EXPECT_EQ(turrets[0]->Enabled, 1);
+    EXPECT_EQ(turrets[0]->Position, fw::Vector2(3000.0f, 512.0f));
+    EXPECT_EQ(Progress().StoryProgress, 32);
+    EXPECT_TRUE(MainGame::PlayerInstance->ControlsLocked);
+    EXPECT_EQ(DialogueScripts::LastScriptId, 670);
+    EXPECT_EQ(level_.Foes.size(), 1u);
+
+    level_.Objects.clear();
+    LevelSetup::Run(Room(LevelNameTurretRoom));  // at 32 the fight is over
+    turrets = AllOf<ProjectileTurret>(level_);
+    ASSERT_EQ(turrets.size(), 1u);
+    EXPECT_EQ(turrets[0]->Enabled, 0);
+    EXPECT_TRUE(level_.Foes.empty());
+}
+
+TEST_F(BossRoomSetupTest, TheAmbushTurnsAboutHalfItsCharactersIntoFoes) {
+    Progress().StoryProgress = 43;
+    level_.Objects = {Talker(17)};
+    LevelSetup::Run(Room(LevelNameAmbushRoom));
+    EXPECT_EQ(CountOf<TalkingNpc>(level_), 1);
+    EXPECT_EQ(Progress().StoryProgress, 43);
+
+    Progress().StoryProgress = 44;
+    level_.Objects.clear();
+    for (int i = 0; i < 40; ++i) level_.Objects.push_back(Talker(i % 2 == 0 ? 17 : 3, static_cast<float>(i)));
+    LevelSetup::Run(Room(LevelNameAmbushRoom));
+    EXPECT_EQ(CountOf<TalkingNpc>(level_), 20);  // only the other characters stay
+    for (const auto& n : AllOf<TalkingNpc>(level_)) EXPECT_EQ(n->Look, 3);
+    const auto foes = FoesOf<Foe163>(level_);
+    EXPECT_EQ(foes.size(), level_.Foes.size());
+    EXPECT_GT(foes.size(), 3u);
+    EXPECT_LT(foes.size(), 17u);
+    for (const auto& f : foes) EXPECT_EQ(static_cast<int>(f->Position.Y) % 2, 0);  // where a look-17 stood
 }
 
 }  // namespace

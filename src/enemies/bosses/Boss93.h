@@ -1,0 +1,18 @@
+// The boss of the moving-platform room.
+// Its fight is its own; the level setup creates it at a fixed point before the fight.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+class Boss93 : public Enemy {
+public:
+    explicit Boss93(fw::Vector2 position);
+
+    int MaxHealth = 0;     // health at construction
+    int ActionIndex = -1;  // -1 until the fight starts
+    int Dying = 0;         // frames of the dying phase, 0 while it fights
+};
+
+}  // namespace game
