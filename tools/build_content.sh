@@ -6,5 +6,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 content=${1:-"$here/../content"}
 python3 "$here/draw_tilesets.py" "$content"
 python3 "$here/draw_textures.py" "$content"
+python3 "$here/draw_glow_art.py" "$content"
 python3 "$here/build_levels.py" "$content"
 python3 "$here/check_levels.py" "$content"

@@ -9,4 +9,8 @@ Pickup::Pickup(fw::Vector2 position, fw::Vector2 velocity, int sizeClass, int ki
 
 Pickup::~Pickup() = default;
 
+void Pickup::Update(const fw::GameTime&) {}
+
+void Pickup::Draw(fw::SpriteBatch&) {}
+
 }  // namespace game

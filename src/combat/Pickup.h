@@ -2,7 +2,12 @@
 // collected. Its owner is MainGame::Pickups.
 #pragma once
 
+#include "fw/GameTime.h"
 #include "fw/Math.h"
+
+namespace fw {
+class SpriteBatch;
+}
 
 namespace game {
 
@@ -12,6 +17,10 @@ public:
     // throwables, 2 and 3 health, 4 and 5 money, 6 and 7 energy.
     Pickup(fw::Vector2 position, fw::Vector2 velocity, int sizeClass, int kind);
     virtual ~Pickup();
+
+    // One frame (falling, settling, collection come with the pickups themselves).
+    virtual void Update(const fw::GameTime& gameTime);
+    virtual void Draw(fw::SpriteBatch& batch);
 
     fw::Vector2 Position;
     fw::Vector2 Velocity;

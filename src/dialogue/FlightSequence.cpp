@@ -4,4 +4,8 @@ namespace game {
 
 void FlightSequence::Reset() {}
 
+void FlightSequence::Update(const fw::GameTime&) { IsActive = false; }
+
+void FlightSequence::Draw(fw::SpriteBatch&) {}
+
 }  // namespace game

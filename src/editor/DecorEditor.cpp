@@ -4,4 +4,8 @@ namespace game {
 
 void DecorEditor::Save() {}
 
+void DecorEditor::Update(const fw::GameTime&) {}
+
+void DecorEditor::Draw(fw::SpriteBatch&) {}
+
 }  // namespace game

@@ -4,4 +4,8 @@ namespace game {
 
 void EnemyEditor::Save() {}
 
+void EnemyEditor::Update(const fw::GameTime&) {}
+
+void EnemyEditor::Draw(fw::SpriteBatch&) {}
+
 }  // namespace game

@@ -4,4 +4,8 @@ namespace game {
 
 void SceneryEditor::Save() {}
 
+void SceneryEditor::Update(const fw::GameTime&) {}
+
+void SceneryEditor::Draw(fw::SpriteBatch&) {}
+
 }  // namespace game

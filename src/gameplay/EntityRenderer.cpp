@@ -1,5 +1,8 @@
 #include "gameplay/EntityRenderer.h"
 
+#include <cmath>
+
+#include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
@@ -7,6 +10,155 @@
 #include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+
+using Member = std::shared_ptr<fw::Texture2D> EntityRenderer::*;
+
+constexpr std::array<Member, EntityRenderer::TextureCount> kMembers = {
+        &EntityRenderer::JetGlow,
+        &EntityRenderer::HazardGlow,
+        &EntityRenderer::PlatformGlow,
+        &EntityRenderer::SpareTexture1,
+        &EntityRenderer::MuzzleFlashGlow,
+        &EntityRenderer::JitterGlow,
+        &EntityRenderer::CheckpointGlow,
+        &EntityRenderer::RespawnGlow,
+        &EntityRenderer::GunnerFlashGlow,
+        &EntityRenderer::EyesGlow,
+        &EntityRenderer::ShockGlowA,
+        &EntityRenderer::ShockGlowB,
+        &EntityRenderer::TeleportGlow,
+        &EntityRenderer::BeaconGlow,
+        &EntityRenderer::BreakableGlow,
+        &EntityRenderer::ShotGlow,
+        &EntityRenderer::RapidShotGlow,
+        &EntityRenderer::SpreadShotGlow,
+        &EntityRenderer::BeamShotGlow,
+        &EntityRenderer::SpareTexture2,
+        &EntityRenderer::HeavyShotGlow,
+        &EntityRenderer::DebrisBeamA,
+        &EntityRenderer::DebrisBeamB,
+        &EntityRenderer::DebrisBaseA,
+        &EntityRenderer::DebrisBaseB,
+        &EntityRenderer::DebrisCap,
+        &EntityRenderer::DebrisSpout,
+        &EntityRenderer::BarrierBeamA,
+        &EntityRenderer::BarrierBeamB,
+        &EntityRenderer::FlareGlow,
+        &EntityRenderer::SpareTexture3,
+        &EntityRenderer::OrbGlow,
+        &EntityRenderer::PelletGlow,
+        &EntityRenderer::ArmLightA,
+        &EntityRenderer::ArmLightB,
+        &EntityRenderer::ArmLightC,
+        &EntityRenderer::ArmLightD,
+        &EntityRenderer::SparkleGlow,
+        &EntityRenderer::TurretSideGlow,
+        &EntityRenderer::LeverGlowA,
+        &EntityRenderer::LeverGlowB,
+        &EntityRenderer::SmokeGlow,
+        &EntityRenderer::ProximityGlow,
+        &EntityRenderer::MissileGlow,
+        &EntityRenderer::NpcBeamGlow,
+        &EntityRenderer::StripGlow,
+        &EntityRenderer::SpareTexture4,
+        &EntityRenderer::ShopGlow,
+        &EntityRenderer::SpareTexture5,
+        &EntityRenderer::GeneratorGlow,
+        &EntityRenderer::ChainEndGlow,
+        &EntityRenderer::ChainLinkGlow,
+        &EntityRenderer::ChargeMuzzleGlow,
+        &EntityRenderer::CrawlerGlow,
+        &EntityRenderer::MoverGlow,
+        &EntityRenderer::EncounterGlow,
+        &EntityRenderer::Boss101GlowA,
+        &EntityRenderer::Boss101GlowB,
+        &EntityRenderer::Boss101GlowC,
+        &EntityRenderer::Boss101ThrusterGlow,
+        &EntityRenderer::SparkGlowA,
+        &EntityRenderer::SparkGlowB};
+
+constexpr std::array<const char*, EntityRenderer::TextureCount> kAssets = {
+    "glow/jet",
+    "glow/hazard",
+    "glow/platform",
+    "glow/spare1",
+    "glow/muzzle_flash",
+    "glow/jitter",
+    "glow/checkpoint",
+    "glow/respawn",
+    "glow/gunner_flash",
+    "glow/eyes",
+    "glow/shock_a",
+    "glow/shock_b",
+    "glow/teleport",
+    "glow/beacon",
+    "glow/breakable",
+    "glow/shot",
+    "glow/rapid_shot",
+    "glow/spread_shot",
+    "glow/beam_shot",
+    "glow/spare2",
+    "glow/heavy_shot",
+    "glow/debris_beam_a",
+    "glow/debris_beam_b",
+    "glow/debris_base_a",
+    "glow/debris_base_b",
+    "glow/debris_cap",
+    "glow/debris_spout",
+    "glow/barrier_beam_a",
+    "glow/barrier_beam_b",
+    "glow/flare",
+    "glow/spare3",
+    "glow/orb",
+    "glow/pellet",
+    "glow/arm_light_a",
+    "glow/arm_light_b",
+    "glow/arm_light_c",
+    "glow/arm_light_d",
+    "glow/sparkle",
+    "glow/turret_side",
+    "glow/lever_a",
+    "glow/lever_b",
+    "glow/smoke",
+    "glow/proximity",
+    "glow/missile",
+    "glow/npc_beam",
+    "glow/strip",
+    "glow/spare4",
+    "glow/shop",
+    "glow/spare5",
+    "glow/generator",
+    "glow/chain_end",
+    "glow/chain_link",
+    "glow/charge_muzzle",
+    "glow/crawler",
+    "glow/mover",
+    "glow/encounter",
+    "glow/boss101_a",
+    "glow/boss101_b",
+    "glow/boss101_c",
+    "glow/boss101_thruster",
+    "glow/spark_a",
+    "glow/spark_b"};
+
+}  // namespace
+
+EntityRenderer::EntityRenderer() {
+    if (!MainGame::Content) return;
+    for (int i = 0; i < TextureCount; ++i) this->*kMembers[static_cast<size_t>(i)] = MainGame::Content->LoadTexture(kAssets[static_cast<size_t>(i)]);
+}
+
+const std::array<const char*, EntityRenderer::TextureCount>& EntityRenderer::AssetNames() { return kAssets; }
+
+std::array<const std::shared_ptr<fw::Texture2D>*, EntityRenderer::TextureCount> EntityRenderer::Textures() const {
+    std::array<const std::shared_ptr<fw::Texture2D>*, TextureCount> all{};
+    for (size_t i = 0; i < all.size(); ++i) all[i] = &(this->*kMembers[i]);
+    return all;
+}
+
+fw::Vector2 EntityRenderer::DirectionFromAngle(float angle) { return fw::Vector2(std::sin(angle), -std::cos(angle)); }
 
 void EntityRenderer::Draw(fw::SpriteBatch& batch) {
     const fw::Matrix transform =

@@ -4,9 +4,18 @@
 #include <cmath>
 #include <string>
 
+#include "combat/Particle.h"
+#include "combat/Pickup.h"
+#include "combat/Projectile.h"
+#include "combat/SmokeSource.h"
+#include "combat/TimedEffect.h"
+#include "combat/TumblingDebris.h"
+#include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
+#include "dialogue/OverlayText.h"
 #include "dialogue/SpeechBubble.h"
 #include "editor/DecorEditor.h"
 #include "editor/EnemyEditor.h"
@@ -26,19 +35,26 @@
 #include "enemies/foes2/Foe150.h"
 #include "enemies/foes2/Foe172.h"
 #include "fw/AudioCategory.h"
+#include "fw/ContentManager.h"
 #include "fw/Effect.h"
+#include "fw/SpriteFont.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Cue.h"
 #include "fw/MediaPlayer.h"
+#include "fw/TouchPanel.h"
+#include "fw/VirtualGamepad.h"
 #include "level/AreaMap.h"
 #include "level/DecorSprite.h"
+#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelScript.h"
 #include "level/MapView.h"
 #include "level/SceneryProp.h"
 #include "objects/LevelObject.h"
+#include "objects/ScreenEffectLayer.h"
+#include "objects/features/CodeEntryTerminal.h"
 #include "objects/structures/CameraZone.h"
 #include "player/AutoGun.h"
 #include "player/ChargeGun.h"
@@ -59,6 +75,7 @@
 #include "shell/ProgressRecord.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
+#include "ui/TitleLogo.h"
 #include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
@@ -87,10 +104,19 @@ bool PauseOpen() { return MainGame::PauseMenuInstance && MainGame::PauseMenuInst
 bool MapOpen() { return MainGame::MapViewInstance && MainGame::MapViewInstance->IsOpen; }
 bool WarpOpen() { return MainGame::WarpMenuInstance && MainGame::WarpMenuInstance->IsOpen; }
 
-// Levels in which neither pause nor the map opens, and the level in which ducking only remembers the
-// lowered volume.
+// The two levels of the ending, where neither pause nor the map opens.
 bool PauseFreeLevel(const std::string& name) {
-    return name == levelname::LevelNameTitle || name == levelname::LevelNameCredits;
+    return name == levelname::LevelNameFinale || name == levelname::LevelNameCredits;
+}
+
+// In the credits level the roll sets the music volume itself: ducking only remembers the lower value.
+bool DuckingLeavesMusic(const std::string& name) { return name == levelname::LevelNameCredits; }
+
+// A text terminal, known by its kind name (the level setup places them).
+bool IsTextTerminal(const LevelObject& object) { return object.Kind == kind::KindTextTerminal; }
+
+fw::Vector2 FocusPoint(const Player& player) {
+    return player.Position + fw::Vector2(32.0f, 32.0f) + player.CameraOffset;
 }
 
 }  // namespace
@@ -102,7 +128,22 @@ std::shared_ptr<GameplayScreen> GameplayScreen::Instance(MainGame* game) {
     return instance_;
 }
 
-GameplayScreen::GameplayScreen(MainGame* owner) : Screen(owner) {}
+// The renderer (a member) loads its textures first, then the screen its own two.
+GameplayScreen::GameplayScreen(MainGame* owner) : Screen(owner) { GameplayScreen::LoadContent(); }
+
+void GameplayScreen::LoadContent() {
+    if (!MainGame::Content) return;
+    TextureA = MainGame::Content->LoadTexture(asset::AssetBlankTexture);
+    TextureB = MainGame::Content->LoadTexture(asset::AssetFadeTexture);
+}
+
+void GameplayScreen::DrawCentredText(fw::SpriteBatch& batch, const fw::SpriteFont& font, const std::string& text,
+                                     fw::Vector2 position, fw::Color colour) {
+    const fw::Vector2 size = font.MeasureString(text);
+    batch.DrawString(font, text,
+                     fw::Vector2(std::trunc(position.X - size.X / 2.0f), std::trunc(position.Y - size.Y / 2.0f)),
+                     colour);
+}
 
 bool GameplayScreen::EditorModeOn() {
     return (MainGame::SceneryEditorMode && MainGame::SceneryEditorMode->Enabled) ||
@@ -131,7 +172,9 @@ void GameplayScreen::Update(const fw::GameTime& gameTime) {
     if (MainGame::BackToTitleRequest) {
         MainGame::BackToTitleRequest = false;
         MainGame::NextLevelName = levelname::LevelNameTitle;
-        if (Owner) Owner->ChangeScreen(TitleScreen::Instance(Owner));
+        auto title = TitleScreen::Instance(Owner);
+        title->Reset();
+        if (Owner) Owner->ChangeScreen(title);
         if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
         if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
         fw::MediaPlayer::Stop();
@@ -143,10 +186,13 @@ void GameplayScreen::Update(const fw::GameTime& gameTime) {
                         (MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty() &&
                          MainGame::EndingCounter == 0) ||
                         PauseOpen() || (player && player->PowerUpTimer > 0);
-    if (ducked && MainGame::MusicLevel > MainGame::MusicVolume / 200.0f) {
-        MainGame::MusicLevel = MainGame::MusicVolume / 200.0f;
-        if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicLevel);
-    } else if (!ducked && MainGame::MusicLevel < MainGame::MusicVolume / 100.0f) {
+    if (ducked) {
+        if (MainGame::MusicLevel > MainGame::MusicVolume / 200.0f) {
+            MainGame::MusicLevel = MainGame::MusicVolume / 200.0f;
+            const bool remembered = MainGame::CurrentLevel && DuckingLeavesMusic(MainGame::CurrentLevel->Name);
+            if (!remembered && MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicLevel);
+        }
+    } else if (MainGame::MusicLevel < MainGame::MusicVolume / 100.0f) {
         MainGame::MusicLevel = MainGame::MusicVolume / 100.0f;
         if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicLevel);
     }
@@ -157,74 +203,56 @@ void GameplayScreen::Update(const fw::GameTime& gameTime) {
 
 bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
     Player* player = MainGame::PlayerInstance.get();
-    if (MainGame::FlightSequenceInstance && MainGame::FlightSequenceInstance->IsActive) return true;
+    if (MainGame::FlightSequenceInstance && MainGame::FlightSequenceInstance->IsActive) {
+        MainGame::FlightSequenceInstance->Update(gameTime);
+        return true;
+    }
     if (MainGame::EndingCounter > 0) {
-        if (MainGame::EndingCounter > 250) {
-            if (MainGame::HudCounterValue > 1) {
-                MainGame::HudCounterValue -= ms;
-            } else if (!MainGame::BackToTitleRequest && !MainGame::SwitchPending) {
-                MainGame::BackToTitleRequest = true;
-            }
-        }
-        MainGame::EndingCounter += 1;
-        if (MainGame::EndingCounter < 255) MainGame::EndingCounter += 1;
-        if (MainGame::EndingCounter > 310) MainGame::EndingCounter = 260;
-        if (InputState::TouchReleased()) {
-            // A tap continues from the checkpoint level with fresh lives (its load takes one).
-            if (MainGame::HudInstance) MainGame::HudInstance->Notifications.clear();
-            MainGame::Debris.clear();
-            if (player) {
-                player->Lives = 16;
-                player->DeathTimer = 0.0f;
-            }
-            MainGame::EndingCounter = 0;
-            MainGame::HudCounterValue = 10999;
-            fw::Log::Line(log::LogContinueAfterEnding);
-            MainGame::SwitchPending = true;
-            MainGame::FadeAlpha = 250;
-            MainGame::NextLevelName =
-                MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CheckpointLevel : "";
-            MainGame::NextEntryId = -1;
-        }
+        EndingFrame(gameTime, ms);
         return true;
     }
     if (PauseOpen()) {
         if (player) player->ResetAbilities();
         if (MapOpen()) {
-            // The map view's own update comes with the map; until then the map key or cancel closes it.
-            if (InputState::MapPressed() || InputState::CancelPressed()) MainGame::MapViewInstance->IsOpen = false;
+            MainGame::MapViewInstance->Update(gameTime);
         } else if (MainGame::ValuePanelInstance && MainGame::ValuePanelInstance->IsOpen) {
-            if (InputState::CancelPressed()) MainGame::ValuePanelInstance->IsOpen = false;
-        } else if (InputState::PausePressed() || InputState::CancelPressed()) {
-            // Least of the pause menu: pause or cancel resumes play.
-            MainGame::PauseMenuInstance->IsOpen = false;
-            if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+            MainGame::ValuePanelInstance->Update(gameTime);
+        } else {
+            MainGame::PauseMenuInstance->Update(gameTime);
         }
         return true;
     }
     if (MapOpen()) {
         if (player) player->ResetAbilities();
-        if (InputState::MapPressed() || InputState::CancelPressed() || InputState::PausePressed()) {
-            MainGame::MapViewInstance->IsOpen = false;
-            if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
-            if (fw::MediaPlayer::State() == fw::MediaState::Paused) fw::MediaPlayer::Resume();
-        }
+        MainGame::MapViewInstance->Update(gameTime);
         return true;
     }
     if (WarpOpen()) {
         if (player) player->ResetAbilities();
+        MainGame::WarpMenuInstance->Update(gameTime);
         return true;
     }
     if (MainGame::DebugFreeze) return true;
+    Hud* hud = MainGame::HudInstance.get();
+    if (hud && hud->CodeEntryActive) {
+        hud->Update(gameTime);
+        // Every open keypad runs, and nothing else of the level.
+        if (Level* level = MainGame::CurrentLevel.get()) {
+            for (size_t i = 0; i < level->Objects.size(); ++i) {
+                auto* terminal = dynamic_cast<CodeEntryTerminal*>(level->Objects[i].get());
+                if (terminal && terminal->Active) terminal->Update(gameTime);
+            }
+        }
+        return true;
+    }
     WeaponSelector* selector = MainGame::WeaponSelectorInstance.get();
     if (selector && selector->IsOpen && player && player->Weapons.size() > 1) {
         player->ResetAbilities();
-        player->LookHoldTimer = 250;
+        player->WeaponShowFrames = 250;
         if (MainGame::CameraInstance) {
+            // Follow only: the one-frame request is neither applied further nor used up here.
             const auto& request = MainGame::CameraZoneSettings;
-            MainGame::CameraInstance->Update(request.Active ? request.Position
-                                                            : player->Position + fw::Vector2(32.0f, 32.0f) +
-                                                                  player->CameraOffset);
+            MainGame::CameraInstance->Update(request.Active ? request.Position : FocusPoint(*player));
         }
         selector->Cycle(gameTime);
         if (!InputState::RightShoulderPressed()) {
@@ -235,14 +263,65 @@ bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
         return true;
     }
     if (SpeechBubbleHasLines()) {
-        // Least of the bubble until its own update: confirm or action shows the next line.
-        if (InputState::ActionSpacePressed() || InputState::ConfirmPressed()) {
-            auto& lines = MainGame::SpeechBubbleInstance->Lines;
-            lines.erase(lines.begin());
+        MainGame::SpeechBubbleInstance->Update(gameTime);
+        return true;
+    }
+    if (hud && hud->TerminalTextActive) {
+        hud->Update(gameTime);
+        if (Level* level = MainGame::CurrentLevel.get()) {
+            for (size_t i = 0; i < level->Objects.size(); ++i) {
+                if (IsTextTerminal(*level->Objects[i])) {
+                    level->Objects[i]->Update(gameTime);
+                    break;  // only the first one
+                }
+            }
         }
         return true;
     }
     return false;
+}
+
+void GameplayScreen::EndingFrame(const fw::GameTime& gameTime, int ms) {
+    Player* player = MainGame::PlayerInstance.get();
+    DialogueBoxAlt* alt = MainGame::DialogueBoxAltInstance.get();
+    if (alt) alt->Update(gameTime);
+    if (MainGame::EndingCounter > 250) {
+        if (MainGame::HudCounterValue > 1) {
+            MainGame::HudCounterValue -= ms;
+        } else if (!MainGame::BackToTitleRequest && !MainGame::SwitchPending) {
+            MainGame::BackToTitleRequest = true;
+        }
+    }
+    if (MainGame::HudCounterValue > 8000 && MainGame::HudCounterValue < 9000 && (!alt || alt->Lines.empty())) {
+        const fw::Vector2 at =
+            MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+        MainGame::PlaySound(cue::CueGameOver, at);
+        if (player) player->Position.X = 0.0f;
+        // The next line stays twice as long: the box closes a shown line when this reaches 120.
+        if (alt) alt->LineHoldCounter = -120;
+        DialogueScripts::Run(680, at + fw::Vector2(0.0f, -170.0f));
+    }
+    if (MainGame::TitleLogoInstance) MainGame::TitleLogoInstance->Update(gameTime);
+    MainGame::EndingCounter += 1;
+    if (MainGame::EndingCounter < 255) MainGame::EndingCounter += 1;
+    if (MainGame::EndingCounter > 310) MainGame::EndingCounter = 260;
+    if (InputState::TouchReleased()) {
+        // A tap continues from the checkpoint level with fresh lives (its load takes one).
+        if (MainGame::HudInstance) MainGame::HudInstance->Notifications.clear();
+        MainGame::Debris.clear();
+        if (player) {
+            player->Lives = 16;
+            player->DeathTimer = 0.0f;
+        }
+        MainGame::EndingCounter = 0;
+        MainGame::HudCounterValue = 10999;
+        fw::Log::Line(log::LogContinueAfterEnding);
+        MainGame::SwitchPending = true;
+        MainGame::FadeAlpha = 250;
+        MainGame::NextLevelName =
+            MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CheckpointLevel : "";
+        MainGame::NextEntryId = -1;
+    }
 }
 
 void GameplayScreen::NormalFrame(const fw::GameTime& gameTime, int ms) {
@@ -270,21 +349,21 @@ void GameplayScreen::FrameServices(int ms) {
         const bool tapped = InputState::TouchReleased() && fw::Rectangle(495, 10, 290, 64).Contains(
                                                                static_cast<int>(touch.X), static_cast<int>(touch.Y));
         const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();
-        if (MainGame::NoteTimer > 0 && (InputState::ActionSpacePressed() || tapped) && !dialogue &&
-            MainGame::SpeechBubbleInstance) {
+        if (MainGame::NoteTimer > 0 && (InputState::ActionSpacePressed() || tapped) && !dialogue) {
             player->ResetAbilities();
             MainGame::PlaySound(cue::CueUiSelect, player->Position);
             InputState::ActionConsumed = true;  // the same press does nothing else this frame
             MainGame::NoteTimer = 0;
-            for (int k = 0; k <= std::min(MainGame::NoteExtraLines, 4); ++k) {
+            // The message and up to four further entries: at most five lines.
+            for (int k = 0; k <= std::min(MainGame::NoteExtraLines, 4) && MainGame::SpeechBubbleInstance; ++k) {
                 std::string title;
                 std::string text;
                 if (TextTable::Build(MainGame::NoteNumber + k, title, text))
-                    MainGame::SpeechBubbleInstance->Lines.push_back(text);
+                    MainGame::SpeechBubbleInstance->AddLine(title, text, player->Position);
             }
         }
     }
-    for (int* tint : {&MainGame::TintCounter1, &MainGame::TintCounter2, &MainGame::TintCounter3}) {
+    for (int* tint : {&MainGame::TintCounter2, &MainGame::TintCounter1, &MainGame::TintCounter3}) {
         if (*tint > 0) *tint -= 5;
     }
     if (player->Energy < player->MaxEnergy) {
@@ -317,14 +396,14 @@ void GameplayScreen::CameraStep() {
             camera->Update(request.Position);
             if (request.Smoothing != DefaultSmoothing) camera->SetTarget(request.Position, request.Smoothing);
             if (request.Zoom != 1.0f) {
-                camera->SetTarget(request.Position, request.Smoothing);
-                camera->SetZoom(request.Zoom, request.Smoothing);
+                camera->SetTarget(request.Position, request.ZoomSmoothing);
+                camera->SetZoom(request.Zoom, request.ZoomSmoothing);
             }
         } else {
-            camera->Update(player->Position + fw::Vector2(32.0f, 32.0f) + player->CameraOffset);
+            camera->Update(FocusPoint(*player));
         }
     }
-    request.Active = false;
+    request.Active = false;  // a request lasts one frame unless it is made again
 }
 
 void GameplayScreen::PauseAndMapRequests() {
@@ -333,6 +412,8 @@ void GameplayScreen::PauseAndMapRequests() {
     const fw::Vector2 at = MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
     auto silence = [&] {
         if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(0.0f);
+        // The pressing touch must not stay held into the menu.
+        fw::TouchPanel::ReleaseAll();
         if (MainGame::LoopingCue && MainGame::LoopingCue->IsPlaying()) MainGame::LoopingCue->Pause();
         MainGame::PlaySound(cue::CueUiSelect, at);
     };
@@ -354,10 +435,12 @@ void GameplayScreen::EditorKeys() {
         fw::Keys Key;
         bool* Enabled;
         fw::Vector2* View;
+        fw::Vector2* Target;
         float* Zoom;
     };
     auto mode = [](fw::Keys key, auto* editor) {
-        return editor ? Mode{key, &editor->Enabled, &editor->ViewPosition, &editor->Zoom} : Mode{key, nullptr, nullptr, nullptr};
+        return editor ? Mode{key, &editor->Enabled, &editor->ViewPosition, &editor->ViewTarget, &editor->Zoom}
+                      : Mode{key, nullptr, nullptr, nullptr, nullptr};
     };
     Mode modes[] = {mode(fw::Keys::F1, MainGame::SceneryEditorMode.get()), mode(fw::Keys::F2, MainGame::DecorEditorMode.get()),
                     mode(fw::Keys::F3, MainGame::LevelObjectEditorMode.get()),
@@ -380,12 +463,14 @@ void GameplayScreen::EditorKeys() {
             if (&other == &m || !other.Enabled || !*other.Enabled) continue;
             *other.Enabled = false;
             *m.View = *other.View;
+            *m.Target = *other.Target;
             *m.Zoom = *other.Zoom;
             taken = true;
             break;
         }
         if (!taken) {
             *m.View = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+            *m.Target = *m.View;
             *m.Zoom = 1.0f;
         }
         *m.Enabled = true;
@@ -402,7 +487,10 @@ void GameplayScreen::DeveloperChords() {
     };
     if (InputState::KeyDown(fw::Keys::OemPlus)) {
         if (InputState::KeyPressed(fw::Keys::D1)) {
-            if (MainGame::CreditsInstance) MainGame::CreditsInstance->active = false;
+            if (MainGame::CreditsInstance) {
+                MainGame::CreditsInstance->active = false;
+                MainGame::CreditsInstance->openingStep = 0;
+            }
             request(levelname::LevelNameFinale);
         } else if (InputState::KeyPressed(fw::Keys::D2)) {
             request(levelname::LevelNameCredits);
@@ -417,6 +505,23 @@ void GameplayScreen::DeveloperChords() {
             ids.clear();
             for (int n = 1; n <= 104; ++n) ids.push_back(n);
         }
+    }
+    if (InputState::KeyDown(fw::Keys::D1)) {
+        // Every pressed digit asks; the last one wins.
+        static constexpr struct {
+            fw::Keys Key;
+            const char* Level;
+        } jumps[] = {{fw::Keys::D2, levelname::LevelNameStart},   {fw::Keys::D3, levelname::LevelNameArea1A},
+                     {fw::Keys::D4, levelname::LevelNameArea1B},  {fw::Keys::D5, levelname::LevelNameArea2A},
+                     {fw::Keys::D6, levelname::LevelNameArea2B},  {fw::Keys::D7, levelname::LevelNameArea3A},
+                     {fw::Keys::D8, levelname::LevelNameArea4A},  {fw::Keys::D9, levelname::LevelNameDevStart}};
+        for (const auto& jump : jumps) {
+            if (InputState::KeyPressed(jump.Key)) request(jump.Level);
+        }
+    }
+    if (InputState::KeyPressed(fw::Keys::F6) && MainGame::CurrentLevel) {
+        // Rebuilt here on the frame thread, from the file as it is now.
+        if (auto fresh = Level::Load(MainGame::CurrentLevel->Name)) MainGame::CurrentLevel = fresh;
     }
     if (InputState::KeyPressed(fw::Keys::F8)) MainGame::DebugFreeze = true;
     if (InputState::KeyPressed(fw::Keys::F10)) {
@@ -498,6 +603,25 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
         }
     }
 
+    // The cut-scene sprites and the live lists of the game, each with its own removal rule.
+    WalkAndPrune(
+        MainGame::CutsceneSprites, [&](CutsceneSprite& c) { c.Update(gameTime); },
+        [](const CutsceneSprite& c) { return !c.Alive; });
+    WalkAndPrune(
+        MainGame::Particles, [&](Particle& p) { p.Update(gameTime); }, [](const Particle& p) { return p.Fade < 1.0f; });
+    WalkAndPrune(
+        MainGame::TimedEffects, [&](TimedEffect& e) { e.Update(gameTime); },
+        [](const TimedEffect& e) { return !e.Active; });
+    WalkAndPrune(
+        MainGame::Debris, [&](TumblingDebris& d) { d.Update(gameTime); },
+        [](const TumblingDebris& d) { return d.Life < 90; });
+    WalkAndPrune(
+        MainGame::Pickups, [&](Pickup& p) { p.Update(gameTime); }, [](const Pickup& p) { return !p.Alive; });
+    WalkAndPrune(
+        MainGame::SmokeSources, [&](SmokeSource& s) { s.Update(gameTime); },
+        [](const SmokeSource& s) { return s.Life < 1.0f; });
+    WalkAndPrune(
+        MainGame::Projectiles, [&](Projectile& p) { p.Update(gameTime); }, [](const Projectile& p) { return !p.Alive; });
     WalkAndPrune(
         MainGame::ThrownObjects, [&](ThrownObject& t) { t.Update(gameTime); },
         [](const ThrownObject& t) { return !t.Alive; });
@@ -525,8 +649,18 @@ void GameplayScreen::PlayerStep(const fw::GameTime& gameTime) {
 }
 
 void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
+    if (MainGame::DialogueBoxInstance) MainGame::DialogueBoxInstance->Update(gameTime);
+    if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Update(gameTime);
+    if (MainGame::SpeechBubbleInstance) MainGame::SpeechBubbleInstance->Update(gameTime);
+    if (MainGame::ScreenEffect) MainGame::ScreenEffect->Update(gameTime);
+    if (MainGame::SceneryEditorMode) MainGame::SceneryEditorMode->Update(gameTime);
+    if (MainGame::DecorEditorMode) MainGame::DecorEditorMode->Update(gameTime);
+    if (MainGame::LevelObjectEditorMode) MainGame::LevelObjectEditorMode->Update(gameTime);
+    if (MainGame::EnemyEditorMode) MainGame::EnemyEditorMode->Update(gameTime);
+    if (MainGame::HudInstance) MainGame::HudInstance->Update(gameTime);
     if (MainGame::LevelScriptInstance) MainGame::LevelScriptInstance->Update(gameTime);
     if (MainGame::CameraScriptInstance) MainGame::CameraScriptInstance->Update(gameTime);
+    if (MainGame::CreditsInstance && MainGame::CreditsInstance->active) MainGame::CreditsInstance->Update(gameTime);
     Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
     if (player->TalkPrompt != 0) LastTalkPrompt = player->TalkPrompt;
@@ -588,54 +722,23 @@ void BeginWorld(fw::SpriteBatch& batch) {
 void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    Player* player = MainGame::PlayerInstance.get();
-    const fw::Rectangle view = MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
-    const bool editing = EditorModeOn();
 
-    // Level pass: tiles, live lists, the player, scenery, objects and foes near the view, the bands.
-    Target(batch, MainGame::LevelTarget);
-    BeginWorld(batch);
-    level->DrawTiles(batch);
-    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) MainGame::ThrownObjects[i]->Draw(batch);
-    if (player && MainGame::EndingCounter <= 0 && !player->Riding) {
-        player->Draw(batch);
-        player->DrawTrail(batch);
+    // Area map: redrawn only while the map view shows it; otherwise the target keeps its last image.
+    if (MapOpen()) {
+        Target(batch, MainGame::AreaMapTarget);
+        batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                    fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+        if (MainGame::AreaMapInstance) MainGame::AreaMapInstance->Draw(batch);
+        batch.End();
     }
-    for (size_t i = 0; i < level->Scenery.size(); ++i) level->Scenery[i]->Draw(batch);
-    for (size_t i = 0; i < level->Objects.size(); ++i) {
-        LevelObject& object = *level->Objects[i];
-        if (editing || ObjectInView(object, view) || dynamic_cast<BeamEmitter*>(&object)) object.Draw(batch);
-    }
-    for (size_t i = 0; i < level->Foes.size(); ++i) {
-        Enemy& foe = *level->Foes[i];
-        if (editing || FoeInView(foe, view) || dynamic_cast<PopUpShooter*>(&foe) || dynamic_cast<Foe122*>(&foe) ||
-            dynamic_cast<BigFoe144*>(&foe))
-            foe.Draw(batch);
-    }
-    if (MainGame::BlankTexture) {
-        const float x0 = static_cast<float>(level->PlayfieldColumn * 64);
-        const float y0 = static_cast<float>(level->PlayfieldRow * 64);
-        const int w = level->PlayfieldWidth * 64;
-        const int h = level->PlayfieldHeight * 64;
-        const struct {
-            fw::Vector2 At;
-            fw::Rectangle Source;
-            float Depth;
-        } bands[] = {
-            {{x0 - 150.0f, y0 - 150.0f}, {0, 0, w + 300, 150}, 100.11f},
-            {{x0 - 150.0f, y0}, {0, 0, 150, h}, 100.12f},
-            {{x0 - 150.0f, y0 + static_cast<float>(h)}, {0, 0, w + 200, 150}, 100.13f},
-            {{x0 + static_cast<float>(w), y0}, {0, 0, 150, h}, 100.14f},
-        };
-        for (const auto& band : bands)
-            batch.Draw(MainGame::BlankTexture, band.At, band.Source, fw::Color(0, 0, 0, 255), 0.0f,
-                       fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, band.Depth);
-    }
-    batch.End();
 
-    // Entity layer: frozen at its last image while paused, while the selector is held or a bubble shows.
+    DrawLevelPass(batch, *level);
+
+    // Entity layer: frozen at its last image while paused, while the selector is held, while a bubble
+    // shows and while the app is in the background.
+    const bool active = !Owner || Owner->IsActive();
     const bool selectorOpen = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->IsOpen;
-    if (!selectorOpen && !SpeechBubbleHasLines() && !PauseOpen()) {
+    if (active && !selectorOpen && !SpeechBubbleHasLines() && !PauseOpen()) {
         Target(batch, MainGame::EntityTarget);
         Entities.Draw(batch);
     }
@@ -655,19 +758,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     if (MainGame::LevelTarget) batch.Draw(MainGame::LevelTarget, fw::Vector2(0.0f, 0.0f), fw::Color::White());
     batch.End();
 
-    // Overlays over the composite: the action prompt over the player.
-    BeginWorld(batch);
-    const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();
-    const bool selectorShown = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->Scale >= 1.0f;
-    if (player && MainGame::PauseButtonTexture && player->PromptAlpha > 0 && !dialogue && !player->Frozen &&
-        !SpeechBubbleHasLines() && !selectorShown && !player->Scripted) {
-        const fw::Vector2 at(static_cast<float>(static_cast<int>(player->Position.X)) + 32.0f,
-                             static_cast<float>(static_cast<int>(player->Position.Y)) - 48.0f);
-        batch.Draw(MainGame::PauseButtonTexture, at, fw::Rectangle(16, 0, 16, 16),
-                   fw::Color(255, 255, 255, static_cast<uint8_t>(std::clamp(player->PromptAlpha, 0, 255))), 0.0f,
-                   fw::Vector2(8.0f, 8.0f), 3.0f, fw::SpriteEffects::None, 105.05f);
-    }
-    batch.End();
+    DrawOverlays(batch);
 
     // The composite onto the back buffer's letterboxed virtual screen.
     if (fw::GraphicsDevice* device = batch.Device()) {
@@ -682,6 +773,152 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
                    fw::Color::White(), 0.0f, fw::Vector2(640.0f, 360.0f), MainGame::CompositeScale,
                    fw::SpriteEffects::None, 1.0f);
     batch.End();
+
+    // The on-screen pad in back-buffer pixels over the whole screen, letterbox bars included.
+    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->SetFullViewport();
+    batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+    fw::VirtualGamepad::Draw(batch);
+    batch.End();
+    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->ApplySettings();
+}
+
+void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
+    Player* player = MainGame::PlayerInstance.get();
+    const fw::Rectangle view = MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
+    const fw::Vector2 centre = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+    const bool editing = EditorModeOn();
+
+    Target(batch, MainGame::LevelTarget);
+    BeginWorld(batch);
+    level.DrawTiles(batch);
+    // Particles only near the view's centre; the other live lists whole.
+    for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
+        Particle& p = *MainGame::Particles[i];
+        if (p.Position.X > centre.X - 640.0f && p.Position.X < centre.X + 640.0f && p.Position.Y > centre.Y - 340.0f &&
+            p.Position.Y < centre.Y + 340.0f)
+            p.Draw(batch);
+    }
+    for (size_t i = 0; i < MainGame::TimedEffects.size(); ++i) MainGame::TimedEffects[i]->Draw(batch);
+    for (size_t i = 0; i < MainGame::Debris.size(); ++i) MainGame::Debris[i]->Draw(batch);
+    for (size_t i = 0; i < MainGame::Pickups.size(); ++i) MainGame::Pickups[i]->Draw(batch);
+    for (size_t i = 0; i < MainGame::SmokeSources.size(); ++i) MainGame::SmokeSources[i]->Draw(batch);
+    for (size_t i = 0; i < MainGame::Projectiles.size(); ++i) MainGame::Projectiles[i]->Draw(batch);
+    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) MainGame::ThrownObjects[i]->Draw(batch);
+    if (player && MainGame::EndingCounter <= 0 && !player->Riding) {
+        if (editing) {
+            // A still frame marks the player while an editor moves the view.
+            if (player->BodySheet)
+                batch.Draw(player->BodySheet, player->Position + fw::Vector2(0.0f, -16.0f), fw::Rectangle(24, 24, 24, 24),
+                           fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 69.0f);
+        } else {
+            player->Draw(batch);
+        }
+        player->DrawTrail(batch);
+    }
+    for (size_t i = 0; i < level.Scenery.size(); ++i) level.Scenery[i]->Draw(batch);
+    for (size_t i = 0; i < level.Objects.size(); ++i) {
+        LevelObject& object = *level.Objects[i];
+        if (editing || ObjectInView(object, view) || dynamic_cast<BeamEmitter*>(&object)) object.Draw(batch);
+    }
+    for (size_t i = 0; i < level.Foes.size(); ++i) {
+        Enemy& foe = *level.Foes[i];
+        if (editing || FoeInView(foe, view) || dynamic_cast<PopUpShooter*>(&foe) || dynamic_cast<Foe122*>(&foe) ||
+            dynamic_cast<BigFoe144*>(&foe))
+            foe.Draw(batch);
+    }
+    for (size_t i = 0; i < MainGame::CutsceneSprites.size(); ++i) MainGame::CutsceneSprites[i]->Draw(batch);
+    if (MainGame::ScreenEffect) MainGame::ScreenEffect->Draw(batch);
+    if (MainGame::BlankTexture) {
+        const float x0 = static_cast<float>(level.PlayfieldColumn * 64);
+        const float y0 = static_cast<float>(level.PlayfieldRow * 64);
+        const int w = level.PlayfieldWidth * 64;
+        const int h = level.PlayfieldHeight * 64;
+        const struct {
+            fw::Vector2 At;
+            fw::Rectangle Source;
+            float Depth;
+        } bands[] = {
+            {{x0 - 150.0f, y0 - 150.0f}, {0, 0, w + 300, 150}, 100.11f},
+            {{x0 - 150.0f, y0}, {0, 0, 150, h}, 100.12f},
+            {{x0 - 150.0f, y0 + static_cast<float>(h)}, {0, 0, w + 200, 150}, 100.13f},
+            {{x0 + static_cast<float>(w), y0}, {0, 0, 150, h}, 100.14f},
+        };
+        for (const auto& band : bands)
+            batch.Draw(MainGame::BlankTexture, band.At, band.Source, fw::Color(0, 0, 0, 255), 0.0f,
+                       fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, band.Depth);
+    }
+    batch.End();
+}
+
+void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch) {
+    Player* player = MainGame::PlayerInstance.get();
+    BeginWorld(batch);
+    if (MainGame::HudVisible) {
+        if (MainGame::SceneryEditorMode) MainGame::SceneryEditorMode->Draw(batch);
+        if (MainGame::LevelObjectEditorMode) MainGame::LevelObjectEditorMode->Draw(batch);
+        if (MainGame::EnemyEditorMode) MainGame::EnemyEditorMode->Draw(batch);
+        if ((EditorModeOn() || TabFlag) && MainGame::EditorFont && MainGame::CurrentLevel) {
+            // The developer panel: which level, and where the player stands.
+            const fw::Vector2 at = overlay::ScreenToWorld(fw::Vector2(8.0f, 8.0f));
+            if (MainGame::BlankTexture)
+                batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 420, 60), fw::Color(0, 0, 0, 200), 0.0f,
+                           fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 100.4f);
+            std::string text = MainGame::CurrentLevel->Name;
+            if (player)
+                text += "  " + std::to_string(static_cast<int>(player->Position.X)) + "," +
+                        std::to_string(static_cast<int>(player->Position.Y));
+            batch.DrawString(MainGame::EditorFont, text, at + fw::Vector2(6.0f, 6.0f), fw::Color::White(), 0.0f,
+                             fw::Vector2(0.0f, 0.0f), 0.5f, fw::SpriteEffects::None, 100.5f);
+        }
+    }
+    batch.End();
+    if (MainGame::HudVisible && MainGame::HudInstance) MainGame::HudInstance->Draw(batch);
+
+    BeginWorld(batch);
+    // The action prompt over the player, fading with the prompt; the icon follows the input style.
+    const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();
+    const bool selectorShown = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->Scale >= 1.0f;
+    const bool keypad = MainGame::HudInstance && MainGame::HudInstance->CodeEntryActive;
+    if (player && MainGame::PauseButtonTexture && player->PromptAlpha > 0 && !dialogue && !player->Frozen &&
+        !SpeechBubbleHasLines() && !selectorShown && !keypad && !player->Scripted) {
+        fw::Rectangle source(16, 0, 16, 16);
+        fw::Vector2 offset(32.0f, -48.0f);
+        float scale = 3.0f;
+        if (InputState::PadActive) {
+            scale = 4.0f;
+            if (InputState::ThumbstickMode) {
+                source = fw::Rectangle(0, 16, 16, 16);
+            } else {
+                source = fw::Rectangle(48, 32, 15, 18);
+                offset = fw::Vector2(32.0f, -64.0f);
+            }
+        }
+        const fw::Vector2 at(static_cast<float>(static_cast<int>(player->Position.X)) + offset.X,
+                             static_cast<float>(static_cast<int>(player->Position.Y)) + offset.Y);
+        batch.Draw(MainGame::PauseButtonTexture, at, source,
+                   fw::Color(255, 255, 255, static_cast<uint8_t>(std::clamp(player->PromptAlpha, 0, 255))), 0.0f,
+                   fw::Vector2(8.0f, 8.0f), scale, fw::SpriteEffects::None, 105.05f);
+    }
+    if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Draw(batch);
+    if (MainGame::DialogueBoxInstance) MainGame::DialogueBoxInstance->Draw(batch);
+    if (MainGame::WeaponSelectorInstance) MainGame::WeaponSelectorInstance->Draw(batch);
+    if (MainGame::SpeechBubbleInstance) MainGame::SpeechBubbleInstance->Draw(batch);
+    if (MapOpen()) {
+        MainGame::MapViewInstance->Draw(batch);
+    } else if (PauseOpen()) {
+        // The value panel takes the pause menu's place while it is open.
+        if (MainGame::ValuePanelInstance && MainGame::ValuePanelInstance->IsOpen) {
+            MainGame::ValuePanelInstance->Draw(batch);
+        } else {
+            MainGame::PauseMenuInstance->Draw(batch);
+        }
+    }
+    if (WarpOpen()) MainGame::WarpMenuInstance->Draw(batch);
+    if (MainGame::CreditsInstance && MainGame::CreditsInstance->active) MainGame::CreditsInstance->Draw(batch);
+    batch.End();
+    if (MainGame::FlightSequenceInstance && MainGame::FlightSequenceInstance->IsActive)
+        MainGame::FlightSequenceInstance->Draw(batch);
 }
 
 }  // namespace game

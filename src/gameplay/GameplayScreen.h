@@ -3,14 +3,21 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "fw/Math.h"
 #include "gameplay/EntityRenderer.h"
 #include "shell/Screen.h"
 
+namespace fw {
+class SpriteFont;
+class Texture2D;
+}  // namespace fw
+
 namespace game {
 
 class Enemy;
+class Level;
 class LevelObject;
 
 class GameplayScreen : public Screen {
@@ -22,6 +29,12 @@ public:
 
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
+    // Loads the screen's two textures.
+    void LoadContent() override;
+
+    // Draws the text centred on the position, snapped to whole units.
+    static void DrawCentredText(fw::SpriteBatch& batch, const fw::SpriteFont& font, const std::string& text,
+                                fw::Vector2 position, fw::Color colour);
 
     // A foe off the view still runs while it finishes dying or is one of the kinds that act from afar.
     static bool RunsOffView(const Enemy& foe);
@@ -37,12 +50,15 @@ public:
     static bool EditorModeOn();
 
     EntityRenderer Entities;  // the glow layer handed to the composite
+    std::shared_ptr<fw::Texture2D> TextureA;
+    std::shared_ptr<fw::Texture2D> TextureB;
     bool TabFlag = false;    // developer display toggle read by the drawing
     int LastTalkPrompt = 0;  // the last non-zero talk prompt of the player, for the drawing
 
 private:
     // The modal overlay that owns this frame, if any, has run; answers whether one did.
     bool ModalFrame(const fw::GameTime& gameTime, int ms);
+    void EndingFrame(const fw::GameTime& gameTime, int ms);
     void NormalFrame(const fw::GameTime& gameTime, int ms);
     void FrameServices(int ms);
     void CameraStep();
@@ -52,6 +68,8 @@ private:
     void EntityPass(const fw::GameTime& gameTime);
     void PlayerStep(const fw::GameTime& gameTime);
     void LateUpdates(const fw::GameTime& gameTime);
+    void DrawLevelPass(fw::SpriteBatch& batch, Level& level);
+    void DrawOverlays(fw::SpriteBatch& batch);
 
     static std::shared_ptr<GameplayScreen> instance_;
 };

@@ -10,7 +10,8 @@ struct CameraRequest {
     bool Active = false;
     fw::Vector2 Position;
     float Zoom = 1.0f;
-    float Smoothing = 0.05f;
+    float Smoothing = 0.05f;      // follow smoothing
+    float ZoomSmoothing = 0.05f;  // smoothing of the zoom change
 };
 
 }  // namespace game

@@ -53,4 +53,7 @@ inline constexpr const char* CueUiBack = "ui_back";
 // A warp destination unlocked by entering its room
 inline constexpr const char* CueWarpUnlocked = "warp_unlocked";
 
+// The ending's jingle when the continue prompt comes up
+inline constexpr const char* CueGameOver = "game_over";
+
 }  // namespace game::cue

@@ -129,21 +129,25 @@ void ProgressRecord::ResetForNewGame(bool menuOptionFlag) {
 
 void ProgressRecord::AdvancePlayClock(int milliseconds) {
     PlayClockMs += milliseconds;
-    if (PlayClockMs > 1000) {
-        PlayClockMs -= 1000;
-        ++PlaySeconds;
-    }
-    if (PlaySeconds > 59) {
+    // One second at most per frame, and only once the accumulator has passed (not reached) 1000.
+    if (PlayClockMs <= 1000) return;
+    PlayClockMs -= 1000;
+    if (++PlaySeconds > 59) {
         PlaySeconds -= 60;
-        ++PlayMinutes;
+        if (++PlayMinutes > 59) {
+            PlayMinutes -= 60;
+            if (++PlayHours > 23) {
+                PlayHours -= 24;
+                ++PlayDays;
+            }
+        }
     }
-    if (PlayMinutes > 59) {
-        PlayMinutes -= 60;
-        ++PlayHours;
-    }
-    if (PlayHours > 23) {
-        PlayHours -= 24;
-        ++PlayDays;
+    if (++SessionSeconds > 59) {
+        SessionSeconds -= 60;
+        if (++SessionMinutes > 59) {
+            SessionMinutes -= 60;
+            ++SessionHours;
+        }
     }
 }
 

@@ -38,6 +38,10 @@ public:
     int PlayHours = 0;
     int PlayMinutes = 0;
     int PlaySeconds = 0;
+    // The second play clock: hours without a day limit; kept for the session, not saved.
+    int SessionHours = 0;
+    int SessionMinutes = 0;
+    int SessionSeconds = 0;
     // Statistics behind the achievements
     int CountAchievement11 = 0;
     int HealthAtLevelStart = 0;

@@ -48,6 +48,12 @@ void TitleScreen::Update(const fw::GameTime&) {
         ContinueSlot();
 }
 
+void TitleScreen::Reset() {
+    Frames = 0;
+    SummariesRead = false;  // a slot may have been saved during play
+    MainGame::CurrentSlot = 1;
+}
+
 bool TitleScreen::ContinueKeyPressed() {
     const bool down = fw::Keyboard::GetState().IsKeyDown(fw::Keys::C);
     const bool pressed = down && !continueKeyWasDown_;

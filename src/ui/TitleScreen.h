@@ -18,6 +18,8 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
 
+    // Back to the first page with slot 1 selected (the return from play).
+    void Reset();
     // Resets the progress and the player for a new game and asks for the start level.
     void StartNewGame();
     // Continues the first slot from its checkpoint. A slot that fails to load is set aside and

@@ -7,7 +7,32 @@
 #include <string>
 #include <vector>
 
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include "fw/Texture2D.h"
+#include "level/DecorSprite.h"
+#include "level/KindNames.h"
+
+#include "combat/Particle.h"
+#include "combat/Pickup.h"
+#include "combat/Projectile.h"
+#include "combat/SmokeSource.h"
+#include "combat/TimedEffect.h"
+#include "combat/TumblingDebris.h"
+#include "dialogue/CutsceneSprite.h"
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
+#include "gameplay/EntityRenderer.h"
+#include "objects/features/CodeEntryTerminal.h"
+#include "player/Weapon.h"
+#include "player/WeaponSelector.h"
+#include "shell/TextTable.h"
+#include "ui/Hud.h"
+#include "ui/ValuePanel.h"
 #include "dialogue/SpeechBubble.h"
 #include "enemies/Enemy.h"
 #include "enemies/foes1/Foe139.h"
@@ -86,6 +111,35 @@ class TraceZone : public CameraZone {
 public:
     explicit TraceZone(fw::Vector2 at) : CameraZone(at) { Size = {256.0f, 256.0f}; }
     void OnTouch(const std::string& axis) override { trace.push_back("zone:" + axis); }
+};
+
+// Live-list entries that trace their update and die by their list's own rule.
+template <class Base>
+class Traced : public Base {
+public:
+    template <class... A>
+    explicit Traced(std::string name, std::function<void(Base&)> step, A&&... args)
+        : Base(std::forward<A>(args)...), name_(std::move(name)), step_(std::move(step)) {}
+    void Update(const fw::GameTime&) override {
+        trace.push_back(name_);
+        if (step_) step_(*this);
+    }
+    void Draw(fw::SpriteBatch&) override { trace.push_back("draw " + name_); }
+
+private:
+    std::string name_;
+    std::function<void(Base&)> step_;
+};
+
+class TraceTerminal : public CodeEntryTerminal {
+public:
+    TraceTerminal(std::string name, bool active) : CodeEntryTerminal({0.0f, 0.0f}), name_(std::move(name)) {
+        Active = active;
+    }
+    void Update(const fw::GameTime&) override { trace.push_back(name_); }
+
+private:
+    std::string name_;
 };
 
 // A 40 x 20 cell room with a floor on row 8, the player standing on it, a settled camera.
@@ -279,11 +333,13 @@ TEST_F(GameplayScreenTest, PauseKeyOpensThePauseMenuAndPauseAgainCloses) {
 }
 
 TEST_F(GameplayScreenTest, NoPauseInPauseFreeLevels) {
-    level->Name = "title.tmx";
-    InputState::CurrentKeyboardState = fw::KeyboardState({InputState::PauseKey, InputState::MapKey});
-    Frame();
-    EXPECT_FALSE(MainGame::PauseMenuInstance->IsOpen);
-    EXPECT_FALSE(MainGame::MapViewInstance->IsOpen);
+    for (const char* name : {"finale.tmx", "credits.tmx"}) {
+        level->Name = name;
+        InputState::CurrentKeyboardState = fw::KeyboardState({InputState::PauseKey, InputState::MapKey});
+        Frame();
+        EXPECT_FALSE(MainGame::PauseMenuInstance->IsOpen) << name;
+        EXPECT_FALSE(MainGame::MapViewInstance->IsOpen) << name;
+    }
 }
 
 TEST_F(GameplayScreenTest, EndingCounterClimbsTwiceThenOnceAndCycles) {
@@ -459,6 +515,287 @@ TEST_F(GameplayScreenTest, DrawCullsObjectsAndFoesAroundTheView) {
     screen->Draw(batch);
     EXPECT_EQ(trace, (std::vector<std::string>{"draw near", "draw foe-near"}));
     EXPECT_FALSE(batch.InBegin());
+}
+
+TEST_F(GameplayScreenTest, EveryLiveListRunsInOrderAndDropsByItsOwnRule) {
+    // Each list gets one entry that stays just on the safe side of its rule and one that crosses it.
+    using P = Particle;
+    MainGame::Particles = {std::make_shared<Traced<P>>("particle-1.0", [](P& p) { p.Fade = 1.0f; }),
+                           std::make_shared<Traced<P>>("particle-0.9", [](P& p) { p.Fade = 0.9f; })};
+    MainGame::TimedEffects = {std::make_shared<Traced<TimedEffect>>("effect-off", [](TimedEffect& e) { e.Active = false; })};
+    MainGame::Debris = {std::make_shared<Traced<TumblingDebris>>("debris-90", [](TumblingDebris& d) { d.Life = 90; }),
+                        std::make_shared<Traced<TumblingDebris>>("debris-89", [](TumblingDebris& d) { d.Life = 89; })};
+    MainGame::Pickups = {std::make_shared<Traced<Pickup>>("pickup-taken", [](Pickup& p) { p.Alive = false; },
+                                                          fw::Vector2(0.0f, 0.0f), fw::Vector2(0.0f, 0.0f), 0, 0)};
+    MainGame::SmokeSources = {std::make_shared<Traced<SmokeSource>>("smoke-1", [](SmokeSource& s) { s.Life = 1.0f; }),
+                              std::make_shared<Traced<SmokeSource>>("smoke-0.5", [](SmokeSource& s) { s.Life = 0.5f; })};
+    MainGame::Projectiles = {std::make_shared<Traced<Projectile>>("shot-spent", [](Projectile& p) { p.Alive = false; }),
+                             std::make_shared<Traced<Projectile>>("shot", nullptr)};
+    // A shot that fires another: the new one runs in the same pass.
+    MainGame::Projectiles.back() = std::make_shared<Traced<Projectile>>("shot", [](Projectile&) {
+        if (MainGame::Projectiles.size() < 3)
+            MainGame::Projectiles.push_back(std::make_shared<Traced<Projectile>>("shot-new", nullptr));
+    });
+    MainGame::ThrownObjects.push_back(std::make_shared<TraceThrown>());
+    MainGame::CutsceneSprites = {std::make_shared<Traced<CutsceneSprite>>("scene-done", [](CutsceneSprite& c) {
+        c.Alive = false;
+    }, 0)};
+    AddObject("object");
+    Frame();
+    const std::vector<std::string> expected = {"object",    "scene-done", "particle-1.0", "particle-0.9", "effect-off",
+                                               "debris-90", "debris-89",    "pickup-taken", "smoke-1",
+                                               "smoke-0.5", "shot-spent",   "shot",         "shot-new",
+                                               "thrown"};
+    ASSERT_GE(trace.size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + static_cast<long>(expected.size())), expected);
+    EXPECT_TRUE(MainGame::CutsceneSprites.empty());
+    EXPECT_EQ(MainGame::Particles.size(), 1u);
+    EXPECT_TRUE(MainGame::TimedEffects.empty());
+    EXPECT_EQ(MainGame::Debris.size(), 1u);
+    EXPECT_TRUE(MainGame::Pickups.empty());
+    EXPECT_EQ(MainGame::SmokeSources.size(), 1u);
+    EXPECT_EQ(MainGame::Projectiles.size(), 2u);
+    EXPECT_TRUE(MainGame::ThrownObjects.empty());
+    MainGame::Particles.clear();
+    MainGame::Debris.clear();
+    MainGame::SmokeSources.clear();
+    MainGame::Projectiles.clear();
+}
+
+TEST_F(GameplayScreenTest, KeypadSelectorAndBubbleFramesRunOnlyTheirOwn) {
+    MainGame::HudInstance = std::make_shared<Hud>();
+    MainGame::WeaponSelectorInstance = std::make_shared<WeaponSelector>();
+    AddObject("object");
+    level->Objects.push_back(std::make_shared<TraceTerminal>("keypad-on", true));
+    level->Objects.push_back(std::make_shared<TraceTerminal>("keypad-off", false));
+    level->Objects.push_back(std::make_shared<TraceTerminal>("keypad-on-2", true));
+
+    MainGame::HudInstance->CodeEntryActive = true;
+    Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"keypad-on", "keypad-on-2"}));
+    MainGame::HudInstance->CodeEntryActive = false;
+
+    // The terminal text panel runs the first text terminal of the list only.
+    for (const char* name : {"text-1", "text-2"}) AddObject(name)->Kind = kind::KindTextTerminal;
+    MainGame::HudInstance->TerminalTextActive = true;
+    trace.clear();
+    Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"text-1"}));
+    MainGame::HudInstance->TerminalTextActive = false;
+
+    // With one weapon the open selector does not take the frame.
+    player->Weapons.resize(1);
+    MainGame::WeaponSelectorInstance->IsOpen = true;
+    trace.clear();
+    Frame();
+    EXPECT_FALSE(trace.empty());
+    // With two it does, once: the wheel input is not held, so it closes.
+    player->Weapons.resize(2);
+    MainGame::WeaponSelectorInstance->IsOpen = true;
+    player->WeaponShowFrames = 0;
+    trace.clear();
+    Frame();
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(player->WeaponShowFrames, 250);
+    EXPECT_FALSE(MainGame::WeaponSelectorInstance->IsOpen);
+
+    // The bubble's frame: the action press closes its line, nothing of the world runs.
+    MainGame::SpeechBubbleInstance->AddLine("Guide", "first", player->Position);
+    MainGame::SpeechBubbleInstance->AddLine("Guide", "second", player->Position);
+    InputState::CurrentKeyboardState = fw::KeyboardState({InputState::DefaultKeys.ActionKey});
+    trace.clear();
+    Frame();
+    EXPECT_TRUE(trace.empty());
+    EXPECT_EQ(MainGame::SpeechBubbleInstance->Lines, (std::vector<std::string>{"second"}));
+    MainGame::HudInstance.reset();
+    MainGame::WeaponSelectorInstance.reset();
+}
+
+TEST_F(GameplayScreenTest, PauseFrameRoutesToTheValuePanelWhileItIsOpen) {
+    MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
+    MainGame::PauseMenuInstance->IsOpen = true;
+    MainGame::ValuePanelInstance->IsOpen = true;
+    InputState::CurrentKeyboardState = fw::KeyboardState({InputState::PauseKey});
+    Frame();  // pause goes to the panel, which ignores it: the menu stays open
+    EXPECT_TRUE(MainGame::PauseMenuInstance->IsOpen);
+    EXPECT_TRUE(MainGame::ValuePanelInstance->IsOpen);
+    MainGame::ValuePanelInstance->IsOpen = false;
+    InputState::PreviousKeyboardState = fw::KeyboardState();
+    Frame();
+    EXPECT_FALSE(MainGame::PauseMenuInstance->IsOpen);
+    MainGame::ValuePanelInstance.reset();
+}
+
+TEST_F(GameplayScreenTest, EndingRunsItsScriptOnceAndHoldsTheNextLine) {
+    MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
+    MainGame::EndingCounter = 300;
+    MainGame::HudCounterValue = 8600;
+    DialogueScripts::RunCount = 0;
+    Frame();
+    EXPECT_EQ(DialogueScripts::RunCount, 1);
+    EXPECT_EQ(DialogueScripts::LastScriptId, 680);
+    EXPECT_FLOAT_EQ(DialogueScripts::LastPosition.Y, camera->Position.Y - 170.0f);
+    EXPECT_FLOAT_EQ(player->Position.X, 0.0f);
+    EXPECT_EQ(MainGame::DialogueBoxAltInstance->LineHoldCounter, -120);
+    // Once its lines show, it does not run again.
+    MainGame::DialogueBoxAltInstance->Lines = {"game over"};
+    Frame();
+    EXPECT_EQ(DialogueScripts::RunCount, 1);
+    EXPECT_EQ(MainGame::DialogueBoxAltInstance->LineHoldCounter, -119);
+    MainGame::DialogueBoxAltInstance.reset();
+}
+
+TEST_F(GameplayScreenTest, TalkPromptFillsTheBubbleWithAtMostFiveLines) {
+    std::string title;
+    std::string text;
+    // A message with four entries after it.
+    int first = 1;
+    auto fiveInARow = [&](int n) {
+        for (int k = 0; k < 5; ++k)
+            if (!TextTable::Build(n + k, title, text)) return false;
+        return true;
+    };
+    while (first < 400 && !fiveInARow(first)) ++first;
+    ASSERT_TRUE(TextTable::Build(first, title, text));
+    const struct {
+        int Extra;
+        int Timer;
+        size_t Lines;
+    } cases[] = {{0, 500, 1}, {7, 500, 5}, {2, 500, 3}, {2, 16, 0}};
+    for (const auto& c : cases) {
+        MainGame::SpeechBubbleInstance->Lines.clear();
+        MainGame::NoteNumber = first;
+        MainGame::NoteExtraLines = c.Extra;
+        MainGame::NoteTimer = c.Timer;
+        InputState::ActionConsumed = false;
+        InputState::PreviousKeyboardState = fw::KeyboardState();
+        InputState::CurrentKeyboardState = fw::KeyboardState({InputState::DefaultKeys.ActionKey});
+        Frame();
+        EXPECT_EQ(MainGame::SpeechBubbleInstance->Lines.size(), c.Lines) << c.Extra << " " << c.Timer;
+        if (c.Lines > 0 && !MainGame::SpeechBubbleInstance->Lines.empty()) {
+            EXPECT_EQ(MainGame::NoteTimer, 0);
+            EXPECT_EQ(MainGame::SpeechBubbleInstance->Lines.front(), text);
+        }
+    }
+    MainGame::SpeechBubbleInstance->Lines.clear();
+}
+
+TEST_F(GameplayScreenTest, CameraRequestLastsOneFrameAndDefaultsOnlyMoveTheTarget) {
+    auto& request = MainGame::CameraZoneSettings;
+    request.Active = true;
+    request.Position = player->Position + fw::Vector2(600.0f, 0.0f);
+    request.Zoom = 1.0f;
+    request.Smoothing = 0.115f;
+    request.ZoomSmoothing = 0.3f;
+    const float zoom = camera->CurrentZoom;
+    const float before = camera->Position.X;
+    Frame();
+    EXPECT_FALSE(request.Active);
+    EXPECT_GT(camera->Position.X, before);
+    EXPECT_FLOAT_EQ(camera->CurrentZoom, zoom);
+    // Not made again: the camera goes back to following the player.
+    const float moved = camera->Position.X;
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_LT(camera->Position.X, moved);
+}
+
+TEST_F(GameplayScreenTest, PlayClocksCarryIntoDaysAndSessionHours) {
+    auto progress = std::make_shared<ProgressRecord>();
+    MainGame::ProgressRecordInstance = progress;
+    progress->PlayHours = 23;
+    progress->PlayMinutes = 59;
+    progress->PlaySeconds = 59;
+    progress->SessionHours = 24;
+    progress->SessionMinutes = 59;
+    progress->SessionSeconds = 59;
+    progress->PlayClockMs = 990;
+    Frame();  // 1006 ms: one second carries, 6 stay
+    EXPECT_EQ(progress->PlayClockMs, 6);
+    EXPECT_EQ(progress->PlayDays, 1);
+    EXPECT_EQ(progress->PlayHours, 0);
+    EXPECT_EQ(progress->SessionHours, 25);
+    EXPECT_EQ(progress->SessionMinutes, 0);
+    // The pause menu stops the accumulator but what it holds still carries.
+    progress->PlayClockMs = 1001;
+    MainGame::PauseMenuInstance->IsOpen = true;
+    Frame();
+    EXPECT_EQ(progress->PlayClockMs, 1);
+    EXPECT_EQ(progress->PlaySeconds, 1);
+    MainGame::ProgressRecordInstance.reset();
+}
+
+TEST_F(GameplayScreenTest, DrawPassesCullParticlesAndKeepTheGlowLayerUnderThePause) {
+    const fw::Vector2 c = camera->Position;
+    MainGame::Particles = {std::make_shared<Traced<Particle>>("p-at-640", nullptr),
+                           std::make_shared<Traced<Particle>>("p-at-639.9", nullptr),
+                           std::make_shared<Traced<Particle>>("p-at-340", nullptr)};
+    MainGame::Particles[0]->Position = c + fw::Vector2(640.0f, 0.0f);
+    MainGame::Particles[1]->Position = c - fw::Vector2(639.9f, 0.0f);
+    MainGame::Particles[2]->Position = c + fw::Vector2(0.0f, 340.0f);
+    MainGame::Projectiles = {std::make_shared<Traced<Projectile>>("far-shot", nullptr)};
+    MainGame::Projectiles[0]->Position = c + fw::Vector2(5000.0f, 0.0f);
+    MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 1, 1);
+    fw::SpriteBatch batch(nullptr);
+    screen->Draw(batch);
+    EXPECT_EQ(trace, (std::vector<std::string>{"draw p-at-639.9", "draw far-shot"}));
+    // The level pass ends with the four bands around the playfield, the bottom one narrower than the top.
+    std::vector<fw::DrawRecord> bands;
+    for (const auto& r : batch.Recorded()) {
+        if (r.Depth > 100.1f && r.Depth < 100.15f) bands.push_back(r);
+    }
+    ASSERT_EQ(bands.size(), 4u);
+    EXPECT_EQ(bands[0].Source->Width, level->PlayfieldWidth * 64 + 300);
+    EXPECT_EQ(bands[2].Source->Width, level->PlayfieldWidth * 64 + 200);
+    EXPECT_EQ(bands[1].Position.X, -150.0f);
+    // The glow layer's decorations come in an additive batch, and not while the pause menu is open.
+    auto decor = std::make_shared<DecorSprite>();
+    decor->Texture = std::make_shared<fw::Texture2D>("decor", 64, 64);
+    decor->Position = c;
+    decor->FrameWidth = 16;
+    decor->FrameHeight = 16;
+    level->Decorations.push_back(decor);
+    MainGame::SpeechBubbleInstance->Lines.clear();  // a bubble, too, would freeze the layer
+    auto glowDraws = [&] {
+        fw::SpriteBatch b(nullptr);
+        screen->Draw(b);
+        int n = 0;
+        for (const auto& r : b.Recorded()) n += r.Blend == fw::BlendState::Additive;
+        return n;
+    };
+    EXPECT_GT(glowDraws(), 0);
+    MainGame::PauseMenuInstance->IsOpen = true;
+    EXPECT_EQ(glowDraws(), 0);
+    MainGame::PauseMenuInstance->IsOpen = false;
+    MainGame::BlankTexture.reset();
+    MainGame::Particles.clear();
+    MainGame::Projectiles.clear();
+}
+
+TEST(EntityRendererTest, DirectionFromAngleAndTheSixtyTwoAssets) {
+    const fw::Vector2 left = EntityRenderer::DirectionFromAngle(3.0f * 3.14159265f / 2.0f);
+    EXPECT_NEAR(left.X, -1.0f, 1e-5f);
+    EXPECT_NEAR(left.Y, 0.0f, 1e-5f);
+    const fw::Vector2 up = EntityRenderer::DirectionFromAngle(0.0f);
+    EXPECT_NEAR(up.Y, -1.0f, 1e-6f);
+    // Every texture has its own asset, and each is in the content folder.
+    const auto& names = EntityRenderer::AssetNames();
+    std::set<std::string> unique(names.begin(), names.end());
+    EXPECT_EQ(unique.size(), 62u);
+    const std::filesystem::path content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    for (const char* name : names) EXPECT_TRUE(std::filesystem::exists(content / (std::string(name) + ".png"))) << name;
+    // Without a content manager nothing is loaded, and the fields line up with the order.
+    EntityRenderer renderer;
+    const auto textures = renderer.Textures();
+    EXPECT_EQ(textures[0], &renderer.JetGlow);
+    EXPECT_EQ(textures[61], &renderer.SparkGlowB);
+    EXPECT_EQ(textures[3], &renderer.SpareTexture1);
+}
+
+TEST(GameplayScreenInstanceTest, TheFirstOwnerStays) {
+    auto first = GameplayScreen::Instance(nullptr);
+    MainGame* other = reinterpret_cast<MainGame*>(&first);
+    EXPECT_EQ(GameplayScreen::Instance(other), first);
+    EXPECT_EQ(first->Owner, nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The game binary, headless: a new game from the title, the player walks right out of the start room
-// through its exit zone into the next room; the log names both rooms and a screenshot of each is taken.
+// The game binary, headless: a new game from the title, the player walks left through the start room,
+// jumping over the log on the way, and opens the door by the west wall, which leads into the grotto;
+// the log names both rooms and a screenshot of each is taken (at the door, then inside the grotto).
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -21,22 +22,24 @@ std::string ReadText(const fs::path& path) {
     return s.str();
 }
 
-TEST(WalkThroughExitRunTest, NewGameWalksIntoTheNextRoom) {
+TEST(WalkThroughExitRunTest, NewGameWalksAndJumpsThroughTheDoorIntoTheGrotto) {
     const fs::path dir = fs::path(EMBER_TEST_TMP) / "gameplay-walk-through-exit";
     fs::remove_all(dir);
     fs::create_directories(dir / "docs");
-    std::ofstream(dir / "input.txt") << "# confirm on the title, then run right and jump once\n"
-                                        "300 key tap Enter\n420 key down Right\n520 key tap Z\n1100 key up Right\n";
+    std::ofstream(dir / "input.txt") << "# confirm on the title, run left jumping, then the action key at the door\n"
+                                        "300 key tap Enter\n400 key down Left\n430 key tap Z\n460 key tap Z\n"
+                                        "490 key tap Z\n520 key tap Z\n550 key tap Z\n760 key up Left\n"
+                                        "770 key tap Space\n";
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                " --headless --deterministic --frames 1200 --seed 1 --documents " +
+                                " --headless --deterministic --frames 910 --seed 1 --documents " +
                                 (dir / "docs").string() + " --input " + (dir / "input.txt").string() +
-                                " --screenshot-at 600:" + (dir / "first.png").string() + " --screenshot-at 1190:" +
+                                " --screenshot-at 765:" + (dir / "first.png").string() + " --screenshot-at 900:" +
                                 (dir / "second.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");
     const size_t start = log.find("level loaded: start.tmx");
-    const size_t next = log.find("level loaded: mossy_steps.tmx");
+    const size_t next = log.find("level loaded: ember_grotto.tmx");
     ASSERT_NE(start, std::string::npos) << log;
     ASSERT_NE(next, std::string::npos) << log;
     EXPECT_LT(start, next);

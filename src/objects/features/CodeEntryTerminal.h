@@ -9,6 +9,8 @@ namespace game {
 class CodeEntryTerminal : public LevelObject {
 public:
     explicit CodeEntryTerminal(fw::Vector2 position);
+
+    bool Active = false;  // its keypad is the HUD's open code entry
 };
 
 }  // namespace game

@@ -1,0 +1,27 @@
+#include "dialogue/OverlayText.h"
+
+#include <cmath>
+
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
+namespace game::overlay {
+
+fw::Vector2 ScreenToWorld(fw::Vector2 screen) {
+    const fw::Vector2 c = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(640.0f, 360.0f);
+    return fw::Vector2(std::trunc(c.X) - 640.0f, std::trunc(c.Y) - 360.0f) + screen;
+}
+
+void DrawPanelLine(fw::SpriteBatch& batch, const std::string& text, fw::Vector2 screen, float depth) {
+    const fw::Vector2 at = ScreenToWorld(screen);
+    if (MainGame::BlankTexture)
+        batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 960, 110), fw::Color(0, 0, 0, 200), 0.0f,
+                   fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth);
+    if (MainGame::DialogueFont)
+        batch.DrawString(MainGame::DialogueFont, text, at + fw::Vector2(24.0f, 24.0f), fw::Color::White(), 0.0f,
+                         fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth + 0.01f);
+}
+
+}  // namespace game::overlay
