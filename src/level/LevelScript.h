@@ -9,10 +9,8 @@ class LevelScript {
 public:
     LevelScript() = default;
 
-    // One frame of the current level's branch. The overload without a time counts a fixed frame.
+    // One frame of the current level's branch; timers advance by the frame's whole milliseconds.
     void Update(const fw::GameTime& gameTime);
-    void Update();
-    void Step(int milliseconds);
 
     int Timer = 0;  // ms between two debris showers in the credits level
 };

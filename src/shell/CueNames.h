@@ -56,4 +56,9 @@ inline constexpr const char* CueWarpUnlocked = "warp_unlocked";
 // The ending's jingle when the continue prompt comes up
 inline constexpr const char* CueGameOver = "game_over";
 
+// --- level script ---
+inline constexpr const char* CueSwitchReset = "switch_reset";
+inline constexpr const char* CueFoesCleared = "clear";
+inline constexpr const char* CueCrash = "crash";
+
 }  // namespace game::cue

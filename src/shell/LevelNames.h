@@ -153,4 +153,7 @@ inline constexpr const char* LevelNameBoss85RoomAlt = "core_boss_b.tmx";
 inline constexpr const char* LevelNameSplitterRoomBAlt = "citadel_split_b2.tmx";
 inline constexpr const char* LevelNameFinalBossRoomAlt = "final_boss_b.tmx";
 
+// --- level script: the room whose last foe wakes its character ---
+inline constexpr const char* LevelNameBigFoeRoom = "warden_hall.tmx";
+
 }  // namespace game::levelname

@@ -36,4 +36,7 @@ inline constexpr const char* SongPartCredits = "credits";
 inline constexpr const char* SongFinale = "music/finale";
 inline constexpr const char* SongPartFinale = "finale";
 
+// --- level script: a boss room's fight starts ---
+inline constexpr const char* SongBoss = "music/boss";
+
 }  // namespace game::song

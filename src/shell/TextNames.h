@@ -72,4 +72,9 @@ inline constexpr const char* TextMapClose = "Close";
 inline constexpr const char* TextWarpUnlocked = "Warp station unlocked";
 inline constexpr const char* TextBoss101Title = "The Deep Warden";
 
+// --- level script ---
+inline constexpr const char* TextFoesCleared = "The hall is clear";
+// A turret-room line; while it shows, the player is walked back from the far end.
+inline constexpr const char* TextTurretWarning = "Stay behind the turret";
+
 }  // namespace game::text

@@ -13,6 +13,7 @@ public:
     int ScriptId = 0;         // script run on showing up
     int TriggerRadius = 300;  // trigger square half side
     int BaseY = 0;            // Y it bobs around
+    bool Present = false;     // shown (appearing or bobbing)
 };
 
 }  // namespace game

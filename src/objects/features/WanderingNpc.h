@@ -20,6 +20,9 @@ public:
     int AutoScriptRadius = 350;
     fw::Vector2 ExitDirection;  // signs choose the side it leaves by
     fw::Vector2 Target;         // point it flies to
+    bool Talking = false;       // its conversation is showing
+    bool Appearing = false;     // its panel is opening
+    float PanelLevel = 0.0f;    // panel fade, 0..1
 };
 
 }  // namespace game

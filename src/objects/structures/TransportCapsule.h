@@ -10,7 +10,8 @@ class TransportCapsule : public LevelObject {
 public:
     explicit TransportCapsule(fw::Vector2 position);
 
-    bool Open = false;  // the cover is opening
+    bool Open = false;         // the cover is opening
+    float CoverOffset = 0.0f;  // 0 closed, -128 fully open
 };
 
 }  // namespace game

@@ -1,0 +1,16 @@
+// A small sprite that drifts across the screen and lives until it leaves the 1280 x 720 view.
+#pragma once
+
+#include "combat/Particle.h"
+
+namespace game {
+
+class FloatParticle : public Particle {
+public:
+    // Starts on a random frame of its strip (0 to 10).
+    FloatParticle(fw::Vector2 position, fw::Vector2 velocity, float alpha, float depth, int rate);
+
+    void Update(const fw::GameTime& gameTime) override;
+};
+
+}  // namespace game
