@@ -11,6 +11,8 @@
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/GameplayScreen.h"
+#include "level/Level.h"
+#include "shell/Camera.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 
@@ -82,5 +84,48 @@ void BM_GameplayFrameMossySteps(benchmark::State& state) {
     state.counters["sprites_per_frame"] = sprites / n;
 }
 BENCHMARK(BM_GameplayFrameMossySteps)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+
+// Reading and building the largest demo level from its file (what the loading thread does before
+// placing the player).
+void BM_ReadLargestLevel(benchmark::State& state) {
+    if (!Started()) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    for (auto _ : state) {
+        auto level = game::Level::Load("mossy_steps.tmx");
+        if (!level) {
+            state.SkipWithError("the level did not load");
+            return;
+        }
+        benchmark::DoNotOptimize(level.get());
+    }
+}
+BENCHMARK(BM_ReadLargestLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The tile layers alone for one frame at the player's view, sent and finished on the GPU.
+void BM_DrawTileLayersMossySteps(benchmark::State& state) {
+    game::MainGame* g = Started();
+    game::Level* level = game::MainGame::CurrentLevel.get();
+    if (!g || !level || !game::MainGame::Batch || !game::MainGame::CameraInstance) {
+        state.SkipWithError("the game did not reach the level");
+        return;
+    }
+    fw::SpriteBatch& batch = *game::MainGame::Batch;
+    double sprites = 0.0;
+    for (auto _ : state) {
+        batch.ClearRecorded();
+        batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                    fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
+                    game::MainGame::CameraInstance->GetTransform());
+        level->DrawTiles(batch);
+        batch.End();
+        glFinish();
+        sprites += static_cast<double>(batch.Recorded().size());
+    }
+    state.counters["sprites_per_frame"] = sprites / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DrawTileLayersMossySteps)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
