@@ -329,7 +329,12 @@ void Player::Update(const fw::GameTime& gameTime) {
             Invulnerable = 1;
             if (MainGame::ProgressRecordInstance)
                 MainGame::ProgressRecordInstance->CheckpointMarker = ProgressCheckpointMark;
+            // The slot keeps the lives a game over grants, as the respawn's own game over saves it;
+            // a slot saved with none would be continued from the title with a life below zero.
+            const int lives = Lives;
+            Lives = GameOverLives;
             MainGame::SaveProgress();
+            Lives = lives;
         }
     } else if (Scripted || InMenu) {
     } else if (StepCount != 0) {
@@ -1540,7 +1545,7 @@ void Player::Respawn() {
         Energy = MaxEnergy;
         Throwables = MaxThrowables;
     }
-    Lives = 21;
+    Lives = GameOverLives;
     MainGame::SaveProgress();
 }
 

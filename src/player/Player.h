@@ -189,6 +189,8 @@ public:
     static constexpr const char* AxisHorizontal = "x";
     // The dialogue script of the idle thought bubble.
     static constexpr int ScriptThoughtBubble = 3000;
+    // Lives a game over leaves in the slot (the checkpoint reload then takes one).
+    static constexpr int GameOverLives = 21;
 
 private:
     void FreeControl(int ms, const fw::GameTime& gameTime);

@@ -17,6 +17,12 @@
 #include "fw/ContentManager.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
+#include "fw/Storage.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
+#include "ui/ValuePanel.h"
+#include "ui/WarpMenu.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -471,6 +477,36 @@ TEST_F(PlayerTest, GameOverSavesTwentyOneLives) {
     EXPECT_EQ(player->Lives, 21);
     EXPECT_EQ(MainGame::ProgressRecordInstance->CheckpointMarker, game::ProgressCheckpointMark);
     EXPECT_FLOAT_EQ(player->DeathTimer, 0.0f);  // no level to reload: back in place, alive
+}
+
+TEST_F(PlayerTest, DeathWithoutLivesSavesTheSlotWithTheGameOverLives) {
+    const auto docs = std::filesystem::temp_directory_path() /
+                      ("player_gameover_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::filesystem::create_directories(docs);
+    const std::string previousDocs = fw::Storage::DocumentsFolder();
+    fw::Storage::SetDocumentsFolder(docs.string());
+    MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+    MainGame::ProgressRecordInstance->StoryProgress = 5;
+    MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
+    MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();
+    MainGame::PlayRunning = true;
+    MainGame::CurrentSlot = 1;
+    MainGame::EndingCounter = 0;
+    player->Lives = 0;
+    player->Die();
+    for (int i = 0; i < 200 && MainGame::EndingCounter == 0; ++i) Frame();
+    ASSERT_EQ(MainGame::EndingCounter, 1);
+    EXPECT_EQ(player->Lives, 0);  // still none in play while the sequence runs
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(game::SaveFolder::SlotPath(1), bytes));
+    const game::SlotReadResult read = game::SlotFile::Read(bytes, game::SavePassphrase::Get());
+    ASSERT_TRUE(read.Verified()) << read.Error;
+    EXPECT_EQ(read.Data.Lives, Player::GameOverLives);
+    MainGame::PlayRunning = false;
+    MainGame::WarpMenuInstance.reset();
+    MainGame::ValuePanelInstance.reset();
+    fw::Storage::SetDocumentsFolder(previousDocs);
+    std::filesystem::remove_all(docs);
 }
 
 TEST_F(PlayerTest, PickupTable) {
