@@ -24,7 +24,14 @@
 #include "enemies/Enemy.h"
 #include "enemies/foes1/Foe122.h"
 #include "enemies/foes1/Foe129.h"
+#include "enemies/bosses/Boss101.h"
+#include "enemies/bosses/Boss85.h"
+#include "enemies/bosses/Boss91.h"
+#include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/CollapseSequence.h"
 #include "enemies/foes1/Foe139.h"
+#include "enemies/foes2/Foe159.h"
+#include "enemies/foes2/BigFoe158.h"
 #include "enemies/foes1/PopUpShooter.h"
 #include "enemies/foes1/SpawnerNest.h"
 #include "enemies/foes1/WallCrawler.h"
@@ -154,11 +161,15 @@ bool GameplayScreen::EditorModeOn() {
 
 bool GameplayScreen::RunsOffView(const Enemy& foe) {
     if (foe.Health < 1 && !dynamic_cast<const SpawnerNest*>(&foe)) return true;
+    if (const auto* crawler = dynamic_cast<const BigFoe158*>(&foe); crawler && crawler->Dropping) return true;
+    if (const auto* hopper = dynamic_cast<const Foe159*>(&foe); hopper && !hopper->OnGround) return true;
     if (dynamic_cast<const PopUpShooter*>(&foe)) return foe.Row != 0;
     if (dynamic_cast<const Foe122*>(&foe)) return foe.Frame != 1;
     return dynamic_cast<const Foe139*>(&foe) || dynamic_cast<const Foe172*>(&foe) ||
            dynamic_cast<const WallCrawler*>(&foe) || dynamic_cast<const Foe129*>(&foe) ||
-           dynamic_cast<const BigFoe144*>(&foe);
+           dynamic_cast<const BigFoe144*>(&foe) || dynamic_cast<const Boss101*>(&foe) ||
+           dynamic_cast<const Boss85*>(&foe) || dynamic_cast<const Boss91*>(&foe) ||
+           dynamic_cast<const CollapseSequence*>(&foe) || dynamic_cast<const Boss93*>(&foe);
 }
 
 void GameplayScreen::Update(const fw::GameTime& gameTime) {

@@ -50,6 +50,10 @@
 #include "player/Player.h"
 #include "player/ThrownObject.h"
 #include "shell/Camera.h"
+#include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/CollapseSequence.h"
+#include "enemies/foes2/BigFoe158.h"
+#include "enemies/foes2/Foe159.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/VirtualResolution.h"
@@ -292,6 +296,22 @@ TEST_F(GameplayScreenTest, OffViewExceptionsByKind) {
     Foe139 turret({0.0f, 0.0f});
     turret.Health = 5;
     EXPECT_TRUE(GameplayScreen::RunsOffView(turret));
+    BigFoe158 crawler({0.0f, 0.0f}, 1, {0.0f, 0.0f});
+    crawler.Health = 5;
+    EXPECT_FALSE(GameplayScreen::RunsOffView(crawler));
+    crawler.Dropping = true;
+    EXPECT_TRUE(GameplayScreen::RunsOffView(crawler));
+    Foe159 hopper({0.0f, 0.0f});
+    hopper.Health = 5;
+    EXPECT_TRUE(GameplayScreen::RunsOffView(hopper));
+    hopper.OnGround = true;
+    EXPECT_FALSE(GameplayScreen::RunsOffView(hopper));
+    Boss93 boss({0.0f, 0.0f});
+    boss.Health = 5;
+    EXPECT_TRUE(GameplayScreen::RunsOffView(boss));
+    CollapseSequence collapse({0.0f, 0.0f});
+    collapse.Health = 5;
+    EXPECT_TRUE(GameplayScreen::RunsOffView(collapse));
     TraceFoe plain("plain", {0.0f, 0.0f}, 5);
     EXPECT_FALSE(GameplayScreen::RunsOffView(plain));
     plain.Health = 0;

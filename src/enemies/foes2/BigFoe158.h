@@ -12,6 +12,7 @@ public:
 
     float SurfaceAngle = 0.0f;  // 0 on a floor, pi hanging from a ceiling
     fw::Vector2 StartVelocity;
+    bool Dropping = false;  // set by its own update while it falls; it keeps running off screen then
 };
 
 }  // namespace game

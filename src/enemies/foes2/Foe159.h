@@ -9,6 +9,8 @@ namespace game {
 class Foe159 : public Enemy {
 public:
     explicit Foe159(fw::Vector2 position);
+
+    bool OnGround = false;  // cleared by its own update while it hops; it keeps running off screen then
 };
 
 }  // namespace game
