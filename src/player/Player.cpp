@@ -1132,7 +1132,7 @@ void Player::ClosingChecks(const fw::GameTime& gameTime) {
         if (hud)
             hud->ShowNotification(MainGame::MenuOptionFlag ? text::TextExtraLifeUnlimited : text::TextExtraLife,
                                   fw::Color(255, 255, 0));
-        if (hud) hud->LifeGainTimer = 1100;
+        if (hud) hud->ExtraLifeFlash = 1100;
         ++Lives;
         Money -= 100;
         MainGame::PlaySound(cue::CuePlayerExtraLife, CameraPosition());
@@ -1324,7 +1324,7 @@ void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
         if (vehicle) vehicle->Knockback = Facing == 1 ? fw::Vector2(-6.0f, -10.0f) : fw::Vector2(6.0f, -10.0f);
         VehicleHealth -= 20;
         if (VehicleHealth < 1 && vehicle) {
-            vehicle->Mounted = false;
+            vehicle->Riding = false;
             vehicle->State = RideableVehicle::StateBoarding;
             vehicle->Frame = 10;
             vehicle->FrameTimer = 0.0f;

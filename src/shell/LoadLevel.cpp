@@ -114,7 +114,7 @@ void RemountVehicle(Level& level, Player& p) {
     }
     auto vehicle = std::make_shared<RideableVehicle>(p.Position - fw::Vector2(16.0f, 64.0f));
     vehicle->State = 3;
-    vehicle->Mounted = true;
+    vehicle->Riding = true;
     if (p.Facing == 1) vehicle->Facing = 1;
     level.Objects.push_back(vehicle);
 }

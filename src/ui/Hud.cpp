@@ -15,7 +15,7 @@ void Hud::ShowNotification(const std::string& text, fw::Color colour) {
 
 void Hud::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    if (LifeGainTimer > 0) LifeGainTimer -= ms;
+    if (ExtraLifeFlash > 0) ExtraLifeFlash -= ms;
     if (LivesDisplayTimer > 0.0f) LivesDisplayTimer -= static_cast<float>(ms) / 2.0f;
     if ((CodeEntryActive || TerminalTextActive) && InputState::CancelPressed()) {
         CodeEntryActive = false;

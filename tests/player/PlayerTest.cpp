@@ -902,7 +902,7 @@ TEST_F(PlayerTest, HundredCoinsFlashTheHudAndHealthPickupsPulseIt) {
     player->Money = 100;
     Settle();
     EXPECT_EQ(player->Lives, 6);
-    EXPECT_EQ(MainGame::HudInstance->LifeGainTimer, 1100);
+    EXPECT_EQ(MainGame::HudInstance->ExtraLifeFlash, 1100);
     EXPECT_FLOAT_EQ(MainGame::HudInstance->LivesDisplayTimer, 800.0f);
     MainGame::HudInstance->LivesDisplayTimer = 0.0f;
     player->CollectPickup(6, 1);  // energy: no pulse
@@ -948,7 +948,7 @@ TEST_F(PlayerTest, DeathThrowsTheBodyApartAndTheWeaponInHand) {
 
 TEST_F(PlayerTest, RiddenVehicleIsKnockedBackAndWreckedByItsThirtiethHit) {
     auto vehicle = std::make_shared<game::RideableVehicle>(fw::Vector2(0.0f, 0.0f));
-    vehicle->Mounted = true;
+    vehicle->Riding = true;
     vehicle->Parameter = {4.0f, 0.0f};
     level->Objects.push_back(vehicle);
     player->Riding = true;
@@ -959,13 +959,13 @@ TEST_F(PlayerTest, RiddenVehicleIsKnockedBackAndWreckedByItsThirtiethHit) {
     }
     EXPECT_EQ(player->VehicleHealth, 20);
     EXPECT_EQ(vehicle->Knockback, fw::Vector2(-6.0f, -10.0f));  // the caller's knock is not used
-    EXPECT_TRUE(vehicle->Mounted);
+    EXPECT_TRUE(vehicle->Riding);
     player->Invulnerable = 0;
     player->Facing = -1;
     player->TakeDamage(10, 0, {});
     EXPECT_EQ(player->VehicleHealth, 0);
     EXPECT_EQ(vehicle->Knockback, fw::Vector2(6.0f, -10.0f));
-    EXPECT_FALSE(vehicle->Mounted);
+    EXPECT_FALSE(vehicle->Riding);
     EXPECT_EQ(vehicle->State, game::RideableVehicle::StateBoarding);
     EXPECT_EQ(vehicle->Frame, 10);
     EXPECT_FLOAT_EQ(vehicle->Parameter.X, 0.0f);
