@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fw/SpriteBatch.h"
+#include "level/LoopFrame.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "shell/Camera.h"
@@ -23,20 +24,7 @@ void DecorSprite::Update(const fw::GameTime& gameTime) {
         // A rate of 0 (or less) freezes the animation.
         if (FramesPerSecond > 0.0f && static_cast<double>(FrameTimer) > 1000.0 / static_cast<double>(FramesPerSecond)) {
             FrameTimer = 0.0f;
-            Frame += PlayingBackwards ? -1 : 1;
-            if (random.Next(100) < RandomFrameChance) Frame = random.Next(0, FrameCount);
-            if (Frame > FrameCount - 1) {
-                if (PingPong) {
-                    PlayingBackwards = true;
-                    Frame -= 1;
-                } else {
-                    Frame = 0;
-                }
-            }
-            if (Frame < 0) {
-                PlayingBackwards = false;
-                Frame = 0;
-            }
+            StepLoopFrame(Frame, PlayingBackwards, FrameCount, PingPong, RandomFrameChance, random);
         }
     } else {
         HoldTimer += static_cast<float>(ms);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "fw/SpriteBatch.h"
+#include "level/LoopFrame.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/Level.h"
@@ -36,22 +37,10 @@ void SceneryProp::Update(const fw::GameTime& gameTime) {
         // A rate of 0 (or less) never steps: the frame threshold is endless.
         if (FramesPerSecond > 0.0f && static_cast<double>(FrameTimer) > 1000.0 / static_cast<double>(FramesPerSecond)) {
             FrameTimer = 0.0f;
-            Frame += PlayingBackwards ? -1 : 1;
-            if (MainGame::SharedRandom.Next(100) < RandomFrameChance)
-                Frame = MainGame::SharedRandom.Next(0, FrameCount);
-            if (Frame > FrameCount - 1) {
-                if (Kind == kind::KindSceneryPausing) PauseCounter = MainGame::SharedRandom.Next(5, 100);
-                if (PingPong) {
-                    PlayingBackwards = true;
-                    Frame -= 1;
-                } else {
-                    Frame = 0;
-                }
-            }
-            if (Frame < 0) {
-                PlayingBackwards = false;
-                Frame = 0;
-            }
+            const bool passedEnd = StepLoopFrame(Frame, PlayingBackwards, FrameCount, PingPong, RandomFrameChance,
+                                                 MainGame::SharedRandom);
+            // A pausing prop rests a while each time it completes its loop.
+            if (passedEnd && Kind == kind::KindSceneryPausing) PauseCounter = MainGame::SharedRandom.Next(5, 100);
         }
     }
     Effects = fw::SpriteEffects::None;

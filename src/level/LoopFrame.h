@@ -1,0 +1,30 @@
+// One step of a looping sprite animation, shared by decorations and scenery props.
+#pragma once
+
+#include "fw/Random.h"
+
+namespace game {
+
+// Steps the frame forward (or back while a back-and-forth loop returns), with a percent chance of
+// jumping to a random frame, then wraps at either end. Answers whether the step passed the last frame.
+inline bool StepLoopFrame(int& frame, bool& backwards, int frameCount, bool pingPong, int randomChance,
+                          fw::Random& random) {
+    frame += backwards ? -1 : 1;
+    if (random.Next(100) < randomChance) frame = random.Next(0, frameCount);
+    const bool passedEnd = frame > frameCount - 1;
+    if (passedEnd) {
+        if (pingPong) {
+            backwards = true;
+            frame -= 1;
+        } else {
+            frame = 0;
+        }
+    }
+    if (frame < 0) {
+        backwards = false;
+        frame = 0;
+    }
+    return passedEnd;
+}
+
+}  // namespace game
