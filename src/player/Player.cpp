@@ -60,6 +60,11 @@ namespace game {
 
 namespace {
 
+template <class T>
+bool IsWeapon(const Weapon* weapon) {
+    return dynamic_cast<const T*>(weapon) != nullptr;
+}
+
 constexpr float Cell = 64.0f;
 
 int Trunc(float v) { return static_cast<int>(v); }
@@ -1437,30 +1442,26 @@ void Player::DeathBurst() {
         fragments(10, 8, 7);
     }
     // The weapon in hand falls too; the special weapon counts only when he owns it.
+    // The fragment kind of each weapon class; the first class that matches counts.
+    static const struct {
+        bool (*Holds)(const Weapon*);
+        int Kind;
+    } fragments[] = {
+        {&IsWeapon<ScatterGun>, 41},      {&IsWeapon<BombGun>, 42},       {&IsWeapon<AutoGun>, 43},
+        {&IsWeapon<BeamGun>, 44},         {&IsWeapon<HeavyGun>, 45},      {&IsWeapon<SpreadGun>, 46},
+        {&IsWeapon<GrenadeLauncher>, 48}, {&IsWeapon<MissileGun>, 49},    {&IsWeapon<ClusterGun>, 998},
+        {&IsWeapon<TripleShotGun>, 997},
+    };
     int weaponKind = -1;
-    Weapon* held = CurrentWeapon.get();
     if (ChargeAllowed) {
         if (ChargeGun) weaponKind = 40;
-    } else if (dynamic_cast<ScatterGun*>(held)) {
-        weaponKind = 41;
-    } else if (dynamic_cast<BombGun*>(held)) {
-        weaponKind = 42;
-    } else if (dynamic_cast<AutoGun*>(held)) {
-        weaponKind = 43;
-    } else if (dynamic_cast<BeamGun*>(held)) {
-        weaponKind = 44;
-    } else if (dynamic_cast<HeavyGun*>(held)) {
-        weaponKind = 45;
-    } else if (dynamic_cast<SpreadGun*>(held)) {
-        weaponKind = 46;
-    } else if (dynamic_cast<GrenadeLauncher*>(held)) {
-        weaponKind = 48;
-    } else if (dynamic_cast<MissileGun*>(held)) {
-        weaponKind = 49;
-    } else if (dynamic_cast<ClusterGun*>(held)) {
-        weaponKind = 998;
-    } else if (dynamic_cast<TripleShotGun*>(held)) {
-        weaponKind = 997;
+    } else {
+        for (const auto& f : fragments) {
+            if (f.Holds(CurrentWeapon.get())) {
+                weaponKind = f.Kind;
+                break;
+            }
+        }
     }
     if (weaponKind < 0) return;
     const float vx = static_cast<float>(r.Next(-13, 13));
