@@ -1,11 +1,11 @@
 // One gameplay frame on the largest demo level, headless: the update and the draw (with glFinish so
 // the rasteriser's work is inside the measurement) timed apart, and the sprites drawn per frame.
 // Run with SDL_VIDEODRIVER=offscreen for a headless machine.
-#include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
-
 #include <chrono>
 #include <memory>
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include "fw/GameTime.h"
 #include "fw/RunOptions.h"
@@ -84,7 +84,6 @@ void BM_GameplayFrameMossySteps(benchmark::State& state) {
     state.counters["sprites_per_frame"] = sprites / n;
 }
 BENCHMARK(BM_GameplayFrameMossySteps)->Unit(benchmark::kMillisecond)->Iterations(600);
-
 
 // Reading and building the largest demo level from its file (what the loading thread does before
 // placing the player).

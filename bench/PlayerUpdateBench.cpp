@@ -1,8 +1,8 @@
 // One Player.Update on the largest demo level, headless: the player runs right from the start cell
 // and is put back there whenever he dies, falls or leaves the room.
-#include <benchmark/benchmark.h>
-
 #include <memory>
+
+#include <benchmark/benchmark.h>
 
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"

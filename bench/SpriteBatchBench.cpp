@@ -2,10 +2,6 @@
 // 64x64 (cut from a 256x256 sheet) into a 1280x720 target, each frame ending with a one-pixel
 // read so the rasteriser's work is inside the measurement.
 // Run with SDL_VIDEODRIVER=offscreen for a headless machine.
-#include <SDL.h>
-#include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <chrono>
 #include <memory>
@@ -13,6 +9,10 @@
 #include <random>
 #include <stdexcept>
 #include <vector>
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include "fw/GraphicsDevice.h"
 #include "fw/RenderTarget2D.h"
@@ -164,8 +164,8 @@ SdlScene& Sdl() {
         if (SDL_SetTextureBlendMode(o->sheet, premultiplied) != 0)
             SDL_SetTextureBlendMode(o->sheet, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(o->sheet, SDL_ScaleModeNearest);
-        o->target = SDL_CreateTexture(o->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, TargetWidth,
-                                      TargetHeight);
+        o->target =
+            SDL_CreateTexture(o->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, TargetWidth, TargetHeight);
         if (o->target == nullptr) throw std::runtime_error(SDL_GetError());
         return o;
     }();
@@ -199,7 +199,12 @@ void RunSdl(benchmark::State& state, bool sortBackToFront) {
             v[3] = {{sp.X + Cell, sp.Y + Cell}, c, {u1, v1}};
             int b = static_cast<int>(i * 4);
             int* q = &indices[i * 6];
-            q[0] = b; q[1] = b + 1; q[2] = b + 2; q[3] = b + 1; q[4] = b + 3; q[5] = b + 2;
+            q[0] = b;
+            q[1] = b + 1;
+            q[2] = b + 2;
+            q[3] = b + 1;
+            q[4] = b + 3;
+            q[5] = b + 2;
         }
         SDL_SetRenderTarget(s.renderer, s.target);
         SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);

@@ -2,11 +2,11 @@
 // loaded after start, and what one frame on the title screen costs (update, draw and present,
 // with glFinish so the rasteriser's work is inside the measurement).
 // Run with SDL_VIDEODRIVER=offscreen for a headless machine.
-#include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
-
 #include <chrono>
 #include <memory>
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include "fw/RunOptions.h"
 #include "shell/MainGame.h"

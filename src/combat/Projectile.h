@@ -10,7 +10,7 @@
 namespace fw {
 class SpriteBatch;
 class Texture2D;
-}
+}  // namespace fw
 
 namespace game {
 

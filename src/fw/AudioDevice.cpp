@@ -1,14 +1,14 @@
 #include "fw/AudioDevice.h"
 
-#include "fw/AudioCategory.h"
-#include "fw/Log.h"
-
-#include <SDL.h>
-
 #include <cmath>
 #include <set>
-#include <sys/stat.h>
 #include <vector>
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include "fw/AudioCategory.h"
+#include "fw/Log.h"
 
 namespace fw {
 namespace {
@@ -17,7 +17,7 @@ constexpr int kChannels = 32;
 constexpr int kFadeOutMs = 40;
 
 struct ChannelEntry {
-    uint64_t token = 0;  // 0: nothing of ours is playing here
+    uint64_t token = 0;                // 0: nothing of ours is playing here
     std::shared_ptr<SoundData> sound;  // kept alive while it plays
     std::shared_ptr<AudioCategory> category;
     float cueVolume = 1.0f;
@@ -174,8 +174,10 @@ void AudioDevice::Stop(const ChannelTicket& ticket, bool immediate) {
     ChannelEntry* e = EntryFor(ticket);
     if (!e) return;
     // A paused channel would never finish its fade.
-    if (immediate || Mix_Paused(ticket.channel)) Mix_HaltChannel(ticket.channel);
-    else Mix_FadeOutChannel(ticket.channel, kFadeOutMs);
+    if (immediate || Mix_Paused(ticket.channel))
+        Mix_HaltChannel(ticket.channel);
+    else
+        Mix_FadeOutChannel(ticket.channel, kFadeOutMs);
     // The channel is no longer the cue's, whatever the fade still sounds like; the sound stays
     // alive until the channel is reused or the finished channels are released.
     e->token = 0;

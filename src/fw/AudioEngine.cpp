@@ -1,14 +1,14 @@
 #include "fw/AudioEngine.h"
 
-#include "fw/AudioCategory.h"
-#include "fw/AudioDevice.h"
-#include "fw/Log.h"
-#include "fw/Storage.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
+
+#include "fw/AudioCategory.h"
+#include "fw/AudioDevice.h"
+#include "fw/Log.h"
+#include "fw/Storage.h"
 
 namespace fw {
 namespace {

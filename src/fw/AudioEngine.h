@@ -1,11 +1,11 @@
 // The sound engine the banks belong to: opens the audio device and owns the audio categories.
 #pragma once
 
-#include "fw/AudioCategory.h"
-
 #include <map>
 #include <memory>
 #include <string>
+
+#include "fw/AudioCategory.h"
 
 namespace fw {
 

@@ -24,6 +24,8 @@ void BinaryWriter::WriteString(const std::string& utf8) {
     data_.insert(data_.end(), utf8.begin(), utf8.end());
 }
 
-void BinaryWriter::WriteBytes(const std::vector<uint8_t>& bytes) { data_.insert(data_.end(), bytes.begin(), bytes.end()); }
+void BinaryWriter::WriteBytes(const std::vector<uint8_t>& bytes) {
+    data_.insert(data_.end(), bytes.begin(), bytes.end());
+}
 
 }  // namespace fw

@@ -62,15 +62,14 @@ std::shared_ptr<Texture2D> ContentManager::LoadTexture(const std::string& assetN
     std::shared_ptr<Texture2D> texture;
     std::string path = ResolvePath(assetName, ".png");
     if (path.empty()) {
-        ReportOnce("texture:" + assetName, "Content: texture name \"" + assetName +
-                                               "\" leaves the content folder; drawing a placeholder");
+        ReportOnce("texture:" + assetName,
+                   "Content: texture name \"" + assetName + "\" leaves the content folder; drawing a placeholder");
     } else {
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) texture = Texture2D::FromFile(assetName, path);
         if (!texture)
-            ReportOnce("texture:" + assetName,
-                       "Content: texture " + assetName + " missing or unreadable (" + path +
-                           "); drawing a placeholder");
+            ReportOnce("texture:" + assetName, "Content: texture " + assetName + " missing or unreadable (" + path +
+                                                   "); drawing a placeholder");
     }
     if (!texture) texture = Texture2D::Placeholder(assetName);
     std::lock_guard lock(mutex_);
@@ -102,8 +101,8 @@ std::shared_ptr<Effect> ContentManager::LoadEffect(const std::string& assetName)
     std::shared_ptr<Effect> effect;
     std::string path = ResolvePath(assetName, ".fx");
     if (path.empty()) {
-        ReportOnce("effect:" + assetName, "Content: effect name \"" + assetName +
-                                              "\" leaves the content folder; using a plain effect");
+        ReportOnce("effect:" + assetName,
+                   "Content: effect name \"" + assetName + "\" leaves the content folder; using a plain effect");
     } else {
         effect = Effect::FromFile(assetName, path);
         if (!effect)

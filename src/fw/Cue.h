@@ -19,7 +19,7 @@ class Cue {
 public:
     struct Definition {
         std::string Name;
-        std::shared_ptr<SoundData> Sound;  // empty: silent
+        std::shared_ptr<SoundData> Sound;         // empty: silent
         std::shared_ptr<AudioCategory> Category;  // empty: no category scaling
         bool Loop = false;
         float Volume = 1.0f;  // the bank's volume for this cue

@@ -1,10 +1,10 @@
 #include "fw/Effect.h"
 
-#include <epoxy/gl.h>
-
 #include <atomic>
 #include <fstream>
 #include <sstream>
+
+#include <epoxy/gl.h>
 
 #include "fw/GlShader.h"
 #include "fw/GlThread.h"
@@ -155,8 +155,8 @@ bool Effect::Compile(PassProgram& pass, int index) {
     pass.Program = GlShader::Link(GlShader::SpriteVertexSource(), pass.Source, log);
     if (pass.Program == 0) {
         pass.Failed = true;
-        Log::Line("Effect " + name_ + " pass " + std::to_string(index) + " does not compile; drawing plain sprites: " +
-                  log);
+        Log::Line("Effect " + name_ + " pass " + std::to_string(index) +
+                  " does not compile; drawing plain sprites: " + log);
         return false;
     }
     glUseProgram(pass.Program);
@@ -190,11 +190,14 @@ bool Effect::UsePass(int index, const float* matrix, unsigned sampler) {
                 ++unit;
                 break;
             }
-            case EffectParameter::Kind::Float: glUniform1f(location, param->GetValueSingle()); break;
+            case EffectParameter::Kind::Float:
+                glUniform1f(location, param->GetValueSingle());
+                break;
             case EffectParameter::Kind::Vector2:
                 glUniform2f(location, param->GetValueVector2().X, param->GetValueVector2().Y);
                 break;
-            case EffectParameter::Kind::None: break;
+            case EffectParameter::Kind::None:
+                break;
         }
     }
     glActiveTexture(GL_TEXTURE0);

@@ -1,10 +1,10 @@
 #include "fw/Game.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <filesystem>
 #include <thread>
+
+#include <SDL.h>
 
 #include "fw/AudioSystem.h"
 #include "fw/ContentManager.h"
@@ -76,8 +76,8 @@ bool Game::Start(const RunOptions& options) {
         wo.Headless = options_.Headless;
         wo.FullScreen = graphics_.IsFullScreen && !options_.Headless && !options_.Windowed;
         window_ = Window::Create(wo);
-        device_ = std::make_unique<GraphicsDevice>(graphics_.PreferredBackBufferWidth,
-                                                   graphics_.PreferredBackBufferHeight);
+        device_ =
+            std::make_unique<GraphicsDevice>(graphics_.PreferredBackBufferWidth, graphics_.PreferredBackBufferHeight);
     } catch (const std::exception& e) {
         Log::Line(std::string("cannot open the window: ") + e.what());
         return false;

@@ -47,7 +47,10 @@ public:
     void Exit() { exitRequested_ = true; }
     bool ExitRequested() const { return exitRequested_; }
     // An exit code other than 0 for Run (a fatal start-up failure, say).
-    void ExitWithCode(int code) { exitCode_ = code; exitRequested_ = true; }
+    void ExitWithCode(int code) {
+        exitCode_ = code;
+        exitRequested_ = true;
+    }
 
     bool IsActive() const { return active_; }
     // Tests and the window loop use this to report focus changes.

@@ -18,9 +18,27 @@ namespace fw {
 // The controls a controller reports, named for scripts as SDL names them ("a", "dpup",
 // "leftx", ...).
 enum class ControllerElement : int {
-    A, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
-    DPadUp, DPadDown, DPadLeft, DPadRight,
-    LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger,
+    A,
+    B,
+    X,
+    Y,
+    Back,
+    Guide,
+    Start,
+    LeftStick,
+    RightStick,
+    LeftShoulder,
+    RightShoulder,
+    DPadUp,
+    DPadDown,
+    DPadLeft,
+    DPadRight,
+    LeftX,
+    LeftY,
+    RightX,
+    RightY,
+    LeftTrigger,
+    RightTrigger,
 };
 
 class GameController {

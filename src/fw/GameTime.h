@@ -29,12 +29,13 @@ public:
     constexpr double TotalMilliseconds() const {
         return static_cast<double>(ticks_) / static_cast<double>(TicksPerMillisecond);
     }
-    constexpr double TotalSeconds() const {
-        return static_cast<double>(ticks_) / static_cast<double>(TicksPerSecond);
-    }
+    constexpr double TotalSeconds() const { return static_cast<double>(ticks_) / static_cast<double>(TicksPerSecond); }
     constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ticks_ + o.ticks_); }
     constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ticks_ - o.ticks_); }
-    TimeSpan& operator+=(TimeSpan o) { ticks_ += o.ticks_; return *this; }
+    TimeSpan& operator+=(TimeSpan o) {
+        ticks_ += o.ticks_;
+        return *this;
+    }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:

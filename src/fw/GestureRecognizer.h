@@ -38,10 +38,10 @@ private:
     struct TouchInfo {
         int64_t pressTime = 0;
         Vector2 pressPosition;
-        Vector2 lastPosition;     // position in the previous frame
-        Vector2 dragReference;    // where the last drag sample ended
+        Vector2 lastPosition;   // position in the previous frame
+        Vector2 dragReference;  // where the last drag sample ended
         Drag drag = Drag::None;
-        bool tapAllowed = true;   // false once held, dragged, pinched or double-tapped
+        bool tapAllowed = true;  // false once held, dragged, pinched or double-tapped
         bool holdAllowed = true;
     };
 

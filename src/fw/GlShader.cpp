@@ -1,8 +1,8 @@
 #include "fw/GlShader.h"
 
-#include <epoxy/gl.h>
-
 #include <vector>
+
+#include <epoxy/gl.h>
 
 namespace fw {
 namespace {

@@ -1,11 +1,11 @@
 #include "fw/GlThread.h"
 
-#include <epoxy/gl.h>
-
 #include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <epoxy/gl.h>
 
 namespace fw {
 namespace {
@@ -29,12 +29,24 @@ std::thread::id glThreadId;
 
 void DeleteNow(GlThread::Kind kind, unsigned name) {
     switch (kind) {
-        case GlThread::Kind::Texture: glDeleteTextures(1, &name); break;
-        case GlThread::Kind::Framebuffer: glDeleteFramebuffers(1, &name); break;
-        case GlThread::Kind::Program: glDeleteProgram(name); break;
-        case GlThread::Kind::Buffer: glDeleteBuffers(1, &name); break;
-        case GlThread::Kind::VertexArray: glDeleteVertexArrays(1, &name); break;
-        case GlThread::Kind::Sampler: glDeleteSamplers(1, &name); break;
+        case GlThread::Kind::Texture:
+            glDeleteTextures(1, &name);
+            break;
+        case GlThread::Kind::Framebuffer:
+            glDeleteFramebuffers(1, &name);
+            break;
+        case GlThread::Kind::Program:
+            glDeleteProgram(name);
+            break;
+        case GlThread::Kind::Buffer:
+            glDeleteBuffers(1, &name);
+            break;
+        case GlThread::Kind::VertexArray:
+            glDeleteVertexArrays(1, &name);
+            break;
+        case GlThread::Kind::Sampler:
+            glDeleteSamplers(1, &name);
+            break;
     }
 }
 

@@ -1,12 +1,12 @@
 #include "fw/GraphicsDevice.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <epoxy/gl.h>
 
 #include "fw/GlShader.h"
 #include "fw/GlThread.h"

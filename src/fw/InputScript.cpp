@@ -199,22 +199,48 @@ void InputScript::ApplyFrame(int64_t frame) const {
     for (auto it = first; it != last; ++it) {
         const Event& e = it->second;
         switch (e.kind) {
-            case Kind::KeyDown: input::KeyDown(e.key); break;
-            case Kind::KeyUp: input::KeyUp(e.key); break;
+            case Kind::KeyDown:
+                input::KeyDown(e.key);
+                break;
+            case Kind::KeyUp:
+                input::KeyUp(e.key);
+                break;
             case Kind::MouseMove:
                 input::MouseMove(static_cast<int>(std::lround(e.x)), static_cast<int>(std::lround(e.y)));
                 break;
-            case Kind::MouseDown: input::MouseButton(e.button, true); break;
-            case Kind::MouseUp: input::MouseButton(e.button, false); break;
-            case Kind::MouseWheel: input::MouseWheel(e.button); break;
-            case Kind::TouchDown: input::TouchDown(e.finger, e.x, e.y); break;
-            case Kind::TouchMove: input::TouchMove(e.finger, e.x, e.y); break;
-            case Kind::TouchUp: input::TouchUp(e.finger); break;
-            case Kind::PadConnect: input::ControllerConnected(true); break;
-            case Kind::PadDisconnect: input::ControllerConnected(false); break;
-            case Kind::PadDown: input::ControllerButton(e.name, true); break;
-            case Kind::PadUp: input::ControllerButton(e.name, false); break;
-            case Kind::PadAxis: input::ControllerAxis(e.name, e.x); break;
+            case Kind::MouseDown:
+                input::MouseButton(e.button, true);
+                break;
+            case Kind::MouseUp:
+                input::MouseButton(e.button, false);
+                break;
+            case Kind::MouseWheel:
+                input::MouseWheel(e.button);
+                break;
+            case Kind::TouchDown:
+                input::TouchDown(e.finger, e.x, e.y);
+                break;
+            case Kind::TouchMove:
+                input::TouchMove(e.finger, e.x, e.y);
+                break;
+            case Kind::TouchUp:
+                input::TouchUp(e.finger);
+                break;
+            case Kind::PadConnect:
+                input::ControllerConnected(true);
+                break;
+            case Kind::PadDisconnect:
+                input::ControllerConnected(false);
+                break;
+            case Kind::PadDown:
+                input::ControllerButton(e.name, true);
+                break;
+            case Kind::PadUp:
+                input::ControllerButton(e.name, false);
+                break;
+            case Kind::PadAxis:
+                input::ControllerAxis(e.name, e.x);
+                break;
         }
     }
 }

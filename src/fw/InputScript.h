@@ -58,17 +58,29 @@ public:
 
 private:
     enum class Kind {
-        KeyDown, KeyUp, MouseMove, MouseDown, MouseUp, MouseWheel, TouchDown, TouchMove, TouchUp,
-        PadConnect, PadDisconnect, PadDown, PadUp, PadAxis,
+        KeyDown,
+        KeyUp,
+        MouseMove,
+        MouseDown,
+        MouseUp,
+        MouseWheel,
+        TouchDown,
+        TouchMove,
+        TouchUp,
+        PadConnect,
+        PadDisconnect,
+        PadDown,
+        PadUp,
+        PadAxis,
     };
     struct Event {
         Kind kind;
         Keys key = Keys::None;
-        int button = 0;       // mouse button; wheel delta
+        int button = 0;  // mouse button; wheel delta
         int64_t finger = 0;
-        float x = 0.0f;       // also the pad axis value
+        float x = 0.0f;  // also the pad axis value
         float y = 0.0f;
-        std::string name;     // pad control
+        std::string name;  // pad control
     };
 
     // Same-frame events keep their insertion (file) order.

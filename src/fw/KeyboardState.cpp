@@ -15,9 +15,7 @@ KeyboardState::KeyboardState(std::initializer_list<Keys> down) {
     for (Keys k : down) Set(k, true);
 }
 
-bool KeyboardState::IsKeyDown(Keys key) const {
-    return InRange(key) && down_.test(static_cast<size_t>(key));
-}
+bool KeyboardState::IsKeyDown(Keys key) const { return InRange(key) && down_.test(static_cast<size_t>(key)); }
 
 std::vector<Keys> KeyboardState::GetPressedKeys() const {
     std::vector<Keys> keys;

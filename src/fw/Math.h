@@ -45,19 +45,41 @@ struct Vector2 {
     constexpr Vector2 operator*(Vector2 o) const { return {X * o.X, Y * o.Y}; }
     constexpr Vector2 operator/(float s) const { return {X / s, Y / s}; }
     constexpr Vector2 operator/(Vector2 o) const { return {X / o.X, Y / o.Y}; }
-    Vector2& operator+=(Vector2 o) { X += o.X; Y += o.Y; return *this; }
-    Vector2& operator-=(Vector2 o) { X -= o.X; Y -= o.Y; return *this; }
-    Vector2& operator*=(float s) { X *= s; Y *= s; return *this; }
-    Vector2& operator/=(float s) { X /= s; Y /= s; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        X += o.X;
+        Y += o.Y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        X -= o.X;
+        Y -= o.Y;
+        return *this;
+    }
+    Vector2& operator*=(float s) {
+        X *= s;
+        Y *= s;
+        return *this;
+    }
+    Vector2& operator/=(float s) {
+        X /= s;
+        Y /= s;
+        return *this;
+    }
 
     float Length() const { return std::sqrt(X * X + Y * Y); }
     constexpr float LengthSquared() const { return X * X + Y * Y; }
     // A zero vector stays zero rather than turning into NaNs.
     void Normalize() {
         float l = Length();
-        if (l > 0.0f) { X /= l; Y /= l; }
+        if (l > 0.0f) {
+            X /= l;
+            Y /= l;
+        }
     }
-    static Vector2 Normalize(Vector2 v) { v.Normalize(); return v; }
+    static Vector2 Normalize(Vector2 v) {
+        v.Normalize();
+        return v;
+    }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
     static constexpr float DistanceSquared(Vector2 a, Vector2 b) { return (a - b).LengthSquared(); }
     static constexpr float Dot(Vector2 a, Vector2 b) { return a.X * b.X + a.Y * b.Y; }
@@ -125,9 +147,17 @@ struct Rectangle {
         int r = std::max(a.Right(), b.Right()), btm = std::max(a.Bottom(), b.Bottom());
         return {l, t, r - l, btm - t};
     }
-    constexpr void Offset(int dx, int dy) { X += dx; Y += dy; }
+    constexpr void Offset(int dx, int dy) {
+        X += dx;
+        Y += dy;
+    }
     constexpr void Offset(Point p) { Offset(p.X, p.Y); }
-    constexpr void Inflate(int h, int v) { X -= h; Y -= v; Width += 2 * h; Height += 2 * v; }
+    constexpr void Inflate(int h, int v) {
+        X -= h;
+        Y -= v;
+        Width += 2 * h;
+        Height += 2 * v;
+    }
     static constexpr Rectangle Empty() { return {}; }
 };
 
@@ -198,26 +228,32 @@ struct Matrix {
     static constexpr Matrix Identity() { return Matrix{}; }
     static constexpr Matrix CreateTranslation(float x, float y, float z = 0.0f) {
         Matrix m;
-        m.M[3][0] = x; m.M[3][1] = y; m.M[3][2] = z;
+        m.M[3][0] = x;
+        m.M[3][1] = y;
+        m.M[3][2] = z;
         return m;
     }
     static constexpr Matrix CreateTranslation(Vector3 v) { return CreateTranslation(v.X, v.Y, v.Z); }
     static constexpr Matrix CreateScale(float x, float y, float z = 1.0f) {
         Matrix m;
-        m.M[0][0] = x; m.M[1][1] = y; m.M[2][2] = z;
+        m.M[0][0] = x;
+        m.M[1][1] = y;
+        m.M[2][2] = z;
         return m;
     }
     static constexpr Matrix CreateScale(float s) { return CreateScale(s, s, s); }
     static Matrix CreateRotationZ(float radians) {
         Matrix m;
         float c = std::cos(radians), s = std::sin(radians);
-        m.M[0][0] = c; m.M[0][1] = s;
-        m.M[1][0] = -s; m.M[1][1] = c;
+        m.M[0][0] = c;
+        m.M[0][1] = s;
+        m.M[1][0] = -s;
+        m.M[1][1] = c;
         return m;
     }
     // Maps (left, top)..(right, bottom) onto clip space, y down.
-    static constexpr Matrix CreateOrthographicOffCenter(float left, float right, float bottom, float top,
-                                                        float zNear, float zFar) {
+    static constexpr Matrix CreateOrthographicOffCenter(float left, float right, float bottom, float top, float zNear,
+                                                        float zFar) {
         Matrix m;
         m.M[0][0] = 2.0f / (right - left);
         m.M[1][1] = 2.0f / (top - bottom);

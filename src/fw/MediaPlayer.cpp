@@ -1,9 +1,9 @@
 #include "fw/MediaPlayer.h"
 
+#include <string>
+
 #include "fw/AudioDevice.h"
 #include "fw/Song.h"
-
-#include <string>
 
 namespace fw {
 namespace {

@@ -19,9 +19,12 @@ MouseData& Data() {
 
 ButtonState& Field(MouseState& s, MouseButton b) {
     switch (b) {
-        case MouseButton::Right: return s.RightButton;
-        case MouseButton::Middle: return s.MiddleButton;
-        case MouseButton::Left: break;
+        case MouseButton::Right:
+            return s.RightButton;
+        case MouseButton::Middle:
+            return s.MiddleButton;
+        case MouseButton::Left:
+            break;
     }
     return s.LeftButton;
 }

@@ -11,7 +11,9 @@ constexpr int32_t kBig = INT32_MAX;
 constexpr int32_t kSeed = 161803398;
 
 // The generator's arithmetic wraps around on 32 bits; spelled out so it is defined behaviour.
-int32_t WrapSub(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
+int32_t WrapSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
 
 int ClockSeed() {
     static std::atomic<uint32_t> counter{0};

@@ -1,9 +1,9 @@
 #include "fw/RenderTarget2D.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <stdexcept>
+
+#include <epoxy/gl.h>
 
 #include "fw/GlThread.h"
 #include "fw/GraphicsDevice.h"

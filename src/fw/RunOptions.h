@@ -10,16 +10,16 @@
 namespace fw {
 
 struct RunOptions {
-    bool Headless = false;           // no window: offscreen video driver, dummy audio
-    int Frames = -1;                 // run this many frames, then exit 0 (-1: until the game exits)
-    std::string InputScriptPath;     // scripted key, mouse, touch and pad events
-    std::string ScreenshotPath;      // PNG of the back buffer after the last frame
+    bool Headless = false;        // no window: offscreen video driver, dummy audio
+    int Frames = -1;              // run this many frames, then exit 0 (-1: until the game exits)
+    std::string InputScriptPath;  // scripted key, mouse, touch and pad events
+    std::string ScreenshotPath;   // PNG of the back buffer after the last frame
     std::vector<std::pair<int, std::string>> ScreenshotsAt;  // PNG after frame N
-    std::optional<int> Seed;         // seed of the shared random generator
-    std::string DocumentsDir;        // overrides the documents folder
-    bool Deterministic = false;      // worker loads the loop waits on finish before the next frame
-    bool Developer = false;          // start on the developer start screen
-    bool Windowed = false;           // force a window even when the settings ask for full screen
+    std::optional<int> Seed;                                 // seed of the shared random generator
+    std::string DocumentsDir;                                // overrides the documents folder
+    bool Deterministic = false;  // worker loads the loop waits on finish before the next frame
+    bool Developer = false;      // start on the developer start screen
+    bool Windowed = false;       // force a window even when the settings ask for full screen
     bool ShowHelp = false;
 };
 

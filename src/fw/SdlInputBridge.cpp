@@ -39,66 +39,126 @@ Keys FromKeycode(SDL_Keycode sym) {
     if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9)
         return static_cast<Keys>(static_cast<int>(Keys::NumPad1) + (sym - SDLK_KP_1));
     switch (sym) {
-        case SDLK_BACKSPACE: return Keys::Back;
-        case SDLK_TAB: return Keys::Tab;
-        case SDLK_RETURN: return Keys::Enter;
-        case SDLK_KP_ENTER: return Keys::Enter;
-        case SDLK_PAUSE: return Keys::Pause;
-        case SDLK_CAPSLOCK: return Keys::CapsLock;
-        case SDLK_ESCAPE: return Keys::Escape;
-        case SDLK_SPACE: return Keys::Space;
-        case SDLK_PAGEUP: return Keys::PageUp;
-        case SDLK_PAGEDOWN: return Keys::PageDown;
-        case SDLK_END: return Keys::End;
-        case SDLK_HOME: return Keys::Home;
-        case SDLK_LEFT: return Keys::Left;
-        case SDLK_UP: return Keys::Up;
-        case SDLK_RIGHT: return Keys::Right;
-        case SDLK_DOWN: return Keys::Down;
-        case SDLK_SELECT: return Keys::Select;
-        case SDLK_EXECUTE: return Keys::Execute;
-        case SDLK_PRINTSCREEN: return Keys::PrintScreen;
-        case SDLK_INSERT: return Keys::Insert;
-        case SDLK_DELETE: return Keys::Delete;
-        case SDLK_HELP: return Keys::Help;
-        case SDLK_LGUI: return Keys::LeftWindows;
-        case SDLK_RGUI: return Keys::RightWindows;
-        case SDLK_APPLICATION: return Keys::Apps;
-        case SDLK_SLEEP: return Keys::Sleep;
-        case SDLK_KP_0: return Keys::NumPad0;
-        case SDLK_KP_MULTIPLY: return Keys::Multiply;
-        case SDLK_KP_PLUS: return Keys::Add;
-        case SDLK_KP_MINUS: return Keys::Subtract;
-        case SDLK_KP_PERIOD: return Keys::Decimal;
-        case SDLK_KP_DIVIDE: return Keys::Divide;
-        case SDLK_NUMLOCKCLEAR: return Keys::NumLock;
-        case SDLK_SCROLLLOCK: return Keys::Scroll;
-        case SDLK_LSHIFT: return Keys::LeftShift;
-        case SDLK_RSHIFT: return Keys::RightShift;
-        case SDLK_LCTRL: return Keys::LeftControl;
-        case SDLK_RCTRL: return Keys::RightControl;
-        case SDLK_LALT: return Keys::LeftAlt;
-        case SDLK_RALT: return Keys::RightAlt;
-        case SDLK_MUTE: return Keys::VolumeMute;
-        case SDLK_VOLUMEDOWN: return Keys::VolumeDown;
-        case SDLK_VOLUMEUP: return Keys::VolumeUp;
-        case SDLK_AUDIONEXT: return Keys::MediaNextTrack;
-        case SDLK_AUDIOPREV: return Keys::MediaPreviousTrack;
-        case SDLK_AUDIOSTOP: return Keys::MediaStop;
-        case SDLK_AUDIOPLAY: return Keys::MediaPlayPause;
-        case SDLK_SEMICOLON: return Keys::OemSemicolon;
-        case SDLK_EQUALS: return Keys::OemPlus;
-        case SDLK_PLUS: return Keys::OemPlus;
-        case SDLK_COMMA: return Keys::OemComma;
-        case SDLK_MINUS: return Keys::OemMinus;
-        case SDLK_PERIOD: return Keys::OemPeriod;
-        case SDLK_SLASH: return Keys::OemQuestion;
-        case SDLK_BACKQUOTE: return Keys::OemTilde;
-        case SDLK_LEFTBRACKET: return Keys::OemOpenBrackets;
-        case SDLK_BACKSLASH: return Keys::OemPipe;
-        case SDLK_RIGHTBRACKET: return Keys::OemCloseBrackets;
-        case SDLK_QUOTE: return Keys::OemQuotes;
-        default: return Keys::None;
+        case SDLK_BACKSPACE:
+            return Keys::Back;
+        case SDLK_TAB:
+            return Keys::Tab;
+        case SDLK_RETURN:
+            return Keys::Enter;
+        case SDLK_KP_ENTER:
+            return Keys::Enter;
+        case SDLK_PAUSE:
+            return Keys::Pause;
+        case SDLK_CAPSLOCK:
+            return Keys::CapsLock;
+        case SDLK_ESCAPE:
+            return Keys::Escape;
+        case SDLK_SPACE:
+            return Keys::Space;
+        case SDLK_PAGEUP:
+            return Keys::PageUp;
+        case SDLK_PAGEDOWN:
+            return Keys::PageDown;
+        case SDLK_END:
+            return Keys::End;
+        case SDLK_HOME:
+            return Keys::Home;
+        case SDLK_LEFT:
+            return Keys::Left;
+        case SDLK_UP:
+            return Keys::Up;
+        case SDLK_RIGHT:
+            return Keys::Right;
+        case SDLK_DOWN:
+            return Keys::Down;
+        case SDLK_SELECT:
+            return Keys::Select;
+        case SDLK_EXECUTE:
+            return Keys::Execute;
+        case SDLK_PRINTSCREEN:
+            return Keys::PrintScreen;
+        case SDLK_INSERT:
+            return Keys::Insert;
+        case SDLK_DELETE:
+            return Keys::Delete;
+        case SDLK_HELP:
+            return Keys::Help;
+        case SDLK_LGUI:
+            return Keys::LeftWindows;
+        case SDLK_RGUI:
+            return Keys::RightWindows;
+        case SDLK_APPLICATION:
+            return Keys::Apps;
+        case SDLK_SLEEP:
+            return Keys::Sleep;
+        case SDLK_KP_0:
+            return Keys::NumPad0;
+        case SDLK_KP_MULTIPLY:
+            return Keys::Multiply;
+        case SDLK_KP_PLUS:
+            return Keys::Add;
+        case SDLK_KP_MINUS:
+            return Keys::Subtract;
+        case SDLK_KP_PERIOD:
+            return Keys::Decimal;
+        case SDLK_KP_DIVIDE:
+            return Keys::Divide;
+        case SDLK_NUMLOCKCLEAR:
+            return Keys::NumLock;
+        case SDLK_SCROLLLOCK:
+            return Keys::Scroll;
+        case SDLK_LSHIFT:
+            return Keys::LeftShift;
+        case SDLK_RSHIFT:
+            return Keys::RightShift;
+        case SDLK_LCTRL:
+            return Keys::LeftControl;
+        case SDLK_RCTRL:
+            return Keys::RightControl;
+        case SDLK_LALT:
+            return Keys::LeftAlt;
+        case SDLK_RALT:
+            return Keys::RightAlt;
+        case SDLK_MUTE:
+            return Keys::VolumeMute;
+        case SDLK_VOLUMEDOWN:
+            return Keys::VolumeDown;
+        case SDLK_VOLUMEUP:
+            return Keys::VolumeUp;
+        case SDLK_AUDIONEXT:
+            return Keys::MediaNextTrack;
+        case SDLK_AUDIOPREV:
+            return Keys::MediaPreviousTrack;
+        case SDLK_AUDIOSTOP:
+            return Keys::MediaStop;
+        case SDLK_AUDIOPLAY:
+            return Keys::MediaPlayPause;
+        case SDLK_SEMICOLON:
+            return Keys::OemSemicolon;
+        case SDLK_EQUALS:
+            return Keys::OemPlus;
+        case SDLK_PLUS:
+            return Keys::OemPlus;
+        case SDLK_COMMA:
+            return Keys::OemComma;
+        case SDLK_MINUS:
+            return Keys::OemMinus;
+        case SDLK_PERIOD:
+            return Keys::OemPeriod;
+        case SDLK_SLASH:
+            return Keys::OemQuestion;
+        case SDLK_BACKQUOTE:
+            return Keys::OemTilde;
+        case SDLK_LEFTBRACKET:
+            return Keys::OemOpenBrackets;
+        case SDLK_BACKSLASH:
+            return Keys::OemPipe;
+        case SDLK_RIGHTBRACKET:
+            return Keys::OemCloseBrackets;
+        case SDLK_QUOTE:
+            return Keys::OemQuotes;
+        default:
+            return Keys::None;
     }
 }
 
@@ -110,20 +170,34 @@ Keys FromScancode(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9)
         return static_cast<Keys>(static_cast<int>(Keys::D1) + (sc - SDL_SCANCODE_1));
     switch (sc) {
-        case SDL_SCANCODE_0: return Keys::D0;
-        case SDL_SCANCODE_SEMICOLON: return Keys::OemSemicolon;
-        case SDL_SCANCODE_EQUALS: return Keys::OemPlus;
-        case SDL_SCANCODE_COMMA: return Keys::OemComma;
-        case SDL_SCANCODE_MINUS: return Keys::OemMinus;
-        case SDL_SCANCODE_PERIOD: return Keys::OemPeriod;
-        case SDL_SCANCODE_SLASH: return Keys::OemQuestion;
-        case SDL_SCANCODE_GRAVE: return Keys::OemTilde;
-        case SDL_SCANCODE_LEFTBRACKET: return Keys::OemOpenBrackets;
-        case SDL_SCANCODE_BACKSLASH: return Keys::OemPipe;
-        case SDL_SCANCODE_RIGHTBRACKET: return Keys::OemCloseBrackets;
-        case SDL_SCANCODE_APOSTROPHE: return Keys::OemQuotes;
-        case SDL_SCANCODE_NONUSBACKSLASH: return Keys::OemBackslash;
-        default: break;
+        case SDL_SCANCODE_0:
+            return Keys::D0;
+        case SDL_SCANCODE_SEMICOLON:
+            return Keys::OemSemicolon;
+        case SDL_SCANCODE_EQUALS:
+            return Keys::OemPlus;
+        case SDL_SCANCODE_COMMA:
+            return Keys::OemComma;
+        case SDL_SCANCODE_MINUS:
+            return Keys::OemMinus;
+        case SDL_SCANCODE_PERIOD:
+            return Keys::OemPeriod;
+        case SDL_SCANCODE_SLASH:
+            return Keys::OemQuestion;
+        case SDL_SCANCODE_GRAVE:
+            return Keys::OemTilde;
+        case SDL_SCANCODE_LEFTBRACKET:
+            return Keys::OemOpenBrackets;
+        case SDL_SCANCODE_BACKSLASH:
+            return Keys::OemPipe;
+        case SDL_SCANCODE_RIGHTBRACKET:
+            return Keys::OemCloseBrackets;
+        case SDL_SCANCODE_APOSTROPHE:
+            return Keys::OemQuotes;
+        case SDL_SCANCODE_NONUSBACKSLASH:
+            return Keys::OemBackslash;
+        default:
+            break;
     }
     // Keys without a printable character have key codes made from their scan codes.
     return FromKeycode(SDL_SCANCODE_TO_KEYCODE(sc));
@@ -131,34 +205,57 @@ Keys FromScancode(SDL_Scancode sc) {
 
 std::optional<ControllerElement> ElementOfButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_A: return ControllerElement::A;
-        case SDL_CONTROLLER_BUTTON_B: return ControllerElement::B;
-        case SDL_CONTROLLER_BUTTON_X: return ControllerElement::X;
-        case SDL_CONTROLLER_BUTTON_Y: return ControllerElement::Y;
-        case SDL_CONTROLLER_BUTTON_BACK: return ControllerElement::Back;
-        case SDL_CONTROLLER_BUTTON_GUIDE: return ControllerElement::Guide;
-        case SDL_CONTROLLER_BUTTON_START: return ControllerElement::Start;
-        case SDL_CONTROLLER_BUTTON_LEFTSTICK: return ControllerElement::LeftStick;
-        case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return ControllerElement::RightStick;
-        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return ControllerElement::LeftShoulder;
-        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return ControllerElement::RightShoulder;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return ControllerElement::DPadUp;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return ControllerElement::DPadDown;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return ControllerElement::DPadLeft;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return ControllerElement::DPadRight;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_BUTTON_A:
+            return ControllerElement::A;
+        case SDL_CONTROLLER_BUTTON_B:
+            return ControllerElement::B;
+        case SDL_CONTROLLER_BUTTON_X:
+            return ControllerElement::X;
+        case SDL_CONTROLLER_BUTTON_Y:
+            return ControllerElement::Y;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return ControllerElement::Back;
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return ControllerElement::Guide;
+        case SDL_CONTROLLER_BUTTON_START:
+            return ControllerElement::Start;
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return ControllerElement::LeftStick;
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return ControllerElement::RightStick;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return ControllerElement::LeftShoulder;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return ControllerElement::RightShoulder;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return ControllerElement::DPadUp;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return ControllerElement::DPadDown;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return ControllerElement::DPadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return ControllerElement::DPadRight;
+        default:
+            return std::nullopt;
     }
 }
 
 std::optional<ControllerElement> ElementOfAxis(Uint8 axis) {
     switch (axis) {
-        case SDL_CONTROLLER_AXIS_LEFTX: return ControllerElement::LeftX;
-        case SDL_CONTROLLER_AXIS_LEFTY: return ControllerElement::LeftY;
-        case SDL_CONTROLLER_AXIS_RIGHTX: return ControllerElement::RightX;
-        case SDL_CONTROLLER_AXIS_RIGHTY: return ControllerElement::RightY;
-        case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return ControllerElement::LeftTrigger;
-        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return ControllerElement::RightTrigger;
-        default: return std::nullopt;
+        case SDL_CONTROLLER_AXIS_LEFTX:
+            return ControllerElement::LeftX;
+        case SDL_CONTROLLER_AXIS_LEFTY:
+            return ControllerElement::LeftY;
+        case SDL_CONTROLLER_AXIS_RIGHTX:
+            return ControllerElement::RightX;
+        case SDL_CONTROLLER_AXIS_RIGHTY:
+            return ControllerElement::RightY;
+        case SDL_CONTROLLER_AXIS_TRIGGERLEFT:
+            return ControllerElement::LeftTrigger;
+        case SDL_CONTROLLER_AXIS_TRIGGERRIGHT:
+            return ControllerElement::RightTrigger;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -263,8 +360,8 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             Vector2 p = Map(mapping, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             input::MouseMove(static_cast<int>(std::floor(p.X)), static_cast<int>(std::floor(p.Y)));
-            int button = e.button.button == SDL_BUTTON_LEFT    ? 0
-                         : e.button.button == SDL_BUTTON_RIGHT ? 1
+            int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                         : e.button.button == SDL_BUTTON_RIGHT  ? 1
                          : e.button.button == SDL_BUTTON_MIDDLE ? 2
                                                                 : -1;
             input::MouseButton(button, down);

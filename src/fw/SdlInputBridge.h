@@ -4,9 +4,9 @@
 // they are plugged in (the loop must have initialised SDL's game-controller subsystem).
 #pragma once
 
-#include <SDL.h>
-
 #include <functional>
+
+#include <SDL.h>
 
 #include "fw/Keys.h"
 #include "fw/Math.h"

@@ -1,10 +1,10 @@
 #include "fw/SignedInGamer.h"
 
-#include "fw/Log.h"
-#include "fw/Storage.h"
-
 #include <filesystem>
 #include <sstream>
+
+#include "fw/Log.h"
+#include "fw/Storage.h"
 
 namespace fw {
 namespace {

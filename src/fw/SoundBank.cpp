@@ -1,16 +1,16 @@
 #include "fw/SoundBank.h"
 
-#include "fw/AudioDevice.h"
-#include "fw/AudioEngine.h"
-#include "fw/Cue.h"
-#include "fw/Log.h"
-#include "fw/Storage.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <vector>
+
+#include "fw/AudioDevice.h"
+#include "fw/AudioEngine.h"
+#include "fw/Cue.h"
+#include "fw/Log.h"
+#include "fw/Storage.h"
 
 namespace fw {
 namespace {
@@ -54,8 +54,10 @@ SoundBank::SoundBank(AudioEngine& engine, const std::string& path) {
         Entry entry;
         bool ok = true, sawVolume = false;
         for (size_t i = 3; i < w.size() && ok; ++i) {
-            if (w[i] == "loop" && !entry.Loop) entry.Loop = true;
-            else if (!sawVolume && ParseVolume(w[i], entry.Volume)) sawVolume = true;
+            if (w[i] == "loop" && !entry.Loop)
+                entry.Loop = true;
+            else if (!sawVolume && ParseVolume(w[i], entry.Volume))
+                sawVolume = true;
             else {
                 Log::Line(where + "unexpected '" + w[i] + "' (want 'loop' or a volume 0.." +
                           std::to_string(static_cast<int>(kMaxCueVolume)) + ")");

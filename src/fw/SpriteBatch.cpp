@@ -1,11 +1,11 @@
 #include "fw/SpriteBatch.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
+
+#include <epoxy/gl.h>
 
 #include "fw/Effect.h"
 #include "fw/GlThread.h"
@@ -369,7 +369,8 @@ void SpriteBatch::Flush() {
             std::stable_sort(order_.begin(), order_.end(),
                              [&](uint32_t a, uint32_t b) { return queue_[a].Depth < queue_[b].Depth; });
             break;
-        default: break;
+        default:
+            break;
     }
 
     device_->BindCurrentTarget();
@@ -394,7 +395,9 @@ void SpriteBatch::Flush() {
             glBlendEquation(GL_FUNC_ADD);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             break;
-        case BlendState::Opaque: glDisable(GL_BLEND); break;
+        case BlendState::Opaque:
+            glDisable(GL_BLEND);
+            break;
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -429,8 +432,8 @@ void SpriteBatch::Flush() {
             std::copy(std::begin(s.Corners), std::end(s.Corners), vertices_.begin() + static_cast<long>(i * 4));
         }
         // Orphan the buffer so the driver need not wait for the previous draw.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(VertexData) * 4 * MaxSpritesPerUpload),
-                     nullptr, GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(VertexData) * 4 * MaxSpritesPerUpload), nullptr,
+                     GL_STREAM_DRAW);
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(VertexData)),
                         vertices_.data());
         size_t run = 0;

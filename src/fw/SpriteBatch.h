@@ -93,8 +93,7 @@ public:
         Draw(t.get(), position, source, color);
         Retain(t);
     }
-    void Draw(const TexturePtr& t, const Rectangle& destination, const std::optional<Rectangle>& source,
-              Color color) {
+    void Draw(const TexturePtr& t, const Rectangle& destination, const std::optional<Rectangle>& source, Color color) {
         Draw(t.get(), destination, source, color);
         Retain(t);
     }
@@ -108,8 +107,8 @@ public:
         Draw(t.get(), position, source, color, rotation, origin, scale, effects, layerDepth);
         Retain(t);
     }
-    void Draw(const TexturePtr& t, const Rectangle& destination, const std::optional<Rectangle>& source,
-              Color color, float rotation, Vector2 origin, SpriteEffects effects, float layerDepth) {
+    void Draw(const TexturePtr& t, const Rectangle& destination, const std::optional<Rectangle>& source, Color color,
+              float rotation, Vector2 origin, SpriteEffects effects, float layerDepth) {
         Draw(t.get(), destination, source, color, rotation, origin, effects, layerDepth);
         Retain(t);
     }
@@ -120,8 +119,7 @@ public:
                     Vector2 origin, float scale, SpriteEffects effects, float layerDepth);
     void DrawString(const SpriteFont& font, const std::string& text, Vector2 position, Color color, float rotation,
                     Vector2 origin, Vector2 scale, SpriteEffects effects, float layerDepth);
-    void DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position,
-                    Color color);
+    void DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position, Color color);
     void DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position, Color color,
                     float rotation, Vector2 origin, float scale, SpriteEffects effects, float layerDepth);
     void DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position, Color color,

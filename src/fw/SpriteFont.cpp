@@ -1,14 +1,14 @@
 #include "fw/SpriteFont.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <mutex>
 #include <sstream>
 #include <vector>
+
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 #include "fw/Log.h"
 #include "fw/Texture2D.h"
@@ -36,8 +36,8 @@ constexpr int MaxPixelSize = 200;
 
 std::string SpriteFont::FontDirectory() { return EMBER_FONT_DIR; }
 
-std::shared_ptr<SpriteFont> SpriteFont::FromTtf(const std::string& assetName, const std::string& ttfPath,
-                                                int pixelSize, float spacing) {
+std::shared_ptr<SpriteFont> SpriteFont::FromTtf(const std::string& assetName, const std::string& ttfPath, int pixelSize,
+                                                float spacing) {
     pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
     std::vector<RenderedGlyph> rendered;
     int lineSkip = 0;
@@ -74,8 +74,8 @@ std::shared_ptr<SpriteFont> SpriteFont::FromTtf(const std::string& assetName, co
                 int x0 = rgba->w, x1 = -1, y0 = rgba->h, y1 = -1;
                 SDL_LockSurface(rgba);
                 auto alphaAt = [&](int x, int y) {
-                    return static_cast<const uint8_t*>(rgba->pixels)[static_cast<size_t>(y) * rgba->pitch +
-                                                                     static_cast<size_t>(x) * 4 + 3];
+                    return static_cast<const uint8_t*>(
+                        rgba->pixels)[static_cast<size_t>(y) * rgba->pitch + static_cast<size_t>(x) * 4 + 3];
                 };
                 for (int y = 0; y < rgba->h; ++y)
                     for (int x = 0; x < rgba->w; ++x)

@@ -25,8 +25,8 @@ public:
 
     // Builds the font from a TTF file at a pixel size (clamped to 4..200). Safe on any thread (no
     // OpenGL). Returns nullptr with a log line when the face cannot be opened.
-    static std::shared_ptr<SpriteFont> FromTtf(const std::string& assetName, const std::string& ttfPath,
-                                               int pixelSize, float spacing = 0.0f);
+    static std::shared_ptr<SpriteFont> FromTtf(const std::string& assetName, const std::string& ttfPath, int pixelSize,
+                                               float spacing = 0.0f);
     // Reads a description file of the form "face=DejaVuSans-Bold.ttf size=24 spacing=0" (faces
     // are looked up in the font folder). A missing or bad file falls back to DejaVuSans at 16 with
     // a log line; nullptr only when even that fails.

@@ -226,8 +226,7 @@ bool Storage::Rename(const std::string& from, const std::string& to) {
     return Fail("cannot rename " + from + " to", to, errno);
 }
 
-bool Storage::ReplaceAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
-                            const std::string& backupPath) {
+bool Storage::ReplaceAtomic(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& backupPath) {
     std::string temp = TempNameBeside(path);
     if (!WriteFreshFile(temp, bytes, true)) return false;
     std::lock_guard<std::mutex> lock(g_replaceMutex);

@@ -1,13 +1,13 @@
 #include "fw/Texture2D.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <epoxy/gl.h>
 
 #include "fw/GlThread.h"
 #include "fw/Log.h"
@@ -45,8 +45,7 @@ Color PlaceholderPixel(int x, int y, int cell) {
 Texture2D::Texture2D(std::string name, int width, int height)
     : name_(std::move(name)), width_(std::clamp(width, 1, MaxSize)), height_(std::clamp(height, 1, MaxSize)) {
     if (width != width_ || height != height_)
-        Log::Line("Texture " + name_ + ": size " + std::to_string(width) + "x" + std::to_string(height) +
-                  " clamped");
+        Log::Line("Texture " + name_ + ": size " + std::to_string(width) + "x" + std::to_string(height) + " clamped");
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Transparent());
 }
 
@@ -60,7 +59,11 @@ Texture2D::Texture2D(std::string name, int width, int height, std::vector<Color>
 }
 
 Texture2D::Texture2D(RenderTargetTag, std::string name, int width, int height, unsigned glTexture)
-    : name_(std::move(name)), width_(width), height_(height), dirty_(false), glTexture_(glTexture),
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      dirty_(false),
+      glTexture_(glTexture),
       glGeneration_(GlThread::Generation()) {}
 
 Texture2D::~Texture2D() { GlThread::Delete(GlThread::Kind::Texture, glTexture_, glGeneration_); }
@@ -77,8 +80,8 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
     }
     int announcedW = 0, announcedH = 0;
     if (!PngSizeAcceptable(static_cast<const unsigned char*>(data), size, announcedW, announcedH)) {
-        Log::Line("Texture " + name + ": image size " + std::to_string(announcedW) + "x" +
-                  std::to_string(announcedH) + " is out of range");
+        Log::Line("Texture " + name + ": image size " + std::to_string(announcedW) + "x" + std::to_string(announcedH) +
+                  " is out of range");
         return nullptr;
     }
     InitImageOnce();
@@ -198,8 +201,7 @@ unsigned Texture2D::GlTexture() const {
     if (dirty_ && !pixels_.empty()) {
         glBindTexture(GL_TEXTURE_2D, glTexture_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GlWidth(), GlHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels_.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GlWidth(), GlHeight(), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
     }
     dirty_ = false;
     return glTexture_;

@@ -167,7 +167,8 @@ void VirtualGamepad::Draw(SpriteBatch& batch) {
     if (LeftThumbStickDefinition) {
         const ThumbStickDefinition& def = *LeftThumbStickDefinition;
         const bool held = d.stickTouch != 0;
-        const std::shared_ptr<Texture2D>& ring = held && def.ActiveBaseTexture ? def.ActiveBaseTexture : def.BaseTexture;
+        const std::shared_ptr<Texture2D>& ring =
+            held && def.ActiveBaseTexture ? def.ActiveBaseTexture : def.BaseTexture;
         const Rectangle& ringRect = held && def.ActiveBaseTexture ? def.ActiveBaseRect : def.BaseRect;
         auto centreOf = [](const Rectangle& r) {
             return Vector2(static_cast<float>(r.Width) * 0.5f, static_cast<float>(r.Height) * 0.5f);

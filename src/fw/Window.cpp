@@ -1,9 +1,9 @@
 #include "fw/Window.h"
 
+#include <stdexcept>
+
 #include <SDL.h>
 #include <epoxy/gl.h>
-
-#include <stdexcept>
 
 #include "fw/GlThread.h"
 #include "fw/Log.h"

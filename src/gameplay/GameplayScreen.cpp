@@ -22,34 +22,33 @@
 #include "editor/LevelObjectEditor.h"
 #include "editor/SceneryEditor.h"
 #include "enemies/Enemy.h"
-#include "enemies/foes1/Foe122.h"
-#include "enemies/foes1/Foe129.h"
 #include "enemies/bosses/Boss101.h"
 #include "enemies/bosses/Boss85.h"
 #include "enemies/bosses/Boss91.h"
 #include "enemies/bosses/Boss93.h"
 #include "enemies/bosses/CollapseSequence.h"
+#include "enemies/foes1/Foe122.h"
+#include "enemies/foes1/Foe129.h"
 #include "enemies/foes1/Foe139.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/BigFoe158.h"
 #include "enemies/foes1/PopUpShooter.h"
 #include "enemies/foes1/SpawnerNest.h"
 #include "enemies/foes1/WallCrawler.h"
 #include "enemies/foes2/BigFoe144.h"
-#include "objects/structures/BeamEmitter.h"
-#include "shell/AssetNames.h"
-#include "shell/VirtualResolution.h"
+#include "enemies/foes2/BigFoe158.h"
 #include "enemies/foes2/Foe150.h"
+#include "enemies/foes2/Foe159.h"
 #include "enemies/foes2/Foe172.h"
 #include "fw/AudioCategory.h"
+#include "fw/Buttons.h"
 #include "fw/ContentManager.h"
+#include "fw/Cue.h"
 #include "fw/Effect.h"
-#include "fw/SpriteFont.h"
 #include "fw/GraphicsDevice.h"
+#include "fw/Log.h"
+#include "fw/MediaPlayer.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
-#include "fw/Cue.h"
-#include "fw/MediaPlayer.h"
+#include "fw/SpriteFont.h"
 #include "fw/TouchPanel.h"
 #include "fw/VirtualGamepad.h"
 #include "level/AreaMap.h"
@@ -62,25 +61,26 @@
 #include "objects/LevelObject.h"
 #include "objects/ScreenEffectLayer.h"
 #include "objects/features/CodeEntryTerminal.h"
+#include "objects/structures/BeamEmitter.h"
 #include "objects/structures/CameraZone.h"
 #include "player/AutoGun.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
 #include "player/WeaponSelector.h"
+#include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/CameraScript.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
 #include "shell/LogNames.h"
-#include "shell/TextTable.h"
-#include "ui/Hud.h"
-#include "fw/Buttons.h"
-#include "fw/Log.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/TextTable.h"
+#include "shell/VirtualResolution.h"
 #include "ui/CreditsSequence.h"
+#include "ui/Hud.h"
 #include "ui/PauseMenu.h"
 #include "ui/TitleLogo.h"
 #include "ui/TitleScreen.h"
@@ -304,8 +304,7 @@ void GameplayScreen::EndingFrame(const fw::GameTime& gameTime, int ms) {
         }
     }
     if (MainGame::HudCounterValue > 8000 && MainGame::HudCounterValue < 9000 && (!alt || alt->Lines.empty())) {
-        const fw::Vector2 at =
-            MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+        const fw::Vector2 at = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
         MainGame::PlaySound(cue::CueGameOver, at);
         if (player) player->Position.X = 0.0f;
         // The next line stays twice as long: the box closes a shown line when this reaches 120.
@@ -357,8 +356,9 @@ void GameplayScreen::FrameServices(int ms) {
     if (MainGame::NoteTimer > 0) {
         MainGame::NoteTimer -= ms;
         const fw::Vector2 touch = InputState::TouchPositions();
-        const bool tapped = InputState::TouchReleased() && fw::Rectangle(495, 10, 290, 64).Contains(
-                                                               static_cast<int>(touch.X), static_cast<int>(touch.Y));
+        const bool tapped =
+            InputState::TouchReleased() &&
+            fw::Rectangle(495, 10, 290, 64).Contains(static_cast<int>(touch.X), static_cast<int>(touch.Y));
         const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();
         if (MainGame::NoteTimer > 0 && (InputState::ActionSpacePressed() || tapped) && !dialogue) {
             player->ResetAbilities();
@@ -453,9 +453,9 @@ void GameplayScreen::EditorKeys() {
         return editor ? Mode{key, &editor->Enabled, &editor->ViewPosition, &editor->ViewTarget, &editor->Zoom}
                       : Mode{key, nullptr, nullptr, nullptr, nullptr};
     };
-    Mode modes[] = {mode(fw::Keys::F1, MainGame::SceneryEditorMode.get()), mode(fw::Keys::F2, MainGame::DecorEditorMode.get()),
-                    mode(fw::Keys::F3, MainGame::LevelObjectEditorMode.get()),
-                    mode(fw::Keys::F4, MainGame::EnemyEditorMode.get())};
+    Mode modes[] = {
+        mode(fw::Keys::F1, MainGame::SceneryEditorMode.get()), mode(fw::Keys::F2, MainGame::DecorEditorMode.get()),
+        mode(fw::Keys::F3, MainGame::LevelObjectEditorMode.get()), mode(fw::Keys::F4, MainGame::EnemyEditorMode.get())};
     for (Mode& m : modes) {
         if (!m.Enabled || !InputState::KeyPressed(m.Key)) continue;
         MainGame::EditorSelection.clear();
@@ -522,10 +522,10 @@ void GameplayScreen::DeveloperChords() {
         static constexpr struct {
             fw::Keys Key;
             const char* Level;
-        } jumps[] = {{fw::Keys::D2, levelname::LevelNameStart},   {fw::Keys::D3, levelname::LevelNameArea1A},
-                     {fw::Keys::D4, levelname::LevelNameArea1B},  {fw::Keys::D5, levelname::LevelNameArea2A},
-                     {fw::Keys::D6, levelname::LevelNameArea2B},  {fw::Keys::D7, levelname::LevelNameArea3A},
-                     {fw::Keys::D8, levelname::LevelNameArea4A},  {fw::Keys::D9, levelname::LevelNameDevStart}};
+        } jumps[] = {{fw::Keys::D2, levelname::LevelNameStart},  {fw::Keys::D3, levelname::LevelNameArea1A},
+                     {fw::Keys::D4, levelname::LevelNameArea1B}, {fw::Keys::D5, levelname::LevelNameArea2A},
+                     {fw::Keys::D6, levelname::LevelNameArea2B}, {fw::Keys::D7, levelname::LevelNameArea3A},
+                     {fw::Keys::D8, levelname::LevelNameArea4A}, {fw::Keys::D9, levelname::LevelNameDevStart}};
         for (const auto& jump : jumps) {
             if (InputState::KeyPressed(jump.Key)) request(jump.Level);
         }
@@ -578,7 +578,11 @@ void GameplayScreen::FrameAreaMap() {
     const float dy = static_cast<float>(here.Y - goal.Y);
     const float d = std::sqrt(dx * dx + dy * dy);
     if (MainGame::MapViewInstance) {
-        MainGame::MapViewInstance->Zoom = d < 100.0f ? 3.8f : d < 200.0f ? 3.2f : d < 300.0f ? 2.6f : d < 400.0f ? 2.0f : 1.4f;
+        MainGame::MapViewInstance->Zoom = d < 100.0f   ? 3.8f
+                                          : d < 200.0f ? 3.2f
+                                          : d < 300.0f ? 2.6f
+                                          : d < 400.0f ? 2.0f
+                                                       : 1.4f;
     }
 }
 
@@ -632,7 +636,8 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
         MainGame::SmokeSources, [&](SmokeSource& s) { s.Update(gameTime); },
         [](const SmokeSource& s) { return s.Life < 1.0f; });
     WalkAndPrune(
-        MainGame::Projectiles, [&](Projectile& p) { p.Update(gameTime); }, [](const Projectile& p) { return !p.Alive; });
+        MainGame::Projectiles, [&](Projectile& p) { p.Update(gameTime); },
+        [](const Projectile& p) { return !p.Alive; });
     WalkAndPrune(
         MainGame::ThrownObjects, [&](ThrownObject& t) { t.Update(gameTime); },
         [](const ThrownObject& t) { return !t.Alive; });
@@ -692,10 +697,8 @@ void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
 bool GameplayScreen::ObjectInView(const LevelObject& object, const fw::Rectangle& view) {
     const int x = static_cast<int>(object.Position.X);
     const int y = static_cast<int>(object.Position.Y);
-    return static_cast<float>(x) + object.Size.X > static_cast<float>(view.X - 128) &&
-           x < view.X + view.Width + 128 &&
-           static_cast<float>(y) + object.Size.Y > static_cast<float>(view.Y - 128) &&
-           y < view.Y + view.Height + 128;
+    return static_cast<float>(x) + object.Size.X > static_cast<float>(view.X - 128) && x < view.X + view.Width + 128 &&
+           static_cast<float>(y) + object.Size.Y > static_cast<float>(view.Y - 128) && y < view.Y + view.Height + 128;
 }
 
 bool GameplayScreen::FoeInView(const Enemy& foe, const fw::Rectangle& view) {
@@ -820,8 +823,9 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
         if (editing) {
             // A still frame marks the player while an editor moves the view.
             if (player->BodySheet)
-                batch.Draw(player->BodySheet, player->Position + fw::Vector2(0.0f, -16.0f), fw::Rectangle(24, 24, 24, 24),
-                           fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 69.0f);
+                batch.Draw(player->BodySheet, player->Position + fw::Vector2(0.0f, -16.0f),
+                           fw::Rectangle(24, 24, 24, 24), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+                           fw::SpriteEffects::None, 69.0f);
         } else {
             player->Draw(batch);
         }

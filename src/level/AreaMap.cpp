@@ -1,9 +1,9 @@
 #include "level/AreaMap.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <memory>
+
+#include <pugixml.hpp>
 
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
@@ -133,8 +133,8 @@ void AreaMap::Draw(fw::SpriteBatch& batch) {
             colour = current ? green : yellow;
         if (colour)
             batch.Draw(MainGame::FadeTexture, room.Position,
-                       fw::Rectangle(0, 0, static_cast<int>(room.Size.X), static_cast<int>(room.Size.Y)), *colour,
-                       0.0f, origin, 1.0f, fw::SpriteEffects::None, 1.0f);
+                       fw::Rectangle(0, 0, static_cast<int>(room.Size.X), static_cast<int>(room.Size.Y)), *colour, 0.0f,
+                       origin, 1.0f, fw::SpriteEffects::None, 1.0f);
         picture(upper, room);
     }
 }

@@ -1,8 +1,9 @@
 #include "level/DecorReader.h"
 
 #include <functional>
-#include <pugixml.hpp>
 #include <unordered_map>
+
+#include <pugixml.hpp>
 
 #include "level/DecorCatalog.h"
 #include "level/DecorSprite.h"

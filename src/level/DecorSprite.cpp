@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "fw/SpriteBatch.h"
-#include "level/LoopFrame.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LoopFrame.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
 
@@ -74,9 +74,7 @@ void DecorSprite::Draw(fw::SpriteBatch& batch) {
     DrawCopies(batch, Position - ParallaxOffset);
 }
 
-void DecorSprite::DrawPreview(fw::SpriteBatch& batch, float x, float y) {
-    DrawCopies(batch, {x, y});
-}
+void DecorSprite::DrawPreview(fw::SpriteBatch& batch, float x, float y) { DrawCopies(batch, {x, y}); }
 
 void DecorSprite::DrawCopies(fw::SpriteBatch& batch, fw::Vector2 at) {
     int hw = FrameWidth / 2;

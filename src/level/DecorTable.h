@@ -53,8 +53,6 @@ inline constexpr std::array<DecorKindRow, 36> DecorKindRows{{
 }};
 
 // The frame list of KindScenery151: the cell shown for animation frame i (0..25).
-inline constexpr int DecorFrameListCell(int i) {
-    return i;
-}
+inline constexpr int DecorFrameListCell(int i) { return i; }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "level/KindNames.h"
 #include "enemies/foes1/BounceFoe.h"
 #include "enemies/foes1/FlyerNest.h"
 #include "enemies/foes1/Foe105.h"
@@ -52,6 +51,7 @@
 #include "enemies/foes2/Foe170.h"
 #include "enemies/foes2/Foe172.h"
 #include "enemies/foes2/HeavyFoe153.h"
+#include "level/KindNames.h"
 
 namespace game {
 

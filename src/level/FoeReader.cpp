@@ -2,14 +2,15 @@
 
 #include <cmath>
 #include <functional>
-#include <pugixml.hpp>
 #include <unordered_map>
 
+#include <pugixml.hpp>
+
 #include "enemies/Enemy.h"
+#include "enemies/foes1/FlyerNest.h"
 #include "enemies/foes1/Foe123.h"
 #include "enemies/foes1/Foe138.h"
 #include "enemies/foes1/Foe139.h"
-#include "enemies/foes1/FlyerNest.h"
 #include "enemies/foes1/HeavyFoe136.h"
 #include "enemies/foes1/ShuttleHazard.h"
 #include "enemies/foes1/SpawnerNest.h"

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
-#include <pugixml.hpp>
 #include <stdexcept>
 #include <vector>
+
+#include <pugixml.hpp>
 
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
@@ -243,17 +244,13 @@ void Level::ReadLevelObjects(const pugi::xml_node& group, LevelFileContext& cont
     LevelObjectReader::Read(*this, group, context);
 }
 
-void Level::ReadFoes(const pugi::xml_node& group, LevelFileContext& context) {
-    FoeReader::Read(*this, group, context);
-}
+void Level::ReadFoes(const pugi::xml_node& group, LevelFileContext& context) { FoeReader::Read(*this, group, context); }
 
 void Level::ReadDecor(const pugi::xml_node& group, LevelFileContext& context) {
     DecorReader::Read(*this, group, context);
 }
 
-void Level::BuildFromTiles(LevelFileContext& context) {
-    TileSpawner::Build(*this, context);
-}
+void Level::BuildFromTiles(LevelFileContext& context) { TileSpawner::Build(*this, context); }
 
 void Level::DrawTiles(fw::SpriteBatch& batch) {
     std::shared_ptr<Camera> camera = MainGame::CameraInstance;

@@ -12,9 +12,9 @@ class LevelMusic {
 public:
     struct Area {
         std::vector<std::string> Levels;
-        int MinProgress = 0;    // the row applies only at this story progress or above
-        int MaxProgress = 999;  // and at this one or below
-        std::string Song;       // asset name of the area's song
+        int MinProgress = 0;                 // the row applies only at this story progress or above
+        int MaxProgress = 999;               // and at this one or below
+        std::string Song;                    // asset name of the area's song
         std::vector<std::string> KeptParts;  // a current song whose name contains one of these plays on
         bool LogsStart = false;
     };

@@ -4,8 +4,9 @@
 #include <array>
 #include <climits>
 #include <functional>
-#include <pugixml.hpp>
 #include <unordered_map>
+
+#include <pugixml.hpp>
 
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -30,8 +31,8 @@
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/StripHazard.h"
-#include "objects/features/TalkingNpc.h"
 #include "objects/features/Talker.h"
+#include "objects/features/TalkingNpc.h"
 #include "objects/features/TouchHazard.h"
 #include "objects/features/TouchSpawner.h"
 #include "objects/features/WanderingNpc.h"

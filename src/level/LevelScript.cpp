@@ -56,9 +56,7 @@ void ForEvery(Level& level, F&& f) {
         if (auto* o = dynamic_cast<T*>(level.Objects[i].get())) f(*o);
 }
 
-fw::Vector2 CameraPosition() {
-    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
-}
+fw::Vector2 CameraPosition() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
 
 // Played where the camera is, so that it is always heard.
 void SoundAtCamera(const char* cue) { MainGame::PlaySound(cue, CameraPosition()); }
@@ -166,7 +164,8 @@ void Run(int& timer, int milliseconds) {
             story = 6;
             SoundAtCamera(cue::CueFoesCleared);
             MainGame::ShowTimedHint();
-            if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextFoesCleared, fw::Color::White());
+            if (MainGame::HudInstance)
+                MainGame::HudInstance->ShowNotification(text::TextFoesCleared, fw::Color::White());
             if (npc) npc->AutoScriptDone = false;
         }
     } else if (name == LevelNameProgressCapRoom) {
@@ -399,8 +398,8 @@ void Credits(int& timer, int milliseconds) {
                 const float whole = static_cast<float>(R(52, 60));
                 const float depth = whole + static_cast<float>(R(0, 1000)) / 1000.0f;
                 const int kind = 60 + R(0, 10);
-                MainGame::Debris.push_back(std::make_shared<TumblingDebris>(
-                    fw::Vector2(x, y), fw::Vector2(0.0f, 0.0f), 32, 32, spin, depth, kind));
+                MainGame::Debris.push_back(std::make_shared<TumblingDebris>(fw::Vector2(x, y), fw::Vector2(0.0f, 0.0f),
+                                                                            32, 32, spin, depth, kind));
             }
         }
         if (p.Position.Y < 1400.0f) {

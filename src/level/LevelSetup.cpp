@@ -32,14 +32,14 @@
 #include "objects/features/Jukebox.h"
 #include "objects/features/NpcSummonSpot.h"
 #include "objects/features/ProjectileTurret.h"
-#include "objects/features/SlidingMechanism.h"
-#include "objects/features/SplittingObject.h"
-#include "objects/features/TextTerminal.h"
-#include "objects/features/TriggeredAnimProp.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
+#include "objects/features/SlidingMechanism.h"
+#include "objects/features/SplittingObject.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/features/TextTerminal.h"
+#include "objects/features/TriggeredAnimProp.h"
 #include "objects/structures/ArenaGate.h"
 #include "objects/structures/BackdropFloor.h"
 #include "objects/structures/BeamEmitter.h"
@@ -162,7 +162,8 @@ void ChainDeveloperRooms(Level& level, ProgressRecord& p) {
     if (name == LevelNameStart) {
         if (p.StoryProgress != 0) Remove(level, First<TalkingNpc>(level));
     } else if (name == LevelNameCharacter208Room) {
-        if (p.StoryFlag0) Remove(level, FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 208; }));
+        if (p.StoryFlag0)
+            Remove(level, FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 208; }));
     } else if (name == LevelNameTerminalRoom) {
         Add(level, std::make_shared<TextTerminal>(fw::Vector2(388.0f, 324.0f)));
         if (p.StoryProgress != 1) Remove(level, First<ScriptedNpc>(level));
@@ -345,7 +346,8 @@ void WarpUnlocks(const Level& level) {
         bool& unlocked = menu->Unlocked[static_cast<size_t>(flag)];
         if (unlocked) return;
         unlocked = true;
-        if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextWarpUnlocked, fw::Color(255, 255, 255));
+        if (MainGame::HudInstance)
+            MainGame::HudInstance->ShowNotification(text::TextWarpUnlocked, fw::Color(255, 255, 255));
         const fw::Vector2 at = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
         MainGame::PlaySound(cue::CueWarpUnlocked, at);
         return;
@@ -612,7 +614,8 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
             player->ControlsLocked = true;
         }
         for (int id = 1; id <= 9; ++id)
-            Add(level, std::make_shared<PillarPlatform>(fw::Vector2(64.0f + 128.0f * static_cast<float>(id - 1), 896.0f), id));
+            Add(level,
+                std::make_shared<PillarPlatform>(fw::Vector2(64.0f + 128.0f * static_cast<float>(id - 1), 896.0f), id));
         Add(level, std::make_shared<TimedTableSpawner>(fw::Vector2(0.0f, 0.0f)));
         AddFoe(level, std::make_shared<Boss91>(fw::Vector2(640.0f, -1280.0f)));
         Add(level, std::make_shared<SlidingMechanism>(fw::Vector2(0.0f, 448.0f)));

@@ -116,9 +116,8 @@ void MapView::Draw(fw::SpriteBatch& batch) {
     const auto none = fw::SpriteEffects::None;
     const fw::Vector2 zero(0.0f, 0.0f);
     auto plain = [&](const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, fw::Rectangle source,
-                     fw::Vector2 origin, fw::Color colour, float depth) {
-        batch.Draw(texture, at, source, colour, 0.0f, origin, 1.0f, none, depth);
-    };
+                     fw::Vector2 origin, fw::Color colour,
+                     float depth) { batch.Draw(texture, at, source, colour, 0.0f, origin, 1.0f, none, depth); };
     const auto& blank = MainGame::BlankTexture;
     const auto& fade = MainGame::FadeTexture;
     plain(blank, ci, fw::Rectangle(0, 0, 1280, 720), fw::Vector2(640.0f, 360.0f), fw::Color::White() * 0.6f, 110.13f);

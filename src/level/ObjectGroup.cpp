@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <optional>
+
 #include <pugixml.hpp>
 
 #include "level/LevelFileContext.h"

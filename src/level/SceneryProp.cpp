@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "fw/SpriteBatch.h"
-#include "level/LoopFrame.h"
 #include "level/KindNames.h"
-#include "level/LevelKeys.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "level/LoopFrame.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/InputState.h"
@@ -37,8 +37,8 @@ void SceneryProp::Update(const fw::GameTime& gameTime) {
         // A rate of 0 (or less) never steps: the frame threshold is endless.
         if (FramesPerSecond > 0.0f && static_cast<double>(FrameTimer) > 1000.0 / static_cast<double>(FramesPerSecond)) {
             FrameTimer = 0.0f;
-            const bool passedEnd = StepLoopFrame(Frame, PlayingBackwards, FrameCount, PingPong, RandomFrameChance,
-                                                 MainGame::SharedRandom);
+            const bool passedEnd =
+                StepLoopFrame(Frame, PlayingBackwards, FrameCount, PingPong, RandomFrameChance, MainGame::SharedRandom);
             // A pausing prop rests a while each time it completes its loop.
             if (passedEnd && Kind == kind::KindSceneryPausing) PauseCounter = MainGame::SharedRandom.Next(5, 100);
         }
@@ -63,9 +63,7 @@ void SceneryProp::Draw(fw::SpriteBatch& batch) {
     DrawPosition = DrawAt(batch, Position);
 }
 
-void SceneryProp::DrawInEditor(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawAt(batch, at);
-}
+void SceneryProp::DrawInEditor(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(batch, at); }
 
 fw::Vector2 SceneryProp::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at) {
     ParallaxOffset = {};

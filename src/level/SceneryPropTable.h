@@ -270,8 +270,6 @@ inline constexpr const char* ScenerySizeSkipWhole = "still";
 inline constexpr std::array<const char*, 3> ScenerySizeSkipParts{"panel", "slab", "trim"};
 
 // The frame list of a row with FrameListLength > 0: the cell shown for animation frame i.
-inline constexpr int SceneryFrameListCell(int row, int i) {
-    return row == 183 ? i : i % 30;
-}
+inline constexpr int SceneryFrameListCell(int row, int i) { return row == 183 ? i : i % 30; }
 
 }  // namespace game

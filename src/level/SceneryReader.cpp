@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <pugixml.hpp>
 #include <unordered_map>
+
+#include <pugixml.hpp>
 
 #include "level/KindNames.h"
 #include "level/Level.h"

@@ -59,16 +59,10 @@ std::shared_ptr<SceneryProp> Prop(Cell& c, const char* kindName, fw::Vector2 off
     return prop;
 }
 
-void Add(Cell& c, const std::shared_ptr<SceneryProp>& prop) {
-    c.level.Scenery.push_back(prop);
-}
+void Add(Cell& c, const std::shared_ptr<SceneryProp>& prop) { c.level.Scenery.push_back(prop); }
 
-int StartFrameBeforeLast(const SceneryProp& prop) {
-    return MainGame::SharedRandom.Next(0, prop.FrameCount - 1);
-}
-int AnyStartFrame(const SceneryProp& prop) {
-    return MainGame::SharedRandom.Next(0, prop.FrameCount);
-}
+int StartFrameBeforeLast(const SceneryProp& prop) { return MainGame::SharedRandom.Next(0, prop.FrameCount - 1); }
+int AnyStartFrame(const SceneryProp& prop) { return MainGame::SharedRandom.Next(0, prop.FrameCount); }
 
 void Decor(Cell& c, const char* kindName, fw::Vector2 position, int drawCount, int alphaLow, int randomChance) {
     std::shared_ptr<DecorSprite> decor = DecorCatalog::Create(kindName);

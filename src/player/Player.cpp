@@ -8,8 +8,8 @@
 #include "combat/Particle.h"
 #include "combat/Pickup.h"
 #include "combat/TumblingDebris.h"
-#include "dialogue/DialogueScripts.h"
 #include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueScripts.h"
 #include "dialogue/SpeechBubble.h"
 #include "enemies/Enemy.h"
 #include "enemies/foes1/BounceFoe.h"
@@ -408,16 +408,17 @@ void Player::Update(const fw::GameTime& gameTime) {
         const int grey = r.Next(100, 200);
         if (HazardTimer > 400.0f) {
             for (int i = 0; i < 4; ++i) {
-                const fw::Vector2 at = Position + fw::Vector2(16.0f * static_cast<float>(i), (HazardTimer - 450.0f) / 7.0f);
+                const fw::Vector2 at =
+                    Position + fw::Vector2(16.0f * static_cast<float>(i), (HazardTimer - 450.0f) / 7.0f);
                 const int jx = r.Next(0, 12);
                 const int jy = r.Next(0, 12);
                 const int w = r.Next(1, 3);
                 const int h = r.Next(1, 3);
                 const int life = r.Next(222, 255);
-                MainGame::Particles.push_back(std::make_shared<Particle>(
-                    at + fw::Vector2(static_cast<float>(jx), static_cast<float>(jy)), v0, w, h,
-                    static_cast<float>(life), fw::Color::FromInts(grey, grey, grey), 1, kind::KindParticleFleck,
-                    71.0456f, 1));
+                MainGame::Particles.push_back(
+                    std::make_shared<Particle>(at + fw::Vector2(static_cast<float>(jx), static_cast<float>(jy)), v0, w,
+                                               h, static_cast<float>(life), fw::Color::FromInts(grey, grey, grey), 1,
+                                               kind::KindParticleFleck, 71.0456f, 1));
             }
         }
         HazardTimer -= fms;
@@ -749,9 +750,8 @@ void Player::VerticalPass(const CollisionGrid& grid, int c0, int c1, int r0, int
                 WallClingLeft = 0;
                 WallClingRight = 0;
                 const fw::Rectangle probe(px + 30, py, 4, 64);
-                if (probe.Intersects(cell) &&
-                    (InputState::UpHeld() || (InputState::DownHeld() && !LadderDropLatch)) && !Climbing &&
-                    Velocity.Y > -10.0f)
+                if (probe.Intersects(cell) && (InputState::UpHeld() || (InputState::DownHeld() && !LadderDropLatch)) &&
+                    !Climbing && Velocity.Y > -10.0f)
                     Climbing = true;
             } else if (v == collision::Spikes) {
                 if (!MainGame::HarmlessHazards && !Riding && PowerUpTimer < 1) {
@@ -863,8 +863,7 @@ void Player::CollisionPhase(int ms) {
             }
             for (size_t i = 0; i < level->Foes.size(); ++i) {
                 const auto foe = level->Foes[i];
-                if (foe && dynamic_cast<BounceFoe*>(foe.get()) && Bounds().Intersects(foe->Bounds()))
-                    foe->OnStoodOn();
+                if (foe && dynamic_cast<BounceFoe*>(foe.get()) && Bounds().Intersects(foe->Bounds())) foe->OnStoodOn();
             }
         }
     }
@@ -1346,8 +1345,7 @@ void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
         Invulnerable = 120;
         return;
     }
-    if (DeathTimer >= 1.0f || Invulnerable >= 1 || TeleportTimer >= 1.0f || Scripted || MainGame::SwitchPending)
-        return;
+    if (DeathTimer >= 1.0f || Invulnerable >= 1 || TeleportTimer >= 1.0f || Scripted || MainGame::SwitchPending) return;
     if (kind == 1) {
         ShockTimer = 300.0f;
         MainGame::PlaySound(cue::CuePlayerShock, Position);
@@ -1426,8 +1424,7 @@ void Player::DeathBurst() {
         for (const BodyPart& part : body) {
             const float vx = static_cast<float>(r.Next(part.Low, part.High));
             const float vy = static_cast<float>(r.Next(-4, -3));
-            add(centre + fw::Vector2(part.Dx, part.Dy), vx, vy, part.Width, 16,
-                standard ? part.Kind : 560 + part.Kind);
+            add(centre + fw::Vector2(part.Dx, part.Dy), vx, vy, part.Width, 16, standard ? part.Kind : 560 + part.Kind);
         }
         auto fragments = [&](int count, int size, int kind) {
             for (int i = 0; i < count; ++i) {
@@ -1447,9 +1444,9 @@ void Player::DeathBurst() {
         bool (*Holds)(const Weapon*);
         int Kind;
     } fragments[] = {
-        {&IsWeapon<ScatterGun>, 41},      {&IsWeapon<BombGun>, 42},       {&IsWeapon<AutoGun>, 43},
-        {&IsWeapon<BeamGun>, 44},         {&IsWeapon<HeavyGun>, 45},      {&IsWeapon<SpreadGun>, 46},
-        {&IsWeapon<GrenadeLauncher>, 48}, {&IsWeapon<MissileGun>, 49},    {&IsWeapon<ClusterGun>, 998},
+        {&IsWeapon<ScatterGun>, 41},      {&IsWeapon<BombGun>, 42},    {&IsWeapon<AutoGun>, 43},
+        {&IsWeapon<BeamGun>, 44},         {&IsWeapon<HeavyGun>, 45},   {&IsWeapon<SpreadGun>, 46},
+        {&IsWeapon<GrenadeLauncher>, 48}, {&IsWeapon<MissileGun>, 49}, {&IsWeapon<ClusterGun>, 998},
         {&IsWeapon<TripleShotGun>, 997},
     };
     int weaponKind = -1;
@@ -1604,8 +1601,8 @@ void Player::Draw(fw::SpriteBatch& batch) {
         if (PowerUpTimer <= 0) return;
         for (size_t i = 0; i < Afterimages.size(); ++i) {
             const float f = 1.0f - 0.3f * static_cast<float>(i);
-            batch.Draw(BodySheet, Afterimages[i], Rectangle(bx + 24 * RunFrame, by + 48, 24, 24), White(f), 0.0f,
-                       mid, 4.0f, flip, 67.0f - static_cast<float>(i) / 100.0f);
+            batch.Draw(BodySheet, Afterimages[i], Rectangle(bx + 24 * RunFrame, by + 48, 24, 24), White(f), 0.0f, mid,
+                       4.0f, flip, 67.0f - static_cast<float>(i) / 100.0f);
         }
     };
     // 3.
@@ -1659,8 +1656,8 @@ void Player::Draw(fw::SpriteBatch& batch) {
     // 9. Arrival after a respawn; the last 40 ms show the ordinary body.
     if (RespawnTimer > 40.0f) {
         const int frame = Trunc((1000.0f - RespawnTimer) / 40.0f);
-        batch.Draw(RespawnSheet, Position - Vector2(20.0f, 76.0f), Rectangle(frame * 26, 0, 26, 36),
-                   fw::Color::White(), 0.0f, Vector2(), 4.0f, none, 70.099f);
+        batch.Draw(RespawnSheet, Position - Vector2(20.0f, 76.0f), Rectangle(frame * 26, 0, 26, 36), fw::Color::White(),
+                   0.0f, Vector2(), 4.0f, none, 70.099f);
         afterimages();
         return;
     }
@@ -1715,8 +1712,7 @@ void Player::Draw(fw::SpriteBatch& batch) {
         body(0, 72, flip, d);
         if (JetFrames > 0)
             batch.Draw(FlameSheet, Position + (Facing == 1 ? Vector2(-4.0f, 49.0f) : Vector2(44.0f, 49.0f)),
-                       Rectangle(6 * FlameFrame, 0, 6, 11), fw::Color::White(), 0.0f, Vector2(), 4.0f, none,
-                       70.0111f);
+                       Rectangle(6 * FlameFrame, 0, 6, 11), fw::Color::White(), 0.0f, Vector2(), 4.0f, none, 70.0111f);
     } else if (TurnFrame < 0 && !OnGround) {
         body(48, r, flip, d);
     } else if (TurnFrame < 0 && WeaponShowFrames > 0 && Velocity.X == 0.0f) {
@@ -1737,8 +1733,7 @@ void Player::DrawTrail(fw::SpriteBatch& batch) {
     if (TrailOn <= 0) return;
     for (size_t i = 0; i < Trail.size(); ++i) {
         batch.Draw(BodySheet, Trail[i] + fw::Vector2(32.0f, 32.0f), fw::Rectangle(0, 48, 24, 24), White(0.4f), 0.0f,
-                   fw::Vector2(12.0f, 12.0f), 4.0f, fw::SpriteEffects::None,
-                   60.0f - static_cast<float>(i) / 10000.0f);
+                   fw::Vector2(12.0f, 12.0f), 4.0f, fw::SpriteEffects::None, 60.0f - static_cast<float>(i) / 10000.0f);
     }
 }
 

@@ -97,15 +97,14 @@ void WeaponSelector::Draw(fw::SpriteBatch& batch) {
     }
     const int slots[3] = {index - 1 < 0 ? count - 1 : index - 1, index, index + 1 > count - 1 ? 0 : index + 1};
     const float offsets[3] = {-92.0f, 0.0f, 92.0f};
-    const fw::SpriteEffects flip =
-        player->Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    const fw::SpriteEffects flip = player->Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     for (int k = 0; k < 3; ++k) {
         const Weapon* weapon = player->Weapons[static_cast<size_t>(slots[k])].get();
         const IconRow icon = IconFor(weapon);
         const fw::Color colour = player->Energy < icon.RedBelow ? fw::Color(255, 0, 0) : fw::Color::White();
         batch.Draw(IconSheet, b + fw::Vector2(offsets[k], -110.0f),
-                   fw::Rectangle(24 * icon.Column, k == 1 ? 24 : 0, 24, 24), colour, 0.0f, fw::Vector2(12.0f, 12.0f),
-                   s, flip, 99.1f);
+                   fw::Rectangle(24 * icon.Column, k == 1 ? 24 : 0, 24, 24), colour, 0.0f, fw::Vector2(12.0f, 12.0f), s,
+                   flip, 99.1f);
     }
 }
 

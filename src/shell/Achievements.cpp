@@ -15,15 +15,13 @@ namespace {
 
 // Game-service ids, by achievement number.
 constexpr std::array<const char*, Achievements::Count> Ids = {
-    "ach.money5000",      "ach.allsongs",       "ach.threeitems",     "ach.recoil200",      "ach.talk100",
-    "ach.bounce",         "ach.hatch1000",      "ach.hatch5000",      "ach.gunner1000",     "ach.gunner5000",
-    "ach.respawn30",      "ach.reward",         "ach.spikes",         "ach.notes40",        "ach.notes80",
-    "ach.bossfullhealth", "ach.credits",        "ach.nolivesoption",  "ach.fastfinish",     "ach.fewrespawns",
-    "ach.shopweapons",    "ach.item6",          "ach.item7",          "ach.item9",          "ach.item10",
-    "ach.item13",         "ach.item19",         "ach.health25",       "ach.health50",       "ach.energy25",
-    "ach.energy50",       "ach.bombs10",        "ach.boss96",         "ach.boss89",         "ach.boss87",
-    "ach.boss99",         "ach.gateboss",       "ach.boss93",         "ach.boss101",        "ach.boss85",
-    "ach.boss91",
+    "ach.money5000",  "ach.allsongs",    "ach.threeitems",  "ach.recoil200",      "ach.talk100",   "ach.bounce",
+    "ach.hatch1000",  "ach.hatch5000",   "ach.gunner1000",  "ach.gunner5000",     "ach.respawn30", "ach.reward",
+    "ach.spikes",     "ach.notes40",     "ach.notes80",     "ach.bossfullhealth", "ach.credits",   "ach.nolivesoption",
+    "ach.fastfinish", "ach.fewrespawns", "ach.shopweapons", "ach.item6",          "ach.item7",     "ach.item9",
+    "ach.item10",     "ach.item13",      "ach.item19",      "ach.health25",       "ach.health50",  "ach.energy25",
+    "ach.energy50",   "ach.bombs10",     "ach.boss96",      "ach.boss89",         "ach.boss87",    "ach.boss99",
+    "ach.gateboss",   "ach.boss93",      "ach.boss101",     "ach.boss85",         "ach.boss91",
 };
 
 bool Holds(const ProgressRecord* p, std::initializer_list<int> ids) {
@@ -68,34 +66,84 @@ void Achievements::Check(int n, ProgressRecord* p, const Player* player, bool me
     } else if (locked(n)) {
         bool holds = false;
         switch (n) {
-            case 1: holds = p && p->MoneyCollected >= 5000; break;
+            case 1:
+                holds = p && p->MoneyCollected >= 5000;
+                break;
             case 2:
                 holds = p != nullptr;
                 for (int id = 40; id <= 57 && holds; ++id) holds = p->HasAcquired(id);
                 break;
-            case 3: holds = Holds(p, {30, 31, 32}); break;
-            case 4: holds = p && count(p->CountAchievement4, 200); break;
-            case 5: holds = p && count(p->CountAchievement5, 100); break;
-            case 11: holds = p && count(p->CountAchievement11, 30); break;
-            case 14: holds = p && p->CollectedNotes.size() >= 40; break;
-            case 15: holds = p && p->CollectedNotes.size() >= 80; break;
-            case 8: case 10: case 16: holds = false; break;
-            case 18: holds = !menuOptionFlag && p && p->CountAchievement18 == 0; break;
-            case 19: holds = p && p->PlayHours <= 2; break;
-            case 20: holds = p && p->CountAchievement11 <= 9; break;
-            case 21: holds = Holds(p, {0, 1, 2, 3, 4, 5, 6, 7, 9}); break;
-            case 22: holds = Holds(p, {6}); break;
-            case 23: holds = Holds(p, {7}); break;
-            case 24: holds = Holds(p, {9}); break;
-            case 25: holds = Holds(p, {10}); break;
-            case 26: holds = Holds(p, {13}); break;
-            case 27: holds = Holds(p, {19}); break;
-            case 28: holds = player && player->MaxHealth >= 25; break;
-            case 29: holds = player && player->MaxHealth >= 50; break;
-            case 30: holds = player && player->MaxEnergy >= 25; break;
-            case 31: holds = player && player->MaxEnergy >= 50; break;
-            case 32: holds = player && player->MaxThrowables >= 10; break;
-            default: holds = true; break;  // 6, 12, 13, 17 and the bosses 33..41: no condition
+            case 3:
+                holds = Holds(p, {30, 31, 32});
+                break;
+            case 4:
+                holds = p && count(p->CountAchievement4, 200);
+                break;
+            case 5:
+                holds = p && count(p->CountAchievement5, 100);
+                break;
+            case 11:
+                holds = p && count(p->CountAchievement11, 30);
+                break;
+            case 14:
+                holds = p && p->CollectedNotes.size() >= 40;
+                break;
+            case 15:
+                holds = p && p->CollectedNotes.size() >= 80;
+                break;
+            case 8:
+            case 10:
+            case 16:
+                holds = false;
+                break;
+            case 18:
+                holds = !menuOptionFlag && p && p->CountAchievement18 == 0;
+                break;
+            case 19:
+                holds = p && p->PlayHours <= 2;
+                break;
+            case 20:
+                holds = p && p->CountAchievement11 <= 9;
+                break;
+            case 21:
+                holds = Holds(p, {0, 1, 2, 3, 4, 5, 6, 7, 9});
+                break;
+            case 22:
+                holds = Holds(p, {6});
+                break;
+            case 23:
+                holds = Holds(p, {7});
+                break;
+            case 24:
+                holds = Holds(p, {9});
+                break;
+            case 25:
+                holds = Holds(p, {10});
+                break;
+            case 26:
+                holds = Holds(p, {13});
+                break;
+            case 27:
+                holds = Holds(p, {19});
+                break;
+            case 28:
+                holds = player && player->MaxHealth >= 25;
+                break;
+            case 29:
+                holds = player && player->MaxHealth >= 50;
+                break;
+            case 30:
+                holds = player && player->MaxEnergy >= 25;
+                break;
+            case 31:
+                holds = player && player->MaxEnergy >= 50;
+                break;
+            case 32:
+                holds = player && player->MaxThrowables >= 10;
+                break;
+            default:
+                holds = true;
+                break;  // 6, 12, 13, 17 and the bosses 33..41: no condition
         }
         if (holds) Unlock(n);
     }

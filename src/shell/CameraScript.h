@@ -2,9 +2,8 @@
 // factor for a time, through the camera's one-update goals.
 #pragma once
 
-#include <vector>
-
 #include <compare>  // fw/GameTime.h uses <=> without including it
+#include <vector>
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"

@@ -8,8 +8,8 @@ ControllerStick::ControllerStick()
     : XAxis(std::make_unique<ControllerAxis>(0.0f)), YAxis(std::make_unique<ControllerAxis>(0.0f)) {}
 
 ControllerStick::ControllerStick(const fw::ControllerDirectionPad& pad)
-    : ControllerStick(pad.Up.IsPressed, pad.Down.IsPressed, pad.Left.IsPressed, pad.Right.IsPressed,
-                      pad.XAxis.Value, pad.YAxis.Value) {}
+    : ControllerStick(pad.Up.IsPressed, pad.Down.IsPressed, pad.Left.IsPressed, pad.Right.IsPressed, pad.XAxis.Value,
+                      pad.YAxis.Value) {}
 
 ControllerStick::ControllerStick(bool up, bool down, bool left, bool right, float x, float y)
     : Up(up),

@@ -209,8 +209,8 @@ void InputState::DecidePadActive() {
                         Pressed(b.Start) || Pressed(b.LeftShoulder) || Pressed(b.LeftStick) ||
                         Pressed(b.RightShoulder) || Pressed(b.RightStick);
     const bool trigger = pad.Triggers.Left > 0.2f || pad.Triggers.Right > 0.2f;
-    const bool dpad = Pressed(pad.DPad.Up) || Pressed(pad.DPad.Down) || Pressed(pad.DPad.Left) ||
-                      Pressed(pad.DPad.Right);
+    const bool dpad =
+        Pressed(pad.DPad.Up) || Pressed(pad.DPad.Down) || Pressed(pad.DPad.Left) || Pressed(pad.DPad.Right);
     auto moved = [](float v) { return v > 0.2f || v < -0.2f; };
     const bool stick = moved(pad.ThumbSticks.Left.X) || moved(pad.ThumbSticks.Left.Y) ||
                        moved(pad.ThumbSticks.Right.X) || moved(pad.ThumbSticks.Right.Y);
@@ -256,9 +256,7 @@ bool InputState::WheelUp() { return CurrentMouseState.ScrollWheelValue > Previou
 bool InputState::LeftClicked() { return Edge(CurrentMouseState.LeftButton, PreviousMouseState.LeftButton); }
 bool InputState::LeftClickedAlt() { return LeftClicked(); }
 bool InputState::RightButtonClicked() { return Edge(CurrentMouseState.RightButton, PreviousMouseState.RightButton); }
-bool InputState::RightButtonReleased() {
-    return Edge(PreviousMouseState.RightButton, CurrentMouseState.RightButton);
-}
+bool InputState::RightButtonReleased() { return Edge(PreviousMouseState.RightButton, CurrentMouseState.RightButton); }
 fw::Vector2 InputState::MousePosition() {
     return {static_cast<float>(CurrentMouseState.X), static_cast<float>(CurrentMouseState.Y)};
 }
@@ -397,13 +395,11 @@ bool InputState::RightTapped() {
 }
 bool InputState::LeftTapped() {
     if (ControlsLocked()) return false;
-    return KeyEdge(LeftKey) || Edge(Pad().DPad.Left, PadBefore().DPad.Left) || PadStickXBelow(Tap) ||
-           CtrlXBelow(Tap);
+    return KeyEdge(LeftKey) || Edge(Pad().DPad.Left, PadBefore().DPad.Left) || PadStickXBelow(Tap) || CtrlXBelow(Tap);
 }
 bool InputState::DownTapped() {
     if (ControlsLocked()) return false;
-    return KeyEdge(DownKey) || Edge(Pad().DPad.Down, PadBefore().DPad.Down) || PadStickYBelow(Tap) ||
-           CtrlYBelow(Tap);
+    return KeyEdge(DownKey) || Edge(Pad().DPad.Down, PadBefore().DPad.Down) || PadStickYBelow(Tap) || CtrlYBelow(Tap);
 }
 
 bool InputState::PadAPressed() {

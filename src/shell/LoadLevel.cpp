@@ -3,6 +3,10 @@
 #include <chrono>
 #include <thread>
 
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/FlightSequence.h"
+#include "dialogue/SpeechBubble.h"
 #include "fw/Cue.h"
 #include "fw/Log.h"
 #include "gameplay/GameplayScreen.h"
@@ -11,10 +15,6 @@
 #include "level/LevelEntry.h"
 #include "level/LevelSetup.h"
 #include "level/SceneryProp.h"
-#include "dialogue/DialogueBox.h"
-#include "dialogue/DialogueBoxAlt.h"
-#include "dialogue/FlightSequence.h"
-#include "dialogue/SpeechBubble.h"
 #include "objects/LevelEffectLayer.h"
 #include "objects/ScreenEffectLayer.h"
 #include "objects/features/ItemGiver.h"

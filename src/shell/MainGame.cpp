@@ -383,8 +383,7 @@ void MainGame::Update(const fw::GameTime& gameTime) {
 }
 
 void MainGame::IdleAnimationStep(int milliseconds) {
-    IdleAnimation::Step(IdleVariant, IdleFrame, IdleFrameMilliseconds, IdleLoops, IdleWait, milliseconds,
-                        SharedRandom);
+    IdleAnimation::Step(IdleVariant, IdleFrame, IdleFrameMilliseconds, IdleLoops, IdleWait, milliseconds, SharedRandom);
 }
 
 void MainGame::Draw(const fw::GameTime& gameTime) {
@@ -429,17 +428,17 @@ void MainGame::DrawFadeOverlay() {
                     0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 1.0f);
     } else {
         Batch->Draw(FadeTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720),
-                    fw::Color(alpha, alpha, alpha, alpha), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-                    fw::SpriteEffects::None, 1.0f);
+                    fw::Color(alpha, alpha, alpha, alpha), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None,
+                    1.0f);
     }
     Batch->End();
 }
 
 void MainGame::DrawLoadingOverlay() {
     if (!Batch) return;
-    const fw::Vector2 p = CameraInstance ? fw::Vector2(std::trunc(CameraInstance->Position.X),
-                                                        std::trunc(CameraInstance->Position.Y))
-                                         : fw::Vector2(0.0f, 0.0f);
+    const fw::Vector2 p =
+        CameraInstance ? fw::Vector2(std::trunc(CameraInstance->Position.X), std::trunc(CameraInstance->Position.Y))
+                       : fw::Vector2(0.0f, 0.0f);
     BeginOverlay(*Batch);
     Batch->Draw(BlankTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color(0, 0, 0, FadeByte()),
                 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 1.0f);
@@ -791,7 +790,8 @@ namespace {
 // The first active editor mode in the order scenery, decoration, level object, foe.
 template <class F>
 bool WithFirstActiveEditor(F&& f) {
-    if (MainGame::SceneryEditorMode && MainGame::SceneryEditorMode->Enabled) return f(*MainGame::SceneryEditorMode), true;
+    if (MainGame::SceneryEditorMode && MainGame::SceneryEditorMode->Enabled)
+        return f(*MainGame::SceneryEditorMode), true;
     if (MainGame::DecorEditorMode && MainGame::DecorEditorMode->Enabled) return f(*MainGame::DecorEditorMode), true;
     if (MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled)
         return f(*MainGame::LevelObjectEditorMode), true;

@@ -235,15 +235,15 @@ public:
     static std::shared_ptr<fw::SignedInGamer> Gamer;
 
     // Flags, requests and counters
-    static bool DevelopmentFlag;                 // set: the shipped configuration, developer features off
-    static std::atomic<bool> ContentLoaded;      // last step of the content thread
-    static std::atomic<bool> SwitchPending;      // a screen switch or level change waits
-    static std::string NextLevelName;            // level to load at the next transition step
-    static std::atomic<int> NextEntryId;         // entry id for that load
-    static std::atomic<bool> LevelLoading;       // a level-loading thread runs
-    static std::atomic<bool> GameplayIdle;       // no gameplay update runs; the level loader waits for it
-    static std::atomic<int> FadeAlpha;           // 0..255
-    static std::atomic<int> FadeMode;            // 0 black, 1 FadeTexture, other: no transition, no overlay
+    static bool DevelopmentFlag;             // set: the shipped configuration, developer features off
+    static std::atomic<bool> ContentLoaded;  // last step of the content thread
+    static std::atomic<bool> SwitchPending;  // a screen switch or level change waits
+    static std::string NextLevelName;        // level to load at the next transition step
+    static std::atomic<int> NextEntryId;     // entry id for that load
+    static std::atomic<bool> LevelLoading;   // a level-loading thread runs
+    static std::atomic<bool> GameplayIdle;   // no gameplay update runs; the level loader waits for it
+    static std::atomic<int> FadeAlpha;       // 0..255
+    static std::atomic<int> FadeMode;        // 0 black, 1 FadeTexture, other: no transition, no overlay
     static int LoadingTextCounter;
     static int UpdatesPerSecond;
     static int DrawsPerSecond;
@@ -262,9 +262,9 @@ public:
     static bool BackToTitleRequest;
     static bool LoadFailed;
     static bool PlayRunning;
-    static int CurrentSlot;                          // 1..3
+    static int CurrentSlot;                           // 1..3
     static std::array<SlotSummary, 3> SlotSummaries;  // defined beside the slot file code
-    static bool CharacterVariant;                    // true: the standard sprite set
+    static bool CharacterVariant;                     // true: the standard sprite set
     static bool MenuOptionFlag;
     static bool FullScreenSetting;
     static float MusicVolume;  // 0..100

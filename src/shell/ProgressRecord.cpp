@@ -65,9 +65,7 @@ constexpr ObjectiveRow kObjectives[] = {
     {71, 71, LevelNameStart, TextObjective71},
 };
 
-int ClampProgress(int storyProgress) {
-    return std::clamp(storyProgress, 0, ProgressRecord::StoryProgressCount - 1);
-}
+int ClampProgress(int storyProgress) { return std::clamp(storyProgress, 0, ProgressRecord::StoryProgressCount - 1); }
 
 }  // namespace
 

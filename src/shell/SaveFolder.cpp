@@ -12,17 +12,23 @@ namespace {
 
 const char* SlotName(int slot) {
     switch (slot) {
-    case 2: return save::FileSlot2;
-    case 3: return save::FileSlot3;
-    default: return save::FileSlot1;
+        case 2:
+            return save::FileSlot2;
+        case 3:
+            return save::FileSlot3;
+        default:
+            return save::FileSlot1;
     }
 }
 
 const char* TempName(int slot) {
     switch (slot) {
-    case 2: return save::FileSlotTemp2;
-    case 3: return save::FileSlotTemp3;
-    default: return save::FileSlotTemp1;
+        case 2:
+            return save::FileSlotTemp2;
+        case 3:
+            return save::FileSlotTemp3;
+        default:
+            return save::FileSlotTemp1;
     }
 }
 

@@ -66,12 +66,16 @@ WeaponKind KindOf(const char* id) {
 
 const std::vector<WeaponKind>& WeaponKinds() {
     static const std::vector<WeaponKind> kinds = {
-        KindOf<ScatterGun>(save::WeaponIdScatterGun),   KindOf<AutoGun>(save::WeaponIdAutoGun),
+        KindOf<ScatterGun>(save::WeaponIdScatterGun),
+        KindOf<AutoGun>(save::WeaponIdAutoGun),
         KindOf<TripleShotGun>(save::WeaponIdTripleShotGun),
         KindOf<GrenadeLauncher>(save::WeaponIdGrenadeLauncher),
-        KindOf<HeavyGun>(save::WeaponIdHeavyGun),       KindOf<ClusterGun>(save::WeaponIdClusterGun),
-        KindOf<SpreadGun>(save::WeaponIdSpreadGun),     KindOf<BeamGun>(save::WeaponIdBeamGun),
-        KindOf<BombGun>(save::WeaponIdBombGun),         KindOf<MissileGun>(save::WeaponIdMissileGun),
+        KindOf<HeavyGun>(save::WeaponIdHeavyGun),
+        KindOf<ClusterGun>(save::WeaponIdClusterGun),
+        KindOf<SpreadGun>(save::WeaponIdSpreadGun),
+        KindOf<BeamGun>(save::WeaponIdBeamGun),
+        KindOf<BombGun>(save::WeaponIdBombGun),
+        KindOf<MissileGun>(save::WeaponIdMissileGun),
     };
     return kinds;
 }
@@ -131,10 +135,21 @@ SlotData GatherSlot(const std::tm& now) {
     d.StoryFlag0 = record->StoryFlag0;
     d.StoryCounter = record->StoryCounter;
     const bool flags[16] = {false,
-                            record->StoryFlag1,  record->StoryFlag2,  record->StoryFlag3,  record->StoryFlag4,
-                            record->StoryFlag5,  record->StoryFlag6,  record->StoryFlag7,  record->StoryFlag8,
-                            record->StoryFlag9,  record->StoryFlag10, record->StoryFlag11, record->StoryFlag12,
-                            record->StoryFlag13, record->StoryFlag14, record->StoryFlag15};
+                            record->StoryFlag1,
+                            record->StoryFlag2,
+                            record->StoryFlag3,
+                            record->StoryFlag4,
+                            record->StoryFlag5,
+                            record->StoryFlag6,
+                            record->StoryFlag7,
+                            record->StoryFlag8,
+                            record->StoryFlag9,
+                            record->StoryFlag10,
+                            record->StoryFlag11,
+                            record->StoryFlag12,
+                            record->StoryFlag13,
+                            record->StoryFlag14,
+                            record->StoryFlag15};
     for (size_t i = 1; i < 16; ++i) d.StoryFlags[i] = flags[i];
     d.CountAchievement11 = record->CountAchievement11;
     d.HealthAtLevelStart = record->HealthAtLevelStart;
@@ -202,26 +217,38 @@ void ApplySlot(const SlotReadResult& r, int slot) {
     if (has(27)) record.CheckpointSong = d.CheckpointSong;
     if (MainGame::WarpMenuInstance) {
         for (int i = 0; i < 8; ++i) {
-            if (has(28 + i)) MainGame::WarpMenuInstance->Unlocked[static_cast<size_t>(i)] = d.WarpUnlocked[static_cast<size_t>(i)];
+            if (has(28 + i))
+                MainGame::WarpMenuInstance->Unlocked[static_cast<size_t>(i)] = d.WarpUnlocked[static_cast<size_t>(i)];
         }
     }
     if (has(36)) record.StoryFlag0 = d.StoryFlag0;
     if (has(37)) record.StoryCounter = d.StoryCounter;
     bool* flags[16] = {nullptr,
-                       &record.StoryFlag1,  &record.StoryFlag2,  &record.StoryFlag3,  &record.StoryFlag4,
-                       &record.StoryFlag5,  &record.StoryFlag6,  &record.StoryFlag7,  &record.StoryFlag8,
-                       &record.StoryFlag9,  &record.StoryFlag10, &record.StoryFlag11, &record.StoryFlag12,
-                       &record.StoryFlag13, &record.StoryFlag14, &record.StoryFlag15};
+                       &record.StoryFlag1,
+                       &record.StoryFlag2,
+                       &record.StoryFlag3,
+                       &record.StoryFlag4,
+                       &record.StoryFlag5,
+                       &record.StoryFlag6,
+                       &record.StoryFlag7,
+                       &record.StoryFlag8,
+                       &record.StoryFlag9,
+                       &record.StoryFlag10,
+                       &record.StoryFlag11,
+                       &record.StoryFlag12,
+                       &record.StoryFlag13,
+                       &record.StoryFlag14,
+                       &record.StoryFlag15};
     constexpr int kFileOrder[15] = {1, 2, 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     for (int i = 0; i < 15; ++i) {
         if (has(38 + i)) *flags[kFileOrder[i]] = d.StoryFlags[static_cast<size_t>(kFileOrder[i])];
     }
-    int* stats[8] = {&record.CountAchievement11, &record.HealthAtLevelStart, &record.CountAchievements7And8,
+    int* stats[8] = {&record.CountAchievement11,      &record.HealthAtLevelStart, &record.CountAchievements7And8,
                      &record.CountAchievements9And10, &record.CountAchievement18, &record.MoneyCollected,
-                     &record.CountAchievement4, &record.CountAchievement5};
-    const int values[8] = {d.CountAchievement11, d.HealthAtLevelStart, d.CountAchievements7And8,
+                     &record.CountAchievement4,       &record.CountAchievement5};
+    const int values[8] = {d.CountAchievement11,      d.HealthAtLevelStart, d.CountAchievements7And8,
                            d.CountAchievements9And10, d.CountAchievement18, d.MoneyCollected,
-                           d.CountAchievement4, d.CountAchievement5};
+                           d.CountAchievement4,       d.CountAchievement5};
     for (int i = 0; i < 8; ++i) {
         if (has(53 + i)) *stats[i] = values[i];
     }
@@ -246,8 +273,10 @@ void ApplySlot(const SlotReadResult& r, int slot) {
             }
         }
     }
-    if (has(66)) record.CollectedNotes.insert(record.CollectedNotes.end(), d.CollectedNotes.begin(), d.CollectedNotes.end());
-    if (has(67)) record.AcquiredItems.insert(record.AcquiredItems.end(), d.AcquiredItems.begin(), d.AcquiredItems.end());
+    if (has(66))
+        record.CollectedNotes.insert(record.CollectedNotes.end(), d.CollectedNotes.begin(), d.CollectedNotes.end());
+    if (has(67))
+        record.AcquiredItems.insert(record.AcquiredItems.end(), d.AcquiredItems.begin(), d.AcquiredItems.end());
     // The level behind the title screen is already recorded when a slot is read: keep one entry per name.
     if (has(68))
         for (const std::string& level : d.VisitedLevels)
@@ -274,10 +303,10 @@ void RebuildFromAcquiredItems() {
     player.Weapons.clear();
     if (record.HasAcquired(0)) player.ChargeGun = std::make_shared<ChargeGun>();
     const std::pair<int, std::function<std::shared_ptr<Weapon>()>> listWeapons[] = {
-        {1, [] { return std::make_shared<ScatterGun>(); }},   {2, [] { return std::make_shared<BombGun>(); }},
-        {3, [] { return std::make_shared<AutoGun>(); }},      {4, [] { return std::make_shared<SpreadGun>(); }},
-        {5, [] { return std::make_shared<BeamGun>(); }},      {6, [] { return std::make_shared<GrenadeLauncher>(); }},
-        {7, [] { return std::make_shared<MissileGun>(); }},   {8, [] { return std::make_shared<ClusterGun>(); }},
+        {1, [] { return std::make_shared<ScatterGun>(); }},    {2, [] { return std::make_shared<BombGun>(); }},
+        {3, [] { return std::make_shared<AutoGun>(); }},       {4, [] { return std::make_shared<SpreadGun>(); }},
+        {5, [] { return std::make_shared<BeamGun>(); }},       {6, [] { return std::make_shared<GrenadeLauncher>(); }},
+        {7, [] { return std::make_shared<MissileGun>(); }},    {8, [] { return std::make_shared<ClusterGun>(); }},
         {9, [] { return std::make_shared<TripleShotGun>(); }}, {15, [] { return std::make_shared<HeavyGun>(); }},
     };
     for (const auto& [id, make] : listWeapons) {

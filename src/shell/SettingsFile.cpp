@@ -26,15 +26,15 @@ bool gAchievementsFileProtected = false;
 
 // The stored bindings in file order.
 std::array<fw::Keys*, 12> StoredBindings() {
-    return {&InputState::LeftKey,   &InputState::RightKey,  &InputState::UpKey,     &InputState::DownKey,
-            &InputState::ActionKey, &InputState::JumpKey,   &InputState::SpecialKey, &InputState::FireKey,
+    return {&InputState::LeftKey,   &InputState::RightKey,  &InputState::UpKey,       &InputState::DownKey,
+            &InputState::ActionKey, &InputState::JumpKey,   &InputState::SpecialKey,  &InputState::FireKey,
             &InputState::ThrowKey,  &InputState::BeaconKey, &InputState::TeleportKey, &InputState::WheelKey};
 }
 
 std::array<fw::Keys, 12> DefaultBindings() {
     const InputState::KeyDefaults& d = InputState::DefaultKeys;
-    return {d.LeftKey,   d.RightKey, d.UpKey,    d.DownKey,   d.ActionKey,   d.JumpKey,
-            d.SpecialKey, d.FireKey, d.ThrowKey, d.BeaconKey, d.TeleportKey, d.WheelKey};
+    return {d.LeftKey,    d.RightKey, d.UpKey,    d.DownKey,   d.ActionKey,   d.JumpKey,
+            d.SpecialKey, d.FireKey,  d.ThrowKey, d.BeaconKey, d.TeleportKey, d.WheelKey};
 }
 
 // Volumes are stored whole, truncated toward zero; a value no int holds is clamped first.

@@ -10,6 +10,7 @@
 #include "fw/SpriteFont.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
+#include "shell/DevStartScreen.h"
 #include "shell/IdleAnimation.h"
 #include "shell/LevelNames.h"
 #include "shell/LoadingText.h"
@@ -18,7 +19,6 @@
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
 #include "shell/VirtualResolution.h"
-#include "shell/DevStartScreen.h"
 #include "ui/TitleScreen.h"
 
 namespace game {

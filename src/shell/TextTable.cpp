@@ -150,18 +150,29 @@ bool TextTable::Build(int number, bool characterVariant, std::string& title, std
     title = m.Title;
     text = m.Text;
     switch (number) {
-        case 6: text = "If you find this, " + p1 + ", the east door code is in the archive."; break;
-        case 8: text = "Supplies for " + p1 + " are under the stairs."; break;
-        case 52: text = "Last seen: " + p1 + ", heading for the furnace core."; break;
+        case 6:
+            text = "If you find this, " + p1 + ", the east door code is in the archive.";
+            break;
+        case 8:
+            text = "Supplies for " + p1 + " are under the stairs.";
+            break;
+        case 52:
+            text = "Last seen: " + p1 + ", heading for the furnace core.";
+            break;
         case 3:
             title = p2 + "'s orders";
             text = "To the " + p2 + ": the crew waits. Word is " + p3 + " knows the way; take " + p4 +
                    " map, because " + p3 + " forgets. When it is done, meet " + p5 + " at the gate. The " + p2 +
                    " leads.";
             break;
-        case 9: text = "Note to " + p1 + ": keep watch for " + p5 + " at dusk."; break;
-        case 21: text = "Message for " + p1 + ": " + p3 + " took the north lift."; break;
-        default: break;
+        case 9:
+            text = "Note to " + p1 + ": keep watch for " + p5 + " at dusk.";
+            break;
+        case 21:
+            text = "Message for " + p1 + ": " + p3 + " took the north lift.";
+            break;
+        default:
+            break;
     }
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include "fw/SpriteBatch.h"
 #include "shell/Camera.h"
-#include "shell/InputState.h"
 #include "shell/CueNames.h"
+#include "shell/InputState.h"
 #include "shell/MainGame.h"
 
 namespace game {

@@ -43,7 +43,7 @@ public:
     bool ModalOverlayShown = false;
     bool CodeEntryActive = false;     // the code keypad of a terminal is open
     bool TerminalTextActive = false;  // the terminal text panel is open
-    int ExtraLifeFlash = 0;            // ms
+    int ExtraLifeFlash = 0;           // ms
     float LivesDisplayTimer = 0.0f;   // ms, runs at half speed
 };
 

@@ -98,7 +98,7 @@ void TitleScreen::Draw(fw::SpriteBatch& batch) {
         }
     }
     const fw::Matrix screen = MainGame::VirtualResolutionInstance ? MainGame::VirtualResolutionInstance->GetTransform()
-                                                                   : fw::Matrix::Identity();
+                                                                  : fw::Matrix::Identity();
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, screen);
     // A band behind the text keeps it readable over any level.

@@ -1,14 +1,13 @@
-#include "fw/AudioCategory.h"
-
-#include "fw/AudioEngine.h"
-#include "fw/Cue.h"
-#include "fw/SoundBank.h"
-#include "fw/AudioTestSupport.h"
+#include <cmath>
+#include <limits>
 
 #include <SDL_mixer.h>
 
-#include <cmath>
-#include <limits>
+#include "fw/AudioCategory.h"
+#include "fw/AudioEngine.h"
+#include "fw/AudioTestSupport.h"
+#include "fw/Cue.h"
+#include "fw/SoundBank.h"
 
 namespace {
 
@@ -29,8 +28,8 @@ TEST(AudioCategoryTest, VolumeIsNeverNegative) {
     EXPECT_FLOAT_EQ(c.Volume(), 0.5f);
     struct Case {
         float in, out;
-    } cases[] = {{0.8f, 0.8f}, {0.0f, 0.0f}, {-1.0f, 0.0f}, {2.5f, 2.5f},
-                 {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
+    } cases[] = {
+        {0.8f, 0.8f}, {0.0f, 0.0f}, {-1.0f, 0.0f}, {2.5f, 2.5f}, {std::numeric_limits<float>::quiet_NaN(), 0.0f}};
     for (const auto& k : cases) {
         c.SetVolume(k.in);
         EXPECT_FLOAT_EQ(c.Volume(), k.out) << k.in;
@@ -59,7 +58,7 @@ TEST_F(AudioCategoryPlayTest, CategoryScalesPlayingCues) {
     EXPECT_EQ(PlayingVolume(), 0);
     EXPECT_TRUE(cue->IsPlaying());  // silenced, not stopped
     ambience.SetVolume(8.0f);
-    EXPECT_EQ(PlayingVolume(), 128);  // never louder than full
+    EXPECT_EQ(PlayingVolume(), 128);              // never louder than full
     engine.GetCategory("Sound").SetVolume(0.1f);  // another category leaves it alone
     EXPECT_EQ(PlayingVolume(), 128);
     cue->SetVolume(0.25f);

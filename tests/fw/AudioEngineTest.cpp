@@ -1,6 +1,5 @@
-#include "fw/AudioEngine.h"
-
 #include "fw/AudioCategory.h"
+#include "fw/AudioEngine.h"
 #include "fw/AudioTestSupport.h"
 
 namespace {

@@ -2,12 +2,6 @@
 // switch between a real (dummy-driver) device and no device at all.
 #pragma once
 
-#include "fw/AudioSystem.h"
-#include "fw/Log.h"
-#include "fw/Storage.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -18,7 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include "fw/AudioSystem.h"
+#include "fw/Log.h"
+#include "fw/Storage.h"
 
 namespace audiotest {
 
@@ -28,8 +27,13 @@ inline std::vector<uint8_t> MakeWav(int milliseconds, int rate = 22050) {
     const uint32_t dataBytes = samples * 2;
     std::vector<uint8_t> b;
     auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i))); };
-    auto u16 = [&](uint16_t v) { b.push_back(static_cast<uint8_t>(v)); b.push_back(static_cast<uint8_t>(v >> 8)); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto u16 = [&](uint16_t v) {
+        b.push_back(static_cast<uint8_t>(v));
+        b.push_back(static_cast<uint8_t>(v >> 8));
+    };
     text("RIFF");
     u32(36 + dataBytes);
     text("WAVE");
@@ -118,8 +122,10 @@ protected:
         std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
         ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
         EXPECT_FALSE(fw::AudioSystem::Open());
-        if (saved) ::setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
-        else ::unsetenv("SDL_AUDIODRIVER");
+        if (saved)
+            ::setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+        else
+            ::unsetenv("SDL_AUDIODRIVER");
     }
 
     std::filesystem::path dir_;

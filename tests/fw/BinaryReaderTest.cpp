@@ -1,8 +1,7 @@
-#include "fw/BinaryReader.h"
-
-#include "fw/BinaryWriter.h"
-
 #include <gtest/gtest.h>
+
+#include "fw/BinaryReader.h"
+#include "fw/BinaryWriter.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -42,7 +41,9 @@ TEST(BinaryReaderTest, DecodesKnownLengthPrefixes) {
         Bytes prefix;
         uint32_t value;
     } cases[] = {
-        {{0x7F}, 127}, {{0x80, 0x01}, 128}, {{0xAC, 0x02}, 300},
+        {{0x7F}, 127},
+        {{0x80, 0x01}, 128},
+        {{0xAC, 0x02}, 300},
         {{0x80, 0x00}, 0},  // an over-long but well-formed encoding
         {{0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, 0xFFFFFFFFu},
     };

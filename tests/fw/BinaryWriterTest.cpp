@@ -1,6 +1,6 @@
-#include "fw/BinaryWriter.h"
-
 #include <gtest/gtest.h>
+
+#include "fw/BinaryWriter.h"
 
 using Bytes = std::vector<uint8_t>;
 
@@ -39,15 +39,19 @@ TEST(BinaryWriterTest, StringLengthIsWrittenInSevenBitGroups) {
         size_t length;
         Bytes prefix;
     } cases[] = {
-        {0, {0x00}}, {1, {0x01}}, {127, {0x7F}}, {128, {0x80, 0x01}}, {300, {0xAC, 0x02}},
-        {16383, {0xFF, 0x7F}}, {16384, {0x80, 0x80, 0x01}},
+        {0, {0x00}},
+        {1, {0x01}},
+        {127, {0x7F}},
+        {128, {0x80, 0x01}},
+        {300, {0xAC, 0x02}},
+        {16383, {0xFF, 0x7F}},
+        {16384, {0x80, 0x80, 0x01}},
     };
     for (const auto& c : cases) {
         fw::BinaryWriter w;
         w.WriteString(std::string(c.length, 'x'));
         ASSERT_EQ(w.Size(), c.prefix.size() + c.length) << c.length;
-        EXPECT_EQ(Bytes(w.Data().begin(), w.Data().begin() + static_cast<long>(c.prefix.size())), c.prefix)
-            << c.length;
+        EXPECT_EQ(Bytes(w.Data().begin(), w.Data().begin() + static_cast<long>(c.prefix.size())), c.prefix) << c.length;
     }
 }
 

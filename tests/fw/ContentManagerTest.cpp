@@ -1,13 +1,12 @@
-#include "fw/ContentManager.h"
+#include <fstream>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <thread>
-
 #include "GlTestEnvironment.h"
+#include "fw/ContentManager.h"
 #include "fw/Effect.h"
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
@@ -21,9 +20,18 @@ TEST(ContentManager, AssetNamesMayNotLeaveTheRoot) {
         const char* Name;
         bool Safe;
     } cases[] = {
-        {"Textures/Player", true}, {"blank", true},         {"a.b/c", true},      {"", false},
-        {"../secret", false},      {"Textures/../../x", false}, {"/etc/passwd", false}, {"a//b", false},
-        {"a/./b", false},          {"a\\b", false},         {"a/", false},        {"C:/x", false},
+        {"Textures/Player", true},
+        {"blank", true},
+        {"a.b/c", true},
+        {"", false},
+        {"../secret", false},
+        {"Textures/../../x", false},
+        {"/etc/passwd", false},
+        {"a//b", false},
+        {"a/./b", false},
+        {"a\\b", false},
+        {"a/", false},
+        {"C:/x", false},
     };
     ContentManager content("root");
     for (const Case& c : cases) {

@@ -1,10 +1,9 @@
-#include "fw/Cue.h"
+#include <SDL_mixer.h>
 
 #include "fw/AudioEngine.h"
-#include "fw/SoundBank.h"
 #include "fw/AudioTestSupport.h"
-
-#include <SDL_mixer.h>
+#include "fw/Cue.h"
+#include "fw/SoundBank.h"
 
 namespace {
 

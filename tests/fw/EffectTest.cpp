@@ -1,9 +1,8 @@
-#include "fw/Effect.h"
-
 #include <gtest/gtest.h>
 
 #include "GlTestEnvironment.h"
 #include "fw/ContentManager.h"
+#include "fw/Effect.h"
 #include "fw/SpriteBatch.h"
 
 namespace {
@@ -80,9 +79,10 @@ TEST_F(EffectGl, CompositePassZeroAddsTheGlowLayerInAnImmediateBatch) {
 }
 
 TEST_F(EffectGl, PassesAppliedInsideAnImmediateBatchOnlyAffectLaterSprites) {
-    auto tint = fw::Effect::FromSource("tint", "uniform sampler2D Texture;\nin vec2 vTexCoord;\nin vec4 vColor;\nout "
-                                               "vec4 FragColor;\n// pass 0\nvoid main() { FragColor = vec4(0.0, 0.0, "
-                                               "1.0, 1.0); }\n");
+    auto tint = fw::Effect::FromSource("tint",
+                                       "uniform sampler2D Texture;\nin vec2 vTexCoord;\nin vec4 vColor;\nout "
+                                       "vec4 FragColor;\n// pass 0\nvoid main() { FragColor = vec4(0.0, 0.0, "
+                                       "1.0, 1.0); }\n");
     SpriteBatch batch(device);
     batch.Begin(SpriteSortMode::Immediate);
     batch.Draw(fwtest::WhitePixel(), Rectangle(0, 0, 4, 8), Color::Red());  // before the pass: plain
@@ -101,9 +101,10 @@ TEST_F(EffectGl, PassesAppliedInsideAnImmediateBatchOnlyAffectLaterSprites) {
 
 TEST_F(EffectGl, EffectGivenToBeginUsesItsCurrentPass) {
     auto effect = fw::Effect::FromSource(
-        "two", "uniform sampler2D Texture;\nin vec2 vTexCoord;\nin vec4 vColor;\nout vec4 FragColor;\n"
-               "uniform float Level;\n// pass 0\nvoid main() { FragColor = vec4(Level, 0.0, 0.0, 1.0); }\n"
-               "// pass 1\nvoid main() { FragColor = vec4(0.0, Level, 0.0, 1.0); }\n");
+        "two",
+        "uniform sampler2D Texture;\nin vec2 vTexCoord;\nin vec4 vColor;\nout vec4 FragColor;\n"
+        "uniform float Level;\n// pass 0\nvoid main() { FragColor = vec4(Level, 0.0, 0.0, 1.0); }\n"
+        "// pass 1\nvoid main() { FragColor = vec4(0.0, Level, 0.0, 1.0); }\n");
     effect->Parameters("Level").SetValue(1.0f);
     effect->Pass(1).Apply();
     SpriteBatch batch(device);

@@ -1,7 +1,6 @@
-#include "fw/GameController.h"
-
 #include <gtest/gtest.h>
 
+#include "fw/GameController.h"
 #include "fw/Input.h"
 
 namespace fw {
@@ -109,10 +108,14 @@ TEST_F(GameControllerTest, NamesIncludeSdlNamesAndFriendlyOnes) {
         ControllerElement element;
     };
     const Case cases[] = {
-        {"a", ControllerElement::A},           {"ButtonB", ControllerElement::B},
-        {"DPadUp", ControllerElement::DPadUp}, {"dpright", ControllerElement::DPadRight},
-        {"LB", ControllerElement::LeftShoulder}, {"rt", ControllerElement::RightTrigger},
-        {"START", ControllerElement::Start},   {"lefty", ControllerElement::LeftY},
+        {"a", ControllerElement::A},
+        {"ButtonB", ControllerElement::B},
+        {"DPadUp", ControllerElement::DPadUp},
+        {"dpright", ControllerElement::DPadRight},
+        {"LB", ControllerElement::LeftShoulder},
+        {"rt", ControllerElement::RightTrigger},
+        {"START", ControllerElement::Start},
+        {"lefty", ControllerElement::LeftY},
     };
     for (const Case& c : cases) EXPECT_EQ(GameController::ElementFromName(c.name), c.element) << c.name;
 }

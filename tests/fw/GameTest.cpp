@@ -1,6 +1,6 @@
-#include "fw/Game.h"
-
 #include <gtest/gtest.h>
+
+#include "fw/Game.h"
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif

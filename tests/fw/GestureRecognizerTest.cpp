@@ -1,9 +1,8 @@
-#include "fw/GestureRecognizer.h"
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
+#include "fw/GestureRecognizer.h"
 #include "fw/Input.h"
 #include "fw/TouchPanel.h"
 
@@ -202,8 +201,8 @@ TEST_F(GestureTest, SecondFingerEndsADragBeforeThePinch) {
     input::TouchDown(2, 400, 400);
     input::TouchMove(1, 210, 100);
     Frame(48);
-    EXPECT_EQ(Types(), (std::vector<GestureType>{GestureType::HorizontalDrag, GestureType::DragComplete,
-                                                 GestureType::Pinch}));
+    EXPECT_EQ(Types(),
+              (std::vector<GestureType>{GestureType::HorizontalDrag, GestureType::DragComplete, GestureType::Pinch}));
 }
 
 TEST_F(GestureTest, DoubleTapAndFlickWhenEnabled) {

@@ -3,8 +3,6 @@
 // fresh temporary folder.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -12,6 +10,8 @@
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "fw/GlThread.h"
 #include "fw/GraphicsDevice.h"

@@ -1,8 +1,7 @@
-#include "fw/GraphicsDevice.h"
-
 #include <gtest/gtest.h>
 
 #include "GlTestEnvironment.h"
+#include "fw/GraphicsDevice.h"
 #include "fw/SpriteBatch.h"
 
 namespace {
@@ -18,10 +17,9 @@ TEST(GraphicsDevice, LetterboxKeepsTheAspectAndMapsWindowPositionsBack) {
         Point Window;
         Rectangle Expected;
     } cases[] = {
-        {{1280, 720}, {0, 0, 1280, 720}},
-        {{1920, 1080}, {0, 0, 1920, 1080}},
-        {{1024, 768}, {0, 96, 1024, 576}},    // bars above and below
-        {{2000, 720}, {360, 0, 1280, 720}},   // bars left and right
+        {{1280, 720}, {0, 0, 1280, 720}},   {{1920, 1080}, {0, 0, 1920, 1080}},
+        {{1024, 768}, {0, 96, 1024, 576}},   // bars above and below
+        {{2000, 720}, {360, 0, 1280, 720}},  // bars left and right
         {{640, 360}, {0, 0, 640, 360}},
     };
     for (const Case& c : cases) {

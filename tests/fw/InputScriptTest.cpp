@@ -1,13 +1,12 @@
-#include "fw/InputScript.h"
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
 #include <random>
 
+#include <gtest/gtest.h>
+
 #include "fw/GameController.h"
 #include "fw/Input.h"
+#include "fw/InputScript.h"
 #include "fw/Keyboard.h"
 #include "fw/Mouse.h"
 #include "fw/TouchPanel.h"

@@ -1,8 +1,7 @@
-#include "fw/Keyboard.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/Input.h"
+#include "fw/Keyboard.h"
 
 namespace fw {
 namespace {

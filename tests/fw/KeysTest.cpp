@@ -1,6 +1,6 @@
-#include "fw/Keys.h"
-
 #include <gtest/gtest.h>
+
+#include "fw/Keys.h"
 
 namespace fw {
 namespace {
@@ -12,12 +12,22 @@ TEST(KeysTest, NamesMatchCodes) {
         const char* name;
     };
     const Case cases[] = {
-        {Keys::Back, 8, "Back"},       {Keys::Enter, 13, "Enter"},      {Keys::Space, 32, "Space"},
-        {Keys::Left, 37, "Left"},      {Keys::Down, 40, "Down"},        {Keys::D0, 48, "D0"},
-        {Keys::D7, 55, "D7"},          {Keys::A, 65, "A"},              {Keys::Z, 90, "Z"},
-        {Keys::NumPad3, 99, "NumPad3"}, {Keys::F1, 112, "F1"},          {Keys::F12, 123, "F12"},
-        {Keys::LeftShift, 160, "LeftShift"}, {Keys::RightAlt, 165, "RightAlt"},
-        {Keys::OemComma, 188, "OemComma"}, {Keys::OemQuotes, 222, "OemQuotes"},
+        {Keys::Back, 8, "Back"},
+        {Keys::Enter, 13, "Enter"},
+        {Keys::Space, 32, "Space"},
+        {Keys::Left, 37, "Left"},
+        {Keys::Down, 40, "Down"},
+        {Keys::D0, 48, "D0"},
+        {Keys::D7, 55, "D7"},
+        {Keys::A, 65, "A"},
+        {Keys::Z, 90, "Z"},
+        {Keys::NumPad3, 99, "NumPad3"},
+        {Keys::F1, 112, "F1"},
+        {Keys::F12, 123, "F12"},
+        {Keys::LeftShift, 160, "LeftShift"},
+        {Keys::RightAlt, 165, "RightAlt"},
+        {Keys::OemComma, 188, "OemComma"},
+        {Keys::OemQuotes, 222, "OemQuotes"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(static_cast<int>(c.key), c.code) << c.name;

@@ -1,8 +1,8 @@
-#include "fw/Math.h"
+#include <limits>
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include "fw/Math.h"
 
 namespace {
 
@@ -17,15 +17,14 @@ TEST(RectangleTest, IntersectsExcludesTouchingEdges) {
         Rectangle b;
         bool intersects;
     } cases[] = {
-        {{10, 0, 5, 5}, false},   // touches the right edge
-        {{-5, 0, 5, 5}, false},   // touches the left edge
-        {{0, 10, 5, 5}, false},   // touches the bottom edge
-        {{0, -5, 5, 5}, false},   // touches the top edge
-        {{10, 10, 5, 5}, false},  // touches a corner
-        {{9, 9, 5, 5}, true},     // one pixel of overlap
-        {{-5, -5, 6, 6}, true},
-        {{2, 2, 3, 3}, true},     // inside
-        {{-1, -1, 12, 12}, true}, // around
+        {{10, 0, 5, 5}, false},                          // touches the right edge
+        {{-5, 0, 5, 5}, false},                          // touches the left edge
+        {{0, 10, 5, 5}, false},                          // touches the bottom edge
+        {{0, -5, 5, 5}, false},                          // touches the top edge
+        {{10, 10, 5, 5}, false},                         // touches a corner
+        {{9, 9, 5, 5}, true},                            // one pixel of overlap
+        {{-5, -5, 6, 6}, true},   {{2, 2, 3, 3}, true},  // inside
+        {{-1, -1, 12, 12}, true},                        // around
         {{20, 20, 5, 5}, false},
     };
     for (const auto& c : cases) {
@@ -105,8 +104,13 @@ TEST(ColorTest, LerpClampsOutsideTheEnds) {
         float t;
         Color expected;
     } cases[] = {
-        {0.0f, Color::Black()}, {1.0f, Color::White()}, {0.5f, {127, 127, 127, 255}}, {2.0f, Color::White()},
-        {-1.0f, {0, 0, 0, 255}}, {1e12f, Color::White()}, {std::numeric_limits<float>::quiet_NaN(), Color::Transparent()},
+        {0.0f, Color::Black()},
+        {1.0f, Color::White()},
+        {0.5f, {127, 127, 127, 255}},
+        {2.0f, Color::White()},
+        {-1.0f, {0, 0, 0, 255}},
+        {1e12f, Color::White()},
+        {std::numeric_limits<float>::quiet_NaN(), Color::Transparent()},
     };
     for (const auto& c : cases) EXPECT_EQ(Color::Lerp(Color::Black(), Color::White(), c.t), c.expected) << c.t;
 }
@@ -134,8 +138,8 @@ TEST(MatrixTest, OrthographicMapsTheScreenOntoClipSpace) {
 }
 
 TEST(MatrixTest, InvertRoundTrips) {
-    const Matrix m = Matrix::CreateScale(2.0f, 3.0f) * Matrix::CreateRotationZ(0.7f) *
-                     Matrix::CreateTranslation(5.0f, -7.0f, 1.5f);
+    const Matrix m =
+        Matrix::CreateScale(2.0f, 3.0f) * Matrix::CreateRotationZ(0.7f) * Matrix::CreateTranslation(5.0f, -7.0f, 1.5f);
     const Matrix inv = Matrix::Invert(m);
     const Matrix product = m * inv;
     for (int i = 0; i < 4; ++i)
@@ -144,7 +148,10 @@ TEST(MatrixTest, InvertRoundTrips) {
         ExpectNear(fw::Transform(fw::Transform(v, m), inv), v, 1e-3f);
     // A matrix that needs row exchanges to invert.
     Matrix swap;
-    swap.M[0][0] = 0; swap.M[0][1] = 1; swap.M[1][0] = 1; swap.M[1][1] = 0;
+    swap.M[0][0] = 0;
+    swap.M[0][1] = 1;
+    swap.M[1][0] = 1;
+    swap.M[1][1] = 0;
     EXPECT_EQ(Matrix::Invert(swap), swap);
 }
 

@@ -1,9 +1,8 @@
-#include "fw/MediaPlayer.h"
-
-#include "fw/Song.h"
-#include "fw/AudioTestSupport.h"
-
 #include <SDL_mixer.h>
+
+#include "fw/AudioTestSupport.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
 
 namespace {
 
@@ -129,7 +128,7 @@ TEST_F(MediaPlayerTest, ShutdownStopsTheMusic) {
     fw::AudioSystem::Shutdown();
     EXPECT_FALSE(fw::AudioSystem::IsOpen());
     EXPECT_EQ(fw::MediaPlayer::State(), fw::MediaState::Stopped);
-    song.reset();  // freed after the device closed
+    song.reset();                          // freed after the device closed
     EXPECT_TRUE(fw::AudioSystem::Open());  // and the device can open again
 }
 

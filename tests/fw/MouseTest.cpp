@@ -1,8 +1,7 @@
-#include "fw/Mouse.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/Input.h"
+#include "fw/Mouse.h"
 
 namespace fw {
 namespace {

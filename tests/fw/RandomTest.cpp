@@ -1,11 +1,11 @@
-#include "fw/Random.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <climits>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "fw/Random.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
-#include "fw/RenderTarget2D.h"
-
 #include <gtest/gtest.h>
 
 #include "GlTestEnvironment.h"
+#include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "fw/RunOptions.h"
-
 #include <gtest/gtest.h>
+
+#include "fw/RunOptions.h"
 
 namespace {
 
@@ -35,16 +35,11 @@ TEST(RunOptions, BadOptionsNameTheProblem) {
         std::vector<std::string> args;
         std::string mentions;
     } cases[] = {
-        {{"--frames"}, "--frames"},
-        {{"--frames", "ten"}, "ten"},
-        {{"--frames", "-1"}, "-1"},
-        {{"--frames", "5x"}, "5x"},
-        {{"--screenshot-at", "12"}, "12"},
-        {{"--screenshot-at", "x:a.png"}, "x:a.png"},
-        {{"--screenshot-at", "3:"}, "3:"},
-        {{"--seed", "1.5"}, "1.5"},
-        {{"--documents", ""}, "--documents"},
-        {{"--fullscreen"}, "--fullscreen"},
+        {{"--frames"}, "--frames"},           {{"--frames", "ten"}, "ten"},
+        {{"--frames", "-1"}, "-1"},           {{"--frames", "5x"}, "5x"},
+        {{"--screenshot-at", "12"}, "12"},    {{"--screenshot-at", "x:a.png"}, "x:a.png"},
+        {{"--screenshot-at", "3:"}, "3:"},    {{"--seed", "1.5"}, "1.5"},
+        {{"--documents", ""}, "--documents"}, {{"--fullscreen"}, "--fullscreen"},
     };
     for (const auto& c : cases) {
         auto r = Parse(c.args);

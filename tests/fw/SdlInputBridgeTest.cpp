@@ -1,11 +1,10 @@
-#include "fw/SdlInputBridge.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/GameController.h"
 #include "fw/Input.h"
 #include "fw/Keyboard.h"
 #include "fw/Mouse.h"
+#include "fw/SdlInputBridge.h"
 #include "fw/TouchPanel.h"
 
 namespace fw {
@@ -79,8 +78,7 @@ TEST_F(SdlInputBridgeTest, KeyMappingSpotChecks) {
         {0x0444, SDL_SCANCODE_A, Keys::A},  // a Cyrillic layout: the key's place decides
         {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, Keys::None},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(SdlInputBridge::KeyFromSdl(c.sym, c.sc), c.expected) << SDL_GetKeyName(c.sym);
+    for (const Case& c : cases) EXPECT_EQ(SdlInputBridge::KeyFromSdl(c.sym, c.sc), c.expected) << SDL_GetKeyName(c.sym);
 }
 
 TEST_F(SdlInputBridgeTest, KeyEventsIgnoreRepeats) {

@@ -1,10 +1,9 @@
-#include "fw/SignedInGamer.h"
-
-#include "fw/AudioTestSupport.h"  // for its log capture
-
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+
+#include "fw/AudioTestSupport.h"  // for its log capture
+#include "fw/SignedInGamer.h"
 
 namespace {
 
@@ -13,9 +12,9 @@ using Strings = std::vector<std::string>;
 class SignedInGamerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ember-gamer-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("ember-gamer-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }
@@ -85,7 +84,8 @@ TEST_F(SignedInGamerTest, HugeFileIsNotRead) {
 TEST_F(SignedInGamerTest, UnusableIdsAreRefused) {
     audiotest::LogCapture log;
     fw::SignedInGamer gamer(P("awards.txt"));
-    for (const std::string& id : {std::string(), std::string("two\nlines"), std::string("tab\there"), std::string(201, 'z')})
+    for (const std::string& id :
+         {std::string(), std::string("two\nlines"), std::string("tab\there"), std::string(201, 'z')})
         EXPECT_FALSE(gamer.AwardAchievement(id)) << id;
     EXPECT_EQ(log.CountContaining("refused"), 4);
     EXPECT_TRUE(gamer.Awarded().empty());

@@ -1,10 +1,9 @@
-#include "fw/SoundBank.h"
+#include <SDL_mixer.h>
 
 #include "fw/AudioEngine.h"
-#include "fw/Cue.h"
 #include "fw/AudioTestSupport.h"
-
-#include <SDL_mixer.h>
+#include "fw/Cue.h"
+#include "fw/SoundBank.h"
 
 namespace {
 
@@ -29,7 +28,8 @@ TEST_F(SoundBankTest, MalformedLinesAreLoggedAndSkipped) {
     fw::SoundBank bank(engine, P("bank.txt"));
     EXPECT_EQ(bank.CueCount(), 3u);
     for (const char* name : {"good", "looped", "swapped"}) EXPECT_TRUE(bank.HasCue(name)) << name;
-    for (int line : {6, 7, 8, 9, 10, 11}) EXPECT_EQ(log.CountContaining("bank.txt:" + std::to_string(line) + ":"), 1) << line;
+    for (int line : {6, 7, 8, 9, 10, 11})
+        EXPECT_EQ(log.CountContaining("bank.txt:" + std::to_string(line) + ":"), 1) << line;
     EXPECT_EQ(log.CountContaining("bank.txt:"), 6);
     EXPECT_TRUE(bank.GetCue("looped")->IsLooping());
     EXPECT_TRUE(bank.GetCue("swapped")->IsLooping());

@@ -1,11 +1,10 @@
-#include "fw/SpriteBatch.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "GlTestEnvironment.h"
+#include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 
 namespace {
@@ -37,33 +36,85 @@ TEST(SpriteBatchRecording, EachOverloadFillsTheMatchingFields) {
     auto tex = fw::Texture2D::FromPixels("sheet", 4, 4, std::vector<Color>(16, Color::White()));
     const Color tint(10, 20, 30, 40);
     const OverloadCase cases[] = {
-        {"position", [&](SpriteBatch& b, auto& t) { b.Draw(t, Vector2(3, 4), tint); }, std::nullopt, {3, 4},
-         std::nullopt, 0.0f, {}, {1, 1}, SpriteEffects::None, 0.0f},
-        {"destination", [&](SpriteBatch& b, auto& t) { b.Draw(t, Rectangle(5, 6, 7, 8), tint); }, std::nullopt,
-         {5, 6}, Rectangle(5, 6, 7, 8), 0.0f, {}, {1, 1}, SpriteEffects::None, 0.0f},
-        {"position+source", [&](SpriteBatch& b, auto& t) { b.Draw(t, Vector2(1, 2), Rectangle(0, 1, 2, 3), tint); },
-         Rectangle(0, 1, 2, 3), {1, 2}, std::nullopt, 0.0f, {}, {1, 1}, SpriteEffects::None, 0.0f},
+        {"position",
+         [&](SpriteBatch& b, auto& t) { b.Draw(t, Vector2(3, 4), tint); },
+         std::nullopt,
+         {3, 4},
+         std::nullopt,
+         0.0f,
+         {},
+         {1, 1},
+         SpriteEffects::None,
+         0.0f},
+        {"destination",
+         [&](SpriteBatch& b, auto& t) { b.Draw(t, Rectangle(5, 6, 7, 8), tint); },
+         std::nullopt,
+         {5, 6},
+         Rectangle(5, 6, 7, 8),
+         0.0f,
+         {},
+         {1, 1},
+         SpriteEffects::None,
+         0.0f},
+        {"position+source",
+         [&](SpriteBatch& b, auto& t) { b.Draw(t, Vector2(1, 2), Rectangle(0, 1, 2, 3), tint); },
+         Rectangle(0, 1, 2, 3),
+         {1, 2},
+         std::nullopt,
+         0.0f,
+         {},
+         {1, 1},
+         SpriteEffects::None,
+         0.0f},
         {"destination+source",
          [&](SpriteBatch& b, auto& t) { b.Draw(t, Rectangle(9, 8, 7, 6), Rectangle(1, 1, 2, 2), tint); },
-         Rectangle(1, 1, 2, 2), {9, 8}, Rectangle(9, 8, 7, 6), 0.0f, {}, {1, 1}, SpriteEffects::None, 0.0f},
+         Rectangle(1, 1, 2, 2),
+         {9, 8},
+         Rectangle(9, 8, 7, 6),
+         0.0f,
+         {},
+         {1, 1},
+         SpriteEffects::None,
+         0.0f},
         {"full, uniform scale",
          [&](SpriteBatch& b, auto& t) {
              b.Draw(t, Vector2(1, 1), Rectangle(0, 0, 2, 2), tint, 0.5f, Vector2(1, 2), 3.0f,
                     SpriteEffects::FlipHorizontally, 0.25f);
          },
-         Rectangle(0, 0, 2, 2), {1, 1}, std::nullopt, 0.5f, {1, 2}, {3, 3}, SpriteEffects::FlipHorizontally, 0.25f},
+         Rectangle(0, 0, 2, 2),
+         {1, 1},
+         std::nullopt,
+         0.5f,
+         {1, 2},
+         {3, 3},
+         SpriteEffects::FlipHorizontally,
+         0.25f},
         {"full, vector scale",
          [&](SpriteBatch& b, auto& t) {
              b.Draw(t.get(), Vector2(2, 2), std::nullopt, tint, 1.0f, Vector2(0, 1), Vector2(2, 5),
                     SpriteEffects::FlipVertically, 100.11f);
          },
-         std::nullopt, {2, 2}, std::nullopt, 1.0f, {0, 1}, {2, 5}, SpriteEffects::FlipVertically, 100.11f},
+         std::nullopt,
+         {2, 2},
+         std::nullopt,
+         1.0f,
+         {0, 1},
+         {2, 5},
+         SpriteEffects::FlipVertically,
+         100.11f},
         {"full, destination",
          [&](SpriteBatch& b, auto& t) {
              b.Draw(t, Rectangle(4, 5, 6, 7), Rectangle(0, 0, 3, 3), tint, 2.0f, Vector2(1, 1), SpriteEffects::FlipBoth,
                     9.0f);
          },
-         Rectangle(0, 0, 3, 3), {4, 5}, Rectangle(4, 5, 6, 7), 2.0f, {1, 1}, {1, 1}, SpriteEffects::FlipBoth, 9.0f},
+         Rectangle(0, 0, 3, 3),
+         {4, 5},
+         Rectangle(4, 5, 6, 7),
+         2.0f,
+         {1, 1},
+         {1, 1},
+         SpriteEffects::FlipBoth,
+         9.0f},
     };
     for (const OverloadCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -159,8 +210,8 @@ TEST(SpriteBatchRecording, DrawStringRecordsOneEntryWithTheFontName) {
     ASSERT_TRUE(font);
     SpriteBatch batch(nullptr);
     batch.Begin();
-    batch.DrawString(font, "Hi\nthere", Vector2(5, 6), Color::Yellow(), 0.0f, Vector2(1, 1), 2.0f,
-                     SpriteEffects::None, 0.5f);
+    batch.DrawString(font, "Hi\nthere", Vector2(5, 6), Color::Yellow(), 0.0f, Vector2(1, 1), 2.0f, SpriteEffects::None,
+                     0.5f);
     batch.End();
     ASSERT_EQ(batch.Recorded().size(), 1u);
     const DrawRecord& r = batch.Recorded()[0];
@@ -257,15 +308,13 @@ TEST_F(SpriteBatchGl, GeometryFollowsPositionOriginScaleRotationAndTransform) {
     SpriteBatch batch(device);
     batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp);
     // 2x2 at (1,1), origin (1,1) at scale 2: covers 0..3 on both axes.
-    batch.Draw(white, Vector2(2, 2), std::nullopt, Color::Red(), 0, Vector2(0.5f, 0.5f), 2.0f, SpriteEffects::None,
-               0);
+    batch.Draw(white, Vector2(2, 2), std::nullopt, Color::Red(), 0, Vector2(0.5f, 0.5f), 2.0f, SpriteEffects::None, 0);
     // Rotated a quarter turn about its top-left corner: a 4x1 strip from (12,8) going down.
     batch.Draw(white, Vector2(12, 8), std::nullopt, Color::Lime(), fw::PiOver2, Vector2(), Vector2(4, 1),
                SpriteEffects::None, 0);
     batch.End();
-    batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp,
-                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise, nullptr,
-                Matrix::CreateTranslation(5, 10));
+    batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                fw::RasterizerState::CullCounterClockwise, nullptr, Matrix::CreateTranslation(5, 10));
     batch.Draw(white, Rectangle(0, 0, 2, 2), Color::Blue());
     batch.End();
     EXPECT_TRUE(fwtest::Near(Pixel(1, 1), Color::Red()));
@@ -285,8 +334,8 @@ TEST_F(SpriteBatchGl, SourceRectangleAndFlipsPickTheRightTexels) {
     SpriteBatch batch(device);
     batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp);
     batch.Draw(pair, Rectangle(0, 0, 4, 4), Rectangle(1, 0, 1, 1), Color::White());
-    batch.Draw(pair, Vector2(0, 8), std::nullopt, Color::White(), 0, Vector2(), 4.0f,
-               SpriteEffects::FlipHorizontally, 0);
+    batch.Draw(pair, Vector2(0, 8), std::nullopt, Color::White(), 0, Vector2(), 4.0f, SpriteEffects::FlipHorizontally,
+               0);
     batch.End();
     EXPECT_TRUE(fwtest::Near(Pixel(2, 2), Color::Lime()));
     EXPECT_TRUE(fwtest::Near(Pixel(1, 9), Color::Lime()));

@@ -1,10 +1,9 @@
-#include "fw/SpriteFont.h"
+#include <fstream>
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "GlTestEnvironment.h"
+#include "fw/SpriteFont.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ TEST(SpriteFont, UnknownCharactersMeasureAsTheDefaultCharacter) {
     float question = font->MeasureString("?").X;
     EXPECT_FLOAT_EQ(font->MeasureString("\xE2\x82\xAC").X, question);  // the euro sign is outside Latin-1
     EXPECT_FLOAT_EQ(font->MeasureString("\xFF").X, question);          // broken UTF-8
-    EXPECT_GT(font->MeasureString("\xC3\xA9").X, 0.0f);                 // é is covered
+    EXPECT_GT(font->MeasureString("\xC3\xA9").X, 0.0f);                // é is covered
     EXPECT_NE(font->MeasureString("\xC3\xA9").X, question);
 }
 
@@ -51,8 +50,7 @@ TEST(SpriteFont, DescriptionFileChoosesFaceAndSize) {
     std::ofstream(dir.Path() / "Big.font") << "# title font\nface=DejaVuSans-Bold.ttf size=32 spacing=1\n";
     auto font = fw::SpriteFont::FromDescription("Fonts/Big", (dir.Path() / "Big.font").string());
     ASSERT_TRUE(font);
-    auto reference =
-        fw::SpriteFont::FromTtf("ref", fw::SpriteFont::FontDirectory() + "/DejaVuSans-Bold.ttf", 32, 1.0f);
+    auto reference = fw::SpriteFont::FromTtf("ref", fw::SpriteFont::FontDirectory() + "/DejaVuSans-Bold.ttf", 32, 1.0f);
     EXPECT_EQ(font->Name(), "Fonts/Big");
     EXPECT_EQ(font->LineSpacing(), reference->LineSpacing());
     EXPECT_FLOAT_EQ(font->Spacing(), 1.0f);

@@ -1,7 +1,3 @@
-#include "fw/Storage.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,7 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include <gtest/gtest.h>
 #include <unistd.h>
+
+#include "fw/Storage.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -21,8 +20,7 @@ class StorageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::temp_directory_path() /
-               ("ember-storage-" + std::to_string(::getpid()) + "-" + info->name());
+        dir_ = fs::temp_directory_path() / ("ember-storage-" + std::to_string(::getpid()) + "-" + info->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -205,8 +203,8 @@ TEST_F(StorageTest, ReplaceOverABackupThatIsTheSameFile) {
 TEST_F(StorageTest, ReplaceFailsWithoutTouchingFiles) {
     ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot"), {1}));
     ASSERT_TRUE(fw::Storage::WriteAllBytes(P("temp"), {2}));
-    EXPECT_FALSE(fw::Storage::Replace(P("temp"), P("absent"), P("absent.bak")));  // dest must exist
-    EXPECT_FALSE(fw::Storage::Replace(P("gone"), P("slot"), P("slot.bak")));      // source must exist
+    EXPECT_FALSE(fw::Storage::Replace(P("temp"), P("absent"), P("absent.bak")));   // dest must exist
+    EXPECT_FALSE(fw::Storage::Replace(P("gone"), P("slot"), P("slot.bak")));       // source must exist
     EXPECT_FALSE(fw::Storage::Replace(P("temp"), P("slot"), P("temp") + "/bak"));  // backup impossible
     EXPECT_EQ(Read("slot"), (Bytes{1}));
     EXPECT_EQ(Read("temp"), (Bytes{2}));
@@ -227,8 +225,10 @@ public:
         fw::Storage::SetDocumentsFolder("");
     }
     static void Set(const std::string& name, const std::optional<std::string>& value) {
-        if (value) ::setenv(name.c_str(), value->c_str(), 1);
-        else ::unsetenv(name.c_str());
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
     }
 
 private:

@@ -1,14 +1,13 @@
-#include "fw/Texture2D.h"
+#include <fstream>
+#include <thread>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <thread>
-
 #include "GlTestEnvironment.h"
 #include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
 
 namespace {
 
@@ -16,8 +15,7 @@ using fw::Color;
 
 // Writes a PNG of straight (not premultiplied) RGBA pixels.
 void WritePng(const std::filesystem::path& path, int w, int h, std::vector<Color> pixels) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     ASSERT_EQ(IMG_SavePNG(surface, path.string().c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
@@ -43,8 +41,8 @@ TEST(Texture2D, BadImageDataGivesNoTextureAndOneLine) {
                                      13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
     EXPECT_FALSE(fw::Texture2D::FromImageBytes("junk", garbage, sizeof garbage));
     // A PNG header announcing 100000 x 100000 pixels is refused before decoding.
-    unsigned char huge[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                              0, 1, 0x86, 0xA0, 0, 1, 0x86, 0xA0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    unsigned char huge[33] = {0x89, 'P',  'N',  'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                              1,    0x86, 0xA0, 0,   1,    0x86, 0xA0, 8,    6, 0, 0, 0,  0,   0,   0,   0};
     EXPECT_FALSE(fw::Texture2D::FromImageBytes("huge", huge, sizeof huge));
     EXPECT_EQ(log.Count("junk"), 1);
     EXPECT_EQ(log.Count("huge"), 1);

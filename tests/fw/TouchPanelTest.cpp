@@ -1,8 +1,7 @@
-#include "fw/TouchPanel.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/Input.h"
+#include "fw/TouchPanel.h"
 
 namespace fw {
 namespace {

@@ -1,11 +1,10 @@
-#include "fw/VirtualGamepad.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/GamePad.h"
 #include "fw/Input.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
+#include "fw/VirtualGamepad.h"
 
 namespace fw {
 namespace {
@@ -26,10 +25,8 @@ protected:
         input::ResetAll();
         VirtualGamepad::Visible = true;
         VirtualGamepad::ButtonDefinitions = {
-            Def(Buttons::A, {884, 613}, 122, 121),
-            Def(Buttons::X, {796, 590}, 90, 89, false),
-            Def(Buttons::DPadUp, {17, 536}, 50, 49),
-            Def(Buttons::LeftTrigger, {725, 598}, 65, 64),
+            Def(Buttons::A, {884, 613}, 122, 121),   Def(Buttons::X, {796, 590}, 90, 89, false),
+            Def(Buttons::DPadUp, {17, 536}, 50, 49), Def(Buttons::LeftTrigger, {725, 598}, 65, 64),
             Def(Buttons::Start, {416, 665}, 58, 49),
         };
         ThumbStickDefinition stick;
@@ -56,15 +53,11 @@ TEST_F(VirtualGamepadTest, TouchesPressOnlyEnabledButtonsTheyLandOn) {
         Buttons expected;
     };
     const Case cases[] = {
-        {{900, 650}, Buttons::A},
-        {{884, 613}, Buttons::A},            // top-left corner is inside
-        {{1005.9f, 733.9f}, Buttons::A},
-        {{1006, 650}, Buttons::None},        // right edge is outside
-        {{840, 630}, Buttons::None},         // on X, which is disabled
-        {{40, 560}, Buttons::DPadUp},
-        {{750, 620}, Buttons::LeftTrigger},
-        {{440, 690}, Buttons::Start},
-        {{600, 300}, Buttons::None},
+        {{900, 650}, Buttons::A},        {{884, 613}, Buttons::A},      // top-left corner is inside
+        {{1005.9f, 733.9f}, Buttons::A}, {{1006, 650}, Buttons::None},  // right edge is outside
+        {{840, 630}, Buttons::None},                                    // on X, which is disabled
+        {{40, 560}, Buttons::DPadUp},    {{750, 620}, Buttons::LeftTrigger},
+        {{440, 690}, Buttons::Start},    {{600, 300}, Buttons::None},
     };
     for (const Case& c : cases) {
         input::ResetAll();
@@ -175,7 +168,7 @@ TEST_F(VirtualGamepadTest, DrawMarksPressedHighlightedAndDisabledButtons) {
     VirtualGamepad::Background = tex;
     VirtualGamepad::BackgroundRect = {0, 0, 1024, 266};
     VirtualGamepad::BackgroundPosition = {0, 524};
-    TouchAt({900, 650});  // A pressed
+    TouchAt({900, 650});   // A pressed
     input::NewFrame(500);  // the highlight's brightest moment
 
     SpriteBatch batch(nullptr);

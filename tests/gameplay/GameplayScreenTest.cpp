@@ -1,19 +1,12 @@
-#include "gameplay/GameplayScreen.h"
-
-#include <gtest/gtest.h>
-
+#include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include <cmath>
-#include <filesystem>
-#include <set>
-
-#include "fw/Texture2D.h"
-#include "level/DecorSprite.h"
-#include "level/KindNames.h"
+#include <gtest/gtest.h>
 
 #include "combat/Particle.h"
 #include "combat/Pickup.h"
@@ -26,42 +19,46 @@
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
-#include "gameplay/EntityRenderer.h"
-#include "objects/features/CodeEntryTerminal.h"
-#include "player/Weapon.h"
-#include "player/WeaponSelector.h"
-#include "shell/TextTable.h"
-#include "ui/Hud.h"
-#include "ui/ValuePanel.h"
 #include "dialogue/SpeechBubble.h"
-#include "enemies/Enemy.h"
-#include "enemies/foes1/Foe139.h"
-#include "enemies/foes1/SpawnerNest.h"
-#include "fw/GameTime.h"
-#include "fw/SpriteBatch.h"
-#include "fw/KeyboardState.h"
-#include "level/CollisionValues.h"
-#include "level/Level.h"
-#include "level/AreaMap.h"
-#include "level/MapView.h"
-#include "shell/ProgressRecord.h"
-#include "objects/LevelObject.h"
-#include "objects/structures/CameraZone.h"
-#include "player/Player.h"
-#include "player/ThrownObject.h"
-#include "shell/Camera.h"
-#include "enemies/bosses/Boss93.h"
-#include "enemies/bosses/CollapseSequence.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe159.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/VirtualResolution.h"
 #include "editor/DecorEditor.h"
 #include "editor/EnemyEditor.h"
 #include "editor/LevelObjectEditor.h"
 #include "editor/SceneryEditor.h"
+#include "enemies/Enemy.h"
+#include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/CollapseSequence.h"
+#include "enemies/foes1/Foe139.h"
+#include "enemies/foes1/SpawnerNest.h"
+#include "enemies/foes2/BigFoe158.h"
+#include "enemies/foes2/Foe159.h"
+#include "fw/GameTime.h"
+#include "fw/KeyboardState.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/AreaMap.h"
+#include "level/CollisionValues.h"
+#include "level/DecorSprite.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/MapView.h"
+#include "objects/LevelObject.h"
+#include "objects/features/CodeEntryTerminal.h"
+#include "objects/structures/CameraZone.h"
+#include "player/Player.h"
+#include "player/ThrownObject.h"
+#include "player/Weapon.h"
+#include "player/WeaponSelector.h"
+#include "shell/Camera.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/TextTable.h"
+#include "shell/VirtualResolution.h"
+#include "ui/Hud.h"
 #include "ui/PauseMenu.h"
+#include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
 
 namespace game {
@@ -72,9 +69,7 @@ std::vector<std::string> trace;
 // A level object that writes its updates and touches into the trace.
 class TraceObject : public LevelObject {
 public:
-    explicit TraceObject(std::string name, fw::Vector2 at = {0.0f, 0.0f}) : name_(std::move(name)) {
-        Position = at;
-    }
+    explicit TraceObject(std::string name, fw::Vector2 at = {0.0f, 0.0f}) : name_(std::move(name)) { Position = at; }
     void Update(const fw::GameTime&) override {
         trace.push_back(name_);
         if (OnUpdate) OnUpdate(*this);
@@ -252,8 +247,10 @@ TEST_F(GameplayScreenTest, ModalOverlaysTakeTheWholeFrame) {
         [](bool on) { MainGame::WarpMenuInstance->IsOpen = on; },
         [](bool on) { MainGame::DebugFreeze = on; },
         [](bool on) {
-            if (on) MainGame::SpeechBubbleInstance->Lines = {"hello"};
-            else MainGame::SpeechBubbleInstance->Lines.clear();
+            if (on)
+                MainGame::SpeechBubbleInstance->Lines = {"hello"};
+            else
+                MainGame::SpeechBubbleInstance->Lines.clear();
         },
     };
     AddObject("object");
@@ -490,11 +487,10 @@ TEST(GameplayDrawCullTest, ObjectsMeetTheViewGrownBy128) {
         float X, Y, W, H;
         bool Drawn;
     } cases[] = {
-        {808.0f, 600.0f, 64.0f, 64.0f, false},  // right edge exactly at 1000 - 128
-        {808.1f, 600.0f, 64.1f, 64.0f, true},   // truncated X 808, but the width reaches past it
+        {808.0f, 600.0f, 64.0f, 64.0f, false},   // right edge exactly at 1000 - 128
+        {808.1f, 600.0f, 64.1f, 64.0f, true},    // truncated X 808, but the width reaches past it
         {2408.0f, 600.0f, 64.0f, 64.0f, false},  // left edge at right + 128
-        {2407.0f, 600.0f, 64.0f, 64.0f, true},
-        {1500.0f, 308.0f, 64.0f, 64.0f, false},  // bottom edge at top - 128
+        {2407.0f, 600.0f, 64.0f, 64.0f, true},  {1500.0f, 308.0f, 64.0f, 64.0f, false},  // bottom edge at top - 128
         {1500.0f, 1347.9f, 64.0f, 64.0f, true},  // truncated top 1347 < 500 + 720 + 128
     };
     for (const auto& c : cases) {
@@ -510,8 +506,8 @@ TEST(GameplayDrawCullTest, FoesByCentreWithin200) {
     const struct {
         float X, Y;
         bool Drawn;
-    } cases[] = {{801.0f, 600.0f, true}, {800.0f, 600.0f, false}, {2479.9f, 600.0f, true}, {2480.0f, 600.0f, false},
-                 {1500.0f, 300.5f, false}, {1500.0f, 301.0f, true}};
+    } cases[] = {{801.0f, 600.0f, true},   {800.0f, 600.0f, false},  {2479.9f, 600.0f, true},
+                 {2480.0f, 600.0f, false}, {1500.0f, 300.5f, false}, {1500.0f, 301.0f, true}};
     for (const auto& c : cases) {
         TraceFoe foe("f", {c.X, c.Y});
         EXPECT_EQ(GameplayScreen::FoeInView(foe, view), c.Drawn) << c.X << "," << c.Y;
@@ -542,13 +538,15 @@ TEST_F(GameplayScreenTest, EveryLiveListRunsInOrderAndDropsByItsOwnRule) {
     using P = Particle;
     MainGame::Particles = {std::make_shared<Traced<P>>("particle-1.0", [](P& p) { p.Fade = 1.0f; }),
                            std::make_shared<Traced<P>>("particle-0.9", [](P& p) { p.Fade = 0.9f; })};
-    MainGame::TimedEffects = {std::make_shared<Traced<TimedEffect>>("effect-off", [](TimedEffect& e) { e.Active = false; })};
+    MainGame::TimedEffects = {
+        std::make_shared<Traced<TimedEffect>>("effect-off", [](TimedEffect& e) { e.Active = false; })};
     MainGame::Debris = {std::make_shared<Traced<TumblingDebris>>("debris-90", [](TumblingDebris& d) { d.Life = 90; }),
                         std::make_shared<Traced<TumblingDebris>>("debris-89", [](TumblingDebris& d) { d.Life = 89; })};
-    MainGame::Pickups = {std::make_shared<Traced<Pickup>>("pickup-taken", [](Pickup& p) { p.Alive = false; },
-                                                          fw::Vector2(0.0f, 0.0f), fw::Vector2(0.0f, 0.0f), 0, 0)};
-    MainGame::SmokeSources = {std::make_shared<Traced<SmokeSource>>("smoke-1", [](SmokeSource& s) { s.Life = 1.0f; }),
-                              std::make_shared<Traced<SmokeSource>>("smoke-0.5", [](SmokeSource& s) { s.Life = 0.5f; })};
+    MainGame::Pickups = {std::make_shared<Traced<Pickup>>(
+        "pickup-taken", [](Pickup& p) { p.Alive = false; }, fw::Vector2(0.0f, 0.0f), fw::Vector2(0.0f, 0.0f), 0, 0)};
+    MainGame::SmokeSources = {
+        std::make_shared<Traced<SmokeSource>>("smoke-1", [](SmokeSource& s) { s.Life = 1.0f; }),
+        std::make_shared<Traced<SmokeSource>>("smoke-0.5", [](SmokeSource& s) { s.Life = 0.5f; })};
     MainGame::Projectiles = {std::make_shared<Traced<Projectile>>("shot-spent", [](Projectile& p) { p.Alive = false; }),
                              std::make_shared<Traced<Projectile>>("shot", nullptr)};
     // A shot that fires another: the new one runs in the same pass.
@@ -557,15 +555,13 @@ TEST_F(GameplayScreenTest, EveryLiveListRunsInOrderAndDropsByItsOwnRule) {
             MainGame::Projectiles.push_back(std::make_shared<Traced<Projectile>>("shot-new", nullptr));
     });
     MainGame::ThrownObjects.push_back(std::make_shared<TraceThrown>());
-    MainGame::CutsceneSprites = {std::make_shared<Traced<CutsceneSprite>>("scene-done", [](CutsceneSprite& c) {
-        c.Alive = false;
-    }, 0)};
+    MainGame::CutsceneSprites = {std::make_shared<Traced<CutsceneSprite>>(
+        "scene-done", [](CutsceneSprite& c) { c.Alive = false; }, 0)};
     AddObject("object");
     Frame();
-    const std::vector<std::string> expected = {"object",    "scene-done", "particle-1.0", "particle-0.9", "effect-off",
-                                               "debris-90", "debris-89",    "pickup-taken", "smoke-1",
-                                               "smoke-0.5", "shot-spent",   "shot",         "shot-new",
-                                               "thrown"};
+    const std::vector<std::string> expected = {"object",     "scene-done", "particle-1.0", "particle-0.9", "effect-off",
+                                               "debris-90",  "debris-89",  "pickup-taken", "smoke-1",      "smoke-0.5",
+                                               "shot-spent", "shot",       "shot-new",     "thrown"};
     ASSERT_GE(trace.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + static_cast<long>(expected.size())), expected);
     EXPECT_TRUE(MainGame::CutsceneSprites.empty());
@@ -801,7 +797,8 @@ TEST(EntityRendererTest, DirectionFromAngleAndTheSixtyTwoAssets) {
     const auto& names = EntityRenderer::AssetNames();
     std::set<std::string> unique(names.begin(), names.end());
     EXPECT_EQ(unique.size(), 62u);
-    const std::filesystem::path content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    const std::filesystem::path content =
+        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
     for (const char* name : names) EXPECT_TRUE(std::filesystem::exists(content / (std::string(name) + ".png"))) << name;
     // Without a content manager nothing is loaded, and the fields line up with the order.
     EntityRenderer renderer;

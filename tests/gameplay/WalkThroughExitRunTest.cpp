@@ -1,15 +1,14 @@
 // The game binary, headless: a new game from the title, the player walks left through the start room,
 // jumping over the log on the way, and opens the door by the west wall, which leads into the grotto;
 // the log names both rooms and a screenshot of each is taken (at the door, then inside the grotto).
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -30,11 +29,11 @@ TEST(WalkThroughExitRunTest, NewGameWalksAndJumpsThroughTheDoorIntoTheGrotto) {
                                         "300 key tap Enter\n400 key down Left\n430 key tap Z\n460 key tap Z\n"
                                         "490 key tap Z\n520 key tap Z\n550 key tap Z\n760 key up Left\n"
                                         "770 key tap Space\n";
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                " --headless --deterministic --frames 910 --seed 1 --documents " +
-                                (dir / "docs").string() + " --input " + (dir / "input.txt").string() +
-                                " --screenshot-at 765:" + (dir / "first.png").string() + " --screenshot-at 900:" +
-                                (dir / "second.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+        " --headless --deterministic --frames 910 --seed 1 --documents " + (dir / "docs").string() + " --input " +
+        (dir / "input.txt").string() + " --screenshot-at 765:" + (dir / "first.png").string() +
+        " --screenshot-at 900:" + (dir / "second.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");

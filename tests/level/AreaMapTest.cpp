@@ -1,10 +1,9 @@
-#include "level/AreaMap.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
+#include "level/AreaMap.h"
 #include "level/LevelTestSupport.h"
 #include "level/MapView.h"
 #include "shell/ProgressRecord.h"

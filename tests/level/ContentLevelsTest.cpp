@@ -1,10 +1,10 @@
 // The demo world in content/: every level loads without a warning, has a start cell, and every
 // door and exit leads to a level that exists and has an entry for the door's entry id.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <map>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "fw/Texture2D.h"
 #include "level/CollisionValues.h"

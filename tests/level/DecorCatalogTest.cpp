@@ -1,8 +1,7 @@
-#include "level/DecorCatalog.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/Texture2D.h"
+#include "level/DecorCatalog.h"
 #include "level/KindNames.h"
 #include "level/LevelTestSupport.h"
 

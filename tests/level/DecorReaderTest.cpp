@@ -1,7 +1,6 @@
-#include "level/DecorReader.h"
-
 #include <gtest/gtest.h>
 
+#include "level/DecorReader.h"
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"

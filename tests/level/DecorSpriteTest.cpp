@@ -1,8 +1,7 @@
-#include "level/DecorSprite.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/SpriteBatch.h"
+#include "level/DecorSprite.h"
 #include "level/LevelTestSupport.h"
 
 namespace game {

@@ -1,13 +1,12 @@
-#include "level/EnemyCatalog.h"
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "enemies/foes1/Foe123.h"
 #include "enemies/foes1/Foe138.h"
 #include "enemies/foes2/BigFoe158.h"
+#include "level/EnemyCatalog.h"
 #include "level/KindNames.h"
 
 namespace game {

@@ -1,5 +1,3 @@
-#include "level/FoeReader.h"
-
 #include <gtest/gtest.h>
 
 #include "enemies/foes1/Foe138.h"
@@ -8,6 +6,7 @@
 #include "enemies/foes1/SweepHazard.h"
 #include "enemies/foes2/BigFoe158.h"
 #include "enemies/foes2/Foe170.h"
+#include "level/FoeReader.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"

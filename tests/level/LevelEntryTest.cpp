@@ -1,9 +1,8 @@
-#include "level/LevelEntry.h"
-
 #include <gtest/gtest.h>
 
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "level/LevelEntry.h"
 #include "level/LevelTestSupport.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Elevator.h"
@@ -79,9 +78,9 @@ TEST(LevelEntryTest, PairedExitsPlaceOddEntriesAboveAndEvenEntriesBelowThePartne
         fw::Vector2 expected;
     };
     const Case cases[] = {
-        {31, {320.0f, 640.0f - 68.0f}},         // partner 30, from below: above it
+        {31, {320.0f, 640.0f - 68.0f}},          // partner 30, from below: above it
         {36, {800.0f, 100.0f + 192.0f + 4.0f}},  // partner 37: below it
-        {33, StartCell},                          // partner 32 missing
+        {33, StartCell},                         // partner 32 missing
     };
     for (const Case& c : cases) {
         Player player;
@@ -190,11 +189,16 @@ TEST(LevelEntryTest, StoryVariantsSwapOnlyAtTheirProgress) {
         std::string expected;
     };
     const Case cases[] = {
-        {swap, 5, LevelNameSwapAtFiveTarget}, {swap, 6, swap},
-        {mid, 30, late},                      {mid, 29, mid},
-        {late, 10, mid},                      {late, 29, late},
-        {late, 9, late},                      {site, 70, LevelNameCollapse},
-        {site, 71, site},                     {"room.tmx", 70, "room.tmx"},
+        {swap, 5, LevelNameSwapAtFiveTarget},
+        {swap, 6, swap},
+        {mid, 30, late},
+        {mid, 29, mid},
+        {late, 10, mid},
+        {late, 29, late},
+        {late, 9, late},
+        {site, 70, LevelNameCollapse},
+        {site, 71, site},
+        {"room.tmx", 70, "room.tmx"},
     };
     for (const Case& c : cases) {
         int next = 7;

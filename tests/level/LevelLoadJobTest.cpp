@@ -1,16 +1,15 @@
-#include "level/LevelLoadJob.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "fw/ContentManager.h"
 #include "level/Level.h"
 #include "level/LevelEntry.h"
+#include "level/LevelLoadJob.h"
 #include "level/LevelTestSupport.h"
 #include "objects/LevelEffectLayer.h"
 #include "objects/structures/LevelDoor.h"
@@ -208,8 +207,9 @@ std::optional<fw::Vector2> ExpectedArrival(const Level& level, int entry) {
         break;
     }
     if (const auto zone = zoneWith(entry)) {
-        const bool right = zone->Side == 1 ||
-                           (zone->Side != -1 && zone->Position.X < static_cast<float>((level.PlayfieldColumn + 10) * 64));
+        const bool right =
+            zone->Side == 1 ||
+            (zone->Side != -1 && zone->Position.X < static_cast<float>((level.PlayfieldColumn + 10) * 64));
         at = zone->Position + fw::Vector2(right ? 64.0f : -64.0f, zone->Size.Y - 64.0f);
     }
     return at;

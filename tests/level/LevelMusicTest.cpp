@@ -1,7 +1,6 @@
-#include "level/LevelMusic.h"
-
 #include <gtest/gtest.h>
 
+#include "level/LevelMusic.h"
 #include "shell/LevelNames.h"
 #include "shell/SongNames.h"
 
@@ -41,9 +40,9 @@ TEST(LevelMusicTest, TheSongChangesOnlyWhenTheAreaDoes) {
 
 TEST(LevelMusicTest, EveryAreaPartIsInItsOwnSongsName) {
     const std::pair<const char*, const char*> pairs[] = {
-        {SongOpening, SongPartOpening}, {SongArea1, SongPartArea1}, {SongArea2, SongPartArea2},
-        {SongArea3, SongPartArea3},     {SongArea4, SongPartArea4}, {SongArea5, SongPartArea5},
-        {SongArea7, SongPartArea7},     {SongArea8, SongPartArea8}, {SongArea9, SongPartArea9},
+        {SongOpening, SongPartOpening}, {SongArea1, SongPartArea1},    {SongArea2, SongPartArea2},
+        {SongArea3, SongPartArea3},     {SongArea4, SongPartArea4},    {SongArea5, SongPartArea5},
+        {SongArea7, SongPartArea7},     {SongArea8, SongPartArea8},    {SongArea9, SongPartArea9},
         {SongArea10, SongPartArea10},   {SongCredits, SongPartCredits}};
     for (const auto& [songName, part] : pairs) EXPECT_NE(std::string(songName).find(part), std::string::npos);
     EXPECT_TRUE(LevelMusic::AreaOf(LevelNameArea3A, 0)->LogsStart);

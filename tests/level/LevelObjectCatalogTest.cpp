@@ -1,11 +1,10 @@
-#include "level/LevelObjectCatalog.h"
-
-#include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "level/KindNames.h"
+#include "level/LevelObjectCatalog.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/ExtendingBarrier.h"

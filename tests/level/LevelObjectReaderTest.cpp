@@ -1,9 +1,8 @@
-#include "level/LevelObjectReader.h"
-
 #include <gtest/gtest.h>
 
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "level/LevelObjectReader.h"
 #include "level/LevelTestSupport.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DroppedObject.h"
@@ -15,8 +14,8 @@
 #include "objects/features/ParticleEmitter.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
-#include "objects/features/TalkingNpc.h"
 #include "objects/features/Talker.h"
+#include "objects/features/TalkingNpc.h"
 #include "objects/features/TouchHazard.h"
 #include "objects/structures/BeamEmitter.h"
 #include "objects/structures/CameraZone.h"

@@ -1,10 +1,8 @@
-#include "level/LevelScript.h"
-
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "combat/FloatParticle.h"
 #include "combat/TumblingDebris.h"
@@ -15,6 +13,7 @@
 #include "fw/ContentManager.h"
 #include "fw/Song.h"
 #include "level/Level.h"
+#include "level/LevelScript.h"
 #include "level/LevelTestSupport.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
@@ -507,8 +506,11 @@ TEST_F(LevelScriptTest, TheCollapsePutsAnArrivingPlayerOnTheNearerSide) {
         float placed;
         bool talks;
     };
-    const Case cases[] = {{951.0f, 1060.0f, true}, {950.0f, 800.0f, true}, {800.0f, 800.0f, false},
-                          {1060.0f, 1060.0f, false}, {801.0f, 800.0f, true}};
+    const Case cases[] = {{951.0f, 1060.0f, true},
+                          {950.0f, 800.0f, true},
+                          {800.0f, 800.0f, false},
+                          {1060.0f, 1060.0f, false},
+                          {801.0f, 800.0f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         DialogueScripts::RunCount = 0;
@@ -602,8 +604,8 @@ TEST_F(LevelScriptTest, FloorsThatSankBelowTheTopStopThere) {
         bool playerHeld;
     };
     const Case cases[] = {
-        {LevelNameDescentRoom, 0, {0.0f, 0.0f}, true},      {LevelNameDescentRoomAlt, 0, {0.0f, 0.0f}, true},
-        {LevelNameEncounterRoom, 40, {1.0f, 0.0f}, true},   {LevelNameEncounterRoomAlt, 40, {1.0f, 0.0f}, true},
+        {LevelNameDescentRoom, 0, {0.0f, 0.0f}, true},     {LevelNameDescentRoomAlt, 0, {0.0f, 0.0f}, true},
+        {LevelNameEncounterRoom, 40, {1.0f, 0.0f}, true},  {LevelNameEncounterRoomAlt, 40, {1.0f, 0.0f}, true},
         {LevelNameEncounterRoom, 39, {1.0f, 0.0f}, false},
     };
     for (const Case& c : cases) {
@@ -625,7 +627,7 @@ TEST_F(LevelScriptTest, FloorsThatSankBelowTheTopStopThere) {
 
 TEST_F(LevelScriptTest, OnlyTheWholeLevelNameRunsABranch) {
     for (const std::string& name : {std::string("mossy_steps.tmx"), std::string("x") + LevelNameCollapse,
-                                   std::string(LevelNameAmbushRoom) + ".bak"}) {
+                                    std::string(LevelNameAmbushRoom) + ".bak"}) {
         SCOPED_TRACE(name);
         In(name, 44);
         P().Position = fw::Vector2(900.0f, 20.0f);

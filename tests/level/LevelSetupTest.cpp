@@ -1,5 +1,3 @@
-#include "level/LevelSetup.h"
-
 #include <gtest/gtest.h>
 
 #include "dialogue/CutsceneSprite.h"
@@ -17,6 +15,7 @@
 #include "enemies/foes2/Foe163.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelSetup.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
 #include "objects/features/ArenaBackdrop.h"
@@ -26,14 +25,14 @@
 #include "objects/features/Jukebox.h"
 #include "objects/features/NpcSummonSpot.h"
 #include "objects/features/ProjectileTurret.h"
-#include "objects/features/SlidingMechanism.h"
-#include "objects/features/SplittingObject.h"
-#include "objects/features/TextTerminal.h"
-#include "objects/features/TriggeredAnimProp.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
+#include "objects/features/SlidingMechanism.h"
+#include "objects/features/SplittingObject.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/features/TextTerminal.h"
+#include "objects/features/TriggeredAnimProp.h"
 #include "objects/structures/ArenaGate.h"
 #include "objects/structures/BackdropFloor.h"
 #include "objects/structures/BeamEmitter.h"
@@ -112,7 +111,7 @@ TEST_F(LevelSetupTest, StoryValuesAreCappedRaisedOrLeftByRoomAndProgress) {
         int expected;
     };
     const Case cases[] = {
-        {LevelNameProgressCapRoom, 40, 9}, {LevelNameProgressCapRoom, 8, 8}, {LevelNameProgress21Room, 3, 21},
+        {LevelNameProgressCapRoom, 40, 9}, {LevelNameProgressCapRoom, 8, 8},  {LevelNameProgress21Room, 3, 21},
         {LevelNameProgress21Room, 30, 30}, {LevelNameProgress64Room, 64, 64}, {LevelNameProgress64Room, 50, 64},
         {LevelNameLivesRoom, 2, 6},        {"mossy_steps.tmx", 40, 40},
     };
@@ -165,7 +164,12 @@ TEST_F(LevelSetupTest, DetourRoomByProgress) {
     for (const Case& c : cases) {
         auto gate = std::make_shared<ProximityGate>(fw::Vector2(0.0f, 0.0f));
         auto far = std::make_shared<LevelExitZone>(1, "x.tmx", fw::Vector2(900.0f, 0.0f));
-        level_.Objects = {Talker(13), Talker(13), Talker(15), Talker(15), gate, far,
+        level_.Objects = {Talker(13),
+                          Talker(13),
+                          Talker(15),
+                          Talker(15),
+                          gate,
+                          far,
                           std::make_shared<ShootableNpc>(fw::Vector2(0.0f, 0.0f))};
         Progress().StoryProgress = c.progress;
         LevelSetup::Run(Room(LevelNameDetourRoom));
@@ -222,10 +226,10 @@ TEST_F(BossRoomSetupTest, GatesCloseBeforeTheFightAndOpenAfterIt) {
         bool closed;
     };
     const Case cases[] = {
-        {LevelNameGateBossRoom, 48, 46, true},    {LevelNameGateBossRoomAlt, 49, 49, false},
-        {LevelNameGateRoom, 23, 21, true},        {LevelNameGateRoom, 24, 24, false},
-        {LevelNameBoss101Room, 62, 60, true},     {LevelNameBoss87RoomAlt, 29, 29, false},
-        {LevelNameWaveRoom, 18, 16, true},        {"mossy_steps.tmx", 18, 18, false},
+        {LevelNameGateBossRoom, 48, 46, true}, {LevelNameGateBossRoomAlt, 49, 49, false},
+        {LevelNameGateRoom, 23, 21, true},     {LevelNameGateRoom, 24, 24, false},
+        {LevelNameBoss101Room, 62, 60, true},  {LevelNameBoss87RoomAlt, 29, 29, false},
+        {LevelNameWaveRoom, 18, 16, true},     {"mossy_steps.tmx", 18, 18, false},
     };
     for (const Case& c : cases) {
         auto left = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
@@ -383,8 +387,10 @@ TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsBeforeSeventyAndShowsItsLateScenery
     auto replaced = Prop(std::string(kind::KindPartReplacedProp) + "-lamp", fw::Vector2(300.0f, 200.0f));
     replaced->Depth = 33.5f;
     replaced->Parallax = fw::Vector2(0.25f, 0.5f);
-    level_.Scenery = {Prop(kind::KindScenery006, {}), replaced, Prop(kind::KindScenery007, {}), light,
-                      Prop(kind::KindScenery008, {}),  Prop(kind::KindScenery010, {}), Prop(kind::KindScenery013, {})};
+    level_.Scenery = {Prop(kind::KindScenery006, {}), replaced,
+                      Prop(kind::KindScenery007, {}), light,
+                      Prop(kind::KindScenery008, {}), Prop(kind::KindScenery010, {}),
+                      Prop(kind::KindScenery013, {})};
     Progress().StoryProgress = 70;
     LevelSetup::Run(Room(LevelNameWarpRoom8));
     EXPECT_EQ(CountOf<NpcSummonSpot>(level_), 0);
@@ -442,7 +448,7 @@ TEST_F(RoomObjectsSetupTest, JukeboxChargeAndLiftRooms) {
         LevelSetup::Run(Room(room));
         const float expected = room == std::string(LevelNameLoweredLiftRoom)  ? 550.0f
                                : room == std::string(LevelNameRaisedLiftRoom) ? 250.0f
-                                                                               : 500.0f;
+                                                                              : 500.0f;
         EXPECT_EQ(beam->Position.Y, expected) << room;
     }
 }
@@ -454,9 +460,10 @@ TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
         bool boss;
     };
     const Case cases[] = {
-        {LevelNameBoss87Room, 28, true},     {LevelNameBoss87RoomAlt, 29, false}, {LevelNameGateBossRoom, 48, true},
-        {LevelNameGateBossRoomAlt, 49, false}, {LevelNameBoss93Room, 55, true},   {LevelNameBoss93RoomAlt, 56, false},
-        {LevelNameBoss101Room, 62, true},    {LevelNameBoss101RoomAlt, 63, false},
+        {LevelNameBoss87Room, 28, true},   {LevelNameBoss87RoomAlt, 29, false},
+        {LevelNameGateBossRoom, 48, true}, {LevelNameGateBossRoomAlt, 49, false},
+        {LevelNameBoss93Room, 55, true},   {LevelNameBoss93RoomAlt, 56, false},
+        {LevelNameBoss101Room, 62, true},  {LevelNameBoss101RoomAlt, 63, false},
     };
     for (const Case& c : cases) {
         level_.Objects = {std::make_shared<ItemPickup>(fw::Vector2(0.0f, 0.0f))};
@@ -569,7 +576,8 @@ TEST_F(BossRoomSetupTest, TravellingRoomsLayTheirBackdropFloorByTheEntry) {
         } else {
             EXPECT_FALSE(channel->On) << room;
             const bool lifted = room == LevelNameAscentRoom;
-            EXPECT_EQ(MainGame::PlayerInstance->Position, lifted ? fw::Vector2(400.0f, 720.0f) : fw::Vector2(1.0f, 2.0f));
+            EXPECT_EQ(MainGame::PlayerInstance->Position,
+                      lifted ? fw::Vector2(400.0f, 720.0f) : fw::Vector2(1.0f, 2.0f));
         }
     }
 }
@@ -638,12 +646,15 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
         int progress;
         int expected;
         bool boss;
-        int props;      // of the three: two in the cleared boxes, one outside
-        int simple;     // simple characters left
-        int talking;    // talking characters of looks 13 and 15 left
+        int props;    // of the three: two in the cleared boxes, one outside
+        int simple;   // simple characters left
+        int talking;  // talking characters of looks 13 and 15 left
     };
-    const Case cases[] = {{20, 35, true, 3, 1, 0}, {37, 36, false, 3, 1, 0}, {50, 50, false, 1, 0, 2},
-                          {51, 51, false, 1, 0, 0}, {45, 45, false, 3, 1, 0}};
+    const Case cases[] = {{20, 35, true, 3, 1, 0},
+                          {37, 36, false, 3, 1, 0},
+                          {50, 50, false, 1, 0, 2},
+                          {51, 51, false, 1, 0, 0},
+                          {45, 45, false, 3, 1, 0}};
     for (const Case& c : cases) {
         level_.Objects = {Talker(13), Talker(15), std::make_shared<SimpleNpc>(fw::Vector2(0.0f, 0.0f))};
         level_.Scenery = {Prop("a", {880.0f, 280.0f}), Prop("b", {1130.0f, 302.0f}), Prop("c", {905.0f, 280.0f})};

@@ -1,9 +1,7 @@
-#include "level/Level.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "enemies/foes1/Foe123.h"
 #include "enemies/foes2/Foe170.h"
@@ -11,6 +9,7 @@
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
 #include "objects/features/TouchHazard.h"

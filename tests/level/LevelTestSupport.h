@@ -2,8 +2,6 @@
 // captured, and the game-wide state the level code reads put into a known state and back.
 #pragma once
 
-#include <unistd.h>
-
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -15,6 +13,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 #include "fw/Log.h"
 #include "fw/Texture2D.h"

@@ -1,6 +1,6 @@
-#include "level/LevelValues.h"
-
 #include <gtest/gtest.h>
+
+#include "level/LevelValues.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,10 @@
-#include "level/MapView.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/AreaMap.h"
 #include "level/LevelTestSupport.h"
+#include "level/MapView.h"
 #include "shell/ProgressRecord.h"
 
 namespace game {
@@ -72,7 +71,9 @@ TEST_F(MapViewTest, PinchZoomsByTheChangeOfDistanceWithinTheLimits) {
     struct Case {
         float zoom, from, to, expected;
     };
-    const Case cases[] = {{3.2f, 100.0f, 110.0f, 3.7f}, {4.3f, 100.0f, 110.0f, 4.4f}, {1.5f, 110.0f, 100.0f, 1.4f},
+    const Case cases[] = {{3.2f, 100.0f, 110.0f, 3.7f},
+                          {4.3f, 100.0f, 110.0f, 4.4f},
+                          {1.5f, 110.0f, 100.0f, 1.4f},
                           {9.0f, 100.0f, 100.0f, 4.4f}};
     for (const Case& c : cases) {
         view_.Zoom = c.zoom;

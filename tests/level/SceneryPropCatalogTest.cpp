@@ -1,11 +1,10 @@
-#include "level/SceneryPropCatalog.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/ContentManager.h"
 #include "fw/Texture2D.h"
 #include "level/KindNames.h"
 #include "level/LevelTestSupport.h"
+#include "level/SceneryPropCatalog.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,9 @@
-#include "level/SceneryProp.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/LevelTestSupport.h"
+#include "level/SceneryProp.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/InputState.h"

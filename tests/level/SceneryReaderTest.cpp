@@ -1,11 +1,10 @@
-#include "level/SceneryReader.h"
-
 #include <gtest/gtest.h>
 
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
+#include "level/SceneryReader.h"
 
 namespace game {
 namespace {

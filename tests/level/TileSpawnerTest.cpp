@@ -1,5 +1,3 @@
-#include "level/TileSpawner.h"
-
 #include <gtest/gtest.h>
 
 #include "enemies/foes1/Foe123.h"
@@ -15,6 +13,7 @@
 #include "level/LevelFileContext.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
+#include "level/TileSpawner.h"
 #include "objects/features/ParticleEmitter.h"
 #include "objects/features/TouchHazard.h"
 

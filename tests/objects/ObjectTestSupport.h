@@ -1,10 +1,10 @@
 // A small room with a player for the level-object tests, and a frame time of 16 ms.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <initializer_list>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"

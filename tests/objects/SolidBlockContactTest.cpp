@@ -1,6 +1,5 @@
-#include "objects/SolidBlockContact.h"
-
 #include "objects/ObjectTestSupport.h"
+#include "objects/SolidBlockContact.h"
 #include "objects/structures/HitBreakBlock.h"
 #include "objects/structures/PickupBlock.h"
 #include "objects/structures/ShatterBlock.h"
@@ -19,8 +18,8 @@ TEST_F(SolidBlockTest, VerticalContactLandsOrBumpsByTopEdge) {
         float ExpectedY, ExpectedVy;
         bool Landed;
     } cases[] = {
-        {640.0f, 5.0f, 576.0f, 0.0f, true},      // top edges level: a landing
-        {600.0f, 9.0f, 576.0f, 0.0f, true},      // falling into the top
+        {640.0f, 5.0f, 576.0f, 0.0f, true},       // top edges level: a landing
+        {600.0f, 9.0f, 576.0f, 0.0f, true},       // falling into the top
         {660.0f, -15.0f, 704.0f, -12.0f, false},  // fast rise clamped at the head bump
         {660.0f, -7.0f, 704.0f, -7.0f, false},    // slow rise kept
     };

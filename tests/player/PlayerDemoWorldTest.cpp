@@ -1,9 +1,9 @@
 // The player against a real room of the demo world: the spike pit of the Mossy Steps kills him and
 // the checkpoint reload brings him back, through the level load the transition step runs.
-#include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "fw/ContentManager.h"
 #include "fw/GameTime.h"

@@ -1,13 +1,11 @@
-#include "player/Player.h"
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "combat/ImpactEffect.h"
 #include "combat/Particle.h"
@@ -18,11 +16,6 @@
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
 #include "fw/Storage.h"
-#include "shell/SaveFolder.h"
-#include "shell/SavePassphrase.h"
-#include "shell/SlotFile.h"
-#include "ui/ValuePanel.h"
-#include "ui/WarpMenu.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -30,15 +23,21 @@
 #include "objects/features/ObjectGenerator.h"
 #include "objects/features/RideableVehicle.h"
 #include "player/AutoGun.h"
-#include "player/ChargeGun.h"
-#include "player/ScatterGun.h"
 #include "player/BeamGun.h"
+#include "player/ChargeGun.h"
+#include "player/Player.h"
+#include "player/ScatterGun.h"
 #include "player/WeaponSelector.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
 #include "ui/Hud.h"
+#include "ui/ValuePanel.h"
+#include "ui/WarpMenu.h"
 
 using fw::Keys;
 using game::InputState;
@@ -184,8 +183,10 @@ TEST_F(PlayerTest, GroundJumpRisesTwentyFiveFramesWhileHeld) {
     float y = player->Position.Y;
     for (int i = 0; i < 40; ++i) {
         Frame({Jump});
-        if (player->Position.Y < y) ++rising;
-        else break;
+        if (player->Position.Y < y)
+            ++rising;
+        else
+            break;
         y = player->Position.Y;
     }
     EXPECT_EQ(rising, 25);
@@ -480,8 +481,9 @@ TEST_F(PlayerTest, GameOverSavesTwentyOneLives) {
 }
 
 TEST_F(PlayerTest, DeathWithoutLivesSavesTheSlotWithTheGameOverLives) {
-    const auto docs = std::filesystem::temp_directory_path() /
-                      ("player_gameover_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto docs =
+        std::filesystem::temp_directory_path() /
+        ("player_gameover_" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(docs);
     const std::string previousDocs = fw::Storage::DocumentsFolder();
     fw::Storage::SetDocumentsFolder(docs.string());
@@ -514,10 +516,9 @@ TEST_F(PlayerTest, PickupTable) {
         int Kind, Size;
         int Health, Energy, Throwables, Money;
     } cases[] = {
-        {0, 0, 10, 2, 3, 0},  {0, 1, 10, 2, 2, 0},  {1, 2, 10, 2, 1, 0}, {2, 0, 21, 2, 0, 0},
-        {3, 1, 12, 2, 0, 0},  {2, 2, 11, 2, 0, 0},  {4, 0, 10, 2, 0, 100}, {5, 1, 10, 2, 0, 5},
-        {4, 2, 10, 2, 0, 1},  {4, 3, 10, 2, 0, 0},  {6, 0, 10, 12, 0, 0}, {7, 1, 10, 7, 0, 0},
-        {6, 2, 10, 4, 0, 0},  {9, 0, 10, 2, 0, 0},
+        {0, 0, 10, 2, 3, 0},  {0, 1, 10, 2, 2, 0},   {1, 2, 10, 2, 1, 0}, {2, 0, 21, 2, 0, 0}, {3, 1, 12, 2, 0, 0},
+        {2, 2, 11, 2, 0, 0},  {4, 0, 10, 2, 0, 100}, {5, 1, 10, 2, 0, 5}, {4, 2, 10, 2, 0, 1}, {4, 3, 10, 2, 0, 0},
+        {6, 0, 10, 12, 0, 0}, {7, 1, 10, 7, 0, 0},   {6, 2, 10, 4, 0, 0}, {9, 0, 10, 2, 0, 0},
     };
     for (const auto& c : cases) {
         player->Health = 10;
@@ -541,8 +542,8 @@ TEST_F(PlayerTest, PickupTable) {
 
 TEST_F(PlayerTest, TouchedPickupIsCollectedAndCoinsBecomeLives) {
     Settle();
-    MainGame::Pickups.push_back(std::make_shared<game::Pickup>(player->Position + fw::Vector2(32.0f, 32.0f),
-                                                               fw::Vector2(0.0f, 0.0f), 0, 4));
+    MainGame::Pickups.push_back(
+        std::make_shared<game::Pickup>(player->Position + fw::Vector2(32.0f, 32.0f), fw::Vector2(0.0f, 0.0f), 0, 4));
     player->Money = 150;
     Frame();
     EXPECT_FALSE(MainGame::Pickups.back()->Alive);
@@ -630,9 +631,9 @@ TEST_F(PlayerDrawTest, ColourBlocksByBlinkPowerUpAndShield) {
     const struct {
         int Invulnerable, PowerUp, Afterimage, Shield;
         int X, Y;
-    } cases[] = {{70, 0, 0, 0, 0, 0},     {69, 0, 0, 0, 192, 0},    {65, 0, 0, 0, 0, 0},
-                 {0, 30, 4, 0, 192, 384}, {0, 31, 4, 0, 192, 0},    {0, 60, 2, 0, 384, 192},
-                 {0, 0, 0, 3, 0, 576},    {0, 0, 0, 2, 192, 576},   {69, 0, 0, 1, 384, 576}};
+    } cases[] = {{70, 0, 0, 0, 0, 0},     {69, 0, 0, 0, 192, 0},  {65, 0, 0, 0, 0, 0},
+                 {0, 30, 4, 0, 192, 384}, {0, 31, 4, 0, 192, 0},  {0, 60, 2, 0, 384, 192},
+                 {0, 0, 0, 3, 0, 576},    {0, 0, 0, 2, 192, 576}, {69, 0, 0, 1, 384, 576}};
     for (const auto& c : cases) {
         player->Invulnerable = c.Invulnerable;
         player->PowerUpTimer = c.PowerUp;
@@ -652,8 +653,8 @@ TEST_F(PlayerDrawTest, HazardAndArrivalFrames) {
         float Hazard, Respawn;
         const char* Texture;
         int SourceX;
-    } cases[] = {{900, 0, "hazard", 0},      {501, 0, "hazard", 128},    {500, 0, nullptr, 0},
-                 {0, 1001, "respawn", 0},    {0, 41, "respawn", 23 * 26}, {0, 40, "body", 0}};
+    } cases[] = {{900, 0, "hazard", 0},   {501, 0, "hazard", 128},     {500, 0, nullptr, 0},
+                 {0, 1001, "respawn", 0}, {0, 41, "respawn", 23 * 26}, {0, 40, "body", 0}};
     for (const auto& c : cases) {
         player->HazardTimer = c.Hazard;
         player->RespawnTimer = c.Respawn;
@@ -675,17 +676,65 @@ TEST_F(PlayerDrawTest, PosesPickTheirCells) {
         fw::Rectangle Source;
         fw::SpriteEffects Effects;
     } cases[] = {
-        {"run with a jump ability", [](Player& p) { p.ActivityTimer = 5; p.OnGround = true; p.RunFrame = 3; p.JumpAbility = 1; },
-         {72, 72, 24, 24}, fw::SpriteEffects::None},
-        {"jump facing left", [](Player& p) { p.ActivityTimer = 5; p.Facing = -1; },
-         {48, 0, 24, 24}, fw::SpriteEffects::FlipHorizontally},
-        {"wall slide", [](Player& p) { p.ActivityTimer = 5; p.WallRight = true; }, {72, 0, 24, 24}, fw::SpriteEffects::None},
-        {"hover", [](Player& p) { p.ActivityTimer = 5; p.Boosting = true; }, {0, 72, 24, 24}, fw::SpriteEffects::None},
-        {"turn step 0 mirrors facing right", [](Player& p) { p.ActivityTimer = 5; p.OnGround = true; p.TurnFrame = 0; },
-         {144, 0, 24, 24}, fw::SpriteEffects::FlipHorizontally},
-        {"climb", [](Player& p) { p.Climbing = true; p.RunFrame = 2; }, {48, 96, 24, 24}, fw::SpriteEffects::None},
-        {"frozen never flips", [](Player& p) { p.Frozen = true; p.Facing = -1; }, {0, 96, 24, 24}, fw::SpriteEffects::None},
-        {"idle", [](Player& p) { p.IdleFrame = 5; p.IdleVariant = 2; }, {120, 48, 24, 24}, fw::SpriteEffects::None},
+        {"run with a jump ability",
+         [](Player& p) {
+             p.ActivityTimer = 5;
+             p.OnGround = true;
+             p.RunFrame = 3;
+             p.JumpAbility = 1;
+         },
+         {72, 72, 24, 24},
+         fw::SpriteEffects::None},
+        {"jump facing left",
+         [](Player& p) {
+             p.ActivityTimer = 5;
+             p.Facing = -1;
+         },
+         {48, 0, 24, 24},
+         fw::SpriteEffects::FlipHorizontally},
+        {"wall slide",
+         [](Player& p) {
+             p.ActivityTimer = 5;
+             p.WallRight = true;
+         },
+         {72, 0, 24, 24},
+         fw::SpriteEffects::None},
+        {"hover",
+         [](Player& p) {
+             p.ActivityTimer = 5;
+             p.Boosting = true;
+         },
+         {0, 72, 24, 24},
+         fw::SpriteEffects::None},
+        {"turn step 0 mirrors facing right",
+         [](Player& p) {
+             p.ActivityTimer = 5;
+             p.OnGround = true;
+             p.TurnFrame = 0;
+         },
+         {144, 0, 24, 24},
+         fw::SpriteEffects::FlipHorizontally},
+        {"climb",
+         [](Player& p) {
+             p.Climbing = true;
+             p.RunFrame = 2;
+         },
+         {48, 96, 24, 24},
+         fw::SpriteEffects::None},
+        {"frozen never flips",
+         [](Player& p) {
+             p.Frozen = true;
+             p.Facing = -1;
+         },
+         {0, 96, 24, 24},
+         fw::SpriteEffects::None},
+        {"idle",
+         [](Player& p) {
+             p.IdleFrame = 5;
+             p.IdleVariant = 2;
+         },
+         {120, 48, 24, 24},
+         fw::SpriteEffects::None},
     };
     for (const auto& c : cases) {
         player = std::make_shared<Player>();
@@ -765,7 +814,7 @@ TEST_F(PlayerTest, HazardHoldsThePlayerThenBringsHimBackAtTheCheckpoint) {
     EXPECT_FLOAT_EQ(player->Position.X, 128.0f);
     EXPECT_EQ(player->Lives, 4);
     EXPECT_GT(player->RespawnTimer, 900.0f);  // arriving
-    EXPECT_EQ(level->Name, "room.tmx");  // the developer configuration keeps the level's name
+    EXPECT_EQ(level->Name, "room.tmx");       // the developer configuration keeps the level's name
 }
 
 TEST_F(PlayerTest, WheelOpensWithTwoWeaponsOnly) {

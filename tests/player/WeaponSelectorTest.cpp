@@ -1,8 +1,6 @@
-#include "player/WeaponSelector.h"
+#include <memory>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "fw/KeyboardState.h"
 #include "fw/SpriteBatch.h"
@@ -11,6 +9,7 @@
 #include "player/BombGun.h"
 #include "player/Player.h"
 #include "player/ScatterGun.h"
+#include "player/WeaponSelector.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 

@@ -1,11 +1,10 @@
-#include "shell/Achievements.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "fw/SignedInGamer.h"
 #include "player/Player.h"
+#include "shell/Achievements.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
@@ -93,12 +92,24 @@ TEST_F(AchievementsTest, ConditionTable) {
     } cases[] = {
         {"money below", 1, [](auto& p, auto&) { p.MoneyCollected = 4999; }, false},
         {"money", 1, [](auto& p, auto&) { p.MoneyCollected = 5000; }, true},
-        {"songs missing one", 2, [](auto& p, auto&) { for (int i = 40; i < 57; ++i) p.AcquiredItems.push_back(i); },
+        {"songs missing one", 2,
+         [](auto& p, auto&) {
+             for (int i = 40; i < 57; ++i) p.AcquiredItems.push_back(i);
+         },
          false},
-        {"all songs", 2, [](auto& p, auto&) { for (int i = 40; i <= 57; ++i) p.AcquiredItems.push_back(i); }, true},
+        {"all songs", 2,
+         [](auto& p, auto&) {
+             for (int i = 40; i <= 57; ++i) p.AcquiredItems.push_back(i);
+         },
+         true},
         {"weapons without 8", 21, [](auto& p, auto&) { p.AcquiredItems = {0, 1, 2, 3, 4, 5, 6, 7, 9}; }, true},
         {"weapons without 9", 21, [](auto& p, auto&) { p.AcquiredItems = {0, 1, 2, 3, 4, 5, 6, 7, 8}; }, false},
-        {"one day two hours", 19, [](auto& p, auto&) { p.PlayDays = 1; p.PlayHours = 2; }, true},
+        {"one day two hours", 19,
+         [](auto& p, auto&) {
+             p.PlayDays = 1;
+             p.PlayHours = 2;
+         },
+         true},
         {"three hours", 19, [](auto& p, auto&) { p.PlayHours = 3; }, false},
         {"lives option on", 18, [](auto&, auto&) {}, false},
         {"lives option off", 18, [](auto&, auto&) { MainGame::MenuOptionFlag = false; }, true},

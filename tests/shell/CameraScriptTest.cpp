@@ -1,8 +1,7 @@
-#include "shell/CameraScript.h"
-
 #include <gtest/gtest.h>
 
 #include "shell/Camera.h"
+#include "shell/CameraScript.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "shell/Camera.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <ostream>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "shell/Camera.h"
 #include "shell/VirtualResolution.h"
 
 namespace {
@@ -97,9 +96,9 @@ TEST(CameraTest, ShakeStartsOnlyWhenStrongerAndClampsItsDecay) {
         float Strength, Decay;
         float ExpectStrength, ExpectDecay;
     } steps[] = {
-        {5.0f, 0.2f, 5.0f, 0.5f},     // decay clamped up
-        {4.0f, 0.9f, 5.0f, 0.5f},     // weaker: nothing changes, not even the decay
-        {-6.0f, 1.0f, -6.0f, 0.999f}, // stronger by magnitude, decay clamped down
+        {5.0f, 0.2f, 5.0f, 0.5f},      // decay clamped up
+        {4.0f, 0.9f, 5.0f, 0.5f},      // weaker: nothing changes, not even the decay
+        {-6.0f, 1.0f, -6.0f, 0.999f},  // stronger by magnitude, decay clamped down
     };
     Camera camera(nullptr);
     for (const Step& s : steps) {

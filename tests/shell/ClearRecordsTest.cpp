@@ -1,7 +1,6 @@
-#include "shell/ClearRecords.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/ClearRecords.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 

@@ -1,16 +1,15 @@
-#include "shell/DevStartScreen.h"
-
 #include <gtest/gtest.h>
 
 #include "editor/DecorEditor.h"
 #include "editor/EnemyEditor.h"
 #include "editor/LevelObjectEditor.h"
 #include "editor/SceneryEditor.h"
+#include "fw/Log.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
-#include "fw/Log.h"
+#include "shell/DevStartScreen.h"
 #include "shell/LevelNames.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
@@ -68,8 +67,7 @@ TEST_F(DeveloperTest, TheStartScreenWaitsASecondThenClearsTheFlagOnce) {
     screen->Update(frame);
     EXPECT_EQ(game_->NextScreen, nullptr);
     // The developer start level cannot be mistaken for the start level by a containment test.
-    EXPECT_EQ(std::string(game::levelname::LevelNameDevStart).find(game::levelname::LevelNameStart),
-              std::string::npos);
+    EXPECT_EQ(std::string(game::levelname::LevelNameDevStart).find(game::levelname::LevelNameStart), std::string::npos);
 }
 
 TEST_F(DeveloperTest, F7AddsTenSecondsAndWrapsAboveThreeMinutes) {

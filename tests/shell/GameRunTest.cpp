@@ -1,14 +1,13 @@
 // Runs the game binary headless from start-up to the title screen and looks at its screenshots
 // and its log.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "fw/Texture2D.h"
 
@@ -61,8 +60,8 @@ protected:
     // Runs the game; the exit code, or -1 when it did not exit normally.
     int Run(const std::string& arguments) {
         // Leaks inside the system's audio and GL drivers are not the game's: only the exit code counts.
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " " +
-                                    arguments + " > " + (dir_ / "out.txt").string() + " 2>&1";
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " " + arguments +
+                                    " > " + (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -104,9 +103,8 @@ TEST_F(GameRunTest, ConfirmOnTheTitleStartsPlayOnTheStartLevel) {
     const fs::path script = dir_ / "input.txt";
     std::ofstream(script) << "# confirm once the title has faded in\n300 key tap Enter\n";
     const fs::path docs = dir_ / "docs";
-    ASSERT_EQ(Run("--headless --deterministic --frames 310 --documents " + docs.string() + " --input " +
-                  script.string()),
-              0)
+    ASSERT_EQ(
+        Run("--headless --deterministic --frames 310 --documents " + docs.string() + " --input " + script.string()), 0)
         << ReadAll(dir_ / "out.txt");
     const std::string log = ReadAll(docs / "game.log");
     const size_t title = log.find("level loaded: title.tmx");

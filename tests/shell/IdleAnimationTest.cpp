@@ -1,8 +1,7 @@
-#include "shell/IdleAnimation.h"
-
 #include <gtest/gtest.h>
 
 #include "fw/Random.h"
+#include "shell/IdleAnimation.h"
 
 namespace {
 
@@ -21,9 +20,9 @@ int FramesShown(int variant) {
 }
 
 TEST(IdleAnimationTest, EachVariantPlaysItsLoopsThenReturnsToTheStill) {
-    EXPECT_EQ(FramesShown(0), 15);                // frames 0..14
-    EXPECT_EQ(FramesShown(1), 14 + 2 * 10 + 1);   // 0..13, twice back to 4, then 14
-    EXPECT_EQ(FramesShown(2), 11 + 9 * 2);        // 0..10, nine loops of 9..10
+    EXPECT_EQ(FramesShown(0), 15);               // frames 0..14
+    EXPECT_EQ(FramesShown(1), 14 + 2 * 10 + 1);  // 0..13, twice back to 4, then 14
+    EXPECT_EQ(FramesShown(2), 11 + 9 * 2);       // 0..10, nine loops of 9..10
 }
 
 TEST(IdleAnimationTest, WaitsThenStartsAVariantFromTheGenerator) {

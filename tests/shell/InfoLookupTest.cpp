@@ -1,6 +1,6 @@
-#include "shell/InfoLookup.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/InfoLookup.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
-#include "shell/InputState.h"
+#include <functional>
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 #include "fw/ExtendedGamepad.h"
 #include "fw/GameController.h"
 #include "fw/Input.h"
 #include "player/Player.h"
+#include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "ui/PauseMenu.h"
 
@@ -66,60 +65,153 @@ TEST_F(InputStateTest, GameActionTable) {
     const ActionCase cases[] = {
         // Keyboard edges against held keys.
         {"jump key edge", [] { KeyNow(Keys::Z); }, InputState::JumpPressed, true},
-        {"jump key held is no edge", [] { KeyNow(Keys::Z); KeyBefore(Keys::Z); }, InputState::JumpPressed, false},
-        {"jump key held", [] { KeyNow(Keys::Z); KeyBefore(Keys::Z); }, InputState::JumpHeld, true},
-        {"rebound jump key", [] { InputState::JumpKey = Keys::K; KeyNow(Keys::K); }, InputState::JumpPressed, true},
+        {"jump key held is no edge",
+         [] {
+             KeyNow(Keys::Z);
+             KeyBefore(Keys::Z);
+         },
+         InputState::JumpPressed, false},
+        {"jump key held",
+         [] {
+             KeyNow(Keys::Z);
+             KeyBefore(Keys::Z);
+         },
+         InputState::JumpHeld, true},
+        {"rebound jump key",
+         [] {
+             InputState::JumpKey = Keys::K;
+             KeyNow(Keys::K);
+         },
+         InputState::JumpPressed, true},
         // Thumbstick mode: pad d-pad up is the action, the stick moves.
         {"dpad up is action in stick mode", [] { InputState::CurrentPadState.DPad.Up = P; },
          InputState::ActionSpacePressed, true},
         {"dpad up is not up in stick mode", [] { InputState::CurrentPadState.DPad.Up = P; }, InputState::UpPressed,
          false},
         {"dpad up is up in dpad mode",
-         [] { InputState::ThumbstickMode = false; InputState::CurrentPadState.DPad.Up = P; }, InputState::UpPressed,
-         true},
+         [] {
+             InputState::ThumbstickMode = false;
+             InputState::CurrentPadState.DPad.Up = P;
+         },
+         InputState::UpPressed, true},
         {"no pad action in dpad mode",
-         [] { InputState::ThumbstickMode = false; InputState::CurrentPadState.DPad.Up = P; },
+         [] {
+             InputState::ThumbstickMode = false;
+             InputState::CurrentPadState.DPad.Up = P;
+         },
          InputState::ActionSpacePressed, false},
         // Stick thresholds and crossings.
-        {"stick held at 0.3 is not held", [] { StickNow(0.3f, 0); StickBefore(0.3f, 0); }, InputState::RightHeld,
-         false},
-        {"stick held at 0.3 is no press", [] { StickNow(0.3f, 0); StickBefore(0.3f, 0); }, InputState::RightPressed,
-         false},
-        {"stick 0.29 to 0.31 presses", [] { StickNow(0.31f, 0); StickBefore(0.29f, 0); }, InputState::RightPressed,
-         true},
-        {"stick 0.31 to 0.5 does not", [] { StickNow(0.5f, 0); StickBefore(0.31f, 0); }, InputState::RightPressed,
-         false},
+        {"stick held at 0.3 is not held",
+         [] {
+             StickNow(0.3f, 0);
+             StickBefore(0.3f, 0);
+         },
+         InputState::RightHeld, false},
+        {"stick held at 0.3 is no press",
+         [] {
+             StickNow(0.3f, 0);
+             StickBefore(0.3f, 0);
+         },
+         InputState::RightPressed, false},
+        {"stick 0.29 to 0.31 presses",
+         [] {
+             StickNow(0.31f, 0);
+             StickBefore(0.29f, 0);
+         },
+         InputState::RightPressed, true},
+        {"stick 0.31 to 0.5 does not",
+         [] {
+             StickNow(0.5f, 0);
+             StickBefore(0.31f, 0);
+         },
+         InputState::RightPressed, false},
         {"down released above -0.2", [] { StickNow(0, -0.19f); }, InputState::DownReleased, true},
         {"down not released at -0.25", [] { StickNow(0, -0.25f); }, InputState::DownReleased, false},
         {"left released needs -0.3", [] { StickNow(-0.25f, 0); }, InputState::LeftReleased, true},
         {"menu left held from 0.2", [] { StickNow(-0.25f, 0); }, InputState::MenuLeftHeld, true},
         {"menu right held needs 0.3", [] { StickNow(0.25f, 0); }, InputState::MenuRightHeld, false},
-        {"tap needs 0.7 crossing", [] { StickNow(0.75f, 0); StickBefore(0.5f, 0); }, InputState::RightTapped, true},
-        {"tap dpad whatever the mode", [] { InputState::CurrentPadState.DPad.Left = P; }, InputState::LeftTapped,
-         true},
+        {"tap needs 0.7 crossing",
+         [] {
+             StickNow(0.75f, 0);
+             StickBefore(0.5f, 0);
+         },
+         InputState::RightTapped, true},
+        {"tap dpad whatever the mode", [] { InputState::CurrentPadState.DPad.Left = P; }, InputState::LeftTapped, true},
         // Triggers: at least 0.9 now and at most 0.9 before.
         {"trigger resting at 0.9 fires",
-         [] { InputState::CurrentPadState.Triggers.Left = 0.9f; InputState::PreviousPadState.Triggers.Left = 0.9f; },
+         [] {
+             InputState::CurrentPadState.Triggers.Left = 0.9f;
+             InputState::PreviousPadState.Triggers.Left = 0.9f;
+         },
          InputState::ActionSPressed, true},
         {"trigger above before does not",
-         [] { InputState::CurrentPadState.Triggers.Right = 1.0f; InputState::PreviousPadState.Triggers.Right = 0.95f; },
+         [] {
+             InputState::CurrentPadState.Triggers.Right = 1.0f;
+             InputState::PreviousPadState.Triggers.Right = 0.95f;
+         },
          InputState::ActionDPressed, false},
         // Gate L: locked controls, unless the pause menu is open.
-        {"locked blocks jump", [] { Lock(); KeyNow(Keys::Z); }, InputState::JumpPressed, false},
-        {"locked blocks right held", [] { Lock(); KeyNow(Keys::Right); }, InputState::RightHeld, false},
-        {"locked leaves up held", [] { Lock(); KeyNow(Keys::Up); }, InputState::UpHeld, true},
-        {"locked leaves down held", [] { Lock(); KeyNow(Keys::Down); }, InputState::DownHeld, true},
+        {"locked blocks jump",
+         [] {
+             Lock();
+             KeyNow(Keys::Z);
+         },
+         InputState::JumpPressed, false},
+        {"locked blocks right held",
+         [] {
+             Lock();
+             KeyNow(Keys::Right);
+         },
+         InputState::RightHeld, false},
+        {"locked leaves up held",
+         [] {
+             Lock();
+             KeyNow(Keys::Up);
+         },
+         InputState::UpHeld, true},
+        {"locked leaves down held",
+         [] {
+             Lock();
+             KeyNow(Keys::Down);
+         },
+         InputState::DownHeld, true},
         {"locked but paused lets through",
-         [] { Lock(); MainGame::PauseMenuInstance->IsOpen = true; KeyNow(Keys::Z); }, InputState::JumpPressed, true},
-        {"locked leaves the ungated twin", [] { Lock(); KeyNow(Keys::Z); }, InputState::JumpPressedAny, true},
+         [] {
+             Lock();
+             MainGame::PauseMenuInstance->IsOpen = true;
+             KeyNow(Keys::Z);
+         },
+         InputState::JumpPressed, true},
+        {"locked leaves the ungated twin",
+         [] {
+             Lock();
+             KeyNow(Keys::Z);
+         },
+         InputState::JumpPressedAny, true},
         // Gate C: a consumed action press.
-        {"consumed blocks action", [] { InputState::ActionConsumed = true; KeyNow(Keys::Space); },
+        {"consumed blocks action",
+         [] {
+             InputState::ActionConsumed = true;
+             KeyNow(Keys::Space);
+         },
          InputState::ActionSpacePressed, false},
-        {"consumed blocks up", [] { InputState::ActionConsumed = true; KeyNow(Keys::Up); }, InputState::UpPressed,
-         false},
-        {"consumed leaves action any", [] { InputState::ActionConsumed = true; KeyNow(Keys::Space); },
+        {"consumed blocks up",
+         [] {
+             InputState::ActionConsumed = true;
+             KeyNow(Keys::Up);
+         },
+         InputState::UpPressed, false},
+        {"consumed leaves action any",
+         [] {
+             InputState::ActionConsumed = true;
+             KeyNow(Keys::Space);
+         },
          InputState::ActionSpacePressedAny, true},
-        {"consumed leaves menu up", [] { InputState::ActionConsumed = true; KeyNow(Keys::Up); },
+        {"consumed leaves menu up",
+         [] {
+             InputState::ActionConsumed = true;
+             KeyNow(Keys::Up);
+         },
          InputState::MenuUpPressed, true},
         // Hardware controller.
         {"controller dpad up held is action every frame",
@@ -130,22 +222,28 @@ TEST_F(InputStateTest, GameActionTable) {
          InputState::ActionSpacePressedAny, false},
         {"controller A edge jumps", [] { Snapshots([](auto& s) { s.ButtonA = true; }, nullptr); },
          InputState::JumpPressed, true},
-        {"controller stick crossing", [] {
-             Snapshots([](auto& s) { *s.LeftStick.YAxis = game::ControllerAxis(-0.5f); }, nullptr);
-         }, InputState::DownPressed, true},
+        {"controller stick crossing",
+         [] { Snapshots([](auto& s) { *s.LeftStick.YAxis = game::ControllerAxis(-0.5f); }, nullptr); },
+         InputState::DownPressed, true},
         {"controller A clear releases jump whatever the keys",
-         [] { KeyNow(Keys::Z); InputState::CurrentPadState.Buttons.A = P; Snapshots(nullptr, nullptr); },
+         [] {
+             KeyNow(Keys::Z);
+             InputState::CurrentPadState.Buttons.A = P;
+             Snapshots(nullptr, nullptr);
+         },
          InputState::JumpReleasedAny, true},
         {"gated jump released needs every source",
-         [] { KeyNow(Keys::Z); Snapshots(nullptr, nullptr); }, InputState::JumpReleased, false},
-        {"no controller counts as released", [] { InputState::CurrentSnapshot.reset(); }, InputState::UpReleased,
-         true},
+         [] {
+             KeyNow(Keys::Z);
+             Snapshots(nullptr, nullptr);
+         },
+         InputState::JumpReleased, false},
+        {"no controller counts as released", [] { InputState::CurrentSnapshot.reset(); }, InputState::UpReleased, true},
         // Fixed keys of the menus.
         {"enter confirms", [] { KeyNow(Keys::Enter); }, InputState::ConfirmPressed, true},
         {"escape cancels", [] { KeyNow(Keys::Escape); }, InputState::CancelPressed, true},
         {"pad back cancels", [] { InputState::CurrentPadState.Buttons.Back = P; }, InputState::CancelPressed, true},
-        {"pad back opens the map", [] { InputState::CurrentPadState.Buttons.Back = P; }, InputState::MapPressed,
-         true},
+        {"pad back opens the map", [] { InputState::CurrentPadState.Buttons.Back = P; }, InputState::MapPressed, true},
         {"pad start pauses", [] { InputState::CurrentPadState.Buttons.Start = P; }, InputState::PausePressed, true},
     };
     for (const ActionCase& c : cases) {

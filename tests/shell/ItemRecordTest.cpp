@@ -1,6 +1,6 @@
-#include "shell/ItemRecord.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/ItemRecord.h"
 
 namespace game {
 namespace {
@@ -21,7 +21,8 @@ TEST(ItemRecordTest, DefaultRecordStandsNowhere) {
 
 TEST(ItemRecordTest, SwitchTagsParseWithoutRegardToCase) {
     for (const char* on : {"True", "true", "TRUE", " tRuE "}) EXPECT_TRUE(ItemRecord::ParseState(on)) << on;
-    for (const char* off : {"False", "false", "", "yes", "truest", "1"}) EXPECT_FALSE(ItemRecord::ParseState(off)) << off;
+    for (const char* off : {"False", "false", "", "yes", "truest", "1"})
+        EXPECT_FALSE(ItemRecord::ParseState(off)) << off;
     EXPECT_TRUE(ItemRecord::ParseState(ItemRecord::StateText(true)));
     EXPECT_FALSE(ItemRecord::ParseState(ItemRecord::StateText(false)));
 }

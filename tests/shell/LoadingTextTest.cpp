@@ -1,7 +1,6 @@
-#include "shell/LoadingText.h"
-
 #include <gtest/gtest.h>
 
+#include "shell/LoadingText.h"
 #include "shell/TextNames.h"
 
 namespace {
@@ -11,8 +10,8 @@ TEST(LoadingTextTest, StepsEveryTwentyFramesAndStartsOverAfter180) {
     struct Case {
         int Counter;
         const char* Text;
-    } cases[] = {{0, TextLoadingStep1},   {19, TextLoadingStep1}, {20, TextLoadingStep2}, {59, TextLoadingStep3},
-                 {99, TextLoadingStep5},  {100, TextLoadingStep6}, {120, TextLoadingStep7}, {500, TextLoadingStep7}};
+    } cases[] = {{0, TextLoadingStep1},  {19, TextLoadingStep1},  {20, TextLoadingStep2},  {59, TextLoadingStep3},
+                 {99, TextLoadingStep5}, {100, TextLoadingStep6}, {120, TextLoadingStep7}, {500, TextLoadingStep7}};
     for (const Case& c : cases) EXPECT_EQ(game::LoadingText::ForCounter(c.Counter), c.Text) << c.Counter;
     for (int c : {0, 119, 180}) {
         int k = c;

@@ -1,5 +1,3 @@
-#include "shell/LootDrops.h"
-
 #include <gtest/gtest.h>
 
 #include "combat/Pickup.h"
@@ -14,6 +12,7 @@
 #include "player/Player.h"
 #include "player/ScatterGun.h"
 #include "shell/LogNames.h"
+#include "shell/LootDrops.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -25,10 +24,10 @@ TEST(LootDropsTest, HealthRowsByMissingHealth) {
         const char* Log;
     };
     const Case cases[] = {
-        {4, 10, 235, 3, log::LogHealthDrop3},   // 4 < 10 - 5
-        {5, 10, 236, 2, log::LogHealthDrop2},   // 5 < 10 - 2
-        {8, 10, 237, 1, log::LogHealthDrop1A},  // 8 < 10 - 10/6
-        {9, 10, 0, 0, nullptr},                 // 9 is not below 10 - 10/10
+        {4, 10, 235, 3, log::LogHealthDrop3},    // 4 < 10 - 5
+        {5, 10, 236, 2, log::LogHealthDrop2},    // 5 < 10 - 2
+        {8, 10, 237, 1, log::LogHealthDrop1A},   // 8 < 10 - 10/6
+        {9, 10, 0, 0, nullptr},                  // 9 is not below 10 - 10/10
         {49, 60, 237, 1, log::LogHealthDrop1A},  // 49 < 60 - 10
         {52, 60, 238, 1, log::LogHealthDrop1B},  // 52 < 60 - 7
         {53, 60, 239, 1, log::LogHealthDrop1C},  // 53 < 60 - 6
@@ -124,7 +123,11 @@ TEST_F(DropLootTest, NoRewardInQuietRoomsOrForAWeakOrBoostedPlayer) {
     };
     const Case cases[] = {
         {"13 foes", [](Level& l, Player&) { l.Foes.resize(13); }},
-        {"max health 15", [](Level&, Player& p) { p.MaxHealth = 15; p.Health = 15; }},
+        {"max health 15",
+         [](Level&, Player& p) {
+             p.MaxHealth = 15;
+             p.Health = 15;
+         }},
         {"riding", [](Level&, Player& p) { p.Riding = true; }},
         {"energy boost running", [](Level&, Player& p) { p.EnergyBoostTimer = 1; }},
         {"power-up running", [](Level&, Player& p) { p.PowerUpTimer = 1; }},

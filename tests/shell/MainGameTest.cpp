@@ -1,9 +1,7 @@
-#include "shell/MainGame.h"
-
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <numbers>
+
+#include <gtest/gtest.h>
 
 #include "fw/ContentManager.h"
 #include "fw/VirtualGamepad.h"
@@ -14,6 +12,7 @@
 #include "shell/Camera.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
+#include "shell/MainGame.h"
 #include "shell/Screen.h"
 
 namespace {
@@ -57,8 +56,8 @@ protected:
 TEST_F(MainGameTest, FadeFallsByHalfTheFrameUntilTheFrameWouldEmptyIt) {
     struct Case {
         int Alpha, Ms, Expected;
-    } cases[] = {{255, 16, 247}, {20, 16, 12}, {17, 16, 9}, {16, 16, 0}, {10, 16, 0}, {0, 16, 0}, {255, 0, 255},
-                 {255, 999, 0}, {100, 1, 100}};
+    } cases[] = {{255, 16, 247}, {20, 16, 12},  {17, 16, 9},   {16, 16, 0},  {10, 16, 0},
+                 {0, 16, 0},     {255, 0, 255}, {255, 999, 0}, {100, 1, 100}};
     MainGame::SwitchPending = false;
     for (const Case& c : cases) {
         MainGame::FadeAlpha = c.Alpha;
@@ -222,7 +221,7 @@ TEST_F(CueTest, OnlySourcesStrictlyInsideTheViewAreHeard) {
     struct Case {
         float X, Y;
         bool Heard;
-    } cases[] = {{0, 100, false}, {1, 100, true}, {100, 0, false}, {100, 1, true},
+    } cases[] = {{0, 100, false},    {1, 100, true},    {100, 0, false},   {100, 1, true},
                  {1536, 100, false}, {1535, 100, true}, {100, 976, false}, {-5, -5, false}};
     for (const Case& c : cases) {
         MainGame::RecentCueNames.clear();
@@ -299,7 +298,9 @@ TEST(DirectionFromAngleTest, ZeroIsUpAndQuarterTurnsGoClockwise) {
     struct Case {
         float Angle;
         fw::Vector2 Expected;
-    } cases[] = {{0.0f, {0, -1}}, {std::numbers::pi_v<float> / 2, {1, 0}}, {std::numbers::pi_v<float>, {0, 1}},
+    } cases[] = {{0.0f, {0, -1}},
+                 {std::numbers::pi_v<float> / 2, {1, 0}},
+                 {std::numbers::pi_v<float>, {0, 1}},
                  {-std::numbers::pi_v<float> / 2, {-1, 0}}};
     for (const Case& c : cases) {
         const fw::Vector2 v = MainGame::DirectionFromAngle(c.Angle);
@@ -315,9 +316,9 @@ protected:
     void SetUp() override {
         MainGameTest::SetUp();
         using fw::Buttons;
-        for (Buttons b : {Buttons::A, Buttons::X, Buttons::Y, Buttons::B, Buttons::LeftShoulder, Buttons::Start,
-                          Buttons::Back, Buttons::DPadUp, Buttons::RightShoulder, Buttons::LeftTrigger,
-                          Buttons::RightTrigger}) {
+        for (Buttons b :
+             {Buttons::A, Buttons::X, Buttons::Y, Buttons::B, Buttons::LeftShoulder, Buttons::Start, Buttons::Back,
+              Buttons::DPadUp, Buttons::RightShoulder, Buttons::LeftTrigger, Buttons::RightTrigger}) {
             fw::ButtonDefinition d;
             d.Button = b;
             d.Enabled = b == Buttons::A || b == Buttons::Start || b == Buttons::Back || b == Buttons::DPadUp;

@@ -1,8 +1,7 @@
-#include "shell/ProgressRecord.h"
-
 #include <gtest/gtest.h>
 
 #include "shell/LevelNames.h"
+#include "shell/ProgressRecord.h"
 #include "shell/SongNames.h"
 #include "shell/TextNames.h"
 

@@ -1,12 +1,11 @@
 // A slot saved by one headless run of the game is continued by the next with the same values.
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "fw/Storage.h"
 #include "shell/SaveFolder.h"
@@ -39,8 +38,8 @@ protected:
     int Run() {
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
                                     " --headless --frames 340 --seed 3 --documents " + (dir_ / "docs").string() +
-                                    " --input " + (dir_ / "input.txt").string() + " > " +
-                                    (dir_ / "out.txt").string() + " 2>&1";
+                                    " --input " + (dir_ / "input.txt").string() + " > " + (dir_ / "out.txt").string() +
+                                    " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

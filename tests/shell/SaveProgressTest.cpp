@@ -1,17 +1,17 @@
 // Saving, continuing and starting slots through MainGame, against a temporary documents folder.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cctype>
-#include <unistd.h>
 #include <filesystem>
 #include <thread>
 
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "dialogue/FlightSequence.h"
 #include "fw/ContentManager.h"
 #include "fw/Crypto.h"
 #include "fw/Log.h"
 #include "fw/Storage.h"
-#include "dialogue/FlightSequence.h"
 #include "player/AutoGun.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
@@ -44,8 +44,8 @@ std::vector<uint8_t> Bytes(const std::string& path) {
 class SaveProgressTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() /
-                ("ember-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+        root_ =
+            fs::temp_directory_path() / ("ember-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         fs::create_directories(root_ / "docs");
         fs::create_directories(root_ / "content" / "saves");
         fw::Storage::SetDocumentsFolder((root_ / "docs").string());
@@ -188,8 +188,8 @@ TEST_F(SaveProgressTest, SlotFileIsWrittenOnlyDuringPlayPastTheOpening) {
         bool Written;
     };
     const Case cases[] = {
-        {"progress 0", 0, true, true, false},   {"progress 1", 1, true, true, false},
-        {"progress 2", 2, true, true, true},    {"title screen ran last", 20, false, true, false},
+        {"progress 0", 0, true, true, false},        {"progress 1", 1, true, true, false},
+        {"progress 2", 2, true, true, true},         {"title screen ran last", 20, false, true, false},
         {"developer build", 20, true, false, false},
     };
     for (const Case& c : cases) {

@@ -1,8 +1,6 @@
-#include "shell/SettingsFile.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <unistd.h>
 
 #include "fw/Log.h"
@@ -13,6 +11,7 @@
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SaveNames.h"
+#include "shell/SettingsFile.h"
 
 namespace game {
 namespace {
@@ -85,9 +84,20 @@ TEST_F(SettingsFileTest, SettingsBytesFollowTheFieldTable) {
         const char* Name;
     };
     const IntField ints[] = {
-        {1, 57, "music volume, truncated"}, {5, 100, "sound volume"}, {9, 37, "left"},  {13, 39, "right"},
-        {17, 38, "up"},  {21, 40, "down"},  {25, 32, "action"}, {29, 81, "jump (Q)"}, {33, 88, "special"},
-        {37, 67, "fire"}, {41, 86, "throw"}, {45, 83, "beacon"}, {49, 68, "teleport"}, {53, 9, "wheel (Tab)"},
+        {1, 57, "music volume, truncated"},
+        {5, 100, "sound volume"},
+        {9, 37, "left"},
+        {13, 39, "right"},
+        {17, 38, "up"},
+        {21, 40, "down"},
+        {25, 32, "action"},
+        {29, 81, "jump (Q)"},
+        {33, 88, "special"},
+        {37, 67, "fire"},
+        {41, 86, "throw"},
+        {45, 83, "beacon"},
+        {49, 68, "teleport"},
+        {53, 9, "wheel (Tab)"},
     };
     for (const IntField& f : ints) EXPECT_EQ(IntAt(b, f.Offset), f.Value) << f.Name;
     EXPECT_EQ(b[57], 0);  // 16 thumbstick mode
@@ -128,7 +138,8 @@ TEST_F(SettingsFileTest, SavedSettingsComeBackAtStartUp) {
 }
 
 TEST_F(SettingsFileTest, CutSettingsFileFallsBackToDefaults) {
-    std::vector<uint8_t> b = SettingsFile::WriteSettings(SettingsData{false, 12, 34, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false});
+    std::vector<uint8_t> b =
+        SettingsFile::WriteSettings(SettingsData{false, 12, 34, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false});
     b.resize(9);  // ends after the music volume
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), b));
     InputState::LeftKey = fw::Keys::J;

@@ -1,13 +1,12 @@
-#include "shell/SlotFile.h"
-
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <variant>
+
+#include <gtest/gtest.h>
 
 #include "fw/Crypto.h"
 #include "shell/SaveNames.h"
 #include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
 
 namespace game {
 namespace {
@@ -120,39 +119,101 @@ struct Field {
 
 TEST(SlotFileTest, BytesFollowTheFieldTable) {
     const Field table[] = {
-        {1, Kind::Enc, std::string("3/14/2024  9:05 PM")}, {2, Kind::Enc, std::string("1h 2m 3s")},
-        {3, Kind::Enc, std::string("52%")}, {4, Kind::Enc, std::string("7")}, {5, Kind::Enc, std::string("30")},
-        {6, Kind::Enc, std::string("12")}, {7, Kind::Enc, std::string("5")},
-        {8, Kind::Int, 2}, {9, Kind::Int, 1}, {10, Kind::Int, 2}, {11, Kind::Int, 3},
-        {12, Kind::Int, 7}, {13, Kind::Int, 345}, {14, Kind::Int, 30}, {15, Kind::Int, 12}, {16, Kind::Int, 5},
+        {1, Kind::Enc, std::string("3/14/2024  9:05 PM")},
+        {2, Kind::Enc, std::string("1h 2m 3s")},
+        {3, Kind::Enc, std::string("52%")},
+        {4, Kind::Enc, std::string("7")},
+        {5, Kind::Enc, std::string("30")},
+        {6, Kind::Enc, std::string("12")},
+        {7, Kind::Enc, std::string("5")},
+        {8, Kind::Int, 2},
+        {9, Kind::Int, 1},
+        {10, Kind::Int, 2},
+        {11, Kind::Int, 3},
+        {12, Kind::Int, 7},
+        {13, Kind::Int, 345},
+        {14, Kind::Int, 30},
+        {15, Kind::Int, 12},
+        {16, Kind::Int, 5},
         {17, Kind::Int, 2},
-        {18, Kind::Bool, 1}, {19, Kind::Bool, 0}, {20, Kind::Bool, 1}, {21, Kind::Bool, 0},
-        {22, Kind::Int, 447}, {23, Kind::Int, -12},
-        {24, Kind::Enc, std::string("gatehouse.tmx")}, {25, Kind::Enc, std::string("checkpoint")},
-        {26, Kind::Int, 43}, {27, Kind::Enc, std::string("music/opening")},
-        {28, Kind::Bool, 1}, {29, Kind::Bool, 0}, {30, Kind::Bool, 1}, {31, Kind::Bool, 1},
-        {32, Kind::Bool, 0}, {33, Kind::Bool, 0}, {34, Kind::Bool, 1}, {35, Kind::Bool, 0},
-        {36, Kind::Bool, 1}, {37, Kind::Int, 9},
+        {18, Kind::Bool, 1},
+        {19, Kind::Bool, 0},
+        {20, Kind::Bool, 1},
+        {21, Kind::Bool, 0},
+        {22, Kind::Int, 447},
+        {23, Kind::Int, -12},
+        {24, Kind::Enc, std::string("gatehouse.tmx")},
+        {25, Kind::Enc, std::string("checkpoint")},
+        {26, Kind::Int, 43},
+        {27, Kind::Enc, std::string("music/opening")},
+        {28, Kind::Bool, 1},
+        {29, Kind::Bool, 0},
+        {30, Kind::Bool, 1},
+        {31, Kind::Bool, 1},
+        {32, Kind::Bool, 0},
+        {33, Kind::Bool, 0},
+        {34, Kind::Bool, 1},
+        {35, Kind::Bool, 0},
+        {36, Kind::Bool, 1},
+        {37, Kind::Int, 9},
         // Story flags in file order 1, 2, 5, 3, 4, 6 ... 15: only 5, 11 and 15 are set.
-        {38, Kind::Bool, 0}, {39, Kind::Bool, 0}, {40, Kind::Bool, 1}, {41, Kind::Bool, 0}, {42, Kind::Bool, 0},
-        {43, Kind::Bool, 0}, {44, Kind::Bool, 0}, {45, Kind::Bool, 0}, {46, Kind::Bool, 0}, {47, Kind::Bool, 0},
-        {48, Kind::Bool, 1}, {49, Kind::Bool, 0}, {50, Kind::Bool, 0}, {51, Kind::Bool, 0}, {52, Kind::Bool, 1},
-        {53, Kind::Int, 11}, {54, Kind::Int, 22}, {55, Kind::Int, 78}, {56, Kind::Int, 910}, {57, Kind::Int, 18},
-        {58, Kind::Int, 5001}, {59, Kind::Int, 4}, {60, Kind::Int, 5},
-        {61, Kind::Bool, 0}, {62, Kind::Int, 101}, {63, Kind::Int, 202}, {64, Kind::Int, -303},
+        {38, Kind::Bool, 0},
+        {39, Kind::Bool, 0},
+        {40, Kind::Bool, 1},
+        {41, Kind::Bool, 0},
+        {42, Kind::Bool, 0},
+        {43, Kind::Bool, 0},
+        {44, Kind::Bool, 0},
+        {45, Kind::Bool, 0},
+        {46, Kind::Bool, 0},
+        {47, Kind::Bool, 0},
+        {48, Kind::Bool, 1},
+        {49, Kind::Bool, 0},
+        {50, Kind::Bool, 0},
+        {51, Kind::Bool, 0},
+        {52, Kind::Bool, 1},
+        {53, Kind::Int, 11},
+        {54, Kind::Int, 22},
+        {55, Kind::Int, 78},
+        {56, Kind::Int, 910},
+        {57, Kind::Int, 18},
+        {58, Kind::Int, 5001},
+        {59, Kind::Int, 4},
+        {60, Kind::Int, 5},
+        {61, Kind::Bool, 0},
+        {62, Kind::Int, 101},
+        {63, Kind::Int, 202},
+        {64, Kind::Int, -303},
         {65, Kind::Bool, 1},
-        {66, Kind::Count, 2}, {66, Kind::Enc, std::string(save::WeaponIdAutoGun)},
+        {66, Kind::Count, 2},
+        {66, Kind::Enc, std::string(save::WeaponIdAutoGun)},
         {66, Kind::Enc, std::string(save::WeaponIdScatterGun)},
-        {67, Kind::Count, 2}, {67, Kind::Byte, 4}, {67, Kind::Byte, 104},
+        {67, Kind::Count, 2},
+        {67, Kind::Byte, 4},
+        {67, Kind::Byte, 104},
         // 300 keeps its low 8 bits.
-        {68, Kind::Count, 3}, {68, Kind::Byte, 0}, {68, Kind::Byte, 3}, {68, Kind::Byte, 44},
-        {69, Kind::Count, 2}, {69, Kind::Enc, std::string("start.tmx")}, {69, Kind::Enc, std::string("detour.tmx")},
-        {70, Kind::Count, 1}, {70, Kind::Enc, std::string("detour.tmx")}, {70, Kind::Enc, std::string("chest")},
-        {70, Kind::Int, 64}, {70, Kind::Int, 128},
+        {68, Kind::Count, 3},
+        {68, Kind::Byte, 0},
+        {68, Kind::Byte, 3},
+        {68, Kind::Byte, 44},
+        {69, Kind::Count, 2},
+        {69, Kind::Enc, std::string("start.tmx")},
+        {69, Kind::Enc, std::string("detour.tmx")},
+        {70, Kind::Count, 1},
+        {70, Kind::Enc, std::string("detour.tmx")},
+        {70, Kind::Enc, std::string("chest")},
+        {70, Kind::Int, 64},
+        {70, Kind::Int, 128},
         // Positions are truncated toward zero: 447.9 -> 447, -0.5 -> 0.
-        {71, Kind::Count, 2}, {71, Kind::Enc, std::string("gatehouse.tmx")}, {71, Kind::Enc, std::string("True")},
-        {71, Kind::Int, 447}, {71, Kind::Int, 0}, {71, Kind::Enc, std::string("a")},
-        {71, Kind::Enc, std::string("False")}, {71, Kind::Int, 1}, {71, Kind::Int, 2},
+        {71, Kind::Count, 2},
+        {71, Kind::Enc, std::string("gatehouse.tmx")},
+        {71, Kind::Enc, std::string("True")},
+        {71, Kind::Int, 447},
+        {71, Kind::Int, 0},
+        {71, Kind::Enc, std::string("a")},
+        {71, Kind::Enc, std::string("False")},
+        {71, Kind::Int, 1},
+        {71, Kind::Int, 2},
     };
 
     std::vector<uint8_t> bytes = SlotFile::Write(SampleSlot(), kKey);
@@ -160,11 +221,17 @@ TEST(SlotFileTest, BytesFollowTheFieldTable) {
     for (const Field& f : table) {
         SCOPED_TRACE("field " + std::to_string(f.Number));
         switch (f.Type) {
-        case Kind::Enc: EXPECT_EQ(w.Enc(), std::get<std::string>(f.Expected)); break;
-        case Kind::Int:
-        case Kind::Count: EXPECT_EQ(w.Int(), std::get<int>(f.Expected)); break;
-        case Kind::Bool:
-        case Kind::Byte: EXPECT_EQ(w.Byte(), std::get<int>(f.Expected)); break;
+            case Kind::Enc:
+                EXPECT_EQ(w.Enc(), std::get<std::string>(f.Expected));
+                break;
+            case Kind::Int:
+            case Kind::Count:
+                EXPECT_EQ(w.Int(), std::get<int>(f.Expected));
+                break;
+            case Kind::Bool:
+            case Kind::Byte:
+                EXPECT_EQ(w.Byte(), std::get<int>(f.Expected));
+                break;
         }
     }
     // Field 72: the length byte 32 and 32 upper-case digits of the MD5 of everything before it.
@@ -273,8 +340,8 @@ TEST(SlotFileTest, WrongPassphraseOrBadBase64FailsTheRead) {
 }
 
 TEST(SlotFileTest, CompletionPercentage) {
-    const std::pair<int, int> cases[] = {{0, 2}, {2, 2}, {5, 3}, {7, 3}, {9, 4}, {11, 4}, {14, 4}, {15, 6},
-                                         {44, 54}, {70, 96}, {71, 100}, {200, 100}, {-50, 2}};
+    const std::pair<int, int> cases[] = {{0, 2},  {2, 2},   {5, 3},   {7, 3},    {9, 4},     {11, 4}, {14, 4},
+                                         {15, 6}, {44, 54}, {70, 96}, {71, 100}, {200, 100}, {-50, 2}};
     for (auto [progress, percent] : cases) {
         EXPECT_EQ(SlotFile::CompletionPercent(progress), percent) << progress;
     }
@@ -304,8 +371,8 @@ TEST(SlotFileTest, DateSummary) {
         EXPECT_EQ(SlotFile::DateSummary(t), std::string("3") + SummaryDateSeparator + "7" + SummaryDateSeparator +
                                                 "2024" + SummaryDateTimeSeparator + c.Time);
     }
-    EXPECT_EQ(SlotFile::PlayTimeSummary(1, 2, 3), std::string("1") + SummaryHoursUnit + "2" + SummaryMinutesUnit +
-                                                      "3" + SummarySecondsUnit);
+    EXPECT_EQ(SlotFile::PlayTimeSummary(1, 2, 3),
+              std::string("1") + SummaryHoursUnit + "2" + SummaryMinutesUnit + "3" + SummarySecondsUnit);
 }
 
 TEST(SlotFileTest, LevelNamesFromASlotStayInTheLevelFolder) {

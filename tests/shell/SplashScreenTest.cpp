@@ -1,8 +1,7 @@
-#include "shell/SplashScreen.h"
-
 #include <gtest/gtest.h>
 
 #include "shell/MainGame.h"
+#include "shell/SplashScreen.h"
 
 namespace {
 

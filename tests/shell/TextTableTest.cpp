@@ -1,6 +1,6 @@
-#include "shell/TextTable.h"
-
 #include <gtest/gtest.h>
+
+#include "shell/TextTable.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "shell/TextureRegistry.h"
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "fw/ContentManager.h"
 #include "fw/Texture2D.h"
+#include "shell/TextureRegistry.h"
 
 namespace {
 

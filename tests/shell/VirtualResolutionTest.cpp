@@ -1,9 +1,9 @@
-#include "shell/VirtualResolution.h"
+#include <ostream>
+#include <string>
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
+#include "shell/VirtualResolution.h"
 
 namespace {
 

@@ -13,10 +13,10 @@ class GateBoss : public Enemy {
 public:
     explicit GateBoss(fw::Vector2 position);
 
-    int MaxHealth = 0;     // health at construction
-    int ActionIndex = -1;  // -1 until the fight starts
-    int Dying = 0;         // frames of the dying phase, 0 while it fights
-    std::shared_ptr<ArenaGate> LeftGate;   // the gates it lowers while dying
+    int MaxHealth = 0;                    // health at construction
+    int ActionIndex = -1;                 // -1 until the fight starts
+    int Dying = 0;                        // frames of the dying phase, 0 while it fights
+    std::shared_ptr<ArenaGate> LeftGate;  // the gates it lowers while dying
     std::shared_ptr<ArenaGate> RightGate;
 };
 

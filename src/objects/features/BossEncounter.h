@@ -11,10 +11,10 @@ class BossEncounter : public LevelObject {
 public:
     explicit BossEncounter(fw::Vector2 position);
 
-    int FoeTimer = 0;           // 0 off, 1 or more counts frames of the foe stream, -1 stopped for good
-    float WallSpeed = 8.0f;     // units per frame the walls rise
+    int FoeTimer = 0;        // 0 off, 1 or more counts frames of the foe stream, -1 stopped for good
+    float WallSpeed = 8.0f;  // units per frame the walls rise
     float BackdropSpeed = 12.0f;
-    int ExitTimer = 0;          // milliseconds toward the level change, 0 off
+    int ExitTimer = 0;  // milliseconds toward the level change, 0 off
 };
 
 }  // namespace game

@@ -14,8 +14,8 @@ public:
 
     std::vector<int> Available;  // indices of the unlocked songs, rebuilt when the menu opens
     bool MenuOpen = false;
-    int Selected = 0;         // index into Available of the highlighted song
-    float MenuAlpha = 0.0f;   // menu fade and zoom, 0..1
+    int Selected = 0;        // index into Available of the highlighted song
+    float MenuAlpha = 0.0f;  // menu fade and zoom, 0..1
 };
 
 }  // namespace game

@@ -10,9 +10,9 @@ class RideableVehicle : public LevelObject {
 public:
     explicit RideableVehicle(fw::Vector2 position);
 
-    int State = 0;         // 3: carried into a level with the player in it
-    bool Riding = false;  // the player sits in it
-    int Facing = -1;       // 1 faces right
+    int State = 0;          // 3: carried into a level with the player in it
+    bool Riding = false;    // the player sits in it
+    int Facing = -1;        // 1 faces right
     int Health = 500;       // copied from the player's vehicle health when it is wrecked
     fw::Vector2 Knockback;  // velocity of a hit, world units per frame
 

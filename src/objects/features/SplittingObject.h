@@ -11,9 +11,9 @@ class SplittingObject : public LevelObject {
 public:
     explicit SplittingObject(fw::Vector2 position);
 
-    fw::Vector2 Target;      // parking point; only X is used
-    int SplitTimer = -100;   // -100 disarmed
-    bool Exhaust = true;     // emits exhaust particles and draws its flame
+    fw::Vector2 Target;     // parking point; only X is used
+    int SplitTimer = -100;  // -100 disarmed
+    bool Exhaust = true;    // emits exhaust particles and draws its flame
 };
 
 }  // namespace game

@@ -4,8 +4,6 @@
 
 namespace game {
 
-TalkingNpc::TalkingNpc() {
-    Kind = kind::KindTalkingNpc;
-}
+TalkingNpc::TalkingNpc() { Kind = kind::KindTalkingNpc; }
 
 }  // namespace game

@@ -19,7 +19,7 @@ public:
     int AutoScriptId = 0;                    // proximity script; 0 none
     int Look = 0;                            // which character
     float AnimFps = 6.0f;
-    int AutoScriptRadius = 200;  // proximity square half side
+    int AutoScriptRadius = 200;   // proximity square half side
     int Pose = 1;                 // animation row: 0 idle, 1 walk, 2 and up the look's own
     float WaitTimer = 0.0f;       // updates to wait before walking on
     bool AutoScriptDone = false;  // the proximity script has run

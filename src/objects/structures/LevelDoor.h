@@ -25,19 +25,19 @@ public:
     static constexpr int RowOpening = 28;  // also the closing strip, read backwards
     static constexpr int FrameWidth = 34;
     static constexpr int FrameHeight = 28;
-    static constexpr int OpenedFrame = 8;   // the opening asks for the level change here
-    static constexpr int ArrivalFrame = 11;  // the closing strip starts here
+    static constexpr int OpenedFrame = 8;             // the opening asks for the level change here
+    static constexpr int ArrivalFrame = 11;           // the closing strip starts here
     static constexpr float StepMilliseconds = 71.0f;  // a strip step needs more than this
 
-    std::string TargetLevel;      // level loaded when the door has opened
-    int EntryId = 0;              // entry id handed to the load; also how an arriving player finds this door
-    float AnimationRate = 6.0f;   // idle frames per second
-    float DoorTimer = 0.0f;       // milliseconds toward the next door frame
-    int DoorFrame = 0;            // 0..7 idle, 0..8 opening, 11 down to 1 closing
-    int AnimationRow = RowIdle;   // sheet row y, which is also the state
-    bool Closing = false;         // the closing strip after an arrival runs
-    bool Enabled = true;          // the door reacts to the player
-    fw::Vector2 Parallax;         // only X is set: the door shifts by (camera X - 640) x it
+    std::string TargetLevel;     // level loaded when the door has opened
+    int EntryId = 0;             // entry id handed to the load; also how an arriving player finds this door
+    float AnimationRate = 6.0f;  // idle frames per second
+    float DoorTimer = 0.0f;      // milliseconds toward the next door frame
+    int DoorFrame = 0;           // 0..7 idle, 0..8 opening, 11 down to 1 closing
+    int AnimationRow = RowIdle;  // sheet row y, which is also the state
+    bool Closing = false;        // the closing strip after an arrival runs
+    bool Enabled = true;         // the door reacts to the player
+    fw::Vector2 Parallax;        // only X is set: the door shifts by (camera X - 640) x it
 };
 
 }  // namespace game

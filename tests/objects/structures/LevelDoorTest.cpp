@@ -1,7 +1,6 @@
-#include "objects/structures/LevelDoor.h"
-
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/DropEntrance.h"
+#include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "shell/LevelNames.h"
 
@@ -99,7 +98,7 @@ TEST_F(DoorFixture, ArrivalDoorClosesAndPullsThePlayer) {
 TEST_F(DoorFixture, ParallaxShiftsTheContactBoxInAnyLevel) {
     door->Parallax = {0.5f, 0.0f};
     camera->Position = {1640.0f, 360.0f};  // shift 500
-    level->PlayfieldWidth = 10;           // too narrow for the drawing's shift, the box still moves
+    level->PlayfieldWidth = 10;            // too narrow for the drawing's shift, the box still moves
     door->OnTouch(Player::AxisHorizontal);
     EXPECT_EQ(player->TalkPrompt, 0);
     player->Position.X = 500.0f;
