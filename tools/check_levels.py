@@ -19,6 +19,7 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gamenames  # noqa: E402
+import rooms  # noqa: E402
 import tiledefs as T  # noqa: E402
 from pixelart import read_png_size  # noqa: E402
 
@@ -50,6 +51,7 @@ class Checker:
         self.object_kinds, self.foe_kinds = kind_sections()
         self.keys = {v for k, v in self.names.values.items() if k.startswith("Key")}
         self.levels = {}
+        self.modules = rooms.by_level_name()
 
     def problem(self, where, text):
         self.problems.append("%s: %s" % (where, text))
@@ -236,6 +238,11 @@ class Checker:
     def check_world(self):
         n = self.names
         for name, info in sorted(self.levels.items()):
+            if name not in self.modules:
+                self.problem(name, "no module of tools/rooms builds this level")
+            ids = [d[0] for d in info["doors"]] + [e[0] for e in info["exits"]]
+            for entry in sorted(set(i for i in ids if ids.count(i) > 1)):
+                self.problem(name, "%d doors and exit zones bear the entry id %d" % (ids.count(entry), entry))
             for entry, target, x, y in info["doors"]:
                 self.check_link(name, "door %d" % entry, entry, target, door=True)
                 below = self.cell(info, x // 64, y // 64 + 1)
@@ -266,19 +273,23 @@ class Checker:
         # The game tests level names against its level-name constants: by equality for per-level
         # set-up and by containment for story variants, tile spawns and a few more. A demo room must
         # trigger none of them, except its own name and the tile-spawn part the grotto carries on purpose.
-        own = {n.LevelNameTitle: "LevelNameTitle", n.LevelNameStart: "LevelNameStart"}
+        # The demo rooms carry the area names on purpose (each area's song and the developer's warp
+        # chords use them), the title level the part that draws it without the composite pass.
+        own = {n.LevelNameTitle: "LevelNameTitle", n.LevelNameStart: "LevelNameStart",
+               n.LevelNameDevStart: "LevelNameDevStart"}
+        parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle)}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue
             for a in names:
-                if a == text and own.get(a) != key:
+                if a == text and own.get(a) != key and not key.startswith("LevelNameArea"):
                     self.problem("world", "level %s is the story level %s" % (a, key))
-                elif a != text and text in a and not (key == "LevelNamePartTileSpawns" and a == self.grotto_name()):
+                elif a != text and text in a and (key, a) not in parts:
                     self.problem("world", "level %s contains %s (%s)" % (a, key, text))
+        self.check_textures()
 
     def grotto_name(self):
         return "ember_" + self.names.LevelNamePartTileSpawns + self.names.LevelFileSuffix
-        self.check_textures()
 
     def check_link(self, level, what, entry, target, door):
         if not target:
@@ -304,8 +315,13 @@ class Checker:
             if not any(d[0] == entry for d in other["doors"]) and not any(e[0] == entry for e in other["exits"]):
                 self.problem(level, "%s: %s has no door or exit zone %d" % (what, target, entry))
             back = [d for d in other["doors"] + other["exits"] if d[0] == entry and d[1] in (level,)]
-            if not back:
+            if not back and self.on_map(level):
                 self.problem(level, "%s: the way back from %s does not lead here" % (what, target))
+
+    def on_map(self, level):
+        """Rooms off the area map (the developer's copy of the camp) are reached by no door."""
+        module = self.modules.get(level)
+        return module is None or module.MAP_PLACE is not None
 
     def check_textures(self):
         n = self.names
@@ -368,7 +384,7 @@ class Checker:
                 self.problem(where, "room %s is %dx%d on the map, the level is %dx%d" % (
                     name, w, h, self.levels[name]["width"], self.levels[name]["height"]))
         for name in self.levels:
-            if name not in placed:
+            if name not in placed and self.on_map(name):
                 self.problem(where, "level %s has no room" % name)
         items = sorted(placed.items())
         for i, (a, ra) in enumerate(items):

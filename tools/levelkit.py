@@ -68,6 +68,18 @@ class Room:
         self.collision = [[0] * self.width for _ in range(self.height)]
         self.objects = {"scenery": [], "objects": [], "foes": [], "decor": []}
         self.links = []  # (kind, entry id, target level) for the checker's report
+        self.attached = []  # (column, row, spec, owner): what other rooms' modules place here
+
+    def attach(self, c, r, spec, owner):
+        """Places `spec` into an empty cell standing on a floor (a door into another room)."""
+        if not (0 <= r < self.height - 1 and 0 <= c < self.width) or self.rows[r][c] != ".":
+            raise ValueError("%s: %s attaches to cell (%d, %d), which is not an empty map cell" % (
+                self.name, owner, c, r))
+        if self.rows[r + 1][c] not in SOLID_CHARS and CELL_VALUES.get(self.rows[r + 1][c]) != T.ONE_WAY:
+            raise ValueError("%s: %s attaches to cell (%d, %d), which stands on no floor" % (self.name, owner, c, r))
+        if any((a[0], a[1]) == (c, r) for a in self.attached):
+            raise ValueError("%s: %s attaches to cell (%d, %d), which another room took" % (self.name, owner, c, r))
+        self.attached.append((c, r, spec, owner))
 
     # --- cells ---
     def char(self, c, r):
@@ -124,6 +136,8 @@ class Room:
             specs = self.anchors[ch]
             for spec in (specs if isinstance(specs, (list, tuple)) else [specs]):
                 spec.place(self, c, r)
+        for c, r, spec, _ in self.attached:
+            spec.place(self, c, r)
         return self
 
     def terrain(self):

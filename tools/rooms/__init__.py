@@ -1,0 +1,70 @@
+"""The demo world's rooms: one module per room, found by name (every module of this folder whose name
+does not start with an underscore). build_levels.py writes one level file per module, check_levels.py
+checks the files and the links between them.
+
+A room module defines
+    NAME        the stored level name: level("my_room") gives "my_room.tmx"; name the module after it
+                (rooms/my_room.py), so the module and content/maps/my_room.tmx are found together
+    MAP_PLACE   (column, row) of the room's top-left corner on the area map (one map cell per level
+                cell); the map is 724 x 273 cells and rooms may not overlap (check_levels.py says where)
+    room()      returns the levelkit.Room: the ASCII map and what stands in its anchor cells
+and may define
+    finish(room)  extras that need the built layers (called after Room.build)
+    ATTACH      a list of Attach(host level, column, row, spec): things this room places into other
+                rooms, above all the door that leads here (see below)
+    PLAYED      False for rooms nobody plays (the title backdrop, the developer copy of the camp)
+
+Adding a room and connecting it (touching no other file):
+    1. Write rooms/my_room.py as above, with a door back: Door(entry, "host.tmx") in one of its cells.
+    2. ATTACH = [Attach("host.tmx", column, row, Door(entry, NAME))] puts the door that leads here into
+       an empty cell ('.') of the host room that stands on a floor; the same entry id on both doors
+       pairs them (an arriving player stands at the door bearing the id he came through). Pick an id
+       no other door or exit of either room uses (check_levels.py reports clashes). rooms/old_tower.py
+       attaches its door to the ember pool this way.
+    3. python3 tools/build_levels.py && python3 tools/check_levels.py (or tools/build_content.sh),
+       and commit the script with the files it wrote. `make test` runs the checks and fails when the
+       committed files differ from what the scripts build. The area map and its two pictures are
+       built from every room: when a rebase conflicts in them, take either side and build again.
+"""
+
+import importlib
+import os
+import pkgutil
+
+from levelkit import Door, Exit  # noqa: F401 (the usual things to attach)
+
+_HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+class Attach:
+    """A spec (door, exit, thing) that one room's module places into a cell of another room."""
+
+    def __init__(self, host, column, row, spec):
+        self.host, self.column, self.row, self.spec = host, column, row, spec
+
+
+def modules():
+    """Every room module: the title and the start room first, then the others by module name."""
+    found = sorted(name for _, name, _ in pkgutil.iter_modules([_HERE]) if not name.startswith("_"))
+    loaded = [importlib.import_module("rooms." + name) for name in found]
+    from rooms._shared import START, TITLE
+    first = {TITLE: 0, START: 1}
+    return sorted(loaded, key=lambda m: (first.get(m.NAME, 2), m.__name__))
+
+
+def by_level_name():
+    return {m.NAME: m for m in modules()}
+
+
+def rooms():
+    """(module, room) pairs, each room with the things other modules attach to it, not yet built."""
+    mods = modules()
+    built = [(m, m.room()) for m in mods]
+    names = {room.name: room for _, room in built}
+    for m in mods:
+        for a in getattr(m, "ATTACH", ()):
+            host = names.get(a.host)
+            if host is None:
+                raise ValueError("%s attaches to %s, which is no room" % (m.__name__, a.host))
+            host.attach(a.column, a.row, a.spec, owner=m.__name__)
+    return built

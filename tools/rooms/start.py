@@ -1,0 +1,54 @@
+"""Ember Camp, where a new game starts: the start cell and the warp station.
+[10] door -> ember_grotto, [11] right edge -> mossy_steps."""
+
+from levelkit import Decor, Door, Exit, Prop, Room
+from rooms._shared import (FIRE_GLOW, GROTTO, P_BARREL, P_CAMPFIRE, P_FLAG, P_LAMP, P_LOG, P_SIGN, P_TENT, PARALLAX,
+                           POST, START, TORCH_R, WARP, gift, level, note, prop)
+
+NAME = START
+MAP_PLACE = (80, 100)
+
+ROWS = [
+    "#::::::::::::::::::::::::::::::::::::::::::::::::::::::#",
+    "#......................................................#",
+    "####...................................................#",
+    "####...................................................#",
+    "####...................................................#",
+    "####...................................................#",
+    "####...................................................#",
+    "####...........................................n.......#",
+    "####..........................................===......#",
+    "####.......................................f...........#",
+    "####.....................................HBBBB.........#",
+    "####.....................................HP..P.........#",
+    "###t.....................................HP..P.........X",
+    "###t.........................W...........HP..P.........:",
+    "####D..S..T...F...l.......BBBBBBB.L...b..HP..P.....q.m.:",
+    "########################################################",
+    "########################################################",
+    "########################################################",
+]
+
+
+def anchors():
+    return {
+        "D": Door(10, GROTTO),
+        "X": Exit(11, level("mossy_steps"), side=-1),
+        "W": WARP,
+        "T": prop(P_TENT, 45),
+        "F": [prop(P_CAMPFIRE, 57), FIRE_GLOW],
+        "l": Prop(P_LOG, [("KeySolid", True), ("KeyDepth", 56.0), ("KeyCollisionHeight", 7)]),
+        "L": [prop(P_LAMP, 45), Decor("KindDecor29", [("KeyRed", 255), ("KeyGreen", 220), ("KeyBlue", 140)], dy=-36)],
+        "b": prop(P_BARREL, 55),
+        "q": prop(P_SIGN, 45),
+        "f": prop(P_FLAG, 57),
+        "n": note(1),
+        "m": gift(),
+        "t": TORCH_R,
+        "P": POST,
+    }
+
+
+def room():
+    return Room(NAME, theme="outdoor", parallax=PARALLAX["outdoor"], text_a="camp", text_b="start", rows=ROWS,
+                anchors=anchors())
