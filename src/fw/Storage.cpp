@@ -5,9 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <mutex>
+#include <random>
+#include <set>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,10 +23,18 @@ std::mutex g_folderMutex;
 // Replacements are serialised so that a backup always holds the version just before the current one.
 std::mutex g_replaceMutex;
 std::string g_folderOverride;
-std::atomic<unsigned> g_tempCounter{0};
 thread_local std::string t_lastError;
+thread_local int t_lastErrno = 0;
+// Temporary files this process is writing now; a cleanup of leftovers never touches them.
+std::mutex g_inFlightMutex;
+std::set<std::string> g_inFlight;
+
+constexpr const char* kTempMarker = ".tmp-";
+// Creating a temporary name that exists already is retried with a new name this many times.
+constexpr int kTempAttempts = 8;
 
 bool Fail(const std::string& what, const std::string& path, int err) {
+    t_lastErrno = err;
     t_lastError = what + " " + path + ": " + std::strerror(err);
     return false;
 }
@@ -31,10 +44,72 @@ std::string ParentFolder(const std::string& path) {
     return parent.empty() ? std::string(".") : parent;
 }
 
-// A name beside the target, unique across threads and processes, that no one else writes to.
+uint64_t RandomToken() {
+    uint64_t token = 0;
+    if (::getrandom(&token, sizeof token, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof token)) return token;
+    static std::mutex m;
+    static std::random_device device;
+    std::lock_guard<std::mutex> lock(m);
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+// A name beside the target that no one else writes to: the process id tells a later run whose
+// leftover it is, and the random part keeps it apart from an earlier run's leftover where process
+// ids repeat (containers start every run with the same few ids).
 std::string TempNameBeside(const std::string& path) {
-    return path + ".tmp-" + std::to_string(static_cast<long>(::getpid())) + "-" +
-           std::to_string(g_tempCounter.fetch_add(1));
+    static const char* const digits = "0123456789abcdef";
+    uint64_t token = RandomToken();
+    std::string hex(16, '0');
+    for (int i = 15; i >= 0; --i, token >>= 4) hex[static_cast<size_t>(i)] = digits[token & 15];
+    return path + kTempMarker + std::to_string(static_cast<long>(::getpid())) + "-" + hex;
+}
+
+// Marks a temporary file as being written by this process for as long as it lives.
+class InFlight {
+public:
+    explicit InFlight(std::string path) : path_(std::move(path)) {
+        std::lock_guard<std::mutex> lock(g_inFlightMutex);
+        g_inFlight.insert(path_);
+    }
+    ~InFlight() {
+        std::lock_guard<std::mutex> lock(g_inFlightMutex);
+        g_inFlight.erase(path_);
+    }
+    InFlight(const InFlight&) = delete;
+    InFlight& operator=(const InFlight&) = delete;
+
+private:
+    std::string path_;
+};
+
+bool WrittenNow(const std::string& path) {
+    std::lock_guard<std::mutex> lock(g_inFlightMutex);
+    return g_inFlight.count(path) != 0;
+}
+
+// A leftover's writer may still be at work only when it is another process that still runs.
+bool WriterMayBeAlive(const std::string& name, size_t pidAt) {
+    long pid = 0;
+    size_t i = pidAt;
+    for (; i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 100000000; ++i)
+        pid = pid * 10 + (name[i] - '0');
+    if (i == pidAt || pid <= 0 || pid == static_cast<long>(::getpid())) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes the temporary files that an interrupted write of this path left beside it.
+void RemoveLeftovers(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + kTempMarker;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(ParentFolder(path), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string leftover = it->path().string();
+        if (WrittenNow(leftover) || WriterMayBeAlive(name, prefix.size())) continue;
+        ::unlink(leftover.c_str());
+    }
 }
 
 int OpenRetrying(const char* path, int flags, mode_t mode = 0644) {
@@ -87,22 +162,70 @@ bool WriteFreshFile(const std::string& path, const std::vector<uint8_t>& bytes, 
     return true;
 }
 
+// A temporary file beside a target, made under a fresh name (a name that exists already is
+// never reused: another one is drawn) and marked as being written until it goes.
+class TempBeside {
+public:
+    explicit TempBeside(const std::string& target) : target_(target) {}
+    ~TempBeside() {
+        if (!path_.empty()) ::unlink(path_.c_str());
+    }
+    TempBeside(const TempBeside&) = delete;
+    TempBeside& operator=(const TempBeside&) = delete;
+
+    // Writes the bytes to the fresh file (flushed to the disk when sync is set).
+    bool Write(const std::vector<uint8_t>& bytes, bool sync) {
+        return Make([&](const std::string& name) { return WriteFreshFile(name, bytes, sync); });
+    }
+    // Makes the fresh name a second link to an existing file.
+    bool LinkTo(const std::string& existing) {
+        return Make([&](const std::string& name) {
+            if (::link(existing.c_str(), name.c_str()) == 0) return true;
+            return Fail("cannot link", name, errno);
+        });
+    }
+    // Renames the file over the destination. When the destination already was a link to the same
+    // file, the rename does nothing and leaves the temporary name: it goes too.
+    bool MoveTo(const std::string& destination, const char* what) {
+        if (::rename(path_.c_str(), destination.c_str()) != 0) return Fail(what, destination, errno);
+        ::unlink(path_.c_str());
+        path_.clear();
+        return true;
+    }
+
+private:
+    template <class F>
+    bool Make(F&& create) {
+        for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+            std::string name = TempNameBeside(target_);
+            auto mark = std::make_unique<InFlight>(name);
+            if (create(name)) {
+                path_ = std::move(name);
+                mark_ = std::move(mark);
+                return true;
+            }
+            if (t_lastErrno != EEXIST) return false;
+        }
+        return false;
+    }
+
+    std::string target_;
+    std::string path_;
+    std::unique_ptr<InFlight> mark_;
+};
+
 // Makes backupPath name the current contents of path while path keeps naming them too.
 // A hard link does it without copying; where links are not possible the bytes are copied.
 bool KeepBackup(const std::string& path, const std::string& backupPath) {
     if (backupPath.empty()) return true;
-    std::string temp = TempNameBeside(backupPath);
-    if (::link(path.c_str(), temp.c_str()) != 0) {
+    RemoveLeftovers(backupPath);
+    TempBeside temp(backupPath);
+    if (!temp.LinkTo(path)) {
         std::vector<uint8_t> bytes;
         if (!Storage::ReadAllBytes(path, bytes)) return false;
-        if (!WriteFreshFile(temp, bytes, true)) return false;
+        if (!temp.Write(bytes, true)) return false;
     }
-    bool moved = ::rename(temp.c_str(), backupPath.c_str()) == 0;
-    int err = errno;
-    // When the backup already was a link to the same file, rename does nothing and leaves the
-    // temporary name behind.
-    ::unlink(temp.c_str());
-    return moved || Fail("cannot keep backup", backupPath, err);
+    return temp.MoveTo(backupPath, "cannot keep backup");
 }
 
 }  // namespace
@@ -147,14 +270,8 @@ bool Storage::Copy(const std::string& from, const std::string& to, bool overwrit
     std::vector<uint8_t> bytes;
     if (!ReadAllBytes(from, bytes)) return false;
     if (!overwrite) return CreateNew(to, bytes);
-    std::string temp = TempNameBeside(to);
-    if (!WriteFreshFile(temp, bytes, false)) return false;
-    if (::rename(temp.c_str(), to.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        return Fail("cannot copy to", to, err);
-    }
-    return true;
+    TempBeside temp(to);
+    return temp.Write(bytes, false) && temp.MoveTo(to, "cannot copy to");
 }
 
 bool Storage::CreateNew(const std::string& path, const std::vector<uint8_t>& bytes) {
@@ -227,18 +344,13 @@ bool Storage::Rename(const std::string& from, const std::string& to) {
 }
 
 bool Storage::ReplaceAtomic(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& backupPath) {
-    std::string temp = TempNameBeside(path);
-    if (!WriteFreshFile(temp, bytes, true)) return false;
     std::lock_guard<std::mutex> lock(g_replaceMutex);
-    if (Exists(path) && !KeepBackup(path, backupPath)) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
-        ::unlink(temp.c_str());
-        return Fail("cannot replace", path, err);
-    }
+    // What an interrupted replace of this file left behind goes first.
+    RemoveLeftovers(path);
+    TempBeside temp(path);
+    if (!temp.Write(bytes, true)) return false;
+    if (Exists(path) && !KeepBackup(path, backupPath)) return false;
+    if (!temp.MoveTo(path, "cannot replace")) return false;
     SyncFolder(ParentFolder(path));
     return true;
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -7,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "fw/Storage.h"
@@ -176,6 +179,67 @@ TEST_F(StorageTest, ConcurrentReplacementsLeaveOneWholeFile) {
         EXPECT_EQ(std::count(b.begin(), b.end(), b[0]), 1000) << name;
     }
     EXPECT_EQ(Entries(), (std::vector<std::string>{"bak", "save"}));
+}
+
+// A replace killed midway leaves its temporary file. The next replace of that file removes it
+// (and its backup's), even where process ids repeat between runs and an old leftover carries this
+// process's id, while leftovers of writers that still run and of other files stay.
+TEST_F(StorageTest, ReplaceAtomicRemovesLeftoversAndIsNeverBlockedByThem) {
+    const std::string pid = std::to_string(::getpid());
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    // An earlier run with our process id, counting its temporary files from 0.
+    for (int n = 0; n < 2000; ++n)
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(P("save.tmp-" + pid + "-" + std::to_string(n)), {1}));
+    const std::string deadWriter = "save.tmp-" + std::to_string(gone) + "-0123456789abcdef";
+    const std::string liveWriter = "save.tmp-" + std::to_string(::getppid()) + "-0";
+    for (const std::string& name :
+         {deadWriter, liveWriter, std::string("save.bak.tmp-") + pid + "-7", std::string("other.tmp-") + pid + "-0"})
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(P(name), {2}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("save"), {3}));
+
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {4}, P("save.bak"))) << fw::Storage::LastError();
+    EXPECT_EQ(Read("save"), (Bytes{4}));
+    EXPECT_EQ(Read("save.bak"), (Bytes{3}));
+    EXPECT_EQ(Entries(),
+              (std::vector<std::string>{std::string("other.tmp-") + pid + "-0", "save", "save.bak", liveWriter}));
+}
+
+TEST_F(StorageTest, ReplacesKilledMidWriteLoseNothingAndLeaveNothingAfterTheNextOne) {
+    const Bytes big(1 << 21, 5);
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), big, P("save.bak")));
+    int leftovers = 0;
+    for (int round = 0; round < 20; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        pid_t child = ::fork();
+        if (child == 0) {
+            ::close(ready[0]);
+            for (;;) {
+                fw::Storage::ReplaceAtomic(P("save"), big, P("save.bak"));
+                if (ready[1] >= 0 && ::write(ready[1], "r", 1) == 1) {
+                    ::close(ready[1]);
+                    ready[1] = -1;
+                }
+            }
+        }
+        ASSERT_GT(child, 0);
+        ::close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);  // the child is at work
+        ::close(ready[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 900 * (round % 7)));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(Read("save"), big);
+        for (const std::string& name : Entries()) leftovers += name.find(".tmp-") != std::string::npos;
+    }
+    EXPECT_GT(leftovers, 0) << "no kill landed mid-write; the case shows nothing";
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {6}, P("save.bak")));
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"save", "save.bak"}));
+    EXPECT_EQ(Read("save.bak"), big);
 }
 
 TEST_F(StorageTest, ReplaceMovesSourceOverDestAndKeepsBackup) {
