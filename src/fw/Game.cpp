@@ -132,7 +132,10 @@ void Game::RunOneFrame() {
     ++frame_;
     time_.ElapsedGameTime = TargetElapsedTime;
     time_.TotalGameTime += TargetElapsedTime;
-    if (script_) script_->ApplyFrame(static_cast<int>(frame_));
+    if (script_) {
+        if (std::optional<bool> focus = script_->FocusAt(frame_)) SetActive(*focus);
+        script_->ApplyFrame(static_cast<int>(frame_));
+    }
     input::NewFrame(static_cast<int64_t>(time_.TotalGameTime.TotalMilliseconds()));
     Update(time_);
     if (exitRequested_) return;

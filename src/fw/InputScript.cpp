@@ -170,8 +170,12 @@ std::string InputScript::Parse(std::string_view text) {
             } else {
                 return fail("unknown pad action " + Quoted(w[2]));
             }
+        } else if (device == "window") {
+            if (std::string e = expectCount(3); !e.empty()) return e;
+            if (action != "blur" && action != "focus") return fail("unknown window action " + Quoted(w[2]));
+            ev.kind = action == "blur" ? Kind::FocusLost : Kind::FocusGained;
         } else {
-            return fail("unknown device " + Quoted(w[1]) + " (key, mouse, touch or pad)");
+            return fail("unknown device " + Quoted(w[1]) + " (key, mouse, touch, pad or window)");
         }
         parsed.emplace(*frame, std::move(ev));
     }
@@ -241,8 +245,21 @@ void InputScript::ApplyFrame(int64_t frame) const {
             case Kind::PadAxis:
                 input::ControllerAxis(e.name, e.x);
                 break;
+            case Kind::FocusLost:
+            case Kind::FocusGained:
+                break;  // the game's own (FocusAt)
         }
     }
+}
+
+std::optional<bool> InputScript::FocusAt(int64_t frame) const {
+    std::optional<bool> focus;
+    auto [first, last] = events_.equal_range(frame);
+    for (auto it = first; it != last; ++it) {
+        if (it->second.kind == Kind::FocusLost) focus = false;
+        if (it->second.kind == Kind::FocusGained) focus = true;
+    }
+    return focus;
 }
 
 }  // namespace fw

@@ -20,6 +20,8 @@
 //                                         dpleft, dpright, leftstick, rightstick
 //   <frame> pad axis <name> <value>       leftx, lefty, rightx, righty (-1..1, y down positive),
 //                                         lefttrigger, righttrigger (0..1)
+//   <frame> window blur|focus             the window loses or regains the focus (before the
+//                                         frame's update)
 //
 // A pad event with no controller connected connects the injected one first; the game counts no
 // press on a controller's first frame, so connect it a frame earlier.
@@ -27,6 +29,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +47,8 @@ public:
 
     // Injects the events of that frame (fw::input), in file order.
     void ApplyFrame(int64_t frame) const;
+    // The window's focus after that frame's window events (true: focused), if it has any.
+    std::optional<bool> FocusAt(int64_t frame) const;
 
     size_t EventCount() const { return events_.size(); }
     // The last frame with an event, -1 when there is none.
@@ -72,6 +77,8 @@ private:
         PadDown,
         PadUp,
         PadAxis,
+        FocusLost,
+        FocusGained,
     };
     struct Event {
         Kind kind;

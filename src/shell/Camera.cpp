@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "level/Level.h"
 #include "shell/MainGame.h"
@@ -9,7 +10,31 @@
 
 namespace game {
 
+namespace {
+
+// Guards the queued placements, written by the level-loading thread.
+std::mutex gPlacementMutex;
+
+}  // namespace
+
 Camera::Camera(std::shared_ptr<VirtualResolution> resolution) : Resolution(std::move(resolution)) {}
+
+void Camera::QueuePlacements(std::vector<Placement> placements) {
+    std::lock_guard<std::mutex> lock(gPlacementMutex);
+    queuedPlacements_ = std::move(placements);
+}
+
+void Camera::ApplyQueuedPlacements() {
+    std::vector<Placement> placements;
+    {
+        std::lock_guard<std::mutex> lock(gPlacementMutex);
+        placements.swap(queuedPlacements_);
+    }
+    for (const Placement& p : placements) {
+        SetView(p.Position, p.Zoom);
+        Update(p.Position, std::nullopt);
+    }
+}
 
 fw::Matrix Camera::GetTransform() const {
     const int halfWidth = Resolution ? Resolution->VirtualWidth / 2 : 640;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "fw/Math.h"
 
@@ -30,6 +31,18 @@ public:
     // One step against a playfield given in cells (X, Y first cell; Width, Height cell counts).
     void Update(fw::Vector2 follow, const std::optional<fw::Rectangle>& playfieldCells);
 
+    // A level load places the camera from its own thread while the frame thread draws the fade
+    // and loading overlays from it: the load queues its placements (a position and a zoom each,
+    // every one followed by an update without a playfield, as a snap while loading is) and the
+    // frame thread applies them when it takes the new level in. A new queue replaces an old one.
+    struct Placement {
+        fw::Vector2 Position;
+        float Zoom;
+    };
+    void QueuePlacements(std::vector<Placement> placements);
+    // Frame thread only.
+    void ApplyQueuedPlacements();
+
     static constexpr float DefaultSmoothing = 0.115f;
 
     std::shared_ptr<VirtualResolution> Resolution;
@@ -49,6 +62,7 @@ public:
 
 private:
     float NextShakeUniform();
+    std::vector<Placement> queuedPlacements_;
 };
 
 }  // namespace game

@@ -119,12 +119,10 @@ void RemountVehicle(Level& level, Player& p) {
     level.Objects.push_back(vehicle);
 }
 
-// Snaps the camera onto the player, then lets every camera zone the player stands in decide.
-void SnapCamera(Level& level, Player& p) {
-    const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
-    if (!camera) return;
-    camera->SetView(p.Position, 1.0f);
-    camera->Update(p.Position);
+// Snaps the camera onto the player, then lets every camera zone the player stands in decide. The
+// frame thread applies the placements when the level is taken in.
+std::vector<Camera::Placement> SnapCamera(Level& level, Player& p) {
+    std::vector<Camera::Placement> placements{{p.Position, 1.0f}};
     const fw::Rectangle bounds = p.Bounds();
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         auto zone = std::dynamic_pointer_cast<CameraZone>(level.Objects[i]);
@@ -139,9 +137,9 @@ void SnapCamera(Level& level, Player& p) {
         if (zone->MinX != 0 && target.X < static_cast<float>(zone->MinX)) target.X = static_cast<float>(zone->MinX);
         if (zone->MaxY != 0 && target.Y > static_cast<float>(zone->MaxY)) target.Y = static_cast<float>(zone->MaxY);
         if (zone->MinY != 0 && target.Y < static_cast<float>(zone->MinY)) target.Y = static_cast<float>(zone->MinY);
-        camera->SetView(target, zone->Zoom);
-        camera->Update(target);
+        placements.push_back({target, zone->Zoom});
     }
+    return placements;
 }
 
 void ReplaceScreenEffect(const std::string& name) {
@@ -198,6 +196,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     if (player) ClearTransientPlayerState(*player);
 
     int nextEntry = NextEntryId;
+    std::vector<Camera::Placement> placements;
     const std::string name = LevelEntry::StoryVariant(levelName, progress ? progress->StoryProgress : 0, nextEntry);
     NextEntryId = nextEntry;
     std::shared_ptr<Level> level = Level::Load(name);
@@ -215,7 +214,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         if (DevelopmentFlag && progress && RespawnAtCheckpoint()) RestoreCheckpoint(*level, *player, *progress);
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(level->Name, *player);
         if (player->Riding) RemountVehicle(*level, *player);
-        SnapCamera(*level, *player);
+        placements = SnapCamera(*level, *player);
     }
     ReplaceScreenEffect(level->Name);
     if (level->Name != levelname::LevelNameEncounterRoom) {
@@ -233,6 +232,8 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         if (std::find(visited.begin(), visited.end(), level->Name) == visited.end()) visited.push_back(level->Name);
     }
     if (std::dynamic_pointer_cast<GameplayScreen>(CurrentScreen)) SaveProgress();
+    if (const std::shared_ptr<Camera> camera = CameraInstance; camera && !placements.empty())
+        camera->QueuePlacements(std::move(placements));
     return true;
 }
 

@@ -57,6 +57,7 @@
 #include "shell/LogNames.h"
 #include "shell/ProgressRecord.h"
 #include "shell/Screen.h"
+#include "shell/SettingsFile.h"
 #include "shell/SongNames.h"
 #include "shell/SplashScreen.h"
 #include "shell/TextNames.h"
@@ -234,6 +235,16 @@ std::mutex& CueMutex() {
 
 constexpr int CueBlockFrames = 5;
 
+// What the content thread builds for the frame thread to put in place when it has stopped
+// (PublishContent): the splash screen draws with the main font and every frame reads the map view
+// and the music volume, so the content thread must not write those while it runs.
+struct ContentHandOff {
+    std::shared_ptr<fw::SpriteFont> EditorFont, DialogueFont, MenuFont, MainFont, SmallFont;
+    std::shared_ptr<MapView> MapViewInstance;
+    SettingsFile::StoredFiles StoredSettings;
+};
+ContentHandOff gHandOff;
+
 }  // namespace
 
 MainGame* MainGame::Instance() { return instance_; }
@@ -313,20 +324,36 @@ void MainGame::LoadContent() {
 void MainGame::UnloadContent() {}
 
 void MainGame::OnExiting() {
+    // The workers use the content manager and the shared state: they end before those go, and
+    // before the save reads that state.
+    if (std::shared_ptr<SplashScreen> splash = SplashScreen::Existing()) splash->JoinLoadThread();
+    FinishLevelLoad();
     if (dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr) {
         SaveProgress();
         fw::Log::Line(log::LogSaved);
     }
-    // The workers use the content manager and the shared state: they end before those go.
-    if (std::shared_ptr<SplashScreen> splash = SplashScreen::Existing()) splash->JoinLoadThread();
-    JoinLevelLoad();
     fw::Game::OnExiting();
 }
 
 void MainGame::OnDeactivated() {
+    // A running level load is changing what the save reads: the save waits for it.
+    FinishLevelLoad();
     SaveProgress();
     fw::Log::Line(log::LogSaved);
     fw::Game::OnDeactivated();
+}
+
+bool MainGame::TakeInLoadedLevel() {
+    if (LevelLoading) return false;
+    // The camera placement of the level the loader finished is this thread's to make.
+    if (const std::shared_ptr<Camera> camera = CameraInstance) camera->ApplyQueuedPlacements();
+    return true;
+}
+
+void MainGame::FinishLevelLoad() {
+    // Called between frames: no gameplay update runs, so a load waiting for that may go on.
+    GameplayIdle = true;
+    JoinLevelLoad();
 }
 
 bool MainGame::GameplayLoading() const {
@@ -335,6 +362,7 @@ bool MainGame::GameplayLoading() const {
 
 void MainGame::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    TakeInLoadedLevel();
     StepTimedHint(ms);
     fw::MediaPlayer::SetVolume(MusicVolume / 100.0f);
     if (ContentLoaded) {
@@ -388,8 +416,10 @@ void MainGame::IdleAnimationStep(int milliseconds) {
 
 void MainGame::Draw(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    // One reading of the loading flag for the whole draw: a load ending midway waits for the next.
+    const bool gameplayLoading = !TakeInLoadedLevel() && dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr;
     if (Device() != nullptr) Device()->Clear(fw::Color::Black());
-    if (!GameplayLoading() && CurrentScreen && Batch) CurrentScreen->Draw(*Batch);
+    if (!gameplayLoading && CurrentScreen && Batch) CurrentScreen->Draw(*Batch);
     DrawMilliseconds += static_cast<float>(ms);
     ++DrawCount;
     if (DrawMilliseconds > 1000.0f) {
@@ -398,7 +428,7 @@ void MainGame::Draw(const fw::GameTime& gameTime) {
         DrawCount = 0;
     }
     DrawFadeOverlay();
-    if (GameplayLoading()) DrawLoadingOverlay();
+    if (gameplayLoading) DrawLoadingOverlay();
     ++LoadingTextCounter;
     fw::Game::Draw(gameTime);
 }
@@ -544,14 +574,11 @@ void MainGame::LoadAllContent() {
     CameraScriptInstance = std::make_shared<CameraScript>();
     FlightSequenceInstance = std::make_shared<FlightSequence>();
     TextureRegistryInstance = std::make_shared<TextureRegistry>();
-    EditorFont = Content->LoadFont(asset::AssetEditorFont);
-    DialogueFont = Content->LoadFont(asset::AssetDialogueFont);
-    MenuFont = Content->LoadFont(asset::AssetMenuFont);
-    MainFont = Content->LoadFont(asset::AssetMainFont);
-    SmallFont = Content->LoadFont(asset::AssetSmallFont);
-    TitleFont = Content->LoadFont(asset::AssetDialogueFont);
-    if (DialogueFont) DialogueFont->SetLineSpacing(28);
-    if (MainFont) MainFont->SetLineSpacing(40);
+    gHandOff.EditorFont = Content->LoadFont(asset::AssetEditorFont);
+    gHandOff.DialogueFont = Content->LoadFont(asset::AssetDialogueFont);
+    gHandOff.MenuFont = Content->LoadFont(asset::AssetMenuFont);
+    gHandOff.MainFont = Content->LoadFont(asset::AssetMainFont);
+    gHandOff.SmallFont = Content->LoadFont(asset::AssetSmallFont);
     SceneryEditorMode = std::make_shared<SceneryEditor>();
     DecorEditorMode = std::make_shared<DecorEditor>();
     LevelObjectEditorMode = std::make_shared<LevelObjectEditor>();
@@ -559,8 +586,8 @@ void MainGame::LoadAllContent() {
     PauseMenuInstance = std::make_shared<PauseMenu>();
     WeaponSelectorInstance = std::make_shared<WeaponSelector>();
     HudInstance = std::make_shared<Hud>();
-    MapViewInstance = std::make_shared<MapView>();
-    MapViewInstance->Zoom = 3.2f;
+    gHandOff.MapViewInstance = std::make_shared<MapView>();
+    gHandOff.MapViewInstance->Zoom = 3.2f;
     WarpMenuInstance = std::make_shared<WarpMenu>();
     CreditsInstance = std::make_shared<CreditsSequence>();
     ValuePanelInstance = std::make_shared<ValuePanel>();
@@ -583,11 +610,26 @@ void MainGame::LoadAllContent() {
     SwitchPending = true;
     FadeMode = 0;
     FadeAlpha = 255;
-    LoadSettings();
+    gHandOff.StoredSettings = SettingsFile::ReadAll();
     LevelLoopCue = SoundBank->GetCue(cue::CueLoopLevel);
     PlayerLoopCue = SoundBank->GetCue(cue::CueLoopPlayer);
     BossLoopCue = SoundBank->GetCue(cue::CueLoopBoss);
     Gamer = std::make_shared<fw::SignedInGamer>();
+}
+
+void MainGame::PublishContent() {
+    // The main font is the splash screen's: its cached object gets its spacing only now.
+    EditorFont = std::move(gHandOff.EditorFont);
+    DialogueFont = std::move(gHandOff.DialogueFont);
+    MenuFont = std::move(gHandOff.MenuFont);
+    MainFont = std::move(gHandOff.MainFont);
+    SmallFont = std::move(gHandOff.SmallFont);
+    TitleFont = DialogueFont;
+    if (DialogueFont) DialogueFont->SetLineSpacing(28);
+    if (MainFont) MainFont->SetLineSpacing(40);
+    MapViewInstance = std::move(gHandOff.MapViewInstance);
+    SettingsFile::ApplyAll(gHandOff.StoredSettings);
+    gHandOff = ContentHandOff{};
     ContentLoaded = true;
 }
 

@@ -111,8 +111,12 @@ public:
     static std::string CurrentLevelName();
     // Sets the real (back buffer) size of the virtual resolution and applies it.
     void SetResolution(int realWidth, int realHeight);
-    // Everything the content thread loads; ends by setting ContentLoaded.
+    // Everything the content thread loads. What the frame thread reads meanwhile waits for
+    // PublishContent.
     void LoadAllContent();
+    // Frame thread, once the content thread has stopped: puts in place the fonts, the map view and
+    // the settings the content thread prepared, then sets ContentLoaded.
+    void PublishContent();
     // Waits for the level-loading thread that runs, if any (shutdown and the deterministic driver).
     void JoinLevelLoad();
     // The body of a level load (level-loading thread only): builds the level, places the player at
@@ -166,6 +170,10 @@ public:
     // The title screen's answer to a slot that failed to load: the slot file is kept aside under a
     // name of its own (never deleted) and the slot shows as empty.
     static void SetAsideDamagedSlot(int slot);
+    // What continuing a slot and starting from a prepared file set before the slot is read: the
+    // record's lists, story flags 0 to 6 and statistics emptied, the player's values back to a new
+    // game's, the start level requested. LoadSlot adds the file's lists to what is in memory.
+    static void ResetForSlotLoad();
     // StartFromSlot checks the prepared file before slot 3 is touched: when it is missing or
     // damaged it sets LoadFailed and leaves slot 3 and the current screen as they were.
     // --- end persistence ---
@@ -236,7 +244,7 @@ public:
 
     // Flags, requests and counters
     static bool DevelopmentFlag;             // set: the shipped configuration, developer features off
-    static std::atomic<bool> ContentLoaded;  // last step of the content thread
+    static std::atomic<bool> ContentLoaded;  // set when the content thread's work is published
     static std::atomic<bool> SwitchPending;  // a screen switch or level change waits
     static std::string NextLevelName;        // level to load at the next transition step
     static std::atomic<int> NextEntryId;     // entry id for that load
@@ -359,6 +367,11 @@ private:
     void DrawFadeOverlay();
     void DrawLoadingOverlay();
     bool GameplayLoading() const;
+    // Between frames: lets a running level load end and waits for it.
+    void FinishLevelLoad();
+    // When no level load runs: applies what the last one left for this thread (the camera
+    // placement). False while a load runs.
+    bool TakeInLoadedLevel();
 
     static MainGame* instance_;
 };

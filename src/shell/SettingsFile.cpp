@@ -1,5 +1,6 @@
 #include "shell/SettingsFile.h"
 
+#include <atomic>
 #include <mutex>
 
 #include "fw/AudioCategory.h"
@@ -23,6 +24,8 @@ namespace {
 // then left alone rather than overwritten by a save.
 std::mutex gStateMutex;
 bool gAchievementsFileProtected = false;
+// Set once the start-up read has been applied; before that a save writes neither file.
+std::atomic<bool> gLoaded{false};
 
 // The stored bindings in file order.
 std::array<fw::Keys*, 12> StoredBindings() {
@@ -121,6 +124,10 @@ void SettingsFile::ApplyFallbackSettings() {
 }
 
 void SettingsFile::SaveAll() {
+    if (!gLoaded) {
+        fw::Log::Line(log::LogSettingsNotYetRead);
+        return;
+    }
     fw::Storage::EnsureDocumentsFolder();
     if (!fw::Storage::ReplaceAtomic(SaveFolder::SettingsPath(), WriteSettings(GatherSettings()), "")) {
         fw::Log::Line(std::string(log::LogSettingsSaveFailed) + fw::Storage::LastError());
@@ -138,32 +145,20 @@ void SettingsFile::SaveAll() {
     }
 }
 
-void SettingsFile::LoadAll() {
+SettingsFile::StoredFiles SettingsFile::ReadAll() {
+    StoredFiles files;
     const std::string settingsPath = SaveFolder::SettingsPath();
-    if (fw::Storage::Exists(settingsPath)) {
+    files.SettingsPresent = fw::Storage::Exists(settingsPath);
+    if (files.SettingsPresent) {
         std::vector<uint8_t> bytes;
-        std::optional<SettingsData> settings;
-        if (fw::Storage::ReadAllBytes(settingsPath, bytes)) settings = ReadSettings(bytes);
-        if (settings) {
-            ApplySettings(*settings);
-        } else {
-            fw::Log::Line(log::LogSettingsLoadFailed);
-            ApplyFallbackSettings();
-        }
-    } else {
-        MainGame::FullScreenSetting = true;
-        MainGame::MusicVolume = 80.0f;
-        MainGame::SoundVolume = 80.0f;
+        if (fw::Storage::ReadAllBytes(settingsPath, bytes)) files.Settings = ReadSettings(bytes);
     }
-
     const std::string achievementsPath = SaveFolder::AchievementsPath();
-    if (fw::Storage::Exists(achievementsPath) && MainGame::AchievementsInstance != nullptr) {
+    files.AchievementsPresent = fw::Storage::Exists(achievementsPath);
+    if (files.AchievementsPresent) {
         std::vector<uint8_t> bytes;
-        std::optional<std::array<bool, AchievementCount>> unlocked;
-        if (fw::Storage::ReadAllBytes(achievementsPath, bytes)) unlocked = ReadAchievements(bytes);
-        auto& flags = MainGame::AchievementsInstance->Unlocked;
-        for (size_t i = 0; i < static_cast<size_t>(AchievementCount); ++i) flags[i] = unlocked ? (*unlocked)[i] : false;
-        if (!unlocked) {
+        if (fw::Storage::ReadAllBytes(achievementsPath, bytes)) files.Achievements = ReadAchievements(bytes);
+        if (!files.Achievements) {
             // Earned achievements must survive one bad read: the file goes aside, and when even
             // that fails the saves leave it alone.
             std::string kept = SaveFolder::KeepAside(achievementsPath, save::SuffixUnreadable);
@@ -176,15 +171,39 @@ void SettingsFile::LoadAll() {
             }
         }
     }
+    return files;
+}
 
+void SettingsFile::ApplyAll(const StoredFiles& files) {
+    if (files.Settings) {
+        ApplySettings(*files.Settings);
+    } else if (files.SettingsPresent) {
+        fw::Log::Line(log::LogSettingsLoadFailed);
+        ApplyFallbackSettings();
+    } else {
+        MainGame::FullScreenSetting = true;
+        MainGame::MusicVolume = 80.0f;
+        MainGame::SoundVolume = 80.0f;
+    }
+    if (files.AchievementsPresent && MainGame::AchievementsInstance != nullptr) {
+        auto& flags = MainGame::AchievementsInstance->Unlocked;
+        for (size_t i = 0; i < static_cast<size_t>(AchievementCount); ++i)
+            flags[i] = files.Achievements ? (*files.Achievements)[i] : false;
+    }
     if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
     if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
     if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+    gLoaded = true;
 }
+
+void SettingsFile::LoadAll() { ApplyAll(ReadAll()); }
+
+bool SettingsFile::Loaded() { return gLoaded; }
 
 void SettingsFile::ResetState() {
     std::lock_guard<std::mutex> lock(gStateMutex);
     gAchievementsFileProtected = false;
+    gLoaded = false;
 }
 
 void MainGame::LoadSettings() { SettingsFile::LoadAll(); }

@@ -39,14 +39,32 @@ public:
     // thumbstick mode on.
     static void ApplyFallbackSettings();
 
-    // The last step of every save: both files through a temporary file and a rename. A failure is
-    // logged; a failure of the settings file leaves the achievements file unwritten. An
-    // achievements file that could not be read at start-up is never overwritten.
-    static void SaveAll();
-    // Start-up: both files, then the audio category volumes.
-    static void LoadAll();
+    // What the start-up read of the two files found.
+    struct StoredFiles {
+        bool SettingsPresent = false;
+        std::optional<SettingsData> Settings;  // empty when present but unreadable
+        bool AchievementsPresent = false;
+        std::optional<std::array<bool, AchievementCount>> Achievements;  // empty when unreadable
+    };
 
-    // Forgets that the achievements file was unreadable (tests).
+    // The last step of every save: both files through a temporary file and a rename. A failure is
+    // logged; a failure of the settings file leaves the achievements file unwritten. Until the
+    // start-up read of the files has been applied, nothing is written: the values in memory are
+    // still the defaults, and writing them would reset the player's settings and achievements.
+    // An achievements file that could not be read at start-up is never overwritten.
+    static void SaveAll();
+    // Start-up, on the content thread: reads both files (an unreadable achievements file is moved
+    // aside). Touches no game state.
+    static StoredFiles ReadAll();
+    // Start-up, on the frame thread: stores what ReadAll found (or the fallbacks), sets the audio
+    // category volumes and lets saves write the files from then on.
+    static void ApplyAll(const StoredFiles& files);
+    // Both steps at once.
+    static void LoadAll();
+    // True once ApplyAll ran.
+    static bool Loaded();
+
+    // Forgets that the files were read and that the achievements file was unreadable (tests).
     static void ResetState();
 };
 

@@ -89,6 +89,9 @@ void SplashScreen::Update(const fw::GameTime& gameTime) {
                     Owner->ExitWithCode(ContentFailureExitCode);
                 }
             } else {
+                // The content thread has ended: what it made is handed over on this thread.
+                JoinLoadThread();
+                if (Owner != nullptr && !MainGame::ContentLoaded) Owner->PublishContent();
                 fw::Log::Line(log::LogSplashDone);
                 MainGame::NextLevelName = levelname::LevelNameTitle;
                 if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = 0;

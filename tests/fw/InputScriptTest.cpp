@@ -48,6 +48,7 @@ TEST_F(InputScriptTest, GoodLinesParse) {
         {"0 pad connect\n9 pad disconnect", 2},
         {"1 pad down a\n2 pad up DPadUp\n3 pad down lefttrigger", 3},
         {"1 pad axis lefty -1\n1 pad axis righttrigger 0.5", 2},
+        {"1 window blur\n9 WINDOW focus", 2},
     };
     for (const Case& c : cases) {
         InputScript s;
@@ -85,7 +86,9 @@ TEST_F(InputScriptTest, BadLinesNameTheLineAndTheProblem) {
         {"1 pad axis a 0.5", "line 1: unknown pad axis 'a'"},
         {"1 pad axis leftx 2", "line 1: bad axis value '2' (-1..1)"},
         {"1 pad connect now", "line 1: unexpected 'now'"},
-        {"1 joystick down a", "line 1: unknown device 'joystick' (key, mouse, touch or pad)"},
+        {"1 window close", "line 1: unknown window action 'close'"},
+        {"1 window blur now", "line 1: unexpected 'now'"},
+        {"1 joystick down a", "line 1: unknown device 'joystick' (key, mouse, touch, pad or window)"},
     };
     for (const Case& c : cases) {
         InputScript s;
@@ -140,6 +143,16 @@ TEST_F(InputScriptTest, MouseAndPadEventsReachTheirServices) {
     Run(s, 2);
     EXPECT_TRUE(pad->ButtonB.IsPressed);
     EXPECT_FLOAT_EQ(pad->LeftThumbstick.XAxis.Value, 0.5f);
+}
+
+TEST_F(InputScriptTest, WindowFocusEventsAreTheGamesToApply) {
+    InputScript s;
+    ASSERT_EQ(s.Parse("2 window blur\n4 window blur\n4 window focus\n4 key down A\n"), "");
+    EXPECT_FALSE(s.FocusAt(1).has_value());
+    EXPECT_EQ(s.FocusAt(2), std::optional<bool>(false));
+    EXPECT_EQ(s.FocusAt(4), std::optional<bool>(true)) << "the frame's last window event decides";
+    Run(s, 4);
+    EXPECT_TRUE(Keyboard::GetState().IsKeyDown(Keys::A));
 }
 
 TEST_F(InputScriptTest, LoadsFilesAndReportsUnreadableOnes) {

@@ -1,15 +1,21 @@
 // Runs the game binary headless from start-up to the title screen and looks at its screenshots
 // and its log.
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "fw/Keys.h"
+#include "fw/Storage.h"
 #include "fw/Texture2D.h"
+#include "shell/SaveNames.h"
+#include "shell/SettingsFile.h"
 
 namespace {
 
@@ -112,6 +118,47 @@ TEST_F(GameRunTest, ConfirmOnTheTitleStartsPlayOnTheStartLevel) {
     ASSERT_NE(title, std::string::npos) << log;
     ASSERT_NE(start, std::string::npos) << log;
     EXPECT_LT(title, start);
+}
+
+// The window loses the focus while the splash shows, before the settings and achievements files
+// were read: the save this asks for must leave both files as the player left them. Once they were
+// read (the title shows), the next loss of focus saves them with the values read.
+TEST_F(GameRunTest, LosingTheFocusBeforeTheFilesAreReadKeepsThem) {
+    const fs::path docs = dir_ / "docs";
+    fs::create_directories(docs);
+    game::SettingsData settings;
+    settings.MusicVolume = 33;
+    settings.SoundVolume = 12;
+    for (size_t i = 0; i < settings.Keys.size(); ++i)
+        settings.Keys[i] = static_cast<int>(fw::Keys::A) + static_cast<int>(i);
+    std::array<bool, game::SettingsFile::AchievementCount> earned{};
+    earned[0] = earned[17] = earned[40] = true;
+    const auto write = [](const fs::path& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    };
+    const std::vector<uint8_t> settingsBytes = game::SettingsFile::WriteSettings(settings);
+    const std::vector<uint8_t> achievementBytes = game::SettingsFile::WriteAchievements(earned);
+    write(docs / game::save::FileSettings, settingsBytes);
+    write(docs / game::save::FileAchievements, achievementBytes);
+    const fs::path script = dir_ / "input.txt";
+    std::ofstream(script) << "# alt-tab away from the splash screen and back, then from the title\n"
+                             "5 window blur\n8 window focus\n250 window blur\n";
+    ASSERT_EQ(Run("--headless --frames 260 --documents " + docs.string() + " --input " + script.string()), 0)
+        << ReadAll(dir_ / "out.txt");
+    const std::string log = ReadAll(docs / "game.log");
+    const size_t skipped = log.find("not read yet");
+    EXPECT_NE(skipped, std::string::npos) << log;
+    EXPECT_EQ(log.find("not read yet", skipped + 1), std::string::npos) << "the second save wrote them: " << log;
+    std::vector<uint8_t> settingsAfter, achievementsAfter;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes((docs / game::save::FileSettings).string(), settingsAfter));
+    ASSERT_TRUE(fw::Storage::ReadAllBytes((docs / game::save::FileAchievements).string(), achievementsAfter));
+    std::optional<game::SettingsData> read = game::SettingsFile::ReadSettings(settingsAfter);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->MusicVolume, 33);
+    EXPECT_EQ(read->SoundVolume, 12);
+    EXPECT_EQ(read->Keys, settings.Keys);
+    EXPECT_EQ(achievementsAfter, achievementBytes);
 }
 
 TEST_F(GameRunTest, BadOptionIsRefusedWithUsage) {

@@ -1,9 +1,13 @@
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <numbers>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "fw/ContentManager.h"
+#include "fw/Storage.h"
 #include "fw/VirtualGamepad.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
@@ -13,7 +17,14 @@
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
 #include "shell/Screen.h"
+#include "shell/SettingsFile.h"
+#include "shell/SlotFile.h"
+#include "ui/ValuePanel.h"
+#include "ui/WarpMenu.h"
 
 namespace {
 
@@ -139,6 +150,26 @@ TEST_F(MainGameTest, NoSecondLoadWhileOneRuns) {
     EXPECT_FALSE(game_->LevelLoadThread.joinable());
 }
 
+// The loader must not move the camera that the fade and loading overlays draw from: the frame
+// thread places it when it takes the new level in.
+TEST_F(MainGameTest, ALoadedLevelsCameraIsPlacedByTheFrameThread) {
+    fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
+    MainGame::Content = &content;
+    MainGame::GameplayIdle = true;
+    MainGame::PlayerInstance = std::make_shared<game::Player>();
+    const fw::Vector2 away(-5000.0f, -5000.0f);
+    MainGame::CameraInstance->Position = away;
+    game_->StartLevelLoad(-1, game::levelname::LevelNameTitle);
+    game_->JoinLevelLoad();
+    ASSERT_NE(MainGame::CurrentLevel, nullptr);
+    EXPECT_EQ(MainGame::CameraInstance->Position, away);
+    game_->Update(Frame());
+    const fw::Vector2 player = MainGame::PlayerInstance->Position;
+    EXPECT_EQ(MainGame::CameraInstance->Position, fw::Vector2(std::trunc(player.X), std::trunc(player.Y)));
+    game_->Update(Frame());  // applied once
+    MainGame::Content = nullptr;
+}
+
 // ---- The frame loop ----------------------------------------------------------------------------
 
 TEST_F(MainGameTest, BeforeTheContentOnlyTheScreenRunsEvenWhileInactive) {
@@ -200,6 +231,57 @@ TEST_F(MainGameTest, CountersOfTheActiveFrame) {
     game_->Update(Frame());
     EXPECT_EQ(MainGame::PickupDropCooldown, -6);
     EXPECT_EQ(MainGame::PickupTimer, 600006);
+}
+
+// ---- Saves while a level loads --------------------------------------------------------------------
+
+// The deactivation save and the exit save read what a running level load changes (the visited
+// levels, the player, the story value): each first waits for the load, which is held here until a
+// gameplay update would have ended.
+TEST_F(MainGameTest, DeactivationAndExitSavesWaitForARunningLevelLoad) {
+    const std::filesystem::path docs =
+        std::filesystem::path(EMBER_TEST_TMP) / ("maingame-save-load-" + std::to_string(::getpid()));
+    fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
+    struct Case {
+        const char* Name;
+        std::function<void(MainGame&)> Act;
+    } cases[] = {{"deactivation", [](MainGame& g) { g.SetActive(false); }},
+                 {"exit", [](MainGame& g) { g.OnExiting(); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(docs);
+        fw::Storage::SetDocumentsFolder(docs.string());
+        game::SettingsFile::LoadAll();
+        MainGame::Content = &content;
+        MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+        MainGame::ProgressRecordInstance->StoryProgress = 20;
+        MainGame::PlayerInstance = std::make_shared<game::Player>();
+        MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
+        MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();
+        MainGame::PlayRunning = true;
+        game_->SetActive(true);
+        game_->CurrentScreen = game::GameplayScreen::Instance(game_.get());
+        MainGame::GameplayIdle = false;  // a gameplay update is running: the load waits for it
+        game_->StartLevelLoad(-1, game::levelname::LevelNameTitle);
+        ASSERT_TRUE(MainGame::LevelLoading);
+
+        c.Act(*game_);
+        EXPECT_FALSE(MainGame::LevelLoading);
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(fw::Storage::ReadAllBytes(game::SaveFolder::SlotPath(1), bytes));
+        const game::SlotReadResult slot = game::SlotFile::Read(bytes, game::SavePassphrase::Get());
+        ASSERT_TRUE(slot.Verified());
+        EXPECT_EQ(slot.Data.VisitedLevels, std::vector<std::string>{game::levelname::LevelNameTitle});
+        MainGame::GameplayIdle = true;
+        game_->JoinLevelLoad();
+        MainGame::Content = nullptr;
+    }
+    MainGame::WarpMenuInstance.reset();
+    MainGame::ValuePanelInstance.reset();
+    MainGame::PlayRunning = false;
+    game::SettingsFile::ResetState();
+    fw::Storage::SetDocumentsFolder("");
+    std::filesystem::remove_all(docs);
 }
 
 // ---- Sound cues ------------------------------------------------------------------------------

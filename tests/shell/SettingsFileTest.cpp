@@ -116,6 +116,7 @@ TEST_F(SettingsFileTest, AchievementsFileHoldsOneByteperAchievement) {
 }
 
 TEST_F(SettingsFileTest, SavedSettingsComeBackAtStartUp) {
+    SettingsFile::LoadAll();  // no files yet
     MainGame::MusicVolume = 33.0f;
     InputState::FireKey = fw::Keys::K;
     InputState::ThumbstickMode = false;
@@ -174,6 +175,36 @@ TEST_F(SettingsFileTest, UnreadableAchievementsFileIsKeptAsideNotOverwritten) {
     SettingsFile::SaveAll();
     EXPECT_EQ(Bytes(kept), earned);
     EXPECT_EQ(Bytes(SaveFolder::AchievementsPath()).size(), 41u);
+}
+
+// A save asked for before the start-up read (the window loses the focus while the splash screen
+// shows) must not replace the player's settings and achievements with the defaults in memory.
+TEST_F(SettingsFileTest, NothingIsWrittenBeforeTheFilesWereRead) {
+    const std::vector<uint8_t> settings =
+        SettingsFile::WriteSettings(SettingsData{false, 12, 34, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false});
+    std::array<bool, 41> earned{};
+    earned[4] = earned[40] = true;
+    const std::vector<uint8_t> achievements = SettingsFile::WriteAchievements(earned);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), settings));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::AchievementsPath(), achievements));
+
+    const SettingsFile::StoredFiles read = SettingsFile::ReadAll();  // the content thread's part
+    MainGame::SaveProgress();
+    SettingsFile::SaveAll();
+    EXPECT_EQ(Bytes(SaveFolder::SettingsPath()), settings);
+    EXPECT_EQ(Bytes(SaveFolder::AchievementsPath()), achievements);
+    EXPECT_EQ(MainGame::MusicVolume, 80.0f) << "reading alone changes nothing";
+    EXPECT_FALSE(SettingsFile::Loaded());
+
+    SettingsFile::ApplyAll(read);
+    EXPECT_TRUE(SettingsFile::Loaded());
+    EXPECT_EQ(MainGame::MusicVolume, 12.0f);
+    EXPECT_TRUE(MainGame::AchievementsInstance->Unlocked[40]);
+    MainGame::SoundVolume = 50.0f;
+    SettingsFile::SaveAll();
+    EXPECT_EQ(IntAt(Bytes(SaveFolder::SettingsPath()), 1), 12);
+    EXPECT_EQ(IntAt(Bytes(SaveFolder::SettingsPath()), 5), 50);
+    EXPECT_EQ(Bytes(SaveFolder::AchievementsPath()), achievements);
 }
 
 }  // namespace
