@@ -10,6 +10,13 @@
 
 namespace game::levelvalue {
 
+// Largest magnitude of an object coordinate in a level file (map pixels or world units): far
+// beyond any level, and far enough from the int range that positions made from it (four world
+// units per map pixel, sizes and speeds added) convert to integers safely.
+inline constexpr int MaxCoordinate = 1 << 20;
+// The same for world positions.
+inline constexpr int MaxWorldCoordinate = 4 * MaxCoordinate;
+
 // Optional white space, optional sign, decimal digits, optional white space; must fit 32 bits.
 std::optional<int> ParseInt(std::string_view text);
 // An unsigned 32-bit decimal number (tile and collision ids), surrounding white space allowed.

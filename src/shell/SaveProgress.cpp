@@ -183,7 +183,8 @@ SlotData GatherSlot(const std::tm& now) {
 // Stores what a read of the slot file got, field by field in file order, as far as the read went.
 // A checkpoint level that could leave the level folder is not stored.
 void ApplySlot(const SlotReadResult& r, int slot) {
-    const SlotData& d = r.Data;
+    SlotData d = r.Data;
+    SlotFile::ClampToValidRanges(d, [](const std::string& line) { fw::Log::Line(log::LogSlotValueClamped + line); });
     const int n = r.FieldsRead;
     auto has = [n](int field) { return n >= field; };
     ProgressRecord& record = *MainGame::ProgressRecordInstance;
@@ -477,6 +478,37 @@ void MainGame::SetAsideDamagedSlot(int slot) {
     SlotSummaries[static_cast<size_t>(slot - 1)] = SlotSummary{};
 }
 
+void MainGame::ResetForSlotLoad() {
+    if (ProgressRecordInstance) {
+        ProgressRecordInstance->ClearForSlotLoad();
+        ProgressRecordInstance->StoryProgress = 0;
+    }
+    if (CreditsInstance) CreditsInstance->active = false;
+    if (PauseMenuInstance) PauseMenuInstance->IsOpen = false;
+    EndingCounter = 0;
+    HudCounterValue = 11000;
+    if (const std::shared_ptr<Player> p = PlayerInstance) {
+        Player& player = *p;
+        player.DeathTimer = 0.0f;
+        player.RespawnTimer = 0.0f;
+        player.Invulnerable = 0;
+        player.Lives = 15;
+        player.Money = 0;
+        player.MaxEnergy = player.Energy = 4;
+        player.MaxHealth = player.Health = 10;
+        player.MaxThrowables = player.Throwables = 3;
+        player.JumpAbility = 0;
+        player.HasChargeShot = false;
+        player.HasTeleport = false;
+        player.ControlsLocked = false;
+        player.Suspended = false;
+        player.Weapons.clear();
+    }
+    NextLevelName = levelname::LevelNameStart;
+    NextEntryId = 42;
+    if (WarpMenuInstance) WarpMenuInstance->Unlocked = {};
+}
+
 void MainGame::StartFromSlot(const std::string& fileName) {
     LoadFailed = false;
     // The prepared file must exist and load before slot 3 is touched.
@@ -510,30 +542,7 @@ void MainGame::StartFromSlot(const std::string& fileName) {
 
     ProgressRecord& record = *ProgressRecordInstance;
     Player& player = *PlayerInstance;
-    record.ClearForSlotLoad();
-    if (CreditsInstance) CreditsInstance->active = false;
-    if (PauseMenuInstance) PauseMenuInstance->IsOpen = false;
-    EndingCounter = 0;
-    HudCounterValue = 11000;
-    player.DeathTimer = 0.0f;
-    player.RespawnTimer = 0.0f;
-    player.Invulnerable = 0;
-    player.Lives = 15;
-    player.Money = 0;
-    player.MaxEnergy = player.Energy = 4;
-    player.MaxHealth = player.Health = 10;
-    player.MaxThrowables = player.Throwables = 3;
-    player.JumpAbility = 0;
-    player.HasChargeShot = false;
-    player.HasTeleport = false;
-    player.ControlsLocked = false;
-    player.Suspended = false;
-    player.Weapons.clear();
-    record.StoryProgress = 0;
-    NextLevelName = levelname::LevelNameStart;
-    NextEntryId = 42;
-    if (WarpMenuInstance) WarpMenuInstance->Unlocked = {};
-
+    ResetForSlotLoad();
     LoadSlot();
     if (LoadFailed) return;  // the copy changed under us; the title screen stays
 

@@ -7,6 +7,8 @@
 #include "fw/BinaryReader.h"
 #include "fw/BinaryWriter.h"
 #include "fw/Crypto.h"
+#include "level/LevelValues.h"
+#include "shell/ProgressRecord.h"
 #include "shell/SaveNames.h"
 
 namespace game {
@@ -257,6 +259,52 @@ int SlotFile::CompletionPercent(int s) {
 
 std::string SlotFile::CompletionSummary(int storyProgress) {
     return std::to_string(CompletionPercent(storyProgress)) + save::SummaryPercentSign;
+}
+
+void SlotFile::ClampToValidRanges(SlotData& d, const std::function<void(const std::string&)>& note) {
+    auto range = [&](const char* field, int& value, int low, int high) {
+        if (value >= low && value <= high) return;
+        const int read = value;
+        value = std::clamp(value, low, high);
+        note(std::string(field) + " " + std::to_string(read) + " is outside " + std::to_string(low) + " to " +
+             std::to_string(high) + "; taken as " + std::to_string(value));
+    };
+    auto position = [&](const char* field, float& value) {
+        constexpr float limit = static_cast<float>(levelvalue::MaxWorldCoordinate);
+        if (value >= -limit && value <= limit) return;
+        const float read = value;
+        value = std::clamp(value, -limit, limit);
+        note(std::string(field) + " " + std::to_string(read) + " is outside the world; taken as " +
+             std::to_string(static_cast<int>(value)));
+    };
+    range("play days", d.PlayDays, 0, MaxPlayDays);
+    range("play hours", d.PlayHours, 0, 23);
+    range("play minutes", d.PlayMinutes, 0, 59);
+    range("play seconds", d.PlaySeconds, 0, 59);
+    range("lives", d.Lives, 0, MaxLives);
+    range("money", d.Money, 0, MaxMoney);
+    range("maximum health", d.MaxHealth, 1, MaxPlayerValue);
+    range("maximum energy", d.MaxEnergy, 0, MaxPlayerValue);
+    range("maximum throwables", d.MaxThrowables, 0, MaxPlayerValue);
+    range("air ability", d.AirAbility, 0, MaxAirAbility);
+    range("checkpoint x", d.CheckpointX, -levelvalue::MaxWorldCoordinate, levelvalue::MaxWorldCoordinate);
+    range("checkpoint y", d.CheckpointY, -levelvalue::MaxWorldCoordinate, levelvalue::MaxWorldCoordinate);
+    range("story progress", d.StoryProgress, 0, ProgressRecord::StoryProgressCount - 1);
+    range("story counter", d.StoryCounter, 0, MaxCounter);
+    range("statistic 11", d.CountAchievement11, 0, MaxCounter);
+    range("health at level start", d.HealthAtLevelStart, 0, MaxPlayerValue);
+    range("statistic 7 and 8", d.CountAchievements7And8, 0, MaxCounter);
+    range("statistic 9 and 10", d.CountAchievements9And10, 0, MaxCounter);
+    range("statistic 18", d.CountAchievement18, 0, MaxCounter);
+    range("money collected", d.MoneyCollected, 0, MaxCounter);
+    range("statistic 4", d.CountAchievement4, 0, MaxCounter);
+    range("statistic 5", d.CountAchievement5, 0, MaxCounter);
+    for (std::vector<ItemRecord>* list : {&d.UsedObjects, &d.SwitchStates}) {
+        for (ItemRecord& r : *list) {
+            position("record x", r.Position.X);
+            position("record y", r.Position.Y);
+        }
+    }
 }
 
 bool SlotFile::IsSafeLevelName(const std::string& name) {

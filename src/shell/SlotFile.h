@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,20 @@ public:
     // True when a level name read from a slot can only name a level file inside the content's
     // level folder: not empty, no path separator, no "..", no control character.
     static bool IsSafeLevelName(const std::string& levelName);
+
+    // Anyone can seal a slot (the passphrase ships with the game), so the values the game counts
+    // with, indexes by, converts or places things at are brought into their valid ranges: play
+    // clock fields, the player's values, the checkpoint and record positions, the story value and
+    // counter, the statistics. note gets one line per changed value.
+    static void ClampToValidRanges(SlotData& data, const std::function<void(const std::string&)>& note);
+
+    // The valid ranges.
+    static constexpr int MaxPlayDays = 100000;
+    static constexpr int MaxLives = 9999;
+    static constexpr int MaxMoney = 999999;
+    static constexpr int MaxPlayerValue = 999;  // maximum health, energy and throwables
+    static constexpr int MaxAirAbility = 2;
+    static constexpr int MaxCounter = 1000000000;  // statistics and the story counter
 };
 
 }  // namespace game

@@ -65,6 +65,8 @@ void TitleScreen::ContinueSlot() {
     if (!MainGame::PlayerInstance || !MainGame::ProgressRecordInstance) return;
     MainGame::CurrentSlot = 1;
     MainGame::LoadFailed = false;
+    // The load adds the file's lists to the record: whatever an earlier game left goes first.
+    MainGame::ResetForSlotLoad();
     MainGame::LoadSlot();
     if (MainGame::LoadFailed) {
         MainGame::SetAsideDamagedSlot(1);

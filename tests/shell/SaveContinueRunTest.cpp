@@ -70,6 +70,7 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
     seed.StoryProgress = 5;
     seed.MoneyCollected = 400;
     seed.VisitedLevels = {"start.tmx"};
+    seed.AcquiredItems = {0, 1, 3, 10, 19};
     ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
 
     ASSERT_EQ(Run(), 0) << ReadText(dir_ / "out.txt");
@@ -84,6 +85,9 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
     EXPECT_EQ(first.StoryProgress, 5);
     EXPECT_EQ(first.MoneyCollected, 400);
     EXPECT_EQ(first.CheckpointLevel, "start.tmx");
+    // The continue read the lists into an emptied record: no entry comes twice.
+    EXPECT_EQ(first.AcquiredItems, seed.AcquiredItems);
+    EXPECT_EQ(first.VisitedLevels, seed.VisitedLevels);
 
     ASSERT_EQ(Run(), 0) << ReadText(dir_ / "out.txt");
     const game::SlotData second = ReadSlot();
@@ -97,6 +101,7 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
     EXPECT_EQ(second.MoneyCollected, first.MoneyCollected);
     EXPECT_EQ(second.CheckpointLevel, first.CheckpointLevel);
     EXPECT_EQ(second.VisitedLevels, first.VisitedLevels);
+    EXPECT_EQ(second.AcquiredItems, first.AcquiredItems);
     // Play time only grows across the two runs.
     EXPECT_GE(second.PlayHours * 3600 + second.PlayMinutes * 60 + second.PlaySeconds,
               first.PlayHours * 3600 + first.PlayMinutes * 60 + first.PlaySeconds);

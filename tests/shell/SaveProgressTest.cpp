@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cctype>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -12,10 +13,13 @@
 #include "fw/Crypto.h"
 #include "fw/Log.h"
 #include "fw/Storage.h"
+#include "level/KindNames.h"
+#include "level/LevelValues.h"
 #include "player/AutoGun.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/ScatterGun.h"
+#include "shell/Achievements.h"
 #include "shell/LevelNames.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
@@ -23,10 +27,12 @@
 #include "shell/SaveFolder.h"
 #include "shell/SaveNames.h"
 #include "shell/SavePassphrase.h"
+#include "shell/SettingsFile.h"
 #include "shell/SlotFile.h"
 #include "shell/SlotSummary.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
+#include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
 
@@ -66,6 +72,8 @@ protected:
         MainGame::SlotSummaries = {};
         fw::Log::SetQuiet(true);
         fw::Log::SetSink([this](const std::string& line) { log_.push_back(line); });
+        SettingsFile::ResetState();
+        SettingsFile::LoadAll();  // as the content thread's hand-off does before any play
     }
 
     void TearDown() override {
@@ -83,6 +91,8 @@ protected:
         MainGame::LoadFailed = false;
         MainGame::CurrentSlot = 1;
         MainGame::NextLevelName.clear();
+        SettingsFile::ResetState();
+        MainGame::MusicVolume = MainGame::SoundVolume = 80.0f;
         fw::Storage::SetDocumentsFolder("");
         std::error_code ec;
         fs::remove_all(root_, ec);
@@ -177,6 +187,38 @@ TEST_F(SaveProgressTest, SavedSlotContinuesWithTheSameValues) {
     EXPECT_EQ(MainGame::SlotSummaries[0].Completion, SlotFile::CompletionSummary(20));
     EXPECT_FALSE(MainGame::SlotSummaries[1].Exists);
     EXPECT_TRUE(MainGame::SlotSummaries[1].Date.empty());
+}
+
+// The title's continue resets the record and the player before every load, so continuing twice
+// in one run (or after playing another game) gives the file's lists once, not appended.
+TEST_F(SaveProgressTest, ContinuingTwiceInOneRunGivesTheFilesValuesEachTime) {
+    PlaySomething();
+    MainGame::SaveProgress();
+    const std::vector<int> savedItems = Record().AcquiredItems;
+    const std::vector<std::string> savedLevels = Record().VisitedLevels;
+    MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();  // as a new run has it
+    TitleScreen title(nullptr);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ThePlayer().Health = 3;
+        ThePlayer().ControlsLocked = true;
+        Record().StoryFlag2 = true;
+        title.ContinueSlot();
+        ASSERT_FALSE(MainGame::LoadFailed);
+        EXPECT_EQ(Record().AcquiredItems, savedItems);
+        EXPECT_EQ(Record().VisitedLevels, savedLevels);
+        EXPECT_EQ(Record().CollectedNotes, (std::vector<int>{1, 104}));
+        EXPECT_EQ(Record().UsedObjects.size(), 1u);
+        EXPECT_FALSE(Record().StoryFlag2);
+        EXPECT_EQ(ThePlayer().Health, 10);
+        EXPECT_FALSE(ThePlayer().ControlsLocked);
+        EXPECT_EQ(ThePlayer().Lives, 9);
+        EXPECT_EQ(ThePlayer().Weapons.size(), 2u);
+        EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameGateRoom);
+        // Playing on between the two continues adds to the lists in memory.
+        Record().AcquiredItems.push_back(40);
+        Record().VisitedLevels.push_back("elsewhere.tmx");
+    }
 }
 
 TEST_F(SaveProgressTest, SlotFileIsWrittenOnlyDuringPlayPastTheOpening) {
@@ -300,6 +342,53 @@ TEST_F(SaveProgressTest, FailedDigestKeepsWhatWasReadAndTheSavedWeaponList) {
     ASSERT_EQ(ThePlayer().Weapons.size(), 2u);  // not rebuilt from the acquired ids
     EXPECT_NE(dynamic_cast<ScatterGun*>(ThePlayer().Weapons[1].get()), nullptr);
     EXPECT_EQ(ThePlayer().CurrentWeapon, ThePlayer().Weapons[0]);
+}
+
+// A sealed slot can hold any value (the passphrase ships with the game): each value the game counts
+// with, converts or places things at is clamped where it is read, with one log line, and the game
+// then runs on it without overflowing (the sanitizers of the test build stop at the first one).
+TEST_F(SaveProgressTest, ExtremeSlotValuesAreClampedWhereRead) {
+    constexpr int big = std::numeric_limits<int>::max();
+    constexpr int low = std::numeric_limits<int>::min();
+    SlotData d;
+    d.CheckpointLevel = levelname::LevelNameStart;
+    d.PlayDays = d.PlayHours = d.PlayMinutes = d.PlaySeconds = big;
+    d.Lives = d.Money = d.MaxHealth = d.MaxEnergy = d.MaxThrowables = d.AirAbility = big;
+    d.CheckpointX = big;
+    d.CheckpointY = low;
+    d.StoryProgress = big;
+    d.StoryCounter = big;
+    d.CountAchievement11 = d.HealthAtLevelStart = d.CountAchievements7And8 = d.CountAchievements9And10 = big;
+    d.CountAchievement18 = d.MoneyCollected = d.CountAchievement4 = d.CountAchievement5 = big;
+    d.UsedObjects = {ItemRecord(levelname::LevelNameStart, kind::KindItemDispenser, {3.0e9f, -3.0e9f})};
+    d.SwitchStates = {ItemRecord(levelname::LevelNameStart, "True", {64.0f, 3.0e9f})};
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
+    ForgetEverything();
+
+    MainGame::LoadSlot();
+    ASSERT_FALSE(MainGame::LoadFailed);
+    int clamped = 0;
+    for (const std::string& line : log_) clamped += line.rfind(log::LogSlotValueClamped, 0) == 0;
+    EXPECT_EQ(clamped, 25);
+    EXPECT_EQ(Record().PlaySeconds, 59);
+    EXPECT_EQ(Record().PlayHours, 23);
+    EXPECT_EQ(Record().StoryProgress, 71);
+    EXPECT_EQ(ThePlayer().Lives, SlotFile::MaxLives);
+    EXPECT_EQ(ThePlayer().MaxHealth, SlotFile::MaxPlayerValue);
+    EXPECT_EQ(ThePlayer().JumpAbility, SlotFile::MaxAirAbility);
+    EXPECT_EQ(Record().CheckpointPosition,
+              fw::Vector2(levelvalue::MaxWorldCoordinate, -levelvalue::MaxWorldCoordinate));
+    EXPECT_EQ(Record().UsedObjects[0].Position.X, levelvalue::MaxWorldCoordinate);
+
+    // What the game then does with them.
+    for (int i = 0; i < 3; ++i) Record().AdvancePlayClock(1001);
+    Achievements achievements;
+    for (int n = 1; n <= Achievements::Count; ++n) achievements.Check(n);
+    ThePlayer().Lives += 1;
+    ThePlayer().MaxHealth += 20;
+    Record().StoryCounter += 1;
+    MainGame::SaveProgress();
+    EXPECT_FALSE(Logged(log::LogSaveFailed));
 }
 
 TEST_F(SaveProgressTest, CheckpointLevelOutsideTheLevelFolderFailsTheLoad) {
