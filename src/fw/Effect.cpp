@@ -1,6 +1,7 @@
 #include "fw/Effect.h"
 
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -75,9 +76,20 @@ std::shared_ptr<Effect> Effect::FromSource(const std::string& name, const std::s
     std::string line, preamble;
     std::vector<std::string> sections;
     bool inPass = false;
+    if (source.size() > MaxSourceBytes) {
+        Log::Line("Effect " + name + ": " + std::to_string(source.size()) + " bytes is too large for an effect; it " +
+                  "draws sprites unchanged");
+        return Plain(name);
+    }
     while (std::getline(in, line)) {
         int number = -1;
         if (IsPassLine(line, number)) {
+            // Each pass gets its own copy of the preamble: their number bounds what that costs.
+            if (sections.size() >= static_cast<size_t>(MaxPasses) ||
+                (sections.size() + 1) * preamble.size() > MaxExpandedBytes) {
+                Log::Line("Effect " + name + ": more passes than an effect may have; it draws sprites unchanged");
+                return Plain(name);
+            }
             if (number != static_cast<int>(sections.size()))
                 Log::Line("Effect " + name + ": pass sections are numbered in order; section " +
                           std::to_string(sections.size()) + " is marked " + std::to_string(number));
@@ -102,15 +114,20 @@ std::shared_ptr<Effect> Effect::FromSource(const std::string& name, const std::s
 }
 
 std::shared_ptr<Effect> Effect::FromFile(const std::string& name, const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string source = text.str();
-    if (source.size() > (1u << 20)) {
-        Log::Line("Effect " + name + ": " + path + " is too large for an effect");
+    std::error_code ec;
+    const bool regular = std::filesystem::is_regular_file(path, ec);
+    const std::uintmax_t size = regular ? std::filesystem::file_size(path, ec) : 0;
+    if (!regular || ec) return nullptr;
+    // Bounded before anything is read: the whole file is held while its passes are split.
+    if (size > MaxSourceBytes) {
+        Log::Line("Effect " + name + ": " + path + " is too large for an effect; it draws sprites unchanged");
         return Plain(name);
     }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    std::string source(static_cast<size_t>(size), '\0');
+    in.read(source.data(), static_cast<std::streamsize>(size));
+    source.resize(static_cast<size_t>(in.gcount()));
     return FromSource(name, source);
 }
 

@@ -69,8 +69,14 @@ private:
 
 class Effect : public std::enable_shared_from_this<Effect> {
 public:
+    // Bounds of an effect's source, checked before its passes are expanded (each pass holds its
+    // own copy of the shared preamble).
+    static constexpr size_t MaxSourceBytes = 1u << 20;
+    static constexpr int MaxPasses = 64;
+    static constexpr size_t MaxExpandedBytes = 4u << 20;
+
     // Splits the source into passes. A source without any pass section gives one plain pass (and a
-    // log line).
+    // log line); a source beyond the bounds above gives a plain effect (and a log line).
     static std::shared_ptr<Effect> FromSource(const std::string& name, const std::string& source);
     // nullptr and a log line when the file cannot be read.
     static std::shared_ptr<Effect> FromFile(const std::string& name, const std::string& path);

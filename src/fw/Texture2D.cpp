@@ -20,19 +20,9 @@ void InitImageOnce() {
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG); });
 }
 
-// Refuses PNGs whose header announces a size we would never draw, before decoding allocates it.
-bool PngSizeAcceptable(const unsigned char* data, size_t size, int& width, int& height) {
-    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (size < 24 || std::memcmp(data, signature, 8) != 0) return true;  // not a PNG: SDL_image decides
-    auto be32 = [&](size_t at) {
-        return (static_cast<uint32_t>(data[at]) << 24) | (static_cast<uint32_t>(data[at + 1]) << 16) |
-               (static_cast<uint32_t>(data[at + 2]) << 8) | static_cast<uint32_t>(data[at + 3]);
-    };
-    uint32_t w = be32(16), h = be32(20);
-    width = static_cast<int>(std::min<uint32_t>(w, 1u << 30));
-    height = static_cast<int>(std::min<uint32_t>(h, 1u << 30));
-    return w >= 1 && h >= 1 && w <= static_cast<uint32_t>(Texture2D::MaxSize) &&
-           h <= static_cast<uint32_t>(Texture2D::MaxSize);
+uint32_t BigEndian32(const unsigned char* at) {
+    return (static_cast<uint32_t>(at[0]) << 24) | (static_cast<uint32_t>(at[1]) << 16) |
+           (static_cast<uint32_t>(at[2]) << 8) | static_cast<uint32_t>(at[3]);
 }
 
 Color PlaceholderPixel(int x, int y, int cell) {
@@ -73,20 +63,37 @@ std::shared_ptr<Texture2D> Texture2D::FromPixels(const std::string& name, int wi
     return std::make_shared<Texture2D>(name, width, height, std::move(pixels));
 }
 
+std::string Texture2D::CheckPngHeader(const void* data, size_t size, int& width, int& height) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static const unsigned char header[8] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    width = height = 0;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    if (bytes == nullptr || size < PngHeaderBytes || std::memcmp(bytes, signature, 8) != 0) return "not a PNG image";
+    if (std::memcmp(bytes + 8, header, 8) != 0) return "a PNG image without its header chunk";
+    const uint32_t w = BigEndian32(bytes + 16), h = BigEndian32(bytes + 20);
+    width = static_cast<int>(std::min<uint32_t>(w, 1u << 30));
+    height = static_cast<int>(std::min<uint32_t>(h, 1u << 30));
+    if (w < 1 || h < 1 || w > static_cast<uint32_t>(MaxSize) || h > static_cast<uint32_t>(MaxSize))
+        return "image size " + std::to_string(w) + "x" + std::to_string(h) + " is out of range";
+    return {};
+}
+
 std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, const void* data, size_t size) {
     if (data == nullptr || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
         Log::Line("Texture " + name + ": no image data");
         return nullptr;
     }
+    // Only PNGs of a size we would draw are decoded: another format's decoder would allocate
+    // whatever its header announces before anything could check it.
     int announcedW = 0, announcedH = 0;
-    if (!PngSizeAcceptable(static_cast<const unsigned char*>(data), size, announcedW, announcedH)) {
-        Log::Line("Texture " + name + ": image size " + std::to_string(announcedW) + "x" + std::to_string(announcedH) +
-                  " is out of range");
+    if (std::string problem = CheckPngHeader(data, size, announcedW, announcedH); !problem.empty()) {
+        Log::Line("Texture " + name + ": " + problem + "; refused");
         return nullptr;
     }
     InitImageOnce();
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* loaded = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+    SDL_Surface* loaded = rw != nullptr ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (rw != nullptr) SDL_RWclose(rw);
     if (loaded == nullptr) {
         Log::Line("Texture " + name + ": cannot decode image: " + IMG_GetError());
         return nullptr;

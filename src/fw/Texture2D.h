@@ -31,10 +31,16 @@ public:
 
     static std::shared_ptr<Texture2D> FromPixels(const std::string& name, int width, int height,
                                                  std::vector<Color> pixels);
-    // PNG (or any format SDL_image reads) from memory or a file, converted to RGBA and premultiplied.
-    // Undecodable data gives nullptr and a log line.
+    // A PNG from memory or a file, converted to RGBA and premultiplied. Data that is not a PNG, a
+    // PNG whose header announces a size outside 1..MaxSize, and undecodable data give nullptr and
+    // one log line; nothing is decoded before the header passed.
     static std::shared_ptr<Texture2D> FromImageBytes(const std::string& name, const void* data, size_t size);
     static std::shared_ptr<Texture2D> FromFile(const std::string& name, const std::string& path);
+    // Empty when the bytes begin as a PNG of a size we accept (set in width and height); otherwise
+    // what is wrong with them.
+    static std::string CheckPngHeader(const void* data, size_t size, int& width, int& height);
+    // The signature and the header chunk's length, type, width and height.
+    static constexpr size_t PngHeaderBytes = 24;
     // The visible magenta and black checker that stands in for a missing texture.
     static std::shared_ptr<Texture2D> Placeholder(const std::string& name);
 

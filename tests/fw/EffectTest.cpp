@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "GlTestEnvironment.h"
@@ -26,6 +28,30 @@ TEST(Effect, SplitsPassSectionsAfterASharedPreamble) {
     auto none = fw::Effect::FromSource("nothing", "void main() {}\n");
     EXPECT_EQ(none->PassCount(), 1);
     EXPECT_EQ(log.Count("nothing"), 1);
+}
+
+// A small file can ask for a huge expansion: many pass lines after a long preamble.
+TEST(Effect, OversizedSourcesAreRefusedBeforeThePassesAreExpanded) {
+    std::string manyPasses = std::string(200 * 1024, ' ') + "\n";
+    for (int i = 0; i < 300; ++i) manyPasses += "// pass " + std::to_string(i) + "\n";
+    std::string tooLong(fw::Effect::MaxSourceBytes + 1, ' ');
+    tooLong += "\n// pass 0\n";
+    std::string passes65;
+    for (int i = 0; i < 65; ++i) passes65 += "// pass " + std::to_string(i) + "\n";
+    for (const std::string* source : {&manyPasses, &tooLong, &passes65}) {
+        fwtest::LogCapture log;
+        auto effect = fw::Effect::FromSource("big", *source);
+        ASSERT_NE(effect, nullptr);
+        EXPECT_EQ(effect->PassCount(), 4) << "a plain effect stands in";
+        EXPECT_EQ(log.Count("big"), 1);
+    }
+    fwtest::TempDir dir;
+    const std::string path = (dir.Path() / "big.fx").string();
+    std::ofstream(path) << tooLong;
+    fwtest::LogCapture log;
+    EXPECT_EQ(fw::Effect::FromFile("file", path)->PassCount(), 4);
+    EXPECT_EQ(log.Count("too large"), 1);
+    EXPECT_EQ(fw::Effect::FromSource("fine", passes65.substr(0, passes65.find("// pass 64")))->PassCount(), 64);
 }
 
 TEST(Effect, ParametersAreFoundByNameAndKeepTheirValues) {

@@ -48,6 +48,44 @@ TEST(Texture2D, BadImageDataGivesNoTextureAndOneLine) {
     EXPECT_EQ(log.Count("huge"), 1);
 }
 
+// Textures are PNGs: any other format is refused from its first bytes, before a decoder could
+// allocate what its header announces.
+TEST(Texture2D, OnlyPngsOfAcceptedSizeAreDecoded) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    std::vector<unsigned char> bmp(4096);
+    SDL_RWops* out = SDL_RWFromMem(bmp.data(), static_cast<int>(bmp.size()));
+    ASSERT_EQ(SDL_SaveBMP_RW(surface, out, 0), 0);
+    bmp.resize(static_cast<size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(surface);
+    const std::string pnm = "P6\n60000 60000\n255\n.......";  // 27 bytes announcing 10 GB
+    unsigned char noHeader[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'D', 'A', 'T', 0,
+                                  0,    0,   2,   0,   0,    0,    2,    8,    6, 0, 0, 0,  0,   0,   0,   0};
+    unsigned char zeroWide[33] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R', 0,
+                                  0,    0,   0,   0,   0,    0,    2,    8,    6, 0, 0, 0,  0,   0,   0,   0};
+    struct Case {
+        const char* Name;
+        const void* Data;
+        size_t Size;
+        const char* Problem;
+    } cases[] = {
+        {"bmp", bmp.data(), bmp.size(), "not a PNG image"},
+        {"pnm", pnm.data(), pnm.size(), "not a PNG image"},
+        {"short", noHeader, 20, "not a PNG image"},
+        {"chunk", noHeader, sizeof noHeader, "without its header chunk"},
+        {"zero", zeroWide, sizeof zeroWide, "image size 0x2 is out of range"},
+    };
+    for (const Case& c : cases) {
+        fwtest::LogCapture log;
+        int w = -1, h = -1;
+        EXPECT_NE(fw::Texture2D::CheckPngHeader(c.Data, c.Size, w, h).find(c.Problem), std::string::npos) << c.Name;
+        EXPECT_FALSE(fw::Texture2D::FromImageBytes(c.Name, c.Data, c.Size)) << c.Name;
+        EXPECT_EQ(log.Count(c.Name), 1) << c.Name;
+        EXPECT_EQ(log.Count("refused"), 1) << c.Name;
+    }
+}
+
 TEST(Texture2D, SetDataNeedsTheExactPixelCount) {
     fwtest::LogCapture log;
     fw::Texture2D tex("t", 2, 2);
