@@ -26,8 +26,8 @@ GLOWS = [
     ("beam_shot", "band", 16, 6, 1), ("spare2", "spare", 1, 1, 1), ("heavy_shot", "bloom", 12, 12, 1),
     ("debris_beam_a", "column", 8, 32, 4), ("debris_beam_b", "column", 8, 32, 4), ("debris_base_a", "bloom", 16, 8, 4),
     ("debris_base_b", "bloom", 16, 8, 4), ("debris_cap", "bloom", 12, 8, 1), ("debris_spout", "bloom", 12, 12, 4),
-    ("barrier_beam_a", "column", 8, 32, 1), ("barrier_beam_b", "band", 32, 8, 1), ("flare", "bloom", 16, 16, 1),
-    ("spare3", "spare", 1, 1, 1), ("orb", "bloom", 12, 12, 1), ("pellet", "bloom", 6, 6, 1),
+    ("barrier_beam_a", "column", 8, 32, 1), ("barrier_beam_b", "band", 32, 8, 1), ("flare", "bloom", 90, 90, 1),
+    ("spare3", "spare", 1, 1, 1), ("orb", "bloom", 12, 12, 1), ("pellet", "bloom", 16, 16, 1),
     ("arm_light_a", "bloom", 16, 16, 1), ("arm_light_b", "bloom", 16, 16, 1), ("arm_light_c", "bloom", 16, 16, 1),
     ("arm_light_d", "bloom", 16, 16, 1), ("sparkle", "bloom", 6, 6, 4), ("turret_side", "bloom", 12, 12, 1),
     ("lever_a", "bloom", 12, 16, 6), ("lever_b", "bloom", 12, 16, 6), ("smoke", "bloom", 32, 32, 1),
@@ -37,7 +37,7 @@ GLOWS = [
     ("chain_link", "bloom", 6, 6, 1), ("charge_muzzle", "bloom", 16, 16, 4), ("crawler", "bloom", 16, 16, 1),
     ("mover", "bloom", 16, 16, 1), ("encounter", "bloom", 32, 32, 1), ("boss101_a", "bloom", 32, 32, 1),
     ("boss101_b", "bloom", 32, 32, 1), ("boss101_c", "bloom", 32, 32, 1), ("boss101_thruster", "column", 12, 24, 4),
-    ("spark_a", "bloom", 6, 6, 1), ("spark_b", "bloom", 8, 8, 1),
+    ("spark_a", "bloom", 110, 98, 1), ("spark_b", "bloom", 54, 88, 1),
 ]
 
 

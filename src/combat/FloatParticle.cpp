@@ -1,5 +1,8 @@
 #include "combat/FloatParticle.h"
 
+#include "combat/EffectSupport.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -12,6 +15,12 @@ FloatParticle::FloatParticle(fw::Vector2 position, fw::Vector2 velocity, float a
 void FloatParticle::Update(const fw::GameTime&) {
     Position = Position + Velocity;
     if (Position.X < 0.0f || Position.Y < 0.0f || Position.X > 1280.0f || Position.Y > 720.0f) Fade = 0.0f;
+}
+
+void FloatParticle::Draw(fw::SpriteBatch& batch) {
+    static const std::string sheet = asset::AssetFloatSheet;
+    batch.Draw(fx::RegistryTexture(sheet), Position, fw::Rectangle(Frame * 5, 0, 5, 5), fw::Color::White(), 0.0f,
+               fw::Vector2(2.0f, 2.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// A small sprite that drifts across the screen and lives until it leaves the 1280 x 720 view.
+// A 5 x 5 sprite in screen units that crosses the view and lives until it leaves the 1280 x 720
+// rectangle; it never fades.
 #pragma once
 
 #include "combat/Particle.h"
@@ -10,6 +11,7 @@ public:
     // Starts on a random frame of its strip (0 to 10).
     FloatParticle(fw::Vector2 position, fw::Vector2 velocity, float alpha, float depth, int rate);
 
+    void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
 };
 

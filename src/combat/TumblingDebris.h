@@ -1,4 +1,6 @@
-// A fragment of something broken that flies, spins, lands and fades. Its owner is MainGame::Debris.
+// A fragment of something broken: it flies with gravity and spin, bounces off or comes to rest on the
+// solid cells and the breakable floor strips of the level, may trail smoke puffs, and fades out. Its
+// owner is MainGame::Debris, which drops it once its life is below 90.
 #pragma once
 
 #include "fw/GameTime.h"
@@ -10,17 +12,36 @@ class SpriteBatch;
 
 namespace game {
 
+class Level;
+
 class TumblingDebris {
 public:
+    static constexpr int StartLife = 340;
+    static constexpr int RestingLifeStep = 4;  // per update once settled
+    static constexpr float Drag = 0.05f;
+    static constexpr float Gravity = 0.5f;
+    static constexpr float MaxFallSpeed = 14.0f;
+    static constexpr float AngleCreep = 0.1f;   // degrees per update toward 0
+    static constexpr float SlowContact = 2.0f;  // slower than this it lands instead of bouncing
+
     TumblingDebris() = default;
+    // Spin in degrees per frame; the kind picks the sprite and the landing rules. Creators may set
+    // NoCollisionFrames and TrailFrames before adding it.
     TumblingDebris(fw::Vector2 position, fw::Vector2 velocity, int width, int height, float spin, float depth,
                    int kind);
-
     virtual ~TumblingDebris() = default;
 
-    // Flight, landing and the sprite come with the debris itself.
     virtual void Update(const fw::GameTime& gameTime);
+    // The kind's frame, turned by the angle; most kinds fade as life falls below 255. A kind with no
+    // sprite, or whose frame lies outside its sheet, draws nothing.
     virtual void Draw(fw::SpriteBatch& batch);
+
+    // Flat kinds lie down at once on a wall or a hard landing; endwise kinds land on their ends.
+    static bool IsFlatKind(int kind);
+    static bool IsEndwiseKind(int kind);
+    // The landing angle: a multiple of 90 degrees (of 180 for an endwise kind), rounding a remainder
+    // above 45 up.
+    static float SnapAngle(float angle, bool endwise);
 
     fw::Vector2 Position;  // centre, world units
     fw::Vector2 Velocity;
@@ -29,11 +50,18 @@ public:
     float Angle = 0.0f;  // degrees
     float Spin = 0.0f;   // degrees per frame
     float Depth = 0.0f;
-    int Kind = 0;  // picks the sprite and the landing rules
+    int Kind = 0;
     bool Settled = false;
-    int Life = 340;  // removed once below 90
-    int NoCollisionFrames = 0;
-    int TrailFrames = 0;
+    int Life = StartLife;
+    int NoCollisionFrames = 0;  // frames left passing through the grid
+    int TrailFrames = 0;        // frames left of smoke trail
+
+private:
+    void Trail();
+    void Drift();
+    void HitWalls(const Level& level, int c0, int c1, int r0, int r1);
+    void HitFloors(const Level& level, int c0, int c1, int r0, int r1);
+    void HitStrips(const Level& level);
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@ void Enemy::Update(const fw::GameTime& gameTime) {
 void Enemy::Die() {}
 void Enemy::OnStoodOn() {}
 void Enemy::TouchPlayer() {}
+void Enemy::OnAreaHit() {}
 
 fw::Rectangle Enemy::Bounds() const {
     int w = static_cast<int>(Size.X);

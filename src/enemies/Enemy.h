@@ -55,6 +55,9 @@ public:
     virtual void Die();
     virtual void OnStoodOn();
     virtual void TouchPlayer();
+    // An explosion's area reaches the foe's box. The kinds an explosion hurts answer here (their
+    // health falls; their own update then runs the death); the base, like a boss, is untouched.
+    virtual void OnAreaHit();
 
     // The box of Size centred on Position, each value truncated toward zero.
     fw::Rectangle Bounds() const;

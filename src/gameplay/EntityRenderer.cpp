@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "combat/Projectile.h"
+#include "combat/TimedEffect.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
+#include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
 
@@ -81,7 +84,22 @@ void EntityRenderer::Draw(fw::SpriteBatch& batch) {
         // Decorations are drawn only in this layer, never in the level pass.
         for (size_t i = 0; i < level->Decorations.size(); ++i) level->Decorations[i]->Draw(batch);
     }
+    DrawRespawnEffectAndShotGlows(batch);
     batch.End();
+}
+
+void EntityRenderer::DrawRespawnEffectAndShotGlows(fw::SpriteBatch& batch) const {
+    // Above the player for a while after a respawn, fading as the timer runs out.
+    if (const Player* player = MainGame::PlayerInstance.get(); player && player->RespawnTimer > 0.0f) {
+        const float t = player->RespawnTimer;
+        const int fade = t < 1000.0f ? static_cast<int>((1000.0f - t) / 4.0f) : 0;
+        batch.Draw(RespawnGlow, player->Position - fw::Vector2(20.0f, 100.0f), std::nullopt,
+                   fw::Color::FromInts(255, 255, 255, 254 - fade), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+                   fw::SpriteEffects::None, 1.0f);
+    }
+    // Effects and shots shine wherever they are; each kind draws its own light.
+    for (size_t i = 0; i < MainGame::TimedEffects.size(); ++i) MainGame::TimedEffects[i]->DrawGlow(batch, *this);
+    for (size_t i = 0; i < MainGame::Projectiles.size(); ++i) MainGame::Projectiles[i]->DrawGlow(batch, *this);
 }
 
 }  // namespace game

@@ -96,6 +96,9 @@ public:
     std::shared_ptr<fw::Texture2D> Boss101ThrusterGlow;
     std::shared_ptr<fw::Texture2D> SparkGlowA;
     std::shared_ptr<fw::Texture2D> SparkGlowB;
+
+private:
+    void DrawRespawnEffectAndShotGlows(fw::SpriteBatch& batch) const;
 };
 
 }  // namespace game

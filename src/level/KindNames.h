@@ -218,6 +218,13 @@ inline constexpr const char* KindParticleFleck = "fleck";          // flat tinte
 inline constexpr const char* KindParticleSmokePuff = "smokepuff";  // animated puff: jet exhaust, smoke trails
 inline constexpr const char* KindParticleSparkle = "sparkle";      // two-frame twinkle
 
+inline constexpr const char* KindParticleGrowingPuff = "growingpuff";  // also the registry name of its sheet
+inline constexpr const char* KindParticleExplosion = "explosion";
+inline constexpr const char* KindParticleEmitterPuff = "emitterpuff";
+inline constexpr const char* KindParticleSwayFleck = "swayfleck";
+inline constexpr const char* KindParticleWhiteFleck = "whitefleck";
+inline constexpr const char* KindParticleRisingFleck = "risingfleck";
+
 // --- made at run time by a level object, never placed ---
 inline constexpr const char* KindGeneratedObject = "GeneratedObject";
 

@@ -8,6 +8,7 @@ void LevelObject::Update(const fw::GameTime&) {}
 void LevelObject::Activate() {}
 void LevelObject::OnShot(Projectile&) {}
 void LevelObject::OnTouch(const std::string&) {}
+void LevelObject::OnAreaHit() {}
 
 fw::Rectangle LevelObject::ContactBox() const {
     return {static_cast<int>(Position.X), static_cast<int>(Position.Y), static_cast<int>(Size.X),

@@ -49,6 +49,9 @@ public:
     virtual void OnShot(Projectile& shot);
     // The player's box overlaps the object's box after a movement pass; axis is "x" or "y".
     virtual void OnTouch(const std::string& axis);
+    // A blast that breaks things reaches the live object's box: breakables break, blocks shatter,
+    // switches flip. The base, like most kinds, is passed over.
+    virtual void OnAreaHit();
 
     // The integer contact box: position and size truncated toward zero (boxes that only share an
     // edge do not touch: fw::Rectangle::Intersects).

@@ -107,4 +107,23 @@ inline constexpr const char* AssetAreaMapFile = "areamap.tmx";
 // Name of the composite effect's texture parameter that receives the entity layer
 inline constexpr const char* AssetCompositeGlowParameter = "GlowTexture";
 
+// Timed effects, particles, pickups and debris: each is its own texture registry name.
+inline constexpr const char* AssetEffectSheet = "effects/blast";    // puff and blast: 64x64 frames, a row per look
+inline constexpr const char* AssetFlashSheet = "effects/flash";     // 48x48 frames
+inline constexpr const char* AssetSparkSheet = "effects/spark";     // 46x53 frames
+inline constexpr const char* AssetJitterSheet = "effects/jitter";   // 32x32 frames
+inline constexpr const char* AssetPickupSheet = "effects/pickups";  // 18x18 cells: kind across, size class down
+inline constexpr const char* AssetSmokePuffSheet = "particles/smoke_puff";
+inline constexpr const char* AssetGrowingPuffSheet = "particles/growing_puff";  // 24x24 frames
+inline constexpr const char* AssetExplosionSheet = "particles/explosion";
+inline constexpr const char* AssetEmitterPuffSheet = "particles/emitter_puff";
+inline constexpr const char* AssetSparkleSheet = "particles/sparkle";  // 7x7 frames
+inline constexpr const char* AssetDriftSprite = "particles/drift";     // 5x5
+inline constexpr const char* AssetSpeckSheet = "particles/speck";      // 3x3 frames
+inline constexpr const char* AssetFloatSheet = "particles/float";      // 5x5 frames
+// Debris sheets: AssetDebrisFolder + the group's first kind in three digits ("debris/040").
+inline constexpr const char* AssetDebrisFolder = "debris/";
+inline constexpr const char* AssetDebrisPlank = "debris/plank";    // the spawner's plank, 35x4
+inline constexpr const char* AssetDebrisCasing = "debris/casing";  // the automatic gun's cartridge case
+
 }  // namespace game::asset

@@ -1,5 +1,6 @@
 #include "shell/TextureRegistry.h"
 
+#include "combat/CombatTextures.h"
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/Texture2D.h"
@@ -22,6 +23,7 @@ TextureRegistry::TextureRegistry() {
         {"fade", asset::AssetFadeTexture},
         // Further names are appended below by the classes that draw them.
     };
+    AddCombatTextureNames(Keys);
 }
 
 std::shared_ptr<fw::Texture2D> TextureRegistry::Get(const std::string& name) { return Get(name, MainGame::Content); }

@@ -1,0 +1,27 @@
+#include "combat/BlastEffect.h"
+
+#include "combat/EffectSupport.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+BlastEffect::BlastEffect(fw::Vector2 position, int row) : Row(row) {
+    Position = position;
+    const int whole = MainGame::SharedRandom.Next(70, 90);
+    Depth = static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(0, 1000)) / 1000.0f;
+}
+
+void BlastEffect::Update(const fw::GameTime& gameTime) {
+    Tick(gameTime, TickMs);
+    if (Frame > LastFrame) Active = false;
+}
+
+void BlastEffect::Draw(fw::SpriteBatch& batch) {
+    static const std::string sheet = asset::AssetEffectSheet;
+    batch.Draw(fx::RegistryTexture(sheet), Position, fw::Rectangle(Frame * 64, Row * 64, 64, 64), fw::Color::White(),
+               0.0f, fw::Vector2(32.0f, 32.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// A 5 x 5 fragment that drifts in a straight line and fades: what a splitting object throws off.
+#pragma once
+
+#include "combat/Particle.h"
+
+namespace game {
+
+class DriftParticle : public Particle {
+public:
+    DriftParticle(fw::Vector2 position, fw::Vector2 velocity, float alpha, float depth, int rate);
+
+    void Draw(fw::SpriteBatch& batch) override;
+    // Straight on, fading by its rate; no upward drift.
+    void Update(const fw::GameTime& gameTime) override;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "combat/FlashEffect.h"
+
+#include "combat/EffectSupport.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
+
+namespace game {
+
+FlashEffect::FlashEffect(fw::Vector2 position) { Position = position; }
+
+void FlashEffect::Update(const fw::GameTime& gameTime) {
+    Tick(gameTime, TickMs);
+    if (Frame > LastFrame) Active = false;
+}
+
+void FlashEffect::Draw(fw::SpriteBatch& batch) {
+    static const std::string sheet = asset::AssetFlashSheet;
+    const fw::Vector2 at(static_cast<float>(fx::Trunc(Position.X)), static_cast<float>(fx::Trunc(Position.Y)));
+    batch.Draw(fx::RegistryTexture(sheet), at, fw::Rectangle(Frame * 48, 0, 48, 48), fw::Color::White(), 0.0f,
+               fw::Vector2(24.0f, 24.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// A bright flash in six frames. Kept as a kind of its own although nothing makes one yet.
+#pragma once
+
+#include "combat/TimedEffect.h"
+
+namespace game {
+
+class FlashEffect : public TimedEffect {
+public:
+    static constexpr int TickMs = 60;
+    static constexpr int LastFrame = 5;  // it ends when the tick count passes this
+
+    explicit FlashEffect(fw::Vector2 position);
+
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The ring spark: a harmless dot that flies outward in the rings of deaths and shattering, shrinking
+// and fading over 25 updates. Its own sprite comes with the foe shots; its glow is drawn now.
+#pragma once
+
+#include "combat/Projectile.h"
+
+namespace game {
+
+class FoeShot38 : public Projectile {
+public:
+    static constexpr int StartAlpha = 250;  // also its life
+    static constexpr int AlphaStep = 10;    // per update
+    static constexpr float StartScale = 7.0f;
+    static constexpr float ScaleStep = 0.2f;  // per update
+
+    // Depth 68.01 to 69.00 from the shared generator.
+    FoeShot38(fw::Vector2 position, fw::Vector2 velocity);
+
+    // Flies, leaves with the view, shrinks and fades; it tests nothing.
+    void Update(const fw::GameTime& gameTime) override;
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+
+    float Scale = StartScale;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "combat/JitterEffect.h"
+
+#include "combat/EffectSupport.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+JitterEffect::JitterEffect(fw::Vector2 position) { Position = position; }
+
+void JitterEffect::Update(const fw::GameTime& gameTime) {
+    Tick(gameTime, TickMs);
+    if (Frame > LastFrame) Active = false;
+}
+
+void JitterEffect::Draw(fw::SpriteBatch& batch) {
+    static const std::string sheet = asset::AssetJitterSheet;
+    if (Frame > 7) return;
+    batch.Draw(fx::RegistryTexture(sheet), Position, fw::Rectangle(Frame * 32, 0, 32, 32), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void JitterEffect::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (Frame >= 6 || Frame == 4) return;
+    const fw::Texture2D* glow = renderer.JitterGlow.get();
+    const fw::Vector2 centre =
+        glow ? fw::Vector2(static_cast<float>(glow->Width() / 2), static_cast<float>(glow->Height() / 2))
+             : fw::Vector2(0.0f, 0.0f);
+    const float scale = 3.0f + static_cast<float>(MainGame::SharedRandom.NextDouble());
+    batch.Draw(renderer.JitterGlow, Position + fw::Vector2(64.0f, 64.0f), std::nullopt, fx::GlowWhite(250), 0.0f,
+               centre, scale, fw::SpriteEffects::None, 1.0f);
+}
+
+}  // namespace game

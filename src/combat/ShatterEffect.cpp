@@ -1,0 +1,48 @@
+#include "combat/ShatterEffect.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShot38.h"
+#include "combat/Particle.h"
+#include "level/KindNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+ShatterEffect::ShatterEffect(fw::Vector2 position) { Position = position; }
+
+void ShatterEffect::Update(const fw::GameTime& gameTime) {
+    AddTime(gameTime);
+    if (Frame == 0) SpawnPuff();
+    // Every update of the blast tick blasts again; what the first one broke is no longer alive.
+    if (Frame == BlastTick) {
+        AreaHit(fw::Rectangle(fx::Trunc(Position.X) - BlastReach, fx::Trunc(Position.Y) - BlastReach, 2 * BlastReach,
+                              2 * BlastReach),
+                Frame);
+    }
+    if (StepTick(TickMs) && Frame == RingTick)
+        ReleaseRing([this](fw::Vector2 velocity) { return std::make_shared<FoeShot38>(Position, velocity); });
+    if (Frame > LastTick) Active = false;
+}
+
+void ShatterEffect::SpawnPuff() const {
+    fw::Random& random = MainGame::SharedRandom;
+    const int x = fx::Trunc(Position.X);
+    const int y = fx::Trunc(Position.Y);
+    const int px = random.Next(x, x + 32);
+    const int py = random.Next(y, y + 32);
+    const int vx = random.Next(-2, 2);
+    const int vy = random.Next(-2, 2);
+    const int scale = random.Next(3, 8);
+    const int d = fx::Trunc(Depth);
+    const float depth = static_cast<float>(random.Next(d - 10, d + 10)) + 0.033f;
+    MainGame::Particles.push_back(
+        std::make_shared<Particle>(fw::Vector2(static_cast<float>(px), static_cast<float>(py)),
+                                   fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)), 16, 16, 255.0f,
+                                   fw::Color::White(), scale, kind::KindParticleExplosion, depth, 8));
+}
+
+void ShatterEffect::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    DrawBurstFlares(batch, renderer);
+}
+
+}  // namespace game
