@@ -101,14 +101,26 @@ std::shared_ptr<game::Particle> NewParticle(std::mt19937& random) {
                                             71.0f, 8);
 }
 
+// Debris comes in bursts, as creators throw it: thirty fragments of one group's sheet from one
+// point, each at its own depth between 52 and 70, so bursts interleave in the depth sort.
 std::shared_ptr<game::TumblingDebris> NewDebris(std::mt19937& random) {
-    static constexpr int kinds[] = {0, 3, 7, 8, 15, 33, 40, 75, 205, 222, 235, 385, 395, 460, 999};
-    std::uniform_real_distribution<float> x(32.0f, TargetWidth - 32.0f), y(32.0f, 600.0f), v(-6.0f, 6.0f);
-    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(kinds)) - 1), spin(-18, 17), size(4, 32);
+    static constexpr int groups[] = {0, 10, 30, 40, 70, 200, 220, 230, 380, 390, 450, 560, 999};
+    static int left = 0;
+    static int group = 0;
+    static fw::Vector2 centre;
+    std::uniform_real_distribution<float> x(64.0f, TargetWidth - 64.0f), y(64.0f, 560.0f), v(-6.0f, 6.0f);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(groups)) - 1), frame(0, 9), spin(-18, 17),
+        size(4, 32), whole(52, 69), part(0, 999);
+    if (left-- <= 0) {
+        left = 29;
+        group = groups[static_cast<size_t>(pick(random))];
+        centre = {x(random), y(random)};
+    }
     const int s = size(random);
-    return std::make_shared<game::TumblingDebris>(fw::Vector2(x(random), y(random)), fw::Vector2(v(random), v(random)),
-                                                  s, s, static_cast<float>(spin(random)), 50.0f,
-                                                  kinds[static_cast<size_t>(pick(random))]);
+    const float depth = static_cast<float>(whole(random)) + static_cast<float>(part(random)) / 1000.0f;
+    const int kind = group == 999 ? 999 : group + frame(random);
+    return std::make_shared<game::TumblingDebris>(centre, fw::Vector2(v(random), v(random) - 4.0f), s, s,
+                                                  static_cast<float>(spin(random)), depth, kind);
 }
 
 template <class T, class Make>
