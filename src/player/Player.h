@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fw/GameTime.h"
@@ -18,6 +19,7 @@ namespace game {
 
 class ChargeGun;
 class CollisionGrid;
+class Level;
 class Weapon;
 
 class Player {
@@ -193,22 +195,110 @@ public:
     static constexpr int GameOverLives = 21;
 
 private:
+    // ---- The frame (PlayerFrame.cpp) ----
+    void LookUpAndDown(int ms);
+    void StepPowerUp(int ms);
+    void EndPowerUp();
+    void StepTrail(int ms);
+    void StepTimersAndFlags(int ms);
+    void StepWeaponWheel();
+    void StepLoopingCues();
+    void StepBeaconAnimation(int ms);
+    // The state of the frame: the first state that holds runs, free control when none does.
+    void RunStateOfFrame(int ms, const fw::GameTime& gameTime);
+    void DyingStep(float fms);
+    void SaveGameOverSlot();
+    void ScriptedStep();
+    void WarpStep();
+    void ArrivalStep(float fms);
+    void CaptureStep(float fms);
+    void ItemPoseStep(float fms);
+    void HazardStep(float fms);
+    void SpawnHazardCrumble();
+    void LeverPoseStep(float fms);
+    void TeleportStep();
     void FreeControl(int ms, const fw::GameTime& gameTime);
+    void StepCameraLookAhead();
+    void StepInvulnerability();
+    // In the shipped game a death renames the level so that the next respawn reloads it from its file.
+    void MarkLevelForReload();
+
+    // ---- Movement and jumps (PlayerMovement.cpp) ----
     void Movement(int ms);
+    void DashStep();
+    void StartDashWhenAsked(int ms);
+    void StepFrameCounters();
+    void StepJetExhaust(int ms);
+    void SpawnJetPuff();
+    void StepRunAnimation(int ms);
+    void RunInput();
+    void SkidDust(float dustX, int rangeLow, int rangeHigh);
+    void ApplyGravityAndLimits();
     void DialogueWalk(int ms);
-    void CollisionPhase(int ms);
-    void VerticalPass(const CollisionGrid& grid, int c0, int c1, int r0, int r1);
-    void HorizontalPass(const CollisionGrid& grid, int c0, int c1, int r0, int r1);
-    void Land(const CollisionGrid& grid, float floorY, bool dustBeforeSnap);
-    void LeaveLadderTurningAway(const CollisionGrid& grid);
     bool Jumps();
+    void GroundJump();
+    void WallJump();
+    void LadderJump();
+
+    // ---- Actions and the closing steps of the frame (PlayerActions.cpp) ----
     void Actions(int ms);
+    void ThrowBomb();
+    void TeleportOrPlaceBeacon();
     void ClosingChecks(const fw::GameTime& gameTime);
+    void TradeCoinsForLife();
+    void StepAim();
+    void DieOutsidePlayfield();
     void StepArmAngle();
     void SharedTail(int ms);
-    void SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wallSlide);
-    void RespawnInPlace();
+    void TouchZonesAgain();
+    void StepEnergyBoost(int ms);
+    void StepIdle(int ms);
+    void StepIdleAnimation(int ms);
+
+    // ---- Collision (PlayerCollision.cpp) ----
+    void CollisionPhase(int ms);
+    void StepTurnAnimation(int ms);
+    void MoveVertically(int ms);
+    void VerticalPass(const CollisionGrid& grid, int c0, int c1, int r0, int r1);
+    void OneWayCell(const CollisionGrid& grid, int r, int c);
+    void SolidCell(const CollisionGrid& grid, int r);
+    void LadderCell(const CollisionGrid& grid, int r, int c);
+    void SpikeCell(int r, int c);
+    void HazardCell(int r, int c);
+    void TouchVertically(const Level& level);
+    void MoveHorizontally();
+    void HorizontalPass(const CollisionGrid& grid, int c0, int c1, int r0, int r1);
+    void TouchHorizontally(const Level& level);
+    void WallClingAndSlide(int ms);
+    void LeaveLadderAtItsEnd(const CollisionGrid& grid, int c0, int c1, int r0, int r1);
+    void FoeContactPass(const Level& level);
+    void CollectTouchedPickups();
+    void Land(const CollisionGrid& grid, float floorY, bool dustBeforeSnap);
+    void LeaveLadderTurningAway(const CollisionGrid& grid);
+
+    // ---- Damage, death and respawn (PlayerDamage.cpp) ----
+    void VehicleTakesHit();
     void DeathBurst();
+    int WeaponFragmentKind() const;
+    void ResetObjectsForRespawn();
+    void RespawnWithLife(const std::string& checkpointLevel, bool canReload);
+    void GameOver(const std::string& checkpointLevel, const std::string& currentName, bool canReload);
+    void RespawnInPlace();
+
+    void SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wallSlide);
+
+    // ---- Small helpers the player's files share (Player.cpp) ----
+    static int Trunc(float v);
+    static bool DialogueOpen();
+    static bool BubbleOpen();
+    // The not-held queries answer whenever the direction is not held, not only on its release.
+    static bool UpNotHeld();
+    static bool DownNotHeld();
+    static bool LeftNotHeld();
+    static bool RightNotHeld();
+    static fw::Vector2 CameraPosition();
+    static void PauseIfPlaying(const std::shared_ptr<fw::Cue>& cue);
+    static void ResumeIfPaused(const std::shared_ptr<fw::Cue>& cue);
 };
 
 }  // namespace game

@@ -1,0 +1,293 @@
+// The player's actions under free control (throwing a bomb, the teleport and its beacon), the checks
+// that close a free-control frame, and the tail every frame runs whatever its state.
+
+#include "combat/ImpactEffect.h"
+#include "dialogue/DialogueScripts.h"
+#include "fw/Cue.h"
+#include "fw/Log.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "objects/structures/CameraZone.h"
+#include "objects/structures/FadingCover.h"
+#include "objects/structures/LevelExitZone.h"
+#include "player/ChargeGun.h"
+#include "player/Player.h"
+#include "player/PlayerBomb.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
+
+namespace game {
+
+void Player::Actions(int ms) {
+    // A1. Throw: drop with Down, straight up from a ladder with Up, otherwise forward.
+    if (InputState::ActionVPressed() && HasThrow && Throwables > 0) ThrowBomb();
+    // A2. Teleport cooldown.
+    if (TeleportCooldown > 0) TeleportCooldown -= ms;
+    // A3. Teleport first, then the beacon.
+    if (HasTeleport && TeleportCooldown < 1) TeleportOrPlaceBeacon();
+}
+
+void Player::ThrowBomb() {
+    ActivityTimer = 250;
+    auto bomb = std::make_shared<PlayerBomb>();
+    bomb->Depth = 75.75f;
+    if (InputState::DownHeld()) {
+        bomb->Position = Position + fw::Vector2(32.0f + 32.0f * static_cast<float>(Facing), 48.0f);
+        if (Climbing) bomb->Position.X = Position.X + 32.0f;
+        bomb->Angle = 0.0f;
+        bomb->Spin = 0.0f;
+        MainGame::PlaySound(cue::CuePlayerDrop, Position);
+    } else if (Climbing && InputState::UpHeld()) {
+        MainGame::PlaySound(cue::CuePlayerThrow, Position);
+        bomb->Position = Position + fw::Vector2(32.0f, 12.0f);
+        bomb->Velocity = {static_cast<float>(Facing), -16.0f};
+    } else {
+        bomb->Position = Position + fw::Vector2(32.0f, 32.0f);
+        MainGame::PlaySound(cue::CuePlayerThrow, Position);
+        fw::Random& r = MainGame::SharedRandom;
+        const float vx = static_cast<float>(Facing < 1 ? r.Next(-13, -10) : r.Next(10, 13));
+        const float vy = static_cast<float>(r.Next(-10, -7));
+        bomb->Velocity = fw::Vector2(vx, vy) + fw::Vector2(Velocity.X / 2.0f, Velocity.Y / 3.0f);
+    }
+    MainGame::ThrownObjects.push_back(bomb);
+    --Throwables;
+}
+
+void Player::TeleportOrPlaceBeacon() {
+    if (InputState::ActionDPressed() && BeaconPlaced) {
+        TeleportCooldown = 400;
+        TeleportTimer = 1.0f;
+        TeleportPhase = 1;
+        MainGame::PlaySound(cue::CuePlayerTeleport, Position);
+        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position + fw::Vector2(32.0f, 32.0f)));
+    }
+    if (InputState::ActionSPressed()) {
+        BeaconFrame = 0;
+        BeaconPlaced = true;
+        BeaconPosition = Position;
+        MainGame::PlaySound(cue::CuePlayerBeacon, Position);
+    }
+}
+
+// ---- Closing checks of a free-control frame -----------------------------------------------------
+
+void Player::ClosingChecks(const fw::GameTime& gameTime) {
+    // B1. Out of health.
+    if (Health < 1) {
+        fw::Log::Line(log::LogPlayerNoHealth);
+        Die();
+    }
+    // B2. A hundred coins make a life, one per frame.
+    if (Money > 99) TradeCoinsForLife();
+    // B3. Aim.
+    StepAim();
+    // B4. The talk prompt fades in while a talker is touched and out otherwise.
+    if (TalkPrompt == 0) {
+        if (PromptAlpha > 0) PromptAlpha -= 20;
+    } else if (PromptAlpha < 255) {
+        PromptAlpha += 20;
+    }
+    // B5. Weapons.
+    if (!DialogueOpen() && !Riding) {
+        if (ChargeGun) ChargeGun->Update(gameTime);
+        if (CurrentWeapon) CurrentWeapon->Update(gameTime);
+    }
+    // B6. Landing memory for the next frame.
+    WasOnGround = OnGround;
+    // B7. Arm angle.
+    StepArmAngle();
+    // B8. Leaving the playfield; the top is open.
+    DieOutsidePlayfield();
+}
+
+void Player::TradeCoinsForLife() {
+    Hud* hud = MainGame::HudInstance.get();
+    if (hud)
+        hud->ShowNotification(MainGame::MenuOptionFlag ? text::TextExtraLifeUnlimited : text::TextExtraLife,
+                              fw::Color(255, 255, 0));
+    if (hud) hud->ExtraLifeFlash = 1100;
+    ++Lives;
+    Money -= 100;
+    MainGame::PlaySound(cue::CuePlayerExtraLife, CameraPosition());
+    if (hud) hud->LivesDisplayTimer = 800.0f;
+}
+
+void Player::StepAim() {
+    if (!Climbing) Aim = 0;
+    if (InputState::UpHeld())
+        Aim = 1;
+    else if (InputState::DownHeld())
+        Aim = 3;
+    else if (!Climbing)
+        Aim = Facing == 1 ? 2 : 4;
+    else if (InputState::RightHeld())
+        Aim = 2;
+    else if (InputState::LeftHeld())
+        Aim = 4;
+}
+
+void Player::DieOutsidePlayfield() {
+    const auto level = MainGame::CurrentLevel;
+    if (!level) return;
+    const float right = 64.0f * static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth);
+    const float bottom = 64.0f * static_cast<float>(level->PlayfieldRow + level->PlayfieldHeight);
+    if ((Position.X + 80.0f < 0.0f || Position.X - 16.0f > right || Position.Y - 32.0f > bottom) && !Scripted &&
+        !Warping && !MainGame::LevelLoading) {
+        Die();
+        fw::Log::Line(log::LogPlayerLeftPlayfield);
+    }
+}
+
+void Player::StepArmAngle() {
+    if (!MainGame::RendererToggle) return;  // the arm-turning switch of the decoration editor
+    int a = ArmAngle;
+    if (a > 360 || a < -360) a = 0;
+    if (Aim == 1)
+        ArmTarget = -90;
+    else if (Aim == 3)
+        ArmTarget = 90;
+    else if (Facing == 1)
+        ArmTarget = 0;
+    else if (Facing == -1)
+        ArmTarget = 180;
+    switch (ArmTarget) {
+        case 0:
+            if (a == 0 || a == 360 || a == -360)
+                a = 0;
+            else if (a > 0 && a < 180)
+                a -= 15;
+            else
+                a += 15;
+            break;
+        case 180:
+            if (a == 180 || a == -180)
+                a = 180;
+            else if ((a > 180 && a < 360) || (a > -180 && a <= 0))
+                a -= 15;
+            else
+                a += 15;
+            break;
+        case 90:
+            if (a == 90 || a == -270)
+                a = 90;
+            else if (a > 90 && a < 270)
+                a -= 15;
+            else
+                a += 15;
+            break;
+        case -90:
+            if (a == -90 || a == 270)
+                a = -90;
+            else if ((a > 90 && a < 270) || (a > -270 && a < -90))
+                a += 15;
+            else
+                a -= 15;
+            break;
+        default:
+            break;
+    }
+    ArmAngle = a;
+}
+
+// ---- The tail of every frame --------------------------------------------------------------------
+
+void Player::SharedTail(int ms) {
+    // E1. Zones get a second touch with the narrower box.
+    TouchZonesAgain();
+    // E2. Energy boost.
+    StepEnergyBoost(ms);
+    // E3. The values stay within their maximums.
+    if (Health > MaxHealth) Health = MaxHealth;
+    if (Energy > MaxEnergy) Energy = MaxEnergy;
+    if (Throwables > MaxThrowables) Throwables = MaxThrowables;
+    // E4. Idle animation.
+    StepIdle(ms);
+}
+
+void Player::TouchZonesAgain() {
+    const auto level = MainGame::CurrentLevel;
+    if (!level) return;
+    const fw::Rectangle box(Trunc(Position.X) + 10, Trunc(Position.Y), 44, 64);
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const auto object = level->Objects[i];
+        if (!object) continue;
+        LevelObject* o = object.get();
+        if (!dynamic_cast<CameraZone*>(o) && !dynamic_cast<FadingCover*>(o) && !dynamic_cast<LevelExitZone*>(o))
+            continue;
+        if (box.Intersects(object->ContactBox())) object->OnTouch(AxisVertical);
+    }
+}
+
+void Player::StepEnergyBoost(int ms) {
+    if (EnergyBoostTimer > 0) {
+        Energy = MaxEnergy;
+        EnergyBoostTimer -= ms;
+        EnergyBoostFrameTimer += ms;
+        if (EnergyBoostFrameTimer > 80) {
+            EnergyBoostFrameTimer = 0;
+            if (++EnergyBoostFrame > 6) EnergyBoostFrame = 1;
+        }
+        // The boost shows as long as its song plays.
+        const auto& loop = MainGame::LoopingCue;
+        if (!loop || !loop->IsPlaying()) {
+            EnergyBoostFrame = 0;
+            EnergyBoostFrameTimer = 0;
+        }
+    }
+    if (EnergyBoostTimer < 1) EnergyBoostFrame = 0;
+}
+
+void Player::StepIdle(int ms) {
+    fw::Random& r = MainGame::SharedRandom;
+    if (ActivityTimer >= 1) {
+        IdleFrame = -1;
+        IdleDelay = r.Next(10000, 20000);
+    } else if (IdleFrame < 0) {
+        // Waiting: then an idle animation, or now and then the thought bubble.
+        if (IdleDelay >= 1) IdleDelay -= ms;
+        if (IdleDelay < 1) {
+            IdleDelay = r.Next(10000, 20000);
+            if (r.Next(100) <= 95) {
+                IdleFrame = 0;
+                IdleVariant = r.Next(3);
+                IdleFrameTimer = 0;
+                IdleLoops = 0;
+            } else {
+                DialogueScripts::Run(ScriptThoughtBubble, Position);
+            }
+        }
+    } else {
+        StepIdleAnimation(ms);
+    }
+}
+
+void Player::StepIdleAnimation(int ms) {
+    IdleFrameTimer += ms;
+    if (IdleFrameTimer <= 130) return;
+    IdleFrameTimer = 0;
+    ++IdleFrame;
+    if (IdleVariant == 0) {
+        if (IdleFrame > 14) IdleFrame = -1;
+    } else if (IdleVariant == 1) {
+        // Variant 1 plays its middle twice more, variant 2 its end nine times more.
+        if (IdleFrame > 13 && IdleLoops < 2) {
+            IdleFrame = 4;
+            ++IdleLoops;
+        } else if (IdleFrame > 14) {
+            IdleFrame = -1;
+        }
+    } else if (IdleFrame > 10) {
+        if (IdleLoops < 9) {
+            IdleFrame = 9;
+            ++IdleLoops;
+        } else {
+            IdleFrame = -1;
+        }
+    }
+}
+
+}  // namespace game

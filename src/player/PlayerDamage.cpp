@@ -1,0 +1,344 @@
+// The player's damage, death and respawn, and the pickups he collects.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "combat/TumblingDebris.h"
+#include "fw/Log.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "objects/features/GeneratedObject.h"
+#include "objects/features/ObjectGenerator.h"
+#include "objects/features/RideableVehicle.h"
+#include "player/AutoGun.h"
+#include "player/BeamGun.h"
+#include "player/BombGun.h"
+#include "player/ChargeGun.h"
+#include "player/ClusterGun.h"
+#include "player/GrenadeLauncher.h"
+#include "player/HeavyGun.h"
+#include "player/MissileGun.h"
+#include "player/Player.h"
+#include "player/ScatterGun.h"
+#include "player/SpreadGun.h"
+#include "player/TripleShotGun.h"
+#include "shell/Achievements.h"
+#include "shell/CueNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+bool HoldsWeaponOf(const Weapon* weapon) {
+    return dynamic_cast<const T*>(weapon) != nullptr;
+}
+
+// One piece of the death burst: spin, then depth, drawn in that order.
+void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) {
+    fw::Random& r = MainGame::SharedRandom;
+    const float spin = static_cast<float>(r.Next(-18, 18));
+    const int whole = r.Next(52, 70);
+    const float depth = static_cast<float>(whole) + static_cast<float>(r.Next(1000)) / 1000.0f;
+    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), w, h, spin, depth, kind));
+}
+
+}  // namespace
+
+// ---- Damage -------------------------------------------------------------------------------------
+
+void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
+    knock = knock * 0.8f;
+    if (Riding) {
+        VehicleTakesHit();
+        return;
+    }
+    if ((TeleportPhase == 1 && TeleportTicks > 5) || (TeleportPhase == 2 && TeleportTicks < 5) || PowerUpTimer > 0)
+        return;
+    // A shield takes the hit whole: no damage and no knock-back.
+    if (Shield > 0) {
+        if (Invulnerable >= 1) return;
+        --Shield;
+        Invulnerable = 120;
+        return;
+    }
+    if (DeathTimer >= 1.0f || Invulnerable >= 1 || TeleportTimer >= 1.0f || Scripted || MainGame::SwitchPending) return;
+    if (kind == 1) {
+        ShockTimer = 300.0f;
+        MainGame::PlaySound(cue::CuePlayerShock, Position);
+    } else {
+        MainGame::PlaySound(cue::CuePlayerHurt, Position);
+    }
+    Invulnerable = 120;
+    ActivityTimer = 250;
+    knock.X = std::clamp(knock.X, -12.0f, 12.0f);
+    if (knock.X == 0.0f && knock.Y == 0.0f)
+        Velocity = Facing == 1 ? fw::Vector2(-6.0f, -8.0f) : fw::Vector2(6.0f, -8.0f);
+    else
+        Velocity = knock;
+    FallTerm = 4.0f;
+    Boosting = false;
+    // The low-health warning comes once, when a hit takes the health to a quarter or below.
+    const float max = static_cast<float>(std::max(MaxHealth, 1));
+    const float before = static_cast<float>(Health) / max;
+    Health -= damage;
+    const float after = static_cast<float>(Health) / max;
+    if (before > 0.25f && after <= 0.25f) {
+        AlarmFrames = 100;
+        if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextLowHealth, fw::Color(255, 50, 50));
+    }
+    if (ChargeGun) ChargeGun->StopCharge();
+    if (Health < 1) {
+        ShockTimer = 0.0f;
+        RecoilTimer = 0;
+    }
+}
+
+void Player::VehicleTakesHit() {
+    // The vehicle takes the hit; the caller's knock is not used.
+    if (Invulnerable >= 1) return;
+    Invulnerable = 120;
+    if (VehicleHealth <= 1) return;
+    std::shared_ptr<RideableVehicle> vehicle;
+    if (const auto level = MainGame::CurrentLevel) {
+        for (size_t i = 0; i < level->Objects.size() && !vehicle; ++i)
+            vehicle = std::dynamic_pointer_cast<RideableVehicle>(level->Objects[i]);
+    }
+    if (vehicle) vehicle->Knockback = Facing == 1 ? fw::Vector2(-6.0f, -10.0f) : fw::Vector2(6.0f, -10.0f);
+    VehicleHealth -= 20;
+    if (VehicleHealth < 1 && vehicle) {
+        vehicle->Riding = false;
+        vehicle->State = RideableVehicle::StateBoarding;
+        vehicle->Frame = 10;
+        vehicle->FrameTimer = 0.0f;
+        vehicle->Parameter.X = 0.0f;
+        vehicle->Health = VehicleHealth;
+    }
+}
+
+// ---- Death --------------------------------------------------------------------------------------
+
+void Player::Die() {
+    if (DeathTimer >= 1.0f) return;
+    MarkLevelForReload();
+    ControlsLocked = false;
+    Riding = false;
+    ResetAbilities();
+    MainGame::PlaySound(cue::CuePlayerHurt, Position);
+    DeathTimer = 2000.0f;
+    Velocity = {0.0f, 0.0f};
+    PushVelocity = {0.0f, 0.0f};
+    Dashing = false;
+    WallRight = false;
+    WallLeft = false;
+    Climbing = false;
+    Boosting = false;
+    JetFrames = 0;
+    WeaponShowFrames = 0;
+    RecoilTimer = 0;
+    ShockTimer = 0.0f;
+    Invulnerable = 0;
+    DashCounter = 0;
+    ActivityTimer = 0;
+    DeathBurst();
+}
+
+void Player::DeathBurst() {
+    fw::Random& r = MainGame::SharedRandom;
+    const bool standard = MainGame::CharacterVariant;
+    const fw::Vector2 centre = Position + fw::Vector2(32.0f, 32.0f);
+    struct BodyPart {
+        float Dx, Dy;
+        int Low, High, Width, Kind;
+    };
+    static constexpr BodyPart body[] = {
+        {-24.0f, 24.0f, -10, -5, 16, 0}, {24.0f, 12.0f, 5, 10, 16, 1}, {0.0f, 12.0f, -6, 6, 36, 3},
+        {-4.0f, 24.0f, 4, 6, 16, 4},     {12.0f, 24.0f, 4, 6, 16, 5},
+    };
+    auto fragments = [&](int count, int size, int kind) {
+        for (int i = 0; i < count; ++i) {
+            const float ox = static_cast<float>(r.Next(16, 48));
+            const float oy = static_cast<float>(r.Next(16, 48));
+            const float vx = static_cast<float>(r.Next(-120, 120)) / 10.0f;
+            const float vy = static_cast<float>(r.Next(-120, -20)) / 10.0f;
+            AddDeathDebris(Position + fw::Vector2(-24.0f, 24.0f) + fw::Vector2(ox, oy), vx, vy, size, size, kind);
+        }
+    };
+    // Two passes, each of the body parts, then small and medium fragments.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const BodyPart& part : body) {
+            const float vx = static_cast<float>(r.Next(part.Low, part.High));
+            const float vy = static_cast<float>(r.Next(-4, -3));
+            AddDeathDebris(centre + fw::Vector2(part.Dx, part.Dy), vx, vy, part.Width, 16,
+                           standard ? part.Kind : 560 + part.Kind);
+        }
+        fragments(30, 4, 8);
+        fragments(10, 8, 7);
+    }
+    // The weapon in hand falls too.
+    const int weaponKind = WeaponFragmentKind();
+    if (weaponKind < 0) return;
+    const float vx = static_cast<float>(r.Next(-13, 13));
+    const float vy = static_cast<float>(r.Next(-9, -3));
+    AddDeathDebris(centre, vx, vy, 32, 32, weaponKind);
+}
+
+int Player::WeaponFragmentKind() const {
+    // The special weapon counts only when he owns it; otherwise the first class that matches counts.
+    static const struct {
+        bool (*Holds)(const Weapon*);
+        int Kind;
+    } fragments[] = {
+        {&HoldsWeaponOf<ScatterGun>, 41},      {&HoldsWeaponOf<BombGun>, 42},    {&HoldsWeaponOf<AutoGun>, 43},
+        {&HoldsWeaponOf<BeamGun>, 44},         {&HoldsWeaponOf<HeavyGun>, 45},   {&HoldsWeaponOf<SpreadGun>, 46},
+        {&HoldsWeaponOf<GrenadeLauncher>, 48}, {&HoldsWeaponOf<MissileGun>, 49}, {&HoldsWeaponOf<ClusterGun>, 998},
+        {&HoldsWeaponOf<TripleShotGun>, 997},
+    };
+    if (ChargeAllowed) return ChargeGun ? 40 : -1;
+    for (const auto& f : fragments) {
+        if (f.Holds(CurrentWeapon.get())) return f.Kind;
+    }
+    return -1;
+}
+
+// ---- Respawn ------------------------------------------------------------------------------------
+
+void Player::RespawnInPlace() {
+    Position = Checkpoint;
+    CameraOffset = {0.0f, 0.0f};
+    CameraOffsetTarget = {0.0f, 0.0f};
+    RespawnTimer = 1001.0f;
+    DeathTimer = 0.0f;
+    HazardTimer = 0.0f;
+    RewardTimer = 0.0f;
+    Lives -= 1;
+}
+
+void Player::Respawn() {
+    ResetObjectsForRespawn();
+    const auto progress = MainGame::ProgressRecordInstance;
+    const std::string checkpointLevel = progress ? progress->CheckpointLevel : std::string();
+    const std::string currentName = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
+    // A checkpoint level can be asked for only when it names a level file other than this one.
+    const bool canReload = !checkpointLevel.empty() && Level::IsSafeLevelName(checkpointLevel) &&
+                           Level::WithSuffix(checkpointLevel) != currentName &&
+                           std::filesystem::exists(Level::PathFor(checkpointLevel));
+    if (Lives > 0)
+        RespawnWithLife(checkpointLevel, canReload);
+    else
+        GameOver(checkpointLevel, currentName, canReload);
+}
+
+void Player::ResetObjectsForRespawn() {
+    // Generators are ready again and their drones are gone.
+    const auto level = MainGame::CurrentLevel;
+    if (!level) return;
+    auto& objects = level->Objects;
+    for (size_t i = 0; i < objects.size(); ++i) {
+        LevelObject* object = objects[i].get();
+        if (dynamic_cast<ObjectGenerator*>(object)) {
+            object->Parameter.X = 0.0f;
+        } else if (dynamic_cast<GeneratedObject*>(object)) {
+            objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
+        }
+    }
+}
+
+void Player::RespawnWithLife(const std::string& checkpointLevel, bool canReload) {
+    if (MainGame::DevelopmentFlag && canReload) {
+        fw::Log::Line(std::string(log::LogPlayerRespawnLoad) + checkpointLevel);
+        MainGame::NextLevelName = checkpointLevel;
+        MainGame::NextEntryId = -1;
+        MainGame::SwitchPending = true;
+        Velocity = {0.0f, 0.0f};
+        PushVelocity = {0.0f, 0.0f};
+        // Still dying while the reload is pending; the load places the player and takes the life.
+        DeathTimer = 1.0f;
+    } else {
+        if (MainGame::DevelopmentFlag) fw::Log::Line(log::LogPlayerRespawnInPlace);
+        Velocity = {0.0f, 0.0f};
+        PushVelocity = {0.0f, 0.0f};
+        RespawnInPlace();
+    }
+    Dashing = false;
+    DashCounter = 0;
+    Invulnerable = 0;
+    BeaconPlaced = false;
+    TeleportTimer = 0.0f;
+    TeleportPhase = 0;
+    ActivityTimer = 0;
+    ShockTimer = 0.0f;
+    WeaponShowFrames = 0;
+    Health = MaxHealth;
+    Energy = MaxEnergy;
+    Throwables = MaxThrowables;
+}
+
+void Player::GameOver(const std::string& checkpointLevel, const std::string& currentName, bool canReload) {
+    // The slot is saved with 21 lives and the checkpoint level comes back behind the sequence.
+    MainGame::EndingCounter = 1;
+    Invulnerable = 1;
+    if (const auto progress = MainGame::ProgressRecordInstance) progress->CheckpointMarker = ProgressCheckpointMark;
+    fw::Log::Line(log::LogPlayerGameOver);
+    if (canReload || (!checkpointLevel.empty() && Level::WithSuffix(checkpointLevel) == currentName)) {
+        MainGame::NextLevelName = checkpointLevel;
+        MainGame::NextEntryId = -1;
+        MainGame::SwitchPending = true;
+    } else {
+        // No level to reload behind the sequence: back at the checkpoint, alive, so no new death follows.
+        RespawnInPlace();
+        Health = MaxHealth;
+        Energy = MaxEnergy;
+        Throwables = MaxThrowables;
+    }
+    Lives = GameOverLives;
+    MainGame::SaveProgress();
+}
+
+// ---- Pickups ------------------------------------------------------------------------------------
+
+void Player::CollectPickup(int kind, int size) {
+    MainGame::PlaySound(cue::CuePlayerPickup, Position);
+    auto amount = [size](int small, int medium) { return size == 1 ? medium : size == 2 ? small : 0; };
+    switch (kind) {
+        case 0:
+        case 1:
+            if (size == 0)
+                Throwables = MaxThrowables;
+            else
+                Throwables += amount(1, 2);
+            break;
+        case 2:
+        case 3:
+            // The health pips pulse; the HUD keeps one half-speed timer for this and for an extra life.
+            if (MainGame::HudInstance) MainGame::HudInstance->LivesDisplayTimer = 800.0f;
+            if (size == 0)
+                Health = MaxHealth;
+            else
+                Health += amount(1, 2);
+            break;
+        case 4:
+        case 5: {
+            const int gain = size == 0 ? 100 : amount(1, 5);
+            Money += gain;
+            if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->MoneyCollected += gain;
+            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(1);
+            break;
+        }
+        case 6:
+        case 7:
+            Energy += size == 0 ? 10 : amount(2, 5);
+            if (auto* gun = dynamic_cast<AutoGun*>(CurrentWeapon.get())) gun->ShotsPerEnergy = 4;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace game
