@@ -20,7 +20,7 @@ struct DebrisGroup {
     bool Fades;
 };
 
-constexpr int kPlank = -1;
+constexpr int kDebrisPlankSheet = -1;
 
 constexpr std::array<DebrisGroup, 54> kDebrisGroups = {{
     {9, 0, 0, 16, 16, 0, true},        {19, 10, 10, 16, 16, 0, true},     {29, 20, 20, 16, 16, 0, true},
@@ -29,7 +29,7 @@ constexpr std::array<DebrisGroup, 54> kDebrisGroups = {{
     {99, 90, 90, 16, 16, 0, true},     {109, 100, 100, 16, 16, 0, true},  {119, 110, 110, 16, 16, 0, true},
     {129, 120, 120, 16, 16, 0, true},  {139, 130, 130, 16, 16, 0, true},  {149, 140, 140, 16, 16, 0, true},
     {159, 150, 150, 16, 16, 0, true},  {169, 160, 160, 16, 16, 0, true},  {175, 170, 170, 16, 16, 0, true},
-    {189, 176, 176, 16, 16, 0, true},  {198, 190, 190, 16, 16, 0, true},  {199, 199, kPlank, 35, 4, 0, true},
+    {189, 176, 176, 16, 16, 0, true},  {198, 190, 190, 16, 16, 0, true},  {199, 199, kDebrisPlankSheet, 35, 4, 0, true},
     {209, 200, 200, 16, 16, 0, true},  {219, 210, 210, 16, 16, 0, true},  {229, 220, 220, 16, 16, 0, true},
     {239, 230, 230, 8, 8, 0, true},    {249, 240, 240, 16, 16, 0, true},  {259, 250, 250, 16, 16, 0, true},
     {273, 260, 260, 16, 16, 0, true},  {289, 280, 280, 16, 16, 0, true},  {299, 290, 290, 16, 16, 0, true},
@@ -43,12 +43,12 @@ constexpr std::array<DebrisGroup, 54> kDebrisGroups = {{
     {569, 560, 560, 16, 16, 0, true},  {579, 570, 570, 16, 16, 0, true},  {589, 580, 580, 16, 16, 0, true},
 }};
 
-constexpr int kLargeBitsGroup = 4;  // kinds 40 to 49, whose sheet also holds 998 and 997
-constexpr int kCasingKind = 999;
-constexpr int kSpareFrameKind = 998;  // 998 and 997: frames 10 and 11 of the large bits
+constexpr int kDebrisLargeBitsGroup = 4;  // kinds 40 to 49, whose sheet also holds 998 and 997
+constexpr int kDebrisCasingKind = 999;
+constexpr int kDebrisSpareFrameKind = 998;  // 998 and 997: frames 10 and 11 of the large bits
 
 std::string DebrisSheetName(int sheet) {
-    if (sheet == kPlank) return asset::AssetDebrisPlank;
+    if (sheet == kDebrisPlankSheet) return asset::AssetDebrisPlank;
     const std::string digits = std::to_string(sheet);
     return std::string(asset::AssetDebrisFolder) + std::string(3 - std::min<size_t>(3, digits.size()), '0') + digits;
 }
@@ -59,7 +59,7 @@ struct DebrisNames {
     std::vector<std::string> Unique;
 };
 
-const DebrisNames& Names() {
+const DebrisNames& DebrisNameTable() {
     static const DebrisNames names = [] {
         DebrisNames n;
         for (size_t i = 0; i < kDebrisGroups.size(); ++i) {
@@ -73,10 +73,10 @@ const DebrisNames& Names() {
     return names;
 }
 
-DebrisSprite FrameOf(size_t group, int frame) {
+DebrisSprite DebrisFrameOf(size_t group, int frame) {
     const DebrisGroup& g = kDebrisGroups[group];
     DebrisSprite s;
-    s.Sheet = &Names().PerGroup[group];
+    s.Sheet = &DebrisNameTable().PerGroup[group];
     s.Source = fw::Rectangle(frame * g.Width, g.Row, g.Width, g.Height);
     s.Origin = fw::Vector2(static_cast<float>(g.Width / 2), static_cast<float>(g.Height / 2));
     s.Fades = g.Fades;
@@ -86,22 +86,22 @@ DebrisSprite FrameOf(size_t group, int frame) {
 }  // namespace
 
 bool DebrisSprites::Find(int kind, DebrisSprite& sprite) {
-    if (kind == kCasingKind) {
-        sprite = DebrisSprite{&Names().Casing, fw::Rectangle(), fw::Vector2(2.0f, 2.0f), true};
+    if (kind == kDebrisCasingKind) {
+        sprite = DebrisSprite{&DebrisNameTable().Casing, fw::Rectangle(), fw::Vector2(2.0f, 2.0f), true};
         return true;
     }
-    if (kind == kSpareFrameKind || kind == kSpareFrameKind - 1) {
-        sprite = FrameOf(kLargeBitsGroup, 10 + kSpareFrameKind - kind);
+    if (kind == kDebrisSpareFrameKind || kind == kDebrisSpareFrameKind - 1) {
+        sprite = DebrisFrameOf(kDebrisLargeBitsGroup, 10 + kDebrisSpareFrameKind - kind);
         return true;
     }
     for (size_t i = 0; i < kDebrisGroups.size(); ++i) {
         if (kind > kDebrisGroups[i].Last) continue;
-        sprite = FrameOf(i, kind - kDebrisGroups[i].Base);
+        sprite = DebrisFrameOf(i, kind - kDebrisGroups[i].Base);
         return true;
     }
     return false;
 }
 
-const std::vector<std::string>& DebrisSprites::SheetNames() { return Names().Unique; }
+const std::vector<std::string>& DebrisSprites::SheetNames() { return DebrisNameTable().Unique; }
 
 }  // namespace game
