@@ -61,6 +61,11 @@ std::shared_ptr<AudioCategory> AudioEngine::CategoryPtr(const std::string& name)
     return slot;
 }
 
+bool AudioEngine::HasCategory(const std::string& name) const {
+    Lock lock(AudioDevice::Mutex());
+    return categories_.count(name) != 0;
+}
+
 void AudioEngine::Update() {
     Lock lock(AudioDevice::Mutex());
     AudioDevice::ReleaseFinished();

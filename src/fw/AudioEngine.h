@@ -26,6 +26,9 @@ public:
     // The same category, shared with the cues that play in it.
     std::shared_ptr<AudioCategory> CategoryPtr(const std::string& name);
 
+    // True once the settings declared the category or something asked for it.
+    bool HasCategory(const std::string& name) const;
+
     // Once per frame: lets go of sounds whose channels have finished.
     void Update();
     // True when no audio device is open, so every cue and song is silent.

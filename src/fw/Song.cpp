@@ -8,9 +8,11 @@ namespace fw {
 Song::Song(std::string name, std::shared_ptr<MusicData> music) : name_(std::move(name)), music_(std::move(music)) {}
 
 std::shared_ptr<Song> Song::Load(const std::string& contentRoot, const std::string& assetName) {
+    // Streams first, then the tracker modules and MIDI our own music is written as.
+    static constexpr const char* kEndings[] = {".ogg", ".wav", ".mp3", ".xm", ".mod", ".mid"};
     const std::string base = contentRoot.empty() ? assetName : contentRoot + "/" + assetName;
     std::string found;
-    for (const char* ext : {".ogg", ".wav", ".mp3"}) {
+    for (const char* ext : kEndings) {
         const std::string e(ext);
         if (base.size() > e.size() && base.compare(base.size() - e.size(), e.size(), e) == 0 && Storage::Exists(base)) {
             found = base;
@@ -18,14 +20,15 @@ std::shared_ptr<Song> Song::Load(const std::string& contentRoot, const std::stri
         }
     }
     if (found.empty())
-        for (const char* ext : {".ogg", ".wav", ".mp3"})
+        for (const char* ext : kEndings)
             if (Storage::Exists(base + ext)) {
                 found = base + ext;
                 break;
             }
     std::lock_guard<std::recursive_mutex> lock(AudioDevice::Mutex());
     if (found.empty()) {
-        AudioDevice::LogOnce("song:" + base, "audio: song missing, playing silence: " + base + " (.ogg/.wav/.mp3)");
+        AudioDevice::LogOnce("song:" + base,
+                             "audio: song missing, playing silence: " + base + " (.ogg/.wav/.mp3/.xm/.mod/.mid)");
         return std::make_shared<Song>(assetName, nullptr);
     }
     AudioDevice::Open();

@@ -10,8 +10,8 @@ struct MusicData;
 
 class Song {
 public:
-    // Looks for <contentRoot>/<assetName> with .ogg, .wav or .mp3 added (in that order), or as
-    // given when the name already has one of these endings. A missing file gives a silent song
+    // Looks for <contentRoot>/<assetName> with .ogg, .wav, .mp3, .xm, .mod or .mid added (in that
+    // order), or as given when the name already has one of these endings. A missing file gives a silent song
     // that keeps the name (logged once per name); so does a missing audio device (not logged).
     static std::shared_ptr<Song> Load(const std::string& contentRoot, const std::string& assetName);
 

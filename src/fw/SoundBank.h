@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -14,11 +15,15 @@ struct SoundData;
 
 // The bank file is plain text, one cue per line, '#' starting a comment:
 //     <cue name> <category> <sound file> [loop] [volume]
-// The sound file (WAV or OGG) is relative to the bank file's folder; the volume (default 1)
-// scales the cue within its category. A malformed line is logged with its line number and
-// skipped; a repeated cue name keeps its first line. A missing sound file is logged once and
-// its cues stay silent. The sounds are decoded when the bank is made, so make it on a loading
-// thread.
+//     include <bank file>
+// The sound file (WAV or OGG) is relative to the folder of the file naming it; the volume
+// (default 1) scales the cue within its category. An include reads another bank file in place,
+// relative to the same folder; a '*' in its file name takes every matching file, in name order
+// (so each group of cues can keep a bank file of its own). A malformed line, a category the
+// engine's settings did not declare (made at volume 1, once per category), an include that finds
+// nothing or includes too deep, and a repeated cue name (its first line holds) are each logged
+// with file and line. A missing sound file is logged once and its cues stay silent. The sounds
+// are decoded when the bank is made, so make it on a loading thread.
 class SoundBank {
 public:
     SoundBank(AudioEngine& engine, const std::string& path);
@@ -43,6 +48,13 @@ private:
         bool Loop = false;
         float Volume = 1.0f;
     };
+
+    using Loaded = std::map<std::string, std::shared_ptr<SoundData>>;
+    void ReadFile(AudioEngine& engine, const std::string& path, int depth, Loaded& loaded);
+    void ReadLine(AudioEngine& engine, const std::vector<std::string>& words, const std::string& folder,
+                  const std::string& where, Loaded& loaded);
+    void Include(AudioEngine& engine, const std::string& pattern, const std::string& folder, const std::string& where,
+                 int depth, Loaded& loaded);
 
     std::map<std::string, Entry> cues_;
 };

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "fw/ContentManager.h"
 #include "fw/Keyboard.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "gameplay/GameplayScreen.h"
@@ -15,6 +18,7 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SlotSummary.h"
+#include "shell/SongNames.h"
 #include "shell/TextNames.h"
 #include "shell/VirtualResolution.h"
 
@@ -37,6 +41,12 @@ void TitleScreen::Update(const fw::GameTime&) {
     if (!SummariesRead && MainGame::ContentLoaded) {
         MainGame::LoadProgress();
         SummariesRead = true;
+        // The menu is up: the title song starts (songs repeat, so it plays on until play begins).
+        fw::MediaPlayer::Stop();
+        MainGame::CurrentSong = MainGame::Content != nullptr
+                                    ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongTitle)
+                                    : nullptr;
+        if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
     }
     ++Frames;
     // Keep the title level framed behind the text.

@@ -12,6 +12,7 @@ class SoundBankTest : public audiotest::AudioFixture {};
 TEST_F(SoundBankTest, MalformedLinesAreLoggedAndSkipped) {
     audiotest::LogCapture log;
     WriteWav("a.wav", 50);
+    Write("engine.txt", "category Sound\ncategory Music\n");
     Write("bank.txt",
           "# a comment line\n"
           "\n"
@@ -24,7 +25,7 @@ TEST_F(SoundBankTest, MalformedLinesAreLoggedAndSkipped) {
           "hugevol  Sound a.wav 1e9\n"
           "twice    Sound a.wav loop loop\n"
           "good     Music a.wav\n");
-    fw::AudioEngine engine(P("none"));
+    fw::AudioEngine engine(P("engine.txt"));
     fw::SoundBank bank(engine, P("bank.txt"));
     EXPECT_EQ(bank.CueCount(), 3u);
     for (const char* name : {"good", "looped", "swapped"}) EXPECT_TRUE(bank.HasCue(name)) << name;
@@ -34,6 +35,55 @@ TEST_F(SoundBankTest, MalformedLinesAreLoggedAndSkipped) {
     EXPECT_TRUE(bank.GetCue("looped")->IsLooping());
     EXPECT_TRUE(bank.GetCue("swapped")->IsLooping());
     EXPECT_FALSE(bank.GetCue("good")->IsLooping());
+}
+
+// A bank made of group banks, with the faults a hand-edited or half-regenerated bank can have:
+// each is one log line naming its file and line, and every good cue still loads.
+TEST_F(SoundBankTest, IncludedBanksAndTheirFaultsAreLoggedNeverFatal) {
+    audiotest::LogCapture log;
+    WriteWav("a.wav", 40);
+    std::filesystem::create_directories(P("sfx"));
+    WriteWav("sfx/b.wav", 40);
+    Write("engine.txt", "category Sfx\ncategory Ambient\n");
+    Write("bank.txt",
+          "include sfx/*.xsb\n"
+          "include none/*.xsb\n"
+          "include loop.txt\n"
+          "first Sfx a.wav\n");
+    Write("loop.txt", "include loop.txt\n");
+    Write("sfx/one.xsb",
+          "jump Sfx b.wav\n"
+          "hum Ambient b.wav loop 0.5\n"
+          "odd Weird b.wav\n"
+          "gone Sfx missing.wav\n");
+    Write("sfx/two.xsb", "jump Sfx b.wav 0.2\nland Sfx b.wav\n");
+    Write("sfx/skip.txt", "never Sfx b.wav\n");
+    fw::AudioEngine engine(P("engine.txt"));
+    ASSERT_FALSE(engine.IsSilent());
+    fw::SoundBank bank(engine, P("bank.txt"));
+
+    struct Expect {
+        const char* where;
+        const char* says;
+    } lines[] = {
+        {"one.xsb:3:", "unknown category 'Weird'"}, {"missing.wav", "missing"},
+        {"two.xsb:1:", "'jump' already defined"},   {"bank.txt:2:", "matches no file"},
+        {"loop.txt:1:", "nested too deep"},
+    };
+    for (const auto& e : lines) {
+        int found = 0;
+        for (const auto& l : log.Lines())
+            found += l.find(e.where) != std::string::npos && l.find(e.says) != std::string::npos;
+        EXPECT_EQ(found, 1) << e.where << " " << e.says;
+    }
+    for (const char* name : {"first", "jump", "hum", "odd", "gone", "land"}) EXPECT_TRUE(bank.HasCue(name)) << name;
+    EXPECT_FALSE(bank.HasCue("never"));
+    EXPECT_EQ(bank.CueCount(), 6u);
+    EXPECT_FALSE(bank.GetCue("odd")->IsSilent());  // an unknown category still sounds, at volume 1
+    EXPECT_FLOAT_EQ(engine.GetCategory("Weird").Volume(), 1.0f);
+    EXPECT_TRUE(bank.GetCue("gone")->IsSilent());
+    EXPECT_TRUE(bank.GetCue("hum")->IsLooping());
+    EXPECT_FALSE(bank.GetCue("jump")->IsSilent());
 }
 
 TEST_F(SoundBankTest, UnknownCueIsLoggedOnceAndSilent) {

@@ -118,6 +118,9 @@ TEST_F(GameRunTest, ConfirmOnTheTitleStartsPlayOnTheStartLevel) {
     ASSERT_NE(title, std::string::npos) << log;
     ASSERT_NE(start, std::string::npos) << log;
     EXPECT_LT(title, start);
+    // Every cue and song played from start-up into play has its sound.
+    for (const char* fault : {"unknown cue", "song missing", "sound file missing", "unknown category", "cannot decode"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault << "\n" << log;
 }
 
 // The window loses the focus while the splash shows, before the settings and achievements files

@@ -1,0 +1,245 @@
+// Every cue and song the code names has a sound of ours that loads, the looping cues loop without
+// a click, and the settings' volumes reach the mixer. The names come from the name headers
+// themselves, so a name added without its sound fails here.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <SDL_mixer.h>
+
+#include "fw/AudioEngine.h"
+#include "fw/AudioTestSupport.h"
+#include "fw/ContentManager.h"
+#include "fw/Cue.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "fw/SoundBank.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/SettingsFile.h"
+#include "shell/SongNames.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kContent = std::string(EMBER_SOURCE_DIR) + "/content";
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Every `Cue...` or `Song...` text constant of every header under src/ (the parts of song names
+// that areas match against are not songs). Read once: the scan is not cheap in a sanitized build.
+std::vector<std::string> NamedInTheCode(const std::string& family) {
+    static const std::map<std::string, std::vector<std::string>> found = [] {
+        std::map<std::string, std::vector<std::string>> names;
+        const std::string marker = "inline constexpr const char* ";
+        for (const auto& entry : fs::recursive_directory_iterator(std::string(EMBER_SOURCE_DIR) + "/src")) {
+            if (entry.path().extension() != ".h") continue;
+            std::istringstream lines(ReadText(entry.path()));
+            for (std::string line; std::getline(lines, line);) {
+                const size_t at = line.find(marker);
+                const size_t open = line.find('"');
+                if (at == std::string::npos || open == std::string::npos) continue;
+                const size_t nameAt = at + marker.size();
+                const std::string name = line.substr(nameAt, line.find_first_of(" =", nameAt) - nameAt);
+                const std::string text = line.substr(open + 1, line.find('"', open + 1) - open - 1);
+                for (const char* f : {"Cue", "Song"})
+                    if (name.rfind(f, 0) == 0 && name.rfind("SongPart", 0) != 0) names[f].push_back(text);
+            }
+        }
+        for (auto& [f, list] : names) {
+            std::sort(list.begin(), list.end());
+            list.erase(std::unique(list.begin(), list.end()), list.end());
+        }
+        return names;
+    }();
+    auto it = found.find(family);
+    return it == found.end() ? std::vector<std::string>{} : it->second;
+}
+
+// Mono 16-bit samples of a WAV our sound maker wrote, in -1..1.
+std::vector<float> ReadWav(const fs::path& path) {
+    const std::string b = ReadText(path);
+    std::vector<float> out;
+    if (b.size() < 44 || b.compare(0, 4, "RIFF") != 0) return out;
+    for (size_t i = 44; i + 1 < b.size(); i += 2) {
+        const auto v = static_cast<int16_t>(static_cast<uint8_t>(b[i]) | static_cast<uint8_t>(b[i + 1]) << 8);
+        out.push_back(static_cast<float>(v) / 32767.0f);
+    }
+    return out;
+}
+
+class SoundContentTest : public audiotest::AudioFixture {
+protected:
+    void SetUp() override {
+        AudioFixture::SetUp();
+        ASSERT_TRUE(fw::AudioSystem::Open());
+    }
+    void TearDown() override {
+        fw::MediaPlayer::Stop();
+        fw::MediaPlayer::SetIsRepeating(false);
+        AudioFixture::TearDown();
+    }
+};
+
+TEST_F(SoundContentTest, TheHeadersNameTheCuesAndSongs) {
+    const auto cues = NamedInTheCode("Cue");
+    const auto songs = NamedInTheCode("Song");
+    EXPECT_NE(std::find(cues.begin(), cues.end(), cue::CueUiSelect), cues.end());
+    EXPECT_NE(std::find(songs.begin(), songs.end(), song::SongTitle), songs.end());
+    EXPECT_EQ(std::find(songs.begin(), songs.end(), song::SongPartArea1), songs.end());
+    EXPECT_GE(cues.size(), 40u);
+    EXPECT_GE(songs.size(), 15u);
+}
+
+TEST_F(SoundContentTest, EveryCueTheCodeNamesHasASoundThatLoads) {
+    audiotest::LogCapture log;
+    fw::AudioEngine engine(kContent + "/" + asset::AssetAudioEngine);
+    fw::SoundBank bank(engine, kContent + "/" + asset::AssetSoundBank);
+    for (const std::string& name : NamedInTheCode("Cue")) {
+        EXPECT_TRUE(bank.HasCue(name)) << name << ": no line in the sound bank (add it to a tools/sounds file)";
+        EXPECT_FALSE(bank.GetCue(name)->IsSilent()) << name << ": its sound file does not load";
+    }
+    for (const auto& line : log.Lines()) ADD_FAILURE() << "reading the bank logged: " << line;
+}
+
+TEST_F(SoundContentTest, EverySongTheCodeNamesLoadsAndTheTitlePlays) {
+    audiotest::LogCapture log;
+    for (const std::string& name : NamedInTheCode("Song"))
+        EXPECT_FALSE(fw::Song::Load(kContent, name)->IsSilent())
+            << name << ": no song file that loads (add tools/music/<name>.txt)";
+    for (const auto& line : log.Lines()) ADD_FAILURE() << "loading the songs logged: " << line;
+
+    fw::MediaPlayer::SetIsRepeating(true);
+    fw::MediaPlayer::Play(fw::Song::Load(kContent, song::SongTitle));
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(fw::MediaPlayer::State(), fw::MediaState::Playing);
+}
+
+// The step from a looping sound's last sample back to its first is no bigger than its own steps.
+TEST_F(SoundContentTest, LoopingCuesWrapWithoutAJump) {
+    int loops = 0;
+    for (const auto& entry : fs::directory_iterator(kContent + "/audio/sfx")) {
+        if (entry.path().extension() != ".xsb") continue;
+        std::istringstream lines(ReadText(entry.path()));
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream words(line.substr(0, line.find('#')));
+            std::string name, category, file, option;
+            if (!(words >> name >> category >> file)) continue;
+            bool loop = false;
+            while (words >> option) loop = loop || option == "loop";
+            if (!loop) continue;
+            ++loops;
+            const std::vector<float> x = ReadWav(entry.path().parent_path() / file);
+            ASSERT_GT(x.size(), 100u) << file;
+            // A smooth hum must wrap smoothly; a square wave may wrap on one of its own edges.
+            float largest = 0.01f;
+            for (size_t i = 1; i < x.size(); ++i) largest = std::max(largest, std::abs(x[i] - x[i - 1]));
+            EXPECT_LE(std::abs(x.front() - x.back()), largest * 1.001f) << name << " clicks at its loop point";
+        }
+    }
+    EXPECT_GE(loops, 6);
+}
+
+class ShellSoundTest : public SoundContentTest {
+protected:
+    void SetUp() override {
+        SoundContentTest::SetUp();
+        MainGame::ResetSharedState();
+        fs::create_directories(P("docs"));
+        fw::Storage::SetDocumentsFolder(P("docs"));
+        SettingsFile::ResetState();
+    }
+    void TearDown() override {
+        MainGame::ResetSharedState();
+        SettingsFile::ResetState();
+        fw::Storage::SetDocumentsFolder("");
+        SoundContentTest::TearDown();
+    }
+};
+
+// Music at 30 and sounds at 50 in the settings file: the song plays at 30 % of the mixer's range
+// and a cue at its bank volume times 50 % (the cue's own volume) times 50 % (its category).
+TEST_F(ShellSoundTest, SettingsVolumesReachTheMixer) {
+    audiotest::LogCapture quiet;
+    SettingsData d;
+    d.MusicVolume = 30;
+    d.SoundVolume = 50;
+    SettingsFile::ApplySettings(d);
+    SettingsFile::SaveAll();
+    MainGame::MusicVolume = MainGame::SoundVolume = 80.0f;
+
+    MainGame game;
+    auto engine = std::make_shared<fw::AudioEngine>(kContent + "/" + asset::AssetAudioEngine);
+    game.AudioEngine = engine;
+    MainGame::SoundBank = std::make_shared<fw::SoundBank>(*engine, kContent + "/" + asset::AssetSoundBank);
+    MainGame::MusicCategory = engine->CategoryPtr(asset::AssetCategoryMusic);
+    MainGame::AmbienceCategory = engine->CategoryPtr(asset::AssetCategoryAmbience);
+    MainGame::SoundCategory = engine->CategoryPtr(asset::AssetCategorySound);
+    SettingsFile::LoadAll();
+    ASSERT_FLOAT_EQ(MainGame::MusicVolume, 30.0f);
+    EXPECT_FLOAT_EQ(MainGame::SoundCategory->Volume(), 0.5f);
+
+    game.Update(fw::GameTime{});
+    EXPECT_EQ(Mix_VolumeMusic(-1), 38);
+
+    MainGame::CameraInstance = std::make_shared<Camera>(MainGame::VirtualResolutionInstance);
+    MainGame::CameraInstance->View = fw::Rectangle(0, 0, 100, 100);
+    Mix_HaltChannel(-1);
+    MainGame::PlaySound(cue::CueUiSelect, 50.0f, 50.0f);
+    int channel = -1;
+    for (int c = 0; c < Mix_AllocateChannels(-1); ++c)
+        if (Mix_Playing(c)) channel = c;
+    ASSERT_GE(channel, 0);
+    float bankVolume = 0.0f;  // the cue's line: name, category, file, volume
+    std::istringstream bank(ReadText(kContent + "/audio/sfx/ui.xsb"));
+    for (std::string line; std::getline(bank, line);) {
+        std::istringstream words(line);
+        std::string name, category, file;
+        if (words >> name >> category >> file && name == cue::CueUiSelect) words >> bankVolume;
+    }
+    ASSERT_GT(bankVolume, 0.0f);
+    EXPECT_NEAR(Mix_Volume(channel, -1), bankVolume * 0.5f * 0.5f * MIX_MAX_VOLUME, 1.0);
+}
+
+// Once the shared content is in, the title screen's menu starts the title song, and starts it again
+// after a return from play.
+TEST_F(ShellSoundTest, TheTitleMenuPlaysTheTitleSong) {
+    audiotest::LogCapture quiet;
+    MainGame game;
+    fw::ContentManager content(kContent);
+    MainGame::Content = &content;
+    MainGame::ContentLoaded = true;
+    fw::MediaPlayer::SetIsRepeating(true);
+    auto title = TitleScreen::Instance(&game);
+    title->Reset();
+    title->Update(fw::GameTime{});
+    ASSERT_TRUE(fw::MediaPlayer::ActiveSong());
+    EXPECT_EQ(fw::MediaPlayer::ActiveSong()->Name(), song::SongTitle);
+    EXPECT_EQ(MainGame::CurrentSong, fw::MediaPlayer::ActiveSong());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+    fw::MediaPlayer::Stop();
+    title->Update(fw::GameTime{});
+    EXPECT_EQ(Mix_PlayingMusic(), 0);  // the menu is still up: nothing restarts it
+    title->Reset();
+    title->Update(fw::GameTime{});
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    TitleScreen::ResetInstance();
+    MainGame::Content = nullptr;
+}
+
+}  // namespace
+}  // namespace game
