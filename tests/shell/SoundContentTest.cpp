@@ -170,16 +170,15 @@ protected:
     }
 };
 
-// Music at 30 and sounds at 50 in the settings file: the song plays at 30 % of the mixer's range
+// Music at 30 and sounds at 50 read from the settings file: the song plays at 30 % of the mixer's range
 // and a cue at its bank volume times 50 % (the cue's own volume) times 50 % (its category).
 TEST_F(ShellSoundTest, SettingsVolumesReachTheMixer) {
     audiotest::LogCapture quiet;
-    SettingsData d;
-    d.MusicVolume = 30;
-    d.SoundVolume = 50;
-    SettingsFile::ApplySettings(d);
-    SettingsFile::SaveAll();
-    MainGame::MusicVolume = MainGame::SoundVolume = 80.0f;
+    SettingsFile::StoredFiles files;
+    files.SettingsPresent = true;
+    files.Settings = SettingsData{};
+    files.Settings->MusicVolume = 30;
+    files.Settings->SoundVolume = 50;
 
     MainGame game;
     auto engine = std::make_shared<fw::AudioEngine>(kContent + "/" + asset::AssetAudioEngine);
@@ -188,7 +187,7 @@ TEST_F(ShellSoundTest, SettingsVolumesReachTheMixer) {
     MainGame::MusicCategory = engine->CategoryPtr(asset::AssetCategoryMusic);
     MainGame::AmbienceCategory = engine->CategoryPtr(asset::AssetCategoryAmbience);
     MainGame::SoundCategory = engine->CategoryPtr(asset::AssetCategorySound);
-    SettingsFile::LoadAll();
+    SettingsFile::ApplyAll(files);
     ASSERT_FLOAT_EQ(MainGame::MusicVolume, 30.0f);
     EXPECT_FLOAT_EQ(MainGame::SoundCategory->Volume(), 0.5f);
 
