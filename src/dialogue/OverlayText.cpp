@@ -5,12 +5,13 @@
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "shell/Camera.h"
+#include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 
 namespace game::overlay {
 
 fw::Vector2 ScreenToWorld(fw::Vector2 screen) {
-    const fw::Vector2 c = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(640.0f, 360.0f);
+    const fw::Vector2 c = query::CameraPosition(fw::Vector2(640.0f, 360.0f));
     return fw::Vector2(std::trunc(c.X) - 640.0f, std::trunc(c.Y) - 360.0f) + screen;
 }
 

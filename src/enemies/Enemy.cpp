@@ -18,6 +18,7 @@ void Enemy::Die() {}
 void Enemy::OnStoodOn() {}
 void Enemy::TouchPlayer() {}
 void Enemy::OnAreaHit() {}
+void Enemy::UpdateOffView(const fw::GameTime&) {}
 
 fw::Rectangle Enemy::Bounds() const {
     int w = static_cast<int>(Size.X);

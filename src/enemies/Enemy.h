@@ -59,6 +59,24 @@ public:
     // health falls; their own update then runs the death); the base, like a boss, is untouched.
     virtual void OnAreaHit();
 
+    // --- Kind rules asked by the gameplay frame and the level reader ---
+    // Each kind overrides what applies to it; a new kind never needs a change in the asking code.
+    //
+    // Updated even while its centre is out of view. A family rule: a kind derived from one that
+    // runs runs too. The base answers false.
+    virtual bool RunsOffView() const { return false; }
+    // A dead foe (health below 1) out of view is still updated, and so finishes dying, unless its
+    // kind answers false here.
+    virtual bool FinishesDyingOffView() const { return true; }
+    // Drawn even far out of view. Asked of the exact class: an override answers true for its own
+    // class only, never for a class derived from it.
+    virtual bool DrawnOffViewExactClass() const { return false; }
+    // Called instead of Update while the foe is out of view and does not run there; the base does
+    // nothing.
+    virtual void UpdateOffView(const fw::GameTime& gameTime);
+    // The level reader has set its position from the file; its properties follow.
+    virtual void PlacedFromFile() {}
+
     // The box of Size centred on Position, each value truncated toward zero.
     fw::Rectangle Bounds() const;
     // (sin a, -cos a): angle 0 points up the screen, pi/2 to the right.

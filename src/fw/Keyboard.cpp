@@ -10,29 +10,29 @@ struct KeyboardData {
     KeyboardState snapshot;
 };
 
-KeyboardData& Data() {
+KeyboardData& TheKeyboard() {
     static KeyboardData data;
     return data;
 }
 
 }  // namespace
 
-KeyboardState Keyboard::GetState() { return Data().snapshot; }
+KeyboardState Keyboard::GetState() { return TheKeyboard().snapshot; }
 
 void Keyboard::KeyEvent(Keys key, bool down) {
-    KeyboardData& d = Data();
+    KeyboardData& d = TheKeyboard();
     d.live.Set(key, down);
     if (down) d.pressedSinceSnapshot.Set(key, true);
 }
 
 void Keyboard::TakeSnapshot() {
-    KeyboardData& d = Data();
+    KeyboardData& d = TheKeyboard();
     KeyboardState s = d.live;
     for (Keys k : d.pressedSinceSnapshot.GetPressedKeys()) s.Set(k, true);
     d.snapshot = s;
     d.pressedSinceSnapshot = KeyboardState();
 }
 
-void Keyboard::Reset() { Data() = KeyboardData(); }
+void Keyboard::Reset() { TheKeyboard() = KeyboardData(); }
 
 }  // namespace fw

@@ -12,7 +12,7 @@ struct MouseData {
     MouseState snapshot;
 };
 
-MouseData& Data() {
+MouseData& TheMouse() {
     static MouseData data;
     return data;
 }
@@ -31,28 +31,28 @@ ButtonState& Field(MouseState& s, MouseButton b) {
 
 }  // namespace
 
-MouseState Mouse::GetState() { return Data().snapshot; }
+MouseState Mouse::GetState() { return TheMouse().snapshot; }
 
 void Mouse::Move(int x, int y) {
-    Data().live.X = x;
-    Data().live.Y = y;
+    TheMouse().live.X = x;
+    TheMouse().live.Y = y;
 }
 
 void Mouse::Button(MouseButton button, bool down) {
     int index = static_cast<int>(button);
     if (index < 0 || index > 2) return;
-    MouseData& d = Data();
+    MouseData& d = TheMouse();
     Field(d.live, button) = down ? ButtonState::Pressed : ButtonState::Released;
     if (down) d.pressedSinceSnapshot[index] = true;
 }
 
 void Mouse::Wheel(int delta) {
-    MouseState& s = Data().live;
+    MouseState& s = TheMouse().live;
     s.ScrollWheelValue = static_cast<int>(static_cast<uint32_t>(s.ScrollWheelValue) + static_cast<uint32_t>(delta));
 }
 
 void Mouse::TakeSnapshot() {
-    MouseData& d = Data();
+    MouseData& d = TheMouse();
     MouseState s = d.live;
     for (int i = 0; i < 3; ++i) {
         if (d.pressedSinceSnapshot[i]) Field(s, static_cast<MouseButton>(i)) = ButtonState::Pressed;
@@ -61,6 +61,6 @@ void Mouse::TakeSnapshot() {
     d.snapshot = s;
 }
 
-void Mouse::Reset() { Data() = MouseData(); }
+void Mouse::Reset() { TheMouse() = MouseData(); }
 
 }  // namespace fw

@@ -26,7 +26,7 @@ struct BridgeData {
     int64_t nextFinger = 1;
 };
 
-BridgeData& Data() {
+BridgeData& TheBridge() {
     static BridgeData data;
     return data;
 }
@@ -277,7 +277,7 @@ void OpenController(int deviceIndex) {
         return;
     }
     SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
-    BridgeData& d = Data();
+    BridgeData& d = TheBridge();
     if (d.controllers.contains(id)) {
         SDL_GameControllerClose(gc);  // already open: SDL reports devices present at start twice
         return;
@@ -289,7 +289,7 @@ void OpenController(int deviceIndex) {
 }
 
 void CloseController(SDL_JoystickID id) {
-    BridgeData& d = Data();
+    BridgeData& d = TheBridge();
     auto it = d.controllers.find(id);
     if (it != d.controllers.end()) {
         SDL_GameControllerClose(it->second);
@@ -300,7 +300,7 @@ void CloseController(SDL_JoystickID id) {
 }
 
 void Finger(const SDL_TouchFingerEvent& f, Uint32 type, const WindowToBackBuffer& mapping) {
-    BridgeData& d = Data();
+    BridgeData& d = TheBridge();
     auto key = std::make_pair(f.touchId, f.fingerId);
     SDL_Window* window = SDL_GetWindowFromID(f.windowID);
     if (!window) window = SDL_GetMouseFocus();
@@ -412,7 +412,7 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
 }
 
 bool SdlInputBridge::Start() {
-    BridgeData& d = Data();
+    BridgeData& d = TheBridge();
     if (d.started) return true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Line(std::string("game controllers unavailable: ") + SDL_GetError());
@@ -423,7 +423,7 @@ bool SdlInputBridge::Start() {
 }
 
 void SdlInputBridge::Shutdown() {
-    BridgeData& d = Data();
+    BridgeData& d = TheBridge();
     for (auto& [id, gc] : d.controllers) {
         GameController::Disconnect(id);
         SDL_GameControllerClose(gc);

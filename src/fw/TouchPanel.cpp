@@ -36,21 +36,21 @@ struct PanelData {
     int backBufferHeight = 0;
 };
 
-PanelData& Data() {
+PanelData& ThePanel() {
     static PanelData data;
     return data;
 }
 
 // A finger that is still down (and not already lifted within this frame).
 Tracked* FindHeld(int64_t finger) {
-    for (Tracked& t : Data().touches) {
+    for (Tracked& t : ThePanel().touches) {
         if (t.finger == finger && t.state != TouchLocationState::Released && !t.releaseNextFrame) return &t;
     }
     return nullptr;
 }
 
 Vector2 DisplayScale() {
-    const PanelData& d = Data();
+    const PanelData& d = ThePanel();
     if (TouchPanel::DisplayWidth <= 0 || TouchPanel::DisplayHeight <= 0 || d.backBufferWidth <= 0 ||
         d.backBufferHeight <= 0)
         return Vector2::One();
@@ -60,8 +60,8 @@ Vector2 DisplayScale() {
 
 TouchCollection Collect(Vector2 scale) {
     std::vector<TouchLocation> out;
-    out.reserve(Data().touches.size());
-    for (const Tracked& t : Data().touches) out.push_back({t.id, t.position * scale, t.state});
+    out.reserve(ThePanel().touches.size());
+    for (const Tracked& t : ThePanel().touches) out.push_back({t.id, t.position * scale, t.state});
     return TouchCollection(std::move(out));
 }
 
@@ -71,10 +71,10 @@ TouchCollection TouchPanel::GetState() { return Collect(DisplayScale()); }
 
 TouchCollection TouchPanel::GetBackBufferState() { return Collect(Vector2::One()); }
 
-bool TouchPanel::IsGestureAvailable() { return !Data().gestures.empty(); }
+bool TouchPanel::IsGestureAvailable() { return !ThePanel().gestures.empty(); }
 
 GestureSample TouchPanel::ReadGesture() {
-    PanelData& d = Data();
+    PanelData& d = ThePanel();
     if (d.gestures.empty()) return {};
     GestureSample s = d.gestures.front();
     d.gestures.pop_front();
@@ -83,11 +83,11 @@ GestureSample TouchPanel::ReadGesture() {
 
 void TouchPanel::TouchDown(int64_t finger, Vector2 p) {
     // A burst of events is bounded by what a frame could meaningfully hold.
-    if (Data().pending.size() < 4096) Data().pending.push_back({EventKind::Down, finger, p});
+    if (ThePanel().pending.size() < 4096) ThePanel().pending.push_back({EventKind::Down, finger, p});
 }
 
 void TouchPanel::TouchMove(int64_t finger, Vector2 p) {
-    std::vector<Event>& pending = Data().pending;
+    std::vector<Event>& pending = ThePanel().pending;
     // Only the last position within a frame matters; collapsing moves keeps the queue short.
     if (!pending.empty() && pending.back().kind == EventKind::Move && pending.back().finger == finger) {
         pending.back().position = p;
@@ -97,11 +97,11 @@ void TouchPanel::TouchMove(int64_t finger, Vector2 p) {
 }
 
 void TouchPanel::TouchUp(int64_t finger) {
-    if (Data().pending.size() < 4096) Data().pending.push_back({EventKind::Up, finger, {}});
+    if (ThePanel().pending.size() < 4096) ThePanel().pending.push_back({EventKind::Up, finger, {}});
 }
 
 void TouchPanel::ReleaseAll() {
-    PanelData& d = Data();
+    PanelData& d = ThePanel();
     for (const Tracked& t : d.touches) {
         if (t.state != TouchLocationState::Released && !t.releaseNextFrame) TouchUp(t.finger);
     }
@@ -114,7 +114,7 @@ void TouchPanel::ReleaseAll() {
 }
 
 void TouchPanel::Advance(int64_t totalMilliseconds) {
-    PanelData& d = Data();
+    PanelData& d = ThePanel();
     std::vector<Tracked> kept;
     kept.reserve(d.touches.size());
     for (Tracked& t : d.touches) {
@@ -170,12 +170,12 @@ void TouchPanel::Advance(int64_t totalMilliseconds) {
 }
 
 void TouchPanel::SetBackBufferSize(int width, int height) {
-    Data().backBufferWidth = width;
-    Data().backBufferHeight = height;
+    ThePanel().backBufferWidth = width;
+    ThePanel().backBufferHeight = height;
 }
 
 void TouchPanel::Reset() {
-    Data() = PanelData();
+    ThePanel() = PanelData();
     EnabledGestures = GestureType::None;
     DisplayWidth = 0;
     DisplayHeight = 0;

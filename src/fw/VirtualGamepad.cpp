@@ -19,7 +19,7 @@ struct PadData {
     int64_t now = 0;
 };
 
-PadData& Data() {
+PadData& ThePad() {
     static PadData data;
     return data;
 }
@@ -55,7 +55,7 @@ Vector2 StickValue(const ThumbStickDefinition& def, Vector2 touch) {
 
 GamePadState VirtualGamepad::GetState() {
     if (!Visible) return {};
-    const PadData& d = Data();
+    const PadData& d = ThePad();
     Buttons pressed = Buttons::None;
     Vector2 stick;
     for (const TouchLocation& t : TouchPanel::GetBackBufferState()) {
@@ -72,7 +72,7 @@ GamePadState VirtualGamepad::GetState() {
 }
 
 void VirtualGamepad::Reset() {
-    PadData& d = Data();
+    PadData& d = ThePad();
     d.stickTouch = 0;
     d.ignored.clear();
     for (const TouchLocation& t : TouchPanel::GetBackBufferState()) {
@@ -101,7 +101,7 @@ void VirtualGamepad::NewFrame(int64_t totalMilliseconds) {
     }
     for (auto& f : run) f();
 
-    PadData& d = Data();
+    PadData& d = ThePad();
     d.now = totalMilliseconds;
     TouchCollection touches = TouchPanel::GetBackBufferState();
     // Forget fingers that have lifted.
@@ -127,7 +127,7 @@ void VirtualGamepad::NewFrame(int64_t totalMilliseconds) {
 }
 
 void VirtualGamepad::Clear() {
-    Data() = PadData();
+    ThePad() = PadData();
     {
         std::lock_guard lock(PostMutex());
         Posted().clear();
@@ -146,7 +146,7 @@ void VirtualGamepad::Draw(SpriteBatch& batch) {
 
     const GamePadState state = GetState();
     const Buttons pressed = state.PressedButtons();
-    const PadData& d = Data();
+    const PadData& d = ThePad();
     // 0..1..0 over one period.
     int64_t phase = ((d.now % HighlightPeriodMilliseconds) + HighlightPeriodMilliseconds) % HighlightPeriodMilliseconds;
     float pulse = 0.5f - 0.5f * std::cos(TwoPi * static_cast<float>(phase) / HighlightPeriodMilliseconds);

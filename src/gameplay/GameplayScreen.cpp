@@ -1,6 +1,7 @@
 #include "gameplay/GameplayScreen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -22,22 +23,6 @@
 #include "editor/LevelObjectEditor.h"
 #include "editor/SceneryEditor.h"
 #include "enemies/Enemy.h"
-#include "enemies/bosses/Boss101.h"
-#include "enemies/bosses/Boss85.h"
-#include "enemies/bosses/Boss91.h"
-#include "enemies/bosses/Boss93.h"
-#include "enemies/bosses/CollapseSequence.h"
-#include "enemies/foes1/Foe122.h"
-#include "enemies/foes1/Foe129.h"
-#include "enemies/foes1/Foe139.h"
-#include "enemies/foes1/PopUpShooter.h"
-#include "enemies/foes1/SpawnerNest.h"
-#include "enemies/foes1/WallCrawler.h"
-#include "enemies/foes2/BigFoe144.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe150.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe172.h"
 #include "fw/AudioCategory.h"
 #include "fw/Buttons.h"
 #include "fw/ContentManager.h"
@@ -60,8 +45,6 @@
 #include "level/SceneryProp.h"
 #include "objects/LevelObject.h"
 #include "objects/ScreenEffectLayer.h"
-#include "objects/features/CodeEntryTerminal.h"
-#include "objects/structures/BeamEmitter.h"
 #include "objects/structures/CameraZone.h"
 #include "player/AutoGun.h"
 #include "player/ChargeGun.h"
@@ -72,6 +55,7 @@
 #include "shell/Camera.h"
 #include "shell/CameraScript.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
 #include "shell/LogNames.h"
@@ -106,7 +90,6 @@ void WalkAndPrune(std::vector<std::shared_ptr<T>>& list, Step step, Dead dead) {
     }
 }
 
-bool SpeechBubbleHasLines() { return MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty(); }
 bool PauseOpen() { return MainGame::PauseMenuInstance && MainGame::PauseMenuInstance->IsOpen; }
 bool MapOpen() { return MainGame::MapViewInstance && MainGame::MapViewInstance->IsOpen; }
 bool WarpOpen() { return MainGame::WarpMenuInstance && MainGame::WarpMenuInstance->IsOpen; }
@@ -152,24 +135,19 @@ void GameplayScreen::DrawCentredText(fw::SpriteBatch& batch, const fw::SpriteFon
                      colour);
 }
 
+std::array<EditorMode*, 4> GameplayScreen::EditorModes() {
+    return {MainGame::SceneryEditorMode.get(), MainGame::DecorEditorMode.get(), MainGame::LevelObjectEditorMode.get(),
+            MainGame::EnemyEditorMode.get()};
+}
+
 bool GameplayScreen::EditorModeOn() {
-    return (MainGame::SceneryEditorMode && MainGame::SceneryEditorMode->Enabled) ||
-           (MainGame::DecorEditorMode && MainGame::DecorEditorMode->Enabled) ||
-           (MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled) ||
-           (MainGame::EnemyEditorMode && MainGame::EnemyEditorMode->Enabled);
+    for (const EditorMode* mode : EditorModes())
+        if (mode && mode->Enabled) return true;
+    return false;
 }
 
 bool GameplayScreen::RunsOffView(const Enemy& foe) {
-    if (foe.Health < 1 && !dynamic_cast<const SpawnerNest*>(&foe)) return true;
-    if (const auto* crawler = dynamic_cast<const BigFoe158*>(&foe); crawler && crawler->Dropping) return true;
-    if (const auto* hopper = dynamic_cast<const Foe159*>(&foe); hopper && !hopper->OnGround) return true;
-    if (dynamic_cast<const PopUpShooter*>(&foe)) return foe.Row != 0;
-    if (dynamic_cast<const Foe122*>(&foe)) return foe.Frame != 1;
-    return dynamic_cast<const Foe139*>(&foe) || dynamic_cast<const Foe172*>(&foe) ||
-           dynamic_cast<const WallCrawler*>(&foe) || dynamic_cast<const Foe129*>(&foe) ||
-           dynamic_cast<const BigFoe144*>(&foe) || dynamic_cast<const Boss101*>(&foe) ||
-           dynamic_cast<const Boss85*>(&foe) || dynamic_cast<const Boss91*>(&foe) ||
-           dynamic_cast<const CollapseSequence*>(&foe) || dynamic_cast<const Boss93*>(&foe);
+    return (foe.Health < 1 && foe.FinishesDyingOffView()) || foe.RunsOffView();
 }
 
 void GameplayScreen::Update(const fw::GameTime& gameTime) {
@@ -193,7 +171,7 @@ void GameplayScreen::Update(const fw::GameTime& gameTime) {
 
     // Music ducks under dialogue, the pause menu and the power-up jingle.
     const Player* player = MainGame::PlayerInstance.get();
-    const bool ducked = (MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty()) ||
+    const bool ducked = query::DialogueOpen() ||
                         (MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty() &&
                          MainGame::EndingCounter == 0) ||
                         PauseOpen() || (player && player->PowerUpTimer > 0);
@@ -250,8 +228,8 @@ bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
         // Every open keypad runs, and nothing else of the level.
         if (Level* level = MainGame::CurrentLevel.get()) {
             for (size_t i = 0; i < level->Objects.size(); ++i) {
-                auto* terminal = dynamic_cast<CodeEntryTerminal*>(level->Objects[i].get());
-                if (terminal && terminal->Active) terminal->Update(gameTime);
+                LevelObject& object = *level->Objects[i];
+                if (object.RunsDuringCodeEntry()) object.Update(gameTime);
             }
         }
         return true;
@@ -273,7 +251,7 @@ bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
         }
         return true;
     }
-    if (SpeechBubbleHasLines()) {
+    if (query::SpeechBubbleOpen()) {
         MainGame::SpeechBubbleInstance->Update(gameTime);
         return true;
     }
@@ -304,7 +282,7 @@ void GameplayScreen::EndingFrame(const fw::GameTime& gameTime, int ms) {
         }
     }
     if (MainGame::HudCounterValue > 8000 && MainGame::HudCounterValue < 9000 && (!alt || alt->Lines.empty())) {
-        const fw::Vector2 at = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+        const fw::Vector2 at = query::CameraPosition();
         MainGame::PlaySound(cue::CueGameOver, at);
         if (player) player->Position.X = 0.0f;
         // The next line stays twice as long: the box closes a shown line when this reaches 120.
@@ -359,7 +337,7 @@ void GameplayScreen::FrameServices(int ms) {
         const bool tapped =
             InputState::TouchReleased() &&
             fw::Rectangle(495, 10, 290, 64).Contains(static_cast<int>(touch.X), static_cast<int>(touch.Y));
-        const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();
+        const bool dialogue = query::DialogueOpen();
         if (MainGame::NoteTimer > 0 && (InputState::ActionSpacePressed() || tapped) && !dialogue) {
             player->ResetAbilities();
             MainGame::PlaySound(cue::CueUiSelect, player->Position);
@@ -442,26 +420,16 @@ void GameplayScreen::PauseAndMapRequests() {
 }
 
 void GameplayScreen::EditorKeys() {
-    struct Mode {
-        fw::Keys Key;
-        bool* Enabled;
-        fw::Vector2* View;
-        fw::Vector2* Target;
-        float* Zoom;
-    };
-    auto mode = [](fw::Keys key, auto* editor) {
-        return editor ? Mode{key, &editor->Enabled, &editor->ViewPosition, &editor->ViewTarget, &editor->Zoom}
-                      : Mode{key, nullptr, nullptr, nullptr, nullptr};
-    };
-    Mode modes[] = {
-        mode(fw::Keys::F1, MainGame::SceneryEditorMode.get()), mode(fw::Keys::F2, MainGame::DecorEditorMode.get()),
-        mode(fw::Keys::F3, MainGame::LevelObjectEditorMode.get()), mode(fw::Keys::F4, MainGame::EnemyEditorMode.get())};
-    for (Mode& m : modes) {
-        if (!m.Enabled || !InputState::KeyPressed(m.Key)) continue;
+    // F1 to F4 in the order of EditorModes.
+    static constexpr fw::Keys keys[] = {fw::Keys::F1, fw::Keys::F2, fw::Keys::F3, fw::Keys::F4};
+    const std::array<EditorMode*, 4> modes = EditorModes();
+    for (size_t k = 0; k < modes.size(); ++k) {
+        EditorMode* m = modes[k];
+        if (!m || !InputState::KeyPressed(keys[k])) continue;
         MainGame::EditorSelection.clear();
         MainGame::EditorSelectionIndex = -1;
-        if (*m.Enabled) {
-            *m.Enabled = false;
+        if (m->Enabled) {
+            m->Enabled = false;
             continue;
         }
         if (MainGame::PlayerInstance && MainGame::PlayerInstance->TrailOn == 1) MainGame::PlayerInstance->TrailOn = 2;
@@ -469,22 +437,23 @@ void GameplayScreen::EditorKeys() {
         MainGame::DecorClipboard.clear();
         MainGame::LevelObjectClipboard.clear();
         MainGame::EnemyClipboard.clear();
+        // The mode takes over the view of the mode that was on, or starts at the camera.
         bool taken = false;
-        for (Mode& other : modes) {
-            if (&other == &m || !other.Enabled || !*other.Enabled) continue;
-            *other.Enabled = false;
-            *m.View = *other.View;
-            *m.Target = *other.Target;
-            *m.Zoom = *other.Zoom;
+        for (EditorMode* other : modes) {
+            if (other == m || !other || !other->Enabled) continue;
+            other->Enabled = false;
+            m->ViewPosition = other->ViewPosition;
+            m->ViewTarget = other->ViewTarget;
+            m->Zoom = other->Zoom;
             taken = true;
             break;
         }
         if (!taken) {
-            *m.View = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
-            *m.Target = *m.View;
-            *m.Zoom = 1.0f;
+            m->ViewPosition = query::CameraPosition();
+            m->ViewTarget = m->ViewPosition;
+            m->Zoom = 1.0f;
         }
-        *m.Enabled = true;
+        m->Enabled = true;
     }
     if (InputState::KeyPressed(fw::Keys::Tab)) TabFlag = !TabFlag;
 }
@@ -597,7 +566,7 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
             level->Objects, [&](LevelObject& o) { o.Update(gameTime); }, [](const LevelObject& o) { return !o.Alive; });
     }
 
-    if (!EditorModeOn() && !SpeechBubbleHasLines()) {
+    if (!EditorModeOn() && !query::SpeechBubbleOpen()) {
         auto& foes = level->Foes;
         for (size_t i = 0; i < foes.size(); ++i) {
             Enemy& foe = *foes[i];
@@ -610,10 +579,8 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
                     foes.erase(foes.begin() + static_cast<std::ptrdiff_t>(i));
                     --i;
                 }
-            } else if (dynamic_cast<Foe150*>(&foe) && foe.Row == 2) {
-                // Its beam cue would carry on unheard: silence it, and let the foe finish its volley.
-                if (MainGame::LevelLoopCue && MainGame::LevelLoopCue->IsPlaying()) MainGame::LevelLoopCue->Pause();
-                foe.Update(gameTime);
+            } else {
+                foe.UpdateOffView(gameTime);  // no removal test follows
             }
         }
     }
@@ -669,10 +636,8 @@ void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
     if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Update(gameTime);
     if (MainGame::SpeechBubbleInstance) MainGame::SpeechBubbleInstance->Update(gameTime);
     if (MainGame::ScreenEffect) MainGame::ScreenEffect->Update(gameTime);
-    if (MainGame::SceneryEditorMode) MainGame::SceneryEditorMode->Update(gameTime);
-    if (MainGame::DecorEditorMode) MainGame::DecorEditorMode->Update(gameTime);
-    if (MainGame::LevelObjectEditorMode) MainGame::LevelObjectEditorMode->Update(gameTime);
-    if (MainGame::EnemyEditorMode) MainGame::EnemyEditorMode->Update(gameTime);
+    for (EditorMode* mode : EditorModes())
+        if (mode) mode->Update(gameTime);
     if (MainGame::HudInstance) MainGame::HudInstance->Update(gameTime);
     if (MainGame::LevelScriptInstance) MainGame::LevelScriptInstance->Update(gameTime);
     if (MainGame::CameraScriptInstance) MainGame::CameraScriptInstance->Update(gameTime);
@@ -680,7 +645,7 @@ void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
     Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
     if (player->TalkPrompt != 0) LastTalkPrompt = player->TalkPrompt;
-    if (SpeechBubbleHasLines()) player->ResetAbilities();
+    if (query::SpeechBubbleOpen()) player->ResetAbilities();
     if (player->TalkPrompt != 0) {
         MainGame::HighlightPadButton(fw::Buttons::DPadUp);
     } else {
@@ -752,7 +717,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     // shows and while the app is in the background.
     const bool active = !Owner || Owner->IsActive();
     const bool selectorOpen = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->IsOpen;
-    if (active && !selectorOpen && !SpeechBubbleHasLines() && !PauseOpen()) {
+    if (active && !selectorOpen && !query::SpeechBubbleOpen() && !PauseOpen()) {
         Target(batch, MainGame::EntityTarget);
         Entities.Draw(batch);
     }
@@ -800,7 +765,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
 void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
     Player* player = MainGame::PlayerInstance.get();
     const fw::Rectangle view = MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
-    const fw::Vector2 centre = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+    const fw::Vector2 centre = query::CameraPosition();
     const bool editing = EditorModeOn();
 
     Target(batch, MainGame::LevelTarget);
@@ -834,13 +799,11 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
     for (size_t i = 0; i < level.Scenery.size(); ++i) level.Scenery[i]->Draw(batch);
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         LevelObject& object = *level.Objects[i];
-        if (editing || ObjectInView(object, view) || dynamic_cast<BeamEmitter*>(&object)) object.Draw(batch);
+        if (editing || ObjectInView(object, view) || object.DrawnOffView()) object.Draw(batch);
     }
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         Enemy& foe = *level.Foes[i];
-        if (editing || FoeInView(foe, view) || dynamic_cast<PopUpShooter*>(&foe) || dynamic_cast<Foe122*>(&foe) ||
-            dynamic_cast<BigFoe144*>(&foe))
-            foe.Draw(batch);
+        if (editing || FoeInView(foe, view) || foe.DrawnOffViewExactClass()) foe.Draw(batch);
     }
     for (size_t i = 0; i < MainGame::CutsceneSprites.size(); ++i) MainGame::CutsceneSprites[i]->Draw(batch);
     if (MainGame::ScreenEffect) MainGame::ScreenEffect->Draw(batch);
@@ -892,11 +855,11 @@ void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch) {
 
     BeginWorld(batch);
     // The action prompt over the player, fading with the prompt; the icon follows the input style.
-    const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();
+    const bool dialogue = query::DialogueOpen();
     const bool selectorShown = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->Scale >= 1.0f;
     const bool keypad = MainGame::HudInstance && MainGame::HudInstance->CodeEntryActive;
     if (player && MainGame::PauseButtonTexture && player->PromptAlpha > 0 && !dialogue && !player->Frozen &&
-        !SpeechBubbleHasLines() && !selectorShown && !keypad && !player->Scripted) {
+        !query::SpeechBubbleOpen() && !selectorShown && !keypad && !player->Scripted) {
         fw::Rectangle source(16, 0, 16, 16);
         fw::Vector2 offset(32.0f, -48.0f);
         float scale = 3.0f;

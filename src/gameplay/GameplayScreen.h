@@ -2,6 +2,7 @@
 // and the drawing of the world through the composite.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,7 @@ class Texture2D;
 
 namespace game {
 
+class EditorMode;
 class Enemy;
 class Level;
 class LevelObject;
@@ -46,6 +48,8 @@ public:
     static int CompositePass(int effectMode);
     // Centres the area map between the current room and the objective's room, zoomed by their distance.
     static void FrameAreaMap();
+    // The four editor modes in the order of their keys, F1 to F4 (null before the content is loaded).
+    static std::array<EditorMode*, 4> EditorModes();
     // Any of the four editor modes is on.
     static bool EditorModeOn();
 

@@ -12,7 +12,7 @@ namespace game {
 
 namespace {
 
-std::mutex& CacheMutex() {
+std::mutex& DecorCacheMutex() {
     static std::mutex m;
     return m;
 }
@@ -54,7 +54,7 @@ std::shared_ptr<DecorSprite> DecorCatalog::Create(const std::string& kindName) {
         decor->Texture = LoadLevelTexture(std::string(asset::AssetPropFolder) + kindName);
         return decor;
     }
-    std::lock_guard<std::mutex> lock(CacheMutex());
+    std::lock_guard<std::mutex> lock(DecorCacheMutex());
     auto& cache = MainGame::DecorTextureCache;
     auto cached = cache.find(decor->Kind);
     if (cached != cache.end()) {

@@ -18,30 +18,28 @@ namespace game {
 
 namespace {
 
-using Apply = std::function<void(DecorSprite&, LevelFileContext&)>;
+using DecorSetter = std::function<void(DecorSprite&, LevelFileContext&)>;
 
-constexpr int kMaxFrames = 1000;
-constexpr int kMaxCellPixels = 4096;
 constexpr int kLastEffectPassMode = 3;
 
-const std::unordered_map<std::string, Apply>& Table() {
+const std::unordered_map<std::string, DecorSetter>& DecorProperties() {
     using namespace key;
-    static const std::unordered_map<std::string, Apply> table = {
+    static const std::unordered_map<std::string, DecorSetter> table = {
         {KeyHeight,
          [](DecorSprite& d, LevelFileContext& c) {
-             if (auto v = c.Int(0, kMaxCellPixels)) d.FrameHeight = *v;
+             if (auto v = c.Int(0, LevelFileContext::MaxCellPixels)) d.FrameHeight = *v;
          }},
         {KeyWidth,
          [](DecorSprite& d, LevelFileContext& c) {
-             if (auto v = c.Int(0, kMaxCellPixels)) d.FrameWidth = *v;
+             if (auto v = c.Int(0, LevelFileContext::MaxCellPixels)) d.FrameWidth = *v;
          }},
         {KeyStartFrame,
          [](DecorSprite& d, LevelFileContext& c) {
-             if (auto v = c.Int(0, kMaxFrames)) d.Frame = d.StartFrame = *v;
+             if (auto v = c.Int(0, LevelFileContext::MaxFrames)) d.Frame = d.StartFrame = *v;
          }},
         {KeyFrameCount,
          [](DecorSprite& d, LevelFileContext& c) {
-             if (auto v = c.Int(0, kMaxFrames)) d.FrameCount = *v;
+             if (auto v = c.Int(0, LevelFileContext::MaxFrames)) d.FrameCount = *v;
          }},
         {KeyFps,
          [](DecorSprite& d, LevelFileContext& c) {
@@ -160,7 +158,7 @@ const std::unordered_map<std::string, Apply>& Table() {
 }  // namespace
 
 bool DecorReader::ApplyProperty(DecorSprite& decor, const std::string& name, LevelFileContext& context) {
-    const auto& table = Table();
+    const auto& table = DecorProperties();
     auto it = table.find(name);
     if (it == table.end()) return false;
     it->second(decor, context);

@@ -1,6 +1,7 @@
 #include "level/EnemyCatalog.h"
 
-#include <functional>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -57,80 +58,90 @@ namespace game {
 
 namespace {
 
-using Factory = std::function<std::shared_ptr<Enemy>()>;
+// One line per kind: its name, how one is made (at (0, 0)), and whether the editor's kind list
+// offers it (the list keeps the order of the lines).
+struct FoeKindRow {
+    const char* Name;
+    std::shared_ptr<Enemy> (*Make)();
+    bool InEditor;
+};
 
-const std::unordered_map<std::string, Factory>& Factories() {
-    static const std::unordered_map<std::string, Factory> factories = [] {
-        const fw::Vector2 zero;
-        std::unordered_map<std::string, Factory> f;
-        f[kind::KindFoe159] = [zero] { return std::make_shared<Foe159>(zero); };
-        f[kind::KindFoe161] = [zero] { return std::make_shared<Foe161>(zero); };
-        f[kind::KindBigFoe158] = [zero] { return std::make_shared<BigFoe158>(zero, 1, fw::Vector2(1.5f, 0.0f)); };
-        f[kind::KindFoe162] = [zero] { return std::make_shared<Foe162>(zero); };
-        f[kind::KindFoe168] = [zero] { return std::make_shared<Foe168>(zero); };
-        f[kind::KindFoe172] = [zero] { return std::make_shared<Foe172>(zero); };
-        f[kind::KindFoe170] = [zero] { return std::make_shared<Foe170>(zero); };
-        f[kind::KindFoe169] = [zero] { return std::make_shared<Foe169>(zero); };
-        f[kind::KindFoe163] = [zero] { return std::make_shared<Foe163>(zero); };
-        f[kind::KindFoe166] = [zero] { return std::make_shared<Foe166>(zero); };
-        f[kind::KindFoe165] = [zero] { return std::make_shared<Foe165>(zero); };
-        f[kind::KindFoe160] = [zero] { return std::make_shared<Foe160>(zero); };
-        f[kind::KindFoe138] = [zero] { return std::make_shared<Foe138>(zero, 0.0f); };
-        f[kind::KindFoe139] = [zero] { return std::make_shared<Foe139>(zero); };
-        f[kind::KindFoe119] = [zero] { return std::make_shared<Foe119>(zero); };
-        f[kind::KindFoe132] = [zero] { return std::make_shared<Foe132>(zero); };
-        f[kind::KindFoe134] = [zero] { return std::make_shared<Foe134>(zero); };
-        f[kind::KindFoe123] = [zero] { return std::make_shared<Foe123>(zero); };
-        f[kind::KindFoe114] = [zero] { return std::make_shared<Foe114>(zero); };
-        f[kind::KindFoe133] = [zero] { return std::make_shared<Foe133>(zero); };
-        f[kind::KindFoe122] = [zero] { return std::make_shared<Foe122>(zero); };
-        f[kind::KindPopUpShooter] = [zero] { return std::make_shared<PopUpShooter>(zero); };
-        f[kind::KindShuttleHazard] = [zero] { return std::make_shared<ShuttleHazard>(zero); };
-        f[kind::KindBounceFoe] = [zero] { return std::make_shared<BounceFoe>(zero); };
-        f[kind::KindShieldWalker] = [zero] { return std::make_shared<ShieldWalker>(zero); };
-        f[kind::KindFoe129] = [zero] { return std::make_shared<Foe129>(zero); };
-        f[kind::KindWallCrawler] = [zero] { return std::make_shared<WallCrawler>(zero); };
-        f[kind::KindFoe105] = [zero] { return std::make_shared<Foe105>(zero); };
-        f[kind::KindFoe108] = [zero] { return std::make_shared<Foe108>(zero); };
-        f[kind::KindFoe107] = [zero] { return std::make_shared<Foe107>(zero); };
-        f[kind::KindHeavyFoe136] = [zero] { return std::make_shared<HeavyFoe136>(zero); };
-        f[kind::KindFoe110] = [zero] { return std::make_shared<Foe110>(zero); };
-        f[kind::KindSpawnerNest] = [zero] { return std::make_shared<SpawnerNest>(zero); };
-        f[kind::KindFlyerNest] = [zero] { return std::make_shared<FlyerNest>(zero); };
-        f[kind::KindHatchery141] = [zero] { return std::make_shared<Hatchery141>(zero); };
-        f[kind::KindFoe155] = [zero] { return std::make_shared<Foe155>(zero); };
-        f[kind::KindFoe148] = [zero] { return std::make_shared<Foe148>(zero); };
-        f[kind::KindFoe147] = [zero] { return std::make_shared<Foe147>(zero); };
-        f[kind::KindFoe157] = [zero] { return std::make_shared<Foe157>(zero); };
-        f[kind::KindBigFoe144] = [zero] { return std::make_shared<BigFoe144>(zero); };
-        f[kind::KindFoe142] = [zero] { return std::make_shared<Foe142>(zero); };
-        f[kind::KindFoe150] = [zero] { return std::make_shared<Foe150>(zero); };
-        f[kind::KindHeavyFoe153] = [zero] { return std::make_shared<HeavyFoe153>(zero); };
-        f[kind::KindFoe152] = [zero] { return std::make_shared<Foe152>(zero); };
-        f[kind::KindFoe116] = [zero] { return std::make_shared<Foe116>(zero); };
-        f[kind::KindSweepHazard] = [zero] { return std::make_shared<SweepHazard>(zero); };
-        f[kind::KindFoe113] = [zero] { return std::make_shared<Foe113>(zero); };
-        return f;
-    }();
-    return factories;
+template <class T>
+std::shared_ptr<Enemy> MakeFoe() {
+    return std::make_shared<T>(fw::Vector2());
 }
+
+// The kinds whose constructor takes more than the position.
+std::shared_ptr<Enemy> NewBigFoe158() { return std::make_shared<BigFoe158>(fw::Vector2(), 1, fw::Vector2(1.5f, 0.0f)); }
+std::shared_ptr<Enemy> NewFoe138() { return std::make_shared<Foe138>(fw::Vector2(), 0.0f); }
+
+constexpr FoeKindRow kFoeKinds[] = {
+    {kind::KindFoe159, MakeFoe<Foe159>, true},
+    {kind::KindFoe161, MakeFoe<Foe161>, true},
+    {kind::KindBigFoe158, NewBigFoe158, true},
+    {kind::KindFoe162, MakeFoe<Foe162>, true},
+    {kind::KindFoe168, MakeFoe<Foe168>, true},
+    {kind::KindFoe172, MakeFoe<Foe172>, true},
+    {kind::KindFoe170, MakeFoe<Foe170>, true},
+    {kind::KindFoe169, MakeFoe<Foe169>, true},
+    {kind::KindFoe163, MakeFoe<Foe163>, true},
+    {kind::KindFoe166, MakeFoe<Foe166>, true},
+    {kind::KindFoe165, MakeFoe<Foe165>, true},
+    {kind::KindFoe160, MakeFoe<Foe160>, true},
+    {kind::KindFoe138, NewFoe138, true},
+    {kind::KindFoe139, MakeFoe<Foe139>, true},
+    {kind::KindFoe119, MakeFoe<Foe119>, true},
+    {kind::KindFoe132, MakeFoe<Foe132>, true},
+    {kind::KindFoe134, MakeFoe<Foe134>, true},
+    {kind::KindFoe123, MakeFoe<Foe123>, true},
+    {kind::KindFoe114, MakeFoe<Foe114>, true},
+    {kind::KindFoe133, MakeFoe<Foe133>, true},
+    {kind::KindFoe122, MakeFoe<Foe122>, true},
+    {kind::KindPopUpShooter, MakeFoe<PopUpShooter>, true},
+    {kind::KindShuttleHazard, MakeFoe<ShuttleHazard>, true},
+    {kind::KindBounceFoe, MakeFoe<BounceFoe>, true},
+    {kind::KindShieldWalker, MakeFoe<ShieldWalker>, true},
+    {kind::KindFoe129, MakeFoe<Foe129>, true},
+    {kind::KindWallCrawler, MakeFoe<WallCrawler>, true},
+    {kind::KindFoe105, MakeFoe<Foe105>, true},
+    {kind::KindFoe108, MakeFoe<Foe108>, true},
+    {kind::KindFoe107, MakeFoe<Foe107>, true},
+    {kind::KindHeavyFoe136, MakeFoe<HeavyFoe136>, true},
+    {kind::KindFoe110, MakeFoe<Foe110>, true},
+    {kind::KindSpawnerNest, MakeFoe<SpawnerNest>, true},
+    {kind::KindFlyerNest, MakeFoe<FlyerNest>, true},
+    {kind::KindHatchery141, MakeFoe<Hatchery141>, true},
+    {kind::KindFoe155, MakeFoe<Foe155>, true},
+    {kind::KindFoe148, MakeFoe<Foe148>, true},
+    {kind::KindFoe147, MakeFoe<Foe147>, true},
+    {kind::KindFoe157, MakeFoe<Foe157>, true},
+    {kind::KindBigFoe144, MakeFoe<BigFoe144>, true},
+    {kind::KindFoe142, MakeFoe<Foe142>, true},
+    {kind::KindFoe150, MakeFoe<Foe150>, true},
+    {kind::KindHeavyFoe153, MakeFoe<HeavyFoe153>, true},
+    {kind::KindFoe152, MakeFoe<Foe152>, true},
+    {kind::KindFoe116, MakeFoe<Foe116>, false},
+    {kind::KindSweepHazard, MakeFoe<SweepHazard>, false},
+    {kind::KindFoe113, MakeFoe<Foe113>, false},
+};
+
+constexpr size_t FoeEditorKindCount() {
+    size_t n = 0;
+    for (const FoeKindRow& row : kFoeKinds) n += row.InEditor ? 1 : 0;
+    return n;
+}
+static_assert(FoeEditorKindCount() == EnemyCatalog::NameCount, "the editor's kind list and NameCount disagree");
 
 }  // namespace
 
 const std::array<const char*, EnemyCatalog::NameCount>& EnemyCatalog::Names() {
-    static const std::array<const char*, NameCount> names{
-        kind::KindFoe159,       kind::KindFoe161,       kind::KindBigFoe158,     kind::KindFoe162,
-        kind::KindFoe168,       kind::KindFoe172,       kind::KindFoe170,        kind::KindFoe169,
-        kind::KindFoe163,       kind::KindFoe166,       kind::KindFoe165,        kind::KindFoe160,
-        kind::KindFoe138,       kind::KindFoe139,       kind::KindFoe119,        kind::KindFoe132,
-        kind::KindFoe134,       kind::KindFoe123,       kind::KindFoe114,        kind::KindFoe133,
-        kind::KindFoe122,       kind::KindPopUpShooter, kind::KindShuttleHazard, kind::KindBounceFoe,
-        kind::KindShieldWalker, kind::KindFoe129,       kind::KindWallCrawler,   kind::KindFoe105,
-        kind::KindFoe108,       kind::KindFoe107,       kind::KindHeavyFoe136,   kind::KindFoe110,
-        kind::KindSpawnerNest,  kind::KindFlyerNest,    kind::KindHatchery141,   kind::KindFoe155,
-        kind::KindFoe148,       kind::KindFoe147,       kind::KindFoe157,        kind::KindBigFoe144,
-        kind::KindFoe142,       kind::KindFoe150,       kind::KindHeavyFoe153,   kind::KindFoe152,
-    };
+    static const std::array<const char*, NameCount> names = [] {
+        std::array<const char*, NameCount> list{};
+        size_t n = 0;
+        for (const FoeKindRow& row : kFoeKinds)
+            if (row.InEditor) list[n++] = row.Name;
+        return list;
+    }();
     return names;
 }
 
@@ -140,9 +151,13 @@ const std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
 }
 
 std::shared_ptr<Enemy> EnemyCatalog::Create(const std::string& kindName) {
-    const auto& factories = Factories();
-    auto it = factories.find(kindName);
-    if (it == factories.end()) return std::make_shared<Enemy>();
+    static const std::unordered_map<std::string, std::shared_ptr<Enemy> (*)()> byName = [] {
+        std::unordered_map<std::string, std::shared_ptr<Enemy> (*)()> map;
+        for (const FoeKindRow& row : kFoeKinds) map.emplace(row.Name, row.Make);
+        return map;
+    }();
+    auto it = byName.find(kindName);
+    if (it == byName.end()) return std::make_shared<Enemy>();
     return it->second();
 }
 

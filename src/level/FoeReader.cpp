@@ -14,69 +14,43 @@
 #include "enemies/foes1/HeavyFoe136.h"
 #include "enemies/foes1/ShuttleHazard.h"
 #include "enemies/foes1/SpawnerNest.h"
-#include "enemies/foes1/SweepHazard.h"
 #include "enemies/foes2/BigFoe158.h"
 #include "enemies/foes2/Foe150.h"
 #include "enemies/foes2/Foe161.h"
 #include "enemies/foes2/Foe162.h"
 #include "enemies/foes2/Foe168.h"
 #include "enemies/foes2/Foe169.h"
-#include "enemies/foes2/Foe170.h"
 #include "enemies/foes2/Foe172.h"
 #include "fw/Math.h"
 #include "level/EnemyCatalog.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
 #include "level/ObjectGroup.h"
+#include "level/PropertySetters.h"
 
 namespace game {
 
 namespace {
 
-using Apply = std::function<void(Enemy&, LevelFileContext&)>;
+using FoeSetter = std::function<void(Enemy&, LevelFileContext&)>;
 
 // Release counts and intervals outside these would flood the level with foes.
 constexpr int kMaxReleases = 32;
 constexpr int kMinInterval = 100;  // ms
 constexpr int kMaxInterval = 3600000;
 
-// The foe as the kind the property belongs to, or null after a log line.
 template <class T>
-T* As(Enemy& foe, LevelFileContext& context) {
-    T* t = dynamic_cast<T*>(&foe);
-    if (t == nullptr) context.Warn("this kind of foe has no such property; ignored");
-    return t;
+std::pair<std::string, FoeSetter> Releases(const char* name, int T::*field) {
+    return {name, propertyset::Int<T>(field, 0, kMaxReleases)};
 }
 
 template <class T>
-Apply IntField(int T::*field, int min = -2147483647 - 1, int max = 2147483647) {
-    return [field, min, max](Enemy& foe, LevelFileContext& c) {
-        if (T* t = As<T>(foe, c))
-            if (auto v = c.Int(min, max)) t->*field = *v;
-    };
+std::pair<std::string, FoeSetter> Interval(const char* name, int T::*field) {
+    return {name, propertyset::Int<T>(field, kMinInterval, kMaxInterval)};
 }
 
-template <class T>
-Apply IntAxis(fw::Vector2 T::*field, bool x) {
-    return [field, x](Enemy& foe, LevelFileContext& c) {
-        if (T* t = As<T>(foe, c))
-            if (auto v = c.Int()) (x ? (t->*field).X : (t->*field).Y) = static_cast<float>(*v);
-    };
-}
-
-template <class T>
-std::pair<std::string, Apply> Releases(const char* name, int T::*field) {
-    return {name, IntField<T>(field, 0, kMaxReleases)};
-}
-
-template <class T>
-std::pair<std::string, Apply> Interval(const char* name, int T::*field) {
-    return {name, IntField<T>(field, kMinInterval, kMaxInterval)};
-}
-
-const std::unordered_map<std::string, Apply>& Table() {
+const std::unordered_map<std::string, FoeSetter>& FoeProperties() {
     using namespace key;
     auto velocityX = [](Enemy& f, LevelFileContext& c) {
         if (auto v = c.Decimal()) f.Velocity.X = *v;
@@ -84,7 +58,7 @@ const std::unordered_map<std::string, Apply>& Table() {
     auto range = [](Enemy& f, LevelFileContext& c) {
         if (auto v = c.Int()) f.PatrolRange = *v;
     };
-    static const std::unordered_map<std::string, Apply> table = {
+    static const std::unordered_map<std::string, FoeSetter> table = {
         {KeyBoxWidth,
          [](Enemy& f, LevelFileContext& c) {
              if (auto v = c.Int()) f.Size.X = static_cast<float>(*v);
@@ -117,63 +91,63 @@ const std::unordered_map<std::string, Apply>& Table() {
                  if (auto* big = dynamic_cast<BigFoe158*>(&f)) big->StartVelocity = big->Velocity;
              }
          }},
-        {KeyFoe123Interval, IntField<Foe123>(&Foe123::WanderPeriod, 1, 1000000)},
+        {KeyFoe123Interval, propertyset::Int<Foe123>(&Foe123::WanderPeriod, 1, 1000000)},
         {KeyBigFoeDirection,
          [](Enemy& f, LevelFileContext& c) {
-             if (auto* t = As<BigFoe158>(f, c))
+             if (auto* t = propertyset::As<BigFoe158>(f, c))
                  if (auto v = c.Int()) t->Facing = *v;
          }},
         {KeyBigFoeOrientation,
          [](Enemy& f, LevelFileContext& c) {
-             if (auto* t = As<BigFoe158>(f, c))
+             if (auto* t = propertyset::As<BigFoe158>(f, c))
                  if (auto v = c.Decimal()) t->SurfaceAngle = *v;
          }},
         Releases<Foe162>(KeyFoe162Count, &Foe162::ReleasesPerWave),
         Interval<Foe162>(KeyFoe162Interval, &Foe162::ReleaseInterval),
-        {KeyFoe162Supply, IntField<Foe162>(&Foe162::ReleasesLeft)},
+        {KeyFoe162Supply, propertyset::Int<Foe162>(&Foe162::ReleasesLeft)},
         Releases<Foe168>(KeyFoe168Count, &Foe168::ReleasesPerWave),
         Interval<Foe168>(KeyFoe168Interval, &Foe168::ReleaseInterval),
-        {KeyFoe168Supply, IntField<Foe168>(&Foe168::ReleasesLeft)},
+        {KeyFoe168Supply, propertyset::Int<Foe168>(&Foe168::ReleasesLeft)},
         {KeyFoe138Facing,
          [](Enemy& f, LevelFileContext& c) {
-             if (auto* t = As<Foe138>(f, c))
+             if (auto* t = propertyset::As<Foe138>(f, c))
                  if (auto v = c.Decimal()) {
                      int code = static_cast<int>(*v);
                      t->MountAngle = code == 1 ? -fw::PiOver2 : code == 2 ? fw::Pi : code == 3 ? fw::PiOver2 : 0.0f;
                  }
          }},
-        {KeyFoe138PointAX, IntAxis<Foe138>(&Foe138::RailStart, true)},
-        {KeyFoe138PointAY, IntAxis<Foe138>(&Foe138::RailStart, false)},
-        {KeyFoe138PointBX, IntAxis<Foe138>(&Foe138::RailEnd, true)},
-        {KeyFoe138PointBY, IntAxis<Foe138>(&Foe138::RailEnd, false)},
+        {KeyFoe138PointAX, propertyset::IntAxis<Foe138>(&Foe138::RailStart, true)},
+        {KeyFoe138PointAY, propertyset::IntAxis<Foe138>(&Foe138::RailStart, false)},
+        {KeyFoe138PointBX, propertyset::IntAxis<Foe138>(&Foe138::RailEnd, true)},
+        {KeyFoe138PointBY, propertyset::IntAxis<Foe138>(&Foe138::RailEnd, false)},
         Releases<SpawnerNest>(KeyNestCount, &SpawnerNest::ReleasesPerWave),
         Interval<SpawnerNest>(KeyNestInterval, &SpawnerNest::ReleaseInterval),
         Releases<FlyerNest>(KeyFlyerNestCount, &FlyerNest::ReleasesPerWave),
         Interval<FlyerNest>(KeyFlyerNestInterval, &FlyerNest::ReleaseInterval),
         {KeyFlyerNestDirection,
          [](Enemy& f, LevelFileContext& c) {
-             if (auto* t = As<FlyerNest>(f, c))
+             if (auto* t = propertyset::As<FlyerNest>(f, c))
                  if (auto v = c.Int()) t->Facing = *v;
          }},
         Releases<Foe169>(KeyFoe169Count, &Foe169::ReleasesPerWave),
         Interval<Foe169>(KeyFoe169Interval, &Foe169::ReleaseInterval),
-        {KeyFoe169Supply, IntField<Foe169>(&Foe169::ReleasesLeft)},
-        {KeyFoe139Angle, IntField<Foe139>(&Foe139::FireDirection)},
-        {KeyFoe139Interval, IntField<Foe139>(&Foe139::ReloadFrames)},
-        {KeyPointBX, IntAxis<ShuttleHazard>(&ShuttleHazard::FarPoint, true)},
-        {KeyPointBY, IntAxis<ShuttleHazard>(&ShuttleHazard::FarPoint, false)},
-        {KeyMaxSpeed, IntField<ShuttleHazard>(&ShuttleHazard::MaxSpeed)},
-        {KeyFoe172EventStep, IntField<Foe172>(&Foe172::LeapTick)},
+        {KeyFoe169Supply, propertyset::Int<Foe169>(&Foe169::ReleasesLeft)},
+        {KeyFoe139Angle, propertyset::Int<Foe139>(&Foe139::FireDirection)},
+        {KeyFoe139Interval, propertyset::Int<Foe139>(&Foe139::ReloadFrames)},
+        {KeyPointBX, propertyset::IntAxis<ShuttleHazard>(&ShuttleHazard::FarPoint, true)},
+        {KeyPointBY, propertyset::IntAxis<ShuttleHazard>(&ShuttleHazard::FarPoint, false)},
+        {KeyMaxSpeed, propertyset::Int<ShuttleHazard>(&ShuttleHazard::MaxSpeed)},
+        {KeyFoe172EventStep, propertyset::Int<Foe172>(&Foe172::LeapTick)},
         {KeyHeavyTurns,
          [](Enemy& f, LevelFileContext& c) {
-             if (auto* t = As<HeavyFoe136>(f, c))
+             if (auto* t = propertyset::As<HeavyFoe136>(f, c))
                  if (auto v = c.Bool()) t->Stationary = *v;
          }},
-        {KeyFoe161Range, IntField<Foe161>(&Foe161::WakeDepth)},
-        {KeyFoe150ShotCount, IntField<Foe150>(&Foe150::BeamCount, 0, kMaxReleases)},
+        {KeyFoe161Range, propertyset::Int<Foe161>(&Foe161::WakeDepth)},
+        {KeyFoe150ShotCount, propertyset::Int<Foe150>(&Foe150::BeamCount, 0, kMaxReleases)},
         {KeyFoe150Rate,
          [](Enemy& f, LevelFileContext& c) {
-             if (auto* t = As<Foe150>(f, c))
+             if (auto* t = propertyset::As<Foe150>(f, c))
                  if (auto v = c.Decimal()) t->AngleStep = *v;
          }},
     };
@@ -183,7 +157,7 @@ const std::unordered_map<std::string, Apply>& Table() {
 }  // namespace
 
 bool FoeReader::ApplyProperty(Enemy& foe, const std::string& name, LevelFileContext& context) {
-    const auto& table = Table();
+    const auto& table = FoeProperties();
     auto it = table.find(name);
     if (it == table.end()) return false;
     it->second(foe, context);
@@ -195,12 +169,7 @@ void FoeReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext
         std::shared_ptr<Enemy> foe = EnemyCatalog::Create(entry.Kind);
         foe->Position = entry.Position;
         foe->SpawnPosition = foe->Position;
-        if (entry.Kind == kind::KindFoe170) {
-            if (auto* f = dynamic_cast<Foe170*>(foe.get())) f->State = 0;
-        }
-        if (entry.Kind == kind::KindSweepHazard) {
-            if (auto* f = dynamic_cast<SweepHazard*>(foe.get())) f->OriginX = static_cast<int>(foe->Position.X);
-        }
+        foe->PlacedFromFile();
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplyProperty(*foe, name, context); });
         level.Foes.push_back(foe);

@@ -4,6 +4,7 @@
 
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "level/LevelQuery.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/LevelDoor.h"
@@ -11,6 +12,7 @@
 #include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 
@@ -21,19 +23,8 @@ namespace {
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 template <class T>
-std::shared_ptr<T> First(const Level& level) {
-    for (size_t i = 0; i < level.Objects.size(); ++i)
-        if (auto o = std::dynamic_pointer_cast<T>(level.Objects[i])) return o;
-    return nullptr;
-}
-
-template <class T>
 std::shared_ptr<T> FirstWithEntry(const Level& level, int entryId) {
-    for (size_t i = 0; i < level.Objects.size(); ++i) {
-        auto o = std::dynamic_pointer_cast<T>(level.Objects[i]);
-        if (o && o->EntryId == entryId) return o;
-    }
-    return nullptr;
+    return levelquery::FirstWhere<T>(level, [entryId](const T& o) { return o.EntryId == entryId; });
 }
 
 // Paired exits: arriving by an odd id puts the player above the partner zone, by an even id below it.
@@ -52,7 +43,7 @@ bool PlaceAtPairedExit(const Level& level, Player& player, int entryId) {
 
 bool PlaceAtElevator(const Level& level, Player& player, int entryId) {
     if (entryId < 50 || entryId > 53) return false;
-    auto lift = First<Elevator>(level);
+    auto lift = levelquery::First<Elevator>(level);
     if (!lift) return true;
     lift->State = 2;
     lift->StateTimer = 1000.0f;
@@ -79,7 +70,7 @@ void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
         door->AnimationRow = 28;
         door->DoorFrame = 11;
         door->Closing = true;
-        const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : player.Position;
+        const fw::Vector2 camera = query::CameraPosition(player.Position);
         MainGame::PlaySound(cue::CueDoorClose, camera);
     }
     if (auto zone = FirstWithEntry<LevelExitZone>(level, entryId)) {
@@ -123,7 +114,7 @@ void LevelEntry::PlaceAtStartCell(const Level& level, Player& player) {
 
 void LevelEntry::PlaceAtEntry(Level& level, Player& player, int entryId) {
     if (entryId == EntryWarp) {
-        if (auto station = First<WarpStation>(level)) {
+        if (auto station = levelquery::First<WarpStation>(level)) {
             player.Position = fw::Vector2(station->Position.X, -64.0f);
             player.WarpTarget = station->Position;
             player.Warping = true;

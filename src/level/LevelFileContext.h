@@ -11,6 +11,11 @@ namespace game {
 
 class LevelFileContext {
 public:
+    // Bounds that the readers hold values to, because a kind loops over, divides by or indexes
+    // with them: frame counts and frame rates, and frame sizes in texture pixels.
+    static constexpr int MaxFrames = 1000;
+    static constexpr int MaxCellPixels = 4096;
+
     explicit LevelFileContext(std::string fileName);
 
     const std::string& FileName() const { return fileName_; }

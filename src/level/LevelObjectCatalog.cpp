@@ -1,6 +1,7 @@
 #include "level/LevelObjectCatalog.h"
 
-#include <functional>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -87,172 +88,147 @@ namespace {
 const char* const kTalkerFirstText = "note";
 const char* const kTalkerSecondText = "a page of a lost log";
 
-using Factory = std::function<std::shared_ptr<LevelObject>()>;
+// One line per kind: its name, how one is made (at (0, 0)), and whether the editor's kind list
+// offers it (the list keeps the order of the lines).
+struct ObjectKindRow {
+    const char* Name;
+    std::shared_ptr<LevelObject> (*Make)();
+    bool InEditor;
+};
 
-const std::unordered_map<std::string, Factory>& Factories() {
-    static const std::unordered_map<std::string, Factory> factories = [] {
-        const fw::Vector2 zero;
-        std::unordered_map<std::string, Factory> f;
-        f[kind::KindExtendingBarrier] = [zero] { return std::make_shared<ExtendingBarrier>(0, 3, zero); };
-        f[kind::KindLeverPanel] = [zero] { return std::make_shared<LeverPanel>(zero); };
-        f[kind::KindChannelSwitch] = [zero] { return std::make_shared<ChannelSwitch>(zero); };
-        f[kind::KindSpringPad] = [zero] { return std::make_shared<SpringPad>(zero); };
-        f[kind::KindHitBreakBlock] = [zero] { return std::make_shared<HitBreakBlock>(zero); };
-        f[kind::KindCameraZone] = [zero] { return std::make_shared<CameraZone>(zero); };
-        f[kind::KindLoopingProp] = [zero] { return std::make_shared<LoopingProp>(zero); };
-        f[kind::KindFoeSpawner] = [zero] { return std::make_shared<FoeSpawner>(zero); };
-        f[kind::KindSwingingCheckpoint] = [zero] { return std::make_shared<Checkpoint>(zero); };
-        f[kind::KindOpenableChest] = [zero] { return std::make_shared<OpenableChest>(zero); };
-        f[kind::KindFoeWaveSpawner] = [zero] { return std::make_shared<FoeWaveSpawner>(zero); };
-        f[kind::KindCrumblingBlock] = [zero] { return std::make_shared<PickupBlock>(zero); };
-        f[kind::KindItemGiver] = [zero] { return std::make_shared<ItemGiver>(0, 0, zero); };
-        f[kind::KindMovingPlatform] = [zero] {
-            return std::make_shared<ConveyorBlock>(false, zero, fw::Vector2(3.0f, 0.0f), fw::Vector2(192.0f, 64.0f));
-        };
-        f[kind::KindCarryPlatform] = [zero] { return std::make_shared<CarryPlatform>(zero); };
-        f[kind::KindDeadlyColumn] = [zero] { return std::make_shared<DeadlyColumn>(zero, fw::Vector2(0.0f, 1.0f)); };
-        f[kind::KindLiftPlatform] = [zero] { return std::make_shared<TransportCapsule>(zero); };
-        f[kind::KindEffectPlatform] = [zero] { return std::make_shared<EffectPlatform>(zero); };
-        f[kind::KindTouchSpawner] = [zero] { return std::make_shared<TouchSpawner>(zero); };
-        f[kind::KindLevelDoor] = [zero] {
-            return std::make_shared<LevelDoor>(0, std::string(), zero, fw::Vector2(64.0f, 64.0f));
-        };
-        f[kind::KindLevelExitZone] = [zero] { return std::make_shared<LevelExitZone>(0, std::string(), zero); };
-        f[kind::KindElevator] = [zero] { return std::make_shared<Elevator>(zero); };
-        f[kind::KindParticleEmitter] = [zero] {
-            return std::make_shared<ParticleEmitter>(zero, fw::Vector2(64.0f, 64.0f));
-        };
-        f[kind::KindItemDispenser] = [zero] { return std::make_shared<ItemDispenser>(zero); };
-        f[kind::KindShootableBreakable] = [zero] { return std::make_shared<ShootableBreakable>(zero); };
-        f[kind::KindUpdraftColumn] = [zero] { return std::make_shared<UpdraftColumn>(zero); };
-        f[kind::KindBreakableObject] = [zero] { return std::make_shared<PhasingBlock>(zero); };
-        f[kind::KindFadingPlatform] = [zero] { return std::make_shared<FadingPlatform>(zero); };
-        f[kind::KindTouchHazard] = [zero] { return std::make_shared<TouchHazard>(zero); };
-        f[kind::KindKeyProximityObject] = [zero] { return std::make_shared<JetVent>(zero); };
-        f[kind::KindKeyProximityObjectLarge] = [zero] { return std::make_shared<DirectedJetVent>(zero); };
-        f[kind::KindShatterBlock] = [zero] { return std::make_shared<ShatterBlock>(zero); };
-        f[kind::KindCrusher] = [zero] { return std::make_shared<Crusher>(zero); };
-        f[kind::KindWarpStation] = [zero] { return std::make_shared<WarpStation>(zero); };
-        f[kind::KindTalker] = [zero] { return std::make_shared<Talker>(kTalkerFirstText, kTalkerSecondText, zero); };
-        f[kind::KindNpcShop] = [zero] { return std::make_shared<ItemPickup>(zero); };
-        f[kind::KindFadingCover] = [zero] { return std::make_shared<FadingCover>(zero); };
-        f[kind::KindSlidingDoor] = [zero] { return std::make_shared<SlidingDoor>(zero); };
-        f[kind::KindCodeEntryTerminal] = [zero] { return std::make_shared<CodeEntryTerminal>(zero); };
-        f[kind::KindStripHazard] = [zero] { return std::make_shared<StripHazard>(zero); };
-        f[kind::KindProximityGate] = [zero] { return std::make_shared<ProximityGate>(zero); };
-        f[kind::KindOscillatingPlatform] = [zero] { return std::make_shared<OscillatingPlatform>(zero, zero, 3); };
-        f[kind::KindTalkingNpc] = [] { return std::make_shared<TalkingNpc>(); };
-        f[kind::KindShootableNpc] = [zero] { return std::make_shared<ShootableNpc>(zero); };
-        f[kind::KindSimpleNpc] = [zero] { return std::make_shared<SimpleNpc>(zero); };
-        f[kind::KindWanderingNpc] = [zero] { return std::make_shared<WanderingNpc>(zero); };
-        f[kind::KindTintedPlatform] = [zero] { return std::make_shared<HiddenLedge>(zero); };
-        f[kind::KindShutter] = [zero] { return std::make_shared<Shutter>(zero); };
-        f[kind::KindProjectileDeflector] = [zero] { return std::make_shared<ProjectileDeflector>(zero); };
-        f[kind::KindRotatingPlatform] = [zero] { return std::make_shared<RotatingPlatform>(zero); };
-        f[kind::KindMovingHazard] = [zero] { return std::make_shared<MovingHazard>(zero); };
-        f[kind::KindSimpleSign] = [zero] { return std::make_shared<SimpleSign>(zero); };
-        f[kind::KindLargeInteractiveObject] = [zero] { return std::make_shared<ArrowBlock>(zero); };
-        f[kind::KindDecoration] = [zero] { return std::make_shared<Decoration>(zero); };
-        f[kind::KindSingleFoeSpawner] = [zero] { return std::make_shared<SingleFoeSpawner>(zero); };
-        f[kind::KindTouchRewardObject] = [zero] { return std::make_shared<DeadlyPool>(zero); };
-        f[kind::KindTimedInteractiveObject] = [zero] { return std::make_shared<TimedInteractiveObject>(1, zero); };
-        f[kind::KindSwitchLinkedObject] = [zero] { return std::make_shared<SwitchLinkedObject>(zero); };
-        f[kind::KindLinkSwitch] = [zero] { return std::make_shared<LinkSwitch>(zero); };
-        f[kind::KindScriptTrigger] = [zero] { return std::make_shared<ScriptTrigger>(zero); };
-        f[kind::KindDebrisHazard] = [zero] { return std::make_shared<DebrisHazard>(zero); };
-        f[kind::KindObjectGenerator] = [zero] { return std::make_shared<ObjectGenerator>(zero); };
-        f[kind::KindAnimatedDecoration] = [zero] { return std::make_shared<AnimatedDecoration>(zero); };
-        f[kind::KindLargeInteractiveObjectB] = [zero] { return std::make_shared<BeamEmitter>(zero); };
-        f[kind::KindDropper] = [zero] { return std::make_shared<Dropper>(zero); };
-        f[kind::KindMessageSignB] = [zero] { return std::make_shared<PowerUpItem>(zero); };
-        f[kind::KindPlayerWatcher] = [zero] { return std::make_shared<ShieldStation>(zero); };
-        f[kind::KindPlatformGenerator] = [zero] { return std::make_shared<PlatformGenerator>(zero); };
-        f[kind::KindRideableVehicle] = [zero] { return std::make_shared<RideableVehicle>(zero); };
-        f[kind::KindScriptedNpc] = [zero] { return std::make_shared<ScriptedNpc>(zero); };
-        f[kind::KindCrumblingPlatform] = [zero] { return std::make_shared<FerryPlatform>(zero, zero, 3); };
-        f[kind::KindMessageSign] = [zero] { return std::make_shared<EnergyBoost>(zero); };
-        f[kind::KindDropEntrance] = [zero] { return std::make_shared<DropEntrance>(zero); };
-        return f;
-    }();
-    return factories;
+template <class T>
+std::shared_ptr<LevelObject> MakeObject() {
+    return std::make_shared<T>(fw::Vector2());
 }
+
+// The kinds whose constructor takes more than the position.
+std::shared_ptr<LevelObject> NewExtendingBarrier() { return std::make_shared<ExtendingBarrier>(0, 3, fw::Vector2()); }
+std::shared_ptr<LevelObject> NewItemGiver() { return std::make_shared<ItemGiver>(0, 0, fw::Vector2()); }
+std::shared_ptr<LevelObject> NewConveyorBlock() {
+    return std::make_shared<ConveyorBlock>(false, fw::Vector2(), fw::Vector2(3.0f, 0.0f), fw::Vector2(192.0f, 64.0f));
+}
+std::shared_ptr<LevelObject> NewDeadlyColumn() {
+    return std::make_shared<DeadlyColumn>(fw::Vector2(), fw::Vector2(0.0f, 1.0f));
+}
+std::shared_ptr<LevelObject> NewLevelDoor() {
+    return std::make_shared<LevelDoor>(0, std::string(), fw::Vector2(), fw::Vector2(64.0f, 64.0f));
+}
+std::shared_ptr<LevelObject> NewLevelExitZone() {
+    return std::make_shared<LevelExitZone>(0, std::string(), fw::Vector2());
+}
+std::shared_ptr<LevelObject> NewParticleEmitter() {
+    return std::make_shared<ParticleEmitter>(fw::Vector2(), fw::Vector2(64.0f, 64.0f));
+}
+std::shared_ptr<LevelObject> NewPlainLevelObject() { return std::make_shared<LevelObject>(); }
+std::shared_ptr<LevelObject> NewTalker() {
+    return std::make_shared<Talker>(kTalkerFirstText, kTalkerSecondText, fw::Vector2());
+}
+std::shared_ptr<LevelObject> NewOscillatingPlatform() {
+    return std::make_shared<OscillatingPlatform>(fw::Vector2(), fw::Vector2(), 3);
+}
+std::shared_ptr<LevelObject> NewTalkingNpc() { return std::make_shared<TalkingNpc>(); }
+std::shared_ptr<LevelObject> NewTimedInteractiveObject() {
+    return std::make_shared<TimedInteractiveObject>(1, fw::Vector2());
+}
+std::shared_ptr<LevelObject> NewFerryPlatform() {
+    return std::make_shared<FerryPlatform>(fw::Vector2(), fw::Vector2(), 3);
+}
+
+constexpr ObjectKindRow kObjectKinds[] = {
+    {kind::KindExtendingBarrier, NewExtendingBarrier, true},
+    {kind::KindLeverPanel, MakeObject<LeverPanel>, true},
+    {kind::KindChannelSwitch, MakeObject<ChannelSwitch>, true},
+    {kind::KindSpringPad, MakeObject<SpringPad>, true},
+    {kind::KindHitBreakBlock, MakeObject<HitBreakBlock>, true},
+    {kind::KindCameraZone, MakeObject<CameraZone>, true},
+    {kind::KindLoopingProp, MakeObject<LoopingProp>, true},
+    {kind::KindFoeSpawner, MakeObject<FoeSpawner>, true},
+    {kind::KindSwingingCheckpoint, MakeObject<Checkpoint>, true},
+    {kind::KindOpenableChest, MakeObject<OpenableChest>, true},
+    {kind::KindFoeWaveSpawner, MakeObject<FoeWaveSpawner>, true},
+    {kind::KindCrumblingBlock, MakeObject<PickupBlock>, true},
+    {kind::KindItemGiver, NewItemGiver, true},
+    {kind::KindMovingPlatform, NewConveyorBlock, true},
+    {kind::KindCarryPlatform, MakeObject<CarryPlatform>, true},
+    {kind::KindDeadlyColumn, NewDeadlyColumn, true},
+    {kind::KindLiftPlatform, MakeObject<TransportCapsule>, true},
+    {kind::KindEffectPlatform, MakeObject<EffectPlatform>, true},
+    {kind::KindTouchSpawner, MakeObject<TouchSpawner>, true},
+    {kind::KindLevelDoor, NewLevelDoor, true},
+    {kind::KindLevelExitZone, NewLevelExitZone, true},
+    {kind::KindElevator, MakeObject<Elevator>, true},
+    {kind::KindParticleEmitter, NewParticleEmitter, true},
+    {kind::KindItemDispenser, MakeObject<ItemDispenser>, true},
+    {kind::KindShootableBreakable, MakeObject<ShootableBreakable>, true},
+    {kind::KindUpdraftColumn, MakeObject<UpdraftColumn>, true},
+    {kind::KindBreakableObject, MakeObject<PhasingBlock>, true},
+    {kind::KindFadingPlatform, MakeObject<FadingPlatform>, true},
+    {kind::KindTouchHazard, MakeObject<TouchHazard>, true},
+    {kind::KindKeyProximityObject, MakeObject<JetVent>, true},
+    {kind::KindKeyProximityObjectLarge, MakeObject<DirectedJetVent>, true},
+    {kind::KindShatterBlock, MakeObject<ShatterBlock>, true},
+    {kind::KindPlainObject, NewPlainLevelObject, true},
+    {kind::KindCrusher, MakeObject<Crusher>, true},
+    {kind::KindWarpStation, MakeObject<WarpStation>, true},
+    {kind::KindTalker, NewTalker, true},
+    {kind::KindNpcShop, MakeObject<ItemPickup>, true},
+    {kind::KindFadingCover, MakeObject<FadingCover>, true},
+    {kind::KindSlidingDoor, MakeObject<SlidingDoor>, true},
+    {kind::KindCodeEntryTerminal, MakeObject<CodeEntryTerminal>, true},
+    {kind::KindStripHazard, MakeObject<StripHazard>, true},
+    {kind::KindProximityGate, MakeObject<ProximityGate>, true},
+    {kind::KindOscillatingPlatform, NewOscillatingPlatform, true},
+    {kind::KindTalkingNpc, NewTalkingNpc, true},
+    {kind::KindShootableNpc, MakeObject<ShootableNpc>, true},
+    {kind::KindSimpleNpc, MakeObject<SimpleNpc>, true},
+    {kind::KindWanderingNpc, MakeObject<WanderingNpc>, true},
+    {kind::KindTintedPlatform, MakeObject<HiddenLedge>, true},
+    {kind::KindShutter, MakeObject<Shutter>, true},
+    {kind::KindProjectileDeflector, MakeObject<ProjectileDeflector>, true},
+    {kind::KindRotatingPlatform, MakeObject<RotatingPlatform>, true},
+    {kind::KindMovingHazard, MakeObject<MovingHazard>, true},
+    {kind::KindSimpleSign, MakeObject<SimpleSign>, true},
+    {kind::KindLargeInteractiveObject, MakeObject<ArrowBlock>, true},
+    {kind::KindDecoration, MakeObject<Decoration>, true},
+    {kind::KindSingleFoeSpawner, MakeObject<SingleFoeSpawner>, true},
+    {kind::KindTouchRewardObject, MakeObject<DeadlyPool>, true},
+    {kind::KindTimedInteractiveObject, NewTimedInteractiveObject, true},
+    {kind::KindSwitchLinkedObject, MakeObject<SwitchLinkedObject>, true},
+    {kind::KindLinkSwitch, MakeObject<LinkSwitch>, true},
+    {kind::KindScriptTrigger, MakeObject<ScriptTrigger>, true},
+    {kind::KindDebrisHazard, MakeObject<DebrisHazard>, true},
+    {kind::KindObjectGenerator, MakeObject<ObjectGenerator>, true},
+    {kind::KindAnimatedDecoration, MakeObject<AnimatedDecoration>, true},
+    {kind::KindLargeInteractiveObjectB, MakeObject<BeamEmitter>, true},
+    {kind::KindDropper, MakeObject<Dropper>, true},
+    {kind::KindMessageSignB, MakeObject<PowerUpItem>, true},
+    {kind::KindPlayerWatcher, MakeObject<ShieldStation>, true},
+    {kind::KindPlatformGenerator, MakeObject<PlatformGenerator>, true},
+    {kind::KindRideableVehicle, MakeObject<RideableVehicle>, true},
+    {kind::KindScriptedNpc, MakeObject<ScriptedNpc>, true},
+    {kind::KindCrumblingPlatform, NewFerryPlatform, false},
+    {kind::KindMessageSign, MakeObject<EnergyBoost>, false},
+    {kind::KindDropEntrance, MakeObject<DropEntrance>, false},
+};
+
+constexpr size_t ObjectEditorKindCount() {
+    size_t n = 0;
+    for (const ObjectKindRow& row : kObjectKinds) n += row.InEditor ? 1 : 0;
+    return n;
+}
+static_assert(ObjectEditorKindCount() == LevelObjectCatalog::NameCount,
+              "the editor's kind list and NameCount disagree");
 
 }  // namespace
 
 const std::array<const char*, LevelObjectCatalog::NameCount>& LevelObjectCatalog::Names() {
-    static const std::array<const char*, NameCount> names{
-        kind::KindExtendingBarrier,
-        kind::KindLeverPanel,
-        kind::KindChannelSwitch,
-        kind::KindSpringPad,
-        kind::KindHitBreakBlock,
-        kind::KindCameraZone,
-        kind::KindLoopingProp,
-        kind::KindFoeSpawner,
-        kind::KindSwingingCheckpoint,
-        kind::KindOpenableChest,
-        kind::KindFoeWaveSpawner,
-        kind::KindCrumblingBlock,
-        kind::KindItemGiver,
-        kind::KindMovingPlatform,
-        kind::KindCarryPlatform,
-        kind::KindDeadlyColumn,
-        kind::KindLiftPlatform,
-        kind::KindEffectPlatform,
-        kind::KindTouchSpawner,
-        kind::KindLevelDoor,
-        kind::KindLevelExitZone,
-        kind::KindElevator,
-        kind::KindParticleEmitter,
-        kind::KindItemDispenser,
-        kind::KindShootableBreakable,
-        kind::KindUpdraftColumn,
-        kind::KindBreakableObject,
-        kind::KindFadingPlatform,
-        kind::KindTouchHazard,
-        kind::KindKeyProximityObject,
-        kind::KindKeyProximityObjectLarge,
-        kind::KindShatterBlock,
-        kind::KindPlainObject,
-        kind::KindCrusher,
-        kind::KindWarpStation,
-        kind::KindTalker,
-        kind::KindNpcShop,
-        kind::KindFadingCover,
-        kind::KindSlidingDoor,
-        kind::KindCodeEntryTerminal,
-        kind::KindStripHazard,
-        kind::KindProximityGate,
-        kind::KindOscillatingPlatform,
-        kind::KindTalkingNpc,
-        kind::KindShootableNpc,
-        kind::KindSimpleNpc,
-        kind::KindWanderingNpc,
-        kind::KindTintedPlatform,
-        kind::KindShutter,
-        kind::KindProjectileDeflector,
-        kind::KindRotatingPlatform,
-        kind::KindMovingHazard,
-        kind::KindSimpleSign,
-        kind::KindLargeInteractiveObject,
-        kind::KindDecoration,
-        kind::KindSingleFoeSpawner,
-        kind::KindTouchRewardObject,
-        kind::KindTimedInteractiveObject,
-        kind::KindSwitchLinkedObject,
-        kind::KindLinkSwitch,
-        kind::KindScriptTrigger,
-        kind::KindDebrisHazard,
-        kind::KindObjectGenerator,
-        kind::KindAnimatedDecoration,
-        kind::KindLargeInteractiveObjectB,
-        kind::KindDropper,
-        kind::KindMessageSignB,
-        kind::KindPlayerWatcher,
-        kind::KindPlatformGenerator,
-        kind::KindRideableVehicle,
-        kind::KindScriptedNpc,
-    };
+    static const std::array<const char*, NameCount> names = [] {
+        std::array<const char*, NameCount> list{};
+        size_t n = 0;
+        for (const ObjectKindRow& row : kObjectKinds)
+            if (row.InEditor) list[n++] = row.Name;
+        return list;
+    }();
     return names;
 }
 
@@ -262,9 +238,13 @@ const std::shared_ptr<LevelObject>& LevelObjectCatalog::Preview() {
 }
 
 std::shared_ptr<LevelObject> LevelObjectCatalog::Create(const std::string& kindName) {
-    const auto& factories = Factories();
-    auto it = factories.find(kindName);
-    if (it == factories.end()) return std::make_shared<LevelObject>();
+    static const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)()> byName = [] {
+        std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)()> map;
+        for (const ObjectKindRow& row : kObjectKinds) map.emplace(row.Name, row.Make);
+        return map;
+    }();
+    auto it = byName.find(kindName);
+    if (it == byName.end()) return std::make_shared<LevelObject>();
     return it->second();
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <functional>
 #include <unordered_map>
 
@@ -14,18 +13,16 @@
 #include "level/LevelKeys.h"
 #include "level/LevelObjectCatalog.h"
 #include "level/ObjectGroup.h"
+#include "level/PropertySetters.h"
 #include "objects/LevelObject.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DebrisHazard.h"
-#include "objects/features/DroppedObject.h"
 #include "objects/features/Dropper.h"
 #include "objects/features/FoeSpawner.h"
 #include "objects/features/FoeWaveSpawner.h"
-#include "objects/features/ItemDispenser.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/MovingHazard.h"
-#include "objects/features/OpenableChest.h"
 #include "objects/features/ParticleEmitter.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
@@ -33,25 +30,20 @@
 #include "objects/features/StripHazard.h"
 #include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
-#include "objects/features/TouchHazard.h"
 #include "objects/features/TouchSpawner.h"
 #include "objects/features/WanderingNpc.h"
-#include "objects/structures/ArrowBlock.h"
 #include "objects/structures/BeamEmitter.h"
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/CarryPlatform.h"
 #include "objects/structures/ChannelSwitch.h"
-#include "objects/structures/Checkpoint.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/Crusher.h"
 #include "objects/structures/DirectedJetVent.h"
-#include "objects/structures/EffectPlatform.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/FadingCover.h"
 #include "objects/structures/FadingPlatform.h"
 #include "objects/structures/FerryPlatform.h"
-#include "objects/structures/HitBreakBlock.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "objects/structures/LeverPanel.h"
@@ -61,8 +53,6 @@
 #include "objects/structures/ProximityGate.h"
 #include "objects/structures/RotatingPlatform.h"
 #include "objects/structures/ScriptTrigger.h"
-#include "objects/structures/ShatterBlock.h"
-#include "objects/structures/ShootableBreakable.h"
 #include "objects/structures/Shutter.h"
 #include "objects/structures/SlidingDoor.h"
 #include "objects/structures/SwitchLinkedObject.h"
@@ -75,91 +65,22 @@ namespace game {
 
 namespace {
 
-using Apply = std::function<void(LevelObject&, LevelFileContext&)>;
+using ObjectSetter = std::function<void(LevelObject&, LevelFileContext&)>;
 
 // Bounds of values that the kinds loop over, divide by or index with.
 constexpr int kMaxExtent = 65536;  // box sizes and bar lengths, world units
 constexpr int kMaxLinks = 64;      // segments, chain links
 constexpr int kMaxPerBurst = 64;   // particles per burst
-constexpr int kMaxFrames = 1000;   // frame counts and frame rates
 
-// The object as the class the property belongs to, or null after a log line.
-template <class T>
-T* As(LevelObject& object, LevelFileContext& context) {
-    T* t = dynamic_cast<T*>(&object);
-    if (t == nullptr) context.Warn("this kind of object has no such property; ignored");
-    return t;
-}
-
-template <class T>
-Apply Int(int T::*field, int min = INT_MIN, int max = INT_MAX) {
-    return [field, min, max](LevelObject& o, LevelFileContext& c) {
-        if (T* t = As<T>(o, c))
-            if (auto v = c.Int(min, max)) t->*field = *v;
-    };
-}
-
-template <class T>
-Apply Bool(bool T::*field) {
-    return [field](LevelObject& o, LevelFileContext& c) {
-        if (T* t = As<T>(o, c))
-            if (auto v = c.Bool()) t->*field = *v;
-    };
-}
-
-template <class T>
-Apply Decimal(float T::*field) {
-    return [field](LevelObject& o, LevelFileContext& c) {
-        if (T* t = As<T>(o, c))
-            if (auto v = c.Decimal()) t->*field = *v;
-    };
-}
-
-// An integer stored in one coordinate of a vector field.
-template <class T>
-Apply IntAxis(fw::Vector2 T::*field, bool x) {
-    return [field, x](LevelObject& o, LevelFileContext& c) {
-        if (T* t = As<T>(o, c))
-            if (auto v = c.Int()) (x ? (t->*field).X : (t->*field).Y) = static_cast<float>(*v);
-    };
-}
-
-// A decimal stored in one coordinate of a vector field.
-template <class T>
-Apply DecimalAxis(fw::Vector2 T::*field, bool x) {
-    return [field, x](LevelObject& o, LevelFileContext& c) {
-        if (T* t = As<T>(o, c))
-            if (auto v = c.Decimal()) (x ? (t->*field).X : (t->*field).Y) = *v;
-    };
-}
-
-template <class T, size_t N>
-Apply PointAxis(std::array<fw::Vector2, N> T::*field, size_t index, bool x) {
-    return [field, index, x](LevelObject& o, LevelFileContext& c) {
-        if (T* t = As<T>(o, c))
-            if (auto v = c.Int()) {
-                fw::Vector2& p = (t->*field)[index];
-                (x ? p.X : p.Y) = static_cast<float>(*v);
-            }
-    };
-}
-
-template <class T, size_t N>
-Apply Element(std::array<int, N> T::*field, size_t index) {
-    return [field, index](LevelObject& o, LevelFileContext& c) {
-        if (T* t = As<T>(o, c))
-            if (auto v = c.Int()) (t->*field)[index] = *v;
-    };
-}
-
-using Table = std::unordered_map<std::string, Apply>;
+using ObjectTable = std::unordered_map<std::string, ObjectSetter>;
 
 // The properties every talking character shares: three walk points with their poses (where the
 // kind has them), five script ids, the script count, the proximity script and its radius.
 template <class T>
-void AddCharacter(Table& table, const std::array<const char*, 6>& waypoints, const std::array<const char*, 3>& poses,
-                  const std::array<const char*, 5>& scripts, const char* count, const char* proximityScript,
-                  const char* radius) {
+void AddCharacter(ObjectTable& table, const std::array<const char*, 6>& waypoints,
+                  const std::array<const char*, 3>& poses, const std::array<const char*, 5>& scripts, const char* count,
+                  const char* proximityScript, const char* radius) {
+    using namespace propertyset;
     if constexpr (requires(T t) { t.Waypoints; }) {
         for (size_t i = 0; i < 3; ++i) {
             table[waypoints[2 * i]] = PointAxis<T, 3>(&T::Waypoints, i, true);
@@ -182,10 +103,11 @@ bool Contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 
-const Table& Properties() {
-    static const Table table = [] {
+const ObjectTable& ObjectProperties() {
+    static const ObjectTable table = [] {
         using namespace key;
-        Table t;
+        using namespace propertyset;
+        ObjectTable t;
         // Every kind.
         t[KeyBoxHeight] = [](LevelObject& o, LevelFileContext& c) {
             if (auto v = c.Int(0, kMaxExtent)) o.Size.Y = static_cast<float>(*v);
@@ -242,7 +164,7 @@ const Table& Properties() {
         t[KeyCrumbleMaxSpeed] = Int<FerryPlatform>(&FerryPlatform::Speed);
         // Particle emitter.
         t[KeyCount] = Int<ParticleEmitter>(&ParticleEmitter::Count, 0, kMaxPerBurst);
-        t[KeySpeed] = Int<ParticleEmitter>(&ParticleEmitter::Rate, 0, kMaxFrames);
+        t[KeySpeed] = Int<ParticleEmitter>(&ParticleEmitter::Rate, 0, LevelFileContext::MaxFrames);
         t[KeyEmitterParticleValue] = Int<ParticleEmitter>(&ParticleEmitter::ParticleRate);
         t[KeyEmitterMode] = [](LevelObject& o, LevelFileContext& c) {
             auto* e = As<ParticleEmitter>(o, c);
@@ -267,7 +189,7 @@ const Table& Properties() {
         t[KeyTalkLook] = Int<TalkingNpc>(&TalkingNpc::Look, 0, 42);
         t[KeyTalkAnimRate] = [](LevelObject& o, LevelFileContext& c) {
             if (auto* n = As<TalkingNpc>(o, c))
-                if (auto v = c.Int(1, kMaxFrames)) n->AnimFps = static_cast<float>(*v);
+                if (auto v = c.Int(1, LevelFileContext::MaxFrames)) n->AnimFps = static_cast<float>(*v);
         };
         AddCharacter<ShootableNpc>(
             t,
@@ -332,8 +254,8 @@ const Table& Properties() {
         t[KeySwitchOn] = Bool<ChannelSwitch>(&ChannelSwitch::On);
         t[KeyLinkSwitchId] = Int<LinkSwitch>(&LinkSwitch::LinkId);
         t[KeyLinkedId] = Int<SwitchLinkedObject>(&SwitchLinkedObject::LinkId);
-        t[KeyFrameCount] = Int<SwitchLinkedObject>(&SwitchLinkedObject::FrameCount, 1, kMaxFrames);
-        t[KeyFps] = Int<SwitchLinkedObject>(&SwitchLinkedObject::FramesPerSecond, 1, kMaxFrames);
+        t[KeyFrameCount] = Int<SwitchLinkedObject>(&SwitchLinkedObject::FrameCount, 1, LevelFileContext::MaxFrames);
+        t[KeyFps] = Int<SwitchLinkedObject>(&SwitchLinkedObject::FramesPerSecond, 1, LevelFileContext::MaxFrames);
         t[KeyLinkedLoop] = Bool<SwitchLinkedObject>(&SwitchLinkedObject::Looping);
         t[KeyLinkedPingPong] = Bool<SwitchLinkedObject>(&SwitchLinkedObject::PingPong);
         t[KeyLinkedHideWhenIdle] = Bool<SwitchLinkedObject>(&SwitchLinkedObject::HiddenWhenIdle);
@@ -444,121 +366,17 @@ const Table& Properties() {
     return table;
 }
 
-// The position fix-ups that the kind name asks for, before the properties.
-void PlaceByKind(LevelObject& object, const std::string& kindName) {
-    const fw::Vector2 p = object.Position;
-    if (kindName == kind::KindTouchHazard) {
-        if (auto* o = dynamic_cast<TouchHazard*>(&object)) o->StartPosition = p;
-    } else if (kindName == kind::KindDeadlyColumn) {
-        if (auto* o = dynamic_cast<DeadlyColumn*>(&object)) o->StartPosition = p;
-    } else if (kindName == kind::KindEffectPlatform) {
-        if (auto* o = dynamic_cast<EffectPlatform*>(&object)) o->Home = p;
-    } else if (kindName == kind::KindCrusher) {
-        if (auto* o = dynamic_cast<Crusher*>(&object)) o->Origin = p;
-    } else if (kindName == kind::KindRotatingPlatform) {
-        if (auto* o = dynamic_cast<RotatingPlatform*>(&object)) o->Centre = p;
-    } else if (kindName == kind::KindLargeInteractiveObject) {
-        if (auto* o = dynamic_cast<ArrowBlock*>(&object)) o->Home = p;
-    } else if (kindName == kind::KindLargeInteractiveObjectB) {
-        if (auto* o = dynamic_cast<BeamEmitter*>(&object)) o->Start = p;
-    } else if (kindName == kind::KindScriptedNpc) {
-        if (auto* o = dynamic_cast<ScriptedNpc*>(&object)) o->BaseY = static_cast<int>(p.Y);
-    }
-}
-
-// A dropper's column of falling objects along its height, each appended to the level's objects.
-void PlaceDropperColumn(Level& level, Dropper& dropper, LevelFileContext& context) {
-    const float fallSpeed = dropper.Parameter.Y;
-    float spacing = static_cast<float>(dropper.Period);
-    if (fallSpeed == 2.5f) spacing *= 0.9f;
-    if (fallSpeed == 2.0f) spacing *= 0.8f;
-    if (fallSpeed == 1.5f) spacing *= 0.7f;
-    if (fallSpeed == 1.0f) spacing *= 0.6f;
-    if (fallSpeed == 3.5f) spacing *= 1.1f;
-    const long long step = static_cast<long long>(spacing) * 64;
-    const float height = dropper.Size.Y;
-    if (step <= 0) {
-        if (height > 0.0f) {
-            context.BeginProperty(key::KeyDropperInterval, std::to_string(dropper.Period));
-            context.Warn("the drop spacing rounds to 0; no column of falling objects is placed");
-            context.EndProperty();
-        }
-        return;
-    }
-    int placed = 0;
-    for (long long offset = step; height > static_cast<float>(offset); offset += step) {
-        if (placed == LevelObjectReader::MaxDroppedObjects) {
-            context.Warn("the column would hold more than " + std::to_string(placed) +
-                         " falling objects; the rest are left out");
-            return;
-        }
-        fw::Vector2 start = fallSpeed > 0.0f ? dropper.Position - fw::Vector2(40.0f, 0.0f)
-                                             : dropper.Position + fw::Vector2(-40.0f, height);
-        auto dropped = std::make_shared<DroppedObject>(start, static_cast<int>(height), fallSpeed, dropper.Depth);
-        dropped->Position.Y += fallSpeed > 0.0f ? static_cast<float>(offset) : -static_cast<float>(offset);
-        level.Objects.push_back(dropped);
-        ++placed;
-    }
-}
-
-// The fix-ups of the object's class, after the properties.
-void FixUpClass(Level& level, LevelObject& object, LevelFileContext& context) {
-    if (auto* o = dynamic_cast<ShootableNpc*>(&object)) o->Target = o->Position;
-    if (auto* o = dynamic_cast<WanderingNpc*>(&object)) o->Target = o->Position;
-    if (auto* o = dynamic_cast<ItemGiver*>(&object)) {
-        o->ApplySizeClass();
-        if (o->PickupKind == 0 || o->PickupKind == 1 || o->PickupKind == 6 || o->PickupKind == 7) o->Alive = false;
-    }
-    if (auto* o = dynamic_cast<Shutter*>(&object)) o->Frame = o->Size.Y == 192.0f ? 9 : (o->Size.Y == 256.0f ? 11 : 13);
-    if (auto* o = dynamic_cast<Dropper*>(&object)) PlaceDropperColumn(level, *o, context);
-    if (auto* o = dynamic_cast<BeamEmitter*>(&object))
-        if (o->Mode == 2 || o->Mode == 3)
-            o->Position =
-                fw::Vector2(o->Start.X - static_cast<float>(o->RangeX), o->Start.Y - static_cast<float>(o->Range));
-}
-
 // The slot's saved state of the object; false when the slot says it is gone for good.
 bool ApplyProgress(const Level& level, LevelObject& object) {
     const ProgressRecord& progress = Progress();
-    auto matching = [&](const std::vector<ItemRecord>& records, const std::function<void(const ItemRecord&)>& use) {
-        for (const ItemRecord& r : records)
-            if (r.Matches(level.Name, object.Position)) use(r);
-    };
-    if (auto* gate = dynamic_cast<ProximityGate*>(&object)) {
-        matching(progress.UsedObjects, [gate](const ItemRecord&) {
-            gate->Side = 0;
-            gate->Closed = false;
-            gate->BarHeight = 0;
-        });
-    } else if (auto* barrier = dynamic_cast<ExtendingBarrier*>(&object)) {
-        matching(progress.SwitchStates,
-                 [barrier](const ItemRecord& r) { barrier->Extended = ItemRecord::ParseState(r.Tag); });
-    } else if (auto* lever = dynamic_cast<LeverPanel*>(&object)) {
-        matching(progress.SwitchStates, [lever](const ItemRecord& r) { lever->On = ItemRecord::ParseState(r.Tag); });
-    } else if (auto* sw = dynamic_cast<ChannelSwitch*>(&object)) {
-        matching(progress.SwitchStates, [sw](const ItemRecord& r) { sw->On = ItemRecord::ParseState(r.Tag); });
-    } else if (auto* chest = dynamic_cast<OpenableChest*>(&object)) {
-        matching(progress.UsedObjects, [chest](const ItemRecord&) { chest->Frame = 10; });
-    } else if (auto* note = dynamic_cast<Talker*>(&object)) {
-        if (progress.CollectedNotes.size() > 89) note->Alive = false;
-    }
-
-    const bool usedUp = dynamic_cast<ShatterBlock*>(&object) || dynamic_cast<ItemGiver*>(&object) ||
-                        dynamic_cast<FoeWaveSpawner*>(&object) || dynamic_cast<ShootableBreakable*>(&object) ||
-                        dynamic_cast<HitBreakBlock*>(&object) || dynamic_cast<ItemDispenser*>(&object);
-    if (usedUp)
-        for (const ItemRecord& r : progress.UsedObjects)
-            if (r.Matches(level.Name, object.Position)) return false;
-
-    if (dynamic_cast<Checkpoint*>(&object) && !MainGame::MenuOptionFlag && object.Parameter.X == 999.0f)
-        return progress.CheckpointPosition == object.Position + fw::Vector2(-4.0f, -64.0f);
-    return true;
+    if (!object.RestoreSavedState(progress, level.Name)) return false;
+    return !object.UsedUpOnce() || !ItemRecord::LastMatch(progress.UsedObjects, level.Name, object.Position);
 }
 
 }  // namespace
 
 bool LevelObjectReader::ApplyProperty(LevelObject& object, const std::string& name, LevelFileContext& context) {
-    const Table& table = Properties();
+    const ObjectTable& table = ObjectProperties();
     auto it = table.find(name);
     if (it == table.end()) return false;
     it->second(object, context);
@@ -605,10 +423,10 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
         }
         std::shared_ptr<LevelObject> object = LevelObjectCatalog::Create(entry.Kind);
         object->Position = entry.Position * static_cast<float>(Level::MapPixel);
-        PlaceByKind(*object, entry.Kind);
+        object->PlacedFromFile();
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplyProperty(*object, name, context); });
-        FixUpClass(level, *object, context);
+        object->FinishReading(level, context);
         if (MainGame::DevelopmentFlag && !ApplyProgress(level, *object)) return;
         level.Objects.push_back(object);
         if (auto cover = std::dynamic_pointer_cast<FadingCover>(object)) level.Covers.push_back(cover);

@@ -14,6 +14,7 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "level/Level.h"
+#include "level/LevelQuery.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/WanderingNpc.h"
@@ -28,6 +29,7 @@
 #include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -43,23 +45,8 @@ namespace levelscript {
 
 using namespace levelname;
 
-template <class T>
-T* First(Level& level) {
-    for (size_t i = 0; i < level.Objects.size(); ++i)
-        if (auto* o = dynamic_cast<T*>(level.Objects[i].get())) return o;
-    return nullptr;
-}
-
-template <class T, class F>
-void ForEvery(Level& level, F&& f) {
-    for (size_t i = 0; i < level.Objects.size(); ++i)
-        if (auto* o = dynamic_cast<T*>(level.Objects[i].get())) f(*o);
-}
-
-fw::Vector2 CameraPosition() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
-
 // Played where the camera is, so that it is always heard.
-void SoundAtCamera(const char* cue) { MainGame::PlaySound(cue, CameraPosition()); }
+void SoundAtCamera(const char* cue) { MainGame::PlaySound(cue, query::CameraPosition()); }
 
 void HoldCamera(fw::Vector2 at) {
     MainGame::CameraZoneSettings.Active = true;
@@ -88,7 +75,7 @@ void CloseGate(ProximityGate& gate, float at) {
 }
 
 void CloseGates(Level& level, float at) {
-    ForEvery<ProximityGate>(level, [at](ProximityGate& g) { CloseGate(g, at); });
+    levelquery::ForEvery<ProximityGate>(level, [at](ProximityGate& g) { CloseGate(g, at); });
 }
 
 void ShowUp(ScriptedNpc& npc) {
@@ -150,14 +137,14 @@ void Run(int& timer, int milliseconds) {
     if (name == LevelNameTerminalRoom) {
         p.CameraOffset = fw::Vector2(0.0f, 0.0f);
     } else if (name == LevelNameBigFoeRoom) {
-        TalkingNpc* npc = First<TalkingNpc>(level);
+        const auto npc = levelquery::First<TalkingNpc>(level);
         if (story == 6) {
             if (npc && npc->Frame > 0 && npc->Pose == 4) {
                 npc->WaypointPoses[0] = 0;
                 npc->Waypoints[0].X += 64.0f;
                 npc->WaitTimer = 0.0f;
-                ForEvery<LeverPanel>(level, [](LeverPanel& l) { l.On = false; });
-                ForEvery<ExtendingBarrier>(level, [](ExtendingBarrier& b) { b.Extended = false; });
+                levelquery::ForEvery<LeverPanel>(level, [](LeverPanel& l) { l.On = false; });
+                levelquery::ForEvery<ExtendingBarrier>(level, [](ExtendingBarrier& b) { b.Extended = false; });
                 SoundAtCamera(cue::CueSwitchReset);
             }
         } else if (level.Foes.empty()) {
@@ -169,7 +156,7 @@ void Run(int& timer, int milliseconds) {
             if (npc) npc->AutoScriptDone = false;
         }
     } else if (name == LevelNameProgressCapRoom) {
-        TransportCapsule* capsule = First<TransportCapsule>(level);
+        const auto capsule = levelquery::First<TransportCapsule>(level);
         if (capsule && capsule->CoverOffset > -1.0f && p.Scripted) {
             Request(LevelNameFlightRoom, 0);
             story = 10;
@@ -192,9 +179,9 @@ void Run(int& timer, int milliseconds) {
                 const fw::Vector2 foe = level.Foes[0]->Position;
                 HoldCamera(foe + fw::Vector2(288.0f, 0.0f));
                 if (foe.X < rightEdge - 350.0f) {
-                    if (SlidingDoor* door = First<SlidingDoor>(level)) door->Size.Y = 0.0f;
+                    if (const auto door = levelquery::First<SlidingDoor>(level)) door->Size.Y = 0.0f;
                 } else {
-                    ForEvery<SlidingDoor>(level, [](SlidingDoor& d) {
+                    levelquery::ForEvery<SlidingDoor>(level, [](SlidingDoor& d) {
                         if (d.Size.Y == 16.0f) SoundAtCamera(cue::CueSwitchSet);
                     });
                 }
@@ -232,7 +219,7 @@ void Run(int& timer, int milliseconds) {
         if (p.Position.X > 1224.0f && p.Position.X < 1724.0f && story == 43) {
             story = 44;
             p.ResetAbilities();
-            if (WanderingNpc* npc = First<WanderingNpc>(level)) {
+            if (const auto npc = levelquery::First<WanderingNpc>(level)) {
                 npc->Talking = true;
                 npc->Appearing = true;
                 npc->PanelLevel = 1.0f;
@@ -287,7 +274,7 @@ void Run(int& timer, int milliseconds) {
             story = 23;
             p.ActivityTimer = 250;
             BossSong();
-            if (ScriptedNpc* npc = First<ScriptedNpc>(level)) ShowUp(*npc);
+            if (const auto npc = levelquery::First<ScriptedNpc>(level)) ShowUp(*npc);
             CloseGates(level, 1280.0f);
         }
     } else if (Either(name, LevelNameBoss87Room, LevelNameBoss87RoomAlt)) {
@@ -297,20 +284,16 @@ void Run(int& timer, int milliseconds) {
             p.ActivityTimer = 250;
             p.ResetAbilities();
             BossSong();
-            for (size_t i = 0; i < level.Objects.size(); ++i) {
-                auto* npc = dynamic_cast<ScriptedNpc*>(level.Objects[i].get());
-                if (npc && npc->Position.X < 1700.0f) {
-                    ShowUp(*npc);
-                    break;
-                }
-            }
+            if (const auto npc = levelquery::FirstWhere<ScriptedNpc>(
+                    level, [](const ScriptedNpc& n) { return n.Position.X < 1700.0f; }))
+                ShowUp(*npc);
             CloseGates(level, 1280.0f);
         }
     } else if (Either(name, LevelNameAscentRoom, LevelNameAscentRoomAlt)) {
         AscentFloorStep(level, p);
         if (p.Position.Y >= 720.0f && !MainGame::SwitchPending) Request(LevelNameEncounterRoom, 0);
     } else if (Either(name, LevelNameDescentRoom, LevelNameDescentRoomAlt)) {
-        ForEvery<BackdropFloor>(level, [](BackdropFloor& f) {
+        levelquery::ForEvery<BackdropFloor>(level, [](BackdropFloor& f) {
             if (f.Position.Y > 0.0f) {
                 f.Position.Y = 0.0f;
                 f.Parameter = fw::Vector2(0.0f, 0.0f);
@@ -318,7 +301,7 @@ void Run(int& timer, int milliseconds) {
         });
         if (p.Position.Y < 0.0f) p.Position.Y = 0.0f;
     } else if (Either(name, LevelNameEncounterRoom, LevelNameEncounterRoomAlt)) {
-        ForEvery<BackdropFloor>(level, [](BackdropFloor& f) {
+        levelquery::ForEvery<BackdropFloor>(level, [](BackdropFloor& f) {
             if (f.Position.Y > 0.0f) {
                 f.Position.Y = 0.0f;
                 f.Parameter.Y = 0.0f;
@@ -332,11 +315,10 @@ void Run(int& timer, int milliseconds) {
             p.ActivityTimer = 250;
             p.ResetAbilities();
             BossSong();
-            for (size_t i = 0; i < level.Objects.size(); ++i) {
-                LevelObject* object = level.Objects[i].get();
-                if (auto* npc = dynamic_cast<ScriptedNpc*>(object); npc && npc->Position.X < 1700.0f) ShowUp(*npc);
-                if (auto* gate = dynamic_cast<ProximityGate*>(object)) CloseGate(*gate, 1280.0f);
-            }
+            levelquery::ForEvery<ScriptedNpc>(level, [](ScriptedNpc& npc) {
+                if (npc.Position.X < 1700.0f) ShowUp(npc);
+            });
+            CloseGates(level, 1280.0f);
         }
     } else if (Either(name, LevelNameBoss93Room, LevelNameBoss93RoomAlt)) {
         if (story == 53 && p.Position.Y >= 430.0f && p.OnGround) {
@@ -345,7 +327,7 @@ void Run(int& timer, int milliseconds) {
             DialogueScripts::Run(1003, p.Position);
             p.ActivityTimer = 250;
             BossSong();
-            ForEvery<ProximityGate>(level, [](ProximityGate& g) {
+            levelquery::ForEvery<ProximityGate>(level, [](ProximityGate& g) {
                 g.Side = -1;
                 g.Closed = true;
             });
@@ -355,7 +337,7 @@ void Run(int& timer, int milliseconds) {
             story = 61;
             fw::Vector2 point(872.0f, 450.0f);
             int platforms = 0;
-            ForEvery<RotatingPlatform>(level, [&](RotatingPlatform& r) {
+            levelquery::ForEvery<RotatingPlatform>(level, [&](RotatingPlatform& r) {
                 if (++platforms == 5) point = r.Position + fw::Vector2(96.0f, -128.0f);
             });
             p.ResetAbilities();
@@ -365,12 +347,12 @@ void Run(int& timer, int milliseconds) {
             BossSong();
             CloseGates(level, 640.0f);
         }
-        if (p.Suspended) HoldCamera(fw::Vector2(960.0f, CameraPosition().Y));
+        if (p.Suspended) HoldCamera(fw::Vector2(960.0f, query::CameraPosition().Y));
     } else if (name == LevelNameSplitterRoom) {
         if (p.Position.X >= 1280.0f && !p.ControlsLocked) p.Die();
     } else if (name == LevelNameBoss85Room) {
         if ((p.Position.X > 1280.0f || p.Position.X < -64.0f) && !p.ControlsLocked) p.Die();
-        const fw::Vector2 camera = CameraPosition();
+        const fw::Vector2 camera = query::CameraPosition();
         if (p.Position.X >= camera.X + 640.0f && level.Foes.empty()) {
             p.Position = fw::Vector2(camera.X + 660.0f, camera.Y);
             if (!MainGame::SwitchPending) Request(LevelNameSplitterRoomB, 9);

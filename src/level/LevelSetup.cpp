@@ -22,6 +22,7 @@
 #include "fw/Song.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelQuery.h"
 #include "level/SceneryProp.h"
 #include "level/SceneryPropCatalog.h"
 #include "objects/features/ArenaBackdrop.h"
@@ -57,6 +58,7 @@
 #include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -71,18 +73,6 @@ namespace {
 
 using namespace levelname;
 
-template <class T, class Pred>
-std::shared_ptr<T> FirstWhere(Level& level, Pred pred) {
-    for (size_t i = 0; i < level.Objects.size(); ++i)
-        if (auto o = std::dynamic_pointer_cast<T>(level.Objects[i]); o && pred(*o)) return o;
-    return nullptr;
-}
-
-template <class T>
-std::shared_ptr<T> First(Level& level) {
-    return FirstWhere<T>(level, [](const T&) { return true; });
-}
-
 void Remove(Level& level, const std::shared_ptr<LevelObject>& object) {
     if (!object) return;
     auto& list = level.Objects;
@@ -91,25 +81,6 @@ void Remove(Level& level, const std::shared_ptr<LevelObject>& object) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
             return;
         }
-}
-
-// Removes every object of kind T that the predicate picks, never skipping its neighbour.
-template <class T, class Pred>
-void RemoveEvery(Level& level, Pred pred) {
-    auto& list = level.Objects;
-    for (size_t i = 0; i < list.size();) {
-        auto o = std::dynamic_pointer_cast<T>(list[i]);
-        if (o && pred(*o))
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-        else
-            ++i;
-    }
-}
-
-template <class T, class F>
-void ForEvery(Level& level, F f) {
-    for (size_t i = 0; i < level.Objects.size(); ++i)
-        if (auto o = std::dynamic_pointer_cast<T>(level.Objects[i])) f(*o);
 }
 
 void Add(Level& level, std::shared_ptr<LevelObject> object) { level.Objects.push_back(std::move(object)); }
@@ -145,7 +116,7 @@ void StartFlight(Level& level, ProgressRecord& p) {
         flight->IsActive = true;
     }
     PlaySong(song::SongVictory);
-    const std::shared_ptr<TransportCapsule> capsule = First<TransportCapsule>(level);
+    const std::shared_ptr<TransportCapsule> capsule = levelquery::First<TransportCapsule>(level);
     if (!capsule) return;
     capsule->Open = true;
     if (Player* player = ThePlayer()) {
@@ -160,61 +131,65 @@ void StartFlight(Level& level, ProgressRecord& p) {
 void ChainDeveloperRooms(Level& level, ProgressRecord& p) {
     const std::string& name = level.Name;
     if (name == LevelNameStart) {
-        if (p.StoryProgress != 0) Remove(level, First<TalkingNpc>(level));
+        if (p.StoryProgress != 0) Remove(level, levelquery::First<TalkingNpc>(level));
     } else if (name == LevelNameCharacter208Room) {
         if (p.StoryFlag0)
-            Remove(level, FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 208; }));
+            Remove(level,
+                   levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 208; }));
     } else if (name == LevelNameTerminalRoom) {
         Add(level, std::make_shared<TextTerminal>(fw::Vector2(388.0f, 324.0f)));
-        if (p.StoryProgress != 1) Remove(level, First<ScriptedNpc>(level));
+        if (p.StoryProgress != 1) Remove(level, levelquery::First<ScriptedNpc>(level));
     } else if (name == LevelNameTerminalRoomB) {
         Add(level, std::make_shared<TextTerminal>(fw::Vector2(388.0f, 324.0f)));
     } else if (name == LevelNameCharacter132Room) {
         if (p.StoryProgress != 2)
-            Remove(level, FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 132; }));
+            Remove(level,
+                   levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 132; }));
         else if (!p.StoryFlag6)
-            ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
+            levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
                 if (n.Position.Y > 750.0f) n.AutoScriptId = 1015;
             });
     } else if (name == LevelNameScript1010Room) {
         if (p.StoryProgress > 4)
-            if (auto n = FirstWhere<TalkingNpc>(level, [](const TalkingNpc& t) { return t.AutoScriptId == 1010; })) {
+            if (auto n = levelquery::FirstWhere<TalkingNpc>(
+                    level, [](const TalkingNpc& t) { return t.AutoScriptId == 1010; })) {
                 n->AutoScriptId = 0;
                 n->AutoScriptRadius = 0;
                 n->ScriptCount = 1;
                 n->ScriptIds[0] = 1010;
             }
-        if (auto lift = First<Elevator>(level)) lift->Enabled = false;
+        if (auto lift = levelquery::First<Elevator>(level)) lift->Enabled = false;
     } else if (name == LevelNameProgressSevenRoom) {
-        if (p.StoryProgress != 7) Remove(level, First<SimpleNpc>(level));
+        if (p.StoryProgress != 7) Remove(level, levelquery::First<SimpleNpc>(level));
     } else if (name == LevelNameProgressCapRoom) {
         if (p.StoryProgress > 9) p.StoryProgress = 9;
     } else if (name == LevelNameFlightRoom) {
         if (p.StoryProgress > 12)
-            Remove(level, FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 220; }));
+            Remove(level,
+                   levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 220; }));
         else if (p.StoryProgress == 10)
             StartFlight(level, p);
     } else if (name == LevelNameShopItem5Room) {
-        if (HasItem(p, 5)) Remove(level, First<ItemPickup>(level));
+        if (HasItem(p, 5)) Remove(level, levelquery::First<ItemPickup>(level));
     } else if (name == LevelNameProgress20Room) {
-        if (p.StoryProgress > 20) Remove(level, First<ScriptedNpc>(level));
+        if (p.StoryProgress > 20) Remove(level, levelquery::First<ScriptedNpc>(level));
     } else if (name == LevelNameProgress21Room) {
         if (p.StoryProgress < 21) p.StoryProgress = 21;
     } else if (name == LevelNameShopItem3Room) {
-        if (HasItem(p, 3)) Remove(level, First<ItemPickup>(level));
+        if (HasItem(p, 3)) Remove(level, levelquery::First<ItemPickup>(level));
     }
 }
 
 void DetourRoom(Level& level, ProgressRecord& p) {
     const int progress = p.StoryProgress;
     if (progress > 13) {
-        RemoveEvery<ShootableNpc>(level, [](const ShootableNpc&) { return true; });
-        ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {
+        levelquery::RemoveEvery<ShootableNpc>(level, [](const ShootableNpc&) { return true; });
+        levelquery::ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {
             if (z.Position.X > 640.0f) z.TargetLevel = LevelNameDetourTarget;
         });
     }
     if (progress == 57) {
-        ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
+        levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
             if (n.Look == 15) {
                 n.AutoScriptId = 0;
                 n.ScriptCount = 1;
@@ -224,14 +199,14 @@ void DetourRoom(Level& level, ProgressRecord& p) {
             }
         });
     } else if (progress == 30) {
-        RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == 15; });
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == 15; });
     } else if (progress < 10) {
-        RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == 13; });
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == 13; });
     } else {
-        RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {13, 15}); });
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {13, 15}); });
     }
     if (progress > 30)
-        ForEvery<ProximityGate>(level, [](ProximityGate& g) {
+        levelquery::ForEvery<ProximityGate>(level, [](ProximityGate& g) {
             g.Side = 0;
             g.Closed = false;
             g.BarHeight = 0;
@@ -274,11 +249,11 @@ void LateScenery(Level& level) {
 void ChainDeveloperStory(Level& level, ProgressRecord& p) {
     const std::string& name = level.Name;
     if (name == LevelNameWarpRoom6) {
-        if (p.StoryProgress != 58) Remove(level, First<ScriptedNpc>(level));
+        if (p.StoryProgress != 58) Remove(level, levelquery::First<ScriptedNpc>(level));
     } else if (name == LevelNameProgress64Room) {
         if (p.StoryProgress > 64) {
-            RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {20, 13, 15}); });
-            RemoveEvery<CameraZone>(level, [](const CameraZone&) { return true; });
+            levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {20, 13, 15}); });
+            levelquery::RemoveEvery<CameraZone>(level, [](const CameraZone&) { return true; });
             level.CameraZones.clear();
         } else {
             p.StoryProgress = 64;
@@ -290,25 +265,25 @@ void ChainDeveloperStory(Level& level, ProgressRecord& p) {
             LateScenery(level);
     } else if (name == LevelNameWarpRoom5) {
         if (p.StoryProgress == 56)
-            if (auto t = First<ScriptTrigger>(level)) {
+            if (auto t = levelquery::First<ScriptTrigger>(level)) {
                 t->ProximityScript = 1004;
                 t->ActionScript = -1;
                 t->OverlayRow = 1;
             }
     } else if (name == LevelNameWarpRoom3) {
         if (p.StoryProgress == 29)
-            if (auto t = First<ScriptTrigger>(level)) {
+            if (auto t = levelquery::First<ScriptTrigger>(level)) {
                 t->ProximityScript = 1000;
                 t->ActionScript = -1;
                 t->OverlayRow = 2;
             }
         fw::Log::Line(p.CheckpointSong);
     } else if (name == LevelNameProgress49Room) {
-        if (p.StoryProgress != 49) Remove(level, First<ScriptedNpc>(level));
+        if (p.StoryProgress != 49) Remove(level, levelquery::First<ScriptedNpc>(level));
     } else if (name == LevelNameDetourRoom) {
         DetourRoom(level, p);
     } else if (name == LevelNameProgress24Room) {
-        if (p.StoryProgress > 24) Remove(level, First<ScriptedNpc>(level));
+        if (p.StoryProgress > 24) Remove(level, levelquery::First<ScriptedNpc>(level));
     }
 }
 
@@ -327,7 +302,7 @@ void ChainStory(Level& level, ProgressRecord& p) {
         if (p.StoryProgress < 6) p.StoryProgress = 6;
         if (MainGame::PlayerInstance) MainGame::PlayerInstance->Lives = 21;
     } else if (name == LevelNameFlagCheckRoom) {
-        if (p.StoryFlag2) Remove(level, First<ScriptedNpc>(level));
+        if (p.StoryFlag2) Remove(level, levelquery::First<ScriptedNpc>(level));
     } else if (name == LevelNameFlagSetRoom) {
         p.StoryFlag2 = true;
     }
@@ -348,7 +323,7 @@ void WarpUnlocks(const Level& level) {
         unlocked = true;
         if (MainGame::HudInstance)
             MainGame::HudInstance->ShowNotification(text::TextWarpUnlocked, fw::Color(255, 255, 255));
-        const fw::Vector2 at = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+        const fw::Vector2 at = query::CameraPosition();
         MainGame::PlaySound(cue::CueWarpUnlocked, at);
         return;
     }
@@ -357,7 +332,7 @@ void WarpUnlocks(const Level& level) {
 void ChainCharacters(Level& level, ProgressRecord& p) {
     const std::string& name = level.Name;
     auto proximityForAll = [&level](int script) {
-        ForEvery<TalkingNpc>(level, [script](TalkingNpc& n) {
+        levelquery::ForEvery<TalkingNpc>(level, [script](TalkingNpc& n) {
             n.AutoScriptId = script;
             n.AutoScriptRadius = 128;
         });
@@ -366,9 +341,10 @@ void ChainCharacters(Level& level, ProgressRecord& p) {
         Add(level, std::make_shared<Jukebox>(fw::Vector2(832.0f, 512.0f)));
     } else if (name == LevelNameTurretRoom) {
         if (p.StoryProgress > 40)
-            Remove(level, FirstWhere<TalkingNpc>(level, [](const TalkingNpc& n) { return n.ScriptIds[0] == 890; }));
+            Remove(level, levelquery::FirstWhere<TalkingNpc>(
+                              level, [](const TalkingNpc& n) { return n.ScriptIds[0] == 890; }));
         else if (!p.StoryFlag10)
-            ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
+            levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
                 if (n.ScriptIds[0] != 890) return;
                 n.AutoScriptId = 890;
                 n.AutoScriptRadius = 200;
@@ -389,14 +365,16 @@ void ChainCharacters(Level& level, ProgressRecord& p) {
 // The beam emitters of the two lift rooms stand at the low or the high end of their path.
 void ChainLiftRooms(Level& level) {
     if (level.Name == LevelNameLoweredLiftRoom)
-        ForEvery<BeamEmitter>(level, [](BeamEmitter& b) { b.Position.Y = b.Start.Y + static_cast<float>(b.Range); });
+        levelquery::ForEvery<BeamEmitter>(
+            level, [](BeamEmitter& b) { b.Position.Y = b.Start.Y + static_cast<float>(b.Range); });
     if (level.Name == LevelNameRaisedLiftRoom)
-        ForEvery<BeamEmitter>(level, [](BeamEmitter& b) { b.Position.Y = b.Start.Y - static_cast<float>(b.Range); });
+        levelquery::ForEvery<BeamEmitter>(
+            level, [](BeamEmitter& b) { b.Position.Y = b.Start.Y - static_cast<float>(b.Range); });
 }
 
 // The gates of a boss room: open, or shut at once with the side they open to by a split X.
 void OpenGates(Level& level) {
-    ForEvery<ProximityGate>(level, [](ProximityGate& g) {
+    levelquery::ForEvery<ProximityGate>(level, [](ProximityGate& g) {
         g.Side = 0;
         g.Closed = false;
         g.BarHeight = 0;
@@ -405,7 +383,7 @@ void OpenGates(Level& level) {
 
 template <class SideOf, class SlideOf>
 void CloseGates(Level& level, SideOf side, SlideOf slide) {
-    ForEvery<ProximityGate>(level, [&](ProximityGate& g) {
+    levelquery::ForEvery<ProximityGate>(level, [&](ProximityGate& g) {
         g.Side = side(g);
         g.Closed = true;
         g.BarHeight = slide(g);
@@ -427,7 +405,7 @@ void EntryRecord(ProgressRecord& p, int developerProgress) {
 }
 
 void RemoveShops(Level& level) {
-    RemoveEvery<ItemPickup>(level, [](const ItemPickup&) { return true; });
+    levelquery::RemoveEvery<ItemPickup>(level, [](const ItemPickup&) { return true; });
 }
 
 // The gate boss's two arena gates; only the arena's setup makes them.
@@ -474,11 +452,11 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
             RemoveShops(level);
         } else {
             OpenGates(level);
-            ForEvery<FoeWaveSpawner>(level, [](FoeWaveSpawner& s) {
+            levelquery::ForEvery<FoeWaveSpawner>(level, [](FoeWaveSpawner& s) {
                 s.WaveCount = 9;
                 s.Phase = 1.0f;
             });
-            RemoveEvery<TalkingNpc>(level, [](const TalkingNpc&) { return true; });
+            levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc&) { return true; });
         }
     } else if (Is(name, LevelNameGateRoom, LevelNameGateRoomAlt)) {
         if (fight(22, 23)) {
@@ -487,7 +465,7 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
             RemoveShops(level);
         } else {
             OpenGates(level);
-            if (p.StoryProgress > 21) Remove(level, First<ScriptedNpc>(level));
+            if (p.StoryProgress > 21) Remove(level, levelquery::First<ScriptedNpc>(level));
         }
     } else if (Is(name, LevelNameBoss87Room, LevelNameBoss87RoomAlt)) {
         if (fight(27, 28)) {
@@ -497,7 +475,7 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
             RemoveShops(level);
         } else {
             OpenGates(level);
-            RemoveEvery<ScriptedNpc>(level, [](const ScriptedNpc&) { return true; });
+            levelquery::RemoveEvery<ScriptedNpc>(level, [](const ScriptedNpc&) { return true; });
         }
     } else if (Is(name, LevelNameGateBossRoom, LevelNameGateBossRoomAlt)) {
         if (fight(47, 48)) {
@@ -512,12 +490,12 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
         } else {
             AddArenaGates(level);
             OpenGates(level);
-            RemoveEvery<ScriptedNpc>(level, [](const ScriptedNpc&) { return true; });
+            levelquery::RemoveEvery<ScriptedNpc>(level, [](const ScriptedNpc&) { return true; });
         }
     } else if (Is(name, LevelNameBoss93Room, LevelNameBoss93RoomAlt)) {
         if (fight(54, 55)) {
             p.StoryProgress = 53;
-            ForEvery<ProximityGate>(level, [](ProximityGate& g) {
+            levelquery::ForEvery<ProximityGate>(level, [](ProximityGate& g) {
                 if (g.Position.X >= 1280.0f) return;
                 g.Side = -1;
                 g.Closed = true;
@@ -530,7 +508,7 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
         } else {
             OpenGates(level);
         }
-        ForEvery<ConveyorBlock>(level, [](ConveyorBlock& c) { c.Parameter = fw::Vector2(0.0f, 0.0f); });
+        levelquery::ForEvery<ConveyorBlock>(level, [](ConveyorBlock& c) { c.Parameter = fw::Vector2(0.0f, 0.0f); });
         for (float x : {772.0f, 964.0f, 1156.0f}) Add(level, std::make_shared<TriggeredAnimProp>(fw::Vector2(x, 0.0f)));
     } else if (Is(name, LevelNameBoss101Room, LevelNameBoss101RoomAlt)) {
         if (fight(61, 62)) {
@@ -557,7 +535,7 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
     } else if (Is(name, LevelNameSplitterRoom, LevelNameSplitterRoomAlt)) {
         AddSplitter(level, fw::Vector2(576.0f, 448.0f), 576.0f)->Exhaust = false;
         if (!fight(67, 68))
-            ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {
+            levelquery::ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {
                 if (z.Position.X <= 640.0f) return;
                 z.TargetLevel = LevelNameSplitterRoomB;
                 z.EntryId = 9;
@@ -569,13 +547,13 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
         AddBackdrop(level, fw::Vector2(0.0f, -500.0f), fw::Vector2(1.0f, 1.0f));  // sinks with the player
         if (Player* player = ThePlayer()) player->ControlsLocked = true;
     } else if (Is(name, LevelNameDescentRoom, LevelNameDescentRoomAlt)) {
-        if (auto sw = First<ChannelSwitch>(level)) sw->On = false;
+        if (auto sw = levelquery::First<ChannelSwitch>(level)) sw->On = false;
         if (MainGame::NextEntryId == 90)
             AddBackdrop(level, fw::Vector2(0.0f, -450.0f), fw::Vector2(1.0f, 1.0f));
         else
             Add(level, std::make_shared<BackdropFloor>(fw::Vector2(0.0f, 0.0f)));
     } else if (Is(name, LevelNameAscentRoom, LevelNameAscentRoomAlt)) {
-        if (auto sw = First<ChannelSwitch>(level)) sw->On = false;
+        if (auto sw = levelquery::First<ChannelSwitch>(level)) sw->On = false;
         if (MainGame::NextEntryId == 90) {
             AddBackdrop(level, fw::Vector2(0.0f, 400.0f), fw::Vector2(1.0f, -1.0f));  // rises
             if (Player* player = ThePlayer()) player->Position = fw::Vector2(400.0f, 720.0f);
@@ -647,10 +625,10 @@ void ChainLateRooms(Level& level, ProgressRecord& p) {
                                                              Inside(prop->Position, 1115.0f, 1160.0f, 260.0f, 305.0f));
                                          }),
                           scenery.end());
-            RemoveEvery<SimpleNpc>(level, [](const SimpleNpc&) { return true; });
+            levelquery::RemoveEvery<SimpleNpc>(level, [](const SimpleNpc&) { return true; });
         }
         if (p.StoryProgress != 50)
-            RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {15, 13}); });
+            levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {15, 13}); });
     } else if (name == LevelNameTurretRoom) {
         if (p.StoryProgress > 31) level.Foes.clear();
         auto turret = std::make_shared<ProjectileTurret>(fw::Vector2(3000.0f, 512.0f));
@@ -665,16 +643,11 @@ void ChainLateRooms(Level& level, ProgressRecord& p) {
     } else if (name == LevelNameAmbushRoom) {
         if (p.StoryProgress > 43) {
             // Each character of the ambush either turns into a foe where it stood or is simply gone.
-            auto& list = level.Objects;
-            for (size_t i = 0; i < list.size();) {
-                auto npc = std::dynamic_pointer_cast<TalkingNpc>(list[i]);
-                if (!npc || npc->Look != 17) {
-                    ++i;
-                    continue;
-                }
-                if (MainGame::SharedRandom.Next(10) > 4) AddFoe(level, std::make_shared<Foe163>(npc->Position));
-                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            }
+            levelquery::RemoveEvery<TalkingNpc>(level, [&level](const TalkingNpc& npc) {
+                if (npc.Look != 17) return false;
+                if (MainGame::SharedRandom.Next(10) > 4) AddFoe(level, std::make_shared<Foe163>(npc.Position));
+                return true;
+            });
         } else {
             p.StoryProgress = 43;
         }

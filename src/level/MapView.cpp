@@ -16,6 +16,7 @@
 #include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -111,7 +112,7 @@ void MapView::CentreOnRooms() {
 }
 
 void MapView::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 c = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+    const fw::Vector2 c = query::CameraPosition();
     const fw::Vector2 ci(std::trunc(c.X), std::trunc(c.Y));
     const auto none = fw::SpriteEffects::None;
     const fw::Vector2 zero(0.0f, 0.0f);

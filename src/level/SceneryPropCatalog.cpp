@@ -35,7 +35,7 @@ const std::unordered_map<std::string, KnownKind>& KnownKinds() {
 
 // The level loader and the main thread never create props at the same time, but the cache is
 // cheap to guard.
-std::mutex& CacheMutex() {
+std::mutex& PropCacheMutex() {
     static std::mutex m;
     return m;
 }
@@ -121,7 +121,7 @@ std::shared_ptr<SceneryProp> SceneryPropCatalog::Create(const std::string& kindN
     if (prop->CollisionWidth == 0) prop->CollisionWidth = prop->FrameWidth;
     if (prop->CollisionHeight == 0) prop->CollisionHeight = prop->FrameHeight;
 
-    std::lock_guard<std::mutex> lock(CacheMutex());
+    std::lock_guard<std::mutex> lock(PropCacheMutex());
     auto& cache = MainGame::SceneryTextureCache;
     auto cached = cache.find(prop->Kind);
     if (cached != cache.end()) {

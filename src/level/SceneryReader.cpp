@@ -19,30 +19,26 @@ namespace game {
 
 namespace {
 
-using Apply = std::function<void(SceneryProp&, LevelFileContext&)>;
+using ScenerySetter = std::function<void(SceneryProp&, LevelFileContext&)>;
 
-// Frame rates, frame counts and sizes far beyond any texture are refused rather than kept.
-constexpr int kMaxFrames = 1000;
-constexpr int kMaxCellPixels = 4096;
-
-const std::unordered_map<std::string, Apply>& Table() {
+const std::unordered_map<std::string, ScenerySetter>& SceneryProperties() {
     using namespace key;
-    static const std::unordered_map<std::string, Apply> table = {
+    static const std::unordered_map<std::string, ScenerySetter> table = {
         {KeyHeight,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Int(0, kMaxCellPixels)) p.FrameHeight = *v;
+             if (auto v = c.Int(0, LevelFileContext::MaxCellPixels)) p.FrameHeight = *v;
          }},
         {KeyWidth,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Int(0, kMaxCellPixels)) p.FrameWidth = *v;
+             if (auto v = c.Int(0, LevelFileContext::MaxCellPixels)) p.FrameWidth = *v;
          }},
         {KeyStartFrame,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Int(0, kMaxFrames)) p.Frame = p.StartFrame = *v;
+             if (auto v = c.Int(0, LevelFileContext::MaxFrames)) p.Frame = p.StartFrame = *v;
          }},
         {KeyFrameCount,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Int(0, kMaxFrames)) p.FrameCount = *v;
+             if (auto v = c.Int(0, LevelFileContext::MaxFrames)) p.FrameCount = *v;
          }},
         {KeyFps,
          [](SceneryProp& p, LevelFileContext& c) {
@@ -108,11 +104,11 @@ const std::unordered_map<std::string, Apply>& Table() {
          }},
         {KeyCollisionHeight,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Int(0, kMaxCellPixels)) p.CollisionHeight = *v;
+             if (auto v = c.Int(0, LevelFileContext::MaxCellPixels)) p.CollisionHeight = *v;
          }},
         {KeyCollisionWidth,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Int(0, kMaxCellPixels)) p.CollisionWidth = *v;
+             if (auto v = c.Int(0, LevelFileContext::MaxCellPixels)) p.CollisionWidth = *v;
          }},
         {KeyShade,
          [](SceneryProp& p, LevelFileContext& c) {
@@ -137,7 +133,7 @@ const std::unordered_map<std::string, Apply>& Table() {
 }  // namespace
 
 bool SceneryReader::ApplyProperty(SceneryProp& prop, const std::string& name, LevelFileContext& context) {
-    const auto& table = Table();
+    const auto& table = SceneryProperties();
     auto it = table.find(name);
     if (it == table.end()) return false;
     it->second(prop, context);

@@ -9,6 +9,8 @@ void LevelObject::Activate() {}
 void LevelObject::OnShot(Projectile&) {}
 void LevelObject::OnTouch(const std::string&) {}
 void LevelObject::OnAreaHit() {}
+void LevelObject::FinishReading(Level&, LevelFileContext&) {}
+bool LevelObject::RestoreSavedState(const ProgressRecord&, const std::string&) { return true; }
 
 fw::Rectangle LevelObject::ContactBox() const {
     return {static_cast<int>(Position.X), static_cast<int>(Position.Y), static_cast<int>(Size.X),

@@ -17,6 +17,9 @@ class Texture2D;
 
 namespace game {
 
+class Level;
+class LevelFileContext;
+class ProgressRecord;
 class Projectile;
 
 class LevelObject {
@@ -52,6 +55,27 @@ public:
     // A blast that breaks things reaches the live object's box: breakables break, blocks shatter,
     // switches flip. The base, like most kinds, is passed over.
     virtual void OnAreaHit();
+
+    // --- Kind rules asked by the gameplay frame, the level reader and the loot drops ---
+    // Each kind overrides what applies to it; a new kind never needs a change in the asking code.
+    // All are family rules: a kind derived from one that answers answers the same.
+    //
+    // Drawn even when far out of view (the base answers false).
+    virtual bool DrawnOffView() const { return false; }
+    // Still updated while the HUD's code entry holds the frame (the base answers false).
+    virtual bool RunsDuringCodeEntry() const { return false; }
+    // One of the rare reward objects that loot drops; a level holds one at a time.
+    virtual bool IsLootReward() const { return false; }
+    // Gone for good once used: a record of it in the slot's used objects keeps it out of the level.
+    virtual bool UsedUpOnce() const { return false; }
+    // The level reader has set its position from the file; its properties follow.
+    virtual void PlacedFromFile() {}
+    // The level reader has applied its properties; the kind finishes its set-up (and may add
+    // objects of its own to the level, before it is added itself).
+    virtual void FinishReading(Level& level, LevelFileContext& context);
+    // The slot's remembered state of this object in the named level, applied when the level is
+    // read during play. False: the object is left out of the level.
+    virtual bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName);
 
     // The integer contact box: position and size truncated toward zero (boxes that only share an
     // edge do not touch: fw::Rectangle::Intersects).

@@ -11,6 +11,14 @@ bool ItemRecord::Matches(const std::string& levelName, fw::Vector2 position) con
     return LevelName == levelName && Position.X == position.X && Position.Y == position.Y;
 }
 
+const ItemRecord* ItemRecord::LastMatch(const std::vector<ItemRecord>& records, const std::string& levelName,
+                                        fw::Vector2 position) {
+    const ItemRecord* last = nullptr;
+    for (const ItemRecord& r : records)
+        if (r.Matches(levelName, position)) last = &r;
+    return last;
+}
+
 bool ItemRecord::ParseState(const std::string& tag) {
     // Tolerates surrounding blanks the way a boolean parse of the saved text does.
     size_t first = tag.find_first_not_of(" \t\r\n");

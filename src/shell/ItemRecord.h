@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "fw/Math.h"
 
@@ -21,6 +22,10 @@ public:
     // A record stands for an object when both the level name and the exact position agree; the
     // tag is not compared.
     bool Matches(const std::string& levelName, fw::Vector2 position) const;
+    // The last record of the list that stands for the object (later records overrule earlier
+    // ones), or null.
+    static const ItemRecord* LastMatch(const std::vector<ItemRecord>& records, const std::string& levelName,
+                                       fw::Vector2 position);
 
     // The switch state a tag stands for: "true" in any letter case is on, anything else off.
     static bool ParseState(const std::string& tag);

@@ -1,5 +1,6 @@
 // The level load of MainGame: runs on the level-loading thread (LevelLoadJob), after the gameplay
 // frame has gone idle; the frame loop neither updates nor draws the gameplay screen meanwhile.
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelEntry.h"
+#include "level/LevelQuery.h"
 #include "level/LevelSetup.h"
 #include "level/SceneryProp.h"
 #include "objects/LevelEffectLayer.h"
@@ -90,28 +92,20 @@ void RestoreCheckpoint(Level& level, Player& p, const ProgressRecord& progress) 
     p.Energy = p.MaxEnergy;
     p.Throwables = p.MaxThrowables;
     p.Lives -= 1;
-    for (size_t i = 0; i < level.Objects.size(); ++i) {
-        auto cp = std::dynamic_pointer_cast<Checkpoint>(level.Objects[i]);
-        if (!cp) continue;
-        const fw::Vector2 c = cp->Position;
-        if (c.X - 32.0f < p.Position.X && p.Position.X < c.X + 64.0f && c.Y - 96.0f < p.Position.Y &&
-            p.Position.Y < c.Y) {
-            cp->Activated = 1;
-            break;
-        }
-    }
-    for (size_t i = 0; i < level.Objects.size(); ++i)
-        if (auto giver = std::dynamic_pointer_cast<ItemGiver>(level.Objects[i]))
-            if (giver->PickupKind == 2 || giver->PickupKind == 3) giver->Alive = false;
+    const auto reached = levelquery::FirstWhere<Checkpoint>(level, [&p](const Checkpoint& cp) {
+        const fw::Vector2 c = cp.Position;
+        return c.X - 32.0f < p.Position.X && p.Position.X < c.X + 64.0f && c.Y - 96.0f < p.Position.Y &&
+               p.Position.Y < c.Y;
+    });
+    if (reached) reached->Activated = 1;
+    levelquery::ForEvery<ItemGiver>(level, [](ItemGiver& giver) {
+        if (giver.PickupKind == 2 || giver.PickupKind == 3) giver.Alive = false;
+    });
 }
 
 void RemountVehicle(Level& level, Player& p) {
-    for (size_t i = 0; i < level.Objects.size(); ++i) {
-        if (std::dynamic_pointer_cast<RideableVehicle>(level.Objects[i])) {
-            level.Objects.erase(level.Objects.begin() + static_cast<std::ptrdiff_t>(i));
-            break;
-        }
-    }
+    if (const auto old = levelquery::First<RideableVehicle>(level))
+        level.Objects.erase(std::find(level.Objects.begin(), level.Objects.end(), old));
     auto vehicle = std::make_shared<RideableVehicle>(p.Position - fw::Vector2(16.0f, 64.0f));
     vehicle->State = 3;
     vehicle->Riding = true;
@@ -124,21 +118,19 @@ void RemountVehicle(Level& level, Player& p) {
 std::vector<Camera::Placement> SnapCamera(Level& level, Player& p) {
     std::vector<Camera::Placement> placements{{p.Position, 1.0f}};
     const fw::Rectangle bounds = p.Bounds();
-    for (size_t i = 0; i < level.Objects.size(); ++i) {
-        auto zone = std::dynamic_pointer_cast<CameraZone>(level.Objects[i]);
-        if (!zone) continue;
-        const fw::Rectangle box(static_cast<int>(zone->Position.X), static_cast<int>(zone->Position.Y),
-                                static_cast<int>(zone->Size.X), static_cast<int>(zone->Size.Y));
-        if (!box.Intersects(bounds)) continue;
-        fw::Vector2 target = zone->Anchor;
-        if (zone->FollowX) target.X = p.Position.X + p.CameraOffset.X;
-        if (zone->FollowY) target.Y = p.Position.Y + p.CameraOffset.Y;
-        if (zone->MaxX != 0 && target.X > static_cast<float>(zone->MaxX)) target.X = static_cast<float>(zone->MaxX);
-        if (zone->MinX != 0 && target.X < static_cast<float>(zone->MinX)) target.X = static_cast<float>(zone->MinX);
-        if (zone->MaxY != 0 && target.Y > static_cast<float>(zone->MaxY)) target.Y = static_cast<float>(zone->MaxY);
-        if (zone->MinY != 0 && target.Y < static_cast<float>(zone->MinY)) target.Y = static_cast<float>(zone->MinY);
-        placements.push_back({target, zone->Zoom});
-    }
+    levelquery::ForEvery<CameraZone>(level, [&](const CameraZone& zone) {
+        const fw::Rectangle box(static_cast<int>(zone.Position.X), static_cast<int>(zone.Position.Y),
+                                static_cast<int>(zone.Size.X), static_cast<int>(zone.Size.Y));
+        if (!box.Intersects(bounds)) return;
+        fw::Vector2 target = zone.Anchor;
+        if (zone.FollowX) target.X = p.Position.X + p.CameraOffset.X;
+        if (zone.FollowY) target.Y = p.Position.Y + p.CameraOffset.Y;
+        if (zone.MaxX != 0 && target.X > static_cast<float>(zone.MaxX)) target.X = static_cast<float>(zone.MaxX);
+        if (zone.MinX != 0 && target.X < static_cast<float>(zone.MinX)) target.X = static_cast<float>(zone.MinX);
+        if (zone.MaxY != 0 && target.Y > static_cast<float>(zone.MaxY)) target.Y = static_cast<float>(zone.MaxY);
+        if (zone.MinY != 0 && target.Y < static_cast<float>(zone.MinY)) target.Y = static_cast<float>(zone.MinY);
+        placements.push_back({target, zone.Zoom});
+    });
     return placements;
 }
 

@@ -14,6 +14,7 @@
 #include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
@@ -67,10 +68,8 @@ void MainGame::DropLoot(int rolls, fw::Vector2 position) {
 
     // The rare reward object: one at a time, only in busy rooms, for a sturdy player not already
     // under a boost.
-    const bool rewardPresent = std::any_of(level->Objects.begin(), level->Objects.end(), [](const auto& object) {
-        return dynamic_cast<const PowerUpItem*>(object.get()) != nullptr ||
-               dynamic_cast<const EnergyBoost*>(object.get()) != nullptr;
-    });
+    const bool rewardPresent = std::any_of(level->Objects.begin(), level->Objects.end(),
+                                           [](const auto& object) { return object->IsLootReward(); });
     if (!player->Riding && level->Foes.size() > 13 && player->MaxHealth > 15 && player->EnergyBoostTimer < 1 &&
         player->PowerUpTimer < 1 && !rewardPresent && SharedRandom.Next(1000) > 965) {
         const fw::Vector2 at = LootDrops::NudgeFromSolid(level->Collision, position);
@@ -82,7 +81,7 @@ void MainGame::DropLoot(int rolls, fw::Vector2 position) {
             level->Objects.push_back(std::make_shared<EnergyBoost>(at));
             added = true;
         }
-        if (added) PlaySound(cue::CueLootObject, CameraInstance ? CameraInstance->Position : at);
+        if (added) PlaySound(cue::CueLootObject, query::CameraPosition(at));
     }
 
     // Money: the limit is tested once, so a call that starts below it may pass it.

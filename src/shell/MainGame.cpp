@@ -50,6 +50,7 @@
 #include "shell/ClearRecords.h"
 #include "shell/CueNames.h"
 #include "shell/GameInfo.h"
+#include "shell/GameQuery.h"
 #include "shell/IdleAnimation.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
@@ -668,7 +669,7 @@ void MainGame::PlayCueSequence(const std::vector<std::string>& names, const std:
         fw::Log::Line("cue sequence without cues ignored");
         return;
     }
-    const fw::Vector2 at = CameraInstance ? CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+    const fw::Vector2 at = query::CameraPosition();
     PlaySound(names[0], at);
     CueSequenceIndex = 0;
     CueSequenceNames = names;
@@ -684,7 +685,7 @@ void MainGame::StepCueSequence(int milliseconds) {
     ++CueSequenceIndex;
     // A sequence given too few names plays nothing for the missing ones.
     if (static_cast<size_t>(CueSequenceIndex) < CueSequenceNames.size()) {
-        const fw::Vector2 at = CameraInstance ? CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+        const fw::Vector2 at = query::CameraPosition();
         PlaySound(CueSequenceNames[static_cast<size_t>(CueSequenceIndex)], at);
     }
     if (static_cast<size_t>(CueSequenceIndex) == CueSequenceDelays.size()) {
@@ -749,7 +750,7 @@ void MainGame::ShowTimedHint() {
         hud->ShowNotification(text::TextMapHintFirst, fw::Color::White());
         hud->ShowNotification(text::TextMapHintSecond, fw::Color::White());
     }
-    PlaySound(cue::CueHint, CameraInstance ? CameraInstance->Position : fw::Vector2(0.0f, 0.0f));
+    PlaySound(cue::CueHint, query::CameraPosition());
     HighlightPadButton(fw::Buttons::Back);
     TimedHintActive = true;
     TimedHintTimer = 0.0f;

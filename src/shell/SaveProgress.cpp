@@ -82,7 +82,7 @@ const std::vector<WeaponKind>& WeaponKinds() {
 
 int ClampSlot(int slot) { return slot >= 1 && slot <= 3 ? slot : 1; }
 
-int32_t Truncate(float value) {
+int32_t SavedInt(float value) {
     if (!(value == value)) return 0;
     if (value >= 2147483647.0f) return 2147483647;
     if (value <= -2147483648.0f) return -2147483647 - 1;
@@ -125,8 +125,8 @@ SlotData GatherSlot(const std::tm& now) {
     d.HasDash = player->HasDash;
     d.HasThrow = player->HasThrow;
     d.HasTeleport = player->HasTeleport;
-    d.CheckpointX = Truncate(record->CheckpointPosition.X);
-    d.CheckpointY = Truncate(record->CheckpointPosition.Y);
+    d.CheckpointX = SavedInt(record->CheckpointPosition.X);
+    d.CheckpointY = SavedInt(record->CheckpointPosition.Y);
     d.CheckpointLevel = record->CheckpointLevel;
     d.CheckpointMarker = record->CheckpointMarker;
     d.StoryProgress = record->StoryProgress;

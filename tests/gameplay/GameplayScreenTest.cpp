@@ -27,9 +27,13 @@
 #include "enemies/Enemy.h"
 #include "enemies/bosses/Boss93.h"
 #include "enemies/bosses/CollapseSequence.h"
+#include "enemies/foes1/Foe122.h"
 #include "enemies/foes1/Foe139.h"
+#include "enemies/foes1/PopUpShooter.h"
 #include "enemies/foes1/SpawnerNest.h"
+#include "enemies/foes2/BigFoe144.h"
 #include "enemies/foes2/BigFoe158.h"
+#include "enemies/foes2/Foe150.h"
 #include "enemies/foes2/Foe159.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
@@ -45,6 +49,7 @@
 #include "level/MapView.h"
 #include "objects/LevelObject.h"
 #include "objects/features/CodeEntryTerminal.h"
+#include "objects/structures/BeamEmitter.h"
 #include "objects/structures/CameraZone.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
@@ -531,6 +536,34 @@ TEST_F(GameplayScreenTest, DrawCullsObjectsAndFoesAroundTheView) {
     screen->Draw(batch);
     EXPECT_EQ(trace, (std::vector<std::string>{"draw near", "draw foe-near"}));
     EXPECT_FALSE(batch.InBegin());
+}
+
+TEST_F(GameplayScreenTest, KindsSeenFromAfarAnswerForThemselves) {
+    const fw::Vector2 far = ViewCentre() + fw::Vector2(5000.0f, 0.0f);
+    // Drawn far out of view: the beam emitter as a family (a kind derived from it too), the pop-up
+    // shooter, Foe122 and BigFoe144 by exact class (a kind derived from one of them is culled).
+    level->Objects.push_back(std::make_shared<Traced<BeamEmitter>>("beam", nullptr, far));
+    level->Foes.push_back(std::make_shared<Traced<PopUpShooter>>("shooter-kin", nullptr, far));
+    fw::SpriteBatch batch(nullptr);
+    screen->Draw(batch);
+    EXPECT_EQ(trace, (std::vector<std::string>{"draw beam"}));
+    EXPECT_TRUE(PopUpShooter(far).DrawnOffViewExactClass());
+    EXPECT_TRUE(Foe122(far).DrawnOffViewExactClass());
+    EXPECT_TRUE(BigFoe144(far).DrawnOffViewExactClass());
+    EXPECT_FALSE(Foe139(far).DrawnOffViewExactClass());
+
+    // Out of view, a Foe150 in its volley (state 2) is still updated, and not removed; at rest it waits.
+    trace.clear();
+    level->Objects.clear();
+    auto volley = std::make_shared<Traced<Foe150>>(
+        "volley", [](Enemy& e) { e.Alive = false; }, far);
+    auto resting = std::make_shared<Traced<Foe150>>("resting", nullptr, far);
+    volley->Row = 2;
+    volley->Health = resting->Health = 5;
+    level->Foes = {volley, resting};
+    Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"volley"}));
+    EXPECT_EQ(level->Foes.size(), 2u);
 }
 
 TEST_F(GameplayScreenTest, EveryLiveListRunsInOrderAndDropsByItsOwnRule) {

@@ -245,7 +245,7 @@ TEST_F(LevelObjectReaderTest, ADropperPlacesAColumnOfFallingObjects) {
     level = Read(Object(kind::KindDropper, 0, 0, {{KeyBoxHeight, "640"}, {KeyDropperInterval, "-3"}}));
     EXPECT_EQ(test::First<DroppedObject>(level->Objects), nullptr);
     level = Read(Object(kind::KindDropper, 0, 0, {{KeyBoxHeight, "65536"}, {KeyDropperInterval, "1"}}));
-    EXPECT_EQ(level->Objects.size(), static_cast<size_t>(LevelObjectReader::MaxDroppedObjects) + 1);
+    EXPECT_EQ(level->Objects.size(), static_cast<size_t>(Dropper::MaxDroppedObjects) + 1);
 }
 
 TEST_F(LevelObjectReaderTest, CoversAndCameraZonesAreListedTwice) {

@@ -10,6 +10,8 @@ class Boss93 : public Enemy {
 public:
     explicit Boss93(fw::Vector2 position);
 
+    bool RunsOffView() const override { return true; }  // a boss fights on out of view
+
     int MaxHealth = 0;     // health at construction
     int ActionIndex = -1;  // -1 until the fight starts
     int Dying = 0;         // frames of the dying phase, 0 while it fights

@@ -11,6 +11,8 @@ class CollapseSequence : public Enemy {
 public:
     explicit CollapseSequence(fw::Vector2 position);
 
+    bool RunsOffView() const override { return true; }  // the scene plays on out of view
+
     int State = 0;       // 0 waiting, 1 to 6 the steps of the scene
     int StateTimer = 0;  // milliseconds in the current step
 };

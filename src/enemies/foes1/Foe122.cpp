@@ -1,5 +1,7 @@
 #include "enemies/foes1/Foe122.h"
 
+#include <typeinfo>
+
 #include "level/KindNames.h"
 
 namespace game {
@@ -9,5 +11,7 @@ Foe122::Foe122(fw::Vector2 position) {
     Position = position;
     SpawnPosition = position;
 }
+
+bool Foe122::DrawnOffViewExactClass() const { return typeid(*this) == typeid(Foe122); }
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 class Foe122 : public Enemy {
 public:
     explicit Foe122(fw::Vector2 position);
+
+    bool RunsOffView() const override { return Frame != 1; }  // only at rest does it wait out of view
+    bool DrawnOffViewExactClass() const override;
 };
 
 }  // namespace game

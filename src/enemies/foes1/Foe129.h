@@ -9,6 +9,8 @@ namespace game {
 class Foe129 : public Enemy {
 public:
     explicit Foe129(fw::Vector2 position);
+
+    bool RunsOffView() const override { return true; }  // keeps moving out of view
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "enemies/foes1/PopUpShooter.h"
 
+#include <typeinfo>
+
 #include "level/KindNames.h"
 
 namespace game {
@@ -9,5 +11,7 @@ PopUpShooter::PopUpShooter(fw::Vector2 position) {
     Position = position;
     SpawnPosition = position;
 }
+
+bool PopUpShooter::DrawnOffViewExactClass() const { return typeid(*this) == typeid(PopUpShooter); }
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 class PopUpShooter : public Enemy {
 public:
     explicit PopUpShooter(fw::Vector2 position);
+
+    bool RunsOffView() const override { return Row != 0; }  // popped up: it finishes its round
+    bool DrawnOffViewExactClass() const override;
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ class SpawnerNest : public Enemy {
 public:
     explicit SpawnerNest(fw::Vector2 position);
 
+    bool FinishesDyingOffView() const override { return false; }  // a dead nest waits to be seen
+
     int ReleasesPerWave = 2;
     int ReleaseInterval = 6000;  // ms
 };

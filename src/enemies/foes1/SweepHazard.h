@@ -10,6 +10,8 @@ class SweepHazard : public Enemy {
 public:
     explicit SweepHazard(fw::Vector2 position);
 
+    void PlacedFromFile() override { OriginX = static_cast<int>(Position.X); }
+
     int OriginX = 0;       // left end of the slide
     int SweepWidth = 256;  // rail length
 };

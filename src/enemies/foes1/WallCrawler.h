@@ -9,6 +9,8 @@ namespace game {
 class WallCrawler : public Enemy {
 public:
     explicit WallCrawler(fw::Vector2 position);
+
+    bool RunsOffView() const override { return true; }  // a crawler keeps its round out of view
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "enemies/foes2/BigFoe144.h"
 
+#include <typeinfo>
+
 #include "level/KindNames.h"
 
 namespace game {
@@ -9,5 +11,8 @@ BigFoe144::BigFoe144(fw::Vector2 position) {
     Position = position;
     SpawnPosition = position;
 }
+
+// Its parts reach far beyond its centre.
+bool BigFoe144::DrawnOffViewExactClass() const { return typeid(*this) == typeid(BigFoe144); }
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 class BigFoe144 : public Enemy {
 public:
     explicit BigFoe144(fw::Vector2 position);
+
+    bool RunsOffView() const override { return true; }  // its parts move on out of view
+    bool DrawnOffViewExactClass() const override;
 };
 
 }  // namespace game

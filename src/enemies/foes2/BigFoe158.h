@@ -10,6 +10,8 @@ class BigFoe158 : public Enemy {
 public:
     BigFoe158(fw::Vector2 position, int direction, fw::Vector2 velocity);
 
+    bool RunsOffView() const override { return Dropping; }
+
     float SurfaceAngle = 0.0f;  // 0 on a floor, pi hanging from a ceiling
     fw::Vector2 StartVelocity;
     bool Dropping = false;  // set by its own update while it falls; it keeps running off screen then

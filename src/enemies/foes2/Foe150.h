@@ -10,6 +10,8 @@ class Foe150 : public Enemy {
 public:
     explicit Foe150(fw::Vector2 position);
 
+    void UpdateOffView(const fw::GameTime& gameTime) override;
+
     int BeamCount = 4;       // beams per volley
     float AngleStep = 0.3f;  // added to its volley timer each update
 };

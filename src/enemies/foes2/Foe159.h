@@ -10,6 +10,8 @@ class Foe159 : public Enemy {
 public:
     explicit Foe159(fw::Vector2 position);
 
+    bool RunsOffView() const override { return !OnGround; }
+
     bool OnGround = false;  // cleared by its own update while it hops; it keeps running off screen then
 };
 

@@ -10,6 +10,8 @@ class Foe170 : public Enemy {
 public:
     explicit Foe170(fw::Vector2 position);
 
+    void PlacedFromFile() override { State = 0; }  // a placed one starts at rest
+
     int State = 2;  // behaviour state; a placed one starts at 0
 };
 

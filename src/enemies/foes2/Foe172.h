@@ -10,6 +10,8 @@ class Foe172 : public Enemy {
 public:
     explicit Foe172(fw::Vector2 position);
 
+    bool RunsOffView() const override { return true; }  // keeps its leaps out of view
+
     int LeapTick = 2;  // tick of the leap
 };
 

@@ -10,6 +10,8 @@ class CodeEntryTerminal : public LevelObject {
 public:
     explicit CodeEntryTerminal(fw::Vector2 position);
 
+    bool RunsDuringCodeEntry() const override { return Active; }  // its keypad is open
+
     bool Active = false;  // its keypad is the HUD's open code entry
 };
 

@@ -10,6 +10,8 @@ class DeadlyColumn : public LevelObject {
 public:
     DeadlyColumn(fw::Vector2 position, fw::Vector2 velocity);
 
+    void PlacedFromFile() override { StartPosition = Position; }  // where the file put it
+
     int MaxSpeed = 10;
     int StartMode = 0;
     fw::Vector2 StartPosition;  // rest position

@@ -9,6 +9,8 @@ namespace game {
 class EnergyBoost : public LevelObject {
 public:
     explicit EnergyBoost(fw::Vector2 position);
+
+    bool IsLootReward() const override { return true; }
 };
 
 }  // namespace game

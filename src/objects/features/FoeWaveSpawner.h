@@ -10,6 +10,8 @@ class FoeWaveSpawner : public LevelObject {
 public:
     explicit FoeWaveSpawner(fw::Vector2 position);
 
+    bool UsedUpOnce() const override { return true; }
+
     float ParallaxX = 0.0f;
     int TriggerHalfWidth = 300;
     int TriggerDepth = 300;

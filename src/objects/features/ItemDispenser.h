@@ -9,6 +9,8 @@ namespace game {
 class ItemDispenser : public LevelObject {
 public:
     explicit ItemDispenser(fw::Vector2 position);
+
+    bool UsedUpOnce() const override { return true; }
 };
 
 }  // namespace game

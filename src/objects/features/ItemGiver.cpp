@@ -16,4 +16,10 @@ void ItemGiver::ApplySizeClass() {
     Size = fw::Vector2(side, side);
 }
 
+// Givers of kinds 0, 1, 6 and 7 are not placed from a level file.
+void ItemGiver::FinishReading(Level&, LevelFileContext&) {
+    ApplySizeClass();
+    if (PickupKind == 0 || PickupKind == 1 || PickupKind == 6 || PickupKind == 7) Alive = false;
+}
+
 }  // namespace game

@@ -10,6 +10,9 @@ class ItemGiver : public LevelObject {
 public:
     ItemGiver(int pickupSize, int pickupKind, fw::Vector2 position);
 
+    void FinishReading(Level& level, LevelFileContext& context) override;
+    bool UsedUpOnce() const override { return true; }
+
     int PickupSize = 0;  // 0 large, 1 medium, 2 small
     int PickupKind = 0;  // what it gives
 

@@ -9,6 +9,8 @@ namespace game {
 class OpenableChest : public LevelObject {
 public:
     explicit OpenableChest(fw::Vector2 position);
+
+    bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
 };
 
 }  // namespace game

@@ -9,6 +9,8 @@ namespace game {
 class PowerUpItem : public LevelObject {
 public:
     explicit PowerUpItem(fw::Vector2 position);
+
+    bool IsLootReward() const override { return true; }
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ class ScriptedNpc : public LevelObject {
 public:
     explicit ScriptedNpc(fw::Vector2 position);
 
+    void PlacedFromFile() override { BaseY = static_cast<int>(Position.Y); }
+
     int ScriptId = 0;         // script run on showing up
     int TriggerRadius = 300;  // trigger square half side
     int BaseY = 0;            // Y it bobs around

@@ -11,4 +11,7 @@ ShootableNpc::ShootableNpc(fw::Vector2 position) {
     Target = position;
 }
 
+// It starts where it was placed.
+void ShootableNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "level/KindNames.h"
+#include "shell/ProgressRecord.h"
 
 namespace game {
 
@@ -10,6 +11,12 @@ Talker::Talker(std::string firstText, std::string secondText, fw::Vector2 positi
     : FirstText(std::move(firstText)), SecondText(std::move(secondText)) {
     Kind = kind::KindTalker;
     Position = position;
+}
+
+// Once nearly every message is collected, the messages go.
+bool Talker::RestoreSavedState(const ProgressRecord& progress, const std::string&) {
+    if (progress.CollectedNotes.size() > 89) Alive = false;
+    return true;
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ class Talker : public LevelObject {
 public:
     Talker(std::string firstText, std::string secondText, fw::Vector2 position);
 
+    bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
+
     int TextId = 0;      // number of its message
     int ExtraPages = 0;  // further entries shown, 0..4
     std::string FirstText;

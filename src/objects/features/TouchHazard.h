@@ -10,6 +10,8 @@ class TouchHazard : public LevelObject {
 public:
     explicit TouchHazard(fw::Vector2 position);
 
+    void PlacedFromFile() override { StartPosition = Position; }  // where the file put it
+
     fw::Vector2 StartPosition;  // bobbing centre
 };
 

@@ -11,4 +11,7 @@ WanderingNpc::WanderingNpc(fw::Vector2 position) {
     Target = position;
 }
 
+// It starts where it was placed.
+void WanderingNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
+
 }  // namespace game

@@ -12,6 +12,8 @@ class WanderingNpc : public LevelObject {
 public:
     explicit WanderingNpc(fw::Vector2 position);
 
+    void FinishReading(Level& level, LevelFileContext& context) override;
+
     std::array<fw::Vector2, 3> Waypoints{};  // walk points
     std::array<int, 3> WaypointPoses{};      // pose at each walk point
     int ScriptCount = 0;                     // entries of ScriptIds in use

@@ -10,6 +10,8 @@ class ArrowBlock : public LevelObject {
 public:
     explicit ArrowBlock(fw::Vector2 position);
 
+    void PlacedFromFile() override { Home = Position; }  // where the file put it
+
     fw::Vector2 Home;  // where it was placed
 };
 

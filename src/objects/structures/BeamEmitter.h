@@ -10,6 +10,10 @@ class BeamEmitter : public LevelObject {
 public:
     explicit BeamEmitter(fw::Vector2 position);
 
+    void PlacedFromFile() override { Start = Position; }  // the centre of its path
+    void FinishReading(Level& level, LevelFileContext& context) override;
+    bool DrawnOffView() const override { return true; }  // its beams reach far beyond its box
+
     fw::Vector2 Start;  // centre of its path
     bool BeamUp = true;
     bool BeamDown = true;

@@ -10,6 +10,8 @@ class ChannelSwitch : public LevelObject {
 public:
     explicit ChannelSwitch(fw::Vector2 position);
 
+    bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
+
     int Channel = 0;
     bool On = false;  // switch state
 };

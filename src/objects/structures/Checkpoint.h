@@ -10,6 +10,8 @@ class Checkpoint : public LevelObject {
 public:
     explicit Checkpoint(fw::Vector2 position);
 
+    bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
+
     int Activated = 0;  // 1 once reached
 };
 

@@ -10,6 +10,8 @@ class Crusher : public LevelObject {
 public:
     explicit Crusher(fw::Vector2 position);
 
+    void PlacedFromFile() override { Origin = Position; }  // where the file put it
+
     int ExtendedWait = 3000;  // ms at the far end
     int HomeWait = 3000;      // ms at home
     int StartState = 0;       // state at load

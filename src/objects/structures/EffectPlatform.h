@@ -10,6 +10,8 @@ class EffectPlatform : public LevelObject {
 public:
     explicit EffectPlatform(fw::Vector2 position);
 
+    void PlacedFromFile() override { Home = Position; }  // where the file put it
+
     fw::Vector2 Home;  // where it returns after an explosion
 };
 

@@ -10,6 +10,8 @@ class HitBreakBlock : public LevelObject {
 public:
     explicit HitBreakBlock(fw::Vector2 position);
 
+    bool UsedUpOnce() const override { return true; }
+
     // Solid to the player: landing, head bump and sideways push.
     void OnTouch(const std::string& axis) override;
 };

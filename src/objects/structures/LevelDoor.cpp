@@ -12,17 +12,12 @@
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
-
-namespace {
-fw::Vector2 CameraPosition() {
-    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
-}
-}  // namespace
 
 LevelDoor::LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position, fw::Vector2 size)
     : TargetLevel(std::move(targetLevel)), EntryId(entryId) {
@@ -33,7 +28,7 @@ LevelDoor::LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position,
     Depth = 50.0102f;
 }
 
-int LevelDoor::ParallaxShift() const { return static_cast<int>((CameraPosition().X - 640.0f) * Parallax.X); }
+int LevelDoor::ParallaxShift() const { return static_cast<int>((query::CameraPosition().X - 640.0f) * Parallax.X); }
 
 void LevelDoor::OnTouch(const std::string& axis) {
     if (axis != Player::AxisHorizontal || !Enabled) return;
@@ -96,7 +91,7 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
 
 void LevelDoor::Draw(fw::SpriteBatch& batch) {
     fw::Vector2 o(0.0f, 0.0f);
-    const fw::Vector2 camera = CameraPosition();
+    const fw::Vector2 camera = query::CameraPosition();
     if (const Level* level = MainGame::CurrentLevel.get()) {
         if (level->PlayfieldWidth > 21) o.X = (camera.X - 640.0f) * Parallax.X;
         if (level->PlayfieldHeight > 11) o.Y = (camera.Y - 360.0f) * Parallax.Y;

@@ -12,6 +12,7 @@
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
@@ -49,7 +50,7 @@ void LevelExitZone::OnTouch(const std::string&) {
     MainGame::SwitchPending = true;
     if (!SoundPlayed) {
         SoundPlayed = true;
-        const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : Position;
+        const fw::Vector2 camera = query::CameraPosition(Position);
         MainGame::PlaySound(cue::CueDoorOpen, camera);
     }
 }

@@ -10,6 +10,8 @@ class LeverPanel : public LevelObject {
 public:
     explicit LeverPanel(fw::Vector2 position);
 
+    bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
+
     int Channel = 0;
     bool On = true;  // lever state
 };

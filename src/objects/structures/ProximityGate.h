@@ -10,6 +10,8 @@ class ProximityGate : public LevelObject {
 public:
     explicit ProximityGate(fw::Vector2 position);
 
+    bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
+
     int Side = 0;  // -1 opens for a player on its left, 1 on its right, 0 does not react
     bool Closed = true;
     int BarHeight = 192;  // drawn bar extent; 0 open

@@ -10,6 +10,8 @@ class RotatingPlatform : public LevelObject {
 public:
     explicit RotatingPlatform(fw::Vector2 position);
 
+    void PlacedFromFile() override { Centre = Position; }  // where the file put it
+
     int RadiusSteps = 6;      // radius = 60 + 32 x steps
     float StartAngle = 0.0f;  // degrees
     float Angle = 0.0f;       // degrees, 0 straight up, clockwise

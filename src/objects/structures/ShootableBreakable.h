@@ -9,6 +9,8 @@ namespace game {
 class ShootableBreakable : public LevelObject {
 public:
     explicit ShootableBreakable(fw::Vector2 position);
+
+    bool UsedUpOnce() const override { return true; }
 };
 
 }  // namespace game

@@ -10,6 +10,8 @@ class Shutter : public LevelObject {
 public:
     explicit Shutter(fw::Vector2 position);
 
+    void FinishReading(Level& level, LevelFileContext& context) override;
+
     int Side = 1;  // -1 opens for a player on its left, 1 on its right
 };
 

@@ -1,0 +1,36 @@
+// What the four developer editor modes share (scenery, decorations, level objects, foes): the
+// on switch, the view they move independently of the camera, and the three operations the
+// gameplay screen and MainGame call on each. They run only while the development flag is cleared.
+#pragma once
+
+#include "fw/GameTime.h"
+#include "fw/Math.h"
+
+namespace fw {
+class SpriteBatch;
+}
+
+namespace game {
+
+class EditorMode {
+public:
+    EditorMode() = default;
+    virtual ~EditorMode() = default;
+    EditorMode(const EditorMode&) = delete;
+    EditorMode& operator=(const EditorMode&) = delete;
+
+    // Writes the mode's group of the current level back into the level file.
+    virtual void Save() = 0;
+    // One frame of the mode; nothing happens while it is off.
+    virtual void Update(const fw::GameTime& gameTime) = 0;
+    // Draws the mode's overlay into the gameplay screen's overlay batch while the mode is on.
+    virtual void Draw(fw::SpriteBatch& batch) = 0;
+
+    // The mode is on.
+    bool Enabled = false;
+    fw::Vector2 ViewPosition{0.0f, 0.0f};
+    float Zoom = 1.0f;
+    fw::Vector2 ViewTarget{0.0f, 0.0f};  // the view's second point, kept with the position
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "shell/GameQuery.h"
+
+#include "dialogue/DialogueBox.h"
+#include "dialogue/SpeechBubble.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
+namespace game::query {
+
+fw::Vector2 CameraPosition(fw::Vector2 fallback) {
+    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fallback;
+}
+
+bool DialogueOpen() { return MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty(); }
+
+bool SpeechBubbleOpen() { return MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty(); }
+
+}  // namespace game::query

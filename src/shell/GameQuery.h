@@ -1,0 +1,16 @@
+// Small questions about the game's shared state that many subsystems ask, answered in one place.
+#pragma once
+
+#include "fw/Math.h"
+
+namespace game::query {
+
+// The camera's centre, or the fallback while there is no camera (before the content is loaded,
+// and in tests that build none).
+fw::Vector2 CameraPosition(fw::Vector2 fallback = fw::Vector2(0.0f, 0.0f));
+// The dialogue box shows lines.
+bool DialogueOpen();
+// The speech bubble shows lines.
+bool SpeechBubbleOpen();
+
+}  // namespace game::query
