@@ -1,6 +1,8 @@
 // Kind names: the literal that identifies each level object, foe, scenery prop and decoration kind
 // in the level files and in the catalogues. A constant keeps its text everywhere; the level files
-// in content/ and the level editors write exactly these texts.
+// in content/ and the level editors write exactly these texts. A constant is named for its kind;
+// where its text differs from that name, a comment says what the text is (mostly the name of the
+// class the catalogue makes).
 #pragma once
 
 namespace game::kind {
@@ -14,15 +16,15 @@ inline constexpr const char* KindHitBreakBlock = "HitBreakBlock";
 inline constexpr const char* KindCameraZone = "CameraZone";
 inline constexpr const char* KindLoopingProp = "LoopingProp";
 inline constexpr const char* KindFoeSpawner = "FoeSpawner";
-inline constexpr const char* KindSwingingCheckpoint = "Checkpoint";
+inline constexpr const char* KindSwingingCheckpoint = "Checkpoint";  // text: the name of its class
 inline constexpr const char* KindOpenableChest = "OpenableChest";
 inline constexpr const char* KindFoeWaveSpawner = "FoeWaveSpawner";
-inline constexpr const char* KindCrumblingBlock = "PickupBlock";
+inline constexpr const char* KindCrumblingBlock = "PickupBlock";  // text: the name of its class
 inline constexpr const char* KindItemGiver = "ItemGiver";
-inline constexpr const char* KindMovingPlatform = "ConveyorBlock";
+inline constexpr const char* KindMovingPlatform = "ConveyorBlock";  // text: the name of its class
 inline constexpr const char* KindCarryPlatform = "CarryPlatform";
 inline constexpr const char* KindDeadlyColumn = "DeadlyColumn";
-inline constexpr const char* KindLiftPlatform = "TransportCapsule";
+inline constexpr const char* KindLiftPlatform = "TransportCapsule";  // text: the name of its class
 inline constexpr const char* KindEffectPlatform = "EffectPlatform";
 inline constexpr const char* KindTouchSpawner = "TouchSpawner";
 inline constexpr const char* KindLevelDoor = "LevelDoor";
@@ -32,17 +34,17 @@ inline constexpr const char* KindParticleEmitter = "ParticleEmitter";
 inline constexpr const char* KindItemDispenser = "ItemDispenser";
 inline constexpr const char* KindShootableBreakable = "ShootableBreakable";
 inline constexpr const char* KindUpdraftColumn = "UpdraftColumn";
-inline constexpr const char* KindBreakableObject = "PhasingBlock";
+inline constexpr const char* KindBreakableObject = "PhasingBlock";  // text: the name of its class
 inline constexpr const char* KindFadingPlatform = "FadingPlatform";
 inline constexpr const char* KindTouchHazard = "TouchHazard";
-inline constexpr const char* KindKeyProximityObject = "JetVent";
-inline constexpr const char* KindKeyProximityObjectLarge = "DirectedJetVent";
+inline constexpr const char* KindKeyProximityObject = "JetVent";               // text: the name of its class
+inline constexpr const char* KindKeyProximityObjectLarge = "DirectedJetVent";  // text: the name of its class
 inline constexpr const char* KindShatterBlock = "ShatterBlock";
 inline constexpr const char* KindPlainObject = "PlainObject";
 inline constexpr const char* KindCrusher = "Crusher";
 inline constexpr const char* KindWarpStation = "WarpStation";
 inline constexpr const char* KindTalker = "Talker";
-inline constexpr const char* KindNpcShop = "ItemPickup";
+inline constexpr const char* KindNpcShop = "ItemPickup";  // text: the name of its class
 inline constexpr const char* KindFadingCover = "FadingCover";
 inline constexpr const char* KindSlidingDoor = "SlidingDoor";
 inline constexpr const char* KindCodeEntryTerminal = "CodeEntryTerminal";
@@ -53,16 +55,16 @@ inline constexpr const char* KindTalkingNpc = "TalkingNpc";
 inline constexpr const char* KindShootableNpc = "ShootableNpc";
 inline constexpr const char* KindSimpleNpc = "SimpleNpc";
 inline constexpr const char* KindWanderingNpc = "WanderingNpc";
-inline constexpr const char* KindTintedPlatform = "HiddenLedge";
+inline constexpr const char* KindTintedPlatform = "HiddenLedge";  // text: the name of its class
 inline constexpr const char* KindShutter = "Shutter";
 inline constexpr const char* KindProjectileDeflector = "ProjectileDeflector";
 inline constexpr const char* KindRotatingPlatform = "RotatingPlatform";
 inline constexpr const char* KindMovingHazard = "MovingHazard";
 inline constexpr const char* KindSimpleSign = "SimpleSign";
-inline constexpr const char* KindLargeInteractiveObject = "ArrowBlock";
+inline constexpr const char* KindLargeInteractiveObject = "ArrowBlock";  // text: the name of its class
 inline constexpr const char* KindDecoration = "Decoration";
 inline constexpr const char* KindSingleFoeSpawner = "SingleFoeSpawner";
-inline constexpr const char* KindTouchRewardObject = "DeadlyPool";
+inline constexpr const char* KindTouchRewardObject = "DeadlyPool";  // text: the name of its class
 inline constexpr const char* KindTimedInteractiveObject = "TimedInteractiveObject";
 inline constexpr const char* KindSwitchLinkedObject = "SwitchLinkedObject";
 inline constexpr const char* KindLinkSwitch = "LinkSwitch";
@@ -70,20 +72,20 @@ inline constexpr const char* KindScriptTrigger = "ScriptTrigger";
 inline constexpr const char* KindDebrisHazard = "DebrisHazard";
 inline constexpr const char* KindObjectGenerator = "ObjectGenerator";
 inline constexpr const char* KindAnimatedDecoration = "AnimatedDecoration";
-inline constexpr const char* KindLargeInteractiveObjectB = "BeamEmitter";
+inline constexpr const char* KindLargeInteractiveObjectB = "BeamEmitter";  // text: the name of its class
 inline constexpr const char* KindDropper = "Dropper";
-inline constexpr const char* KindMessageSignB = "PowerUpItem";
-inline constexpr const char* KindPlayerWatcher = "ShieldStation";
+inline constexpr const char* KindMessageSignB = "PowerUpItem";     // text: the name of its class
+inline constexpr const char* KindPlayerWatcher = "ShieldStation";  // text: the name of its class
 inline constexpr const char* KindPlatformGenerator = "PlatformGenerator";
 inline constexpr const char* KindRideableVehicle = "RideableVehicle";
 inline constexpr const char* KindScriptedNpc = "ScriptedNpc";
 
 // Known to the level-object catalogue but not in its name table. The ferry platform is selected by
 // KindCrumblingPlatform and then stores a kind name of its own, KindFerryPlatformStored.
-inline constexpr const char* KindCrumblingPlatform = "FerryPlatform";
-inline constexpr const char* KindMessageSign = "EnergyBoost";
+inline constexpr const char* KindCrumblingPlatform = "FerryPlatform";  // text: the name of its class
+inline constexpr const char* KindMessageSign = "EnergyBoost";          // text: the name of its class
 inline constexpr const char* KindDropEntrance = "DropEntrance";
-inline constexpr const char* KindFerryPlatformStored = "FerryRaft";
+inline constexpr const char* KindFerryPlatformStored = "FerryRaft";  // text: the name a made ferry platform keeps
 
 // --- foes: the foe catalogue's name table, in its order ---
 inline constexpr const char* KindFoe159 = "Foe159";
@@ -137,7 +139,7 @@ inline constexpr const char* KindSweepHazard = "SweepHazard";
 inline constexpr const char* KindFoe113 = "Foe113";
 
 // --- scenery props: the named rows of the scenery catalogue (the full table of 218 rows is in
-// SceneryPropTable.h) ---
+// SceneryPropTable.h); each text is its row's sheet name, "prop" and the row number ---
 inline constexpr const char* KindScenery005 = "prop005";
 inline constexpr const char* KindScenery006 = "prop006";
 inline constexpr const char* KindScenery007 = "prop007";
@@ -163,7 +165,8 @@ inline constexpr const char* KindScenery188 = "prop188";
 inline constexpr const char* KindSceneryDefault = "prop172";  // row 172: the kind of an unknown name
 inline constexpr const char* KindSceneryPausing = "prop214";  // row 214: hides for a while after each cycle
 
-// --- decorations (the decoration catalogue's table is in DecorTable.h) ---
+// --- decorations (the decoration catalogue's table is in DecorTable.h); each text is its sheet
+// name, "decor" and the number ---
 inline constexpr const char* KindDecor00 = "decor00";
 inline constexpr const char* KindDecor01 = "decor01";
 inline constexpr const char* KindDecor02 = "decor02";
@@ -212,7 +215,7 @@ inline constexpr const char* KindEmitterMode2 = "EmitterMode2";
 inline constexpr const char* KindEmitterMode3 = "EmitterMode3";
 inline constexpr const char* KindEmitterMode4 = "EmitterMode4";
 
-// --- particles ---
+// --- particles; each text is the particle sheet's short name ---
 inline constexpr const char* KindParticleChip = "chip";
 inline constexpr const char* KindParticleFleck = "fleck";          // flat tinted square: dust, chips, sparks
 inline constexpr const char* KindParticleSmokePuff = "smokepuff";  // animated puff: jet exhaust, smoke trails
@@ -230,10 +233,10 @@ inline constexpr const char* KindGeneratedObject = "GeneratedObject";
 
 // --- level loading ---
 // Scenery props whose kind contains this are taken away by every load but the encounter room's.
-inline constexpr const char* KindPartRemovedOnLoad = "_onload";
+inline constexpr const char* KindPartRemovedOnLoad = "_onload";  // text: a part of scenery kind names
 
 // The late story swaps the first scenery prop whose kind contains this for a KindScenery005 prop.
-inline constexpr const char* KindPartReplacedProp = "prop011";
+inline constexpr const char* KindPartReplacedProp = "prop011";  // text: the sheet name of that prop
 // --- made only by the level setup, never read from a level file ---
 inline constexpr const char* KindTextTerminal = "TextTerminal";
 inline constexpr const char* KindNpcSummonSpot = "NpcSummonSpot";
@@ -243,12 +246,12 @@ inline constexpr const char* KindTriggeredAnimProp = "TriggeredAnimProp";
 inline constexpr const char* KindSplittingObject = "SplittingObject";
 inline constexpr const char* KindBossEncounter = "BossEncounter";
 inline constexpr const char* KindProjectileTurret = "ProjectileTurret";
-inline constexpr const char* KindParticleDecoration = "ArenaBackdrop";
-inline constexpr const char* KindAmbientSoundObject = "SlidingMechanism";
-inline constexpr const char* KindBreakableBlock = "InvisibleFloorStrip";
-inline constexpr const char* KindTouchMarker = "PillarPlatform";
+inline constexpr const char* KindParticleDecoration = "ArenaBackdrop";     // text: the name of its class
+inline constexpr const char* KindAmbientSoundObject = "SlidingMechanism";  // text: the name of its class
+inline constexpr const char* KindBreakableBlock = "InvisibleFloorStrip";   // text: the name of its class
+inline constexpr const char* KindTouchMarker = "PillarPlatform";           // text: the name of its class
 inline constexpr const char* KindBackdropFloor = "BackdropFloor";
-inline constexpr const char* KindKeyProximityTall = "ArenaGate";
+inline constexpr const char* KindKeyProximityTall = "ArenaGate";  // text: the name of its class
 inline constexpr const char* KindTimedTableSpawner = "TimedTableSpawner";
 
 // --- bosses and the collapse scene, made by the level setup and by scripts ---
