@@ -38,7 +38,6 @@
 #include "fw/VirtualGamepad.h"
 #include "level/AreaMap.h"
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelScript.h"
 #include "level/MapView.h"
@@ -101,9 +100,6 @@ bool PauseFreeLevel(const std::string& name) {
 
 // In the credits level the roll sets the music volume itself: ducking only remembers the lower value.
 bool DuckingLeavesMusic(const std::string& name) { return name == levelname::LevelNameCredits; }
-
-// A text terminal, known by its kind name (the level setup places them).
-bool IsTextTerminal(const LevelObject& object) { return object.Kind == kind::KindTextTerminal; }
 
 fw::Vector2 FocusPoint(const Player& player) {
     return player.Position + fw::Vector2(32.0f, 32.0f) + player.CameraOffset;
@@ -259,7 +255,7 @@ bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
         hud->Update(gameTime);
         if (Level* level = MainGame::CurrentLevel.get()) {
             for (size_t i = 0; i < level->Objects.size(); ++i) {
-                if (IsTextTerminal(*level->Objects[i])) {
+                if (level->Objects[i]->RunsDuringTerminalText()) {
                     level->Objects[i]->Update(gameTime);
                     break;  // only the first one
                 }

@@ -64,6 +64,9 @@ public:
     virtual bool DrawnOffView() const { return false; }
     // Still updated while the HUD's code entry holds the frame (the base answers false).
     virtual bool RunsDuringCodeEntry() const { return false; }
+    // While the HUD's terminal text holds the frame, the first object of the level that answers
+    // true is updated (the base answers false).
+    virtual bool RunsDuringTerminalText() const { return false; }
     // One of the rare reward objects that loot drops; a level holds one at a time.
     virtual bool IsLootReward() const { return false; }
     // Gone for good once used: a record of it in the slot's used objects keeps it out of the level.

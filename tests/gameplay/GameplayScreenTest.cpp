@@ -44,11 +44,11 @@
 #include "level/AreaMap.h"
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/MapView.h"
 #include "objects/LevelObject.h"
 #include "objects/features/CodeEntryTerminal.h"
+#include "objects/features/TextTerminal.h"
 #include "objects/structures/BeamEmitter.h"
 #include "objects/structures/CameraZone.h"
 #include "player/Player.h"
@@ -625,7 +625,8 @@ TEST_F(GameplayScreenTest, KeypadSelectorAndBubbleFramesRunOnlyTheirOwn) {
     MainGame::HudInstance->CodeEntryActive = false;
 
     // The terminal text panel runs the first text terminal of the list only.
-    for (const char* name : {"text-1", "text-2"}) AddObject(name)->Kind = kind::KindTextTerminal;
+    for (const char* name : {"text-1", "text-2"})
+        level->Objects.push_back(std::make_shared<Traced<TextTerminal>>(name, nullptr, fw::Vector2(0.0f, 0.0f)));
     MainGame::HudInstance->TerminalTextActive = true;
     trace.clear();
     Frame();

@@ -11,6 +11,8 @@ class TextTerminal : public LevelObject {
 public:
     explicit TextTerminal(fw::Vector2 position);
 
+    bool RunsDuringTerminalText() const override { return true; }
+
     int HoldTimer = 0;       // milliseconds an up or down direction has been held
     float DragDelta = 0.0f;  // vertical distance of the current drag
 };
