@@ -10,6 +10,7 @@
 #include "level/Level.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
+#include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -75,8 +76,7 @@ std::array<const std::shared_ptr<fw::Texture2D>*, EntityRenderer::TextureCount> 
 fw::Vector2 EntityRenderer::DirectionFromAngle(float angle) { return fw::Vector2(std::sin(angle), -std::cos(angle)); }
 
 void EntityRenderer::Draw(fw::SpriteBatch& batch) {
-    const fw::Matrix transform =
-        MainGame::CameraInstance ? MainGame::CameraInstance->GetTransform() : fw::Matrix::Identity();
+    const fw::Matrix transform = query::CameraTransform();
     // Immediate and additive: every glow is sent in program order and adds its brightness again.
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Additive, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, transform);

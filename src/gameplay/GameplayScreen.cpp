@@ -683,13 +683,10 @@ void Target(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& t
     }
 }
 
-fw::Matrix CameraTransform() {
-    return MainGame::CameraInstance ? MainGame::CameraInstance->GetTransform() : fw::Matrix::Identity();
-}
-
 void BeginWorld(fw::SpriteBatch& batch) {
     batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
-                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, CameraTransform());
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
+                query::CameraTransform());
 }
 
 }  // namespace

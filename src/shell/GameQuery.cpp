@@ -11,6 +11,10 @@ fw::Vector2 CameraPosition(fw::Vector2 fallback) {
     return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fallback;
 }
 
+fw::Matrix CameraTransform() {
+    return MainGame::CameraInstance ? MainGame::CameraInstance->GetTransform() : fw::Matrix::Identity();
+}
+
 bool DialogueOpen() { return MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty(); }
 
 bool SpeechBubbleOpen() { return MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty(); }

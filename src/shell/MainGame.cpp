@@ -437,8 +437,7 @@ void MainGame::Draw(const fw::GameTime& gameTime) {
 namespace {
 
 void BeginOverlay(fw::SpriteBatch& batch) {
-    const fw::Matrix transform =
-        MainGame::CameraInstance ? MainGame::CameraInstance->GetTransform() : fw::Matrix::Identity();
+    const fw::Matrix transform = query::CameraTransform();
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, transform);
     if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->BeginDraw();

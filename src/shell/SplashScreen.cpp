@@ -11,6 +11,7 @@
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/DevStartScreen.h"
+#include "shell/GameQuery.h"
 #include "shell/IdleAnimation.h"
 #include "shell/LevelNames.h"
 #include "shell/LoadingText.h"
@@ -109,8 +110,7 @@ void SplashScreen::Update(const fw::GameTime& gameTime) {
 
 void SplashScreen::Draw(fw::SpriteBatch& batch) {
     fw::GraphicsDevice* device = Owner != nullptr ? Owner->Device() : nullptr;
-    const fw::Matrix cameraTransform =
-        MainGame::CameraInstance ? MainGame::CameraInstance->GetTransform() : fw::Matrix::Identity();
+    const fw::Matrix cameraTransform = query::CameraTransform();
     if (device != nullptr && MainGame::CompositeTarget) {
         device->SetRenderTarget(MainGame::CompositeTarget);
         device->Clear(fw::Color::Black());
