@@ -15,6 +15,7 @@
 #include "player/GrenadeLauncher.h"
 #include "player/HeavyGun.h"
 #include "player/MissileGun.h"
+#include "player/PlayerTuning.h"
 #include "player/ScatterGun.h"
 #include "player/SpreadGun.h"
 #include "player/TripleShotGun.h"
@@ -89,19 +90,47 @@ Player::Player() {
     }
     if (!MainGame::DevelopmentFlag) {
         GiveAllWeapons();
-        JumpAbility = 0;
+        JumpAbility = JumpNone;
     }
 }
 
 Player::~Player() = default;
 
-fw::Rectangle Player::Bounds() const { return {Trunc(Position.X) + 8, Trunc(Position.Y), 48, 64}; }
+namespace tune = playertuning;
+
+fw::Rectangle Player::Bounds() const {
+    return {Trunc(Position.X) + tune::HitInset, Trunc(Position.Y), tune::HitWidth, tune::BodySize};
+}
+
+fw::Rectangle Player::SideBox() const {
+    return {Trunc(Position.X) + tune::HitInset, Trunc(Position.Y), tune::SideBoxWidth, tune::BodySize};
+}
+
+fw::Rectangle Player::LadderProbe() const {
+    return {Trunc(Position.X) + tune::LadderProbeInset, Trunc(Position.Y), tune::LadderProbeWidth, tune::BodySize};
+}
+
+fw::Rectangle Player::FeetBox() const {
+    return {Trunc(Position.X) + tune::FeetInset, Trunc(Position.Y) + tune::FeetTop, tune::FeetWidth, tune::FeetHeight};
+}
+
+fw::Rectangle Player::SpikeBox() const {
+    return {Trunc(Position.X) + tune::SpikeInset, Trunc(Position.Y), tune::SpikeWidth, tune::BodySize};
+}
+
+fw::Rectangle Player::PickupBox() const {
+    return {Trunc(Position.X) + tune::PickupInset, Trunc(Position.Y), tune::PickupWidth, tune::BodySize};
+}
+
+fw::Rectangle Player::ZoneBox() const {
+    return {Trunc(Position.X) + tune::ZoneInset, Trunc(Position.Y), tune::ZoneWidth, tune::BodySize};
+}
 
 void Player::ResetAbilities() {
     Dashing = false;
     DashDirection = 0;
     DashCounter = 0;
-    HoverFuel = 5000.0f;
+    HoverFuel = tune::HoverFuelFull;
     JetFrames = 0;
     JetParticleTimer = 0.0f;
     FlameFrame = 0;
@@ -113,7 +142,8 @@ void Player::ResetAbilities() {
 }
 
 void Player::SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wallSlide) {
-    // The draws are taken in this order: grey, speed x, speed y, both sizes, life, depth.
+    // The dust recipe; the draws are taken in this order: grey, speed x, speed y, both sizes, life,
+    // depth. A wall slide's dust may rise faster.
     fw::Random& r = MainGame::SharedRandom;
     const int grey = r.Next(100, 255);
     const int vx = r.Next(rangeLow, rangeHigh);
@@ -129,6 +159,7 @@ void Player::SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wall
 
 void Player::SpawnLandingDust() {
     MainGame::PlaySound(cue::CuePlayerLand, Position);
+    // Five puffs down the feet, a little behind the middle.
     for (int i = 0; i < 5; ++i) {
         const float x = Facing == 1 ? 28.0f : 36.0f;
         SpawnDust(Position + fw::Vector2(x, 56.0f + 4.0f * static_cast<float>(i)), -3, 3, false);
@@ -163,14 +194,14 @@ void Player::GiveAllWeapons() {
     Weapons.push_back(std::make_shared<BeamGun>());
     CurrentWeapon = Weapons.front();
     ChargeGun = std::make_shared<game::ChargeGun>();
-    JumpAbility = 1;
-    Health = 30;
-    MaxHealth = 30;
-    Energy = 30;
-    MaxEnergy = 30;
-    Throwables = 3;
-    MaxThrowables = 3;
-    Lives = 15;
+    JumpAbility = JumpDouble;
+    Health = tune::DeveloperHealth;
+    MaxHealth = tune::DeveloperHealth;
+    Energy = tune::DeveloperEnergy;
+    MaxEnergy = tune::DeveloperEnergy;
+    Throwables = tune::DeveloperThrowables;
+    MaxThrowables = tune::DeveloperThrowables;
+    Lives = tune::DeveloperLives;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "player/PlayerTuning.h"
 
 namespace fw {
 class Cue;
@@ -29,6 +30,13 @@ public:
 
     // The hit rectangle: the body box less 8 units on each side, position truncated toward zero.
     fw::Rectangle Bounds() const;
+    // The boxes of the collision passes, from the truncated position as Bounds is:
+    fw::Rectangle SideBox() const;      // the horizontal pass and its contacts: Bounds one unit wider
+    fw::Rectangle LadderProbe() const;  // a thin strip down the middle of the body
+    fw::Rectangle FeetBox() const;      // what one-way platforms carry
+    fw::Rectangle SpikeBox() const;     // what spike and hazard cells hurt
+    fw::Rectangle PickupBox() const;    // what collects pickups
+    fw::Rectangle ZoneBox() const;      // the frame tail's second touch of zones
     // Cancels the dash, the hover and the charge gun's charge and silences the looping cues.
     void ResetAbilities();
     // Starts the player's death.
@@ -106,7 +114,7 @@ public:
     int JumpAbility = 0;
     bool DoubleJumpUsed = false;
     bool Boosting = false;
-    float HoverFuel = 5000.0f;
+    float HoverFuel = playertuning::HoverFuelFull;
     int JetFrames = 0;
     float JetParticleTimer = 0.0f;
     int FlameFrame = 0;
@@ -117,7 +125,7 @@ public:
     float PoseTimer = 0.0f;
     int PoseFrame = 0;
     float MaxRunSpeed = 6.0f;
-    float FallTerm = 8.5f;
+    float FallTerm = playertuning::FallTermCap;
     int WeaponShowFrames = 0;
     int RecoilTimer = 0;
     int RunFrame = 0;
@@ -186,6 +194,19 @@ public:
     int EnergyBoostFrameTimer = 0;
     int SkidCueCooldown = 0;
 
+    // Player::Aim: where the weapon points.
+    static constexpr int AimNone = 0;  // only before the first update
+    static constexpr int AimUp = 1;
+    static constexpr int AimRight = 2;
+    static constexpr int AimDown = 3;
+    static constexpr int AimLeft = 4;
+    // Player::JumpAbility.
+    static constexpr int JumpNone = 0;
+    static constexpr int JumpDouble = 1;
+    static constexpr int JumpHover = 2;
+    // TakeDamage's kinds.
+    static constexpr int DamageNormal = 0;
+    static constexpr int DamageShock = 1;
     // Axis literals handed to the touch operations of objects and props.
     static constexpr const char* AxisVertical = "y";
     static constexpr const char* AxisHorizontal = "x";
@@ -277,6 +298,8 @@ private:
     void LeaveLadderTurningAway(const CollisionGrid& grid);
 
     // ---- Damage, death and respawn (PlayerDamage.cpp) ----
+    // v with its x pointing away from the facing.
+    fw::Vector2 AwayFromFacing(fw::Vector2 v) const;
     void VehicleTakesHit();
     void DeathBurst();
     int WeaponFragmentKind() const;

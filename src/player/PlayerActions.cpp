@@ -13,6 +13,7 @@
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/PlayerBomb.h"
+#include "player/PlayerTuning.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
 #include "shell/LogNames.h"
@@ -21,6 +22,8 @@
 #include "ui/Hud.h"
 
 namespace game {
+
+namespace tune = playertuning;
 
 void Player::Actions(int ms) {
     // A1. Throw: drop with Down, straight up from a ladder with Up, otherwise forward.
@@ -32,21 +35,24 @@ void Player::Actions(int ms) {
 }
 
 void Player::ThrowBomb() {
-    ActivityTimer = 250;
+    ActivityTimer = tune::ActivityHoldFrames;
     auto bomb = std::make_shared<PlayerBomb>();
-    bomb->Depth = 75.75f;
+    bomb->Depth = tune::BombDepth;
     if (InputState::DownHeld()) {
-        bomb->Position = Position + fw::Vector2(32.0f + 32.0f * static_cast<float>(Facing), 48.0f);
-        if (Climbing) bomb->Position.X = Position.X + 32.0f;
+        // Dropped at rest in front of the feet, or below the middle from a ladder.
+        bomb->Position =
+            Position + fw::Vector2(tune::BodyHalf + tune::BodyHalf * static_cast<float>(Facing), tune::BombDropY);
+        if (Climbing) bomb->Position.X = Position.X + tune::BodyHalf;
         bomb->Angle = 0.0f;
         bomb->Spin = 0.0f;
         MainGame::PlaySound(cue::CuePlayerDrop, Position);
     } else if (Climbing && InputState::UpHeld()) {
         MainGame::PlaySound(cue::CuePlayerThrow, Position);
-        bomb->Position = Position + fw::Vector2(32.0f, 12.0f);
-        bomb->Velocity = {static_cast<float>(Facing), -16.0f};
+        bomb->Position = Position + fw::Vector2(tune::BodyHalf, tune::BombUpY);
+        bomb->Velocity = {static_cast<float>(Facing), -tune::BombUpSpeed};
     } else {
-        bomb->Position = Position + fw::Vector2(32.0f, 32.0f);
+        // Thrown forward and up, with some of the player's own motion.
+        bomb->Position = Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);
         MainGame::PlaySound(cue::CuePlayerThrow, Position);
         fw::Random& r = MainGame::SharedRandom;
         const float vx = static_cast<float>(Facing < 1 ? r.Next(-13, -10) : r.Next(10, 13));
@@ -59,11 +65,12 @@ void Player::ThrowBomb() {
 
 void Player::TeleportOrPlaceBeacon() {
     if (InputState::ActionDPressed() && BeaconPlaced) {
-        TeleportCooldown = 400;
+        TeleportCooldown = tune::TeleportCooldownMs;
         TeleportTimer = 1.0f;
         TeleportPhase = 1;
         MainGame::PlaySound(cue::CuePlayerTeleport, Position);
-        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position + fw::Vector2(32.0f, 32.0f)));
+        MainGame::TimedEffects.push_back(
+            std::make_shared<ImpactEffect>(Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf)));
     }
     if (InputState::ActionSPressed()) {
         BeaconFrame = 0;
@@ -82,14 +89,14 @@ void Player::ClosingChecks(const fw::GameTime& gameTime) {
         Die();
     }
     // B2. A hundred coins make a life, one per frame.
-    if (Money > 99) TradeCoinsForLife();
+    if (Money >= tune::CoinsPerLife) TradeCoinsForLife();
     // B3. Aim.
     StepAim();
     // B4. The talk prompt fades in while a talker is touched and out otherwise.
     if (TalkPrompt == 0) {
-        if (PromptAlpha > 0) PromptAlpha -= 20;
-    } else if (PromptAlpha < 255) {
-        PromptAlpha += 20;
+        if (PromptAlpha > 0) PromptAlpha -= tune::PromptFadeStep;
+    } else if (PromptAlpha < tune::PromptOpaque) {
+        PromptAlpha += tune::PromptFadeStep;
     }
     // B5. Weapons.
     if (!DialogueOpen() && !Riding) {
@@ -108,35 +115,38 @@ void Player::TradeCoinsForLife() {
     Hud* hud = MainGame::HudInstance.get();
     if (hud)
         hud->ShowNotification(MainGame::MenuOptionFlag ? text::TextExtraLifeUnlimited : text::TextExtraLife,
-                              fw::Color(255, 255, 0));
-    if (hud) hud->ExtraLifeFlash = 1100;
+                              tune::ExtraLifeColour);
+    if (hud) hud->ExtraLifeFlash = tune::ExtraLifeFlashMs;
     ++Lives;
-    Money -= 100;
+    Money -= tune::CoinsPerLife;
     MainGame::PlaySound(cue::CuePlayerExtraLife, CameraPosition());
-    if (hud) hud->LivesDisplayTimer = 800.0f;
+    if (hud) hud->LivesDisplayTimer = tune::LivesDisplayMs;
 }
 
 void Player::StepAim() {
-    if (!Climbing) Aim = 0;
+    // On a ladder the side aim follows Left and Right and otherwise keeps its value.
+    if (!Climbing) Aim = AimNone;
     if (InputState::UpHeld())
-        Aim = 1;
+        Aim = AimUp;
     else if (InputState::DownHeld())
-        Aim = 3;
+        Aim = AimDown;
     else if (!Climbing)
-        Aim = Facing == 1 ? 2 : 4;
+        Aim = Facing == 1 ? AimRight : AimLeft;
     else if (InputState::RightHeld())
-        Aim = 2;
+        Aim = AimRight;
     else if (InputState::LeftHeld())
-        Aim = 4;
+        Aim = AimLeft;
 }
 
 void Player::DieOutsidePlayfield() {
     const auto level = MainGame::CurrentLevel;
     if (!level) return;
-    const float right = 64.0f * static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth);
-    const float bottom = 64.0f * static_cast<float>(level->PlayfieldRow + level->PlayfieldHeight);
-    if ((Position.X + 80.0f < 0.0f || Position.X - 16.0f > right || Position.Y - 32.0f > bottom) && !Scripted &&
-        !Warping && !MainGame::LevelLoading) {
+    const float right = tune::CellSizeF * static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth);
+    const float bottom = tune::CellSizeF * static_cast<float>(level->PlayfieldRow + level->PlayfieldHeight);
+    const bool outside = Position.X + tune::PlayfieldLeftMargin < 0.0f ||
+                         Position.X - tune::PlayfieldRightMargin > right ||
+                         Position.Y - tune::PlayfieldBottomMargin > bottom;
+    if (outside && !Scripted && !Warping && !MainGame::LevelLoading) {
         Die();
         fw::Log::Line(log::LogPlayerLeftPlayfield);
     }
@@ -144,11 +154,13 @@ void Player::DieOutsidePlayfield() {
 
 void Player::StepArmAngle() {
     if (!MainGame::RendererToggle) return;  // the arm-turning switch of the decoration editor
+    // The arm turns toward its target by a fixed step a frame, the short way round (angles in degrees).
+    const int step = tune::ArmStepDegrees;
     int a = ArmAngle;
     if (a > 360 || a < -360) a = 0;
-    if (Aim == 1)
+    if (Aim == AimUp)
         ArmTarget = -90;
-    else if (Aim == 3)
+    else if (Aim == AimDown)
         ArmTarget = 90;
     else if (Facing == 1)
         ArmTarget = 0;
@@ -159,33 +171,33 @@ void Player::StepArmAngle() {
             if (a == 0 || a == 360 || a == -360)
                 a = 0;
             else if (a > 0 && a < 180)
-                a -= 15;
+                a -= step;
             else
-                a += 15;
+                a += step;
             break;
         case 180:
             if (a == 180 || a == -180)
                 a = 180;
             else if ((a > 180 && a < 360) || (a > -180 && a <= 0))
-                a -= 15;
+                a -= step;
             else
-                a += 15;
+                a += step;
             break;
         case 90:
             if (a == 90 || a == -270)
                 a = 90;
             else if (a > 90 && a < 270)
-                a -= 15;
+                a -= step;
             else
-                a += 15;
+                a += step;
             break;
         case -90:
             if (a == -90 || a == 270)
                 a = -90;
             else if ((a > 90 && a < 270) || (a > -270 && a < -90))
-                a += 15;
+                a += step;
             else
-                a -= 15;
+                a -= step;
             break;
         default:
             break;
@@ -211,7 +223,7 @@ void Player::SharedTail(int ms) {
 void Player::TouchZonesAgain() {
     const auto level = MainGame::CurrentLevel;
     if (!level) return;
-    const fw::Rectangle box(Trunc(Position.X) + 10, Trunc(Position.Y), 44, 64);
+    const fw::Rectangle box = ZoneBox();
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const auto object = level->Objects[i];
         if (!object) continue;
@@ -227,9 +239,9 @@ void Player::StepEnergyBoost(int ms) {
         Energy = MaxEnergy;
         EnergyBoostTimer -= ms;
         EnergyBoostFrameTimer += ms;
-        if (EnergyBoostFrameTimer > 80) {
+        if (EnergyBoostFrameTimer > tune::EnergyBoostFrameMs) {
             EnergyBoostFrameTimer = 0;
-            if (++EnergyBoostFrame > 6) EnergyBoostFrame = 1;
+            if (++EnergyBoostFrame > tune::EnergyBoostLastFrame) EnergyBoostFrame = 1;
         }
         // The boost shows as long as its song plays.
         const auto& loop = MainGame::LoopingCue;
@@ -245,13 +257,13 @@ void Player::StepIdle(int ms) {
     fw::Random& r = MainGame::SharedRandom;
     if (ActivityTimer >= 1) {
         IdleFrame = -1;
-        IdleDelay = r.Next(10000, 20000);
+        IdleDelay = r.Next(tune::IdleDelayLowMs, tune::IdleDelayHighMs);
     } else if (IdleFrame < 0) {
         // Waiting: then an idle animation, or now and then the thought bubble.
         if (IdleDelay >= 1) IdleDelay -= ms;
         if (IdleDelay < 1) {
-            IdleDelay = r.Next(10000, 20000);
-            if (r.Next(100) <= 95) {
+            IdleDelay = r.Next(tune::IdleDelayLowMs, tune::IdleDelayHighMs);
+            if (r.Next(100) <= tune::IdleAnimationChance) {
                 IdleFrame = 0;
                 IdleVariant = r.Next(3);
                 IdleFrameTimer = 0;
@@ -267,7 +279,7 @@ void Player::StepIdle(int ms) {
 
 void Player::StepIdleAnimation(int ms) {
     IdleFrameTimer += ms;
-    if (IdleFrameTimer <= 130) return;
+    if (IdleFrameTimer <= tune::IdleFrameMs) return;
     IdleFrameTimer = 0;
     ++IdleFrame;
     if (IdleVariant == 0) {

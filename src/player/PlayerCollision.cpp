@@ -15,6 +15,7 @@
 #include "objects/LevelObject.h"
 #include "objects/structures/LevelDoor.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shell/Achievements.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
@@ -22,9 +23,29 @@
 
 namespace game {
 
+namespace tune = playertuning;
+
 namespace {
 
-constexpr float PlayerCell = 64.0f;
+// The square of cell (r, c).
+fw::Rectangle CellSquare(int r, int c) {
+    return {c * tune::CellSize, r * tune::CellSize, tune::CellSize, tune::CellSize};
+}
+
+// The top of row r.
+float RowTop(int r) { return static_cast<float>(r * tune::CellSize); }
+
+// The part of a spike or hazard cell that hurts: the square less a margin on every side.
+fw::Rectangle HurtingPart(int r, int c) {
+    const int m = tune::HurtingCellMargin;
+    return {c * tune::CellSize + m, r * tune::CellSize + m, tune::CellSize - 2 * m, tune::CellSize - 2 * m};
+}
+
+// A scenery prop's contact box: its collision size is in texture pixels.
+fw::Rectangle PropContactBox(const SceneryProp& prop) {
+    return {static_cast<int>(prop.Position.X), static_cast<int>(prop.Position.Y),
+            tune::PropPixelScale * prop.CollisionWidth, tune::PropPixelScale * prop.CollisionHeight};
+}
 
 }  // namespace
 
@@ -36,16 +57,16 @@ void Player::CollisionPhase(int ms) {
     static const CollisionGrid emptyGrid;
     const CollisionGrid& grid = level ? level->Collision : emptyGrid;
     // C2. The 3 x 3 window around the position before the move.
-    const int c0 = std::max(0, Trunc(Position.X / PlayerCell) - 1);
-    const int c1 = std::min(grid.Columns(), Trunc(Position.X / PlayerCell) + 2);
-    const int r0 = std::max(0, Trunc(Position.Y / PlayerCell) - 1);
-    const int r1 = std::min(grid.Rows(), Trunc(Position.Y / PlayerCell) + 2);
+    const int c0 = std::max(0, Trunc(Position.X / tune::CellSizeF) - 1);
+    const int c1 = std::min(grid.Columns(), Trunc(Position.X / tune::CellSizeF) + 2);
+    const int r0 = std::max(0, Trunc(Position.Y / tune::CellSizeF) - 1);
+    const int r1 = std::min(grid.Rows(), Trunc(Position.Y / tune::CellSizeF) + 2);
     // C3. This frame's contact flags start clear; a boost is pushed up by at most 9.
     OnGround = false;
     HeadBump = false;
     CrushFlagA = false;
     CrushFlagB = false;
-    if (Boosting && PushVelocity.Y < -9.0f) PushVelocity.Y = -9.0f;
+    if (Boosting && PushVelocity.Y < -tune::BoostPushCap) PushVelocity.Y = -tune::BoostPushCap;
     // C4 to C6 are skipped while dashing.
     if (!Dashing) {
         // C4. Vertical move.
@@ -65,15 +86,15 @@ void Player::CollisionPhase(int ms) {
     WallClingAndSlide(ms);
     // C11. With Down held a cling about to run out is let go.
     if (InputState::DownHeld()) {
-        if (WallClingLeft < 100) WallClingLeft = 0;
-        if (WallClingRight < 100) WallClingRight = 0;
+        if (WallClingLeft < tune::WallClingDropMs) WallClingLeft = 0;
+        if (WallClingRight < tune::WallClingDropMs) WallClingRight = 0;
     }
     // C12. Ladder exit.
     if (Climbing) LeaveLadderAtItsEnd(grid, c0, c1, r0, r1);
     // C13. On a ladder no wall cling starts and the weapon is put away soon.
     if (Climbing) {
-        WallClingBlock = 100;
-        WeaponShowFrames = std::min(WeaponShowFrames, 30);
+        WallClingBlock = tune::WallClingBlockMs;
+        WeaponShowFrames = std::min(WeaponShowFrames, tune::LadderWeaponShowFrames);
     }
     if (WallClingBlock > 0) WallClingBlock -= ms;
     // C14. The bounce foe's mark lasts one frame.
@@ -84,15 +105,15 @@ void Player::CollisionPhase(int ms) {
     CollectTouchedPickups();
     // C17. Grace time.
     if (CoyoteTimer > 0.0f) CoyoteTimer -= static_cast<float>(ms);
-    if (OnGround) CoyoteTimer = 100.0f;
+    if (OnGround) CoyoteTimer = tune::CoyoteMs;
 }
 
 void Player::StepTurnAnimation(int ms) {
     if (TurnFrame > -1) {
         TurnFrameTimer += ms;
-        if (TurnFrameTimer > 30) {
+        if (TurnFrameTimer > tune::TurnFrameMs) {
             TurnFrameTimer = 0;
-            if (++TurnFrame > 2) TurnFrame = -1;
+            if (++TurnFrame > tune::TurnLastFrame) TurnFrame = -1;
         }
     }
 }
@@ -109,17 +130,18 @@ void Player::MoveVertically(int ms) {
     // On a ladder: Up and Down climb, and the player is drawn to the ladder's column.
     const float fms = static_cast<float>(ms);
     auto centre = [this] {
-        if (std::fmod(Position.X + 32.0f, PlayerCell) < 32.0f) Position.X += 1.0f;
-        if (std::fmod(Position.X + 32.0f, PlayerCell) > 32.0f) Position.X -= 1.0f;
+        const float h = tune::BodyHalf;
+        if (std::fmod(Position.X + h, tune::CellSizeF) < h) Position.X += tune::LadderCentringStep;
+        if (std::fmod(Position.X + h, tune::CellSizeF) > h) Position.X -= tune::LadderCentringStep;
     };
     if (InputState::UpHeld()) {
         RunFrameTimer += fms;
-        Position.Y -= 3.0f;
+        Position.Y -= tune::ClimbSpeed;
         centre();
     }
     if (InputState::DownHeld()) {
         RunFrameTimer += fms;
-        Position.Y += 3.0f;
+        Position.Y += tune::ClimbSpeed;
         centre();
     }
 }
@@ -127,8 +149,8 @@ void Player::MoveVertically(int ms) {
 void Player::LeaveLadderTurningAway(const CollisionGrid& grid) {
     if (!UpNotHeld() || !Climbing) return;
     Climbing = false;
-    const int cr = Trunc((Position.Y + 32.0f) / PlayerCell);
-    const int cc = Trunc((Position.X + 32.0f) / PlayerCell);
+    const int cr = Trunc((Position.Y + tune::BodyHalf) / tune::CellSizeF);
+    const int cc = Trunc((Position.X + tune::BodyHalf) / tune::CellSizeF);
     if (grid(cr, cc + 1) == collision::Solid)
         Facing = -1;
     else if (grid(cr, cc - 1) == collision::Solid)
@@ -143,8 +165,8 @@ void Player::Land(const CollisionGrid& grid, float floorY, bool dustBeforeSnap) 
     Boosting = false;
     if (dustBeforeSnap && !WasOnGround) SpawnLandingDust();
     Velocity.Y = 0.0f;
-    FallTerm = 1.0f;
-    Position.Y = floorY - 64.0f;
+    FallTerm = tune::FallTermLanded;
+    Position.Y = floorY - tune::BodySizeF;
     if (!dustBeforeSnap && !WasOnGround) SpawnLandingDust();
 }
 
@@ -158,8 +180,7 @@ void Player::VerticalPass(const CollisionGrid& grid, int c0, int c1, int r0, int
                 OneWayCell(grid, r, c);
                 continue;
             }
-            const fw::Rectangle body(Trunc(Position.X) + 8, Trunc(Position.Y), 48, 64);
-            if (!body.Intersects({c * 64, r * 64, 64, 64})) continue;
+            if (!Bounds().Intersects(CellSquare(r, c))) continue;
             if (v == collision::Solid)
                 SolidCell(grid, r);
             else if (v == collision::Ladder)
@@ -173,35 +194,37 @@ void Player::VerticalPass(const CollisionGrid& grid, int c0, int c1, int r0, int
 }
 
 void Player::OneWayCell(const CollisionGrid& grid, int r, int c) {
-    const fw::Rectangle feet(Trunc(Position.X) + 16, Trunc(Position.Y) + 50, 32, 14);
-    const fw::Rectangle strip(c * 64, r * 64, 64, Velocity.Y <= 0.0f ? 2 : 18);
-    if (feet.Intersects(strip) && Velocity.Y > -8.0f && DropThrough < 1 && DropThroughB < 1) {
+    // The feet land on the platform's top strip, deeper while falling.
+    fw::Rectangle strip = CellSquare(r, c);
+    strip.Height = Velocity.Y <= 0.0f ? tune::OneWayStripRising : tune::OneWayStripFalling;
+    if (FeetBox().Intersects(strip) && Velocity.Y > -tune::OneWayLandRise && DropThrough < 1 && DropThroughB < 1) {
         // Jump with Down held still lands this frame, then falls through.
         if (InputState::JumpPressed() && InputState::DownHeld()) {
-            DropThrough = 10;
-            DropThroughB = 3;
+            DropThrough = tune::DropThroughFrames;
+            DropThroughB = tune::DropThroughJumpBlockFrames;
         }
-        Land(grid, static_cast<float>(r * 64), false);
+        Land(grid, RowTop(r), false);
     }
 }
 
 void Player::SolidCell(const CollisionGrid& grid, int r) {
-    const float top = static_cast<float>(r * 64);
+    const float top = RowTop(r);
     if (Position.Y <= top) {
         Land(grid, top, true);
         return;
     }
     // Head bump.
-    Position.Y = top + 64.0f;
-    if (Velocity.Y < -13.0f) Velocity.Y = -13.0f;
+    Position.Y = top + tune::CellSizeF;
+    if (Velocity.Y < -tune::HeadBumpRise) Velocity.Y = -tune::HeadBumpRise;
     if (Bounced) Die();
     HeadBump = true;
 }
 
 void Player::LadderCell(const CollisionGrid& grid, int r, int c) {
-    const float top = static_cast<float>(r * 64);
+    const float top = RowTop(r);
     // The top of a ladder beside a ledge is a floor unless Down is held.
-    if (!Climbing && Position.Y + 36.0f < top && DownNotHeld() && Velocity.Y > -5.0f &&
+    if (!Climbing && Position.Y + tune::LadderTopClearance < top && DownNotHeld() &&
+        Velocity.Y > -tune::LadderTopRise &&
         ((grid(r, c - 1) == collision::Solid && grid(r - 1, c - 1) != collision::Solid) ||
          (grid(r, c + 1) == collision::Solid && grid(r - 1, c + 1) != collision::Solid))) {
         Land(grid, top, true);
@@ -209,26 +232,24 @@ void Player::LadderCell(const CollisionGrid& grid, int r, int c) {
     }
     WallClingLeft = 0;
     WallClingRight = 0;
-    const fw::Rectangle probe(Trunc(Position.X) + 30, Trunc(Position.Y), 4, 64);
-    if (probe.Intersects({c * 64, r * 64, 64, 64}) &&
-        (InputState::UpHeld() || (InputState::DownHeld() && !LadderDropLatch)) && !Climbing && Velocity.Y > -10.0f)
+    if (LadderProbe().Intersects(CellSquare(r, c)) &&
+        (InputState::UpHeld() || (InputState::DownHeld() && !LadderDropLatch)) && !Climbing &&
+        Velocity.Y > -tune::LadderGrabRise)
         Climbing = true;
 }
 
 void Player::SpikeCell(int r, int c) {
     if (MainGame::HarmlessHazards || Riding || PowerUpTimer >= 1) return;
-    const fw::Rectangle box(Trunc(Position.X) + 16, Trunc(Position.Y), 32, 64);
-    if (box.Intersects({c * 64 + 16, r * 64 + 16, 32, 32})) {
-        if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(13);
+    if (SpikeBox().Intersects(HurtingPart(r, c))) {
+        if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(tune::SpikeDeathAchievement);
         Die();
     }
 }
 
 void Player::HazardCell(int r, int c) {
     if (MainGame::HarmlessHazards || PowerUpTimer >= 1 || TeleportPhase != 0) return;
-    const fw::Rectangle box(Trunc(Position.X) + 16, Trunc(Position.Y), 32, 64);
-    if (box.Intersects({c * 64 + 16, r * 64 + 16, 32, 32}) && HazardTimer == 0.0f) {
-        HazardTimer = 900.0f;
+    if (SpikeBox().Intersects(HurtingPart(r, c)) && HazardTimer == 0.0f) {
+        HazardTimer = tune::HazardMs;
         MainGame::PlaySound(cue::CuePlayerHazard, Position);
         ResetAbilities();
     }
@@ -238,9 +259,7 @@ void Player::TouchVertically(const Level& level) {
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const auto prop = level.Scenery[i];
         if (!prop || !prop->Solid) continue;
-        const fw::Rectangle box(Trunc(prop->Position.X), Trunc(prop->Position.Y), 4 * prop->CollisionWidth,
-                                4 * prop->CollisionHeight);
-        if (Bounds().Intersects(box)) prop->OnTouch(*this, AxisVertical);
+        if (Bounds().Intersects(PropContactBox(*prop))) prop->OnTouch(*this, AxisVertical);
     }
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];
@@ -259,8 +278,8 @@ void Player::MoveHorizontally() {
         Position.X += Velocity.X;
         Position.X += PushVelocity.X;
     } else {
-        if (InputState::RightHeld()) Position.X += 3.0f;
-        if (InputState::LeftHeld()) Position.X -= 3.0f;
+        if (InputState::RightHeld()) Position.X += tune::ClimbSpeed;
+        if (InputState::LeftHeld()) Position.X -= tune::ClimbSpeed;
     }
 }
 
@@ -270,17 +289,17 @@ void Player::HorizontalPass(const CollisionGrid& grid, int c0, int c1, int r0, i
     for (int r = r0; r < r1; ++r) {
         for (int c = c0; c < c1; ++c) {
             if (grid(r, c) != collision::Solid) continue;
-            const fw::Rectangle body(Trunc(Position.X) + 8, Trunc(Position.Y), 49, 64);
-            if (!body.Intersects({c * 64, r * 64, 64, 64})) continue;
-            const float left = static_cast<float>(c * 64);
-            const bool canSlide = !OnGround && !Boosting && PushVelocity.Y > -5.0f && Velocity.Y > -18.0f;
+            if (!SideBox().Intersects(CellSquare(r, c))) continue;
+            const float left = static_cast<float>(c * tune::CellSize);
+            const bool canSlide = !OnGround && !Boosting && PushVelocity.Y > -tune::WallSlideMaxPush &&
+                                  Velocity.Y > -tune::WallSlideMaxRise;
             if (Position.X <= left) {
                 // The wall is on the right; pushing into it keeps the one unit of overlap.
                 if (canSlide) WallRight = true;
-                Position.X = (OnGround || InputState::RightHeld()) ? left - 56.0f : left - 57.0f;
+                Position.X = (OnGround || InputState::RightHeld()) ? left - tune::WallSnap : left - tune::WallSnapClear;
                 Velocity.X = 0.0f;
             } else {
-                Position.X = left + 56.0f;
+                Position.X = left + tune::WallSnap;
                 Velocity.X = 0.0f;
                 if (canSlide) WallLeft = true;
             }
@@ -291,11 +310,7 @@ void Player::HorizontalPass(const CollisionGrid& grid, int c0, int c1, int r0, i
 void Player::TouchHorizontally(const Level& level) {
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const auto prop = level.Scenery[i];
-        if (!prop) continue;
-        const fw::Rectangle body(Trunc(Position.X) + 8, Trunc(Position.Y), 49, 64);
-        const fw::Rectangle box(Trunc(prop->Position.X), Trunc(prop->Position.Y), 4 * prop->CollisionWidth,
-                                4 * prop->CollisionHeight);
-        if (body.Intersects(box)) prop->OnTouch(*this, AxisHorizontal);
+        if (prop && SideBox().Intersects(PropContactBox(*prop))) prop->OnTouch(*this, AxisHorizontal);
     }
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];
@@ -303,13 +318,11 @@ void Player::TouchHorizontally(const Level& level) {
         fw::Rectangle box = object->ContactBox();
         if (const auto* door = dynamic_cast<const LevelDoor*>(object.get()))
             box.X -= Trunc((CameraPosition().X - 640.0f) * door->Parallax.X);
-        const fw::Rectangle body(Trunc(Position.X) + 8, Trunc(Position.Y), 49, 64);
-        if (body.Intersects(box)) object->OnTouch(AxisHorizontal);
+        if (SideBox().Intersects(box)) object->OnTouch(AxisHorizontal);
     }
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];
-        const fw::Rectangle body(Trunc(Position.X) + 8, Trunc(Position.Y), 49, 64);
-        if (foe && body.Intersects(foe->Bounds())) foe->TouchPlayer();
+        if (foe && SideBox().Intersects(foe->Bounds())) foe->TouchPlayer();
     }
 }
 
@@ -322,13 +335,13 @@ void Player::WallClingAndSlide(int ms) {
     // The cling is armed again while the wall-ward direction is held or the cling has run out.
     if (WallLeft) {
         if ((InputState::LeftHeld() || WallClingLeft <= 0) && WallClingBlock <= 0 && Facing == -1)
-            WallClingLeft = 250;
+            WallClingLeft = tune::WallClingMs;
         else if (WallClingLeft > 0)
             WallClingLeft -= ms;
     }
     if (WallRight) {
         if ((InputState::RightHeld() || WallClingRight <= 0) && WallClingBlock <= 0 && Facing == 1)
-            WallClingRight = 250;
+            WallClingRight = tune::WallClingMs;
         else if (WallClingRight > 0)
             WallClingRight -= ms;
     }
@@ -339,28 +352,29 @@ void Player::WallClingAndSlide(int ms) {
         DashDirection = 0;
         Velocity = {0.0f, 0.0f};
     }
+    // The wall slide: the slide speed holds against the fall term; now and then dust at the wall.
     WallJumpLock = 0;
-    if (Velocity.Y > -4.0f) Velocity.Y = -4.0f;
-    if (Velocity.Y > -18.0f) DoubleJumpUsed = false;
-    if (Velocity.Y > -14.0f && MainGame::SharedRandom.Next(10) > 4 && !Climbing) {
+    if (Velocity.Y > -tune::WallSlideHold) Velocity.Y = -tune::WallSlideHold;
+    if (Velocity.Y > -tune::WallSlideMaxRise) DoubleJumpUsed = false;
+    if (Velocity.Y > -tune::WallDustMaxRise && MainGame::SharedRandom.Next(10) > 4 && !Climbing) {
         if (Facing == 1)
-            SpawnDust(Position + fw::Vector2(64.0f, 30.0f), -2, 0, true);
+            SpawnDust(Position + fw::Vector2(tune::BodySizeF, tune::WallDustY), -2, 0, true);
         else
-            SpawnDust(Position + fw::Vector2(0.0f, 30.0f), 0, 3, true);
+            SpawnDust(Position + fw::Vector2(0.0f, tune::WallDustY), 0, 3, true);
     }
 }
 
 void Player::LeaveLadderAtItsEnd(const CollisionGrid& grid, int c0, int c1, int r0, int r1) {
-    const fw::Rectangle probe(Trunc(Position.X) + 30, Trunc(Position.Y), 4, 64);
+    const fw::Rectangle probe = LadderProbe();
     for (int r = r0; r < r1; ++r) {
         for (int c = c0; c < c1; ++c) {
-            if (grid(r, c) == collision::Ladder && probe.Intersects({c * 64, r * 64, 64, 64})) return;
+            if (grid(r, c) == collision::Ladder && probe.Intersects(CellSquare(r, c))) return;
         }
     }
     Climbing = false;
-    ActivityTimer = 250;
+    ActivityTimer = tune::ActivityHoldFrames;
     Velocity.Y = 0.0f;
-    FallTerm = 1.0f;
+    FallTerm = tune::FallTermLanded;
 }
 
 // ---- Foes and pickups ---------------------------------------------------------------------------
@@ -377,20 +391,22 @@ void Player::FoeContactPass(const Level& level) {
         if (PowerUpTimer < 1)
             foe->TouchPlayer();
         else
-            foe->Health -= 5;
+            foe->Health -= tune::PowerUpFoeDamage;
     }
 }
 
 void Player::CollectTouchedPickups() {
-    const fw::Rectangle pickupBox(Trunc(Position.X) + 6, Trunc(Position.Y), 52, 64);
+    const fw::Rectangle pickupBox = PickupBox();
     for (size_t i = 0; i < MainGame::Pickups.size(); ++i) {
         const auto pickup = MainGame::Pickups[i];
         if (!pickup || !pickup->Alive) continue;
+        // The pickup's sprite box about its centre, less a margin on every side.
         const int w = pickup->BoxSize;
-        const fw::Rectangle box(Trunc(pickup->Position.X) - w / 2 + 4, Trunc(pickup->Position.Y) - w / 2 + 4, w - 8,
-                                w - 8);
+        const int m = tune::PickupMargin;
+        const fw::Rectangle box(Trunc(pickup->Position.X) - w / 2 + m, Trunc(pickup->Position.Y) - w / 2 + m, w - 2 * m,
+                                w - 2 * m);
         // A pickup still rising fast is not taken yet.
-        if (pickupBox.Intersects(box) && pickup->Velocity.Y > -1.0f) {
+        if (pickupBox.Intersects(box) && pickup->Velocity.Y > -tune::PickupMaxRise) {
             CollectPickup(pickup->Kind, pickup->SizeClass);
             pickup->Alive = false;
         }

@@ -19,6 +19,7 @@
 #include "player/HeavyGun.h"
 #include "player/MissileGun.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "player/ScatterGun.h"
 #include "player/SpreadGun.h"
 #include "player/TripleShotGun.h"
@@ -31,6 +32,8 @@
 #include "ui/Hud.h"
 
 namespace game {
+
+namespace tune = playertuning;
 
 namespace {
 
@@ -52,45 +55,50 @@ void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) 
 
 // ---- Damage -------------------------------------------------------------------------------------
 
+fw::Vector2 Player::AwayFromFacing(fw::Vector2 v) const { return Facing == 1 ? fw::Vector2(-v.X, v.Y) : v; }
+
 void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
-    knock = knock * 0.8f;
+    knock = knock * tune::KnockScale;
     if (Riding) {
         VehicleTakesHit();
         return;
     }
-    if ((TeleportPhase == 1 && TeleportTicks > 5) || (TeleportPhase == 2 && TeleportTicks < 5) || PowerUpTimer > 0)
+    // The teleport's middle ticks, out of sight, and the power-up take no hits.
+    const int t = tune::TeleportHiddenTicks;
+    if ((TeleportPhase == 1 && TeleportTicks > t) || (TeleportPhase == 2 && TeleportTicks < t) || PowerUpTimer > 0)
         return;
     // A shield takes the hit whole: no damage and no knock-back.
     if (Shield > 0) {
         if (Invulnerable >= 1) return;
         --Shield;
-        Invulnerable = 120;
+        Invulnerable = tune::HitInvulnerableFrames;
         return;
     }
     if (DeathTimer >= 1.0f || Invulnerable >= 1 || TeleportTimer >= 1.0f || Scripted || MainGame::SwitchPending) return;
-    if (kind == 1) {
-        ShockTimer = 300.0f;
+    if (kind == DamageShock) {
+        ShockTimer = tune::ShockMs;
         MainGame::PlaySound(cue::CuePlayerShock, Position);
     } else {
         MainGame::PlaySound(cue::CuePlayerHurt, Position);
     }
-    Invulnerable = 120;
-    ActivityTimer = 250;
-    knock.X = std::clamp(knock.X, -12.0f, 12.0f);
+    Invulnerable = tune::HitInvulnerableFrames;
+    ActivityTimer = tune::ActivityHoldFrames;
+    knock.X = std::clamp(knock.X, -tune::KnockMaxX, tune::KnockMaxX);
+    // No knock asked for: thrown back and up.
     if (knock.X == 0.0f && knock.Y == 0.0f)
-        Velocity = Facing == 1 ? fw::Vector2(-6.0f, -8.0f) : fw::Vector2(6.0f, -8.0f);
+        Velocity = AwayFromFacing(tune::DefaultKnock);
     else
         Velocity = knock;
-    FallTerm = 4.0f;
+    FallTerm = tune::HurtFallTerm;
     Boosting = false;
     // The low-health warning comes once, when a hit takes the health to a quarter or below.
     const float max = static_cast<float>(std::max(MaxHealth, 1));
     const float before = static_cast<float>(Health) / max;
     Health -= damage;
     const float after = static_cast<float>(Health) / max;
-    if (before > 0.25f && after <= 0.25f) {
-        AlarmFrames = 100;
-        if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextLowHealth, fw::Color(255, 50, 50));
+    if (before > tune::LowHealthShare && after <= tune::LowHealthShare) {
+        AlarmFrames = tune::AlarmLengthFrames;
+        if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextLowHealth, tune::LowHealthColour);
     }
     if (ChargeGun) ChargeGun->StopCharge();
     if (Health < 1) {
@@ -102,15 +110,15 @@ void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
 void Player::VehicleTakesHit() {
     // The vehicle takes the hit; the caller's knock is not used.
     if (Invulnerable >= 1) return;
-    Invulnerable = 120;
+    Invulnerable = tune::HitInvulnerableFrames;
     if (VehicleHealth <= 1) return;
     std::shared_ptr<RideableVehicle> vehicle;
     if (const auto level = MainGame::CurrentLevel) {
         for (size_t i = 0; i < level->Objects.size() && !vehicle; ++i)
             vehicle = std::dynamic_pointer_cast<RideableVehicle>(level->Objects[i]);
     }
-    if (vehicle) vehicle->Knockback = Facing == 1 ? fw::Vector2(-6.0f, -10.0f) : fw::Vector2(6.0f, -10.0f);
-    VehicleHealth -= 20;
+    if (vehicle) vehicle->Knockback = AwayFromFacing(tune::VehicleKnock);
+    VehicleHealth -= tune::VehicleHitDamage;
     if (VehicleHealth < 1 && vehicle) {
         vehicle->Riding = false;
         vehicle->State = RideableVehicle::StateBoarding;
@@ -130,7 +138,7 @@ void Player::Die() {
     Riding = false;
     ResetAbilities();
     MainGame::PlaySound(cue::CuePlayerHurt, Position);
-    DeathTimer = 2000.0f;
+    DeathTimer = tune::DeathMs;
     Velocity = {0.0f, 0.0f};
     PushVelocity = {0.0f, 0.0f};
     Dashing = false;
@@ -151,41 +159,35 @@ void Player::Die() {
 void Player::DeathBurst() {
     fw::Random& r = MainGame::SharedRandom;
     const bool standard = MainGame::CharacterVariant;
-    const fw::Vector2 centre = Position + fw::Vector2(32.0f, 32.0f);
-    struct BodyPart {
-        float Dx, Dy;
-        int Low, High, Width, Kind;
-    };
-    static constexpr BodyPart body[] = {
-        {-24.0f, 24.0f, -10, -5, 16, 0}, {24.0f, 12.0f, 5, 10, 16, 1}, {0.0f, 12.0f, -6, 6, 36, 3},
-        {-4.0f, 24.0f, 4, 6, 16, 4},     {12.0f, 24.0f, 4, 6, 16, 5},
-    };
-    auto fragments = [&](int count, int size, int kind) {
-        for (int i = 0; i < count; ++i) {
+    const fw::Vector2 centre = Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);
+    // Fragments fly out of the body's middle, anywhere up and to either side.
+    auto fragments = [&](const tune::FragmentShower& shower) {
+        for (int i = 0; i < shower.Count; ++i) {
             const float ox = static_cast<float>(r.Next(16, 48));
             const float oy = static_cast<float>(r.Next(16, 48));
             const float vx = static_cast<float>(r.Next(-120, 120)) / 10.0f;
             const float vy = static_cast<float>(r.Next(-120, -20)) / 10.0f;
-            AddDeathDebris(Position + fw::Vector2(-24.0f, 24.0f) + fw::Vector2(ox, oy), vx, vy, size, size, kind);
+            AddDeathDebris(Position + fw::Vector2(-24.0f, 24.0f) + fw::Vector2(ox, oy), vx, vy, shower.Size,
+                           shower.Size, shower.Kind);
         }
     };
     // Two passes, each of the body parts, then small and medium fragments.
     for (int pass = 0; pass < 2; ++pass) {
-        for (const BodyPart& part : body) {
-            const float vx = static_cast<float>(r.Next(part.Low, part.High));
+        for (const tune::BodyPart& part : tune::DeathBodyParts) {
+            const float vx = static_cast<float>(r.Next(part.SpeedLow, part.SpeedHigh));
             const float vy = static_cast<float>(r.Next(-4, -3));
-            AddDeathDebris(centre + fw::Vector2(part.Dx, part.Dy), vx, vy, part.Width, 16,
-                           standard ? part.Kind : 560 + part.Kind);
+            AddDeathDebris(centre + part.Offset, vx, vy, part.Width, tune::BodyPartHeight,
+                           standard ? part.Kind : tune::VariantDebrisKinds + part.Kind);
         }
-        fragments(30, 4, 8);
-        fragments(10, 8, 7);
+        fragments(tune::SmallFragments);
+        fragments(tune::MediumFragments);
     }
     // The weapon in hand falls too.
     const int weaponKind = WeaponFragmentKind();
     if (weaponKind < 0) return;
     const float vx = static_cast<float>(r.Next(-13, 13));
     const float vy = static_cast<float>(r.Next(-9, -3));
-    AddDeathDebris(centre, vx, vy, 32, 32, weaponKind);
+    AddDeathDebris(centre, vx, vy, tune::WeaponFragmentSize, tune::WeaponFragmentSize, weaponKind);
 }
 
 int Player::WeaponFragmentKind() const {
@@ -199,7 +201,7 @@ int Player::WeaponFragmentKind() const {
         {&HoldsWeaponOf<GrenadeLauncher>, 48}, {&HoldsWeaponOf<MissileGun>, 49}, {&HoldsWeaponOf<ClusterGun>, 998},
         {&HoldsWeaponOf<TripleShotGun>, 997},
     };
-    if (ChargeAllowed) return ChargeGun ? 40 : -1;
+    if (ChargeAllowed) return ChargeGun ? tune::ChargeGunFragment : -1;
     for (const auto& f : fragments) {
         if (f.Holds(CurrentWeapon.get())) return f.Kind;
     }
@@ -212,7 +214,7 @@ void Player::RespawnInPlace() {
     Position = Checkpoint;
     CameraOffset = {0.0f, 0.0f};
     CameraOffsetTarget = {0.0f, 0.0f};
-    RespawnTimer = 1001.0f;
+    RespawnTimer = tune::RespawnArrivalMs;
     DeathTimer = 0.0f;
     HazardTimer = 0.0f;
     RewardTimer = 0.0f;
@@ -305,35 +307,38 @@ void Player::GameOver(const std::string& checkpointLevel, const std::string& cur
 
 void Player::CollectPickup(int kind, int size) {
     MainGame::PlaySound(cue::CuePlayerPickup, Position);
-    auto amount = [size](int small, int medium) { return size == 1 ? medium : size == 2 ? small : 0; };
+    // Each item is a pair of kinds (its two frames); a large throwable or health pickup fills up.
+    const auto gain = [size](const tune::PickupGain& g) {
+        return size == 0 ? g.Large : size == 1 ? g.Medium : size == 2 ? g.Small : 0;
+    };
     switch (kind) {
-        case 0:
-        case 1:
+        case tune::PickupThrowable:
+        case tune::PickupThrowable + 1:
             if (size == 0)
                 Throwables = MaxThrowables;
             else
-                Throwables += amount(1, 2);
+                Throwables += gain(tune::ThrowableGain);
             break;
-        case 2:
-        case 3:
+        case tune::PickupHealth:
+        case tune::PickupHealth + 1:
             // The health pips pulse; the HUD keeps one half-speed timer for this and for an extra life.
-            if (MainGame::HudInstance) MainGame::HudInstance->LivesDisplayTimer = 800.0f;
+            if (MainGame::HudInstance) MainGame::HudInstance->LivesDisplayTimer = tune::LivesDisplayMs;
             if (size == 0)
                 Health = MaxHealth;
             else
-                Health += amount(1, 2);
+                Health += gain(tune::HealthGain);
             break;
-        case 4:
-        case 5: {
-            const int gain = size == 0 ? 100 : amount(1, 5);
-            Money += gain;
-            if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->MoneyCollected += gain;
-            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(1);
+        case tune::PickupMoney:
+        case tune::PickupMoney + 1: {
+            const int coins = gain(tune::MoneyGain);
+            Money += coins;
+            if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->MoneyCollected += coins;
+            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(tune::MoneyAchievement);
             break;
         }
-        case 6:
-        case 7:
-            Energy += size == 0 ? 10 : amount(2, 5);
+        case tune::PickupEnergy:
+        case tune::PickupEnergy + 1:
+            Energy += gain(tune::EnergyGain);
             if (auto* gun = dynamic_cast<AutoGun*>(CurrentWeapon.get())) gun->ShotsPerEnergy = 4;
             break;
         default:

@@ -10,6 +10,7 @@
 #include "level/Level.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "player/WeaponSelector.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
@@ -20,6 +21,8 @@
 #include "ui/Hud.h"
 
 namespace game {
+
+namespace tune = playertuning;
 
 void Player::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
@@ -46,14 +49,13 @@ void Player::Update(const fw::GameTime& gameTime) {
 }
 
 void Player::LookUpAndDown(int ms) {
-    // Look up and down after holding the direction for two seconds.
-    if (InputState::DownHeld() && LookHoldTimer > 2000)
-        CameraOffsetTarget.Y = std::min(CameraOffsetTarget.Y + 12.0f, 256.0f);
-    if (InputState::UpHeld() && LookHoldTimer > 2000)
-        CameraOffsetTarget.Y = std::max(CameraOffsetTarget.Y - 12.0f, -256.0f);
-    if (CameraOffsetTarget.Y != 0.0f) {
-        CameraOffsetTarget.Y -= std::clamp(0.7f * CameraOffsetTarget.Y, -8.0f, 8.0f);
-        if (CameraOffsetTarget.Y > -1.0f && CameraOffsetTarget.Y < 1.0f) CameraOffsetTarget.Y = 0.0f;
+    // Look up and down after holding the direction for two seconds; letting go eases back.
+    float& ly = CameraOffsetTarget.Y;
+    if (InputState::DownHeld() && LookHoldTimer > tune::LookHoldMs) ly = std::min(ly + tune::LookStep, tune::LookMax);
+    if (InputState::UpHeld() && LookHoldTimer > tune::LookHoldMs) ly = std::max(ly - tune::LookStep, -tune::LookMax);
+    if (ly != 0.0f) {
+        ly -= std::clamp(tune::LookReturn * ly, -tune::LookReturnMax, tune::LookReturnMax);
+        if (ly > -tune::OffsetRest && ly < tune::OffsetRest) ly = 0.0f;
     }
     // The hold time counts while Up or Down is held and starts again with Left or Right.
     if (InputState::UpHeld() || InputState::DownHeld()) LookHoldTimer += ms;
@@ -70,18 +72,18 @@ void Player::EndPowerUp() {
 void Player::StepPowerUp(int ms) {
     if (PowerUpTimer <= 0) return;
     PowerUpTimer += ms;
-    if (PowerUpTimer > 10500) EndPowerUp();
+    if (PowerUpTimer > tune::PowerUpMs) EndPowerUp();
     AfterimageTimer += static_cast<float>(ms);
-    if (AfterimageTimer > 60.0f) {
-        const fw::Vector2 centre = Position + fw::Vector2(32.0f, 32.0f);
+    if (AfterimageTimer > tune::AfterimageStepMs) {
+        const fw::Vector2 centre = Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);
         if (Afterimages.empty()) {
             Afterimages.push_back(centre);
         } else if (Afterimages.front() != Position) {
             Afterimages.insert(Afterimages.begin(), centre);
-            if (Afterimages.size() > 5) Afterimages.pop_back();
+            if (Afterimages.size() > tune::AfterimageCount) Afterimages.pop_back();
         }
         AfterimageTimer = 0.0f;
-        if (++AfterimageIndex > 5) AfterimageIndex = 0;
+        if (++AfterimageIndex > tune::PowerUpLastColour) AfterimageIndex = 0;
     }
     // The power-up lasts as long as its song.
     const auto& loop = MainGame::LoopingCue;
@@ -89,9 +91,9 @@ void Player::StepPowerUp(int ms) {
 }
 
 void Player::StepTrail(int ms) {
-    if (TrailOn != 1 || Trail.size() >= 10000) return;
+    if (TrailOn != 1 || Trail.size() >= tune::TrailMaxPoints) return;
     TrailTimer += ms;
-    if (TrailTimer > 90) {
+    if (TrailTimer > tune::TrailStepMs) {
         TrailTimer = 0;
         if (Trail.empty() || Trail.back() != Position) Trail.push_back(Position);
     }
@@ -103,15 +105,16 @@ void Player::StepTimersAndFlags(int ms) {
     if (DownNotHeld()) LadderDropLatch = false;
     if (AlarmFrames > 0) {
         --AlarmFrames;
+        // Three red flashes, the alarm cue between them.
         if (AlarmFrames == 30 || AlarmFrames == 60 || AlarmFrames == 90)
-            MainGame::TintCounter1 = 120;
-        else if (AlarmFrames == 50)
+            MainGame::TintCounter1 = tune::AlarmTintAlpha;
+        else if (AlarmFrames == tune::AlarmCueFrame)
             MainGame::PlaySound(cue::CuePlayerAlarm, Position);
     }
     if (JumpCutLock > 0) JumpCutLock -= ms;
     if (!ChargeAllowed && ChargeGun) ChargeGun->CancelCharge();
     // No idle animation in the levels of the effect pass.
-    if (MainGame::EffectPassMode > 0) ActivityTimer = 250;
+    if (MainGame::EffectPassMode > 0) ActivityTimer = tune::ActivityHoldFrames;
 }
 
 void Player::StepWeaponWheel() {
@@ -124,15 +127,15 @@ void Player::StepWeaponWheel() {
             PauseIfPlaying(MainGame::LoopingCue);
         }
         if (selector) selector->IsOpen = true;
-        ActivityTimer = 250;
-        WeaponShowFrames = 250;
+        ActivityTimer = tune::ActivityHoldFrames;
+        WeaponShowFrames = tune::WheelShowFrames;
     } else if (selector) {
         selector->IsOpen = false;
     }
 }
 
 void Player::StepLoopingCues() {
-    if (!Boosting && JetFrames < 2)
+    if (!Boosting && JetFrames < tune::HoverCueJetFrames)
         PauseIfPlaying(HoverCue);
     else
         ResumeIfPaused(HoverCue);
@@ -148,9 +151,9 @@ void Player::StepLoopingCues() {
 
 void Player::StepBeaconAnimation(int ms) {
     BeaconFrameTimer += static_cast<float>(ms);
-    if (BeaconFrameTimer > 41.0f) {
+    if (BeaconFrameTimer > tune::BeaconFrameMs) {
         BeaconFrameTimer = 0.0f;
-        if (++BeaconFrame > 6) BeaconFrame = 0;
+        if (++BeaconFrame > tune::BeaconLastFrame) BeaconFrame = 0;
     }
 }
 
@@ -197,7 +200,7 @@ void Player::DyingStep(float fms) {
     DeathTimer -= fms;
     if (DeathTimer <= 0.0f)
         Respawn();
-    else if (DeathTimer < 300.0f && !MainGame::SwitchPending && Lives < 1)
+    else if (DeathTimer < tune::GameOverSaveMs && !MainGame::SwitchPending && Lives < 1)
         SaveGameOverSlot();
 }
 
@@ -214,12 +217,14 @@ void Player::SaveGameOverSlot() {
 }
 
 void Player::ScriptedStep() {
-    if (StepCount == 63 || StepCount == -63) MainGame::PlaySound(cue::CuePlayerStep, CameraPosition());
+    // One unit a frame, up while the count is positive and down while it is negative.
+    if (StepCount == tune::StepCueCount || StepCount == -tune::StepCueCount)
+        MainGame::PlaySound(cue::CuePlayerStep, CameraPosition());
     if (StepCount > 0) {
-        Position.Y -= 1.0f;
+        Position.Y -= tune::ScriptedStepSize;
         --StepCount;
     } else {
-        Position.Y += 1.0f;
+        Position.Y += tune::ScriptedStepSize;
         ++StepCount;
     }
 }
@@ -228,16 +233,16 @@ void Player::WarpStep() {
     // The column first, then up (out of the level) or down (onto the floor).
     const fw::Vector2 t = WarpTarget;
     if (Trunc(t.X) != Trunc(Position.X)) {
-        Position.X += Trunc(t.X) < Trunc(Position.X) ? -1.0f : 1.0f;
+        Position.X += Trunc(t.X) < Trunc(Position.X) ? -tune::WarpWalkStep : tune::WarpWalkStep;
         if (Trunc(Position.X) == Trunc(t.X)) MainGame::PlaySound(cue::CuePlayerWarpArrive, Position);
     } else if (t.Y <= Position.Y) {
-        Position.Y -= 20.0f;
+        Position.Y -= tune::WarpLiftStep;
         if (Position.Y <= t.Y) {
             Position.Y = t.Y;
             MainGame::SwitchPending = true;
         }
     } else {
-        Position.Y += 20.0f;
+        Position.Y += tune::WarpLiftStep;
         ResumeIfPaused(MainGame::PlayerLoopCue);
         if (Position.Y >= t.Y) {
             Position.Y = t.Y;
@@ -249,10 +254,10 @@ void Player::WarpStep() {
 }
 
 void Player::ArrivalStep(float fms) {
-    if (RespawnTimer == 1001.0f) MainGame::PlaySound(cue::CuePlayerRespawn, CameraPosition());
+    if (RespawnTimer == tune::RespawnArrivalMs) MainGame::PlaySound(cue::CuePlayerRespawn, CameraPosition());
     RespawnTimer -= fms;
     if (RespawnTimer <= 0.0f && Lives == 0 && MainGame::HudInstance)
-        MainGame::HudInstance->ShowNotification(text::TextLastLife, fw::Color(255, 0, 0));
+        MainGame::HudInstance->ShowNotification(text::TextLastLife, tune::LastLifeColour);
 }
 
 void Player::CaptureStep(float fms) {
@@ -264,15 +269,15 @@ void Player::CaptureStep(float fms) {
     }
     // On the capture slide the captured player is carried off the screen to the left.
     if (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == levelname::LevelNameCaptureSlide &&
-        Position.X > -56.0f)
-        Position.X -= 8.0f;
+        Position.X > tune::CaptureCarryEndX)
+        Position.X -= tune::CaptureCarryStep;
 }
 
 void Player::ItemPoseStep(float fms) {
     ActivityTimer = 0;
     WeaponShowFrames = 0;
     ShopTimer += fms;
-    if (ShopTimer > 3000.0f) {
+    if (ShopTimer > tune::ItemPoseMs) {
         ShopTimer = 0.0f;
         Velocity = {0.0f, 0.0f};
     }
@@ -290,14 +295,14 @@ void Player::HazardStep(float fms) {
 }
 
 void Player::SpawnHazardCrumble() {
-    // The body crumbles into dust that drifts away from the facing; the draws come first even
-    // when no dust is made.
+    // The body crumbles into dust that drifts away from the facing, until the last 400 ms; the
+    // recipe's first draws are taken in every frame of the hazard.
     fw::Random& r = MainGame::SharedRandom;
     const float vy0 = -static_cast<float>(r.Next(10, 30)) / 10.0f;
     const float drift = static_cast<float>(r.Next(10, 20)) / 10.0f;
     const fw::Vector2 v0(Facing == 1 ? -drift : drift, vy0);
     const int grey = r.Next(100, 200);
-    if (HazardTimer > 400.0f) {
+    if (HazardTimer > tune::HazardCrumbleEndsMs) {
         for (int i = 0; i < 4; ++i) {
             const fw::Vector2 at = Position + fw::Vector2(16.0f * static_cast<float>(i), (HazardTimer - 450.0f) / 7.0f);
             const int jx = r.Next(0, 12);
@@ -314,9 +319,9 @@ void Player::SpawnHazardCrumble() {
 
 void Player::LeverPoseStep(float fms) {
     PoseTimer += fms;
-    if (PoseTimer > 80.0f) {
+    if (PoseTimer > tune::PoseFrameMs) {
         PoseTimer = 1.0f;
-        if (++PoseFrame > 4) {
+        if (++PoseFrame > tune::PoseLastFrame) {
             PoseTimer = 0.0f;
             PoseFrame = 0;
         }
@@ -326,6 +331,7 @@ void Player::LeverPoseStep(float fms) {
 void Player::TeleportStep() {
     TeleportTimer = 1.0f;
     ++TeleportTicks;
+    // One rising sparkle a frame somewhere over the body.
     fw::Random& r = MainGame::SharedRandom;
     const int sx = r.Next(0, 64);
     const int sy = r.Next(0, 64);
@@ -334,13 +340,14 @@ void Player::TeleportStep() {
     MainGame::Particles.push_back(std::make_shared<Particle>(
         Position + fw::Vector2(static_cast<float>(sx), static_cast<float>(sy)), fw::Vector2(0.0f, -1.0f), 1, 1,
         static_cast<float>(life), fw::Color::White(), 1, kind::KindParticleSparkle, 70.6456f, rate));
-    if (TeleportTicks <= 11) return;
+    if (TeleportTicks <= tune::TeleportPhaseTicks) return;
     if (TeleportPhase == 1) {
         // Vanished: the player stands at the beacon and appears there.
         TeleportPhase = 2;
         Position = BeaconPosition;
         TeleportTicks = 0;
-        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(BeaconPosition + fw::Vector2(32.0f, 32.0f)));
+        MainGame::TimedEffects.push_back(
+            std::make_shared<ImpactEffect>(BeaconPosition + fw::Vector2(tune::BodyHalf, tune::BodyHalf)));
     } else {
         // Appeared: the teleport ends and the beacon stays.
         TeleportPhase = 0;
@@ -372,22 +379,23 @@ void Player::FreeControl(int ms, const fw::GameTime& gameTime) {
 }
 
 void Player::StepCameraLookAhead() {
-    CameraOffset = CameraOffset + (CameraOffsetTarget - CameraOffset) * 0.08f;
+    CameraOffset = CameraOffset + (CameraOffsetTarget - CameraOffset) * tune::LookAheadEase;
+    // A run pushes the look-ahead; it eases back when it points behind the player, or once he rests.
     float& lx = CameraOffsetTarget.X;
-    if (Velocity.X > 1.0f) {
-        lx = std::min(lx + 5.0f, 250.0f);
-    } else if (Velocity.X < -1.0f) {
-        lx = std::max(lx - 5.0f, -250.0f);
+    if (Velocity.X > tune::LookAheadRunSpeed) {
+        lx = std::min(lx + tune::LookAheadStep, tune::LookAheadMax);
+    } else if (Velocity.X < -tune::LookAheadRunSpeed) {
+        lx = std::max(lx - tune::LookAheadStep, -tune::LookAheadMax);
     } else if ((Facing == 1 && lx < 0.0f) || (Facing != 1 && lx > 0.0f) || (lx != 0.0f && ActivityTimer <= 0)) {
-        lx -= std::clamp(0.7f * lx, -2.0f, 2.0f);
-        if (lx > -1.0f && lx < 1.0f) lx = 0.0f;
+        lx -= std::clamp(tune::LookReturn * lx, -tune::LookAheadReturnMax, tune::LookAheadReturnMax);
+        if (lx > -tune::OffsetRest && lx < tune::OffsetRest) lx = 0.0f;
     }
 }
 
 void Player::StepInvulnerability() {
     if (Invulnerable > 0) {
         --Invulnerable;
-        if (Invulnerable == 50) Invulnerable = 0;
+        if (Invulnerable == tune::InvulnerableEndsAt) Invulnerable = 0;
     }
 }
 

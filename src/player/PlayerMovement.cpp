@@ -7,12 +7,15 @@
 #include "fw/Log.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
+
+namespace tune = playertuning;
 
 void Player::Movement(int ms) {
     // M1. A running dash owns the frame.
@@ -25,7 +28,7 @@ void Player::Movement(int ms) {
     // M3 with the frame counters (F5).
     StepFrameCounters();
     // M4. The hover tank refills on the ground and on a wall.
-    if (OnGround || WallLeft || WallRight) HoverFuel = 5000.0f;
+    if (OnGround || WallLeft || WallRight) HoverFuel = tune::HoverFuelFull;
     // M5. Jet exhaust.
     StepJetExhaust(ms);
     // M6. Run animation, flame and footsteps (F6).
@@ -38,35 +41,36 @@ void Player::Movement(int ms) {
 }
 
 void Player::DashStep() {
-    ActivityTimer = 300;
-    Velocity = {DashDirection == 1 ? 20.0f : -20.0f, 0.0f};
+    ActivityTimer = tune::DashActivityFrames;
+    Velocity = {DashDirection == 1 ? tune::DashSpeed : -tune::DashSpeed, 0.0f};
+    // Dust kicked up behind the feet.
     for (int i = 0; i < 5; ++i) {
         if (DashDirection == 1)
-            SpawnDust(Position + fw::Vector2(0.0f, 64.0f), -3, 0, false);
+            SpawnDust(Position + fw::Vector2(0.0f, tune::BodySizeF), -3, 0, false);
         else
-            SpawnDust(Position + fw::Vector2(64.0f, 64.0f), 0, 3, false);
+            SpawnDust(Position + fw::Vector2(tune::BodySizeF, tune::BodySizeF), 0, 3, false);
     }
     if (--DashCounter < 1) {
         Dashing = false;
         DashDirection = 0;
         DashCounter = 0;
         Velocity = DashSavedVelocity;
-        Velocity.Y = -1.0f;
+        Velocity.Y = -tune::DashExitRise;
         FallTerm = 0.0f;
     }
 }
 
 void Player::StartDashWhenAsked(int ms) {
     // After a dash the counter runs on below zero as the cooldown.
-    if (DashCounter > -500) {
+    if (DashCounter > -tune::DashCooldownMs) {
         DashCounter -= ms;
         return;
     }
-    if (HasDash && MainGame::LevelTime > 100.0f && !Riding && InputState::ActionAPressed()) {
+    if (HasDash && MainGame::LevelTime > tune::DashStartLevelTimeMs && !Riding && InputState::ActionAPressed()) {
         DashDirection = Facing == 1 ? 1 : -1;
         MainGame::PlaySound(cue::CuePlayerDash, Position);
         Dashing = true;
-        DashCounter = 11;
+        DashCounter = tune::DashFrames;
         DashSavedVelocity = Velocity;
     }
 }
@@ -75,20 +79,21 @@ void Player::StepFrameCounters() {
     if (WallJumpLock > 0) --WallJumpLock;
     if (WeaponShowFrames > 0) --WeaponShowFrames;
     if (RecoilTimer > 0) --RecoilTimer;
-    if (ActivityTimer > 0 && WeaponShowFrames < 10) --ActivityTimer;
+    if (ActivityTimer > 0 && WeaponShowFrames < tune::WeaponShowHoldFrames) --ActivityTimer;
 }
 
 void Player::StepJetExhaust(int ms) {
     if (JetFrames <= 0) return;
     --JetFrames;
     JetParticleTimer += static_cast<float>(ms);
-    if (JetParticleTimer > 15.0f) {
+    if (JetParticleTimer > tune::JetPuffMs) {
         JetParticleTimer = 0.0f;
         SpawnJetPuff();
     }
 }
 
 void Player::SpawnJetPuff() {
+    // A smoke puff below the jet, drifting back from the facing.
     fw::Random& r = MainGame::SharedRandom;
     const float dy = static_cast<float>(r.Next(0, 16));
     const fw::Vector2 at = Position + fw::Vector2(Facing == 1 ? 12.0f : 56.0f, 74.0f + dy);
@@ -109,44 +114,46 @@ void Player::StepRunAnimation(int ms) {
     else if (!Climbing)
         RunFrame = 0;
     FlameTimer += fms;
-    if (FlameTimer > 28.0f) {
+    if (FlameTimer > tune::FlameFrameMs) {
         FlameTimer = 0.0f;
         ++FlameFrame;
-        if (MainGame::SharedRandom.Next(10) > 4) FlameFrame = MainGame::SharedRandom.Next(4);
-        if (FlameFrame > 3) FlameFrame = 0;
+        // The flame flickers: about every other step jumps to a random frame.
+        if (MainGame::SharedRandom.Next(10) > 4) FlameFrame = MainGame::SharedRandom.Next(tune::FlameLastFrame + 1);
+        if (FlameFrame > tune::FlameLastFrame) FlameFrame = 0;
     }
-    const float step = Climbing ? 45.0f : 71.0f;
+    const float step = Climbing ? tune::ClimbFrameMs : tune::RunFrameMs;
     if (RunFrameTimer > step) {
         RunFrameTimer = 0.0f;
         ++RunFrame;
+        // A footstep on each foot's frame of the run cycle.
         if (!Climbing && OnGround) {
             if (RunFrame % 4 == 2) MainGame::PlaySound(cue::CuePlayerFootstep1, CameraPosition());
             if (RunFrame % 4 == 0) MainGame::PlaySound(cue::CuePlayerFootstep2, CameraPosition());
         }
-        if (RunFrame > 7) RunFrame = 0;
+        if (RunFrame > tune::RunLastFrame) RunFrame = 0;
     }
 }
 
 void Player::SkidDust(float dustX, int rangeLow, int rangeHigh) {
     if (SkidCueCooldown < 1) {
         MainGame::PlaySound(cue::CuePlayerSkid, Position);
-        SkidCueCooldown = 500;
+        SkidCueCooldown = tune::SkidCueCooldownMs;
     }
-    for (int i = 0; i < 5; ++i) SpawnDust(Position + fw::Vector2(dustX, 60.0f), rangeLow, rangeHigh, false);
+    for (int i = 0; i < 5; ++i) SpawnDust(Position + fw::Vector2(dustX, tune::SkidDustTop), rangeLow, rangeHigh, false);
 }
 
 void Player::RunInput() {
-    const float a = 0.5f;
+    const float a = tune::RunAcceleration;
     // A wall cling keeps the player running into the wall.
     if (WallClingLeft >= 1) {
         Facing = -1;
-        ActivityTimer = 250;
+        ActivityTimer = tune::ActivityHoldFrames;
         if (Velocity.X > -MaxRunSpeed) Velocity.X = -MaxRunSpeed;
         return;
     }
     if (WallClingRight >= 1) {
         Facing = 1;
-        ActivityTimer = 250;
+        ActivityTimer = tune::ActivityHoldFrames;
         if (Velocity.X < MaxRunSpeed) Velocity.X = MaxRunSpeed;
         return;
     }
@@ -163,46 +170,49 @@ void Player::RunInput() {
         LookHoldTimer = 0;
     }
     // Running against the velocity on the ground skids.
-    if (Facing == 1 && right && WallJumpLock < 1 && Invulnerable < 90) {
+    if (Facing == 1 && right && WallJumpLock < 1 && Invulnerable < tune::HurtRunBlockFrames) {
         if (Velocity.X < 0.0f && OnGround) SkidDust(0.0f, -3, 0);
         Facing = 1;
-        ActivityTimer = 250;
+        ActivityTimer = tune::ActivityHoldFrames;
         if (Velocity.X < MaxRunSpeed) Velocity.X += a;
-    } else if (Facing != 1 && left && WallJumpLock < 1 && Invulnerable < 90) {
-        if (Velocity.X > 0.0f && OnGround) SkidDust(56.0f, 0, 3);
+    } else if (Facing != 1 && left && WallJumpLock < 1 && Invulnerable < tune::HurtRunBlockFrames) {
+        if (Velocity.X > 0.0f && OnGround) SkidDust(tune::SkidDustFrontX, 0, 3);
         Facing = -1;
-        ActivityTimer = 250;
+        ActivityTimer = tune::ActivityHoldFrames;
         if (Velocity.X > -MaxRunSpeed) Velocity.X -= a;
     } else {
         // Not running: friction, weaker in the air.
-        const float f = OnGround ? a : 0.2f;
+        const float f = OnGround ? a : tune::AirFriction;
         if (Velocity.X > 0.0f) Velocity.X -= f;
         if (Velocity.X < 0.0f) Velocity.X += f;
     }
 }
 
 void Player::ApplyGravityAndLimits() {
-    const float a = 0.5f;
+    const float g = tune::Gravity;
     if (!OnGround) {
-        Velocity.Y += a;
-        if (FallTerm < 8.5f) FallTerm += 0.4f;
+        Velocity.Y += g;
+        if (FallTerm < tune::FallTermCap) FallTerm += tune::FallTermGrowth;
     }
-    if (Velocity.Y > 1.2f * MaxRunSpeed) Velocity.Y = 1.2f * MaxRunSpeed;
-    if (FallTerm > 8.5f) FallTerm = 8.5f;
-    if (-a < Velocity.Y && Velocity.Y < a) Velocity.Y = 0.0f;
-    if (-a < Velocity.X && Velocity.X < a) Velocity.X = 0.0f;
+    const float fallCap = tune::FallSpeedFactor * MaxRunSpeed;
+    if (Velocity.Y > fallCap) Velocity.Y = fallCap;
+    if (FallTerm > tune::FallTermCap) FallTerm = tune::FallTermCap;
+    // Speeds within the rest band stop.
+    if (-g < Velocity.Y && Velocity.Y < g) Velocity.Y = 0.0f;
+    if (-g < Velocity.X && Velocity.X < g) Velocity.X = 0.0f;
     // An outside push fades by one unit a frame.
-    if (PushVelocity.X > 0.0f) PushVelocity.X -= 1.0f;
-    if (PushVelocity.X < 0.0f) PushVelocity.X += 1.0f;
-    if (PushVelocity.Y > 0.0f) PushVelocity.Y -= 1.0f;
-    if (PushVelocity.Y < 0.0f) PushVelocity.Y += 1.0f;
-    if (PushVelocity.Y >= -1.0f && PushVelocity.Y <= 1.0f) PushVelocity.Y = 0.0f;
+    const float decay = tune::PushDecay;
+    if (PushVelocity.X > 0.0f) PushVelocity.X -= decay;
+    if (PushVelocity.X < 0.0f) PushVelocity.X += decay;
+    if (PushVelocity.Y > 0.0f) PushVelocity.Y -= decay;
+    if (PushVelocity.Y < 0.0f) PushVelocity.Y += decay;
+    if (PushVelocity.Y >= -decay && PushVelocity.Y <= decay) PushVelocity.Y = 0.0f;
 }
 
 void Player::DialogueWalk(int ms) {
-    ActivityTimer = 250;
-    Velocity.X = Position.X > StandPoint.X ? -4.0f : 4.0f;
-    if (std::fabs(Position.X - StandPoint.X) <= 3.0f) {
+    ActivityTimer = tune::ActivityHoldFrames;
+    Velocity.X = Position.X > StandPoint.X ? -tune::StandPointWalkSpeed : tune::StandPointWalkSpeed;
+    if (std::fabs(Position.X - StandPoint.X) <= tune::StandPointReach) {
         Position.X = StandPoint.X;
         Velocity.X = 0.0f;
         RunFrame = 0;
@@ -211,9 +221,9 @@ void Player::DialogueWalk(int ms) {
     ApplyGravityAndLimits();
     // The run animation without footsteps.
     if (OnGround && Velocity.X != 0.0f) RunFrameTimer += static_cast<float>(ms);
-    if (RunFrameTimer > 71.0f) {
+    if (RunFrameTimer > tune::RunFrameMs) {
         RunFrameTimer = 0.0f;
-        if (++RunFrame > 7) RunFrame = 0;
+        if (++RunFrame > tune::RunLastFrame) RunFrame = 0;
     }
 }
 
@@ -232,59 +242,60 @@ bool Player::Jumps() {
     // J3. Wall jump; between two walls the right one wins.
     if (pressed && !OnGround && !Boosting && wall && !Climbing) WallJump();
     // J4. Release cut.
-    if (InputState::JumpReleased() && JumpCutLock < 1 && WallJumpLock < 16) {
-        if (Velocity.Y < -16.0f) Velocity.Y = -16.0f;
+    if (InputState::JumpReleased() && JumpCutLock < 1 && WallJumpLock < tune::JumpCutWallLockFrames) {
+        if (Velocity.Y < -tune::JumpCutSpeed) Velocity.Y = -tune::JumpCutSpeed;
         JetFrames = 0;
     }
     // J5. Double jump.
-    if (!OnGround && !wall && !Climbing && JumpAbility == 1 && !DoubleJumpUsed && WallJumpLock < 30 && pressed) {
-        Velocity.Y = -20.0f;
+    if (!OnGround && !wall && !Climbing && JumpAbility == JumpDouble && !DoubleJumpUsed &&
+        WallJumpLock < tune::WallJumpLockFrames && pressed) {
+        Velocity.Y = -tune::DoubleJumpSpeed;
         DoubleJumpUsed = true;
-        ActivityTimer = 250;
-        JetFrames = 10;
+        ActivityTimer = tune::ActivityHoldFrames;
+        JetFrames = tune::DoubleJumpJetFrames;
         Boosting = true;
     }
     // J6. Hover start.
-    if (!OnGround && !wall && !Climbing && JumpAbility == 2 && HoverFuel > 0.0f && !Boosting && WallJumpLock < 30 &&
-        pressed) {
+    if (!OnGround && !wall && !Climbing && JumpAbility == JumpHover && HoverFuel > 0.0f && !Boosting &&
+        WallJumpLock < tune::WallJumpLockFrames && pressed) {
         Climbing = false;
-        Velocity.Y = -14.0f;
-        HoverFuel -= 10.0f;
+        Velocity.Y = -tune::HoverRise;
+        HoverFuel -= tune::HoverStartFuel;
         Boosting = true;
         ActivityTimer = 0;
     }
     // J7. Ladder jump.
     if (Climbing && pressed) LadderJump();
     // J8. Hover hold; a held frame that empties the tank refills it.
-    if (!OnGround && !wall && JumpAbility == 2 && HoverFuel > 0.0f && Boosting && InputState::JumpHeld()) {
+    if (!OnGround && !wall && JumpAbility == JumpHover && HoverFuel > 0.0f && Boosting && InputState::JumpHeld()) {
         Climbing = false;
-        Velocity.Y = -14.0f;
-        HoverFuel -= 140.0f;
-        ActivityTimer = 250;
-        JetFrames = 5;
-        if (HoverFuel <= 0.0f) HoverFuel = 5000.0f;
+        Velocity.Y = -tune::HoverRise;
+        HoverFuel -= tune::HoverHoldFuel;
+        ActivityTimer = tune::ActivityHoldFrames;
+        JetFrames = tune::HoverJetFrames;
+        if (HoverFuel <= 0.0f) HoverFuel = tune::HoverFuelFull;
     }
     return true;
 }
 
 void Player::GroundJump() {
-    FallTerm = 8.5f;
-    Velocity.Y = PowerUpTimer > 0 ? -22.0f : -21.0f;
-    ActivityTimer = 250;
+    FallTerm = tune::FallTermCap;
+    Velocity.Y = PowerUpTimer > 0 ? -tune::PowerUpJumpSpeed : -tune::JumpSpeed;
+    ActivityTimer = tune::ActivityHoldFrames;
     MainGame::PlaySound(cue::CuePlayerJump, Position);
 }
 
 void Player::WallJump() {
     MainGame::PlaySound(cue::CuePlayerJump, Position);
-    WallJumpLock = 30;
+    WallJumpLock = tune::WallJumpLockFrames;
     WallClingLeft = 0;
     WallClingRight = 0;
     if (WallLeft) {
-        Velocity = {10.0f, -20.0f};
+        Velocity = {tune::WallJumpAway, -tune::WallJumpRise};
         Facing = 1;
     }
     if (WallRight) {
-        Velocity = {-10.0f, -20.0f};
+        Velocity = {-tune::WallJumpAway, -tune::WallJumpRise};
         Facing = -1;
     }
 }
@@ -292,14 +303,14 @@ void Player::WallJump() {
 void Player::LadderJump() {
     fw::Log::Line(log::LogPlayerLadderJump);
     Climbing = false;
-    FallTerm = 8.5f;
-    Velocity.Y = PowerUpTimer > 0 ? -22.0f : -20.0f;
-    ActivityTimer = 250;
+    FallTerm = tune::FallTermCap;
+    Velocity.Y = PowerUpTimer > 0 ? -tune::PowerUpJumpSpeed : -tune::LadderJumpSpeed;
+    ActivityTimer = tune::ActivityHoldFrames;
     MainGame::PlaySound(cue::CuePlayerJump, Position);
     // Down held drops off the ladder with a small hop, and Down no longer grabs it.
     if (InputState::DownHeld()) {
         LadderDropLatch = true;
-        Velocity.Y = -5.0f;
+        Velocity.Y = -tune::LadderDropHop;
     }
 }
 
