@@ -1,15 +1,232 @@
 #include "combat/Projectile.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "combat/EffectSupport.h"
+#include "combat/ImpactEffect.h"
+#include "combat/Particle.h"
+#include "enemies/Enemy.h"
+#include "level/CollisionValues.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "player/Player.h"
 #include "shell/Camera.h"
+#include "shell/CueNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
 
-void Projectile::Update(const fw::GameTime&) {}
+namespace {
+
+// The trimmed foe box of the foe test: this much less at each side and at the top.
+constexpr int TrimmedSide = 32;
+constexpr int TrimmedTop = 56;
+// The player's box while he rides the vehicle.
+constexpr int RiderBoxOffset = 32;
+constexpr int RiderBoxWidth = 128;
+constexpr int RiderBoxHeight = 144;
+// A shot's knock-back on the player.
+constexpr float KnockX = 10.0f;
+constexpr float KnockY = -12.0f;
+
+constexpr fw::Color LightBlue = fw::Color::FromInts(173, 216, 230);
+constexpr fw::Color LightGreen = fw::Color::FromInts(144, 238, 144);
+constexpr fw::Color FleckColours[5] = {LightBlue, fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
+                                       fw::Color::Blue()};
+constexpr fw::Color AltFleckColours[5] = {fw::Color::Green(), fw::Color::Green(), fw::Color::White(),
+                                          fw::Color::White(), LightGreen};
+
+struct Range {
+    int Low;
+    int High;  // excluded
+};
+
+// The fleck velocities by struck face: away from it, or all around.
+void FleckRanges(int side, Range& x, Range& y) {
+    x = {-3, 3};
+    y = {-3, 3};
+    switch (side) {
+        case Projectile::SideBottom:
+            y = {0, 3};
+            break;
+        case Projectile::SideLeft:
+            x = {-3, 0};
+            break;
+        case Projectile::SideTop:
+            y = {-3, 0};
+            break;
+        case Projectile::SideRight:
+            x = {0, 3};
+            break;
+        default:
+            break;
+    }
+}
+
+void SprayFlecks(int side, fw::Vector2 point, const fw::Color (&palette)[5]) {
+    fw::Random& random = MainGame::SharedRandom;
+    Range rx{}, ry{};
+    FleckRanges(side, rx, ry);
+    for (int i = 0; i < Projectile::ImpactFlecks; ++i) {
+        const float vx = static_cast<float>(random.Next(rx.Low, rx.High));
+        const float vy = static_cast<float>(random.Next(ry.Low, ry.High));
+        const fw::Color colour = palette[random.Next(0, 5)];
+        const float alpha = static_cast<float>(random.Next(100, 200));
+        const float depth = static_cast<float>(random.Next(69, 73)) + 0.452f;
+        MainGame::Particles.push_back(std::make_shared<Particle>(point, fw::Vector2(vx, vy), 1, 1, alpha, colour, 1,
+                                                                 kind::KindParticleFleck, depth, 2));
+    }
+}
+
+fw::Rectangle FoeBox(const Enemy& foe) {
+    const int w = fx::Trunc(foe.Size.X);
+    const int h = fx::Trunc(foe.Size.Y);
+    const int px = fx::Trunc(foe.Position.X);
+    const int py = fx::Trunc(foe.Position.Y);
+    if (foe.TrimmedHitBox())
+        return {px - w / 2 + TrimmedSide, py - h / 2 + TrimmedTop, w - 2 * TrimmedSide, h - TrimmedTop};
+    return {px - w / 2, py - h / 2, w, h};
+}
+
+}  // namespace
+
+void Projectile::SpawnImpactDebrisAlt(int side, fw::Vector2 point) { SprayFlecks(side, point, AltFleckColours); }
+
+void Projectile::SpawnImpactDebris(int side, fw::Vector2 point) { SprayFlecks(side, point, FleckColours); }
+
+void Projectile::HitPlayer() {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    const fw::Rectangle playerBox =
+        player->Riding ? fw::Rectangle(fx::Trunc(player->Position.X) - RiderBoxOffset,
+                                       fx::Trunc(player->Position.Y) - RiderBoxOffset, RiderBoxWidth, RiderBoxHeight)
+                       : player->Bounds();
+    if (!BoxAround(ShotBoxHalf).Intersects(playerBox)) return;
+    OnHitWall(PlayerCell, PlayerCell);
+    fw::Vector2 knock(0.0f, 0.0f);
+    if (Velocity.X < 0.0f) knock = fw::Vector2(-KnockX, KnockY);
+    if (Velocity.X > 0.0f) knock = fw::Vector2(KnockX, KnockY);
+    player->TakeDamage(Damage, 0, knock);
+}
+
+void Projectile::CullAndHitPlayer() {
+    if (OutsideView()) Alive = false;
+    if (MainGame::PlayerInstance && MainGame::PlayerInstance->Health >= 1) HitPlayer();
+}
 
 void Projectile::Draw(fw::SpriteBatch&) {}
 
+void Projectile::HitNamedObjects() {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box = BoxAround(FoeBoxHalf);
+    // A hit may end the foe, append to the list or kill this shot; the walk goes on over every foe.
+    for (size_t i = 0; i < level->Foes.size(); ++i) {
+        const std::shared_ptr<Enemy> foe = level->Foes[i];
+        if (box.Intersects(FoeBox(*foe))) foe->TakeHit(*this);
+    }
+}
+
+void Projectile::Update(const fw::GameTime&) {
+    Position = Position + Velocity;
+    bool inView = true;
+    if (const Camera* camera = MainGame::CameraInstance.get()) {
+        const fw::Rectangle& v = camera->View;
+        const float x = Position.X;
+        const float y = Position.Y;
+        if (x > static_cast<float>(v.X + v.Width + FarCullMargin) || x < static_cast<float>(v.X - FarCullMargin) ||
+            y > static_cast<float>(v.Y + v.Height + FarCullMargin) || y < static_cast<float>(v.Y - FarCullMargin))
+            Alive = false;
+        inView = !(x > static_cast<float>(v.X + v.Width - InnerBandX) || x < static_cast<float>(v.X + InnerBandX) ||
+                   y > static_cast<float>(v.Y + v.Height) || y < static_cast<float>(v.Y));
+    }
+    Level* level = MainGame::CurrentLevel.get();
+    if (inView && level) {
+        const fw::Rectangle box = BoxAround(ShotBoxHalf);
+        for (size_t i = 0; i < level->Objects.size(); ++i) {
+            const std::shared_ptr<LevelObject> object = level->Objects[i];
+            if (object->ReactToShot(*this, box) == ShotScan::Stop) break;
+        }
+    }
+    if (inView) HitNamedObjects();
+    HitTiles();
+    HitObjectsB();
+}
+
+void Projectile::HitObjectsB() {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box = BoxAround(CountBoxHalf);
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> block = level->Objects[i];
+        if (!block->Alive || block->RoleForShots() != ShotRole::HitCounter) continue;
+        const int bx = fx::Trunc(block->Position.X);
+        const int by = fx::Trunc(block->Position.Y);
+        if (!box.Intersects(fw::Rectangle(bx, by, BlockSize, BlockSize))) continue;
+        block->Frame = BreaksBlocksAtOnce() ? BlockBreakFrame : block->Frame + 1;
+        OnHitWall(bx / BlockSize, by / BlockSize);
+    }
+}
+
+void Projectile::HitTiles() {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int tile = MainGame::TileSize;
+    const int c = fx::Trunc(Position.X / static_cast<float>(tile));
+    const int r = fx::Trunc(Position.Y / static_cast<float>(tile));
+    const fw::Rectangle box = BoxAround(ShotBoxHalf);
+    for (int row = std::max(r - 1, 0); row < std::min(r + 1, grid.Rows()); ++row) {
+        for (int column = std::max(c - 1, 0); column < std::min(c + 1, grid.Columns()); ++column) {
+            if (grid(row, column) != collision::Solid) continue;
+            if (box.Intersects(fw::Rectangle(column * tile, row * tile, tile, tile))) OnHitWall(column, row);
+        }
+    }
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> gate = level->Objects[i];
+        if (gate->RoleForShots() != ShotRole::ClosedGate) continue;
+        const fw::Rectangle gateBox(fx::Trunc(gate->Position.X), fx::Trunc(gate->Position.Y), BlockSize,
+                                    fx::Trunc(gate->Size.Y));
+        if (!gateBox.Intersects(box)) continue;
+        MainGame::PlaySound(cue::CueShotWall, Position);
+        OnHitWall(NoCell, NoCell);
+        return;
+    }
+}
+
+void Projectile::OnHitWall(int column, int row) {
+    if (column >= 1 && row >= 1) {
+        const float tile = static_cast<float>(MainGame::TileSize);
+        const double vx = Velocity.X;
+        const double vy = Velocity.Y;
+        int side = SideNone;
+        fw::Vector2 point;
+        if (vy * vy > vx * vx) {
+            side = Velocity.Y > 0.0f ? SideTop : SideBottom;
+            point = fw::Vector2(Position.X, static_cast<float>(Velocity.Y > 0.0f ? row : row + 1) * tile);
+        } else {
+            side = Velocity.X > 0.0f ? SideLeft : SideRight;
+            point = fw::Vector2(static_cast<float>(Velocity.X > 0.0f ? column : column + 1) * tile, Position.Y);
+        }
+        SpawnImpactDebris(side, point);
+        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(point));
+    }
+    MainGame::PlaySound(cue::CueShotWall, Position);
+    Alive = false;
+}
+
 void Projectile::DrawGlow(fw::SpriteBatch&, const EntityRenderer&) {}
+
+fw::Vector2 Projectile::AngleToVector(float angle) {
+    const double a = angle;
+    return {static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a))};
+}
+
+float Projectile::VectorToAngle(fw::Vector2 vector) {
+    return static_cast<float>(std::atan2(static_cast<double>(vector.X), -static_cast<double>(vector.Y)));
+}
 
 float Projectile::GlowRotation() const {
     return Velocity.Y * Velocity.Y > Velocity.X * Velocity.X ? GlowQuarterTurn : 0.0f;
@@ -25,6 +242,10 @@ bool Projectile::OutsideView() const {
     const fw::Rectangle& v = camera->View;
     return Position.X > static_cast<float>(v.X + v.Width) || Position.X < static_cast<float>(v.X) ||
            Position.Y > static_cast<float>(v.Y + v.Height) || Position.Y < static_cast<float>(v.Y);
+}
+
+fw::Rectangle Projectile::BoxAround(int half) const {
+    return {fx::Trunc(Position.X) - half, fx::Trunc(Position.Y) - half, 2 * half, 2 * half};
 }
 
 }  // namespace game

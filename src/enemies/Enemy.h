@@ -58,6 +58,9 @@ public:
     // An explosion's area reaches the foe's box. The kinds an explosion hurts answer here (their
     // health falls; their own update then runs the death); the base, like a boss, is untouched.
     virtual void OnAreaHit();
+    // Shots and the launcher's grenade meet this foe on a box trimmed at the sides and the top: the
+    // one foe kind whose sprite box is mostly air above its body (Boss89) answers true.
+    virtual bool TrimmedHitBox() const { return false; }
 
     // --- Kind rules asked by the gameplay frame and the level reader ---
     // Each kind overrides what applies to it; a new kind never needs a change in the asking code.

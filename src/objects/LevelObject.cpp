@@ -11,6 +11,11 @@ void LevelObject::OnTouch(const std::string&) {}
 void LevelObject::OnAreaHit() {}
 void LevelObject::FinishReading(Level&, LevelFileContext&) {}
 bool LevelObject::RestoreSavedState(const ProgressRecord&, const std::string&) { return true; }
+void LevelObject::OnBombBlast() {}
+ShotScan LevelObject::ReactToShot(Projectile&, const fw::Rectangle&) { return ShotScan::Continue; }
+ShotRole LevelObject::RoleForShots() const { return ShotRole::None; }
+ThrownRole LevelObject::RoleForThrown() const { return ThrownRole::None; }
+void LevelObject::Disarm() {}
 
 fw::Rectangle LevelObject::ContactBox() const {
     return {static_cast<int>(Position.X), static_cast<int>(Position.Y), static_cast<int>(Size.X),

@@ -22,6 +22,31 @@ class LevelFileContext;
 class ProgressRecord;
 class Projectile;
 
+// Where a shot's scan of the level objects goes after an object's reaction.
+enum class ShotScan { Continue, Stop };
+
+// What an object is to the shot kinds that single out objects besides the stock scan. A kind is at
+// most one of these, and may be one only in some states (a gate only while closed).
+enum class ShotRole {
+    None,
+    ClosedGate,          // a closed proximity gate: stops every shot's tile test
+    ClosedShutter,       // a closed shutter: stops the missiles, the lobbed shells and some player shots
+    HitCounter,          // a block that counts the shots striking it in its frame
+    ArmedHazard,         // a touch hazard not yet spent
+    ShootableCharacter,  // a character that reacts to the charge gun's small shots
+    SpreadShield,        // stops the spread gun's shots
+    BombMarker,          // stops the bomb gun's shot
+};
+
+// What an object is to the bouncing bombs.
+enum class ThrownRole {
+    None,
+    Vanish,        // a bomb that touches it is gone without a blast
+    ArenaNudge,    // pushes a bomb along in one boss arena
+    Solid,         // every bomb bounces off or rests on it
+    SolidToBombs,  // solid to the thrown bombs, but the launcher's grenade passes
+};
+
 class LevelObject {
 public:
     LevelObject() = default;
@@ -55,6 +80,20 @@ public:
     // A blast that breaks things reaches the live object's box: breakables break, blocks shatter,
     // switches flip. The base, like most kinds, is passed over.
     virtual void OnAreaHit();
+    // The blast of a foe's bomb reaches the live object's box: breakables break and blocks shatter.
+    // The base, like most kinds, is passed over.
+    virtual void OnBombBlast();
+
+    // A shot's stock update meets the object while the shot is in view; shotBox is the shot's 16x16
+    // box. The kinds that react test their own box against it and answer whether the scan goes on.
+    // The base is passed over.
+    virtual ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox);
+    // What the object is to the shots that single it out (None in the base).
+    virtual ShotRole RoleForShots() const;
+    // What the object is to the bouncing bombs (None in the base: they pass).
+    virtual ThrownRole RoleForThrown() const;
+    // A shot spends the object's charge (the armed hazards); the base has none.
+    virtual void Disarm();
 
     // --- Kind rules asked by the gameplay frame, the level reader and the loot drops ---
     // Each kind overrides what applies to it; a new kind never needs a change in the asking code.

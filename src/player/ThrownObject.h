@@ -30,6 +30,10 @@ public:
     virtual void Update(const fw::GameTime& gameTime);
     virtual void Detonate();
 
+    // A block breaking under resting bombs: every resting bomb whose truncated position lies in the
+    // band (x - 8, y - 16, 80, 32) of the block's top-left corner stops resting and falls again.
+    static void WakeRestingOn(fw::Vector2 blockTopLeft);
+
     std::shared_ptr<fw::Texture2D> Texture;
     std::array<fw::Vector2, 9> Trail;  // last positions, oldest at TrailIndex
     fw::Vector2 Position;              // centre, world units

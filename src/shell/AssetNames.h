@@ -126,4 +126,7 @@ inline constexpr const char* AssetDebrisFolder = "debris/";
 inline constexpr const char* AssetDebrisPlank = "debris/plank";    // the spawner's plank, 35x4
 inline constexpr const char* AssetDebrisCasing = "debris/casing";  // the automatic gun's cartridge case
 
+// --- weapons, shots and bombs ---
+inline constexpr const char* AssetHitBreakBlock = "objects/hit_break_block";  // 19x17 frames: the hit count across
+
 }  // namespace game::asset

@@ -61,4 +61,11 @@ inline constexpr const char* CueSwitchReset = "switch_reset";
 inline constexpr const char* CueFoesCleared = "clear";
 inline constexpr const char* CueCrash = "crash";
 
+// --- shots, weapons and bombs ---
+inline constexpr const char* CueShotWall = "shot_wall";          // a shot's wall impact; also a closed gate
+inline constexpr const char* CueHazardBurst = "hazard_burst";    // a touch hazard spent by a shot or a touch
+inline constexpr const char* CueLootBreak = "loot_break";        // a breakable prop broken by a shot
+inline constexpr const char* CuePlatformGrow = "platform_grow";  // a shot extends a carry platform
+inline constexpr const char* CueBlockBreak = "block_break";      // a hit-counting block breaks
+
 }  // namespace game::cue

@@ -9,6 +9,10 @@ namespace game {
 class DeadlyPool : public LevelObject {
 public:
     explicit DeadlyPool(fw::Vector2 position);
+
+    // Shots and bombs that reach the pool are gone, silently.
+    ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;
+    ThrownRole RoleForThrown() const override { return ThrownRole::Vanish; }
 };
 
 }  // namespace game

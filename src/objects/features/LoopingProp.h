@@ -9,6 +9,9 @@ namespace game {
 class LoopingProp : public LevelObject {
 public:
     explicit LoopingProp(fw::Vector2 position);
+
+    // Breakable loot: a shot breaks it into three pickups and three pieces, and ends.
+    ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;
 };
 
 }  // namespace game

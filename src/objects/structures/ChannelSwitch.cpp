@@ -17,4 +17,10 @@ bool ChannelSwitch::RestoreSavedState(const ProgressRecord& progress, const std:
     return true;
 }
 
+ShotScan ChannelSwitch::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
+    if (!shotBox.Intersects(ContactBox())) return ShotScan::Continue;
+    OnShot(shot);
+    return ShotScan::Stop;
+}
+
 }  // namespace game

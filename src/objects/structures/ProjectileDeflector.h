@@ -9,6 +9,9 @@ namespace game {
 class ProjectileDeflector : public LevelObject {
 public:
     explicit ProjectileDeflector(fw::Vector2 position);
+
+    // A shot that meets the box is handed to OnShot and tests no further object this frame.
+    ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;
 };
 
 }  // namespace game

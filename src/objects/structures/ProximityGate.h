@@ -15,6 +15,9 @@ public:
     int Side = 0;  // -1 opens for a player on its left, 1 on its right, 0 does not react
     bool Closed = true;
     int BarHeight = 192;  // drawn bar extent; 0 open
+
+    ShotRole RoleForShots() const override { return Closed ? ShotRole::ClosedGate : ShotRole::None; }
+    ThrownRole RoleForThrown() const override { return Closed ? ThrownRole::Solid : ThrownRole::None; }
 };
 
 }  // namespace game

@@ -1,7 +1,10 @@
 #include "objects/structures/ShatterBlock.h"
 
+#include "combat/Projectile.h"
 #include "level/KindNames.h"
 #include "objects/SolidBlockContact.h"
+#include "player/ThrownObject.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
@@ -16,6 +19,19 @@ void ShatterBlock::OnTouch(const std::string& axis) {
     SolidBlockContact::Variant v;
     v.LandingClearsBoost = false;  // a landing here leaves the jet running
     SolidBlockContact::Apply(axis, Position, v);
+}
+
+ShotScan ShatterBlock::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
+    const fw::Rectangle box(static_cast<int>(Position.X), static_cast<int>(Position.Y), BlockSize, BlockSize);
+    if (!shotBox.Intersects(box)) return ShotScan::Continue;
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+    if (shot.ShattersBlocks()) Shatter();
+    return ShotScan::Stop;
+}
+
+void ShatterBlock::Shatter() {
+    Alive = false;
+    ThrownObject::WakeRestingOn(Position);
 }
 
 }  // namespace game

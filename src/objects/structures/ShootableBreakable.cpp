@@ -9,4 +9,10 @@ ShootableBreakable::ShootableBreakable(fw::Vector2 position) {
     Position = position;
 }
 
+ShotScan ShootableBreakable::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
+    if (!shotBox.Intersects(ContactBox())) return ShotScan::Continue;
+    OnShot(shot);
+    return ShotScan::Stop;
+}
+
 }  // namespace game

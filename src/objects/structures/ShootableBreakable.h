@@ -11,6 +11,8 @@ public:
     explicit ShootableBreakable(fw::Vector2 position);
 
     bool UsedUpOnce() const override { return true; }
+    // A shot that meets the box is handed to OnShot and tests no further object this frame.
+    ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;
 };
 
 }  // namespace game

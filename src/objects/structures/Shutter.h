@@ -12,7 +12,10 @@ public:
 
     void FinishReading(Level& level, LevelFileContext& context) override;
 
-    int Side = 1;  // -1 opens for a player on its left, 1 on its right
+    int Side = 1;        // -1 opens for a player on its left, 1 on its right
+    bool Closed = true;  // an open shutter lets shots through
+
+    ShotRole RoleForShots() const override { return Closed ? ShotRole::ClosedShutter : ShotRole::None; }
 };
 
 }  // namespace game
