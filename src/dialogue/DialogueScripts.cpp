@@ -5,10 +5,6 @@
 
 namespace game {
 
-int DialogueScripts::LastScriptId = 0;
-fw::Vector2 DialogueScripts::LastPosition;
-int DialogueScripts::RunCount = 0;
-
 void DialogueScripts::Run(int scriptId, fw::Vector2 position) {
     LastScriptId = scriptId;
     LastPosition = position;

@@ -13,9 +13,9 @@ public:
     // progress record.
     static void Run(int scriptId, fw::Vector2 position);
 
-    static int LastScriptId;
-    static fw::Vector2 LastPosition;
-    static int RunCount;
+    // The last run (LastScriptId, LastPosition, RunCount), from the shared-state list.
+#define DIALOGUE_SCRIPT_STATE(Type, Name, ...) static Type Name;
+#include "shell/SharedStateList.h"
 };
 
 }  // namespace game

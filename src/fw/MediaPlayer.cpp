@@ -109,4 +109,11 @@ std::shared_ptr<Song> MediaPlayer::ActiveSong() {
     return P().song;
 }
 
+void MediaPlayer::Reset() {
+    Lock lock(AudioDevice::Mutex());
+    HaltIfSounding();
+    P() = PlayerState();
+    if (AudioDevice::IsOpen()) Mix_VolumeMusic(AudioDevice::MixerVolume(P().volume));
+}
+
 }  // namespace fw

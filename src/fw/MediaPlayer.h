@@ -31,6 +31,9 @@ public:
 
     // The song last given to Play (still set after it stopped).
     static std::shared_ptr<Song> ActiveSong();
+
+    // Back to the state at start-up: stopped, no song, full volume, not repeating (tests).
+    static void Reset();
 };
 
 }  // namespace fw

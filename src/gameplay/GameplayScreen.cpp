@@ -107,11 +107,9 @@ fw::Vector2 FocusPoint(const Player& player) {
 
 }  // namespace
 
-std::shared_ptr<GameplayScreen> GameplayScreen::instance_;
-
 std::shared_ptr<GameplayScreen> GameplayScreen::Instance(MainGame* game) {
-    if (!instance_) instance_ = std::make_shared<GameplayScreen>(game);
-    return instance_;
+    if (!MainGame::GameplayScreenInstance) MainGame::GameplayScreenInstance = std::make_shared<GameplayScreen>(game);
+    return MainGame::GameplayScreenInstance;
 }
 
 // The renderer (a member) loads its textures first, then the screen its own two.

@@ -74,8 +74,6 @@ private:
     void LateUpdates(const fw::GameTime& gameTime);
     void DrawLevelPass(fw::SpriteBatch& batch, Level& level);
     void DrawOverlays(fw::SpriteBatch& batch);
-
-    static std::shared_ptr<GameplayScreen> instance_;
 };
 
 }  // namespace game

@@ -9,19 +9,10 @@
 
 namespace game {
 
-namespace {
-std::shared_ptr<DevStartScreen>& Slot() {
-    static std::shared_ptr<DevStartScreen> instance;
-    return instance;
-}
-}  // namespace
-
 std::shared_ptr<DevStartScreen> DevStartScreen::Instance(MainGame* game) {
-    if (!Slot()) Slot() = std::make_shared<DevStartScreen>(game);
-    return Slot();
+    if (!MainGame::DevStartScreenInstance) MainGame::DevStartScreenInstance = std::make_shared<DevStartScreen>(game);
+    return MainGame::DevStartScreenInstance;
 }
-
-void DevStartScreen::ResetInstance() { Slot().reset(); }
 
 void DevStartScreen::Update(const fw::GameTime&) {
     MainGame::GameplayIdle = true;

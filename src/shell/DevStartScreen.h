@@ -13,7 +13,6 @@ public:
     static constexpr int WaitFrames = 60;
 
     static std::shared_ptr<DevStartScreen> Instance(MainGame* game);
-    static void ResetInstance();
 
     explicit DevStartScreen(MainGame* owner) : Screen(owner) {}
     void Update(const fw::GameTime& gameTime) override;

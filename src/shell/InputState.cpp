@@ -13,41 +13,6 @@
 
 namespace game {
 
-fw::MouseState InputState::CurrentMouseState;
-fw::MouseState InputState::PreviousMouseState;
-fw::KeyboardState InputState::CurrentKeyboardState;
-fw::KeyboardState InputState::PreviousKeyboardState;
-fw::GamePadState InputState::CurrentPadState;
-fw::GamePadState InputState::PreviousPadState;
-fw::TouchCollection InputState::TouchState;
-std::vector<std::shared_ptr<fw::GameController>> InputState::ControllerList;
-std::shared_ptr<const fw::ExtendedGamepad> InputState::ActiveGamepad;
-std::optional<ControllerSnapshot> InputState::CurrentSnapshot;
-std::optional<ControllerSnapshot> InputState::PreviousSnapshot;
-std::function<void(fw::GameController&)> InputState::PauseHandler;
-
-bool InputState::ActionConsumed = false;
-bool InputState::PadActive = true;
-bool InputState::ThumbstickMode = true;
-std::atomic<bool> InputState::ControllerPausePending{false};
-
-fw::Keys InputState::PauseKey = fw::Keys::P;
-fw::Keys InputState::MapKey = fw::Keys::M;
-fw::Keys InputState::LeftKey = fw::Keys::Left;
-fw::Keys InputState::RightKey = fw::Keys::Right;
-fw::Keys InputState::UpKey = fw::Keys::Up;
-fw::Keys InputState::DownKey = fw::Keys::Down;
-fw::Keys InputState::JumpKey = fw::Keys::Z;
-fw::Keys InputState::SpecialKey = fw::Keys::X;
-fw::Keys InputState::FireKey = fw::Keys::C;
-fw::Keys InputState::ThrowKey = fw::Keys::V;
-fw::Keys InputState::ActionKey = fw::Keys::Space;
-fw::Keys InputState::BeaconKey = fw::Keys::S;
-fw::Keys InputState::TeleportKey = fw::Keys::D;
-fw::Keys InputState::WheelKey = fw::Keys::F;
-fw::Keys InputState::DashKey = fw::Keys::A;
-InputState::KeyDefaults InputState::DefaultKeys;
-
 namespace {
 
 using fw::ButtonState;

@@ -124,43 +124,9 @@ public:
     static bool ActionSpacePressedAny();
     static bool ActionCPressedAny();
 
-    // ---- Stored states --------------------------------------------------------------------------
-    static fw::MouseState CurrentMouseState;
-    static fw::MouseState PreviousMouseState;
-    static fw::KeyboardState CurrentKeyboardState;
-    static fw::KeyboardState PreviousKeyboardState;
-    static fw::GamePadState CurrentPadState;
-    static fw::GamePadState PreviousPadState;
-    static fw::TouchCollection TouchState;
-    static std::vector<std::shared_ptr<fw::GameController>> ControllerList;
-    static std::shared_ptr<const fw::ExtendedGamepad> ActiveGamepad;
-    static std::optional<ControllerSnapshot> CurrentSnapshot;
-    static std::optional<ControllerSnapshot> PreviousSnapshot;
-    static std::function<void(fw::GameController&)> PauseHandler;
-
-    // ---- Flags ----------------------------------------------------------------------------------
-    static bool ActionConsumed;
-    static bool PadActive;
-    static bool ThumbstickMode;
-    static std::atomic<bool> ControllerPausePending;
-
-    // ---- Key bindings ---------------------------------------------------------------------------
-    static fw::Keys PauseKey;
-    static fw::Keys MapKey;
-    static fw::Keys LeftKey;
-    static fw::Keys RightKey;
-    static fw::Keys UpKey;
-    static fw::Keys DownKey;
-    static fw::Keys JumpKey;
-    static fw::Keys SpecialKey;
-    static fw::Keys FireKey;
-    static fw::Keys ThrowKey;
-    static fw::Keys ActionKey;
-    static fw::Keys BeaconKey;
-    static fw::Keys TeleportKey;
-    static fw::Keys WheelKey;
-    static fw::Keys DashKey;
-    static KeyDefaults DefaultKeys;
+    // ---- Stored states, flags and key bindings, from the shared-state list -------------------------
+#define INPUT_STATE(Type, Name, ...) static Type Name;
+#include "shell/SharedStateList.h"
 
     // Pad stick and trigger thresholds of the queries.
     static constexpr float StickThreshold = 0.3f;

@@ -68,17 +68,21 @@ class TumblingDebris;
 // Player, dialogue, overlays, menus, editors
 class CreditsSequence;
 class DecorEditor;
+class DevStartScreen;
 class DialogueBox;
 class DialogueBoxAlt;
 class EnemyEditor;
 class FlightSequence;
+class GameplayScreen;
 class Hud;
 class LevelObjectEditor;
 class PauseMenu;
 class Player;
 class SceneryEditor;
 class SpeechBubble;
+class SplashScreen;
 class TitleLogo;
+class TitleScreen;
 class ValuePanel;
 class WarpMenu;
 class WeaponSelector;
@@ -204,162 +208,20 @@ public:
     int IdleWait = 1000;
 
     // ================================================================================================
-    // Game-wide shared state. Flags shared with the content and level-loading threads are atomic.
+    // Game-wide shared state, declared from the one list in shell/SharedStateList.h (which holds the
+    // start-up values). Flags shared with the content and level-loading threads are atomic.
     // ================================================================================================
+    using SlotSummaryList = std::array<SlotSummary, 3>;
+    using TextureCache = std::unordered_map<std::string, std::shared_ptr<fw::Texture2D>>;
+    using TilesetList = std::array<std::shared_ptr<fw::Texture2D>, 9>;
+    using BossHealthTable = std::unordered_map<std::string, int>;
 
-    // Framework objects, screens and singletons
-    static fw::GraphicsDeviceManager* Graphics;
-    static std::shared_ptr<VirtualResolution> VirtualResolutionInstance;
-    static std::shared_ptr<Camera> CameraInstance;
-    static std::shared_ptr<fw::SpriteBatch> Batch;
-    static fw::ContentManager* Content;
-    static std::shared_ptr<Level> CurrentLevel;
-    static std::shared_ptr<Player> PlayerInstance;
-    static fw::Random SharedRandom;  // internally locked
-    static std::shared_ptr<DialogueBox> DialogueBoxInstance;
-    static std::shared_ptr<DialogueBoxAlt> DialogueBoxAltInstance;
-    static std::shared_ptr<SpeechBubble> SpeechBubbleInstance;
-    static std::shared_ptr<CameraScript> CameraScriptInstance;
-    static std::shared_ptr<FlightSequence> FlightSequenceInstance;
-    static std::shared_ptr<TextureRegistry> TextureRegistryInstance;
-    static std::shared_ptr<ProgressRecord> ProgressRecordInstance;
-    static std::shared_ptr<PauseMenu> PauseMenuInstance;
-    static std::shared_ptr<Hud> HudInstance;
-    static std::shared_ptr<WeaponSelector> WeaponSelectorInstance;
-    static std::shared_ptr<MapView> MapViewInstance;
-    static std::shared_ptr<WarpMenu> WarpMenuInstance;
-    static std::shared_ptr<CreditsSequence> CreditsInstance;
-    static std::shared_ptr<ValuePanel> ValuePanelInstance;
-    static std::shared_ptr<ClearRecords> ClearRecordsInstance;
-    static std::shared_ptr<Achievements> AchievementsInstance;
-    static std::shared_ptr<TitleLogo> TitleLogoInstance;
-    static std::shared_ptr<AreaMap> AreaMapInstance;
-    static std::shared_ptr<ScreenEffectLayer> ScreenEffect;
-    static std::shared_ptr<SceneryEditor> SceneryEditorMode;
-    static std::shared_ptr<DecorEditor> DecorEditorMode;
-    static std::shared_ptr<LevelObjectEditor> LevelObjectEditorMode;
-    static std::shared_ptr<EnemyEditor> EnemyEditorMode;
-    static std::shared_ptr<LevelScript> LevelScriptInstance;
-    static std::shared_ptr<fw::SignedInGamer> Gamer;
+#define MAIN_GAME_STATE(Type, Name, ...) static Type Name;
+#include "shell/SharedStateList.h"
 
-    // Flags, requests and counters
-    static bool DevelopmentFlag;             // set: the shipped configuration, developer features off
-    static std::atomic<bool> ContentLoaded;  // set when the content thread's work is published
-    static std::atomic<bool> SwitchPending;  // a screen switch or level change waits
-    static std::string NextLevelName;        // level to load at the next transition step
-    static std::atomic<int> NextEntryId;     // entry id for that load
-    static std::atomic<bool> LevelLoading;   // a level-loading thread runs
-    static std::atomic<bool> GameplayIdle;   // no gameplay update runs; the level loader waits for it
-    static std::atomic<int> FadeAlpha;       // 0..255
-    static std::atomic<int> FadeMode;        // 0 black, 1 FadeTexture, other: no transition, no overlay
-    static int LoadingTextCounter;
-    static int UpdatesPerSecond;
-    static int DrawsPerSecond;
-    static bool TimedHintActive;
-    static float TimedHintTimer;
-    static std::vector<std::string> CueSequenceNames;
-    static std::vector<int> CueSequenceDelays;
-    static int CueSequenceIndex;
-    static std::vector<std::string> RecentCueNames;
-    static std::vector<int> RecentCueFrames;
-    static int PickupDropCooldown;
-    static int PickupTimer;
-    static int LootDropCount;
-    static int PickupDropCount;
-    static float DebugCountdown;
-    static bool BackToTitleRequest;
-    static bool LoadFailed;
-    static bool PlayRunning;
-    static int CurrentSlot;                           // 1..3
-    static std::array<SlotSummary, 3> SlotSummaries;  // defined beside the slot file code
-    static bool CharacterVariant;                     // true: the standard sprite set
-    static bool MenuOptionFlag;
-    static bool FullScreenSetting;
-    static float MusicVolume;  // 0..100
-    static float SoundVolume;  // 0..100
-    static float CompositeScale;
-    static float GameplayScale;
-    static int TileSize;
-    static int EffectPassMode;  // 0..3
-    static bool RendererToggle;
-    static std::unordered_map<std::string, std::shared_ptr<fw::Texture2D>> SceneryTextureCache;
-    static std::unordered_map<std::string, std::shared_ptr<fw::Texture2D>> DecorTextureCache;
-    static bool SceneFlag;
-    static bool BossDefeatFlag;
-    static int EndingCounter;
-    static int HudCounterValue;
-    static float LevelTime;
-    static int NoteNumber;
-    static int NoteExtraLines;
-    static int NoteTimer;
-    static std::string NoteText;
-    static CameraRequest CameraZoneSettings;
-
-    // State the gameplay frame, the HUD and the developer keys keep here
-    static int TintCounter1;  // red full-screen tint alpha
-    static int TintCounter2;  // white
-    static int TintCounter3;  // green
-    static int EnergyRegenTimer;
-    static int EnergyRegenInterval;  // 3000, never changed
-    static int ThrowableRegenTimer;
-    static int ThrowableRegenSteps;
-    static bool HudVisible;
-    static bool HarmlessHazards;
-    static bool DebugFreeze;
-    static bool DebugMarker;
-    static float MusicLevel;
-    static std::unordered_map<std::string, int> BossHealthOverrides;
-
-    // Audio, textures, fonts and render targets
-    static std::shared_ptr<fw::SoundBank> SoundBank;
-    static std::shared_ptr<fw::Song> CurrentSong;
-    static std::shared_ptr<fw::AudioCategory> MusicCategory;
-    static std::shared_ptr<fw::AudioCategory> AmbienceCategory;
-    static std::shared_ptr<fw::AudioCategory> SoundCategory;
-    static std::shared_ptr<fw::Cue> LoopingCue;
-    static std::shared_ptr<fw::Cue> LevelLoopCue;
-    static std::shared_ptr<fw::Cue> PlayerLoopCue;
-    static std::shared_ptr<fw::Cue> BossLoopCue;
-    static std::shared_ptr<fw::SpriteFont> EditorFont;
-    static std::shared_ptr<fw::SpriteFont> DialogueFont;
-    static std::shared_ptr<fw::SpriteFont> MainFont;
-    static std::shared_ptr<fw::SpriteFont> SmallFont;
-    static std::shared_ptr<fw::SpriteFont> MenuFont;
-    static std::shared_ptr<fw::SpriteFont> TitleFont;
-    static std::shared_ptr<fw::Texture2D> BlankTexture;
-    static std::shared_ptr<fw::Texture2D> FadeTexture;
-    static std::shared_ptr<fw::Texture2D> PauseButtonTexture;
-    static std::array<std::shared_ptr<fw::Texture2D>, 9> TilesetTextures;
-    static std::shared_ptr<fw::Effect> CompositeEffect;
-    static std::shared_ptr<fw::RenderTarget2D> EntityTarget;
-    static std::shared_ptr<fw::RenderTarget2D> LevelTarget;
-    static std::shared_ptr<fw::RenderTarget2D> CompositeTarget;
-    static std::shared_ptr<fw::RenderTarget2D> AreaMapTarget;
-
-    // Live lists outside the level (the gameplay screen updates them, the level load clears them)
-    static std::vector<std::shared_ptr<Particle>> Particles;
-    static std::vector<std::shared_ptr<TimedEffect>> TimedEffects;
-    static std::vector<std::shared_ptr<TumblingDebris>> Debris;
-    static std::vector<std::shared_ptr<SmokeSource>> SmokeSources;
-    static std::vector<std::shared_ptr<Pickup>> Pickups;
-    static std::vector<std::shared_ptr<Projectile>> Projectiles;
-    static std::vector<std::shared_ptr<ThrownObject>> ThrownObjects;
-    static std::vector<std::shared_ptr<CutsceneSprite>> CutsceneSprites;
-
-    // Developer editor state
-    static std::vector<int> EditorSelection;
-    static int EditorSelectionIndex;
-    static std::vector<std::shared_ptr<SceneryProp>> SceneryClipboard;
-    static std::vector<std::shared_ptr<DecorSprite>> DecorClipboard;
-    static std::vector<std::shared_ptr<LevelObject>> LevelObjectClipboard;
-    static std::vector<std::shared_ptr<Enemy>> EnemyClipboard;
-    static fw::Vector2 EditorCursor;
-    static fw::Vector2 FixedLevelViewPosition;
-    static fw::Vector2 OtherLevelViewPosition;
-    static float FixedLevelViewZoom;
-    static float OtherLevelViewZoom;
-
-    // Puts every static back to its start-up value (tests; the game itself never calls it).
+    // Puts every entry of the shared-state list back to its start-up value, and the framework's
+    // input with it (tests, before each test; the game itself never calls it). No worker thread may
+    // run: the splash screen's content thread is waited for first.
     static void ResetSharedState();
 
 private:
@@ -372,6 +234,8 @@ private:
     // When no level load runs: applies what the last one left for this thread (the camera
     // placement). False while a load runs.
     bool TakeInLoadedLevel();
+    // Forgets what the content thread left for PublishContent (after publishing, and the reset).
+    static void DropContentHandOff();
 
     static MainGame* instance_;
 };

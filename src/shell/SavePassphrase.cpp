@@ -46,4 +46,11 @@ void SavePassphrase::Set(const std::string& passphrase) {
     gWarnedConfigured = false;
 }
 
+void SavePassphrase::ResetState() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gConfigured.clear();
+    gWarnedConfigured = false;
+    gWarnedEnvironment = false;
+}
+
 }  // namespace game

@@ -19,6 +19,8 @@ public:
     static void Set(const std::string& passphrase);
     // The built-in text our prepared save files are written with.
     static std::string Default();
+    // Forgets a configured value and the warnings already logged (tests).
+    static void ResetState();
 };
 
 }  // namespace game

@@ -44,8 +44,6 @@
 
 namespace game {
 
-std::array<SlotSummary, 3> MainGame::SlotSummaries{};
-
 namespace {
 
 // The level-loading thread and the app's deactivation can both ask for a save.

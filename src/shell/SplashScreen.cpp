@@ -24,19 +24,12 @@
 
 namespace game {
 
-std::shared_ptr<SplashScreen> SplashScreen::instance_;
-
 std::shared_ptr<SplashScreen> SplashScreen::Instance(MainGame* game) {
-    if (!instance_) instance_ = std::make_shared<SplashScreen>(game);
-    return instance_;
+    if (!MainGame::SplashScreenInstance) MainGame::SplashScreenInstance = std::make_shared<SplashScreen>(game);
+    return MainGame::SplashScreenInstance;
 }
 
-std::shared_ptr<SplashScreen> SplashScreen::Existing() { return instance_; }
-
-void SplashScreen::ResetInstance() {
-    if (instance_) instance_->JoinLoadThread();
-    instance_.reset();
-}
+std::shared_ptr<SplashScreen> SplashScreen::Existing() { return MainGame::SplashScreenInstance; }
 
 SplashScreen::SplashScreen(MainGame* owner) : Screen(owner) {
     if (MainGame::Content != nullptr) {

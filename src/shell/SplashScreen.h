@@ -22,8 +22,6 @@ public:
     static std::shared_ptr<SplashScreen> Instance(MainGame* game);
     // The splash screen if it was made (no new one is made).
     static std::shared_ptr<SplashScreen> Existing();
-    // Forgets the singleton (tests; the thread must have been joined).
-    static void ResetInstance();
 
     explicit SplashScreen(MainGame* owner);
     ~SplashScreen() override;
@@ -68,7 +66,6 @@ public:
 
 private:
     std::atomic<bool> threadDone_{false};
-    static std::shared_ptr<SplashScreen> instance_;
 };
 
 }  // namespace game

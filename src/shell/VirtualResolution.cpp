@@ -6,9 +6,6 @@
 
 namespace game {
 
-fw::Matrix VirtualResolution::ScaleMatrix = fw::Matrix::Identity();
-int VirtualResolution::RebuildCount = 0;
-
 VirtualResolution::VirtualResolution(fw::Game* game) : Game(game) {}
 
 fw::GraphicsDevice* VirtualResolution::Device() const { return Game != nullptr ? Game->Device() : nullptr; }

@@ -41,10 +41,9 @@ public:
     int RealHeight = 768;
     bool Dirty = true;
 
-    // Shared by every instance; rebuilt from Scale when Dirty is set.
-    static fw::Matrix ScaleMatrix;
-    // How often the matrix was rebuilt (tests).
-    static int RebuildCount;
+    // ScaleMatrix, shared by every instance, and RebuildCount (tests), from the shared-state list.
+#define RESOLUTION_STATE(Type, Name, ...) static Type Name;
+#include "shell/SharedStateList.h"
 
 private:
     fw::GraphicsDevice* Device() const;

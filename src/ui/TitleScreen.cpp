@@ -24,14 +24,10 @@
 
 namespace game {
 
-std::shared_ptr<TitleScreen> TitleScreen::instance_;
-
 std::shared_ptr<TitleScreen> TitleScreen::Instance(MainGame* game) {
-    if (!instance_) instance_ = std::make_shared<TitleScreen>(game);
-    return instance_;
+    if (!MainGame::TitleScreenInstance) MainGame::TitleScreenInstance = std::make_shared<TitleScreen>(game);
+    return MainGame::TitleScreenInstance;
 }
-
-void TitleScreen::ResetInstance() { instance_.reset(); }
 
 TitleScreen::TitleScreen(MainGame* owner) : Screen(owner) {}
 

@@ -11,7 +11,6 @@ namespace game {
 class TitleScreen : public Screen {
 public:
     static std::shared_ptr<TitleScreen> Instance(MainGame* game);
-    static void ResetInstance();
 
     explicit TitleScreen(MainGame* owner);
 
@@ -35,7 +34,6 @@ public:
 private:
     bool ContinueKeyPressed();
     bool continueKeyWasDown_ = false;
-    static std::shared_ptr<TitleScreen> instance_;
 };
 
 }  // namespace game

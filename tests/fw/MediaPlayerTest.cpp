@@ -12,11 +12,24 @@ class MediaPlayerTest : public audiotest::AudioFixture {
 protected:
     void SetUp() override {
         AudioFixture::SetUp();
-        fw::MediaPlayer::Stop();
-        fw::MediaPlayer::SetVolume(1.0f);
-        fw::MediaPlayer::SetIsRepeating(false);
+        fw::MediaPlayer::Reset();
     }
 };
+
+TEST_F(MediaPlayerTest, ResetStopsTheMusicAndForgetsSongVolumeAndRepeat) {
+    audiotest::LogCapture quiet;
+    ASSERT_TRUE(fw::AudioSystem::Open());
+    WriteWav("tune.wav", 300);
+    fw::MediaPlayer::SetIsRepeating(true);
+    fw::MediaPlayer::SetVolume(0.25f);
+    fw::MediaPlayer::Play(fw::Song::Load(dir_.string(), "tune"));
+    fw::MediaPlayer::Reset();
+    EXPECT_EQ(fw::MediaPlayer::State(), fw::MediaState::Stopped);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(fw::MediaPlayer::ActiveSong(), nullptr);
+    EXPECT_EQ(fw::MediaPlayer::Volume(), 1.0f);
+    EXPECT_FALSE(fw::MediaPlayer::IsRepeating());
+}
 
 TEST_F(MediaPlayerTest, SongEndsUnlessRepeating) {
     audiotest::LogCapture quiet;

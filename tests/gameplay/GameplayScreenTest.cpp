@@ -151,15 +151,7 @@ class GameplayScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
         trace.clear();
-        MainGame::ResetSharedState();
         MainGame::SwitchPending = false;
-        MainGame::FadeAlpha = 0;
-        MainGame::EndingCounter = 0;
-        MainGame::BackToTitleRequest = false;
-        MainGame::DebugFreeze = false;
-        InputState::Initialize();
-        InputState::CurrentKeyboardState = fw::KeyboardState();
-        InputState::PreviousKeyboardState = fw::KeyboardState();
         level = std::make_shared<Level>();
         level->Name = "room.tmx";
         level->Collision = CollisionGrid(20, 40);
@@ -180,15 +172,6 @@ protected:
         screen = std::make_shared<GameplayScreen>(nullptr);
         for (int i = 0; i < 200; ++i) Frame();  // the player settles on the floor, the camera on him
         trace.clear();
-    }
-    void TearDown() override {
-        MainGame::ResetSharedState();
-        MainGame::PauseMenuInstance.reset();
-        MainGame::MapViewInstance.reset();
-        MainGame::WarpMenuInstance.reset();
-        MainGame::SpeechBubbleInstance.reset();
-        MainGame::FlightSequenceInstance.reset();
-        MainGame::CameraInstance.reset();
     }
     void Frame() {
         fw::GameTime time;
@@ -443,8 +426,6 @@ TEST_F(GameplayScreenTest, MapFramesCurrentAndObjectiveRooms) {
     progress->ObjectiveLevels[3] = "far.tmx";
     GameplayScreen::FrameAreaMap();
     EXPECT_FLOAT_EQ(MainGame::MapViewInstance->Zoom, 1.4f);
-    MainGame::AreaMapInstance.reset();
-    MainGame::ProgressRecordInstance.reset();
 }
 
 TEST_F(GameplayScreenTest, DeveloperKeysActOnlyWithTheDevelopmentFlagCleared) {
@@ -479,11 +460,6 @@ TEST_F(GameplayScreenTest, DeveloperKeysActOnlyWithTheDevelopmentFlagCleared) {
     press({fw::Keys::T, fw::Keys::Tab});
     EXPECT_EQ(player->Energy, player->MaxEnergy);
     EXPECT_TRUE(screen->TabFlag);
-    MainGame::DevelopmentFlag = true;
-    MainGame::SceneryEditorMode.reset();
-    MainGame::DecorEditorMode.reset();
-    MainGame::LevelObjectEditorMode.reset();
-    MainGame::EnemyEditorMode.reset();
 }
 
 TEST(GameplayDrawCullTest, ObjectsMeetTheViewGrownBy128) {
@@ -605,10 +581,6 @@ TEST_F(GameplayScreenTest, EveryLiveListRunsInOrderAndDropsByItsOwnRule) {
     EXPECT_EQ(MainGame::SmokeSources.size(), 1u);
     EXPECT_EQ(MainGame::Projectiles.size(), 2u);
     EXPECT_TRUE(MainGame::ThrownObjects.empty());
-    MainGame::Particles.clear();
-    MainGame::Debris.clear();
-    MainGame::SmokeSources.clear();
-    MainGame::Projectiles.clear();
 }
 
 TEST_F(GameplayScreenTest, KeypadSelectorAndBubbleFramesRunOnlyTheirOwn) {
@@ -657,8 +629,6 @@ TEST_F(GameplayScreenTest, KeypadSelectorAndBubbleFramesRunOnlyTheirOwn) {
     Frame();
     EXPECT_TRUE(trace.empty());
     EXPECT_EQ(MainGame::SpeechBubbleInstance->Lines, (std::vector<std::string>{"second"}));
-    MainGame::HudInstance.reset();
-    MainGame::WeaponSelectorInstance.reset();
 }
 
 TEST_F(GameplayScreenTest, PauseFrameRoutesToTheValuePanelWhileItIsOpen) {
@@ -673,7 +643,6 @@ TEST_F(GameplayScreenTest, PauseFrameRoutesToTheValuePanelWhileItIsOpen) {
     InputState::PreviousKeyboardState = fw::KeyboardState();
     Frame();
     EXPECT_FALSE(MainGame::PauseMenuInstance->IsOpen);
-    MainGame::ValuePanelInstance.reset();
 }
 
 TEST_F(GameplayScreenTest, EndingRunsItsScriptOnceAndHoldsTheNextLine) {
@@ -692,7 +661,6 @@ TEST_F(GameplayScreenTest, EndingRunsItsScriptOnceAndHoldsTheNextLine) {
     Frame();
     EXPECT_EQ(DialogueScripts::RunCount, 1);
     EXPECT_EQ(MainGame::DialogueBoxAltInstance->LineHoldCounter, -119);
-    MainGame::DialogueBoxAltInstance.reset();
 }
 
 TEST_F(GameplayScreenTest, TalkPromptFillsTheBubbleWithAtMostFiveLines) {
@@ -771,7 +739,6 @@ TEST_F(GameplayScreenTest, PlayClocksCarryIntoDaysAndSessionHours) {
     Frame();
     EXPECT_EQ(progress->PlayClockMs, 1);
     EXPECT_EQ(progress->PlaySeconds, 1);
-    MainGame::ProgressRecordInstance.reset();
 }
 
 TEST_F(GameplayScreenTest, DrawPassesCullParticlesAndKeepTheGlowLayerUnderThePause) {
@@ -815,10 +782,6 @@ TEST_F(GameplayScreenTest, DrawPassesCullParticlesAndKeepTheGlowLayerUnderThePau
     EXPECT_GT(glowDraws(), 0);
     MainGame::PauseMenuInstance->IsOpen = true;
     EXPECT_EQ(glowDraws(), 0);
-    MainGame::PauseMenuInstance->IsOpen = false;
-    MainGame::BlankTexture.reset();
-    MainGame::Particles.clear();
-    MainGame::Projectiles.clear();
 }
 
 TEST(EntityRendererTest, DirectionFromAngleAndTheSixtyTwoAssets) {

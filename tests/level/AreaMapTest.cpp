@@ -38,16 +38,8 @@ protected:
         MainGame::Content = &content_;
         MainGame::TextureRegistryInstance = std::make_shared<TextureRegistry>();
     }
-    void TearDown() override {
-        MainGame::MapViewInstance.reset();
-        MainGame::FadeTexture.reset();
-        MainGame::CurrentLevel.reset();
-        MainGame::TextureRegistryInstance.reset();
-        MainGame::Content = nullptr;
-    }
     AreaMap Read(const std::string& rooms) { return AreaMap(dir_.Write("areamap.tmx", MapFile(rooms))); }
 
-    test::SharedStateGuard state_;
     test::LogCapture log_;
     test::TempDir dir_;
     fw::ContentManager content_{std::string(EMBER_SOURCE_DIR) + "/content"};

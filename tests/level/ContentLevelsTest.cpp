@@ -48,7 +48,6 @@ bool HasEntry(const Level& level, int entryId) {
 }
 
 TEST(ContentLevelsTest, EveryLevelLoadsCleanlyAndEveryDoorLeadsSomewhere) {
-    test::SharedStateGuard state;
     test::LogCapture log;
     const std::vector<std::string> names = ContentLevelNames();
     ASSERT_FALSE(names.empty());

@@ -10,8 +10,6 @@ namespace {
 
 class DecorCatalogTest : public ::testing::Test {
 protected:
-    void SetUp() override { MainGame::DecorTextureCache.clear(); }
-    void TearDown() override { MainGame::DecorTextureCache.clear(); }
     test::LogCapture log;
 };
 

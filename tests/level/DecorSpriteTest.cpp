@@ -23,7 +23,6 @@ protected:
         batch.End();
         return batch.Recorded();
     }
-    test::SharedStateGuard state;
     DecorSprite decor;
 };
 

@@ -26,7 +26,6 @@ protected:
         EXPECT_NE(level, nullptr);
         return level;
     }
-    test::SharedStateGuard state;
     test::LogCapture log;
 };
 

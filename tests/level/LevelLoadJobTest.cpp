@@ -29,7 +29,6 @@ namespace {
 class LevelLoadJobTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainGame::ResetSharedState();
         std::filesystem::create_directories(dir_.Path() / "maps");
         test::LevelFile file;
         file.Framed();
@@ -44,13 +43,6 @@ protected:
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
         MainGame::GameplayIdle = true;
         MainGame::SwitchPending = false;
-    }
-    void TearDown() override {
-        game_->JoinLevelLoad();
-        game_.reset();
-        TitleScreen::ResetInstance();
-        MainGame::ResetSharedState();
-        MainGame::Content = nullptr;
     }
     void Load(const std::string& name, int entryId) {
         MainGame::NextLevelName = name;
@@ -156,7 +148,6 @@ namespace {
 class DemoWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainGame::ResetSharedState();
         content_ = std::make_unique<fw::ContentManager>(std::string(EMBER_SOURCE_DIR) + "/content");
         MainGame::Content = content_.get();
         game_ = std::make_unique<MainGame>();
@@ -164,12 +155,6 @@ protected:
         MainGame::PlayerInstance = std::make_shared<Player>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
         MainGame::GameplayIdle = true;
-    }
-    void TearDown() override {
-        game_->JoinLevelLoad();
-        game_.reset();
-        MainGame::ResetSharedState();
-        MainGame::Content = nullptr;
     }
     void Load(const std::string& name, int entryId) {
         MainGame::NextLevelName = name;

@@ -63,7 +63,6 @@ protected:
         return *MainGame::ProgressRecordInstance;
     }
 
-    test::SharedStateGuard state;
     test::LogCapture log;
 };
 
@@ -308,6 +307,7 @@ TEST_F(LevelObjectReaderTest, CollectedNotesAndAcquiredItemsRetireTheirObjects) 
 
 TEST_F(LevelObjectReaderTest, AMarkedCheckpointStandsOnlyWhereTheSlotWasSaved) {
     const std::string marked = Object(kind::KindSwingingCheckpoint, 25, 50, {{KeyVectorX, "999"}});
+    MainGame::MenuOptionFlag = false;  // the option that keeps every marked checkpoint is off
     Progress().CheckpointPosition = {0, 0};
     EXPECT_EQ(Read(marked)->Objects.size(), 0u);
     Progress().CheckpointPosition = {100 - 4, 200 - 64};

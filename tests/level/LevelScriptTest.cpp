@@ -50,31 +50,7 @@ protected:
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
         MainGame::Content = &content_;
-        MainGame::CurrentSong.reset();
-        MainGame::CameraZoneSettings = CameraRequest();
         MainGame::SwitchPending = false;
-        MainGame::NextLevelName.clear();
-        MainGame::NextEntryId = 0;
-        MainGame::LevelTime = 0.0f;
-        MainGame::Particles.clear();
-        MainGame::Debris.clear();
-        MainGame::CutsceneSprites.clear();
-        DialogueScripts::RunCount = 0;
-        DialogueScripts::LastScriptId = 0;
-    }
-    void TearDown() override {
-        MainGame::PlayerInstance.reset();
-        MainGame::HudInstance.reset();
-        MainGame::DialogueBoxAltInstance.reset();
-        MainGame::Content = nullptr;
-        MainGame::CurrentSong.reset();
-        MainGame::CameraZoneSettings = CameraRequest();
-        MainGame::SwitchPending = false;
-        MainGame::NextLevelName.clear();
-        MainGame::Particles.clear();
-        MainGame::Debris.clear();
-        MainGame::CutsceneSprites.clear();
-        MainGame::TimedHintActive = false;
     }
     Level& In(const std::string& name, int story) {
         auto level = std::make_shared<Level>();
@@ -100,7 +76,6 @@ protected:
     Player& P() { return *MainGame::PlayerInstance; }
     int Story() { return MainGame::ProgressRecordInstance->StoryProgress; }
 
-    test::SharedStateGuard state_;
     fw::ContentManager content_{std::string(EMBER_SOURCE_DIR) + "/content"};
     LevelScript script_;
 };

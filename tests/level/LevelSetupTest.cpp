@@ -81,17 +81,6 @@ protected:
         MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
-        MainGame::NextEntryId = 0;
-        MainGame::CutsceneSprites.clear();
-    }
-    void TearDown() override {
-        MainGame::PlayerInstance.reset();
-        MainGame::WarpMenuInstance.reset();
-        MainGame::HudInstance.reset();
-        MainGame::FlightSequenceInstance.reset();
-        MainGame::CutsceneSprites.clear();
-        MainGame::CurrentSong.reset();
-        MainGame::NextEntryId = 0;
     }
     Level& Room(const std::string& name) {
         level_.Name = name;
@@ -99,7 +88,6 @@ protected:
     }
     ProgressRecord& Progress() { return *MainGame::ProgressRecordInstance; }
 
-    test::SharedStateGuard state_;
     test::LogCapture log_;
     Level level_;
 };

@@ -28,7 +28,6 @@ using test::Object;
 
 class LevelTest : public ::testing::Test {
 protected:
-    test::SharedStateGuard state;
     test::LogCapture log;
 };
 

@@ -1,5 +1,5 @@
-// Helpers of the level tests: level files written into a fresh temporary folder, the device log
-// captured, and the game-wide state the level code reads put into a known state and back.
+// Helpers of the level tests: level files written into a fresh temporary folder and the device log
+// captured.
 #pragma once
 
 #include <array>
@@ -74,24 +74,6 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
-};
-
-// The shared state the level code reads, as at start-up, and back again afterwards.
-class SharedStateGuard {
-public:
-    SharedStateGuard() { Reset(); }
-    ~SharedStateGuard() { Reset(); }
-    static void Reset() {
-        MainGame::DevelopmentFlag = true;
-        MainGame::MenuOptionFlag = false;
-        MainGame::ProgressRecordInstance.reset();
-        MainGame::CurrentLevel.reset();
-        MainGame::CameraInstance.reset();
-        MainGame::BlankTexture.reset();
-        for (auto& t : MainGame::TilesetTextures) t.reset();
-        MainGame::EffectPassMode = 0;
-        MainGame::SharedRandom.Seed(1);
-    }
 };
 
 // A level file in the layout the reader expects, filled from small parts.

@@ -45,11 +45,6 @@ protected:
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
         view_.IsOpen = true;
     }
-    void TearDown() override {
-        MainGame::AreaMapInstance.reset();
-        MainGame::CurrentLevel.reset();
-    }
-    test::SharedStateGuard state_;
     test::LogCapture log_;
     std::shared_ptr<AreaMap> map_;
     MapView view_;
@@ -138,7 +133,6 @@ TEST_F(MapViewTest, DrawShowsTheViewedPartOfTheMapAtTheZoom) {
     for (const auto& d : batch.Recorded()) bars += d.Texture == "fade" && d.Depth >= 178.0f ? 1 : 0;
     EXPECT_EQ(bars, 4);
     EXPECT_EQ(batch.Recorded().front().Depth, 110.13f);
-    MainGame::FadeTexture.reset();
 }
 
 }  // namespace

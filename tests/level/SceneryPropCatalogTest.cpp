@@ -11,11 +11,6 @@ namespace {
 
 class SceneryPropCatalogTest : public ::testing::Test {
 protected:
-    void SetUp() override { MainGame::SceneryTextureCache.clear(); }
-    void TearDown() override {
-        MainGame::SceneryTextureCache.clear();
-        MainGame::Content = nullptr;
-    }
     test::LogCapture log;
 };
 

@@ -26,7 +26,6 @@ protected:
         batch.End();
         return batch.Recorded();
     }
-    test::SharedStateGuard state;
     SceneryProp prop;
 };
 
@@ -150,7 +149,6 @@ protected:
         InputState::CurrentPadState = fw::GamePadState();
     }
     void TearDown() override { InputState::CurrentKeyboardState = fw::KeyboardState(); }
-    test::SharedStateGuard state;
     SceneryProp prop;
     Player player;
 };

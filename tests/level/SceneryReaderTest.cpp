@@ -22,7 +22,6 @@ protected:
         if (!level || level->Scenery.empty()) return nullptr;
         return level->Scenery[0];
     }
-    test::SharedStateGuard state;
     test::LogCapture log;
 };
 

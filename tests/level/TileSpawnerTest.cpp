@@ -38,7 +38,6 @@ protected:
         TileSpawner::SpawnFromTiles(level, context);
     }
 
-    test::SharedStateGuard state;
     test::LogCapture log;
 };
 

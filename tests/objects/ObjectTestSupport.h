@@ -20,14 +20,7 @@ namespace game::test {
 class ObjectTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainGame::ResetSharedState();
         MainGame::SwitchPending = false;
-        MainGame::NextLevelName.clear();
-        MainGame::NextEntryId = 0;
-        InputState::Initialize();
-        Keys({});
-        InputState::CurrentPadState = fw::GamePadState();
-        InputState::PreviousPadState = fw::GamePadState();
         level = std::make_shared<Level>();
         level->Name = "room.tmx";
         level->Collision = CollisionGrid(40, 20);
@@ -39,12 +32,6 @@ protected:
         camera = std::make_shared<Camera>(std::make_shared<VirtualResolution>(nullptr));
         camera->Position = {640.0f, 360.0f};
         MainGame::CameraInstance = camera;
-    }
-    void TearDown() override {
-        MainGame::PlayerInstance.reset();
-        MainGame::CurrentLevel.reset();
-        MainGame::CameraInstance.reset();
-        MainGame::ResetSharedState();
     }
     // These keys down this frame, none the frame before.
     static void Keys(std::initializer_list<fw::Keys> keys) {

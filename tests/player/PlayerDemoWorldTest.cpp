@@ -23,9 +23,6 @@ namespace {
 class PlayerDemoWorldTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainGame::ResetSharedState();
-        MainGame::DevelopmentFlag = true;  // the shipped configuration: a death reloads the checkpoint level
-        MainGame::HarmlessHazards = false;
         content_ = std::make_unique<fw::ContentManager>(std::string(EMBER_SOURCE_DIR) + "/content");
         MainGame::Content = content_.get();
         game_ = std::make_unique<MainGame>();
@@ -34,21 +31,6 @@ protected:
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
         MainGame::GameplayIdle = true;
         MainGame::SwitchPending = false;
-        InputState::Initialize();
-        InputState::CurrentKeyboardState = fw::KeyboardState();
-        InputState::PreviousKeyboardState = fw::KeyboardState();
-    }
-    void TearDown() override {
-        game_.reset();
-        MainGame::PlayerInstance.reset();
-        MainGame::CurrentLevel.reset();
-        MainGame::ProgressRecordInstance.reset();
-        MainGame::CameraInstance.reset();
-        MainGame::Particles.clear();
-        MainGame::Debris.clear();
-        MainGame::TimedEffects.clear();
-        MainGame::Content = nullptr;
-        MainGame::ResetSharedState();
     }
     void Frame() {
         fw::GameTime time;

@@ -57,17 +57,8 @@ constexpr Keys Jump = Keys::Z;
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainGame::ResetSharedState();
         MainGame::SwitchPending = false;
-        MainGame::DevelopmentFlag = true;
         MainGame::LevelTime = 1000.0f;
-        MainGame::HarmlessHazards = false;  // not among the values the shared reset restores
-        ClearLiveLists();
-        InputState::Initialize();
-        InputState::CurrentKeyboardState = fw::KeyboardState();
-        InputState::PreviousKeyboardState = fw::KeyboardState();
-        InputState::CurrentPadState = fw::GamePadState();
-        InputState::PreviousPadState = fw::GamePadState();
         level = std::make_shared<game::Level>();
         level->Name = "room.tmx";
         level->Collision = game::CollisionGrid(12, 12);
@@ -80,23 +71,6 @@ protected:
         player = std::make_shared<Player>();
         MainGame::PlayerInstance = player;
         player->Position = {256.0f, 448.0f};  // standing on row 8
-    }
-    void TearDown() override {
-        MainGame::PlayerInstance.reset();
-        MainGame::CurrentLevel.reset();
-        MainGame::ProgressRecordInstance.reset();
-        MainGame::Content = nullptr;
-        MainGame::HarmlessHazards = false;
-        MainGame::HudInstance.reset();
-        ClearLiveLists();
-        MainGame::ResetSharedState();
-    }
-    static void ClearLiveLists() {
-        MainGame::Particles.clear();
-        MainGame::Debris.clear();
-        MainGame::TimedEffects.clear();
-        MainGame::Pickups.clear();
-        MainGame::ThrownObjects.clear();
     }
 
     // One update with these keys down (the previous frame's keys become the previous state).
@@ -339,6 +313,7 @@ TEST_F(PlayerTest, SpikesKillAndHazardCellsStartTheHazardUnlessHarmless) {
                  {collision::Hazard, false, false, true},
                  {collision::Hazard, true, false, false}};
     for (const auto& c : cases) {
+        MainGame::ResetSharedState();  // each case starts afresh, as a test of its own would
         SetUp();
         MainGame::HarmlessHazards = c.Harmless;
         level->Collision.Set(7, 4, c.Value);
@@ -504,9 +479,6 @@ TEST_F(PlayerTest, DeathWithoutLivesSavesTheSlotWithTheGameOverLives) {
     const game::SlotReadResult read = game::SlotFile::Read(bytes, game::SavePassphrase::Get());
     ASSERT_TRUE(read.Verified()) << read.Error;
     EXPECT_EQ(read.Data.Lives, Player::GameOverLives);
-    MainGame::PlayRunning = false;
-    MainGame::WarpMenuInstance.reset();
-    MainGame::ValuePanelInstance.reset();
     fw::Storage::SetDocumentsFolder(previousDocs);
     std::filesystem::remove_all(docs);
 }
@@ -552,7 +524,6 @@ TEST_F(PlayerTest, TouchedPickupIsCollectedAndCoinsBecomeLives) {
     Frame();
     EXPECT_EQ(player->Lives, 7);
     EXPECT_EQ(player->Money, 50);
-    MainGame::Pickups.clear();
 }
 
 TEST_F(PlayerTest, ValuesAreClampedAtTheEndOfTheFrame) {

@@ -22,19 +22,11 @@ namespace {
 class WeaponSelectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainGame::ResetSharedState();
-        InputState::Initialize();
-        InputState::CurrentKeyboardState = fw::KeyboardState();
-        InputState::PreviousKeyboardState = fw::KeyboardState();
         player = std::make_shared<game::Player>();
         MainGame::PlayerInstance = player;
         player->Weapons = {std::make_shared<game::ScatterGun>(), std::make_shared<game::AutoGun>()};
         selector.IconSheet = std::make_shared<fw::Texture2D>("icons", 288, 48);
         selector.WheelTexture = std::make_shared<fw::Texture2D>("wheel", 60, 32);
-    }
-    void TearDown() override {
-        MainGame::PlayerInstance.reset();
-        MainGame::ResetSharedState();
     }
     void Cycle(std::initializer_list<Keys> keys = {}) {
         InputState::PreviousKeyboardState = InputState::CurrentKeyboardState;

@@ -24,15 +24,8 @@ protected:
         MainGame::Gamer = std::make_shared<fw::SignedInGamer>((dir_ / "awards.txt").string());
         MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
         MainGame::PlayerInstance = std::make_shared<game::Player>();
-        MainGame::MenuOptionFlag = true;
     }
-    void TearDown() override {
-        MainGame::Gamer.reset();
-        MainGame::ProgressRecordInstance.reset();
-        MainGame::PlayerInstance.reset();
-        MainGame::MenuOptionFlag = true;
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
     game::ProgressRecord& Progress() { return *MainGame::ProgressRecordInstance; }
     bool Reported(int n) { return MainGame::Gamer->IsAwarded(Achievements::IdOf(n)); }
     size_t ReportCount() { return MainGame::Gamer->Awarded().size(); }
@@ -123,6 +116,7 @@ TEST_F(AchievementsTest, ConditionTable) {
         {"unconditional", 12, [](auto&, auto&) {}, true},
     };
     for (const Case& c : cases) {
+        MainGame::ResetSharedState();  // each case starts afresh, as a test of its own would
         SetUp();
         Achievements a;
         c.Setup(Progress(), *MainGame::PlayerInstance);

@@ -20,7 +20,6 @@ TEST(ClearRecordsTest, EveryCallAddsALine) {
     ASSERT_EQ(records.Records.size(), 2u);
     EXPECT_NE(records.Records[0].find(" - 02:00:00 - "), std::string::npos);
     EXPECT_EQ(records.Records[0].substr(records.Records[0].size() - 15), game::ClearRecords::KeyBoss93);
-    game::MainGame::ProgressRecordInstance.reset();
 }
 
 }  // namespace

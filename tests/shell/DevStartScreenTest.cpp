@@ -21,7 +21,6 @@ using game::MainGame;
 class DeveloperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainGame::ResetSharedState();
         game_ = std::make_unique<MainGame>();
         MainGame::CameraInstance = std::make_shared<game::Camera>(MainGame::VirtualResolutionInstance);
         MainGame::SceneryEditorMode = std::make_shared<game::SceneryEditor>();
@@ -29,12 +28,6 @@ protected:
         MainGame::LevelObjectEditorMode = std::make_shared<game::LevelObjectEditor>();
         MainGame::EnemyEditorMode = std::make_shared<game::EnemyEditor>();
         MainGame::GameplayIdle = true;
-    }
-    void TearDown() override {
-        game_->JoinLevelLoad();
-        game_.reset();
-        game::DevStartScreen::ResetInstance();
-        MainGame::ResetSharedState();
     }
     void Current(const std::string& name) {
         auto level = std::make_shared<game::Level>();

@@ -22,20 +22,8 @@ constexpr ButtonState P = ButtonState::Pressed;
 class InputStateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fw::input::ResetAll();
-        InputState::Initialize();
-        InputState::CurrentKeyboardState = fw::KeyboardState();
-        InputState::PreviousKeyboardState = fw::KeyboardState();
-        InputState::CurrentPadState = fw::GamePadState();
-        InputState::PreviousPadState = fw::GamePadState();
         MainGame::PlayerInstance = std::make_shared<game::Player>();
         MainGame::PauseMenuInstance = std::make_shared<game::PauseMenu>();
-    }
-    void TearDown() override {
-        MainGame::PlayerInstance.reset();
-        MainGame::PauseMenuInstance.reset();
-        fw::input::ResetAll();
-        InputState::Initialize();
     }
 };
 
@@ -247,10 +235,10 @@ TEST_F(InputStateTest, GameActionTable) {
         {"pad start pauses", [] { InputState::CurrentPadState.Buttons.Start = P; }, InputState::PausePressed, true},
     };
     for (const ActionCase& c : cases) {
+        MainGame::ResetSharedState();  // each case starts afresh, as a test of its own would
         SetUp();
         c.Setup();
         EXPECT_EQ(c.Query(), c.Expected) << c.Name;
-        TearDown();
     }
 }
 

@@ -70,10 +70,6 @@ protected:
         player_->Health = 20;
         player_->Weapons.push_back(std::make_shared<ScatterGun>());
         MainGame::PlayerInstance = player_;
-        MainGame::Pickups.clear();
-        MainGame::LootDropCount = 0;
-        MainGame::PickupDropCount = 0;
-        MainGame::PickupDropCooldown = 0;
         MainGame::SharedRandom.Seed(1234);
         fw::Log::SetQuiet(true);
         fw::Log::SetSink([this](const std::string& line) { log_.push_back(line); });
@@ -81,12 +77,6 @@ protected:
     void TearDown() override {
         fw::Log::SetSink(nullptr);
         fw::Log::SetQuiet(false);
-        MainGame::CurrentLevel.reset();
-        MainGame::PlayerInstance.reset();
-        MainGame::Pickups.clear();
-        MainGame::LootDropCount = 0;
-        MainGame::PickupDropCount = 0;
-        MainGame::PickupDropCooldown = 0;
     }
     int Rewards() const {
         int n = 0;
@@ -136,6 +126,7 @@ TEST_F(DropLootTest, NoRewardInQuietRoomsOrForAWeakOrBoostedPlayer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
+        MainGame::ResetSharedState();  // each case starts afresh, as a test of its own would
         SetUp();
         c.Setup(*level_, *player_);
         const size_t before = level_->Objects.size();

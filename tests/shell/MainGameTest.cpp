@@ -47,17 +47,8 @@ public:
 class MainGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainGame::ResetSharedState();
-        game::InputState::Initialize();
-        fw::VirtualGamepad::ButtonDefinitions.clear();
         game_ = std::make_unique<MainGame>();
         MainGame::CameraInstance = std::make_shared<game::Camera>(MainGame::VirtualResolutionInstance);
-    }
-    void TearDown() override {
-        game_->JoinLevelLoad();
-        game_.reset();
-        fw::VirtualGamepad::ButtonDefinitions.clear();
-        MainGame::ResetSharedState();
     }
     std::unique_ptr<MainGame> game_;
 };

@@ -64,35 +64,15 @@ protected:
         MainGame::PauseMenuInstance = std::make_shared<PauseMenu>();
         MainGame::CreditsInstance = std::make_shared<CreditsSequence>();
         MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
-        MainGame::DevelopmentFlag = true;
         MainGame::PlayRunning = true;
-        MainGame::CurrentSlot = 1;
-        MainGame::LoadFailed = false;
-        MainGame::CharacterVariant = true;
-        MainGame::SlotSummaries = {};
         fw::Log::SetQuiet(true);
         fw::Log::SetSink([this](const std::string& line) { log_.push_back(line); });
-        SettingsFile::ResetState();
         SettingsFile::LoadAll();  // as the content thread's hand-off does before any play
     }
 
     void TearDown() override {
         fw::Log::SetSink(nullptr);
         fw::Log::SetQuiet(false);
-        MainGame::Content = nullptr;
-        MainGame::ProgressRecordInstance.reset();
-        MainGame::PlayerInstance.reset();
-        MainGame::WarpMenuInstance.reset();
-        MainGame::ValuePanelInstance.reset();
-        MainGame::PauseMenuInstance.reset();
-        MainGame::CreditsInstance.reset();
-        MainGame::FlightSequenceInstance.reset();
-        MainGame::PlayRunning = false;
-        MainGame::LoadFailed = false;
-        MainGame::CurrentSlot = 1;
-        MainGame::NextLevelName.clear();
-        SettingsFile::ResetState();
-        MainGame::MusicVolume = MainGame::SoundVolume = 80.0f;
         fw::Storage::SetDocumentsFolder("");
         std::error_code ec;
         fs::remove_all(root_, ec);

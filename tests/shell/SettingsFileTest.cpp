@@ -30,25 +30,13 @@ protected:
                 ("ember-settings-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         fs::create_directories(root_);
         fw::Storage::SetDocumentsFolder(root_.string());
-        SettingsFile::ResetState();
-        InputState::RestoreDefaultKeys();
-        InputState::ThumbstickMode = true;
         MainGame::AchievementsInstance = std::make_shared<Achievements>();
-        MainGame::MusicVolume = 80.0f;
-        MainGame::SoundVolume = 80.0f;
-        MainGame::FullScreenSetting = true;
         fw::Log::SetQuiet(true);
         fw::Log::SetSink([this](const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
         fw::Log::SetSink(nullptr);
         fw::Log::SetQuiet(false);
-        MainGame::AchievementsInstance.reset();
-        InputState::RestoreDefaultKeys();
-        InputState::ThumbstickMode = true;
-        MainGame::MusicVolume = 80.0f;
-        MainGame::SoundVolume = 80.0f;
-        SettingsFile::ResetState();
         fw::Storage::SetDocumentsFolder("");
         std::error_code ec;
         fs::remove_all(root_, ec);

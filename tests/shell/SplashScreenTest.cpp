@@ -15,7 +15,6 @@ fw::GameTime Frame() {
 }
 
 TEST(SplashScreenTest, ContentThreadStartsOnThe201stUpdate) {
-    MainGame::ResetSharedState();
     SplashScreen splash(nullptr);  // no owner: the thread body has nothing to load
     for (int i = 0; i < 200; ++i) splash.Update(Frame());
     EXPECT_FALSE(splash.ThreadStarted);
@@ -28,7 +27,6 @@ TEST(SplashScreenTest, ContentThreadStartsOnThe201stUpdate) {
 }
 
 TEST(SplashScreenTest, FailedContentShowsTheMessageThenEndsTheGame) {
-    MainGame::ResetSharedState();
     MainGame game;  // never started: there is no content manager, so loading fails
     MainGame::Content = nullptr;
     SplashScreen splash(&game);

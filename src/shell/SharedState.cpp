@@ -1,0 +1,63 @@
+// The statics of the shared-state list, defined with their start-up values, and the one reset.
+
+#include <atomic>
+#include <utility>
+
+#include "dialogue/DialogueScripts.h"
+#include "fw/ExtendedGamepad.h"
+#include "fw/GameController.h"
+#include "fw/Input.h"
+#include "fw/MediaPlayer.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SettingsFile.h"
+#include "shell/SlotSummary.h"
+#include "shell/SplashScreen.h"
+#include "shell/VirtualResolution.h"
+
+namespace game {
+
+#define MAIN_GAME_STATE(Type, Name, ...) decltype(MainGame::Name) MainGame::Name{__VA_ARGS__};
+#define INPUT_STATE(Type, Name, ...) decltype(InputState::Name) InputState::Name{__VA_ARGS__};
+#define RESOLUTION_STATE(Type, Name, ...) decltype(VirtualResolution::Name) VirtualResolution::Name{__VA_ARGS__};
+#define DIALOGUE_SCRIPT_STATE(Type, Name, ...) decltype(DialogueScripts::Name) DialogueScripts::Name{__VA_ARGS__};
+#include "shell/SharedStateList.h"
+
+namespace {
+
+// The reset's seed of the shared generator (at start-up it is seeded from the clock).
+constexpr int ResetSeed = 1;
+
+template <class T, class... Args>
+void ResetTo(T& value, Args&&... start) {
+    value = T{std::forward<Args>(start)...};
+}
+
+template <class T, class... Args>
+void ResetTo(std::atomic<T>& value, Args&&... start) {
+    value = T{std::forward<Args>(start)...};
+}
+
+void ResetTo(fw::Random& random) { random.Seed(ResetSeed); }
+
+}  // namespace
+
+void MainGame::ResetSharedState() {
+    // The content thread writes the shared state: it ends before anything is put back.
+    if (SplashScreenInstance) SplashScreenInstance->JoinLoadThread();
+#define MAIN_GAME_STATE(Type, Name, ...) ResetTo(MainGame::Name __VA_OPT__(, ) __VA_ARGS__);
+#define INPUT_STATE(Type, Name, ...) ResetTo(InputState::Name __VA_OPT__(, ) __VA_ARGS__);
+#define RESOLUTION_STATE(Type, Name, ...) ResetTo(VirtualResolution::Name __VA_OPT__(, ) __VA_ARGS__);
+#define DIALOGUE_SCRIPT_STATE(Type, Name, ...) ResetTo(DialogueScripts::Name __VA_OPT__(, ) __VA_ARGS__);
+#include "shell/SharedStateList.h"
+    // State kept in its own file (the content thread's hand-off, the settings file's and the
+    // passphrase's), and the framework's input and music player that the game sets up.
+    DropContentHandOff();
+    SettingsFile::ResetState();
+    SavePassphrase::ResetState();
+    fw::input::ResetAll();
+    fw::MediaPlayer::Reset();
+}
+
+}  // namespace game
