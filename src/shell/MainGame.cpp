@@ -146,13 +146,7 @@ void MainGame::Initialize() {
 void MainGame::LoadContent() {
     Content = &fw::Game::Content();
     Batch = std::make_shared<fw::SpriteBatch>(Device());
-    CueSequenceDelays.push_back(0);
-    DialogueBoxInstance = std::make_shared<DialogueBox>();
-    DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
-    SpeechBubbleInstance = std::make_shared<SpeechBubble>();
-    CameraScriptInstance = std::make_shared<CameraScript>();
-    FlightSequenceInstance = std::make_shared<FlightSequence>();
-    TextureRegistryInstance = std::make_shared<TextureRegistry>();
+    CreateEarlySingletons();
     ProgressRecordInstance = std::make_shared<ProgressRecord>();
     EditorFont = Content->LoadFont(asset::AssetEditorFont);
     DialogueFont = Content->LoadFont(asset::AssetDialogueFont);
@@ -170,6 +164,16 @@ void MainGame::LoadContent() {
     }
     fw::MediaPlayer::SetIsRepeating(true);
     CurrentScreen = SplashScreen::Instance(this);
+}
+
+void MainGame::CreateEarlySingletons() {
+    CueSequenceDelays.push_back(0);
+    DialogueBoxInstance = std::make_shared<DialogueBox>();
+    DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
+    SpeechBubbleInstance = std::make_shared<SpeechBubble>();
+    CameraScriptInstance = std::make_shared<CameraScript>();
+    FlightSequenceInstance = std::make_shared<FlightSequence>();
+    TextureRegistryInstance = std::make_shared<TextureRegistry>();
 }
 
 void MainGame::UnloadContent() {}
@@ -417,13 +421,7 @@ void MainGame::LoadAllContent() {
     MusicCategory->SetVolume(MusicVolume / 100.0f);
     AmbienceCategory->SetVolume(SoundVolume / 100.0f);
     SoundCategory->SetVolume(SoundVolume / 100.0f);
-    CueSequenceDelays.push_back(0);
-    DialogueBoxInstance = std::make_shared<DialogueBox>();
-    DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
-    SpeechBubbleInstance = std::make_shared<SpeechBubble>();
-    CameraScriptInstance = std::make_shared<CameraScript>();
-    FlightSequenceInstance = std::make_shared<FlightSequence>();
-    TextureRegistryInstance = std::make_shared<TextureRegistry>();
+    CreateEarlySingletons();
     gHandOff.EditorFont = Content->LoadFont(asset::AssetEditorFont);
     gHandOff.DialogueFont = Content->LoadFont(asset::AssetDialogueFont);
     gHandOff.MenuFont = Content->LoadFont(asset::AssetMenuFont);

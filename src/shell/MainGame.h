@@ -225,6 +225,10 @@ public:
     static void ResetSharedState();
 
 private:
+    // The singletons the splash screen already needs (dialogue boxes, camera script, flight
+    // sequence, texture registry) and the cue sequence's first delay; both load paths make them,
+    // the content thread afresh.
+    static void CreateEarlySingletons();
     void IdleAnimationStep(int milliseconds);
     void DrawFadeOverlay();
     void DrawLoadingOverlay();
