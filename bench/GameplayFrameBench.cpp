@@ -64,6 +64,7 @@ void BM_GameplayFrameMossySteps(benchmark::State& state) {
     double draw = 0.0;
     double sprites = 0.0;
     fw::SpriteBatch& batch = *game::MainGame::Batch;
+    batch.SetRecording(true);  // the sprite count comes from the recorded draws
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         screen->Update(time);
@@ -112,6 +113,7 @@ void BM_DrawTileLayersMossySteps(benchmark::State& state) {
         return;
     }
     fw::SpriteBatch& batch = *game::MainGame::Batch;
+    batch.SetRecording(true);  // the sprite count comes from the recorded draws
     double sprites = 0.0;
     for (auto _ : state) {
         batch.ClearRecorded();

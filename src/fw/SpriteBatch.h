@@ -125,11 +125,12 @@ public:
     void DrawString(const std::shared_ptr<SpriteFont>& font, const std::string& text, Vector2 position, Color color,
                     float rotation, Vector2 origin, Vector2 scale, SpriteEffects effects, float layerDepth);
 
-    // The draws recorded since the last clear. With a device the list is cleared at the first Begin
-    // of each new device frame; record-only batches clear only through ClearRecorded.
+    // The draws recorded since the last clear, while recording is on. With a device the list is
+    // cleared at the first Begin of each new device frame; record-only batches clear only through
+    // ClearRecorded.
     const std::vector<DrawRecord>& Recorded() const { return recorded_; }
     void ClearRecorded();
-    // Recording can be switched off where nobody reads it (benchmarks).
+    // Off unless asked for: only tests and benchmarks read the draws back, the game never does.
     void SetRecording(bool on) { recording_ = on; }
     bool Recording() const { return recording_; }
 
@@ -180,7 +181,7 @@ private:
     std::vector<uint32_t> order_;
     std::vector<std::shared_ptr<Texture2D>> retained_;
     std::vector<DrawRecord> recorded_;
-    bool recording_ = true;
+    bool recording_ = false;
     int drawCalls_ = 0;
     int sprites_ = 0;
 

@@ -119,6 +119,7 @@ TEST(SpriteBatchRecording, EachOverloadFillsTheMatchingFields) {
     for (const OverloadCase& c : cases) {
         SCOPED_TRACE(c.Name);
         SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         batch.Begin();
         c.Call(batch, tex);
         batch.End();
@@ -156,11 +157,24 @@ TEST(SpriteBatchRecording, DrawsThatShowNothingAreNotRecorded) {
         [&](SpriteBatch& b) { b.Draw(tex, Rectangle(0, 0, 4, -4), std::nullopt, Color::White()); },
     };
     SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     for (const auto& call : calls) call(batch);
     batch.End();
     EXPECT_TRUE(batch.Recorded().empty());
     EXPECT_EQ(batch.SpriteCount(), 0);
+}
+
+TEST(SpriteBatchRecording, NothingIsRecordedUntilAskedFor) {
+    auto tex = std::make_shared<fw::Texture2D>("t", 4, 4);
+    SpriteBatch batch(nullptr);
+    batch.Begin();
+    batch.Draw(tex, Vector2(0, 0), Color::White());
+    EXPECT_TRUE(batch.Recorded().empty());
+    batch.SetRecording(true);
+    batch.Draw(tex, Vector2(0, 0), Color::White());
+    batch.End();
+    EXPECT_EQ(batch.Recorded().size(), 1u);
 }
 
 TEST(SpriteBatchRecording, BeginAndEndMustPair) {
@@ -177,6 +191,7 @@ TEST(SpriteBatchRecording, BeginAndEndMustPair) {
 TEST(SpriteBatchRecording, RecordsKeepTheirBatchStateUntilCleared) {
     auto tex = fwtest::WhitePixel();
     SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     Matrix shift = Matrix::CreateTranslation(10, 20);
     batch.Begin(SpriteSortMode::Immediate, BlendState::Additive, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, shift);
@@ -209,6 +224,7 @@ TEST(SpriteBatchRecording, DrawStringRecordsOneEntryWithTheFontName) {
     auto font = fw::SpriteFont::FromTtf("Fonts/Test", fw::SpriteFont::FontDirectory() + "/DejaVuSans.ttf", 12);
     ASSERT_TRUE(font);
     SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     batch.DrawString(font, "Hi\nthere", Vector2(5, 6), Color::Yellow(), 0.0f, Vector2(1, 1), 2.0f, SpriteEffects::None,
                      0.5f);
@@ -344,6 +360,7 @@ TEST_F(SpriteBatchGl, SourceRectangleAndFlipsPickTheRightTexels) {
 
 TEST_F(SpriteBatchGl, RecordsAndCountersStartOverWithEachDeviceFrame) {
     SpriteBatch batch(device);
+    batch.SetRecording(true);
     batch.Begin();
     batch.Draw(white, Vector2(0, 0), Color::White());
     batch.Draw(white, Vector2(1, 0), Color::White());

@@ -172,6 +172,7 @@ TEST_F(VirtualGamepadTest, DrawMarksPressedHighlightedAndDisabledButtons) {
     input::NewFrame(500);  // the highlight's brightest moment
 
     SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     VirtualGamepad::Draw(batch);
     batch.End();
@@ -208,6 +209,7 @@ TEST_F(VirtualGamepadTest, DrawPutsTheKnobWhereTheFingerHoldsIt) {
     VirtualGamepad::ButtonDefinitions.clear();
 
     SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     VirtualGamepad::Draw(batch);
     batch.End();

@@ -753,6 +753,7 @@ TEST_F(GameplayScreenTest, DrawPassesCullParticlesAndKeepTheGlowLayerUnderThePau
     MainGame::Projectiles[0]->Position = c + fw::Vector2(5000.0f, 0.0f);
     MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 1, 1);
     fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     screen->Draw(batch);
     EXPECT_EQ(trace, (std::vector<std::string>{"draw p-at-639.9", "draw far-shot"}));
     // The level pass ends with the four bands around the playfield, the bottom one narrower than the top.
@@ -774,6 +775,7 @@ TEST_F(GameplayScreenTest, DrawPassesCullParticlesAndKeepTheGlowLayerUnderThePau
     MainGame::SpeechBubbleInstance->Lines.clear();  // a bubble, too, would freeze the layer
     auto glowDraws = [&] {
         fw::SpriteBatch b(nullptr);
+        b.SetRecording(true);
         screen->Draw(b);
         int n = 0;
         for (const auto& r : b.Recorded()) n += r.Blend == fw::BlendState::Additive;

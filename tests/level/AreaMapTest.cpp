@@ -117,6 +117,7 @@ TEST_F(AreaMapTest, RevealAndBlinkPasses) {
     for (const Case& c : cases) {
         MainGame::MapViewInstance->BlinkTimer = c.blink;
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         batch.Begin();
         map.Draw(batch);
         batch.End();

@@ -18,6 +18,7 @@ protected:
     }
     std::vector<fw::DrawRecord> Draw() {
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         batch.Begin();
         decor.Draw(batch);
         batch.End();

@@ -290,6 +290,7 @@ protected:
     }
     std::vector<fw::DrawRecord> Draw(Level& level, fw::Vector2 camera, fw::Rectangle view) {
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         batch.Begin();
         level.DrawTiles(batch, camera, view);
         batch.End();

@@ -126,6 +126,7 @@ TEST_F(MapViewTest, DrawShowsTheViewedPartOfTheMapAtTheZoom) {
     view_.Zoom = 3.2f;
     map_->View = fw::Rectangle(300, 100, 724, 273);
     fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     view_.Draw(batch);
     batch.End();

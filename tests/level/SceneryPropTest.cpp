@@ -18,6 +18,7 @@ protected:
     void SetUp() override { prop.Texture = std::make_shared<fw::Texture2D>("sheet", 256, 256); }
     std::vector<fw::DrawRecord> Draw(bool editor = false) {
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         batch.Begin();
         if (editor)
             prop.DrawInEditor(batch, prop.Position);

@@ -569,6 +569,7 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         Dress();
+        batch.SetRecording(true);
         batch.Begin();
     }
     // Gives the player named sheets so the recorded draws tell them apart.

@@ -60,6 +60,7 @@ TEST_F(WeaponSelectorTest, ListThatShrinksUnderTheIndexWrapsToItsStart) {
     player->Weapons.clear();
     Cycle({Keys::Right});
     fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     selector.Scale = 4.0f;
     selector.Draw(batch);  // only the background, nothing indexed
@@ -73,6 +74,7 @@ TEST_F(WeaponSelectorTest, OpensOverEightFramesAndDrawsThreeIconsWhenOpen) {
     player->Facing = -1;
     player->Position = {100.0f, 200.0f};
     fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     selector.Draw(batch);
     const auto& draws = batch.Recorded();
