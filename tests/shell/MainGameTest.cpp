@@ -267,10 +267,6 @@ TEST_F(MainGameTest, DeactivationAndExitSavesWaitForARunningLevelLoad) {
         game_->JoinLevelLoad();
         MainGame::Content = nullptr;
     }
-    MainGame::WarpMenuInstance.reset();
-    MainGame::ValuePanelInstance.reset();
-    MainGame::PlayRunning = false;
-    game::SettingsFile::ResetState();
     fw::Storage::SetDocumentsFolder("");
     std::filesystem::remove_all(docs);
 }
