@@ -31,10 +31,6 @@ protected:
         content = std::make_unique<fw::ContentManager>(ContentRoot());
         MainGame::Content = content.get();
     }
-    void TearDown() override {
-        MainGame::Content = nullptr;
-        CombatTest::TearDown();
-    }
     std::shared_ptr<fw::Texture2D> Sheet(const std::string& registryName) {
         return MainGame::TextureRegistryInstance->Get(registryName);
     }
@@ -82,6 +78,7 @@ TEST_F(CombatContentTest, EveryDebrisKindWithASpriteFindsItsWholeFrameOnItsSheet
         if (kind >= 274 && kind <= 279) continue;  // these address frames left of their sheet
         TumblingDebris d({0.0f, 0.0f}, {0.0f, 0.0f}, 16, 16, 0.0f, 40.0f, kind);
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         batch.Begin();
         d.Draw(batch);
         drawn += batch.Recorded().empty() ? 0 : 1;

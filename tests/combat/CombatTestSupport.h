@@ -1,6 +1,7 @@
 // A small room for the effect, particle, pickup and debris tests: an empty grid of 20 x 12 cells as
 // the current level, a texture registry without content (each texture a placeholder named by its
-// asset), named blank and fade textures, and the live lists empty.
+// asset), and named blank and fade textures. The live lists start empty, as every test starts from
+// the reset shared state.
 #pragma once
 
 #include <memory>
@@ -22,6 +23,7 @@
 
 namespace game::test {
 
+// Empties the live lists between the cases of one test.
 inline void ClearLiveLists() {
     MainGame::Particles.clear();
     MainGame::TimedEffects.clear();
@@ -34,9 +36,6 @@ inline void ClearLiveLists() {
 class CombatTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainGame::ResetSharedState();
-        ClearLiveLists();
-        MainGame::SharedRandom.Seed(1);
         level = std::make_shared<Level>();
         level->Collision = CollisionGrid(12, 20);
         level->PlayfieldWidth = 20;
@@ -45,13 +44,6 @@ protected:
         MainGame::TextureRegistryInstance = std::make_shared<TextureRegistry>();
         MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 64, 64);
         MainGame::FadeTexture = std::make_shared<fw::Texture2D>("fade", 64, 64);
-    }
-    void TearDown() override {
-        ClearLiveLists();
-        MainGame::TextureRegistryInstance.reset();
-        MainGame::BlankTexture.reset();
-        MainGame::FadeTexture.reset();
-        MainGame::ResetSharedState();
     }
     static fw::GameTime Time(int ms = 16) {
         fw::GameTime t;

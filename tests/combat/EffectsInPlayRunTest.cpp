@@ -32,10 +32,7 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir / "docs");
     }
-    void TearDown() override {
-        game.Shutdown();
-        MainGame::ResetSharedState();
-    }
+    void TearDown() override { game.Shutdown(); }
     // Steps until the condition holds; false after `limit` frames.
     bool StepUntil(const std::function<bool()>& done, int limit) {
         for (int n = 0; n < limit; ++n) {
@@ -66,6 +63,7 @@ TEST_F(EffectsInPlayRunTest, DroppedPickupsAreCollectedAndTheDeathBurstSettles) 
     options.Seed = 1;
     options.DocumentsDir = (dir / "docs").string();
     ASSERT_TRUE(game.Start(options));
+    MainGame::Batch->SetRecording(true);  // the checks read the frame's draws
     ASSERT_TRUE(StepUntil(
         [&] {
             return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&

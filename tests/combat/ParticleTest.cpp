@@ -35,6 +35,7 @@ protected:
     }
     static std::optional<fw::DrawRecord> Drawn(Particle& p) {
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         batch.Begin();
         p.Draw(batch);
         if (batch.Recorded().empty()) return std::nullopt;

@@ -162,6 +162,7 @@ TEST_F(PickupTest, ItLivesFourHundredAndOneUpdatesBlinkingAndFadingAtTheEnd) {
     for (const auto& c : cases) {
         p.Life = c.Life;
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         batch.Begin();
         p.Draw(batch);
         ASSERT_EQ(batch.Recorded().size(), c.Alpha < 0 ? 0u : 1u) << c.Life;

@@ -95,6 +95,7 @@ TEST_F(SmokeSourceTest, ItsBarIsBrightWhileYoungAndFadesOut) {
     for (const auto& c : cases) {
         source.Life = c.Life;
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         batch.Begin();
         source.Draw(batch);
         ASSERT_EQ(batch.Recorded().size(), 1u);

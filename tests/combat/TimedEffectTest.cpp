@@ -269,12 +269,9 @@ protected:
         renderer.SparkGlowB = std::make_shared<fw::Texture2D>("spark_b", 54, 88);
         renderer.PelletGlow = std::make_shared<fw::Texture2D>("pellet", 16, 16);
     }
-    void TearDown() override {
-        MainGame::PlayerInstance.reset();
-        CombatTest::TearDown();
-    }
     std::vector<fw::DrawRecord> Draws() {
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         renderer.Draw(batch);
         return batch.Recorded();
     }

@@ -245,6 +245,7 @@ std::optional<fw::DrawRecord> DrawnKind(int kind, int life = 340, float angle = 
     d.Life = life;
     d.Angle = angle;
     fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     d.Draw(batch);
     if (batch.Recorded().empty()) return std::nullopt;
