@@ -157,14 +157,10 @@ class ShellSoundTest : public SoundContentTest {
 protected:
     void SetUp() override {
         SoundContentTest::SetUp();
-        MainGame::ResetSharedState();
         fs::create_directories(P("docs"));
         fw::Storage::SetDocumentsFolder(P("docs"));
-        SettingsFile::ResetState();
     }
     void TearDown() override {
-        MainGame::ResetSharedState();
-        SettingsFile::ResetState();
         fw::Storage::SetDocumentsFolder("");
         SoundContentTest::TearDown();
     }
@@ -236,7 +232,6 @@ TEST_F(ShellSoundTest, TheTitleMenuPlaysTheTitleSong) {
     title->Reset();
     title->Update(fw::GameTime{});
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    TitleScreen::ResetInstance();
     MainGame::Content = nullptr;
 }
 
