@@ -14,8 +14,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import build_levels  # noqa: E402
 import check_levels  # noqa: E402
+import check_reach  # noqa: E402
 
-CHECKS = [check_levels]
+CHECKS = [check_levels, check_reach]
 
 
 def built_files(folder):

@@ -1,6 +1,7 @@
 """The demo world's rooms: one module per room, found by name (every module of this folder whose name
 does not start with an underscore). build_levels.py writes one level file per module, check_levels.py
-checks the files and the links between them.
+checks the files and the links between them, check_reach.py walks every played room with the player's
+measured jump.
 
 A room module defines
     NAME        the stored level name: level("my_room") gives "my_room.tmx"; name the module after it
@@ -12,7 +13,15 @@ and may define
     finish(room)  extras that need the built layers (called after Room.build)
     ATTACH      a list of Attach(host level, column, row, spec): things this room places into other
                 rooms, above all the door that leads here (see below)
-    PLAYED      False for rooms nobody plays (the title backdrop, the developer copy of the camp)
+    PLAYED      False for rooms nobody plays (the title backdrop, the developer copy of the camp):
+                the reach check skips them
+    GENTLE      True for the first rooms a new player meets: their ways must need no more than a short
+                press of jump
+    REQUIRED    cells the player must reach from every way in, besides the room's doors and exits:
+                anchor characters of the map (a string) or (column, row) pairs; put the things your
+                issue adds (a foe, a giver, a switch) here so the check proves a player meets them
+    ROUTES      the (from, to) pairs the reach check walks instead of every way in to every way out;
+                each end an entry id of this room's doors and exit zones, "start" or "warp"
 
 Adding a room and connecting it (touching no other file):
     1. Write rooms/my_room.py as above, with a door back: Door(entry, "host.tmx") in one of its cells.
@@ -21,10 +30,14 @@ Adding a room and connecting it (touching no other file):
        pairs them (an arriving player stands at the door bearing the id he came through). Pick an id
        no other door or exit of either room uses (check_levels.py reports clashes). rooms/old_tower.py
        attaches its door to the ember pool this way.
-    3. python3 tools/build_levels.py && python3 tools/check_levels.py (or tools/build_content.sh),
-       and commit the script with the files it wrote. `make test` runs the checks and fails when the
-       committed files differ from what the scripts build. The area map and its two pictures are
+    3. python3 tools/build_levels.py && python3 tools/check_levels.py && python3 tools/check_reach.py
+       (or tools/build_content.sh), and commit the script with the files it wrote. `make test` runs
+       tools/check_world.py: it fails when the committed files differ from what the scripts build or
+       when a check finds a problem. The area map and its two pictures are
        built from every room: when a rebase conflicts in them, take either side and build again.
+The reach check picks a new room up by itself: it walks from each way in (start cell, doors, exit
+zones) to each way out and to the REQUIRED cells and reports every jump on the way that is beyond a new
+player (tools/check_reach.py says how it judges; -v prints the jumps it found).
 """
 
 import importlib

@@ -6,6 +6,8 @@ from rooms._shared import GROTTO, PARALLAX, START, gift, note
 
 NAME = GROTTO
 MAP_PLACE = (36, 102)
+# One of the first rooms: its way through asks for no more than a short press of jump.
+GENTLE = True
 # The hidden alcove: column, row, width, height in cells.
 COVER = (33, 7, 6, 7)
 

@@ -2,11 +2,13 @@
 [11] left edge -> start, [12] right edge -> spike_gully, [30] shaft down -> lower_caverns."""
 
 from levelkit import Exit, Foe, Room
-from rooms._shared import (GUNNER_CHANCE, P_BIRD, P_FLAG, P_PINE, P_TREE, PARALLAX, RANDOM_FOE, START, gift, level,
-                           note, prop)
+from rooms._shared import (CHECKPOINT, GUNNER_CHANCE, P_BIRD, P_FLAG, P_PINE, P_TREE, PARALLAX, RANDOM_FOE, START,
+                           gift, level, note, prop)
 
 NAME = level("mossy_steps")
 MAP_PLACE = (136, 98)
+# One of the first rooms: its way through asks for no more than a short press of jump.
+GENTLE = True
 
 
 def room():
@@ -22,19 +24,20 @@ def room():
         "#...................................................########",
         "#.....................................G.............########",
         "#................................................===########",
-        "#..................:...t.w...:..............f.......########",
+        "#..................:c..t.w...:..............f.......########",
         "#...................##########H...........H#################",
         "#...................##########H...........H#################",
-        "#.............====..##########H...........H#################",
+        "#.............======##########H...........H#################",
         "X.........m.........##########H...........H#################",
-        ":........dddd.......##########H......==...H#################",
-        ":.S.?..T.dddd.......##########H....^^^^^^.H#################",
+        ":........dddd.......##########H...........H#################",
+        ":.S.?..T.dddd.......##########H.....^^....H#################",
         "##############################H#############################",
         "##############################Z#############################",
     ], anchors={
         "X": Exit(11, START, side=1),
         "Y": Exit(12, level("spike_gully"), side=-1),
         "Z": Exit(30, level("lower_caverns"), w=1, h=1, cell="H"),
+        "c": CHECKPOINT,
         "n": note(3),
         "m": gift(),
         "?": RANDOM_FOE,

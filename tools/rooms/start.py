@@ -7,6 +7,8 @@ from rooms._shared import (FIRE_GLOW, GROTTO, P_BARREL, P_CAMPFIRE, P_FLAG, P_LA
 
 NAME = START
 MAP_PLACE = (80, 100)
+# One of the first rooms: its way through asks for no more than a short press of jump.
+GENTLE = True
 
 ROWS = [
     "#::::::::::::::::::::::::::::::::::::::::::::::::::::::#",

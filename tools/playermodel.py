@@ -1,0 +1,266 @@
+"""The player's free movement against the collision grid, frame by frame, as src/player moves him:
+run, fall, ground jump with the release cut, wall slide and wall cling, one-way ledges, ladder tops,
+spikes and hazards. No objects, dash, double jump or ladder climbing: the reach check handles ladders
+itself and a new player has none of the rest.
+
+Units are world units (a cell is 64) and frames of 1/60 s (16 ms of the timers)."""
+
+CELL = 64
+FRAME_MS = 16
+
+# The player's constants (src/player).
+RUN_ACCEL = 0.5          # per frame while the direction is held, also gravity per frame
+MAX_RUN_SPEED = 6.0
+AIR_DRAG = 0.2           # speed lost per frame in the air with no direction held (0.5 on the ground)
+MAX_FALL_SPEED = 1.2 * MAX_RUN_SPEED
+FALL_TERM_STEP = 0.4     # the extra fall speed grows by this per frame in the air
+FALL_TERM_MAX = 8.5
+FALL_TERM_LANDED = 1.0
+JUMP_SPEED = -21.0
+JUMP_CUT_SPEED = -16.0   # a released jump key cuts the rise to this
+HEAD_BUMP_SPEED = -13.0
+COYOTE_MS = 100
+WALL_SLIDE_SPEED = -4.0
+WALL_CLING_MS = 250
+
+# Collision values (the level file's numbering).
+EMPTY, SOLID, ONE_WAY, LADDER, SPIKES, HAZARD = 0, 1, 2, 3, 4, 7
+
+
+def trunc(v):
+    return int(v)
+
+
+def overlap(a, b):
+    """Strict rectangle overlap of (x, y, w, h) boxes: boxes that only touch do not overlap."""
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+class Grid:
+    """The collision grid; reads outside it answer empty. `extra_one_way` cells (a moving platform's
+    track) carry him like a one-way ledge."""
+
+    def __init__(self, cells, extra_one_way=()):
+        self.cells = cells
+        self.rows = len(cells)
+        self.columns = len(cells[0]) if cells else 0
+        # padded by two empty cells on every side, so the passes read without bounds tests
+        self.padded = [[EMPTY] * (self.columns + 4) for _ in range(self.rows + 4)]
+        extra_one_way = set(extra_one_way)
+        for r, row in enumerate(cells):
+            for c, v in enumerate(row):
+                self.padded[r + 2][c + 2] = ONE_WAY if v == EMPTY and (c, r) in extra_one_way else v
+
+    def __call__(self, r, c):
+        if 0 <= r < self.rows and 0 <= c < self.columns:
+            return self.padded[r + 2][c + 2]
+        return EMPTY
+
+
+class Input:
+    """What is held in one frame: direction -1, 0 or 1 and the jump key."""
+
+    def __init__(self, direction=0, jump=False):
+        self.direction, self.jump = direction, jump
+
+
+class Body:
+    def __init__(self, x, y, vx=0.0, on_ground=True):
+        self.x, self.y = float(x), float(y)
+        self.vx, self.vy = float(vx), 0.0
+        self.fall = FALL_TERM_LANDED
+        self.on_ground = on_ground
+        self.coyote = COYOTE_MS if on_ground else 0
+        self.facing = 1 if vx >= 0 else -1
+        self.wall_left = self.wall_right = False
+        self.cling_left = self.cling_right = 0
+        self.wall_jump_lock = 0
+        self.jump_was_held = False
+        self.dead = False
+
+    def feet(self):
+        return self.y + CELL
+
+    # --- one frame, in the order of the player's update ---
+    def step(self, grid, held):
+        right = held.direction == 1
+        left = held.direction == -1
+        self._run(right, left)
+        self._gravity()
+        self._collide(grid, right, left)
+        self._jump(held)
+
+    def _run(self, right, left):
+        if self.wall_jump_lock > 0:
+            self.wall_jump_lock -= 1
+        if self.cling_left >= 1:
+            self.facing = -1
+            self.vx = min(self.vx, -MAX_RUN_SPEED)
+            return
+        if self.cling_right >= 1:
+            self.facing = 1
+            self.vx = max(self.vx, MAX_RUN_SPEED)
+            return
+        if self.wall_jump_lock < 1 and left and not right:
+            self.facing = -1
+        if self.wall_jump_lock < 1 and right and not left:
+            self.facing = 1
+        if self.facing == 1 and right and self.wall_jump_lock < 1:
+            if self.vx < MAX_RUN_SPEED:
+                self.vx += RUN_ACCEL
+        elif self.facing != 1 and left and self.wall_jump_lock < 1:
+            if self.vx > -MAX_RUN_SPEED:
+                self.vx -= RUN_ACCEL
+        else:
+            f = RUN_ACCEL if self.on_ground else AIR_DRAG
+            if self.vx > 0:
+                self.vx -= f
+            if self.vx < 0:
+                self.vx += f
+
+    def _gravity(self):
+        if not self.on_ground:
+            self.vy += RUN_ACCEL
+            if self.fall < FALL_TERM_MAX:
+                self.fall += FALL_TERM_STEP
+        self.vy = min(self.vy, MAX_FALL_SPEED)
+        self.fall = min(self.fall, FALL_TERM_MAX)
+        if -RUN_ACCEL < self.vy < RUN_ACCEL:
+            self.vy = 0.0
+        if -RUN_ACCEL < self.vx < RUN_ACCEL:
+            self.vx = 0.0
+
+    def _land(self, top):
+        self.wall_jump_lock = 0
+        self.on_ground = True
+        self.vy = 0.0
+        self.fall = FALL_TERM_LANDED
+        self.y = top - CELL
+
+    def _collide(self, grid, right_held, left_held):
+        c0 = max(0, trunc(self.x / CELL) - 1)
+        c1 = min(grid.columns, trunc(self.x / CELL) + 2)
+        r0 = max(0, trunc(self.y / CELL) - 1)
+        r1 = min(grid.rows, trunc(self.y / CELL) + 2)
+        self.on_ground = False
+        self.y += self.vy + self.fall
+        self._vertical(grid, c0, c1, r0, r1)
+        self.x += self.vx
+        self._horizontal(grid, c0, c1, r0, r1, right_held)
+        self._cling(right_held, left_held)
+        if self.coyote > 0:
+            self.coyote -= FRAME_MS
+        if self.on_ground:
+            self.coyote = COYOTE_MS
+
+    def _vertical(self, grid, c0, c1, r0, r1):
+        padded = grid.padded
+        for r in range(r0, r1):
+            row = padded[r + 2]
+            for c in range(c0, c1):
+                v = row[c + 2]
+                if v <= 0:
+                    continue
+                px, py = int(self.x), int(self.y)
+                top = r * CELL
+                if v == ONE_WAY:
+                    feet = (px + 16, py + 50, 32, 14)
+                    strip = (c * CELL, top, CELL, 2 if self.vy <= 0 else 18)
+                    if overlap(feet, strip) and self.vy > -8.0:
+                        self._land(top)
+                    continue
+                if not overlap((px + 8, py, 48, 64), (c * CELL, top, CELL, CELL)):
+                    continue
+                if v == SOLID:
+                    if self.y <= top:
+                        self._land(top)
+                    else:
+                        self.y = top + CELL
+                        self.vy = max(self.vy, HEAD_BUMP_SPEED)
+                elif v == LADDER:
+                    # A ladder's top beside a ledge carries him like a floor.
+                    if self.y + 36 < top and self.vy > -5.0 and (
+                            (grid(r, c - 1) == SOLID and grid(r - 1, c - 1) != SOLID) or
+                            (grid(r, c + 1) == SOLID and grid(r - 1, c + 1) != SOLID)):
+                        self._land(top)
+                elif v in (SPIKES, HAZARD):
+                    if overlap((px + 16, py, 32, 64), (c * CELL + 16, top + 16, 32, 32)):
+                        self.dead = True
+
+    def _horizontal(self, grid, c0, c1, r0, r1, right_held):
+        self.wall_left = self.wall_right = False
+        padded = grid.padded
+        for r in range(r0, r1):
+            row = padded[r + 2]
+            for c in range(c0, c1):
+                if row[c + 2] != SOLID:
+                    continue
+                if not overlap((int(self.x) + 8, int(self.y), 49, 64), (c * CELL, r * CELL, CELL, CELL)):
+                    continue
+                left = c * CELL
+                can_slide = not self.on_ground and self.vy > -18.0
+                if self.x <= left:
+                    if can_slide:
+                        self.wall_right = True
+                    self.x = left - 56 if (self.on_ground or right_held) else left - 57
+                else:
+                    self.x = left + 56
+                    if can_slide:
+                        self.wall_left = True
+                self.vx = 0.0
+
+    def _cling(self, right_held, left_held):
+        if not self.wall_left and not self.wall_right:
+            self.cling_left = self.cling_right = 0
+            return
+        if self.wall_left:
+            if (left_held or self.cling_left <= 0) and self.facing == -1:
+                self.cling_left = WALL_CLING_MS
+            elif self.cling_left > 0:
+                self.cling_left -= FRAME_MS
+        if self.wall_right:
+            if (right_held or self.cling_right <= 0) and self.facing == 1:
+                self.cling_right = WALL_CLING_MS
+            elif self.cling_right > 0:
+                self.cling_right -= FRAME_MS
+        self.wall_jump_lock = 0
+        if self.vy > WALL_SLIDE_SPEED:
+            self.vy = WALL_SLIDE_SPEED
+
+    def _jump(self, held):
+        pressed = held.jump and not self.jump_was_held
+        self.jump_was_held = held.jump
+        if pressed and self.coyote > 0:
+            self.fall = FALL_TERM_MAX
+            self.vy = JUMP_SPEED
+            return
+        if not held.jump and self.wall_jump_lock < 16:
+            self.vy = max(self.vy, JUMP_CUT_SPEED)
+
+
+def jump_height(hold_frames=None, frames=120):
+    """How far the feet rise above the floor on open ground: the jump key held for `hold_frames`
+    frames (None: until the top)."""
+    grid = Grid([[EMPTY] * 8 for _ in range(12)] + [[SOLID] * 8])
+    body = Body(3 * CELL, 11 * CELL)
+    floor = body.feet()
+    best = 0.0
+    for frame in range(frames):
+        body.step(grid, Input(0, hold_frames is None or frame < hold_frames))
+        best = max(best, floor - body.feet())
+        if body.on_ground and frame > 0:
+            break
+    return best
+
+
+def running_reach(frames=200):
+    """How far he travels, at full run, from leaving a floor to falling back to its height."""
+    width = 40
+    grid = Grid([[EMPTY] * width for _ in range(12)] + [[SOLID] * width])
+    body = Body(2 * CELL, 11 * CELL, vx=MAX_RUN_SPEED)
+    floor, x0 = body.feet(), body.x
+    for frame in range(frames):
+        body.step(grid, Input(1, True))
+        if frame > 0 and body.feet() >= floor:
+            return body.x - x0
+    return body.x - x0
