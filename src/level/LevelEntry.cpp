@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "fw/Log.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
@@ -14,6 +15,7 @@
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
 #include "shell/LevelNames.h"
+#include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -61,7 +63,11 @@ bool PlaceAtElevator(const Level& level, Player& player, int entryId) {
 }
 
 void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
-    if (auto door = FirstWithEntry<LevelDoor>(level, entryId)) {
+    auto door = FirstWithEntry<LevelDoor>(level, entryId);
+    auto zone = FirstWithEntry<LevelExitZone>(level, entryId);
+    // A door or exit that names an entry its target lacks leaves the player at the start cell.
+    if (!door && !zone) fw::Log::Line(log::LogEntryMissing + std::to_string(entryId) + " in " + level.Name);
+    if (door) {
         const float p = door->Parallax.X;
         const float x = door->Position.X;
         const float rightEdge = static_cast<float>((level.PlayfieldColumn + level.PlayfieldWidth) * Level::CellSize);
@@ -73,7 +79,7 @@ void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
         const fw::Vector2 camera = query::CameraPosition(player.Position);
         MainGame::PlaySound(cue::CueDoorClose, camera);
     }
-    if (auto zone = FirstWithEntry<LevelExitZone>(level, entryId)) {
+    if (zone) {
         const fw::Vector2 right(64.0f, zone->Size.Y - 64.0f);
         const fw::Vector2 left(-64.0f, zone->Size.Y - 64.0f);
         bool walkRight = zone->Side == 1;

@@ -59,6 +59,10 @@ inline constexpr const char* LogLevelLoadToTitle = "level load: no previous leve
 // Doors and exits
 inline constexpr const char* LogExitCarried = "exit zone: carried player leaves for ";
 inline constexpr const char* LogUnsafeTarget = "door or exit: refusing level name that is not a plain file name: ";
+inline constexpr const char* LogExitWaitsForLeave =
+    "exit zone: its level did not load, waiting for the player to leave: ";
+inline constexpr const char* LogDoorWaitsForLeave = "door: its level did not load, shut until the player leaves: ";
+inline constexpr const char* LogEntryMissing = "level load: no door or exit zone bears the entry id, start cell kept: ";
 
 // The gameplay frame
 inline constexpr const char* LogContinueAfterEnding = "game over: continuing from the checkpoint level";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "fw/ContentManager.h"
+#include "fw/KeyboardState.h"
 #include "level/Level.h"
 #include "level/LevelEntry.h"
 #include "level/LevelLoadJob.h"
@@ -16,6 +17,7 @@
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
+#include "shell/InputState.h"
 #include "shell/LevelNames.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
@@ -83,6 +85,84 @@ TEST_F(LevelLoadJobTest, AFailedLoadIsLoggedAndReturnsToThePreviousLevel) {
         EXPECT_TRUE(MainGame::NextLevelName.empty()) << name;  // the transition must not try it again
         EXPECT_GT(log_.Count(log::LogLevelLoadFailed), failures) << name;
     }
+}
+
+// A script may leave the player out of the frame's updates; the next level takes him back in, and
+// the held pose goes with the rest of his transient state.
+TEST_F(LevelLoadJobTest, ALoadTakesASuspendedPlayerBackIntoPlay) {
+    Player& player = *MainGame::PlayerInstance;
+    player.Suspended = true;
+    player.Frozen = true;
+    Load("good.tmx", -1);
+    EXPECT_FALSE(player.Suspended);
+    EXPECT_FALSE(player.Frozen);
+}
+
+TEST_F(LevelLoadJobTest, AnEntryIdTheLevelLacksIsLoggedOnceAndLeavesTheStartCell) {
+    Load("good.tmx", 7);
+    EXPECT_EQ(MainGame::PlayerInstance->Position, fw::Vector2(256.0f, 384.0f));
+    EXPECT_EQ(log_.Count(std::string(log::LogEntryMissing) + "7 in good.tmx"), 1);
+    Load("good.tmx", -1);  // the start cell asked for: nothing to say
+    Load("good.tmx", 42);  // no warp station: the start cell, as the warp rules say
+    EXPECT_EQ(log_.Count(log::LogEntryMissing), 1);
+}
+
+// A zone or door whose level does not load is back in the restored level with the player still in
+// it: it must not ask again, frame after frame, until he has stepped out and in again.
+TEST_F(LevelLoadJobTest, AZoneWhoseLoadFailedWaitsUntilThePlayerHasLeftIt) {
+    auto previous = std::make_shared<Level>();
+    previous->Name = "previous.tmx";
+    auto zone = std::make_shared<LevelExitZone>(11, "missing.tmx", fw::Vector2(2000.0f, 448.0f));
+    previous->Objects.push_back(zone);
+    MainGame::CurrentLevel = previous;
+    Player& player = *MainGame::PlayerInstance;
+    const fw::GameTime frame{fw::TargetElapsedTime, {}, false};
+    auto playFrame = [&](bool inZone) {
+        zone->Update(frame);
+        player.Position = inZone ? fw::Vector2(1990.0f, 500.0f) : fw::Vector2(1500.0f, 500.0f);
+        if (inZone) zone->OnTouch(Player::AxisHorizontal);
+        if (MainGame::SwitchPending) Load(MainGame::NextLevelName, MainGame::NextEntryId);
+    };
+    playFrame(true);
+    EXPECT_EQ(MainGame::CurrentLevel, previous);
+    for (int i = 0; i < 5; ++i) playFrame(true);
+    EXPECT_EQ(log_.Count(std::string(log::LogLevelLoadStart) + "missing.tmx"), 1);
+    EXPECT_EQ(log_.Count(std::string(log::LogExitWaitsForLeave) + "missing.tmx"), 1);
+    playFrame(false);
+    playFrame(true);  // back in: it asks again
+    EXPECT_EQ(log_.Count(std::string(log::LogLevelLoadStart) + "missing.tmx"), 2);
+}
+
+TEST_F(LevelLoadJobTest, ADoorWhoseLoadFailedShutsAndWaitsUntilThePlayerHasLeftIt) {
+    auto previous = std::make_shared<Level>();
+    previous->Name = "previous.tmx";
+    auto door = std::make_shared<LevelDoor>(10, "missing.tmx", fw::Vector2(1000.0f, 640.0f), fw::Vector2(64.0f, 64.0f));
+    previous->Objects.push_back(door);
+    MainGame::CurrentLevel = previous;
+    Player& player = *MainGame::PlayerInstance;
+    player.OnGround = true;
+    const fw::GameTime frame{fw::TargetElapsedTime, {}, false};
+    auto playFrame = [&](bool atDoor, bool action) {
+        door->Update(frame);
+        if (MainGame::SwitchPending) Load(MainGame::NextLevelName, MainGame::NextEntryId);
+        InputState::PreviousKeyboardState = fw::KeyboardState();
+        InputState::CurrentKeyboardState = action ? fw::KeyboardState({InputState::ActionKey}) : fw::KeyboardState();
+        player.Position = atDoor ? fw::Vector2(1000.0f, 640.0f) : fw::Vector2(600.0f, 640.0f);
+        if (atDoor) door->OnTouch(Player::AxisHorizontal);
+    };
+    InputState::Initialize();
+    playFrame(true, true);
+    ASSERT_EQ(door->AnimationRow, LevelDoor::RowOpening);
+    for (int i = 0; i < 60; ++i) playFrame(true, false);
+    EXPECT_EQ(log_.Count(std::string(log::LogLevelLoadStart) + "missing.tmx"), 1);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+    EXPECT_FALSE(player.Frozen);
+    playFrame(true, true);  // still in front of it: no prompt, no opening
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+    EXPECT_EQ(player.TalkPrompt, 0);
+    playFrame(false, false);
+    playFrame(true, true);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowOpening);
 }
 
 TEST_F(LevelLoadJobTest, AFailedLoadWithoutAPreviousLevelGoesBackToTheTitle) {

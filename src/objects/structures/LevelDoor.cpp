@@ -38,6 +38,8 @@ void LevelDoor::OnTouch(const std::string& axis) {
     const fw::Rectangle probe(static_cast<int>(p->Position.X) + 60, static_cast<int>(p->Position.Y), 4, 64);
     const fw::Rectangle door(static_cast<int>(Position.X) - s + 30, static_cast<int>(Position.Y),
                              static_cast<int>(Size.X) - 5, static_cast<int>(Size.Y) + 2);
+    if (probe.Intersects(door)) Touched = true;
+    if (WaitForLeave) return;
     if (probe.Intersects(door) && p->OnGround && AnimationRow != RowOpening) {
         p->TalkPrompt = 1;
         if (InputState::ActionSpacePressed()) {
@@ -57,6 +59,9 @@ void LevelDoor::OnTouch(const std::string& axis) {
 }
 
 void LevelDoor::Update(const fw::GameTime& gameTime) {
+    // The level objects update before the player's contact passes: Touched tells of the last frame.
+    if (!Touched) WaitForLeave = false;
+    Touched = false;
     DoorTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (AnimationRow == RowIdle && static_cast<double>(DoorTimer) > 1000.0 / static_cast<double>(AnimationRate)) {
         DoorTimer = 0.0f;
@@ -65,6 +70,16 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
     if (AnimationRow == RowOpening && DoorTimer > StepMilliseconds && !MainGame::SwitchPending && !Closing) {
         DoorTimer = 0.0f;
         if (++DoorFrame >= OpenedFrame) {
+            if (Requested) {
+                // The request was served and this level is still here: the load failed.
+                fw::Log::Line(std::string(log::LogDoorWaitsForLeave) + TargetLevel);
+                Requested = false;
+                WaitForLeave = true;
+                AnimationRow = RowIdle;
+                DoorFrame = 0;
+                if (MainGame::PlayerInstance) MainGame::PlayerInstance->Frozen = false;
+                return;
+            }
             // A name that could leave the level folder never reaches the load: the door shuts again and
             // lets the player go.
             if (!Level::IsSafeLevelName(TargetLevel)) {
@@ -77,6 +92,7 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
             MainGame::NextLevelName = TargetLevel;
             MainGame::NextEntryId = EntryId;
             MainGame::SwitchPending = true;
+            Requested = true;
         }
     }
     if (AnimationRow == RowOpening && DoorTimer > StepMilliseconds && Closing) {

@@ -38,6 +38,11 @@ public:
     bool Closing = false;        // the closing strip after an arrival runs
     bool Enabled = true;         // the door reacts to the player
     fw::Vector2 Parallax;        // only X is set: the door shifts by (camera X - 640) x it
+    // A load that succeeds replaces this level and the door with it: a door still opening after its
+    // request was served is here because the load failed. It shuts and waits until the player has left.
+    bool Requested = false;     // the door asked for the level change
+    bool WaitForLeave = false;  // its load failed: no prompt and no opening while the player stays
+    bool Touched = false;       // the player stood at the door during the last contact pass
 };
 
 }  // namespace game

@@ -35,8 +35,16 @@ void LevelExitZone::OnTouch(const std::string&) {
                              static_cast<int>(Size.X) - 30, static_cast<int>(Size.Y) + 2);
     if (!probe.Intersects(zone)) {
         if (!p->Scripted) return;
-        fw::Log::Line(std::string(log::LogExitCarried) + TargetLevel);
+        if (!WaitForLeave) fw::Log::Line(std::string(log::LogExitCarried) + TargetLevel);
     }
+    Touched = true;
+    if (Requested && !MainGame::SwitchPending) {
+        // Still in this level after asking: the load failed and brought this level back.
+        fw::Log::Line(std::string(log::LogExitWaitsForLeave) + TargetLevel);
+        Requested = false;
+        WaitForLeave = true;
+    }
+    if (WaitForLeave) return;
     p->LookHoldTimer = 0;
     p->TalkPrompt = 0;
     // A name that could leave the level folder never reaches the load; the player stays in the room.
@@ -48,11 +56,18 @@ void LevelExitZone::OnTouch(const std::string&) {
     MainGame::NextLevelName = TargetLevel;
     MainGame::NextEntryId = EntryId;
     MainGame::SwitchPending = true;
+    Requested = true;
     if (!SoundPlayed) {
         SoundPlayed = true;
         const fw::Vector2 camera = query::CameraPosition(Position);
         MainGame::PlaySound(cue::CueDoorOpen, camera);
     }
+}
+
+void LevelExitZone::Update(const fw::GameTime&) {
+    // The level objects update before the player's contact passes: Touched tells of the last frame.
+    if (!Touched) WaitForLeave = false;
+    Touched = false;
 }
 
 void LevelExitZone::Draw(fw::SpriteBatch& batch) {

@@ -15,12 +15,19 @@ public:
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     // Only the level-object editor shows the zone.
     void Draw(fw::SpriteBatch& batch) override;
+    // Notices the player leaving the zone after a refused load.
+    void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
 
     std::string TargetLevel;   // level to load
     int EntryId = 0;           // entry id handed to the load; also how an arriving player finds this zone
     int Side = 0;              // 1 arrive right of it, -1 left, other values by the zone's position
     bool SoundPlayed = false;  // the exit sound plays once per zone
+    // A load that succeeds replaces this level and the zone with it: a zone that has asked and is
+    // touched again is still here because the load failed. It then waits until the player has left.
+    bool Requested = false;     // this zone asked for the level change
+    bool WaitForLeave = false;  // its load failed: no new request while the player stays in it
+    bool Touched = false;       // the player was in the zone during the last contact pass
 };
 
 }  // namespace game

@@ -120,10 +120,12 @@ TEST_F(ExitTest, ZoneRequestsOnOverlapAndWhenCarried) {
     EXPECT_EQ(MainGame::NextEntryId.load(), 11);
     EXPECT_TRUE(zone.SoundPlayed);
 
+    // Walking in: a zone of the next room (this one has asked, and a load replaces it with its level).
+    LevelExitZone next(11, "mossy_steps.tmx", {2000.0f, 448.0f});
     MainGame::SwitchPending = false;
     player->Scripted = false;
     player->Position = {1990.0f, 500.0f};  // probe (2050, 500, 4, 66) meets (2040, 448, 34, 194)
-    zone.OnTouch(Player::AxisHorizontal);
+    next.OnTouch(Player::AxisHorizontal);
     EXPECT_TRUE(MainGame::SwitchPending);
 }
 
