@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
         fw::Log::SetFile(fw::Storage::PathInDocuments(LogFileName));
     else
         fw::Log::Line("cannot create the documents folder " + fw::Storage::DocumentsFolder());
-    if (options.Seed) game::MainGame::SharedRandom.Seed(*options.Seed);
+    if (options.Seed) {
+        game::MainGame::SharedRandom.Seed(*options.Seed);
+        fw::Random::SeedDefaults(*options.Seed);
+    }
 
     int code = 0;
     {

@@ -15,8 +15,19 @@ int32_t WrapSub(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
 }
 
+std::atomic<bool> defaultsSeeded{false};
+std::atomic<uint32_t> defaultSeed{0};
+std::atomic<uint32_t> defaultCount{0};
+
 int ClockSeed() {
     static std::atomic<uint32_t> counter{0};
+    if (defaultsSeeded) {
+        // The n-th default generator after SeedDefaults: the seed and n mixed (a SplitMix32 step).
+        uint32_t z = defaultSeed + 0x9E3779B9u * (defaultCount.fetch_add(1) + 1);
+        z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
+        z = (z ^ (z >> 13)) * 0xC2B2AE35u;
+        return static_cast<int>((z ^ (z >> 16)) & 0x7FFFFFFF);
+    }
     auto ticks = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     // Two generators made in the same tick still differ.
     uint32_t mixed = static_cast<uint32_t>(ticks ^ (ticks >> 32)) + 0x9E3779B9u * counter.fetch_add(1);
@@ -28,6 +39,12 @@ int ClockSeed() {
 Random::Random() : Random(ClockSeed()) {}
 
 Random::Random(int seed) { Seed(seed); }
+
+void Random::SeedDefaults(int seed) {
+    defaultSeed = static_cast<uint32_t>(seed);
+    defaultCount = 0;
+    defaultsSeeded = true;
+}
 
 void Random::Seed(int seed) {
     std::lock_guard<std::mutex> lock(mutex_);

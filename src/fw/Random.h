@@ -11,7 +11,7 @@ namespace fw {
 // loading threads.
 class Random {
 public:
-    // Seeded from the clock.
+    // Seeded from the clock, or after SeedDefaults from that sequence.
     Random();
     explicit Random(int seed);
     Random(const Random&) = delete;
@@ -19,6 +19,9 @@ public:
 
     // Restarts the sequence as if newly made with this seed.
     void Seed(int seed);
+    // From now on generators made without a seed take their seeds from a sequence that starts with
+    // this one instead of the clock, so a run with a fixed seed makes the same numbers every time.
+    static void SeedDefaults(int seed);
 
     // 0 to INT_MAX - 1.
     int Next();

@@ -374,12 +374,13 @@ void Credits(int& timer, int milliseconds) {
             SoundAtCamera(cue::CueCrash);
             timer = R(200, 4000);
             for (int i = 0; i < 5; ++i) {
+                // The draws in this order: variant, position x and y, spin, depth and its fraction.
+                const int kind = 60 + R(0, 10);
                 const float x = static_cast<float>(540 + R(0, 200));
                 const float y = static_cast<float>(100 + R(0, 100));
                 const float spin = static_cast<float>(R(-9, 9));
                 const float whole = static_cast<float>(R(52, 60));
                 const float depth = whole + static_cast<float>(R(0, 1000)) / 1000.0f;
-                const int kind = 60 + R(0, 10);
                 MainGame::Debris.push_back(std::make_shared<TumblingDebris>(fw::Vector2(x, y), fw::Vector2(0.0f, 0.0f),
                                                                             32, 32, spin, depth, kind));
             }

@@ -599,7 +599,8 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
         Add(level, std::make_shared<SlidingMechanism>(fw::Vector2(0.0f, 448.0f)));
         Add(level, std::make_shared<SlidingMechanism>(fw::Vector2(1216.0f, 448.0f)));
     } else if (name == LevelNameCredits) {
-        if (Player* player = ThePlayer()) player->Frozen = true;
+        // The level script sinks him through the shaft; his own update stays out of it.
+        if (Player* player = ThePlayer()) player->Suspended = true;
     }
 }
 

@@ -425,9 +425,9 @@ void TileSpawner::SpawnFromTiles(Level& level, LevelFileContext& context) {
     const bool fullTable = level.Name.find(levelname::LevelNamePartTileSpawns) != std::string::npos;
     for (int k = 1; k <= Level::LayerCount; ++k) {
         const TileLayer& layer = level.Layer(k);
-        // A generator of the layer's own for the scattered props, seeded from the shared one so that a
-        // run with a fixed seed builds the same level every time.
-        fw::Random layerRandom(fullTable ? MainGame::SharedRandom.Next() : 0);
+        // A fresh generator of the layer's own for the scattered props, seeded by default: the shared
+        // generator's draws stay those of the tiles (a seeded run seeds the defaults too).
+        fw::Random layerRandom;
         for (int r = 0; r < layer.Height(); ++r) {
             for (int col = 0; col < layer.Width(); ++col) {
                 const int id = layer.Cell(r, col).Id;

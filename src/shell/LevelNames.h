@@ -62,17 +62,17 @@ inline constexpr const char* LevelNameLateVariant = "harbour_late";
 inline constexpr const char* LevelNameCollapseSite = "pillar_hall";
 inline constexpr const char* LevelNameCollapse = "pillar_fall.tmx";
 inline constexpr const char* LevelNameEncounterRoom = "encounter.tmx";
-// The drop entrance's level: arriving by entry 666 the player sinks instead of rising.
-inline constexpr const char* LevelNamePartDropSite = "sinkhole";
 // A level whose name contains this keeps the current screen effect, switched off.
 inline constexpr const char* LevelNamePartNoEffect = "clear_air";
 inline constexpr const char* LevelNameEffectRoomA = "fog_hall.tmx";
 inline constexpr const char* LevelNameEffectRoomB = "fog_deep.tmx";
 
 // --- drop entrances ---
-// A level whose name contains this text sends a drop entrance to the first drop level, else the second.
-inline constexpr const char* LevelNamePartDrop = "cellar";
-inline constexpr const char* LevelNameDropFirst = "cellar_deep.tmx";
+// The drop marker: a drop entrance in a level whose name contains it leads to the first drop level,
+// else to the second; arriving by entry 666 in a level whose name contains it, the player sinks in from
+// above, else he rises from below. Only the first drop level carries it, so both arrivals happen.
+inline constexpr const char* LevelNamePartDropSite = "sinkhole";
+inline constexpr const char* LevelNameDropFirst = "sinkhole_deep.tmx";
 inline constexpr const char* LevelNameDropSecond = "cellar.tmx";
 
 // --- music areas (the demo rooms belong to the first areas) ---

@@ -160,7 +160,8 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     const std::shared_ptr<ProgressRecord> progress = ProgressRecordInstance;
     if (CreditsInstance) CreditsInstance->active = false;
     if (player) {
-        player->Frozen = false;
+        // A script may have left the player out of the frame's updates; every level starts with him in.
+        player->Suspended = false;
         player->ControlsLocked = false;
     }
     LootDropCount = 0;

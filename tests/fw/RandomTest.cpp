@@ -102,6 +102,18 @@ TEST(RandomTest, ClockSeededGeneratorsDiffer) {
     EXPECT_LT(same, 10);
 }
 
+TEST(RandomTest, SeededDefaultsRepeatPerRunAndDifferPerGenerator) {
+    auto firsts = [] {
+        fw::Random::SeedDefaults(5);
+        fw::Random a;
+        fw::Random b;
+        return std::make_pair(a.Next(), b.Next());
+    };
+    const auto run = firsts();
+    EXPECT_NE(run.first, run.second);
+    EXPECT_EQ(firsts(), run);
+}
+
 // Shared between threads, the generator hands out exactly the values of one sequential run.
 TEST(RandomTest, SharedAcrossThreadsLosesNoDraw) {
     constexpr int threads = 4, draws = 5000;

@@ -166,6 +166,27 @@ TEST_F(LevelScriptTest, CreditsShowerDebrisAfterEachPauseAndAddTheSceneSpriteOnc
     EXPECT_EQ(MainGame::CutsceneSprites.size(), 1u);
 }
 
+// A seeded run draws the shower as the design orders it: the pause, then per piece its variant,
+// position, spin and depth.
+TEST_F(LevelScriptTest, CreditsDebrisDrawsInItsOrder) {
+    In(LevelNameCredits, 0);
+    MainGame::LevelTime = 5000.0f;
+    P().Position = fw::Vector2(0.0f, 1000.0f);
+    MainGame::SharedRandom.Seed(2024);
+    Frame();
+    ASSERT_EQ(MainGame::Debris.size(), 5u);
+    fw::Random replay(2024);
+    EXPECT_EQ(script_.Timer, replay.Next(200, 4000));
+    for (const auto& d : MainGame::Debris) {
+        EXPECT_EQ(d->Kind, 60 + replay.Next(0, 10));
+        EXPECT_EQ(d->Position.X, static_cast<float>(540 + replay.Next(0, 200)));
+        EXPECT_EQ(d->Position.Y, static_cast<float>(100 + replay.Next(0, 100)));
+        EXPECT_EQ(d->Spin, static_cast<float>(replay.Next(-9, 9)));
+        const float whole = static_cast<float>(replay.Next(52, 60));
+        EXPECT_EQ(d->Depth, whole + static_cast<float>(replay.Next(0, 1000)) / 1000.0f);
+    }
+}
+
 TEST_F(LevelScriptTest, LeavingTheBoss85RoomRequestsTheNextRoomOnce) {
     In(LevelNameBoss85Room, 0);
     P().Position = fw::Vector2(700.0f, 300.0f);

@@ -413,6 +413,14 @@ TEST_F(RoomObjectsSetupTest, CollapseAndFinaleRooms) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(MainGame::CutsceneSprites[static_cast<size_t>(i)]->Kind, i + 2);
 }
 
+// The credits' script sinks the player: he is left out of the frame's updates, not held in a pose
+// while his own physics runs.
+TEST_F(RoomObjectsSetupTest, TheCreditsRoomSuspendsThePlayer) {
+    LevelSetup::Run(Room(LevelNameCredits));
+    EXPECT_TRUE(MainGame::PlayerInstance->Suspended);
+    EXPECT_FALSE(MainGame::PlayerInstance->Frozen);
+}
+
 TEST_F(RoomObjectsSetupTest, JukeboxChargeAndLiftRooms) {
     LevelSetup::Run(Room(LevelNameJukeboxRoom));
     ASSERT_EQ(CountOf<Jukebox>(level_), 1);

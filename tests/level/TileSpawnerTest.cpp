@@ -154,6 +154,30 @@ TEST_F(TileSpawnerTest, ScatteredPropsComeFromTheLayersOwnGenerator) {
     EXPECT_LT(made, 130);
 }
 
+// Each layer's generator is a fresh one of default seed: building the level draws nothing from the shared
+// generator but what its tiles draw, and a run that seeds the defaults builds the same props again.
+TEST_F(TileSpawnerTest, LayerGeneratorsAreSeededByDefaultNotFromTheSharedOne) {
+    MainGame::SharedRandom.Seed(11);
+    auto bare = SpawnOne(0, "grotto.tmx");
+    Spawn(*bare);
+    fw::Random twin(11);
+    EXPECT_EQ(MainGame::SharedRandom.Next(), twin.Next());
+
+    auto build = [this] {
+        fw::Random::SeedDefaults(7);
+        MainGame::SharedRandom.Seed(1);
+        auto level = SpawnOne(0, "grotto.tmx");
+        for (int c = 0; c < 12; ++c) level->Layer(3).Cell(2, c).Id = 11582;
+        Spawn(*level);
+        std::vector<std::pair<fw::Vector2, int>> props;
+        for (const auto& p : level->Scenery) props.emplace_back(p->Position, p->Frame);
+        return props;
+    };
+    const auto first = build();
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(build(), first);
+}
+
 TEST_F(TileSpawnerTest, AFoeChanceMarkerYieldsAGunnerForDrawsEightAndNine) {
     for (int seed = 0; seed < 60; ++seed) {
         fw::Random twin(seed);

@@ -36,7 +36,7 @@ void DropEntrance::Update(const fw::GameTime&) {
         p->Position.Y += 1.0f;
     } else {
         const bool marked = MainGame::CurrentLevel &&
-                            MainGame::CurrentLevel->Name.find(levelname::LevelNamePartDrop) != std::string::npos;
+                            MainGame::CurrentLevel->Name.find(levelname::LevelNamePartDropSite) != std::string::npos;
         MainGame::NextLevelName = marked ? levelname::LevelNameDropFirst : levelname::LevelNameDropSecond;
         MainGame::SwitchPending = true;
         MainGame::NextEntryId = DropEntryId;

@@ -1,3 +1,4 @@
+#include "level/LevelEntry.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/DropEntrance.h"
 #include "objects/structures/LevelDoor.h"
@@ -95,6 +96,20 @@ TEST_F(DoorFixture, ArrivalDoorClosesAndPullsThePlayer) {
     EXPECT_FALSE(MainGame::SwitchPending);
 }
 
+// While the door opens or closes the player is pulled half a unit a frame toward its X, both ways;
+// the two steps run one after the other, so a player within half a unit of it is left where he is.
+TEST_F(DoorFixture, TheDoorPullsThePlayerHalfAUnitAFrame) {
+    const struct {
+        float from, to;
+    } cases[] = {{990.0f, 990.5f}, {1010.0f, 1009.5f}, {1000.0f, 1000.0f}, {999.75f, 999.75f}, {1000.25f, 999.75f}};
+    for (const auto& c : cases) {
+        door->AnimationRow = LevelDoor::RowOpening;
+        player->Position.X = c.from;
+        door->OnTouch(Player::AxisHorizontal);
+        EXPECT_FLOAT_EQ(player->Position.X, c.to) << c.from;
+    }
+}
+
 TEST_F(DoorFixture, ParallaxShiftsTheContactBoxInAnyLevel) {
     door->Parallax = {0.5f, 0.0f};
     camera->Position = {1640.0f, 360.0f};  // shift 500
@@ -155,6 +170,36 @@ TEST_F(ExitTest, DropEntranceWalksSinksAndRequests) {
     EXPECT_TRUE(MainGame::SwitchPending);
     EXPECT_EQ(MainGame::NextEntryId.load(), DropEntrance::DropEntryId);
     EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameDropSecond);
+}
+
+// The entrance and the arrival test one marker: from a marked level the drop leads to the first drop
+// level, where the player sinks in from above; from any other to the second, where he rises.
+TEST_F(ExitTest, TheDropEntranceAndItsArrivalShareOneMarker) {
+    const struct {
+        std::string level;
+        const char* target;
+        fw::Vector2 arrival;
+        int steps;
+    } cases[] = {
+        {std::string("upper_") + levelname::LevelNamePartDropSite + ".tmx",
+         levelname::LevelNameDropFirst,
+         {224.0f, 128.0f},
+         -64},
+        {"room.tmx", levelname::LevelNameDropSecond, {732.0f, 584.0f}, 64},
+    };
+    for (const auto& c : cases) {
+        level->Name = c.level;
+        MainGame::SwitchPending = false;
+        DropEntrance drop({300.0f, 400.0f});
+        player->Position = {320.0f, 404.0f};  // over the spot and sunk in
+        player->Scripted = true;
+        drop.Update(Time());
+        ASSERT_TRUE(MainGame::SwitchPending) << c.level;
+        EXPECT_EQ(MainGame::NextLevelName, c.target) << c.level;
+        LevelEntry::PlaceAtDropEntrance(MainGame::NextLevelName, *player);
+        EXPECT_EQ(player->Position, c.arrival) << c.level;
+        EXPECT_EQ(player->StepCount, c.steps) << c.level;
+    }
 }
 
 }  // namespace
