@@ -225,6 +225,9 @@ class Checker:
                                           int(props.get(n.KeyBoxHeight, 192)), props.get(n.KeyExitArrivalSide)))
                 elif name == n.KindWarpStation:
                     info["warps"] += 1
+                elif name == n.KindCameraZone and not (n.KeyBoxWidth in props and n.KeyBoxHeight in props):
+                    self.problem(where, "camera zone at (%d, %d) has no box size (%s, %s): it never acts"
+                                 % (x, y, n.KeyBoxWidth, n.KeyBoxHeight))
         if kind == "objects" and settings != 1:
             self.problem(where, "expected one level settings object, found %d" % settings)
 

@@ -57,7 +57,9 @@ def room():
         "D": Door(14, level("ember_pool")),
         "W": [WARP, Decor("KindDecor24", [("KeyRed", 120), ("KeyGreen", 200), ("KeyBlue", 255)], dy=-20)],
         "z": Thing("KindCameraZone", [("KeyCamZoom", 0.85), ("KeyCamFollowX", True), ("KeyCamFollowY", True),
-                                      ("KeyCamMinY", 360), ("KeyCamSmoothA", 0.1), ("KeyCamSmoothB", 0.1)],
+                                      ("KeyCamMinY", 360), ("KeyCamSmoothA", 0.1), ("KeyCamSmoothB", 0.1),
+                                      # the zone's box: the game reads its size from these, not the object's
+                                      ("KeyBoxWidth", 64 * 22), ("KeyBoxHeight", 64 * 7)],
                    w=22, h=7),
         "f": prop(P_FLAG, 57),
         "L": Prop(P_LANTERN, [("KeyDepth", 45.0)], align="ceiling"),
