@@ -35,10 +35,12 @@
 #include "enemies/foes2/BigFoe158.h"
 #include "enemies/foes2/Foe150.h"
 #include "enemies/foes2/Foe159.h"
+#include "fw/Cue.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
+#include "fw/TouchCollection.h"
 #include "gameplay/EntityRenderer.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/AreaMap.h"
@@ -460,6 +462,96 @@ TEST_F(GameplayScreenTest, DeveloperKeysActOnlyWithTheDevelopmentFlagCleared) {
     press({fw::Keys::T, fw::Keys::Tab});
     EXPECT_EQ(player->Energy, player->MaxEnergy);
     EXPECT_TRUE(screen->TabFlag);
+}
+
+// A released touch in the ending continues from the checkpoint level with sixteen lives.
+TEST_F(GameplayScreenTest, ATouchInTheEndingContinuesWithSixteenLives) {
+    MainGame::HudInstance = std::make_shared<Hud>();
+    MainGame::HudInstance->ShowNotification("game over", fw::Color::White());
+    auto progress = std::make_shared<ProgressRecord>();
+    progress->CheckpointLevel = "mossy_steps.tmx";
+    MainGame::ProgressRecordInstance = progress;
+    MainGame::Debris.push_back(std::make_shared<TumblingDebris>());
+    MainGame::EndingCounter = 270;
+    MainGame::HudCounterValue = 5000;
+    player->Lives = 0;
+    player->DeathTimer = 40.0f;
+    InputState::TouchState = fw::TouchCollection({{1, {300.0f, 300.0f}, fw::TouchLocationState::Released}});
+    Frame();
+    InputState::TouchState = fw::TouchCollection();
+    EXPECT_EQ(player->Lives, 16);
+    EXPECT_EQ(player->DeathTimer, 0.0f);
+    EXPECT_EQ(MainGame::EndingCounter, 0);
+    EXPECT_EQ(MainGame::HudCounterValue, 10999);
+    EXPECT_TRUE(MainGame::SwitchPending);
+    EXPECT_EQ(MainGame::FadeAlpha, 250);
+    EXPECT_EQ(MainGame::NextLevelName, "mossy_steps.tmx");
+    EXPECT_EQ(MainGame::NextEntryId.load(), -1);
+    EXPECT_TRUE(MainGame::Debris.empty());
+    EXPECT_TRUE(MainGame::HudInstance->Notifications.empty());
+    MainGame::HudInstance.reset();
+}
+
+// The beam foe off the view in its firing state finishes its volley: it is updated, never removed by
+// the pass, and its loop cue, unheard off the view, is paused.
+TEST_F(GameplayScreenTest, AnOffViewBeamFoeFinishesItsVolleyWithItsCuePaused) {
+    class TraceFoe150 : public Foe150 {
+    public:
+        using Foe150::Foe150;
+        void Update(const fw::GameTime&) override {
+            trace.push_back("beam");
+            Alive = false;
+        }
+    };
+    const fw::Rectangle v = camera->View;
+    auto far = fw::Vector2(static_cast<float>(v.X) - 500.0f, static_cast<float>(v.Y + v.Height / 2));
+    auto firing = std::make_shared<TraceFoe150>(far);
+    firing->Row = 2;
+    firing->Health = 5;
+    auto idle = std::make_shared<TraceFoe150>(far);
+    idle->Health = 5;
+    level->Foes = {firing, idle};
+    MainGame::LevelLoopCue = std::make_shared<fw::Cue>(fw::Cue::Definition{"beam loop", nullptr, nullptr, true, 1.0f});
+    MainGame::LevelLoopCue->Play();
+    Frame();
+    EXPECT_EQ(trace, (std::vector<std::string>{"beam"}));
+    EXPECT_EQ(level->Foes.size(), 2u);
+    EXPECT_TRUE(MainGame::LevelLoopCue->IsPaused());
+    MainGame::LevelLoopCue.reset();
+}
+
+TEST_F(GameplayScreenTest, PauseAndMapPressedInOneFrameOpenBoth) {
+    InputState::CurrentKeyboardState = fw::KeyboardState({InputState::PauseKey, InputState::MapKey});
+    Frame();
+    EXPECT_TRUE(MainGame::PauseMenuInstance->IsOpen);
+    EXPECT_TRUE(MainGame::MapViewInstance->IsOpen);
+}
+
+// A tap answers the talk prompt only inside its box (495, 10, 290, 64) of the virtual screen.
+TEST_F(GameplayScreenTest, TheTalkPromptAnswersATapOnlyInsideItsBox) {
+    std::string title;
+    std::string text;
+    int note = 1;
+    while (note < 400 && !TextTable::Build(note, title, text)) ++note;
+    const auto resolution = MainGame::VirtualResolutionInstance;
+    MainGame::VirtualResolutionInstance.reset();  // touches in virtual units
+    const struct {
+        float x, y;
+        bool answers;
+    } cases[] = {{495, 10, true},  {784, 73, true}, {640, 40, true}, {494, 40, false},
+                 {785, 40, false}, {640, 9, false}, {640, 74, false}};
+    for (const auto& c : cases) {
+        MainGame::SpeechBubbleInstance->Lines.clear();
+        MainGame::NoteNumber = note;
+        MainGame::NoteExtraLines = 0;
+        MainGame::NoteTimer = 500;
+        InputState::TouchState = fw::TouchCollection({{1, {c.x, c.y}, fw::TouchLocationState::Released}});
+        Frame();
+        EXPECT_EQ(MainGame::SpeechBubbleInstance->Lines.size(), c.answers ? 1u : 0u) << c.x << "," << c.y;
+    }
+    InputState::TouchState = fw::TouchCollection();
+    MainGame::SpeechBubbleInstance->Lines.clear();
+    MainGame::VirtualResolutionInstance = resolution;
 }
 
 TEST(GameplayDrawCullTest, ObjectsMeetTheViewGrownBy128) {

@@ -6,23 +6,47 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/Particle.h"
+#include "combat/Pickup.h"
+#include "combat/Projectile.h"
+#include "combat/SmokeSource.h"
+#include "combat/TimedEffect.h"
+#include "combat/TumblingDebris.h"
+#include "dialogue/CutsceneSprite.h"
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/SpeechBubble.h"
 #include "fw/ContentManager.h"
+#include "fw/Cue.h"
 #include "fw/KeyboardState.h"
+#include "fw/Storage.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelEntry.h"
+#include "level/LevelKeys.h"
 #include "level/LevelLoadJob.h"
 #include "level/LevelTestSupport.h"
 #include "objects/LevelEffectLayer.h"
+#include "objects/features/RideableVehicle.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
+#include "player/ThrownObject.h"
+#include "shell/Achievements.h"
 #include "shell/Camera.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/SaveFolder.h"
+#include "shell/SettingsFile.h"
+#include "ui/CreditsSequence.h"
+#include "ui/Hud.h"
 #include "ui/TitleScreen.h"
+#include "ui/ValuePanel.h"
+#include "ui/WarpMenu.h"
 
 namespace game {
 namespace {
@@ -163,6 +187,166 @@ TEST_F(LevelLoadJobTest, ADoorWhoseLoadFailedShutsAndWaitsUntilThePlayerHasLeftI
     playFrame(false, false);
     playFrame(true, true);
     EXPECT_EQ(door->AnimationRow, LevelDoor::RowOpening);
+}
+
+// What a load clears before it builds the level: the flags, the previous level's live lists (the timed
+// effects stay), the boss bar, the effect pass and the level time, and the player's per-level state.
+TEST_F(LevelLoadJobTest, ALoadClearsWhatBelongedToThePreviousLevel) {
+    MainGame::CreditsInstance = std::make_shared<CreditsSequence>();
+    MainGame::CreditsInstance->active = true;
+    MainGame::HudInstance = std::make_shared<Hud>();
+    MainGame::HudInstance->ShowNotification("note", fw::Color::White());
+    MainGame::HudInstance->BossBarVisible = true;
+    MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+    MainGame::DialogueBoxInstance->Lines = {"a"};
+    MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
+    MainGame::DialogueBoxAltInstance->Lines = {"b"};
+    MainGame::SpeechBubbleInstance = std::make_shared<SpeechBubble>();
+    MainGame::SpeechBubbleInstance->Lines = {"c"};
+    MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(1));
+    MainGame::Pickups.push_back(std::make_shared<Pickup>(fw::Vector2(0.0f, 0.0f), fw::Vector2(0.0f, 0.0f), 1, 1));
+    MainGame::Debris.push_back(std::make_shared<TumblingDebris>());
+    MainGame::Particles.push_back(std::make_shared<Particle>());
+    MainGame::SmokeSources.push_back(std::make_shared<SmokeSource>());
+    MainGame::ThrownObjects.push_back(std::make_shared<ThrownObject>());
+    MainGame::Projectiles.push_back(std::make_shared<Projectile>());
+    MainGame::TimedEffects.push_back(std::make_shared<TimedEffect>());
+    MainGame::LootDropCount = 3;
+    MainGame::PickupDropCount = 2;
+    MainGame::EffectPassMode = 2;
+    MainGame::LevelTime = 500.0f;
+    Player& p = *MainGame::PlayerInstance;
+    p.ControlsLocked = true;
+    p.PromptAlpha = 200;
+    p.DashCounter = -300;
+    p.RunFrame = 5;
+    p.JetFrames = 4;
+    p.Dashing = p.Scripted = p.Frozen = p.BeaconPlaced = p.Boosting = true;
+    p.DeathTimer = 300.0f;
+    p.Facing = -1;
+    p.TeleportPhase = 2;
+    p.Velocity = p.PushVelocity = p.BeaconPosition = p.CameraOffset = p.CameraOffsetTarget = {5.0f, 5.0f};
+
+    Load("good.tmx", -1);
+    EXPECT_FALSE(MainGame::CreditsInstance->active);
+    EXPECT_TRUE(MainGame::HudInstance->Notifications.empty());
+    EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
+    EXPECT_TRUE(MainGame::DialogueBoxInstance->Lines.empty());
+    EXPECT_TRUE(MainGame::DialogueBoxAltInstance->Lines.empty());
+    EXPECT_TRUE(MainGame::SpeechBubbleInstance->Lines.empty());
+    EXPECT_TRUE(MainGame::CutsceneSprites.empty());
+    EXPECT_TRUE(MainGame::Pickups.empty());
+    EXPECT_TRUE(MainGame::Debris.empty());
+    EXPECT_TRUE(MainGame::Particles.empty());
+    EXPECT_TRUE(MainGame::SmokeSources.empty());
+    EXPECT_TRUE(MainGame::ThrownObjects.empty());
+    EXPECT_TRUE(MainGame::Projectiles.empty());
+    EXPECT_EQ(MainGame::TimedEffects.size(), 1u);
+    EXPECT_EQ(MainGame::LootDropCount, 0);
+    EXPECT_EQ(MainGame::PickupDropCount, 0);
+    EXPECT_EQ(MainGame::EffectPassMode, 0);
+    EXPECT_EQ(MainGame::LevelTime, 0.0f);
+    EXPECT_FALSE(p.ControlsLocked);
+    EXPECT_EQ(p.PromptAlpha, 0);
+    EXPECT_EQ(p.DashCounter, 0);
+    EXPECT_EQ(p.RunFrame, 0);
+    EXPECT_EQ(p.JetFrames, 0);
+    EXPECT_FALSE(p.Dashing || p.Scripted || p.Frozen || p.BeaconPlaced || p.Boosting);
+    EXPECT_EQ(p.DeathTimer, 0.0f);
+    EXPECT_EQ(p.Facing, 1);
+    EXPECT_EQ(p.TeleportPhase, 0);
+    for (const fw::Vector2 v : {p.Velocity, p.PushVelocity, p.BeaconPosition, p.CameraOffset, p.CameraOffsetTarget})
+        EXPECT_EQ(v, fw::Vector2(0.0f, 0.0f));
+    MainGame::TimedEffects.clear();
+}
+
+// The boss's and the level's looping cues pause at every load; the shared looping cue stops only at a
+// respawn after game over, which also counts toward achievement 11.
+TEST_F(LevelLoadJobTest, CuesPauseAtEveryLoadAndARespawnAfterGameOverStopsTheLoop) {
+    auto cue = [](const char* name) {
+        auto c = std::make_shared<fw::Cue>(fw::Cue::Definition{name, nullptr, nullptr, true, 1.0f});
+        c->Play();
+        return c;
+    };
+    MainGame::AchievementsInstance = std::make_shared<Achievements>();
+    ProgressRecord& progress = *MainGame::ProgressRecordInstance;
+    MainGame::BossLoopCue = cue("boss");
+    MainGame::LevelLoopCue = cue("level");
+    MainGame::LoopingCue = cue("loop");
+    Load("good.tmx", 5);
+    EXPECT_TRUE(MainGame::BossLoopCue->IsPaused());
+    EXPECT_TRUE(MainGame::LevelLoopCue->IsPaused());
+    EXPECT_TRUE(MainGame::LoopingCue->IsPlaying());
+    EXPECT_EQ(progress.CountAchievement11, 0);
+
+    progress.CheckpointMarker = ProgressCheckpointMark;
+    Load("good.tmx", 5);  // not a respawn
+    EXPECT_TRUE(MainGame::LoopingCue->IsPlaying());
+    Load("good.tmx", -1);
+    EXPECT_TRUE(MainGame::LoopingCue->IsStopped());
+    EXPECT_EQ(progress.CountAchievement11, 1);
+    MainGame::BossLoopCue.reset();
+    MainGame::LevelLoopCue.reset();
+    MainGame::LoopingCue.reset();
+}
+
+// After the player is placed: a ridden vehicle comes along under him, the camera zones he stands in
+// set the view (the last one decides), and the arm points his way.
+TEST_F(LevelLoadJobTest, TheArrivalBringsTheVehicleSetsTheCameraAndTurnsTheArm) {
+    test::LevelFile file;
+    file.Framed();
+    file.Collision[{6, 4}] = 20;
+    auto zone = [](int x, float zoom) {
+        return "<object name=\"" + std::string(kind::KindCameraZone) + "\" x=\"" + std::to_string(x) +
+               "\" y=\"0\" width=\"160\" height=\"160\"><properties><property name=\"" + key::KeyCamZoom +
+               "\" value=\"" + std::to_string(zoom) + "\"/><property name=\"" + key::KeyBoxWidth +
+               "\" value=\"640\"/><property name=\"" + key::KeyBoxHeight + "\" value=\"640\"/></properties></object>";
+    };
+    // The player stands at (256, 384): zones at map x 0 and 16 cover him, the one at 160 does not.
+    file.Objects = "<object name=\"" + std::string(kind::KindRideableVehicle) + "\" x=\"160\" y=\"40\"/>" +
+                   zone(0, 0.8f) + zone(16, 1.2f) + zone(160, 0.6f);
+    dir_.Write("maps/arrival.tmx", file.Text());
+
+    Player& p = *MainGame::PlayerInstance;
+    p.Riding = true;
+    p.ArmAngle = 77;
+    Load("arrival.tmx", 0);
+    const Level& level = *MainGame::CurrentLevel;
+    std::vector<std::shared_ptr<RideableVehicle>> vehicles;
+    for (const auto& o : level.Objects)
+        if (auto v = std::dynamic_pointer_cast<RideableVehicle>(o)) vehicles.push_back(v);
+    ASSERT_EQ(vehicles.size(), 1u);
+    EXPECT_EQ(vehicles[0], level.Objects.back());
+    EXPECT_EQ(vehicles[0]->Position, p.Position - fw::Vector2(16.0f, 64.0f));
+    EXPECT_EQ(vehicles[0]->State, 3);
+    EXPECT_TRUE(vehicles[0]->Riding);
+    EXPECT_EQ(vehicles[0]->Facing, 1);
+    // The frame thread applies the camera's placements when it takes the level over.
+    MainGame::CameraInstance->ApplyQueuedPlacements();
+    EXPECT_NEAR(MainGame::CameraInstance->CurrentZoom, 1.2f + (1.0f - 1.2f) * Camera::DefaultSmoothing, 0.001f);
+    EXPECT_EQ(p.ArmAngle, 0);
+}
+
+// A load saves the slot when it runs during play, not when it builds the level behind the title.
+TEST_F(LevelLoadJobTest, ALoadSavesDuringPlayNotBehindTheTitle) {
+    fw::Storage::SetDocumentsFolder((dir_.Path() / "docs").string());
+    MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+    MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
+    MainGame::DevelopmentFlag = true;
+    MainGame::PlayRunning = true;
+    MainGame::CurrentSlot = 1;
+    MainGame::ProgressRecordInstance->StoryProgress = 5;
+    const std::string slot = SaveFolder::SlotPath(1);
+    game_->CurrentScreen = TitleScreen::Instance(game_.get());
+    Load("good.tmx", -1);
+    EXPECT_FALSE(std::filesystem::exists(slot));
+    game_->CurrentScreen = std::make_shared<GameplayScreen>(game_.get());
+    Load("good.tmx", -1);
+    EXPECT_TRUE(std::filesystem::exists(slot));
+    game_->CurrentScreen.reset();
+    MainGame::WarpMenuInstance.reset();
+    MainGame::ValuePanelInstance.reset();
+    fw::Storage::SetDocumentsFolder("");
 }
 
 TEST_F(LevelLoadJobTest, AFailedLoadWithoutAPreviousLevelGoesBackToTheTitle) {
