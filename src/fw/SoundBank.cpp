@@ -141,10 +141,11 @@ std::shared_ptr<Cue> SoundBank::GetCue(const std::string& name) const {
 
 void SoundBank::PlayCue(const std::string& name) const { GetCue(name)->Play(); }
 
-void SoundBank::PlayCue(const std::string& name, float volume) const {
+std::shared_ptr<Cue> SoundBank::PlayCue(const std::string& name, float volume) const {
     auto cue = GetCue(name);
     cue->SetVolume(volume);
     cue->Play();
+    return cue;
 }
 
 }  // namespace fw

@@ -35,8 +35,8 @@ public:
     std::shared_ptr<Cue> GetCue(const std::string& name) const;
     // Plays a new instance and lets it go; a one-shot sound plays out.
     void PlayCue(const std::string& name) const;
-    // The same at a volume (1 = as authored).
-    void PlayCue(const std::string& name, float volume) const;
+    // The same at a volume (1 = as authored); answers the playing instance.
+    std::shared_ptr<Cue> PlayCue(const std::string& name, float volume) const;
 
     bool HasCue(const std::string& name) const { return cues_.count(name) != 0; }
     size_t CueCount() const { return cues_.size(); }

@@ -485,20 +485,22 @@ void MainGame::DropContentHandOff() { gHandOff = ContentHandOff{}; }
 
 // ---- Sound --------------------------------------------------------------------------------------
 
-void MainGame::PlaySound(const std::string& cueName, float x, float y) {
+std::shared_ptr<fw::Cue> MainGame::PlaySound(const std::string& cueName, float x, float y) {
     const std::shared_ptr<Camera> camera = CameraInstance;
-    if (!camera) return;
+    if (!camera) return nullptr;
     const fw::Rectangle v = camera->View;
     if (!(static_cast<float>(v.X) < x && x < static_cast<float>(v.X + v.Width) && static_cast<float>(v.Y) < y &&
           y < static_cast<float>(v.Y + v.Height)))
-        return;
+        return nullptr;
     std::lock_guard<std::mutex> lock(CueMutex());
     for (const std::string& recent : RecentCueNames) {
-        if (recent == cueName) return;
+        if (recent == cueName) return nullptr;
     }
-    if (const std::shared_ptr<fw::SoundBank> bank = SoundBank) bank->PlayCue(cueName, SoundVolume / 100.0f);
+    std::shared_ptr<fw::Cue> played;
+    if (const std::shared_ptr<fw::SoundBank> bank = SoundBank) played = bank->PlayCue(cueName, SoundVolume / 100.0f);
     RecentCueNames.push_back(cueName);
     RecentCueFrames.push_back(CueBlockFrames);
+    return played;
 }
 
 void MainGame::AgeRecentCues() {

@@ -131,11 +131,12 @@ public:
     static void SelectLevelMusic();
 
     // ---- Sound ----------------------------------------------------------------------------------
-    // Plays a cue where the camera sees its source, at most once in a few frames. Safe from the
+    // Plays a cue where the camera sees its source, at most once in a few frames, at the sound
+    // volume; answers the playing instance, or nothing when it was not played. Safe from the
     // level-loading thread.
-    static void PlaySound(const std::string& cueName, float x, float y);
-    static void PlaySound(const std::string& cueName, fw::Vector2 position) {
-        PlaySound(cueName, position.X, position.Y);
+    static std::shared_ptr<fw::Cue> PlaySound(const std::string& cueName, float x, float y);
+    static std::shared_ptr<fw::Cue> PlaySound(const std::string& cueName, fw::Vector2 position) {
+        return PlaySound(cueName, position.X, position.Y);
     }
     // Plays names[0] now and the rest spaced by the delays (one fewer delay than names).
     static void PlayCueSequence(const std::vector<std::string>& names, const std::vector<int>& delays);

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "fw/AudioEngine.h"
 #include "fw/ContentManager.h"
+#include "fw/Cue.h"
+#include "fw/SoundBank.h"
 #include "fw/Storage.h"
 #include "fw/VirtualGamepad.h"
 #include "gameplay/GameplayScreen.h"
@@ -324,6 +327,22 @@ TEST_F(CueTest, RemovalDelaysTheEntryBehindByOneFrame) {
     EXPECT_EQ(MainGame::RecentCueNames, std::vector<std::string>{"b"});
     MainGame::AgeRecentCues();
     EXPECT_TRUE(MainGame::RecentCueNames.empty());
+}
+
+// A cue plays at the sound volume, 0 to 100, as a fraction of the cue's own.
+TEST_F(CueTest, ACuePlaysAtTheSoundVolume) {
+    fw::AudioEngine engine("none");
+    MainGame::SoundBank = std::make_shared<fw::SoundBank>(engine, "none");  // unknown cues play silently
+    for (const float volume : {80.0f, 40.0f, 0.0f, 100.0f}) {
+        MainGame::RecentCueNames.clear();
+        MainGame::RecentCueFrames.clear();
+        MainGame::SoundVolume = volume;
+        const std::shared_ptr<fw::Cue> cue = MainGame::PlaySound("boom", 100, 100);
+        ASSERT_NE(cue, nullptr) << volume;
+        EXPECT_FLOAT_EQ(cue->Volume(), volume / 100.0f);
+    }
+    EXPECT_EQ(MainGame::PlaySound("boom", 100, 100), nullptr);  // blocked: nothing played
+    MainGame::SoundBank.reset();
 }
 
 TEST_F(CueTest, SequencePlaysEachCueAfterItsDelayThenFallsIdle) {
