@@ -255,19 +255,22 @@ void Player::HazardCell(int r, int c) {
     }
 }
 
+// Each contact pass tests everything against the box the player had when it began: a touch that moves
+// him (a block he lands on) does not hide him from the objects after it (a crusher's second contact).
 void Player::TouchVertically(const Level& level) {
+    const fw::Rectangle body = Bounds();
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const auto prop = level.Scenery[i];
         if (!prop || !prop->Solid) continue;
-        if (Bounds().Intersects(PropContactBox(*prop))) prop->OnTouch(*this, AxisVertical);
+        if (body.Intersects(PropContactBox(*prop))) prop->OnTouch(*this, AxisVertical);
     }
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];
-        if (object && Bounds().Intersects(object->ContactBox())) object->OnTouch(AxisVertical);
+        if (object && body.Intersects(object->ContactBox())) object->OnTouch(AxisVertical);
     }
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];
-        if (foe && dynamic_cast<BounceFoe*>(foe.get()) && Bounds().Intersects(foe->Bounds())) foe->OnStoodOn();
+        if (foe && dynamic_cast<BounceFoe*>(foe.get()) && body.Intersects(foe->Bounds())) foe->OnStoodOn();
     }
 }
 
@@ -308,9 +311,10 @@ void Player::HorizontalPass(const CollisionGrid& grid, int c0, int c1, int r0, i
 }
 
 void Player::TouchHorizontally(const Level& level) {
+    const fw::Rectangle body = SideBox();
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const auto prop = level.Scenery[i];
-        if (prop && SideBox().Intersects(PropContactBox(*prop))) prop->OnTouch(*this, AxisHorizontal);
+        if (prop && body.Intersects(PropContactBox(*prop))) prop->OnTouch(*this, AxisHorizontal);
     }
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];
@@ -318,11 +322,11 @@ void Player::TouchHorizontally(const Level& level) {
         fw::Rectangle box = object->ContactBox();
         if (const auto* door = dynamic_cast<const LevelDoor*>(object.get()))
             box.X -= Trunc((CameraPosition().X - 640.0f) * door->Parallax.X);
-        if (SideBox().Intersects(box)) object->OnTouch(AxisHorizontal);
+        if (body.Intersects(box)) object->OnTouch(AxisHorizontal);
     }
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];
-        if (foe && SideBox().Intersects(foe->Bounds())) foe->TouchPlayer();
+        if (foe && body.Intersects(foe->Bounds())) foe->TouchPlayer();
     }
 }
 
