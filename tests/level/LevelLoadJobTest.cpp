@@ -15,10 +15,12 @@
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/FlightSequence.h"
 #include "dialogue/SpeechBubble.h"
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/KeyboardState.h"
+#include "fw/Song.h"
 #include "fw/Storage.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/KindNames.h"
@@ -26,6 +28,7 @@
 #include "level/LevelEntry.h"
 #include "level/LevelKeys.h"
 #include "level/LevelLoadJob.h"
+#include "level/LevelMusic.h"
 #include "level/LevelTestSupport.h"
 #include "objects/LevelEffectLayer.h"
 #include "objects/features/RideableVehicle.h"
@@ -497,6 +500,21 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
     EXPECT_GT(changes, 0);
     // Both kinds of entry the demo's doors and exits carry: a door or exit id, and a paired exit.
     EXPECT_TRUE(entryIds.count(30) && entryIds.count(31) && entryIds.count(10)) << entryIds.size();
+}
+
+// The load starts the area's song, unless the flight sequence runs (it keeps its own music).
+TEST_F(DemoWorldTest, TheLoadStartsTheAreaSongUnlessTheFlightRuns) {
+    MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
+    MainGame::FlightSequenceInstance->IsActive = true;
+    MainGame::CurrentSong.reset();
+    Load(levelname::LevelNameArea1B, 11);
+    EXPECT_EQ(MainGame::CurrentSong, nullptr);
+    MainGame::FlightSequenceInstance->IsActive = false;
+    Load(levelname::LevelNameArea1B, 11);
+    ASSERT_NE(MainGame::CurrentSong, nullptr);
+    EXPECT_EQ(MainGame::CurrentSong->Name(), LevelMusic::SongToStart(levelname::LevelNameArea1B, 0, ""));
+    MainGame::FlightSequenceInstance.reset();
+    MainGame::CurrentSong.reset();
 }
 
 TEST_F(DemoWorldTest, AChangeFromOneDemoRoomToAnotherThroughTheTransitionStep) {
