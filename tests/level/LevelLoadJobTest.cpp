@@ -31,7 +31,9 @@
 #include "level/LevelMusic.h"
 #include "level/LevelTestSupport.h"
 #include "objects/LevelEffectLayer.h"
+#include "objects/features/ItemGiver.h"
 #include "objects/features/RideableVehicle.h"
+#include "objects/structures/Checkpoint.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
@@ -401,6 +403,42 @@ TEST_F(LevelLoadJobTest, ARespawnAtTheMarkedCheckpointRestoresItWithAFreshLife) 
     Load("good.tmx", -1);
     EXPECT_EQ(player.Position, fw::Vector2(256.0f, 384.0f));
     EXPECT_EQ(player.Lives, 3);
+}
+
+// The restored checkpoint is marked reached, silently: the first checkpoint object around the
+// player (a little left of it to a cell right, within a cell and a half above its top), and the
+// health gifts of the level are gone for this life.
+TEST_F(LevelLoadJobTest, ARespawnMarksTheFirstCheckpointAroundHimAndTakesTheHealthGifts) {
+    test::LevelFile file;
+    file.Framed();
+    file.Collision[{6, 4}] = 20;
+    auto object = [](const char* kind, int x, int y, const std::string& props = "") {
+        return "<object name=\"" + std::string(kind) + "\" x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+               "\" width=\"16\" height=\"16\">" + (props.empty() ? "" : "<properties>" + props + "</properties>") +
+               "</object>";
+    };
+    auto gift = [&](int item) {
+        return object(
+            kind::KindItemGiver, 40, 40,
+            "<property name=\"" + std::string(key::KeyGiverItem) + "\" value=\"" + std::to_string(item) + "\"/>");
+    };
+    // The player comes back at (640, 512): checkpoints at world (700, 540) (too far right), (624, 560) and
+    // (632, 556) (both around him: only the first is marked).
+    file.Objects = object(kind::KindSwingingCheckpoint, 175, 135) + object(kind::KindSwingingCheckpoint, 156, 140) +
+                   object(kind::KindSwingingCheckpoint, 158, 139) + gift(2) + gift(3) + gift(4);
+    dir_.Write("maps/checkpoints.tmx", file.Text());
+    ProgressRecord& progress = *MainGame::ProgressRecordInstance;
+    progress.CheckpointMarker = ProgressCheckpointMark;
+    progress.CheckpointPosition = fw::Vector2(640.0f, 512.0f);
+    Load("checkpoints.tmx", -1);
+    std::vector<int> reached;
+    std::vector<std::pair<int, bool>> gifts;
+    for (const auto& o : MainGame::CurrentLevel->Objects) {
+        if (auto c = std::dynamic_pointer_cast<Checkpoint>(o)) reached.push_back(c->Activated);
+        if (auto g = std::dynamic_pointer_cast<ItemGiver>(o)) gifts.emplace_back(g->PickupKind, g->Alive);
+    }
+    EXPECT_EQ(reached, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(gifts, (std::vector<std::pair<int, bool>>{{2, false}, {3, false}, {4, true}}));
 }
 
 }  // namespace
