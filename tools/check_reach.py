@@ -5,8 +5,8 @@ needs a jump a new player would miss.
 Run: python3 tools/check_reach.py [content folder] [-v]. Prints one line per problem (with -v also the
 jumps of every room's ways) and exits 1 when there is any.
 
-The jump is the player's own: playermodel.py moves a body frame by frame with the player's constants
-against the room's collision grid, and the figures it gives must be those of jump_figures.txt, which
+The jump is the player's own: playermodel.py moves a body frame by frame with the player's numbers
+(read from src/player/PlayerTuning.h) against the room's collision grid, and the figures it gives must be those of jump_figures.txt, which
 tests/player measures on the real player (feet 162.5 units up with the key held to the top, 65 for a
 tap, 312 units across at a full run).
 

@@ -1,27 +1,63 @@
 """The player's free movement against the collision grid, frame by frame, as src/player moves him:
 run, fall, ground jump with the release cut, wall slide and wall cling, one-way ledges, ladder tops,
 spikes and hazards. No objects, dash, double jump or ladder climbing: the reach check handles ladders
-itself and a new player has none of the rest.
+itself and a new player has none of the rest. The numbers are read from the player's own tuning
+header, so the model follows them; the steps mirror his movement and collision code.
 
 Units are world units (a cell is 64) and frames of 1/60 s (16 ms of the timers)."""
 
-CELL = 64
+import os
+import re
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+_NUMBER = re.compile(r"inline\s+constexpr\s+(?:float|int)\s+(\w+)\s*=\s*(-?[\d.]+)f?\s*;")
+
+
+def read_tuning():
+    """The player's numbers as src/player/PlayerTuning.h names them, and his run speed (a field)."""
+    with open(os.path.join(ROOT, "src/player/PlayerTuning.h"), encoding="utf-8") as f:
+        numbers = {name: float(value) for name, value in _NUMBER.findall(f.read())}
+    with open(os.path.join(ROOT, "src/player/Player.h"), encoding="utf-8") as f:
+        run = re.search(r"float\s+MaxRunSpeed\s*=\s*([\d.]+)f", f.read())
+    if run is None:
+        raise ValueError("Player.h no longer gives MaxRunSpeed a default")
+    numbers["MaxRunSpeed"] = float(run.group(1))
+    return numbers
+
+
+_T = read_tuning()
+
+
+def _tuned(name):
+    if name not in _T:
+        raise ValueError("src/player/PlayerTuning.h has no %s: update tools/playermodel.py" % name)
+    return _T[name]
+
+
+CELL = int(_tuned("CellSize"))
 FRAME_MS = 16
 
-# The player's constants (src/player).
-RUN_ACCEL = 0.5          # per frame while the direction is held, also gravity per frame
-MAX_RUN_SPEED = 6.0
-AIR_DRAG = 0.2           # speed lost per frame in the air with no direction held (0.5 on the ground)
-MAX_FALL_SPEED = 1.2 * MAX_RUN_SPEED
-FALL_TERM_STEP = 0.4     # the extra fall speed grows by this per frame in the air
-FALL_TERM_MAX = 8.5
-FALL_TERM_LANDED = 1.0
-JUMP_SPEED = -21.0
-JUMP_CUT_SPEED = -16.0   # a released jump key cuts the rise to this
-HEAD_BUMP_SPEED = -13.0
-COYOTE_MS = 100
-WALL_SLIDE_SPEED = -4.0
-WALL_CLING_MS = 250
+RUN_ACCEL = _tuned("RunAcceleration")       # per frame while the direction is held; also ground friction
+GRAVITY = _tuned("Gravity")                 # per frame in the air; smaller speeds stop
+MAX_RUN_SPEED = _tuned("MaxRunSpeed")
+AIR_DRAG = _tuned("AirFriction")            # speed lost per frame in the air with no direction held
+MAX_FALL_SPEED = _tuned("FallSpeedFactor") * MAX_RUN_SPEED
+FALL_TERM_STEP = _tuned("FallTermGrowth")   # the extra fall speed grows by this per frame in the air
+FALL_TERM_MAX = _tuned("FallTermCap")
+FALL_TERM_LANDED = _tuned("FallTermLanded")
+JUMP_SPEED = -_tuned("JumpSpeed")
+JUMP_CUT_SPEED = -_tuned("JumpCutSpeed")    # a released jump key cuts the rise to this
+JUMP_CUT_LOCK = _tuned("JumpCutWallLockFrames")
+HEAD_BUMP_SPEED = -_tuned("HeadBumpRise")
+ONE_WAY_LAND_RISE = _tuned("OneWayLandRise")
+COYOTE_MS = _tuned("CoyoteMs")
+WALL_SLIDE_SPEED = -_tuned("WallSlideHold")
+WALL_SLIDE_MAX_RISE = _tuned("WallSlideMaxRise")
+WALL_CLING_MS = _tuned("WallClingMs")
+WALL_SNAP = _tuned("WallSnap")
+WALL_SNAP_CLEAR = _tuned("WallSnapClear")
+LADDER_TOP_CLEARANCE = _tuned("LadderTopClearance")
+LADDER_TOP_RISE = _tuned("LadderTopRise")
 
 # Collision values (the level file's numbering).
 EMPTY, SOLID, ONE_WAY, LADDER, SPIKES, HAZARD = 0, 1, 2, 3, 4, 7
@@ -120,14 +156,14 @@ class Body:
 
     def _gravity(self):
         if not self.on_ground:
-            self.vy += RUN_ACCEL
+            self.vy += GRAVITY
             if self.fall < FALL_TERM_MAX:
                 self.fall += FALL_TERM_STEP
         self.vy = min(self.vy, MAX_FALL_SPEED)
         self.fall = min(self.fall, FALL_TERM_MAX)
-        if -RUN_ACCEL < self.vy < RUN_ACCEL:
+        if -GRAVITY < self.vy < GRAVITY:
             self.vy = 0.0
-        if -RUN_ACCEL < self.vx < RUN_ACCEL:
+        if -GRAVITY < self.vx < GRAVITY:
             self.vx = 0.0
 
     def _land(self, top):
@@ -166,7 +202,7 @@ class Body:
                 if v == ONE_WAY:
                     feet = (px + 16, py + 50, 32, 14)
                     strip = (c * CELL, top, CELL, 2 if self.vy <= 0 else 18)
-                    if overlap(feet, strip) and self.vy > -8.0:
+                    if overlap(feet, strip) and self.vy > -ONE_WAY_LAND_RISE:
                         self._land(top)
                     continue
                 if not overlap((px + 8, py, 48, 64), (c * CELL, top, CELL, CELL)):
@@ -179,7 +215,7 @@ class Body:
                         self.vy = max(self.vy, HEAD_BUMP_SPEED)
                 elif v == LADDER:
                     # A ladder's top beside a ledge carries him like a floor.
-                    if self.y + 36 < top and self.vy > -5.0 and (
+                    if self.y + LADDER_TOP_CLEARANCE < top and self.vy > -LADDER_TOP_RISE and (
                             (grid(r, c - 1) == SOLID and grid(r - 1, c - 1) != SOLID) or
                             (grid(r, c + 1) == SOLID and grid(r - 1, c + 1) != SOLID)):
                         self._land(top)
@@ -198,13 +234,13 @@ class Body:
                 if not overlap((int(self.x) + 8, int(self.y), 49, 64), (c * CELL, r * CELL, CELL, CELL)):
                     continue
                 left = c * CELL
-                can_slide = not self.on_ground and self.vy > -18.0
+                can_slide = not self.on_ground and self.vy > -WALL_SLIDE_MAX_RISE
                 if self.x <= left:
                     if can_slide:
                         self.wall_right = True
-                    self.x = left - 56 if (self.on_ground or right_held) else left - 57
+                    self.x = left - WALL_SNAP if (self.on_ground or right_held) else left - WALL_SNAP_CLEAR
                 else:
-                    self.x = left + 56
+                    self.x = left + WALL_SNAP
                     if can_slide:
                         self.wall_left = True
                 self.vx = 0.0
@@ -234,7 +270,7 @@ class Body:
             self.fall = FALL_TERM_MAX
             self.vy = JUMP_SPEED
             return
-        if not held.jump and self.wall_jump_lock < 16:
+        if not held.jump and self.wall_jump_lock < JUMP_CUT_LOCK:
             self.vy = max(self.vy, JUMP_CUT_SPEED)
 
 
