@@ -1,5 +1,6 @@
 #include "level/ObjectGroup.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -13,23 +14,38 @@ namespace game {
 
 namespace {
 
-// A whole number of units; a fractional one is cut toward zero with a log line.
+// A whole number of units; a fractional one is cut toward zero, and one beyond the largest
+// coordinate is clamped to it, each with a log line.
 std::optional<float> ReadCoordinate(const pugi::xml_node& element, const char* attribute, LevelFileContext& context) {
     pugi::xml_attribute a = element.attribute(attribute);
     if (!a) {
         context.Warn(std::string("has no ") + attribute + " attribute; skipped");
         return std::nullopt;
     }
-    if (auto v = levelvalue::ParseInt(a.value())) return static_cast<float>(*v);
-    if (auto d = levelvalue::ParseDecimal(a.value())) {
-        if (std::fabs(*d) < 2.0e9f) {
-            context.Warn(std::string(attribute) + " " + a.value() + " is not a whole number; cut to " +
-                         std::to_string(static_cast<int>(*d)));
-            return std::trunc(*d);
-        }
+    constexpr float limit = static_cast<float>(levelvalue::MaxCoordinate);
+    float value = 0.0f;
+    bool whole = true;
+    if (auto v = levelvalue::ParseInt(a.value())) {
+        value = static_cast<float>(*v);
+    } else if (auto d = levelvalue::ParseDecimal(a.value())) {
+        value = *d;
+        whole = false;
+    } else {
+        context.Warn(std::string(attribute) + " \"" + a.value() + "\" is not a number; skipped");
+        return std::nullopt;
     }
-    context.Warn(std::string(attribute) + " \"" + a.value() + "\" is not a number; skipped");
-    return std::nullopt;
+    if (std::fabs(value) > limit) {
+        value = std::clamp(value, -limit, limit);
+        context.Warn(std::string(attribute) + " " + a.value() + " is beyond any level; taken as " +
+                     std::to_string(static_cast<int>(value)));
+        return value;
+    }
+    if (!whole) {
+        value = std::trunc(value);
+        context.Warn(std::string(attribute) + " " + a.value() + " is not a whole number; cut to " +
+                     std::to_string(static_cast<int>(value)));
+    }
+    return value;
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelEntry.h"
 #include "level/LevelTestSupport.h"
+#include "level/LevelValues.h"
 #include "level/SceneryProp.h"
 #include "objects/features/TouchHazard.h"
 #include "objects/structures/CameraZone.h"
@@ -18,6 +20,8 @@
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "objects/structures/LeverPanel.h"
+#include "player/Player.h"
+#include "shell/Camera.h"
 
 namespace game {
 namespace {
@@ -266,6 +270,34 @@ TEST_F(LevelTest, ABadValueIsLoggedAndSkippedWhileTheLevelLoads) {
     auto door = test::First<LevelDoor>(level->Objects);
     EXPECT_EQ(door->EntryId, 0);
     EXPECT_EQ(door->Size.X, 96.0f);
+}
+
+// Positions near the int range (foes are placed in world units, level objects in map pixels of
+// four units) are clamped where they are read, one line each, so that what is made from them (the
+// player at a door, the camera on him) converts to integers safely.
+TEST_F(LevelTest, ExtremePositionsAreClampedWhereRead) {
+    LevelFile file;
+    file.Framed();
+    file.Objects = "<object name=\"" + std::string(kind::KindLevelDoor) +
+                   "\" x=\"2.1e9\" y=\"-2147483648\"><properties><property name=\"DoorEntryId\" value=\"5\"/>"
+                   "</properties></object>";
+    file.Foes = Object(kind::KindFoe123, 2147483000, 100);
+    auto level = LoadLevel(file);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(log.Count("is beyond any level"), 3);
+    constexpr float limit = levelvalue::MaxCoordinate;
+    auto door = test::First<LevelDoor>(level->Objects);
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->Position, fw::Vector2(limit, -limit) * 4.0f);
+    ASSERT_EQ(level->Foes.size(), 1u);
+    EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(limit, 100.0f));
+
+    Player player;
+    LevelEntry::PlaceAtEntry(*level, player, 5);
+    Camera camera(nullptr);
+    camera.SetView(player.Position, 1.0f);
+    camera.Update(player.Position, std::nullopt);
+    EXPECT_GT(camera.View.X, 0);
 }
 
 // ---- Tile drawing ----------------------------------------------------------------------------------
