@@ -15,7 +15,6 @@ LevelLoadJob::LevelLoadJob(std::string levelName, MainGame* game, int entryId)
     : LevelName(std::move(levelName)), Game(game), EntryId(entryId) {}
 
 void LevelLoadJob::Run() {
-    MainGame::LoadingTextCounter = 0;
     fw::Log::Line(log::LogLevelLoadStart + LevelName);
     bool loaded = false;
     try {

@@ -379,6 +379,8 @@ void MainGame::StartLevelLoad(int entryId, const std::string& levelName) {
     if (LevelLoading) return;
     job->Fallback = CurrentLevel;
     CurrentLevel.reset();
+    // The loading text starts over with each load; the frame thread's draw counts it.
+    LoadingTextCounter = 0;
     LevelLoading = true;
     // The thread of the previous load has finished (LevelLoading was clear); collect it.
     JoinLevelLoad();
