@@ -80,6 +80,11 @@ public:
     // The level reader has set its position from the file; its properties follow.
     virtual void PlacedFromFile() {}
 
+    // --- Kind rules asked by the player's contact passes ---
+    // The player's vertical contact pass calls OnStoodOn on a foe that answers true (the bounce
+    // foe). A family rule: a kind derived from one that answers answers the same.
+    virtual bool CanBeStoodOn() const { return false; }
+
     // The box of Size centred on Position, each value truncated toward zero.
     fw::Rectangle Bounds() const;
     // (sin a, -cos a): angle 0 points up the screen, pi/2 to the right.

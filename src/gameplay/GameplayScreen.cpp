@@ -45,10 +45,10 @@
 #include "objects/LevelObject.h"
 #include "objects/ScreenEffectLayer.h"
 #include "objects/structures/CameraZone.h"
-#include "player/AutoGun.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
+#include "player/Weapon.h"
 #include "player/WeaponSelector.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
@@ -354,7 +354,7 @@ void GameplayScreen::FrameServices(int ms) {
         if (MainGame::EnergyRegenTimer > MainGame::EnergyRegenInterval) {
             MainGame::EnergyRegenTimer = 0;
             player->Energy += 1;
-            if (auto* gun = dynamic_cast<AutoGun*>(player->CurrentWeapon.get())) gun->ShotsPerEnergy = 4;
+            if (player->CurrentWeapon) player->CurrentWeapon->OnEnergyGained();
         }
     }
     if (player->Throwables < player->MaxThrowables) {

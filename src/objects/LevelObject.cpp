@@ -22,4 +22,6 @@ fw::Rectangle LevelObject::ContactBox() const {
             static_cast<int>(Size.Y)};
 }
 
+bool LevelObject::TakeRiderHit(fw::Vector2, int) { return false; }
+
 }  // namespace game

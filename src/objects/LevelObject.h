@@ -122,6 +122,22 @@ public:
     // The integer contact box: position and size truncated toward zero (boxes that only share an
     // edge do not touch: fw::Rectangle::Intersects).
     fw::Rectangle ContactBox() const;
+
+    // --- Kind rules asked by the player's frame ---
+    // Each kind overrides what applies to it; all are family rules, as those above.
+    //
+    // The box the player's horizontal contact pass tests: ContactBox, or one the camera shifts (doors).
+    virtual fw::Rectangle SideContactBox() const { return ContactBox(); }
+    // Touched once more at the end of every player frame, whatever his state, with his narrower
+    // zone box (camera zones, fading covers, exit zones).
+    virtual bool TouchedByZoneBox() const { return false; }
+    // A respawn of the player sets the object back to its ready state (the object generator).
+    virtual void ResetForPlayerRespawn() {}
+    // A respawn of the player removes the object from the level (the generator's drones).
+    virtual bool RemovedOnPlayerRespawn() const { return false; }
+    // The vehicle the player rides takes his hits: knocked back by `knock`, wrecked once
+    // `vehicleHealth` is below 1. Answers whether this object is that vehicle.
+    virtual bool TakeRiderHit(fw::Vector2 knock, int vehicleHealth);
 };
 
 }  // namespace game

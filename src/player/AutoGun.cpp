@@ -4,4 +4,6 @@ namespace game {
 
 AutoGun::AutoGun() = default;
 
+void AutoGun::OnEnergyGained() { ShotsPerEnergy = ShotsPerUnit; }
+
 }  // namespace game

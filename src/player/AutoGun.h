@@ -9,7 +9,11 @@ class AutoGun : public Weapon {
 public:
     AutoGun();
 
-    int ShotsPerEnergy = 4;  // shots left before the next energy unit is spent
+    // New energy starts the count of shots per energy unit afresh.
+    void OnEnergyGained() override;
+
+    static constexpr int ShotsPerUnit = 4;
+    int ShotsPerEnergy = ShotsPerUnit;  // shots left before the next energy unit is spent
 };
 
 }  // namespace game

@@ -7,18 +7,9 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 #include "level/KindNames.h"
-#include "player/AutoGun.h"
-#include "player/BeamGun.h"
-#include "player/BombGun.h"
 #include "player/ChargeGun.h"
-#include "player/ClusterGun.h"
-#include "player/GrenadeLauncher.h"
-#include "player/HeavyGun.h"
-#include "player/MissileGun.h"
 #include "player/PlayerTuning.h"
-#include "player/ScatterGun.h"
-#include "player/SpreadGun.h"
-#include "player/TripleShotGun.h"
+#include "player/WeaponKinds.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
@@ -182,16 +173,7 @@ void Player::GiveAllWeapons() {
     HasThrow = true;
     HasChargeShot = true;
     HasTeleport = true;
-    Weapons.push_back(std::make_shared<ScatterGun>());
-    Weapons.push_back(std::make_shared<AutoGun>());
-    Weapons.push_back(std::make_shared<SpreadGun>());
-    Weapons.push_back(std::make_shared<GrenadeLauncher>());
-    Weapons.push_back(std::make_shared<MissileGun>());
-    Weapons.push_back(std::make_shared<ClusterGun>());
-    Weapons.push_back(std::make_shared<BombGun>());
-    Weapons.push_back(std::make_shared<TripleShotGun>());
-    Weapons.push_back(std::make_shared<HeavyGun>());
-    Weapons.push_back(std::make_shared<BeamGun>());
+    for (const WeaponKind& kind : WeaponKind::All()) Weapons.push_back(kind.Make());
     CurrentWeapon = Weapons.front();
     ChargeGun = std::make_shared<game::ChargeGun>();
     JumpAbility = JumpDouble;

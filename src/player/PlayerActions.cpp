@@ -7,9 +7,6 @@
 #include "fw/Log.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
-#include "objects/structures/CameraZone.h"
-#include "objects/structures/FadingCover.h"
-#include "objects/structures/LevelExitZone.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/PlayerBomb.h"
@@ -226,11 +223,7 @@ void Player::TouchZonesAgain() {
     const fw::Rectangle box = ZoneBox();
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const auto object = level->Objects[i];
-        if (!object) continue;
-        LevelObject* o = object.get();
-        if (!dynamic_cast<CameraZone*>(o) && !dynamic_cast<FadingCover*>(o) && !dynamic_cast<LevelExitZone*>(o))
-            continue;
-        if (box.Intersects(object->ContactBox())) object->OnTouch(AxisVertical);
+        if (object && object->TouchedByZoneBox() && box.Intersects(object->ContactBox())) object->OnTouch(AxisVertical);
     }
 }
 

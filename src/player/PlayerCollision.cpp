@@ -7,13 +7,11 @@
 
 #include "combat/Pickup.h"
 #include "enemies/Enemy.h"
-#include "enemies/foes1/BounceFoe.h"
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
 #include "objects/LevelObject.h"
-#include "objects/structures/LevelDoor.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "shell/Achievements.h"
@@ -270,7 +268,7 @@ void Player::TouchVertically(const Level& level) {
     }
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];
-        if (foe && dynamic_cast<BounceFoe*>(foe.get()) && body.Intersects(foe->Bounds())) foe->OnStoodOn();
+        if (foe && foe->CanBeStoodOn() && body.Intersects(foe->Bounds())) foe->OnStoodOn();
     }
 }
 
@@ -318,11 +316,7 @@ void Player::TouchHorizontally(const Level& level) {
     }
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];
-        if (!object) continue;
-        fw::Rectangle box = object->ContactBox();
-        if (const auto* door = dynamic_cast<const LevelDoor*>(object.get()))
-            box.X -= Trunc((CameraPosition().X - 640.0f) * door->Parallax.X);
-        if (body.Intersects(box)) object->OnTouch(AxisHorizontal);
+        if (object && body.Intersects(object->SideContactBox())) object->OnTouch(AxisHorizontal);
     }
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];

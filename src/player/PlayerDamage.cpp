@@ -7,22 +7,10 @@
 #include "fw/Log.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
-#include "objects/features/GeneratedObject.h"
-#include "objects/features/ObjectGenerator.h"
-#include "objects/features/RideableVehicle.h"
-#include "player/AutoGun.h"
-#include "player/BeamGun.h"
-#include "player/BombGun.h"
 #include "player/ChargeGun.h"
-#include "player/ClusterGun.h"
-#include "player/GrenadeLauncher.h"
-#include "player/HeavyGun.h"
-#include "player/MissileGun.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "player/ScatterGun.h"
-#include "player/SpreadGun.h"
-#include "player/TripleShotGun.h"
+#include "player/WeaponKinds.h"
 #include "shell/Achievements.h"
 #include "shell/CueNames.h"
 #include "shell/LogNames.h"
@@ -36,11 +24,6 @@ namespace game {
 namespace tune = playertuning;
 
 namespace {
-
-template <class T>
-bool HoldsWeaponOf(const Weapon* weapon) {
-    return dynamic_cast<const T*>(weapon) != nullptr;
-}
 
 // One piece of the death burst: spin, then depth, drawn in that order.
 void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) {
@@ -112,20 +95,13 @@ void Player::VehicleTakesHit() {
     if (Invulnerable >= 1) return;
     Invulnerable = tune::HitInvulnerableFrames;
     if (VehicleHealth <= 1) return;
-    std::shared_ptr<RideableVehicle> vehicle;
-    if (const auto level = MainGame::CurrentLevel) {
-        for (size_t i = 0; i < level->Objects.size() && !vehicle; ++i)
-            vehicle = std::dynamic_pointer_cast<RideableVehicle>(level->Objects[i]);
-    }
-    if (vehicle) vehicle->Knockback = AwayFromFacing(tune::VehicleKnock);
     VehicleHealth -= tune::VehicleHitDamage;
-    if (VehicleHealth < 1 && vehicle) {
-        vehicle->Riding = false;
-        vehicle->State = RideableVehicle::StateBoarding;
-        vehicle->Frame = 10;
-        vehicle->FrameTimer = 0.0f;
-        vehicle->Parameter.X = 0.0f;
-        vehicle->Health = VehicleHealth;
+    // The first vehicle of the level takes the knock, and the wreck once the health is gone.
+    const auto level = MainGame::CurrentLevel;
+    if (!level) return;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const auto object = level->Objects[i];
+        if (object && object->TakeRiderHit(AwayFromFacing(tune::VehicleKnock), VehicleHealth)) break;
     }
 }
 
@@ -191,21 +167,10 @@ void Player::DeathBurst() {
 }
 
 int Player::WeaponFragmentKind() const {
-    // The special weapon counts only when he owns it; otherwise the first class that matches counts.
-    static const struct {
-        bool (*Holds)(const Weapon*);
-        int Kind;
-    } fragments[] = {
-        {&HoldsWeaponOf<ScatterGun>, 41},      {&HoldsWeaponOf<BombGun>, 42},    {&HoldsWeaponOf<AutoGun>, 43},
-        {&HoldsWeaponOf<BeamGun>, 44},         {&HoldsWeaponOf<HeavyGun>, 45},   {&HoldsWeaponOf<SpreadGun>, 46},
-        {&HoldsWeaponOf<GrenadeLauncher>, 48}, {&HoldsWeaponOf<MissileGun>, 49}, {&HoldsWeaponOf<ClusterGun>, 998},
-        {&HoldsWeaponOf<TripleShotGun>, 997},
-    };
+    // The special weapon counts only when he owns it; otherwise the class of the weapon in hand.
     if (ChargeAllowed) return ChargeGun ? tune::ChargeGunFragment : -1;
-    for (const auto& f : fragments) {
-        if (f.Holds(CurrentWeapon.get())) return f.Kind;
-    }
-    return -1;
+    const WeaponKind* kind = WeaponKind::OfExactClass(CurrentWeapon.get());
+    return kind ? kind->DeathFragment : -1;
 }
 
 // ---- Respawn ------------------------------------------------------------------------------------
@@ -243,11 +208,12 @@ void Player::ResetObjectsForRespawn() {
     auto& objects = level->Objects;
     for (size_t i = 0; i < objects.size(); ++i) {
         LevelObject* object = objects[i].get();
-        if (dynamic_cast<ObjectGenerator*>(object)) {
-            object->Parameter.X = 0.0f;
-        } else if (dynamic_cast<GeneratedObject*>(object)) {
+        if (!object) continue;
+        if (object->RemovedOnPlayerRespawn()) {
             objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
             --i;
+        } else {
+            object->ResetForPlayerRespawn();
         }
     }
 }
@@ -339,7 +305,7 @@ void Player::CollectPickup(int kind, int size) {
         case tune::PickupEnergy:
         case tune::PickupEnergy + 1:
             Energy += gain(tune::EnergyGain);
-            if (auto* gun = dynamic_cast<AutoGun*>(CurrentWeapon.get())) gun->ShotsPerEnergy = 4;
+            if (CurrentWeapon) CurrentWeapon->OnEnergyGained();
             break;
         default:
             break;

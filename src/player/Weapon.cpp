@@ -9,4 +9,6 @@ void Weapon::Update(const fw::GameTime&) {}
 
 void Weapon::Draw(fw::SpriteBatch&) {}
 
+void Weapon::OnEnergyGained() {}
+
 }  // namespace game

@@ -21,6 +21,10 @@ public:
     // The weapon body beside the player, inside the level pass.
     virtual void Draw(fw::SpriteBatch& batch);
 
+    // ---- What the player and the frame tell the weapon in hand (kinds that care override) ----
+    // The player gained energy (a pickup or the frame's regeneration). Does nothing here.
+    virtual void OnEnergyGained();
+
     std::string Name;  // shown by the weapon wheel
 };
 

@@ -3,18 +3,9 @@
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "player/AutoGun.h"
-#include "player/BeamGun.h"
-#include "player/BombGun.h"
-#include "player/ClusterGun.h"
-#include "player/GrenadeLauncher.h"
-#include "player/HeavyGun.h"
-#include "player/MissileGun.h"
 #include "player/Player.h"
-#include "player/ScatterGun.h"
-#include "player/SpreadGun.h"
-#include "player/TripleShotGun.h"
 #include "player/Weapon.h"
+#include "player/WeaponKinds.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
@@ -31,17 +22,8 @@ struct IconRow {
 };
 
 IconRow IconFor(const Weapon* w) {
-    if (dynamic_cast<const ScatterGun*>(w)) return {1, 2};
-    if (dynamic_cast<const BombGun*>(w)) return {2, 8};
-    if (dynamic_cast<const AutoGun*>(w)) return {3, 2};
-    if (dynamic_cast<const BeamGun*>(w)) return {4, 6};
-    if (dynamic_cast<const HeavyGun*>(w)) return {5, 4};
-    if (dynamic_cast<const SpreadGun*>(w)) return {6, 2};
-    if (dynamic_cast<const GrenadeLauncher*>(w)) return {8, 8};
-    if (dynamic_cast<const MissileGun*>(w)) return {9, 6};
-    if (dynamic_cast<const ClusterGun*>(w)) return {10, 4};
-    if (dynamic_cast<const TripleShotGun*>(w)) return {11, 8};
-    return {0, 0};
+    const WeaponKind* kind = WeaponKind::OfExactClass(w);
+    return kind ? IconRow{kind->IconColumn, kind->RedBelow} : IconRow{0, 0};
 }
 
 }  // namespace

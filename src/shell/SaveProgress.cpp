@@ -2,7 +2,6 @@
 // continuing a slot (with its backup when the slot file is damaged) and starting from a prepared
 // save file of the content.
 #include <ctime>
-#include <functional>
 #include <mutex>
 #include <stdexcept>
 
@@ -14,18 +13,9 @@
 #include "fw/Storage.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/KindNames.h"
-#include "player/AutoGun.h"
-#include "player/BeamGun.h"
-#include "player/BombGun.h"
 #include "player/ChargeGun.h"
-#include "player/ClusterGun.h"
-#include "player/GrenadeLauncher.h"
-#include "player/HeavyGun.h"
-#include "player/MissileGun.h"
 #include "player/Player.h"
-#include "player/ScatterGun.h"
-#include "player/SpreadGun.h"
-#include "player/TripleShotGun.h"
+#include "player/WeaponKinds.h"
 #include "shell/LevelNames.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
@@ -48,35 +38,6 @@ namespace {
 
 // The level-loading thread and the app's deactivation can both ask for a save.
 std::mutex gSaveMutex;
-
-// The list weapons in the order a slot's identifiers are compared with.
-struct WeaponKind {
-    const char* Id;
-    std::function<std::shared_ptr<Weapon>()> Make;
-    std::function<bool(const Weapon&)> Is;
-};
-
-template <class T>
-WeaponKind KindOf(const char* id) {
-    return {id, [] { return std::make_shared<T>(); },
-            [](const Weapon& w) { return dynamic_cast<const T*>(&w) != nullptr; }};
-}
-
-const std::vector<WeaponKind>& WeaponKinds() {
-    static const std::vector<WeaponKind> kinds = {
-        KindOf<ScatterGun>(save::WeaponIdScatterGun),
-        KindOf<AutoGun>(save::WeaponIdAutoGun),
-        KindOf<TripleShotGun>(save::WeaponIdTripleShotGun),
-        KindOf<GrenadeLauncher>(save::WeaponIdGrenadeLauncher),
-        KindOf<HeavyGun>(save::WeaponIdHeavyGun),
-        KindOf<ClusterGun>(save::WeaponIdClusterGun),
-        KindOf<SpreadGun>(save::WeaponIdSpreadGun),
-        KindOf<BeamGun>(save::WeaponIdBeamGun),
-        KindOf<BombGun>(save::WeaponIdBombGun),
-        KindOf<MissileGun>(save::WeaponIdMissileGun),
-    };
-    return kinds;
-}
 
 int ClampSlot(int slot) { return slot >= 1 && slot <= 3 ? slot : 1; }
 
@@ -162,13 +123,7 @@ SlotData GatherSlot(const std::tm& now) {
                      MainGame::ValuePanelInstance->ThirdLine};
     d.HasSpecialWeapon = player->ChargeGun != nullptr;
     for (const std::shared_ptr<Weapon>& weapon : player->Weapons) {
-        if (!weapon) continue;
-        for (const WeaponKind& kind : WeaponKinds()) {
-            if (kind.Is(*weapon)) {
-                d.WeaponIds.push_back(kind.Id);
-                break;
-            }
-        }
+        if (const WeaponKind* kind = WeaponKind::OfExactClass(weapon.get())) d.WeaponIds.push_back(kind->SaveId);
     }
     d.CollectedNotes = record->CollectedNotes;
     d.AcquiredItems = record->AcquiredItems;
@@ -263,13 +218,12 @@ void ApplySlot(const SlotReadResult& r, int slot) {
     if (has(65) && d.HasSpecialWeapon) player.ChargeGun = std::make_shared<ChargeGun>();
     // Lists hold the entries read before a stop, so a list started is stored.
     if (has(65)) {
+        // An unknown identifier is skipped.
         for (const std::string& id : d.WeaponIds) {
-            for (const WeaponKind& kind : WeaponKinds()) {
-                if (id != kind.Id) continue;
-                player.Weapons.push_back(kind.Make());
-                if (kind.Id == WeaponKinds().front().Id) player.CurrentWeapon = player.Weapons.front();
-                break;
-            }
+            const WeaponKind* kind = WeaponKind::BySaveId(id);
+            if (!kind) continue;
+            player.Weapons.push_back(kind->Make());
+            if (kind->InHandWhenLoaded) player.CurrentWeapon = player.Weapons.front();
         }
     }
     if (has(66))
@@ -301,15 +255,8 @@ void RebuildFromAcquiredItems() {
     Player& player = *MainGame::PlayerInstance;
     player.Weapons.clear();
     if (record.HasAcquired(0)) player.ChargeGun = std::make_shared<ChargeGun>();
-    const std::pair<int, std::function<std::shared_ptr<Weapon>()>> listWeapons[] = {
-        {1, [] { return std::make_shared<ScatterGun>(); }},    {2, [] { return std::make_shared<BombGun>(); }},
-        {3, [] { return std::make_shared<AutoGun>(); }},       {4, [] { return std::make_shared<SpreadGun>(); }},
-        {5, [] { return std::make_shared<BeamGun>(); }},       {6, [] { return std::make_shared<GrenadeLauncher>(); }},
-        {7, [] { return std::make_shared<MissileGun>(); }},    {8, [] { return std::make_shared<ClusterGun>(); }},
-        {9, [] { return std::make_shared<TripleShotGun>(); }}, {15, [] { return std::make_shared<HeavyGun>(); }},
-    };
-    for (const auto& [id, make] : listWeapons) {
-        if (record.HasAcquired(id)) player.Weapons.push_back(make());
+    for (const WeaponKind* kind : WeaponKind::ByAcquiredItem()) {
+        if (record.HasAcquired(kind->AcquiredItem)) player.Weapons.push_back(kind->Make());
     }
     if (record.HasAcquired(19)) {
         player.HasThrow = true;

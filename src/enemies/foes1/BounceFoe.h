@@ -9,6 +9,8 @@ namespace game {
 class BounceFoe : public Enemy {
 public:
     explicit BounceFoe(fw::Vector2 position);
+
+    bool CanBeStoodOn() const override { return true; }
 };
 
 }  // namespace game

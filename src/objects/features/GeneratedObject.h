@@ -9,6 +9,8 @@ namespace game {
 class GeneratedObject : public LevelObject {
 public:
     explicit GeneratedObject(fw::Vector2 position);
+
+    bool RemovedOnPlayerRespawn() const override { return true; }
 };
 
 }  // namespace game

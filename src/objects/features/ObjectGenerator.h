@@ -9,6 +9,9 @@ namespace game {
 class ObjectGenerator : public LevelObject {
 public:
     explicit ObjectGenerator(fw::Vector2 position);
+
+    // Ready again (state 0) after a respawn of the player.
+    void ResetForPlayerRespawn() override { Parameter.X = 0.0f; }
 };
 
 }  // namespace game

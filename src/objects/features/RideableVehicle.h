@@ -10,6 +10,10 @@ class RideableVehicle : public LevelObject {
 public:
     explicit RideableVehicle(fw::Vector2 position);
 
+    // Takes the rider's hit: the knock-back, and once the health is gone the wreck, which throws
+    // the player off.
+    bool TakeRiderHit(fw::Vector2 knock, int vehicleHealth) override;
+
     int State = 0;          // 3: carried into a level with the player in it
     bool Riding = false;    // the player sits in it
     int Facing = -1;        // 1 faces right
@@ -18,6 +22,8 @@ public:
 
     // The second run of the boarding and leaving animation: a wrecked vehicle throws the player off.
     static constexpr int StateBoarding = 1;
+    // The frame of that animation a wreck starts at.
+    static constexpr int WreckFrame = 10;
 };
 
 }  // namespace game

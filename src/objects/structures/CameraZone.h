@@ -10,6 +10,8 @@ class CameraZone : public LevelObject {
 public:
     explicit CameraZone(fw::Vector2 position);
 
+    bool TouchedByZoneBox() const override { return true; }
+
     fw::Vector2 Anchor;  // fixed camera target
     float Zoom = 1.0f;
     float ZoomSmoothing = 0.115f;

@@ -10,6 +10,8 @@ class FadingCover : public LevelObject {
 public:
     explicit FadingCover(fw::Vector2 position);
 
+    bool TouchedByZoneBox() const override { return true; }
+
     int Alpha = 255;  // 255 closed
 };
 

@@ -30,6 +30,12 @@ LevelDoor::LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position,
 
 int LevelDoor::ParallaxShift() const { return static_cast<int>((query::CameraPosition().X - 640.0f) * Parallax.X); }
 
+fw::Rectangle LevelDoor::SideContactBox() const {
+    fw::Rectangle box = ContactBox();
+    box.X -= ParallaxShift();
+    return box;
+}
+
 void LevelDoor::OnTouch(const std::string& axis) {
     if (axis != Player::AxisHorizontal || !Enabled) return;
     Player* p = MainGame::PlayerInstance.get();

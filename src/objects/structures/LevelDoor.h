@@ -17,6 +17,8 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
+    // The player's side contact meets the door where the camera's parallax shift puts it.
+    fw::Rectangle SideContactBox() const override;
 
     // How far the camera shifts the door's contact box: (camera X - 640) x parallax, truncated.
     int ParallaxShift() const;

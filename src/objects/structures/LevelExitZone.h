@@ -18,6 +18,7 @@ public:
     // Notices the player leaving the zone after a refused load.
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
+    bool TouchedByZoneBox() const override { return true; }
 
     std::string TargetLevel;   // level to load
     int EntryId = 0;           // entry id handed to the load; also how an arriving player finds this zone
