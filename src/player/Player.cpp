@@ -1,8 +1,6 @@
 #include "player/Player.h"
 
 #include "combat/Particle.h"
-#include "dialogue/DialogueBox.h"
-#include "dialogue/SpeechBubble.h"
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
@@ -11,7 +9,6 @@
 #include "player/PlayerTuning.h"
 #include "player/WeaponKinds.h"
 #include "shell/AssetNames.h"
-#include "shell/Camera.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
@@ -31,24 +28,10 @@ std::shared_ptr<fw::Texture2D> LoadPlayerTexture(const char* asset) {
 
 int Player::Trunc(float v) { return static_cast<int>(v); }
 
-bool Player::DialogueOpen() {
-    const auto& box = MainGame::DialogueBoxInstance;
-    return box && !box->Lines.empty();
-}
-
-bool Player::BubbleOpen() {
-    const auto& bubble = MainGame::SpeechBubbleInstance;
-    return bubble && !bubble->Lines.empty();
-}
-
 bool Player::UpNotHeld() { return InputState::UpReleased(); }
 bool Player::DownNotHeld() { return InputState::DownReleased(); }
 bool Player::LeftNotHeld() { return InputState::LeftReleased(); }
 bool Player::RightNotHeld() { return InputState::RightReleased(); }
-
-fw::Vector2 Player::CameraPosition() {
-    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
-}
 
 void Player::PauseIfPlaying(const std::shared_ptr<fw::Cue>& cue) {
     if (cue && cue->IsPlaying()) cue->Pause();
@@ -136,24 +119,27 @@ void Player::SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wall
     // The dust recipe; the draws are taken in this order: grey, speed x, speed y, both sizes, life,
     // depth. A wall slide's dust may rise faster.
     fw::Random& r = MainGame::SharedRandom;
-    const int grey = r.Next(100, 255);
+    const int grey = r.Next(tune::DustGrey.Low, tune::DustGrey.High);
     const int vx = r.Next(rangeLow, rangeHigh);
-    const int vy = wallSlide ? r.Next(-2, 0) : r.Next(-1, 0);
-    const int w = r.Next(1, 5);
-    const int h = r.Next(1, 5);
-    const int life = r.Next(100, 200);
-    const float depth = static_cast<float>(r.Next(21, 75)) + 0.03f;
+    const tune::RandomRange rise = wallSlide ? tune::DustRiseWallSlide : tune::DustRise;
+    const int vy = r.Next(rise.Low, rise.High);
+    const int w = r.Next(tune::DustSize.Low, tune::DustSize.High);
+    const int h = r.Next(tune::DustSize.Low, tune::DustSize.High);
+    const int life = r.Next(tune::DustLife.Low, tune::DustLife.High);
+    const float depth =
+        static_cast<float>(r.Next(tune::DustDepth.Low, tune::DustDepth.High)) + tune::ParticleDepthFraction;
     MainGame::Particles.push_back(std::make_shared<Particle>(
         point, fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)), w, h, static_cast<float>(life),
-        fw::Color::FromInts(grey, grey, grey), 1, kind::KindParticleFleck, depth, 20));
+        fw::Color::FromInts(grey, grey, grey), 1, kind::KindParticleFleck, depth, tune::DustRate));
 }
 
 void Player::SpawnLandingDust() {
     MainGame::PlaySound(cue::CuePlayerLand, Position);
     // Five puffs down the feet, a little behind the middle.
-    for (int i = 0; i < 5; ++i) {
-        const float x = Facing == 1 ? 28.0f : 36.0f;
-        SpawnDust(Position + fw::Vector2(x, 56.0f + 4.0f * static_cast<float>(i)), -3, 3, false);
+    for (int i = 0; i < tune::DustPuffs; ++i) {
+        const float x = Facing == 1 ? tune::LandingDustXRight : tune::LandingDustXLeft;
+        const float y = tune::LandingDustTop + tune::LandingDustStep * static_cast<float>(i);
+        SpawnDust(Position + fw::Vector2(x, y), -tune::DustSpread, tune::DustSpread, false);
     }
 }
 

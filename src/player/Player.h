@@ -312,14 +312,11 @@ private:
 
     // ---- Small helpers the player's files share (Player.cpp) ----
     static int Trunc(float v);
-    static bool DialogueOpen();
-    static bool BubbleOpen();
     // The not-held queries answer whenever the direction is not held, not only on its release.
     static bool UpNotHeld();
     static bool DownNotHeld();
     static bool LeftNotHeld();
     static bool RightNotHeld();
-    static fw::Vector2 CameraPosition();
     static void PauseIfPlaying(const std::shared_ptr<fw::Cue>& cue);
     static void ResumeIfPaused(const std::shared_ptr<fw::Cue>& cue);
 };

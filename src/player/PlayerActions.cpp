@@ -12,6 +12,7 @@
 #include "player/PlayerBomb.h"
 #include "player/PlayerTuning.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
@@ -52,9 +53,11 @@ void Player::ThrowBomb() {
         bomb->Position = Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);
         MainGame::PlaySound(cue::CuePlayerThrow, Position);
         fw::Random& r = MainGame::SharedRandom;
-        const float vx = static_cast<float>(Facing < 1 ? r.Next(-13, -10) : r.Next(10, 13));
-        const float vy = static_cast<float>(r.Next(-10, -7));
-        bomb->Velocity = fw::Vector2(vx, vy) + fw::Vector2(Velocity.X / 2.0f, Velocity.Y / 3.0f);
+        const tune::RandomRange sx = Facing < 1 ? tune::BombThrowSpeedXLeft : tune::BombThrowSpeedXRight;
+        const float vx = static_cast<float>(r.Next(sx.Low, sx.High));
+        const float vy = static_cast<float>(r.Next(tune::BombThrowSpeedY.Low, tune::BombThrowSpeedY.High));
+        const fw::Vector2 inherited(Velocity.X / tune::BombInheritX, Velocity.Y / tune::BombInheritY);
+        bomb->Velocity = fw::Vector2(vx, vy) + inherited;
     }
     MainGame::ThrownObjects.push_back(bomb);
     --Throwables;
@@ -96,7 +99,7 @@ void Player::ClosingChecks(const fw::GameTime& gameTime) {
         PromptAlpha += tune::PromptFadeStep;
     }
     // B5. Weapons.
-    if (!DialogueOpen() && !Riding) {
+    if (!query::DialogueOpen() && !Riding) {
         if (ChargeGun) ChargeGun->Update(gameTime);
         if (CurrentWeapon) CurrentWeapon->Update(gameTime);
     }
@@ -116,7 +119,7 @@ void Player::TradeCoinsForLife() {
     if (hud) hud->ExtraLifeFlash = tune::ExtraLifeFlashMs;
     ++Lives;
     Money -= tune::CoinsPerLife;
-    MainGame::PlaySound(cue::CuePlayerExtraLife, CameraPosition());
+    MainGame::PlaySound(cue::CuePlayerExtraLife, query::CameraPosition());
     if (hud) hud->LivesDisplayTimer = tune::LivesDisplayMs;
 }
 
@@ -258,7 +261,7 @@ void Player::StepIdle(int ms) {
             IdleDelay = r.Next(tune::IdleDelayLowMs, tune::IdleDelayHighMs);
             if (r.Next(100) <= tune::IdleAnimationChance) {
                 IdleFrame = 0;
-                IdleVariant = r.Next(3);
+                IdleVariant = r.Next(tune::IdleVariants);
                 IdleFrameTimer = 0;
                 IdleLoops = 0;
             } else {
@@ -276,18 +279,18 @@ void Player::StepIdleAnimation(int ms) {
     IdleFrameTimer = 0;
     ++IdleFrame;
     if (IdleVariant == 0) {
-        if (IdleFrame > 14) IdleFrame = -1;
+        if (IdleFrame > tune::IdleOnceLastFrame) IdleFrame = -1;
     } else if (IdleVariant == 1) {
         // Variant 1 plays its middle twice more, variant 2 its end nine times more.
-        if (IdleFrame > 13 && IdleLoops < 2) {
-            IdleFrame = 4;
+        if (IdleFrame > tune::IdleMiddleLoopEnd && IdleLoops < tune::IdleMiddleLoops) {
+            IdleFrame = tune::IdleMiddleLoopStart;
             ++IdleLoops;
-        } else if (IdleFrame > 14) {
+        } else if (IdleFrame > tune::IdleMiddleLastFrame) {
             IdleFrame = -1;
         }
-    } else if (IdleFrame > 10) {
-        if (IdleLoops < 9) {
-            IdleFrame = 9;
+    } else if (IdleFrame > tune::IdleEndLoopEnd) {
+        if (IdleLoops < tune::IdleEndLoops) {
+            IdleFrame = tune::IdleEndLoopStart;
             ++IdleLoops;
         } else {
             IdleFrame = -1;

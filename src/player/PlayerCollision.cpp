@@ -48,7 +48,7 @@ fw::Rectangle PropContactBox(const SceneryProp& prop) {
 }  // namespace
 
 void Player::CollisionPhase(int ms) {
-    // C1 with the turn animation (F7).
+    // C1. The turn animation (F7) steps; the talk prompt starts clear.
     StepTurnAnimation(ms);
     TalkPrompt = 0;
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;

@@ -28,9 +28,10 @@ namespace {
 // One piece of the death burst: spin, then depth, drawn in that order.
 void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) {
     fw::Random& r = MainGame::SharedRandom;
-    const float spin = static_cast<float>(r.Next(-18, 18));
-    const int whole = r.Next(52, 70);
-    const float depth = static_cast<float>(whole) + static_cast<float>(r.Next(1000)) / 1000.0f;
+    const float spin = static_cast<float>(r.Next(tune::DebrisSpin.Low, tune::DebrisSpin.High));
+    const int whole = r.Next(tune::DebrisDepth.Low, tune::DebrisDepth.High);
+    const float fraction = static_cast<float>(r.Next(tune::DebrisDepthFractions)) / tune::DebrisDepthFractions;
+    const float depth = static_cast<float>(whole) + fraction;
     MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), w, h, spin, depth, kind));
 }
 
@@ -139,19 +140,21 @@ void Player::DeathBurst() {
     // Fragments fly out of the body's middle, anywhere up and to either side.
     auto fragments = [&](const tune::FragmentShower& shower) {
         for (int i = 0; i < shower.Count; ++i) {
-            const float ox = static_cast<float>(r.Next(16, 48));
-            const float oy = static_cast<float>(r.Next(16, 48));
-            const float vx = static_cast<float>(r.Next(-120, 120)) / 10.0f;
-            const float vy = static_cast<float>(r.Next(-120, -20)) / 10.0f;
-            AddDeathDebris(Position + fw::Vector2(-24.0f, 24.0f) + fw::Vector2(ox, oy), vx, vy, shower.Size,
-                           shower.Size, shower.Kind);
+            const float ox = static_cast<float>(r.Next(tune::FragmentOffset.Low, tune::FragmentOffset.High));
+            const float oy = static_cast<float>(r.Next(tune::FragmentOffset.Low, tune::FragmentOffset.High));
+            const tune::RandomRange sx = tune::FragmentSpeedXTenths;
+            const tune::RandomRange sy = tune::FragmentSpeedYTenths;
+            const float vx = static_cast<float>(r.Next(sx.Low, sx.High)) / tune::TenthsPerUnit;
+            const float vy = static_cast<float>(r.Next(sy.Low, sy.High)) / tune::TenthsPerUnit;
+            AddDeathDebris(Position + tune::FragmentOrigin + fw::Vector2(ox, oy), vx, vy, shower.Size, shower.Size,
+                           shower.Kind);
         }
     };
     // Two passes, each of the body parts, then small and medium fragments.
-    for (int pass = 0; pass < 2; ++pass) {
+    for (int pass = 0; pass < tune::DeathBurstPasses; ++pass) {
         for (const tune::BodyPart& part : tune::DeathBodyParts) {
             const float vx = static_cast<float>(r.Next(part.SpeedLow, part.SpeedHigh));
-            const float vy = static_cast<float>(r.Next(-4, -3));
+            const float vy = static_cast<float>(r.Next(tune::BodyPartSpeedY.Low, tune::BodyPartSpeedY.High));
             AddDeathDebris(centre + part.Offset, vx, vy, part.Width, tune::BodyPartHeight,
                            standard ? part.Kind : tune::VariantDebrisKinds + part.Kind);
         }
@@ -161,8 +164,8 @@ void Player::DeathBurst() {
     // The weapon in hand falls too.
     const int weaponKind = WeaponFragmentKind();
     if (weaponKind < 0) return;
-    const float vx = static_cast<float>(r.Next(-13, 13));
-    const float vy = static_cast<float>(r.Next(-9, -3));
+    const float vx = static_cast<float>(r.Next(tune::WeaponFragmentSpeedX.Low, tune::WeaponFragmentSpeedX.High));
+    const float vy = static_cast<float>(r.Next(tune::WeaponFragmentSpeedY.Low, tune::WeaponFragmentSpeedY.High));
     AddDeathDebris(centre, vx, vy, tune::WeaponFragmentSize, tune::WeaponFragmentSize, weaponKind);
 }
 

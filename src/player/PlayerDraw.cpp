@@ -8,6 +8,7 @@
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
+#include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -255,14 +256,14 @@ void Player::Draw(fw::SpriteBatch& batch) {
     }
     if (painter.StatePose()) return;
     // 4. The weapon in hand, then the body in its ordinary pose.
-    if (WeaponShowFrames > 0 && !DialogueOpen() && !BubbleOpen() && !Frozen) {
+    if (WeaponShowFrames > 0 && !query::DialogueOpen() && !query::SpeechBubbleOpen() && !Frozen) {
         if (ChargeAllowed) {
             if (ChargeGun) ChargeGun->Draw(batch);
         } else if (CurrentWeapon) {
             CurrentWeapon->Draw(batch);
         }
     }
-    painter.OrdinaryPose(DialogueOpen());
+    painter.OrdinaryPose(query::DialogueOpen());
 }
 
 void Player::DrawTrail(fw::SpriteBatch& batch) {

@@ -13,6 +13,7 @@
 #include "player/PlayerTuning.h"
 #include "player/WeaponSelector.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
@@ -119,7 +120,8 @@ void Player::StepTimersAndFlags(int ms) {
 
 void Player::StepWeaponWheel() {
     const auto& selector = MainGame::WeaponSelectorInstance;
-    if (!MainGame::BossDefeatFlag && InputState::RightShoulderPressed() && Weapons.size() > 1 && !DialogueOpen()) {
+    if (!MainGame::BossDefeatFlag && InputState::RightShoulderPressed() && Weapons.size() > 1 &&
+        !query::DialogueOpen()) {
         if (selector && !selector->IsOpen) {
             MainGame::PlaySound(cue::CuePlayerWheel, Position);
             PauseIfPlaying(HoverCue);
@@ -184,7 +186,7 @@ void Player::RunStateOfFrame(int ms, const fw::GameTime& gameTime) {
         LeverPoseStep(fms);
     } else if (TeleportTimer > 0.0f) {
         TeleportStep();
-    } else if (BubbleOpen()) {
+    } else if (query::SpeechBubbleOpen()) {
         // The player freezes while a speech bubble is shown.
     } else {
         FreeControl(ms, gameTime);
@@ -219,7 +221,7 @@ void Player::SaveGameOverSlot() {
 void Player::ScriptedStep() {
     // One unit a frame, up while the count is positive and down while it is negative.
     if (StepCount == tune::StepCueCount || StepCount == -tune::StepCueCount)
-        MainGame::PlaySound(cue::CuePlayerStep, CameraPosition());
+        MainGame::PlaySound(cue::CuePlayerStep, query::CameraPosition());
     if (StepCount > 0) {
         Position.Y -= tune::ScriptedStepSize;
         --StepCount;
@@ -254,7 +256,7 @@ void Player::WarpStep() {
 }
 
 void Player::ArrivalStep(float fms) {
-    if (RespawnTimer == tune::RespawnArrivalMs) MainGame::PlaySound(cue::CuePlayerRespawn, CameraPosition());
+    if (RespawnTimer == tune::RespawnArrivalMs) MainGame::PlaySound(cue::CuePlayerRespawn, query::CameraPosition());
     RespawnTimer -= fms;
     if (RespawnTimer <= 0.0f && Lives == 0 && MainGame::HudInstance)
         MainGame::HudInstance->ShowNotification(text::TextLastLife, tune::LastLifeColour);
@@ -298,21 +300,25 @@ void Player::SpawnHazardCrumble() {
     // The body crumbles into dust that drifts away from the facing, until the last 400 ms; the
     // recipe's first draws are taken in every frame of the hazard.
     fw::Random& r = MainGame::SharedRandom;
-    const float vy0 = -static_cast<float>(r.Next(10, 30)) / 10.0f;
-    const float drift = static_cast<float>(r.Next(10, 20)) / 10.0f;
+    const float vy0 =
+        -static_cast<float>(r.Next(tune::CrumbleRiseTenths.Low, tune::CrumbleRiseTenths.High)) / tune::TenthsPerUnit;
+    const float drift =
+        static_cast<float>(r.Next(tune::CrumbleDriftTenths.Low, tune::CrumbleDriftTenths.High)) / tune::TenthsPerUnit;
     const fw::Vector2 v0(Facing == 1 ? -drift : drift, vy0);
-    const int grey = r.Next(100, 200);
+    const int grey = r.Next(tune::CrumbleGrey.Low, tune::CrumbleGrey.High);
     if (HazardTimer > tune::HazardCrumbleEndsMs) {
-        for (int i = 0; i < 4; ++i) {
-            const fw::Vector2 at = Position + fw::Vector2(16.0f * static_cast<float>(i), (HazardTimer - 450.0f) / 7.0f);
-            const int jx = r.Next(0, 12);
-            const int jy = r.Next(0, 12);
-            const int w = r.Next(1, 3);
-            const int h = r.Next(1, 3);
-            const int life = r.Next(222, 255);
-            MainGame::Particles.push_back(std::make_shared<Particle>(
-                at + fw::Vector2(static_cast<float>(jx), static_cast<float>(jy)), v0, w, h, static_cast<float>(life),
-                fw::Color::FromInts(grey, grey, grey), 1, kind::KindParticleFleck, 71.0456f, 1));
+        const float fall = (HazardTimer - tune::CrumbleFallStartMs) / tune::CrumbleFallMsPerUnit;
+        for (int i = 0; i < tune::CrumbleFlecks; ++i) {
+            const fw::Vector2 at = Position + fw::Vector2(tune::CrumbleFleckSpacing * static_cast<float>(i), fall);
+            const int jx = r.Next(tune::CrumbleJitter.Low, tune::CrumbleJitter.High);
+            const int jy = r.Next(tune::CrumbleJitter.Low, tune::CrumbleJitter.High);
+            const int w = r.Next(tune::CrumbleFleckSize.Low, tune::CrumbleFleckSize.High);
+            const int h = r.Next(tune::CrumbleFleckSize.Low, tune::CrumbleFleckSize.High);
+            const int life = r.Next(tune::FleckLife.Low, tune::FleckLife.High);
+            MainGame::Particles.push_back(
+                std::make_shared<Particle>(at + fw::Vector2(static_cast<float>(jx), static_cast<float>(jy)), v0, w, h,
+                                           static_cast<float>(life), fw::Color::FromInts(grey, grey, grey), 1,
+                                           kind::KindParticleFleck, tune::CrumbleDepth, tune::CrumbleRate));
         }
     }
 }
@@ -333,13 +339,13 @@ void Player::TeleportStep() {
     ++TeleportTicks;
     // One rising sparkle a frame somewhere over the body.
     fw::Random& r = MainGame::SharedRandom;
-    const int sx = r.Next(0, 64);
-    const int sy = r.Next(0, 64);
-    const int life = r.Next(222, 255);
-    const int rate = r.Next(4, 10);
+    const int sx = r.Next(tune::SparkleSpot.Low, tune::SparkleSpot.High);
+    const int sy = r.Next(tune::SparkleSpot.Low, tune::SparkleSpot.High);
+    const int life = r.Next(tune::FleckLife.Low, tune::FleckLife.High);
+    const int rate = r.Next(tune::SparkleRate.Low, tune::SparkleRate.High);
     MainGame::Particles.push_back(std::make_shared<Particle>(
-        Position + fw::Vector2(static_cast<float>(sx), static_cast<float>(sy)), fw::Vector2(0.0f, -1.0f), 1, 1,
-        static_cast<float>(life), fw::Color::White(), 1, kind::KindParticleSparkle, 70.6456f, rate));
+        Position + fw::Vector2(static_cast<float>(sx), static_cast<float>(sy)), fw::Vector2(0.0f, -tune::SparkleRise),
+        1, 1, static_cast<float>(life), fw::Color::White(), 1, kind::KindParticleSparkle, tune::SparkleDepth, rate));
     if (TeleportTicks <= tune::TeleportPhaseTicks) return;
     if (TeleportPhase == 1) {
         // Vanished: the player stands at the beacon and appears there.
@@ -365,7 +371,7 @@ void Player::FreeControl(int ms, const fw::GameTime& gameTime) {
     StepCameraLookAhead();
     // F2. Invulnerability: a hit's 120 ticks end at 50.
     StepInvulnerability();
-    const bool dialogue = DialogueOpen();
+    const bool dialogue = query::DialogueOpen();
     // F3 and F4. A dialogue walks the player to his stand point; otherwise he moves as the input says.
     if (dialogue)
         DialogueWalk(ms);

@@ -9,6 +9,7 @@
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
@@ -25,7 +26,7 @@ void Player::Movement(int ms) {
     }
     // M2. Dash start, 500 ms after the last one.
     StartDashWhenAsked(ms);
-    // M3 with the frame counters (F5).
+    // M3. The frame counters (F5): wall-jump lock, weapon shown, recoil, activity.
     StepFrameCounters();
     // M4. The hover tank refills on the ground and on a wall.
     if (OnGround || WallLeft || WallRight) HoverFuel = tune::HoverFuelFull;
@@ -44,11 +45,11 @@ void Player::DashStep() {
     ActivityTimer = tune::DashActivityFrames;
     Velocity = {DashDirection == 1 ? tune::DashSpeed : -tune::DashSpeed, 0.0f};
     // Dust kicked up behind the feet.
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < tune::DustPuffs; ++i) {
         if (DashDirection == 1)
-            SpawnDust(Position + fw::Vector2(0.0f, tune::BodySizeF), -3, 0, false);
+            SpawnDust(Position + fw::Vector2(0.0f, tune::BodySizeF), -tune::DustSpread, 0, false);
         else
-            SpawnDust(Position + fw::Vector2(tune::BodySizeF, tune::BodySizeF), 0, 3, false);
+            SpawnDust(Position + fw::Vector2(tune::BodySizeF, tune::BodySizeF), 0, tune::DustSpread, false);
     }
     if (--DashCounter < 1) {
         Dashing = false;
@@ -95,16 +96,19 @@ void Player::StepJetExhaust(int ms) {
 void Player::SpawnJetPuff() {
     // A smoke puff below the jet, drifting back from the facing.
     fw::Random& r = MainGame::SharedRandom;
-    const float dy = static_cast<float>(r.Next(0, 16));
-    const fw::Vector2 at = Position + fw::Vector2(Facing == 1 ? 12.0f : 56.0f, 74.0f + dy);
-    const int vx = Facing == 1 ? r.Next(-5, 0) : r.Next(0, 5);
-    const int vy = r.Next(5, 5);
-    const int life = r.Next(33, 400);
-    const int scale = r.Next(4, 7);
-    const float depth = static_cast<float>(r.Next(66, 81)) + 0.03f;
+    const float dy = static_cast<float>(r.Next(tune::JetPuffDrop.Low, tune::JetPuffDrop.High));
+    const float x = Facing == 1 ? tune::JetPuffXRight : tune::JetPuffXLeft;
+    const fw::Vector2 at = Position + fw::Vector2(x, tune::JetPuffTop + dy);
+    const int vx = Facing == 1 ? r.Next(-tune::JetPuffDrift, 0) : r.Next(0, tune::JetPuffDrift);
+    const int vy = r.Next(tune::JetPuffFall.Low, tune::JetPuffFall.High);
+    const int life = r.Next(tune::JetPuffLife.Low, tune::JetPuffLife.High);
+    const int scale = r.Next(tune::JetPuffScale.Low, tune::JetPuffScale.High);
+    const float depth =
+        static_cast<float>(r.Next(tune::JetPuffDepth.Low, tune::JetPuffDepth.High)) + tune::ParticleDepthFraction;
+    const int size = tune::JetPuffFrameSize;
     MainGame::Particles.push_back(std::make_shared<Particle>(
-        at, fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)), 16, 16, static_cast<float>(life),
-        fw::Color::White(), scale, kind::KindParticleSmokePuff, depth, 20));
+        at, fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)), size, size, static_cast<float>(life),
+        fw::Color::White(), scale, kind::KindParticleSmokePuff, depth, tune::JetPuffRate));
 }
 
 void Player::StepRunAnimation(int ms) {
@@ -127,8 +131,8 @@ void Player::StepRunAnimation(int ms) {
         ++RunFrame;
         // A footstep on each foot's frame of the run cycle.
         if (!Climbing && OnGround) {
-            if (RunFrame % 4 == 2) MainGame::PlaySound(cue::CuePlayerFootstep1, CameraPosition());
-            if (RunFrame % 4 == 0) MainGame::PlaySound(cue::CuePlayerFootstep2, CameraPosition());
+            if (RunFrame % 4 == 2) MainGame::PlaySound(cue::CuePlayerFootstep1, query::CameraPosition());
+            if (RunFrame % 4 == 0) MainGame::PlaySound(cue::CuePlayerFootstep2, query::CameraPosition());
         }
         if (RunFrame > tune::RunLastFrame) RunFrame = 0;
     }
@@ -139,7 +143,8 @@ void Player::SkidDust(float dustX, int rangeLow, int rangeHigh) {
         MainGame::PlaySound(cue::CuePlayerSkid, Position);
         SkidCueCooldown = tune::SkidCueCooldownMs;
     }
-    for (int i = 0; i < 5; ++i) SpawnDust(Position + fw::Vector2(dustX, tune::SkidDustTop), rangeLow, rangeHigh, false);
+    for (int i = 0; i < tune::DustPuffs; ++i)
+        SpawnDust(Position + fw::Vector2(dustX, tune::SkidDustTop), rangeLow, rangeHigh, false);
 }
 
 void Player::RunInput() {
@@ -171,12 +176,12 @@ void Player::RunInput() {
     }
     // Running against the velocity on the ground skids.
     if (Facing == 1 && right && WallJumpLock < 1 && Invulnerable < tune::HurtRunBlockFrames) {
-        if (Velocity.X < 0.0f && OnGround) SkidDust(0.0f, -3, 0);
+        if (Velocity.X < 0.0f && OnGround) SkidDust(0.0f, -tune::DustSpread, 0);
         Facing = 1;
         ActivityTimer = tune::ActivityHoldFrames;
         if (Velocity.X < MaxRunSpeed) Velocity.X += a;
     } else if (Facing != 1 && left && WallJumpLock < 1 && Invulnerable < tune::HurtRunBlockFrames) {
-        if (Velocity.X > 0.0f && OnGround) SkidDust(tune::SkidDustFrontX, 0, 3);
+        if (Velocity.X > 0.0f && OnGround) SkidDust(tune::SkidDustFrontX, 0, tune::DustSpread);
         Facing = -1;
         ActivityTimer = tune::ActivityHoldFrames;
         if (Velocity.X > -MaxRunSpeed) Velocity.X -= a;

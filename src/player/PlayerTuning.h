@@ -235,6 +235,92 @@ inline constexpr PickupGain MoneyGain{100, 5, 1};
 inline constexpr PickupGain EnergyGain{10, 5, 2};
 inline constexpr int MoneyAchievement = 1;
 
+// ---- Effect recipes -----------------------------------------------------------------------------
+// Random ranges are Random.Next(Low, High): Low included, High excluded. Particle speeds are world
+// units per frame, lives on the particle's 0..255 fade scale, depths sort keys with a fraction that
+// keeps them off the whole layers.
+struct RandomRange {
+    int Low, High;
+};
+// The grey dust of feet, walls and skids.
+inline constexpr RandomRange DustGrey{100, 255};
+inline constexpr RandomRange DustRise{-1, 0};
+inline constexpr RandomRange DustRiseWallSlide{-2, 0};  // a wall slide's dust may rise faster
+inline constexpr RandomRange DustSize{1, 5};            // width and height, drawn apart
+inline constexpr RandomRange DustLife{100, 200};
+inline constexpr RandomRange DustDepth{21, 75};
+inline constexpr float ParticleDepthFraction = 0.03f;
+inline constexpr int DustRate = 20;
+inline constexpr int DustSpread = 3;  // horizontal speeds within +-this, or from zero to one side
+inline constexpr int DustPuffs = 5;   // puffs in one burst of landing, dash or skid dust
+// Landing dust: down the feet, a little behind the middle.
+inline constexpr float LandingDustXRight = 28.0f;
+inline constexpr float LandingDustXLeft = 36.0f;
+inline constexpr float LandingDustTop = 56.0f;
+inline constexpr float LandingDustStep = 4.0f;  // each puff this much lower than the one before
+// The jet's smoke puff below the feet, drifting back from the facing.
+inline constexpr RandomRange JetPuffDrop{0, 16};
+inline constexpr float JetPuffXRight = 12.0f;
+inline constexpr float JetPuffXLeft = 56.0f;
+inline constexpr float JetPuffTop = 74.0f;
+inline constexpr int JetPuffDrift = 5;  // backward speeds from zero to this
+inline constexpr RandomRange JetPuffFall{5, 5};
+inline constexpr RandomRange JetPuffLife{33, 400};
+inline constexpr RandomRange JetPuffScale{4, 7};
+inline constexpr RandomRange JetPuffDepth{66, 81};
+inline constexpr int JetPuffFrameSize = 16;
+inline constexpr int JetPuffRate = 20;
+// The hazard's crumbling body: a row of flecks falling with the crumble, drifting from the facing.
+inline constexpr RandomRange CrumbleRiseTenths{10, 30};
+inline constexpr RandomRange CrumbleDriftTenths{10, 20};
+inline constexpr float TenthsPerUnit = 10.0f;
+inline constexpr RandomRange CrumbleGrey{100, 200};
+inline constexpr int CrumbleFlecks = 4;
+inline constexpr float CrumbleFleckSpacing = 16.0f;
+inline constexpr float CrumbleFallStartMs = 450.0f;  // the flecks start level with the top here
+inline constexpr float CrumbleFallMsPerUnit = 7.0f;
+inline constexpr RandomRange CrumbleJitter{0, 12};
+inline constexpr RandomRange CrumbleFleckSize{1, 3};
+inline constexpr RandomRange FleckLife{222, 255};  // the crumble's flecks and the teleport's sparkles
+inline constexpr float CrumbleDepth = 71.0456f;
+inline constexpr int CrumbleRate = 1;
+// The teleport's sparkle, one a frame somewhere over the body, rising.
+inline constexpr RandomRange SparkleSpot{0, 64};
+inline constexpr RandomRange SparkleRate{4, 10};
+inline constexpr float SparkleRise = 1.0f;
+inline constexpr float SparkleDepth = 70.6456f;
+// The death burst's pieces.
+inline constexpr RandomRange DebrisSpin{-18, 18};
+inline constexpr RandomRange DebrisDepth{52, 70};
+inline constexpr int DebrisDepthFractions = 1000;  // the depth's fraction is drawn in thousandths
+inline constexpr fw::Vector2 FragmentOrigin{-24.0f, 24.0f};
+inline constexpr RandomRange FragmentOffset{16, 48};  // from FragmentOrigin, across and down
+inline constexpr RandomRange FragmentSpeedXTenths{-120, 120};
+inline constexpr RandomRange FragmentSpeedYTenths{-120, -20};
+inline constexpr RandomRange BodyPartSpeedY{-4, -3};
+inline constexpr int DeathBurstPasses = 2;
+inline constexpr RandomRange WeaponFragmentSpeedX{-13, 13};
+inline constexpr RandomRange WeaponFragmentSpeedY{-9, -3};
+// A bomb thrown forward: a speed toward the facing side, plus a share of the player's own.
+inline constexpr RandomRange BombThrowSpeedXRight{10, 13};
+inline constexpr RandomRange BombThrowSpeedXLeft{-13, -10};
+inline constexpr RandomRange BombThrowSpeedY{-10, -7};
+inline constexpr float BombInheritX = 2.0f;  // the player's speed divided by this
+inline constexpr float BombInheritY = 3.0f;
+
+// ---- Idle animations ----------------------------------------------------------------------------
+// Three variants: the first plays through once; the second goes back from its loop end to its
+// loop start twice before running to its end; the third repeats its last frames nine times.
+inline constexpr int IdleVariants = 3;
+inline constexpr int IdleOnceLastFrame = 14;
+inline constexpr int IdleMiddleLoopEnd = 13;
+inline constexpr int IdleMiddleLoopStart = 4;
+inline constexpr int IdleMiddleLoops = 2;
+inline constexpr int IdleMiddleLastFrame = 14;
+inline constexpr int IdleEndLoopEnd = 10;
+inline constexpr int IdleEndLoopStart = 9;
+inline constexpr int IdleEndLoops = 9;
+
 // ---- Developer loadout --------------------------------------------------------------------------
 inline constexpr int DeveloperHealth = 30;
 inline constexpr int DeveloperEnergy = 30;

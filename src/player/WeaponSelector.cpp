@@ -7,14 +7,39 @@
 #include "player/Weapon.h"
 #include "player/WeaponKinds.h"
 #include "shell/AssetNames.h"
-#include "shell/Camera.h"
 #include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 
 namespace game {
 
 namespace {
+
+// The wheel pops in by a scale step a frame; it shows from a small scale, its icons and the name
+// only once it is almost full. Sizes are in texture pixels, offsets in world units from the wheel's
+// anchor above the player's head.
+constexpr float PopStep = 0.5f;
+constexpr float FullScale = 4.0f;
+constexpr float ShownAbove = 1.5f;
+constexpr float IconsAbove = 3.8f;
+constexpr float WheelWidening = 1.2f;  // the background is drawn this much wider than tall
+constexpr int AnchorX = 32;            // from the player's truncated position
+constexpr int AnchorY = 48 - 68;       // above the head
+constexpr int WheelWidth = 60;
+constexpr int WheelHeight = 32;
+constexpr fw::Vector2 WheelOrigin{30.0f, 31.0f};
+constexpr float NameY = -184.0f;
+constexpr fw::Color NameColour{255, 255, 0};
+constexpr int IconSize = 24;  // row 0 normal, row 1 the middle one highlighted
+constexpr fw::Vector2 IconOrigin{12.0f, 12.0f};
+constexpr float IconY = -110.0f;
+constexpr float IconSpacing = 92.0f;
+constexpr fw::Color LowEnergyColour{255, 0, 0};
+// Sort keys: the wheel, its name above it, its icons on top.
+constexpr float WheelDepth = 99.0f;
+constexpr float NameDepth = 99.05f;
+constexpr float IconDepth = 99.1f;
 
 struct IconRow {
     int Column;
@@ -39,11 +64,11 @@ int WeaponSelector::IconColumn(const Weapon* weapon) { return IconFor(weapon).Co
 int WeaponSelector::RedBelow(const Weapon* weapon) { return IconFor(weapon).RedBelow; }
 
 void WeaponSelector::Cycle(const fw::GameTime&) {
-    if (Scale < 4.0f) Scale += 0.5f;
+    if (Scale < FullScale) Scale += PopStep;
     const std::shared_ptr<Player> player = MainGame::PlayerInstance;
     if (!player) return;
     const int count = static_cast<int>(player->Weapons.size());
-    const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    const fw::Vector2 camera = query::CameraPosition();
     if (InputState::RightPressed()) {
         MainGame::PlaySound(cue::CueWheelTick, camera);
         if (++Index > count - 1) Index = 0;
@@ -59,34 +84,33 @@ void WeaponSelector::Cycle(const fw::GameTime&) {
 }
 
 void WeaponSelector::Draw(fw::SpriteBatch& batch) {
-    if (Scale <= 1.5f) return;
+    if (Scale <= ShownAbove) return;
     const std::shared_ptr<Player> player = MainGame::PlayerInstance;
     if (!player) return;
     const float s = Scale;
-    const fw::Vector2 b(static_cast<float>(static_cast<int>(player->Position.X) + 32),
-                        static_cast<float>(static_cast<int>(player->Position.Y) + 48 - 68));
-    batch.Draw(WheelTexture, b, fw::Rectangle(0, 0, 60, 32), fw::Color::White(), 0.0f, fw::Vector2(30.0f, 31.0f),
-               fw::Vector2(1.2f * s, s), fw::SpriteEffects::None, 99.0f);
-    if (s <= 3.8f) return;
+    const fw::Vector2 b(static_cast<float>(static_cast<int>(player->Position.X) + AnchorX),
+                        static_cast<float>(static_cast<int>(player->Position.Y) + AnchorY));
+    batch.Draw(WheelTexture, b, fw::Rectangle(0, 0, WheelWidth, WheelHeight), fw::Color::White(), 0.0f, WheelOrigin,
+               fw::Vector2(WheelWidening * s, s), fw::SpriteEffects::None, WheelDepth);
+    if (s <= IconsAbove) return;
     const int count = static_cast<int>(player->Weapons.size());
     if (count == 0) return;
     const int index = Index >= 0 && Index < count ? Index : 0;
     const Weapon* current = player->Weapons[static_cast<size_t>(index)].get();
     if (const auto font = MainGame::DialogueFont; font && current) {
         const float w = font->MeasureString(current->Name).X;
-        batch.DrawString(font, current->Name, b + fw::Vector2(-w / 2.0f, -184.0f), fw::Color(255, 255, 0), 0.0f,
-                         fw::Vector2(), 1.0f, fw::SpriteEffects::None, 99.05f);
+        batch.DrawString(font, current->Name, b + fw::Vector2(-w / 2.0f, NameY), NameColour, 0.0f, fw::Vector2(), 1.0f,
+                         fw::SpriteEffects::None, NameDepth);
     }
     const int slots[3] = {index - 1 < 0 ? count - 1 : index - 1, index, index + 1 > count - 1 ? 0 : index + 1};
-    const float offsets[3] = {-92.0f, 0.0f, 92.0f};
+    const float offsets[3] = {-IconSpacing, 0.0f, IconSpacing};
     const fw::SpriteEffects flip = player->Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     for (int k = 0; k < 3; ++k) {
         const Weapon* weapon = player->Weapons[static_cast<size_t>(slots[k])].get();
         const IconRow icon = IconFor(weapon);
-        const fw::Color colour = player->Energy < icon.RedBelow ? fw::Color(255, 0, 0) : fw::Color::White();
-        batch.Draw(IconSheet, b + fw::Vector2(offsets[k], -110.0f),
-                   fw::Rectangle(24 * icon.Column, k == 1 ? 24 : 0, 24, 24), colour, 0.0f, fw::Vector2(12.0f, 12.0f), s,
-                   flip, 99.1f);
+        const fw::Color colour = player->Energy < icon.RedBelow ? LowEnergyColour : fw::Color::White();
+        const fw::Rectangle source(IconSize * icon.Column, k == 1 ? IconSize : 0, IconSize, IconSize);
+        batch.Draw(IconSheet, b + fw::Vector2(offsets[k], IconY), source, colour, 0.0f, IconOrigin, s, flip, IconDepth);
     }
 }
 
