@@ -10,12 +10,14 @@
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
+#include "fw/SpriteFont.h"
 #include "fw/Storage.h"
 #include "fw/VirtualGamepad.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
 #include "level/MapView.h"
 #include "player/Player.h"
+#include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
@@ -162,6 +164,46 @@ TEST_F(MainGameTest, ALoadedLevelsCameraIsPlacedByTheFrameThread) {
     EXPECT_EQ(MainGame::CameraInstance->Position, fw::Vector2(std::trunc(player.X), std::trunc(player.Y)));
     game_->Update(Frame());  // applied once
     MainGame::Content = nullptr;
+}
+
+// The splash screen draws with the main font and every frame reads the map view and the music
+// volume while the content thread runs: that thread leaves them alone, and the frame thread puts
+// in place what it prepared when it has stopped.
+TEST_F(MainGameTest, TheContentThreadsWorkReachesTheFrameThreadOnlyAtTheHandOff) {
+    const std::filesystem::path docs =
+        std::filesystem::path(EMBER_TEST_TMP) / ("maingame-hand-off-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(docs);
+    std::filesystem::create_directories(docs);
+    fw::Storage::SetDocumentsFolder(docs.string());
+    game::SettingsData stored;
+    stored.MusicVolume = 21;
+    std::vector<uint8_t> bytes = game::SettingsFile::WriteSettings(stored);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SettingsPath(), bytes));
+    fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
+    MainGame::Content = &content;
+    auto splashFont = content.LoadFont(game::asset::AssetMainFont);
+    const int spacing = splashFont->LineSpacing();
+    MainGame::MainFont = splashFont;
+
+    game_->LoadAllContent();
+    EXPECT_FALSE(MainGame::ContentLoaded);
+    EXPECT_EQ(MainGame::MapViewInstance, nullptr);
+    EXPECT_EQ(MainGame::MusicVolume, 80.0f);
+    EXPECT_EQ(splashFont->LineSpacing(), spacing);
+
+    game_->PublishContent();
+    EXPECT_TRUE(MainGame::ContentLoaded);
+    EXPECT_NE(MainGame::MapViewInstance, nullptr);
+    EXPECT_EQ(MainGame::MusicVolume, 21.0f);
+    EXPECT_EQ(MainGame::MainFont->LineSpacing(), 40);
+
+    MainGame::Content = nullptr;
+    for (auto* font : {&MainGame::EditorFont, &MainGame::DialogueFont, &MainGame::MenuFont, &MainGame::MainFont,
+                       &MainGame::SmallFont, &MainGame::TitleFont})
+        font->reset();
+    game::SettingsFile::ResetState();
+    fw::Storage::SetDocumentsFolder("");
+    std::filesystem::remove_all(docs);
 }
 
 // ---- The frame loop ----------------------------------------------------------------------------
