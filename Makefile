@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 GEN = -G Ninja
 
-.PHONY: deps build run test bench clean
+.PHONY: deps build run test bench fuzz tsan clean
 
 deps:
 	@scripts/install-deps
@@ -27,5 +27,21 @@ bench: deps
 		SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench_all --benchmark_filter="$$f" 2>/dev/null || exit 1; \
 	done
 
+# Every fuzz target (fuzz/targets: one per reader of outside input) under libFuzzer for
+# FUZZ_SECONDS each; what they find is left in build-fuzz/fuzz-crashes.
+FUZZ_SECONDS ?= 120
+fuzz: deps
+	@scripts/install-deps fuzz
+	@cmake -S . -B build-fuzz $(GEN) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DEMBER_FUZZ=ON -DEMBER_UNITY=ON -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" >/dev/null
+	@cmake --build build-fuzz -j $(JOBS) --target fuzz_targets
+	@scripts/run-fuzzers build-fuzz $(FUZZ_SECONDS)
+
+# The game under ThreadSanitizer, played in real time (threads overlapping the frame loop as for
+# a player) from the title through two level loads, with focus losses during them.
+tsan: deps
+	@cmake -S . -B build-tsan $(GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEMBER_TSAN=ON -DEMBER_UNITY=ON >/dev/null
+	@cmake --build build-tsan -j $(JOBS) --target emberfall
+	@scripts/run-tsan build-tsan/emberfall
+
 clean:
-	rm -rf build build-test build-bench
+	rm -rf build build-test build-bench build-fuzz build-tsan
