@@ -1,25 +1,28 @@
 // Gameplay composite: the level image (the sprite's own texture) lit by the glow layer.
 // Texture: the level image. GlowTexture: the entity and glow layer, drawn additively on black.
-// The level image and the glow layer are both 1280x720 and drawn one to one, so the same texture
-// coordinate addresses the same screen pixel in both.
+// BloomTexture: the glow layer's soft halo at half resolution, which the bloom passes below draw
+// from the glow layer (pass 3 for pass 1, pass 4 for pass 2).
+// The level image and the glow layer are the same size and drawn one to one, so the same texture
+// coordinate addresses the same screen pixel in both; the bloom image is half their size.
 uniform sampler2D Texture;
 uniform sampler2D GlowTexture;
+uniform sampler2D BloomTexture;
 in vec2 vTexCoord;
 in vec4 vColor;
 out vec4 FragColor;
 
-// A soft halo around bright glow: eight taps on a ring of a few pixels.
-vec3 Bloom(vec2 uv, float radius) {
-    vec2 texel = radius / vec2(textureSize(GlowTexture, 0));
+// A soft halo around bright glow: eight taps on a ring of a few pixels of the glow layer.
+vec3 Bloom(sampler2D glowLayer, vec2 uv, float radius) {
+    vec2 texel = radius / vec2(textureSize(glowLayer, 0));
     vec3 sum = vec3(0.0);
-    sum += texture(GlowTexture, uv + texel * vec2(1.0, 0.0)).rgb;
-    sum += texture(GlowTexture, uv + texel * vec2(-1.0, 0.0)).rgb;
-    sum += texture(GlowTexture, uv + texel * vec2(0.0, 1.0)).rgb;
-    sum += texture(GlowTexture, uv + texel * vec2(0.0, -1.0)).rgb;
-    sum += texture(GlowTexture, uv + texel * vec2(0.7, 0.7)).rgb;
-    sum += texture(GlowTexture, uv + texel * vec2(-0.7, 0.7)).rgb;
-    sum += texture(GlowTexture, uv + texel * vec2(0.7, -0.7)).rgb;
-    sum += texture(GlowTexture, uv + texel * vec2(-0.7, -0.7)).rgb;
+    sum += texture(glowLayer, uv + texel * vec2(1.0, 0.0)).rgb;
+    sum += texture(glowLayer, uv + texel * vec2(-1.0, 0.0)).rgb;
+    sum += texture(glowLayer, uv + texel * vec2(0.0, 1.0)).rgb;
+    sum += texture(glowLayer, uv + texel * vec2(0.0, -1.0)).rgb;
+    sum += texture(glowLayer, uv + texel * vec2(0.7, 0.7)).rgb;
+    sum += texture(glowLayer, uv + texel * vec2(-0.7, 0.7)).rgb;
+    sum += texture(glowLayer, uv + texel * vec2(0.7, -0.7)).rgb;
+    sum += texture(glowLayer, uv + texel * vec2(-0.7, -0.7)).rgb;
     return sum / 8.0;
 }
 
@@ -36,7 +39,7 @@ void main() {
 void main() {
     vec4 level = texture(Texture, vTexCoord) * vColor;
     vec3 glow = texture(GlowTexture, vTexCoord).rgb;
-    vec3 bloom = Bloom(vTexCoord, 3.0) * 0.6 + Bloom(vTexCoord, 7.0) * 0.4;
+    vec3 bloom = texture(BloomTexture, vTexCoord).rgb;
     FragColor = vec4(level.rgb + (glow * 2.0 + bloom) * vColor.a, level.a);
 }
 
@@ -45,7 +48,20 @@ void main() {
 void main() {
     vec4 level = texture(Texture, vTexCoord) * vColor;
     vec3 glow = texture(GlowTexture, vTexCoord).rgb;
-    vec3 light = glow * 1.5 + Bloom(vTexCoord, 5.0) * 1.2 + Bloom(vTexCoord, 12.0) * 0.8;
+    // Stored halved by pass 4, to stay within what the bloom image holds.
+    vec3 light = glow * 1.5 + texture(BloomTexture, vTexCoord).rgb * 2.0;
     vec3 lit = level.rgb * (vec3(0.3) + light) + glow * 0.5 * vColor.a;
     FragColor = vec4(lit, level.a);
+}
+
+// pass 3
+// The bloom of pass 1, drawn from the glow layer at half resolution.
+void main() {
+    FragColor = vec4(Bloom(Texture, vTexCoord, 3.0) * 0.6 + Bloom(Texture, vTexCoord, 7.0) * 0.4, 1.0);
+}
+
+// pass 4
+// The bloom of pass 2, halved.
+void main() {
+    FragColor = vec4((Bloom(Texture, vTexCoord, 5.0) * 1.2 + Bloom(Texture, vTexCoord, 12.0) * 0.8) * 0.5, 1.0);
 }

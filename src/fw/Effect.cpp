@@ -10,6 +10,7 @@
 #include "fw/GlShader.h"
 #include "fw/GlThread.h"
 #include "fw/Log.h"
+#include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 
 namespace fw {
@@ -46,6 +47,11 @@ bool IsPassLine(const std::string& line, int& number) {
 void EffectParameter::SetValue(const std::shared_ptr<Texture2D>& texture) {
     texture_ = texture;
     kind_ = Kind::Texture;
+    owner_->Touch();
+}
+
+void EffectParameter::SetSampling(SamplerState sampling) {
+    sampling_ = sampling;
     owner_->Touch();
 }
 
@@ -186,7 +192,7 @@ bool Effect::PassCompiles(int index) {
     return Compile(programs_[static_cast<size_t>(index)], index);
 }
 
-bool Effect::UsePass(int index, const float* matrix, unsigned sampler) {
+bool Effect::UsePass(int index, const float* matrix, unsigned sampler, const unsigned* samplers) {
     if (index < 0 || index >= static_cast<int>(programs_.size())) return false;
     PassProgram& pass = programs_[static_cast<size_t>(index)];
     if (!Compile(pass, index)) return false;
@@ -202,7 +208,9 @@ bool Effect::UsePass(int index, const float* matrix, unsigned sampler) {
                 if (!param->GetValueTexture2D() || unit >= 8) break;
                 glActiveTexture(GL_TEXTURE0 + unit);
                 glBindTexture(GL_TEXTURE_2D, param->GetValueTexture2D()->GlTexture());
-                glBindSampler(static_cast<GLuint>(unit), sampler);
+                const std::optional<SamplerState>& own = param->Sampling();
+                glBindSampler(static_cast<GLuint>(unit),
+                              own && samplers != nullptr ? samplers[static_cast<int>(*own)] : sampler);
                 glUniform1i(location, unit);
                 ++unit;
                 break;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace fw {
 
 class Effect;
 class Texture2D;
+enum class SamplerState;
 
 class EffectParameter {
 public:
@@ -25,6 +27,10 @@ public:
     void SetValue(float value);
     void SetValue(Vector2 value);
     const std::shared_ptr<Texture2D>& GetValueTexture2D() const { return texture_; }
+    // A texture read with a filtering of its own (say, linear for an image of another size) rather
+    // than the sprite batch's.
+    void SetSampling(SamplerState sampling);
+    const std::optional<SamplerState>& Sampling() const { return sampling_; }
     float GetValueSingle() const { return value_.X; }
 
     // Framework internals.
@@ -38,6 +44,7 @@ private:
     Kind kind_ = Kind::None;
     std::shared_ptr<Texture2D> texture_;
     Vector2 value_;
+    std::optional<SamplerState> sampling_;
 };
 
 class EffectPass {
@@ -97,8 +104,10 @@ public:
     int CurrentPassIndex() const { return currentPass_; }
 
     // Framework internals (GL thread). Compiles if needed, makes the pass's program current and
-    // binds its parameters; returns false when the pass is unusable (plain sprite drawing then).
-    bool UsePass(int index, const float* matrix, unsigned sampler);
+    // binds its parameters, each texture with the batch's sampler unless it has a sampling of its
+    // own (samplers: the batch's sampler objects by SamplerState); returns false when the pass is
+    // unusable (plain sprite drawing then).
+    bool UsePass(int index, const float* matrix, unsigned sampler, const unsigned* samplers = nullptr);
     // Whether a pass compiled; compiles it first (GL thread).
     bool PassCompiles(int index);
     // Counter bumped by every Apply and SetValue anywhere, and the pass applied last.

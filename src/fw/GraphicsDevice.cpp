@@ -100,6 +100,9 @@ void GraphicsDevice::CreateBackBuffer(int width, int height) {
         throw std::runtime_error("the back buffer framebuffer is incomplete");
     backWidth_ = width;
     backHeight_ = height;
+    // A new back buffer starts black.
+    backClearWaits_ = true;
+    backClearColor_ = Color::Black();
 }
 
 void GraphicsDevice::ResizeBackBuffer(int width, int height) {
@@ -130,15 +133,60 @@ void GraphicsDevice::ApplyViewport() {
     glViewport(viewport_.X, viewport_.Y, std::max(viewport_.Width, 0), std::max(viewport_.Height, 0));
 }
 
-void GraphicsDevice::Clear(Color color) {
-    FlushBatches();
+void GraphicsDevice::PrepareDraw() {
+    if (target_ == nullptr) ResolveBackBufferClear();
     BindCurrentTarget();
+}
+
+void GraphicsDevice::ClearRectangle(unsigned framebuffer, Rectangle r, Color color) {
+    if (r.Width <= 0 || r.Height <= 0) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(viewport_.X, viewport_.Y, std::max(viewport_.Width, 0), std::max(viewport_.Height, 0));
+    glScissor(r.X, r.Y, r.Width, r.Height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.R / 255.0f, color.G / 255.0f, color.B / 255.0f, color.A / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
+    clearedPixels_ += static_cast<uint64_t>(r.Width) * static_cast<uint64_t>(r.Height);
+}
+
+void GraphicsDevice::ResolveBackBufferClear(Rectangle except) {
+    if (!backClearWaits_) return;
+    backClearWaits_ = false;
+    const Rectangle all(0, 0, backWidth_, backHeight_);
+    except = Rectangle::Intersect(except, all);
+    if (except.Width <= 0 || except.Height <= 0) {
+        ClearRectangle(backFramebuffer_, all, backClearColor_);
+    } else {
+        // The bands above and below the covered rectangle, then the two beside it.
+        const int bottom = except.Y + except.Height;
+        const int right = except.X + except.Width;
+        ClearRectangle(backFramebuffer_, {0, 0, backWidth_, except.Y}, backClearColor_);
+        ClearRectangle(backFramebuffer_, {0, bottom, backWidth_, backHeight_ - bottom}, backClearColor_);
+        ClearRectangle(backFramebuffer_, {0, except.Y, except.X, except.Height}, backClearColor_);
+        ClearRectangle(backFramebuffer_, {right, except.Y, backWidth_ - right, except.Height}, backClearColor_);
+    }
+    BindCurrentTarget();
+}
+
+void GraphicsDevice::Clear(Color color) {
+    FlushBatches();
+    const Rectangle area(viewport_.X, viewport_.Y, std::max(viewport_.Width, 0), std::max(viewport_.Height, 0));
+    if (target_ == nullptr) {
+        if (area == Rectangle(0, 0, backWidth_, backHeight_)) {
+            backClearWaits_ = true;
+            backClearColor_ = color;
+            return;
+        }
+        ResolveBackBufferClear();
+    }
+    ClearRectangle(target_ != nullptr ? target_->GlFramebuffer() : backFramebuffer_, area, color);
+    BindCurrentTarget();
+}
+
+void GraphicsDevice::CoverBackBuffer(Rectangle covered) {
+    FlushBatches();
+    ResolveBackBufferClear(covered);
 }
 
 void GraphicsDevice::SetRenderTarget(const std::shared_ptr<RenderTarget2D>& target) {
@@ -191,6 +239,7 @@ Point GraphicsDevice::WindowToBackBuffer(Point windowPosition) const {
 
 void GraphicsDevice::Present(Point windowDrawableSize) {
     FlushBatches();
+    ResolveBackBufferClear();
     if (windowDrawableSize.X > 0 && windowDrawableSize.Y > 0) {
         lastDrawableSize_ = windowDrawableSize;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -226,6 +275,7 @@ void GraphicsDevice::BeginFrame() {
 
 PixelData GraphicsDevice::ReadBackBufferPixels() {
     FlushBatches();
+    ResolveBackBufferClear();
     PixelData data;
     data.Width = backWidth_;
     data.Height = backHeight_;

@@ -54,7 +54,14 @@ public:
     int BackBufferHeight() const { return backHeight_; }
 
     // Clears the current viewport of the current target to a straight (not premultiplied) colour.
+    // A clear of the whole back buffer waits until something is drawn there, read back or
+    // presented: a later clear replaces it for free, and CoverBackBuffer narrows it.
     void Clear(Color color);
+    // The next draws cover this rectangle of the back buffer with opaque pixels, so a waiting clear
+    // of the back buffer is carried out only where it lies outside.
+    void CoverBackBuffer(Rectangle covered);
+    // Pixels cleared so far (all targets), for measuring a frame's fill.
+    uint64_t ClearedPixels() const { return clearedPixels_; }
 
     // Selects a render target (null: the back buffer) and resets the viewport to its full size.
     // The shared pointer form keeps the target alive while it is selected.
@@ -90,6 +97,8 @@ public:
     // Framework internals: the shared sprite program and the batch that is drawing right now.
     unsigned SpriteProgram() const { return spriteProgram_; }
     void BindCurrentTarget();
+    // Binds the current target for drawing into it (a waiting clear happens first).
+    void PrepareDraw();
     void RegisterBatch(SpriteBatch* batch);
     void UnregisterBatch(SpriteBatch* batch);
     // Sends what immediate-mode batches still hold (before reading pixels back).
@@ -103,6 +112,9 @@ private:
     void CreateBackBuffer(int width, int height);
     void FlushBatches();
     void ApplyViewport();
+    // Carries out a waiting clear of the back buffer outside `except` (empty: all of it).
+    void ResolveBackBufferClear(Rectangle except = {});
+    void ClearRectangle(unsigned framebuffer, Rectangle r, Color color);
 
     uint64_t generation_ = 0;
     int backWidth_ = 0;
@@ -113,6 +125,9 @@ private:
     std::shared_ptr<RenderTarget2D> targetKeep_;
     Viewport viewport_;
     uint64_t frameIndex_ = 0;
+    uint64_t clearedPixels_ = 0;
+    bool backClearWaits_ = false;
+    Color backClearColor_;
     Point lastDrawableSize_;
     unsigned spriteProgram_ = 0;
     unsigned presentProgram_ = 0;

@@ -217,6 +217,20 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
     for (int i = 0; i < 4; ++i) {
         s.Corners[i] = {position.X + xs[i] * c - ys[i] * sn, position.Y + xs[i] * sn + ys[i] * c, us[i], vs[i], rgba};
     }
+    if (boundsSink_ != nullptr) {
+        // The sprite's box where it lands: its corners through the batch's transform.
+        Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
+        Vector2 high = low;
+        for (int i = 1; i < 4; ++i) {
+            const Vector2 p = Transform(Vector2(s.Corners[i].X, s.Corners[i].Y), transform_);
+            low = {std::min(low.X, p.X), std::min(low.Y, p.Y)};
+            high = {std::max(high.X, p.X), std::max(high.Y, p.Y)};
+        }
+        const int x = static_cast<int>(std::floor(low.X));
+        const int y = static_cast<int>(std::floor(low.Y));
+        boundsSink_->emplace_back(x, y, static_cast<int>(std::ceil(high.X)) - x,
+                                  static_cast<int>(std::ceil(high.Y)) - y);
+    }
     queue_.push_back(s);
 }
 
@@ -307,8 +321,9 @@ void SpriteBatch::EnsureGl() {
     glGenBuffers(1, &ibo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(VertexData) * 4 * MaxSpritesPerUpload), nullptr,
-                 GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(StreamCapacity), nullptr, GL_STREAM_DRAW);
+    streamOffset_ = 0;
+    ++streamStores_;
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(VertexData), reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
@@ -345,6 +360,32 @@ void SpriteBatch::EnsureGl() {
     }
 }
 
+int SpriteBatch::StreamVertices(size_t start, size_t count) {
+    // The sprites go after those already sent this store, so no draw waiting in the driver reads
+    // vertices that change under it; only a full store is traded for a fresh one. Writing just the
+    // bytes used keeps the driver from copying or clearing the whole store at every flush.
+    const size_t bytes = count * 4 * sizeof(VertexData);
+    if (streamOffset_ + bytes > StreamCapacity) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(StreamCapacity), nullptr, GL_STREAM_DRAW);
+        streamOffset_ = 0;
+        ++streamStores_;
+    }
+    void* mapped =
+        glMapBufferRange(GL_ARRAY_BUFFER, static_cast<GLintptr>(streamOffset_), static_cast<GLsizeiptr>(bytes),
+                         GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
+    if (mapped != nullptr) {
+        auto* out = static_cast<VertexData*>(mapped);
+        for (size_t i = 0; i < count; ++i) {
+            const Sprite& s = queue_[order_[start + i]];
+            std::copy(std::begin(s.Corners), std::end(s.Corners), out + i * 4);
+        }
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    }
+    const GLint base = static_cast<GLint>(streamOffset_ / sizeof(VertexData));
+    streamOffset_ += bytes;
+    return base;
+}
+
 void SpriteBatch::Flush() {
     if (device_ == nullptr || queue_.empty()) {
         queue_.clear();
@@ -373,7 +414,7 @@ void SpriteBatch::Flush() {
             break;
     }
 
-    device_->BindCurrentTarget();
+    device_->PrepareDraw();
     Viewport vp = device_->GetViewport();
     Matrix projection = Matrix::CreateOrthographicOffCenter(0.0f, static_cast<float>(std::max(vp.Width, 1)), 0.0f,
                                                             static_cast<float>(std::max(vp.Height, 1)), 0.0f, 1.0f);
@@ -411,9 +452,9 @@ void SpriteBatch::Flush() {
     // current pass, else plain sprites.
     bool usingEffect = false;
     if (activeEffect_) {
-        usingEffect = activeEffect_->UsePass(activePass_, &matrix.M[0][0], sampler);
+        usingEffect = activeEffect_->UsePass(activePass_, &matrix.M[0][0], sampler, samplers_);
     } else if (effect_ != nullptr) {
-        usingEffect = effect_->UsePass(effect_->CurrentPassIndex(), &matrix.M[0][0], sampler);
+        usingEffect = effect_->UsePass(effect_->CurrentPassIndex(), &matrix.M[0][0], sampler, samplers_);
     }
     if (!usingEffect) {
         glUseProgram(device_->SpriteProgram());
@@ -426,16 +467,7 @@ void SpriteBatch::Flush() {
     size_t total = order_.size();
     for (size_t start = 0; start < total; start += MaxSpritesPerUpload) {
         size_t count = std::min(total - start, static_cast<size_t>(MaxSpritesPerUpload));
-        vertices_.resize(count * 4);
-        for (size_t i = 0; i < count; ++i) {
-            const Sprite& s = queue_[order_[start + i]];
-            std::copy(std::begin(s.Corners), std::end(s.Corners), vertices_.begin() + static_cast<long>(i * 4));
-        }
-        // Orphan the buffer so the driver need not wait for the previous draw.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(VertexData) * 4 * MaxSpritesPerUpload), nullptr,
-                     GL_STREAM_DRAW);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices_.size() * sizeof(VertexData)),
-                        vertices_.data());
+        const GLint base = StreamVertices(start, count);
         size_t run = 0;
         while (run < count) {
             const Texture2D* texture = queue_[order_[start + run]].Texture;
@@ -444,7 +476,7 @@ void SpriteBatch::Flush() {
             glBindTexture(GL_TEXTURE_2D, texture->GlTexture());
             glBindSampler(0, texture->IsPlaceholder() ? wrapSampler : sampler);
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>((end - run) * 6), GL_UNSIGNED_SHORT, nullptr,
-                                     static_cast<GLint>(run * 4));
+                                     base + static_cast<GLint>(run * 4));
             ++drawCalls_;
             run = end;
         }

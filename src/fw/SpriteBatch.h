@@ -1,6 +1,6 @@
 // Sprite drawing in the XNA style: Begin with a set of states, any number of Draw and DrawString
-// calls, End. Every draw is also recorded, so game logic can be tested without a GPU: a batch
-// made with a null device records only.
+// calls, End. Once a test turns recording on, every draw is also recorded, so game logic can be
+// tested without a GPU: a batch made with a null device records only.
 #pragma once
 
 #include <cstdint>
@@ -137,6 +137,13 @@ public:
     // Counters of the current device frame: GL draw calls and sprites (one per glyph for text).
     int DrawCount() const { return drawCalls_; }
     int SpriteCount() const { return sprites_; }
+    // While a list is given, the box of every sprite queued (after the batch's transform, in the
+    // viewport's pixels) is added to it, so a later pass can work only where something was drawn.
+    // nullptr stops it.
+    void CollectBounds(std::vector<Rectangle>* boxes) { boundsSink_ = boxes; }
+
+    // Vertex stores this batch has had the driver allocate (a new one only when the last is full).
+    int VertexStoresMade() const { return streamStores_; }
 
     GraphicsDevice* Device() const { return device_; }
     // Framework internal: the device sends queued immediate-mode sprites before it changes target,
@@ -155,6 +162,9 @@ private:
     void Queue(const Texture2D* texture, Vector2 position, Rectangle source, Color color, float rotation,
                Vector2 origin, Vector2 size, SpriteEffects effects, float depth);
     void Flush();
+    // Writes `count` queued sprites (in sending order from `start`) into the vertex store; answers
+    // the base vertex of the first.
+    int StreamVertices(size_t start, size_t count);
     void EnsureGl();
     // After the draw: a flush inside the draw must not drop the texture it is about to queue.
     void Retain(const std::shared_ptr<Texture2D>& texture) {
@@ -182,6 +192,7 @@ private:
     std::vector<std::shared_ptr<Texture2D>> retained_;
     std::vector<DrawRecord> recorded_;
     bool recording_ = false;
+    std::vector<Rectangle>* boundsSink_ = nullptr;
     int drawCalls_ = 0;
     int sprites_ = 0;
 
@@ -195,7 +206,9 @@ private:
         float X, Y, U, V;
         uint32_t Rgba;
     };
-    std::vector<VertexData> vertices_;
+    static constexpr size_t StreamCapacity = sizeof(VertexData) * 4 * 16384;
+    size_t streamOffset_ = 0;
+    int streamStores_ = 0;
 };
 
 }  // namespace fw

@@ -36,6 +36,7 @@
 #include "fw/SpriteFont.h"
 #include "fw/TouchPanel.h"
 #include "fw/VirtualGamepad.h"
+#include "gameplay/LiveList.h"
 #include "level/AreaMap.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
@@ -75,19 +76,6 @@ namespace game {
 namespace {
 
 constexpr float DefaultSmoothing = 0.115f;
-
-// Walks a live list by index, reading the size afresh so entries appended by an update run in the same
-// pass, and removes an entry right after its own update once `dead` says so.
-template <typename T, typename Step, typename Dead>
-void WalkAndPrune(std::vector<std::shared_ptr<T>>& list, Step step, Dead dead) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        step(*list[i]);
-        if (i < list.size() && dead(*list[i])) {
-            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-            --i;
-        }
-    }
-}
 
 bool PauseOpen() { return MainGame::PauseMenuInstance && MainGame::PauseMenuInstance->IsOpen; }
 bool MapOpen() { return MainGame::MapViewInstance && MainGame::MapViewInstance->IsOpen; }
@@ -681,6 +669,26 @@ void Target(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& t
     }
 }
 
+// How much of a picture target the scaled virtual screen uses (it starts at the target's corner),
+// with `margin` pixels more for reads that reach beyond it; the whole target without a resolution.
+fw::Point PictureArea(const fw::RenderTarget2D& target, int margin) {
+    const VirtualResolution* resolution = MainGame::VirtualResolutionInstance.get();
+    if (!resolution) return {target.Width(), target.Height()};
+    return {std::min(target.Width(), resolution->Viewport.Width + margin),
+            std::min(target.Height(), resolution->Viewport.Height + margin)};
+}
+
+// Selects a picture target and clears only the part of it that is read later.
+void TargetPicture(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& target, int margin) {
+    fw::GraphicsDevice* device = batch.Device();
+    if (!device || !target) return Target(batch, target);
+    device->SetRenderTarget(target);
+    const fw::Point used = PictureArea(*target, margin);
+    device->SetViewport(fw::Viewport(0, 0, used.X, used.Y));
+    device->Clear(fw::Color::Black());
+    device->SetViewport(fw::Viewport(0, 0, target->Width(), target->Height()));
+}
+
 void BeginWorld(fw::SpriteBatch& batch) {
     batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
@@ -708,49 +716,156 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     // shows and while the app is in the background.
     const bool active = !Owner || Owner->IsActive();
     const bool selectorOpen = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->IsOpen;
-    if (active && !selectorOpen && !query::SpeechBubbleOpen() && !PauseOpen()) {
-        Target(batch, MainGame::EntityTarget);
+    const bool layerDrawn = active && !selectorOpen && !query::SpeechBubbleOpen() && !PauseOpen();
+    if (layerDrawn) {
+        TargetPicture(batch, MainGame::EntityTarget, GlowReach);
+        glowBoxes_.clear();
+        batch.CollectBounds(&glowBoxes_);
         Entities.Draw(batch);
+        batch.CollectBounds(nullptr);
     }
 
-    // Composite: the level image through the effect pass that samples the entity layer.
-    Target(batch, MainGame::CompositeTarget);
-    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::LinearClamp,
-                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     const bool plain = level->Name.find(levelname::LevelNamePartPlainA) != std::string::npos ||
                        level->Name.find(levelname::LevelNamePartPlainB) != std::string::npos;
-    if (!plain && MainGame::CompositeEffect) {
-        MainGame::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(MainGame::EntityTarget);
-        auto& passes = MainGame::CompositeEffect->CurrentTechnique().Passes();
-        const size_t pass = static_cast<size_t>(CompositePass(MainGame::EffectPassMode));
-        if (pass < passes.size()) passes[pass].Apply();
-    }
-    if (MainGame::LevelTarget) batch.Draw(MainGame::LevelTarget, fw::Vector2(0.0f, 0.0f), fw::Color::White());
-    batch.End();
+    const int pass = plain || !MainGame::CompositeEffect ? -1 : CompositePass(MainGame::EffectPassMode);
+    if (pass >= 0) DrawBloom(batch, pass, layerDrawn);
 
-    DrawOverlays(batch);
-
-    // The composite onto the back buffer's letterboxed virtual screen.
-    if (fw::GraphicsDevice* device = batch.Device()) {
-        device->SetRenderTarget(nullptr);
-        device->Clear(fw::Color::Black());
+    fw::GraphicsDevice* device = batch.Device();
+    VirtualResolution* resolution = MainGame::VirtualResolutionInstance.get();
+    if (MainGame::CompositeScale == 1.0f) {
+        // The composite lands one to one on the picture's viewport, which it covers with opaque
+        // pixels: drawn straight onto the back buffer, whose clear then touches only the bars.
+        if (device) {
+            device->SetRenderTarget(nullptr);
+            device->Clear(fw::Color::Black());
+        }
+        if (resolution) resolution->BeginDraw();
+        if (device && resolution && MainGame::LevelTarget) device->CoverBackBuffer(resolution->Viewport.Bounds());
+        DrawComposite(batch, pass, fw::BlendState::Opaque);
+        DrawOverlays(batch);
+    } else {
+        Target(batch, MainGame::CompositeTarget);
+        DrawComposite(batch, pass, fw::BlendState::AlphaBlend);
+        DrawOverlays(batch);
+        // The composite onto the back buffer's letterboxed virtual screen, scaled about its centre.
+        if (device) {
+            device->SetRenderTarget(nullptr);
+            device->Clear(fw::Color::Black());
+        }
+        if (resolution) resolution->BeginDraw();
+        batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                    fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+        if (const std::shared_ptr<fw::RenderTarget2D> target = MainGame::CompositeTarget) {
+            const fw::Vector2 centre(static_cast<float>(target->Width()) / 2.0f,
+                                     static_cast<float>(target->Height()) / 2.0f);
+            batch.Draw(target, centre, fw::Rectangle(0, 0, target->Width(), target->Height()), fw::Color::White(), 0.0f,
+                       centre, MainGame::CompositeScale, fw::SpriteEffects::None, 1.0f);
+        }
+        batch.End();
     }
-    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->BeginDraw();
-    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
-                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
-    if (MainGame::CompositeTarget)
-        batch.Draw(MainGame::CompositeTarget, fw::Vector2(640.0f, 360.0f), fw::Rectangle(0, 0, 1280, 720),
-                   fw::Color::White(), 0.0f, fw::Vector2(640.0f, 360.0f), MainGame::CompositeScale,
-                   fw::SpriteEffects::None, 1.0f);
-    batch.End();
 
     // The on-screen pad in back-buffer pixels over the whole screen, letterbox bars included.
-    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->SetFullViewport();
+    if (!fw::VirtualGamepad::Visible) return;
+    if (resolution) resolution->SetFullViewport();
     batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
     fw::VirtualGamepad::Draw(batch);
     batch.End();
-    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->ApplySettings();
+    if (resolution) resolution->ApplySettings();
+}
+
+// The level image through the effect pass that samples the entity layer (and its bloom). The level
+// image and the layer are read one to one, so nearest sampling gives the picture filtering would,
+// for less work; only the smaller bloom image is read filtered.
+void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend) {
+    batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                fw::RasterizerState::CullCounterClockwise);
+    if (pass >= 0) {
+        MainGame::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(MainGame::EntityTarget);
+        auto& passes = MainGame::CompositeEffect->CurrentTechnique().Passes();
+        if (static_cast<size_t>(pass) < passes.size()) passes[static_cast<size_t>(pass)].Apply();
+    }
+    if (MainGame::LevelTarget) batch.Draw(MainGame::LevelTarget, fw::Vector2(0.0f, 0.0f), fw::Color::White());
+    batch.End();
+}
+
+std::vector<fw::Rectangle> GameplayScreen::BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area) {
+    const int columns = (area.X + BloomTile - 1) / BloomTile;
+    const int rows = (area.Y + BloomTile - 1) / BloomTile;
+    std::vector<char> near(static_cast<size_t>(std::max(columns * rows, 0)), 0);
+    for (const fw::Rectangle& box : glowBoxes) {
+        if (box.Width <= 0 || box.Height <= 0) continue;
+        const int c0 = std::max((box.X - BloomGlowReach) / BloomTile - (box.X - BloomGlowReach < 0 ? 1 : 0), 0);
+        const int r0 = std::max((box.Y - BloomGlowReach) / BloomTile - (box.Y - BloomGlowReach < 0 ? 1 : 0), 0);
+        const int c1 = std::min((box.X + box.Width + BloomGlowReach) / BloomTile, columns - 1);
+        const int r1 = std::min((box.Y + box.Height + BloomGlowReach) / BloomTile, rows - 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) near[static_cast<size_t>(r * columns + c)] = 1;
+    }
+    // Each row's neighbouring tiles in one rectangle, cut to the area.
+    std::vector<fw::Rectangle> runs;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns;) {
+            if (!near[static_cast<size_t>(r * columns + c)]) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < columns && near[static_cast<size_t>(r * columns + c)]) ++c;
+            const int x = first * BloomTile;
+            const int y = r * BloomTile;
+            runs.emplace_back(x, y, std::min(c * BloomTile, area.X) - x, std::min(y + BloomTile, area.Y) - y);
+        }
+    }
+    return runs;
+}
+
+int GameplayScreen::BloomPass(int compositePass) {
+    return compositePass == 1 || compositePass == 2 ? compositePass + BloomPassOffset : -1;
+}
+
+// The soft halo of the glow layer, the costly many-tap part of the lit composites, drawn by its own
+// pass at half resolution into BloomTarget; the composite reads it filtered. Kept while the entity
+// layer is frozen. False when the effect has no bloom pass for this composite pass.
+bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool layerDrawn) {
+    const int bloomPass = BloomPass(compositePass);
+    fw::GraphicsDevice* device = batch.Device();
+    const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
+    if (bloomPass < 0 || bloomPass >= MainGame::CompositeEffect->PassCount() || !device || !glow) return false;
+    const int width = (glow->Width() + BloomScaleDown - 1) / BloomScaleDown;
+    const int height = (glow->Height() + BloomScaleDown - 1) / BloomScaleDown;
+    if (!BloomTarget || BloomTarget->Width() != width || BloomTarget->Height() != height) {
+        BloomTarget = std::make_shared<fw::RenderTarget2D>(*device, width, height, "BloomTarget");
+        bloomPassShown_ = -1;
+    }
+    if (layerDrawn || bloomPassShown_ != bloomPass) {
+        device->SetRenderTarget(BloomTarget);
+        // Only the part of the layer the picture reads, with a margin for the filtered read.
+        const fw::Point used = PictureArea(*glow, BloomReach);
+        const int usedWidth = (used.X + BloomScaleDown - 1) / BloomScaleDown;
+        const int usedHeight = (used.Y + BloomScaleDown - 1) / BloomScaleDown;
+        device->SetViewport(fw::Viewport(0, 0, usedWidth, usedHeight));
+        device->Clear(fw::Color::Black());
+        device->SetViewport(fw::Viewport(0, 0, width, height));
+        batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
+                    fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+        MainGame::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(bloomPass)].Apply();
+        // Far from every glow the halo is black, as cleared: the pass runs only on the tiles near one.
+        const std::vector<fw::Rectangle> runs =
+            BloomRuns(glowBoxes_, {usedWidth * BloomScaleDown, usedHeight * BloomScaleDown});
+        for (const fw::Rectangle& source : runs) {
+            batch.Draw(glow,
+                       fw::Rectangle(source.X / BloomScaleDown, source.Y / BloomScaleDown,
+                                     source.Width / BloomScaleDown, source.Height / BloomScaleDown),
+                       source, fw::Color::White());
+        }
+        batch.End();
+        bloomPassShown_ = bloomPass;
+    }
+    fw::EffectParameter& bloom = MainGame::CompositeEffect->Parameters(asset::AssetCompositeBloomParameter);
+    bloom.SetValue(BloomTarget);
+    bloom.SetSampling(fw::SamplerState::LinearClamp);
+    return true;
 }
 
 void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
@@ -759,7 +874,7 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
     const fw::Vector2 centre = query::CameraPosition();
     const bool editing = EditorModeOn();
 
-    Target(batch, MainGame::LevelTarget);
+    TargetPicture(batch, MainGame::LevelTarget, LevelReach);
     BeginWorld(batch);
     level.DrawTiles(batch);
     // Particles only near the view's centre; the other live lists whole.

@@ -5,14 +5,17 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fw/Math.h"
 #include "gameplay/EntityRenderer.h"
 #include "shell/Screen.h"
 
 namespace fw {
+class RenderTarget2D;
 class SpriteFont;
 class Texture2D;
+enum class BlendState;
 }  // namespace fw
 
 namespace game {
@@ -46,6 +49,21 @@ public:
     static bool FoeInView(const Enemy& foe, const fw::Rectangle& view);
     // The composite effect's pass for an effect mode of the level.
     static int CompositePass(int effectMode);
+    // The effect's pass that draws the half-resolution bloom a composite pass reads (-1: none).
+    static int BloomPass(int compositePass);
+    static constexpr int BloomPassOffset = 2;
+    // Pixels beyond the picture that later passes read: the level image (filtering) and the glow
+    // layer (the bloom's widest ring and the half-resolution read).
+    static constexpr int LevelReach = 2;
+    static constexpr int GlowReach = 32;
+    static constexpr int BloomScaleDown = 2;
+    static constexpr int BloomReach = 2 * BloomScaleDown;
+    // The bloom is drawn in tiles of this many pixels, only those within BloomGlowReach of a glow
+    // sprite's box (its widest ring, the filtered reads and the half-resolution step).
+    static constexpr int BloomTile = 32;
+    static constexpr int BloomGlowReach = 16;
+    // The rectangles of the area (in layer pixels, whole tiles cut to the area) that lie near a glow.
+    static std::vector<fw::Rectangle> BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area);
     // Centres the area map between the current room and the objective's room, zoomed by their distance.
     static void FrameAreaMap();
     // The four editor modes in the order of their keys, F1 to F4 (null before the content is loaded).
@@ -54,6 +72,8 @@ public:
     static bool EditorModeOn();
 
     EntityRenderer Entities;  // the glow layer handed to the composite
+    // The glow layer's bloom at half resolution, for the composite passes that light the level.
+    std::shared_ptr<fw::RenderTarget2D> BloomTarget;
     std::shared_ptr<fw::Texture2D> TextureA;
     std::shared_ptr<fw::Texture2D> TextureB;
     bool TabFlag = false;    // developer display toggle read by the drawing
@@ -74,6 +94,11 @@ private:
     void LateUpdates(const fw::GameTime& gameTime);
     void DrawLevelPass(fw::SpriteBatch& batch, Level& level);
     void DrawOverlays(fw::SpriteBatch& batch);
+    void DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend);
+    bool DrawBloom(fw::SpriteBatch& batch, int compositePass, bool layerDrawn);
+
+    int bloomPassShown_ = -1;               // the bloom pass BloomTarget holds
+    std::vector<fw::Rectangle> glowBoxes_;  // where the glow layer was last drawn
 };
 
 }  // namespace game

@@ -106,6 +106,7 @@ inline constexpr const char* AssetAreaMapFile = "areamap.tmx";
 
 // Name of the composite effect's texture parameter that receives the entity layer
 inline constexpr const char* AssetCompositeGlowParameter = "GlowTexture";
+inline constexpr const char* AssetCompositeBloomParameter = "BloomTexture";
 
 // Timed effects, particles, pickups and debris: each is its own texture registry name.
 inline constexpr const char* AssetEffectSheet = "effects/blast";    // puff and blast: 64x64 frames, a row per look

@@ -114,14 +114,15 @@ TEST(ContentManager, FontsAndEffectsComeFromTheirFiles) {
     EXPECT_EQ(content.LoadEffect("Effects/Two"), effect);
 }
 
-TEST(ContentManager, TheGameCompositeEffectHasThreePassesThatCompile) {
+// Three composite passes and the half-resolution bloom passes of the two lit ones.
+TEST(ContentManager, TheGameCompositeEffectHasFivePassesThatCompile) {
     fwtest::Gl::Device();
     ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
     fwtest::LogCapture log;
     auto effect = content.LoadEffect("Effects/Composite");
     ASSERT_TRUE(effect);
-    ASSERT_EQ(effect->PassCount(), 3);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(effect->PassCompiles(i)) << "pass " << i;
+    ASSERT_EQ(effect->PassCount(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(effect->PassCompiles(i)) << "pass " << i;
     EXPECT_EQ(log.Lines().size(), 0u);
 }
 

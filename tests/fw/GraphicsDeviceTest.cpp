@@ -89,6 +89,45 @@ TEST(GraphicsDevice, BackBufferReadsBackAndSavesAsPng) {
     EXPECT_EQ(log.Lines().size(), 1u);
 }
 
+// A clear of the whole back buffer waits for the first draw: clears that a later one replaces cost
+// nothing, and one whose picture covers a rectangle touches only what lies around it.
+TEST(GraphicsDevice, BackBufferClearsWaitAndTouchOnlyWhatIsNotCovered) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    device.ResizeBackBuffer(64, 48);
+    device.SetRenderTarget(nullptr);
+    fw::SpriteBatch batch(&device);
+    const uint64_t start = device.ClearedPixels();
+    device.Clear(Color::Red());
+    device.Clear(Color::Blue());
+    device.Clear(Color::Black());
+    batch.Begin();
+    batch.Draw(fwtest::WhitePixel(), Rectangle(0, 0, 4, 4), Color::Orange());
+    batch.End();
+    EXPECT_EQ(device.ClearedPixels() - start, 64u * 48u);
+    fw::PixelData data = device.ReadBackBufferPixels();
+    EXPECT_EQ(data.At(2, 2), Color::Orange());
+    EXPECT_EQ(data.At(40, 40), Color::Black());
+
+    // The picture covers (8, 6, 48, 36): only the bands around it are cleared.
+    const uint64_t before = device.ClearedPixels();
+    device.Clear(Color::Blue());
+    device.CoverBackBuffer(Rectangle(8, 6, 48, 36));
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque);
+    batch.Draw(fwtest::WhitePixel(), Rectangle(8, 6, 48, 36), Color::Lime());
+    batch.End();
+    EXPECT_EQ(device.ClearedPixels() - before, 64u * 48u - 48u * 36u);
+    data = device.ReadBackBufferPixels();
+    for (Point p : {Point(0, 0), Point(7, 20), Point(56, 20), Point(30, 5), Point(30, 42), Point(63, 47)})
+        EXPECT_EQ(data.At(p.X, p.Y), Color::Blue()) << p.X << "," << p.Y;
+    for (Point p : {Point(8, 6), Point(55, 41), Point(30, 20)})
+        EXPECT_EQ(data.At(p.X, p.Y), Color::Lime()) << p.X << "," << p.Y;
+
+    // A clear nothing draws over still shows when the back buffer is read.
+    device.Clear(Color::Red());
+    EXPECT_EQ(device.ReadBackBufferPixels().At(30, 20), Color::Red());
+    device.ResizeBackBuffer(64, 64);
+}
+
 TEST(GraphicsDevice, PresentAndBeginFrameAdvanceTheFrame) {
     fw::GraphicsDevice& device = fwtest::Gl::Device();
     uint64_t before = device.FrameIndex();

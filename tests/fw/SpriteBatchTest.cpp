@@ -380,6 +380,72 @@ TEST_F(SpriteBatchGl, RecordsAndCountersStartOverWithEachDeviceFrame) {
     EXPECT_EQ(batch.SpriteCount(), 1);
 }
 
+// A batch that draws records only when a test asks it to: the game's frames keep no copy of
+// every draw.
+TEST_F(SpriteBatchGl, DrawingBatchRecordsOnlyWhenAsked) {
+    SpriteBatch batch(device);
+    EXPECT_FALSE(batch.Recording());
+    batch.Begin();
+    batch.Draw(white, Vector2(0, 0), Color::White());
+    batch.End();
+    EXPECT_TRUE(batch.Recorded().empty());
+    EXPECT_EQ(batch.SpriteCount(), 1);
+    EXPECT_TRUE(SpriteBatch(nullptr).Recording());
+}
+
+// Each flush writes its vertices after the last flush's, into the same store: hundreds of small
+// flushes in a frame never make the driver allocate (and clear) a new store each time, and every
+// sprite still lands where it was drawn.
+TEST_F(SpriteBatchGl, SmallFlushesShareOneVertexStore) {
+    SpriteBatch batch(device);
+    batch.Begin(SpriteSortMode::Immediate);
+    batch.Draw(white, Rectangle(0, 0, 16, 16), Color::Blue());
+    batch.End();
+    const int stores = batch.VertexStoresMade();
+    EXPECT_EQ(stores, 1);
+    for (int i = 0; i < 256; ++i) {
+        batch.Begin();
+        batch.Draw(white, Rectangle(i % 16, (i / 16) % 16, 1, 1), (i % 2 == 0) ? Color::Red() : Color::Lime());
+        batch.End();
+    }
+    EXPECT_EQ(batch.VertexStoresMade(), stores);
+    EXPECT_EQ(Pixel(0, 0), Color::Red());
+    EXPECT_EQ(Pixel(1, 0), Color::Lime());
+    EXPECT_EQ(Pixel(15, 15), Color::Lime());
+
+    // A full store is traded for a new one: 20,000 sprites in one batch need two.
+    device->Clear(Color::Black());
+    batch.Begin();
+    for (int i = 0; i < 20000; ++i) batch.Draw(white, Rectangle(i % 16, 3, 1, 1), Color::Red());
+    batch.Draw(white, Rectangle(5, 9, 1, 1), Color::Lime());
+    batch.End();
+    EXPECT_GT(batch.VertexStoresMade(), stores);
+    EXPECT_EQ(Pixel(7, 3), Color::Red());
+    EXPECT_EQ(Pixel(5, 9), Color::Lime());
+    EXPECT_EQ(Pixel(5, 10), Color::Black());
+}
+
+// The boxes of the sprites as they land, after the batch's transform.
+TEST_F(SpriteBatchGl, CollectsWhereSpritesLand) {
+    SpriteBatch batch(device);
+    std::vector<Rectangle> boxes;
+    batch.CollectBounds(&boxes);
+    batch.Begin(SpriteSortMode::Deferred, BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullNone, nullptr,
+                Matrix::CreateScale(2.0f, 2.0f, 1.0f) * Matrix::CreateTranslation(3.0f, 1.0f, 0.0f));
+    batch.Draw(white, Rectangle(1, 2, 3, 4), Color::White());
+    batch.Draw(white, Vector2(0.0f, 0.0f), std::nullopt, Color::White(), 0.0f, Vector2(0.5f, 0.5f), 1.0f,
+               fw::SpriteEffects::None, 0.0f);
+    batch.End();
+    batch.CollectBounds(nullptr);
+    batch.Begin();
+    batch.Draw(white, Rectangle(0, 0, 1, 1), Color::White());
+    batch.End();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], Rectangle(5, 5, 6, 8));
+    EXPECT_EQ(boxes[1], Rectangle(2, 0, 2, 2));
+}
+
 TEST_F(SpriteBatchGl, ImmediateSpritesAreSentBeforeTheTargetChanges) {
     auto other = std::make_shared<fw::RenderTarget2D>(*device, 4, 4);
     SpriteBatch batch(device);

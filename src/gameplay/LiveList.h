@@ -1,0 +1,30 @@
+// The live lists' walk: every entry updated once by index, reading the size afresh so entries
+// appended by an update run in the same pass, and an entry whose update left it dead taken out of
+// the list by the end of that pass, the order of the others kept.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+// Survivors move down over the dead as the walk goes, and the list is cut to them at its end, so
+// the pass stays linear however many die (erasing each at once moved the whole tail every time).
+// Until the cut, the dead of this pass wait behind the survivors already walked: an update that
+// looks at its own list sees them with their alive flags down.
+template <typename T, typename Step, typename Dead>
+void WalkAndPrune(std::vector<std::shared_ptr<T>>& list, Step step, Dead dead) {
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        step(*list[i]);
+        if (i >= list.size()) break;
+        if (dead(*list[i])) continue;
+        if (kept != i) std::swap(list[kept], list[i]);
+        ++kept;
+    }
+    if (kept < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+}
+
+}  // namespace game
