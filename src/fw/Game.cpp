@@ -8,6 +8,7 @@
 
 #include "fw/AudioSystem.h"
 #include "fw/ContentManager.h"
+#include "fw/FramePacer.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/Input.h"
 #include "fw/InputScript.h"
@@ -44,13 +45,32 @@ void Game::SetActive(bool active) {
 }
 
 void Game::ApplyGraphicsChanges() {
-    if (device_) {
-        if (device_->BackBufferWidth() != graphics_.PreferredBackBufferWidth ||
-            device_->BackBufferHeight() != graphics_.PreferredBackBufferHeight)
-            device_->ResizeBackBuffer(graphics_.PreferredBackBufferWidth, graphics_.PreferredBackBufferHeight);
-        input::SetBackBufferSize(graphics_.PreferredBackBufferWidth, graphics_.PreferredBackBufferHeight);
-    }
     if (window_ && !window_->Headless() && !options_.Windowed) window_->SetFullScreen(graphics_.IsFullScreen);
+    if (!device_) return;
+    if (window_ && !window_->Headless()) {
+        FitBackBufferToWindow();
+        return;
+    }
+    if (device_->BackBufferWidth() != graphics_.PreferredBackBufferWidth ||
+        device_->BackBufferHeight() != graphics_.PreferredBackBufferHeight) {
+        device_->ResizeBackBuffer(graphics_.PreferredBackBufferWidth, graphics_.PreferredBackBufferHeight);
+        input::SetBackBufferSize(device_->BackBufferWidth(), device_->BackBufferHeight());
+        BackBufferResized();
+    }
+}
+
+void Game::FitBackBufferToWindow() {
+    const Point size = window_->DrawableSize();
+    if (size.X <= 0 || size.Y <= 0) return;  // minimised
+    if (size.X == device_->BackBufferWidth() && size.Y == device_->BackBufferHeight()) return;
+    device_->ResizeBackBuffer(size.X, size.Y);
+    input::SetBackBufferSize(device_->BackBufferWidth(), device_->BackBufferHeight());
+    BackBufferResized();
+}
+
+void Game::SetClock(std::function<int64_t()> now, std::function<void(int64_t)> sleep) {
+    now_ = std::move(now);
+    sleep_ = std::move(sleep);
 }
 
 bool Game::Start(const RunOptions& options) {
@@ -75,14 +95,22 @@ bool Game::Start(const RunOptions& options) {
         wo.Height = graphics_.PreferredBackBufferHeight;
         wo.Headless = options_.Headless;
         wo.FullScreen = graphics_.IsFullScreen && !options_.Headless && !options_.Windowed;
+        wo.FitDisplay = !options_.Headless;
+        wo.Aspect = {graphics_.WindowAspectWidth, graphics_.WindowAspectHeight};
+        wo.DisplayShare = GraphicsDeviceManager::WindowDisplayShare;
         window_ = Window::Create(wo);
-        device_ =
-            std::make_unique<GraphicsDevice>(graphics_.PreferredBackBufferWidth, graphics_.PreferredBackBufferHeight);
+        // A window's back buffer is its drawable, so the picture is drawn at the size it is shown.
+        Point size(graphics_.PreferredBackBufferWidth, graphics_.PreferredBackBufferHeight);
+        if (!options_.Headless) {
+            const Point drawable = window_->DrawableSize();
+            if (drawable.X > 0 && drawable.Y > 0) size = drawable;
+        }
+        device_ = std::make_unique<GraphicsDevice>(size.X, size.Y);
     } catch (const std::exception& e) {
         Log::Line(std::string("cannot open the window: ") + e.what());
         return false;
     }
-    input::SetBackBufferSize(graphics_.PreferredBackBufferWidth, graphics_.PreferredBackBufferHeight);
+    input::SetBackBufferSize(device_->BackBufferWidth(), device_->BackBufferHeight());
     // Hardware controllers only where a person plays; scripted runs inject their pad events.
     if (!options_.Headless) SdlInputBridge::Start();
     content_ = std::make_unique<ContentManager>(DefaultContentRoot());
@@ -103,6 +131,7 @@ void Game::PumpEvents() {
                 if (options_.Headless) break;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetActive(true);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetActive(false);
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && device_) FitBackBufferToWindow();
                 break;
             case SDL_KEYDOWN:
                 // Alt+Enter and F11 switch between window and full screen, as players expect.
@@ -129,6 +158,12 @@ void Game::PumpEvents() {
 }
 
 void Game::RunOneFrame() {
+    UpdateOnce();
+    if (exitRequested_) return;
+    DrawOnce();
+}
+
+void Game::UpdateOnce() {
     ++frame_;
     time_.ElapsedGameTime = TargetElapsedTime;
     time_.TotalGameTime += TargetElapsedTime;
@@ -138,25 +173,39 @@ void Game::RunOneFrame() {
     }
     input::NewFrame(static_cast<int64_t>(time_.TotalGameTime.TotalMilliseconds()));
     Update(time_);
-    if (exitRequested_) return;
+}
+
+void Game::DrawOnce() {
     device_->SetRenderTarget(nullptr);
     Draw(time_);
     device_->SetRenderTarget(nullptr);
     TakeScreenshots();
+    drawnFrame_ = frame_;
+    PresentFrame();
+}
+
+void Game::PresentFrame() {
+    // Headless, nothing shows the window: the frame ends without copying the picture there.
+    if (window_->Headless()) {
+        device_->BeginFrame();
+        return;
+    }
     device_->Present(window_->DrawableSize());
     window_->SwapBuffers();
 }
 
 void Game::TakeScreenshots() {
+    // The updates since the last draw are shown by this one (several when the loop catches up).
     for (const auto& [frame, path] : options_.ScreenshotsAt) {
-        if (frame == frame_) {
+        if (frame > drawnFrame_ && frame <= frame_) {
             if (device_->SaveBackBufferPng(path))
                 Log::Line("screenshot: " + path);
             else
                 Log::Line("screenshot: cannot write " + path);
         }
     }
-    if (!options_.ScreenshotPath.empty() && options_.Frames >= 0 && frame_ == options_.Frames) {
+    if (!options_.ScreenshotPath.empty() && options_.Frames >= 0 && options_.Frames > drawnFrame_ &&
+        options_.Frames <= frame_) {
         if (device_->SaveBackBufferPng(options_.ScreenshotPath))
             Log::Line("screenshot: " + options_.ScreenshotPath);
         else
@@ -187,37 +236,39 @@ int Game::Run(const RunOptions& options) {
         Shutdown();
         return exitCode_ != 0 ? exitCode_ : 1;
     }
-    using Clock = std::chrono::steady_clock;
-    const auto step = std::chrono::nanoseconds(TargetElapsedTime.Ticks() * 100);
-    auto previous = Clock::now();
-    auto accumulated = Clock::duration::zero();
-    while (!exitRequested_) {
-        if (options_.Frames >= 0 && frame_ >= options_.Frames) break;
-        if (options_.Headless) {
-            // No display to pace against: frames run back to back.
-            Step();
-            continue;
-        }
-        PumpEvents();
-        auto now = Clock::now();
-        accumulated += now - previous;
-        previous = now;
-        if (accumulated < step) {
-            std::this_thread::sleep_for(step - accumulated);
-            continue;
-        }
-        // A long stall does not make the game race to catch up.
-        if (accumulated > step * 5) accumulated = step * 5;
-        int updates = 0;
-        while (accumulated >= step && !exitRequested_) {
-            accumulated -= step;
-            time_.IsRunningSlowly = updates > 0;
-            RunOneFrame();
-            ++updates;
-        }
+    if (options_.Headless && options_.Frames >= 0) {
+        // A scripted run: one update and one draw per frame, back to back, the same every time.
+        while (!exitRequested_ && frame_ < options_.Frames) Step();
+    } else {
+        RunRealTime();
     }
     Shutdown();
     return exitCode_;
+}
+
+void Game::RunRealTime() {
+    using Clock = std::chrono::steady_clock;
+    if (!now_)
+        now_ = [] {
+            return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+        };
+    if (!sleep_) sleep_ = [](int64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); };
+    FramePacer pacer(TargetElapsedTime.Ticks() * 100);
+    while (!exitRequested_) {
+        if (options_.Frames >= 0 && frame_ >= options_.Frames) break;
+        PumpEvents();
+        const int updates = pacer.UpdatesDue(now_());
+        if (updates == 0) {
+            sleep_(pacer.WaitNanoseconds());
+            continue;
+        }
+        for (int i = 0; i < updates && !exitRequested_; ++i) {
+            time_.IsRunningSlowly = updates > 1;
+            UpdateOnce();
+            if (options_.Frames >= 0 && frame_ >= options_.Frames) break;
+        }
+        if (!exitRequested_) DrawOnce();
+    }
 }
 
 }  // namespace fw

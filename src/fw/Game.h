@@ -35,8 +35,12 @@ public:
     virtual void OnExiting() {}
 
     // Runs the game to its end: creates the window (or the headless surface), initialises, and
-    // loops until Exit or the frame limit. Returns the process exit code.
+    // loops until Exit or the frame limit. Headless runs with a frame limit step one update and one
+    // draw per frame; other runs keep real time (FramePacer). Returns the process exit code.
     int Run(const RunOptions& options);
+
+    // The clock the real-time loop keeps time by and its wait, in nanoseconds (tests inject both).
+    void SetClock(std::function<int64_t()> now, std::function<void(int64_t)> sleep);
 
     // Driving frame by frame (tests): Start creates the window and initialises; Step runs one
     // fixed-step update and one draw; Shutdown unloads and closes. Start returns false on failure.
@@ -68,7 +72,11 @@ public:
     void SetWindowTitle(const std::string& title) { windowTitle_ = title; }
 
     // Called by the device manager when the preferred back buffer or full-screen state changes.
+    // In a window the back buffer follows the window's drawable size; headless it takes the
+    // preferred size.
     void ApplyGraphicsChanges();
+    // The back buffer changed size (a window resized or switched to full screen).
+    virtual void BackBufferResized() {}
 
     // Folder of the content; relative names resolve against the source tree's content folder.
     static std::string DefaultContentRoot();
@@ -76,7 +84,13 @@ public:
 private:
     void PumpEvents();
     void RunOneFrame();
+    void UpdateOnce();
+    void DrawOnce();
+    void PresentFrame();
     void TakeScreenshots();
+    void RunRealTime();
+    // Window only: the back buffer takes the window's drawable size.
+    void FitBackBufferToWindow();
 
     RunOptions options_;
     GraphicsDeviceManager graphics_;
@@ -86,6 +100,9 @@ private:
     std::unique_ptr<InputScript> script_;
     GameTime time_;
     int64_t frame_ = 0;
+    int64_t drawnFrame_ = 0;  // the update the last draw showed
+    std::function<int64_t()> now_;
+    std::function<void(int64_t)> sleep_;
     bool started_ = false;
     bool active_ = true;
     bool exitRequested_ = false;

@@ -10,9 +10,15 @@ class GraphicsDeviceManager {
 public:
     explicit GraphicsDeviceManager(Game& game);
 
+    // The back buffer of headless runs. A window's back buffer is its drawable size instead.
     int PreferredBackBufferWidth = 1024;
     int PreferredBackBufferHeight = 768;
     bool IsFullScreen = false;
+    // Shape of the window opened on a desktop: the largest of this aspect within WindowDisplayShare
+    // of the display.
+    int WindowAspectWidth = 16;
+    int WindowAspectHeight = 9;
+    static constexpr double WindowDisplayShare = 0.8;
 
     // Resizes the back buffer and switches the window's full-screen state to the preferred values.
     // Before the window exists this only records them.

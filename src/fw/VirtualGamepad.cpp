@@ -34,6 +34,18 @@ std::vector<std::function<void()>>& Posted() {
     return posted;
 }
 
+// A touch in the layout's own units.
+TouchCollection LayoutTouches() {
+    TouchCollection touches = TouchPanel::GetBackBufferState();
+    if (VirtualGamepad::LayoutScale == 1.0f && VirtualGamepad::LayoutOffset == Vector2::Zero()) return touches;
+    const float scale = VirtualGamepad::LayoutScale > 0.0f ? VirtualGamepad::LayoutScale : 1.0f;
+    std::vector<TouchLocation> mapped(touches.begin(), touches.end());
+    for (TouchLocation& t : mapped) t.Position = (t.Position - VirtualGamepad::LayoutOffset) / scale;
+    return TouchCollection(std::move(mapped));
+}
+
+Vector2 OnScreen(Vector2 p) { return p * VirtualGamepad::LayoutScale + VirtualGamepad::LayoutOffset; }
+
 bool Held(const TouchLocation& t) {
     return t.State == TouchLocationState::Pressed || t.State == TouchLocationState::Moved;
 }
@@ -58,7 +70,7 @@ GamePadState VirtualGamepad::GetState() {
     const PadData& d = ThePad();
     Buttons pressed = Buttons::None;
     Vector2 stick;
-    for (const TouchLocation& t : TouchPanel::GetBackBufferState()) {
+    for (const TouchLocation& t : LayoutTouches()) {
         if (!Held(t) || d.ignored.contains(t.Id)) continue;
         if (t.Id == d.stickTouch && LeftThumbStickDefinition) {
             stick = StickValue(*LeftThumbStickDefinition, t.Position);
@@ -103,7 +115,7 @@ void VirtualGamepad::NewFrame(int64_t totalMilliseconds) {
 
     PadData& d = ThePad();
     d.now = totalMilliseconds;
-    TouchCollection touches = TouchPanel::GetBackBufferState();
+    TouchCollection touches = LayoutTouches();
     // Forget fingers that have lifted.
     for (auto it = d.ignored.begin(); it != d.ignored.end();) {
         const TouchLocation* t = touches.FindById(*it);
@@ -138,11 +150,16 @@ void VirtualGamepad::Clear() {
     BackgroundPosition = {};
     ButtonDefinitions.clear();
     LeftThumbStickDefinition.reset();
+    LayoutScale = 1.0f;
+    LayoutOffset = {};
 }
 
 void VirtualGamepad::Draw(SpriteBatch& batch) {
     if (!Visible) return;
-    if (Background) batch.Draw(Background.get(), BackgroundPosition, BackgroundRect, NormalColor);
+    const float k = LayoutScale;
+    if (Background)
+        batch.Draw(Background.get(), OnScreen(BackgroundPosition), BackgroundRect, NormalColor, 0.0f, Vector2::Zero(),
+                   k, SpriteEffects::None, 0.0f);
 
     const GamePadState state = GetState();
     const Buttons pressed = state.PressedButtons();
@@ -160,7 +177,7 @@ void VirtualGamepad::Draw(SpriteBatch& batch) {
             color = PressedColor;
         else if (b.Highlight)
             color = Color::Lerp(NormalColor, HighlightColor, pulse);
-        batch.Draw(b.Texture.get(), b.Position, b.TextureRect, color, 0.0f, Vector2::Zero(), b.Scale,
+        batch.Draw(b.Texture.get(), OnScreen(b.Position), b.TextureRect, color, 0.0f, Vector2::Zero(), b.Scale * k,
                    SpriteEffects::None, 0.0f);
     }
 
@@ -174,13 +191,13 @@ void VirtualGamepad::Draw(SpriteBatch& batch) {
             return Vector2(static_cast<float>(r.Width) * 0.5f, static_cast<float>(r.Height) * 0.5f);
         };
         if (ring)
-            batch.Draw(ring.get(), def.Position, ringRect, held ? PressedColor : NormalColor, 0.0f, centreOf(ringRect),
-                       def.Scale, SpriteEffects::None, 0.0f);
+            batch.Draw(ring.get(), OnScreen(def.Position), ringRect, held ? PressedColor : NormalColor, 0.0f,
+                       centreOf(ringRect), def.Scale * k, SpriteEffects::None, 0.0f);
         if (def.Texture) {
             Vector2 stick = state.ThumbSticks.Left;
             Vector2 knob = def.Position + Vector2(stick.X, -stick.Y) * def.TravelRadius();
-            batch.Draw(def.Texture.get(), knob, def.TextureRect, held ? PressedColor : NormalColor, 0.0f,
-                       centreOf(def.TextureRect), def.Scale, SpriteEffects::None, 0.0f);
+            batch.Draw(def.Texture.get(), OnScreen(knob), def.TextureRect, held ? PressedColor : NormalColor, 0.0f,
+                       centreOf(def.TextureRect), def.Scale * k, SpriteEffects::None, 0.0f);
         }
     }
 }

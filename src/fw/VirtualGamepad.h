@@ -31,6 +31,10 @@ public:
     // Buttons in drawing order; lookups by button take the first definition of that button.
     static inline std::vector<ButtonDefinition> ButtonDefinitions;
     static inline std::optional<ThumbStickDefinition> LeftThumbStickDefinition;
+    // Where the layout above lands on the back buffer: its positions and sizes are scaled by
+    // LayoutScale, then moved by LayoutOffset (1 and (0,0): the layout is in back-buffer pixels).
+    static inline float LayoutScale = 1.0f;
+    static inline Vector2 LayoutOffset;
 
     // Colours (premultiplied) of the drawing.
     static constexpr Color NormalColor{153, 153, 153, 153};

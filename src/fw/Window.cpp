@@ -1,5 +1,6 @@
 #include "fw/Window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -31,6 +32,14 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 
     int w = options.Width > 0 ? options.Width : 1024;
     int h = options.Height > 0 ? options.Height : 768;
+    SDL_DisplayMode mode;
+    if (options.FitDisplay && !options.Headless && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+        const Point fitted = FittedSize({mode.w, mode.h}, options.Aspect, options.DisplayShare);
+        if (fitted.X > 0 && fitted.Y > 0) {
+            w = fitted.X;
+            h = fitted.Y;
+        }
+    }
     SDL_Window* sdlWindow =
         SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (sdlWindow == nullptr) {
@@ -69,6 +78,13 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     window->headless_ = options.Headless;
     window->generation_ = GlThread::Generation();
     return window;
+}
+
+Point Window::FittedSize(Point display, Point aspect, double share) {
+    if (display.X <= 0 || display.Y <= 0 || aspect.X <= 0 || aspect.Y <= 0) return {};
+    const double scale = std::min(display.X * share / aspect.X, display.Y * share / aspect.Y);
+    const int w = static_cast<int>(aspect.X * scale);
+    return {w, w * aspect.Y / aspect.X};
 }
 
 Window::~Window() {

@@ -18,6 +18,10 @@ struct WindowOptions {
     bool Headless = false;    // SDL's offscreen driver: no visible window, still a real GL context
     bool FullScreen = false;  // desktop full screen
     bool Resizable = true;
+    // Desktop: Width and Height are replaced by FittedSize of the display (the aspect below).
+    bool FitDisplay = false;
+    Point Aspect{16, 9};
+    double DisplayShare = 0.8;
 };
 
 class Window {
@@ -26,6 +30,8 @@ public:
     // thread, which from then on is the only thread allowed to touch OpenGL. Throws
     // std::runtime_error with SDL's message when any step fails.
     static std::unique_ptr<Window> Create(const WindowOptions& options);
+    // The largest window of the aspect that fits within share of the display in both directions.
+    static Point FittedSize(Point display, Point aspect, double share);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

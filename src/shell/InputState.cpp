@@ -104,6 +104,7 @@ void InputState::Initialize() {
     PauseHandler = nullptr;
     ActionConsumed = false;
     PadActive = true;
+    TouchInUse = false;
     ThumbstickMode = true;
     ControllerPausePending = false;
     PauseKey = fw::Keys::P;
@@ -139,6 +140,22 @@ void InputState::Poll() {
     TouchState = fw::TouchPanel::GetState();
     ReadControllers();
     DecidePadActive();
+    DecideTouchInUse();
+}
+
+void InputState::DecideTouchInUse() {
+    for (const fw::TouchLocation& t : TouchState) {
+        if (t.State == fw::TouchLocationState::Pressed) {
+            TouchInUse = true;
+            return;
+        }
+    }
+    bool controller = false;
+    if (const std::optional<ControllerSnapshot>& c = CurrentSnapshot) {
+        controller = c->ButtonA || c->ButtonB || c->ButtonX || c->ButtonY || c->LeftTrigger || c->LeftShoulder ||
+                     c->RightTrigger || c->RightShoulder || c->DPad.Up || c->DPad.Down || c->DPad.Left || c->DPad.Right;
+    }
+    if (CurrentKeyboardState.Any() || controller) TouchInUse = false;
 }
 
 void InputState::ReadControllers() {

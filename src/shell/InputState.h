@@ -136,6 +136,8 @@ public:
 
     // The poll's step that decides PadActive from the current keyboard and pad states.
     static void DecidePadActive();
+    // The poll's step that decides TouchInUse from this frame's touches, keys and controller.
+    static void DecideTouchInUse();
 
 private:
     static void ReadControllers();

@@ -139,6 +139,8 @@ void MainGame::Initialize() {
                   std::to_string(Graphics->PreferredBackBufferHeight));
     CameraInstance = std::make_shared<Camera>(VirtualResolutionInstance);
     SetResolution(1024, 768);
+    // A desktop window's back buffer is not the phone's: take whatever the framework made.
+    BackBufferResized();
     InputState::Initialize();
     fw::Game::Initialize();
 }
@@ -157,9 +159,7 @@ void MainGame::LoadContent() {
     VirtualResolutionInstance->Apply();
     CurrentLevel = Level::Load(levelname::LevelNameTitle);
     if (Device() != nullptr) {
-        EntityTarget = std::make_shared<fw::RenderTarget2D>(*Device(), 1280, 720, "EntityTarget");
-        LevelTarget = std::make_shared<fw::RenderTarget2D>(*Device(), 1280, 720, "LevelTarget");
-        CompositeTarget = std::make_shared<fw::RenderTarget2D>(*Device(), 1280, 720, "CompositeTarget");
+        FitPictureTargets();
         AreaMapTarget = std::make_shared<fw::RenderTarget2D>(*Device(), 724, 273, "AreaMapTarget");
     }
     fw::MediaPlayer::SetIsRepeating(true);
@@ -565,7 +565,14 @@ void MainGame::DisablePadButton(fw::Buttons button) {
     if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Enabled = false;
 }
 
-void MainGame::ShowVirtualPad() { fw::VirtualGamepad::Visible = true; }
+// On a desktop the pad is for touch alone: it shows once a finger has touched the screen and goes
+// again when a key or a controller is used.
+void MainGame::ShowVirtualPad() {
+    if (InputState::TouchInUse)
+        fw::VirtualGamepad::Visible = true;
+    else if (fw::VirtualGamepad::Visible)
+        HideVirtualPad();
+}
 
 void MainGame::HideVirtualPad() {
     fw::VirtualGamepad::Visible = false;

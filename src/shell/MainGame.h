@@ -103,6 +103,8 @@ public:
     void Draw(const fw::GameTime& gameTime) override;
     void OnDeactivated() override;
     void OnExiting() override;
+    // The picture follows the back buffer: resolution, touch units, pad layout, target sizes.
+    void BackBufferResized() override;
 
     // ---- Screens and level changes --------------------------------------------------------------
     // Stores the next screen and raises SwitchPending; the switch happens at the transition step.
@@ -115,6 +117,9 @@ public:
     static std::string CurrentLevelName();
     // Sets the real (back buffer) size of the virtual resolution and applies it.
     void SetResolution(int realWidth, int realHeight);
+    // Makes the three picture targets (level, entity layer, composite), or remakes them larger, so
+    // that each holds the whole scaled picture: at least 1280x720.
+    void FitPictureTargets();
     // Everything the content thread loads. What the frame thread reads meanwhile waits for
     // PublishContent.
     void LoadAllContent();

@@ -197,6 +197,9 @@ INPUT_STATE(std::function<void(fw::GameController&)>, PauseHandler)
 INPUT_STATE(bool, ActionConsumed, false)
 INPUT_STATE(bool, PadActive, true)
 INPUT_STATE(bool, ThumbstickMode, true)
+// Touch is the input in use: set by a finger going down, cleared by a key or a hardware
+// controller's button. The on-screen pad shows only while it is set.
+INPUT_STATE(bool, TouchInUse, false)
 INPUT_STATE(std::atomic<bool>, ControllerPausePending, false)
 
 // ---- InputState: key bindings -------------------------------------------------------------------

@@ -146,9 +146,13 @@ void SplashScreen::Draw(fw::SpriteBatch& batch) {
     if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->BeginDraw();
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
-    batch.Draw(MainGame::CompositeTarget, fw::Vector2(640.0f, 360.0f), fw::Rectangle(0, 0, 1280, 720),
-               fw::Color::White(), 0.0f, fw::Vector2(640.0f, 360.0f), MainGame::CompositeScale, fw::SpriteEffects::None,
-               1.0f);
+    if (const std::shared_ptr<fw::RenderTarget2D> target = MainGame::CompositeTarget) {
+        // The whole target: a desktop's larger picture needs a larger one than 1280x720.
+        const fw::Vector2 centre(static_cast<float>(target->Width()) / 2.0f,
+                                 static_cast<float>(target->Height()) / 2.0f);
+        batch.Draw(target, centre, fw::Rectangle(0, 0, target->Width(), target->Height()), fw::Color::White(), 0.0f,
+                   centre, MainGame::CompositeScale, fw::SpriteEffects::None, 1.0f);
+    }
     batch.End();
 }
 

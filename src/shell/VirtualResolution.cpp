@@ -18,7 +18,7 @@ void VirtualResolution::ApplySettings() {
     }
     const int w = static_cast<int>(static_cast<double>(VirtualWidth) * Scale);
     const int h = static_cast<int>(static_cast<double>(VirtualHeight) * Scale);
-    Viewport = fw::Viewport((RealWidth - w) / 2, 0, w, h);
+    Viewport = fw::Viewport((RealWidth - w) / 2, CentreVertically ? (RealHeight - h) / 2 : 0, w, h);
     if (fw::GraphicsDevice* device = Device()) device->SetViewport(Viewport);
 }
 

@@ -1,5 +1,6 @@
 // The virtual 1280x720 screen every screen is composed in, mapped onto the back buffer with one
-// uniform scale and a viewport centred horizontally at the top.
+// uniform scale and a viewport centred horizontally at the top (on a desktop, where nothing needs
+// the band below it, centred both ways).
 #pragma once
 
 #include "fw/GraphicsDevice.h"
@@ -40,6 +41,8 @@ public:
     int RealWidth = 1024;
     int RealHeight = 768;
     bool Dirty = true;
+    // The viewport is also centred vertically (a desktop window of any shape).
+    bool CentreVertically = false;
 
     // ScaleMatrix, shared by every instance, and RebuildCount (tests), from the shared-state list.
 #define RESOLUTION_STATE(Type, Name, ...) static Type Name;

@@ -5,13 +5,17 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include <epoxy/gl.h>
 
 #include "fw/GraphicsDevice.h"
 #include "fw/Keyboard.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
+#include "fw/Window.h"
 
 namespace {
 
@@ -124,6 +128,100 @@ TEST(Game, StepDrawsIntoTheBackBufferAndActivationCallsOnce) {
     EXPECT_EQ(game.Device()->BackBufferWidth(), 640);
     game.Shutdown();
     EXPECT_EQ(game.exiting, 1);
+}
+
+// A game whose draws take 40 ms on an injected clock, run in real time (headless, no frame limit).
+class SlowDrawGame : public ProbeGame {
+public:
+    int64_t now = 0;
+    int updatesAtLastDraw = 0;
+    int mostUpdatesPerDraw = 0;
+    void Update(const fw::GameTime& t) override {
+        ProbeGame::Update(t);
+        if (updates == 180) Exit();
+    }
+    void Draw(const fw::GameTime& t) override {
+        ProbeGame::Draw(t);
+        mostUpdatesPerDraw = std::max(mostUpdatesPerDraw, updates - updatesAtLastDraw);
+        updatesAtLastDraw = updates;
+        now += 40'000'000;
+    }
+};
+
+// Slow drawing does not slow the game: several fixed updates run before each draw.
+TEST(Game, RealTimeLoopCatchesUpWhenDrawingIsSlow) {
+    DriverLeaksIgnored ignore;
+    fw::RunOptions o;
+    o.Headless = true;
+    SlowDrawGame game;
+    int64_t slept = 0;
+    game.SetClock([&game] { return game.now; },
+                  [&game, &slept](int64_t ns) {
+                      game.now += ns;
+                      slept += ns;
+                  });
+    EXPECT_EQ(game.Run(o), 0);
+    EXPECT_EQ(game.updates, 180);
+    // Three seconds of play drawn at 25 frames a second.
+    EXPECT_NEAR(game.draws, 75, 2);
+    EXPECT_NEAR(static_cast<double>(game.now), 3e9, 0.1e9);
+    EXPECT_LE(game.mostUpdatesPerDraw, 3);
+    EXPECT_EQ(slept, 0);
+    for (int ms : game.elapsedMs) EXPECT_EQ(ms, 16);
+}
+
+// Headless, nothing shows the window: the frame's picture is not copied there.
+TEST(Game, HeadlessFramesLeaveTheWindowAlone) {
+    DriverLeaksIgnored ignore;
+    fw::RunOptions o;
+    o.Headless = true;
+    ProbeGame game;
+    ASSERT_TRUE(game.Start(o));
+    game.Step();
+    EXPECT_EQ(game.Device()->ReadBackBufferPixels().At(5, 5), fw::Color(20, 40, 200));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    uint8_t pixel[4] = {};
+    glReadPixels(5, 5, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    game.Device()->BindCurrentTarget();
+    EXPECT_FALSE(pixel[0] == 20 && pixel[1] == 40 && pixel[2] == 200);
+    game.Shutdown();
+}
+
+// A desktop window fits the display: the largest 16:9 window within 80% of it.
+TEST(Game, WindowFitsTheDisplay) {
+    EXPECT_EQ(fw::Window::FittedSize({1280, 720}, {16, 9}, 0.8), fw::Point(1024, 576));
+    EXPECT_EQ(fw::Window::FittedSize({1920, 1080}, {16, 9}, 0.8), fw::Point(1536, 864));
+    EXPECT_EQ(fw::Window::FittedSize({1024, 768}, {16, 9}, 0.8), fw::Point(819, 460));
+    EXPECT_EQ(fw::Window::FittedSize({1280, 1024}, {16, 9}, 0.8), fw::Point(1024, 576));
+    EXPECT_EQ(fw::Window::FittedSize({0, 0}, {16, 9}, 0.8), fw::Point());
+}
+
+// In a window (here the offscreen driver's) the back buffer is the window's drawable and follows it.
+class ResizeProbeGame : public ProbeGame {
+public:
+    int resized = 0;
+    void BackBufferResized() override { ++resized; }
+};
+
+TEST(Game, WindowedBackBufferFollowsTheDrawable) {
+    DriverLeaksIgnored ignore;
+    fw::RunOptions o;
+    ResizeProbeGame game;
+    ASSERT_TRUE(game.Start(o));
+    const fw::Point drawable = game.GetWindow()->DrawableSize();
+    EXPECT_EQ(game.Device()->BackBufferWidth(), drawable.X);
+    EXPECT_EQ(game.Device()->BackBufferHeight(), drawable.Y);
+    game.GetWindow()->Resize(800, 600);
+    game.Step();
+    EXPECT_EQ(game.Device()->BackBufferWidth(), 800);
+    EXPECT_EQ(game.Device()->BackBufferHeight(), 600);
+    EXPECT_EQ(game.resized, 1);
+    // The size the game prefers applies to headless runs only.
+    game.Graphics().PreferredBackBufferWidth = 640;
+    game.Graphics().PreferredBackBufferHeight = 360;
+    game.Graphics().ApplyChanges();
+    EXPECT_EQ(game.Device()->BackBufferWidth(), 800);
+    game.Shutdown();
 }
 
 TEST(Game, UnreadableInputScriptFailsTheStart) {

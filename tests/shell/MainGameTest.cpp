@@ -10,6 +10,7 @@
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
+#include "fw/Input.h"
 #include "fw/SpriteFont.h"
 #include "fw/Storage.h"
 #include "fw/VirtualGamepad.h"
@@ -487,6 +488,41 @@ TEST_F(PadTest, ButtonsFollowTheAbilitiesAndSomeStayOnForTheRun) {
     MainGame::PlayerInstance->HasThrow = true;
     MainGame::UpdatePadButtons();
     EXPECT_TRUE(Enabled(Buttons::B));
+}
+
+// On a desktop the pad is for touch: hidden while keys or a controller play, shown from the first
+// touch, gone again (its fingers let go) at the next key or controller button.
+TEST_F(PadTest, PadShowsOnlyOnceTouchIsUsed) {
+    int64_t now = 0;
+    auto frame = [&now] {
+        fw::input::NewFrame(now += 16);
+        game::InputState::Poll();
+        MainGame::ShowVirtualPad();
+        return fw::VirtualGamepad::Visible;
+    };
+    EXPECT_FALSE(frame());
+    fw::input::KeyDown(fw::Keys::Right);
+    EXPECT_FALSE(frame());
+    fw::input::KeyUp(fw::Keys::Right);
+    frame();
+    fw::input::TouchDown(1, 100.0f, 600.0f);
+    EXPECT_TRUE(frame());
+    fw::input::TouchUp(1);
+    EXPECT_TRUE(frame());
+    EXPECT_TRUE(frame());
+    fw::input::KeyDown(fw::Keys::Z);
+    EXPECT_FALSE(frame());
+    fw::input::KeyUp(fw::Keys::Z);
+    EXPECT_FALSE(frame());
+    fw::input::TouchDown(2, 100.0f, 600.0f);
+    EXPECT_TRUE(frame());
+    fw::input::TouchUp(2);
+    frame();
+    ASSERT_TRUE(fw::input::ControllerButton("a", true));
+    EXPECT_FALSE(frame());
+    fw::input::ControllerButton("a", false);
+    fw::input::ControllerConnected(false);
+    fw::input::ResetAll();
 }
 
 TEST_F(PadTest, TimedHintHighlightsBackUntilTheMapOpensOrTwentySecondsPass) {

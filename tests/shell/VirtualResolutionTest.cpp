@@ -37,6 +37,31 @@ INSTANTIATE_TEST_SUITE_P(BackBuffers, VirtualResolutionTest,
                              return std::to_string(info.param.RealWidth) + "x" + std::to_string(info.param.RealHeight);
                          });
 
+// A desktop window of any shape: the largest 16:9 picture, centred with bars on the two short sides
+// (the phone keeps it at the top, where the band below holds the pad).
+TEST(VirtualResolutionDesktopTest, PictureIsCentredBothWays) {
+    const struct {
+        int Width, Height;
+        fw::Viewport Expected;
+    } cases[] = {
+        {800, 600, {0, 75, 800, 450}},    {1024, 768, {0, 96, 1024, 576}}, {1920, 1080, {0, 0, 1920, 1080}},
+        {1280, 600, {107, 0, 1066, 600}}, {1536, 864, {0, 0, 1536, 864}},
+    };
+    for (const auto& c : cases) {
+        VirtualResolution r(nullptr);
+        r.CentreVertically = true;
+        r.RealWidth = c.Width;
+        r.RealHeight = c.Height;
+        r.Apply();
+        EXPECT_EQ(r.Viewport, c.Expected) << c.Width << "x" << c.Height;
+        // A touch on the picture's top-left corner is the virtual origin.
+        const fw::Vector2 corner =
+            r.ScreenToVirtual(static_cast<float>(c.Expected.X), static_cast<float>(c.Expected.Y));
+        EXPECT_NEAR(corner.X, 0.0f, 1e-3f);
+        EXPECT_NEAR(corner.Y, 0.0f, 1e-3f);
+    }
+}
+
 TEST(VirtualResolutionMappingTest, ScreenCornersMapToTheVirtualCorners) {
     VirtualResolution r(nullptr);
     r.Apply();
