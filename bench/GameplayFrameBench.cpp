@@ -1,13 +1,22 @@
-// One gameplay frame on the largest demo level, headless: the update and the draw (with glFinish so
-// the rasteriser's work is inside the measurement) timed apart, and the sprites drawn per frame.
+// Gameplay frames as the game runs them, headless: one Step (update, draw, the back buffer's clear
+// and present) ended by glFinish so the rasteriser's work is inside the measurement, on every demo
+// room, as a share of the 16.7 ms a frame may take. Each frame is also given in plain full-screen
+// passes (one opaque 1280x720 textured draw, timed after each frame), the unit of what a frame must
+// at least write. Figures are medians.
 // Run with SDL_VIDEODRIVER=offscreen for a headless machine.
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
-#include "fw/GameTime.h"
+#include "BenchDocuments.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/RenderTarget2D.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/GameplayScreen.h"
@@ -19,72 +28,170 @@
 namespace {
 
 constexpr double FrameMilliseconds = 1000.0 / 60.0;
+constexpr int WarmUpFrames = 30;
 
-// One game for the run: start it, start a new game from the title, then change to the big level.
+double Since(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+template <class Done>
+void StepUntil(game::MainGame& g, Done done) {
+    const int64_t limit = g.FrameNumber() + 100000;
+    while (!done() && g.FrameNumber() < limit) g.Step();
+}
+
+bool Settled() {
+    return !game::MainGame::LevelLoading && !game::MainGame::SwitchPending && game::MainGame::FadeAlpha == 0;
+}
+
+// One game for the run: start it, start a new game from the title and wait for play.
 game::MainGame* Started() {
     static std::unique_ptr<game::MainGame> game = [] {
+        bench::UseOwnDocumentsFolder();
         auto g = std::make_unique<game::MainGame>();
         fw::RunOptions options;
         options.Headless = true;
+        options.Deterministic = true;
         if (!g->Start(options)) return std::unique_ptr<game::MainGame>();
-        auto stepUntil = [&g](auto done) {
-            while (!done() && g->FrameNumber() < 100000) g->Step();
-        };
-        stepUntil([&] {
+        StepUntil(*g, [&] {
             return dynamic_cast<game::TitleScreen*>(g->CurrentScreen.get()) && !game::MainGame::LevelLoading &&
                    game::MainGame::FadeAlpha == 0;
         });
         game::TitleScreen::Instance(g.get())->StartNewGame();
-        stepUntil([&] {
-            return dynamic_cast<game::GameplayScreen*>(g->CurrentScreen.get()) && !game::MainGame::LevelLoading &&
-                   !game::MainGame::SwitchPending && game::MainGame::FadeAlpha == 0;
-        });
-        game::MainGame::NextLevelName = "mossy_steps.tmx";
-        game::MainGame::NextEntryId = 0;
-        game::MainGame::SwitchPending = true;
-        g->Step();
-        stepUntil([&] {
-            return !game::MainGame::LevelLoading && !game::MainGame::SwitchPending && game::MainGame::FadeAlpha == 0;
-        });
+        StepUntil(*g, [&] { return dynamic_cast<game::GameplayScreen*>(g->CurrentScreen.get()) && Settled(); });
         return g;
     }();
     return game.get();
 }
 
-void BM_GameplayFrameMossySteps(benchmark::State& state) {
+// Changes to the room (at its start) and waits until the fade is over.
+bool EnterRoom(game::MainGame& g, const std::string& room) {
+    if (game::MainGame::CurrentLevelName() != room) {
+        game::MainGame::NextLevelName = room;
+        game::MainGame::NextEntryId = 0;
+        game::MainGame::SwitchPending = true;
+        g.Step();
+        StepUntil(g, Settled);
+    }
+    return game::MainGame::CurrentLevelName() == room && game::MainGame::Batch;
+}
+
+// One plain full-screen pass: a 1280x720 texture drawn opaque, point-sampled, onto a 1280x720 target.
+class PlainPass {
+public:
+    explicit PlainPass(fw::GraphicsDevice& device)
+        : device_(device),
+          source_(std::make_shared<fw::RenderTarget2D>(device, 1280, 720, "BenchSource")),
+          target_(std::make_shared<fw::RenderTarget2D>(device, 1280, 720, "BenchTarget")),
+          batch_(&device) {}
+    // Milliseconds of one pass, finished on the GPU.
+    double Run() {
+        const auto t0 = std::chrono::steady_clock::now();
+        device_.SetRenderTarget(target_);
+        batch_.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::PointClamp);
+        batch_.Draw(source_, fw::Vector2(0.0f, 0.0f), fw::Color::White());
+        batch_.End();
+        glFinish();
+        const double ms = Since(t0);
+        device_.SetRenderTarget(nullptr);
+        return ms;
+    }
+
+private:
+    fw::GraphicsDevice& device_;
+    std::shared_ptr<fw::RenderTarget2D> source_;
+    std::shared_ptr<fw::RenderTarget2D> target_;
+    fw::SpriteBatch batch_;
+};
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+void BM_FullScreenPass(benchmark::State& state) {
     game::MainGame* g = Started();
-    if (!g || !game::MainGame::CurrentLevel || !game::MainGame::Batch) {
-        state.SkipWithError("the game did not reach the level");
+    if (!g) {
+        state.SkipWithError("the game did not start");
         return;
     }
-    auto screen = game::GameplayScreen::Instance(g);
-    fw::GameTime time;
-    time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
-    double update = 0.0;
-    double draw = 0.0;
-    double sprites = 0.0;
-    fw::SpriteBatch& batch = *game::MainGame::Batch;
-    batch.SetRecording(true);  // the sprite count comes from the recorded draws
+    PlainPass pass(*g->Device());
+    for (int i = 0; i < 10; ++i) pass.Run();
+    std::vector<double> times;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        screen->Update(time);
-        const auto t1 = std::chrono::steady_clock::now();
-        batch.ClearRecorded();
-        screen->Draw(batch);
-        glFinish();
-        const auto t2 = std::chrono::steady_clock::now();
-        sprites += static_cast<double>(batch.Recorded().size());
-        update += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        draw += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        const double ms = pass.Run();
+        state.SetIterationTime(ms / 1000.0);
+        times.push_back(ms);
     }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["update_ms"] = update / n;
-    state.counters["draw_ms"] = draw / n;
-    state.counters["update_share_of_16.7ms"] = update / n / FrameMilliseconds;
-    state.counters["draw_share_of_16.7ms"] = draw / n / FrameMilliseconds;
-    state.counters["sprites_per_frame"] = sprites / n;
+    state.counters["median_ms"] = Median(times);
 }
-BENCHMARK(BM_GameplayFrameMossySteps)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_FullScreenPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Each frame is followed by one plain pass, so that the ratio of the two holds on a busy machine.
+void GameplayFrame(benchmark::State& state, const std::string& room) {
+    game::MainGame* g = Started();
+    if (!g || !EnterRoom(*g, room)) {
+        state.SkipWithError("the game did not reach the room");
+        return;
+    }
+    PlainPass pass(*g->Device());
+    for (int i = 0; i < WarmUpFrames; ++i) g->Step();
+    glFinish();
+    std::vector<double> frames;
+    std::vector<double> passes;
+    double sprites = 0.0;
+    double draws = 0.0;
+    double cleared = 0.0;
+    fw::SpriteBatch& batch = *game::MainGame::Batch;
+    fw::GraphicsDevice& device = *g->Device();
+    for (auto _ : state) {
+        const uint64_t clearedBefore = device.ClearedPixels();
+        const auto t0 = std::chrono::steady_clock::now();
+        g->Step();
+        glFinish();
+        const double frame = Since(t0);
+        cleared += static_cast<double>(device.ClearedPixels() - clearedBefore);
+        state.SetIterationTime(frame / 1000.0);
+        frames.push_back(frame);
+        sprites += batch.SpriteCount();
+        draws += batch.DrawCount();
+        passes.push_back(pass.Run());
+    }
+    const double n = static_cast<double>(frames.size());
+    const double median = Median(frames);
+    const double passMedian = Median(passes);
+    state.counters["median_ms"] = median;
+    state.counters["share_of_16.7ms"] = median / FrameMilliseconds;
+    state.counters["full_screen_passes"] = passMedian > 0.0 ? median / passMedian : 0.0;
+    state.counters["sprites_per_frame"] = sprites / n;
+    state.counters["draw_calls"] = draws / n;
+    // In 1280x720 screens.
+    state.counters["cleared_screens"] = cleared / n / (1280.0 * 720.0);
+}
+
+// Every room of the demo world (the title's backdrop and the developer's room aside).
+std::vector<std::string> DemoRooms() {
+    std::vector<std::string> rooms;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(fw::Game::DefaultContentRoot() + "/maps", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".tmx" && name != "title.tmx" && name != "developer.tmx") rooms.push_back(name);
+    }
+    std::sort(rooms.begin(), rooms.end());
+    return rooms;
+}
+
+const bool registered = [] {
+    for (const std::string& room : DemoRooms()) {
+        const std::string label = "BM_GameplayFrame/" + room.substr(0, room.size() - 4);
+        benchmark::RegisterBenchmark(label.c_str(), [room](benchmark::State& s) { GameplayFrame(s, room); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(300);
+    }
+    return true;
+}();
 
 // Reading and building the largest demo level from its file (what the loading thread does before
 // placing the player).
@@ -107,23 +214,23 @@ BENCHMARK(BM_ReadLargestLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
 // The tile layers alone for one frame at the player's view, sent and finished on the GPU.
 void BM_DrawTileLayersMossySteps(benchmark::State& state) {
     game::MainGame* g = Started();
-    game::Level* level = game::MainGame::CurrentLevel.get();
-    if (!g || !level || !game::MainGame::Batch || !game::MainGame::CameraInstance) {
+    if (!g || !EnterRoom(*g, "mossy_steps.tmx") || !game::MainGame::CameraInstance) {
         state.SkipWithError("the game did not reach the level");
         return;
     }
+    game::Level* level = game::MainGame::CurrentLevel.get();
     fw::SpriteBatch& batch = *game::MainGame::Batch;
-    batch.SetRecording(true);  // the sprite count comes from the recorded draws
+    fw::GraphicsDevice& device = *g->Device();
     double sprites = 0.0;
     for (auto _ : state) {
-        batch.ClearRecorded();
+        device.BeginFrame();
         batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                     fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
                     game::MainGame::CameraInstance->GetTransform());
         level->DrawTiles(batch);
         batch.End();
         glFinish();
-        sprites += static_cast<double>(batch.Recorded().size());
+        sprites += static_cast<double>(batch.SpriteCount());
     }
     state.counters["sprites_per_frame"] = sprites / static_cast<double>(state.iterations());
 }

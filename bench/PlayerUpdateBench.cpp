@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchDocuments.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
 #include "level/CollisionValues.h"
@@ -16,6 +17,7 @@ namespace {
 
 void BM_PlayerUpdateMossySteps(benchmark::State& state) {
     using game::MainGame;
+    bench::UseOwnDocumentsFolder();
     MainGame::ResetSharedState();
     MainGame::SwitchPending = false;
     MainGame::LevelTime = 1000.0f;

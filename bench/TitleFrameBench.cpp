@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "BenchDocuments.h"
 #include "fw/RunOptions.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
@@ -28,6 +29,7 @@ struct Session {
 Session& Shared() {
     static Session s = [] {
         Session out;
+        bench::UseOwnDocumentsFolder();
         const auto start = std::chrono::steady_clock::now();
         out.Game = std::make_unique<game::MainGame>();
         fw::RunOptions options;

@@ -1,0 +1,28 @@
+// Benchmarks run the game, which writes its settings, achievements and saves: give each benchmark
+// process a documents folder of its own (removed at exit), never the player's real one.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "fw/Storage.h"
+
+namespace bench {
+
+inline void UseOwnDocumentsFolder() {
+    static const std::string folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "emberfall-bench-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        if (made == nullptr) std::abort();  // never fall back to the real folder
+        fw::Storage::SetDocumentsFolder(made);
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(folder, ec);
+        });
+        return std::string(made);
+    }();
+    (void)folder;
+}
+
+}  // namespace bench
