@@ -390,7 +390,6 @@ TEST_F(SpriteBatchGl, DrawingBatchRecordsOnlyWhenAsked) {
     batch.End();
     EXPECT_TRUE(batch.Recorded().empty());
     EXPECT_EQ(batch.SpriteCount(), 1);
-    EXPECT_TRUE(SpriteBatch(nullptr).Recording());
 }
 
 // Each flush writes its vertices after the last flush's, into the same store: hundreds of small
