@@ -8,6 +8,7 @@
 //                                                  the reproducers of faults found before the targets
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -26,9 +27,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// An input that takes this long is a fault too (a decoder allocating what a header announces). The
+// An input that takes this much processor time is a fault too (a decoder allocating what a header
+// announces). Processor time, not the clock's: a loaded test machine must not fail the run. The
 // first input of a target is not timed: it pays for the target's own set-up.
-constexpr std::chrono::seconds kSlowInput(15);
+constexpr double kSlowInputSeconds = 15.0;
+
+double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -234,11 +238,11 @@ int main(int argc, char** argv) {
         for (const fs::path& input : inputs) {
             std::cout << target.Name << " < " << input.string() << std::endl;  // names the input a crash stops at
             const std::vector<uint8_t> bytes = ReadFile(input);
-            const auto began = std::chrono::steady_clock::now();
+            const double began = ProcessorSeconds();
             target.Run(bytes.data(), bytes.size());
-            if (&input != &inputs.front() && std::chrono::steady_clock::now() - began > kSlowInput) {
-                std::cout << target.Name << ": " << input.string() << " took more than "
-                          << std::chrono::duration_cast<std::chrono::seconds>(kSlowInput).count() << " s\n";
+            if (&input != &inputs.front() && ProcessorSeconds() - began > kSlowInputSeconds) {
+                std::cout << target.Name << ": " << input.string() << " took more than " << kSlowInputSeconds
+                          << " s of processor time\n";
                 ++failures;
             }
         }
