@@ -102,7 +102,9 @@ std::shared_ptr<LevelObject> MakeObject() {
 }
 
 // The kinds whose constructor takes more than the position.
-std::shared_ptr<LevelObject> NewExtendingBarrier() { return std::make_shared<ExtendingBarrier>(0, 3, fw::Vector2()); }
+std::shared_ptr<LevelObject> NewExtendingBarrier() {
+    return std::make_shared<ExtendingBarrier>(fw::Vector2(), 0, ExtendingBarrier::Down);
+}
 std::shared_ptr<LevelObject> NewItemGiver() { return std::make_shared<ItemGiver>(0, 0, fw::Vector2()); }
 std::shared_ptr<LevelObject> NewConveyorBlock() {
     return std::make_shared<ConveyorBlock>(false, fw::Vector2(), fw::Vector2(3.0f, 0.0f), fw::Vector2(192.0f, 64.0f));

@@ -244,7 +244,7 @@ const ObjectTable& ObjectProperties() {
         t[KeyCamMaxX] = Int<CameraZone>(&CameraZone::MaxX);
         t[KeyCamMaxY] = Int<CameraZone>(&CameraZone::MaxY);
         // Switches and what they switch.
-        t[KeyBarrierMaxLength] = Int<ExtendingBarrier>(&ExtendingBarrier::Length, 0, kMaxExtent);
+        t[KeyBarrierMaxLength] = ClampedInt<ExtendingBarrier>(&ExtendingBarrier::Length, 0, kMaxExtent);
         t[KeyBarrierChannel] = Int<ExtendingBarrier>(&ExtendingBarrier::Channel);
         t[KeyBarrierOrientation] = Int<ExtendingBarrier>(&ExtendingBarrier::Orientation, 1, 4);
         t[KeyBarrierExtended] = Bool<ExtendingBarrier>(&ExtendingBarrier::Extended);
@@ -252,10 +252,13 @@ const ObjectTable& ObjectProperties() {
         t[KeyLeverOn] = Bool<LeverPanel>(&LeverPanel::On);
         t[KeySwitchChannel] = Int<ChannelSwitch>(&ChannelSwitch::Channel);
         t[KeySwitchOn] = Bool<ChannelSwitch>(&ChannelSwitch::On);
-        t[KeyLinkSwitchId] = Int<LinkSwitch>(&LinkSwitch::LinkId);
-        t[KeyLinkedId] = Int<SwitchLinkedObject>(&SwitchLinkedObject::LinkId);
+        // A link number picks one of the linked objects' sheets.
+        t[KeyLinkSwitchId] = ClampedInt<LinkSwitch>(&LinkSwitch::LinkId, 0, SwitchLinkedObject::SheetCount - 1);
+        t[KeyLinkedId] =
+            ClampedInt<SwitchLinkedObject>(&SwitchLinkedObject::LinkId, 0, SwitchLinkedObject::SheetCount - 1);
         t[KeyFrameCount] = Int<SwitchLinkedObject>(&SwitchLinkedObject::FrameCount, 1, LevelFileContext::MaxFrames);
-        t[KeyFps] = Int<SwitchLinkedObject>(&SwitchLinkedObject::FramesPerSecond, 1, LevelFileContext::MaxFrames);
+        t[KeyFps] =
+            ClampedInt<SwitchLinkedObject>(&SwitchLinkedObject::FramesPerSecond, 1, LevelFileContext::MaxFrames);
         t[KeyLinkedLoop] = Bool<SwitchLinkedObject>(&SwitchLinkedObject::Looping);
         t[KeyLinkedPingPong] = Bool<SwitchLinkedObject>(&SwitchLinkedObject::PingPong);
         t[KeyLinkedHideWhenIdle] = Bool<SwitchLinkedObject>(&SwitchLinkedObject::HiddenWhenIdle);
@@ -300,10 +303,10 @@ const ObjectTable& ObjectProperties() {
         t[KeyCarryMarkerY] = IntAxis<CarryPlatform>(&CarryPlatform::TriggerPoint, false);
         t[KeyCarryMarkerOrientation] = Int<CarryPlatform>(&CarryPlatform::TriggerFacing);
         t[KeyCarrySetting] = Int<CarryPlatform>(&CarryPlatform::MaxWidth, 0, kMaxExtent);
-        t[KeyDoorSpan] = Int<SlidingDoor>(&SlidingDoor::ClosedHeight, 0, kMaxExtent);
+        t[KeyDoorSpan] = ClampedInt<SlidingDoor>(&SlidingDoor::ClosedHeight, 0, kMaxExtent);
         t[KeyDoorStyle] = Int<SlidingDoor>(&SlidingDoor::Variant);
         t[KeyShutterDirection] = Int<Shutter>(&Shutter::Side);
-        t[KeyGateOffset] = Int<ProximityGate>(&ProximityGate::BarHeight, 0, kMaxExtent);
+        t[KeyGateOffset] = ClampedInt<ProximityGate>(&ProximityGate::BarHeight, 0, kMaxExtent);
         t[KeyGateOpenSide] = Int<ProximityGate>(&ProximityGate::Side);
         t[KeyRotLength] = Int<RotatingPlatform>(&RotatingPlatform::RadiusSteps, 0, kMaxLinks);
         t[KeyRotAngle] = [](LevelObject& o, LevelFileContext& c) {

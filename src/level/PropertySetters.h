@@ -41,6 +41,20 @@ auto Int(int T::*field, int min = INT_MIN, int max = INT_MAX) {
     };
 }
 
+// An integer held to [min, max]: a value outside is taken as the nearest end, with a log line.
+template <class T>
+auto ClampedInt(int T::*field, int min, int max) {
+    return [field, min, max](auto& thing, LevelFileContext& c) {
+        T* t = As<T>(thing, c);
+        auto v = t ? c.Int() : std::nullopt;
+        if (!v) return;
+        if (*v < min || *v > max)
+            c.Warn(std::to_string(*v) + " is outside " + std::to_string(min) + ".." + std::to_string(max) +
+                   "; the nearest end is taken");
+        t->*field = *v < min ? min : (*v > max ? max : *v);
+    };
+}
+
 template <class T>
 auto Bool(bool T::*field) {
     return [field](auto& thing, LevelFileContext& c) {

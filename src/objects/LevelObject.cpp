@@ -1,5 +1,10 @@
 #include "objects/LevelObject.h"
 
+#include "fw/ContentManager.h"
+#include "level/Level.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
 namespace game {
 
 void LevelObject::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
@@ -16,6 +21,19 @@ ShotScan LevelObject::ReactToShot(Projectile&, const fw::Rectangle&) { return Sh
 ShotRole LevelObject::RoleForShots() const { return ShotRole::None; }
 ThrownRole LevelObject::RoleForThrown() const { return ThrownRole::None; }
 void LevelObject::Disarm() {}
+
+std::shared_ptr<fw::Texture2D> LevelObject::LoadSheet(const char* asset) {
+    return MainGame::Content ? MainGame::Content->LoadTexture(asset) : nullptr;
+}
+
+void LevelObject::RecordUsed() const {
+    if (MainGame::ProgressRecordInstance && MainGame::CurrentLevel)
+        MainGame::ProgressRecordInstance->RecordUsedObject(MainGame::CurrentLevel->Name, Kind, Position);
+}
+
+float LevelObject::RandomDepth(double base, int range, double divisor) {
+    return static_cast<float>(base + static_cast<double>(MainGame::SharedRandom.Next(range)) / divisor);
+}
 
 fw::Rectangle LevelObject::ContactBox() const {
     return {static_cast<int>(Position.X), static_cast<int>(Position.Y), static_cast<int>(Size.X),

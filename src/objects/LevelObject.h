@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fw/GameTime.h"
@@ -118,6 +119,9 @@ public:
     // The slot's remembered state of this object in the named level, applied when the level is
     // read during play. False: the object is left out of the level.
     virtual bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName);
+    // The state the slot's switch records keep for it (barriers, levers, switches), or nothing for a
+    // kind whose state is not recorded.
+    virtual std::optional<bool> ToggleState() const { return std::nullopt; }
 
     // The integer contact box: position and size truncated toward zero (boxes that only share an
     // edge do not touch: fw::Rectangle::Intersects).
@@ -138,6 +142,18 @@ public:
     // The vehicle the player rides takes his hits: knocked back by `knock`, wrecked once
     // `vehicleHealth` is below 1. Answers whether this object is that vehicle.
     virtual bool TakeRiderHit(fw::Vector2 knock, int vehicleHealth);
+
+protected:
+    // A kind's sheet through the shared content manager; none while there is no content manager
+    // (tests that load no content).
+    static std::shared_ptr<fw::Texture2D> LoadSheet(const char* asset);
+    // Whole milliseconds of the frame, the step of every object timer.
+    static int FrameMs(const fw::GameTime& gameTime) { return gameTime.ElapsedGameTime.Milliseconds(); }
+    // This object (its kind and position) is used up in the current level: the slot keeps it out of
+    // the level from now on. Reported twice, it is recorded once.
+    void RecordUsed() const;
+    // base + Next(range) / divisor, worked out in double precision: the kinds' randomised depths.
+    static float RandomDepth(double base, int range, double divisor);
 };
 
 }  // namespace game

@@ -7,11 +7,28 @@
 namespace game {
 
 namespace {
-constexpr float BlockSize = 64.0f;
-constexpr float RiseLimit = -12.0f;      // faster rises get no wall slide or wall flag
-constexpr float WallSlideSpeed = -4.0f;  // vertical speed held during a wall slide
-constexpr float StickPush = 0.4f;
+constexpr float SolidPlayerSize = 64.0f;
+constexpr float SolidRiseLimit = -12.0f;      // faster rises get no wall slide or wall flag
+constexpr float SolidWallSlideSpeed = -4.0f;  // vertical speed held during a wall slide
+constexpr float SolidStickPush = 0.4f;
+constexpr float SolidBoxInset = 8.0f;  // the player's contact box starts this far right of his position
+constexpr int SolidDustChances = 10;   // one fleck when a draw of 0..9 is above 4
+constexpr int SolidDustAbove = 4;
 }  // namespace
+
+void SolidBlockContact::WallSlide(float blockY) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || p->OnGround || p->Boosting) return;
+    // Held at a slow rise that his fall term outweighs, so he slides down slower than he falls.
+    if (p->Velocity.Y > SolidWallSlideSpeed) p->Velocity.Y = SolidWallSlideSpeed;
+    if (p->Velocity.Y > SolidRiseLimit) {
+        p->WallJumpLock = 0;
+        p->DoubleJumpUsed = false;
+        p->LookHoldTimer = 0;
+        if (p->Position.Y > blockY && MainGame::SharedRandom.Next(SolidDustChances) > SolidDustAbove)
+            p->SpawnWallSlideDust();
+    }
+}
 
 void SolidBlockContact::Apply(const std::string& axis, fw::Vector2 block, const Variant& variant) {
     Player* p = MainGame::PlayerInstance.get();
@@ -21,7 +38,7 @@ void SolidBlockContact::Apply(const std::string& axis, fw::Vector2 block, const 
 
     if (axis == Player::AxisVertical) {
         if (p->Position.Y > by) {
-            p->Position.Y = by + BlockSize;
+            p->Position.Y = by + variant.Extent.Y;
             if (p->Velocity.Y < variant.BumpSpeedLimit) p->Velocity.Y = variant.BumpSpeedLimit;
             return;
         }
@@ -31,22 +48,14 @@ void SolidBlockContact::Apply(const std::string& axis, fw::Vector2 block, const 
         if (variant.LandingClearsBoost) p->Boosting = false;
         p->Velocity.Y = 0.0f;
         p->FallTerm = 1.0f;
-        p->Position.Y = by - BlockSize;
+        p->Position.Y = by - SolidPlayerSize;
         return;
     }
 
-    // Sideways. The wall slide holds a falling player at a slow rise that his fall term outweighs.
-    if (!p->OnGround && !p->Boosting) {
-        if (p->Velocity.Y > WallSlideSpeed) p->Velocity.Y = WallSlideSpeed;
-        if (p->Velocity.Y > RiseLimit) {
-            p->WallJumpLock = 0;
-            p->DoubleJumpUsed = false;
-            p->LookHoldTimer = 0;
-        }
-    }
-    const bool wallFlag = !p->OnGround && !p->Boosting && p->Velocity.Y > RiseLimit;
+    WallSlide(by);
+    const bool wallFlag = !p->OnGround && !p->Boosting && p->Velocity.Y > SolidRiseLimit;
     if (p->Position.X > bx) {
-        p->Position.X = bx + 56.0f;
+        p->Position.X = bx + variant.Extent.X - SolidBoxInset;
         p->Velocity.X = 0.0f;
         if (wallFlag) p->WallLeft = true;
         return;
@@ -54,7 +63,7 @@ void SolidBlockContact::Apply(const std::string& axis, fw::Vector2 block, const 
     if (wallFlag) p->WallRight = true;
     // 56 keeps the one-unit overlap of the 49-wide horizontal box, so pushing on keeps the contact.
     const bool pushing = InputState::KeyDown(InputState::RightKey) ||
-                         (variant.PadStickHolds && InputState::CurrentPadState.ThumbSticks.Left.X > StickPush);
+                         (variant.PadStickHolds && InputState::CurrentPadState.ThumbSticks.Left.X > SolidStickPush);
     p->Position.X = (p->OnGround || pushing) ? bx - 56.0f : bx - 57.0f;
     p->Velocity.X = 0.0f;
 }

@@ -143,6 +143,13 @@ void Player::SpawnLandingDust() {
     }
 }
 
+void Player::SpawnWallSlideDust() {
+    if (Facing == 1)
+        SpawnDust(Position + fw::Vector2(tune::BodySizeF, tune::WallDustY), -2, 0, true);
+    else
+        SpawnDust(Position + fw::Vector2(0.0f, tune::WallDustY), 0, 3, true);
+}
+
 void Player::LoadSpriteSet() {
     if (MainGame::Content == nullptr) return;
     const bool standard = MainGame::CharacterVariant;

@@ -45,6 +45,8 @@ public:
     void Respawn();
     // The landing puff at the feet.
     void SpawnLandingDust();
+    // One fleck of wall-slide dust at the side he faces (the wall's side).
+    void SpawnWallSlideDust();
     // Loads the texture set of the current sprite set (MainGame::CharacterVariant).
     void LoadSpriteSet();
     // Developer start: every weapon and ability.

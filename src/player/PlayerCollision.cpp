@@ -355,10 +355,7 @@ void Player::WallClingAndSlide(int ms) {
     if (Velocity.Y > -tune::WallSlideHold) Velocity.Y = -tune::WallSlideHold;
     if (Velocity.Y > -tune::WallSlideMaxRise) DoubleJumpUsed = false;
     if (Velocity.Y > -tune::WallDustMaxRise && MainGame::SharedRandom.Next(10) > 4 && !Climbing) {
-        if (Facing == 1)
-            SpawnDust(Position + fw::Vector2(tune::BodySizeF, tune::WallDustY), -2, 0, true);
-        else
-            SpawnDust(Position + fw::Vector2(0.0f, tune::WallDustY), 0, 3, true);
+        SpawnWallSlideDust();
     }
 }
 

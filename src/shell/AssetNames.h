@@ -130,4 +130,36 @@ inline constexpr const char* AssetDebrisCasing = "debris/casing";  // the automa
 // --- weapons, shots and bombs ---
 inline constexpr const char* AssetHitBreakBlock = "objects/hit_break_block";  // 19x17 frames: the hit count across
 
+// Blocks, switches, zones, doors, gates and shutters of the level-object kinds (frame sizes in
+// texture pixels, as the kinds cut them)
+inline constexpr const char* AssetPickupBlock = "objects/pickupblock";       // 16x16 frames 0..12
+inline constexpr const char* AssetShatterBlock = "objects/shatterblock";     // one 16x16 frame
+inline constexpr const char* AssetShootableBreakable = "objects/breakable";  // one 15x14 frame
+inline constexpr const char* AssetPhasingBlock = "objects/phasingblock";     // six 26x26 frames
+inline constexpr const char* AssetBarrierHead = "objects/barrier_head";      // 24x10 frames, a row per channel
+inline constexpr const char* AssetBarrierBeam = "objects/barrier_beam";      // 8x1 per channel
+inline constexpr const char* AssetBarrierCap = "objects/barrier_cap";        // 12x3
+inline constexpr const char* AssetLeverHandle = "objects/lever_handle";      // six 10x21 frames
+inline constexpr const char* AssetLeverPanel = "objects/lever_panel";        // 9x14
+inline constexpr const char* AssetLeverLights = "objects/lever_lights";      // per channel two 4x7 cells
+inline constexpr const char* AssetChannelSwitch = "objects/channel_switch";  // 19x19 frames 0..12, a row per channel
+inline constexpr const char* AssetLinkedSheetA = "objects/linked_a";         // frames of a quarter of the box
+inline constexpr const char* AssetLinkedSheetB = "objects/linked_b";
+inline constexpr const char* AssetZoneMarker = "objects/zone_marker";             // the editor's plain square
+inline constexpr const char* AssetScriptTrigger = "objects/script_trigger";       // eleven 24x24 frames
+inline constexpr const char* AssetTriggerOverlay = "objects/trigger_overlay";     // 14x8 cells, one per row
+inline constexpr const char* AssetDeflector = "objects/deflector";                // three 12x12 frames
+inline constexpr const char* AssetPillarTop = "objects/pillar_top";               // ten 32x20 frames
+inline constexpr const char* AssetPillar = "objects/pillar";                      // 10x160
+inline constexpr const char* AssetSlidingDoorCaps = "objects/sliding_door_caps";  // 32x32, top and bottom rows
+inline constexpr const char* AssetSlidingDoorBars = "objects/sliding_door_bars";  // 20x1 per variant row
+inline constexpr const char* AssetGateCap = "objects/gate_cap";                   // two 16x4 frames
+inline constexpr const char* AssetGateBar = "objects/gate_bar";                   // 16x48
+inline constexpr const char* AssetShutterShort = "objects/shutter_192";           // 16x80 frames 0..9
+inline constexpr const char* AssetShutterMedium = "objects/shutter_256";          // 16x96 frames 0..13
+inline constexpr const char* AssetShutterTall = "objects/shutter_320";            // 16x112 frames 0..13
+inline constexpr const char* AssetBackdropFloor = "objects/backdrop_floor";       // four 240x49 frames
+inline constexpr const char* AssetBackdropOverlay = "objects/backdrop_overlay";
+inline constexpr const char* AssetBackdropBlink = "objects/backdrop_blink";  // two 8x14 frames
+
 }  // namespace game::asset

@@ -62,10 +62,21 @@ inline constexpr const char* CueFoesCleared = "clear";
 inline constexpr const char* CueCrash = "crash";
 
 // --- shots, weapons and bombs ---
-inline constexpr const char* CueShotWall = "shot_wall";          // a shot's wall impact; also a closed gate
+inline constexpr const char* CueShotWall = "shot_wall";          // a shot's wall impact; also a closed gate or a deflector
 inline constexpr const char* CueHazardBurst = "hazard_burst";    // a touch hazard spent by a shot or a touch
 inline constexpr const char* CueLootBreak = "loot_break";        // a breakable prop broken by a shot
 inline constexpr const char* CuePlatformGrow = "platform_grow";  // a shot extends a carry platform
-inline constexpr const char* CueBlockBreak = "block_break";      // a hit-counting block breaks
+inline constexpr const char* CueBlockBreak = "block_break";      // a hit-counting or shatter block breaks
+
+// --- blocks, switches, doors, gates and shutters ---
+// (levers and channel switches sound CueSwitchSet when turned on, CueSwitchReset when turned off)
+inline constexpr const char* CueBreakableBreak = "breakable_break";  // a shootable breakable bursts
+inline constexpr const char* CuePhaseIn = "phase_in";
+inline constexpr const char* CuePhaseOut = "phase_out";
+inline constexpr const char* CueLeverSpring = "lever_spring";  // the spring-back levers' off cue
+inline constexpr const char* CueSlidingDoorOpen = "slide_open";
+inline constexpr const char* CueSlidingDoorClose = "slide_close";
+inline constexpr const char* CueBarrierOpen = "bar_open";  // gates and shutters
+inline constexpr const char* CueBarrierClose = "bar_close";
 
 }  // namespace game::cue

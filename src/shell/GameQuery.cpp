@@ -2,6 +2,7 @@
 
 #include "dialogue/DialogueBox.h"
 #include "dialogue/SpeechBubble.h"
+#include "editor/LevelObjectEditor.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
 
@@ -18,5 +19,7 @@ fw::Matrix CameraTransform() {
 bool DialogueOpen() { return MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty(); }
 
 bool SpeechBubbleOpen() { return MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty(); }
+
+bool ObjectEditorOn() { return MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled; }
 
 }  // namespace game::query

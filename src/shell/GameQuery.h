@@ -14,5 +14,7 @@ fw::Matrix CameraTransform();
 bool DialogueOpen();
 // The speech bubble shows lines.
 bool SpeechBubbleOpen();
+// The developer's level-object editing mode is on (the editor-only markers of zones and switches show).
+bool ObjectEditorOn();
 
 }  // namespace game::query

@@ -156,4 +156,8 @@ inline constexpr const char* LevelNameFinalBossRoomAlt = "final_boss_b.tmx";
 // --- level script: the room whose last foe wakes its character ---
 inline constexpr const char* LevelNameBigFoeRoom = "warden_hall.tmx";
 
+// --- switches ---
+// Its levers spring back on by themselves with a cue of their own, and are not recorded.
+inline constexpr const char* LevelNameSpringLeverRoom = "spring_levers.tmx";
+
 }  // namespace game::levelname

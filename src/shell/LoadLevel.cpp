@@ -119,17 +119,8 @@ std::vector<Camera::Placement> SnapCamera(Level& level, Player& p) {
     std::vector<Camera::Placement> placements{{p.Position, 1.0f}};
     const fw::Rectangle bounds = p.Bounds();
     levelquery::ForEvery<CameraZone>(level, [&](const CameraZone& zone) {
-        const fw::Rectangle box(static_cast<int>(zone.Position.X), static_cast<int>(zone.Position.Y),
-                                static_cast<int>(zone.Size.X), static_cast<int>(zone.Size.Y));
-        if (!box.Intersects(bounds)) return;
-        fw::Vector2 target = zone.Anchor;
-        if (zone.FollowX) target.X = p.Position.X + p.CameraOffset.X;
-        if (zone.FollowY) target.Y = p.Position.Y + p.CameraOffset.Y;
-        if (zone.MaxX != 0 && target.X > static_cast<float>(zone.MaxX)) target.X = static_cast<float>(zone.MaxX);
-        if (zone.MinX != 0 && target.X < static_cast<float>(zone.MinX)) target.X = static_cast<float>(zone.MinX);
-        if (zone.MaxY != 0 && target.Y > static_cast<float>(zone.MaxY)) target.Y = static_cast<float>(zone.MaxY);
-        if (zone.MinY != 0 && target.Y < static_cast<float>(zone.MinY)) target.Y = static_cast<float>(zone.MinY);
-        placements.push_back({target, zone.Zoom});
+        if (!zone.ContactBox().Intersects(bounds)) return;
+        placements.push_back({zone.Target(p), zone.Zoom});
     });
     return placements;
 }

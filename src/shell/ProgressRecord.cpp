@@ -149,6 +149,12 @@ void ProgressRecord::AdvancePlayClock(int milliseconds) {
     }
 }
 
+void ProgressRecord::RecordUsedObject(const std::string& levelName, const std::string& kind, fw::Vector2 position) {
+    for (const ItemRecord& r : UsedObjects)
+        if (r.Tag == kind && r.Matches(levelName, position)) return;
+    UsedObjects.emplace_back(levelName, kind, position);
+}
+
 void ProgressRecord::ReplaceSwitchStates(const std::string& levelName, const std::vector<ItemRecord>& records) {
     std::erase_if(SwitchStates, [&](const ItemRecord& r) { return r.LevelName == levelName; });
     SwitchStates.insert(SwitchStates.end(), records.begin(), records.end());

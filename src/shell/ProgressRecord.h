@@ -86,6 +86,9 @@ public:
     // One play frame of the gameplay screen while the pause menu is closed.
     void AdvancePlayClock(int milliseconds);
 
+    // An object of that level is used up (broken, opened, handed out): recorded once, however often
+    // it is reported.
+    void RecordUsedObject(const std::string& levelName, const std::string& kind, fw::Vector2 position);
     // A switchable object changed state: its level's records are replaced by the given ones.
     void ReplaceSwitchStates(const std::string& levelName, const std::vector<ItemRecord>& records);
 };

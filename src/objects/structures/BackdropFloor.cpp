@@ -1,14 +1,86 @@
 #include "objects/structures/BackdropFloor.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+const fw::Vector2 kBackdropNoOrigin{0.0f, 0.0f};
+}  // namespace
+
 BackdropFloor::BackdropFloor(fw::Vector2 position) {
     Kind = kind::KindBackdropFloor;
+    Texture = LoadSheet(asset::AssetBackdropFloor);
+    OverlayTexture = LoadSheet(asset::AssetBackdropOverlay);
+    BlinkTexture = LoadSheet(asset::AssetBackdropBlink);
     Position = position;
+    Parameter = fw::Vector2(0.0f, 0.0f);
     Size = fw::Vector2(1280.0f, 720.0f);
     Depth = 50.0f;
+}
+
+void BackdropFloor::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || !(p->Position.Y > Position.Y + FloorLine)) return;
+    p->Position.Y = Position.Y + FloorLine;
+    p->OnGround = true;
+    p->DoubleJumpUsed = false;
+    p->Velocity.Y = 4.0f;  // not 0: he stays pressed onto the moving floor
+    p->FallTerm = 1.0f;
+}
+
+void BackdropFloor::Animate(int ms) {
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > FloorFrameMs) {
+        FrameTimer = 0.0f;
+        if (++Frame >= 4) Frame = 0;
+    }
+    BlinkTimer += ms;
+    if (BlinkTimer >= BlinkFrameMs) {
+        BlinkTimer = 0;
+        if (++BlinkFrame >= 2) BlinkFrame = 0;
+    }
+}
+
+void BackdropFloor::Update(const fw::GameTime& gameTime) {
+    if (Parameter.X != 0.0f) Animate(FrameMs(gameTime));
+    Position.Y += Parameter.Y;
+    float& speed = Parameter.Y;
+    if (speed > 0.0f && speed < TopSpeed) speed += Ease;
+    if (speed < 0.0f && speed > -TopSpeed) speed -= Ease;
+    if (Position.Y < 0.0f && MainGame::PlayerInstance)
+        MainGame::PlayerInstance->Position.Y =
+            static_cast<float>(static_cast<int>(Position.Y) + static_cast<int>(CarriedLine));
+}
+
+void BackdropFloor::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    const fw::Color white = fw::Color::White();
+    const fw::Rectangle blink(BlinkFrame * 8, 0, 8, 14);
+    auto draw = [&](const std::shared_ptr<fw::Texture2D>& sheet, float x, float y, std::optional<fw::Rectangle> source,
+                    float depth) {
+        if (sheet)
+            batch.Draw(sheet, at + fw::Vector2(x, y), source, white, 0.0f, kBackdropNoOrigin, 4.0f,
+                       fw::SpriteEffects::None, depth);
+    };
+    draw(Texture, 160.0f, 506.0f, fw::Rectangle(Frame * 240, 0, 240, 49), 55.0f);
+    draw(OverlayTexture, 192.0f, 148.0f, std::nullopt, 54.0f);
+    draw(BlinkTexture, 192.0f, 168.0f, blink, 55.0f);
+    draw(BlinkTexture, 352.0f, 168.0f, blink, 55.0f);
+    draw(OverlayTexture, 896.0f, 148.0f, std::nullopt, 54.0f);
+    draw(BlinkTexture, 896.0f, 168.0f, blink, 55.0f);
+    draw(BlinkTexture, 1056.0f, 168.0f, blink, 55.0f);
+}
+
+void BackdropFloor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!MainGame::BlankTexture) return;
+    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
+               fw::Color::Yellow(), 0.0f, kBackdropNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// A room-sized backdrop with a floor line the player stands on; some rooms' setup makes it travel
-// up or down, carrying the player. Parameter X switches its animation on, Y is its vertical speed.
-// Its behaviour and drawing are its own; the level setup creates it and sets the fields below.
+// A room-sized backdrop with a floor line the player stands on; some rooms' setup makes it travel up
+// or down with an easing speed, carrying the player while it is above the world's top. Parameter X
+// switches its animation on, Y is its vertical speed (units per frame, down positive).
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -9,10 +9,30 @@ namespace game {
 
 class BackdropFloor : public LevelObject {
 public:
+    static constexpr float FloorLine = 446.0f;    // the player's Y on the floor, below the backdrop's top
+    static constexpr float CarriedLine = 442.0f;  // where the travelling backdrop holds him
+    static constexpr float Ease = 0.1f;           // speed gained per frame up to 4
+    static constexpr float TopSpeed = 4.0f;
+    static constexpr float FloorFrameMs = 50.0f;
+    static constexpr int BlinkFrameMs = 81;
+
     explicit BackdropFloor(fw::Vector2 position);
 
+    // The editor's yellow box.
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Animation, travel and the carried player.
+    void Update(const fw::GameTime& gameTime) override;
+    // Holds the player up on its floor line.
+    void OnTouch(const std::string& axis) override;
+
+    std::shared_ptr<fw::Texture2D> OverlayTexture;
+    std::shared_ptr<fw::Texture2D> BlinkTexture;
     int BlinkTimer = 0;  // milliseconds toward the next blinker frame
     int BlinkFrame = 0;
+
+private:
+    void Animate(int ms);
 };
 
 }  // namespace game

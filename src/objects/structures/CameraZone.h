@@ -1,10 +1,13 @@
-// An area that asks the camera for a target, zoom and smoothing while the player is in it.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An invisible area (one screen by default) that takes the camera over while the player is in it:
+// every frame he touches it, it asks for a fixed anchor or a follow along one or both axes, held
+// inside its limits, with its own zoom and smoothing. The request lasts one frame.
 #pragma once
 
 #include "objects/LevelObject.h"
 
 namespace game {
+
+class Player;
 
 class CameraZone : public LevelObject {
 public:
@@ -12,16 +15,25 @@ public:
 
     bool TouchedByZoneBox() const override { return true; }
 
-    fw::Vector2 Anchor;  // fixed camera target
+    // The editor's markers; nothing in play.
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Any pass: the one-frame camera request (and, during a fade, the camera placed at once).
+    void OnTouch(const std::string& axis) override;
+
+    // The target asked for with the player where he is.
+    fw::Vector2 Target(const Player& player) const;
+
+    fw::Vector2 Anchor;  // fixed camera target; the zone's top-left corner by default
     float Zoom = 1.0f;
     float ZoomSmoothing = 0.115f;
     float FollowSmoothing = 0.115f;
-    bool FollowX = false;  // target X follows the player
-    bool FollowY = false;  // target Y follows the player
-    int MinX = 0;          // 0: no limit
-    int MinY = 0;          // 0: no limit
-    int MaxX = 0;          // 0: no limit
-    int MaxY = 0;          // 0: no limit
+    bool FollowX = false;  // the target's X follows the player
+    bool FollowY = false;  // the target's Y follows the player
+    int MaxX = 0;          // each limit: 0 means none
+    int MaxY = 0;
+    int MinX = 0;
+    int MinY = 0;
 };
 
 }  // namespace game

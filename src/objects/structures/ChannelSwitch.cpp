@@ -1,14 +1,33 @@
 #include "objects/structures/ChannelSwitch.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "combat/Projectile.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/SwitchChannel.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
 #include "shell/ItemRecord.h"
+#include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
 namespace game {
 
+namespace {
+constexpr int SwitchIdleLast = 8;   // an idle switch loops frames 0..8
+constexpr int SwitchShotOffTo = 6;  // a switch shot off runs 10, 11, then 6, 7, 8 back into the idle loop
+const fw::Vector2 kSwitchSpriteOffset{8.0f, 8.0f};
+}  // namespace
+
 ChannelSwitch::ChannelSwitch(fw::Vector2 position) {
     Kind = kind::KindChannelSwitch;
+    Texture = LoadSheet(asset::AssetChannelSwitch);
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = 58.526f;
 }
 
 bool ChannelSwitch::RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) {
@@ -21,6 +40,60 @@ ShotScan ChannelSwitch::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
     if (!shotBox.Intersects(ContactBox())) return ShotScan::Continue;
     OnShot(shot);
     return ShotScan::Stop;
+}
+
+void ChannelSwitch::OnShot(Projectile& shot) {
+    if (ShotCooldown >= 1) return;
+    shot.Alive = false;  // the shot ends at the switch
+    ShotCooldown = CooldownFrames;
+    On = !On;
+    Frame = TurnFrame;
+    if (!On) FrameTimer = 0.0f;
+    MainGame::PlaySound(On ? cue::CueSwitchSet : cue::CueSwitchReset, Position);
+    if (const Level* level = MainGame::CurrentLevel.get()) {
+        switchchannel::Toggle(*level, Channel);
+        switchchannel::Record(*level);
+    }
+}
+
+void ChannelSwitch::OnAreaHit() {
+    Projectile blast;
+    OnShot(blast);
+}
+
+void ChannelSwitch::Activate() {
+    On = !On;
+    Frame = On ? TurnFrame : 0;
+    MainGame::PlaySound(On ? cue::CueSwitchSet : cue::CueSwitchReset, Position);
+    if (const Level* level = MainGame::CurrentLevel.get()) switchchannel::Toggle(*level, Channel);
+}
+
+void ChannelSwitch::Update(const fw::GameTime& gameTime) {
+    if (ShotCooldown > 0) --ShotCooldown;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (!(FrameTimer > FrameStepMs)) return;
+    FrameTimer = 0.0f;
+    if (!On && (Frame == TurnFrame || Frame == TurnFrame + 1)) {
+        if (++Frame >= OnFrame) Frame = SwitchShotOffTo;
+        return;
+    }
+    ++Frame;
+    if (!On && Frame > SwitchIdleLast) Frame = 0;
+    if (Frame > OnFrame) Frame = OnFrame;
+}
+
+void ChannelSwitch::Draw(fw::SpriteBatch& batch) {
+    if (!Texture) return;
+    const int row = std::clamp(Channel, 0, ChannelRows - 1);
+    batch.Draw(Texture, Position - kSwitchSpriteOffset,
+               fw::Rectangle(Frame * FrameSize, row * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ChannelSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at - kSwitchSpriteOffset, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// A switch that a shot flips, switching its channel.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A switch that a shot or a blast flips: it reverses every barrier of its channel and records the
+// level's switch states. After a flip it ignores shots for 40 frames (they fly on past it).
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,14 +8,34 @@ namespace game {
 
 class ChannelSwitch : public LevelObject {
 public:
+    static constexpr int CooldownFrames = 40;
+    static constexpr int TurnFrame = 10;  // a flip starts the animation here
+    static constexpr int OnFrame = 12;    // held while on
+    static constexpr int FrameSize = 19;
+    static constexpr int ChannelRows = 8;
+    static constexpr float FrameStepMs = 100.0f;
+
     explicit ChannelSwitch(fw::Vector2 position);
 
     bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
     // A shot that meets the box is handed to OnShot and tests no further object this frame.
     ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;
+    std::optional<bool> ToggleState() const override { return On; }
 
-    int Channel = 0;
-    bool On = false;  // switch state
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Cooldown and animation.
+    void Update(const fw::GameTime& gameTime) override;
+    // The companion's flip: no cooldown, no record.
+    void Activate() override;
+    // A shot flips it and ends at it, unless the cooldown runs.
+    void OnShot(Projectile& shot) override;
+    // A blast counts as a plain shot.
+    void OnAreaHit() override;
+
+    int Channel = 0;  // selects the sprite row too
+    bool On = false;
+    int ShotCooldown = 0;  // frames before a shot can flip it again
 };
 
 }  // namespace game

@@ -1,21 +1,134 @@
 #include "objects/structures/ExtendingBarrier.h"
 
+#include <algorithm>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/InputState.h"
 #include "shell/ItemRecord.h"
+#include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
 namespace game {
 
-ExtendingBarrier::ExtendingBarrier(int channel, int orientation, fw::Vector2 position)
+namespace {
+constexpr float BarrierQuarterTurnBack = -1.5707964f;
+constexpr float BarrierRiseLimit = -18.0f;  // faster rises set no wall flag
+constexpr float BarrierPushLimit = -5.0f;   // nor a strong upward push
+constexpr float BarrierBeamDepthStep = 0.23f;
+const fw::Vector2 kBarrierNoOrigin{0.0f, 0.0f};
+}  // namespace
+
+ExtendingBarrier::ExtendingBarrier(fw::Vector2 position, int channel, int orientation)
     : Channel(channel), Orientation(orientation) {
     Kind = kind::KindExtendingBarrier;
+    Texture = LoadSheet(asset::AssetBarrierHead);
+    BeamTexture = LoadSheet(asset::AssetBarrierBeam);
+    CapTexture = LoadSheet(asset::AssetBarrierCap);
     Position = position;
+    Size = orientation == Down ? fw::Vector2(Thickness, FullLength) : fw::Vector2(FullLength, Thickness);
+    Depth = 58.0562f;
 }
 
 bool ExtendingBarrier::RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) {
     if (const ItemRecord* r = ItemRecord::LastMatch(progress.SwitchStates, levelName, Position))
         Extended = ItemRecord::ParseState(r->Tag);
     return true;
+}
+
+void ExtendingBarrier::FinishReading(Level&, LevelFileContext&) {
+    if (Orientation == Down) Size.X = Thickness;
+    if (Orientation == Right) Size.Y = Thickness;
+}
+
+float& ExtendingBarrier::Extent() { return Orientation == Down ? Size.Y : Size.X; }
+
+int ExtendingBarrier::ColourRow() const { return std::clamp(Channel, 0, ChannelRows - 1); }
+
+void ExtendingBarrier::Update(const fw::GameTime& gameTime) {
+    HeadTimer += static_cast<float>(FrameMs(gameTime));
+    if (HeadTimer > HeadFrameMs) {
+        HeadTimer = 0.0f;
+        if (++HeadFrame >= 2) HeadFrame = 0;
+    }
+    if (Orientation != Down && Orientation != Right) return;
+    float& extent = Extent();
+    // A length that is no multiple of the step is overshot up to the next multiple.
+    if (Extended && extent < static_cast<float>(Length)) extent += Step;
+    if (!Extended && extent > 0.0f) extent = std::max(0.0f, extent - Step);
+}
+
+void ExtendingBarrier::OnTouch(const std::string& axis) {
+    if (axis == Player::AxisHorizontal && (Orientation == StillSideways || Orientation == Down)) PushSideways();
+    if (axis == Player::AxisVertical && (Orientation == Right || Orientation == StillLanding)) HoldUp();
+}
+
+void ExtendingBarrier::PushSideways() const {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const bool wallFlag =
+        !p->OnGround && !p->Boosting && p->PushVelocity.Y > BarrierPushLimit && p->Velocity.Y > BarrierRiseLimit;
+    if (p->Position.X > Position.X) {
+        p->Position.X = Position.X + 24.0f;  // his box's left edge meets the bar's right edge
+        p->Velocity.X = 0.0f;
+        if (wallFlag) p->WallLeft = true;
+        return;
+    }
+    if (wallFlag) p->WallRight = true;
+    p->Position.X = (p->OnGround || InputState::RightHeld()) ? Position.X - 56.0f : Position.X - 57.0f;
+    p->Velocity.X = 0.0f;
+}
+
+void ExtendingBarrier::HoldUp() const {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    if (p->Position.Y > Position.Y) {
+        p->Position.Y = Position.Y + Size.Y;  // under the bar, speed kept
+        return;
+    }
+    p->Position.Y = Position.Y - static_cast<float>(p->Height);
+    p->OnGround = true;
+    p->DoubleJumpUsed = false;
+    p->Boosting = false;
+    p->Velocity.Y = 0.0f;
+    p->FallTerm = 1.0f;
+}
+
+void ExtendingBarrier::Draw(fw::SpriteBatch& batch) {
+    if (!Texture || !BeamTexture || !CapTexture) return;
+    const fw::Rectangle head(HeadFrame * 24, ColourRow() * 10, 24, 10);
+    const fw::Rectangle beam(ColourRow() * 8, 0, 8, 1);
+    const fw::Rectangle cap(0, 0, 12, 3);
+    const fw::Color white = fw::Color::White();
+    const float length = static_cast<float>(Length);
+    if (Orientation == Down) {
+        batch.Draw(Texture, Position + fw::Vector2(-32.0f, 0.0f), head, white, 0.0f, kBarrierNoOrigin, 4.0f,
+                   fw::SpriteEffects::None, Depth);
+        batch.Draw(BeamTexture, Position, beam, white, 0.0f, kBarrierNoOrigin, fw::Vector2(4.0f, Size.Y),
+                   fw::SpriteEffects::None, Depth - BarrierBeamDepthStep);
+        batch.Draw(CapTexture, Position + fw::Vector2(-8.0f, length - 12.0f), cap, white, 0.0f, kBarrierNoOrigin, 4.0f,
+                   fw::SpriteEffects::None, Depth);
+    } else if (Orientation == Right) {
+        batch.Draw(Texture, Position + fw::Vector2(0.0f, 64.0f), head, white, BarrierQuarterTurnBack, kBarrierNoOrigin,
+                   4.0f, fw::SpriteEffects::None, Depth);
+        batch.Draw(BeamTexture, Position + fw::Vector2(0.0f, 32.0f), beam, white, BarrierQuarterTurnBack,
+                   kBarrierNoOrigin, fw::Vector2(4.0f, Size.X), fw::SpriteEffects::None, Depth - BarrierBeamDepthStep);
+        batch.Draw(CapTexture, Position + fw::Vector2(length - 12.0f, 40.0f), cap, white, BarrierQuarterTurnBack,
+                   kBarrierNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    }
+}
+
+void ExtendingBarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    const fw::Rectangle head(0, 0, 24, 10);
+    if (Orientation == Down)
+        batch.Draw(Texture, at + fw::Vector2(-32.0f, 0.0f), head, fw::Color::White(), 0.0f, kBarrierNoOrigin, 4.0f,
+                   fw::SpriteEffects::None, Depth);
+    else if (Orientation == Right)
+        batch.Draw(Texture, at + fw::Vector2(0.0f, 64.0f), head, fw::Color::White(), BarrierQuarterTurnBack,
+                   kBarrierNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

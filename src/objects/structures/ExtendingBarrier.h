@@ -1,5 +1,7 @@
-// A bar that extends from its head and retracts, switched by channel.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A bar that grows out of its emitter head to its full length and shrinks back, 32 units a frame; a
+// lever or channel switch of its channel reverses it. While it has any extent it is solid: a vertical
+// bar (orientation 3, growing down) pushes the player sideways, a horizontal one (orientation 2,
+// growing right) holds him up. Its state is kept in the slot's switch records.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,14 +10,46 @@ namespace game {
 
 class ExtendingBarrier : public LevelObject {
 public:
-    ExtendingBarrier(int channel, int orientation, fw::Vector2 position);
+    static constexpr int Down = 3;   // vertical bar growing downwards
+    static constexpr int Right = 2;  // horizontal bar growing rightwards
+    // Orientation 1 takes the sideways rule and 4 the landing rule, with their constructed size, but
+    // neither is drawn nor moved; any other value gives a barrier nothing touches.
+    static constexpr int StillSideways = 1;
+    static constexpr int StillLanding = 4;
+    static constexpr int Thickness = 32;
+    static constexpr int Step = 32;  // extent change per frame
+    static constexpr int FullLength = 192;
+    static constexpr int ChannelRows = 8;  // channels the sheets have colours for
+    static constexpr float HeadFrameMs = 100.0f;
+
+    ExtendingBarrier(fw::Vector2 position, int channel, int orientation);
 
     bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
+    std::optional<bool> ToggleState() const override { return Extended; }
+    // The cross extent of the bar is its thickness whatever the file's orientation.
+    void FinishReading(Level& level, LevelFileContext& context) override;
 
-    int Length = 192;      // full extent in world units
-    int Channel = 0;       // switch channel
-    int Orientation = 3;   // 3 down, 2 right; 1 and 4 the other two
-    bool Extended = true;  // extending or standing extended
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Head animation and the extent following Extended.
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    std::shared_ptr<fw::Texture2D> BeamTexture;
+    std::shared_ptr<fw::Texture2D> CapTexture;
+    int Channel = 0;  // switch channel; also the colour of head and beam
+    int Orientation = Down;
+    int HeadFrame = 0;  // 0 or 1
+    float HeadTimer = 0.0f;
+    int Length = FullLength;  // full extent, world units
+    bool Extended = true;     // extending or standing extended, else retracting or retracted
+
+private:
+    // The size component along the bar.
+    float& Extent();
+    int ColourRow() const;
+    void PushSideways() const;
+    void HoldUp() const;
 };
 
 }  // namespace game

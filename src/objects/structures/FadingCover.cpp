@@ -1,12 +1,35 @@
 #include "objects/structures/FadingCover.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
 FadingCover::FadingCover(fw::Vector2 position) {
     Kind = kind::KindFadingCover;
     Position = position;
+    Size = fw::Vector2(128.0f, 128.0f);
+    Depth = RandomDepth(90.0, 100, 100.0);
+}
+
+void FadingCover::OnTouch(const std::string&) {
+    if (Alpha >= 1) Alpha -= TouchStep;
+}
+
+void FadingCover::Update(const fw::GameTime&) {
+    if (Alpha <= 254) Alpha += ReturnStep;
+}
+
+void FadingCover::Draw(fw::SpriteBatch& batch) {
+    if (query::ObjectEditorOn()) DrawPreview(batch, Position);
+}
+
+void FadingCover::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!MainGame::BlankTexture) return;
+    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
+               fw::Color(0, 255, 0, 200), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// An area that makes the front tile layers transparent while the player is inside.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An invisible area over a hidden place: the front tile layers inside it fade out while the player
+// touches it and come back when he leaves. The cover keeps only the opacity; the level's tile drawing
+// applies it (only for the covers the level file placed).
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,11 +9,20 @@ namespace game {
 
 class FadingCover : public LevelObject {
 public:
+    static constexpr int TouchStep = 10;  // each touching pass (up to three a frame)
+    static constexpr int ReturnStep = 5;  // each update
+
     explicit FadingCover(fw::Vector2 position);
 
     bool TouchedByZoneBox() const override { return true; }
 
-    int Alpha = 255;  // 255 closed
+    // The editor's green box; nothing in play.
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    int Alpha = 255;  // opacity of the covered front tiles; may drop to -5
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// A solid block that shots wear down: each shot that meets it adds a hit (the heavy shots all four at
-// once), and the frame after the fourth it breaks into tumbling pieces and stays broken.
+// A solid block that shots wear down: each shot adds a hit, two shot kinds finish it at once, and in
+// its update after the fourth hit it breaks into ten tumbling pieces and is gone for good (the slot
+// keeps it out of its level).
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,23 +9,33 @@ namespace game {
 
 class HitBreakBlock : public LevelObject {
 public:
-    static constexpr int BreakAfter = 3;   // it breaks once its hit count (Frame) is above this
-    static constexpr int FrameWidth = 19;  // sheet pixels; the column is the hit count
+    static constexpr int HitsToBreak = 4;  // Frame counts the hits; above 3 it breaks
+    static constexpr int FrameWidth = 19;
     static constexpr int FrameHeight = 17;
+    static constexpr int PieceCount = 10;
 
     explicit HitBreakBlock(fw::Vector2 position);
 
     bool UsedUpOnce() const override { return true; }
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
-    // The column of its hit count, overhanging the box by 4 on the left.
     void Draw(fw::SpriteBatch& batch) override;
-    // The break: a record of the broken block, the cue, ten pieces, gone.
+    // Breaks once the hits have reached four.
     void Update(const fw::GameTime& gameTime) override;
     // Solid to the player: landing, head bump and sideways push.
     void OnTouch(const std::string& axis) override;
+
     ShotRole RoleForShots() const override { return ShotRole::HitCounter; }
     ThrownRole RoleForThrown() const override { return ThrownRole::Solid; }
+
+    // A shot met the block: one more hit, or straight to four for a shot that finishes blocks.
+    void CountHit(bool finishing);
+
+    // The sheet column drawn: the hit count, held to the last column.
+    int Column() const;
+
+private:
+    void Break();
 };
 
 }  // namespace game

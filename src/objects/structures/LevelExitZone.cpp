@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "editor/LevelObjectEditor.h"
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
@@ -71,7 +70,7 @@ void LevelExitZone::Update(const fw::GameTime&) {
 }
 
 void LevelExitZone::Draw(fw::SpriteBatch& batch) {
-    if (!MainGame::LevelObjectEditorMode || !MainGame::LevelObjectEditorMode->Enabled) return;
+    if (!query::ObjectEditorOn()) return;
     DrawPreview(batch, Position);
 }
 

@@ -1,20 +1,115 @@
 #include "objects/structures/LeverPanel.h"
 
+#include <algorithm>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/SwitchChannel.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
 #include "shell/ItemRecord.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
 namespace game {
 
+namespace {
+constexpr int LeverSpringCueChannels = 5;  // in the spring-lever room channels 0..4 sound when turned off
+const fw::Vector2 kLeverNoOrigin{0.0f, 0.0f};
+
+bool LeverSpringLevers(const Level& level) { return level.Name == levelname::LevelNameSpringLeverRoom; }
+
+// Rooms whose levers are not recorded: the spring-back levers, and the hall whose scene resets them.
+bool LeverUnrecorded(const Level& level) {
+    return LeverSpringLevers(level) || level.Name == levelname::LevelNameBigFoeRoom;
+}
+}  // namespace
+
 LeverPanel::LeverPanel(fw::Vector2 position) {
     Kind = kind::KindLeverPanel;
+    Texture = LoadSheet(asset::AssetLeverHandle);
+    PanelTexture = LoadSheet(asset::AssetLeverPanel);
+    LightTexture = LoadSheet(asset::AssetLeverLights);
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = 58.526f;
 }
 
 bool LeverPanel::RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) {
     if (const ItemRecord* r = ItemRecord::LastMatch(progress.SwitchStates, levelName, Position))
         On = ItemRecord::ParseState(r->Tag);
     return true;
+}
+
+void LeverPanel::OnTouch(const std::string& axis) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || axis != Player::AxisHorizontal || !p->OnGround) return;
+    p->TalkPrompt = 1;
+    if (!InputState::ActionSpacePressed()) return;
+    Work();
+    p->PoseTimer = 1.0f;  // the lever pose
+    p->ResetAbilities();
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    switchchannel::Toggle(*level, Channel);
+    if (!LeverUnrecorded(*level)) switchchannel::Record(*level);
+}
+
+// Flips the lever with its cue.
+void LeverPanel::Work() {
+    On = !On;
+    if (On) {
+        MainGame::PlaySound(cue::CueSwitchSet, Position);
+        return;
+    }
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level || !LeverSpringLevers(*level))
+        MainGame::PlaySound(cue::CueSwitchReset, Position);
+    else if (Channel >= 0 && Channel < LeverSpringCueChannels)
+        MainGame::PlaySound(cue::CueLeverSpring, Position);
+}
+
+void LeverPanel::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(FrameMs(gameTime));
+    FrameTimer += ms;
+    if (FrameTimer > BlinkMs) {
+        FrameTimer = 0.0f;
+        Frame = Frame == 0 ? LitCell : 0;
+    }
+    // Off runs the handle 0, 1, 2, 3; on runs 3, 4, 5, 0.
+    if ((On && HandleFrame > OnRest) || (!On && HandleFrame != OffRest)) {
+        HandleTimer += ms;
+        if (HandleTimer > HandleMs) {
+            HandleTimer = 0.0f;
+            if (++HandleFrame >= HandleFrames) HandleFrame = 0;
+        }
+    }
+    const Level* level = MainGame::CurrentLevel.get();
+    if (level && LeverSpringLevers(*level) && !On && HandleFrame == OffRest) {
+        On = true;
+        Frame = 0;
+    }
+}
+
+void LeverPanel::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Position, HandleFrame); }
+
+void LeverPanel::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(batch, at, OnRest); }
+
+// Handle, panel behind it, and the channel light in front.
+void LeverPanel::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int handleFrame) const {
+    if (!Texture || !PanelTexture || !LightTexture) return;
+    const fw::Color white = fw::Color::White();
+    batch.Draw(Texture, at, fw::Rectangle(handleFrame * 10, 0, 10, 21), white, 0.0f, kLeverNoOrigin, 4.0f,
+               fw::SpriteEffects::None, Depth);
+    batch.Draw(PanelTexture, at + fw::Vector2(36.0f, 12.0f), fw::Rectangle(0, 0, 9, 14), white, 0.0f, kLeverNoOrigin,
+               4.0f, fw::SpriteEffects::None, Depth - 0.1f);
+    const int column = std::clamp(Channel, 0, ChannelColumns - 1) * 8 + (On ? Frame : 0);
+    batch.Draw(LightTexture, at + fw::Vector2(48.0f, 12.0f), fw::Rectangle(column, 0, 4, 7), white, 0.0f,
+               kLeverNoOrigin, 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
 }
 
 }  // namespace game

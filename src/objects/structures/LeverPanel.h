@@ -1,5 +1,6 @@
-// A wall lever that switches its channel.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A wall lever the player works with the action button while standing at it: it flips, reverses every
+// barrier of its channel and records the level's switch states. In the spring-lever room it springs
+// back on by itself without switching anything.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,12 +9,36 @@ namespace game {
 
 class LeverPanel : public LevelObject {
 public:
+    static constexpr int OnRest = 0;   // handle frame at rest when on
+    static constexpr int OffRest = 3;  // and when off
+    static constexpr int HandleFrames = 6;
+    static constexpr float HandleMs = 70.0f;
+    static constexpr float BlinkMs = 150.0f;
+    static constexpr int LitCell = 4;  // x offset of the lit light cell
+    static constexpr int ChannelColumns = 8;
+
     explicit LeverPanel(fw::Vector2 position);
 
     bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
+    std::optional<bool> ToggleState() const override { return On; }
 
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Light blink and the handle following the state.
+    void Update(const fw::GameTime& gameTime) override;
+    // The horizontal pass of a player on the ground shows the prompt; the action button works it.
+    void OnTouch(const std::string& axis) override;
+
+    std::shared_ptr<fw::Texture2D> PanelTexture;
+    std::shared_ptr<fw::Texture2D> LightTexture;
     int Channel = 0;
-    bool On = true;  // lever state
+    int HandleFrame = 0;
+    float HandleTimer = 0.0f;
+    bool On = true;
+
+private:
+    void Work();
+    void DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int handleFrame) const;
 };
 
 }  // namespace game

@@ -1,12 +1,48 @@
 #include "objects/structures/LinkSwitch.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/structures/SwitchLinkedObject.h"
+#include "player/Player.h"
+#include "shell/GameQuery.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
 LinkSwitch::LinkSwitch(fw::Vector2 position) {
     Kind = kind::KindLinkSwitch;
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(70.0, 100, 100.0);
+}
+
+void LinkSwitch::OnTouch(const std::string& axis) {
+    Player* p = MainGame::PlayerInstance.get();
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!p || !level || axis != Player::AxisVertical) return;
+    const int id = LinkId;
+    // The first linked object of the number decides whether the switch is busy.
+    auto first = levelquery::FirstWhere<SwitchLinkedObject>(
+        *level, [id](const SwitchLinkedObject& o) { return o.LinkId == id; });
+    if (first && first->Running) return;
+    p->TalkPrompt = 1;
+    if (!InputState::ActionSpacePressed()) return;
+    levelquery::ForEvery<SwitchLinkedObject>(*level, [id](SwitchLinkedObject& o) {
+        if (o.LinkId == id) o.Trigger();
+    });
+}
+
+void LinkSwitch::Draw(fw::SpriteBatch& batch) {
+    if (query::ObjectEditorOn()) DrawPreview(batch, Position);
+}
+
+void LinkSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!MainGame::BlankTexture) return;
+    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 64, 64), fw::Color::Orange(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

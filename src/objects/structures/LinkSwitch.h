@@ -1,5 +1,5 @@
-// A switch that starts the animations of its link id.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An invisible trigger area: while the player is in it the action prompt shows, and the action button
+// triggers every linked animation of its link number (unless the first of them is still playing).
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -9,6 +9,12 @@ namespace game {
 class LinkSwitch : public LevelObject {
 public:
     explicit LinkSwitch(fw::Vector2 position);
+
+    // The editor's square; nothing in play.
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // The vertical passes (also in mid-air).
+    void OnTouch(const std::string& axis) override;
 
     int LinkId = 0;
 };

@@ -1,12 +1,83 @@
 #include "objects/structures/PhasingBlock.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/SolidBlockContact.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kPhasingSpriteOffset{20.0f, 20.0f};  // the 104-wide sprite is centred on the box
+constexpr float PhasingGhostBrightness = 0.15f;
+}  // namespace
 
 PhasingBlock::PhasingBlock(fw::Vector2 position) {
     Kind = kind::KindBreakableObject;
     Position = position;
+    Size = fw::Vector2(SolidBlockContact::BlockSize, SolidBlockContact::BlockSize);
+    Depth = 55.0f;
+    Texture = LoadSheet(asset::AssetPhasingBlock);
+}
+
+void PhasingBlock::OnTouch(const std::string& axis) {
+    if (Opacity <= SolidAbove) return;
+    SolidBlockContact::Variant v;
+    v.LandingDust = false;
+    v.PadStickHolds = false;
+    SolidBlockContact::Apply(axis, Position, v);
+}
+
+void PhasingBlock::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > FlickerMs) {
+        FrameTimer = 0.0f;
+        Frame = MainGame::SharedRandom.Next(0, FrameCount);
+    }
+    Fade();
+    Timetable(ms);
+}
+
+// Between the ends the opacity moves 5 a frame; exactly 0 or 255 stays put.
+void PhasingBlock::Fade() {
+    if (Opacity < 1 || Opacity > 254) return;
+    Opacity += FadingOut ? -FadeStep : FadeStep;
+    if (Opacity < 0) Opacity = 0;
+    if (Opacity > 255) Opacity = 255;
+}
+
+void PhasingBlock::Timetable(int ms) {
+    SecondTimer += static_cast<float>(ms);
+    if (!(SecondTimer > SecondMs)) return;
+    SecondTimer = 0.0f;
+    ++SecondCount;
+    if (SecondCount == AppearAt) {
+        FadingOut = false;
+        Opacity = AppearStart;
+        MainGame::PlaySound(cue::CuePhaseIn, Position);
+    }
+    if (SecondCount == VanishAt) {
+        FadingOut = true;
+        Opacity = VanishStart;
+        MainGame::PlaySound(cue::CuePhaseOut, Position);
+    }
+    if (SecondCount >= CycleLength) SecondCount = 0;
+}
+
+void PhasingBlock::Draw(fw::SpriteBatch& batch) {
+    if (!Texture) return;
+    const float light = static_cast<float>(Opacity) / 255.0f + PhasingGhostBrightness;
+    batch.Draw(Texture, Position - kPhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
+               fw::Color::White() * light, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void PhasingBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at - kPhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,15 +1,80 @@
 #include "objects/structures/PillarPlatform.h"
 
+#include <algorithm>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr float PillarFastRise = -10.0f;  // rising at this or faster he passes through
+constexpr float PillarLandingSpeed = 4.0f;
+constexpr float PillarLandingFallTerm = 2.0f;
+}  // namespace
+
 PillarPlatform::PillarPlatform(fw::Vector2 position, int column) {
     Kind = kind::KindTouchMarker;
+    Texture = LoadSheet(asset::AssetPillarTop);
+    PillarTexture = LoadSheet(asset::AssetPillar);
     Position = position;
     Size = fw::Vector2(128.0f, 16.0f);
+    Depth = RandomDepth(55.0, 100, 100.0);
     Home = position;
     Column = column;
+}
+
+void PillarPlatform::StepFrame(float ms, int first, int last) {
+    FrameTimer += ms;
+    if (!(FrameTimer > FrameStepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame > last) Frame = first;
+}
+
+void PillarPlatform::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    Countdown = std::max(Countdown - ms, CountdownFloor);
+    if (Countdown >= 1) {
+        StepFrame(static_cast<float>(ms), WarningFirst, WarningLast);
+        Parameter.Y = 0.0f;
+        return;
+    }
+    Parameter.Y = Home.Y > Position.Y ? 1.0f : (Home.Y < Position.Y ? -1.0f : 0.0f);
+    Position.Y += Parameter.Y;
+    StepFrame(static_cast<float>(ms), 0, RestFrames - 1);
+}
+
+void PillarPlatform::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || p->Velocity.Y <= PillarFastRise || p->Boosting) return;
+    const fw::Rectangle feet(static_cast<int>(p->Position.X) + 8, static_cast<int>(p->Position.Y) + 48, 48, 16);
+    const fw::Rectangle top(static_cast<int>(Position.X), static_cast<int>(Position.Y), static_cast<int>(Size.X), 8);
+    if (!feet.Intersects(top)) return;
+    p->OnGround = true;
+    p->DoubleJumpUsed = false;
+    p->Velocity.Y = PillarLandingSpeed;
+    p->FallTerm = PillarLandingFallTerm;
+    p->Position.Y = Position.Y - 64.0f;
+}
+
+void PillarPlatform::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    if (Texture)
+        batch.Draw(Texture, at, fw::Rectangle(Frame * 32, 0, 32, 20), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+                   4.0f, fw::SpriteEffects::None, Depth);
+    if (PillarTexture)
+        batch.Draw(PillarTexture, at + fw::Vector2(44.0f, 0.0f), fw::Rectangle(0, 0, 10, 160), fw::Color::White(), 0.0f,
+                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+}
+
+void PillarPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 20), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

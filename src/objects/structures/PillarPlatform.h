@@ -1,6 +1,7 @@
-// A jump-through platform on a tall pillar in the final arena; the arena's table spawner sets the
-// height it slides to, after a warning pause.
-// Its behaviour and drawing are its own; the level setup creates it and sets the fields below.
+// A jump-through platform on a tall pillar in the final arena. Its home height is set from outside
+// (the arena's table spawner, the boss's shots, the boss's defeat); when it changes the platform holds
+// still for a warning countdown, then slides one unit a frame to the new height, carrying a player
+// standing on it.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -9,11 +10,28 @@ namespace game {
 
 class PillarPlatform : public LevelObject {
 public:
+    static constexpr int RestFrames = 4;    // frames 0..3 at rest and moving
+    static constexpr int WarningFirst = 4;  // frames 4..9 while the countdown runs
+    static constexpr int WarningLast = 9;
+    static constexpr int CountdownFloor = -1;  // the countdown stops here
+    static constexpr float FrameStepMs = 80.0f;
+
     PillarPlatform(fw::Vector2 position, int column);
 
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // The warning, or the slide toward its home height.
+    void Update(const fw::GameTime& gameTime) override;
+    // Any pass: its own one-way landing.
+    void OnTouch(const std::string& axis) override;
+
+    std::shared_ptr<fw::Texture2D> PillarTexture;
     fw::Vector2 Home;   // its Y is the height the platform moves to
-    int Countdown = 0;  // milliseconds it still holds still before moving
+    int Countdown = 0;  // milliseconds it still holds still
     int Column = 0;     // column of the spawner's table that sets its height
+
+private:
+    void StepFrame(float ms, int first, int last);
 };
 
 }  // namespace game

@@ -1,12 +1,77 @@
 #include "objects/structures/ProjectileDeflector.h"
 
+#include "combat/Projectile.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr float DeflectorQuarterTurn = 1.5707964f;
+const fw::Vector2 kDeflectorCentre{24.0f, 24.0f};
+const fw::Vector2 kDeflectorFrameCentre{6.0f, 6.0f};
+}  // namespace
+
 ProjectileDeflector::ProjectileDeflector(fw::Vector2 position) {
     Kind = kind::KindProjectileDeflector;
+    Texture = LoadSheet(asset::AssetDeflector);
     Position = position;
+    Size = fw::Vector2(48.0f, 48.0f);
+    Depth = RandomDepth(65.0, 1000, 1000.0);
+}
+
+bool ProjectileDeflector::Turn(int o, fw::Vector2 v, fw::Vector2& turned) {
+    // Per orientation: the sign of the X a horizontal shot must have, of the Y a vertical one must
+    // have, and whether the face mirrors (swaps X and Y) or turns by a quarter. Screen Y grows down:
+    // 0 right -> up and down -> left; 1 left -> up, down -> right; 2 left -> down, up -> right;
+    // 3 right -> down, up -> left.
+    struct Face {
+        int SignX, SignY;
+        bool Mirror;
+    };
+    static constexpr Face kFaces[] = {{1, 1, false}, {-1, 1, true}, {-1, -1, false}, {1, -1, true}};
+    if (o < 0 || o > 3) return false;
+    const Face& face = kFaces[o];
+    const bool horizontal = static_cast<double>(v.X) * v.X > static_cast<double>(v.Y) * v.Y;  // ties: vertical
+    const float along = horizontal ? v.X * static_cast<float>(face.SignX) : v.Y * static_cast<float>(face.SignY);
+    if (!(along > 0.0f)) return false;
+    if (face.Mirror)
+        turned = fw::Vector2(v.Y, v.X);
+    else
+        turned = horizontal ? fw::Vector2(v.Y, -v.X) : fw::Vector2(-v.Y, v.X);
+    return true;
+}
+
+void ProjectileDeflector::OnShot(Projectile& shot) {
+    fw::Vector2 turned;
+    if (!Turn(static_cast<int>(Parameter.X), shot.Velocity, turned)) return;
+    shot.Velocity = turned;
+    shot.Position = Position + kDeflectorCentre + turned * 2.0f;
+    MainGame::PlaySound(cue::CueShotWall, Position);
+}
+
+void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > FrameStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame >= FrameCount) Frame = 0;
+    }
+}
+
+void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
+    if (!Alive || !Texture) return;
+    batch.Draw(Texture, Position + kDeflectorCentre, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
+               fw::Color::White(), static_cast<float>(static_cast<int>(Parameter.X)) * DeflectorQuarterTurn,
+               kDeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+}
+
+void ProjectileDeflector::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at + kDeflectorCentre, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               kDeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
 }
 
 ShotScan ProjectileDeflector::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {

@@ -1,5 +1,6 @@
-// A mirror that turns shots aside.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A one-sided mirror: it turns shots arriving from the two directions its face looks at through a
+// right angle, re-centres them on itself and lets them fly on. Its orientation (0..3) is the X of
+// Parameter. Not solid, no state.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,10 +9,23 @@ namespace game {
 
 class ProjectileDeflector : public LevelObject {
 public:
+    static constexpr int FrameCount = 3;
+    static constexpr int FrameSize = 12;
+    static constexpr float FrameStepMs = 200.0f;
+
     explicit ProjectileDeflector(fw::Vector2 position);
 
     // A shot that meets the box is handed to OnShot and tests no further object this frame.
     ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    // Turns a shot it accepts; leaves any other untouched.
+    void OnShot(Projectile& shot) override;
+
+    // The new velocity of a shot of velocity v meeting orientation o, or false when it passes by.
+    static bool Turn(int orientation, fw::Vector2 v, fw::Vector2& turned);
 };
 
 }  // namespace game

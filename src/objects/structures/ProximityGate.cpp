@@ -1,24 +1,135 @@
 #include "objects/structures/ProximityGate.h"
 
+#include <algorithm>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/DoorPushRule.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/ItemRecord.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
 namespace game {
 
+namespace {
+constexpr float GateNearReach = 256.0f;   // the player's middle within this of the gate's X
+constexpr float GateLeftReach = 224.0f;   // a left-side approach from closer than this opens it
+constexpr float GateRightReach = 288.0f;  // and a right-side one
+constexpr int GateQuietFade = 10;         // during a fade at least this dark it opens and closes silently
+const fw::Vector2 kGateNoOrigin{0.0f, 0.0f};
+}  // namespace
+
 ProximityGate::ProximityGate(fw::Vector2 position) {
     Kind = kind::KindProximityGate;
+    Texture = LoadSheet(asset::AssetGateCap);
+    BarTexture = LoadSheet(asset::AssetGateBar);
     Position = position;
+    Size = fw::Vector2(64.0f, 192.0f);
+    Depth = RandomDepth(58.0, 500, 100.0);
 }
 
-// Once opened, it stays open.
 bool ProximityGate::RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) {
     if (ItemRecord::LastMatch(progress.UsedObjects, levelName, Position)) {
-        Side = 0;
+        Side = OpenNear;
         Closed = false;
         BarHeight = 0;
     }
     return true;
+}
+
+void ProximityGate::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > CapFrameMs) {
+        FrameTimer = 0.0f;
+        if (++Frame >= 2) Frame = 0;
+    }
+    const int height = static_cast<int>(Size.Y);
+    if (Closed && BarHeight < height) BarHeight += Slide;
+    if (!Closed && BarHeight >= 1) BarHeight = std::max(0, BarHeight - Slide);
+    const Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const float middleX = p->Position.X + 32.0f;
+    const float middleY = p->Position.Y + 32.0f;
+    const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y && middleX > Position.X - GateNearReach &&
+                      middleX < Position.X + GateNearReach;
+    Approach(near);
+}
+
+void ProximityGate::Approach(bool near) {
+    const float px = MainGame::PlayerInstance->Position.X;
+    if (!near) {
+        // A gate opened by other code without clearing its side closes again once he is away.
+        if (!Closed && Side != OpenNear) {
+            Closed = true;
+            Sound(cue::CueBarrierClose);
+        }
+        return;
+    }
+    if (!Closed) return;
+    if ((Side == OpenLeft && px < Position.X && px > Position.X - GateLeftReach) ||
+        (Side == OpenRight && px > Position.X && px < Position.X + GateRightReach)) {
+        OpenForGood();
+    } else if (Side == OpenNear) {
+        Closed = false;
+        Sound(cue::CueBarrierOpen);
+    }
+}
+
+void ProximityGate::OpenForGood() {
+    const bool fromLeft = Side == OpenLeft;
+    Closed = false;
+    Side = OpenNear;
+    Sound(cue::CueBarrierOpen);
+    RecordUsed();
+    // The gatehouse's left gates open the same gates of its twin room.
+    const Level* level = MainGame::CurrentLevel.get();
+    if (fromLeft && level && level->Name == levelname::LevelNameGateRoom && MainGame::ProgressRecordInstance)
+        MainGame::ProgressRecordInstance->RecordUsedObject(levelname::LevelNameGateRoomAlt, Kind, Position);
+}
+
+// Heard only when no fade darkens the screen; always at the camera, so always in view.
+void ProximityGate::Sound(const char* cue) const {
+    if (MainGame::FadeAlpha < GateQuietFade) MainGame::PlaySound(cue, query::CameraPosition(Position));
+}
+
+void ProximityGate::OnTouch(const std::string& axis) {
+    if (!Closed || axis != Player::AxisHorizontal) return;
+    DoorPushRule::Variant v;
+    v.Gate = true;
+    DoorPushRule::Apply(Position, v);
+}
+
+void ProximityGate::Draw(fw::SpriteBatch& batch) {
+    if (!Texture || !BarTexture) return;
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    const int height = static_cast<int>(Size.Y);
+    const fw::Color white = fw::Color::White();
+    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, kGateNoOrigin, 4.0f,
+               fw::SpriteEffects::None, Depth);
+    batch.Draw(BarTexture, at, fw::Rectangle(0, 0, 16, BarHeight / 4), white, 0.0f, kGateNoOrigin, 4.0f,
+               fw::SpriteEffects::FlipVertically, Depth - 1.0f);
+    if (BarHeight == height)
+        batch.Draw(Texture, at + fw::Vector2(0.0f, static_cast<float>(height - 12)),
+                   fw::Rectangle(Frame * 16, 0, 16, 3), white, 0.0f, kGateNoOrigin, 4.0f,
+                   fw::SpriteEffects::FlipVertically, Depth);
+}
+
+void ProximityGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture || !BarTexture) return;
+    const fw::Color white = fw::Color::White();
+    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, kGateNoOrigin, 4.0f,
+               fw::SpriteEffects::None, Depth);
+    batch.Draw(BarTexture, at, fw::Rectangle(0, 0, 16, BarHeight / 4), white, 0.0f, kGateNoOrigin, 4.0f,
+               fw::SpriteEffects::FlipVertically, Depth - 1.0f);
+    batch.Draw(Texture, at + fw::Vector2(0.0f, Size.Y - 16.0f), fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f,
+               kGateNoOrigin, 4.0f, fw::SpriteEffects::FlipVertically, Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
-// A gate that opens when the player approaches from one side.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A gate that opens when the player comes near from its open side: from the left or right it opens
+// for good and the slot keeps it open (in the gatehouse also the same gate of its twin room); a gate
+// of side 0 opens for any near player and stays open while the level lasts. Level setup, shop
+// characters and dialogue actions open and arm gates through its fields.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,16 +10,36 @@ namespace game {
 
 class ProximityGate : public LevelObject {
 public:
+    static constexpr int OpenLeft = -1;  // opens for a player on its left, for good
+    static constexpr int OpenRight = 1;  // on its right, for good
+    static constexpr int OpenNear = 0;   // for any near player, not recorded
+    static constexpr int Slide = 8;      // bar change per frame
+    static constexpr float CapFrameMs = 120.0f;
+
     explicit ProximityGate(fw::Vector2 position);
 
+    // A gate the slot has seen opened stands open.
     bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
 
-    int Side = 0;  // -1 opens for a player on its left, 1 on its right, 0 does not react
-    bool Closed = true;
-    int BarHeight = 192;  // drawn bar extent; 0 open
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Cap animation, the bar following Closed, and the approach rules.
+    void Update(const fw::GameTime& gameTime) override;
+    // The gate's door push rule while closed.
+    void OnTouch(const std::string& axis) override;
+
+    std::shared_ptr<fw::Texture2D> BarTexture;
+    int Side = OpenNear;  // any other value: never opens by approach
+    bool Closed = true;   // blocks the player and shots
+    int BarHeight = 192;  // drawn bar extent, world units
 
     ShotRole RoleForShots() const override { return Closed ? ShotRole::ClosedGate : ShotRole::None; }
     ThrownRole RoleForThrown() const override { return Closed ? ThrownRole::Solid : ThrownRole::None; }
+
+private:
+    void Approach(bool near);
+    void OpenForGood();
+    void Sound(const char* cue) const;
 };
 
 }  // namespace game

@@ -1,12 +1,89 @@
 #include "objects/structures/ScriptTrigger.h"
 
+#include <algorithm>
+
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/SpeechBubble.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+const fw::Vector2 kTriggerSpriteOffset{0.0f, 32.0f};  // the 96-tall sprite stands above the box
+const fw::Vector2 kTriggerOverlayOffset{20.0f, 12.0f};
+
+bool TriggerBoxEmpty() { return !MainGame::DialogueBoxInstance || MainGame::DialogueBoxInstance->Lines.empty(); }
+bool TriggerAltBoxEmpty() {
+    return !MainGame::DialogueBoxAltInstance || MainGame::DialogueBoxAltInstance->Lines.empty();
+}
+bool TriggerBubbleEmpty() { return !MainGame::SpeechBubbleInstance || MainGame::SpeechBubbleInstance->Lines.empty(); }
+}  // namespace
+
 ScriptTrigger::ScriptTrigger(fw::Vector2 position) {
     Kind = kind::KindScriptTrigger;
+    Texture = LoadSheet(asset::AssetScriptTrigger);
+    OverlayTexture = LoadSheet(asset::AssetTriggerOverlay);
     Position = position;
+    Size = fw::Vector2(96.0f, 64.0f);
+    Depth = RandomDepth(55.0, 1000, 100.0);
+}
+
+void ScriptTrigger::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || !p->OnGround || ActionScript < 0 || Used) return;
+    p->TalkPrompt = 3;
+    if (!InputState::ActionSpacePressed()) return;
+    Fire(ActionScript == 0 ? FallbackScript : ActionScript);
+}
+
+void ScriptTrigger::Fire(int script) {
+    Talking = true;
+    Used = true;
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
+    DialogueScripts::Run(script, Position);
+}
+
+// The area reaches 368 above its top and 132 below it, 200 wide around its middle.
+bool ScriptTrigger::NearPlayer() const {
+    const Player* p = MainGame::PlayerInstance.get();
+    if (!p) return false;
+    const fw::Rectangle area(static_cast<int>(Position.X + 48.0f) - 100, static_cast<int>(Position.Y) - 368, 200, 500);
+    const fw::Rectangle body(static_cast<int>(p->Position.X), static_cast<int>(p->Position.Y), 64, 64);
+    return area.Intersects(body);
+}
+
+void ScriptTrigger::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > FrameStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame >= FrameCount) Frame = 0;
+    }
+    if (Talking && TriggerBoxEmpty() && TriggerAltBoxEmpty()) Talking = false;
+    // It waits while anything is being said, then fires if he is still near.
+    if (ProximityScript >= 1 && !Used && NearPlayer() && TriggerAltBoxEmpty() && TriggerBubbleEmpty() &&
+        TriggerBoxEmpty())
+        Fire(ProximityScript);
+}
+
+void ScriptTrigger::Draw(fw::SpriteBatch& batch) {
+    DrawPreview(batch, Position);
+    if (OverlayRow <= 0 || !Talking || !OverlayTexture) return;
+    const int row = std::min(OverlayRow, OverlayRows) - 1;
+    batch.Draw(OverlayTexture, Position + kTriggerOverlayOffset, fw::Rectangle(0, row * 8, 14, 8), fw::Color::White(),
+               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
+}
+
+void ScriptTrigger::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at - kTriggerSpriteOffset, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// A spot that runs dialogue scripts.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An animated spot that starts a numbered dialogue script once per visit of its level: by the action
+// button while the player stands at it, or by itself when he comes near. While the script's dialogue
+// shows it can show an overlay cell.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,11 +9,31 @@ namespace game {
 
 class ScriptTrigger : public LevelObject {
 public:
+    static constexpr int FallbackScript = 9999;  // run by an action script of 0
+    static constexpr int FrameCount = 11;
+    static constexpr int FrameSize = 24;
+    static constexpr float FrameStepMs = 80.0f;
+    static constexpr int OverlayRows = 4;  // rows of the overlay sheet; a larger row shows the last
+
     explicit ScriptTrigger(fw::Vector2 position);
 
-    int ActionScript = 0;     // run by the action input; 0 runs the fallback script, negative disables
-    int ProximityScript = 0;  // run once when the player comes near; 0 none
-    int OverlayRow = 0;       // overlay icon row
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Animation, the end of its dialogue, and the proximity trigger.
+    void Update(const fw::GameTime& gameTime) override;
+    // Any pass: the action trigger of a player on the ground.
+    void OnTouch(const std::string& axis) override;
+
+    std::shared_ptr<fw::Texture2D> OverlayTexture;
+    int OverlayRow = 0;  // 1-based overlay row shown while talking; 0 none
+    bool Talking = false;
+    bool Used = false;
+    int ProximityScript = 0;  // below 1: none
+    int ActionScript = 0;     // 0 runs the fallback script; negative: no action
+
+private:
+    void Fire(int script);
+    bool NearPlayer() const;
 };
 
 }  // namespace game

@@ -1,9 +1,15 @@
 #include "objects/structures/ShatterBlock.h"
 
+#include <memory>
+
 #include "combat/Projectile.h"
+#include "combat/TumblingDebris.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "objects/SolidBlockContact.h"
 #include "player/ThrownObject.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -11,7 +17,9 @@ namespace game {
 ShatterBlock::ShatterBlock(fw::Vector2 position) {
     Kind = kind::KindShatterBlock;
     Position = position;
-    Size = fw::Vector2(64.0f, 64.0f);
+    Size = fw::Vector2(SolidBlockContact::BlockSize, SolidBlockContact::BlockSize);
+    Depth = RandomDepth(75.0, 1000, 1000.0);
+    Texture = LoadSheet(asset::AssetShatterBlock);
 }
 
 void ShatterBlock::OnTouch(const std::string& axis) {
@@ -29,9 +37,37 @@ ShotScan ShatterBlock::ReactToShot(Projectile& shot, const fw::Rectangle& shotBo
     return ShotScan::Stop;
 }
 
+void ShatterBlock::OnAreaHit() { Shatter(); }
+
 void ShatterBlock::Shatter() {
+    if (!Alive) return;
+    RecordUsed();
     Alive = false;
+    MainGame::PlaySound(cue::CueBlockBreak, Position);
+    fw::Random& r = MainGame::SharedRandom;
+    for (int k = 0; k < PieceCount; ++k) {
+        const float ox = static_cast<float>(r.Next(12, 52));
+        const float oy = static_cast<float>(r.Next(12, 52));
+        const float vx = static_cast<float>(r.Next(-100, 100)) / 10.0f;
+        const float vy = static_cast<float>(r.Next(-40, -30)) / 10.0f;
+        const float spin = static_cast<float>(r.Next(-18, 18));
+        const int whole = r.Next(62, 70);
+        const float depth = static_cast<float>(whole) + static_cast<float>(r.Next(100)) / 100.0f;
+        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy),
+                                                                    24, 24, spin, depth, FirstPieceKind + k));
+    }
     ThrownObject::WakeRestingOn(Position);
+}
+
+void ShatterBlock::Draw(fw::SpriteBatch& batch) {
+    if (!Alive) return;
+    DrawPreview(batch, Position);
+}
+
+void ShatterBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

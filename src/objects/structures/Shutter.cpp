@@ -1,15 +1,90 @@
 #include "objects/structures/Shutter.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/DoorPushRule.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr float ShutterLeftReach = 268.0f;
+constexpr float ShutterRightReach = 332.0f;
+const fw::Vector2 kShutterSpriteOffset{0.0f, 64.0f};  // the sprite reaches 64 above and below the box
+}  // namespace
+
 Shutter::Shutter(fw::Vector2 position) {
     Kind = kind::KindShutter;
+    Texture = LoadSheet(asset::AssetShutterShort);
+    MediumTexture = LoadSheet(asset::AssetShutterMedium);
+    TallTexture = LoadSheet(asset::AssetShutterTall);
     Position = position;
+    Size = fw::Vector2(64.0f, 192.0f);
+    Depth = RandomDepth(58.0, 100, 100.0);
 }
 
-// The closed frame follows its height.
-void Shutter::FinishReading(Level&, LevelFileContext&) { Frame = Size.Y == 192.0f ? 9 : (Size.Y == 256.0f ? 11 : 13); }
+int Shutter::ClosedFrame(float height) { return height == 192.0f ? 9 : (height == 256.0f ? 11 : 13); }
+
+void Shutter::FinishReading(Level&, LevelFileContext&) { Frame = ClosedFrame(Size.Y); }
+
+// Closed, the frames step toward the closed frame of the three known heights (a shutter of another
+// height, once opened, never steps closed again); open, toward 0.
+void Shutter::StepFrames(int ms) {
+    const float h = Size.Y;
+    const bool closing =
+        Closed && ((h == 192.0f && Frame <= 8) || (h == 256.0f && Frame <= 10) || (h == 320.0f && Frame <= 12));
+    const bool opening = !Closed && Frame >= 1;
+    if (!closing && !opening) return;
+    StepTimer += static_cast<float>(ms);
+    if (!(StepTimer > StepMs)) return;
+    StepTimer = 0.0f;
+    Frame += closing ? 1 : -1;
+}
+
+void Shutter::Update(const fw::GameTime& gameTime) {
+    StepFrames(FrameMs(gameTime));
+    const Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const float px = p->Position.X;
+    const float middleY = p->Position.Y + 32.0f;
+    const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y && px + 32.0f > Position.X - NearReach &&
+                      px + 32.0f < Position.X + NearReach;
+    if (!near) {
+        if (!Closed) {
+            Closed = true;
+            Sound(cue::CueBarrierClose);
+        }
+        return;
+    }
+    const bool fromItsSide = (Side == OpenLeft && px > Position.X - ShutterLeftReach && px < Position.X) ||
+                             (Side == OpenRight && px > Position.X && px < Position.X + ShutterRightReach);
+    if (fromItsSide && Closed) {
+        Closed = false;
+        Sound(cue::CueBarrierOpen);
+    }
+}
+
+// Played at the camera whatever the fade.
+void Shutter::Sound(const char* cue) const { MainGame::PlaySound(cue, query::CameraPosition(Position)); }
+
+void Shutter::OnTouch(const std::string& axis) {
+    if (!Closed || axis != Player::AxisHorizontal) return;
+    DoorPushRule::Apply(Position, DoorPushRule::Variant{});
+}
+
+void Shutter::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
+
+void Shutter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    const float h = Size.Y;
+    const auto& sheet = h == 192.0f ? Texture : (h == 320.0f ? TallTexture : MediumTexture);
+    const int rows = h == 192.0f ? 80 : (h == 320.0f ? 112 : 96);
+    if (!sheet) return;
+    batch.Draw(sheet, at - kShutterSpriteOffset, fw::Rectangle(Frame * 16, 0, 16, rows), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// A shutter that opens for a player on one side.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A shutter 192, 256 or 320 tall that opens for a player coming near from its open side and closes
+// again when he leaves; its frames step open and shut one per 80 ms. While closed it pushes him back.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,14 +8,37 @@ namespace game {
 
 class Shutter : public LevelObject {
 public:
+    static constexpr int OpenLeft = -1;
+    static constexpr int OpenRight = 1;
+    static constexpr float StepMs = 80.0f;
+    static constexpr float NearReach = 300.0f;
+
     explicit Shutter(fw::Vector2 position);
 
+    // It starts closed: at the closed frame of its height.
     void FinishReading(Level& level, LevelFileContext& context) override;
 
-    int Side = 1;        // -1 opens for a player on its left, 1 on its right
-    bool Closed = true;  // an open shutter lets shots through
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Frame steps and the approach rules.
+    void Update(const fw::GameTime& gameTime) override;
+    // The door push rule while closed.
+    void OnTouch(const std::string& axis) override;
+
+    // The closed frame of a shutter of that height: 9, 11, or 13 for any height but 192 and 256.
+    static int ClosedFrame(float height);
+
+    std::shared_ptr<fw::Texture2D> MediumTexture;  // the 256-tall sheet (also for odd heights)
+    std::shared_ptr<fw::Texture2D> TallTexture;    // the 320-tall sheet
+    int Side = OpenRight;                          // any other value never opens it
+    float StepTimer = 0.0f;
+    bool Closed = true;
 
     ShotRole RoleForShots() const override { return Closed ? ShotRole::ClosedShutter : ShotRole::None; }
+
+private:
+    void StepFrames(int ms);
+    void Sound(const char* cue) const;
 };
 
 }  // namespace game

@@ -1,12 +1,79 @@
 #include "objects/structures/SlidingDoor.h"
 
+#include <algorithm>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/DoorPushRule.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
 
 namespace game {
 
+namespace {
+const fw::Vector2 kSlidingDoorNoOrigin{0.0f, 0.0f};
+}  // namespace
+
 SlidingDoor::SlidingDoor(fw::Vector2 position) {
     Kind = kind::KindSlidingDoor;
+    Texture = LoadSheet(asset::AssetSlidingDoorCaps);
+    BarTexture = LoadSheet(asset::AssetSlidingDoorBars);
     Position = position;
+    Size = fw::Vector2(72.0f, 192.0f);
+    Depth = RandomDepth(79.0, 100, 100.0);
+}
+
+bool SlidingDoor::PlayerNear() const {
+    const Player* p = MainGame::PlayerInstance.get();
+    if (!p) return false;
+    const fw::Vector2 at = p->Position;
+    return at.Y + 32.0f > Position.Y && at.Y < Position.Y + static_cast<float>(ClosedHeight) &&
+           at.X > Position.X - NearReach && at.X < Position.X + NearReach;
+}
+
+int SlidingDoor::Colour() const { return std::clamp(Variant, 0, VariantCount - 1); }
+
+void SlidingDoor::Update(const fw::GameTime&) {
+    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    if (PlayerNear() && progress && progress->HasAcquired(Variant + KeyItemBase)) {
+        if (Closed) MainGame::PlaySound(cue::CueSlidingDoorOpen, Position);
+        Closed = false;
+    } else {
+        if (!Closed) MainGame::PlaySound(cue::CueSlidingDoorClose, Position);
+        Closed = true;
+    }
+    // The bar may overshoot a closed height that is no multiple of the step; it never goes below 0.
+    if (Closed && Size.Y < static_cast<float>(ClosedHeight)) Size.Y += Slide;
+    if (!Closed && Size.Y > 0.0f) Size.Y = std::max(0.0f, Size.Y - Slide);
+}
+
+void SlidingDoor::OnTouch(const std::string& axis) {
+    if (axis != Player::AxisHorizontal) return;
+    DoorPushRule::Variant v;
+    v.Reach = Size.X;
+    DoorPushRule::Apply(Position, v);
+}
+
+void SlidingDoor::Draw(fw::SpriteBatch& batch) {
+    if (!Texture || !BarTexture) return;
+    const fw::Color white = fw::Color::White();
+    const int c = Colour();
+    batch.Draw(Texture, Position + fw::Vector2(-28.0f, -24.0f), fw::Rectangle(c * 32, 0, 32, 32), white, 0.0f,
+               kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(BarTexture, Position + fw::Vector2(-4.0f, 0.0f), fw::Rectangle(0, c, 20, 1), white, 0.0f,
+               kSlidingDoorNoOrigin, fw::Vector2(4.0f, Size.Y), fw::SpriteEffects::None, Depth - 0.23f);
+    batch.Draw(Texture, Position + fw::Vector2(-28.0f, static_cast<float>(ClosedHeight) - 24.0f),
+               fw::Rectangle(c * 32, 32, 32, 32), white, 0.0f, kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None,
+               Depth);
+}
+
+void SlidingDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at + fw::Vector2(-28.0f, -24.0f), fw::Rectangle(0, 0, 32, 32), fw::Color::White(), 0.0f,
+               kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// A door bar opened by a key item.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A door whose bar slides away while the player is near it, but only once its key (item id 20 + its
+// variant) is in the slot; it slides shut again when he leaves. While its bar has height it pushes
+// him back sideways.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,10 +9,28 @@ namespace game {
 
 class SlidingDoor : public LevelObject {
 public:
+    static constexpr int KeyItemBase = 20;  // the key of variant v is item id 20 + v
+    static constexpr int VariantCount = 4;  // colours the sheets have
+    static constexpr float Slide = 16.0f;   // bar height change per frame
+    static constexpr float NearReach = 200.0f;
+
     explicit SlidingDoor(fw::Vector2 position);
 
-    int ClosedHeight = 192;  // closed bar height
-    int Variant = 0;         // colour variant and key
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Opens or closes by the player's nearness and the key; the bar (the box height) follows.
+    void Update(const fw::GameTime& gameTime) override;
+    // The door push rule at its own width.
+    void OnTouch(const std::string& axis) override;
+
+    std::shared_ptr<fw::Texture2D> BarTexture;
+    int Variant = 0;         // colour and key
+    int ClosedHeight = 192;  // bar height when closed, world units
+    bool Closed = true;
+
+private:
+    bool PlayerNear() const;
+    int Colour() const;
 };
 
 }  // namespace game

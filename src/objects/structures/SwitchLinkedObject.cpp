@@ -1,12 +1,92 @@
 #include "objects/structures/SwitchLinkedObject.h"
 
+#include <algorithm>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "shell/AssetNames.h"
 
 namespace game {
 
 SwitchLinkedObject::SwitchLinkedObject(fw::Vector2 position) {
     Kind = kind::KindSwitchLinkedObject;
+    Sheets = {LoadSheet(asset::AssetLinkedSheetA), LoadSheet(asset::AssetLinkedSheetB)};
     Position = position;
+    Size = fw::Vector2(616.0f, 216.0f);
+    Depth = 64.978f;
+}
+
+void SwitchLinkedObject::Trigger() {
+    if (Looping) {
+        Running = !Running;  // started or stopped where it stands
+        return;
+    }
+    Running = true;
+    if (PingPong) {
+        if (Frame != 0) Reverse = true;  // one trigger opens, the next closes
+    } else if (HiddenWhenIdle) {
+        Frame = 0;
+    }
+}
+
+void SwitchLinkedObject::Update(const fw::GameTime& gameTime) {
+    if (!Running) return;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    const int stepMs = 1000 / std::max(1, FramesPerSecond);
+    if (!(FrameTimer > static_cast<float>(stepMs))) return;
+    FrameTimer = 0.0f;
+    if (Reverse)
+        StepBackwards();
+    else
+        StepForwards();
+}
+
+void SwitchLinkedObject::StepForwards() {
+    if (++Frame <= FrameCount - 1) return;
+    if (Looping && PingPong) {
+        --Frame;
+        Reverse = true;
+    } else if (Looping) {
+        Frame = 0;
+    } else {
+        --Frame;
+        Running = false;
+    }
+}
+
+void SwitchLinkedObject::StepBackwards() {
+    if (--Frame >= 0) return;
+    if (Looping && PingPong) {
+        Frame = 0;
+        Reverse = false;
+    } else if (Looping) {
+        Frame = FrameCount - 1;
+    } else {
+        Frame = 0;
+        Running = false;
+        Reverse = false;
+    }
+}
+
+fw::Rectangle SwitchLinkedObject::Cell(int frame) const {
+    const int w = static_cast<int>(Size.X) / 4;
+    const int h = static_cast<int>(Size.Y) / 4;
+    return {frame * w, 0, w, h};
+}
+
+void SwitchLinkedObject::Draw(fw::SpriteBatch& batch) {
+    if (HiddenWhenIdle && !Running) return;
+    const auto& sheet = Sheets[static_cast<size_t>(std::clamp(LinkId, 0, SheetCount - 1))];
+    if (!sheet) return;
+    batch.Draw(sheet, Position, Cell(Frame), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+void SwitchLinkedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    const auto& sheet = Sheets[static_cast<size_t>(std::clamp(LinkId, 0, SheetCount - 1))];
+    if (!sheet) return;
+    batch.Draw(sheet, at, Cell(0), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
+               Depth);
 }
 
 }  // namespace game

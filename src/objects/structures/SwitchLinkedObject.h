@@ -1,6 +1,9 @@
-// An animation that link switches start.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A large animated sprite that plays when a link switch of its link number is worked: once to its
+// last frame, back and forth on each trigger (ping-pong), or on a loop until the next trigger. It
+// always starts from its level-file configuration.
 #pragma once
+
+#include <vector>
 
 #include "objects/LevelObject.h"
 
@@ -8,14 +11,34 @@ namespace game {
 
 class SwitchLinkedObject : public LevelObject {
 public:
+    static constexpr int SheetCount = 2;  // LinkId picks one of these
+
     explicit SwitchLinkedObject(fw::Vector2 position);
 
-    int LinkId = 0;
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    // Hidden while idle when HiddenWhenIdle is set.
+    void Draw(fw::SpriteBatch& batch) override;
+    // Steps the animation while it runs.
+    void Update(const fw::GameTime& gameTime) override;
+
+    // A link switch of its number was worked.
+    void Trigger();
+
+    std::vector<std::shared_ptr<fw::Texture2D>> Sheets;
+    int LinkId = 0;  // link number; also the sheet drawn
     int FrameCount = 8;
-    int FramesPerSecond = 6;
+    bool Running = false;
     bool Looping = false;
-    bool PingPong = false;
-    bool HiddenWhenIdle = false;  // drawn only while playing
+    bool Reverse = false;
+    bool PingPong = false;        // looping: bounce at the ends; one-way: each trigger plays the other way
+    bool HiddenWhenIdle = false;  // drawn only while running; a plain trigger restarts it at frame 0
+    int FramesPerSecond = 6;      // 0 or less counts as 1
+
+private:
+    void StepForwards();
+    void StepBackwards();
+    // One frame cut from the size: a quarter of the box in each direction.
+    fw::Rectangle Cell(int frame) const;
 };
 
 }  // namespace game

@@ -1,0 +1,45 @@
+#include "objects/DoorPushRule.h"
+
+#include "player/Player.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+constexpr float DoorRiseLimit = -18.0f;  // rising this fast or faster sets no wall flag
+constexpr float DoorPushLimit = -5.0f;   // nor (at a gate) an upward push this strong
+constexpr float DoorStickPush = 0.4f;
+constexpr float DoorBoxInset = 8.0f;
+}  // namespace
+
+void DoorPushRule::Apply(fw::Vector2 barrier, const Variant& variant) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const bool airborne = !p->OnGround;
+    const bool mayCling = airborne && !p->Boosting && p->Velocity.Y > DoorRiseLimit &&
+                          (!variant.Gate || p->PushVelocity.Y > DoorPushLimit);
+    if (p->Position.X > barrier.X) {
+        p->Position.X = barrier.X + variant.Reach - DoorBoxInset;
+        p->Velocity.X = 0.0f;
+        if (mayCling) p->WallLeft = true;
+        return;
+    }
+    if (variant.Gate && mayCling) p->WallRight = true;
+    // At X - 56 his 49-wide horizontal box still overlaps by one unit, so pushing on keeps the
+    // contact; X - 57 leaves a gap that ends it when he lets go.
+    const bool holding = variant.Gate ? InputState::RightHeld()
+                                      : InputState::KeyDown(InputState::RightKey) ||
+                                            InputState::CurrentPadState.ThumbSticks.Left.X > DoorStickPush;
+    if (p->OnGround) {
+        p->Position.X = barrier.X - 56.0f;
+    } else if (holding) {
+        p->Position.X = barrier.X - 56.0f;
+        if (!variant.Gate && mayCling) p->WallRight = true;
+    } else {
+        p->Position.X = barrier.X - 57.0f;
+    }
+    p->Velocity.X = 0.0f;
+}
+
+}  // namespace game
