@@ -809,6 +809,29 @@ TEST_F(GameplayScreenTest, CameraRequestLastsOneFrameAndDefaultsOnlyMoveTheTarge
     EXPECT_LT(camera->Position.X, moved);
 }
 
+// A camera zone's request is made by the player's touch in one frame and used by the next frame's
+// camera step; the first frame without a touch leaves the camera to follow the player again.
+TEST_F(GameplayScreenTest, CameraZoneSteersOnlyWhileThePlayerTouchesIt) {
+    auto zone = std::make_shared<CameraZone>(player->Position - fw::Vector2(200.0f, 200.0f));
+    zone->Size = {512.0f, 512.0f};
+    zone->Anchor = player->Position + fw::Vector2(1500.0f, 0.0f);
+    level->Objects.push_back(zone);
+    level->CameraZones.push_back(zone);
+    auto& request = MainGame::CameraZoneSettings;
+    Frame();
+    EXPECT_TRUE(request.Active);
+    EXPECT_EQ(request.Position, zone->Anchor);
+    const float before = camera->Position.X;
+    for (int i = 0; i < 30; ++i) Frame();
+    EXPECT_GT(camera->Position.X, before + 100.0f);
+    zone->Position.X += 5000.0f;  // the player is no longer in it
+    Frame();
+    EXPECT_FALSE(request.Active);
+    const float steered = camera->Position.X;
+    for (int i = 0; i < 60; ++i) Frame();
+    EXPECT_LT(camera->Position.X, steered);
+}
+
 TEST_F(GameplayScreenTest, PlayClocksCarryIntoDaysAndSessionHours) {
     auto progress = std::make_shared<ProgressRecord>();
     MainGame::ProgressRecordInstance = progress;

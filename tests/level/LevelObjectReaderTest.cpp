@@ -119,11 +119,14 @@ TEST_F(LevelObjectReaderTest, ValuesThatWouldBreakAKindAreLoggedAndSkipped) {
         const char* property;
         const char* value;
     } cases[] = {
-        {kind::KindTalkingNpc, KeyTalkWaypoint2X, "5.5"},         // not an integer
-        {kind::KindTalkingNpc, KeyTalkScriptCount, "6"},          // only five script ids
-        {kind::KindTalkingNpc, KeyTalkAnimRate, "0"},             // a frame rate of 0
-        {kind::KindSwitchLinkedObject, KeyFrameCount, "0"},       // a frame count of 0
-        {kind::KindSwitchLinkedObject, KeyFps, "0"},              // a frame rate of 0
+        {kind::KindTalkingNpc, KeyTalkWaypoint2X, "5.5"},    // not an integer
+        {kind::KindTalkingNpc, KeyTalkScriptCount, "6"},     // only five script ids
+        {kind::KindTalkingNpc, KeyTalkAnimRate, "0"},        // a frame rate of 0
+        {kind::KindSwitchLinkedObject, KeyFrameCount, "0"},  // a frame count of 0
+        {kind::KindSwitchLinkedObject, KeyFps, "0"},         // a frame rate of 0
+        {kind::KindSwitchLinkedObject, KeyLinkedId, "5"},    // only two sheets
+        {kind::KindLinkSwitch, KeyLinkSwitchId, "-1"},
+        {kind::KindProximityGate, KeyGateOffset, "-64"},          // an extent below nothing
         {kind::KindElevator, KeyElevatorStart, "3"},              // only stops 0 to 2
         {kind::KindTalker, KeyTalkerExtraLines, "9"},             // at most four further entries
         {kind::KindParticleEmitter, KeyCount, "100000"},          // a burst without end
@@ -143,9 +146,13 @@ TEST_F(LevelObjectReaderTest, ValuesThatWouldBreakAKindAreLoggedAndSkipped) {
         EXPECT_NE(lines[0].find(std::string("'") + c.property + "'"), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(std::string("'") + c.kind + "'"), std::string::npos) << lines[0];
     }
-    // The skipped values left the constructor's.
-    auto linked = ReadOne<SwitchLinkedObject>(kind::KindSwitchLinkedObject, 0, 0, {{KeyFps, "0"}});
-    EXPECT_EQ(linked->FramesPerSecond, 6);
+    // A frame rate of 0 or less counts as 1, a link number outside the sheets is the nearest sheet's,
+    // an extent below nothing is nothing.
+    auto linked = ReadOne<SwitchLinkedObject>(kind::KindSwitchLinkedObject, 0, 0, {{KeyFps, "-3"}, {KeyLinkedId, "5"}});
+    EXPECT_EQ(linked->FramesPerSecond, 1);
+    EXPECT_EQ(linked->LinkId, SwitchLinkedObject::SheetCount - 1);
+    auto gate = ReadOne<ProximityGate>(kind::KindProximityGate, 0, 0, {{KeyGateOffset, "-64"}});
+    EXPECT_EQ(gate->BarHeight, 0);
 }
 
 TEST_F(LevelObjectReaderTest, UnknownNamesAndPropertiesAreInert) {

@@ -361,7 +361,7 @@ TEST_F(LevelScriptTest, BigFoeRoomWakesItsCharacterOnceTheLastFoeFalls) {
     auto& npc = Add<TalkingNpc>();
     npc.AutoScriptDone = true;
     auto& lever = Add<LeverPanel>(fw::Vector2(0.0f, 0.0f));
-    auto& barrier = Add<ExtendingBarrier>(1, 3, fw::Vector2(0.0f, 0.0f));
+    auto& barrier = Add<ExtendingBarrier>(fw::Vector2(0.0f, 0.0f), 1, 3);
     AddFoe(fw::Vector2(0.0f, 0.0f));
     Frame();
     EXPECT_EQ(Story(), 5);

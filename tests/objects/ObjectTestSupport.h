@@ -1,8 +1,10 @@
 // A small room with a player for the level-object tests, and a frame time of 16 ms.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +15,7 @@
 #include "shell/Camera.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
 #include "shell/VirtualResolution.h"
 
 namespace game::test {
@@ -31,7 +34,19 @@ protected:
         MainGame::PlayerInstance = player;
         camera = std::make_shared<Camera>(std::make_shared<VirtualResolution>(nullptr));
         camera->Position = {640.0f, 360.0f};
+        camera->View = fw::Rectangle(-10000, -10000, 20000, 20000);  // every sound is heard
         MainGame::CameraInstance = camera;
+        progress = std::make_shared<ProgressRecord>();
+        MainGame::ProgressRecordInstance = progress;
+    }
+    // The cue was played since the last ClearCues (a cue is not heard twice within a few frames).
+    static bool Heard(const std::string& cue) {
+        const auto& names = MainGame::RecentCueNames;
+        return std::find(names.begin(), names.end(), cue) != names.end();
+    }
+    static void ClearCues() {
+        MainGame::RecentCueNames.clear();
+        MainGame::RecentCueFrames.clear();
     }
     // These keys down this frame, none the frame before.
     static void Keys(std::initializer_list<fw::Keys> keys) {
@@ -47,6 +62,7 @@ protected:
     std::shared_ptr<Level> level;
     std::shared_ptr<Player> player;
     std::shared_ptr<Camera> camera;
+    std::shared_ptr<ProgressRecord> progress;
 };
 
 }  // namespace game::test

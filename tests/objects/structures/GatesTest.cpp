@@ -1,0 +1,205 @@
+// Sliding doors, gates and shutters: the door push rule of each, what opens them, and the gate's
+// record.
+#include <memory>
+
+#include "objects/ObjectTestSupport.h"
+#include "objects/structures/ProximityGate.h"
+#include "objects/structures/Shutter.h"
+#include "objects/structures/SlidingDoor.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
+
+namespace game {
+namespace {
+
+using GateTest = test::ObjectTest;
+
+const fw::Vector2 At{1024.0f, 448.0f};
+
+TEST_F(GateTest, DoorPushRuleByKind) {
+    const struct {
+        int Kind;  // 0 sliding door, 1 gate, 2 shutter
+        float Px;
+        bool OnGround, HoldRight;
+        float Vy;
+        float ExpectedX;
+        bool WallLeft, WallRight;
+    } cases[] = {
+        {0, 1030.0f, false, false, 0.0f, 1024.0f + 64.0f, true, false},  // the door's own width: 72 - 8
+        {1, 1030.0f, false, false, 0.0f, 1024.0f + 56.0f, true, false},
+        {2, 1030.0f, false, false, 0.0f, 1024.0f + 56.0f, true, false},
+        {2, 1024.0f, true, false, 0.0f, 1024.0f - 56.0f, false, false},   // X equal: on the left
+        {2, 1000.0f, false, false, 0.0f, 1024.0f - 57.0f, false, false},  // airborne, not holding: contact ends
+        {2, 1000.0f, false, true, 0.0f, 1024.0f - 56.0f, false, true},
+        {1, 1000.0f, false, false, 0.0f, 1024.0f - 57.0f, false, true},     // a gate flags him before the move
+        {1, 1000.0f, false, false, -18.0f, 1024.0f - 57.0f, false, false},  // rising fast: no flag
+        {2, 1000.0f, false, true, -17.0f, 1024.0f - 56.0f, false, true},
+    };
+    for (const auto& c : cases) {
+        Keys({});
+        if (c.HoldRight) Keys({InputState::RightKey});
+        player->Position = {c.Px, 448.0f};
+        player->Velocity = {5.0f, c.Vy};
+        player->OnGround = c.OnGround;
+        player->WallLeft = player->WallRight = false;
+        std::shared_ptr<LevelObject> barrier;
+        if (c.Kind == 0) barrier = std::make_shared<SlidingDoor>(At);
+        if (c.Kind == 1) barrier = std::make_shared<ProximityGate>(At);
+        if (c.Kind == 2) barrier = std::make_shared<Shutter>(At);
+        barrier->OnTouch(Player::AxisVertical);  // falling onto one holds nobody up
+        EXPECT_FLOAT_EQ(player->Position.X, c.Px);
+        barrier->OnTouch(Player::AxisHorizontal);
+        EXPECT_FLOAT_EQ(player->Position.X, c.ExpectedX) << c.Kind << " " << c.Px;
+        EXPECT_FLOAT_EQ(player->Velocity.X, 0.0f);
+        EXPECT_FLOAT_EQ(player->Velocity.Y, c.Vy) << "the rule never touches the fall";
+        EXPECT_EQ(player->WallLeft, c.WallLeft) << c.Kind << " " << c.Px;
+        EXPECT_EQ(player->WallRight, c.WallRight) << c.Kind << " " << c.Px;
+    }
+}
+
+TEST_F(GateTest, SlidingDoorOpensNearOnlyWithItsKey) {
+    SlidingDoor door(At);
+    door.Variant = 3;
+    player->Position = At - fw::Vector2(150.0f, 0.0f);
+    for (int i = 0; i < 20; ++i) door.Update(Time());
+    EXPECT_TRUE(door.Closed);
+    EXPECT_FLOAT_EQ(door.Size.Y, 192.0f);
+    progress->AcquiredItems.push_back(23);
+    door.Update(Time());
+    EXPECT_FALSE(door.Closed);
+    EXPECT_TRUE(Heard(cue::CueSlidingDoorOpen));
+    for (int i = 0; i < 20; ++i) door.Update(Time());
+    EXPECT_FLOAT_EQ(door.Size.Y, 0.0f) << "twelve frames of 16";
+    player->Position = At - fw::Vector2(200.0f, 0.0f);  // no longer near (strict)
+    door.Update(Time());
+    EXPECT_TRUE(door.Closed);
+    EXPECT_TRUE(Heard(cue::CueSlidingDoorClose));
+    EXPECT_FLOAT_EQ(door.Size.Y, 16.0f);
+    // An odd closed height is overshot to the next step, never left below nothing.
+    door.ClosedHeight = 40;
+    door.Size.Y = 40.0f;
+    door.Update(Time());
+    EXPECT_FLOAT_EQ(door.Size.Y, 40.0f);
+    door.Closed = false;
+    player->Position = At - fw::Vector2(100.0f, 0.0f);
+    for (int i = 0; i < 4; ++i) door.Update(Time());
+    EXPECT_FLOAT_EQ(door.Size.Y, 0.0f);
+}
+
+TEST_F(GateTest, GateOpensFromItsSideForGoodAndRecordsItself) {
+    const struct {
+        int Side;
+        float Px;  // the player's X (his middle is at Px + 32)
+        bool Opens;
+        bool Recorded;
+    } cases[] = {
+        {ProximityGate::OpenLeft, At.X - 200.0f, true, true},
+        {ProximityGate::OpenLeft, At.X + 100.0f, false, false},  // from the wrong side
+        {ProximityGate::OpenLeft, At.X - 224.0f, false, false},  // not closer than 224
+        {ProximityGate::OpenRight, At.X + 100.0f, true, true},
+        {ProximityGate::OpenNear, At.X + 100.0f, true, false},
+        {5, At.X - 100.0f, false, false},
+    };
+    for (const auto& c : cases) {
+        progress->UsedObjects.clear();
+        ProximityGate gate(At);
+        gate.Side = c.Side;
+        player->Position = {c.Px, At.Y + 50.0f};
+        gate.Update(Time());
+        EXPECT_EQ(!gate.Closed, c.Opens) << c.Side << " " << c.Px;
+        EXPECT_EQ(progress->UsedObjects.size(), c.Recorded ? 1u : 0u) << c.Side << " " << c.Px;
+        if (c.Opens) {
+            EXPECT_EQ(gate.Side, ProximityGate::OpenNear);
+            // Away again: it stays open.
+            player->Position = {At.X - 1000.0f, At.Y};
+            gate.Update(Time());
+            EXPECT_FALSE(gate.Closed);
+        }
+    }
+}
+
+TEST_F(GateTest, GateRecordMatchesOnTheNextReadAndTheGatehouseOpensItsTwin) {
+    level->Name = levelname::LevelNameGateRoom;
+    ProximityGate gate(At);
+    gate.Side = ProximityGate::OpenLeft;
+    player->Position = {At.X - 100.0f, At.Y};
+    gate.Update(Time());
+    gate.Update(Time());  // once only, however often it is seen open
+    ASSERT_EQ(progress->UsedObjects.size(), 2u);
+    for (const char* room : {levelname::LevelNameGateRoom, levelname::LevelNameGateRoomAlt}) {
+        ProximityGate again(At);
+        again.Side = ProximityGate::OpenLeft;
+        again.RestoreSavedState(*progress, room);
+        EXPECT_FALSE(again.Closed) << room;
+        EXPECT_EQ(again.BarHeight, 0);
+        EXPECT_EQ(again.Side, ProximityGate::OpenNear);
+    }
+    ProximityGate elsewhere(At);
+    elsewhere.RestoreSavedState(*progress, "room.tmx");
+    EXPECT_TRUE(elsewhere.Closed);
+}
+
+TEST_F(GateTest, GateBarFollowsEightAFrameAndClosesWhenOpenedByOtherCode) {
+    ProximityGate gate(At);
+    gate.Side = ProximityGate::OpenLeft;
+    gate.Closed = false;  // opened by a script that left its side
+    player->Position = {At.X - 100.0f, At.Y};
+    int frames = 0;
+    while (gate.BarHeight > 0 && frames < 100) {
+        gate.Update(Time());
+        ++frames;
+    }
+    EXPECT_EQ(frames, 24);
+    player->Position = {At.X - 1000.0f, At.Y};
+    gate.Update(Time());
+    EXPECT_TRUE(gate.Closed);
+    for (int i = 0; i < 30; ++i) gate.Update(Time());
+    EXPECT_EQ(gate.BarHeight, 192);
+    // During a fade it changes silently.
+    MainGame::FadeAlpha = 10;
+    ClearCues();
+    gate.Closed = false;
+    gate.Update(Time());
+    EXPECT_TRUE(gate.Closed);
+    EXPECT_FALSE(Heard(cue::CueBarrierClose));
+}
+
+TEST_F(GateTest, ShutterOpensForItsSideAndClosesWhenHeLeaves) {
+    Shutter shutter(At);
+    shutter.Side = Shutter::OpenLeft;
+    shutter.Frame = Shutter::ClosedFrame(shutter.Size.Y);
+    player->Position = {At.X + 100.0f, At.Y};
+    shutter.Update(Time());
+    EXPECT_TRUE(shutter.Closed) << "near on the other side";
+    player->Position = {At.X - 200.0f, At.Y};
+    MainGame::FadeAlpha = 200;
+    shutter.Update(Time());
+    EXPECT_FALSE(shutter.Closed);
+    EXPECT_TRUE(Heard(cue::CueBarrierOpen)) << "a shutter sounds whatever the fade";
+    for (int i = 0; i < 60; ++i) shutter.Update(Time());
+    EXPECT_EQ(shutter.Frame, 0);
+    player->Position = {At.X - 400.0f, At.Y};
+    for (int i = 0; i < 60; ++i) shutter.Update(Time());
+    EXPECT_TRUE(shutter.Closed);
+    EXPECT_EQ(shutter.Frame, 9);
+}
+
+TEST_F(GateTest, ShutterClosedFrameByHeight) {
+    const struct {
+        float Height;
+        int Closed;
+        bool StepsClosed;
+    } cases[] = {{192, 9, true}, {256, 11, true}, {320, 13, true}, {200, 13, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Shutter::ClosedFrame(c.Height), c.Closed);
+        Shutter shutter(At);
+        shutter.Size.Y = c.Height;
+        shutter.Frame = 0;
+        player->Position = {At.X - 2000.0f, At.Y};
+        for (int i = 0; i < 100; ++i) shutter.Update(Time());
+        EXPECT_EQ(shutter.Frame, c.StepsClosed ? c.Closed : 0) << c.Height;
+    }
+}
+
+}  // namespace
+}  // namespace game
