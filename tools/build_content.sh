@@ -1,7 +1,8 @@
 #!/bin/sh
 # Regenerates the demo content from the scripts in this folder: the nine tilesets, the scenery and
-# decoration textures, the glow layer, the effect, particle, pickup and debris sheets, the cues and
-# songs, the level map files with the area map and its pictures, then checks the world.
+# decoration textures, the glow layer, the effect, particle, pickup and debris sheets, the sheets of
+# the blocks, switches, doors and gates, the cues and songs, the level map files with the area map
+# and its pictures, then checks the world.
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
 content=${1:-"$here/../content"}
@@ -10,6 +11,7 @@ python3 "$here/draw_textures.py" "$content"
 python3 "$here/draw_glow_art.py" "$content"
 python3 "$here/draw_effects_art.py" "$content"
 python3 "$here/draw_weapons_art.py" "$content"
+python3 "$here/draw_blocks_art.py" "$content"
 python3 "$here/make_sounds.py" "$content"
 python3 "$here/make_music.py" "$content"
 python3 "$here/build_levels.py" "$content"
