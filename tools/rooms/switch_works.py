@@ -56,7 +56,7 @@ def _anchors():
     return {
         "D": Door(16, level("ember_pool")),
         # A closet behind a sliding door whose key the player does not have yet.
-        "Y": Thing("KindSlidingDoor", [("KeyDoorSpan", 192), ("KeyDoorStyle", 0)], dx=-2, cell="."),
+        "Y": Thing("KindSlidingDoor", [("KeyDoorSpan", 192), ("KeyDoorStyle", 0)], dx=-2, w=1.125, h=3),
         "g": gift(),
         "n": gift(),
         "m": [HIDDEN, gift(2)],
@@ -64,7 +64,7 @@ def _anchors():
         "w": Thing("KindChannelSwitch", [("KeySwitchChannel", SIDE_CHANNEL)]),
         "b": Thing("KindExtendingBarrier", [("KeyBarrierOrientation", 3), ("KeyBarrierMaxLength", 192),
                                             ("KeyBarrierChannel", CORRIDOR_CHANNEL), ("KeyBarrierExtended", True)],
-                   dx=4, h=12),
+                   dx=4, w=0.5, h=3),
         "p": Thing("KindCrumblingBlock"),
         "h": Thing("KindHitBreakBlock"),
         "x": [Thing("KindShatterBlock"), Thing("KindShatterBlock", dy=-16)],  # a stack of two
@@ -74,14 +74,14 @@ def _anchors():
                                       ("KeyBoxHeight", 896)], w=13, h=14),
         "E": Thing("KindSwitchLinkedObject", [("KeyLinkedId", 0), ("KeyFrameCount", 8), ("KeyFps", 8)], w=9.6, h=3.4),
         "S": Thing("KindLinkSwitch", [("KeyLinkSwitchId", 0)]),
-        "k": Thing("KindProjectileDeflector", [("KeyVectorX", 1)]),
+        "k": Thing("KindProjectileDeflector", [("KeyVectorX", 1)], w=0.75, h=0.75),
         "f": Thing("KindBreakableObject", [("KeyBreakStepCount", 4), ("KeyBreakFirstStep", 0),
                                            ("KeyBreakSecondStep", 3)]),
         "F": Thing("KindBreakableObject", [("KeyBreakStepCount", 4), ("KeyBreakFirstStep", 1),
                                            ("KeyBreakSecondStep", 4)]),
-        "c": [HIDDEN, Thing("KindFadingCover", w=8, h=8)],
+        "c": [HIDDEN, Thing("KindFadingCover", w=2, h=2)],
         "o": HIDDEN,
-        "G": Thing("KindProximityGate", [("KeyGateOpenSide", -1)]),
-        "t": Thing("KindScriptTrigger", [("KeyTriggerScript", 0), ("KeyTriggerStyle", 1)], dx=-8),
-        "T": Thing("KindShutter", [("KeyShutterDirection", -1)]),
+        "G": Thing("KindProximityGate", [("KeyGateOpenSide", -1)], h=3),
+        "t": Thing("KindScriptTrigger", [("KeyTriggerScript", 0), ("KeyTriggerStyle", 1)], dx=-8, w=1.5),
+        "T": Thing("KindShutter", [("KeyShutterDirection", -1)], h=3),
     }
