@@ -39,10 +39,10 @@ def _rows():
     fill(44, 46, 1, 11, "B")    # the wall with the hidden pocket, over the gate
     fill(44, 45, 7, 8, "o")     # the pocket
     fill(51, 54, 1, 11, "B")    # the wall over the shutter's nook
-    for ch, c, r in (("g", 1, 14), ("Y", 3, 12), ("D", 5, 14), ("w", 5, 10), ("L", 7, 14), ("b", 10, 12),
-                     ("p", 16, 11), ("h", 19, 14), ("x", 20, 14), ("u", 22, 14), ("z", 24, 1), ("E", 25, 6),
-                     ("S", 30, 14), ("f", 35, 13), ("F", 37, 11), ("k", 38, 4), ("c", 44, 7), ("m", 45, 8),
-                     ("G", 45, 12), ("t", 48, 14), ("T", 51, 12), ("n", 53, 14)):
+    for ch, c, r in (("g", 1, 14), ("Y", 3, 12), ("D", 5, 14), ("S", 6, 14), ("w", 5, 10), ("L", 7, 14),
+                     ("b", 10, 12), ("p", 16, 11), ("h", 19, 14), ("x", 20, 14), ("u", 22, 14), ("z", 24, 1),
+                     ("E", 25, 6), ("j", 30, 14), ("f", 35, 13), ("F", 37, 11), ("k", 38, 4), ("c", 44, 7),
+                     ("m", 45, 8), ("G", 45, 12), ("t", 48, 14), ("T", 51, 12), ("n", 53, 14)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]
 
@@ -73,7 +73,7 @@ def _anchors():
                                       ("KeyCamSmoothA", 0.1), ("KeyCamSmoothB", 0.1), ("KeyBoxWidth", 832),
                                       ("KeyBoxHeight", 896)], w=13, h=14),
         "E": Thing("KindSwitchLinkedObject", [("KeyLinkedId", 0), ("KeyFrameCount", 8), ("KeyFps", 8)], w=9.6, h=3.4),
-        "S": Thing("KindLinkSwitch", [("KeyLinkSwitchId", 0)]),
+        "j": Thing("KindLinkSwitch", [("KeyLinkSwitchId", 0)]),
         "k": Thing("KindProjectileDeflector", [("KeyVectorX", 1)], w=0.75, h=0.75),
         "f": Thing("KindBreakableObject", [("KeyBreakStepCount", 4), ("KeyBreakFirstStep", 0),
                                            ("KeyBreakSecondStep", 3)]),
