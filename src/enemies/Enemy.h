@@ -67,6 +67,10 @@ public:
     //
     // Updated even while its centre is out of view. A family rule: a kind derived from one that
     // runs runs too. The base answers false.
+    // The boss bar shows the upper half of this boss's health as a second layer over the lower half.
+    virtual bool HealthBarInHalves() const { return false; }
+    // The boss bar takes its alternate row now (the boss takes half damage in its current action).
+    virtual bool HealthBarAlternate() const { return false; }
     virtual bool RunsOffView() const { return false; }
     // A dead foe (health below 1) out of view is still updated, and so finishes dying, unless its
     // kind answers false here.

@@ -237,7 +237,7 @@ bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
         MainGame::SpeechBubbleInstance->Update(gameTime);
         return true;
     }
-    if (hud && hud->TerminalTextActive) {
+    if (hud && hud->TerminalOpen) {
         hud->Update(gameTime);
         if (Level* level = MainGame::CurrentLevel.get()) {
             for (size_t i = 0; i < level->Objects.size(); ++i) {

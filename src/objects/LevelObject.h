@@ -107,6 +107,9 @@ public:
     // While the HUD's terminal text holds the frame, the first object of the level that answers
     // true is updated (the base answers false).
     virtual bool RunsDuringTerminalText() const { return false; }
+    // Draws the object's own menu over the HUD (the HUD's batch, virtual-screen coordinates) while
+    // the player has a jukebox menu open.
+    virtual void DrawHudMenu(fw::SpriteBatch&) {}
     // One of the rare reward objects that loot drops; a level holds one at a time.
     virtual bool IsLootReward() const { return false; }
     // Gone for good once used: a record of it in the slot's used objects keeps it out of the level.

@@ -188,6 +188,7 @@ public:
     int Shield = 0;
     int TrailOn = 0;
     int TrailTimer = 0;
+    bool JukeboxMenuOpen = false;  // a jukebox's song menu is open (the HUD draws it)
     bool Riding = false;
     int VehicleHealth = 600;
     int AlarmFrames = 0;

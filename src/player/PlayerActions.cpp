@@ -120,7 +120,6 @@ void Player::TradeCoinsForLife() {
     ++Lives;
     Money -= tune::CoinsPerLife;
     MainGame::PlaySound(cue::CuePlayerExtraLife, query::CameraPosition());
-    if (hud) hud->LivesDisplayTimer = tune::LivesDisplayMs;
 }
 
 void Player::StepAim() {

@@ -290,8 +290,8 @@ void Player::CollectPickup(int kind, int size) {
             break;
         case tune::PickupHealth:
         case tune::PickupHealth + 1:
-            // The health pips pulse; the HUD keeps one half-speed timer for this and for an extra life.
-            if (MainGame::HudInstance) MainGame::HudInstance->LivesDisplayTimer = tune::LivesDisplayMs;
+            // The health pips pulse.
+            if (MainGame::HudInstance) MainGame::HudInstance->HealthPulse = tune::HealthPulseMs;
             if (size == 0)
                 Health = MaxHealth;
             else

@@ -167,7 +167,7 @@ inline constexpr float BombUpY = 12.0f;    // a bomb thrown up from a ladder
 inline constexpr float BombUpSpeed = 16.0f;
 inline constexpr int CoinsPerLife = 100;
 inline constexpr int ExtraLifeFlashMs = 1100;
-inline constexpr float LivesDisplayMs = 800.0f;
+inline constexpr float HealthPulseMs = 800.0f;
 inline constexpr fw::Color ExtraLifeColour{255, 255, 0};
 inline constexpr int PromptFadeStep = 20;
 inline constexpr int PromptOpaque = 255;

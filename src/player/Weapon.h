@@ -25,7 +25,12 @@ public:
     // The player gained energy (a pickup or the frame's regeneration). Does nothing here.
     virtual void OnEnergyGained();
 
-    std::string Name;  // shown by the weapon wheel
+    // Shots left before the next energy unit is spent, for weapons that spend one unit over several
+    // shots (the HUD shows it as a notch in the last unit); 0 for the others.
+    virtual int ShotsLeftInUnit() const { return 0; }
+
+    std::string Name;    // shown by the weapon wheel
+    int EnergyCost = 1;  // energy per shot
 };
 
 }  // namespace game

@@ -129,6 +129,25 @@ inline constexpr const char* AssetDebrisCasing = "debris/casing";  // the automa
 
 // --- weapons, shots and bombs ---
 inline constexpr const char* AssetHitBreakBlock = "objects/hit_break_block";  // 19x17 frames: the hit count across
+// HUD and menus (texture registry names where said)
+inline constexpr const char* AssetHudSheet = "hud_sheet";             // registry: 8x4 columns of the player panel
+inline constexpr const char* AssetHudCountdown = "hud_countdown";     // registry: two 76x20 frames
+inline constexpr const char* AssetHudKeypad = "hud_keypad";           // registry: the keypad picture
+inline constexpr const char* AssetHudKeyHighlight = "hud_key";        // registry: 90x90 key highlight
+inline constexpr const char* AssetHudBossBar = "hud_bar";             // registry: 700x96, three bar rows
+inline constexpr const char* AssetMenuCellFrame = "menu_cell";        // registry: 26x24 item grid cell
+inline constexpr const char* AssetWarpMap = "ui/warp_map";
+inline constexpr const char* AssetWarpIcons = "ui/warp_icons";
+inline constexpr const char* AssetCreditsOpening = "credits/opening";
+inline constexpr const char* AssetCreditsBackdrop = "credits/backdrop";
+inline constexpr const char* AssetCreditsStar1 = "credits/star1";
+inline constexpr const char* AssetCreditsStar2 = "credits/star2";
+inline constexpr const char* AssetCreditsStar3 = "credits/star3";
+inline constexpr const char* AssetCreditsStar4 = "credits/star4";
+// The value panel's three text files, inside the content folder.
+inline constexpr const char* AssetPanelFile1 = "panel/notes.txt";
+inline constexpr const char* AssetPanelFile2 = "panel/tables.txt";
+inline constexpr const char* AssetPanelFile3 = "panel/songs.txt";
 
 // Blocks, switches, zones, doors, gates and shutters of the level-object kinds (frame sizes in
 // texture pixels, as the kinds cut them)

@@ -77,4 +77,55 @@ inline constexpr const char* TextFoesCleared = "The hall is clear";
 // A turret-room line; while it shows, the player is walked back from the far end.
 inline constexpr const char* TextTurretWarning = "Stay behind the turret";
 
+// --- HUD ---
+inline constexpr const char* TextDigitPad = "0";  // the leading zero of one-digit counters, the keypad's 0
+inline constexpr const char* TextCountdownSeparator = ":";
+inline constexpr const char* TextCodeCursor = "_";
+inline constexpr const char* TextKeypad2 = "ABC";
+inline constexpr const char* TextKeypad3 = "DEF";
+inline constexpr const char* TextKeypad4 = "GHI";
+inline constexpr const char* TextKeypad5 = "JKL";
+inline constexpr const char* TextKeypad6 = "MNO";
+inline constexpr const char* TextKeypad7 = "PQRS";
+inline constexpr const char* TextKeypad8 = "TUV";
+inline constexpr const char* TextKeypad9 = "WXYZ";
+inline constexpr const char* TextKeypadDelete = "DEL";
+inline constexpr const char* TextKeypadEnter = "OK";
+inline constexpr const char* TextVehicleLabel = "Crawler hull";
+inline constexpr const char* TextEndingTitle = "The embers sleep";
+inline constexpr const char* TextEndingPrompt = "Thank you for playing";
+inline constexpr const char* TextEndingPromptAlt = "Press a button";
+inline constexpr const char* TextMessageLabel = "Message found";
+inline constexpr const char* TextEllipsis = "...";
+inline constexpr const char* TextTerminalHeader = "STATION LOG";
+inline constexpr const char* TextTerminalClose = "EXIT";
+
+// --- menus (pause menu, warp menu, value panel) ---
+inline constexpr const char* TextMenuClose = "Close";
+inline constexpr const char* TextPauseTitle = "Paused";
+inline constexpr const char* TextPauseGameCenter = "Achievements";
+inline constexpr const char* TextPauseTextLog = "Text log";
+inline constexpr const char* TextPauseMap = "Map";
+inline constexpr const char* TextPauseItems = "Items";
+inline constexpr const char* TextPauseSound = "Sound";
+inline constexpr const char* TextTextLogFooter = "Messages read:";
+inline constexpr const char* TextTextLogFooterSuffix = "found";
+inline constexpr const char* TextItemHint = "Use in play";
+inline constexpr const char* TextSoundMusic = "Music";
+inline constexpr const char* TextSoundEffects = "Effects";
+inline constexpr const char* TextVolumePrefix = "< ";
+inline constexpr const char* TextVolumeSuffix = " %";
+inline constexpr const char* TextVolumeClosing = " >";
+inline constexpr const char* TextWarpTitle = "Warp stations";
+inline constexpr const char* TextPanelTitle1 = "Field notes";
+inline constexpr const char* TextPanelTitle2 = "Survey tables";
+inline constexpr const char* TextPanelTitle3 = "Old songs";
+inline constexpr const char* TextPanelPagePrefix = "Page ";
+inline constexpr const char* TextPanelPageSuffix1 = " of the notes";
+inline constexpr const char* TextPanelPageSuffix2 = " of the tables";
+inline constexpr const char* TextPanelPageSuffix3 = " of the songs";
+
+// --- credits ---
+inline constexpr const char* TextCreditsSkip = "Skip";
+
 }  // namespace game::text

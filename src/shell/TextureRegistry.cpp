@@ -21,6 +21,12 @@ TextureRegistry::TextureRegistry() {
         {"pixel", asset::AssetBlankTexture},
         {"buttons", asset::AssetPauseButton},
         {"fade", asset::AssetFadeTexture},
+        {asset::AssetHudSheet, "ui/hud_sheet"},
+        {asset::AssetHudCountdown, "ui/hud_countdown"},
+        {asset::AssetHudKeypad, "ui/hud_keypad"},
+        {asset::AssetHudKeyHighlight, "ui/hud_key"},
+        {asset::AssetHudBossBar, "ui/hud_bar"},
+        {asset::AssetMenuCellFrame, "ui/menu_cell"},
         // Further names are appended below by the classes that draw them.
     };
     AddCombatTextureNames(Keys);

@@ -1,31 +1,83 @@
 #include "ui/Hud.h"
 
+#include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
+#include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
-#include "shell/InputState.h"
 #include "shell/MainGame.h"
+#include "shell/VirtualResolution.h"
 
 namespace game {
 
+Hud::Hud() : Boss(std::make_shared<Enemy>()) { FillTerminalLines(TerminalLines); }
+
 void Hud::ShowNotification(const std::string& text, fw::Color colour) {
     if (MainGame::CameraInstance) MainGame::PlaySound(cue::CueNotification, MainGame::CameraInstance->Position);
-    Notifications.push_back({text, colour});
+    // A slide still running ends at once, so the new one starts from settled places.
+    if (NotificationSlide > 0) {
+        for (size_t i = 0; i + 1 < Notifications.size(); ++i)
+            Notifications[i].Position.Y += static_cast<float>(NotificationSlide);
+    }
+    Notifications.emplace_back(text, colour);
+    NotificationSlide = NotificationSlideStart;
+}
+
+bool Hud::FlashOn(int timer) {
+    return (timer > 0 && timer < 200) || (timer > 300 && timer < 500) || (timer > 600 && timer < 800) ||
+           (timer > 900 && timer < 1100);
 }
 
 void Hud::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    if (ExtraLifeFlash > 0) ExtraLifeFlash -= ms;
-    if (LivesDisplayTimer > 0.0f) LivesDisplayTimer -= static_cast<float>(ms) / 2.0f;
-    if ((CodeEntryActive || TerminalTextActive) && InputState::CancelPressed()) {
-        CodeEntryActive = false;
-        TerminalTextActive = false;
+    if (CodeEntryActive) {
+        CodeBlink += static_cast<float>(ms);
+        if (CodeBlink > static_cast<float>(CodeBlinkPeriodMs)) CodeBlink = 0.0f;
+    } else {
+        // Every entry ages once a frame; an expired one leaves without skipping its successor.
+        for (size_t i = 0; i < Notifications.size();) {
+            FloatingText& note = Notifications[i];
+            note.Update(gameTime);
+            if (NotificationSlide >= 1 && i + 1 < Notifications.size())
+                note.Position.Y += static_cast<float>(NotificationSlideStep);
+            if (note.Life <= 0) {
+                Notifications.erase(Notifications.begin() + static_cast<std::ptrdiff_t>(i));
+            } else {
+                ++i;
+            }
+        }
+        if (NotificationSlide >= 1) NotificationSlide -= NotificationSlideStep;
+        if (HealthPulse > 0.0f) HealthPulse -= static_cast<float>(ms / 2);
+        for (int* flash : {&ExtraLifeFlash, &MaxHealthFlash, &MaxEnergyFlash, &MaxThrowablesFlash})
+            if (*flash >= 1) *flash -= ms;
+    }
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player && static_cast<float>(player->Health) < LowHealthShare * static_cast<float>(player->MaxHealth)) {
+        LowHealthBlink += ms;
+        if (LowHealthBlink > LowHealthBlinkPeriodMs) LowHealthBlink = 0;
+    } else {
+        LowHealthBlink = 0;
     }
 }
 
 void Hud::Draw(fw::SpriteBatch& batch) {
-    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
-                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+    const fw::Matrix transform = MainGame::VirtualResolutionInstance
+                                     ? MainGame::VirtualResolutionInstance->GetTransform()
+                                     : fw::Matrix::Identity();
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, transform);
+    DrawDeveloperCountdown(batch);
+    if (const Player* player = MainGame::PlayerInstance.get()) {
+        DrawPanel(batch, *player);
+        for (const FloatingText& note : Notifications) note.Draw(batch);
+        DrawCodeEntry(batch);
+        DrawBossBar(batch);
+        DrawVehicleBar(batch, *player);
+        DrawEnding(batch);
+        DrawMessagePanel(batch);
+        DrawTerminal(batch);
+        DrawJukeboxMenus(batch, *player);
+    }
     batch.End();
 }
 

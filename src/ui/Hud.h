@@ -1,12 +1,16 @@
-// The heads-up display: notifications and the player's values over the play field.
+// The heads-up display: the notification stack, the player panel, the boss bar and the HUD's
+// modal overlays (code keypad, text terminal), with the short timers that make the panel flash.
+// Many objects write its fields directly; its drawing reads them with the player's values.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "ui/FloatingText.h"
 
 namespace fw {
 class SpriteBatch;
@@ -15,36 +19,77 @@ class SpriteBatch;
 namespace game {
 
 class Enemy;
+class Player;
 
 class Hud {
 public:
-    // A floating notification line.
-    struct Notification {
-        std::string Text;
-        fw::Color Colour;
-    };
+    static constexpr int TerminalLineCount = 505;
+    static constexpr int TerminalTopMax = 487;  // sixteen lines from here end inside the text
+    static constexpr int TerminalLinesShown = 16;
+    static constexpr int NotificationSlideStart = 44;
+    static constexpr int NotificationSlideStep = 5;  // pixels per frame
+    static constexpr int FlashMs = 1100;             // what the writers set a panel flash to
+    static constexpr int CodeBlinkPeriodMs = 1000;
+    static constexpr int LowHealthBlinkPeriodMs = 1000;
+    static constexpr float LowHealthShare = 0.3f;  // health below this share of the maximum blinks
+    static constexpr int MaxCodeLength = 8;
 
-    Hud() = default;
+    Hud();
 
-    // Plays the notification cue and adds a notification line in the colour.
+    // Plays the notification cue and puts a new notification on top of the stack at y 100; the
+    // older ones finish any slide at once and start a new one downward.
     void ShowNotification(const std::string& text, fw::Color colour);
-    // One frame of the HUD: the life-gain and lives-display timers run down; cancel closes the code
-    // keypad or the terminal text panel until their own input arrives.
+    // One frame: notifications age and slide, pulse and flash timers run down, the low-health and
+    // keypad blinks advance. While the keypad is open only the blinks move.
     void Update(const fw::GameTime& gameTime);
-    // Draws the HUD with its own batch (begun and ended here).
+    // Draws the whole HUD in its own batch (begun and ended here) under the resolution transform.
     void Draw(fw::SpriteBatch& batch);
 
-    std::vector<Notification> Notifications;
-    std::shared_ptr<Enemy> Boss;
+    // A flash timer shows four 200 ms flashes after it is set to 1100.
+    static bool FlashOn(int timer);
+
     std::string BossName;
-    float BossMaxHealth = 0.0f;
+    std::shared_ptr<Enemy> Boss;              // never null: a placeholder until a fight sets it
+    std::vector<FloatingText> Notifications;  // oldest first
+    std::string EnteredCode;
+    std::array<std::string, TerminalLineCount> TerminalLines;
     bool BossBarVisible = false;
+    float BossMaxHealth = 0.0f;
+    int NotificationSlide = 0;  // pixels the older notifications still have to slide
+    float HealthPulse = 0.0f;   // ms at half speed; the filled health pips pulse while positive
+    bool CodeEntryActive = false;
+    int CodeCursor = 0;          // highlighted keypad key 1..12
+    float CodeBlink = 0.0f;      // ms, 0..1000
+    int LowHealthBlink = 0;      // ms, 0..1000; 0 while health is not low
+    int ExtraLifeFlash = 0;      // ms; the panel flashes yellow
+    int MaxHealthFlash = 0;      // green
+    int MaxEnergyFlash = 0;      // blue
+    int MaxThrowablesFlash = 0;  // grey
+    bool TerminalOpen = false;
+    int TerminalTop = 0;  // first terminal line shown, 0..487
     // One of the HUD's modal panels is showing (the pad's B button is usable then).
     bool ModalOverlayShown = false;
-    bool CodeEntryActive = false;     // the code keypad of a terminal is open
-    bool TerminalTextActive = false;  // the terminal text panel is open
-    int ExtraLifeFlash = 0;           // ms
-    float LivesDisplayTimer = 0.0f;   // ms, runs at half speed
+
+private:
+    // Sections of Draw, in drawing order.
+    void DrawDeveloperCountdown(fw::SpriteBatch& batch) const;
+    fw::Color PanelColour(const Player& player) const;
+    void DrawPanel(fw::SpriteBatch& batch, const Player& player) const;
+    void DrawCounters(fw::SpriteBatch& batch, const Player& player) const;
+    void DrawBarFrames(fw::SpriteBatch& batch, const Player& player, fw::Color colour) const;
+    void DrawHealthPips(fw::SpriteBatch& batch, const Player& player) const;
+    void DrawEnergy(fw::SpriteBatch& batch, const Player& player, fw::Color colour) const;
+    void DrawThrowables(fw::SpriteBatch& batch, const Player& player) const;
+    void DrawCodeEntry(fw::SpriteBatch& batch) const;
+    void DrawBossBar(fw::SpriteBatch& batch) const;
+    void DrawVehicleBar(fw::SpriteBatch& batch, const Player& player) const;
+    void DrawEnding(fw::SpriteBatch& batch) const;
+    void DrawMessagePanel(fw::SpriteBatch& batch) const;
+    void DrawTerminal(fw::SpriteBatch& batch) const;
+    void DrawJukeboxMenus(fw::SpriteBatch& batch, const Player& player) const;
 };
+
+// The terminal's text, one entry a line.
+void FillTerminalLines(std::array<std::string, Hud::TerminalLineCount>& lines);
 
 }  // namespace game

@@ -691,11 +691,11 @@ TEST_F(GameplayScreenTest, KeypadSelectorAndBubbleFramesRunOnlyTheirOwn) {
     // The terminal text panel runs the first text terminal of the list only.
     for (const char* name : {"text-1", "text-2"})
         level->Objects.push_back(std::make_shared<Traced<TextTerminal>>(name, nullptr, fw::Vector2(0.0f, 0.0f)));
-    MainGame::HudInstance->TerminalTextActive = true;
+    MainGame::HudInstance->TerminalOpen = true;
     trace.clear();
     Frame();
     EXPECT_EQ(trace, (std::vector<std::string>{"text-1"}));
-    MainGame::HudInstance->TerminalTextActive = false;
+    MainGame::HudInstance->TerminalOpen = false;
 
     // With one weapon the open selector does not take the frame.
     player->Weapons.resize(1);

@@ -10,7 +10,11 @@ class Boss87 : public Enemy {
 public:
     explicit Boss87(fw::Vector2 position);
 
+    // Actions 2 and 6 take half damage; the boss bar shows them in its alternate row.
+    bool HealthBarAlternate() const override { return CurrentAction == 2 || CurrentAction == 6; }
+
     int MaxHealth = 0;     // health at construction
+    int CurrentAction = 0;
     int ActionIndex = -1;  // -1 until the fight starts
     int Dying = 0;         // frames of the dying phase, 0 while it fights
 };

@@ -11,6 +11,7 @@ public:
     explicit Boss91(fw::Vector2 position);
 
     bool RunsOffView() const override { return true; }  // a boss fights on out of view
+    bool HealthBarInHalves() const override { return true; }
 
     int MaxHealth = 0;     // health at construction
     int ActionIndex = -1;  // -1 until the fight starts

@@ -1,0 +1,48 @@
+#include "ui/FloatingText.h"
+
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+int TextWidth(const std::string& text) {
+    if (!MainGame::DialogueFont) return 0;
+    return static_cast<int>(MainGame::DialogueFont->MeasureString(text).X);
+}
+
+}  // namespace
+
+FloatingText::FloatingText(std::string text, fw::Color colour) : Text(std::move(text)), TextColor(colour) {
+    // Only the box's rightmost 72 pixels show at first.
+    Position = fw::Vector2(static_cast<float>(BoxPadding - TextWidth(Text)), StartY);
+}
+
+void FloatingText::Update(const fw::GameTime& gameTime) {
+    if (Life > SlideOutMs) {
+        if (Position.X < 0.0f) Position.X += SlideStep;
+        if (Position.X > 0.0f) Position.X = 0.0f;
+    } else {
+        Position.X -= SlideStep;
+    }
+    Life -= gameTime.ElapsedGameTime.Milliseconds();
+}
+
+void FloatingText::Draw(fw::SpriteBatch& batch) const {
+    const int w = TextWidth(Text);
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    const fw::Vector2 none(0.0f, 0.0f);
+    if ((Life / BlinkHalfMs) % 2 == 0)
+        batch.Draw(MainGame::BlankTexture, at - fw::Vector2(0.0f, FrameMargin),
+                   fw::Rectangle(0, 0, w + BoxPadding + FrameMargin, BoxHeight + 2 * FrameMargin), TextColor, 0.0f,
+                   none, 1.0f, fw::SpriteEffects::None, 0.0f);
+    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, w + BoxPadding, BoxHeight), fw::Color::Black(), 0.0f,
+               none, 1.0f, fw::SpriteEffects::None, 0.0f);
+    if (MainGame::DialogueFont)
+        batch.DrawString(*MainGame::DialogueFont, Text, at + fw::Vector2(TextInsetX, TextInsetY), TextColor);
+}
+
+}  // namespace game
