@@ -1,32 +1,254 @@
 #include "ui/PauseMenu.h"
 
-#include "dialogue/OverlayText.h"
+#include <algorithm>
+
 #include "fw/AudioCategory.h"
+#include "fw/ContentManager.h"
+#include "fw/Cue.h"
+#include "fw/GestureSample.h"
 #include "fw/MediaPlayer.h"
+#include "fw/SignedInGamer.h"
+#include "fw/TouchPanel.h"
+#include "level/MapView.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
 
 namespace game {
 
+namespace {
+
+const fw::Rectangle PauseCloseButton(1070, 585, 75, 40);
+constexpr int PauseItemLeft = 540;
+constexpr int PauseItemTop = 225;
+constexpr int PauseItemSpacing = 45;
+constexpr int PauseItemWidth = 200;
+constexpr int PauseItemHeight = 40;
+// The text log's touch area, both ends included.
+constexpr float PauseLogLeft = 165.0f;
+constexpr float PauseLogRight = 430.0f;
+constexpr float PauseLogTop = 200.0f;
+constexpr float PauseLogBottom = 520.0f;
+constexpr int PauseLogBottomEdge = 530;  // the last row's bottom when the log is scrolled to its end
+const fw::Rectangle PauseMusicUp(770, 315, 70, 30);
+const fw::Rectangle PauseMusicDown(700, 315, 70, 30);
+const fw::Rectangle PauseSoundUp(770, 360, 70, 30);
+const fw::Rectangle PauseSoundDown(700, 360, 70, 30);
+constexpr int PauseBlinkPeriodMs = 1000;
+
+bool PauseTapped(const fw::Rectangle& r, fw::Vector2 tap) { return tap.X >= 0.0f && r.Contains(tap); }
+
+fw::Rectangle PauseItemRect(int item) {
+    return fw::Rectangle(PauseItemLeft, PauseItemTop + PauseItemSpacing * item, PauseItemWidth, PauseItemHeight);
+}
+
+int PauseNoteCount() {
+    return MainGame::ProgressRecordInstance ? static_cast<int>(MainGame::ProgressRecordInstance->CollectedNotes.size())
+                                            : 0;
+}
+
+int PauseOwnedItemCount() {
+    return MainGame::ProgressRecordInstance ? static_cast<int>(MainGame::ProgressRecordInstance->AcquiredItems.size())
+                                            : 0;
+}
+
+bool PauseGamerSignedIn() { return MainGame::Gamer != nullptr; }
+
+fw::Vector2 PausePlayerAt() {
+    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : query::CameraPosition();
+}
+
+}  // namespace
+
+PauseMenu::PauseMenu() {
+    Labels = {text::TextPauseGameCenter, text::TextPauseTextLog, text::TextPauseMap,
+              text::TextPauseItems,      text::TextPauseSound,   ""};
+    if (MainGame::Content) IconSheet = MainGame::Content->LoadTexture(asset::AssetPlayerItemIcons);
+}
+
 void PauseMenu::Open() {
     IsOpen = true;
+    Page = 0;
+    ListSelection = 0;
+    ListFirstRow = 0;
+    GridSelection = 0;
+    GridFirst = 0;
+    AwaitedBinding = 0;
     MenuDepth = 0;
-    Selected = 0;
+    HighlightRow = 0;
+    ChoiceIndex = 0;
+    RefusalTimer = 0;
+    AwaitingKey = false;
+    AwaitBlinkTime = 0.0f;
+    BlinkTimer = 0;
     fw::MediaPlayer::Pause();
 }
 
-void PauseMenu::Update(const fw::GameTime&) {
-    if (!IsOpen) return;
-    if (InputState::PausePressed() || InputState::CancelPressed()) {
-        // Closing gives back what opening took: the silenced sounds and the song.
-        IsOpen = false;
-        if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
-        if (fw::MediaPlayer::State() == fw::MediaState::Paused) fw::MediaPlayer::Resume();
+bool PauseMenu::OnPage(int item) const {
+    // Pages are told apart by their label, as the labels are distinct.
+    return MenuDepth == 1 && Page >= 0 && Page < static_cast<int>(Labels.size()) &&
+           Labels[static_cast<size_t>(Page)] == Labels[static_cast<size_t>(item)];
+}
+
+fw::Rectangle PauseMenu::GridCell(int index) const {
+    const int i = index - GridFirst;
+    return fw::Rectangle(140 + 112 * (i % GridColumns), 180 + 104 * (i / GridColumns), 90, 90);
+}
+
+void PauseMenu::Update(const fw::GameTime& gameTime) {
+    BlinkTimer = (BlinkTimer + gameTime.ElapsedGameTime.Milliseconds()) % PauseBlinkPeriodMs;
+    if (RefusalTimer > 0) RefusalTimer -= gameTime.ElapsedGameTime.Milliseconds();
+    const fw::Vector2 tap = InputState::TouchPositions();
+    // The achievements view sits over the menu until any back or confirm input dismisses it.
+    if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
+        if (InputState::PausePressed() || InputState::CancelPressed() || InputState::ConfirmPressed() || tap.X >= 0.0f)
+            MainGame::Gamer->HideAchievements();
+        return;
+    }
+    if (Close(tap)) return;
+    if (MenuDepth == 0) {
+        ItemList(tap);
+        return;
+    }
+    if (OnPage(ItemTextLog)) {
+        TextLogPage(tap);
+    } else if (OnPage(ItemGrid)) {
+        GridPage(tap);
+    } else if (OnPage(ItemSound)) {
+        SoundPage(tap);
     }
 }
 
-void PauseMenu::Draw(fw::SpriteBatch& batch) {
-    if (IsOpen) overlay::DrawPanelLine(batch, "", fw::Vector2(160.0f, 300.0f), 110.1f);
+bool PauseMenu::Close(fw::Vector2 tap) {
+    // Cancel is the keyboard's and the controller's way back besides the pause action.
+    const bool pause = InputState::PausePressed();
+    const bool cancel = InputState::CancelPressed();
+    if (!PauseTapped(PauseCloseButton, tap) && !pause && !cancel) return false;
+    MainGame::PlaySound(cue::CueUiBack, PausePlayerAt());
+    if (MenuDepth != 0) {
+        --MenuDepth;
+        HighlightRow = Page;
+        // A page falling back to the list still lets the list handle this frame's tap.
+        ItemList(tap);
+        return true;
+    }
+    IsOpen = false;
+    fw::MediaPlayer::Resume();
+    if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+    if (MainGame::LoopingCue && MainGame::LoopingCue->IsPaused()) MainGame::LoopingCue->Resume();
+    return true;
+}
+
+void PauseMenu::ChooseItem(int item) {
+    switch (item) {
+        case ItemGameCenter:
+            if (PauseGamerSignedIn()) MainGame::Gamer->ShowAchievements();
+            break;
+        case ItemMap:
+            Page = ItemMap;
+            MenuDepth = 0;
+            if (MainGame::MapViewInstance) MainGame::MapViewInstance->IsOpen = true;
+            break;
+        default:
+            MenuDepth = 1;
+            Page = item;
+            HighlightRow = 0;
+            break;
+    }
+}
+
+void PauseMenu::ItemList(fw::Vector2 tap) {
+    for (int item = 0; item < ItemCount; ++item) {
+        if (MenuDepth != 0) break;  // an item chosen above has opened its page
+        if (PauseTapped(PauseItemRect(item), tap)) ChooseItem(item);
+    }
+    if (MenuDepth != 0) return;
+    if (InputState::DownTapped()) HighlightRow = (HighlightRow + 1) % ItemCount;
+    if (InputState::UpTapped()) HighlightRow = (HighlightRow + ItemCount - 1) % ItemCount;
+    if (InputState::ConfirmPressed()) ChooseItem(std::clamp(HighlightRow, 0, ItemCount - 1));
+}
+
+void PauseMenu::ClampListScroll() {
+    ListScroll = std::min(ListScroll, ListScrollTop);
+    ListScroll = std::max(ListScroll, PauseLogBottomEdge - ListRowHeight * PauseNoteCount());
+}
+
+void PauseMenu::TextLogPage(fw::Vector2 tap) {
+    const int count = PauseNoteCount();
+    if (count > ListScrollsAbove && fw::TouchPanel::IsGestureAvailable()) {
+        const fw::GestureSample gesture = fw::TouchPanel::ReadGesture();
+        if (gesture.GestureType == fw::GestureType::FreeDrag) {
+            ListScroll += static_cast<int>(gesture.Delta.Y);
+            ClampListScroll();
+        }
+    }
+    if (tap.X >= PauseLogLeft && tap.X <= PauseLogRight && tap.Y >= PauseLogTop && tap.Y <= PauseLogBottom) {
+        const int row = static_cast<int>(tap.Y - static_cast<float>(ListScroll)) / ListRowHeight;
+        if (row >= 0 && row < count) ListSelection = row;
+    }
+    // Keys and controller: the selection moves a row and the log follows it.
+    int step = 0;
+    if (InputState::DownTapped()) step = 1;
+    if (InputState::UpTapped()) step = -1;
+    if (step == 0 || count == 0) return;
+    ListSelection = std::clamp(ListSelection + step, 0, count - 1);
+    if (count > ListScrollsAbove) {
+        const int y = ListScroll + ListRowHeight * ListSelection;
+        if (y < ListScrollTop) ListScroll += ListScrollTop - y;
+        if (y > PauseLogBottomEdge - ListRowHeight) ListScroll -= y - (PauseLogBottomEdge - ListRowHeight);
+        ClampListScroll();
+    }
+}
+
+void PauseMenu::GridPage(fw::Vector2 tap) {
+    const int count = PauseOwnedItemCount();
+    if (tap.X >= 0.0f) {
+        for (int i = GridFirst; i < GridFirst + GridCells && i < count; ++i)
+            if (GridCell(i).Contains(tap)) GridSelection = i;
+    }
+    int step = 0;
+    if (InputState::RightTapped()) step = 1;
+    if (InputState::LeftTapped()) step = -1;
+    if (InputState::DownTapped()) step = GridColumns;
+    if (InputState::UpTapped()) step = -GridColumns;
+    const int next = GridSelection + step;
+    if (step != 0 && next >= 0 && next < count) GridSelection = next;
+}
+
+void PauseMenu::ChangeMusic(int step) {
+    if (step > 0 && MainGame::MusicVolume < 100.0f) MainGame::MusicVolume += VolumeStep;
+    if (step < 0 && MainGame::MusicVolume > 0.0f) MainGame::MusicVolume -= VolumeStep;
+    if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
+}
+
+void PauseMenu::ChangeSound(int step) {
+    if (step > 0 && MainGame::SoundVolume < 100.0f) MainGame::SoundVolume += VolumeStep;
+    if (step < 0 && MainGame::SoundVolume > 0.0f) MainGame::SoundVolume -= VolumeStep;
+    if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+    if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+}
+
+void PauseMenu::SoundPage(fw::Vector2 tap) {
+    if (PauseTapped(PauseMusicUp, tap)) ChangeMusic(1);
+    if (PauseTapped(PauseMusicDown, tap)) ChangeMusic(-1);
+    if (PauseTapped(PauseSoundUp, tap)) ChangeSound(1);
+    if (PauseTapped(PauseSoundDown, tap)) ChangeSound(-1);
+    // Keys and controller: up and down pick the row, left and right change it.
+    if (InputState::UpTapped() || InputState::DownTapped()) HighlightRow = HighlightRow == 0 ? 1 : 0;
+    int step = 0;
+    if (InputState::RightTapped()) step = 1;
+    if (InputState::LeftTapped()) step = -1;
+    if (step == 0) return;
+    if (HighlightRow == 0) {
+        ChangeMusic(step);
+    } else {
+        ChangeSound(step);
+    }
 }
 
 }  // namespace game

@@ -1,0 +1,208 @@
+// The pause menu's drawing: backdrop, title, item list or page, close text.
+#include <algorithm>
+#include <string>
+
+#include "fw/SignedInGamer.h"
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "fw/Texture2D.h"
+#include "shell/AssetNames.h"
+#include "shell/InfoLookup.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
+#include "shell/TextTable.h"
+#include "shell/TextureRegistry.h"
+#include "ui/MenuDrawing.h"
+#include "ui/PauseMenu.h"
+
+namespace game {
+
+namespace {
+
+constexpr float LogNameWidth = 250.0f;  // a longer text-log name is cut with the ellipsis
+constexpr size_t LogNameShortest = 4;   // cutting stops at this length
+constexpr float LogRowsTop = 190.0f;
+constexpr float LogRowsBottom = 510.0f;
+constexpr int LogTrackHeight = 320;
+constexpr float DepthGridSelection = 110.22f;
+constexpr float DepthGridFrame = 110.28f;
+constexpr float DepthGridIcon = 110.29f;
+constexpr float DepthGridSelectedFrame = 110.3f;
+constexpr float DepthHint = 110.32f;
+constexpr float DepthGuideVeil = 210.15f;
+
+const std::vector<int>& PauseNotes() {
+    static const std::vector<int> none;
+    return MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CollectedNotes : none;
+}
+
+const std::vector<int>& PauseItems() {
+    static const std::vector<int> none;
+    return MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->AcquiredItems : none;
+}
+
+// Whole numbers without decimals, as the volumes always are.
+std::string VolumeText(float volume) { return std::to_string(static_cast<int>(volume)); }
+
+}  // namespace
+
+void PauseMenu::Draw(fw::SpriteBatch& batch) {
+    menu::DrawBackdrop(batch);
+    menu::DrawTitle(batch, MenuDepth == 0 ? std::string(text::TextPauseTitle)
+                                          : Labels[static_cast<size_t>(std::clamp(Page, 0, 5))]);
+    if (MenuDepth == 0) {
+        DrawItemList(batch);
+    } else if (OnPage(ItemTextLog)) {
+        DrawTextLog(batch);
+    } else if (OnPage(ItemGrid)) {
+        DrawGrid(batch);
+    } else if (OnPage(ItemSound)) {
+        DrawSound(batch);
+    }
+    menu::DrawText(batch, MainGame::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
+                   fw::Color::White());
+    if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
+        menu::DrawPicture(batch, MainGame::BlankTexture, fw::Rectangle(0, 0, 1100, 520), fw::Vector2(90.0f, 124.0f),
+                          fw::Color(0, 0, 0, 100), DepthGuideVeil);
+        // Our stand-in for the platform's view: what has been awarded, one line each.
+        float y = 160.0f;
+        for (const std::string& id : MainGame::Gamer->Awarded()) {
+            menu::DrawText(batch, MainGame::DialogueFont, id, fw::Vector2(160.0f, y), fw::Color::White(),
+                           DepthGuideVeil + 0.01f);
+            y += 30.0f;
+            if (y > 600.0f) break;
+        }
+    }
+}
+
+void PauseMenu::DrawItemList(fw::SpriteBatch& batch) const {
+    for (size_t i = 0; i < Labels.size(); ++i) {
+        const float w = menu::TextWidth(MainGame::MainFont, Labels[i]);
+        // The item that confirm would choose, for keyboard and controller players.
+        const fw::Color colour = static_cast<int>(i) == HighlightRow ? fw::Color::Yellow() : fw::Color::White();
+        menu::DrawText(batch, MainGame::MainFont, Labels[i], fw::Vector2(640.0f - w / 2.0f, 230.0f + 45.0f * i),
+                       colour);
+    }
+}
+
+void PauseMenu::DrawTextLog(fw::SpriteBatch& batch) const {
+    const std::vector<int>& ids = PauseNotes();
+    const int count = static_cast<int>(ids.size());
+    for (int i = 0; i < count; ++i) {
+        std::string name;
+        std::string description;
+        TextTable::Build(ids[static_cast<size_t>(i)], name, description);
+        while (menu::TextWidth(MainGame::MenuFont, name) > LogNameWidth && name.size() > LogNameShortest)
+            name = name.substr(0, name.size() - 4) + text::TextEllipsis;
+        const float y = static_cast<float>(ListScroll + ListRowHeight * i);
+        if (y < LogRowsTop || y > LogRowsBottom) continue;
+        menu::DrawText(batch, MainGame::MenuFont, name, fw::Vector2(168.0f, y),
+                       i == ListSelection ? fw::Color::Yellow() : fw::Color::White());
+    }
+    if (ListSelection >= 0 && ListSelection < count) {
+        std::string name;
+        std::string description;
+        TextTable::Build(ids[static_cast<size_t>(ListSelection)], name, description);
+        menu::DrawText(batch, MainGame::MenuFont, name, fw::Vector2(490.0f, 198.0f), fw::Color::Yellow());
+        menu::DrawText(batch, MainGame::MenuFont, description, fw::Vector2(490.0f, 228.0f), fw::Color::White());
+    }
+    menu::DrawPicture(batch, MainGame::BlankTexture, fw::Rectangle(0, 0, 20, LogTrackHeight),
+                      fw::Vector2(428.0f, 200.0f), fw::Color(60, 60, 60), menu::DepthText);
+    if (count > 11) {
+        const int h = static_cast<int>(LogTrackHeight * (static_cast<float>(LogTrackHeight) / (30.0f * count)));
+        // The thumb runs down the track as the list scrolls from its top to its end.
+        const int range = ListScrollTop - (530 - ListRowHeight * count);
+        const float t = range > 0 ? static_cast<float>(ListScrollTop - ListScroll) / static_cast<float>(range) : 0.0f;
+        const float y = 200.0f + std::clamp(t, 0.0f, 1.0f) * static_cast<float>(LogTrackHeight - h);
+        menu::DrawPicture(batch, MainGame::FadeTexture, fw::Rectangle(0, 0, 20, h), fw::Vector2(428.0f, y),
+                          fw::Color::White(), menu::DepthText + 0.01f);
+    }
+    menu::DrawText(batch, MainGame::MenuFont, text::TextTextLogFooter, fw::Vector2(220.0f, 584.0f), fw::Color::White());
+    const std::string number = std::to_string(count);
+    const int half = static_cast<int>(menu::TextWidth(MainGame::MenuFont, number)) / 2;
+    menu::DrawText(batch, MainGame::MenuFont, number, fw::Vector2(static_cast<float>(470 - half), 584.0f),
+                   fw::Color::Yellow());
+    menu::DrawText(batch, MainGame::MenuFont, text::TextTextLogFooterSuffix, fw::Vector2(572.0f, 584.0f),
+                   fw::Color::Yellow());
+}
+
+void PauseMenu::DrawGrid(fw::SpriteBatch& batch) {
+    const std::vector<int>& ids = PauseItems();
+    const int count = static_cast<int>(ids.size());
+    if (GridSelection - GridFirst > GridCells - 1) GridFirst = ((GridSelection - (GridCells - 1)) / 6 + 1) * 6;
+    if (GridSelection < GridFirst) GridFirst -= GridColumns;
+    const std::shared_ptr<fw::Texture2D> frame =
+        MainGame::TextureRegistryInstance ? MainGame::TextureRegistryInstance->Get(asset::AssetMenuCellFrame) : nullptr;
+    std::string name;
+    std::string description;
+    for (int i = GridFirst; i < GridFirst + GridCells && i < count; ++i) {
+        const fw::Rectangle cell = GridCell(i);
+        const fw::Vector2 at(static_cast<float>(cell.X), static_cast<float>(cell.Y));
+        const bool selected = i == GridSelection;
+        if (selected) {
+            menu::DrawPicture(batch, MainGame::FadeTexture, fw::Rectangle(0, 0, 26, 24), at, fw::Color::White() * 0.3f,
+                              DepthGridSelection, 4.0f);
+            menu::DrawPicture(batch, frame, frame ? frame->Bounds() : fw::Rectangle(), at, fw::Color::Yellow(),
+                              DepthGridSelectedFrame, 4.0f);
+        }
+        menu::DrawPicture(batch, frame, frame ? frame->Bounds() : fw::Rectangle(), at,
+                          fw::Color(255, 255, 255, selected ? 150 : 80), DepthGridFrame, 4.0f);
+        const int id = ids[static_cast<size_t>(i)];
+        // Ids outside the item table have no icon.
+        if (InfoLookup::Get(id, name, description))
+            menu::DrawPicture(
+                batch, IconSheet,
+                fw::Rectangle((id % IconsPerRow) * IconSize, (id / IconsPerRow) * IconSize, IconSize, IconSize),
+                at + fw::Vector2(8.0f, 4.0f), fw::Color::White(), DepthGridIcon, 4.0f);
+    }
+    for (int k = 0; GridFirst > 0 && k < GridColumns; ++k)
+        menu::DrawPicture(batch, frame, fw::Rectangle(0, 21, 26, 3), fw::Vector2(140.0f + 112.0f * k, 160.0f),
+                          fw::Color(255, 255, 255, 80), DepthGridFrame, 4.0f);
+    for (int k = 0; GridFirst + GridCells < count && k < std::min(count - GridFirst - GridCells, GridColumns); ++k)
+        menu::DrawPicture(batch, frame, fw::Rectangle(0, 0, 26, 3), fw::Vector2(140.0f + 112.0f * k, 596.0f),
+                          fw::Color(255, 255, 255, 80), DepthGridFrame, 4.0f);
+    if (count == 0 || GridSelection < 0 || GridSelection >= count) return;
+    const int id = ids[static_cast<size_t>(GridSelection)];
+    if (!InfoLookup::Get(id, name, description)) return;
+    menu::DrawText(batch, MainGame::DialogueFont, name, fw::Vector2(860.0f, 195.0f), fw::Color::Yellow());
+    menu::DrawText(batch, MainGame::DialogueFont, description,
+                   fw::Vector2(860.0f, id == 31 || id == 32 ? 260.0f : 230.0f), fw::Color::White(), 110.21f);
+    if (id < 30 || id > 32) return;
+    if (InputState::PadActive) {
+        menu::DrawPicture(batch, MainGame::PauseButtonTexture, fw::Rectangle(0, 32, 16, 16),
+                          fw::Vector2(860.0f, 572.0f), fw::Color::White(), DepthHint, 4.0f);
+    } else {
+        menu::DrawPicture(batch, MainGame::PauseButtonTexture, fw::Rectangle(128, 0, 16, 16),
+                          fw::Vector2(860.0f, 568.0f), fw::Color::White(), DepthHint, 4.0f);
+    }
+    menu::DrawText(batch, MainGame::DialogueFont, text::TextItemHint, fw::Vector2(928.0f, 592.0f), fw::Color::White());
+}
+
+void PauseMenu::DrawSound(fw::SpriteBatch& batch) const {
+    const struct {
+        const char* Label;
+        float Volume;
+        float Y;
+    } rows[] = {{text::TextSoundMusic, MainGame::MusicVolume, 310.0f},
+                {text::TextSoundEffects, MainGame::SoundVolume, 360.0f}};
+    for (int r = 0; r < 2; ++r) {
+        const auto& row = rows[r];
+        // The row the keys change is marked in yellow.
+        const fw::Color label = r == HighlightRow ? fw::Color::Yellow() : fw::Color::White();
+        menu::DrawText(batch, MainGame::MainFont, row.Label,
+                       fw::Vector2(620.0f - menu::TextWidth(MainGame::MainFont, row.Label), row.Y), label);
+        const std::string plain = VolumeText(row.Volume) + text::TextVolumeSuffix;
+        const std::string marked =
+            std::string(text::TextVolumePrefix) + VolumeText(row.Volume) + text::TextVolumeClosing;
+        menu::DrawText(batch, MainGame::MainFont, plain,
+                       fw::Vector2(760.0f - menu::TextWidth(MainGame::MainFont, plain) / 2.0f, row.Y),
+                       fw::Color::White());
+        menu::DrawText(batch, MainGame::MainFont, marked,
+                       fw::Vector2(760.0f - menu::TextWidth(MainGame::MainFont, marked) / 2.0f, row.Y),
+                       fw::Color::Yellow(), 110.21f);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,277 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "level/MapView.h"
+#include "shell/TextNames.h"
+#include "ui/PauseMenu.h"
+#include "ui/UiTestSupport.h"
+
+namespace game {
+namespace {
+
+class PauseMenuTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        menu = std::make_shared<PauseMenu>();
+        MainGame::PauseMenuInstance = menu;
+        MainGame::MapViewInstance = std::make_shared<MapView>();
+        menu->Open();
+    }
+    void TearDown() override {
+        MainGame::PauseMenuInstance.reset();
+        MainGame::MapViewInstance.reset();
+        UiTest::TearDown();
+    }
+    // One frame with these keys pressed (and, when given, a tap).
+    void Frame(std::initializer_list<fw::Keys> keys = {}, fw::Vector2 tap = {-1.0f, -1.0f}) {
+        Keys(keys);
+        if (tap.X >= 0.0f) {
+            Tap(tap.X, tap.Y);
+        } else {
+            NoTap();
+        }
+        menu->Update(Time());
+        Keys({});
+        NoTap();
+    }
+    static fw::Vector2 Item(int k) { return {600.0f, 230.0f + 45.0f * static_cast<float>(k)}; }
+    std::vector<fw::DrawRecord> Draw() {
+        return Recorded([this](fw::SpriteBatch& b) { menu->Draw(b); }, true);
+    }
+    void Notes(int n) {
+        auto& ids = MainGame::ProgressRecordInstance->CollectedNotes;
+        ids.clear();
+        for (int i = 0; i < n; ++i) ids.push_back(1 + i % 40);
+    }
+    void Items(int n) {
+        auto& ids = MainGame::ProgressRecordInstance->AcquiredItems;
+        ids.clear();
+        for (int i = 0; i < n; ++i) ids.push_back(i % 50);
+    }
+    std::shared_ptr<PauseMenu> menu;
+};
+
+TEST_F(PauseMenuTest, OpeningClearsEverythingButTheTextLogScroll) {
+    EXPECT_EQ(menu->ListScroll, 200);
+    EXPECT_EQ(menu->Labels[5], "");
+    menu->MenuDepth = 1;
+    menu->Page = 3;
+    menu->GridSelection = 9;
+    menu->GridFirst = 6;
+    menu->ListSelection = 4;
+    menu->HighlightRow = 2;
+    menu->ListScroll = 80;
+    menu->Open();
+    menu->Open();
+    EXPECT_TRUE(menu->IsOpen);
+    EXPECT_EQ(menu->MenuDepth, 0);
+    EXPECT_EQ(menu->Page, 0);
+    EXPECT_EQ(menu->GridSelection, 0);
+    EXPECT_EQ(menu->GridFirst, 0);
+    EXPECT_EQ(menu->ListSelection, 0);
+    EXPECT_EQ(menu->HighlightRow, 0);
+    EXPECT_EQ(menu->ListScroll, 80);
+}
+
+// Each row: the inputs of one frame from the item list, and where the menu is afterwards.
+TEST_F(PauseMenuTest, ItemListNavigationByTouchKeysAndController) {
+    const struct {
+        const char* What;
+        std::vector<std::vector<fw::Keys>> Frames;
+        int TapItem;
+        bool Open;
+        int Depth, Page;
+        bool Map;
+    } cases[] = {
+        {"tap text log", {}, 1, true, 1, 1, false},
+        {"tap map", {}, 2, true, 0, 2, true},
+        {"tap items", {}, 3, true, 1, 3, false},
+        {"tap sound", {}, 4, true, 1, 4, false},
+        {"tap achievements signed out", {}, 0, true, 0, 0, false},
+        {"enter on the first item signed out", {{fw::Keys::Enter}}, -1, true, 0, 0, false},
+        {"down enter", {{fw::Keys::Down}, {fw::Keys::Enter}}, -1, true, 1, 1, false},
+        {"up up enter wraps", {{fw::Keys::Up}, {fw::Keys::Up}, {fw::Keys::Enter}}, -1, true, 1, 3, false},
+        {"down down space", {{fw::Keys::Down}, {fw::Keys::Down}, {fw::Keys::Space}}, -1, true, 0, 2, true},
+        {"pause key closes", {{fw::Keys::P}}, -1, false, 0, 0, false},
+        {"escape closes", {{fw::Keys::Escape}}, -1, false, 0, 0, false},
+        {"close button", {}, -2, false, 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        menu->Open();
+        MainGame::MapViewInstance->IsOpen = false;
+        for (const auto& keys : c.Frames) {
+            InputState::PreviousKeyboardState = fw::KeyboardState();
+            InputState::CurrentKeyboardState = fw::KeyboardState();
+            for (fw::Keys key : keys) InputState::CurrentKeyboardState = fw::KeyboardState({key});
+            NoTap();
+            menu->Update(Time());
+        }
+        if (c.TapItem >= 0) Frame({}, Item(c.TapItem));
+        if (c.TapItem == -2) Frame({}, {1080.0f, 600.0f});
+        EXPECT_EQ(menu->IsOpen, c.Open) << c.What;
+        EXPECT_EQ(menu->MenuDepth, c.Depth) << c.What;
+        EXPECT_EQ(menu->Page, c.Page) << c.What;
+        EXPECT_EQ(MainGame::MapViewInstance->IsOpen, c.Map) << c.What;
+    }
+}
+
+TEST_F(PauseMenuTest, BackStepsFromAPageToTheListThenCloses) {
+    MainGame::SoundVolume = 70.0f;
+    Frame({}, Item(4));
+    ASSERT_EQ(menu->MenuDepth, 1);
+    Frame({fw::Keys::P});
+    EXPECT_TRUE(menu->IsOpen);
+    EXPECT_EQ(menu->MenuDepth, 0);
+    EXPECT_EQ(menu->Page, 4);
+    EXPECT_EQ(menu->HighlightRow, 4);  // the keys carry on from the page left
+    Frame({fw::Keys::Escape});
+    EXPECT_FALSE(menu->IsOpen);
+}
+
+TEST_F(PauseMenuTest, ACloseAndAnItemTapInOneFrameLandOnTheTappedPage) {
+    Frame({}, Item(1));
+    ASSERT_EQ(menu->Page, 1);
+    Keys({fw::Keys::P});
+    Tap(Item(3).X, Item(3).Y);
+    menu->Update(Time());
+    EXPECT_EQ(menu->MenuDepth, 1);
+    EXPECT_EQ(menu->Page, 3);
+}
+
+TEST_F(PauseMenuTest, TextLogRowsSelectByTapAndKeysAndTheScrollStaysInRange) {
+    Notes(20);
+    Frame({}, Item(1));
+    Frame({}, {200.0f, 200.0f + 30.0f * 3 + 5.0f});
+    EXPECT_EQ(menu->ListSelection, 3);
+    Frame({}, {431.0f, 215.0f});  // just outside the area
+    EXPECT_EQ(menu->ListSelection, 3);
+    for (int i = 0; i < 30; ++i) Frame({fw::Keys::Down});
+    EXPECT_EQ(menu->ListSelection, 19);
+    EXPECT_EQ(menu->ListScroll, 530 - 30 * 20);  // -70, the end of the list
+    for (int i = 0; i < 30; ++i) Frame({fw::Keys::Up});
+    EXPECT_EQ(menu->ListSelection, 0);
+    EXPECT_EQ(menu->ListScroll, 200);
+    // Below the last row nothing is selected.
+    Notes(3);
+    Frame({}, {200.0f, 200.0f + 30.0f * 5});
+    EXPECT_EQ(menu->ListSelection, 0);
+}
+
+TEST_F(PauseMenuTest, GridCellsSelectByTapAndKeysWithinTheItems) {
+    Items(10);
+    Frame({}, Item(3));
+    Frame({}, {140.0f + 112.0f * 2 + 5.0f, 180.0f + 104.0f + 5.0f});  // index 8
+    EXPECT_EQ(menu->GridSelection, 8);
+    Frame({}, {140.0f + 112.0f * 5 + 5.0f, 180.0f + 104.0f + 5.0f});  // index 11: no item
+    EXPECT_EQ(menu->GridSelection, 8);
+    Frame({fw::Keys::Right});
+    EXPECT_EQ(menu->GridSelection, 9);
+    Frame({fw::Keys::Right});
+    EXPECT_EQ(menu->GridSelection, 9);
+    Frame({fw::Keys::Up});
+    EXPECT_EQ(menu->GridSelection, 3);
+    Frame({fw::Keys::Left});
+    EXPECT_EQ(menu->GridSelection, 2);
+}
+
+TEST_F(PauseMenuTest, SoundPageChangesVolumesByTapAndKeysInTensWithinRange) {
+    MainGame::MusicVolume = 100.0f;
+    MainGame::SoundVolume = 0.0f;
+    Frame({}, Item(4));
+    Frame({}, {800.0f, 320.0f});  // music up at 100
+    EXPECT_EQ(MainGame::MusicVolume, 100.0f);
+    Frame({}, {710.0f, 320.0f});
+    EXPECT_EQ(MainGame::MusicVolume, 90.0f);
+    Frame({}, {710.0f, 370.0f});  // sound down at 0
+    EXPECT_EQ(MainGame::SoundVolume, 0.0f);
+    Frame({fw::Keys::Left});
+    EXPECT_EQ(MainGame::MusicVolume, 80.0f);
+    Frame({fw::Keys::Down});
+    Frame({fw::Keys::Right});
+    EXPECT_EQ(MainGame::SoundVolume, 10.0f);
+}
+
+TEST_F(PauseMenuTest, TheItemListDrawsSixLabelsUnderTheMenuTitle) {
+    const auto all = Draw();
+    EXPECT_EQ(WithText(all, text::TextPauseTitle).size(), 1u);
+    for (int k = 0; k < 5; ++k) {
+        const auto label = WithText(all, menu->Labels[static_cast<size_t>(k)]);
+        ASSERT_EQ(label.size(), 1u) << k;
+        EXPECT_EQ(label[0].Position.Y, 230.0f + 45.0f * static_cast<float>(k));
+    }
+}
+
+TEST_F(PauseMenuTest, GridDrawsTwentyFourCellsAndBarsForTheNextRow) {
+    const struct {
+        int Items, Selection, Cells, BarsBelow, BarsAbove, First;
+    } cases[] = {{30, 0, 24, 6, 0, 0}, {26, 0, 24, 2, 0, 0}, {30, 24, 24, 0, 6, 6}, {5, 0, 5, 0, 0, 0}};
+    for (const auto& c : cases) {
+        Items(c.Items);
+        menu->Open();
+        Frame({}, Item(3));
+        menu->GridSelection = c.Selection;
+        const auto all = Draw();
+        EXPECT_EQ(menu->GridFirst, c.First) << c.Items;
+        int cells = 0;
+        int below = 0;
+        int above = 0;
+        for (const fw::DrawRecord& r : WithTexture(all, "ui/menu_cell")) {
+            if (r.Source->Height == 24 && r.Color.A == 80) ++cells;
+            if (r.Source->Height == 24 && r.Color.A == 150) ++cells;
+            if (r.Source->Height == 3 && r.Source->Y == 0) ++below;
+            if (r.Source->Height == 3 && r.Source->Y == 21) ++above;
+        }
+        EXPECT_EQ(cells, c.Cells) << c.Items;
+        EXPECT_EQ(below, c.BarsBelow) << c.Items;
+        EXPECT_EQ(above, c.BarsAbove) << c.Items;
+    }
+}
+
+TEST_F(PauseMenuTest, GridIdsOutsideTheItemTableShowNothing) {
+    MainGame::ProgressRecordInstance->AcquiredItems = {9999, -4};
+    Frame({}, Item(3));
+    const auto all = Draw();
+    EXPECT_TRUE(WithTexture(all, "player/item_icons").empty());
+    EXPECT_EQ(WithTexture(all, "ui/menu_cell").size(), 3u);  // two frames and the selected one's
+}
+
+TEST_F(PauseMenuTest, TextLogRowsThumbAndCutNames) {
+    Notes(11);
+    Frame({}, Item(1));
+    auto all = Draw();
+    EXPECT_TRUE(WithTexture(all, "fade").empty());  // no thumb
+    Notes(12);
+    all = Draw();
+    const auto thumb = WithTexture(all, "fade");
+    ASSERT_EQ(thumb.size(), 1u);
+    EXPECT_EQ(thumb[0].Source->Height, 284);
+    EXPECT_EQ(thumb[0].Position.Y, 200.0f);
+    // A row whose top is at 189 is not drawn, one at 190 is.
+    for (int scroll : {189, 190}) {
+        menu->ListScroll = scroll;
+        int rowsAtTop = 0;
+        for (const fw::DrawRecord& r : Draw())
+            if (r.Position.X == 168.0f && r.Position.Y == static_cast<float>(scroll)) ++rowsAtTop;
+        EXPECT_EQ(rowsAtTop, scroll == 190 ? 1 : 0) << scroll;
+    }
+    for (const fw::DrawRecord& r : Draw()) {
+        if (r.Position.X == 168.0f) {
+            EXPECT_LE(MainGame::MenuFont->MeasureString(r.Text).X, 250.0f) << r.Text;
+        }
+    }
+}
+
+TEST_F(PauseMenuTest, SoundPageShowsBothVolumes) {
+    MainGame::MusicVolume = 80.0f;
+    Frame({}, Item(4));
+    const auto all = Draw();
+    EXPECT_EQ(WithText(all, std::string("80") + text::TextVolumeSuffix).size(), 2u);
+    EXPECT_EQ(WithText(all, text::TextSoundMusic).size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
