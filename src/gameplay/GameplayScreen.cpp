@@ -449,10 +449,7 @@ void GameplayScreen::DeveloperChords() {
     };
     if (InputState::KeyDown(fw::Keys::OemPlus)) {
         if (InputState::KeyPressed(fw::Keys::D1)) {
-            if (MainGame::CreditsInstance) {
-                MainGame::CreditsInstance->active = false;
-                MainGame::CreditsInstance->openingStep = 0;
-            }
+            if (MainGame::CreditsInstance) MainGame::CreditsInstance->Stop();
             request(levelname::LevelNameFinale);
         } else if (InputState::KeyPressed(fw::Keys::D2)) {
             request(levelname::LevelNameCredits);

@@ -79,4 +79,12 @@ inline constexpr const char* CueSlidingDoorClose = "slide_close";
 inline constexpr const char* CueBarrierOpen = "bar_open";  // gates and shutters
 inline constexpr const char* CueBarrierClose = "bar_close";
 
+// The warp menu
+inline constexpr const char* CueWarpSelect = "warp_select";
+inline constexpr const char* CueWarpClose = "warp_close";
+inline constexpr const char* CueWarpTravel = "warp_travel";
+inline constexpr const char* CueWarpRefuse = "warp_refuse";
+// The credits roll
+inline constexpr const char* CueCreditsOpening = "credits_open";
+
 }  // namespace game::cue

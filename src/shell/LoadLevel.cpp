@@ -149,7 +149,8 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
 
     const std::shared_ptr<Player> player = PlayerInstance;
     const std::shared_ptr<ProgressRecord> progress = ProgressRecordInstance;
-    if (CreditsInstance) CreditsInstance->active = false;
+    // A roll that ended rewinds, so the next ending plays it from its opening.
+    if (CreditsInstance) CreditsInstance->Stop();
     if (player) {
         // A script may have left the player out of the frame's updates; every level starts with him in.
         player->Suspended = false;

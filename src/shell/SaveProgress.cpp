@@ -214,6 +214,8 @@ void ApplySlot(const SlotReadResult& r, int slot) {
         if (has(62)) MainGame::ValuePanelInstance->FirstLine = d.PanelValues[0];
         if (has(63)) MainGame::ValuePanelInstance->SecondLine = d.PanelValues[1];
         if (has(64)) MainGame::ValuePanelInstance->ThirdLine = d.PanelValues[2];
+        // A damaged or hostile slot cannot put the panel's scroll values out of their range.
+        MainGame::ValuePanelInstance->ClampValues();
     }
     if (has(65) && d.HasSpecialWeapon) player.ChargeGun = std::make_shared<ChargeGun>();
     // Lists hold the entries read before a stop, so a list started is stored.

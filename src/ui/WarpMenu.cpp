@@ -1,13 +1,124 @@
 #include "ui/WarpMenu.h"
 
+#include "fw/ContentManager.h"
+#include "level/Level.h"
+#include "level/LevelEntry.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
 
 namespace game {
 
-void WarpMenu::Update(const fw::GameTime&) {
-    if (IsOpen && InputState::CancelPressed()) IsOpen = false;
+namespace {
+
+const fw::Rectangle WarpCloseButton(1090, 592, 75, 40);
+constexpr float WarpScreenMiddleX = 640.0f;
+constexpr float WarpScreenMiddleY = 360.0f;
+constexpr int WarpButtonInset = 15;
+
+void WarpCue(const char* name) { MainGame::PlaySound(name, query::CameraPosition()); }
+
+}  // namespace
+
+WarpMenu::WarpMenu() {
+    using namespace levelname;
+    LevelNames = {LevelNameWarpRoom1, LevelNameWarpRoom2, LevelNameWarpRoom3, LevelNameWarpRoom4,
+                  LevelNameWarpRoom5, LevelNameWarpRoom6, LevelNameWarpRoom7, LevelNameWarpRoom8};
+    DisplayNames = {text::TextWarpName1, text::TextWarpName2, text::TextWarpName3, text::TextWarpName4,
+                    text::TextWarpName5, text::TextWarpName6, text::TextWarpName7, text::TextWarpName8};
+    IconOffsets = {fw::Vector2(72.0f, -95.0f),   fw::Vector2(132.0f, -3.0f),   fw::Vector2(257.0f, 104.0f),
+                   fw::Vector2(-243.0f, -83.0f), fw::Vector2(-108.0f, -15.0f), fw::Vector2(-284.0f, 77.0f),
+                   fw::Vector2(-164.0f, 97.0f),  fw::Vector2(-88.0f, 133.0f)};
+    // Every start of play replaces these with the slot's flags.
+    Unlocked = {};
+    if (MainGame::Content) {
+        MapTexture = MainGame::Content->LoadTexture(asset::AssetWarpMap);
+        IconTexture = MainGame::Content->LoadTexture(asset::AssetWarpIcons);
+    }
 }
 
-void WarpMenu::Draw(fw::SpriteBatch&) {}
+fw::Rectangle WarpMenu::Button(int destination) const {
+    const fw::Vector2 offset = IconOffsets[static_cast<size_t>(destination)];
+    const int x = static_cast<int>(static_cast<double>(WarpScreenMiddleX) + offset.X) - WarpButtonInset;
+    const int y = static_cast<int>(static_cast<double>(WarpScreenMiddleY) + offset.Y) - WarpButtonInset;
+    return fw::Rectangle(x, y, ButtonSize, ButtonSize);
+}
+
+int WarpMenu::MarkedDestination(int p) const {
+    if (p == 30 || p == 57 || p == 70) return 0;
+    if (p >= 58 && p <= 67) return Unlocked[6] ? 6 : 5;
+    if (p >= 34 && p <= 55) return 3;
+    if (p < 29 && Unlocked[1]) return 1;
+    if (p == 69) return 7;
+    return -1;
+}
+
+void WarpMenu::Update(const fw::GameTime& gameTime) {
+    BlinkTimer += gameTime.ElapsedGameTime.Milliseconds();
+    if (BlinkTimer > BlinkPeriodMs - 1) BlinkTimer -= BlinkPeriodMs;
+    const fw::Vector2 tap = InputState::TouchPositions();
+    if (tap.X >= 0.0f) {
+        for (int i = 0; i < DestinationCount; ++i) {
+            if (!Unlocked[static_cast<size_t>(i)] || !Button(i).Contains(tap)) continue;
+            if (Selected == i) {
+                Travel();
+            } else {
+                WarpCue(cue::CueWarpSelect);
+                Selected = i;
+            }
+            break;
+        }
+        if (WarpCloseButton.Contains(tap)) {
+            IsOpen = false;
+            WarpCue(cue::CueWarpClose);
+        }
+    }
+    StepSelection();
+    if (InputState::ConfirmPressed()) Travel();
+}
+
+void WarpMenu::StepSelection() {
+    if (InputState::DownTapped() || InputState::RightTapped()) {
+        WarpCue(cue::CueWarpSelect);
+        ++Selected;
+        if (Selected > DestinationCount - 1) Selected = 0;
+        if (!Unlocked[static_cast<size_t>(Selected)]) Selected = 0;
+    } else if (InputState::UpTapped() || InputState::LeftTapped()) {
+        WarpCue(cue::CueWarpSelect);
+        --Selected;
+        if (Selected < 0) {
+            // The highest unlocked destination; with none unlocked the selection stays at 0.
+            Selected = 0;
+            for (int i = DestinationCount - 1; i >= 1; --i) {
+                if (Unlocked[static_cast<size_t>(i)]) {
+                    Selected = i;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void WarpMenu::Travel() {
+    if (Selected < 0 || Selected >= DestinationCount) return;
+    const std::string& name = LevelNames[static_cast<size_t>(Selected)];
+    // With nothing unlocked there is nowhere to go.
+    bool any = false;
+    for (bool unlocked : Unlocked) any = any || unlocked;
+    if (!any || (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == name)) {
+        WarpCue(cue::CueWarpRefuse);
+        return;
+    }
+    IsOpen = false;
+    WarpCue(cue::CueWarpTravel);
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->Warping = true;
+    MainGame::NextEntryId = LevelEntry::EntryWarp;
+    MainGame::NextLevelName = name;
+}
 
 }  // namespace game

@@ -1,0 +1,68 @@
+// The warp menu's drawing: backdrop, title, the map with an icon per unlocked destination, the
+// blinking highlight and objective marker, the selected destination's name and the close label.
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "fw/Texture2D.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
+#include "ui/MenuDrawing.h"
+#include "ui/WarpMenu.h"
+
+namespace game {
+
+namespace {
+
+constexpr float DepthWarpMap = 111.16f;
+constexpr float DepthWarpIcon = 116.15f;
+constexpr float DepthWarpHighlight = 116.17f;
+constexpr float DepthWarpMarker = 116.18f;
+constexpr float DepthWarpLabelBox = 117.19f;
+constexpr float DepthWarpLabelText = 117.2f;
+constexpr int WarpCellWidth = 7;
+constexpr int WarpCellHeight = 8;
+constexpr float WarpIconScale = 4.0f;
+
+// Icon rows: destinations 0-2, 3-4 and 5-7.
+int WarpIconRow(int destination) { return destination <= 2 ? 0 : (destination <= 4 ? 1 : 2); }
+
+}  // namespace
+
+void WarpMenu::Draw(fw::SpriteBatch& batch) {
+    menu::DrawBackdrop(batch);
+    menu::DrawTitle(batch, text::TextWarpTitle);
+    if (MapTexture)
+        menu::DrawPicture(batch, MapTexture, MapTexture->Bounds(), fw::Vector2(90.0f, 140.0f),
+                          fw::Color::White() * 0.6f, DepthWarpMap);
+    auto iconAt = [this](int i) { return fw::Vector2(640.0f, 360.0f) + IconOffsets[static_cast<size_t>(i)]; };
+    for (int i = 0; i < DestinationCount; ++i) {
+        if (!Unlocked[static_cast<size_t>(i)]) continue;
+        menu::DrawPicture(batch, IconTexture,
+                          fw::Rectangle(0, WarpIconRow(i) * WarpCellHeight, WarpCellWidth, WarpCellHeight), iconAt(i),
+                          fw::Color::White(), DepthWarpIcon, WarpIconScale);
+    }
+    const bool valid = Selected >= 0 && Selected < DestinationCount;
+    const bool shown = BlinkTimer < BlinkShownMs;
+    if (valid && shown)
+        menu::DrawPicture(
+            batch, IconTexture,
+            fw::Rectangle(WarpCellWidth, WarpIconRow(Selected) * WarpCellHeight, WarpCellWidth, WarpCellHeight),
+            iconAt(Selected), fw::Color::White(), DepthWarpHighlight, WarpIconScale);
+    const int story = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->StoryProgress : 0;
+    const int marked = MarkedDestination(story);
+    if (shown && marked >= 0)
+        menu::DrawPicture(batch, IconTexture, fw::Rectangle(WarpCellWidth, 24, WarpCellWidth, WarpCellHeight),
+                          iconAt(marked), fw::Color::White(), DepthWarpMarker, WarpIconScale);
+    if (valid) {
+        const std::string& name = DisplayNames[static_cast<size_t>(Selected)];
+        const int w = static_cast<int>(menu::TextWidth(MainGame::DialogueFont, name));
+        menu::DrawPicture(batch, MainGame::FadeTexture, fw::Rectangle(0, 0, w + 20, 40),
+                          iconAt(Selected) + fw::Vector2(40.0f, -6.0f), fw::Color::White(), DepthWarpLabelBox);
+        menu::DrawText(batch, MainGame::DialogueFont, name, iconAt(Selected) + fw::Vector2(50.0f, 4.0f),
+                       fw::Color::Black(), DepthWarpLabelText);
+    }
+    menu::DrawText(batch, MainGame::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
+                   fw::Color::White());
+}
+
+}  // namespace game

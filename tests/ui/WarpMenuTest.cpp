@@ -1,0 +1,169 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shell/LevelNames.h"
+#include "shell/TextNames.h"
+#include "ui/UiTestSupport.h"
+#include "ui/WarpMenu.h"
+
+namespace game {
+namespace {
+
+class WarpMenuTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        warp = std::make_shared<WarpMenu>();
+        MainGame::WarpMenuInstance = warp;
+        warp->IsOpen = true;
+    }
+    void TearDown() override {
+        MainGame::WarpMenuInstance.reset();
+        UiTest::TearDown();
+    }
+    void Unlock(std::initializer_list<int> destinations) {
+        warp->Unlocked = {};
+        for (int d : destinations) warp->Unlocked[static_cast<size_t>(d)] = true;
+    }
+    void Frame(std::initializer_list<fw::Keys> keys = {}) {
+        Keys(keys);
+        warp->Update(Time());
+        Keys({});
+        NoTap();
+    }
+    void TapOn(int destination) {
+        const fw::Rectangle b = warp->Button(destination);
+        Tap(static_cast<float>(b.X + 5), static_cast<float>(b.Y + 5));
+        Frame();
+    }
+    std::shared_ptr<WarpMenu> warp;
+};
+
+TEST_F(WarpMenuTest, ButtonsSitAroundTheIconOffsets) {
+    EXPECT_EQ(warp->Button(0), fw::Rectangle(697, 250, 50, 50));
+    EXPECT_EQ(warp->Button(5), fw::Rectangle(341, 422, 50, 50));
+    EXPECT_EQ(warp->Button(7), fw::Rectangle(537, 478, 50, 50));
+}
+
+TEST_F(WarpMenuTest, AFirstTapSelectsASecondTravelsALockedOneIsIgnored) {
+    Unlock({0, 2});
+    TapOn(2);
+    EXPECT_EQ(warp->Selected, 2);
+    EXPECT_TRUE(warp->IsOpen);
+    TapOn(4);  // locked
+    EXPECT_EQ(warp->Selected, 2);
+    TapOn(2);
+    EXPECT_FALSE(warp->IsOpen);
+    EXPECT_TRUE(player->Warping);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameWarpRoom3);
+    EXPECT_EQ(MainGame::NextEntryId, 42);
+    EXPECT_FALSE(MainGame::SwitchPending);  // the player's rise raises it
+}
+
+TEST_F(WarpMenuTest, TheCurrentLevelIsRefusedAndTheMenuStays) {
+    Unlock({0, 1});
+    level->Name = levelname::LevelNameWarpRoom2;
+    warp->Selected = 1;
+    Frame({fw::Keys::Enter});
+    EXPECT_TRUE(warp->IsOpen);
+    EXPECT_FALSE(player->Warping);
+    EXPECT_TRUE(MainGame::NextLevelName.empty());
+}
+
+TEST_F(WarpMenuTest, CloseButtonClosesAndSameFrameInputStillCounts) {
+    Unlock({0, 1});
+    Keys({fw::Keys::Right});
+    Tap(1100.0f, 600.0f);
+    warp->Update(Time());
+    EXPECT_FALSE(warp->IsOpen);
+    EXPECT_EQ(warp->Selected, 1);
+}
+
+TEST_F(WarpMenuTest, DirectionStepsWrapAndSkipToTheStartAtALockedOne) {
+    const struct {
+        std::vector<int> Unlocked;
+        int Start;
+        fw::Keys Key;
+        int Expected;
+    } cases[] = {
+        {{0, 1, 2, 3, 4, 5, 6, 7}, 7, fw::Keys::Down, 0},
+        {{0, 1, 3}, 1, fw::Keys::Right, 0},  // 2 is locked
+        {{0, 1, 3}, 0, fw::Keys::Right, 1},
+        {{0, 1, 3}, 0, fw::Keys::Up, 3},  // backward wrap: the highest unlocked
+        {{0}, 0, fw::Keys::Left, 0},
+        {{}, 0, fw::Keys::Up, 0},      // nothing unlocked: stays at 0
+        {{0, 5}, 3, fw::Keys::Up, 2},  // a plain backward step may land on a locked one
+    };
+    for (const auto& c : cases) {
+        warp->Unlocked = {};
+        for (int d : c.Unlocked) warp->Unlocked[static_cast<size_t>(d)] = true;
+        warp->Selected = c.Start;
+        Frame({c.Key});
+        EXPECT_EQ(warp->Selected, c.Expected) << c.Start;
+    }
+}
+
+TEST_F(WarpMenuTest, NothingUnlockedTravelsNowhere) {
+    Unlock({});
+    Frame({fw::Keys::Up});
+    Frame({fw::Keys::Enter});
+    EXPECT_EQ(warp->Selected, 0);
+    EXPECT_TRUE(warp->IsOpen);
+    EXPECT_TRUE(MainGame::NextLevelName.empty());
+    EXPECT_FALSE(player->Warping);
+}
+
+TEST_F(WarpMenuTest, TheBlinkTimerWrapsAndOnlyRunsWhileUpdated) {
+    warp->BlinkTimer = 990;
+    Frame();
+    EXPECT_EQ(warp->BlinkTimer, 6);
+}
+
+TEST_F(WarpMenuTest, TheObjectiveMarkerFollowsTheStory) {
+    Unlock({0});
+    const struct {
+        int Story;
+        bool SixUnlocked, OneUnlocked;
+        int Marked;
+    } cases[] = {{30, false, false, 0}, {57, false, false, 0}, {70, false, false, 0},  {60, false, false, 5},
+                 {60, true, false, 6},  {40, false, false, 3}, {12, false, false, -1}, {12, false, true, 1},
+                 {69, false, false, 7}, {29, false, true, -1}, {56, false, false, -1}, {71, false, false, -1}};
+    for (const auto& c : cases) {
+        warp->Unlocked[6] = c.SixUnlocked;
+        warp->Unlocked[1] = c.OneUnlocked;
+        EXPECT_EQ(warp->MarkedDestination(c.Story), c.Marked) << c.Story;
+    }
+}
+
+TEST_F(WarpMenuTest, DrawShowsUnlockedIconsTheBlinkingHighlightAndTheLabel) {
+    Unlock({0, 3});
+    warp->Selected = 3;
+    MainGame::ProgressRecordInstance->StoryProgress = 40;  // marks destination 3
+    auto draw = [&] { return Recorded([&](fw::SpriteBatch& b) { warp->Draw(b); }, true); };
+    warp->BlinkTimer = 100;
+    auto all = draw();
+    const auto icons = WithTexture(all, "ui/warp_icons");
+    ASSERT_EQ(icons.size(), 4u);  // two icons, highlight, marker
+    EXPECT_EQ(icons[0].Position, fw::Vector2(712.0f, 265.0f));
+    EXPECT_EQ(icons[2].Source->X, 7);
+    const auto label = WithText(all, text::TextWarpName4);
+    ASSERT_EQ(label.size(), 1u);
+    EXPECT_EQ(label[0].Position, fw::Vector2(640.0f - 243.0f + 50.0f, 360.0f - 83.0f + 4.0f));
+    const auto box = WithTexture(all, "fade");
+    ASSERT_EQ(box.size(), 1u);
+    EXPECT_EQ(box[0].Source->Width, static_cast<int>(Width(MainGame::DialogueFont, text::TextWarpName4)) + 20);
+    warp->BlinkTimer = 850;
+    EXPECT_EQ(WithTexture(draw(), "ui/warp_icons").size(), 2u);
+    // Nothing unlocked: no icons, but the selected destination's label still shows.
+    Unlock({});
+    warp->Selected = 0;
+    all = draw();
+    EXPECT_TRUE(WithTexture(all, "ui/warp_icons").empty());
+    EXPECT_EQ(WithText(all, text::TextWarpName1).size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
