@@ -282,7 +282,7 @@ TEST_F(PlayerFrameStatesTest, TheArrivalEndsWithTheLastLifeNoticeOnlyWithNoLives
         if (lives == 0) {
             ASSERT_EQ(notes.size(), 1u);
             EXPECT_EQ(notes[0].Text, text::TextLastLife);
-            EXPECT_EQ(notes[0].Colour, fw::Color(255, 0, 0));
+            EXPECT_EQ(notes[0].TextColor, fw::Color(255, 0, 0));
         } else {
             EXPECT_TRUE(notes.empty());
         }

@@ -105,6 +105,7 @@ protected:
     // Draws into a fresh record-only batch and gives back what was drawn.
     static std::vector<fw::DrawRecord> Recorded(const std::function<void(fw::SpriteBatch&)>& draw, bool begin) {
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         if (begin) batch.Begin();
         draw(batch);
         if (begin) batch.End();

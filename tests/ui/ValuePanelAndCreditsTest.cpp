@@ -107,7 +107,8 @@ protected:
     void Start() {
         for (int i = 0; i < 9; ++i) Frame({}, 51);
         ASSERT_EQ(credits->openingStep, 9);
-        Frame({}, 1000);
+        Frame({}, 999);
+        Frame({}, 16);
     }
     std::shared_ptr<CreditsSequence> credits;
 };
