@@ -14,6 +14,9 @@ void AddCombatTextureNames(std::map<std::string, std::string>& keys) {
                              AssetDriftSprite, AssetSpeckSheet, AssetFloatSheet})
         keys.emplace(name, name);
     for (const std::string& name : DebrisSprites::SheetNames()) keys.emplace(name, name);
+    // The shot sheets fetched by name on every draw.
+    for (const char* name : {AssetChargeShot, AssetRapidShot, AssetSpreadShot, AssetReturnShot, AssetDroppedShot})
+        keys.emplace(name, name);
     // The growing puff's sheet goes by its kind key.
     keys.emplace(kind::KindParticleGrowingPuff, AssetGrowingPuffSheet);
 }

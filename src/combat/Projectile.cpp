@@ -21,30 +21,30 @@ namespace game {
 namespace {
 
 // The trimmed foe box of the foe test: this much less at each side and at the top.
-constexpr int TrimmedSide = 32;
-constexpr int TrimmedTop = 56;
+constexpr int ShotTrimmedSide = 32;
+constexpr int ShotTrimmedTop = 56;
 // The player's box while he rides the vehicle.
-constexpr int RiderBoxOffset = 32;
-constexpr int RiderBoxWidth = 128;
-constexpr int RiderBoxHeight = 144;
+constexpr int ShotRiderBoxOffset = 32;
+constexpr int ShotRiderBoxWidth = 128;
+constexpr int ShotRiderBoxHeight = 144;
 // A shot's knock-back on the player.
-constexpr float KnockX = 10.0f;
-constexpr float KnockY = -12.0f;
+constexpr float ShotKnockX = 10.0f;
+constexpr float ShotKnockY = -12.0f;
 
-constexpr fw::Color LightBlue = fw::Color::FromInts(173, 216, 230);
-constexpr fw::Color LightGreen = fw::Color::FromInts(144, 238, 144);
-constexpr fw::Color FleckColours[5] = {LightBlue, fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
-                                       fw::Color::Blue()};
-constexpr fw::Color AltFleckColours[5] = {fw::Color::Green(), fw::Color::Green(), fw::Color::White(),
-                                          fw::Color::White(), LightGreen};
+constexpr fw::Color FleckLightBlue = fw::Color::FromInts(173, 216, 230);
+constexpr fw::Color FleckLightGreen = fw::Color::FromInts(144, 238, 144);
+constexpr fw::Color ShotFleckColours[5] = {FleckLightBlue, fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
+                                           fw::Color::Blue()};
+constexpr fw::Color ShotAltFleckColours[5] = {fw::Color::Green(), fw::Color::Green(), fw::Color::White(),
+                                              fw::Color::White(), FleckLightGreen};
 
-struct Range {
+struct FleckRange {
     int Low;
     int High;  // excluded
 };
 
 // The fleck velocities by struck face: away from it, or all around.
-void FleckRanges(int side, Range& x, Range& y) {
+void ImpactFleckRanges(int side, FleckRange& x, FleckRange& y) {
     x = {-3, 3};
     y = {-3, 3};
     switch (side) {
@@ -65,10 +65,10 @@ void FleckRanges(int side, Range& x, Range& y) {
     }
 }
 
-void SprayFlecks(int side, fw::Vector2 point, const fw::Color (&palette)[5]) {
+void SprayImpactFlecks(int side, fw::Vector2 point, const fw::Color (&palette)[5]) {
     fw::Random& random = MainGame::SharedRandom;
-    Range rx{}, ry{};
-    FleckRanges(side, rx, ry);
+    FleckRange rx{}, ry{};
+    ImpactFleckRanges(side, rx, ry);
     for (int i = 0; i < Projectile::ImpactFlecks; ++i) {
         const float vx = static_cast<float>(random.Next(rx.Low, rx.High));
         const float vy = static_cast<float>(random.Next(ry.Low, ry.High));
@@ -80,34 +80,36 @@ void SprayFlecks(int side, fw::Vector2 point, const fw::Color (&palette)[5]) {
     }
 }
 
-fw::Rectangle FoeBox(const Enemy& foe) {
+fw::Rectangle ShotFoeBox(const Enemy& foe) {
     const int w = fx::Trunc(foe.Size.X);
     const int h = fx::Trunc(foe.Size.Y);
     const int px = fx::Trunc(foe.Position.X);
     const int py = fx::Trunc(foe.Position.Y);
     if (foe.TrimmedHitBox())
-        return {px - w / 2 + TrimmedSide, py - h / 2 + TrimmedTop, w - 2 * TrimmedSide, h - TrimmedTop};
+        return {px - w / 2 + ShotTrimmedSide, py - h / 2 + ShotTrimmedTop, w - 2 * ShotTrimmedSide, h - ShotTrimmedTop};
     return {px - w / 2, py - h / 2, w, h};
 }
 
 }  // namespace
 
-void Projectile::SpawnImpactDebrisAlt(int side, fw::Vector2 point) { SprayFlecks(side, point, AltFleckColours); }
+void Projectile::SpawnImpactDebrisAlt(int side, fw::Vector2 point) {
+    SprayImpactFlecks(side, point, ShotAltFleckColours);
+}
 
-void Projectile::SpawnImpactDebris(int side, fw::Vector2 point) { SprayFlecks(side, point, FleckColours); }
+void Projectile::SpawnImpactDebris(int side, fw::Vector2 point) { SprayImpactFlecks(side, point, ShotFleckColours); }
 
 void Projectile::HitPlayer() {
     Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
-    const fw::Rectangle playerBox =
-        player->Riding ? fw::Rectangle(fx::Trunc(player->Position.X) - RiderBoxOffset,
-                                       fx::Trunc(player->Position.Y) - RiderBoxOffset, RiderBoxWidth, RiderBoxHeight)
-                       : player->Bounds();
+    const fw::Rectangle playerBox = player->Riding ? fw::Rectangle(fx::Trunc(player->Position.X) - ShotRiderBoxOffset,
+                                                                   fx::Trunc(player->Position.Y) - ShotRiderBoxOffset,
+                                                                   ShotRiderBoxWidth, ShotRiderBoxHeight)
+                                                   : player->Bounds();
     if (!BoxAround(ShotBoxHalf).Intersects(playerBox)) return;
     OnHitWall(PlayerCell, PlayerCell);
     fw::Vector2 knock(0.0f, 0.0f);
-    if (Velocity.X < 0.0f) knock = fw::Vector2(-KnockX, KnockY);
-    if (Velocity.X > 0.0f) knock = fw::Vector2(KnockX, KnockY);
+    if (Velocity.X < 0.0f) knock = fw::Vector2(-ShotKnockX, ShotKnockY);
+    if (Velocity.X > 0.0f) knock = fw::Vector2(ShotKnockX, ShotKnockY);
     player->TakeDamage(Damage, 0, knock);
 }
 
@@ -125,7 +127,7 @@ void Projectile::HitNamedObjects() {
     // A hit may end the foe, append to the list or kill this shot; the walk goes on over every foe.
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         const std::shared_ptr<Enemy> foe = level->Foes[i];
-        if (box.Intersects(FoeBox(*foe))) foe->TakeHit(*this);
+        if (box.Intersects(ShotFoeBox(*foe))) foe->TakeHit(*this);
     }
 }
 

@@ -18,6 +18,7 @@ void Enemy::Die() {}
 void Enemy::OnStoodOn() {}
 void Enemy::TouchPlayer() {}
 void Enemy::OnAreaHit() {}
+bool Enemy::CatchesBomb(const fw::Rectangle&, bool) { return false; }
 void Enemy::UpdateOffView(const fw::GameTime&) {}
 
 fw::Rectangle Enemy::Bounds() const {

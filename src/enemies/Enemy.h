@@ -61,6 +61,15 @@ public:
     // Shots and the launcher's grenade meet this foe on a box trimmed at the sides and the top: the
     // one foe kind whose sprite box is mostly air above its body (Boss89) answers true.
     virtual bool TrimmedHitBox() const { return false; }
+    // The multi-part foe tests the player's shots against its parts in its own update: the beam's
+    // foe test passes it by.
+    virtual bool TestsPlayerShotsItself() const { return false; }
+    // Spawners and the foes that cannot be hit: the missile gun never locks on to them.
+    virtual bool SkippedByMissiles() const { return false; }
+    // In its arena the boss that swallows bombs: a bomb (or the launcher's grenade) whose box lies in
+    // its catching zone while it stands ready is swallowed, and the boss is stunned and hurt. True when
+    // it swallowed the bomb; the base never does.
+    virtual bool CatchesBomb(const fw::Rectangle& bombBox, bool grenade);
 
     // --- Kind rules asked by the gameplay frame and the level reader ---
     // Each kind overrides what applies to it; a new kind never needs a change in the asking code.

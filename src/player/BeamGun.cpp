@@ -1,7 +1,61 @@
 #include "player/BeamGun.h"
 
+#include "combat/PlayerShot47.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/SaveNames.h"
+
 namespace game {
 
-BeamGun::BeamGun() = default;
+namespace {
+
+const Weapon::AimOffsets BeamBodyOffsets{{16, 20}, {48, 44}, {36, 20}, {16, 20}, {48, 44}, {-44, 20}};
+
+// Where the beam is laid from the player's position, and its turn, by aim (1 up .. 4 left).
+struct BeamBeamPlacement {
+    fw::Vector2 Offset;
+    float Rotation;
+};
+const BeamBeamPlacement BeamPlacements[4] = {
+    {{32, -240}, fw::Pi}, {{304, 36}, -fw::PiOver2}, {{32, 304}, 0.0f}, {{-240, 36}, fw::PiOver2}};
+
+}  // namespace
+
+BeamGun::BeamGun() : Weapon(save::WeaponIdBeamGun, asset::AssetBeamGunBody, nullptr, 6, 18, 8, 5) {}
+
+void BeamGun::Update(const fw::GameTime&) {
+    if (Cooldown > CooldownFloor) --Cooldown;
+    Player* player = PlayerOf();
+    if (!player || !InputState::ActionCPressed() || Cooldown >= 1) return;
+    if (player->ShootPose > 0) return;
+    player->ChargeAllowed = false;
+    if (player->Energy < EnergyCost) {
+        RefuseShot();
+        return;
+    }
+    player->ShootPose = ShootPoseMs;
+    Cooldown = CooldownUpdates;
+    LayBeam();
+}
+
+void BeamGun::LayBeam() {
+    Player* player = PlayerOf();
+    if (player->Aim >= 1 && player->Aim <= 4) {
+        const BeamBeamPlacement& place = BeamPlacements[player->Aim - 1];
+        MainGame::Projectiles.push_back(
+            std::make_shared<PlayerShot47>(player->Position + place.Offset, place.Rotation));
+    }
+    player->ChargeAllowed = false;
+    player->Energy -= EnergyCost;
+    player->ActivityTimer = ActivityMs;
+    player->WeaponShowFrames = ShowFrames;
+    player->RecoilTimer = RecoilFrames;
+    PlayAtCamera(cue::CueBeamShot);
+}
+
+void BeamGun::Draw(fw::SpriteBatch& batch) { DrawBody(batch, BeamBodyOffsets, LongKickThreshold, Kick::AgainstAim); }
 
 }  // namespace game

@@ -1,7 +1,51 @@
 #include "player/BombGun.h"
 
+#include "combat/PlayerShot52.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/SaveNames.h"
+
 namespace game {
 
-BombGun::BombGun() = default;
+namespace {
+
+const Weapon::AimOffsets BombBodyOffsets{{8, 28}, {76, 16}, {20, 8}, {16, 28}, {28, 16}, {-20, 8}};
+// Fired down beside a wall, the shot leaves from these columns of the player's box.
+constexpr float BombDownByRightWall = 48.0f;
+constexpr float BombDownByLeftWall = 16.0f;
+
+}  // namespace
+
+BombGun::BombGun() : Weapon(save::WeaponIdBombGun, asset::AssetBombGunBody, nullptr, 8, 16, 10, 1) {}
+
+void BombGun::Update(const fw::GameTime& gameTime) { PressFire(gameTime, Cooldown); }
+
+void BombGun::Fire() {
+    ShotBookkeeping(cue::CueBombGunShot);
+    Player* player = PlayerOf();
+    const fw::Vector2 p = player->Position;
+    const bool right = player->Facing == 1;
+    fw::Vector2 m, v;
+    if (player->Aim == 3) {
+        v = {0.0f, ShotSpeed};
+        m = p + (right ? fw::Vector2(52, 100) : fw::Vector2(8, 100)) + WallOffset();
+        player->Velocity.Y = DownThrow;
+        if (player->WallRight) m.X = p.X + BombDownByRightWall;
+        if (player->WallLeft) m.X = p.X + BombDownByLeftWall;
+    } else if (player->Aim == 1) {
+        v = {0.0f, -ShotSpeed};
+        m = p + (right ? fw::Vector2(28, -28) : fw::Vector2(34, -28)) + WallOffset();
+    } else {
+        v = {right ? ShotSpeed : -ShotSpeed, 0.0f};
+        m = p + (right ? fw::Vector2(96, 32) : fw::Vector2(-42, 32));
+        player->Velocity.X = right ? -PushBack : PushBack;
+        if (ArmLow()) m.Y += 4.0f;
+    }
+    MainGame::Projectiles.push_back(std::make_shared<PlayerShot52>(m - v, v));
+}
+
+void BombGun::Draw(fw::SpriteBatch& batch) { DrawBody(batch, BombBodyOffsets, LongKickThreshold, Kick::AgainstAim); }
 
 }  // namespace game

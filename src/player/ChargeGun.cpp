@@ -1,8 +1,262 @@
 #include "player/ChargeGun.h"
 
+#include <typeinfo>
+
+#include "combat/Particle.h"
+#include "combat/PlayerShot48.h"
+#include "combat/PlayerShot49.h"
+#include "dialogue/DialogueBox.h"
+#include "dialogue/SpeechBubble.h"
+#include "fw/ContentManager.h"
+#include "fw/Cue.h"
+#include "fw/GamePadState.h"
+#include "fw/SoundBank.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/SaveNames.h"
+
 namespace game {
 
-ChargeGun::ChargeGun() = default;
+namespace {
+
+const Weapon::AimOffsets ChargeMuzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
+// The charging muzzle point; the release flash stands there too.
+const Weapon::AimOffsets ChargingMuzzle{{28, -32}, {36, 90}, {92, 36}, {36, -32}, {28, 90}, {-34, 36}};
+const Weapon::AimOffsets ChargeFlashOffsets{{-20, -12}, {84, 76}, {80, -12}, {-12, -12}, {76, 76}, {-124, -12}};
+const Weapon::AimOffsets ChargeBodyOffsets{{20, 20}, {44, 44}, {48, 28}, {20, 20}, {44, 44}, {-32, 28}};
+constexpr int ChargeFlashWidth = 27;
+constexpr int ChargeFlashHeight = 24;
+constexpr int ChargeGlowSize = 28;
+constexpr int ChargeReleaseWidth = 37;
+constexpr int ChargeReleaseHeight = 26;
+constexpr float ChargeTapDownLift = 2.5f;
+constexpr float ChargeTapDownLiftPad = 2.8f;
+// The charged shot fired down: a lift on the ground, a strong one in the air.
+constexpr float ChargeGroundLift = -10.0f;
+constexpr float ChargeAirLift = -20.0f;
+constexpr float ChargeAirLiftKeep = -15.0f;
+constexpr float ChargeAirLiftStep = 4.0f;
+constexpr float ChargeAirLiftFastest = -24.0f;
+constexpr float ChargeChargedFallTerm = 8.5f;
+
+bool ChargePadXDown(const fw::GamePadState& pad) { return pad.Buttons.X == fw::ButtonState::Pressed; }
+
+std::shared_ptr<fw::Cue> ChargeFetchCue(const char* name) {
+    return MainGame::SoundBank ? MainGame::SoundBank->GetCue(name) : nullptr;
+}
+
+std::shared_ptr<fw::Texture2D> ChargeLoad(const char* asset) {
+    return MainGame::Content ? MainGame::Content->LoadTexture(asset) : nullptr;
+}
+
+fw::Vector2 ChargeTruncated(fw::Vector2 v) {
+    return {static_cast<float>(static_cast<int>(v.X)), static_cast<float>(static_cast<int>(v.Y))};
+}
+
+}  // namespace
+
+ChargeGun::ChargeGun()
+    : Weapon(save::WeaponIdChargeGun, asset::AssetChargeGunBody, asset::AssetAutoGunFlash, 1, 12, 6, 1),
+      FullChargeCue(ChargeFetchCue(cue::CueFullCharge)),
+      ChargingCue(ChargeFetchCue(cue::CueCharging)),
+      FlashTexture(ChargeLoad(asset::AssetMuzzleBlast)),
+      GlowTexture(ChargeLoad(asset::AssetChargeGlow)),
+      ReleaseTexture(ChargeLoad(asset::AssetChargeRelease)) {
+    // Started once and held paused: a full charge resumes it.
+    if (FullChargeCue) {
+        FullChargeCue->Play();
+        FullChargeCue->Pause();
+    }
+}
+
+ChargeGun::~ChargeGun() {
+    if (FullChargeCue) FullChargeCue->Stop(true);
+    if (ChargingCue) ChargingCue->Stop(true);
+}
+
+void ChargeGun::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    if (Cooldown > 0.0f) Cooldown -= static_cast<float>(ms);
+    if (Frame > 0) Frame = 0;
+    TapStep();
+    ChargeStep(ms);
+    ReleaseStep();
+    if (GlowFrame > GlowLastFrame) {
+        GlowTimer += ms;
+        if (GlowTimer > FlashFrameMs) {
+            GlowTimer = 0;
+            GlowFrame = GlowFrame >= ReleaseLastFrame ? -1 : GlowFrame + 1;
+        }
+    }
+    const bool talking = (MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty()) ||
+                         (MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty());
+    if (talking) StopCharge();
+    StepFlashes(ms);
+}
+
+void ChargeGun::TapStep() {
+    Player* player = PlayerOf();
+    if (!player || !InputState::ActionXPressed()) return;
+    player->ChargeAllowed = true;
+    int alive = 0;
+    for (size_t i = 0; i < MainGame::Projectiles.size(); ++i)
+        alive += MainGame::Projectiles[i] && typeid(*MainGame::Projectiles[i]) == typeid(PlayerShot48) ? 1 : 0;
+    if (alive < TapShotLimit && Cooldown < 1.0f && player->ShootPose < 1) {
+        player->ShootPose = ShootPoseMs;
+        Fire();
+        Cooldown = static_cast<float>(TapCooldownMs);
+        Frame = 1;
+    }
+}
+
+void ChargeGun::ChargeStep(int ms) {
+    Player* player = PlayerOf();
+    if (!player || player->ControlsLocked || !player->HasChargeShot) return;
+    if (!InputState::KeyDown(InputState::SpecialKey) && !ChargePadXDown(InputState::CurrentPadState)) return;
+    player->WeaponShowFrames = ChargeShowFrames;
+    player->ActivityTimer = ActivityMs;
+    ChargeTime += static_cast<float>(ms);
+    if (ChargeTime > static_cast<float>(ChargeShowMs)) {
+        GlowTimer += ms;
+        if (GlowTimer > GlowFrameMs) {
+            if (MainGame::TintCounter2 < 1) {
+                int r = MainGame::SharedRandom.Next(-100, 20);
+                if (r < 0) r = 0;
+                if (ChargeTime > static_cast<float>(FullChargeMs)) MainGame::TintCounter2 = r;
+            }
+            GlowTimer = 0;
+            GlowFrame = GlowFrame + 1 > GlowLastFrame ? 0 : GlowFrame + 1;
+        }
+        if (!ChargingCueStarted) {
+            ChargingCueStarted = true;
+            ChargingCue = ChargeFetchCue(cue::CueCharging);
+            if (ChargingCue) ChargingCue->Play();
+        }
+        MuzzlePoint = player->Position + OffsetFor(ChargingMuzzle, player->Aim, player->Facing);
+        SpawnChargeParticles(MuzzlePoint);
+    }
+    if (ChargeTime > static_cast<float>(FullChargeMs)) {
+        if (FullChargeCue && FullChargeCue->IsPaused()) FullChargeCue->Resume();
+        if (ChargingCue && ChargingCue->IsPlaying()) ChargingCue->Stop(true);
+    }
+}
+
+void ChargeGun::ReleaseStep() {
+    const Player* player = PlayerOf();
+    if (!player) return;
+    const bool keyUp = !player->ControlsLocked && InputState::KeyReleased(InputState::SpecialKey);
+    const bool padUp = !ChargePadXDown(InputState::CurrentPadState) && ChargePadXDown(InputState::PreviousPadState);
+    if (!keyUp && !padUp) return;
+    GlowTimer = 0;
+    GlowFrame = -1;
+    if (ChargeTime > static_cast<float>(FullChargeMs)) {
+        FireCharged();
+        GlowFrame = ReleaseFirstFrame;
+    }
+    ChargeTime = 0.0f;
+    ChargingCueStarted = false;
+    SilenceCues();
+}
+
+void ChargeGun::StepFlashes(int ms) {
+    for (MuzzleFlash& flash : Flashes) {
+        if (flash.Frame > -1) flash.Timer += ms;
+        if (flash.Timer > FlashFrameMs) {
+            flash.Timer = 0;
+            flash.Frame = flash.Frame >= FlashLastFrame ? -1 : flash.Frame + 1;
+        }
+    }
+}
+
+void ChargeGun::SilenceCues() {
+    if (FullChargeCue && FullChargeCue->IsPlaying()) FullChargeCue->Pause();
+    if (ChargingCue && ChargingCue->IsPlaying()) ChargingCue->Stop(true);
+}
+
+fw::Vector2 ChargeGun::ShotMuzzle(fw::Vector2& velocity) const {
+    velocity = AimVelocity(ShotSpeed);
+    return Weapon::MuzzlePoint(ChargeMuzzle);
+}
+
+void ChargeGun::Fire() {
+    ShotBookkeeping(cue::CueChargeTap);
+    Player* player = PlayerOf();
+    fw::Vector2 velocity;
+    const fw::Vector2 muzzle = ShotMuzzle(velocity);
+    int flashAim = player->Facing == 1 ? 2 : 4;
+    if (player->Aim == 3) {
+        flashAim = 3;
+        DownRecoil(InputState::PadActive ? ChargeTapDownLiftPad : ChargeTapDownLift);
+    } else if (player->Aim == 1) {
+        flashAim = 1;
+    }
+    MainGame::Projectiles.push_back(std::make_shared<PlayerShot48>(muzzle - velocity, velocity));
+    for (MuzzleFlash& flash : Flashes) {
+        if (flash.Frame != -1) continue;
+        flash.Frame = 0;
+        flash.Timer = 0;
+        flash.Scale = static_cast<float>(MainGame::SharedRandom.Next(35, 45)) / 10.0f;
+        flash.Aim = flashAim;
+        flash.Facing = player->Facing;
+        break;
+    }
+}
+
+void ChargeGun::FireCharged() {
+    ShotBookkeeping(cue::CueChargedShot);
+    Player* player = PlayerOf();
+    fw::Vector2 velocity;
+    const fw::Vector2 muzzle = ShotMuzzle(velocity);
+    if (player->Aim == 3) {
+        if (player->OnGround) {
+            if (player->Velocity.Y > ChargeGroundLift) player->Velocity.Y = ChargeGroundLift;
+        } else {
+            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(FlyingAchievement);
+            player->FallTerm = ChargeChargedFallTerm;
+            if (player->Velocity.Y > ChargeAirLiftKeep) {
+                player->Velocity.Y = ChargeAirLift;
+            } else if (player->Velocity.Y > ChargeAirLift) {
+                player->Velocity.Y -= ChargeAirLiftStep;
+            } else {
+                player->Velocity.Y = ChargeAirLiftFastest;
+            }
+        }
+        player->JumpCutLock = JumpCutLockMs;
+    } else if (player->Aim == 1) {
+        player->JumpCutLock = JumpCutLockMs;
+    }
+    MainGame::Projectiles.push_back(std::make_shared<PlayerShot49>(muzzle - velocity, velocity));
+    SpawnSpark(muzzle - velocity);
+    ReleaseAim = player->Aim;
+    ReleaseFacing = player->Facing;
+}
+
+void ChargeGun::SpawnChargeParticles(fw::Vector2 point) {
+    const Player* player = PlayerOf();
+    if (!player) return;
+    int count = static_cast<int>((ChargeTime - static_cast<float>(ChargeShowMs)) / static_cast<float>(SparkStepMs));
+    if (count > MaxSparks) count = MaxSparks;
+    fw::Random& random = MainGame::SharedRandom;
+    for (int i = 0; i < count; ++i) {
+        const float dx = static_cast<float>(random.Next(-3, 3));
+        const float dy = static_cast<float>(random.Next(-3, 3));
+        const fw::Vector2 d(dx, dy);
+        const float s = static_cast<float>(random.Next(5, 13));
+        const fw::Vector2 position = point + d * s;
+        const bool vertical = player->Aim == 1 || player->Aim == 3;
+        const fw::Vector2 velocity = vertical ? fw::Vector2(-d.X, -d.Y) : fw::Vector2(-d.X + player->Velocity.X, -d.Y);
+        const float fade = static_cast<float>(random.Next(50, 200));
+        const float depth = static_cast<float>(random.Next(60, 70)) + 0.452f;
+        MainGame::Particles.push_back(std::make_shared<Particle>(position, velocity, 1, 1, fade, fw::Color::White(), 1,
+                                                                 kind::KindParticleFleck, depth, 2));
+    }
+}
 
 void ChargeGun::CancelCharge() {
     GlowFrame = -1;
@@ -12,6 +266,45 @@ void ChargeGun::CancelCharge() {
 void ChargeGun::StopCharge() {
     ChargeTime = 0.0f;
     ChargingCueStarted = false;
+    SilenceCues();
+}
+
+void ChargeGun::Draw(fw::SpriteBatch& batch) {
+    const Player* player = PlayerOf();
+    if (!player) return;
+    const fw::Vector2 p = ChargeTruncated(player->Position);
+    for (const MuzzleFlash& flash : Flashes) {
+        if (flash.Frame < 0) continue;
+        const bool up = flash.Aim == 1;
+        const bool down = flash.Aim == 3;
+        const bool mirrored = flash.Facing != 1 && !up && !down;
+        batch.Draw(FlashTexture, p + OffsetFor(ChargeFlashOffsets, flash.Aim, flash.Facing),
+                   fw::Rectangle(flash.Frame * ChargeFlashWidth, 0, ChargeFlashWidth, ChargeFlashHeight),
+                   fw::Color::White(),
+                   up     ? -FlashTurn
+                   : down ? FlashTurn
+                          : 0.0f,
+                   fw::Vector2(0.0f, 0.0f), flash.Scale,
+                   mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, MuzzleDepth);
+    }
+    if (GlowFrame >= 0) {
+        batch.Draw(GlowTexture, MuzzlePoint,
+                   fw::Rectangle(GlowFrame * ChargeGlowSize, 0, ChargeGlowSize, ChargeGlowSize), fw::Color::White(),
+                   0.0f, fw::Vector2(14.0f, 14.0f), BodyScale, fw::SpriteEffects::None, MuzzleDepth);
+        if (GlowFrame > GlowLastFrame) {
+            // The release flash is turned, never mirrored: half a turn when fired to the left.
+            const float rotation = ReleaseAim == 1      ? -fw::PiOver2
+                                   : ReleaseAim == 3    ? fw::PiOver2
+                                   : ReleaseFacing == 1 ? 0.0f
+                                                        : fw::Pi;
+            batch.Draw(ReleaseTexture, p + OffsetFor(ChargingMuzzle, ReleaseAim, ReleaseFacing),
+                       fw::Rectangle((GlowFrame - ReleaseFirstFrame) * ChargeReleaseWidth, 0, ChargeReleaseWidth,
+                                     ChargeReleaseHeight),
+                       fw::Color::White(), rotation, fw::Vector2(5.0f, 13.0f), Flashes[0].Scale,
+                       fw::SpriteEffects::None, MuzzleDepth);
+        }
+    }
+    DrawBody(batch, ChargeBodyOffsets, KickThreshold, Kick::AgainstAim, false, true);
 }
 
 }  // namespace game

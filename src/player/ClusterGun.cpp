@@ -1,7 +1,42 @@
 #include "player/ClusterGun.h"
 
+#include "combat/PlayerShot46.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/SaveNames.h"
+
 namespace game {
 
-ClusterGun::ClusterGun() = default;
+namespace {
+
+const Weapon::AimOffsets ClusterBodyOffsets{{36, 0}, {36, 0}, {36, 0}, {-28, 0}, {-28, 0}, {-28, 0}};
+constexpr float ClusterShellDepthBase = 60.0f;
+
+}  // namespace
+
+ClusterGun::ClusterGun()
+    : Weapon(save::WeaponIdClusterGun, asset::AssetClusterGunBody, asset::AssetSmallFlash, 4, 14, 16, 3) {}
+
+void ClusterGun::Update(const fw::GameTime& gameTime) { PressFire(gameTime, Cooldown); }
+
+void ClusterGun::Fire() {
+    ShotBookkeeping(cue::CueGunShot);
+    const Player* player = PlayerOf();
+    const bool right = player->Facing == 1;
+    fw::Vector2 start = player->Position + (right ? fw::Vector2(72, 24) : fw::Vector2(-16, 16));
+    const fw::Vector2 velocity(right ? LobX : -LobX, LobY);
+    if (ArmLow()) start.Y += 4.0f;
+    auto shell = std::make_shared<PlayerShot46>(start, velocity);
+    shell->Depth = ClusterShellDepthBase + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    MainGame::Projectiles.push_back(shell);
+    SpawnSpark(start);
+}
+
+void ClusterGun::Draw(fw::SpriteBatch& batch) {
+    Frame = 0;
+    DrawBody(batch, ClusterBodyOffsets, KickThreshold, Kick::Dip, true);
+}
 
 }  // namespace game

@@ -1,7 +1,53 @@
 #include "player/GrenadeLauncher.h"
 
+#include "fw/SpriteBatch.h"
+#include "player/LauncherGrenade.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/SaveNames.h"
+
 namespace game {
 
-GrenadeLauncher::GrenadeLauncher() = default;
+namespace {
+
+const Weapon::AimOffsets GrenadeMuzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}, {28, 130}, {-42, 36}};
+const Weapon::AimOffsets GrenadeFlashOffsets{{-4, -48}, {68, 112}, {112, 4}, {24, -48}, {40, 112}, {-88, 4}};
+const Weapon::AimOffsets GrenadeBodyOffsets{{16, 20}, {48, 44}, {44, 24}, {20, 20}, {44, 44}, {-40, 24}};
+constexpr int GrenadeFlashFrameSize = 15;
+constexpr int GrenadeSecondFlashFrameBelow = 196;  // recoil 191..195 shows the second flash frame
+
+}  // namespace
+
+GrenadeLauncher::GrenadeLauncher()
+    : Weapon(save::WeaponIdGrenadeLauncher, asset::AssetGrenadeLauncherBody, asset::AssetLauncherFlash, 8, 20, 11, 1) {}
+
+void GrenadeLauncher::Update(const fw::GameTime& gameTime) { PressFire(gameTime, Cooldown); }
+
+void GrenadeLauncher::Fire() {
+    ShotBookkeeping(cue::CueGrenadeLaunch);
+    const Player* player = PlayerOf();
+    const fw::Vector2 start = MuzzlePoint(GrenadeMuzzle);
+    fw::Vector2 velocity = AimVelocity(ThrowSpeed);
+    if (player->Aim == 3) DownRecoil(DownLift);
+    if (velocity.Y == 0.0f) velocity.Y = SideLift;
+    auto grenade = std::make_shared<LauncherGrenade>();
+    grenade->Position = start;
+    grenade->Velocity = velocity;
+    MainGame::ThrownObjects.push_back(grenade);
+    SpawnSpark(start);
+}
+
+void GrenadeLauncher::Draw(fw::SpriteBatch& batch) {
+    const Player* player = PlayerOf();
+    if (!player) return;
+    const int frame = player->RecoilTimer >= GrenadeSecondFlashFrameBelow ? 0 : 1;
+    DrawMuzzle(batch, GrenadeFlashOffsets,
+               fw::Rectangle(frame * GrenadeFlashFrameSize, 0, GrenadeFlashFrameSize, GrenadeFlashFrameSize),
+               LongKickThreshold, false);
+    Frame = 0;
+    DrawBody(batch, GrenadeBodyOffsets, KickThreshold, Kick::AgainstAim);
+}
 
 }  // namespace game

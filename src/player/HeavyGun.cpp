@@ -1,7 +1,82 @@
 #include "player/HeavyGun.h"
 
+#include "combat/PlayerShot49.h"
+#include "fw/SpriteBatch.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/SaveNames.h"
+
 namespace game {
 
-HeavyGun::HeavyGun() = default;
+namespace {
+
+const Weapon::AimOffsets HeavyMuzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
+const Weapon::AimOffsets HeavyBlastOffsets{{-20, -12}, {84, 76}, {80, -12}, {-12, -12}, {76, 76}, {-124, -12}};
+const Weapon::AimOffsets HeavyBodyOffsets{{20, 20}, {44, 44}, {48, 28}, {20, 20}, {44, 44}, {-32, 28}};
+constexpr int HeavyBlastFrameWidth = 27;
+constexpr int HeavyBlastFrameHeight = 24;
+
+}  // namespace
+
+HeavyGun::HeavyGun() : Weapon(save::WeaponIdHeavyGun, asset::AssetHeavyGunBody, asset::AssetMuzzleBlast, 4, 15, 7, 1) {}
+
+void HeavyGun::Update(const fw::GameTime& gameTime) {
+    Player* player = PlayerOf();
+    if (!player) return;
+    if (InputState::ActionCPressed() && player->ShootPose <= 0) {
+        player->ChargeAllowed = false;
+        if (player->Energy < EnergyCost) {
+            RefuseShot();
+        } else {
+            player->Energy -= EnergyCost;
+            player->ShootPose = ShootPoseMs;
+            FireShot();
+            BlastTimer = 0;
+            BlastFrame = 0;
+            BlastScale = static_cast<float>(MainGame::SharedRandom.Next(35, 45)) / 10.0f;
+            BlastAim = player->Aim;
+            BlastFacing = player->Facing;
+        }
+    }
+    if (BlastFrame >= 0) {
+        BlastTimer += gameTime.ElapsedGameTime.Milliseconds();
+        if (BlastTimer >= BlastFrameMs) {
+            BlastTimer = 0;
+            BlastFrame = BlastFrame >= BlastLastFrame ? -1 : BlastFrame + 1;
+        }
+    }
+}
+
+void HeavyGun::FireShot() {
+    ShotBookkeeping(cue::CueHeavyGunShot);
+    Player* player = PlayerOf();
+    fw::Vector2 s = MuzzlePoint(HeavyMuzzle);
+    const fw::Vector2 v = AimVelocity(ShotSpeed);
+    if (player->Aim == 1 || player->Aim == 3) player->JumpCutLock = JumpCutLockMs;
+    s -= v;
+    MainGame::Projectiles.push_back(std::make_shared<PlayerShot49>(s, v));
+    SpawnSpark(s);
+}
+
+void HeavyGun::Draw(fw::SpriteBatch& batch) {
+    const Player* player = PlayerOf();
+    if (!player) return;
+    if (BlastFrame > -1 && MuzzleTexture) {
+        const fw::Vector2 p(static_cast<float>(static_cast<int>(player->Position.X)),
+                            static_cast<float>(static_cast<int>(player->Position.Y)));
+        const bool up = BlastAim == 1;
+        const bool down = BlastAim == 3;
+        const float rotation = up ? -FlashTurn : down ? FlashTurn : 0.0f;
+        const bool mirrored = BlastFacing != 1 && !up && !down;
+        batch.Draw(MuzzleTexture, p + OffsetFor(HeavyBlastOffsets, BlastAim, BlastFacing),
+                   fw::Rectangle(HeavyBlastFrameWidth * BlastFrame, 0, HeavyBlastFrameWidth, HeavyBlastFrameHeight),
+                   fw::Color::White(), rotation, fw::Vector2(0.0f, 0.0f), BlastScale,
+                   mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, MuzzleDepth);
+    }
+    DrawBody(batch, HeavyBodyOffsets, KickThreshold, Kick::AgainstAim);
+}
 
 }  // namespace game

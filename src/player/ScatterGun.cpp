@@ -1,7 +1,57 @@
 #include "player/ScatterGun.h"
 
+#include <cstdint>
+
+#include "combat/PlayerShot50.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/SaveNames.h"
+
 namespace game {
 
-ScatterGun::ScatterGun() = default;
+namespace {
+
+const Weapon::AimOffsets ScatterMuzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}, {28, 130}, {-42, 36}};
+const Weapon::AimOffsets ScatterFlashOffsets{{-24, -28}, {88, 92}, {92, -16}, {-16, -28}, {80, 92}, {-112, -16}};
+const Weapon::AimOffsets ScatterBodyOffsets{{16, 20}, {48, 44}, {44, 24}, {20, 20}, {44, 44}, {-40, 24}};
+const fw::Rectangle ScatterFlashSource(0, 0, 21, 26);
+
+// The four pellets: steps back from the muzzle, drift across the line, extra steps on the first frame.
+struct ScatterPellet {
+    float Back;
+    float Drift;
+    uint8_t ExtraSteps;
+};
+constexpr ScatterPellet ScatterPellets[4] = {{1.0f, -3.0f, 1}, {1.0f, -1.0f, 4}, {2.0f, -1.0f, 1}, {1.0f, 1.0f, 1}};
+constexpr float ScatterShotSpeed = 20.0f;
+
+}  // namespace
+
+ScatterGun::ScatterGun()
+    : Weapon(save::WeaponIdScatterGun, asset::AssetScatterGunBody, asset::AssetScatterGunFlash, 2, 15, 7, 3) {}
+
+void ScatterGun::Update(const fw::GameTime& gameTime) { PressFire(gameTime, Cooldown); }
+
+void ScatterGun::Fire() {
+    ShotBookkeeping(cue::CueGunShot);
+    const fw::Vector2 s = MuzzlePoint(ScatterMuzzle);
+    const fw::Vector2 v = AimVelocity(ScatterShotSpeed);
+    if (PlayerOf()->Aim == 3) DownRecoil(DownLift);
+    const bool sideways = v.Y == 0.0f;
+    for (const ScatterPellet& pellet : ScatterPellets) {
+        const fw::Vector2 velocity = sideways ? fw::Vector2(v.X, pellet.Drift) : fw::Vector2(pellet.Drift, v.Y);
+        MainGame::Projectiles.push_back(
+            std::make_shared<PlayerShot50>(s - v * pellet.Back, velocity, pellet.ExtraSteps));
+    }
+    SpawnSpark(s);
+}
+
+void ScatterGun::Draw(fw::SpriteBatch& batch) {
+    DrawMuzzle(batch, ScatterFlashOffsets, ScatterFlashSource);
+    Frame = Cooldown > 0.0f && Cooldown < static_cast<float>(ReloadShowMs) ? ReloadFrame : 0;
+    DrawBody(batch, ScatterBodyOffsets, KickThreshold, Kick::AgainstAim);
+}
 
 }  // namespace game

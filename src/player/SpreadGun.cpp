@@ -1,7 +1,53 @@
 #include "player/SpreadGun.h"
 
+#include <cmath>
+
+#include "combat/PlayerShot51.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/SaveNames.h"
+
 namespace game {
 
-SpreadGun::SpreadGun() = default;
+namespace {
+
+const Weapon::AimOffsets SpreadMuzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}, {28, 130}, {-42, 36}};
+const Weapon::AimOffsets SpreadBodyOffsets{{16, 20}, {48, 44}, {36, 24}, {20, 20}, {44, 44}, {-36, 24}};
+constexpr float SpreadStep = fw::Pi / 8.0f;
+
+}  // namespace
+
+SpreadGun::SpreadGun()
+    : Weapon(save::WeaponIdSpreadGun, asset::AssetSpreadGunBody, asset::AssetSmallFlash, 2, 16, 8, 3) {}
+
+void SpreadGun::Update(const fw::GameTime& gameTime) { PressFire(gameTime, Cooldown); }
+
+void SpreadGun::Fire() {
+    ShotBookkeeping(cue::CueGunShot);
+    const Player* player = PlayerOf();
+    const fw::Vector2 s = MuzzlePoint(SpreadMuzzle);
+    if (player->Aim == 3) DownRecoil(DownLift);
+    // The angle runs in single precision from the aim's start in eighths of a turn while it stays
+    // within the half circle; where rounding leaves the last direction just past the bound it is
+    // added as the exact vector.
+    const float a0 = static_cast<float>(player->Aim) * fw::PiOver2 - fw::Pi;
+    int fired = 0;
+    for (float a = a0; a <= a0 + fw::Pi && fired < VolleyShots; a += SpreadStep, ++fired)
+        MainGame::Projectiles.push_back(
+            std::make_shared<PlayerShot51>(s, fw::Vector2(std::sin(a), -std::cos(a)) * ShotSpeed));
+    if (fired < VolleyShots) {
+        const float end = a0 + fw::Pi;
+        const fw::Vector2 last(std::round(std::sin(end)) * ShotSpeed, -std::round(std::cos(end)) * ShotSpeed);
+        MainGame::Projectiles.push_back(std::make_shared<PlayerShot51>(s, last));
+    }
+    SpawnSpark(s);
+}
+
+void SpreadGun::Draw(fw::SpriteBatch& batch) {
+    Frame = 0;
+    DrawBody(batch, SpreadBodyOffsets, KickThreshold, Kick::AgainstAim);
+}
 
 }  // namespace game

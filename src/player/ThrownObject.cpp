@@ -1,8 +1,34 @@
 #include "player/ThrownObject.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "combat/EffectSupport.h"
+#include "enemies/Enemy.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+
+constexpr int BombProbeHalf = 10;      // the tile probe's half side
+constexpr int BombObjectHalf = 8;      // the object probe's half side
+constexpr float BombHalfTile = 32.0f;  // half a tile
+constexpr float BombClear = 20.0f;     // a bomb put beside or under a solid stands this far from it
+constexpr float BombRestLift = 10.0f;  // a bomb resting on a floor: its centre this far above it
+
+bool IsHorizontalPass(const std::string& axis) { return axis == Player::AxisHorizontal; }
+
+float DegreesToRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+
+}  // namespace
 
 ThrownObject::ThrownObject() {
     Trail.fill(fw::Vector2(-100.0f, -100.0f));
@@ -12,22 +38,213 @@ ThrownObject::ThrownObject() {
 
 ThrownObject::~ThrownObject() = default;
 
-void ThrownObject::Draw(fw::SpriteBatch&) {}
+void ThrownObject::Draw(fw::SpriteBatch& batch) {
+    const float rotation = DegreesToRadians(Angle);
+    const fw::Vector2 origin(3.5f, 3.5f);
+    if (!Resting) {
+        float alpha = 0.0f;
+        for (int k = 0; k < TrailLength; ++k) {
+            const int slot = (TrailIndex + k) % TrailLength;
+            alpha += 0.1f;
+            batch.Draw(Texture, Trail[static_cast<size_t>(slot)], fw::Rectangle(4 * CellSize, 0, CellSize, CellSize),
+                       fw::Color::White() * alpha, rotation, origin, 3.0f + static_cast<float>(k) / 10.0f,
+                       fw::SpriteEffects::None, Depth - 2.0f + alpha);
+        }
+    }
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * CellSize, 0, CellSize, CellSize), fw::Color::White(), rotation,
+               origin, 5.0f, fw::SpriteEffects::None, Depth);
+}
 
-void ThrownObject::HitObjects(const std::string&) {}
+void ThrownObject::HitObjects(const std::string& axis) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const bool horizontal = IsHorizontalPass(axis);
+    const fw::Rectangle probe = Box(BombObjectHalf);
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> object = level->Objects[i];
+        const fw::Rectangle box = object->ContactBox();
+        if (!box.Intersects(probe) && !probe.Contains(box)) continue;
+        switch (object->RoleForThrown()) {
+            case ThrownRole::Vanish:
+                Alive = false;
+                break;
+            case ThrownRole::ArenaNudge:
+                if (InBombArena()) Position.X += 1.0f;
+                break;
+            case ThrownRole::Solid:
+            case ThrownRole::SolidToBombs:
+                TouchSolid(*object, horizontal);
+                break;
+            case ThrownRole::None:
+                break;
+        }
+    }
+}
 
-void ThrownObject::HitTiles(const std::string&) {}
+void ThrownObject::TouchSolid(const LevelObject& object, bool horizontal) {
+    const fw::Rectangle box = object.ContactBox();
+    if (horizontal) {
+        Position.X = Position.X > static_cast<float>(box.Left() + box.Width / 2)
+                         ? static_cast<float>(box.Right()) + BombClear
+                         : static_cast<float>(box.Left()) - BombClear;
+        Velocity.X *= WallBounce;
+        PlayBounce();
+        return;
+    }
+    LandOrBounce(static_cast<float>(box.Top()), static_cast<float>(box.Bottom()) + BombClear,
+                 static_cast<float>((box.Top() + box.Bottom()) / 2));
+}
 
-void ThrownObject::Update(const fw::GameTime&) {}
+void ThrownObject::HitTiles(const std::string& axis) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int tile = MainGame::TileSize;
+    const float t = static_cast<float>(tile);
+    const bool horizontal = IsHorizontalPass(axis);
+    const int cx = fx::Trunc(Position.X / t);
+    const int cy = fx::Trunc(Position.Y / t);
+    const fw::Rectangle probe(fx::Trunc(Position.X - BombProbeHalf), fx::Trunc(Position.Y - BombProbeHalf),
+                              2 * BombProbeHalf, 2 * BombProbeHalf);
+    // Row 0 is never scanned, so the row above a scanned cell always exists.
+    for (int r = std::max(1, cy - 1); r < std::min(grid.Rows(), cy + 2); ++r) {
+        for (int c = std::max(0, cx - 1); c < std::min(grid.Columns(), cx + 2); ++c) {
+            const int cell = grid(r, c);
+            const bool oneWayTop =
+                cell == collision::OneWay && grid(r - 1, c) == collision::Empty && Velocity.Y > -1.0f;
+            if (cell != collision::Solid && !oneWayTop) continue;
+            if (!probe.Intersects(fw::Rectangle(c * tile, r * tile, tile, tile))) continue;
+            const float left = static_cast<float>(c * tile);
+            const float top = static_cast<float>(r * tile);
+            if (horizontal) {
+                Position.X = Position.X > left + BombHalfTile ? left + t + BombClear : left - BombClear;
+                Velocity.X *= WallBounce;
+                PlayBounce();
+            } else {
+                LandOrBounce(top, top + t + BombClear, top + BombHalfTile);
+            }
+        }
+    }
+    if (Position.Y < static_cast<float>(Ceiling)) {
+        Velocity.Y = Hop;
+        Position.Y = static_cast<float>(CeilingReturn);
+        Spin *= 2.0f;
+        PlayBounce();
+    }
+}
+
+void ThrownObject::LandOrBounce(float top, float below, float middle) {
+    const bool fromBelow = Position.Y > middle;
+    if (Velocity.Y < Settling) {
+        SquareAngle();
+        Spin = 0.0f;
+        if (fromBelow) {
+            Position.Y = below;
+            Velocity.Y = 0.0f;
+        } else {
+            Velocity.Y = 0.0f;
+            Position.Y = top - BombRestLift;
+            Resting = true;
+        }
+    } else {
+        if (fromBelow) {
+            Position.Y = below;
+            Velocity.Y = 0.0f;
+        } else {
+            Velocity.Y = Hop;
+            Position.Y = top - BombRestLift;
+        }
+        if (-5.0f < Velocity.X && Velocity.X < 5.0f) Velocity.X *= 2.0f;
+        Spin *= 2.0f;
+    }
+    PlayBounce();
+}
+
+void ThrownObject::SquareAngle() {
+    const int whole = static_cast<int>(Angle / 90.0f);
+    const int rest = static_cast<int>(std::fmod(Angle, 90.0f));
+    Angle = static_cast<float>(rest > 45 ? whole * 90 + 90 : whole * 90);
+}
+
+void ThrownObject::Update(const fw::GameTime& gameTime) {
+    UpdateFlight(gameTime);
+    if (!InBombArena()) return;
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(BombObjectHalf), false)) Alive = false;
+    if (Alive && Resting) HitObjects(Player::AxisVertical);
+}
+
+void ThrownObject::UpdateFlight(const fw::GameTime& gameTime) {
+    LeaveLevel();
+    RecordTrail();
+    Animate(gameTime, FrameMs, 4);
+    if (Resting) ++FuseTicks;
+    if (FuseTicks > FuseFrames) Detonate();
+    if (!Alive || Resting) return;
+    Angle += Spin;
+    DragAndFall();
+    if (Angle > 0.0f) Angle -= AngleDrag;
+    if (Angle < 0.0f) Angle += AngleDrag;
+    Position.X += Velocity.X;
+    HitTiles(Player::AxisHorizontal);
+    HitObjects(Player::AxisHorizontal);
+    Position.Y += Velocity.Y;
+    HitTiles(Player::AxisVertical);
+    HitObjects(Player::AxisVertical);
+}
+
+void ThrownObject::LeaveLevel() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const float tile = static_cast<float>(MainGame::TileSize);
+    const float right = static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth) * tile;
+    const float bottom = static_cast<float>(level->PlayfieldRow + level->PlayfieldHeight) * tile;
+    if (Position.X < 0.0f || Position.Y < 0.0f || Position.X > right || Position.Y > bottom) Alive = false;
+}
+
+void ThrownObject::RecordTrail() {
+    Trail[static_cast<size_t>(TrailIndex)] = Position;
+    if (++TrailIndex > TrailLength - 1) TrailIndex = 0;
+}
+
+void ThrownObject::Animate(const fw::GameTime& gameTime, int frameMs, int frameCount) {
+    FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime));
+    if (FrameTimer <= static_cast<float>(frameMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame > frameCount - 1) Frame = 0;
+}
+
+void ThrownObject::DragAndFall() {
+    if (Velocity.X > 0.0f) Velocity.X -= Drag;
+    if (Velocity.X < 0.0f) Velocity.X += Drag;
+    if (Velocity.Y < FallLimit) Velocity.Y += Gravity;
+}
 
 void ThrownObject::Detonate() {}
+
+fw::Rectangle ThrownObject::Box(int half) const {
+    return {fx::Trunc(Position.X) - half, fx::Trunc(Position.Y) - half, 2 * half, 2 * half};
+}
+
+fw::Rectangle ThrownObject::PlayerSquare() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return {};
+    return {fx::Trunc(player->Position.X), fx::Trunc(player->Position.Y), 64, 64};
+}
+
+bool ThrownObject::InBombArena() {
+    const Level* level = MainGame::CurrentLevel.get();
+    return level && level->Name == levelname::LevelNameBoss93Room;
+}
+
+void ThrownObject::PlayBounce() const { MainGame::PlaySound(cue::CueBombBounce, Position); }
 
 void ThrownObject::WakeRestingOn(fw::Vector2 blockTopLeft) {
     const fw::Rectangle band(static_cast<int>(blockTopLeft.X) - 8, static_cast<int>(blockTopLeft.Y) - 16, 80, 32);
     for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
         ThrownObject& bomb = *MainGame::ThrownObjects[i];
         if (!bomb.Resting) continue;
-        if (!band.Contains(static_cast<int>(bomb.Position.X), static_cast<int>(bomb.Position.Y))) continue;
+        if (!band.Contains(fx::Trunc(bomb.Position.X), fx::Trunc(bomb.Position.Y))) continue;
         bomb.Velocity = fw::Vector2(0.0f, 0.0f);
         bomb.Resting = false;
     }

@@ -1,5 +1,11 @@
-// Base of the bouncing bombs: the player's bomb, the launcher's grenade and the foes' bombs. Held in
-// MainGame::ThrownObjects; the gameplay frame updates and removes them.
+// Base of the bouncing bombs: the player's bomb, the launcher's grenade and the foes' bombs. A bomb
+// flies under gravity while it spins, bounces off the collision grid and the solid level objects,
+// comes to rest on a floor and, 61 resting frames later, calls its Detonate, which each kind makes its
+// explosion. Held in MainGame::ThrownObjects; the gameplay frame updates and removes them.
+//
+// Cells: solid cells stop a bomb; a one-way cell stops it only at its top (an empty cell above it)
+// and only while it is not rising fast; ladders and every other value let it pass. Bombs climb
+// nothing.
 #pragma once
 
 #include <array>
@@ -16,18 +22,40 @@ class Texture2D;
 
 namespace game {
 
+class LevelObject;
+
 class ThrownObject {
 public:
+    static constexpr int TrailLength = 9;
+    static constexpr int FuseFrames = 60;  // it explodes on the resting frame after this many
+    static constexpr int FrameMs = 83;
+    static constexpr float Drag = 0.05f;
+    static constexpr float Gravity = 0.5f;
+    static constexpr float FallLimit = 15.0f;  // gravity adds while it falls slower than this
+    static constexpr float AngleDrag = 0.1f;
+    static constexpr float Settling = 4.0f;  // slower than this a floor holds it
+    static constexpr float Hop = -2.0f;      // the bounce off a floor
+    static constexpr float WallBounce = -0.5f;
+    static constexpr int Ceiling = 64;  // a bomb above this is put back below it
+    static constexpr int CeilingReturn = 76;
+    static constexpr int CellSize = 7;  // the sheet's cells; the trail dot sits at (28, 0)
+
     // Spin and depth come from the shared generator, spin first.
     ThrownObject();
     virtual ~ThrownObject();
     ThrownObject(const ThrownObject&) = delete;
     ThrownObject& operator=(const ThrownObject&) = delete;
 
+    // The trail (while flying) and the body, turned by the angle.
     virtual void Draw(fw::SpriteBatch& batch);
+    // The solid level objects around the bomb after a move along the axis (Player::AxisHorizontal or
+    // any other value for the vertical pass).
     virtual void HitObjects(const std::string& axis);
+    // The grid cells around the bomb after a move along the axis; then the level's ceiling.
     virtual void HitTiles(const std::string& axis);
+    // Leaving the level, the trail, the animation, the fuse, the flight; the boss arena's rule.
     virtual void Update(const fw::GameTime& gameTime);
+    // The explosion; the base has none.
     virtual void Detonate();
 
     // A block breaking under resting bombs: every resting bomb whose truncated position lies in the
@@ -35,8 +63,8 @@ public:
     static void WakeRestingOn(fw::Vector2 blockTopLeft);
 
     std::shared_ptr<fw::Texture2D> Texture;
-    std::array<fw::Vector2, 9> Trail;  // last positions, oldest at TrailIndex
-    fw::Vector2 Position;              // centre, world units
+    std::array<fw::Vector2, TrailLength> Trail;  // last positions, oldest at TrailIndex
+    fw::Vector2 Position;                        // centre, world units
     fw::Vector2 Velocity;
     float Angle = 0.0f;  // degrees
     float Spin = 0.0f;   // degrees per flying frame
@@ -47,6 +75,30 @@ public:
     int Frame = 0;
     float FrameTimer = 0.0f;
     int TrailIndex = 0;
+
+protected:
+    // Steps 1 to 5 of the update: leaving the level, trail, animation, fuse and flight.
+    void UpdateFlight(const fw::GameTime& gameTime);
+    // Leaving the playfield ends the bomb without a blast.
+    void LeaveLevel();
+    void RecordTrail();
+    void Animate(const fw::GameTime& gameTime, int frameMs, int frameCount);
+    // The drags and gravity of a flying frame (no spin).
+    void DragAndFall();
+    // Square the angle to a multiple of 90 degrees: up when the whole part of the remainder is above
+    // 45, down otherwise.
+    void SquareAngle();
+    // A vertical contact with a floor whose top is `top`, whose bottom + 20 is `below` and whose
+    // middle is `middle`: settling, it lands and rests (or stops under it); bouncing, it hops.
+    void LandOrBounce(float top, float below, float middle);
+    // The bomb's truncated 16x16 box and the player's 64x64 square.
+    fw::Rectangle Box(int half) const;
+    static fw::Rectangle PlayerSquare();
+    // The bomb is in the boss arena where the boss catches bombs.
+    static bool InBombArena();
+    void PlayBounce() const;
+    // The base's contact with a solid object, for the axis.
+    void TouchSolid(const LevelObject& object, bool horizontal);
 };
 
 }  // namespace game

@@ -1,14 +1,209 @@
 #include "player/Weapon.h"
 
+#include "combat/Particle.h"
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+
 namespace game {
+
+namespace {
+
+constexpr fw::Color WeaponSparkBlue = fw::Color::FromInts(173, 216, 230);
+constexpr fw::Color WeaponSparkColours[5] = {WeaponSparkBlue, fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
+                                             WeaponSparkBlue};
+constexpr fw::Color WeaponShortOfEnergy = fw::Color::FromInts(255, 0, 0);
+
+std::shared_ptr<fw::Texture2D> LoadWeaponSheet(const char* asset) {
+    if (!asset || !MainGame::Content) return nullptr;
+    return MainGame::Content->LoadTexture(asset);
+}
+
+bool AimsUp(int aim) { return aim == 1; }
+bool AimsDown(int aim) { return aim == 3; }
+
+}  // namespace
 
 Weapon::Weapon() = default;
 Weapon::~Weapon() = default;
 
-void Weapon::Update(const fw::GameTime&) {}
+Weapon::Weapon(const char* name, const char* bodyAsset, const char* muzzleAsset, int energyCost, int frameWidth,
+               int frameHeight, int frameCount)
+    : Name(name),
+      BodyTexture(LoadWeaponSheet(bodyAsset)),
+      MuzzleTexture(LoadWeaponSheet(muzzleAsset)),
+      EnergyCost(energyCost),
+      FrameWidth(frameWidth),
+      FrameHeight(frameHeight),
+      FrameCount(frameCount) {}
+
+void Weapon::Fire() {}
+
+void Weapon::OnEnergyGained() {}
 
 void Weapon::Draw(fw::SpriteBatch&) {}
 
-void Weapon::OnEnergyGained() {}
+void Weapon::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (FrameTimer > static_cast<float>(FrameMs)) {
+        FrameTimer = 0.0f;
+        Frame = Frame + 1 > FrameCount - 1 ? 0 : Frame + 1;
+    }
+}
+
+void Weapon::SpawnSpark(fw::Vector2 position) {
+    fw::Random& random = MainGame::SharedRandom;
+    for (int i = 0; i < SparkCount; ++i) {
+        const float vx = static_cast<float>(random.Next(-3, 3));
+        const float vy = static_cast<float>(random.Next(-3, 3));
+        const fw::Color colour = WeaponSparkColours[random.Next(5)];
+        const float fade = static_cast<float>(random.Next(100, 200));
+        const float depth = static_cast<float>(random.Next(69, 73)) + 0.452f;
+        MainGame::Particles.push_back(std::make_shared<Particle>(position, fw::Vector2(vx, vy), 1, 1, fade, colour, 1,
+                                                                 kind::KindParticleFleck, depth, 2));
+    }
+}
+
+Player* Weapon::PlayerOf() { return MainGame::PlayerInstance.get(); }
+
+void Weapon::PlayAtCamera(const char* cue) {
+    const Camera* camera = MainGame::CameraInstance.get();
+    MainGame::PlaySound(cue, camera ? camera->Position : fw::Vector2(0.0f, 0.0f));
+}
+
+void Weapon::PressFire(const fw::GameTime& gameTime, float& cooldown) {
+    if (cooldown > 0.0f) cooldown -= static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    Player* player = PlayerOf();
+    if (!player || !InputState::ActionCPressed() || !(cooldown < 1.0f) || player->ShootPose > 0) return;
+    player->ChargeAllowed = false;
+    if (player->Energy < EnergyCost) {
+        RefuseShot();
+        return;
+    }
+    player->ShootPose = ShootPoseMs;
+    Fire();
+    cooldown = static_cast<float>(PressCooldownMs);
+    player->Energy -= EnergyCost;
+}
+
+void Weapon::RefuseShot() {
+    PlayAtCamera(cue::CueEmptyGun);
+    if (Player* player = PlayerOf()) {
+        player->WeaponShowFrames = ShowFrames;
+        player->ActivityTimer = ActivityMs;
+    }
+}
+
+void Weapon::ShotBookkeeping(const char* cue) {
+    Player* player = PlayerOf();
+    if (!player) return;
+    player->ActivityTimer = ActivityMs;
+    PlayAtCamera(cue);
+    player->WeaponShowFrames = ShowFrames;
+    player->RecoilTimer = RecoilFrames;
+}
+
+fw::Vector2 Weapon::WallOffset() {
+    const Player* player = PlayerOf();
+    if (!player || !(player->WallLeft || player->WallRight)) return {0.0f, 0.0f};
+    return {WallShift * static_cast<float>(player->Facing), 0.0f};
+}
+
+bool Weapon::ArmLow() {
+    const Player* player = PlayerOf();
+    return player && (player->RunFrame == 1 || player->RunFrame == 5);
+}
+
+void Weapon::DownRecoil(float lift) {
+    Player* player = PlayerOf();
+    if (player && player->Velocity.Y > DownRecoilLimit && !player->OnGround) player->Velocity.Y -= lift;
+}
+
+fw::Vector2 Weapon::OffsetFor(const AimOffsets& offsets, int aim, int facing) {
+    if (facing == 1) return AimsUp(aim) ? offsets.RightUp : AimsDown(aim) ? offsets.RightDown : offsets.RightSide;
+    return AimsUp(aim) ? offsets.LeftUp : AimsDown(aim) ? offsets.LeftDown : offsets.LeftSide;
+}
+
+fw::Vector2 Weapon::MuzzlePoint(const AimOffsets& offsets, bool bob) {
+    const Player* player = PlayerOf();
+    if (!player) return {0.0f, 0.0f};
+    fw::Vector2 s = player->Position + OffsetFor(offsets, player->Aim, player->Facing);
+    if (AimsUp(player->Aim) || AimsDown(player->Aim)) {
+        s += WallOffset();
+    } else if (bob && ArmLow()) {
+        s.Y += KickUnits;
+    }
+    return s;
+}
+
+fw::Vector2 Weapon::AimVelocity(float speed) {
+    const Player* player = PlayerOf();
+    if (!player) return {0.0f, 0.0f};
+    if (AimsUp(player->Aim)) return {0.0f, -speed};
+    if (AimsDown(player->Aim)) return {0.0f, speed};
+    return {player->Facing == 1 ? speed : -speed, 0.0f};
+}
+
+void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kickThreshold, Kick kick, bool sideOnly,
+                      bool alwaysWhite) const {
+    const Player* player = PlayerOf();
+    if (!player) return;
+    const int aim = player->Aim;
+    const fw::Vector2 p(static_cast<float>(static_cast<int>(player->Position.X)),
+                        static_cast<float>(static_cast<int>(player->Position.Y)));
+    fw::Vector2 d(0.0f, 0.0f);
+    if (player->RecoilTimer > kickThreshold) {
+        if (kick == Kick::Dip) {
+            d.Y = KickUnits;
+        } else if (aim == 2) {
+            d.X = -KickUnits;
+        } else if (aim == 4) {
+            d.X = KickUnits;
+        } else if (AimsUp(aim)) {
+            d.Y = KickUnits;
+        } else if (AimsDown(aim)) {
+            d.Y = -KickUnits;
+        }
+    }
+    if (player->RunFrame == 1 || player->RunFrame == 5) d.Y += KickUnits;
+    if (player->RunFrame == 3 || player->RunFrame == 7) d.Y -= KickUnits;
+    if (!MainGame::CharacterVariant) {
+        if (aim == 2) d.X -= KickUnits;
+        if (aim == 4) d.X += KickUnits;
+    }
+    const fw::Color colour = !alwaysWhite && player->Energy < EnergyCost ? WeaponShortOfEnergy : fw::Color::White();
+    const bool right = player->Facing == 1;
+    const int drawnAim = sideOnly ? 2 : aim;
+    float rotation = 0.0f;
+    fw::SpriteEffects effects = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    if (AimsUp(drawnAim) || AimsDown(drawnAim)) {
+        rotation = AimsUp(drawnAim) ? -fw::PiOver2 : fw::PiOver2;
+        effects = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipVertically;
+    }
+    const fw::Rectangle source(Frame * FrameWidth, player->EnergyBoostFrame * FrameHeight, FrameWidth, FrameHeight);
+    batch.Draw(BodyTexture, p + OffsetFor(offsets, drawnAim, player->Facing) + d, source, colour, rotation,
+               fw::Vector2(0.0f, 0.0f), BodyScale, effects, BodyDepth);
+}
+
+void Weapon::DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const fw::Rectangle& source, int threshold,
+                        bool truncated) const {
+    const Player* player = PlayerOf();
+    if (!player || !MuzzleTexture || player->RecoilTimer <= threshold) return;
+    const int aim = player->Aim;
+    const fw::Vector2 p = truncated ? fw::Vector2(static_cast<float>(static_cast<int>(player->Position.X)),
+                                                  static_cast<float>(static_cast<int>(player->Position.Y)))
+                                    : player->Position;
+    const float rotation = AimsUp(aim) ? -FlashTurn : AimsDown(aim) ? FlashTurn : 0.0f;
+    const bool mirrored = player->Facing != 1 && !AimsUp(aim) && !AimsDown(aim);
+    batch.Draw(MuzzleTexture, p + OffsetFor(offsets, aim, player->Facing), source, fw::Color::White(), rotation,
+               fw::Vector2(0.0f, 0.0f), BodyScale,
+               mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, MuzzleDepth);
+}
 
 }  // namespace game

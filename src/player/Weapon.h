@@ -1,26 +1,62 @@
-// Base of the player's weapons: the ten list weapons and the special charge gun.
+// Base of the player's weapons: the ten list weapons and the special charge gun. Each kind loads its
+// sheets and numbers in its constructor, reads the fire input in its Update and puts its shots into
+// MainGame::Projectiles (or, for the launcher, MainGame::ThrownObjects) from its Fire.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "fw/GameTime.h"
+#include "fw/Math.h"
 
 namespace fw {
 class SpriteBatch;
-}
+class Texture2D;
+}  // namespace fw
 
 namespace game {
 
+class Player;
+
 class Weapon {
 public:
+    // Where a sprite goes beside the player, from his truncated position, by facing and aim.
+    struct AimOffsets {
+        fw::Vector2 RightUp, RightDown, RightSide;
+        fw::Vector2 LeftUp, LeftDown, LeftSide;
+    };
+    // How the body moves while the recoil timer is above the kick threshold.
+    enum class Kick { AgainstAim, Dip };
+
+    static constexpr int ShootPoseMs = 100;        // the player's pose after a shot; no weapon fires during it
+    static constexpr int PressCooldownMs = 300;    // the press-fire weapons' cooldown
+    static constexpr int ShowFrames = 200;         // frames the gun stays shown after a shot or a refused press
+    static constexpr int ActivityMs = 250;         // the player's activity timer after a shot or a refused press
+    static constexpr int RecoilFrames = 200;       // the recoil timer after a shot
+    static constexpr int KickThreshold = 195;      // the kick and the flash show while the recoil is above this
+    static constexpr int LongKickThreshold = 190;  // ... on the weapons that kick for ten frames
+    static constexpr float WallShift = 8.0f;       // up and down shots start this far toward the facing by a wall
+    static constexpr float KickUnits = 4.0f;
+    static constexpr float BodyScale = 4.0f;
+    static constexpr float BodyDepth = 67.7436f;      // just below the player's body
+    static constexpr float MuzzleDepth = 66.03f;      // below the weapon body
+    static constexpr float FlashTurn = 1.57f;         // the flashes' quarter turn, as the sheets were tuned to it
+    static constexpr float DownRecoilLimit = -14.0f;  // rising faster than this, a downward shot adds no lift
+    static constexpr int SparkCount = 5;
+    static constexpr int FrameMs = 166;
+
     Weapon();
     virtual ~Weapon();
+    Weapon(const Weapon&) = delete;
+    Weapon& operator=(const Weapon&) = delete;
 
-    // One frame of the weapon in hand; it reads the fire inputs itself.
-    virtual void Update(const fw::GameTime& gameTime);
-    // The weapon body beside the player, inside the level pass.
+    // One shot or one volley; empty in the base.
+    virtual void Fire();
+    // The weapon body beside the player, inside the level pass; empty in the base.
     virtual void Draw(fw::SpriteBatch& batch);
-
+    // One frame of the weapon in hand: every kind reads its fire input itself. The base only animates
+    // the body frame, which no kind calls.
+    virtual void Update(const fw::GameTime& gameTime);
     // ---- What the player and the frame tell the weapon in hand (kinds that care override) ----
     // The player gained energy (a pickup or the frame's regeneration). Does nothing here.
     virtual void OnEnergyGained();
@@ -29,8 +65,53 @@ public:
     // shots (the HUD shows it as a notch in the last unit); 0 for the others.
     virtual int ShotsLeftInUnit() const { return 0; }
 
-    std::string Name;    // shown by the weapon wheel
-    int EnergyCost = 1;  // energy per shot
+    // Five sparks at the muzzle point.
+    void SpawnSpark(fw::Vector2 position);
+
+    std::string Name;  // the identifier the slot file stores; shown by the weapon wheel
+    std::shared_ptr<fw::Texture2D> BodyTexture;
+    std::shared_ptr<fw::Texture2D> MuzzleTexture;  // may be null
+    int EnergyCost = 0;
+    int FrameWidth = 0;  // one body frame, sheet pixels
+    int FrameHeight = 0;
+    int FrameCount = 1;
+    int Frame = 0;
+    float FrameTimer = 0.0f;  // ms
+
+protected:
+    Weapon(const char* name, const char* bodyAsset, const char* muzzleAsset, int energyCost, int frameWidth,
+           int frameHeight, int frameCount);
+
+    static Player* PlayerOf();
+    // The press-fire rule on the kind's own cooldown: a fresh press with the cooldown below 1 and no
+    // shoot pose either answers with the empty-gun cue or fires and restarts the cooldown.
+    void PressFire(const fw::GameTime& gameTime, float& cooldown);
+    // A press that finds too little energy: the empty-gun cue and the raised arm.
+    static void RefuseShot();
+    // What every shot sets on the player, and its cue at the camera.
+    static void ShotBookkeeping(const char* cue);
+    // (8, 0) toward the facing while the player clings to a wall, else (0, 0).
+    static fw::Vector2 WallOffset();
+    // The run frames in which the arm bobs down by 4.
+    static bool ArmLow();
+    // A downward shot in the air lifts a player who is not already rising fast.
+    static void DownRecoil(float lift);
+    // Plays a cue at the camera, so it is always heard.
+    static void PlayAtCamera(const char* cue);
+    // The weapon body placement: offsets by facing and aim, the kick, the run bob and the side shift;
+    // red while energy is short unless `alwaysWhite`. `sideOnly` draws it unturned for every aim.
+    void DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kickThreshold, Kick kick,
+                  bool sideOnly = false, bool alwaysWhite = false) const;
+    // The muzzle flash while the recoil is above the threshold: turned a quarter for up and down,
+    // mirrored (with `source`) for facing left with the side view.
+    void DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const fw::Rectangle& source,
+                    int threshold = KickThreshold, bool truncated = true) const;
+    static fw::Vector2 OffsetFor(const AimOffsets& offsets, int aim, int facing);
+    // The player's position plus the muzzle offset for his aim and facing; up and down shots add the
+    // wall offset, side shots sink with the arm when `bob`.
+    static fw::Vector2 MuzzlePoint(const AimOffsets& offsets, bool bob = true);
+    // The shot velocity along the aim at `speed`: up, down, or toward the facing.
+    static fw::Vector2 AimVelocity(float speed);
 };
 
 }  // namespace game

@@ -128,7 +128,6 @@ inline constexpr const char* AssetDebrisPlank = "debris/plank";    // the spawne
 inline constexpr const char* AssetDebrisCasing = "debris/casing";  // the automatic gun's cartridge case
 
 // --- weapons, shots and bombs ---
-inline constexpr const char* AssetHitBreakBlock = "objects/hit_break_block";  // 19x17 frames: the hit count across
 // HUD and menus (texture registry names where said)
 inline constexpr const char* AssetHudSheet = "hud_sheet";             // registry: 8x4 columns of the player panel
 inline constexpr const char* AssetHudCountdown = "hud_countdown";     // registry: two 76x20 frames
@@ -180,5 +179,49 @@ inline constexpr const char* AssetShutterTall = "objects/shutter_320";          
 inline constexpr const char* AssetBackdropFloor = "objects/backdrop_floor";       // four 240x49 frames
 inline constexpr const char* AssetBackdropOverlay = "objects/backdrop_overlay";
 inline constexpr const char* AssetBackdropBlink = "objects/backdrop_blink";  // two 8x14 frames
+inline constexpr const char* AssetHitBreakBlock = "objects/hitbreakblock";  // 19x17 frames: the hit count across
+// Shot sheets. Those the shots fetch by registry name on every draw are registered under these names.
+inline constexpr const char* AssetChargeShot = "shots/charge_shot";            // 4 frames of 20x10
+inline constexpr const char* AssetHeavyShot = "shots/heavy_shot";              // 4 frames of 48x10
+inline constexpr const char* AssetRapidShot = "shots/rapid_shot";              // 4 frames of 23x18
+inline constexpr const char* AssetSpreadShot = "shots/spread_shot";            // 6x10, frame 0 drawn
+inline constexpr const char* AssetBeamShot = "shots/beam";                     // 1x10: drawn stretched to the beam
+inline constexpr const char* AssetReturnShot = "shots/return_shot";            // 4 frames of 16x16
+inline constexpr const char* AssetMissile = "shots/missile";                   // 2 frames of 27x12, pointing right
+inline constexpr const char* AssetMissileSmall = "shots/missile_small";        // 2 frames of 18x9
+inline constexpr const char* AssetMissileLong = "shots/missile_long";          // 4 frames of 33x15
+inline constexpr const char* AssetMissileOrb = "shots/missile_orb";            // 9 frames of 47x47
+inline constexpr const char* AssetLobShot = "shots/lob";                       // 8x8, one image
+inline constexpr const char* AssetClusterFragment = "shots/cluster_fragment";  // 14x14 frames
+inline constexpr const char* AssetBombShot = "shots/bomb_shot";                // 4 frames of 16x15
+inline constexpr const char* AssetDroppedShot = "shots/dropped_shot";          // 4 frames of 14x14
+// Bomb sheets: the 7x7 ones hold four frames and the trail dot at (28, 0).
+inline constexpr const char* AssetPlayerBomb = "bombs/player_bomb";  // also the launcher's grenade
+inline constexpr const char* AssetFlyerBomb = "bombs/flyer_bomb";
+inline constexpr const char* AssetFoeBomb = "bombs/foe_bomb";             // two foes' bombs
+inline constexpr const char* AssetGateBossBomb = "bombs/gate_boss_bomb";  // 2 frames of 12x12
+inline constexpr const char* AssetFoe157Bomb = "bombs/foe157_bomb";       // 6 frames of 16x16
+
+// Weapon bodies: frames across, seven rows down (row 0 normally, 1..6 during the energy boost).
+inline constexpr const char* AssetAutoGunBody = "weapons/autogun";           // 15x10, 1 frame
+inline constexpr const char* AssetScatterGunBody = "weapons/scattergun";     // 15x7, 4 frames (3: reloading)
+inline constexpr const char* AssetSpreadGunBody = "weapons/spreadgun";       // 16x8, 3 frames
+inline constexpr const char* AssetTripleShotGunBody = "weapons/triplegun";   // 16x16, 3 frames
+inline constexpr const char* AssetClusterGunBody = "weapons/clustergun";     // 14x16, 3 frames
+inline constexpr const char* AssetHeavyGunBody = "weapons/heavygun";         // 15x7, 1 frame
+inline constexpr const char* AssetGrenadeLauncherBody = "weapons/launcher";  // 20x11, 1 frame
+inline constexpr const char* AssetBombGunBody = "weapons/bombgun";           // 16x10, 1 frame
+inline constexpr const char* AssetBeamGunBody = "weapons/beamgun";           // 18x8, 5 frames
+inline constexpr const char* AssetMissileGunBody = "weapons/missilegun";     // 19x10, 1 frame
+inline constexpr const char* AssetChargeGunBody = "weapons/chargegun";       // 12x6, 2 frames (1: just fired)
+// Muzzle flashes and the charge gun's glows.
+inline constexpr const char* AssetAutoGunFlash = "weapons/autogun_flash";     // 17x14; the charge gun loads it too
+inline constexpr const char* AssetScatterGunFlash = "weapons/scatter_flash";  // 21x26
+inline constexpr const char* AssetSmallFlash = "weapons/small_flash";         // loaded by three guns, never drawn
+inline constexpr const char* AssetMuzzleBlast = "weapons/muzzle_blast";       // 6 frames of 27x24
+inline constexpr const char* AssetLauncherFlash = "weapons/launcher_flash";   // 2 frames of 15x15
+inline constexpr const char* AssetMissileGunFlash = "weapons/missile_flash";  // 15x14
+inline constexpr const char* AssetChargeGlow = "weapons/charge_glow";         // 13 frames of 28x28
+inline constexpr const char* AssetChargeRelease = "weapons/charge_release";   // 7 frames of 37x26
 
 }  // namespace game::asset

@@ -86,5 +86,25 @@ inline constexpr const char* CueWarpTravel = "warp_travel";
 inline constexpr const char* CueWarpRefuse = "warp_refuse";
 // The credits roll
 inline constexpr const char* CueCreditsOpening = "credits_open";
+inline constexpr const char* CueSpreadShotStop = "spread_stop";  // a spread shot stopped by a shield
+inline constexpr const char* CueExplosion = "explosion";         // the common explosion of missiles and bombs
+inline constexpr const char* CueMissileBurst = "missile_burst";  // the orb missile: its launch and its burst
+inline constexpr const char* CueFoeDeath = "foe_death";          // a foe dies; also the bomb gun's shot bursting
+inline constexpr const char* CueBombBounce = "bomb_bounce";      // a bouncing bomb meets a wall or a floor
+inline constexpr const char* CuePlayerBlast = "player_blast";    // the player's bomb and grenade explode
+inline constexpr const char* CueExplosionB = "explosion_b";      // the second explosion (one foe's bomb)
+
+inline constexpr const char* CueEmptyGun = "empty_gun";            // a press with too little energy
+inline constexpr const char* CueAutoGunShot = "autogun_shot";      // each automatic-gun shot
+inline constexpr const char* CueGunShot = "gun_shot";              // the scatter, spread, triple-shot and cluster guns
+inline constexpr const char* CueHeavyGunShot = "heavy_shot";       // the heavy gun
+inline constexpr const char* CueGrenadeLaunch = "grenade_launch";  // the grenade launcher
+inline constexpr const char* CueBombGunShot = "bombgun_shot";      // the bomb gun
+inline constexpr const char* CueBeamShot = "beam_shot";            // the beam gun lays a beam
+inline constexpr const char* CueMissileLaunch = "missile_launch";  // the missile gun
+inline constexpr const char* CueChargeTap = "charge_tap";          // the charge gun's tap shot
+inline constexpr const char* CueChargedShot = "charged_shot";      // a full charge released
+inline constexpr const char* CueCharging = "charging";             // a charge building
+inline constexpr const char* CueFullCharge = "full_charge";        // a full charge held (looping)
 
 }  // namespace game::cue

@@ -130,6 +130,8 @@ inline constexpr const char* LevelNameGateRoomAlt = "gatehouse_b.tmx";
 inline constexpr const char* LevelNameBoss87RoomAlt = "forge_boss_b.tmx";
 inline constexpr const char* LevelNameGateBossRoomAlt = "gate_boss_b.tmx";
 inline constexpr const char* LevelNameBoss93RoomAlt = "beam_boss_b.tmx";
+// The fragment of a level name that marks the rooms where that boss swallows grenades.
+inline constexpr const char* LevelNameBoss93Fragment = "beam_boss";
 inline constexpr const char* LevelNameBoss101RoomAlt = "deep_boss_b.tmx";
 inline constexpr const char* LevelNameSplitterRoomAlt = "citadel_split_alt.tmx";
 inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";

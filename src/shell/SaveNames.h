@@ -45,6 +45,7 @@ inline constexpr const char* WeaponIdSpreadGun = "spread";
 inline constexpr const char* WeaponIdBeamGun = "beam";
 inline constexpr const char* WeaponIdBombGun = "bomb";
 inline constexpr const char* WeaponIdMissileGun = "missile";
+inline constexpr const char* WeaponIdChargeGun = "charge";  // the special weapon: never in the list, saved as a flag
 
 // Environment variable that overrides the save passphrase
 inline constexpr const char* EnvSavePassphrase = "EMBER_SAVE_PASSPHRASE";

@@ -12,6 +12,8 @@ public:
 
     bool RunsOffView() const override { return true; }  // its parts move on out of view
     bool DrawnOffViewExactClass() const override;
+    bool SkippedByMissiles() const override { return true; }
+    bool TestsPlayerShotsItself() const override { return true; }
 };
 
 }  // namespace game

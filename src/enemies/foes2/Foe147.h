@@ -9,6 +9,7 @@ namespace game {
 class Foe147 : public Enemy {
 public:
     explicit Foe147(fw::Vector2 position);
+    bool SkippedByMissiles() const override { return true; }
 };
 
 }  // namespace game

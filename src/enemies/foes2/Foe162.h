@@ -13,6 +13,7 @@ public:
     int ReleasesPerWave = 2;
     int ReleaseInterval = 6000;  // ms
     int ReleasesLeft = 500;
+    bool SkippedByMissiles() const override { return true; }
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@ public:
     int ReleasesPerWave = 3;
     int ReleaseInterval = 6000;  // ms
     int ReleasesLeft = 15;
+    bool SkippedByMissiles() const override { return true; }
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@ public:
     int ReleasesPerWave = 1;
     int ReleaseInterval = 5000;  // ms
     int ReleasesLeft = 15;
+    bool SkippedByMissiles() const override { return true; }
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@ public:
     bool RunsOffView() const override { return true; }  // keeps its leaps out of view
 
     int LeapTick = 2;  // tick of the leap
+    bool SkippedByMissiles() const override { return true; }
 };
 
 }  // namespace game

@@ -15,14 +15,14 @@ namespace {
 constexpr int LootPickups = 3;
 constexpr int LootPickupKind = 4;
 
-struct Piece {
+struct LootPiece {
     int Width;
     int Height;
     int Kind;
 };
-constexpr Piece Pieces[] = {{24, 32, 70}, {24, 24, 71}, {28, 20, 72}};
+constexpr LootPiece LootPieces[] = {{24, 32, 70}, {24, 24, 71}, {28, 20, 72}};
 
-float NextF(int low, int high) { return static_cast<float>(MainGame::SharedRandom.Next(low, high)); }
+float LootNext(int low, int high) { return static_cast<float>(MainGame::SharedRandom.Next(low, high)); }
 
 }  // namespace
 
@@ -35,19 +35,19 @@ ShotScan LoopingProp::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox
     // A prop broken by an earlier shot this frame is still listed until the frame ends: it breaks once.
     if (!Alive || !shotBox.Intersects(ContactBox())) return ShotScan::Continue;
     for (int i = 0; i < LootPickups; ++i) {
-        const float vx = NextF(-9, 9);
-        const float vy = NextF(-6, -3);
+        const float vx = LootNext(-9, 9);
+        const float vy = LootNext(-6, -3);
         const int size = MainGame::SharedRandom.Next(1, 3);
         MainGame::Pickups.push_back(
             std::make_shared<Pickup>(Position + fw::Vector2(20.0f, 32.0f), fw::Vector2(vx, vy), size, LootPickupKind));
     }
-    for (const Piece& piece : Pieces) {
-        const float ox = NextF(12, 52);
-        const float oy = NextF(12, 52);
-        const float vx = NextF(-100, 100) / 10.0f;
-        const float vy = NextF(-40, -30) / 10.0f;
-        const float spin = NextF(-18, 18);
-        const float depth = NextF(52, 70) + NextF(0, 100) / 100.0f;
+    for (const LootPiece& piece : LootPieces) {
+        const float ox = LootNext(12, 52);
+        const float oy = LootNext(12, 52);
+        const float vx = LootNext(-100, 100) / 10.0f;
+        const float vy = LootNext(-40, -30) / 10.0f;
+        const float spin = LootNext(-18, 18);
+        const float depth = LootNext(52, 70) + LootNext(0, 100) / 100.0f;
         MainGame::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position + fw::Vector2(ox, oy),
                                                                     fw::Vector2(vx, vy), piece.Width, piece.Height,
                                                                     spin, depth, piece.Kind));

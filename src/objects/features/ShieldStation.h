@@ -9,6 +9,8 @@ namespace game {
 class ShieldStation : public LevelObject {
 public:
     explicit ShieldStation(fw::Vector2 position);
+    // Its shield stops the spread gun's shots.
+    ShotRole RoleForShots() const override { return ShotRole::SpreadShield; }
 };
 
 }  // namespace game

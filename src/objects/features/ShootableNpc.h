@@ -21,6 +21,7 @@ public:
     int AutoScriptId = 0;                    // proximity script; 0 none
     int AutoScriptRadius = 200;
     fw::Vector2 Target;  // point it flies to
+    ShotRole RoleForShots() const override { return ShotRole::ShootableCharacter; }
 };
 
 }  // namespace game

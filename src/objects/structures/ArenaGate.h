@@ -10,6 +10,7 @@ namespace game {
 class ArenaGate : public LevelObject {
 public:
     explicit ArenaGate(fw::Vector2 position);
+    ThrownRole RoleForThrown() const override { return ThrownRole::SolidToBombs; }
 };
 
 }  // namespace game

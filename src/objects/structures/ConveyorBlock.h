@@ -11,6 +11,8 @@ public:
     ConveyorBlock(bool flipped, fw::Vector2 position, fw::Vector2 velocity, fw::Vector2 size);
 
     bool Flipped = false;  // a vertical belt drawn mirrored
+    // It pushes a bomb along in one boss arena.
+    ThrownRole RoleForThrown() const override { return ThrownRole::ArenaNudge; }
 };
 
 }  // namespace game

@@ -50,6 +50,7 @@ private:
     int ColourRow() const;
     void PushSideways() const;
     void HoldUp() const;
+    ThrownRole RoleForThrown() const override { return ThrownRole::Solid; }
 };
 
 }  // namespace game

@@ -32,6 +32,9 @@ public:
 
 private:
     void StepFrame(float ms, int first, int last);
+    // The bomb gun's shot bursts on it; the thrown bombs rest on it, the grenade passes.
+    ShotRole RoleForShots() const override { return ShotRole::BombMarker; }
+    ThrownRole RoleForThrown() const override { return ThrownRole::SolidToBombs; }
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 class PlatformGenerator : public LevelObject {
 public:
     explicit PlatformGenerator(fw::Vector2 position);
+    ThrownRole RoleForThrown() const override { return ThrownRole::SolidToBombs; }
 };
 
 }  // namespace game

@@ -31,6 +31,7 @@ public:
 private:
     bool PlayerNear() const;
     int Colour() const;
+    ThrownRole RoleForThrown() const override { return ThrownRole::Solid; }
 };
 
 }  // namespace game

@@ -1,0 +1,61 @@
+#include "combat/DroppedShot.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+DroppedShot::DroppedShot(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = shot::DepthBelow(66.0);
+    Damage = DefaultDamage;
+}
+
+void DroppedShot::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime));
+    if (FrameTimer > static_cast<float>(FrameMs)) {
+        if (Size > SmallestSize) {
+            --Size;
+            if (Size == SmallestSize) Fresh = false;
+        }
+        FrameTimer = 0.0f;
+        if (++FrameIndex == Frames) FrameIndex = 0;
+    }
+    Projectile::Update(gameTime);
+}
+
+void DroppedShot::Draw(fw::SpriteBatch& batch) {
+    const auto sheet = shot::Sheet(asset::AssetDroppedShot);
+    const fw::Rectangle source(FrameIndex * Cell, 0, Cell, Cell);
+    fw::Random& random = MainGame::SharedRandom;
+    const struct {
+        float Back;
+        float Shade;
+        int FreshLess;  // the fresh size less this
+        int Low;        // otherwise a random size in [Low, Low + 3)
+    } copies[] = {{0.0f, 1.0f, 0, 4}, {3.0f, 0.6f, 1, 3}, {6.0f, 0.3f, 2, 2}};
+    for (const auto& c : copies) {
+        const int size = Fresh ? Size - c.FreshLess : random.Next(c.Low, c.Low + 3);
+        batch.Draw(sheet, shot::Snapped(Position) - Velocity * c.Back, source, fw::Color::White() * c.Shade, 0.0f,
+                   fw::Vector2(7.0f, 7.0f), static_cast<float>(size), fw::SpriteEffects::None, Depth);
+    }
+}
+
+void DroppedShot::OnHitWall(int, int) {
+    Alive = false;
+    shot::FleckedImpactIfInside(*this);
+    MainGame::PlaySound(cue::CueExplosion, Position);
+}
+
+void DroppedShot::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    batch.Draw(renderer.PelletGlow, Position, std::nullopt, fx::GlowWhite(50), GlowRotation(), fw::Vector2(8.0f, 8.0f),
+               4.0f, fw::SpriteEffects::None, 1.0f);
+}
+
+}  // namespace game

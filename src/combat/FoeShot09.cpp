@@ -1,0 +1,51 @@
+#include "combat/FoeShot09.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/PuffEffect.h"
+#include "combat/ShotSupport.h"
+#include "fw/ContentManager.h"
+#include "objects/LevelObject.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+FoeShot09::FoeShot09(fw::Vector2 position, fw::Vector2 velocity, float heading) {
+    Position = position;
+    Velocity = velocity;
+    Heading = heading;
+    Speed = 1.0f;
+    HomingDelay = 10;
+    Depth = shot::DepthBelow(69.0);
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetMissile);
+}
+
+void FoeShot09::Update(const fw::GameTime& gameTime) {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player) {
+        HomingStep(fx::Trunc(player->Position.X) + 32 - fx::Trunc(Position.X),
+                   fx::Trunc(player->Position.Y) + 32 - fx::Trunc(Position.Y), true);
+    }
+    RampSpeed(SpeedCap);
+    DecayTurnRate(TurnStep, TurnFloor);
+    Move();
+    Smoke(SmokeBlue);
+    CullOutsideView();
+    AnimateFrames(gameTime, FrameMs, Frames);
+    if (player && TouchesPlayer() && player->Health > 0) OnHitWall(NoCell, NoCell);
+    HitBarriers(ShotRole::ClosedShutter);
+    HitTiles();
+}
+
+void FoeShot09::Draw(fw::SpriteBatch& batch) { DrawTurned(batch, Texture, 27, 12, fw::Vector2(14.0f, 6.0f), 4.0f); }
+
+void FoeShot09::OnHitWall(int, int) {
+    shot::QuietImpact(*this);
+    MainGame::PlaySound(cue::CueExplosion, Position);
+    BlastPlayer();
+    MainGame::TimedEffects.push_back(std::make_shared<PuffEffect>(Position, 1));
+}
+
+}  // namespace game

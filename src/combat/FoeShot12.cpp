@@ -1,0 +1,50 @@
+#include "combat/FoeShot12.h"
+
+#include "combat/BlastEffect.h"
+#include "combat/EffectSupport.h"
+#include "combat/ShotSupport.h"
+#include "fw/ContentManager.h"
+#include "objects/LevelObject.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+FoeShot12::FoeShot12(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Heading = 90.0f;
+    Speed = 1.0f;
+    HomingDelay = 30;
+    Depth = shot::DepthBelow(79.0);
+    Damage = DefaultDamage;
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetMissileSmall);
+}
+
+void FoeShot12::Update(const fw::GameTime& gameTime) {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player) {
+        HomingStep(fx::Trunc(player->Position.X) + 32 - fx::Trunc(Position.X),
+                   fx::Trunc(player->Position.Y) + 32 - fx::Trunc(Position.Y), true);
+    }
+    RampSpeed(SpeedCap);
+    DecayTurnRate(TurnStep, TurnFloor);
+    Move();
+    Smoke(SmokeYellow);
+    CullOutsideView();
+    AnimateFrames(gameTime, FrameMs, Frames);
+    if (player && TouchesPlayer() && player->Health > 0) OnHitWall(NoCell, NoCell);
+    HitBarriers(ShotRole::ClosedShutter);
+    HitTiles();
+}
+
+void FoeShot12::Draw(fw::SpriteBatch& batch) { DrawTurned(batch, Texture, 18, 9, fw::Vector2(9.0f, 4.0f), 6.0f); }
+
+void FoeShot12::OnHitWall(int, int) {
+    shot::QuietImpact(*this);
+    BlastPlayer();
+    MainGame::TimedEffects.push_back(std::make_shared<BlastEffect>(Position, 1));
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "combat/FoeShot18.h"
+
+#include "combat/BlastEffect.h"
+#include "combat/EffectSupport.h"
+#include "combat/ShotSupport.h"
+#include "fw/ContentManager.h"
+#include "objects/LevelObject.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+FoeShot18::FoeShot18(fw::Vector2 position, fw::Vector2 velocity, float heading) {
+    Position = position;
+    Velocity = velocity;
+    Heading = heading;
+    Speed = 3.0f;
+    HomingDelay = 20;
+    Depth = shot::DepthBelow(72.0);
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetMissileLong);
+}
+
+void FoeShot18::Update(const fw::GameTime& gameTime) {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player) {
+        HomingStep(fx::Trunc(player->Position.X) + 32 - fx::Trunc(Position.X),
+                   fx::Trunc(player->Position.Y) + 32 - fx::Trunc(Position.Y), true);
+    }
+    RampSpeed(SpeedCap);
+    DecayTurnRate(TurnStep, TurnFloor);
+    Move();
+    Smoke(SmokeBlue);
+    CullOutsideView();
+    AnimateFrames(gameTime, FrameMs, Frames);
+    if (player && TouchesPlayer() && player->Health > 0) OnHitWall(NoCell, NoCell);
+    HitBarriers(ShotRole::ClosedShutter);
+    HitTiles();
+}
+
+void FoeShot18::Draw(fw::SpriteBatch& batch) { DrawTurned(batch, Texture, 33, 15, fw::Vector2(17.0f, 8.0f), 4.0f); }
+
+void FoeShot18::OnHitWall(int, int) {
+    shot::QuietImpact(*this);
+    BlastPlayer();
+    MainGame::TimedEffects.push_back(std::make_shared<BlastEffect>(Position, 1));
+}
+
+}  // namespace game

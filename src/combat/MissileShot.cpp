@@ -1,0 +1,120 @@
+#include "combat/MissileShot.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "combat/EffectSupport.h"
+#include "combat/Particle.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+constexpr double MissileDegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr float HomingSnapBand = 3.0f;
+constexpr float HomingBehindLow = 178.0f;
+constexpr float HomingBehindHigh = 182.0f;
+constexpr int MissileBlastHalf = 32;
+constexpr int MissileBlastDamage = 3;
+
+}  // namespace
+
+void MissileShot::HomingStep(int dx, int dy, bool window) {
+    --HomingDelay;
+    if (HomingDelay >= 1) return;
+    if (!window || HomingDelay > -FoeHomingWindow) {
+        TargetAngle =
+            static_cast<float>(std::atan2(static_cast<double>(dx), -static_cast<double>(dy)) * MissileDegreesPerRadian);
+        if (TargetAngle < 0.0f) TargetAngle += 360.0f;
+        const float diff = TargetAngle - Heading;
+        if (-HomingSnapBand < diff && diff < HomingSnapBand) {
+            Heading = TargetAngle;
+        } else if (TargetAngle > Heading) {
+            const float d = TargetAngle - Heading;
+            if (d < HomingBehindLow) Heading += TurnRate;
+            if (d > HomingBehindHigh) Heading -= TurnRate;
+        } else {
+            const float d = Heading - TargetAngle;
+            if (d < HomingBehindLow) Heading -= TurnRate;
+            if (d > HomingBehindHigh) Heading += TurnRate;
+        }
+    }
+    if (Heading > 360.0f) Heading -= 360.0f;
+    if (Heading < 0.0f) Heading += 360.0f;
+}
+
+void MissileShot::RampSpeed(float cap) {
+    if (Speed < cap) Speed = static_cast<float>(static_cast<double>(Speed) + static_cast<double>(RampStep));
+}
+
+void MissileShot::DecayTurnRate(float step, float floor) {
+    if (TurnRate > floor) TurnRate -= step;
+}
+
+void MissileShot::Move() {
+    const float radians = static_cast<float>(static_cast<double>(Heading) * (std::numbers::pi / 180.0));
+    Position = Position + AngleToVector(radians) * Speed;
+}
+
+void MissileShot::Smoke(fw::Color tint) {
+    fw::Random& random = MainGame::SharedRandom;
+    const int width = random.Next(1, 3);
+    const int height = random.Next(1, 3);
+    const float alpha = static_cast<float>(random.Next(222, 255));
+    const float depth = static_cast<float>(random.Next(6000, 7000)) / 100.0f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(Position, fw::Vector2(0.0f, -1.0f), width, height, alpha,
+                                                             tint, 1, kind::KindParticleFleck, depth, SmokeRate));
+}
+
+void MissileShot::CullOutsideView() {
+    if (OutsideView()) Alive = false;
+}
+
+void MissileShot::AnimateFrames(const fw::GameTime& gameTime, int frameMs, int frameCount) {
+    shot::Animate(*this, fx::ElapsedMs(gameTime), frameMs, frameCount - 1);
+}
+
+void MissileShot::HitBarriers(ShotRole barrier) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box = BoxAround(ShotBoxHalf);
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> object = level->Objects[i];
+        if (object->RoleForShots() != barrier) continue;
+        const fw::Rectangle objectBox(fx::Trunc(object->Position.X), fx::Trunc(object->Position.Y), BlockSize,
+                                      fx::Trunc(object->Size.Y));
+        if (!objectBox.Intersects(box)) continue;
+        OnHitWall(NoCell, NoCell);
+        MainGame::PlaySound(cue::CueShotWall, Position);
+    }
+}
+
+bool MissileShot::TouchesPlayer() const {
+    const Player* player = MainGame::PlayerInstance.get();
+    return player && BoxAround(ShotBoxHalf).Intersects(player->Bounds());
+}
+
+void MissileShot::BlastPlayer() const {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player || !BoxAround(MissileBlastHalf).Intersects(player->Bounds())) return;
+    const float knockX = Position.X > player->Position.X + 32.0f ? -10.0f : 10.0f;
+    player->TakeDamage(MissileBlastDamage, 0, fw::Vector2(knockX, -12.0f));
+}
+
+void MissileShot::DrawTurned(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& sheet, int cellWidth,
+                             int cellHeight, fw::Vector2 origin, float scale) const {
+    const float rotation =
+        static_cast<float>(static_cast<double>(Heading) * (std::numbers::pi / 180.0) - std::numbers::pi / 2.0);
+    batch.Draw(sheet, shot::Snapped(Position), fw::Rectangle(FrameIndex * cellWidth, 0, cellWidth, cellHeight),
+               fw::Color::White(), rotation, origin, scale, fw::SpriteEffects::None, Depth);
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "combat/ReturnShotSteps.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "combat/EffectSupport.h"
+#include "combat/Projectile.h"
+#include "combat/ShotSupport.h"
+#include "combat/TumblingDebris.h"
+#include "level/CollisionValues.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game::returnshot {
+
+namespace {
+
+constexpr int BreakDebrisKind = 88;
+constexpr int BreakDebrisSize = 32;
+
+// The component along the shot's own axis (own) or across it.
+float& Along(fw::Vector2& v, bool horizontal) { return horizontal ? v.X : v.Y; }
+float& Across(fw::Vector2& v, bool horizontal) { return horizontal ? v.Y : v.X; }
+
+void Outbound(Projectile& shot, bool horizontal) {
+    float& v = Along(shot.Velocity, horizontal);
+    if (v > 0.0f) v -= OutboundDrag;
+    if (v < 0.0f) v += OutboundDrag;
+}
+
+// Toward the target by 0.5, speeds held near 5: the own axis tests its limits inclusively, the
+// other axis strictly.
+void ChaseAxis(float position, float target, float& v, bool strict) {
+    const bool roomDown = strict ? v > -ChaseSpeed : v >= -ChaseSpeed;
+    const bool roomUp = strict ? v < ChaseSpeed : v <= ChaseSpeed;
+    if (position > target && roomDown) {
+        v -= Chase;
+    } else if (roomUp) {
+        v += Chase;
+    }
+}
+
+}  // namespace
+
+void Update(Projectile& shot, float& returnTimer, bool horizontal, int catchHalf, const fw::GameTime& gameTime) {
+    const int ms = fx::ElapsedMs(gameTime);
+    shot.Position = shot.Position + shot.Velocity * 2.0f;
+    shot::Animate(shot, ms, FrameMs, LastFrame);
+    Player* player = MainGame::PlayerInstance.get();
+    if (returnTimer < ReturnAt) {
+        returnTimer += static_cast<float>(2 * ms);
+        Outbound(shot, horizontal);
+    } else if (player) {
+        ChaseAxis(Along(shot.Position, horizontal), Along(player->Position, horizontal),
+                  Along(shot.Velocity, horizontal), false);
+        ChaseAxis(Across(shot.Position, horizontal), Across(player->Position, horizontal),
+                  Across(shot.Velocity, horizontal), true);
+        const fw::Rectangle catchBox(fx::Trunc(shot.Position.X) - catchHalf, fx::Trunc(shot.Position.Y) - catchHalf,
+                                     2 * catchHalf, 2 * catchHalf);
+        if (player->Bounds().Intersects(catchBox)) shot.Alive = false;
+    }
+    shot.HitNamedObjects();
+    shot.HitObjectsB();
+}
+
+void BreakOnTiles(Projectile& shot) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int tile = MainGame::TileSize;
+    const int c = fx::Trunc(shot.Position.X / static_cast<float>(tile));
+    const int r = fx::Trunc(shot.Position.Y / static_cast<float>(tile));
+    const fw::Rectangle box(fx::Trunc(shot.Position.X) - 5, fx::Trunc(shot.Position.Y) - 5, 10, 10);
+    for (int row = std::max(r - 1, 0); row < std::min(r + 1, grid.Rows()); ++row) {
+        for (int column = std::max(c - 1, 0); column < std::min(c + 1, grid.Columns()); ++column) {
+            if (grid(row, column) != collision::Solid) continue;
+            if (!box.Intersects(fw::Rectangle(column * tile, row * tile, tile, tile))) continue;
+            MainGame::PlaySound(cue::CueShotWall, shot.Position);
+            Break(shot);
+        }
+    }
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> gate = level->Objects[i];
+        if (gate->RoleForShots() != ShotRole::ClosedGate) continue;
+        const fw::Rectangle gateBox(fx::Trunc(gate->Position.X), fx::Trunc(gate->Position.Y), Projectile::BlockSize,
+                                    fx::Trunc(gate->Size.Y));
+        if (!gateBox.Intersects(box)) continue;
+        MainGame::PlaySound(cue::CueShotWall, shot.Position);
+        Break(shot);
+        return;
+    }
+}
+
+void Break(Projectile& shot) {
+    shot.Alive = false;
+    fw::Random& random = MainGame::SharedRandom;
+    const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
+    const float depth = static_cast<float>(random.Next(52, 70)) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
+    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position, fw::Vector2(-shot.Velocity.X * 0.5f, vy),
+                                                                BreakDebrisSize, BreakDebrisSize, shot.Velocity.X,
+                                                                depth, BreakDebrisKind));
+}
+
+}  // namespace game::returnshot

@@ -1,0 +1,61 @@
+#include "player/BombBlasts.h"
+
+#include <memory>
+
+#include "combat/BurstEffect.h"
+#include "combat/DropEffect.h"
+#include "combat/EffectSupport.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "player/Player.h"
+#include "player/ThrownObject.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game::blast {
+
+namespace {
+
+constexpr float ShakeStrength = 8.0f;
+constexpr float ShakeDecay = 0.95f;
+constexpr int FoeBlastHalf = 96;
+constexpr int FoeBlastDamage = 2;
+
+bool Reaches(const fw::Rectangle& area, const fw::Rectangle& box) { return area.Intersects(box) || area.Contains(box); }
+
+}  // namespace
+
+void PlayerBlast(ThrownObject& bomb) {
+    bomb.Alive = false;
+    MainGame::PlaySound(cue::CuePlayerBlast, bomb.Position);
+    MainGame::TimedEffects.push_back(std::make_shared<DropEffect>(bomb.Position));
+    if (Camera* camera = MainGame::CameraInstance.get()) camera->Shake(ShakeStrength, ShakeDecay);
+    MainGame::TintCounter2 = MainGame::SharedRandom.Next(60, 80);
+}
+
+void FoeBlast(ThrownObject& bomb, bool hurtsPlayer, int shotDamage, const char* cue) {
+    bomb.Alive = false;
+    const fw::Rectangle area(fx::Trunc(bomb.Position.X) - FoeBlastHalf, fx::Trunc(bomb.Position.Y) - FoeBlastHalf,
+                             2 * FoeBlastHalf, 2 * FoeBlastHalf);
+    Player* player = MainGame::PlayerInstance.get();
+    if (hurtsPlayer && player) {
+        const fw::Rectangle square(fx::Trunc(player->Position.X), fx::Trunc(player->Position.Y), 64, 64);
+        if (Reaches(area, square)) {
+            const float knockX = player->Position.X + 32.0f > bomb.Position.X ? 10.0f : -10.0f;
+            player->TakeDamage(FoeBlastDamage, 0, fw::Vector2(knockX, -12.0f));
+        }
+    }
+    auto burst = std::make_shared<BurstEffect>(bomb.Position);
+    burst->ShotDamage = shotDamage;
+    MainGame::TimedEffects.push_back(burst);
+    MainGame::PlaySound(cue, bomb.Position);
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> object = level->Objects[i];
+        if (object->Alive && Reaches(area, object->ContactBox())) object->OnBombBlast();
+    }
+}
+
+}  // namespace game::blast

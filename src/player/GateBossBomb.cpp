@@ -1,0 +1,137 @@
+#include "player/GateBossBomb.h"
+
+#include <numbers>
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShot24.h"
+#include "combat/ImpactEffect.h"
+#include "combat/Projectile.h"
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+constexpr int GateBombProbeHalf = 10;
+constexpr float GateBombClear = 28.0f;       // put beside a wall
+constexpr float GateBombBelow = 32.0f;       // put under a ceiling cell
+constexpr float GateBombOnTop = 16.0f;       // resting on a floor
+constexpr float GateBombOneWayReach = 8.0f;  // it lands on a one-way top only from above this far below it
+constexpr float GateBombOneWayRise = -2.0f;  // and not while rising this fast
+
+}  // namespace
+
+GateBossBomb::GateBossBomb() {
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetGateBossBomb);
+}
+
+void GateBossBomb::Update(const fw::GameTime& gameTime) {
+    if (Alive && !Resting) {
+        Fly();
+        if (Box(GateBombProbeHalf).Intersects(PlayerSquare())) Detonate();
+    } else {
+        const fw::Rectangle above(fx::Trunc(Position.X - 64.0f), fx::Trunc(Position.Y - 64.0f), 128, 64);
+        if (above.Intersects(PlayerSquare())) Detonate();
+    }
+    Animate(gameTime, FrameMs, 2);
+    if (++FuseTicks > Fuse) Detonate();
+}
+
+void GateBossBomb::Fly() {
+    Angle += Spin / 4.0f;
+    DragAndFall();
+    if (Angle > 0.0f) Angle -= AngleDrag;
+    if (Angle < 0.0f) Angle += AngleDrag;
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const float t = static_cast<float>(MainGame::TileSize);
+    // One window for both passes, taken before the move.
+    const int cx = fx::Trunc(Position.X / t);
+    const int cy = fx::Trunc(Position.Y / t);
+    const int c0 = std::max(0, cx - 1), c1 = std::min(grid.Columns(), cx + 2);
+    const int r0 = std::max(0, cy - 1), r1 = std::min(grid.Rows(), cy + 2);
+    Position.X += Velocity.X;
+    const fw::Rectangle probe(fx::Trunc(Position.X - GateBombProbeHalf), fx::Trunc(Position.Y - GateBombProbeHalf),
+                              2 * GateBombProbeHalf, 2 * GateBombProbeHalf);
+    for (int r = r0; r < r1; ++r) {
+        for (int c = c0; c < c1; ++c) {
+            if (grid(r, c) != collision::Solid) continue;
+            const int tile = MainGame::TileSize;
+            if (!probe.Intersects(fw::Rectangle(c * tile, r * tile, tile, tile))) continue;
+            const float left = static_cast<float>(c * tile);
+            Position.X = Position.X - 16.0f > left ? left + t + GateBombClear : left - GateBombClear;
+            Velocity.X *= WallBounce;
+            PlayBounce();
+        }
+    }
+    Position.Y += Velocity.Y;
+    FlyVertically(c0, c1, r0, r1);
+}
+
+void GateBossBomb::FlyVertically(int c0, int c1, int r0, int r1) {
+    const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
+    const int tile = MainGame::TileSize;
+    const float t = static_cast<float>(tile);
+    const fw::Rectangle probe(fx::Trunc(Position.X - GateBombProbeHalf), fx::Trunc(Position.Y - GateBombProbeHalf),
+                              2 * GateBombProbeHalf, 2 * GateBombProbeHalf);
+    for (int r = r0; r < r1; ++r) {
+        for (int c = c0; c < c1; ++c) {
+            const int cell = grid(r, c);
+            const float top = static_cast<float>(r * tile);
+            const bool oneWay =
+                cell == collision::OneWay && Position.Y < top + GateBombOneWayReach && Velocity.Y > GateBombOneWayRise;
+            if (cell != collision::Solid && !oneWay) continue;
+            if (!probe.Intersects(fw::Rectangle(c * tile, r * tile, tile, tile))) continue;
+            const bool fromBelow = Position.Y - 16.0f > top;
+            if (Velocity.Y < Settling) {
+                SquareAngle();
+                Spin = 0.0f;
+                Velocity.Y = 0.0f;
+                if (fromBelow) {
+                    Position.Y = top + t + GateBombBelow;
+                } else {
+                    Position.Y = top - GateBombOnTop;
+                    Resting = true;
+                }
+            } else {
+                if (fromBelow) {
+                    Position.Y = top + t + GateBombBelow;
+                    Velocity.Y = 0.0f;
+                } else {
+                    Velocity.Y = Hop;
+                    Position.Y = top - GateBombOnTop;
+                }
+                if (-5.0f < Velocity.X && Velocity.X < 5.0f) Velocity.X *= 2.0f;
+                Spin *= 2.0f;
+            }
+            PlayBounce();
+        }
+    }
+}
+
+void GateBossBomb::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * Cell, 0, Cell, Cell), fw::Color::White(),
+               Angle * std::numbers::pi_v<float> / 180.0f, fw::Vector2(6.0f, 6.0f), 4.0f, fw::SpriteEffects::None,
+               Depth);
+}
+
+void GateBossBomb::Detonate() {
+    MainGame::TintCounter1 = MainGame::SharedRandom.Next(50, 90);
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    Alive = false;
+    for (int k = 0; k < RingShots; ++k) {
+        const float a = static_cast<float>(k) * std::numbers::pi_v<float> / 4.0f;
+        MainGame::Projectiles.push_back(
+            std::make_shared<FoeShot24>(Position, Projectile::AngleToVector(a) * RingSpeed));
+    }
+    if (Camera* camera = MainGame::CameraInstance.get()) camera->Shake(8.0f, 0.95f);
+}
+
+}  // namespace game

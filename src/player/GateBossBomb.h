@@ -1,0 +1,29 @@
+// The gate boss's bomb: it bounces on the grid (resting on one-way tops it falls onto slowly), lives
+// at most 31 frames, and explodes early when the player comes near, into a ring of eight foe shots
+// with a red flash.
+#pragma once
+
+#include "player/ThrownObject.h"
+
+namespace game {
+
+class GateBossBomb : public ThrownObject {
+public:
+    static constexpr int Fuse = 30;  // it explodes on the frame after this many
+    static constexpr int RingShots = 8;
+    static constexpr float RingSpeed = 5.0f;
+    static constexpr int Cell = 12;
+
+    GateBossBomb();
+
+    // Its own flight, with no trail, no level bounds and no object collision.
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Detonate() override;
+
+private:
+    void Fly();
+    void FlyVertically(int c0, int c1, int r0, int r1);
+};
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "player/LauncherGrenade.h"
+
+#include "combat/EffectSupport.h"
+#include "enemies/Enemy.h"
+#include "fw/ContentManager.h"
+#include "level/CollisionValues.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "player/BombBlasts.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+constexpr int GrenadeFoeProbeHalf = 5;
+constexpr int GrenadeProbeHalf = 10;
+constexpr int GrenadeTrimSide = 40;  // the trimmed foe's box for the grenade
+constexpr int GrenadeTrimTop = 56;
+
+fw::Rectangle GrenadeFoeBox(const Enemy& foe) {
+    const int w = fx::Trunc(foe.Size.X);
+    const int h = fx::Trunc(foe.Size.Y);
+    const int x = fx::Trunc(foe.Position.X);
+    const int y = fx::Trunc(foe.Position.Y);
+    if (foe.TrimmedHitBox())
+        return {x - w / 2 + GrenadeTrimSide, y - h / 2 + GrenadeTrimTop, w - 2 * GrenadeTrimSide, h - GrenadeTrimTop};
+    return {x - w / 2, y - h / 2, w, h};
+}
+
+}  // namespace
+
+LauncherGrenade::LauncherGrenade() {
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetPlayerBomb);
+}
+
+void LauncherGrenade::Update(const fw::GameTime& gameTime) {
+    UpdateFlight(gameTime);
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    if (level->Name.find(levelname::LevelNameBoss93Fragment) != std::string::npos && !level->Foes.empty() &&
+        level->Foes[0]->CatchesBomb(Box(8), true))
+        Alive = false;
+    // Every foe it touches explodes it again, alive or not.
+    const fw::Rectangle probe = Box(GrenadeFoeProbeHalf);
+    for (size_t i = 0; i < level->Foes.size(); ++i) {
+        const std::shared_ptr<Enemy> foe = level->Foes[i];
+        if (probe.Intersects(GrenadeFoeBox(*foe))) Detonate();
+    }
+}
+
+void LauncherGrenade::HitTiles(const std::string& axis) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int tile = MainGame::TileSize;
+    const float t = static_cast<float>(tile);
+    const bool horizontal = axis == Player::AxisHorizontal;
+    const int cx = fx::Trunc(Position.X / t);
+    const int cy = fx::Trunc(Position.Y / t);
+    const fw::Rectangle probe(fx::Trunc(Position.X - GrenadeProbeHalf), fx::Trunc(Position.Y - GrenadeProbeHalf),
+                              2 * GrenadeProbeHalf, 2 * GrenadeProbeHalf);
+    for (int r = std::max(0, cy - 1); r < std::min(grid.Rows(), cy + 2); ++r) {
+        for (int c = std::max(0, cx - 1); c < std::min(grid.Columns(), cx + 2); ++c) {
+            const int cell = grid(r, c);
+            // A one-way cell counts at its top only; one in the first row has nothing above it.
+            const bool oneWayTop = cell == collision::OneWay && r > 0 && grid(r - 1, c) == collision::Empty;
+            if (cell != collision::Solid && !oneWayTop) continue;
+            if (!probe.Intersects(fw::Rectangle(c * tile, r * tile, tile, tile))) continue;
+            const float left = static_cast<float>(c * tile);
+            const float top = static_cast<float>(r * tile);
+            if (horizontal) {
+                Position.X = Position.X - 16.0f > left ? left + t + 20.0f : left - 20.0f;
+            } else {
+                Position.Y = Position.Y - 16.0f > top ? top + t + 20.0f : top - 10.0f;
+            }
+            Detonate();
+        }
+    }
+}
+
+void LauncherGrenade::HitObjects(const std::string& axis) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const bool horizontal = axis == Player::AxisHorizontal;
+    const fw::Rectangle probe = Box(8);
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> object = level->Objects[i];
+        if (object->RoleForThrown() != ThrownRole::Solid) continue;
+        const fw::Rectangle box = object->ContactBox();
+        if (!box.Intersects(probe) && !probe.Contains(box)) continue;
+        if (horizontal) {
+            Position.X = Position.X > static_cast<float>(box.Left() + box.Width / 2)
+                             ? static_cast<float>(box.Right()) + 20.0f
+                             : static_cast<float>(box.Left()) - 20.0f;
+        } else {
+            Position.Y = Position.Y > static_cast<float>((box.Top() + box.Bottom()) / 2)
+                             ? static_cast<float>(box.Bottom()) + 20.0f
+                             : static_cast<float>(box.Top()) - 10.0f;
+        }
+        Detonate();
+    }
+}
+
+void LauncherGrenade::Detonate() { blast::PlayerBlast(*this); }
+
+}  // namespace game
