@@ -1,0 +1,501 @@
+// The player's weapons in the shot room: each gun's fire rule and the shots it leaves, the refusals,
+// the charge gun's tap, charge and release, and the body placement the draw records.
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include <gtest/gtest.h>
+
+#include "combat/PlayerShot40.h"
+#include "combat/PlayerShot41.h"
+#include "combat/PlayerShot42.h"
+#include "combat/PlayerShot43.h"
+#include "combat/PlayerShot46.h"
+#include "combat/PlayerShot47.h"
+#include "combat/PlayerShot48.h"
+#include "combat/PlayerShot49.h"
+#include "combat/PlayerShot50.h"
+#include "combat/PlayerShot51.h"
+#include "combat/PlayerShot52.h"
+#include "combat/ShotTestSupport.h"
+#include "fw/KeyboardState.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "player/AutoGun.h"
+#include "player/BeamGun.h"
+#include "player/BombGun.h"
+#include "player/ChargeGun.h"
+#include "player/ClusterGun.h"
+#include "player/GrenadeLauncher.h"
+#include "player/HeavyGun.h"
+#include "player/LauncherGrenade.h"
+#include "player/MissileGun.h"
+#include "player/ScatterGun.h"
+#include "player/SpreadGun.h"
+#include "player/TripleShotGun.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+
+namespace game {
+namespace {
+
+using fw::Keys;
+using test::StandInFoe;
+
+class WeaponTest : public test::ShotTest {
+protected:
+    void SetUp() override {
+        ShotTest::SetUp();
+        player->Position = {400.0f, 300.0f};
+        player->Energy = 30;
+        player->MaxEnergy = 30;
+        player->Aim = 2;
+        player->Facing = 1;
+        player->OnGround = true;
+        player->HasChargeShot = true;
+        Keys_({});
+        Keys_({});
+    }
+    void TearDown() override {
+        InputState::CurrentKeyboardState = fw::KeyboardState();
+        InputState::PreviousKeyboardState = fw::KeyboardState();
+        ShotTest::TearDown();
+    }
+    // One frame of keyboard state: the keys held now.
+    static void Keys_(std::initializer_list<Keys> keys) {
+        InputState::PreviousKeyboardState = InputState::CurrentKeyboardState;
+        InputState::CurrentKeyboardState = fw::KeyboardState(keys);
+    }
+    // A fresh press of the key and one update of the weapon.
+    void Press(Weapon& weapon, Keys key = Keys::C, int ms = 16) {
+        Keys_({});
+        Keys_({key});
+        weapon.Update(Time(ms));
+    }
+    // Updates with no key held (the shoot pose is the player's, so it is run down by hand).
+    void Idle(Weapon& weapon, int ms) {
+        Keys_({});
+        weapon.Update(Time(ms));
+    }
+    template <class T>
+    static int CountShots() {
+        int n = 0;
+        for (const auto& s : MainGame::Projectiles) n += typeid(*s) == typeid(T) ? 1 : 0;
+        return n;
+    }
+};
+
+// Each weapon fired once to the right with 30 energy: how many shots of which kind, the first one's
+// velocity, the energy left and the cooldown the shot started.
+TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
+    struct Case {
+        const char* Name;
+        std::function<std::shared_ptr<Weapon>()> Make;
+        Keys Key;
+        std::function<int()> Shots;
+        int Expected;
+        fw::Vector2 FirstVelocity;  // x only for the automatic gun (its y drifts)
+        int EnergyLeft;
+        std::function<float(Weapon&)> Cooldown;
+        float ExpectedCooldown;
+    };
+    const auto pressCooldown = [](auto* w) { return w->Cooldown; };
+    const Case cases[] = {
+        {"auto",
+         [] { return std::make_shared<AutoGun>(); },
+         Keys::C,
+         CountShots<PlayerShot50>,
+         1,
+         {20, 0},
+         30,
+         [&](Weapon& w) { return pressCooldown(static_cast<AutoGun*>(&w)); },
+         100},
+        {"scatter",
+         [] { return std::make_shared<ScatterGun>(); },
+         Keys::C,
+         CountShots<PlayerShot50>,
+         4,
+         {20, -3},
+         28,
+         [&](Weapon& w) { return pressCooldown(static_cast<ScatterGun*>(&w)); },
+         300},
+        {"spread",
+         [] { return std::make_shared<SpreadGun>(); },
+         Keys::C,
+         CountShots<PlayerShot51>,
+         9,
+         {0, -20},
+         28,
+         [&](Weapon& w) { return pressCooldown(static_cast<SpreadGun*>(&w)); },
+         300},
+        {"triple",
+         [] { return std::make_shared<TripleShotGun>(); },
+         Keys::C,
+         CountShots<PlayerShot40>,
+         1,
+         {10, 0},
+         22,
+         [&](Weapon& w) { return pressCooldown(static_cast<TripleShotGun*>(&w)); },
+         300},
+        {"cluster",
+         [] { return std::make_shared<ClusterGun>(); },
+         Keys::C,
+         CountShots<PlayerShot46>,
+         1,
+         {10, -8},
+         26,
+         [&](Weapon& w) { return pressCooldown(static_cast<ClusterGun*>(&w)); },
+         300},
+        {"heavy",
+         [] { return std::make_shared<HeavyGun>(); },
+         Keys::C,
+         CountShots<PlayerShot49>,
+         1,
+         {20, 0},
+         26,
+         [](Weapon&) { return 0.0f; },
+         0},
+        {"bomb",
+         [] { return std::make_shared<BombGun>(); },
+         Keys::C,
+         CountShots<PlayerShot52>,
+         1,
+         {10, 0},
+         22,
+         [&](Weapon& w) { return pressCooldown(static_cast<BombGun*>(&w)); },
+         300},
+        {"beam",
+         [] { return std::make_shared<BeamGun>(); },
+         Keys::C,
+         CountShots<PlayerShot47>,
+         1,
+         {0, 0},
+         24,
+         [](Weapon& w) { return static_cast<float>(static_cast<BeamGun&>(w).Cooldown); },
+         60},
+        {"missile",
+         [] { return std::make_shared<MissileGun>(); },
+         Keys::C,
+         CountShots<PlayerShot43>,
+         1,
+         {20, 0},
+         24,
+         [&](Weapon& w) { return pressCooldown(static_cast<MissileGun*>(&w)); },
+         300},
+        {"charge",
+         [] { return std::make_shared<ChargeGun>(); },
+         Keys::X,
+         CountShots<PlayerShot48>,
+         1,
+         {20, 0},
+         30,
+         [&](Weapon& w) { return pressCooldown(static_cast<ChargeGun*>(&w)); },
+         30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        MainGame::Projectiles.clear();
+        player->Energy = 30;
+        player->ShootPose = 0;
+        player->RecoilTimer = 0;
+        auto weapon = c.Make();
+        Press(*weapon, c.Key);
+        EXPECT_EQ(c.Shots(), c.Expected);
+        EXPECT_EQ(static_cast<int>(MainGame::Projectiles.size()), c.Expected);
+        ASSERT_FALSE(MainGame::Projectiles.empty());
+        const bool beam = typeid(*weapon) == typeid(BeamGun);
+        const bool drifts = typeid(*weapon) == typeid(AutoGun);
+        if (!beam) {
+            EXPECT_EQ(MainGame::Projectiles[0]->Velocity.X, c.FirstVelocity.X);
+        }
+        if (!beam && !drifts) {
+            EXPECT_NEAR(MainGame::Projectiles[0]->Velocity.Y, c.FirstVelocity.Y, 1e-4);
+        }
+        EXPECT_EQ(player->Energy, c.EnergyLeft);
+        EXPECT_FLOAT_EQ(c.Cooldown(*weapon), c.ExpectedCooldown);
+        EXPECT_EQ(player->ShootPose, Weapon::ShootPoseMs);
+        EXPECT_GE(player->WeaponShowFrames, Weapon::ShowFrames);  // the charge gun's hold shows it longer
+        EXPECT_EQ(player->RecoilTimer, Weapon::RecoilFrames);
+    }
+}
+
+TEST_F(WeaponTest, TheLauncherThrowsOneGrenadeForwardAndSlightlyUp) {
+    GrenadeLauncher launcher;
+    Press(launcher);
+    ASSERT_EQ(MainGame::ThrownObjects.size(), 1u);
+    auto* grenade = dynamic_cast<LauncherGrenade*>(MainGame::ThrownObjects[0].get());
+    ASSERT_NE(grenade, nullptr);
+    EXPECT_EQ(grenade->Velocity, fw::Vector2(20.0f, -5.0f));
+    EXPECT_EQ(grenade->Position, player->Position + fw::Vector2(96.0f, 36.0f));
+    EXPECT_EQ(player->Energy, 22);
+    EXPECT_TRUE(Played(cue::CueGrenadeLaunch));
+}
+
+// The press-fire rule: energy exactly the cost fires; one short refuses with the cue and the raised
+// arm and spends nothing; a press in the shoot pose or the cooldown is silent; 0.6 ms left is ready.
+TEST_F(WeaponTest, ThePressFireRuleRefusesShortEnergyLoudlyAndBusyPressesSilently) {
+    ClusterGun gun;  // cost 4
+    player->Energy = 4;
+    Press(gun);
+    EXPECT_EQ(MainGame::Projectiles.size(), 1u);
+    EXPECT_EQ(player->Energy, 0);
+
+    MainGame::RecentCueNames.clear();
+    player->ShootPose = 0;
+    gun.Cooldown = 0.0f;
+    player->WeaponShowFrames = 0;
+    Press(gun);
+    EXPECT_EQ(MainGame::Projectiles.size(), 1u);
+    EXPECT_TRUE(Played(cue::CueEmptyGun));
+    EXPECT_EQ(player->WeaponShowFrames, Weapon::ShowFrames);
+    EXPECT_FLOAT_EQ(gun.Cooldown, 0.0f);  // a refusal starts no cooldown
+
+    player->Energy = 30;
+    MainGame::RecentCueNames.clear();
+    player->ShootPose = 50;  // another shot's pose
+    player->ChargeAllowed = true;
+    Press(gun);
+    EXPECT_EQ(MainGame::Projectiles.size(), 1u);
+    EXPECT_FALSE(Played(cue::CueEmptyGun));
+    EXPECT_TRUE(player->ChargeAllowed);
+
+    player->ShootPose = 0;
+    gun.Cooldown = 16.6f;  // 0.6 after this frame's 16 ms: ready
+    Press(gun);
+    EXPECT_EQ(MainGame::Projectiles.size(), 2u);
+}
+
+// Held fire with one energy unit: four shots a cooldown apart, the unit taken with the fourth, the
+// empty cue once; holding on fires nothing and stays silent; a fresh press answers with the cue.
+TEST_F(WeaponTest, TheAutomaticGunFiresFourShotsPerUnitWhileHeld) {
+    AutoGun gun;
+    player->Energy = 1;
+    Keys_({});
+    int empties = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Keys_({Keys::C});
+        player->ShootPose = 0;
+        MainGame::RecentCueNames.clear();
+        gun.Update(Time(16));
+        empties += Played(cue::CueEmptyGun) ? 1 : 0;
+    }
+    EXPECT_EQ(CountShots<PlayerShot50>(), 4);
+    EXPECT_EQ(player->Energy, 0);
+    EXPECT_EQ(gun.ShotsPerEnergy, 4);
+    EXPECT_EQ(empties, 1);
+    MainGame::RecentCueNames.clear();
+    Press(gun);
+    EXPECT_TRUE(Played(cue::CueEmptyGun));
+    EXPECT_EQ(CountShots<PlayerShot50>(), 4);
+}
+
+TEST_F(WeaponTest, TheSpreadGunsNineShotsStartAndEndAtRightAnglesToTheAim) {
+    const struct {
+        int Aim;
+        fw::Vector2 First, Last;
+    } cases[] = {{1, {-20, 0}, {20, 0}}, {2, {0, -20}, {0, 20}}, {3, {20, 0}, {-20, 0}}, {4, {0, 20}, {0, -20}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Aim);
+        MainGame::Projectiles.clear();
+        player->Aim = c.Aim;
+        player->ShootPose = 0;
+        SpreadGun gun;
+        Press(gun);
+        ASSERT_EQ(MainGame::Projectiles.size(), 9u);
+        const fw::Vector2 first = MainGame::Projectiles.front()->Velocity;
+        const fw::Vector2 last = MainGame::Projectiles.back()->Velocity;
+        EXPECT_NEAR(first.X, c.First.X, 1e-3);
+        EXPECT_NEAR(first.Y, c.First.Y, 1e-3);
+        EXPECT_NEAR(last.X, c.Last.X, 1e-3);
+        EXPECT_NEAR(last.Y, c.Last.Y, 1e-3);
+    }
+}
+
+TEST_F(WeaponTest, TheScatterGunsPelletsLeaveAsAStaggeredGroup) {
+    player->Position = {0.0f, 0.0f};
+    ScatterGun gun;
+    Press(gun);
+    ASSERT_EQ(MainGame::Projectiles.size(), 4u);
+    const fw::Vector2 starts[] = {{76, 36}, {76, 36}, {56, 36}, {76, 36}};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(MainGame::Projectiles[static_cast<size_t>(i)]->Position, starts[i]) << i;
+}
+
+TEST_F(WeaponTest, StartPointsAndKicksByAim) {
+    // The heavy shot starts one step behind its muzzle point.
+    HeavyGun heavy;
+    Press(heavy);
+    ASSERT_EQ(MainGame::Projectiles.size(), 1u);
+    EXPECT_EQ(MainGame::Projectiles[0]->Position, player->Position + fw::Vector2(76.0f, 36.0f));
+
+    // The bomb gun fired down throws the player up whatever his fall; by a right wall it fires from
+    // his box's column 48.
+    MainGame::Projectiles.clear();
+    player->ShootPose = 0;
+    player->Aim = 3;
+    player->Velocity = {0.0f, 12.0f};
+    player->WallRight = true;
+    BombGun bomb;
+    Press(bomb);
+    ASSERT_EQ(MainGame::Projectiles.size(), 1u);
+    EXPECT_EQ(player->Velocity.Y, BombGun::DownThrow);
+    EXPECT_EQ(MainGame::Projectiles[0]->Position.X, player->Position.X + 48.0f);
+
+    // Fired sideways it pushes him back and leaves his rise alone.
+    MainGame::Projectiles.clear();
+    player->ShootPose = 0;
+    player->WallRight = false;
+    player->Aim = 2;
+    bomb.Cooldown = 0.0f;
+    player->Velocity = {3.0f, -5.0f};
+    Press(bomb);
+    EXPECT_EQ(player->Velocity, fw::Vector2(-BombGun::PushBack, -5.0f));
+
+    // Up and down shots by a wall start 8 toward the facing side; a fast rise gets no down recoil.
+    MainGame::Projectiles.clear();
+    player->ShootPose = 0;
+    player->Aim = 3;
+    player->WallLeft = true;
+    player->OnGround = false;
+    player->Velocity = {0.0f, -14.0f};
+    MissileGun missile;
+    Press(missile);
+    ASSERT_EQ(MainGame::Projectiles.size(), 1u);
+    EXPECT_EQ(MainGame::Projectiles[0]->Position, player->Position + fw::Vector2(44.0f, 130.0f));
+    EXPECT_EQ(player->Velocity.Y, -14.0f);
+}
+
+TEST_F(WeaponTest, TheMissileGunLocksOnTheNearestFoeWellInsideTheView) {
+    auto far = std::make_shared<StandInFoe>(fw::Vector2(900, 300), fw::Vector2(64, 64));
+    auto nearA = std::make_shared<StandInFoe>(fw::Vector2(600, 300), fw::Vector2(64, 64));
+    auto nearB = std::make_shared<StandInFoe>(fw::Vector2(200, 300), fw::Vector2(64, 64));
+    auto atEdge = std::make_shared<StandInFoe>(fw::Vector2(64, 300), fw::Vector2(64, 64));
+    for (const auto& f : {atEdge, far, nearA, nearB}) AddFoe(f);
+    EXPECT_EQ(MissileGun::PickTarget(), nearA);  // 200 away either side: the earlier one wins
+
+    level->Foes = {atEdge};
+    MissileGun gun;
+    Press(gun);
+    EXPECT_EQ(CountShots<PlayerShot43>(), 1);  // only a foe at the edge: no lock
+    level->Foes = {far};
+    player->ShootPose = 0;
+    gun.Cooldown = 0.0f;
+    Press(gun);
+    EXPECT_EQ(CountShots<PlayerShot42>(), 1);
+}
+
+// The beam gun counts its cooldown in updates and stops counting at -1.
+TEST_F(WeaponTest, TheBeamGunsCooldownIsSixtyUpdatesAndStopsAtMinusOne) {
+    BeamGun gun;
+    for (int n = 0; n < 5; ++n) Idle(gun, 16);
+    EXPECT_EQ(gun.Cooldown, BeamGun::CooldownFloor);
+    Press(gun);
+    EXPECT_EQ(CountShots<PlayerShot47>(), 1);
+    for (int n = 0; n < 58; ++n) Idle(gun, 16);
+    player->ShootPose = 0;
+    Press(gun);  // 59 updates after the beam
+    EXPECT_EQ(CountShots<PlayerShot47>(), 1);
+    Press(gun);  // 60
+    EXPECT_EQ(CountShots<PlayerShot47>(), 2);
+    player->Energy = 5;
+    player->ShootPose = 0;
+    for (int n = 0; n < 60; ++n) Idle(gun, 16);
+    MainGame::RecentCueNames.clear();
+    Press(gun);
+    EXPECT_EQ(player->Energy, 5);
+    EXPECT_TRUE(Played(cue::CueEmptyGun));
+}
+
+// The charge gun: a tap fires while fewer than fifty taps fly; holding past 900 ms and releasing fires
+// the heavy shot with the release flash; exactly 900 fires nothing.
+TEST_F(WeaponTest, TheChargeGunsTapChargeAndRelease) {
+    ChargeGun gun;
+    for (int i = 0; i < ChargeGun::TapShotLimit; ++i)
+        MainGame::Projectiles.push_back(std::make_shared<PlayerShot48>(fw::Vector2(10, 10), fw::Vector2(0, 0)));
+    Press(gun, Keys::X);
+    EXPECT_EQ(CountShots<PlayerShot48>(), ChargeGun::TapShotLimit);
+    EXPECT_TRUE(player->ChargeAllowed);
+    MainGame::Projectiles.pop_back();
+    Press(gun, Keys::X);
+    EXPECT_EQ(CountShots<PlayerShot48>(), ChargeGun::TapShotLimit);
+    EXPECT_EQ(gun.Frame, 1);
+
+    const struct {
+        int HeldMs;
+        int HeavyShots;
+        int GlowAfter;
+    } holds[] = {{900, 0, -1}, {916, 1, ChargeGun::ReleaseFirstFrame}};
+    for (const auto& h : holds) {
+        SCOPED_TRACE(h.HeldMs);
+        MainGame::Projectiles.clear();
+        player->ShootPose = 100;  // no tap shot gets in the way
+        Keys_({Keys::X});
+        gun.ChargeTime = 0.0f;
+        for (int t = 0; t < h.HeldMs; t += 4) {
+            Keys_({Keys::X});
+            gun.Update(Time(4));
+        }
+        EXPECT_EQ(gun.ChargeTime, static_cast<float>(h.HeldMs));
+        Keys_({});
+        gun.Update(Time(0));
+        EXPECT_EQ(CountShots<PlayerShot49>(), h.HeavyShots);
+        EXPECT_EQ(gun.GlowFrame, h.GlowAfter);
+        EXPECT_EQ(gun.ChargeTime, 0.0f);
+    }
+}
+
+TEST_F(WeaponTest, TheChargeSparksGrowWithTheChargeUpToNine) {
+    ChargeGun gun;
+    const struct {
+        float Ms;
+        int Sparks;
+    } cases[] = {{250.0f, 0}, {300.0f, 1}, {1000.0f, 8}, {5000.0f, 9}};
+    for (const auto& c : cases) {
+        MainGame::Particles.clear();
+        gun.ChargeTime = c.Ms;
+        gun.SpawnChargeParticles({0.0f, 0.0f});
+        EXPECT_EQ(static_cast<int>(MainGame::Particles.size()), c.Sparks) << c.Ms;
+    }
+}
+
+// The body placement: rotation and flip by facing and aim, the energy-boost row, red when short.
+TEST_F(WeaponTest, TheBodyIsTurnedFlippedAndTintedByFacingAimAndEnergy) {
+    fw::SpriteBatch batch(nullptr);
+    batch.Begin();
+    MissileGun gun;
+    gun.BodyTexture = std::make_shared<fw::Texture2D>("missilegun", 19, 70);
+    const struct {
+        int Facing, Aim;
+        float Rotation;
+        fw::SpriteEffects Effects;
+        fw::Vector2 Offset;
+    } cases[] = {
+        {1, 1, -fw::PiOver2, fw::SpriteEffects::None, {16, 20}},
+        {-1, 1, -fw::PiOver2, fw::SpriteEffects::FlipVertically, {20, 20}},
+        {-1, 3, fw::PiOver2, fw::SpriteEffects::FlipVertically, {44, 44}},
+        {-1, 4, 0.0f, fw::SpriteEffects::FlipHorizontally, {-40 + 4, 24}},
+    };
+    MainGame::CharacterVariant = false;  // the side shift follows the aim
+    for (const auto& c : cases) {
+        batch.ClearRecorded();
+        player->Facing = c.Facing;
+        player->Aim = c.Aim;
+        player->EnergyBoostFrame = 3;
+        player->Energy = 5;
+        gun.Draw(batch);
+        ASSERT_EQ(batch.Recorded().size(), 1u);
+        const fw::DrawRecord& r = batch.Recorded()[0];
+        EXPECT_FLOAT_EQ(r.Rotation, c.Rotation);
+        EXPECT_EQ(r.Effects, c.Effects);
+        EXPECT_EQ(r.Position, player->Position + c.Offset);
+        EXPECT_EQ(r.Source->Y, 3 * 10);  // row 3 of the sheet during the boost
+        EXPECT_EQ(r.Color, fw::Color(255, 0, 0));
+        EXPECT_FLOAT_EQ(r.Depth, Weapon::BodyDepth);
+    }
+    batch.End();
+    MainGame::CharacterVariant = true;
+}
+
+}  // namespace
+}  // namespace game
