@@ -84,8 +84,12 @@ void EntityRenderer::Draw(fw::SpriteBatch& batch) {
         // Decorations are drawn only in this layer, never in the level pass.
         for (size_t i = 0; i < level->Decorations.size(); ++i) level->Decorations[i]->Draw(batch);
     }
+    DrawPlayerGlows(batch);
+    DrawWeaponGlows(batch);
+    DrawSparkleGlows(batch);
     // After the foes' glows, before the full-screen tints.
     DrawRespawnEffectAndShotGlows(batch);
+    DrawTints(batch);
     batch.End();
 }
 

@@ -99,6 +99,14 @@ public:
 
 private:
     void DrawRespawnEffectAndShotGlows(fw::SpriteBatch& batch) const;
+    // The player's shop, jet, shock, beacon and teleport glows.
+    void DrawPlayerGlows(fw::SpriteBatch& batch) const;
+    // The charge gun's glows while it is the gun shown, then the glow of the weapon in hand.
+    void DrawWeaponGlows(fw::SpriteBatch& batch) const;
+    // Sparkle particles twinkle while they are bright.
+    void DrawSparkleGlows(fw::SpriteBatch& batch) const;
+    // The red, white and green full-screen washes of the tint counters, then the decoration editor.
+    static void DrawTints(fw::SpriteBatch& batch);
 };
 
 }  // namespace game

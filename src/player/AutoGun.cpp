@@ -3,6 +3,7 @@
 #include "combat/PlayerShot50.h"
 #include "combat/TumblingDebris.h"
 #include "fw/GamePadState.h"
+#include "gameplay/EntityRenderer.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -16,6 +17,7 @@ namespace {
 
 const Weapon::AimOffsets AutoFlashOffsets{{4, -32}, {60, 92}, {104, 8}, {4, -32}, {60, 92}, {-108, 8}};
 const Weapon::AimOffsets AutoBodyOffsets{{16, 24}, {48, 36}, {48, 20}, {8, 24}, {56, 36}, {-44, 20}};
+const Weapon::AimOffsets AutoGlowOffsets{{-80, 20}, {144, 40}, {52, -76}, {-80, 20}, {144, 40}, {-308, -76}};
 const fw::Rectangle AutoFlashSource(0, 0, 17, 14);
 
 bool AutoPadYDown(const fw::GamePadState& pad) { return pad.Buttons.Y == fw::ButtonState::Pressed; }
@@ -109,5 +111,11 @@ void AutoGun::Draw(fw::SpriteBatch& batch) {
 }
 
 void AutoGun::OnEnergyGained() { ShotsPerEnergy = ShotsPerUnit; }
+
+void AutoGun::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const {
+    const Player* player = PlayerOf();
+    if (player && player->RecoilTimer > KickThreshold && NoTalkShowing())
+        DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, AutoGlowOffsets);
+}
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "player/BeamGun.h"
 
 #include "combat/PlayerShot47.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -21,6 +23,12 @@ struct BeamBeamPlacement {
 };
 const BeamBeamPlacement BeamPlacements[4] = {
     {{32, -240}, fw::Pi}, {{304, 36}, -fw::PiOver2}, {{32, 304}, 0.0f}, {{-240, 36}, fw::PiOver2}};
+
+const Weapon::AimOffsets BeamGlowPoints{{28, -48}, {36, 100}, {112, 36}, {36, -48}, {28, 100}, {-48, 36}};
+constexpr int BeamGlowRecoil = 185;  // the flare shows while the recoil is above this
+const fw::Vector2 BeamFlareOrigin(45.0f, 45.0f);
+constexpr float BeamFlareScale = 0.2f;
+constexpr float BeamUpLead = 3.0f;  // aimed up, the flare runs three frames of motion ahead
 
 }  // namespace
 
@@ -57,5 +65,17 @@ void BeamGun::LayBeam() {
 }
 
 void BeamGun::Draw(fw::SpriteBatch& batch) { DrawBody(batch, BeamBodyOffsets, LongKickThreshold, Kick::AgainstAim); }
+
+void BeamGun::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const {
+    const Player* player = PlayerOf();
+    if (!player || player->RecoilTimer <= BeamGlowRecoil) return;
+    const bool sideways = player->Aim != 1 && player->Aim != 3;
+    if (sideways && (player->WallLeft || player->WallRight)) return;
+    fw::Vector2 g = player->Position + OffsetFor(BeamGlowPoints, player->Aim, player->Facing);
+    if (player->Aim == 1) g += player->Velocity * BeamUpLead;
+    const float scale = BeamFlareScale + static_cast<float>(MainGame::SharedRandom.NextDouble());
+    batch.Draw(renderer.FlareGlow, g, std::nullopt, fw::Color::White(), 0.0f, BeamFlareOrigin, scale,
+               fw::SpriteEffects::None, 1.0f);
+}
 
 }  // namespace game

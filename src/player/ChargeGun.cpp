@@ -12,6 +12,7 @@
 #include "fw/GamePadState.h"
 #include "fw/SoundBank.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
@@ -44,6 +45,12 @@ constexpr float ChargeAirLiftKeep = -15.0f;
 constexpr float ChargeAirLiftStep = 4.0f;
 constexpr float ChargeAirLiftFastest = -24.0f;
 constexpr float ChargeChargedFallTerm = 8.5f;
+
+const Weapon::AimOffsets ChargeGlowOffsets{{-32, 16}, {96, 60}, {40, -24}, {-24, 16}, {88, 60}, {-168, -24}};
+const fw::Vector2 ChargeFlareOrigin(45.0f, 45.0f);
+constexpr float ChargeFlareScale = 0.2f;
+constexpr float ChargeFlareOuterScale = 0.4f;
+constexpr int ChargeFlareOuterAlpha = 100;
 
 bool ChargePadXDown(const fw::GamePadState& pad) { return pad.Buttons.X == fw::ButtonState::Pressed; }
 
@@ -305,6 +312,24 @@ void ChargeGun::Draw(fw::SpriteBatch& batch) {
         }
     }
     DrawBody(batch, ChargeBodyOffsets, KickThreshold, Kick::AgainstAim, false, true);
+}
+
+void ChargeGun::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const {
+    if (!NoTalkShowing()) return;
+    // Any flash in its first frame lights the muzzle.
+    bool starting = false;
+    for (const MuzzleFlash& flash : Flashes) starting = starting || flash.Frame == 0;
+    if (starting) DrawMuzzleGlow(batch, renderer.ChargeMuzzleGlow, ChargeGlowOffsets);
+    if (ChargeTime > static_cast<float>(FullChargeMs)) {
+        fw::Random& random = MainGame::SharedRandom;
+        const float inner = ChargeFlareScale + static_cast<float>(random.NextDouble());
+        batch.Draw(renderer.FlareGlow, MuzzlePoint, std::nullopt, fw::Color::White(), 0.0f, ChargeFlareOrigin, inner,
+                   fw::SpriteEffects::None, 1.0f);
+        const float outer = ChargeFlareOuterScale + static_cast<float>(random.NextDouble());
+        batch.Draw(renderer.FlareGlow, MuzzlePoint, std::nullopt,
+                   fw::Color::FromInts(255, 255, 255, ChargeFlareOuterAlpha), 0.0f, ChargeFlareOrigin, outer,
+                   fw::SpriteEffects::None, 1.0f);
+    }
 }
 
 }  // namespace game

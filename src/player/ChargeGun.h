@@ -49,6 +49,8 @@ public:
     // The tap shot.
     void Fire() override;
     void Draw(fw::SpriteBatch& batch) override;
+    // The tap flash and the full-charge flare; drawn while the charge gun is the one shown.
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const override;
     // The charged shot.
     void FireCharged();
     void SpawnChargeParticles(fw::Vector2 point);

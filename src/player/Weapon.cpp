@@ -1,6 +1,8 @@
 #include "player/Weapon.h"
 
 #include "combat/Particle.h"
+#include "dialogue/DialogueBox.h"
+#include "dialogue/SpeechBubble.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
@@ -46,6 +48,28 @@ Weapon::Weapon(const char* name, const char* bodyAsset, const char* muzzleAsset,
 void Weapon::Fire() {}
 
 void Weapon::OnEnergyGained() {}
+
+void Weapon::DrawGlow(fw::SpriteBatch&, const EntityRenderer&) const {}
+
+bool Weapon::NoTalkShowing() {
+    const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();
+    const bool bubble = MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty();
+    return !dialogue && !bubble;
+}
+
+void Weapon::DrawMuzzleGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture,
+                            const AimOffsets& offsets) {
+    const Player* player = PlayerOf();
+    if (!player) return;
+    const int aim = player->Aim;
+    const fw::Vector2 r(static_cast<float>(static_cast<int>(player->Position.X)),
+                        static_cast<float>(static_cast<int>(player->Position.Y)));
+    const float rotation = AimsUp(aim) ? -FlashTurn : AimsDown(aim) ? FlashTurn : 0.0f;
+    const bool mirrored = player->Facing != 1 && !AimsUp(aim) && !AimsDown(aim);
+    batch.Draw(texture, r + OffsetFor(offsets, aim, player->Facing), std::nullopt, fw::Color::White(), rotation,
+               fw::Vector2(0.0f, 0.0f), BodyScale,
+               mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, 1.0f);
+}
 
 void Weapon::Draw(fw::SpriteBatch&) {}
 

@@ -16,6 +16,7 @@ class Texture2D;
 
 namespace game {
 
+class EntityRenderer;
 class Player;
 
 class Weapon {
@@ -67,6 +68,8 @@ public:
 
     // Five sparks at the muzzle point.
     void SpawnSpark(fw::Vector2 position);
+    // The weapon's light in the glow layer while it is in hand; most weapons shed none.
+    virtual void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const;
 
     std::string Name;  // the identifier the slot file stores; shown by the weapon wheel
     std::shared_ptr<fw::Texture2D> BodyTexture;
@@ -107,6 +110,12 @@ protected:
     void DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const fw::Rectangle& source,
                     int threshold = KickThreshold, bool truncated = true) const;
     static fw::Vector2 OffsetFor(const AimOffsets& offsets, int aim, int facing);
+    // No dialogue line or speech-bubble line is showing: the muzzle glows need that.
+    static bool NoTalkShowing();
+    // A muzzle glow at the truncated player position + the offset for his facing and aim: turned
+    // a quarter up and down, mirrored facing left with the side view.
+    static void DrawMuzzleGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture,
+                               const AimOffsets& offsets);
     // The player's position plus the muzzle offset for his aim and facing; up and down shots add the
     // wall offset, side shots sink with the arm when `bob`.
     static fw::Vector2 MuzzlePoint(const AimOffsets& offsets, bool bob = true);

@@ -20,9 +20,11 @@
 #include "combat/PlayerShot51.h"
 #include "combat/PlayerShot52.h"
 #include "combat/ShotTestSupport.h"
+#include "dialogue/DialogueBox.h"
 #include "fw/KeyboardState.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
 #include "player/AutoGun.h"
 #include "player/BeamGun.h"
 #include "player/BombGun.h"
@@ -495,6 +497,88 @@ TEST_F(WeaponTest, TheBodyIsTurnedFlippedAndTintedByFacingAimAndEnergy) {
     }
     batch.End();
     MainGame::CharacterVariant = true;
+}
+
+// The glow layer's weapon sections and its full-screen washes, as the recorded draws show them.
+class WeaponGlowTest : public WeaponTest {
+protected:
+    void SetUp() override {
+        WeaponTest::SetUp();
+        for (auto* texture : renderer.Textures()) *texture = std::make_shared<fw::Texture2D>("glow", 8, 8);
+        renderer.MuzzleFlashGlow = std::make_shared<fw::Texture2D>("muzzle", 8, 8);
+        renderer.ChargeMuzzleGlow = std::make_shared<fw::Texture2D>("charge", 8, 8);
+        renderer.FlareGlow = std::make_shared<fw::Texture2D>("flare", 8, 8);
+    }
+    std::vector<fw::DrawRecord> DrawsOf(const std::string& texture) {
+        fw::SpriteBatch batch(nullptr);
+        renderer.Draw(batch);
+        std::vector<fw::DrawRecord> found;
+        for (const auto& r : batch.Recorded())
+            if (r.Texture == texture) found.push_back(r);
+        return found;
+    }
+    EntityRenderer renderer;
+};
+
+TEST_F(WeaponGlowTest, MuzzleGlowsFollowFacingAndAimAndHideDuringTalk) {
+    player->CurrentWeapon = std::make_shared<AutoGun>();
+    player->ChargeAllowed = false;
+    player->Position = {400.7f, 300.2f};
+    player->RecoilTimer = 200;
+    player->Facing = -1;
+    player->Aim = 4;
+    auto draws = DrawsOf("muzzle");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].Position, fw::Vector2(400.0f - 308.0f, 300.0f - 76.0f));
+    EXPECT_EQ(draws[0].Effects, fw::SpriteEffects::FlipHorizontally);
+    player->Aim = 1;
+    draws = DrawsOf("muzzle");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].Effects, fw::SpriteEffects::None);
+    EXPECT_FLOAT_EQ(draws[0].Rotation, -1.57f);
+    player->RecoilTimer = 195;
+    EXPECT_TRUE(DrawsOf("muzzle").empty());
+
+    // A dialogue line hides the muzzle glow but not the beam gun's flare.
+    player->RecoilTimer = 200;
+    MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+    MainGame::DialogueBoxInstance->Lines.push_back("...");
+    EXPECT_TRUE(DrawsOf("muzzle").empty());
+    player->CurrentWeapon = std::make_shared<BeamGun>();
+    EXPECT_EQ(DrawsOf("flare").size(), 1u);
+    MainGame::DialogueBoxInstance.reset();
+}
+
+TEST_F(WeaponGlowTest, TheChargeGunGlowsWhenAFlashStartsAndFlaresAtFullCharge) {
+    player->ChargeGun = std::make_shared<ChargeGun>();
+    player->ChargeAllowed = true;
+    EXPECT_TRUE(DrawsOf("charge").empty());  // all three flashes idle
+    player->ChargeGun->Flashes[1].Frame = 0;
+    EXPECT_EQ(DrawsOf("charge").size(), 1u);
+    player->ChargeGun->ChargeTime = 901.0f;
+    const auto flares = DrawsOf("flare");
+    ASSERT_EQ(flares.size(), 2u);
+    EXPECT_EQ(flares[1].Color.A, 100);
+    player->ChargeAllowed = false;
+    EXPECT_TRUE(DrawsOf("charge").empty());
+}
+
+TEST_F(WeaponGlowTest, TintCountersWashTheWholeViewInTheirColours) {
+    MainGame::TintCounter1 = 3;
+    MainGame::TintCounter2 = 0;
+    MainGame::TintCounter3 = 400;
+    fw::SpriteBatch batch(nullptr);
+    renderer.Draw(batch);
+    std::vector<fw::DrawRecord> washes;
+    for (const auto& r : batch.Recorded())
+        if (r.Source && r.Source->Width == 1280) washes.push_back(r);
+    ASSERT_EQ(washes.size(), 2u);
+    EXPECT_EQ(washes[0].Color, fw::Color::FromInts(255, 0, 0, 3));
+    EXPECT_EQ(washes[1].Color, fw::Color::FromInts(0, 255, 0, 255));
+    EXPECT_EQ(washes[0].Position, camera->Position);
+    EXPECT_EQ(washes[0].Origin, fw::Vector2(640.0f, 360.0f));
+    EXPECT_EQ(washes[0].Scale, fw::Vector2(4.0f, 4.0f));
+    MainGame::TintCounter1 = MainGame::TintCounter3 = 0;
 }
 
 }  // namespace

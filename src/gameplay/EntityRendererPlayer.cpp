@@ -1,0 +1,108 @@
+// The glow layer's sections for the player, his weapons, the sparkles and the full-screen tints.
+#include "combat/EffectSupport.h"
+#include "combat/Particle.h"
+#include "editor/DecorEditor.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
+#include "level/KindNames.h"
+#include "player/ChargeGun.h"
+#include "player/Player.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+constexpr float GlowScale = 4.0f;
+constexpr float GlowDepth = 1.0f;
+const fw::Vector2 BodyCentre(32.0f, 32.0f);
+const fw::Vector2 LargeSheetOffset(64.0f, 64.0f);  // 48x48 sheets are centred on the 64x64 box
+const fw::Vector2 ShopGlowOrigin(25.0f, 130.0f);
+constexpr float ShopFadeMs = 1000.0f;
+constexpr float ShopHalfMs = 1500.0f;
+constexpr float ShopEndMs = 3000.0f;
+constexpr float ShopGlowStrength = 0.9f;
+constexpr int LargeCell = 48;
+constexpr int SparkleBright = 170;
+constexpr int SparkleDim = 100;
+const fw::Vector2 SparkleOffset(10.0f, 10.0f);
+const fw::Rectangle SparkleSource(0, 0, 7, 7);
+const fw::Rectangle TintSource(0, 0, 1280, 720);
+const fw::Vector2 TintOrigin(640.0f, 360.0f);
+
+void Glow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, int alpha,
+          const std::optional<fw::Rectangle>& source = std::nullopt, fw::Vector2 origin = {0.0f, 0.0f}) {
+    batch.Draw(texture, at, source, fx::GlowWhite(alpha), 0.0f, origin, GlowScale, fw::SpriteEffects::None, GlowDepth);
+}
+
+void Wash(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 centre, fw::Color colour) {
+    batch.Draw(texture, centre, TintSource, colour, 0.0f, TintOrigin, GlowScale, fw::SpriteEffects::None, GlowDepth);
+}
+
+}  // namespace
+
+void EntityRenderer::DrawPlayerGlows(fw::SpriteBatch& batch) const {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Vector2 p = player->Position;
+    if (const float t = player->ShopTimer; t > 0.0f) {
+        float a = t < ShopHalfMs ? t / ShopFadeMs : (ShopEndMs - t) / ShopFadeMs;
+        if (a > 1.0f) a = 1.0f;
+        a *= ShopGlowStrength;
+        batch.Draw(ShopGlow, p + BodyCentre, std::nullopt, fw::Color::White() * a, 0.0f, ShopGlowOrigin, GlowScale,
+                   fw::SpriteEffects::None, GlowDepth);
+    }
+    if (player->Boosting) {
+        const fw::Vector2 jet = player->Facing == 1 ? fw::Vector2(-24.0f, 40.0f) : fw::Vector2(32.0f, 40.0f);
+        Glow(batch, JetGlow, p + jet, random.Next(10, 200));
+        Glow(batch, JetGlow, p + jet + fw::Vector2(0.0f, 4.0f), random.Next(10, 200));
+    }
+    if (player->ShockTimer > 0.0f) {
+        Glow(batch, ShockGlowA, p - LargeSheetOffset, random.Next(1, 245));
+        Glow(batch, ShockGlowB, p - LargeSheetOffset, random.Next(1, 245));
+        Glow(batch, ShockGlowB, p - LargeSheetOffset, random.Next(1, 245));
+    }
+    if (player->BeaconPlaced && player->TeleportPhase < 2) {
+        const fw::Rectangle cell(player->BeaconFrame * LargeCell, 0, LargeCell, LargeCell);
+        for (int k = 0; k < 2; ++k) Glow(batch, BeaconGlow, player->BeaconPosition - LargeSheetOffset, 255, cell);
+    }
+    if (player->TeleportPhase > 0) {
+        const fw::Rectangle cell(player->TeleportTicks * LargeCell, 0, LargeCell, LargeCell);
+        for (int k = 0; k < 2; ++k) Glow(batch, TeleportGlow, p - LargeSheetOffset, 255, cell);
+    }
+}
+
+void EntityRenderer::DrawWeaponGlows(fw::SpriteBatch& batch) const {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    if (player->ChargeGun && player->ChargeAllowed) player->ChargeGun->DrawGlow(batch, *this);
+    if (player->CurrentWeapon) player->CurrentWeapon->DrawGlow(batch, *this);
+}
+
+void EntityRenderer::DrawSparkleGlows(fw::SpriteBatch& batch) const {
+    for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
+        const Particle& particle = *MainGame::Particles[i];
+        if (particle.Kind != kind::KindParticleSparkle) continue;
+        if (particle.Fade > static_cast<float>(SparkleBright)) {
+            Glow(batch, SparkleGlow, particle.Position - SparkleOffset, 200, SparkleSource);
+        } else if (particle.Fade > static_cast<float>(SparkleDim)) {
+            Glow(batch, SparkleGlow, particle.Position - SparkleOffset, 150, SparkleSource);
+        }
+    }
+}
+
+void EntityRenderer::DrawTints(fw::SpriteBatch& batch) {
+    const Camera* camera = MainGame::CameraInstance.get();
+    const fw::Vector2 centre = camera ? camera->Position : fw::Vector2(0.0f, 0.0f);
+    if (MainGame::TintCounter1 > 0)
+        Wash(batch, MainGame::BlankTexture, centre, fw::Color::FromInts(255, 0, 0, MainGame::TintCounter1));
+    if (MainGame::TintCounter2 > 0)
+        Wash(batch, MainGame::FadeTexture, centre, fw::Color::FromInts(255, 255, 255, MainGame::TintCounter2));
+    if (MainGame::TintCounter3 > 0)
+        Wash(batch, MainGame::BlankTexture, centre, fw::Color::FromInts(0, 255, 0, MainGame::TintCounter3));
+    if (MainGame::DecorEditorMode) MainGame::DecorEditorMode->Draw(batch);
+}
+
+}  // namespace game
