@@ -191,6 +191,7 @@ TEST_F(PlayerShotTest, TheHeavyShotNarrowsOverEightUpdatesAndItsGlowLeadsItsFlig
     for (int n = 0; n < 8; ++n) shot.Update(Time());
     EXPECT_EQ(shot.BaseHeightScale, 4);
     fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     shot.Draw(batch);
     EXPECT_GE(shot.StretchX, 4);
@@ -425,6 +426,7 @@ class ShotGlowTest : public PlayerShotTest {
 protected:
     std::vector<fw::DrawRecord> Glows(Projectile& shot) {
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         batch.Begin();
         shot.DrawGlow(batch, renderer);
         return batch.Recorded();

@@ -464,6 +464,7 @@ TEST_F(WeaponTest, TheChargeSparksGrowWithTheChargeUpToNine) {
 // The body placement: rotation and flip by facing and aim, the energy-boost row, red when short.
 TEST_F(WeaponTest, TheBodyIsTurnedFlippedAndTintedByFacingAimAndEnergy) {
     fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     MissileGun gun;
     gun.BodyTexture = std::make_shared<fw::Texture2D>("missilegun", 19, 70);
@@ -504,13 +505,13 @@ class WeaponGlowTest : public WeaponTest {
 protected:
     void SetUp() override {
         WeaponTest::SetUp();
-        for (auto* texture : renderer.Textures()) *texture = std::make_shared<fw::Texture2D>("glow", 8, 8);
         renderer.MuzzleFlashGlow = std::make_shared<fw::Texture2D>("muzzle", 8, 8);
         renderer.ChargeMuzzleGlow = std::make_shared<fw::Texture2D>("charge", 8, 8);
         renderer.FlareGlow = std::make_shared<fw::Texture2D>("flare", 8, 8);
     }
     std::vector<fw::DrawRecord> DrawsOf(const std::string& texture) {
         fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
         renderer.Draw(batch);
         std::vector<fw::DrawRecord> found;
         for (const auto& r : batch.Recorded())
@@ -568,6 +569,7 @@ TEST_F(WeaponGlowTest, TintCountersWashTheWholeViewInTheirColours) {
     MainGame::TintCounter2 = 0;
     MainGame::TintCounter3 = 400;
     fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     renderer.Draw(batch);
     std::vector<fw::DrawRecord> washes;
     for (const auto& r : batch.Recorded())
