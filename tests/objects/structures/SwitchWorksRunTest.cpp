@@ -1,0 +1,113 @@
+// The game binary, headless, in the switch works: the first run continues a slot saved there (the
+// player arrives at the room's start cell, beside the lever), steps onto the lever, pulls it and quits
+// (the quit saves); the second run continues that slot and quits, and the corridor barrier is still
+// lifted and the lever still pulled.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "fw/Storage.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRoom = "switch_works.tmx";
+constexpr float kBarrierX = 10.0f * 64.0f + 16.0f;
+constexpr float kLeverX = 7.0f * 64.0f;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class SwitchWorksRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(EMBER_TEST_TMP) / "objects-switch-works";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "docs");
+        fw::Storage::SetDocumentsFolder((dir_ / "docs").string());
+        slotPath_ = game::SaveFolder::SlotPath(1);
+    }
+    void TearDown() override { fw::Storage::SetDocumentsFolder(""); }
+
+    void Seed() {
+        game::SlotData seed;
+        seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
+        seed.Lives = 15;
+        seed.MaxHealth = 12;
+        seed.MaxEnergy = 9;
+        // Saves are made only once the story is under way.
+        seed.StoryProgress = 5;
+        seed.CheckpointLevel = kRoom;
+        seed.VisitedLevels = {kRoom};
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
+    }
+
+    // One run: continue the slot on the title, then the given input; a screenshot of the last frame.
+    int Run(const std::string& name, const std::string& input, int frames) {
+        std::ofstream(dir_ / (name + ".txt")) << "300 key tap C\n" << input;
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+                                    " --headless --frames " + std::to_string(frames) + " --seed 2 --documents " +
+                                    (dir_ / "docs").string() + " --input " + (dir_ / (name + ".txt")).string() +
+                                    " --screenshot " + (dir_ / (name + ".png")).string() + " > " +
+                                    (dir_ / (name + ".out")).string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    game::SlotData ReadSlot() {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(fw::Storage::ReadAllBytes(slotPath_, bytes));
+        game::SlotReadResult r = game::SlotFile::Read(bytes, game::SavePassphrase::Get());
+        EXPECT_TRUE(r.Verified()) << r.Error;
+        return r.Data;
+    }
+
+    fs::path dir_;
+    std::string slotPath_;
+};
+
+bool InRoom(const game::ItemRecord& r) { return r.LevelName == kRoom; }
+
+// The room's switch record at that x, or none.
+const game::ItemRecord* SwitchAt(const game::SlotData& d, float x) {
+    const auto it = std::find_if(d.SwitchStates.begin(), d.SwitchStates.end(),
+                                 [x](const game::ItemRecord& r) { return InRoom(r) && r.Position.X == x; });
+    return it == d.SwitchStates.end() ? nullptr : &*it;
+}
+
+TEST_F(SwitchWorksRunTest, PulledLeverKeepsItsBarrierLiftedThroughAContinue) {
+    Seed();
+    ASSERT_EQ(Run("pull", "360 key down Right\n366 key up Right\n390 key tap Space\n", 440), 0)
+        << ReadText(dir_ / "pull.out");
+    const game::SlotData pulled = ReadSlot();
+    const game::ItemRecord* barrier = SwitchAt(pulled, kBarrierX);
+    ASSERT_NE(barrier, nullptr) << ReadText(dir_ / "docs" / "game.log");
+    EXPECT_EQ(barrier->Tag, game::ItemRecord::StateText(false));
+    const game::ItemRecord* lever = SwitchAt(pulled, kLeverX);
+    ASSERT_NE(lever, nullptr);
+    const std::string leverState = lever->Tag;
+
+    // Continue and quit: the slot read back in is what the next save writes.
+    ASSERT_EQ(Run("again", "", 380), 0) << ReadText(dir_ / "again.out");
+    const game::SlotData again = ReadSlot();
+    ASSERT_NE(SwitchAt(again, kBarrierX), nullptr);
+    EXPECT_EQ(SwitchAt(again, kBarrierX)->Tag, game::ItemRecord::StateText(false));
+    ASSERT_NE(SwitchAt(again, kLeverX), nullptr);
+    EXPECT_EQ(SwitchAt(again, kLeverX)->Tag, leverState);
+}
+
+}  // namespace
