@@ -1,23 +1,63 @@
 #include "combat/FoeShot24.h"
 
 #include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
+#include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+struct TrailGhost {
+    int Behind;  // velocities behind the orb
+    int ScaleLow, ScaleHigh;
+};
+constexpr TrailGhost LongTrail[] = {{2, 6, 8}, {4, 5, 7}, {6, 4, 6}, {8, 3, 5}, {10, 1, 4}};
+}  // namespace
+
 FoeShot24::FoeShot24(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
     Velocity = velocity;
-    Depth = 89.0f - static_cast<float>(MainGame::SharedRandom.Next(0, 1000)) / 100.0f;
+    Depth = foeshot::DepthBelow(89.0, 1000);
+    FrameRate = FramesPerSecond;
+    FrameWidth = SheetFrameSize;
+    FrameHeight = SheetFrameSize;
+    FrameCount = SheetFrames;
+    Origin = fw::Vector2(SheetFrameSize / 2, SheetFrameSize / 2);
     Damage = DefaultDamage;
 }
 
-void FoeShot24::Update(const fw::GameTime&) {
+void FoeShot24::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
-    if (OutsideView()) Alive = false;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), 1000 / FrameRate, FrameCount - 1);
+    CullAndHitPlayer();
+    HitTiles();
 }
+
+void FoeShot24::Draw(fw::SpriteBatch& batch) {
+    const auto sheet = Texture ? Texture : foeshot::Sheet(asset::AssetCommonShot);
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Vector2 at = foeshot::Snapped(Position);
+    const fw::Rectangle source(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight);
+    auto sprite = [&](fw::Vector2 where, float shade, int scale, float depth) {
+        batch.Draw(sheet, where, source, foeshot::WhiteTimes(shade), 0.0f, Origin, static_cast<float>(scale),
+                   fw::SpriteEffects::None, depth);
+    };
+    sprite(at, 1.0f, random.Next(4, 7), Depth);
+    if (Trail) {
+        for (const TrailGhost& ghost : LongTrail)
+            sprite(at - Velocity * static_cast<float>(ghost.Behind), LongTrailShade,
+                   random.Next(ghost.ScaleLow, ghost.ScaleHigh), Depth - GhostDepthStep);
+        return;
+    }
+    if (random.Next(0, 10) > GhostChance) sprite(at - Velocity * 2.0f, 0.6f, random.Next(4, 7), Depth - GhostDepthStep);
+    if (random.Next(0, 10) > GhostChance)
+        sprite(at - Velocity * 4.0f, 0.3f, random.Next(4, 7), Depth - 2.0f * GhostDepthStep);
+}
+
+void FoeShot24::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void FoeShot24::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
     batch.Draw(renderer.PelletGlow, Position, std::nullopt, fx::GlowWhite(50), GlowRotation(), fw::Vector2(8.0f, 8.0f),

@@ -1,8 +1,10 @@
 #include "combat/FoeShot38.h"
 
 #include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
+#include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -20,6 +22,19 @@ void FoeShot38::Update(const fw::GameTime&) {
     Scale -= ScaleStep;
     if (Alpha > 0) Alpha -= AlphaStep;
     if (Alpha <= 0) Alive = false;
+}
+
+void FoeShot38::Draw(fw::SpriteBatch& batch) {
+    const auto sheet = foeshot::Sheet(asset::AssetRingSpark);
+    const fw::Vector2 at = foeshot::Snapped(Position);
+    const double life = static_cast<double>(Alpha) / 255.0;
+    const fw::Vector2 origin(3.0f, 3.0f);
+    // The dot, then ghosts 3 and 6 velocities behind at a third and a sixth of its light.
+    for (int ghost = 0; ghost < 3; ++ghost) {
+        const float shade = static_cast<float>(ghost == 0 ? life : life / (3.0 * ghost));
+        batch.Draw(sheet, at - Velocity * static_cast<float>(3 * ghost), std::nullopt, foeshot::WhiteTimes(shade), 0.0f,
+                   origin, Scale - static_cast<float>(ghost), fw::SpriteEffects::None, Depth);
+    }
 }
 
 void FoeShot38::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {

@@ -1,5 +1,5 @@
 // The ring spark: a harmless dot that flies outward in the rings of deaths and shattering, shrinking
-// and fading over 25 updates. Its own sprite comes with the foe shots; its glow is drawn now.
+// and fading over 25 updates. It never meets the player, tiles or objects.
 #pragma once
 
 #include "combat/Projectile.h"
@@ -18,6 +18,8 @@ public:
 
     // Flies, leaves with the view, shrinks and fades; it tests nothing.
     void Update(const fw::GameTime& gameTime) override;
+    // The dot and two fainter, smaller ghosts behind it, all faded by its life.
+    void Draw(fw::SpriteBatch& batch) override;
     void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
 
     float Scale = StartScale;

@@ -127,6 +127,31 @@ inline constexpr const char* AssetDebrisFolder = "debris/";
 inline constexpr const char* AssetDebrisPlank = "debris/plank";    // the spawner's plank, 35x4
 inline constexpr const char* AssetDebrisCasing = "debris/casing";  // the automatic gun's cartridge case
 
+// --- the foes' shots: each sheet is its own texture registry name; frames run across ---
+inline constexpr const char* AssetCommonShot = "foeshots/common";        // 6 frames of 14x14
+inline constexpr const char* AssetRingSpark = "foeshots/ring_spark";     // 7x7, one image
+inline constexpr const char* AssetFadeSpark = "foeshots/fade_spark";     // 10x10, one image
+inline constexpr const char* AssetOrbShot = "foeshots/orb";              // 7 frames of 14x14
+inline constexpr const char* AssetLargeOrbShot = "foeshots/orb_large";   // 6 frames of 39x39
+inline constexpr const char* AssetShellShot = "foeshots/shell";          // 10x10, one image
+inline constexpr const char* AssetFragmentShot = "foeshots/fragment";    // 6 frames of 14x14
+inline constexpr const char* AssetLobbedShot = "foeshots/lobbed";        // 8x8, one image
+inline constexpr const char* AssetDropletShot = "foeshots/droplet";      // 14x14, one frame
+inline constexpr const char* AssetBoltShot = "foeshots/bolt";            // 4 frames of 22x14
+inline constexpr const char* AssetSmokeShot = "foeshots/smoke_shot";     // 3 frames of 32x16
+inline constexpr const char* AssetFlatBolt = "foeshots/flat_bolt";       // 2 frames of 11x7
+inline constexpr const char* AssetPelletShot = "foeshots/pellet";        // 14x14, one frame
+inline constexpr const char* AssetFlickerOrb = "foeshots/flicker_orb";   // 2 frames of 14x14
+inline constexpr const char* AssetFanOrb = "foeshots/fan_orb";           // 2 frames of 14x14
+inline constexpr const char* AssetDartShot = "foeshots/dart";            // 10x6, one image
+inline constexpr const char* AssetBallShot = "foeshots/ball";            // 4 frames of 11x11
+inline constexpr const char* AssetBoomerangShot = "foeshots/boomerang";  // 4 frames of 12x12
+inline constexpr const char* AssetWaveShot = "foeshots/wave";            // 6 frames of 14x14
+inline constexpr const char* AssetRailShot = "foeshots/rail_shot";       // 4 frames of 23x18
+inline constexpr const char* AssetDripShot = "foeshots/drip";            // 6x6, one image
+inline constexpr const char* AssetArcShot = "foeshots/arc";              // 3 frames of 12x12
+inline constexpr const char* AssetArcShotSmall = "foeshots/arc_small";   // 6 frames of 7x7, 3 rows
+
 // --- weapons, shots and bombs ---
 // HUD and menus (texture registry names where said)
 inline constexpr const char* AssetHudSheet = "hud_sheet";             // registry: 8x4 columns of the player panel

@@ -61,6 +61,15 @@ inline constexpr const char* CueSwitchReset = "switch_reset";
 inline constexpr const char* CueFoesCleared = "clear";
 inline constexpr const char* CueCrash = "crash";
 
+// --- the foes' shots ---
+inline constexpr const char* CueOrbBounce = "orb_bounce";        // a boss orb bounces off a floor or ceiling
+inline constexpr const char* CuePillarStruck = "pillar_struck";  // a large orb knocks a pillar platform down
+inline constexpr const char* CueShellBurst = "shell_burst";      // a splitting shell bursts into its ring
+inline constexpr const char* CueShellPop = "shell_pop";          // a lobbed shot pops into three droplets
+inline constexpr const char* CueShellDrop = "shell_drop";        // a lobbed bomb drops a droplet
+inline constexpr const char* CueBallBurst = "ball_burst";        // the bouncing ball bursts
+inline constexpr const char* CueShotBreak = "shot_break";        // an arcing shot breaks into pieces
+
 // --- shots, weapons and bombs ---
 inline constexpr const char* CueShotWall = "shot_wall";          // a shot's wall impact; also a closed gate or a deflector
 inline constexpr const char* CueHazardBurst = "hazard_burst";    // a touch hazard spent by a shot or a touch

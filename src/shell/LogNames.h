@@ -64,6 +64,10 @@ inline constexpr const char* LogExitWaitsForLeave =
 inline constexpr const char* LogDoorWaitsForLeave = "door: its level did not load, shut until the player leaves: ";
 inline constexpr const char* LogEntryMissing = "level load: no door or exit zone bears the entry id, start cell kept: ";
 
+// The foes' shots
+inline constexpr const char* LogRayStill = "ray shot with no step ended at once";
+inline constexpr const char* LogRayTooLong = "ray shot stopped after its longest flight";
+
 // The gameplay frame
 inline constexpr const char* LogContinueAfterEnding = "game over: continuing from the checkpoint level";
 

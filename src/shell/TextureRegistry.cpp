@@ -1,6 +1,7 @@
 #include "shell/TextureRegistry.h"
 
 #include "combat/CombatTextures.h"
+#include "combat/FoeShotTextures.h"
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/Texture2D.h"
@@ -30,6 +31,7 @@ TextureRegistry::TextureRegistry() {
         // Further names are appended below by the classes that draw them.
     };
     AddCombatTextureNames(Keys);
+    AddFoeShotTextureNames(Keys);
 }
 
 std::shared_ptr<fw::Texture2D> TextureRegistry::Get(const std::string& name) { return Get(name, MainGame::Content); }

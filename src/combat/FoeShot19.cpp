@@ -1,0 +1,45 @@
+#include "combat/FoeShot19.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShot21.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ImpactEffect.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+FoeShot19::FoeShot19(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Texture = foeshot::Sheet(asset::AssetShellShot);
+    Depth = foeshot::DepthBelow(69.0, 100);
+}
+
+void FoeShot19::Update(const fw::GameTime& gameTime) {
+    if (Fuse > 0)
+        Fuse -= fx::ElapsedMs(gameTime);
+    else
+        OnHitWall(NoCell, NoCell);
+    Position = Position + Velocity;
+    foeshot::Drag(*this);
+    if (OutsideView()) Alive = false;
+    HitTiles();
+}
+
+void FoeShot19::Draw(fw::SpriteBatch& batch) {
+    foeshot::DrawWholeSprite(batch, *this, Texture, fw::Vector2(5.0f, 5.0f));
+}
+
+void FoeShot19::OnHitWall(int, int) {
+    MainGame::PlaySound(cue::CueShellBurst, Position);
+    SpawnImpactDebris(SideTop, Position);
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    Alive = false;
+    const fw::Vector2 at = Position;
+    foeshot::ReleaseRing(FragmentCount, FragmentSpeed,
+                         [at](fw::Vector2 velocity) { return std::make_shared<FoeShot21>(at, velocity); });
+}
+
+}  // namespace game

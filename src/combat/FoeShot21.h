@@ -1,0 +1,19 @@
+// The fragment of the fused shell's ring: the common foe bullet with its long trail always on, its
+// own sheet and a lighter hit.
+#pragma once
+
+#include "combat/FoeShot24.h"
+
+namespace game {
+
+class FoeShot21 : public FoeShot24 {
+public:
+    static constexpr int FragmentDamage = 2;
+
+    FoeShot21(fw::Vector2 position, fw::Vector2 velocity);
+
+    // The glow layer knows the common bullet by its exact class; the fragment adds no light.
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "combat/FoeShot23.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+FoeShot23::FoeShot23(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Texture = foeshot::Sheet(asset::AssetFlickerOrb);
+    Depth = foeshot::DepthBelow(69.0, 100);
+    Damage = OrbDamage;
+    Origin = fw::Vector2(7.0f, 7.0f);
+}
+
+void FoeShot23::Update(const fw::GameTime& gameTime) {
+    Position = Position + Velocity;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    CullAndHitPlayer();
+    HitTiles();
+}
+
+void FoeShot23::Draw(fw::SpriteBatch& batch) {
+    const fw::Rectangle source(FrameIndex * SheetSize, 0, SheetSize, SheetSize);
+    auto flicker = [] { return static_cast<float>(MainGame::SharedRandom.Next(3, 6)); };
+    batch.Draw(Texture, foeshot::Snapped(Position), source, fw::Color::White(), 0.0f, Origin, flicker(),
+               fw::SpriteEffects::None, Depth);
+    foeshot::DrawChanceGhosts(batch, *this, source, flicker, 0.0f);
+}
+
+void FoeShot23::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "combat/FoeShot29.h"
+
+#include "combat/FoeShotSteps.h"
+#include "fw/SpriteBatch.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+
+namespace game {
+
+namespace {
+constexpr float DripEase = 0.05f;
+constexpr float DripDrift = 1.0f;
+constexpr float DripGravity = 0.1f;
+constexpr float DripFallLimit = 10.0f;
+constexpr int DripSize = 6;
+constexpr float DripScale = 6.0f;
+}  // namespace
+
+FoeShot29::FoeShot29(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = foeshot::DepthBelow(69.0, 100);
+    Texture = foeshot::Sheet(asset::AssetDripShot);
+}
+
+void FoeShot29::Update(const fw::GameTime&) {
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    if (Velocity.X > DripDrift) Velocity.X -= DripEase;
+    if (Velocity.X < -DripDrift) Velocity.X += DripEase;
+    if (Velocity.Y < DripFallLimit) Velocity.Y += DripGravity;
+    if (Player* player = foeshot::OpenPlayer()) {
+        if (foeshot::BoxAround(Position, 5).Intersects(foeshot::PlayerBoxFrom(*player, 6, 52))) {
+            player->TakeDamage(ShotDamage, 0, fw::Vector2(Velocity.X, -10.0f));
+            Alive = false;
+            OnHitWall(NoCell, NoCell);
+        }
+    }
+    HitTiles();
+}
+
+void FoeShot29::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at = foeshot::Snapped(Position);
+    const float shades[] = {1.0f, 0.6f, 0.3f};
+    for (int copy = 0; copy < 3; ++copy)
+        batch.Draw(Texture, at - Velocity * static_cast<float>(2 * copy), fw::Rectangle(0, 0, DripSize, DripSize),
+                   foeshot::WhiteTimes(shades[copy]), 0.0f, fw::Vector2(3.0f, 3.0f), DripScale, fw::SpriteEffects::None,
+                   Depth);
+}
+
+void FoeShot29::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+}  // namespace game

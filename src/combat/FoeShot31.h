@@ -1,0 +1,21 @@
+// The arcing shot's twin, fired by a large walker and a scripted boss: it hurts harder (3) and
+// trails two smaller copies.
+#pragma once
+
+#include "combat/Projectile.h"
+
+namespace game {
+
+class FoeShot31 : public Projectile {
+public:
+    static constexpr int ShotDamage = 3;
+
+    FoeShot31(fw::Vector2 position, fw::Vector2 velocity);
+
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Breaks into twenty tumbling pieces with the break cue.
+    void OnHitWall(int column, int row) override;
+};
+
+}  // namespace game

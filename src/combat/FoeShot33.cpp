@@ -1,0 +1,42 @@
+#include "combat/FoeShot33.h"
+
+#include "combat/FoeShotSteps.h"
+#include "fw/SpriteBatch.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+
+namespace game {
+
+FoeShot33::FoeShot33(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = foeshot::DepthBelow(69.0, 100);
+    Damage = DartDamage;
+}
+
+void FoeShot33::Update(const fw::GameTime&) {
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    // Its own test: the player's 52-wide box at his position (not his bounds, not the vehicle's).
+    if (Player* player = foeshot::OpenPlayer()) {
+        const fw::Rectangle dart = foeshot::BoxAround(Position, 0);
+        if (fw::Rectangle(dart.X, dart.Y, DartBox, DartBox)
+                .Intersects(foeshot::PlayerBoxFrom(*player, PlayerInset, PlayerWidth))) {
+            OnHitWall(NoCell, NoCell);
+            player->TakeDamage(DartDamage, 0, fw::Vector2(Velocity.X < 0.0f ? -KnockX : KnockX, KnockY));
+        }
+    }
+    HitTiles();
+    Rotation = GlowRotation();
+    Flip = GlowFlip();
+}
+
+void FoeShot33::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(foeshot::Sheet(asset::AssetDartShot), foeshot::Snapped(Position),
+               fw::Rectangle(0, 0, SheetWidth, SheetHeight), fw::Color::White(), Rotation, fw::Vector2(5.0f, 3.0f),
+               Scale, Flip, Depth);
+}
+
+void FoeShot33::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+}  // namespace game

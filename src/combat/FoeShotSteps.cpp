@@ -1,0 +1,179 @@
+#include "combat/FoeShotSteps.h"
+
+#include <cmath>
+
+#include "combat/EffectSupport.h"
+#include "combat/ImpactEffect.h"
+#include "combat/Projectile.h"
+#include "combat/TumblingDebris.h"
+#include "fw/Log.h"
+#include "fw/SpriteBatch.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+
+namespace game::foeshot {
+
+namespace {
+constexpr int ShutterWidth = 64;
+constexpr int PlayerBoxHeight = 64;
+constexpr double FullTurn = 6.283185307179586;
+}  // namespace
+
+float DepthBelow(double base, int spread) {
+    return static_cast<float>(base - static_cast<double>(MainGame::SharedRandom.Next(0, spread)) / 100.0);
+}
+
+float DepthBelow(double base, int low, int high) {
+    return static_cast<float>(base - static_cast<double>(MainGame::SharedRandom.Next(low, high)) / 100.0);
+}
+
+void Animate(Projectile& shot, int elapsedMs, int frameMs, int lastFrame) {
+    shot.FrameTimer += static_cast<float>(elapsedMs);
+    if (shot.FrameTimer <= static_cast<float>(frameMs)) return;
+    shot.FrameTimer = 0.0f;
+    if (++shot.FrameIndex > lastFrame) shot.FrameIndex = 0;
+}
+
+void QuietImpact(Projectile& shot) {
+    shot.SpawnImpactDebris(Projectile::SideTop, shot.Position);
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+    shot.Alive = false;
+}
+
+void StopAtClosedShutters(Projectile& shot, const fw::Rectangle& box) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> shutter = level->Objects[i];
+        if (shutter->RoleForShots() != ShotRole::ClosedShutter) continue;
+        const fw::Rectangle shutterBox(fx::Trunc(shutter->Position.X), fx::Trunc(shutter->Position.Y), ShutterWidth,
+                                       fx::Trunc(shutter->Size.Y));
+        if (!box.Intersects(shutterBox)) continue;
+        shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+        MainGame::PlaySound(cue::CueShotWall, shot.Position);
+    }
+}
+
+std::shared_ptr<fw::Texture2D> Sheet(const char* name) { return fx::RegistryTexture(name); }
+
+fw::Vector2 Snapped(fw::Vector2 position) {
+    return {static_cast<float>(fx::Trunc(position.X)), static_cast<float>(fx::Trunc(position.Y))};
+}
+
+fw::Color WhiteTimes(float f) { return fw::Color::White() * f; }
+
+void DrawChanceGhosts(fw::SpriteBatch& batch, const Projectile& shot, const fw::Rectangle& source,
+                      const std::function<float()>& scale, float depthStep) {
+    constexpr int GhostChance = 3;
+    const fw::Vector2 at = Snapped(shot.Position);
+    const float shades[] = {0.6f, 0.3f};
+    for (int ghost = 1; ghost <= 2; ++ghost) {
+        if (MainGame::SharedRandom.Next(0, 10) <= GhostChance) continue;
+        batch.Draw(shot.Texture, at - shot.Velocity * static_cast<float>(2 * ghost), source,
+                   WhiteTimes(shades[ghost - 1]), 0.0f, shot.Origin, scale(), fw::SpriteEffects::None,
+                   shot.Depth - depthStep * static_cast<float>(ghost));
+    }
+}
+
+fw::Rectangle BoxAround(fw::Vector2 point, int half) {
+    return {fx::Trunc(point.X) - half, fx::Trunc(point.Y) - half, 2 * half, 2 * half};
+}
+
+void ReleaseRing(int count, float speed, const std::function<std::shared_ptr<Projectile>(fw::Vector2)>& makeShot) {
+    for (int k = 0; k < count; ++k) {
+        const double a = FullTurn * k / count;
+        const fw::Vector2 direction(static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)));
+        MainGame::Projectiles.push_back(makeShot(direction * speed));
+    }
+}
+
+void Drag(Projectile& shot) {
+    constexpr float DragStep = 0.02f;
+    if (shot.Velocity.X > 0.0f) shot.Velocity.X -= DragStep;
+    if (shot.Velocity.X < 0.0f) shot.Velocity.X += DragStep;
+}
+
+void LobGravity(Projectile& shot) {
+    constexpr float FallLimit = 3.0f;
+    constexpr float Gravity = 0.2f;
+    if (shot.Velocity.Y < FallLimit) shot.Velocity.Y += Gravity;
+}
+
+void BombHitsPlayer(Projectile& shot) {
+    constexpr int PlayerInset = 8;
+    constexpr int PlayerWidth = 48;
+    constexpr int BombBoxHalf = 5;
+    constexpr int BombDamage = 4;
+    constexpr float KnockX = 10.0f;
+    constexpr float KnockY = -5.0f;
+    Player* player = OpenPlayer();
+    if (!player || !BoxAround(shot.Position, BombBoxHalf).Intersects(PlayerBoxFrom(*player, PlayerInset, PlayerWidth)))
+        return;
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+    player->TakeDamage(BombDamage, 0, fw::Vector2(shot.Velocity.X < 0.0f ? -KnockX : KnockX, KnockY));
+}
+
+void DrawWholeSprite(fw::SpriteBatch& batch, const Projectile& shot, const std::shared_ptr<fw::Texture2D>& texture,
+                     fw::Vector2 origin) {
+    constexpr float Scale = 4.0f;
+    const auto flip = shot.Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    batch.Draw(texture, Snapped(shot.Position), std::nullopt, fw::Color::White(), 0.0f, origin, Scale, flip,
+               shot.Depth);
+}
+
+void BreakIntoPieces(Projectile& shot) {
+    constexpr int PiecePairs = 10;
+    constexpr int PieceSize = 8;
+    constexpr int FirstPieceKind = 31;
+    fw::Random& random = MainGame::SharedRandom;
+    for (int i = 0; i < 2 * PiecePairs; ++i) {
+        const float vx = static_cast<float>(random.Next(-8, 8));
+        const float vy = static_cast<float>(random.Next(-8, -5));
+        const float spin = static_cast<float>(random.Next(-18, 18));
+        const int whole = random.Next(52, 70);
+        const float depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
+        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position - shot.Velocity, fw::Vector2(vx, vy),
+                                                                    PieceSize, PieceSize, spin, depth,
+                                                                    FirstPieceKind + i % 2));
+    }
+    shot.Alive = false;
+    MainGame::PlaySound(cue::CueShotBreak, shot.Position);
+}
+
+void ArcHitsPlayer(Projectile& shot, int damage) {
+    constexpr float KnockY = -10.0f;
+    Player* player = OpenPlayer();
+    if (!player || !BoxAround(shot.Position, 5).Intersects(PlayerBoxFrom(*player, 6, 52))) return;
+    player->TakeDamage(damage, 0, fw::Vector2(shot.Velocity.X, KnockY));
+    shot.Alive = false;
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+}
+
+void FlyRay(Projectile& shot, const std::function<void()>& step) {
+    if (!shot.Alive) return;
+    if (shot.Velocity.X == 0.0f && shot.Velocity.Y == 0.0f) {
+        fw::Log::Line(log::LogRayStill);
+        shot.Alive = false;
+        return;
+    }
+    for (int i = 0; i < RayStepLimit && shot.Alive; ++i) step();
+    if (!shot.Alive) return;
+    fw::Log::Line(log::LogRayTooLong);
+    shot.Alive = false;
+}
+
+Player* OpenPlayer() {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player || player->Invulnerable >= 1 || player->DeathTimer >= 1.0f) return nullptr;
+    return player;
+}
+
+fw::Rectangle PlayerBoxFrom(const Player& player, int inset, int width) {
+    return {fx::Trunc(player.Position.X) + inset, fx::Trunc(player.Position.Y), width, PlayerBoxHeight};
+}
+
+}  // namespace game::foeshot
