@@ -288,6 +288,7 @@ TEST_F(FoeShotTest, WaveShotsSweepAnAmplitudeOfEightyAboutTheirFiringHeight) {
 TEST_F(FoeShotTest, WaveTrailsDrawOnlyRecordedPoints) {
     auto wave = std::make_shared<FoeShot25>(fw::Vector2(300.0f, 300.0f), FoeShot25::DirectionRight);
     fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     auto drawsAfter = [&](int updates) {
         for (int i = 0; i < updates; ++i) wave->Update(Time());
         batch.ClearRecorded();
@@ -388,6 +389,7 @@ TEST_F(FoeShotTest, EverySheetIsRegisteredAndDrawsItsKind) {
     AddFoeShotTextureNames(names);
     EXPECT_EQ(names.size(), FoeShotSheetNames().size());
     fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
     batch.Begin();
     for (const KindCase& k : Kinds) {
         auto shot = k.Create(fw::Vector2(300.0f, 300.0f), fw::Vector2(1.0f, 0.0f));
