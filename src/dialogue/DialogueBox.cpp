@@ -1,18 +1,99 @@
 #include "dialogue/DialogueBox.h"
 
-#include "dialogue/OverlayText.h"
+#include <utility>
+
+#include "dialogue/DialogueDraw.h"
+#include "dialogue/DialogueTuning.h"
+#include "dialogue/Typewriter.h"
+#include "fw/ContentManager.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
-void DialogueBox::Update(const fw::GameTime&) {
+namespace tune = dialoguetuning;
+
+DialogueBox::DialogueBox() : Fade(tune::FadeClosed), TextOffset(tune::StartOffsetX, tune::StartOffsetY) {
+    if (MainGame::Content) TailTexture = MainGame::Content->LoadTexture(asset::AssetDialogueTail);
+}
+
+void DialogueBox::AddLine(const std::string& speaker, const std::string& text, fw::Vector2 anchor, fw::Vector2 listener,
+                          bool flag) {
+    Append({speaker, text, anchor, listener, flag, DialogueLine::NoAction});
+}
+
+void DialogueBox::AddActionLine(const std::string& speaker, const std::string& text, int action, fw::Vector2 anchor,
+                                fw::Vector2 listener) {
+    Append({speaker, text, anchor, listener, false, action});
+}
+
+void DialogueBox::Append(DialogueLine line) {
+    Lines.push_back(std::move(line));
+    if (Lines.size() == 1) Revealed = static_cast<int>(Lines.front().Speaker.size());
+    LayOutHead();
+}
+
+void DialogueBox::LayOutHead() {
     if (Lines.empty()) return;
-    if (!InputState::ActionConsumed && (InputState::ActionSpacePressed() || InputState::ConfirmPressed()))
-        Lines.erase(Lines.begin());
+    const DialogueLine& head = Lines.front();
+    SpeakerLeft = head.Anchor.X <= head.Listener.X;
+    TextOffset = dialoguedraw::OffsetFor(head.Text);
+}
+
+void DialogueBox::Update(const fw::GameTime& gameTime) {
+    if (Lines.empty()) {
+        if (Fade >= tune::FadeFallWhileAbove) Fade -= tune::FadeStep;
+        return;
+    }
+    if (Fade <= tune::FadeOpenBelow) {
+        if (Fade < 0) Fade = 0;
+        Fade += tune::FadeStep;
+        return;
+    }
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    if (typewriter::Step(Lines.front().Text, Revealed, CharTimer, ms, false))
+        MainGame::PlaySound(cue::CueDialogueTick, query::CameraPosition());
+    if (!InputState::PadAPressed() && !InputState::ActionSpacePressed()) return;
+    std::string& text = Lines.front().Text;
+    if (Revealed < static_cast<int>(text.size())) {
+        typewriter::RemoveMarks(text);
+        Revealed = static_cast<int>(text.size());
+        return;
+    }
+    CloseHead();
+}
+
+void DialogueBox::CloseHead() {
+    MainGame::PlaySound(cue::CueUiSelect, query::CameraPosition());
+    // The action runs before the line leaves, and may itself touch the queue: take its id first.
+    PerformAction(Lines.front().Action);
+    if (!Lines.empty()) Lines.erase(Lines.begin());
+    Revealed = 1;
+    if (Player* player = MainGame::PlayerInstance.get()) {
+        player->TalkPrompt = 0;
+        player->PromptAlpha = 0;
+        player->WeaponShowFrames = 0;
+    }
+    if (!Lines.empty()) {
+        LayOutHead();
+        Revealed = static_cast<int>(Lines.front().Speaker.size());
+    }
 }
 
 void DialogueBox::Draw(fw::SpriteBatch& batch) {
-    if (!Lines.empty()) overlay::DrawPanelLine(batch, Lines.front(), fw::Vector2(160.0f, 520.0f), 100.6f);
+    if (Fade <= 0 || Lines.empty()) return;
+    dialoguedraw::Panel p = dialoguedraw::Lay(Lines.front(), TextOffset, Revealed, true);
+    dialoguedraw::DrawPanel(batch, p, Lines.front(), dialoguedraw::MainDepths());
+    const fw::Vector2 tailAt =
+        SpeakerLeft ? fw::Vector2(static_cast<float>(static_cast<int>(Lines.front().Anchor.X) - 24), p.TailY)
+                    : fw::Vector2(static_cast<float>(static_cast<int>(Lines.front().Anchor.X) + 64), p.TailY);
+    dialoguedraw::DrawTail(batch, TailTexture, tailAt, SpeakerLeft, Fade, dialoguedraw::MainDepths().Tail);
+    if (Fade > tune::FadeOpenBelow && Revealed > static_cast<int>(Lines.front().Text.size()) - tune::IconHiddenChars)
+        dialoguedraw::DrawContinueIcon(batch, p, Fade);
 }
 
 }  // namespace game

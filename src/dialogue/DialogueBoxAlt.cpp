@@ -1,19 +1,176 @@
 #include "dialogue/DialogueBoxAlt.h"
 
-#include "dialogue/OverlayText.h"
+#include <utility>
+
+#include "dialogue/DialogueDraw.h"
+#include "dialogue/DialogueTuning.h"
+#include "dialogue/Typewriter.h"
+#include "fw/ContentManager.h"
+#include "fw/Log.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelObjectCatalog.h"
+#include "objects/features/TalkingNpc.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
 
 namespace game {
 
-void DialogueBoxAlt::Update(const fw::GameTime&) {
+namespace tune = dialoguetuning;
+
+DialogueBoxAlt::DialogueBoxAlt() : Fade(tune::FadeClosed), TextOffset(tune::StartOffsetX, tune::StartOffsetY) {
+    if (MainGame::Content) TailTexture = MainGame::Content->LoadTexture(asset::AssetDialogueTail);
+}
+
+void DialogueBoxAlt::AddLine(const std::string& speaker, const std::string& text, fw::Vector2 anchor) {
+    Append({speaker, text, anchor, fw::Vector2(0.0f, 0.0f), false, DialogueLine::NoAction});
+}
+
+void DialogueBoxAlt::AddActionLine(const std::string& speaker, const std::string& text, int action,
+                                   fw::Vector2 anchor) {
+    Append({speaker, text, anchor, fw::Vector2(0.0f, 0.0f), false, action});
+}
+
+void DialogueBoxAlt::Append(DialogueLine line) {
+    Lines.push_back(std::move(line));
+    if (Lines.size() == 1) Revealed = static_cast<int>(Lines.front().Speaker.size());
+    LayOutHead();
+}
+
+void DialogueBoxAlt::LayOutHead() {
     if (Lines.empty()) return;
-    if (++LineHoldCounter >= LineCloseCount) {
-        Lines.erase(Lines.begin());
-        LineHoldCounter = 0;
+    const DialogueLine& head = Lines.front();
+    const Player* player = MainGame::PlayerInstance.get();
+    SpeakerLeft = head.Anchor.X <= (player ? player->Position.X : 0.0f);
+    TextOffset = dialoguedraw::OffsetFor(head.Text);
+}
+
+void DialogueBoxAlt::Update(const fw::GameTime& gameTime) {
+    if (Lines.empty()) {
+        if (Fade >= tune::FadeFallWhileAbove) Fade -= tune::FadeStep;
+        return;
     }
+    if (Fade <= tune::FadeOpenBelow) {
+        if (Fade < 0) Fade = 0;
+        Fade += tune::FadeStep;
+        return;
+    }
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    DialogueLine& head = Lines.front();
+    // Heard only where the speaker is in view.
+    if (typewriter::Step(head.Text, Revealed, CharTimer, ms, false))
+        MainGame::PlaySound(cue::CueDialogueTick, head.Anchor);
+    if (Revealed < static_cast<int>(head.Text.size())) return;
+    if (HoldFrames < tune::AltHoldFrames) {
+        ++HoldFrames;
+        return;
+    }
+    PerformAction(head.Action);
+    HoldFrames = 0;
+    if (!Lines.empty()) Lines.erase(Lines.begin());
+    // The next line types its speaker's label too: only a line that opens the box starts past it.
+    Revealed = 1;
+    LayOutHead();
 }
 
 void DialogueBoxAlt::Draw(fw::SpriteBatch& batch) {
-    if (!Lines.empty()) overlay::DrawPanelLine(batch, Lines.front(), fw::Vector2(160.0f, 80.0f), 100.6f);
+    if (Fade <= 0 || Lines.empty()) return;
+    const DialogueLine& head = Lines.front();
+    const dialoguedraw::Panel p = dialoguedraw::Lay(head, TextOffset, Revealed, false);
+    dialoguedraw::DrawPanel(batch, p, head, dialoguedraw::AltDepths());
+    const fw::Vector2 tailAt(head.Anchor.X + (SpeakerLeft ? -24.0f : 64.0f), p.TailY);
+    dialoguedraw::DrawTail(batch, TailTexture, tailAt, SpeakerLeft, Fade, dialoguedraw::AltDepths().Tail);
+}
+
+// ---- The alternate box's actions -----------------------------------------------------------------
+
+namespace {
+
+constexpr int StoryAfterTurretTalk = 33;
+constexpr int AmbushLook = 17;
+constexpr int AmbushLimit = 5;  // the first replacement turns at most this many
+constexpr int LateSpawner = 3;  // the fourth spawner of the first replacement starts late
+constexpr float LateStartMs = -100.0f;
+constexpr float PauseFrames = 200.0f;  // the character at index 1 holds its pose this long
+constexpr int PausePose = 5;
+constexpr float PauseFps = 1.0f;
+
+bool IsAmbushCharacter(const std::shared_ptr<LevelObject>& o) {
+    const auto* npc = dynamic_cast<const TalkingNpc*>(o.get());
+    return npc && npc->Look == AmbushLook;
+}
+
+}  // namespace
+
+void DialogueBoxAlt::PerformAction(int action) {
+    Player* player = MainGame::PlayerInstance.get();
+    Level* level = MainGame::CurrentLevel.get();
+    switch (action) {
+        case 1:
+            if (MainGame::ProgressRecordInstance)
+                MainGame::ProgressRecordInstance->StoryProgress = StoryAfterTurretTalk;
+            if (player) {
+                player->ControlsLocked = false;
+                player->Facing = -1;
+            }
+            break;
+        case 2:
+            if (level && level->Objects.size() > 1 && IsAmbushCharacter(level->Objects[1])) {
+                auto& npc = static_cast<TalkingNpc&>(*level->Objects[1]);
+                npc.WaitTimer = PauseFrames;
+                npc.Frame = 0;
+                npc.Pose = PausePose;
+                npc.AnimFps = PauseFps;
+            }
+            break;
+        case 3:
+            ReplaceCharacters(AmbushLimit, true, false);
+            break;
+        case 4:
+            ReplaceCharacters(-1, false, true);
+            break;
+        case 9:
+            MainGame::PlaySound(cue::CueAltBoxSignal, query::CameraPosition());
+            break;
+        case 10:
+            MainGame::BackToTitleRequest = true;
+            break;
+        default:
+            break;
+    }
+}
+
+// Each look-17 character in list order becomes a timed foe spawner where it stood: the spawner joins
+// the end of the list and the character leaves its index, so the walk goes on at that index. The
+// spawner comes from the catalogue; while the catalogue has no such kind the characters stay.
+void DialogueBoxAlt::ReplaceCharacters(int limit, bool startLate, bool skipFirstStep) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    auto& objects = level->Objects;
+    int made = 0;
+    for (size_t i = 0; i < objects.size();) {
+        if (!IsAmbushCharacter(objects[i])) {
+            ++i;
+            continue;
+        }
+        if (limit >= 0 && made >= limit) break;
+        std::shared_ptr<LevelObject> spawner = LevelObjectCatalog::Create(kind::KindTimedFoeSpawner);
+        if (spawner->Kind != kind::KindTimedFoeSpawner) {
+            fw::Log::Line(log::LogDialogueNoSpawner);
+            return;
+        }
+        spawner->Position = objects[i]->Position;
+        if (startLate && made == LateSpawner) spawner->FrameTimer = LateStartMs;
+        if (skipFirstStep) spawner->Frame = 1;
+        objects.push_back(spawner);
+        objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+        ++made;
+    }
 }
 
 }  // namespace game

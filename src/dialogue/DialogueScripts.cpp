@@ -1,15 +1,59 @@
 #include "dialogue/DialogueScripts.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+#include "dialogue/DialogueBox.h"
+#include "dialogue/ScriptSteps.h"
+#include "dialogue/ScriptTexts.h"
+#include "player/Player.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 
 namespace game {
 
-void DialogueScripts::Run(int scriptId, fw::Vector2 position) {
+namespace {
+
+constexpr float StandAside = 80.0f;       // the player stops this far beside the script point
+constexpr float DropArrivalWalk = 64.0f;  // the arrival walks this far right
+
+const DialogueScripts::VariantWords kStandard{
+    text::VariantNameA,
+    {text::VariantWord1A, text::VariantWord2A, text::VariantWord3A, text::VariantWord4A, text::VariantWord5A}};
+const DialogueScripts::VariantWords kOther{
+    text::VariantNameB,
+    {text::VariantWord1B, text::VariantWord2B, text::VariantWord3B, text::VariantWord4B, text::VariantWord5B}};
+
+// The player ends beside the script point on the side he came from, facing it.
+void PlacePlayer(int id, fw::Vector2 at) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    if (id == DialogueScripts::DropArrival) {
+        p->StandPoint = p->Position + fw::Vector2(DropArrivalWalk, 0.0f);
+        return;
+    }
+    const int facing = p->Position.X > at.X ? -1 : 1;
+    p->StandPoint = fw::Vector2(at.X - static_cast<float>(facing) * StandAside, at.Y);
+    p->Facing = facing;
+    p->ScriptFacing = facing;
+}
+
+}  // namespace
+
+const DialogueScripts::VariantWords& DialogueScripts::Words() {
+    return MainGame::CharacterVariant ? kStandard : kOther;
+}
+
+void DialogueScripts::Run(int scriptId, fw::Vector2 at) {
     LastScriptId = scriptId;
-    LastPosition = position;
+    LastPosition = at;
     ++RunCount;
-    if (scriptId == 2000 && MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryFlag1 = true;
+    PlacePlayer(scriptId, at);
+    const auto& table = scripts::Table();
+    const auto found = std::lower_bound(table.begin(), table.end(), scriptId,
+                                        [](const scripts::Entry& e, int id) { return e.Id < id; });
+    if (found == table.end() || found->Id != scriptId) return;
+    found->Body(scripts::Context{scriptId, at});
 }
 
 }  // namespace game

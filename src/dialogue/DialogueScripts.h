@@ -1,7 +1,10 @@
-// The numbered dialogue scripts, started by triggers, characters, bosses, the player, level setup
-// and the level script. Until the scripts' own lines and actions are written, a run is only
-// recorded, and only the scripts whose effects others wait for act.
+// The numbered dialogue scripts, started by characters, triggers, bosses, the player, the level
+// setup and the level script. A run turns the player toward the speaker, queues the script's lines
+// in a dialogue box and makes the script's immediate story changes; the lines show over the
+// following frames and an action line changes the world when it closes.
 #pragma once
+
+#include <string>
 
 #include "fw/Math.h"
 
@@ -9,9 +12,19 @@ namespace game {
 
 class DialogueScripts {
 public:
-    // Starts script `scriptId` with the speaker at `position`. Script 2000 marks itself seen in the
-    // progress record.
-    static void Run(int scriptId, fw::Vector2 position);
+    static constexpr int DropArrival = 666;  // the arrival through a drop entrance: no turn
+    static constexpr int Fallback = 9999;    // a trigger's script when it names none
+
+    // Runs script `scriptId` at the script point `at` (normally the speaker's position). An id with
+    // no script only places the player.
+    static void Run(int scriptId, fw::Vector2 at);
+
+    // The six words the scripts build texts from; they follow the saved sprite-set flag.
+    struct VariantWords {
+        const char* Name;
+        const char* Word[5];
+    };
+    static const VariantWords& Words();
 
     // The last run (LastScriptId, LastPosition, RunCount), from the shared-state list.
 #define DIALOGUE_SCRIPT_STATE(Type, Name, ...) static Type Name;

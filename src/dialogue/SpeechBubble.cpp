@@ -1,30 +1,112 @@
 #include "dialogue/SpeechBubble.h"
 
-#include "dialogue/OverlayText.h"
+#include "dialogue/DialogueTuning.h"
+#include "dialogue/Typewriter.h"
+#include "fw/SpriteBatch.h"
+#include "objects/features/Talker.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
 #include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
-void SpeechBubble::AddLine(const std::string& name, const std::string& text, fw::Vector2 at) {
-    // Lines pushed straight into Lines have no name; keep the names aligned with their lines.
-    Names.resize(Lines.size());
-    Lines.push_back(text);
-    Names.push_back(name);
-    Position = at;
+namespace tune = dialoguetuning;
+
+namespace {
+
+constexpr float VeilDepth = 102.13f;
+constexpr float BodyDepth = 103.80f;
+constexpr float TitleBarDepth = 103.81f;
+constexpr float TitleDepth = 103.82f;
+constexpr float TextDepth = 103.83f;
+constexpr float IconDepth = 103.85f;
+constexpr float VeilShade = 0.6f;
+constexpr uint8_t PanelAlpha = 240;
+
+int Trunc(float v) { return static_cast<int>(v); }
+
+}  // namespace
+
+void SpeechBubble::AddLine(const std::string& title, const std::string& text, fw::Vector2 position) {
+    Position = query::CameraPosition();
+    Lines.push_back(std::make_shared<Talker>(title, text, position));
 }
 
-void SpeechBubble::Update(const fw::GameTime&) {
-    if (Lines.empty()) return;
-    // A press the frame has already used (the talk prompt) does not also close the line.
-    if (!InputState::ActionConsumed && (InputState::ActionSpacePressed() || InputState::ConfirmPressed())) {
-        Lines.erase(Lines.begin());
-        if (!Names.empty()) Names.erase(Names.begin());
+void SpeechBubble::Update(const fw::GameTime& gameTime) {
+    if (Lines.empty()) {
+        if (Width >= 1) Width -= tune::BubbleShrinkWidth;
+        if (Height >= 1) Height -= tune::BubbleShrinkHeight;
+        return;
     }
+    std::string& text = Lines.front()->Text;
+    const fw::Vector2 size = typewriter::Measure(MainGame::MainFont, text);
+    Grow(size);
+    Follow();
+    if (Width <= Trunc(size.X)) return;
+    if (typewriter::Step(text, Revealed, CharTimer, gameTime.ElapsedGameTime.Milliseconds(), true))
+        MainGame::PlaySound(cue::CueDialogueTick, query::CameraPosition());
+    if (!InputState::PadAPressedGated() && !InputState::ActionSpacePressed()) return;
+    if (Revealed < static_cast<int>(text.size())) {
+        typewriter::RemoveMarks(text);
+        Revealed = static_cast<int>(text.size());
+        return;
+    }
+    MainGame::PlaySound(cue::CueUiSelect, query::CameraPosition());
+    Lines.erase(Lines.begin());
+    Revealed = 0;
+}
+
+// Opens by 60 a frame and snaps to the text's size plus the margin (down as well as up).
+void SpeechBubble::Grow(fw::Vector2 textSize) {
+    const float fullW = textSize.X + static_cast<float>(tune::BubbleMargin);
+    const float fullH = textSize.Y + static_cast<float>(tune::BubbleMargin);
+    if (static_cast<float>(Width) < fullW) Width += tune::BubbleGrowStep;
+    if (static_cast<float>(Width) > fullW) Width = Trunc(textSize.X) + tune::BubbleMargin;
+    if (static_cast<float>(Height) < fullH) Height += tune::BubbleGrowStep;
+    if (static_cast<float>(Height) > fullH) Height = Trunc(textSize.Y) + tune::BubbleMargin;
+}
+
+// Steps of 15 toward the camera's centre (a little below it); within a step of it the two tests of
+// an axis undo each other and the bubble stays.
+void SpeechBubble::Follow() {
+    const fw::Vector2 camera = query::CameraPosition();
+    const fw::Vector2 target(camera.X, camera.Y + tune::BubbleFollowDropY);
+    if (Position.X > target.X) Position.X -= tune::BubbleFollowStep;
+    if (Position.X < target.X) Position.X += tune::BubbleFollowStep;
+    if (Position.Y > target.Y) Position.Y -= tune::BubbleFollowStep;
+    if (Position.Y < target.Y) Position.Y += tune::BubbleFollowStep;
 }
 
 void SpeechBubble::Draw(fw::SpriteBatch& batch) {
-    if (Lines.empty()) return;
-    overlay::DrawPanelLine(batch, Lines.front(), Position + fw::Vector2(-200.0f, -140.0f), 100.7f);
+    if (Width <= 0 || Height <= 0) return;
+    const auto& blank = MainGame::BlankTexture;
+    const fw::Vector2 camera = query::CameraPosition();
+    const fw::Vector2 c = Position;
+    const int w = Width;
+    const int h = Height;
+    const float halfW = static_cast<float>(w / 2);
+    const float halfH = static_cast<float>(h / 2);
+    batch.Draw(blank, fw::Vector2(static_cast<float>(Trunc(camera.X)), static_cast<float>(Trunc(camera.Y))),
+               fw::Rectangle(0, 0, 1280, 720), fw::Color(255, 255, 255, 255) * VeilShade, 0.0f,
+               fw::Vector2(640.0f, 360.0f), 1.0f, fw::SpriteEffects::None, VeilDepth);
+    batch.Draw(blank, c - fw::Vector2(0.0f, halfH + 20.0f), fw::Rectangle(0, 0, w, 48), fw::Color(0, 0, 0, PanelAlpha),
+               0.0f, fw::Vector2(halfW, 30.0f), 1.0f, fw::SpriteEffects::None, TitleBarDepth);
+    batch.Draw(blank, c + fw::Vector2(0.0f, 10.0f), fw::Rectangle(0, 0, w, h - 8), fw::Color(0, 0, 0, PanelAlpha), 0.0f,
+               fw::Vector2(halfW, halfH), 1.0f, fw::SpriteEffects::None, BodyDepth);
+    const auto& font = MainGame::MainFont;
+    if (Lines.empty() || !font) return;
+    const Talker& page = *Lines.front();
+    if (w <= Trunc(font->MeasureString(page.Text).X)) return;
+    if (Revealed > static_cast<int>(page.Text.size())) Revealed = static_cast<int>(page.Text.size());
+    batch.DrawString(font, page.Title, c - fw::Vector2(halfW - 20.0f, halfH + 40.0f), fw::Color(255, 255, 0, 255), 0.0f,
+                     fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, TitleDepth);
+    batch.DrawString(font, typewriter::Shown(page.Text, Revealed),
+                     c - fw::Vector2(halfW, halfH) + fw::Vector2(20.0f, 30.0f), fw::Color(255, 255, 255, 255), 0.0f,
+                     fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, TextDepth);
+    const fw::Rectangle cell = InputState::PadActive ? fw::Rectangle(0, 32, 16, 16) : fw::Rectangle(16, 0, 16, 16);
+    batch.Draw(MainGame::PauseButtonTexture, c + fw::Vector2(halfW - 100.0f, halfH - 16.0f), cell,
+               fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, IconDepth);
 }
 
 }  // namespace game

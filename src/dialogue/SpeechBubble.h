@@ -1,7 +1,9 @@
-// The speech bubble over a speaker; an empty line list means no bubble shows. Until its own drawing
-// and pacing arrive, a line shows whole and the confirm input moves on to the next.
+// The speech bubble: a dark reading panel over a whitened view, centred on the camera, in which the
+// pages of a found text (a title and a text each) are revealed by the typewriter and turned with the
+// action input. An empty page list means no bubble shows; the panel still shrinks away after the last.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,19 +16,29 @@ class SpriteBatch;
 
 namespace game {
 
+class Talker;
+
 class SpeechBubble {
 public:
     SpeechBubble() = default;
 
-    // Adds a line: the speaker's name, the text and where the bubble points.
-    void AddLine(const std::string& name, const std::string& text, fw::Vector2 at);
-    // One frame: the action or confirm input closes the line shown.
+    // Queues a page; the bubble moves to the camera's centre again.
+    void AddLine(const std::string& title, const std::string& text, fw::Vector2 position);
+    // One frame: growing, following the camera, typing and the action input.
     void Update(const fw::GameTime& gameTime);
+    // Drawn after the dialogue boxes, over them.
     void Draw(fw::SpriteBatch& batch);
 
-    std::vector<std::string> Lines;  // the texts, first shown first
-    std::vector<std::string> Names;  // the speaker of each line added through AddLine
-    fw::Vector2 Position;            // where the bubble points (world units)
+    std::vector<std::shared_ptr<Talker>> Lines;  // the page showing first
+    int Revealed = 0;
+    float CharTimer = 0.0f;  // ms
+    int Width = 0;
+    int Height = 0;
+    fw::Vector2 Position;  // the panel's centre, world units
+
+private:
+    void Grow(fw::Vector2 textSize);
+    void Follow();
 };
 
 }  // namespace game

@@ -268,7 +268,7 @@ void GameplayScreen::EndingFrame(const fw::GameTime& gameTime, int ms) {
         MainGame::PlaySound(cue::CueGameOver, at);
         if (player) player->Position.X = 0.0f;
         // The next line stays twice as long: the box closes a shown line when this reaches 120.
-        if (alt) alt->LineHoldCounter = -120;
+        if (alt) alt->HoldFrames = -120;
         DialogueScripts::Run(680, at + fw::Vector2(0.0f, -170.0f));
     }
     if (MainGame::TitleLogoInstance) MainGame::TitleLogoInstance->Update(gameTime);
@@ -457,7 +457,7 @@ void GameplayScreen::DeveloperChords() {
             for (int n = 1; n <= 104 && MainGame::SpeechBubbleInstance; ++n) {
                 std::string title;
                 std::string text;
-                if (TextTable::Build(n, title, text)) MainGame::SpeechBubbleInstance->Lines.push_back(text);
+                if (TextTable::Build(n, title, text)) MainGame::SpeechBubbleInstance->AddLine(title, text, query::CameraPosition());
             }
         } else if (InputState::KeyPressed(fw::Keys::O) && MainGame::ProgressRecordInstance) {
             auto& ids = MainGame::ProgressRecordInstance->CollectedNotes;

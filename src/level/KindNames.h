@@ -253,6 +253,7 @@ inline constexpr const char* KindTouchMarker = "PillarPlatform";           // te
 inline constexpr const char* KindBackdropFloor = "BackdropFloor";
 inline constexpr const char* KindKeyProximityTall = "ArenaGate";  // text: the name of its class
 inline constexpr const char* KindTimedTableSpawner = "TimedTableSpawner";
+inline constexpr const char* KindTimedFoeSpawner = "TimedFoeSpawner";
 
 // --- bosses and the collapse scene, made by the level setup and by scripts ---
 inline constexpr const char* KindGateBoss = "GateBoss";

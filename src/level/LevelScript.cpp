@@ -201,7 +201,7 @@ void Run(int& timer, int milliseconds) {
             const DialogueBoxAlt* box = MainGame::DialogueBoxAltInstance.get();
             const bool talking = box && !box->Lines.empty();
             if (!level.Foes.empty() || talking) HoldCamera(fw::Vector2(3200.0f, 360.0f));
-            if (talking && box->Lines[0].find(text::TextTurretWarning) != std::string::npos) {
+            if (talking && box->Lines[0].Text.find(text::TextTurretWarning) != std::string::npos) {
                 if (p.Position.X >= 3700.0f) {
                     p.Velocity.X = -3.0f;
                     p.ActivityTimer = 250;

@@ -21,10 +21,10 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "level/KindNames.h"
+#include "level/LateScenery.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "level/SceneryProp.h"
-#include "level/SceneryPropCatalog.h"
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/ExplosiveCharge.h"
@@ -213,37 +213,10 @@ void DetourRoom(Level& level, ProgressRecord& p) {
         });
 }
 
-// The warp room late in the story: its machines are gone, one light stands still and one prop is
-// swapped for its spent look in the same place.
+// The warp room late in the story.
 void LateScenery(Level& level) {
-    auto& scenery = level.Scenery;
-    auto removed = [](const std::string& k) {
-        return k == kind::KindScenery008 || k == kind::KindScenery007 || k == kind::KindScenery010 ||
-               k == kind::KindScenery006;
-    };
-    for (size_t i = 0; i < scenery.size();) {
-        if (scenery[i] && removed(scenery[i]->Kind)) {
-            scenery.erase(scenery.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        if (scenery[i] && scenery[i]->Kind == kind::KindScenery012) {
-            scenery[i]->FramesPerSecond = 0.0f;
-            scenery[i]->Frame = 0;
-        }
-        ++i;
-    }
-    for (size_t i = 0; i < scenery.size(); ++i) {
-        const std::shared_ptr<SceneryProp> old = scenery[i];
-        if (!old || old->Kind.find(kind::KindPartReplacedProp) == std::string::npos) continue;
-        std::shared_ptr<SceneryProp> replacement = SceneryPropCatalog::Create(kind::KindScenery005);
-        replacement->Parallax = old->Parallax;
-        replacement->ParallaxOffset = old->ParallaxOffset;
-        replacement->Position = old->Position;
-        replacement->Depth = old->Depth;
-        scenery.erase(scenery.begin() + static_cast<std::ptrdiff_t>(i));
-        scenery.push_back(replacement);
-        return;
-    }
+    latescenery::StopMachines(level);
+    latescenery::SwapSpentProp(level);
 }
 
 void ChainDeveloperStory(Level& level, ProgressRecord& p) {

@@ -249,4 +249,10 @@ inline constexpr const char* AssetMissileGunFlash = "weapons/missile_flash";  //
 inline constexpr const char* AssetChargeGlow = "weapons/charge_glow";         // 13 frames of 28x28
 inline constexpr const char* AssetChargeRelease = "weapons/charge_release";   // 7 frames of 37x26
 
+// The dialogue boxes' pointer under the panel
+inline constexpr const char* AssetDialogueTail = "dialogue/tail";
+// The talking characters' sheets: this folder and the look's sheet number (looks 6 to 9 wear the
+// sheets of looks 0 to 3)
+inline constexpr const char* AssetCharacterSheetFolder = "characters/look";
+
 }  // namespace game::asset

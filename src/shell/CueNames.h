@@ -116,4 +116,18 @@ inline constexpr const char* CueChargedShot = "charged_shot";      // a full cha
 inline constexpr const char* CueCharging = "charging";             // a charge building
 inline constexpr const char* CueFullCharge = "full_charge";        // a full charge held (looping)
 
+// --- dialogue ---
+inline constexpr const char* CueDialogueTick = "dialogue_tick";     // every sixth character typed
+inline constexpr const char* CueDialogueClose = "dialogue_close";   // a line or page put away
+inline constexpr const char* CueAltBoxSignal = "dialogue_signal";   // a line of the ending's box
+inline constexpr const char* CueBossArrives = "dialogue_boss_arrives";
+inline constexpr const char* CueGateOpens = "dialogue_gate_opens";
+inline constexpr const char* CueBandLaunch = "dialogue_band_launch";
+inline constexpr const char* CueCollapseStarts = "dialogue_collapse";
+inline constexpr const char* CueStoryChime = "dialogue_chime";      // a story step (two actions share it)
+inline constexpr const char* CueFoundSomething = "dialogue_found";
+inline constexpr const char* CueScriptSting = "dialogue_sting";     // shared by a script and an action
+inline constexpr const char* CueScriptBeacon = "dialogue_beacon";   // a beacon speaks
+inline constexpr const char* CueScriptAlert = "dialogue_alert";
+
 }  // namespace game::cue

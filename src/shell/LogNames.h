@@ -71,4 +71,8 @@ inline constexpr const char* LogRayTooLong = "ray shot stopped after its longest
 // The gameplay frame
 inline constexpr const char* LogContinueAfterEnding = "game over: continuing from the checkpoint level";
 
+// Dialogue
+inline constexpr const char* LogStoryValue = "story value: ";
+inline constexpr const char* LogDialogueNoSpawner = "dialogue: no timed foe spawner kind, the characters stay";
+
 }  // namespace game::log

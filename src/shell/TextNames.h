@@ -136,4 +136,15 @@ inline constexpr const char* TextPanelPageSuffix3 = " of the songs";
 // --- credits ---
 inline constexpr const char* TextCreditsSkip = "Skip";
 
+// --- dialogue actions ---
+inline constexpr const char* TextWarpRouteOpened = "A new warp route is open";
+inline constexpr const char* TextBossNameCrusher = "IRONJAW";
+inline constexpr const char* TextBossNameWarden = "THE WARDEN";
+inline constexpr const char* TextBossNameGatekeeper = "GATEKEEPER";
+inline constexpr const char* TextBossNameHive = "HIVE MOTHER";
+inline constexpr const char* TextBossNameRider = "SKY RIDER";
+inline constexpr const char* TextBossNameMaw = "THE MAW";
+inline constexpr const char* TextBossNameTwins = "EMBER TWINS";
+inline constexpr const char* TextBossNameHeart = "THE EMBERHEART";
+
 }  // namespace game::text

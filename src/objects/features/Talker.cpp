@@ -7,8 +7,8 @@
 
 namespace game {
 
-Talker::Talker(std::string firstText, std::string secondText, fw::Vector2 position)
-    : FirstText(std::move(firstText)), SecondText(std::move(secondText)) {
+Talker::Talker(std::string title, std::string text, fw::Vector2 position)
+    : Title(std::move(title)), Text(std::move(text)) {
     Kind = kind::KindTalker;
     Position = position;
 }

@@ -10,14 +10,14 @@ namespace game {
 
 class Talker : public LevelObject {
 public:
-    Talker(std::string firstText, std::string secondText, fw::Vector2 position);
+    Talker(std::string title, std::string text, fw::Vector2 position);
 
     bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
 
     int TextId = 0;      // number of its message
     int ExtraPages = 0;  // further entries shown, 0..4
-    std::string FirstText;
-    std::string SecondText;
+    std::string Title;  // what the speech bubble shows of a page
+    std::string Text;
 };
 
 }  // namespace game

@@ -1,9 +1,267 @@
 #include "objects/features/TalkingNpc.h"
 
+#include <cstdio>
+#include <string>
+
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/SpeechBubble.h"
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
-TalkingNpc::TalkingNpc() { Kind = kind::KindTalkingNpc; }
+namespace {
+
+constexpr int AchievementTalked = 5;
+constexpr float CooldownMs = 1000.0f;
+constexpr int PromptTalk = 3;
+constexpr float WalkStep = 2.0f;
+constexpr int FastLook = 25;       // walks twice as fast
+constexpr int LastPlainLook = 28;  // looks above wait long and wrap by pose
+constexpr float LongWaitUpdates = 600.0f;
+constexpr int ProximityBox = 10;  // the player's box for the proximity test
+
+bool BoxesEmpty(bool withAlt) {
+    const bool box = !MainGame::DialogueBoxInstance || MainGame::DialogueBoxInstance->Lines.empty();
+    const bool bubble = !MainGame::SpeechBubbleInstance || MainGame::SpeechBubbleInstance->Lines.empty();
+    const bool alt = !withAlt || !MainGame::DialogueBoxAltInstance || MainGame::DialogueBoxAltInstance->Lines.empty();
+    return box && bubble && alt;
+}
+
+// Looks 29..42 by pose: the last frame before the wrap; negative for a wrap that also ends the wait.
+// 0 means the pose has no wrap of its own.
+constexpr int kPoseWraps[14][6] = {
+    {1, 3, 12 - 100, 12 - 100, 0, 0},                          // 29
+    {9 - 100, 3 - 100, 0, 0, 0, 0},                            // 30
+    {1, 3 - 100, 7 - 100, 0, 0, 0},                            // 31
+    {1, 3 - 100, 6 - 100, 7 - 100, 0, 0},                      // 32
+    {4 - 100, 1 - 100, 4 - 100, 0, 0, 0},                      // 33
+    {1 - 100, 3 - 100, 10 - 100, 7 - 100, 0, 0},               // 34
+    {1 - 100, 3 - 100, 14 - 100, 13 - 100, 0, 0},              // 35
+    {1 - 100, 3 - 100, 10 - 100, 7 - 100, 0, 0},               // 36
+    {1 - 100, 3 - 100, 10 - 100, 7 - 100, 0, 0},               // 37
+    {1 - 100, 3 - 100, 5 - 100, 6 - 100, 14 - 100, 12 - 100},  // 38
+    {1 - 100, 3 - 100, 11 - 100, 13 - 100, 14 - 100, 0},       // 39
+    {1 - 100, 3 - 100, 11 - 100, 6 - 100, 5 - 100, 0},         // 40
+    {1 - 100, 3 - 100, 5 - 100, 14 - 100, 0, 0},               // 41
+    {1 - 100, 3 - 100, 8 - 100, 13 - 100, 0, 0},               // 42
+};
+constexpr int EndsWait = -100;
+
+// The last frame of a plain look's pose (looks 0..28).
+int PlainLastFrame(int look, int pose) {
+    if (look >= 10 && look <= 14) return (pose == 0 || pose == 2) ? 1 : 7;
+    if (look == 17) return pose == 2 ? 1 : 3;
+    return 1;
+}
+
+struct Cell {
+    int W, H;          // texture pixels
+    int X, Y;          // cell origin in the sheet
+    float OffX, OffY;  // subtracted from the position
+    bool Flips;
+};
+
+Cell CellFor(const TalkingNpc& n) {
+    const int f = n.Frame;
+    const int p = n.Pose;
+    if (n.HoldPose) return {32, 32, 0, 32, 32, 64, false};
+    switch (n.Look) {
+        case 14:
+            return {16, 20, f * 16, p * 20, 0, 16, true};
+        case 15:
+        case 16:
+            return {25, 25, f * 25, p * 25, 18, 28, true};
+        case 17:
+            return {32, 32, f * 32, (p == 1 && n.Facing != 1 ? 2 : p) * 32, 32, 64, false};
+        case 25:
+            return {17, 17, f * 17, p * 17, 4, 4, true};
+        case 33:
+            return {25, 17, f * 25, p * 17, 13, 4, true};
+        default:
+            break;
+    }
+    float off = -1.0f;
+    switch (n.Look) {
+        case 26:
+            off = 32;
+            break;
+        case 29:
+            off = 16;
+            break;
+        case 30:
+            off = 13;
+            break;
+        case 31:
+        case 35:
+            off = 20;
+            break;
+        case 32:
+            off = 3;
+            break;
+        case 34:
+        case 36:
+        case 37:
+            off = 31;
+            break;
+        default:
+            if (n.Look >= 38 && n.Look <= 42) off = 32;
+            break;
+    }
+    if (off >= 0.0f) return {32, 32, f * 32, p * 32, off, 64, true};
+    return {16, 16, f * 16, p * 16, 0, 0, true};
+}
+
+}  // namespace
+
+TalkingNpc::TalkingNpc() {
+    Kind = kind::KindTalkingNpc;
+    Size = {64.0f, 64.0f};
+    Depth = 65.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+}
+
+const std::shared_ptr<fw::Texture2D>& TalkingNpc::Sheet() {
+    if (sheetLook_ != Look && MainGame::Content) {
+        const int sheet = (Look >= 6 && Look <= 9) ? Look - 6 : Look;
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d", sheet);
+        sheet_ = MainGame::Content->LoadTexture(std::string(asset::AssetCharacterSheetFolder) + number);
+        sheetLook_ = Look;
+    }
+    return sheet_;
+}
+
+void TalkingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Sheet(), at, fw::Rectangle(Frame * 16, Pose * 16, 16, 16), fw::Color(255, 255, 255, 255), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void TalkingNpc::Draw(fw::SpriteBatch& batch) {
+    const Cell c = CellFor(*this);
+    const bool flip = c.Flips && Facing == -1;
+    batch.Draw(Sheet(), Position - fw::Vector2(c.OffX, c.OffY), fw::Rectangle(c.X, c.Y, c.W, c.H),
+               fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               flip ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth);
+}
+
+void TalkingNpc::OnTouch(const std::string& axis) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || TalkCooldown >= 1.0f || axis != Player::AxisHorizontal || !p->OnGround || !BoxesEmpty(false)) return;
+    if (Talking || ScriptCount < 1) return;
+    p->TalkPrompt = PromptTalk;
+    if (InputState::ActionSpacePressed()) Talk();
+}
+
+void TalkingNpc::Talk() {
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementTalked);
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
+    Talking = true;
+    // A count beyond the table still cycles inside it.
+    const int count = ScriptCount > MaxScripts ? MaxScripts : ScriptCount;
+    if (ScriptIndex < 0 || ScriptIndex >= count) ScriptIndex = 0;
+    DialogueScripts::Run(ScriptIds[static_cast<size_t>(ScriptIndex)], Position);
+    ScriptIndex += 1;
+    if (ScriptIndex > count - 1) ScriptIndex = 0;
+}
+
+void TalkingNpc::StepAnimation(int ms) {
+    FrameTimer += static_cast<float>(ms);
+    if (AnimFps > 0.0f && FrameTimer > 1000.0f / AnimFps) {
+        FrameTimer = 0.0f;
+        Frame += 1;
+        if (Look >= 0 && Look <= LastPlainLook) {
+            if (Frame > PlainLastFrame(Look, Pose)) Frame = 0;
+        } else if (Look > LastPlainLook && Look < LookCount && Pose >= 0 && Pose < 6) {
+            const int wrap = kPoseWraps[Look - LastPlainLook - 1][Pose];
+            const bool endsWait = wrap < 0;
+            const int last = endsWait ? wrap - EndsWait : wrap;
+            if ((wrap != 0) && Frame > last) {
+                Frame = 0;
+                if (endsWait) WaitTimer = 0.0f;
+            }
+        }
+    }
+    if (Look < 29 && Pose == 2 && Frame > 1) Frame = 0;
+}
+
+// Stands in its first walk cell facing the player until both boxes are empty. True while talking.
+bool TalkingNpc::TalkingStance() {
+    if (!Talking) return false;
+    Pose = 1;
+    Frame = 0;
+    const bool boxEmpty = !MainGame::DialogueBoxInstance || MainGame::DialogueBoxInstance->Lines.empty();
+    const bool altEmpty = !MainGame::DialogueBoxAltInstance || MainGame::DialogueBoxAltInstance->Lines.empty();
+    if (boxEmpty && altEmpty) {
+        Talking = false;
+        WaitTimer = 0.0f;
+        TalkCooldown = CooldownMs;
+    }
+    if (const Player* p = MainGame::PlayerInstance.get()) Facing = p->Position.X > Position.X ? 1 : -1;
+    return true;
+}
+
+// The player's whole small box must lie inside the square around the character.
+void TalkingNpc::TryProximityScript() {
+    if (AutoScriptId == 0 || AutoScriptDone || !BoxesEmpty(true)) return;
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const int r = AutoScriptRadius;
+    const int left = static_cast<int>(Position.X) - r;
+    const int top = static_cast<int>(Position.Y) - r;
+    const int px = static_cast<int>(p->Position.X);
+    const int py = static_cast<int>(p->Position.Y);
+    const bool inside =
+        left <= px && px + ProximityBox <= left + 2 * r && top <= py && py + ProximityBox <= top + 2 * r;
+    if (!inside) return;
+    p->ResetAbilities();
+    Talking = true;
+    AutoScriptDone = true;
+    DialogueScripts::Run(AutoScriptId, Position);
+}
+
+void TalkingNpc::Walk() {
+    if (WaypointIndex < 0 || WaypointIndex > 2) WaypointIndex = 0;
+    const float target = Waypoints[static_cast<size_t>(WaypointIndex)].X;
+    const float step = Look == FastLook ? 2.0f * WalkStep : WalkStep;
+    if (Position.X > target) {
+        Position.X -= step;
+        Facing = -1;
+        Pose = 1;
+    }
+    if (Position.X < target) {
+        Position.X += step;
+        Facing = 1;
+        Pose = 1;
+    }
+    if (Position.X == target) {
+        Pose = WaypointPoses[static_cast<size_t>(WaypointIndex)];
+        WaypointIndex = MainGame::SharedRandom.Next(3);
+        WaitTimer = static_cast<float>(MainGame::SharedRandom.Next(30, 120));
+        if (Look > LastPlainLook) WaitTimer = LongWaitUpdates;
+        Frame = 0;
+        FrameTimer = 0.0f;
+    }
+}
+
+void TalkingNpc::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    if (TalkCooldown > 0.0f) TalkCooldown -= static_cast<float>(ms);
+    StepAnimation(ms);
+    if (TalkingStance()) return;
+    TryProximityScript();
+    if (WaitTimer >= 1.0f) {
+        WaitTimer -= 1.0f;
+        return;
+    }
+    Walk();
+}
 
 }  // namespace game

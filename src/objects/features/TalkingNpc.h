@@ -1,8 +1,11 @@
-// A character that walks between its waypoints and talks.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A character of the world: walks between three waypoints, waits there in a pose, and talks when the
+// player stands next to it and presses the action input, running the next of its dialogue scripts.
+// It can also carry a script that runs by itself the first time the player comes near. Scripts and
+// dialogue actions find characters by their look and rewrite the fields below to move the story on.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -10,19 +13,45 @@ namespace game {
 
 class TalkingNpc : public LevelObject {
 public:
+    static constexpr int LookCount = 43;
+    static constexpr int MaxScripts = 5;
+
     TalkingNpc();
 
-    std::array<fw::Vector2, 3> Waypoints{};  // walk points
-    std::array<int, 3> WaypointPoses{};      // pose at each walk point
-    int ScriptCount = 0;                     // entries of ScriptIds in use
-    std::array<int, 5> ScriptIds{};          // dialogue scripts run in turn
-    int AutoScriptId = 0;                    // proximity script; 0 none
-    int Look = 0;                            // which character
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    // The talk prompt while the player stands in its box, and the talk on the action input.
+    void OnTouch(const std::string& axis) override;
+
+    std::array<fw::Vector2, 3> Waypoints{};   // walk targets; only X is used
+    std::array<int, 3> WaypointPoses{};       // pose taken on arriving at each waypoint
+    std::array<int, MaxScripts> ScriptIds{};  // dialogue scripts run in turn
     float AnimFps = 6.0f;
-    int AutoScriptRadius = 200;   // proximity square half side
-    int Pose = 1;                 // animation row: 0 idle, 1 walk, 2 and up the look's own
-    float WaitTimer = 0.0f;       // updates to wait before walking on
-    bool AutoScriptDone = false;  // the proximity script has run
+    int Pose = 1;  // animation row: 0 idle, 1 walk, 2 and up the look's own
+    int Look = 0;  // which character, 0..42
+    int WaypointIndex = 0;
+    float WaitTimer = 0.0f;  // updates to wait before walking on
+    int Facing = 1;
+    bool Talking = false;  // a conversation it started is showing
+    bool AutoScriptDone = false;
+    int AutoScriptId = 0;        // proximity script; 0 none
+    int ScriptIndex = 0;         // next entry of ScriptIds
+    int ScriptCount = 0;         // entries of ScriptIds in use, 0..5
+    float TalkCooldown = 0.0f;   // ms before the prompt may return after a talk
+    int AutoScriptRadius = 200;  // proximity square half side, world units
+    bool HoldPose = false;       // draws the fixed hold cell instead of the animation
+
+private:
+    void Talk();
+    void StepAnimation(int ms);
+    bool TalkingStance();
+    void TryProximityScript();
+    void Walk();
+    const std::shared_ptr<fw::Texture2D>& Sheet();
+
+    std::shared_ptr<fw::Texture2D> sheet_;  // the look's sheet, loaded when first drawn
+    int sheetLook_ = -1;
 };
 
 }  // namespace game

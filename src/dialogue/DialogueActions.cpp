@@ -1,0 +1,407 @@
+// The story steps that lines of the main dialogue box carry: each id belongs to one line of one
+// script, and runs when the player puts that line away. A step that names the level's first foe as a
+// particular boss acts only when that foe is there and is that boss; the rest of the row still runs.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "dialogue/CutsceneSprite.h"
+#include "dialogue/DialogueBox.h"
+#include "enemies/Enemy.h"
+#include "enemies/bosses/Boss101.h"
+#include "enemies/bosses/Boss85.h"
+#include "enemies/bosses/Boss87.h"
+#include "enemies/bosses/Boss91.h"
+#include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/CollapseSequence.h"
+#include "enemies/bosses/GateBoss.h"
+#include "enemies/bosses/GateBossB.h"
+#include "fw/ContentManager.h"
+#include "fw/Cue.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "level/KindNames.h"
+#include "level/LateScenery.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/ArenaBackdrop.h"
+#include "objects/features/BossEncounter.h"
+#include "objects/features/ItemPickup.h"
+#include "objects/features/NpcSummonSpot.h"
+#include "objects/features/ScriptedNpc.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/structures/CameraZone.h"
+#include "objects/structures/ProximityGate.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SongNames.h"
+#include "shell/TextNames.h"
+#include "ui/CreditsSequence.h"
+#include "ui/Hud.h"
+#include "ui/WarpMenu.h"
+
+namespace game {
+
+namespace {
+
+constexpr int ActionWarpDestination = 5;  // the warp destination one action opens
+constexpr int VanishFrame = 6;            // a scripted character's first vanishing frame
+constexpr float LookAheadX = 88.0f;       // world units
+constexpr float LookAheadMargin = 32.0f;
+constexpr float BossDropSpeed = 4.0f;  // units per frame a boss falls in at
+constexpr int SplitStart = 1000;       // an arena backdrop's countdown that starts its cycle
+constexpr int FoeStreamStart = 1;
+constexpr float PlatformDriftX = 2.0f;
+constexpr int CollapseFirstStep = 1;
+constexpr int GateBossWalkOff = 2;
+
+void SetStory(int value) {
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = value;
+}
+
+void Cue(const char* name) { MainGame::PlaySound(name, query::CameraPosition()); }
+
+// Always from its start, also when it already plays.
+void Song(const char* asset) {
+    fw::MediaPlayer::Stop();
+    MainGame::CurrentSong = MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), asset) : nullptr;
+    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+}
+
+std::string CurrentSongName() { return MainGame::CurrentSong ? MainGame::CurrentSong->Name() : std::string(); }
+
+// Left alone when a song whose name holds `part` already plays.
+void SongUnless(const char* asset, const char* part) {
+    if (CurrentSongName().find(part) == std::string::npos) Song(asset);
+}
+
+// The first foe when it is of class T.
+template <class T>
+std::shared_ptr<T> FirstFoe() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level || level->Foes.empty()) return nullptr;
+    return std::dynamic_pointer_cast<T>(level->Foes.front());
+}
+
+// The bar boss becomes `boss` when one is given; the bar shows with its current health as full.
+void BossBar(const std::shared_ptr<Enemy>& boss, const char* name) {
+    Hud* hud = MainGame::HudInstance.get();
+    if (!hud) return;
+    if (boss) hud->Boss = boss;
+    hud->BossBarVisible = true;
+    hud->BossName = name;
+    if (hud->Boss) hud->BossMaxHealth = static_cast<float>(hud->Boss->Health);
+}
+
+// A waiting boss (action index -1) takes the given place in its action table and fights.
+template <class T>
+void StartFirstBoss(int actionIndex, const char* name) {
+    if (auto boss = FirstFoe<T>()) {
+        boss->ActionIndex = actionIndex;
+        BossBar(boss, name);
+    }
+}
+
+void AddObject(const std::shared_ptr<LevelObject>& object) {
+    if (MainGame::CurrentLevel) MainGame::CurrentLevel->Objects.push_back(object);
+}
+
+void AddItemPickup(fw::Vector2 at, int itemId) {
+    auto pickup = std::make_shared<ItemPickup>(at);
+    pickup->ItemId = itemId;
+    AddObject(pickup);
+}
+
+void AddCutscene(int kind, bool clearFirst) {
+    if (clearFirst) MainGame::CutsceneSprites.clear();
+    MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(kind));
+}
+
+void SetControlsLocked(bool locked) {
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = locked;
+}
+
+fw::Vector2 PlayerPosition() {
+    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+}
+
+// The chase band itself comes with the touch-spawned objects; its launch is heard and the chase
+// loop resumes here.
+void LaunchBand() {
+    MainGame::PlaySound(cue::CueBandLaunch, PlayerPosition());
+    if (MainGame::LevelLoopCue) MainGame::LevelLoopCue->Resume();
+}
+
+template <class T>
+void RemoveFirst(Level& level) {
+    const std::shared_ptr<T> first = levelquery::First<T>(level);
+    if (!first) return;
+    auto& list = level.Objects;
+    list.erase(std::find(list.begin(), list.end(), std::static_pointer_cast<LevelObject>(first)));
+}
+
+void SendScriptedAway(ScriptedNpc& npc) {
+    npc.Present = false;
+    npc.Frame = VanishFrame;
+    npc.FrameTimer = 0.0f;
+}
+
+void ShowOnMap(int story) {
+    SetStory(story);
+    MainGame::ShowTimedHint();
+}
+
+void OpenFirstGate(Level& level) {
+    if (auto gate = levelquery::First<ProximityGate>(level)) {
+        gate->Side = 0;
+        gate->Closed = false;
+    }
+}
+
+void ShutEveryGateAndHoldCharacters(Level& level) {
+    levelquery::ForEvery<ProximityGate>(level, [](ProximityGate& g) {
+        g.Side = -1;
+        g.Closed = true;
+    });
+    levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) { n.HoldPose = true; });
+}
+
+void RepositionCharacters(Level& level) {
+    levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
+        if (n.Look == 13) n.WaypointPoses = {0, 6, 0};
+        if (n.Look == 15) n.Facing = -1;
+    });
+}
+
+void RemoveFirstCameraZone(Level& level) {
+    const std::shared_ptr<CameraZone> zone = levelquery::First<CameraZone>(level);
+    if (!zone) return;
+    RemoveFirst<CameraZone>(level);
+    auto& zones = level.CameraZones;
+    zones.erase(std::remove(zones.begin(), zones.end(), zone), zones.end());
+}
+
+void LookAhead(float x) {
+    if (Player* p = MainGame::PlayerInstance.get()) {
+        p->CameraOffsetTarget.X = x;
+        p->CameraOffset.X = x;
+    }
+}
+
+// Rows 1 to 14.
+void EarlyAction(int action, Level& level) {
+    switch (action) {
+        case 1:
+            Cue(cue::CueBossArrives);
+            break;
+        case 2:
+            SetStory(22);
+            Song(song::SongBoss);
+            break;
+        case 3:
+            SetStory(5);
+            AddItemPickup(PlayerPosition(), 0);
+            break;
+        case 4:
+            RepositionCharacters(level);
+            SetStory(52);
+            AddItemPickup(PlayerPosition(), 12);
+            break;
+        case 5:
+            SetStory(31);
+            OpenFirstGate(level);
+            Cue(cue::CueGateOpens);
+            break;
+        case 6:
+            LaunchBand();
+            break;
+        case 7:
+            if (MainGame::WarpMenuInstance) MainGame::WarpMenuInstance->Unlocked[ActionWarpDestination] = true;
+            if (MainGame::HudInstance)
+                MainGame::HudInstance->ShowNotification(text::TextWarpRouteOpened, fw::Color(255, 255, 255, 255));
+            Cue(cue::CueWarpUnlocked);
+            break;
+        case 8:
+            if (auto scene = FirstFoe<CollapseSequence>()) scene->State = CollapseFirstStep;
+            Cue(cue::CueCollapseStarts);
+            break;
+        case 9:
+            SetControlsLocked(true);
+            ShutEveryGateAndHoldCharacters(level);
+            break;
+        case 10:
+            levelquery::ForEvery<ScriptedNpc>(level, SendScriptedAway);
+            AddCutscene(5, false);
+            latescenery::SwapSpentProp(level);
+            break;
+        case 11:
+            Cue(cue::CueStoryChime);
+            ShowOnMap(70);
+            AddCutscene(11, true);
+            RemoveFirst<NpcSummonSpot>(level);
+            break;
+        case 12:
+            RemoveFirstCameraZone(level);
+            AddItemPickup(PlayerPosition(), 14);
+            LookAhead(query::CameraPosition().X - PlayerPosition().X + LookAheadMargin);
+            ShowOnMap(65);
+            break;
+        case 13:
+            ShowOnMap(2);
+            break;
+        case 14:
+            LookAhead(LookAheadX);
+            SetStory(38);
+            SetControlsLocked(true);
+            break;
+        default:
+            break;
+    }
+}
+
+// Rows 15 to 27: the cut-scene sprites and the boss fights.
+void BossAction(int action, Level& level) {
+    switch (action) {
+        case 15:
+            ShowOnMap(25);
+            AddCutscene(10, true);
+            break;
+        case 16:
+            AddCutscene(8, false);
+            break;
+        case 17:
+            AddCutscene(9, true);
+            break;
+        case 18:
+            ShowOnMap(3);
+            AddItemPickup(fw::Vector2(412.0f, 276.0f), 20);
+            break;
+        case 19:
+            SetStory(27);
+            Song(song::SongBoss);
+            StartFirstBoss<Boss87>(1, text::TextBossNameWarden);
+            break;
+        case 20:
+            if (auto boss = FirstFoe<GateBossB>()) boss->ActionIndex = GateBossWalkOff;
+            break;
+        case 21:
+            SetStory(47);
+            Song(song::SongBoss);
+            StartFirstBoss<GateBoss>(0, text::TextBossNameGatekeeper);
+            break;
+        case 22:
+            SetStory(40);
+            BossBar(nullptr, text::TextBossNameHive);
+            Song(song::SongBoss);
+            SetControlsLocked(false);
+            if (auto encounter = levelquery::First<BossEncounter>(level)) encounter->FoeTimer = FoeStreamStart;
+            break;
+        case 23:
+            SetStory(34);
+            SetControlsLocked(false);
+            break;
+        case 24:
+            Song(song::SongBoss);
+            if (auto boss = FirstFoe<Boss85>()) {
+                boss->ActionIndex = 0;
+                boss->Velocity.Y = BossDropSpeed;
+                BossBar(boss, text::TextBossNameRider);
+            }
+            SetControlsLocked(false);
+            if (auto backdrop = levelquery::First<ArenaBackdrop>(level)) backdrop->SplitCountdown = SplitStart;
+            break;
+        case 25:
+            SongUnless(song::SongFinale, song::SongPartFinale);
+            if (auto boss = FirstFoe<Boss91>()) {
+                boss->ActionIndex = 0;
+                boss->Velocity.Y = BossDropSpeed;
+                BossBar(boss, text::TextBossNameHeart);
+            }
+            SetControlsLocked(false);
+            break;
+        case 26:
+            BossBar(nullptr, text::TextBossNameMaw);
+            for (const auto& foe : level.Foes)
+                if (auto boss = std::dynamic_pointer_cast<Boss93>(foe)) boss->ActionIndex = 0;
+            for (size_t i = 0; i < level.Objects.size(); ++i)
+                if (level.Objects[i]->Kind == kind::KindMovingPlatform)
+                    level.Objects[i]->Parameter = {PlatformDriftX, 0.0f};
+            Song(song::SongBoss);
+            break;
+        case 27:
+            if (MainGame::PlayerInstance) MainGame::PlayerInstance->Suspended = false;
+            BossBar(nullptr, text::TextBossNameTwins);
+            for (const auto& foe : level.Foes)
+                if (auto boss = std::dynamic_pointer_cast<Boss101>(foe)) boss->ActionIndex = 0;
+            if (CurrentSongName() != song::SongBoss) Song(song::SongBoss);
+            break;
+        default:
+            break;
+    }
+}
+
+// Rows 28 to 41.
+void LateAction(int action, Level& level) {
+    switch (action) {
+        case 28:
+            ShowOnMap(7);
+            break;
+        case 29:
+            ShowOnMap(8);
+            break;
+        case 30:
+            MainGame::PlaySound(cue::CueFoundSomething, PlayerPosition());
+            ShowOnMap(13);
+            break;
+        case 31:
+            Cue(cue::CueStoryChime);
+            break;
+        case 32:
+            ShowOnMap(58);
+            break;
+        case 33:
+            latescenery::StopMachines(level);
+            break;
+        case 34:
+            SongUnless(song::SongArea10, song::SongPartArea10);
+            break;
+        case 35:
+            if (MainGame::CreditsInstance) MainGame::CreditsInstance->active = true;
+            SongUnless(song::SongCredits, song::SongPartCredits);
+            break;
+        case 36:
+            Cue(cue::CueScriptSting);
+            break;
+        case 37:
+            LaunchBand();
+            break;
+        case 38:
+            if (auto npc = levelquery::First<ScriptedNpc>(level)) SendScriptedAway(*npc);
+            break;
+        case 40:
+        case 41:
+            MainGame::ShowTimedHint();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void DialogueBox::PerformAction(int action) {
+    if (action < FirstAction || action > LastAction) return;
+    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    if (!level) return;
+    if (action <= 14)
+        EarlyAction(action, *level);
+    else if (action <= 27)
+        BossAction(action, *level);
+    else
+        LateAction(action, *level);
+}
+
+}  // namespace game

@@ -1,0 +1,103 @@
+#include "dialogue/DialogueDraw.h"
+
+#include <cmath>
+
+#include "dialogue/DialogueLine.h"
+#include "dialogue/DialogueTuning.h"
+#include "dialogue/Typewriter.h"
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+
+namespace game::dialoguedraw {
+
+namespace tune = dialoguetuning;
+
+namespace {
+
+constexpr float TailScale = 4.0f;
+constexpr float IconDepth = 101.312f;
+const fw::Color Grey(100, 100, 100);
+
+int Trunc(float v) { return static_cast<int>(v); }
+
+void Fill(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, int w, int h,
+          fw::Color colour, float depth) {
+    batch.Draw(texture, at, fw::Rectangle(0, 0, w, h), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+               fw::SpriteEffects::None, depth);
+}
+
+}  // namespace
+
+Depths MainDepths() { return {101.3005f, 101.3001f, 101.301f, 101.302f, 101.303f, 101.304f}; }
+Depths AltDepths() { return {67.005f, 67.001f, 67.01f, 67.02f, 67.031f, 67.04f}; }
+
+fw::Vector2 OffsetFor(const std::string& text) {
+    const fw::Vector2 size = typewriter::Measure(MainGame::DialogueFont, text);
+    return {static_cast<float>(tune::LayoutCentreX - Trunc(size.X) / 2),
+            static_cast<float>(-tune::LayoutGapY - Trunc(size.Y))};
+}
+
+Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool truncate) {
+    const std::string& text = line.Text;
+    if (revealed > static_cast<int>(text.size())) revealed = static_cast<int>(text.size());
+    Panel p;
+    p.Shown = typewriter::Shown(text, revealed);
+    std::string full = text;
+    typewriter::RemoveMarks(full);
+    const auto& font = MainGame::DialogueFont;
+    p.W = Trunc(typewriter::Measure(font, full).X) + tune::PanelPadX;
+    p.H = Trunc(typewriter::Measure(font, p.Shown).Y) + tune::PanelPadY;
+    if (truncate)
+        p.P = {static_cast<float>(Trunc(line.Anchor.X) + Trunc(textOffset.X)),
+               static_cast<float>(Trunc(line.Anchor.Y) + Trunc(textOffset.Y))};
+    else
+        p.P = line.Anchor + textOffset;
+    const int whole = Trunc(typewriter::Measure(font, text).Y);
+    p.Dy = p.H < whole ? static_cast<float>(whole - p.H) : -16.0f;
+    p.Q = p.P + fw::Vector2(0.0f, p.Dy);
+    p.TailY = p.P.Y + static_cast<float>(p.H) + 4.0f + p.Dy;
+    return p;
+}
+
+void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line, const Depths& d) {
+    const auto& blank = MainGame::BlankTexture;
+    const auto& fade = MainGame::FadeTexture;
+    const fw::Color black(0, 0, 0, 255);
+    const fw::Color white(255, 255, 255, 255);
+    const fw::Vector2 q = p.Q;
+    const int w = p.W;
+    const int h = p.H;
+    Fill(batch, blank, q + fw::Vector2(-4.0f, 0.0f), 4, h, black, d.Sides);
+    Fill(batch, blank, q + fw::Vector2(static_cast<float>(w), 0.0f), 4, h, black, d.Sides);
+    Fill(batch, blank, q + fw::Vector2(4.0f, -8.0f), w - 8, 8, black, d.Rules);
+    Fill(batch, blank, q + fw::Vector2(4.0f, static_cast<float>(h + 4)), w - 8, 4, black, d.Rules);
+    Fill(batch, fade, q + fw::Vector2(4.0f, -4.0f), w - 8, 4, white, d.Fill);
+    Fill(batch, fade, q + fw::Vector2(4.0f, static_cast<float>(h)), w - 8, 4, white, d.Fill);
+    Fill(batch, blank, q + fw::Vector2(0.0f, -4.0f), w, h + 8, black, d.Rules);
+    Fill(batch, fade, q, w, h, white, d.Fill);
+    const auto& font = MainGame::DialogueFont;
+    if (!font) return;
+    const fw::Vector2 at = q + fw::Vector2(16.0f, 12.0f);
+    batch.DrawString(font, p.Shown, at, black, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, d.Text);
+    if (line.Text.find(line.Speaker) != std::string::npos)
+        batch.DrawString(font, line.Speaker, at, Grey, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None,
+                         d.Name);
+}
+
+void DrawTail(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& tail, fw::Vector2 at, bool mirrored,
+              int alpha, float depth) {
+    batch.Draw(tail, at, std::nullopt, fw::Color::FromInts(255, 255, 255, alpha), 0.0f, fw::Vector2(0.0f, 0.0f),
+               TailScale, mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, depth);
+}
+
+void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& p, int alpha) {
+    const bool touch = InputState::PadActive;
+    const fw::Vector2 at = p.P + fw::Vector2(static_cast<float>(p.W - 40), static_cast<float>(p.H - (touch ? 4 : 10)));
+    const fw::Rectangle cell = touch ? fw::Rectangle(32, 32, 16, 16) : fw::Rectangle(144, 48, 16, 16);
+    batch.Draw(MainGame::PauseButtonTexture, at, cell, fw::Color::FromInts(255, 255, 255, alpha), 0.0f,
+               fw::Vector2(8.0f, 8.0f), touch ? 4.0f : 3.0f, fw::SpriteEffects::None, IconDepth);
+}
+
+}  // namespace game::dialoguedraw

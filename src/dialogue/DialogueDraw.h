@@ -1,0 +1,59 @@
+// The drawing the two dialogue boxes share: the panel's layout from the line on screen, its outline
+// with the cut corners, the revealed text with the speaker's label in grey, the pointer and the main
+// box's continue icon.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "fw/Math.h"
+
+namespace fw {
+class SpriteBatch;
+class Texture2D;
+}  // namespace fw
+
+namespace game {
+
+struct DialogueLine;
+
+namespace dialoguedraw {
+
+// Layer depths of one box's pieces (the alternate box lies under the main one).
+struct Depths {
+    float Sides;
+    float Rules;  // top and bottom rules and the black backing
+    float Fill;   // the white bands and panel
+    float Tail;
+    float Text;
+    float Name;
+};
+Depths MainDepths();
+Depths AltDepths();
+
+struct Panel {
+    fw::Vector2 P;  // the laid-out top-left corner
+    fw::Vector2 Q;  // the panel's top-left: P shifted so its lower edge stays where the finished one's will be
+    int W = 0;      // width, fixed for the whole line
+    int H = 0;      // height of the revealed text
+    float Dy = 0.0f;
+    float TailY = 0.0f;
+    std::string Shown;
+};
+
+// The text offset of a line that becomes the one on screen: the panel centred 32 units right of the
+// anchor and ending 30 above it.
+fw::Vector2 OffsetFor(const std::string& text);
+// Lays the panel out; clamps `revealed` to the text. The main box adds the anchor and the offset as
+// whole numbers (truncate), the alternate box as they are.
+Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool truncate);
+// The eight rectangles, the text and the grey label.
+void DrawPanel(fw::SpriteBatch& batch, const Panel& panel, const DialogueLine& line, const Depths& depths);
+// The pointer at scale 4 with the box's fade as alpha, mirrored on request.
+void DrawTail(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& tail, fw::Vector2 at, bool mirrored,
+              int alpha, float depth);
+// The main box's continue icon near the lower right corner, by the input style in use.
+void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& panel, int alpha);
+
+}  // namespace dialoguedraw
+}  // namespace game

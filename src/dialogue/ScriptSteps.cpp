@@ -1,0 +1,95 @@
+#include "dialogue/ScriptSteps.h"
+
+#include <string>
+#include <typeinfo>
+
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "fw/Log.h"
+#include "level/Level.h"
+#include "objects/features/TalkingNpc.h"
+#include "player/Player.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+namespace game::scripts {
+
+namespace {
+
+fw::Vector2 WalkTarget() {
+    return MainGame::PlayerInstance ? MainGame::PlayerInstance->StandPoint : fw::Vector2(0.0f, 0.0f);
+}
+
+}  // namespace
+
+std::string SpeakerOf(const char* text) {
+    const std::string t(text);
+    const size_t colon = t.find(": ");
+    return colon == std::string::npos ? std::string() : t.substr(0, colon + 2);
+}
+
+std::string Built(const char* prefix, const char* word, const char* suffix) {
+    return std::string(prefix) + word + suffix;
+}
+
+void SayFromTo(fw::Vector2 anchor, fw::Vector2 listener, const char* text) {
+    if (MainGame::DialogueBoxInstance) MainGame::DialogueBoxInstance->AddLine(SpeakerOf(text), text, anchor, listener);
+}
+
+void SayFrom(fw::Vector2 anchor, const char* text) { SayFromTo(anchor, WalkTarget(), text); }
+
+void Say(const Context& c, const char* text) { SayFrom(c.At, text); }
+
+void SayActionFrom(fw::Vector2 anchor, const char* text, int action) {
+    if (MainGame::DialogueBoxInstance)
+        MainGame::DialogueBoxInstance->AddActionLine(SpeakerOf(text), text, action, anchor, WalkTarget());
+}
+
+void SayAction(const Context& c, const char* text, int action) { SayActionFrom(c.At, text, action); }
+
+void SayAlt(fw::Vector2 anchor, const char* text, int action) {
+    if (MainGame::DialogueBoxAltInstance)
+        MainGame::DialogueBoxAltInstance->AddActionLine(SpeakerOf(text), text, action, anchor);
+}
+
+int Story() { return MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->StoryProgress : 0; }
+
+void SetStory(int value) {
+    if (!MainGame::ProgressRecordInstance) return;
+    MainGame::ProgressRecordInstance->StoryProgress = value;
+    fw::Log::Line(std::string(log::LogStoryValue) + std::to_string(value));
+}
+
+int Draw(int n) { return MainGame::SharedRandom.Next(n); }
+
+void Stay() {
+    if (Player* p = MainGame::PlayerInstance.get()) p->StandPoint = p->Position;
+}
+
+fw::Vector2 PlayerPosition() {
+    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+}
+
+fw::Vector2 Checkpoint() {
+    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Checkpoint : fw::Vector2(0.0f, 0.0f);
+}
+
+void Cue(const char* cue, fw::Vector2 at) { MainGame::PlaySound(cue, at); }
+
+std::shared_ptr<TalkingNpc> FindCharacter(int look) {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return nullptr;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const auto& o = level->Objects[i];
+        // Only the plain character class: its sibling kinds never answer.
+        if (!o || typeid(*o) != typeid(TalkingNpc)) continue;
+        auto npc = std::static_pointer_cast<TalkingNpc>(o);
+        if (npc->Look == look) return npc;
+    }
+    return nullptr;
+}
+
+fw::Vector2 PositionOf(const std::shared_ptr<TalkingNpc>& npc) { return npc ? npc->Position : fw::Vector2(0.0f, 0.0f); }
+
+}  // namespace game::scripts

@@ -1,0 +1,64 @@
+// The pieces the dialogue scripts are made of: queueing a line with its anchor and listener, story
+// writes, finding a character, cues. Only the script files use this header.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "fw/Math.h"
+
+namespace game {
+
+class TalkingNpc;
+
+namespace scripts {
+
+struct Context {
+    int Id;
+    fw::Vector2 At;  // the script point
+};
+
+using ScriptBody = void (*)(const Context&);
+
+struct Entry {
+    int Id;
+    ScriptBody Body;
+};
+
+// Every script by id, sorted.
+std::span<const Entry> Table();
+
+// A line for the main box from the script point, addressed to the player's walk target.
+void Say(const Context& c, const char* text);
+// The same, hung from another point.
+void SayFrom(fw::Vector2 anchor, const char* text);
+void SayFromTo(fw::Vector2 anchor, fw::Vector2 listener, const char* text);
+// A line whose closing runs the action.
+void SayAction(const Context& c, const char* text, int action);
+void SayActionFrom(fw::Vector2 anchor, const char* text, int action);
+// A line for the alternate box (no listener).
+void SayAlt(fw::Vector2 anchor, const char* text, int action = -1);
+
+// The speaker label a text begins with (all of it up to and including ": ").
+std::string SpeakerOf(const char* text);
+// prefix + word + suffix.
+std::string Built(const char* prefix, const char* word, const char* suffix);
+
+int Story();
+void SetStory(int value);
+// Integer in 0..n-1 of the shared generator.
+int Draw(int n);
+// The player stays where he stands.
+void Stay();
+fw::Vector2 PlayerPosition();
+fw::Vector2 Checkpoint();
+void Cue(const char* cue, fw::Vector2 at);
+
+// The first character of exactly the TalkingNpc class with this look, or null.
+std::shared_ptr<TalkingNpc> FindCharacter(int look);
+// Its position, or the origin when none was found.
+fw::Vector2 PositionOf(const std::shared_ptr<TalkingNpc>& npc);
+
+}  // namespace scripts
+}  // namespace game

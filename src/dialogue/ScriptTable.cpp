@@ -1,0 +1,192 @@
+// The scripts by id. Each queues its lines in order and makes its story changes when it runs; an
+// action line's change waits until the player puts that line away.
+#include <array>
+
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/ScriptSteps.h"
+#include "dialogue/ScriptTexts.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/TalkingNpc.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+namespace game::scripts {
+
+namespace {
+
+using namespace game::text;
+
+constexpr int GateWalkX = -124;  // where script 2 sends every character
+constexpr int GateWalkY = 512;
+constexpr int GatePose = 2;
+
+void Script2(const Context& c) {
+    SetStory(1);
+    Say(c, Script2Line1);
+    Say(c, Script2Line2);
+    const std::string built = Built(Script2Line3Before, DialogueScripts::Words().Word[1], Script2Line3After);
+    Say(c, built.c_str());
+    Say(c, Script2Line4);
+    Say(c, Script2Line5);
+    if (!MainGame::CurrentLevel) return;
+    levelquery::ForEvery<TalkingNpc>(*MainGame::CurrentLevel, [](TalkingNpc& n) {
+        n.Waypoints.fill(fw::Vector2(GateWalkX, GateWalkY));
+        n.WaypointPoses.fill(GatePose);
+    });
+}
+
+void Script13(const Context& c) { Say(c, Script13Line1); }
+void Script14(const Context& c) { Say(c, Script14Line1); }
+
+void Script77(const Context& c) {
+    switch (Story()) {
+        case 6:
+            Say(c, Script77Story6Line1);
+            Say(c, Script77Story6Line2);
+            Say(c, Script77Story6Line3);
+            SayAction(c, Script77Story6Line4, 28);
+            return;
+        case 7:
+            Say(c, Script77Story7Line1);
+            return;
+        case 8:
+            Say(c, Script77Story8Line1);
+            Say(c, Script77Story8Line2);
+            return;
+        default:
+            if (Story() < 9) Say(c, Script77EarlyLine1);
+            return;
+    }
+}
+
+// The hermit's lines hang from the hermit (look 21), who stands still while they show.
+void Script197(const Context& c) {
+    const auto hermit = FindCharacter(21);
+    if (hermit) hermit->Talking = true;
+    const fw::Vector2 h = PositionOf(hermit);
+    SayFrom(h, Script197Line1);
+    SayFrom(h, Script197Line2);
+    Say(c, Script197Line3);
+    SayAction(c, Script197Line4, 36);
+    Say(c, Script197Line5);
+    Say(c, Script197Line6);
+    Say(c, Script197Line7);
+    SayFrom(h, Script197Line8);
+    SayFrom(h, Script197Line9);
+    SayActionFrom(h, Script197Line10, 13);
+}
+
+void Script219(const Context& c) {
+    if (Story() != 11) return;
+    SetStory(12);
+    Stay();
+    SayFromTo(PlayerPosition(), c.At, Script219Line1);
+}
+
+void Script770(const Context& c) {
+    SetStory(4);
+    Say(c, Script770Line1);
+    Say(c, Script770Line2);
+    SayAction(c, Script770Line3, 40);
+}
+
+void Script1010(const Context& c) {
+    const int story = Story();
+    if (story == 4) {
+        Say(c, Script1010Story4Line1);
+        Say(c, Script1010Story4Line2);
+        SayAction(c, Script1010Story4Line3, 3);
+        return;
+    }
+    if (story <= 2) {
+        Say(c, Script1010EarlyLine1);
+        return;
+    }
+    ProgressRecord* p = MainGame::ProgressRecordInstance.get();
+    if (!p) return;
+    p->StoryCounter += 1;
+    switch (p->StoryCounter) {
+        case 1:
+            for (const char* t : {Script1010Talk1Line1, Script1010Talk1Line2, Script1010Talk1Line3}) Say(c, t);
+            return;
+        case 2:
+            for (const char* t : {Script1010Talk2Line1, Script1010Talk2Line2, Script1010Talk2Line3}) Say(c, t);
+            return;
+        case 3:
+            for (const char* t :
+                 {Script1010Talk3Line1, Script1010Talk3Line2, Script1010Talk3Line3, Script1010Talk3Line4})
+                Say(c, t);
+            return;
+        case 4:
+            Say(c, Script1010Talk4Line1);
+            return;
+        default:
+            return;
+    }
+}
+
+void Script1015(const Context& c) {
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryFlag6 = true;
+    for (const char* t : {Script1015Line1, Script1015Line2, Script1015Line3, Script1015Line4}) Say(c, t);
+}
+
+void Script9999(const Context& c) {
+    Cue(cue::CueScriptBeacon, Checkpoint());
+    const int story = Story();
+    switch (story) {
+        case 2:
+            Say(c, Script9999Story2);
+            return;
+        case 6:
+            Say(c, Draw(2) == 0 ? Script9999Story6A : Script9999Story6B);
+            return;
+        case 7:
+            Say(c, Draw(2) == 0 ? Script9999Story7A : Script9999Story7B);
+            return;
+        case 8:
+            Say(c, Script9999Story8);
+            return;
+        case 9:
+            Say(c, Draw(2) == 0 ? Script9999Story9A : Script9999Story9B);
+            return;
+        case 10:
+        case 11: {
+            static constexpr const char* lines[] = {nullptr, Script9999Story10A, Script9999Story10B,
+                                                    Script9999Story10C};
+            if (const char* t = lines[Draw(4)]) Say(c, t);
+            return;
+        }
+        case 25: {
+            if (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == levelname::LevelNameStart) {
+                Say(c, Script9999Story25Here);
+                return;
+            }
+            static constexpr const char* lines[] = {Script9999Story25A, Script9999Story25B, Script9999Story25C};
+            Say(c, lines[Draw(3)]);
+            return;
+        }
+        default:
+            break;
+    }
+    if (story >= 24) {
+        Say(c, Script9999High);
+        return;
+    }
+    static constexpr const char* lines[] = {Script9999LowA, Script9999LowB, Script9999LowC,
+                                            Script9999LowD, Script9999LowE, nullptr};
+    if (const char* t = lines[Draw(6)]) Say(c, t);
+}
+
+constexpr Entry kScripts[] = {
+    {2, Script2},     {13, Script13},   {14, Script14},     {77, Script77},     {197, Script197},
+    {219, Script219}, {770, Script770}, {1010, Script1010}, {1015, Script1015}, {9999, Script9999},
+};
+
+}  // namespace
+
+std::span<const Entry> Table() { return kScripts; }
+
+}  // namespace game::scripts

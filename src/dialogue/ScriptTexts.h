@@ -1,0 +1,123 @@
+// The dialogue scripts' words: the speakers' labels (each line begins with its speaker's label), the
+// variant words, and the lines of every script, named by script id and line.
+#pragma once
+
+namespace game::text {
+
+// --- speakers ---
+inline constexpr const char* SpeakerPlayer = "Kestrel: ";
+inline constexpr const char* Speaker1 = "Beacon: ";
+inline constexpr const char* Speaker2 = "Old Brann: ";
+inline constexpr const char* Speaker3 = "Tally: ";
+inline constexpr const char* Speaker4 = "Voice: ";
+inline constexpr const char* Speaker5 = "Marrow: ";
+inline constexpr const char* Speaker6 = "Miner: ";
+inline constexpr const char* Speaker9 = "Sentry: ";
+inline constexpr const char* Speaker19 = "Wick: ";
+inline constexpr const char* Speaker29 = "Hermit Oda: ";
+inline constexpr const char* Speaker30 = "Lamplighter: ";
+
+// --- variant words: the first set for the standard sprite set, the second for the other ---
+inline constexpr const char* VariantNameA = "Kestrel";
+inline constexpr const char* VariantNameB = "Wren";
+inline constexpr const char* VariantWord1A = "lad";
+inline constexpr const char* VariantWord1B = "lass";
+inline constexpr const char* VariantWord2A = "he";
+inline constexpr const char* VariantWord2B = "she";
+inline constexpr const char* VariantWord3A = "him";
+inline constexpr const char* VariantWord3B = "her";
+inline constexpr const char* VariantWord4A = "his";
+inline constexpr const char* VariantWord4B = "her";
+inline constexpr const char* VariantWord5A = "him";
+inline constexpr const char* VariantWord5B = "her";
+
+// --- script 2: Old Brann sends everyone to the gate ---
+inline constexpr const char* Script2Line1 = "Old Brann: You're awake! The quake shook the whole camp.";
+inline constexpr const char* Script2Line2 = "Old Brann: The ember lamps went dark, every last one.";
+inline constexpr const char* Script2Line3Before = "Old Brann: The scout said ";
+inline constexpr const char* Script2Line3After = " saw fire under the caves.";
+inline constexpr const char* Script2Line4 = "Old Brann: We're all heading to the west gate.*\nCome when you're ready.";
+inline constexpr const char* Script2Line5 = "Old Brann: And mind the spikes on the way down.";
+
+// --- script 13 and 14: one line each ---
+inline constexpr const char* Script13Line1 = "Sentry: Halt! ...Oh, it's you. Go on.";
+inline constexpr const char* Script14Line1 = "Miner: Pick's broken. Third one this week.";
+
+// --- script 77: Tally at the lift ---
+inline constexpr const char* Script77Story6Line1 = "Tally: Oh! You found the lift.";
+inline constexpr const char* Script77Story6Line2 = "Tally: It hasn't moved since the quake.";
+inline constexpr const char* Script77Story6Line3 =
+    "Tally: There's a crank somewhere below.*\nFind it and we can all go down.";
+inline constexpr const char* Script77Story6Line4 = "Tally: I'll mark it on your map.";
+inline constexpr const char* Script77Story7Line1 = "Tally: Any luck with the crank?";
+inline constexpr const char* Script77Story8Line1 = "Tally: You turned it! Listen...";
+inline constexpr const char* Script77Story8Line2 = "Tally: ...nothing. Maybe it needs the power back.";
+inline constexpr const char* Script77EarlyLine1 = "Tally: Busy, busy. Come back later.";
+
+// --- script 197: the hermit in the grotto ---
+inline constexpr const char* Script197Line1 = "Hermit Oda: Another one climbing down into the dark.";
+inline constexpr const char* Script197Line2 = "Hermit Oda: Sit. The embers will wait a moment.";
+inline constexpr const char* Script197Line3 = "Marrow: We're not here to sit, old woman.";
+inline constexpr const char* Script197Line4 = "Marrow: Did you hear that?* Something moved below.";
+inline constexpr const char* Script197Line5 = "Marrow: The quake woke more than the ground.";
+inline constexpr const char* Script197Line6 = "Marrow: The lamps went out the same night.";
+inline constexpr const char* Script197Line7 = "Marrow: Tell us where the fire went.";
+inline constexpr const char* Script197Line8 = "Hermit Oda: Down. It always goes down.";
+inline constexpr const char* Script197Line9 = "Hermit Oda: Past the old mine, where the walls glow.";
+inline constexpr const char* Script197Line10 = "Hermit Oda: Take the tunnels. I'll mark the way on your map.";
+
+// --- script 219: the player alone ---
+inline constexpr const char* Script219Line1 = "Kestrel: This must be the way the hermit meant.";
+
+// --- script 770 ---
+inline constexpr const char* Script770Line1 = "Marrow: There you are.";
+inline constexpr const char* Script770Line2 = "Marrow: The tunnel ahead is flooded with smoke.";
+inline constexpr const char* Script770Line3 = "Marrow: I've marked a way round on your map.";
+
+// --- script 1010: Wick at the workshop ---
+inline constexpr const char* Script1010EarlyLine1 = "Wick: Not now, I'm counting bolts.";
+inline constexpr const char* Script1010Story4Line1 = "Wick: So the hermit sent you.";
+inline constexpr const char* Script1010Story4Line2 = "Wick: I've something for the dark below.";
+inline constexpr const char* Script1010Story4Line3 = "Wick: Here. Don't lose it.";
+inline constexpr const char* Script1010Talk1Line1 = "Wick: Still here?";
+inline constexpr const char* Script1010Talk1Line2 = "Wick: The mine won't explore itself.";
+inline constexpr const char* Script1010Talk1Line3 = "Wick: Go on, shoo.";
+inline constexpr const char* Script1010Talk2Line1 = "Wick: You again.";
+inline constexpr const char* Script1010Talk2Line2 = "Wick: I'm out of things to give you.";
+inline constexpr const char* Script1010Talk2Line3 = "Wick: ...Fine. Have a bolt. No? Suit yourself.";
+inline constexpr const char* Script1010Talk3Line1 = "Wick: Do you know what happens to people";
+inline constexpr const char* Script1010Talk3Line2 = "Wick: who keep bothering the workshop?";
+inline constexpr const char* Script1010Talk3Line3 = "Wick: They get put to work.";
+inline constexpr const char* Script1010Talk3Line4 = "Wick: Off you go, before I find you a broom.";
+inline constexpr const char* Script1010Talk4Line1 = "Wick: ...";
+
+// --- script 1015 ---
+inline constexpr const char* Script1015Line1 = "Lamplighter: The lamps are lit again, one by one.";
+inline constexpr const char* Script1015Line2 = "Lamplighter: I never thought I'd see them glow.";
+inline constexpr const char* Script1015Line3 = "Lamplighter: Whatever you did down there...";
+inline constexpr const char* Script1015Line4 = "Lamplighter: Thank you.";
+
+// --- script 9999: a beacon with no message of its own ---
+inline constexpr const char* Script9999Story2 = "Old Brann: Head west, to the gate.";
+inline constexpr const char* Script9999Story6A = "Old Brann: The lift's this way.";
+inline constexpr const char* Script9999Story6B = "Tally: Crank's somewhere below!";
+inline constexpr const char* Script9999Story7A = "Old Brann: Find that crank.";
+inline constexpr const char* Script9999Story7B = "Old Brann: Below, the crank. Below.";
+inline constexpr const char* Script9999Story8 = "Old Brann: Power. The lift needs power.";
+inline constexpr const char* Script9999Story9A = "Old Brann: The lift is moving!";
+inline constexpr const char* Script9999Story9B = "Old Brann: Ride it down.";
+inline constexpr const char* Script9999Story10A = "Voice: ...warm... down here...";
+inline constexpr const char* Script9999Story10B = "Voice: ...closer...";
+inline constexpr const char* Script9999Story10C = "Voice: ...the embers remember...";
+inline constexpr const char* Script9999Story25Here = "Old Brann: This is the place. Look around.";
+inline constexpr const char* Script9999Story25A = "Voice: ...so close now...";
+inline constexpr const char* Script9999Story25B = "Old Brann: Keep going, you're nearly there.";
+inline constexpr const char* Script9999Story25C = "Voice: ...do you hear the fire...";
+inline constexpr const char* Script9999LowA = "Voice: ...who walks here...";
+inline constexpr const char* Script9999LowB = "Voice: ...cold... so cold...";
+inline constexpr const char* Script9999LowC = "Voice: ...the lamps... the lamps...";
+inline constexpr const char* Script9999LowD = "Voice: ...find the fire...";
+inline constexpr const char* Script9999LowE = "Voice: ...deeper...";
+inline constexpr const char* Script9999High = "Voice: ...you have come far...";
+
+}  // namespace game::text

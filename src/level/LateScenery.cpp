@@ -1,0 +1,48 @@
+#include "level/LateScenery.h"
+
+#include <memory>
+#include <string>
+
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/SceneryProp.h"
+#include "level/SceneryPropCatalog.h"
+
+namespace game::latescenery {
+
+void StopMachines(Level& level) {
+    auto& scenery = level.Scenery;
+    auto removed = [](const std::string& k) {
+        return k == kind::KindScenery008 || k == kind::KindScenery007 || k == kind::KindScenery010 ||
+               k == kind::KindScenery006;
+    };
+    for (size_t i = 0; i < scenery.size();) {
+        if (scenery[i] && removed(scenery[i]->Kind)) {
+            scenery.erase(scenery.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (scenery[i] && scenery[i]->Kind == kind::KindScenery012) {
+            scenery[i]->FramesPerSecond = 0.0f;
+            scenery[i]->Frame = 0;
+        }
+        ++i;
+    }
+}
+
+void SwapSpentProp(Level& level) {
+    auto& scenery = level.Scenery;
+    for (size_t i = 0; i < scenery.size(); ++i) {
+        const std::shared_ptr<SceneryProp> old = scenery[i];
+        if (!old || old->Kind.find(kind::KindPartReplacedProp) == std::string::npos) continue;
+        std::shared_ptr<SceneryProp> replacement = SceneryPropCatalog::Create(kind::KindScenery005);
+        replacement->Parallax = old->Parallax;
+        replacement->ParallaxOffset = old->ParallaxOffset;
+        replacement->Position = old->Position;
+        replacement->Depth = old->Depth;
+        scenery.erase(scenery.begin() + static_cast<std::ptrdiff_t>(i));
+        scenery.push_back(replacement);
+        return;
+    }
+}
+
+}  // namespace game::latescenery
