@@ -7,6 +7,7 @@
 
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueBox.h"
+#include "dialogue/ScriptSteps.h"
 #include "enemies/Enemy.h"
 #include "enemies/bosses/Boss101.h"
 #include "enemies/bosses/Boss85.h"
@@ -58,9 +59,7 @@ constexpr float PlatformDriftX = 2.0f;
 constexpr int CollapseFirstStep = 1;
 constexpr int GateBossWalkOff = 2;
 
-void SetStory(int value) {
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = value;
-}
+void SetStory(int value) { scripts::SetStory(value); }
 
 void Cue(const char* name) { MainGame::PlaySound(name, query::CameraPosition()); }
 

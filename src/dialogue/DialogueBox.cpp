@@ -68,7 +68,7 @@ void DialogueBox::Update(const fw::GameTime& gameTime) {
 }
 
 void DialogueBox::CloseHead() {
-    MainGame::PlaySound(cue::CueUiSelect, query::CameraPosition());
+    MainGame::PlaySound(cue::CueDialogueClose, query::CameraPosition());
     // The action runs before the line leaves, and may itself touch the queue: take its id first.
     PerformAction(Lines.front().Action);
     if (!Lines.empty()) Lines.erase(Lines.begin());

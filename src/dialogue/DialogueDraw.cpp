@@ -63,7 +63,9 @@ Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool 
 
 void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line, const Depths& d) {
     const auto& blank = MainGame::BlankTexture;
-    const auto& fade = MainGame::FadeTexture;
+    // The white parts are plain white blocks; our highlight texture is a coloured glow, so they take
+    // the blank texture too.
+    const auto& fade = MainGame::BlankTexture;
     const fw::Color black(0, 0, 0, 255);
     const fw::Color white(255, 255, 255, 255);
     const fw::Vector2 q = p.Q;

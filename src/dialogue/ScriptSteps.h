@@ -1,5 +1,5 @@
 // The pieces the dialogue scripts are made of: queueing a line with its anchor and listener, story
-// writes, finding a character, cues. Only the script files use this header.
+// writes (each one logged), finding a character, cues. The scripts and the line actions use it.
 #pragma once
 
 #include <memory>

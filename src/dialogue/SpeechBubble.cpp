@@ -52,7 +52,7 @@ void SpeechBubble::Update(const fw::GameTime& gameTime) {
         Revealed = static_cast<int>(text.size());
         return;
     }
-    MainGame::PlaySound(cue::CueUiSelect, query::CameraPosition());
+    MainGame::PlaySound(cue::CueDialogueClose, query::CameraPosition());
     Lines.erase(Lines.begin());
     Revealed = 0;
 }

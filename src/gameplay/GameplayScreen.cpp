@@ -457,7 +457,8 @@ void GameplayScreen::DeveloperChords() {
             for (int n = 1; n <= 104 && MainGame::SpeechBubbleInstance; ++n) {
                 std::string title;
                 std::string text;
-                if (TextTable::Build(n, title, text)) MainGame::SpeechBubbleInstance->AddLine(title, text, query::CameraPosition());
+                if (TextTable::Build(n, title, text))
+                    MainGame::SpeechBubbleInstance->AddLine(title, text, query::CameraPosition());
             }
         } else if (InputState::KeyPressed(fw::Keys::O) && MainGame::ProgressRecordInstance) {
             auto& ids = MainGame::ProgressRecordInstance->CollectedNotes;

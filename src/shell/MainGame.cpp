@@ -9,6 +9,7 @@
 
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
 #include "dialogue/SpeechBubble.h"
 #include "editor/DecorEditor.h"

@@ -50,6 +50,7 @@
 #include "level/MapView.h"
 #include "objects/LevelObject.h"
 #include "objects/features/CodeEntryTerminal.h"
+#include "objects/features/Talker.h"
 #include "objects/features/TextTerminal.h"
 #include "objects/structures/BeamEmitter.h"
 #include "objects/structures/CameraZone.h"
@@ -238,7 +239,7 @@ TEST_F(GameplayScreenTest, ModalOverlaysTakeTheWholeFrame) {
         [](bool on) { MainGame::DebugFreeze = on; },
         [](bool on) {
             if (on)
-                MainGame::SpeechBubbleInstance->Lines = {"hello"};
+                MainGame::SpeechBubbleInstance->AddLine("", "hello", fw::Vector2(0.0f, 0.0f));
             else
                 MainGame::SpeechBubbleInstance->Lines.clear();
         },
@@ -713,14 +714,15 @@ TEST_F(GameplayScreenTest, KeypadSelectorAndBubbleFramesRunOnlyTheirOwn) {
     EXPECT_EQ(player->WeaponShowFrames, 250);
     EXPECT_FALSE(MainGame::WeaponSelectorInstance->IsOpen);
 
-    // The bubble's frame: the action press closes its line, nothing of the world runs.
+    // The bubble's frame: the action press completes its page, nothing of the world runs.
     MainGame::SpeechBubbleInstance->AddLine("Guide", "first", player->Position);
     MainGame::SpeechBubbleInstance->AddLine("Guide", "second", player->Position);
     InputState::CurrentKeyboardState = fw::KeyboardState({InputState::DefaultKeys.ActionKey});
     trace.clear();
     Frame();
     EXPECT_TRUE(trace.empty());
-    EXPECT_EQ(MainGame::SpeechBubbleInstance->Lines, (std::vector<std::string>{"second"}));
+    EXPECT_EQ(MainGame::SpeechBubbleInstance->Lines.size(), 2u);
+    EXPECT_EQ(MainGame::SpeechBubbleInstance->Revealed, 5);
 }
 
 TEST_F(GameplayScreenTest, PauseFrameRoutesToTheValuePanelWhileItIsOpen) {
@@ -747,12 +749,12 @@ TEST_F(GameplayScreenTest, EndingRunsItsScriptOnceAndHoldsTheNextLine) {
     EXPECT_EQ(DialogueScripts::LastScriptId, 680);
     EXPECT_FLOAT_EQ(DialogueScripts::LastPosition.Y, camera->Position.Y - 170.0f);
     EXPECT_FLOAT_EQ(player->Position.X, 0.0f);
-    EXPECT_EQ(MainGame::DialogueBoxAltInstance->LineHoldCounter, -120);
-    // Once its lines show, it does not run again.
-    MainGame::DialogueBoxAltInstance->Lines = {"game over"};
+    EXPECT_EQ(MainGame::DialogueBoxAltInstance->HoldFrames, -120);
+    // Once its lines show, it does not run again; the hold waits for the line to be complete.
+    MainGame::DialogueBoxAltInstance->AddLine("", "game over", fw::Vector2(0.0f, 0.0f));
     Frame();
     EXPECT_EQ(DialogueScripts::RunCount, 1);
-    EXPECT_EQ(MainGame::DialogueBoxAltInstance->LineHoldCounter, -119);
+    EXPECT_EQ(MainGame::DialogueBoxAltInstance->HoldFrames, -120);
 }
 
 TEST_F(GameplayScreenTest, TalkPromptFillsTheBubbleWithAtMostFiveLines) {
@@ -784,7 +786,7 @@ TEST_F(GameplayScreenTest, TalkPromptFillsTheBubbleWithAtMostFiveLines) {
         EXPECT_EQ(MainGame::SpeechBubbleInstance->Lines.size(), c.Lines) << c.Extra << " " << c.Timer;
         if (c.Lines > 0 && !MainGame::SpeechBubbleInstance->Lines.empty()) {
             EXPECT_EQ(MainGame::NoteTimer, 0);
-            EXPECT_EQ(MainGame::SpeechBubbleInstance->Lines.front(), text);
+            EXPECT_EQ(MainGame::SpeechBubbleInstance->Lines.front()->Text, text);
         }
     }
     MainGame::SpeechBubbleInstance->Lines.clear();

@@ -433,7 +433,8 @@ TEST_F(LevelScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
     EXPECT_EQ(P().Position.X, 32.0f * 64.0f - 300.0f);
 
     AddFoe(fw::Vector2(0.0f, 0.0f));
-    MainGame::DialogueBoxAltInstance->AddLine("Speaker: ", std::string("Speaker: ") + text::TextTurretWarning + "!", fw::Vector2(0.0f, 0.0f));
+    MainGame::DialogueBoxAltInstance->AddLine("Speaker: ", std::string("Speaker: ") + text::TextTurretWarning + "!",
+                                              fw::Vector2(0.0f, 0.0f));
     P().Position = fw::Vector2(3700.0f, 300.0f);
     Frame();
     EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(3200.0f, 360.0f));

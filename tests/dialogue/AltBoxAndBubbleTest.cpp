@@ -1,0 +1,141 @@
+#include <memory>
+#include <string>
+
+#include "DialogueTestSupport.h"
+#include "objects/features/Talker.h"
+#include "objects/features/TalkingNpc.h"
+#include "shell/CueNames.h"
+
+namespace game::dialoguetest {
+namespace {
+
+using AltBoxTest = DialogueTest;
+
+DialogueBoxAlt& Alt() { return *MainGame::DialogueBoxAltInstance; }
+
+// A line of n characters after its label takes about n x 25 ms plus 120 held frames, with no input.
+TEST_F(AltBoxTest, PlaysByItselfAndHoldsACompleteLine120Frames) {
+    Alt().AddActionLine("A: ", "A: abcd", 1, {900, 400});
+    Alt().AddLine("B: ", "B: next", {900, 400});
+    int frames = 0;
+    while (Alt().Lines.size() == 2 && frames < 1000) {
+        Press();  // nothing the player does matters
+        Alt().Update(Ms(26));
+        Release();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 17 + 4 + 120);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 33) << "its own action 1";
+    EXPECT_EQ(player->Facing, -1);
+    EXPECT_EQ(Alt().Revealed, 1) << "the next line types its label too";
+    EXPECT_FALSE(CuePlayed(cue::CueDialogueClose));
+}
+
+TEST_F(AltBoxTest, AHoldSetBelowZeroKeepsTheNextLineTwiceAsLong) {
+    Alt().AddLine("A: ", "A: ab", {900, 400});
+    for (int i = 0; i < 17 + 3; ++i) Alt().Update(Ms(26));
+    Alt().HoldFrames = -120;
+    int held = 0;
+    while (!Alt().Lines.empty() && held < 1000) {
+        Alt().Update(Ms(26));
+        ++held;
+    }
+    EXPECT_EQ(held, 241);
+}
+
+TEST_F(AltBoxTest, PointerSideFollowsThePlayerWhenALineBecomesCurrent) {
+    Alt().AddLine("A: ", "A: x", {900, 400});
+    EXPECT_TRUE(Alt().SpeakerLeft);
+    player->Position.X = 800.0f;
+    Alt().AddLine("B: ", "B: y", {900, 400});
+    EXPECT_FALSE(Alt().SpeakerLeft);
+}
+
+TEST_F(AltBoxTest, ActionTwoActsOnlyOnTheSecondObject) {
+    auto first = std::make_shared<TalkingNpc>();
+    first->Look = 17;
+    auto second = std::make_shared<TalkingNpc>();
+    second->Look = 17;
+    level->Objects = {first, second};
+    Alt().PerformAction(2);
+    EXPECT_EQ(second->WaitTimer, 200.0f);
+    EXPECT_EQ(second->Pose, 5);
+    EXPECT_EQ(first->WaitTimer, 0.0f);
+    level->Objects = {second, first};
+    first->Pose = 1;
+    first->Look = 3;
+    Alt().PerformAction(2);
+    EXPECT_EQ(first->Pose, 1) << "not look 17";
+}
+
+TEST_F(AltBoxTest, CharacterReplacementKeepsTheCharactersWhileNoSpawnerKindExists) {
+    auto npc = std::make_shared<TalkingNpc>();
+    npc->Look = 17;
+    level->Objects = {npc};
+    Alt().PerformAction(3);
+    Alt().PerformAction(4);
+    ASSERT_EQ(level->Objects.size(), 1u);
+    EXPECT_EQ(level->Objects[0], npc);
+}
+
+TEST_F(AltBoxTest, ActionTenAsksForTheTitle) {
+    Alt().PerformAction(10);
+    EXPECT_TRUE(MainGame::BackToTitleRequest);
+    MainGame::BackToTitleRequest = false;
+}
+
+using SpeechBubbleTest = DialogueTest;
+
+SpeechBubble& Bubble() { return *MainGame::SpeechBubbleInstance; }
+
+TEST_F(SpeechBubbleTest, GrowsToTheTextThenTypesAndTurnsPages) {
+    camera->Position = {1030.0f, 400.0f};
+    Bubble().AddLine("Log", "first page", {0, 0});
+    EXPECT_EQ(Bubble().Position, camera->Position);
+    const fw::Vector2 size = MainGame::MainFont->MeasureString("first page");
+    const int fullW = static_cast<int>(size.X) + 40;
+    int frames = 0;
+    while (Bubble().Width <= static_cast<int>(size.X)) {
+        Press();  // no input before the bubble is wider than its text
+        Bubble().Update(Ms(26));
+        Release();
+        ASSERT_LT(++frames, 100);
+    }
+    EXPECT_EQ(Bubble().Lines.size(), 1u);
+    for (int i = 0; i < 20; ++i) Bubble().Update(Ms(26));
+    EXPECT_EQ(Bubble().Width, fullW);
+    EXPECT_EQ(Bubble().Height, static_cast<int>(size.Y) + 40);
+    EXPECT_EQ(Bubble().Position.Y, 400.0f + 15.0f) << "settles a little below the camera";
+    Bubble().AddLine("Log", "second", {0, 0});
+    Press();
+    Bubble().Update(Ms(16));
+    Release();
+    EXPECT_EQ(Bubble().Lines.size(), 1u) << "complete: the press turns the page";
+    EXPECT_EQ(Bubble().Revealed, 0);
+    Bubble().Update(Ms(16));
+    EXPECT_EQ(Bubble().Width, static_cast<int>(MainGame::MainFont->MeasureString("second").X) + 40)
+        << "a narrower page snaps down at once";
+}
+
+TEST_F(SpeechBubbleTest, SkipRemovesMarksThenCloseShrinksAway) {
+    Bubble().AddLine("Log", "a*b*c", {0, 0});
+    for (int i = 0; i < 10; ++i) Bubble().Update(Ms(16));
+    Press();
+    Bubble().Update(Ms(16));
+    Release();
+    EXPECT_EQ(Bubble().Lines.front()->Text, "abc");
+    EXPECT_EQ(Bubble().Revealed, 3);
+    Press();
+    Bubble().Update(Ms(16));
+    Release();
+    EXPECT_TRUE(Bubble().Lines.empty());
+    EXPECT_TRUE(CuePlayed(cue::CueDialogueClose));
+    int frames = 0;
+    while (Bubble().Width > 0 || Bubble().Height > 0) {
+        Bubble().Update(Ms(16));
+        ASSERT_LT(++frames, 100);
+    }
+}
+
+}  // namespace
+}  // namespace game::dialoguetest

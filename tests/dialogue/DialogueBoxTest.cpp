@@ -1,0 +1,259 @@
+#include <string>
+#include <vector>
+
+#include "DialogueTestSupport.h"
+#include "dialogue/CutsceneSprite.h"
+#include "dialogue/Typewriter.h"
+#include "enemies/bosses/Boss87.h"
+#include "enemies/bosses/CollapseSequence.h"
+#include "level/LevelQuery.h"
+#include "objects/features/ItemPickup.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/structures/ProximityGate.h"
+#include "shell/CueNames.h"
+#include "ui/CreditsSequence.h"
+#include "ui/WarpMenu.h"
+
+namespace game::dialoguetest {
+namespace {
+
+class DialogueBoxTest : public DialogueTest {
+protected:
+    DialogueBox& Box() { return *MainGame::DialogueBoxInstance; }
+    // Frames until the box has opened (17 frames of 15).
+    void Open() {
+        for (int i = 0; i < 17; ++i) Box().Update(Ms(16));
+    }
+    void Frame(int ms = 16) {
+        Box().Update(Ms(ms));
+        Release();
+    }
+};
+
+TEST_F(DialogueBoxTest, OpensOverSeventeenFramesAndOnlyThenTypes) {
+    Box().AddLine("Ann: ", "Ann: hello there", {900, 400}, {1000, 448});
+    EXPECT_EQ(Box().Revealed, 5) << "the speaker's label shows at once";
+    for (int i = 1; i <= 17; ++i) {
+        Press();  // presses while opening do nothing
+        Frame();
+        EXPECT_EQ(Box().Fade, 15 * i);
+        EXPECT_EQ(Box().Revealed, 5);
+        EXPECT_EQ(Box().Lines.size(), 1u);
+    }
+    Frame();
+    EXPECT_EQ(Box().Revealed, 5) << "16 ms is not above the 25 ms step";
+    Frame();
+    EXPECT_EQ(Box().Revealed, 6);
+}
+
+// The reveal steps once more than 25 ms have gathered; a run of 16 and 17 ms frames keeps stepping
+// every second frame, and a '*' holds the next character back 525 ms and leaves the text.
+TEST_F(DialogueBoxTest, TypewriterStepsAndPausesAtMarks) {
+    struct Case {
+        const char* text;
+        std::vector<int> frames;  // ms of each frame
+        int revealed;
+        const char* textAfter;
+    } cases[] = {
+        {"A: abcdefgh", {16, 17, 16, 17}, 5, "A: abcdefgh"},
+        {"A: abcdefgh", {26}, 4, "A: abcdefgh"},
+        {"A: ab*cdefgh", {26, 26}, 5, "A: abcdefgh"},  // the mark at index 5 goes as the reveal reaches it
+        {"A: ab*cdefgh", {26, 26, 524}, 5, "A: abcdefgh"},
+        {"A: ab*cdefgh", {26, 26, 526}, 6, "A: abcdefgh"},
+        {"A: *bc", {26}, 4, "A: *bc"},  // a mark right after the label is never stepped onto
+    };
+    for (const Case& c : cases) {
+        MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+        Box().AddLine("A: ", c.text, {900, 400}, {1000, 448});
+        Open();
+        for (int ms : c.frames) Frame(ms);
+        EXPECT_EQ(Box().Revealed, c.revealed) << c.text;
+        EXPECT_EQ(Box().Lines.front().Text, c.textAfter) << c.text;
+    }
+}
+
+TEST_F(DialogueBoxTest, TypingCueEverySixthCharacterOnly) {
+    Box().AddLine("Ann: ", "Ann: abcdefghijklmn", {900, 400}, {1000, 448});
+    Open();
+    std::vector<int> ticks;
+    for (int i = 0; i < 12; ++i) {
+        MainGame::RecentCueNames.clear();
+        Frame(26);
+        if (CuePlayed(cue::CueDialogueTick)) ticks.push_back(Box().Revealed);
+    }
+    EXPECT_EQ(ticks, (std::vector<int>{6, 12}));
+}
+
+TEST_F(DialogueBoxTest, ConfirmCompletesThenClosesAndRunsTheActionFirst) {
+    Box().AddActionLine("Ann: ", "Ann: a*b*c", 13, {900, 400}, {1000, 448});
+    Box().AddLine("Bo: ", "Bo: next", {1100, 400}, {1000, 448});
+    Open();
+    Press();
+    Frame();
+    EXPECT_EQ(Box().Lines.size(), 2u) << "the first press completes";
+    EXPECT_EQ(Box().Lines.front().Text, "Ann: abc");
+    EXPECT_EQ(Box().Revealed, 8);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 0);
+    player->TalkPrompt = 3;
+    Press();
+    Frame();
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 2) << "action 13 ran on the close";
+    EXPECT_TRUE(CuePlayed(cue::CueDialogueClose));
+    EXPECT_EQ(player->TalkPrompt, 0);
+    ASSERT_EQ(Box().Lines.size(), 1u);
+    EXPECT_EQ(Box().Revealed, 4) << "the next line starts past its label";
+    EXPECT_FALSE(Box().SpeakerLeft) << "laid out again: anchor 1100 is right of the listener";
+}
+
+TEST_F(DialogueBoxTest, AddingLinesLeavesTheShownLineAloneAndTheLastCloseFadesOut) {
+    Box().AddLine("A: ", "A: one", {900, 400}, {1000, 448});
+    Open();
+    Frame(26);
+    const int shown = Box().Revealed;
+    Box().AddLine("B: ", "B: two", {900, 400}, {1000, 448});
+    EXPECT_EQ(Box().Revealed, shown);
+    Box().Lines.erase(Box().Lines.begin() + 1);
+    Press();
+    Frame();  // completes
+    Press();
+    Frame();  // closes the last line
+    EXPECT_TRUE(Box().Lines.empty());
+    for (int i = 0; i < 17; ++i) Frame();
+    EXPECT_EQ(Box().Fade, 0);
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_EQ(Box().Fade, -405) << "from 255 the fall ends at -405";
+}
+
+TEST_F(DialogueBoxTest, LayoutCentresThePanelAboveTheAnchor) {
+    Box().AddLine("A: ", "A: text", {900, 400}, {1000, 448});
+    const fw::Vector2 size = MainGame::DialogueFont->MeasureString("A: text");
+    EXPECT_EQ(Box().TextOffset.X, static_cast<float>(32 - static_cast<int>(size.X) / 2));
+    EXPECT_EQ(Box().TextOffset.Y, static_cast<float>(-30 - static_cast<int>(size.Y)));
+    EXPECT_TRUE(Box().SpeakerLeft);
+}
+
+TEST_F(DialogueBoxTest, ATextShorterThanItsLabelIsCompleteAtOnce) {
+    Box().AddLine("A long label: ", "Hi", {900, 400}, {1000, 448});
+    Open();
+    Press();
+    Frame();
+    EXPECT_TRUE(Box().Lines.empty()) << "complete from the start: the first press closes it";
+}
+
+// ---- actions ---------------------------------------------------------------------------------
+
+TEST_F(DialogueBoxTest, ActionsOutsideTheTableDoNothing) {
+    for (int id : {-1, 0, 42, 1000}) Box().PerformAction(id);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 0);
+    EXPECT_TRUE(level->Objects.empty());
+}
+
+TEST_F(DialogueBoxTest, StoryActionsSetTheirValues) {
+    const struct {
+        int action;
+        int story;
+    } cases[] = {{3, 5},   {4, 52},  {5, 31},  {11, 70}, {12, 65}, {13, 2}, {14, 38}, {15, 25}, {18, 3},
+                 {19, 27}, {21, 47}, {22, 40}, {23, 34}, {28, 7},  {29, 8}, {30, 13}, {32, 58}};
+    for (const auto& c : cases) {
+        MainGame::ProgressRecordInstance->StoryProgress = 0;
+        Box().PerformAction(c.action);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.story) << "action " << c.action;
+    }
+}
+
+TEST_F(DialogueBoxTest, ItemActionsPlaceTheirPickups) {
+    const struct {
+        int action;
+        int item;
+        bool atPlayer;
+    } cases[] = {{3, 0, true}, {4, 12, true}, {12, 14, true}, {18, 20, false}};
+    for (const auto& c : cases) {
+        level->Objects.clear();
+        Box().PerformAction(c.action);
+        auto pickup = levelquery::First<ItemPickup>(*level);
+        ASSERT_TRUE(pickup) << "action " << c.action;
+        EXPECT_EQ(pickup->ItemId, c.item);
+        EXPECT_EQ(pickup->Position, c.atPlayer ? player->Position : fw::Vector2(412.0f, 276.0f));
+    }
+}
+
+TEST_F(DialogueBoxTest, GateActionsOpenTheFirstAndShutEvery) {
+    auto a = std::make_shared<ProximityGate>(fw::Vector2(0, 0));
+    auto b = std::make_shared<ProximityGate>(fw::Vector2(100, 0));
+    level->Objects = {a, b};
+    Box().PerformAction(5);
+    EXPECT_FALSE(a->Closed);
+    EXPECT_EQ(a->Side, 0);
+    EXPECT_TRUE(b->Closed) << "only the first";
+    Box().PerformAction(9);
+    EXPECT_TRUE(a->Closed);
+    EXPECT_TRUE(b->Closed);
+    EXPECT_EQ(a->Side, -1);
+    EXPECT_EQ(b->Side, -1);
+    EXPECT_TRUE(player->ControlsLocked);
+}
+
+TEST_F(DialogueBoxTest, CharacterActionTouchesOnlyTheNamedLooks) {
+    auto pose = std::make_shared<TalkingNpc>();
+    pose->Look = 13;
+    auto turn = std::make_shared<TalkingNpc>();
+    turn->Look = 15;
+    auto other = std::make_shared<TalkingNpc>();
+    other->Look = 20;
+    level->Objects = {pose, turn, other};
+    Box().PerformAction(4);
+    EXPECT_EQ(pose->WaypointPoses, (std::array<int, 3>{0, 6, 0}));
+    EXPECT_EQ(turn->Facing, -1);
+    EXPECT_EQ(other->WaypointPoses, (std::array<int, 3>{0, 0, 0}));
+    EXPECT_EQ(other->Facing, 1);
+    EXPECT_EQ(level->Objects.size(), 4u) << "the pickup comes also without a match";
+}
+
+TEST_F(DialogueBoxTest, CutsceneActionsClearOrKeepTheList) {
+    const struct {
+        int action;
+        bool clears;
+        int kind;
+    } cases[] = {{10, false, 5}, {11, true, 11}, {15, true, 10}, {16, false, 8}, {17, true, 9}};
+    for (const auto& c : cases) {
+        MainGame::CutsceneSprites = {std::make_shared<CutsceneSprite>(3)};
+        Box().PerformAction(c.action);
+        ASSERT_EQ(MainGame::CutsceneSprites.size(), c.clears ? 1u : 2u) << "action " << c.action;
+        EXPECT_EQ(MainGame::CutsceneSprites.back()->Kind, c.kind);
+    }
+}
+
+TEST_F(DialogueBoxTest, BossStepsActOnlyOnTheNamedBossFirstInTheFoeList) {
+    Box().PerformAction(19);  // no foes at all
+    EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
+    auto wrong = std::make_shared<CollapseSequence>(fw::Vector2(0, 0));
+    level->Foes = {wrong};
+    Box().PerformAction(19);
+    EXPECT_FALSE(MainGame::HudInstance->BossBarVisible) << "the first foe is not that boss";
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 27) << "the rest of the row still runs";
+    Box().PerformAction(8);
+    EXPECT_EQ(wrong->State, 1);
+    auto boss = std::make_shared<Boss87>(fw::Vector2(0, 0));
+    boss->Health = 90;
+    level->Foes = {boss};
+    Box().PerformAction(19);
+    EXPECT_EQ(boss->ActionIndex, 1);
+    EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
+    EXPECT_EQ(MainGame::HudInstance->Boss, boss);
+    EXPECT_EQ(MainGame::HudInstance->BossMaxHealth, 90.0f);
+}
+
+TEST_F(DialogueBoxTest, WarpAndCreditsActions) {
+    MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+    MainGame::CreditsInstance = std::make_shared<CreditsSequence>();
+    Box().PerformAction(7);
+    EXPECT_TRUE(MainGame::WarpMenuInstance->Unlocked[5]);
+    EXPECT_EQ(MainGame::HudInstance->Notifications.size(), 1u);
+    Box().PerformAction(35);
+    EXPECT_TRUE(MainGame::CreditsInstance->active);
+    MainGame::WarpMenuInstance.reset();
+    MainGame::CreditsInstance.reset();
+}
+
+}  // namespace
+}  // namespace game::dialoguetest

@@ -1,0 +1,161 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialogueTestSupport.h"
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/ScriptTexts.h"
+#include "objects/features/TalkingNpc.h"
+#include "shell/CueNames.h"
+
+namespace game::dialoguetest {
+namespace {
+
+class DialogueScriptsTest : public DialogueTest {
+protected:
+    std::vector<DialogueLine>& Lines() { return MainGame::DialogueBoxInstance->Lines; }
+    std::vector<std::string> Speakers() {
+        std::vector<std::string> s;
+        for (const auto& l : Lines()) s.push_back(l.Speaker);
+        return s;
+    }
+    std::vector<int> Actions() {
+        std::vector<int> a;
+        for (const auto& l : Lines()) a.push_back(l.Action);
+        return a;
+    }
+    // Closes every queued line as a player would: each press completes, the next closes.
+    void TalkThrough() {
+        DialogueBox& box = *MainGame::DialogueBoxInstance;
+        for (int i = 0; i < 2000 && !box.Lines.empty(); ++i) {
+            if (i % 2) Press();
+            box.Update(Ms(16));
+            Release();
+        }
+        ASSERT_TRUE(box.Lines.empty());
+    }
+};
+
+TEST_F(DialogueScriptsTest, PlacesThePlayerBesideTheScriptPointFacingIt) {
+    const struct {
+        float playerX;
+        float standX;
+        int facing;
+    } cases[] = {{1000.0f, 580.0f, -1}, {500.0f, 420.0f, 1}, {500.01f, 580.0f, -1}};
+    for (const auto& c : cases) {
+        player->Position.X = c.playerX;
+        DialogueScripts::Run(12345, {500.0f, 300.0f});  // no script: only the placement
+        EXPECT_EQ(player->StandPoint, fw::Vector2(c.standX, 300.0f)) << c.playerX;
+        EXPECT_EQ(player->Facing, c.facing);
+        EXPECT_EQ(player->ScriptFacing, c.facing);
+    }
+    EXPECT_TRUE(Lines().empty());
+}
+
+TEST_F(DialogueScriptsTest, DropArrivalWalksRightAndKeepsTheFacing) {
+    player->Facing = -1;
+    DialogueScripts::Run(DialogueScripts::DropArrival, {0.0f, 0.0f});
+    EXPECT_EQ(player->StandPoint, player->Position + fw::Vector2(64.0f, 0.0f));
+    EXPECT_EQ(player->Facing, -1);
+}
+
+TEST_F(DialogueScriptsTest, RunKeepsTheIdAndPointAndQueuesBehindShownLines) {
+    DialogueScripts::Run(13, {700.0f, 400.0f});
+    DialogueScripts::Run(14, {1300.0f, 400.0f});
+    EXPECT_EQ(DialogueScripts::LastScriptId, 14);
+    EXPECT_EQ(DialogueScripts::LastPosition, fw::Vector2(1300.0f, 400.0f));
+    ASSERT_EQ(Lines().size(), 2u);
+    EXPECT_EQ(Lines()[0].Anchor, fw::Vector2(700.0f, 400.0f));
+    EXPECT_EQ(Lines()[1].Listener, fw::Vector2(1220.0f, 400.0f)) << "the walk target this call set";
+    for (const auto& l : Lines()) EXPECT_EQ(l.Text.rfind(l.Speaker, 0), 0u) << "a text begins with its label";
+}
+
+// Scripts by id with the story value they meet: the lines they queue and the state they leave once
+// every line is closed.
+TEST_F(DialogueScriptsTest, ScriptsLeaveTheirStory) {
+    const struct {
+        int id;
+        int storyBefore;
+        size_t lines;
+        int storyAfter;
+    } cases[] = {
+        {2, 0, 5, 1},     {77, 6, 4, 7},    {77, 7, 1, 7},  {77, 9, 0, 9},   {197, 0, 10, 2},
+        {219, 11, 1, 12}, {219, 12, 0, 12}, {770, 0, 3, 4}, {1010, 4, 3, 5}, {1010, 1, 1, 1},
+    };
+    for (const auto& c : cases) {
+        MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+        level->Objects.clear();
+        MainGame::ProgressRecordInstance->StoryProgress = c.storyBefore;
+        DialogueScripts::Run(c.id, {900.0f, 448.0f});
+        EXPECT_EQ(Lines().size(), c.lines) << "script " << c.id << " at " << c.storyBefore;
+        TalkThrough();
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.storyAfter) << "script " << c.id;
+    }
+}
+
+TEST_F(DialogueScriptsTest, HermitScriptHangsHerLinesFromHerAndHoldsHer) {
+    auto hermit = std::make_shared<TalkingNpc>();
+    hermit->Look = 21;
+    hermit->Position = {1200.0f, 448.0f};
+    level->Objects = {hermit};
+    DialogueScripts::Run(197, {900.0f, 448.0f});
+    EXPECT_TRUE(hermit->Talking);
+    const std::string h = text::Speaker29;
+    const std::string m = text::Speaker5;
+    EXPECT_EQ(Speakers(), (std::vector<std::string>{h, h, m, m, m, m, m, h, h, h}));
+    EXPECT_EQ(Actions(), (std::vector<int>{-1, -1, -1, 36, -1, -1, -1, -1, -1, 13}));
+    EXPECT_EQ(Lines()[0].Anchor, hermit->Position);
+    EXPECT_EQ(Lines()[2].Anchor, fw::Vector2(900.0f, 448.0f));
+}
+
+TEST_F(DialogueScriptsTest, CharacterSearchWithoutAMatchHangsLinesAtTheOrigin) {
+    DialogueScripts::Run(197, {900.0f, 448.0f});
+    EXPECT_EQ(Lines()[0].Anchor, fw::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(Lines().size(), 10u) << "the lines still show";
+}
+
+TEST_F(DialogueScriptsTest, RepeatTalksCountUpAndFallSilent) {
+    MainGame::ProgressRecordInstance->StoryProgress = 6;
+    const size_t expected[] = {3, 3, 4, 1, 0, 0};
+    for (size_t n : expected) {
+        MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+        DialogueScripts::Run(1010, {900.0f, 448.0f});
+        EXPECT_EQ(Lines().size(), n);
+    }
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryCounter, 6);
+}
+
+TEST_F(DialogueScriptsTest, FallbackScriptChoosesByStoryAndDraw) {
+    player->Checkpoint = {1000.0f, 400.0f};
+    for (int story : {2, 8, 30}) {
+        MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+        MainGame::RecentCueNames.clear();
+        MainGame::ProgressRecordInstance->StoryProgress = story;
+        DialogueScripts::Run(DialogueScripts::Fallback, {900.0f, 448.0f});
+        EXPECT_EQ(Lines().size(), 1u) << story;
+        EXPECT_TRUE(CuePlayed(cue::CueScriptBeacon));
+    }
+    // The draws that give no line: story 10 with 0, a low story with 5.
+    int silent = 0;
+    for (int i = 0; i < 60; ++i) {
+        MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+        MainGame::ProgressRecordInstance->StoryProgress = i % 2 ? 10 : 3;
+        DialogueScripts::Run(DialogueScripts::Fallback, {900.0f, 448.0f});
+        if (Lines().empty()) ++silent;
+    }
+    EXPECT_GT(silent, 0);
+    EXPECT_LT(silent, 60);
+}
+
+TEST_F(DialogueScriptsTest, VariantWordsFollowTheSpriteSet) {
+    MainGame::CharacterVariant = true;
+    EXPECT_STREQ(DialogueScripts::Words().Name, text::VariantNameA);
+    MainGame::CharacterVariant = false;
+    EXPECT_STREQ(DialogueScripts::Words().Name, text::VariantNameB);
+    EXPECT_STREQ(DialogueScripts::Words().Word[3], DialogueScripts::Words().Word[4]);
+    DialogueScripts::Run(2, {900.0f, 448.0f});
+    EXPECT_NE(Lines()[2].Text.find(text::VariantWord2B), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game::dialoguetest
