@@ -133,6 +133,12 @@ void Script1015(const Context& c) {
     for (const char* t : {Script1015Line1, Script1015Line2, Script1015Line3, Script1015Line4}) Say(c, t);
 }
 
+void Script2000(const Context& c) {
+    Stay();
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryFlag1 = true;
+    Say(c, Script2000Line1);
+}
+
 void Script9999(const Context& c) {
     Cue(cue::CueScriptBeacon, Checkpoint());
     const int story = Story();
@@ -181,8 +187,8 @@ void Script9999(const Context& c) {
 }
 
 constexpr Entry kScripts[] = {
-    {2, Script2},     {13, Script13},   {14, Script14},     {77, Script77},     {197, Script197},
-    {219, Script219}, {770, Script770}, {1010, Script1010}, {1015, Script1015}, {9999, Script9999},
+    {2, Script2},     {13, Script13},     {14, Script14},     {77, Script77},     {197, Script197},   {219, Script219},
+    {770, Script770}, {1010, Script1010}, {1015, Script1015}, {2000, Script2000}, {9999, Script9999},
 };
 
 }  // namespace

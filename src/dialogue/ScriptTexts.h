@@ -97,6 +97,9 @@ inline constexpr const char* Script1015Line2 = "Lamplighter: I never thought I'd
 inline constexpr const char* Script1015Line3 = "Lamplighter: Whatever you did down there...";
 inline constexpr const char* Script1015Line4 = "Lamplighter: Thank you.";
 
+// --- script 2000: the player, after a long minute in one place ---
+inline constexpr const char* Script2000Line1 = "Kestrel: I've been here a while. Time to move on.";
+
 // --- script 9999: a beacon with no message of its own ---
 inline constexpr const char* Script9999Story2 = "Old Brann: Head west, to the gate.";
 inline constexpr const char* Script9999Story6A = "Old Brann: The lift's this way.";

@@ -203,11 +203,11 @@ TEST_F(LevelLoadJobTest, ALoadClearsWhatBelongedToThePreviousLevel) {
     MainGame::HudInstance->ShowNotification("note", fw::Color::White());
     MainGame::HudInstance->BossBarVisible = true;
     MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
-    MainGame::DialogueBoxInstance->Lines = {"a"};
+    MainGame::DialogueBoxInstance->AddLine("", "a", fw::Vector2(0.0f, 0.0f), fw::Vector2(0.0f, 0.0f));
     MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
-    MainGame::DialogueBoxAltInstance->Lines = {"b"};
+    MainGame::DialogueBoxAltInstance->AddLine("", "b", fw::Vector2(0.0f, 0.0f));
     MainGame::SpeechBubbleInstance = std::make_shared<SpeechBubble>();
-    MainGame::SpeechBubbleInstance->Lines = {"c"};
+    MainGame::SpeechBubbleInstance->AddLine("", "c", fw::Vector2(0.0f, 0.0f));
     MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(1));
     MainGame::Pickups.push_back(std::make_shared<Pickup>(fw::Vector2(0.0f, 0.0f), fw::Vector2(0.0f, 0.0f), 1, 1));
     MainGame::Debris.push_back(std::make_shared<TumblingDebris>());
