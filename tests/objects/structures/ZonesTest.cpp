@@ -113,7 +113,7 @@ TEST_F(ZoneTest, ScriptTriggerProximityWaitsForSilenceAndIgnoresTheGround) {
     }
     trigger.Used = false;
     player->OnGround = false;
-    MainGame::DialogueBoxInstance->Lines = {"still talking"};
+    MainGame::DialogueBoxInstance->AddLine("", "still talking", fw::Vector2(0.0f, 0.0f), fw::Vector2(0.0f, 0.0f));
     trigger.Update(Time());
     EXPECT_FALSE(trigger.Used);
     MainGame::DialogueBoxInstance->Lines.clear();
