@@ -543,7 +543,7 @@ TEST_F(WeaponGlowTest, MuzzleGlowsFollowFacingAndAimAndHideDuringTalk) {
     // A dialogue line hides the muzzle glow but not the beam gun's flare.
     player->RecoilTimer = 200;
     MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
-    MainGame::DialogueBoxInstance->Lines.push_back("...");
+    MainGame::DialogueBoxInstance->AddLine("", "...", fw::Vector2(0.0f, 0.0f), fw::Vector2(0.0f, 0.0f));
     EXPECT_TRUE(DrawsOf("muzzle").empty());
     player->CurrentWeapon = std::make_shared<BeamGun>();
     EXPECT_EQ(DrawsOf("flare").size(), 1u);

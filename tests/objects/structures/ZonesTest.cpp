@@ -110,6 +110,8 @@ TEST_F(ZoneTest, ScriptTriggerProximityWaitsForSilenceAndIgnoresTheGround) {
         DialogueScripts::LastScriptId = 0;
         trigger.Update(Time());
         EXPECT_EQ(DialogueScripts::LastScriptId, s.Near ? 77 : 0) << s.At.X << "," << s.At.Y;
+        MainGame::DialogueBoxInstance->Lines.clear();  // its lines are read out
+        trigger.Update(Time());
     }
     trigger.Used = false;
     player->OnGround = false;
@@ -120,6 +122,7 @@ TEST_F(ZoneTest, ScriptTriggerProximityWaitsForSilenceAndIgnoresTheGround) {
     trigger.Update(Time());
     EXPECT_TRUE(trigger.Used);
     EXPECT_TRUE(trigger.Talking);
+    MainGame::DialogueBoxInstance->Lines.clear();  // its lines are read out
     trigger.Update(Time());
     EXPECT_FALSE(trigger.Talking) << "the boxes are empty";
     MainGame::DialogueBoxInstance.reset();
