@@ -23,20 +23,7 @@ FoeShot12::FoeShot12(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void FoeShot12::Update(const fw::GameTime& gameTime) {
-    const Player* player = MainGame::PlayerInstance.get();
-    if (player) {
-        HomingStep(fx::Trunc(player->Position.X) + 32 - fx::Trunc(Position.X),
-                   fx::Trunc(player->Position.Y) + 32 - fx::Trunc(Position.Y), true);
-    }
-    RampSpeed(SpeedCap);
-    DecayTurnRate(TurnStep, TurnFloor);
-    Move();
-    Smoke(SmokeYellow);
-    CullOutsideView();
-    AnimateFrames(gameTime, FrameMs, Frames);
-    if (player && TouchesPlayer() && player->Health > 0) OnHitWall(NoCell, NoCell);
-    HitBarriers(ShotRole::ClosedShutter);
-    HitTiles();
+    ChasePlayer(gameTime, {SpeedCap, TurnStep, TurnFloor, SmokeYellow, FrameMs, Frames});
 }
 
 void FoeShot12::Draw(fw::SpriteBatch& batch) { DrawTurned(batch, Texture, 18, 9, fw::Vector2(9.0f, 4.0f), 6.0f); }

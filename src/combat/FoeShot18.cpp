@@ -22,20 +22,7 @@ FoeShot18::FoeShot18(fw::Vector2 position, fw::Vector2 velocity, float heading) 
 }
 
 void FoeShot18::Update(const fw::GameTime& gameTime) {
-    const Player* player = MainGame::PlayerInstance.get();
-    if (player) {
-        HomingStep(fx::Trunc(player->Position.X) + 32 - fx::Trunc(Position.X),
-                   fx::Trunc(player->Position.Y) + 32 - fx::Trunc(Position.Y), true);
-    }
-    RampSpeed(SpeedCap);
-    DecayTurnRate(TurnStep, TurnFloor);
-    Move();
-    Smoke(SmokeBlue);
-    CullOutsideView();
-    AnimateFrames(gameTime, FrameMs, Frames);
-    if (player && TouchesPlayer() && player->Health > 0) OnHitWall(NoCell, NoCell);
-    HitBarriers(ShotRole::ClosedShutter);
-    HitTiles();
+    ChasePlayer(gameTime, {SpeedCap, TurnStep, TurnFloor, SmokeBlue, FrameMs, Frames});
 }
 
 void FoeShot18::Draw(fw::SpriteBatch& batch) { DrawTurned(batch, Texture, 33, 15, fw::Vector2(17.0f, 8.0f), 4.0f); }

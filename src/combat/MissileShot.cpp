@@ -117,4 +117,21 @@ void MissileShot::DrawTurned(fw::SpriteBatch& batch, const std::shared_ptr<fw::T
                fw::Color::White(), rotation, origin, scale, fw::SpriteEffects::None, Depth);
 }
 
+void MissileShot::ChasePlayer(const fw::GameTime& gameTime, const PlayerChase& chase) {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player) {
+        HomingStep(fx::Trunc(player->Position.X) + 32 - fx::Trunc(Position.X),
+                   fx::Trunc(player->Position.Y) + 32 - fx::Trunc(Position.Y), true);
+    }
+    RampSpeed(chase.SpeedCap);
+    DecayTurnRate(chase.TurnStep, chase.TurnFloor);
+    Move();
+    Smoke(chase.SmokeTint);
+    CullOutsideView();
+    AnimateFrames(gameTime, chase.FrameMs, chase.Frames);
+    if (player && TouchesPlayer() && player->Health > 0) OnHitWall(NoCell, NoCell);
+    HitBarriers(ShotRole::ClosedShutter);
+    HitTiles();
+}
+
 }  // namespace game

@@ -49,6 +49,20 @@ protected:
     // The sprite turned by heading - 90 degrees (the frames point right), at the truncated position.
     void DrawTurned(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& sheet, int cellWidth, int cellHeight,
                     fw::Vector2 origin, float scale) const;
+
+    // What sets the boss missiles that chase the player apart from one another.
+    struct PlayerChase {
+        float SpeedCap;
+        float TurnStep;
+        float TurnFloor;
+        fw::Color SmokeTint;
+        int FrameMs;
+        int Frames;
+    };
+    // Their whole update: homing on the player's centre, ramp, turn decay, motion, smoke, view cull,
+    // animation, the wall reaction on the player, closed shutters, then the tiles (closed gates
+    // among them).
+    void ChasePlayer(const fw::GameTime& gameTime, const PlayerChase& chase);
 };
 
 }  // namespace game
