@@ -18,7 +18,6 @@
 namespace game::foeshot {
 
 namespace {
-constexpr int ShutterWidth = 64;
 constexpr int PlayerBoxHeight = 64;
 constexpr double FullTurn = 6.283185307179586;
 }  // namespace
@@ -29,39 +28,6 @@ float DepthBelow(double base, int spread) {
 
 float DepthBelow(double base, int low, int high) {
     return static_cast<float>(base - static_cast<double>(MainGame::SharedRandom.Next(low, high)) / 100.0);
-}
-
-void Animate(Projectile& shot, int elapsedMs, int frameMs, int lastFrame) {
-    shot.FrameTimer += static_cast<float>(elapsedMs);
-    if (shot.FrameTimer <= static_cast<float>(frameMs)) return;
-    shot.FrameTimer = 0.0f;
-    if (++shot.FrameIndex > lastFrame) shot.FrameIndex = 0;
-}
-
-void QuietImpact(Projectile& shot) {
-    shot.SpawnImpactDebris(Projectile::SideTop, shot.Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
-    shot.Alive = false;
-}
-
-void StopAtClosedShutters(Projectile& shot, const fw::Rectangle& box) {
-    Level* level = MainGame::CurrentLevel.get();
-    if (!level) return;
-    for (size_t i = 0; i < level->Objects.size(); ++i) {
-        const std::shared_ptr<LevelObject> shutter = level->Objects[i];
-        if (shutter->RoleForShots() != ShotRole::ClosedShutter) continue;
-        const fw::Rectangle shutterBox(fx::Trunc(shutter->Position.X), fx::Trunc(shutter->Position.Y), ShutterWidth,
-                                       fx::Trunc(shutter->Size.Y));
-        if (!box.Intersects(shutterBox)) continue;
-        shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
-        MainGame::PlaySound(cue::CueShotWall, shot.Position);
-    }
-}
-
-std::shared_ptr<fw::Texture2D> Sheet(const char* name) { return fx::RegistryTexture(name); }
-
-fw::Vector2 Snapped(fw::Vector2 position) {
-    return {static_cast<float>(fx::Trunc(position.X)), static_cast<float>(fx::Trunc(position.Y))};
 }
 
 fw::Color WhiteTimes(float f) { return fw::Color::White() * f; }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "combat/ShotSupport.h"
 #include "fw/Math.h"
 
 namespace fw {
@@ -23,19 +24,12 @@ namespace foeshot {
 float DepthBelow(double base, int spread);
 // base - Next(low, high) / 100: a shot made a little behind the one that made it.
 float DepthBelow(double base, int low, int high);
-// The frame timer gathers the frame's milliseconds; once strictly past `frameMs` it restarts at 0
-// and the frame index advances, back to 0 after `lastFrame`. At most one frame per update.
-void Animate(Projectile& shot, int elapsedMs, int frameMs, int lastFrame);
-// Flecks from a top face at the shot, an impact flash there and the alive flag false. No cue, and
-// the point is the shot's own, not the struck face.
-void QuietImpact(Projectile& shot);
-// Every closed shutter whose (x, y, 64, height) box meets `box` ends the shot through its own wall
-// reaction, each followed by the wall cue at the shot; the walk goes on over the other objects.
-void StopAtClosedShutters(Projectile& shot, const fw::Rectangle& box);
-// The sheet registered under the name (null without a registry).
-std::shared_ptr<fw::Texture2D> Sheet(const char* name);
-// The position truncated toward zero on each axis: where the sprites are drawn.
-fw::Vector2 Snapped(fw::Vector2 position);
+// The steps every shot shares have their home with the player's shots.
+using shot::Animate;
+using shot::QuietImpact;
+using shot::Sheet;
+using shot::Snapped;
+using shot::StopAtClosedShutters;
 // Opaque white with all four channels scaled by f: the ghost copies' colour.
 fw::Color WhiteTimes(float f);
 // A sheet's two chance ghosts behind a shot: each shows when Next(0, 10) is above 3, the first at
