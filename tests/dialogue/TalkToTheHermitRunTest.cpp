@@ -11,16 +11,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "TestFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::ReadText;
 
 TEST(TalkToTheHermitRunTest, HerScriptRunsToItsLastLineAndSetsTheStory) {
     const fs::path dir = fs::path(EMBER_TEST_TMP) / "dialogue-talk-to-the-hermit";

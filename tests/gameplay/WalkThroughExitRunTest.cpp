@@ -10,16 +10,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "TestFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::ReadText;
 
 TEST(WalkThroughExitRunTest, NewGameWalksAndJumpsThroughTheDoorIntoTheGrotto) {
     const fs::path dir = fs::path(EMBER_TEST_TMP) / "gameplay-walk-through-exit";

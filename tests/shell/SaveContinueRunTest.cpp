@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "TestFiles.h"
 #include "fw/Storage.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -16,12 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::ReadText;
 
 class SaveContinueRunTest : public ::testing::Test {
 protected:

@@ -9,6 +9,7 @@
 
 #include <SDL_mixer.h>
 
+#include "TestFiles.h"
 #include "fw/AudioEngine.h"
 #include "fw/AudioTestSupport.h"
 #include "fw/ContentManager.h"
@@ -31,12 +32,7 @@ namespace fs = std::filesystem;
 
 const std::string kContent = std::string(EMBER_SOURCE_DIR) + "/content";
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::ReadText;
 
 // Every `Cue...` or `Song...` text constant of every header under src/ (the parts of song names
 // that areas match against are not songs). Read once: the scan is not cheap in a sanitized build.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "TestFiles.h"
 #include "fw/Storage.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -25,12 +26,7 @@ constexpr const char* kRoom = "switch_works.tmx";
 constexpr float kBarrierX = 10.0f * 64.0f + 16.0f;
 constexpr float kLeverX = 7.0f * 64.0f;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using testfiles::ReadText;
 
 class SwitchWorksRunTest : public ::testing::Test {
 protected:
