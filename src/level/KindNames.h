@@ -230,6 +230,7 @@ inline constexpr const char* KindParticleRisingFleck = "risingfleck";
 
 // --- made at run time by a level object, never placed ---
 inline constexpr const char* KindGeneratedObject = "GeneratedObject";
+inline constexpr const char* KindGeneratedPlatform = "GeneratedPlatform";
 
 // --- level loading ---
 // Scenery props whose kind contains this are taken away by every load but the encounter room's.

@@ -205,6 +205,23 @@ inline constexpr const char* AssetBackdropFloor = "objects/backdrop_floor";     
 inline constexpr const char* AssetBackdropOverlay = "objects/backdrop_overlay";
 inline constexpr const char* AssetBackdropBlink = "objects/backdrop_blink";  // two 8x14 frames
 inline constexpr const char* AssetHitBreakBlock = "objects/hitbreakblock";  // 19x17 frames: the hit count across
+// Generators, timed hazards, vents, the arena gate, arrow blocks, beam emitters and crushers.
+inline constexpr const char* AssetPlatformGenerator = "objects/platform_generator";  // 48x14: hatch row, idle row
+inline constexpr const char* AssetGeneratedPlatform = "objects/generated_platform";  // two 46x7 frames
+inline constexpr const char* AssetTimedHazard = "objects/timed_hazard";              // ten 16x35 frames
+inline constexpr const char* AssetJetVentBase = "objects/jetvent_base";              // nine 44x32 frames
+inline constexpr const char* AssetJetVentColumn = "objects/jetvent_column";          // nine 31x91 frames
+inline constexpr const char* AssetArenaGateCap = "objects/arena_gate_cap";           // eight 48x20 frames
+inline constexpr const char* AssetArenaGateBody = "objects/arena_gate_body";         // 44x72
+inline constexpr const char* AssetArrowBlockBorder = "objects/arrowblock_border";    // 4x4 tiles across, 64x64 opaque
+inline constexpr const char* AssetArrowBlockArrow = "objects/arrowblock_arrow";      // eight 16x16 frames
+inline constexpr const char* AssetBeamEmitterBody = "objects/beam_emitter";          // three 16x16 frames
+inline constexpr const char* AssetBeamEmitterBeam = "objects/beam_strip";            // 14x1 strips, rows 0..5
+inline constexpr const char* AssetBeamEmitterGlow = "objects/beam_glow";             // 32x32
+inline constexpr const char* AssetCrusherPlate = "objects/crusher_plate";            // three 16x14 segments
+inline constexpr const char* AssetCrusherHead = "objects/crusher_head";              // three 16x30 segments
+inline constexpr const char* AssetCrusherThickRod = "objects/crusher_rod_thick";     // 22x256
+inline constexpr const char* AssetCrusherThinRod = "objects/crusher_rod_thin";       // 16x256
 // Shot sheets. Those the shots fetch by registry name on every draw are registered under these names.
 inline constexpr const char* AssetChargeShot = "shots/charge_shot";            // 4 frames of 20x10
 inline constexpr const char* AssetHeavyShot = "shots/heavy_shot";              // 4 frames of 48x10

@@ -87,6 +87,13 @@ inline constexpr const char* CueSlidingDoorOpen = "slide_open";
 inline constexpr const char* CueSlidingDoorClose = "slide_close";
 inline constexpr const char* CueBarrierOpen = "bar_open";  // gates and shutters
 inline constexpr const char* CueBarrierClose = "bar_close";
+// Generators, timed hazards and vents.
+inline constexpr const char* CueGeneratorHatch = "generator_hatch";  // a platform generator's hatch moves
+inline constexpr const char* CueGeneratorEmit = "generator_emit";    // ...and sends out a platform
+inline constexpr const char* CueTimedHazardOn = "timed_hazard_on";
+inline constexpr const char* CueTimedHazardOff = "timed_hazard_off";
+inline constexpr const char* CueVentErupt = "JetVent";  // the same text as the jet vent's kind name
+inline constexpr const char* CueVentDieDown = "vent_die_down";
 
 // The warp menu
 inline constexpr const char* CueWarpSelect = "warp_select";

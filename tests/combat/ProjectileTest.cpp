@@ -393,7 +393,7 @@ TEST_F(ProjectileTest, ACarryPlatformAtItsWidestStillTakesTheShotAndKeepsItsRide
 TEST_F(ProjectileTest, AStruckDecorationBlocksTheArrowBlocksOnceAndThenOnlyStopsShots) {
     auto& arrow = AddObject(std::make_shared<ArrowBlock>(fw::Vector2(100.0f, 100.0f)));
     arrow.Size = {64.0f, 64.0f};
-    arrow.State = 0;
+    arrow.MoveCounter = 0;
     auto& decoration = AddObject(std::make_shared<Decoration>(fw::Vector2(600.0f, 260.0f)));
     decoration.Size = {64.0f, 64.0f};
     auto shot = Shot({630.0f, 290.0f});
@@ -401,7 +401,7 @@ TEST_F(ProjectileTest, AStruckDecorationBlocksTheArrowBlocksOnceAndThenOnlyStops
     EXPECT_FALSE(shot->Alive);
     EXPECT_EQ(decoration.Frame, Decoration::StruckFrame);
     EXPECT_TRUE(arrow.Blocked);
-    EXPECT_EQ(arrow.State, -1);
+    EXPECT_EQ(arrow.MoveCounter, -1);
     decoration.Frame = 3;
     Shot({630.0f, 290.0f})->Update(Time());
     EXPECT_EQ(decoration.Frame, 3);
@@ -412,7 +412,7 @@ TEST_F(ProjectileTest, AWaitingArrowBlockIsStartedByAShotUnlessItIsBlocked) {
     arrow.Size = {64.0f, 64.0f};
     auto shot = Shot({630.0f, 290.0f});
     shot->Update(Time());
-    EXPECT_EQ(arrow.State, 0);
+    EXPECT_EQ(arrow.MoveCounter, 0);
     EXPECT_EQ(arrow.Frame, ArrowBlock::StruckFrame);
     EXPECT_FALSE(shot->Alive);
     arrow.Blocked = true;

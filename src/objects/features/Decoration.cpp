@@ -22,7 +22,7 @@ ShotScan Decoration::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox)
             for (size_t i = 0; i < level->Objects.size(); ++i) {
                 if (auto* block = dynamic_cast<ArrowBlock*>(level->Objects[i].get())) {
                     block->Blocked = true;
-                    block->State = -1;
+                    block->MoveCounter = ArrowBlock::Resting;
                 }
             }
         }

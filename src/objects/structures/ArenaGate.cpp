@@ -1,13 +1,98 @@
 #include "objects/structures/ArenaGate.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "player/ThrownObject.h"
+#include "shell/AssetNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kArenaGateSize{176.0f, 400.0f};
+const fw::Vector2 kArenaGateCapOffset{-8.0f, 0.0f};
+const fw::Vector2 kArenaGateBodyOffset{0.0f, 56.0f};
+constexpr int kArenaGateBodyWidth = 44;
+constexpr int kArenaGateBodyHeight = 72;
+constexpr float kArenaGatePlayerSize = 64.0f;
+constexpr float kArenaGateRiseLimit = -12.0f;
+constexpr float kArenaGateStickPush = 0.4f;
+// The bombs' test: a 32-square around each bomb against a fixed tall box from the gate's top.
+constexpr int kArenaGateBombHalf = 16;
+constexpr int kArenaGateBombSquare = 32;
+constexpr int kArenaGateDetonationHeight = 700;
+constexpr float kArenaGateOnTopBand = 12.0f;
+}  // namespace
 
 ArenaGate::ArenaGate(fw::Vector2 position) {
     Kind = kind::KindKeyProximityTall;
     Position = position;
-    Size = fw::Vector2(176.0f, 400.0f);
+    Size = kArenaGateSize;
+    Depth = RandomDepth(64.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetArenaGateCap);
+    BodyTexture = LoadSheet(asset::AssetArenaGateBody);
+}
+
+void ArenaGate::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > CapStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastCapFrame) Frame = 0;
+    }
+}
+
+// The blocks' side push with the gate's width, without their wall slide; the top lifts him on
+// whatever his speed, and leaves his speed and fall term alone.
+void ArenaGate::OnTouch(const std::string& axis) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || Position.Y >= LoweredY) return;
+    if (axis == Player::AxisVertical) {
+        if (p->Position.Y > Position.Y) {
+            p->Position.Y = Position.Y - kArenaGatePlayerSize;
+            p->OnGround = true;
+        }
+        return;
+    }
+    const bool wallFlag = !p->OnGround && !p->Boosting && p->Velocity.Y > kArenaGateRiseLimit;
+    if (p->Position.X > Position.X) {
+        p->Position.X = Position.X + Size.X - 8.0f;
+        p->Velocity.X = 0.0f;
+        if (wallFlag) p->WallLeft = true;
+        return;
+    }
+    if (wallFlag) p->WallRight = true;
+    const bool pushing = p->OnGround || InputState::KeyDown(InputState::RightKey) ||
+                         InputState::CurrentPadState.ThumbSticks.Left.X > kArenaGateStickPush;
+    p->Position.X = pushing ? Position.X - 56.0f : Position.X - 57.0f;
+    p->Velocity.X = 0.0f;
+}
+
+void ArenaGate::DetonateThrownObjects() const {
+    const fw::Rectangle gate(static_cast<int>(Position.X), static_cast<int>(Position.Y),
+                             static_cast<int>(kArenaGateSize.X), kArenaGateDetonationHeight);
+    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
+        const std::shared_ptr<ThrownObject> bomb = MainGame::ThrownObjects[i];
+        const fw::Rectangle square(static_cast<int>(bomb->Position.X - kArenaGateBombHalf),
+                                   static_cast<int>(bomb->Position.Y - kArenaGateBombHalf), kArenaGateBombSquare,
+                                   kArenaGateBombSquare);
+        if (square.Intersects(gate) && bomb->Position.Y < Position.Y + kArenaGateOnTopBand) bomb->Detonate();
+    }
+}
+
+void ArenaGate::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, Position + kArenaGateCapOffset,
+               fw::Rectangle(Frame * CapFrameWidth, 0, CapFrameWidth, CapFrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, CapDepth);
+    batch.Draw(BodyTexture, Position + kArenaGateBodyOffset,
+               fw::Rectangle(0, 0, kArenaGateBodyWidth, kArenaGateBodyHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, BodyDepth);
+}
+
+void ArenaGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, CapFrameWidth, CapFrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,29 +1,217 @@
 #include "objects/structures/ArrowBlock.h"
 
+#include <algorithm>
+#include <numbers>
+
 #include "combat/PlayerShot49.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/SolidBlockContact.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kArrowBlockSize{64.0f, 64.0f};
+constexpr int kArrowLastRestFrame = 3;
+constexpr int kArrowLastSlideFrame = 5;
+constexpr int kArrowLastArrowFrame = 7;
+constexpr int kArrowBorderTile = 4;   // texture pixels
+constexpr int kArrowBorderStep = 16;  // world units: a tile at scale 4
+constexpr int kArrowSpriteSize = 16;
+constexpr float kArrowPlayerSize = 64.0f;
+constexpr float kArrowBumpSpeedLimit = -12.0f;
+constexpr float kArrowLandingSpeed = 2.0f;  // not 0: he rides down on a block sliding down
+constexpr float kArrowPi = std::numbers::pi_v<float>;
+constexpr int kArrowCell = 64;
+
+int ArrowTrunc(float v) { return static_cast<int>(v); }
+}  // namespace
 
 ArrowBlock::ArrowBlock(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObject;
     Position = position;
     Home = position;
+    Size = kArrowBlockSize;
+    Depth = RandomDepth(75.0, 1000, 1000.0);
+    Texture = LoadSheet(asset::AssetArrowBlockBorder);
+    ArrowTexture = LoadSheet(asset::AssetArrowBlockArrow);
+}
+
+int ArrowBlock::Direction() const {
+    for (int d = Up; d <= Left; ++d)
+        if (Parameter.X == static_cast<float>(d)) return d;
+    return -1;
 }
 
 ShotScan ArrowBlock::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
     if (Blocked || !shotBox.Intersects(ContactBox())) return ShotScan::Continue;
     if (dynamic_cast<PlayerShot49*>(&shot)) {
-        // The heavy shot turns the block a step on: a counter 0, 1, 2, 3, 0 in its vector's x.
+        // The heavy shot turns the arrow a quarter turn clockwise, sliding or not.
         Frame = StruckFrame;
         Parameter.X += 1.0f;
         if (Parameter.X > 3.0f) Parameter.X = 0.0f;
-    } else if (State == -1) {
-        State = 0;
+    } else if (MoveCounter == Resting) {
+        MoveCounter = 0;
         Frame = StruckFrame;
     }
     shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
     return ShotScan::Continue;
+}
+
+void ArrowBlock::Update(const fw::GameTime& gameTime) {
+    const bool wasSliding = MoveCounter >= 0;
+    if (wasSliding) Slide();
+    Animate(static_cast<float>(FrameMs(gameTime)), wasSliding);
+    HeldByCells();
+    if (MoveCounter != Resting) StoppedByBlocks();
+}
+
+// Both steps test the player, whichever axis the block moves on.
+void ArrowBlock::Slide() {
+    MoveCounter += SlideStep;
+    const int d = Direction();
+    if (d == Left) Position.X -= SlideStep;
+    if (d == Right) Position.X += SlideStep;
+    if (Player* p = MainGame::PlayerInstance.get(); p && ContactBox().Intersects(p->Bounds())) {
+        p->Position.X = Position.X > p->Position.X ? Position.X - 56.0f : Position.X + Size.X - 8.0f;
+        if (p->WallRight || p->WallLeft) p->Die();  // pinned against a wall
+    }
+    if (d == Up) Position.Y -= SlideStep;
+    if (d == Down) Position.Y += SlideStep;
+    if (Player* p = MainGame::PlayerInstance.get(); p && ContactBox().Intersects(p->Bounds())) {
+        if (Position.Y > p->Position.Y) {
+            p->Position.Y = Position.Y - kArrowPlayerSize;
+            if (p->HeadBump) p->Die();  // lifted into a ceiling
+        } else {
+            p->Position.Y = Position.Y + Size.Y;
+            if (p->OnGround) p->Die();  // pressed into the floor
+        }
+    }
+    if (MoveCounter > LastSlideCount) MoveCounter = Resting;
+}
+
+void ArrowBlock::Animate(float ms, bool wasSliding) {
+    FrameTimer += ms;
+    if (FrameTimer > AnimationMs) {
+        FrameTimer = 0.0f;
+        ++Frame;
+        if (wasSliding && Frame > kArrowLastSlideFrame) Frame = StruckFrame;
+        if (!wasSliding && Frame > kArrowLastRestFrame) Frame = 0;
+    }
+    ArrowTimer += ms;
+    if (ArrowTimer > AnimationMs) {
+        ArrowTimer = 0.0f;
+        if (++ArrowFrame > kArrowLastArrowFrame) ArrowFrame = 0;
+    }
+}
+
+// A solid cell the block overlaps puts it back against the cell's face, on every frame: a slide
+// that meets a wall early stays pressed there until its count runs out.
+void ArrowBlock::HeldByCells() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int d = Direction();
+    const int c0 = std::max(0, ArrowTrunc(Position.X / kArrowCell) - 1);
+    const int c1 = std::min(grid.Columns(), ArrowTrunc(Position.X / kArrowCell) + ArrowTrunc(Size.X) / kArrowCell + 1);
+    const int r0 = std::max(0, ArrowTrunc(Position.Y / kArrowCell) - 1);
+    const int r1 = std::min(grid.Rows(), ArrowTrunc(Position.Y / kArrowCell) + ArrowTrunc(Size.Y) / kArrowCell + 1);
+    for (int r = r0; r < r1; ++r) {
+        for (int c = c0; c < c1; ++c) {
+            if (grid(r, c) != collision::Solid) continue;
+            if (!ContactBox().Intersects(fw::Rectangle(c * kArrowCell, r * kArrowCell, kArrowCell, kArrowCell)))
+                continue;
+            if (d == Up) Position.Y = static_cast<float>(r * kArrowCell + kArrowCell);
+            if (d == Right) Position.X = static_cast<float>(c * kArrowCell) - Size.X;
+            if (d == Down) Position.Y = static_cast<float>(r * kArrowCell) - Size.Y;
+            if (d == Left) Position.X = static_cast<float>(c * kArrowCell + kArrowCell);
+        }
+    }
+}
+
+// Meeting another arrow block ends the slide at its face, aligned to the 64-unit grid.
+void ArrowBlock::StoppedByBlocks() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const int d = Direction();
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const auto* other = dynamic_cast<const ArrowBlock*>(level->Objects[i].get());
+        if (!other || other == this || !other->ContactBox().Intersects(ContactBox())) continue;
+        if (d == Up) Position.Y = other->Position.Y + other->Size.Y;
+        if (d == Right) Position.X = other->Position.X - Size.X;
+        if (d == Down) Position.Y = other->Position.Y - Size.Y;
+        if (d == Left) Position.X = other->Position.X + other->Size.X;
+        MoveCounter = Resting;
+        Position.X = static_cast<float>(ArrowTrunc(Position.X) / kArrowCell * kArrowCell);
+        Position.Y = static_cast<float>(ArrowTrunc(Position.Y) / kArrowCell * kArrowCell);
+    }
+}
+
+void ArrowBlock::OnTouch(const std::string& axis) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    if (axis != Player::AxisVertical) {
+        SolidBlockContact::Variant v;
+        v.Extent = Size;
+        SolidBlockContact::Apply(axis, Position, v);
+        return;
+    }
+    if (p->Position.Y > Position.Y) {
+        p->Position.Y = Position.Y + Size.Y;
+        if (p->Velocity.Y < kArrowBumpSpeedLimit) p->Velocity.Y = kArrowBumpSpeedLimit;
+        p->HeadBump = true;
+        return;
+    }
+    if (!p->WasOnGround) p->SpawnLandingDust();
+    p->OnGround = true;
+    p->DoubleJumpUsed = false;
+    p->Boosting = false;
+    p->FallTerm = 1.0f;
+    p->Position.Y = Position.Y - kArrowPlayerSize;
+    p->Velocity.Y = kArrowLandingSpeed;
+    if (MoveCounter > Resting) {
+        if (Direction() == Right) p->Position.X += SlideStep;
+        if (Direction() == Left) p->Position.X -= SlideStep;
+    }
+}
+
+void ArrowBlock::Draw(fw::SpriteBatch& batch) {
+    const int x = ArrowTrunc(Position.X);
+    const int y = ArrowTrunc(Position.Y);
+    const int w = ArrowTrunc(Size.X);
+    const int h = ArrowTrunc(Size.Y);
+    const auto at = [](int px, int py) { return fw::Vector2(static_cast<float>(px), static_cast<float>(py)); };
+    batch.Draw(Texture, at(x, y), fw::Rectangle(0, 0, w, h), fw::Color::Black(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+               fw::SpriteEffects::None, Depth - 0.3f);
+    const fw::Rectangle tile(Frame * kArrowBorderTile, 0, kArrowBorderTile, kArrowBorderTile);
+    const auto border = [&](int px, int py) {
+        batch.Draw(Texture, at(px, py), tile, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+                   fw::SpriteEffects::None, Depth - 0.2f);
+    };
+    for (int off = 0; off < w; off += kArrowBorderStep) {
+        border(x + off, y);
+        border(x + off, y + h - kArrowBorderStep);
+    }
+    for (int off = 0; off < h; off += kArrowBorderStep) {
+        border(x, y + off);
+        border(x + w - kArrowBorderStep, y + off);
+    }
+    static constexpr float kTurn[] = {0.0f, kArrowPi / 2.0f, kArrowPi, -kArrowPi / 2.0f};
+    const int d = Direction();
+    if (d < 0) return;
+    batch.Draw(ArrowTexture, at(x + w / 2, y + h / 2),
+               fw::Rectangle(ArrowFrame * kArrowSpriteSize, 0, kArrowSpriteSize, kArrowSpriteSize), fw::Color::White(),
+               kTurn[d], fw::Vector2(8.0f, 8.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ArrowBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,19 +1,308 @@
 #include "objects/structures/BeamEmitter.h"
 
+#include <algorithm>
+#include <numbers>
+
+#include "editor/LevelObjectEditor.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/HazardHold.h"
+#include "objects/structures/ArrowBlock.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kEmitterSize{64.0f, 72.0f};
+const fw::Vector2 kEmitterVelocity{2.0f, 0.0f};
+constexpr int kEmitterCell = 64;
+constexpr int kEmitterCentre = 32;      // from its position to the middle of its square
+constexpr int kEmitterStripInset = 24;  // the harmful strip starts here across the beam...
+constexpr int kEmitterStripWidth = 16;  // ...and is this wide
+constexpr int kEmitterBodyFrame = 16;
+constexpr float kEmitterPi = std::numbers::pi_v<float>;
+// Where the cuts start looking: farther than any face can be.
+constexpr int kEmitterNearestDown = 4000;
+constexpr int kEmitterNearestRight = 9000;
+constexpr float kEmitterPathAlpha = 0.3f;
+
+int EmitterTrunc(float v) { return static_cast<int>(v); }
+}  // namespace
 
 BeamEmitter::BeamEmitter(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObjectB;
     Position = position;
     Start = position;
+    Parameter = kEmitterVelocity;
+    Size = kEmitterSize;
+    Depth = RandomDepth(60.0, 1000, 100.0);
+    Texture = LoadSheet(asset::AssetBeamEmitterBody);
+    BeamTexture = LoadSheet(asset::AssetBeamEmitterBeam);
+    GlowTexture = LoadSheet(asset::AssetBeamEmitterGlow);
 }
 
-// A rectangle path starts at its top-left corner.
 void BeamEmitter::FinishReading(Level&, LevelFileContext&) {
-    if (Mode == 2 || Mode == 3)
+    if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
         Position = fw::Vector2(Start.X - static_cast<float>(RangeX), Start.Y - static_cast<float>(Range));
+}
+
+int& BeamEmitter::LengthOf(int direction) {
+    switch (direction) {
+        case BeamUpward:
+            return UpLength;
+        case BeamDownward:
+            return DownLength;
+        case BeamRightward:
+            return RightLength;
+        default:
+            return LeftLength;
+    }
+}
+
+bool BeamEmitter::On(int direction) const {
+    switch (direction) {
+        case BeamUpward:
+            return BeamUp;
+        case BeamDownward:
+            return BeamDown;
+        case BeamRightward:
+            return BeamRight;
+        default:
+            return BeamLeft;
+    }
+}
+
+void BeamEmitter::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    BeamTimer += ms;
+    if (BeamTimer > AnimationMs) {
+        BeamTimer = 0;
+        if (++BeamFrame > LastBeamFrame) BeamFrame = 0;
+    }
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > AnimationMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastBodyFrame) Frame = 0;
+    }
+    Travel();
+    const Level* level = MainGame::CurrentLevel.get();
+    const int centreX = EmitterTrunc(Position.X) + kEmitterCentre;
+    const int centreY = EmitterTrunc(Position.Y) + kEmitterCentre;
+    // Outside the grid there is nothing to scan: the beams keep their lengths.
+    const bool inGrid = level && centreX >= 0 && centreY >= 0 &&
+                        level->Collision.Contains(centreY / kEmitterCell, centreX / kEmitterCell);
+    for (int direction : {BeamUpward, BeamDownward, BeamRightward, BeamLeftward}) {
+        if (!On(direction)) continue;
+        int& length = LengthOf(direction);
+        if (inGrid) LengthFromGrid(direction, centreY / kEmitterCell, centreX / kEmitterCell, length);
+        CutByArrowBlocks(direction, length);
+        Harm(direction, length);
+    }
+}
+
+void BeamEmitter::Travel() {
+    const float sx = Start.X;
+    const float sy = Start.Y;
+    const float r = static_cast<float>(Range);
+    switch (Mode) {
+        case ModeHorizontal:
+            Position.X += Parameter.X;
+            if (Position.X > sx + r || Position.X < sx - r) {
+                Parameter = Parameter * -1.0f;
+                Position.X = std::clamp(Position.X, sx - r, sx + r);
+            }
+            break;
+        case ModeVertical:
+            Position.Y += Parameter.Y;
+            if (Position.Y > sy + r || Position.Y < sy - r) {
+                Parameter = Parameter * -1.0f;
+                Position.Y = std::clamp(Position.Y, sy - r, sy + r);
+            }
+            break;
+        case ModeClockwise:
+            TravelRectangle(1);
+            break;
+        case ModeAnticlockwise:
+            TravelRectangle(-1);
+            break;
+        default:
+            break;
+    }
+}
+
+// At each edge the velocity turns a quarter: clockwise (turn 1) or the other way (turn -1).
+void BeamEmitter::TravelRectangle(int turn) {
+    const float sx = Start.X;
+    const float sy = Start.Y;
+    const float r = static_cast<float>(Range);
+    const float rx = static_cast<float>(RangeX);
+    const float t = static_cast<float>(turn);
+    Position = Position + Parameter;
+    if (Position.Y > sy + r) {
+        Parameter = fw::Vector2(-t * Parameter.Y, 0.0f);
+        Position.Y = sy + r;
+    } else if (Position.Y < sy - r) {
+        Parameter = fw::Vector2(-t * Parameter.Y, 0.0f);
+        Position.Y = sy - r;
+    } else if (Position.X > sx + rx) {
+        Parameter = fw::Vector2(0.0f, t * Parameter.X);
+        Position.X = sx + rx;
+    } else if (Position.X < sx - rx) {
+        Parameter = fw::Vector2(0.0f, t * Parameter.X);
+        Position.X = sx - rx;
+    }
+}
+
+// Scans outward from the machine's own cell; vertical beams stop at solid cells, horizontal ones
+// also at the foes' walls.
+bool BeamEmitter::LengthFromGrid(int direction, int row, int col, int& length) const {
+    const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
+    const int x = EmitterTrunc(Position.X);
+    const int y = EmitterTrunc(Position.Y);
+    const auto stopsAcross = [&](int r, int c) {
+        const int v = grid(r, c);
+        return v == collision::Solid || v == collision::FoeWall;
+    };
+    switch (direction) {
+        case BeamUpward:
+            for (int r = row; r >= 0; --r)
+                if (grid(r, col) == collision::Solid) return length = y - r * kEmitterCell - kEmitterCentre, true;
+            return false;
+        case BeamDownward:
+            for (int r = row; r < grid.Rows(); ++r)
+                if (grid(r, col) == collision::Solid) return length = r * kEmitterCell - y - kEmitterCentre, true;
+            return false;
+        case BeamRightward:
+            for (int c = col; c < grid.Columns(); ++c)
+                if (stopsAcross(row, c)) return length = c * kEmitterCell - x - kEmitterCentre, true;
+            return false;
+        default:
+            for (int c = col; c >= 0; --c)
+                if (stopsAcross(row, c)) return length = x + kEmitterCentre - (c * kEmitterCell + kEmitterCell), true;
+            return false;
+    }
+}
+
+fw::Rectangle BeamEmitter::BeamBox(int direction, int length) const {
+    const int x = EmitterTrunc(Position.X);
+    const int y = EmitterTrunc(Position.Y);
+    switch (direction) {
+        case BeamUpward:
+            return {x + kEmitterStripInset, y + kEmitterCentre - length, kEmitterStripWidth, length};
+        case BeamDownward:
+            return {x + kEmitterStripInset, y + kEmitterCentre, kEmitterStripWidth, length};
+        case BeamRightward:
+            return {x + kEmitterCentre, y + kEmitterStripInset, length, kEmitterStripWidth};
+        default:
+            return {x + kEmitterCentre - length, y + kEmitterStripInset, length, kEmitterStripWidth};
+    }
+}
+
+// The nearest arrow block in the beam's strip (as the strip was before any cut) ends it at its face.
+void BeamEmitter::CutByArrowBlocks(int direction, int& length) const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle strip = BeamBox(direction, length);
+    const int x = EmitterTrunc(Position.X);
+    const int y = EmitterTrunc(Position.Y);
+    const bool nearIsLow = direction == BeamDownward || direction == BeamRightward;
+    int best = direction == BeamDownward ? kEmitterNearestDown : direction == BeamRightward ? kEmitterNearestRight : 0;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const auto* block = dynamic_cast<const ArrowBlock*>(level->Objects[i].get());
+        if (!block) continue;
+        const fw::Rectangle box = block->ContactBox();
+        if (!box.Intersects(strip)) continue;
+        int face = 0;
+        switch (direction) {
+            case BeamUpward:
+                face = box.Y + box.Height;
+                break;
+            case BeamDownward:
+                face = box.Y;
+                break;
+            case BeamRightward:
+                face = box.X;
+                break;
+            default:
+                face = box.X + box.Width;
+                break;
+        }
+        if (nearIsLow ? !(face < best) : !(face > best)) continue;
+        best = face;
+        switch (direction) {
+            case BeamUpward:
+                length = y + kEmitterCentre - face;
+                break;
+            case BeamDownward:
+                length = face - y - kEmitterCentre;
+                break;
+            case BeamRightward:
+                length = face - x - kEmitterCentre;
+                break;
+            default:
+                length = x + kEmitterCentre - face;
+                break;
+        }
+        if (length < 0) length = 0;
+    }
+}
+
+void BeamEmitter::Harm(int direction, int length) const {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || p->TeleportPhase != 0 || p->PowerUpTimer >= 1 || p->HazardTimer >= 1.0f || p->RespawnTimer >= 1.0f)
+        return;
+    if (!BeamBox(direction, length).Intersects(p->Bounds())) return;
+    // The upward beam sounds at the view's centre, so it is always heard.
+    const fw::Vector2 soundAt =
+        direction == BeamUpward && MainGame::CameraInstance ? MainGame::CameraInstance->Position : Position;
+    hazardhold::Start(*p, soundAt);
+}
+
+void BeamEmitter::Draw(fw::SpriteBatch& batch) {
+    const float x = static_cast<float>(EmitterTrunc(Position.X));
+    const float y = static_cast<float>(EmitterTrunc(Position.Y));
+    const fw::Vector2 none(0.0f, 0.0f);
+    batch.Draw(Texture, fw::Vector2(x, y),
+               fw::Rectangle(Frame * kEmitterBodyFrame, 0, kEmitterBodyFrame, kEmitterBodyFrame), fw::Color::White(),
+               0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(GlowTexture, fw::Vector2(x, y), fw::Rectangle(0, 0, 32, 32), fw::Color::White(), 0.0f,
+               fw::Vector2(9.0f, 9.0f), 4.0f, fw::SpriteEffects::None, Depth - 0.1f);
+    const fw::Rectangle strip(0, BeamFrame, 14, 1);
+    const fw::Vector2 centre(x + kEmitterCentre, y + kEmitterCentre);
+    const auto beam = [&](fw::Vector2 at, float rotation, int length, float depthShift) {
+        batch.Draw(BeamTexture, at, strip, fw::Color::White(), rotation, fw::Vector2(7.0f, 0.0f),
+                   fw::Vector2(4.0f, static_cast<float>(length)), fw::SpriteEffects::None, Depth - depthShift);
+    };
+    if (BeamUp) beam(centre - fw::Vector2(0.0f, static_cast<float>(UpLength)), 0.0f, UpLength, 0.11f);
+    if (BeamDown) beam(centre, 0.0f, DownLength, 0.4f);
+    if (BeamRight) beam(centre, -kEmitterPi / 2.0f, RightLength, 0.2f);
+    if (BeamLeft) beam(centre, kEmitterPi / 2.0f, LeftLength, 0.3f);
+    if (MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled && MainGame::BlankTexture) {
+        // The path, for the editor.
+        const fw::Vector2 start(static_cast<float>(EmitterTrunc(Start.X)), static_cast<float>(EmitterTrunc(Start.Y)));
+        const fw::Color shade = fw::Color::White() * kEmitterPathAlpha;
+        const float r = static_cast<float>(Range);
+        if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
+            batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade,
+                       kEmitterPi / 2.0f, fw::Vector2(r, static_cast<float>(RangeX)), 1.0f, fw::SpriteEffects::None,
+                       Depth - 0.4f);
+        else if (Mode == ModeHorizontal)
+            batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 16), shade, 0.0f,
+                       fw::Vector2(r, 8.0f), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+        else if (Mode == ModeVertical)
+            batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 16, 2 * Range), shade, 0.0f,
+                       fw::Vector2(8.0f, r), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+    }
+}
+
+void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, kEmitterBodyFrame, kEmitterBodyFrame), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

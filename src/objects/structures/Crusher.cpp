@@ -1,13 +1,306 @@
 #include "objects/structures/Crusher.h"
 
+#include <numbers>
+#include <vector>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/SolidBlockContact.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kCrusherSize{128.0f, 128.0f};
+const fw::Vector2 kCrusherVelocity{2.0f, 0.0f};
+constexpr float kCrusherPi = std::numbers::pi_v<float>;
+constexpr float kCrusherSegment = 64.0f;  // world units of one head or plate segment along the breadth
+constexpr int kCrusherSegmentPixels = 16;
+constexpr int kCrusherHeadPixels = 30;
+constexpr int kCrusherPlatePixels = 14;
+constexpr float kCrusherHeadDepth = 120.0f;  // world units of the head across the breadth
+constexpr float kCrusherPlateBack = 72.0f;
+constexpr float kCrusherRodShift = 0.05f;
+constexpr float kCrusherPlateShift = 0.1f;
+constexpr float kCrusherPlayerSize = 64.0f;
+constexpr float kCrusherRiseLimit = -12.0f;
+constexpr float kCrusherLandingSpeed = 2.0f;
+constexpr float kCrusherStickPush = 0.4f;
+// Draw sections, in drawing order.
+constexpr int kCrusherUp = 0;
+constexpr int kCrusherDown = 1;
+constexpr int kCrusherLeft = 2;
+constexpr int kCrusherRight = 3;
+
+struct CrusherRod {
+    bool Thick;
+    float Offset;  // along the breadth; negative: from the far end (B + offset); 0.5: the middle
+};
+
+int CrusherTrunc(float v) { return static_cast<int>(v); }
+}  // namespace
 
 Crusher::Crusher(fw::Vector2 position) {
     Kind = kind::KindCrusher;
     Position = position;
     Origin = position;
+    Parameter = kCrusherVelocity;
+    Size = kCrusherSize;
+    fw::Random& random = MainGame::SharedRandom;
+    const int whole = random.Next(10);
+    Depth = static_cast<float>(65.0 + whole + static_cast<double>(random.Next(100)) / 100.0);
+    Texture = LoadSheet(asset::AssetCrusherPlate);
+    ThickRodTexture = LoadSheet(asset::AssetCrusherThickRod);
+    ThinRodTexture = LoadSheet(asset::AssetCrusherThinRod);
+    HeadTexture = LoadSheet(asset::AssetCrusherHead);
+}
+
+void Crusher::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    switch (State) {
+        case StateExtending:
+            Extend();
+            break;
+        case StateWaitingExtended:
+            Timer += ms;
+            if (Timer > ExtendedWait) State = StateRetracting;
+            break;
+        case StateRetracting:
+            Retract();
+            break;
+        case StateWaitingHome:
+            Timer += ms;
+            if (Timer > HomeWait) State = StateExtending;
+            break;
+        default:
+            break;
+    }
+    StepTravel();
+}
+
+// The first move past the reach ends the extension, clamped back to the reach.
+void Crusher::Extend() {
+    const fw::Vector2 v = Parameter;
+    const float reachX = Size.X - HeadDepth;
+    const float reachY = Size.Y - HeadDepth;
+    Position = Position + v;
+    if (v.Y < 0.0f && Position.Y < Origin.Y - reachY)
+        Position.Y = Origin.Y - reachY;
+    else if (v.X > 0.0f && Position.X > Origin.X + reachX)
+        Position.X = Origin.X + reachX;
+    else if (v.Y > 0.0f && Position.Y > Origin.Y + reachY)
+        Position.Y = Origin.Y + reachY;
+    else if (v.X < 0.0f && Position.X < Origin.X - reachX)
+        Position.X = Origin.X - reachX;
+    else
+        return;
+    Timer = 0;
+    State = StateWaitingExtended;
+}
+
+void Crusher::Retract() {
+    const fw::Vector2 v = Parameter;
+    Position = Position - v;
+    if ((v.Y < 0.0f && Position.Y > Origin.Y) || (v.X > 0.0f && Position.X < Origin.X) ||
+        (v.Y > 0.0f && Position.Y < Origin.Y) || (v.X < 0.0f && Position.X > Origin.X)) {
+        Timer = 0;
+        State = StateWaitingHome;
+        Position = Origin;
+    }
+}
+
+// A later axis overrides an earlier one; with no velocity the last value is worked again (to 1).
+void Crusher::StepTravel() {
+    const fw::Vector2 v = Parameter;
+    int distance = Travel;
+    if (v.Y < 0.0f) distance = CrusherTrunc(Origin.Y) - CrusherTrunc(Position.Y);
+    if (v.Y > 0.0f) distance = CrusherTrunc(Position.Y) - CrusherTrunc(Origin.Y);
+    if (v.X < 0.0f) distance = CrusherTrunc(Origin.X) - CrusherTrunc(Position.X);
+    if (v.X > 0.0f) distance = CrusherTrunc(Position.X) - CrusherTrunc(Origin.X);
+    Travel = distance / 4 + 1;
+}
+
+void Crusher::OnTouch(const std::string& axis) {
+    if (axis == Player::AxisVertical)
+        TouchVertically();
+    else
+        TouchSideways();
+}
+
+// A second crusher in the same pass, or being pressed into the floor or a ceiling, kills.
+void Crusher::TouchVertically() {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    if (p->CrushFlagA) {
+        p->Die();
+        return;
+    }
+    const float middle = p->Position.Y + kCrusherPlayerSize / 2.0f;
+    if (Position.Y <= middle && middle <= Position.Y + Size.Y) {
+        // Mostly inside it: the side pass sorts him out.
+        p->CrushFlagA = true;
+        return;
+    }
+    if (p->Position.Y > Position.Y) {
+        p->Position.Y = Position.Y + Size.Y;
+        if (p->Velocity.Y < kCrusherRiseLimit) p->Velocity.Y = kCrusherRiseLimit;
+        if (p->OnGround && p->DeathTimer < 1.0f) p->Die();
+    } else {
+        if (p->HeadBump) p->Die();
+        if (!p->WasOnGround) p->SpawnLandingDust();
+        p->OnGround = true;
+        p->DoubleJumpUsed = false;
+        p->Boosting = false;
+        p->Velocity.Y = kCrusherLandingSpeed;
+        p->FallTerm = kCrusherLandingSpeed;
+        p->Position.Y = Position.Y - kCrusherPlayerSize;
+    }
+    p->CrushFlagA = true;
+}
+
+// Pushed out sideways; pushed into a wall on the other side, or by a second crusher, he dies.
+void Crusher::TouchSideways() {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    if (p->CrushFlagB) {
+        p->Die();
+        return;
+    }
+    const float middle = p->Position.X + kCrusherPlayerSize / 2.0f;
+    if (Position.X <= middle && middle <= Position.X + Size.X) {
+        p->CrushFlagB = true;
+        return;
+    }
+    SolidBlockContact::WallSlide(Position.Y);
+    const bool wallFlag = !p->OnGround && !p->Boosting && p->Velocity.Y > kCrusherRiseLimit;
+    if (p->Position.X > Position.X) {
+        p->Position.X = Position.X + Size.X - 8.0f;
+        if (p->WallRight)
+            p->Die();
+        else if (wallFlag)
+            p->WallLeft = true;
+    } else {
+        if (p->WallLeft)
+            p->Die();
+        else if (wallFlag)
+            p->WallRight = true;
+        const bool holds = p->OnGround || InputState::KeyDown(InputState::RightKey) ||
+                           InputState::CurrentPadState.ThumbSticks.Left.X > kCrusherStickPush;
+        p->Position.X = holds ? Position.X - 56.0f : Position.X - 57.0f;
+    }
+    p->CrushFlagB = true;
+}
+
+void Crusher::Draw(fw::SpriteBatch& batch) {
+    if (Parameter.Y < 0.0f) DrawSection(batch, kCrusherUp);
+    if (Parameter.Y > 0.0f) DrawSection(batch, kCrusherDown);
+    if (Parameter.X < 0.0f) DrawSection(batch, kCrusherLeft);
+    if (Parameter.X > 0.0f) DrawSection(batch, kCrusherRight);
+}
+
+void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
+    const bool vertical = section == kCrusherUp || section == kCrusherDown;
+    const float w = Size.X;
+    const float h = Size.Y;
+    const float breadth = vertical ? w : h;
+    const float segments = breadth / kCrusherSegment;
+    const fw::Vector2 none(0.0f, 0.0f);
+    for (int i = 0; static_cast<float>(i) < segments; ++i) {
+        const bool leftEnd = i == 0;
+        const bool rightEnd = !leftEnd && static_cast<float>(i) == segments - 1.0f;
+        const int sx = leftEnd ? 0 : rightEnd ? 2 * kCrusherSegmentPixels : kCrusherSegmentPixels;
+        const fw::Rectangle head(sx, 0, kCrusherSegmentPixels, kCrusherHeadPixels);
+        const fw::Rectangle plate(sx, 0, kCrusherSegmentPixels, kCrusherPlatePixels);
+        const float along = 64.0f * static_cast<float>(i);
+        fw::Vector2 headAt;
+        fw::Vector2 plateAt;
+        float rotation = 0.0f;
+        fw::SpriteEffects effects = fw::SpriteEffects::None;
+        switch (section) {
+            case kCrusherUp:
+                headAt = Position + fw::Vector2(rightEnd ? w - 64.0f : along, 0.0f);
+                plateAt = Origin + fw::Vector2(rightEnd ? w - 64.0f : along, kCrusherPlateBack);
+                break;
+            case kCrusherDown:
+                headAt = Position + fw::Vector2(rightEnd ? w - 64.0f : along, h - kCrusherHeadDepth);
+                plateAt = Origin + fw::Vector2(rightEnd ? w - 64.0f : along, h - HeadDepth);
+                effects = fw::SpriteEffects::FlipVertically;
+                break;
+            default: {
+                const float headX = section == kCrusherLeft ? 0.0f : w - kCrusherHeadDepth;
+                const float plateX = section == kCrusherLeft ? kCrusherPlateBack : w - HeadDepth;
+                const float headY = leftEnd ? h : rightEnd ? 64.0f : h - along;
+                const float plateY = leftEnd ? h : rightEnd ? 64.0f : 64.0f + along;
+                headAt = Position + fw::Vector2(headX, headY);
+                plateAt = Origin + fw::Vector2(plateX, plateY);
+                rotation = -kCrusherPi / 2.0f;
+                if (section == kCrusherRight) effects = fw::SpriteEffects::FlipVertically;
+                break;
+            }
+        }
+        batch.Draw(HeadTexture, headAt, head, fw::Color::White(), rotation, none, 4.0f, effects, Depth);
+        batch.Draw(Texture, plateAt, plate, fw::Color::White(), rotation, none, 4.0f, effects,
+                   Depth + kCrusherPlateShift);
+    }
+    DrawRods(batch, section, breadth);
+}
+
+// The rods of a row for its segment count, centred on their offsets.
+void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const {
+    constexpr float mid = 0.5f;
+    static const std::vector<CrusherRod> rows[] = {
+        {},
+        {},
+        {{true, 64.0f}},
+        {{false, 64.0f}, {false, -64.0f}},
+        {{true, 64.0f}, {true, -64.0f}},
+        {{false, 64.0f}, {false, -64.0f}, {true, mid}},
+        {{true, 64.0f}, {false, mid}, {true, -64.0f}},
+        {{true, 64.0f}, {false, 176.0f}, {false, -176.0f}, {true, -64.0f}},
+        {{false, 64.0f}, {false, -64.0f}, {true, 160.0f}, {true, -160.0f}, {false, mid}},
+        {{true, 64.0f}, {false, 176.0f}, {true, mid}, {false, -176.0f}, {true, -64.0f}},
+        {{false, 64.0f}, {false, -64.0f}, {true, 160.0f}, {true, -160.0f}, {false, 272.0f}, {false, -272.0f}},
+    };
+    const int n = CrusherTrunc(breadth) / 64;
+    if (n < 2 || n > 10) return;
+    const float depth = Depth + kCrusherRodShift;
+    for (const CrusherRod& rod : rows[n]) {
+        const float offset = rod.Offset == mid ? breadth / 2.0f : rod.Offset < 0.0f ? breadth + rod.Offset : rod.Offset;
+        const int width = rod.Thick ? 22 : 16;
+        const fw::Rectangle source(0, 0, width, Travel);
+        const fw::Vector2 origin(static_cast<float>(width / 2), 0.0f);
+        const std::shared_ptr<fw::Texture2D>& texture = rod.Thick ? ThickRodTexture : ThinRodTexture;
+        fw::Vector2 at;
+        float rotation = 0.0f;
+        fw::SpriteEffects effects = fw::SpriteEffects::None;
+        switch (section) {
+            case kCrusherUp:
+                at = Position + fw::Vector2(offset, kCrusherHeadDepth);
+                break;
+            case kCrusherDown:
+                at = Position + fw::Vector2(offset, static_cast<float>(CrusherTrunc(Size.Y)) - kCrusherHeadDepth -
+                                                        4.0f * static_cast<float>(Travel));
+                effects = fw::SpriteEffects::FlipVertically;
+                break;
+            case kCrusherLeft:
+                at = Position + fw::Vector2(kCrusherHeadDepth, offset);
+                rotation = -kCrusherPi / 2.0f;
+                break;
+            default:
+                at = Position + fw::Vector2(static_cast<float>(CrusherTrunc(Size.X)) - kCrusherHeadDepth, offset);
+                rotation = kCrusherPi / 2.0f;
+                break;
+        }
+        batch.Draw(texture, at, source, fw::Color::White(), rotation, origin, 4.0f, effects, depth);
+    }
+}
+
+void Crusher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, CrusherTrunc(Size.X), CrusherTrunc(Size.Y)),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

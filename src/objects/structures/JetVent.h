@@ -1,14 +1,24 @@
-// A vent whose jet hurts the player.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An upright vent that erupts on a fixed clock: a phase step every 2000 ms takes it from idling to
+// erupting to dying down. While the column blazes a player inside it gets the hazard reaction; one
+// who drops fully into the mouth gets it at any time; the rims are safe ground.
 #pragma once
 
-#include "objects/LevelObject.h"
+#include "objects/structures/JetVentBase.h"
 
 namespace game {
 
-class JetVent : public LevelObject {
+class JetVent : public JetVentBase {
 public:
+    static constexpr float PhaseStepMs = 2000.0f;
+
     explicit JetVent(fw::Vector2 position);
+
+    int Orientation() const override { return 1; }
+
+    float PhaseTimer = 0.0f;  // ms since the last phase step
+
+protected:
+    void StepPhaseClock(float ms) override;
 };
 
 }  // namespace game

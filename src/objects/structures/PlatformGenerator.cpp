@@ -1,12 +1,120 @@
 #include "objects/structures/PlatformGenerator.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/structures/GeneratedPlatform.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kGeneratorSize{192.0f, 16.0f};
+const fw::Vector2 kGeneratorVelocity{0.0f, -1.0f};      // upwards, one unit a frame
+const fw::Vector2 kGeneratorEmitOffset{4.0f, 0.0f};     // the platform starts this far right of the hatch
+const fw::Vector2 kGeneratorSpriteOffset{0.0f, -8.0f};  // the hatch's rim stands above the box
+constexpr int kGeneratorClosingCueFrame = 6;
+constexpr int kGeneratorOpeningCueFrame = 1;
+constexpr int kGeneratorOccupiedLift = 4;  // the occupied test's strip starts this far above the box
+constexpr int kGeneratorOccupiedHeight = 16;
+// The landing rule's numbers for these platforms.
+constexpr float kGeneratorRiseLimit = -10.0f;
+constexpr int kGeneratorFeetOffset = 48;
+constexpr int kGeneratorFeetHeight = 16;
+constexpr int kGeneratorStripHeight = 8;
+constexpr float kGeneratorLandingSpeed = 4.0f;
+constexpr float kGeneratorLandingFallTerm = 2.0f;
+constexpr float kGeneratorPlayerHeight = 64.0f;
+}  // namespace
 
 PlatformGenerator::PlatformGenerator(fw::Vector2 position) {
     Kind = kind::KindPlatformGenerator;
     Position = position;
+    Parameter = kGeneratorVelocity;
+    Size = kGeneratorSize;
+    Depth = RandomDepth(80.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetPlatformGenerator);
+}
+
+bool PlatformGenerator::LandPlayer(const LevelObject& platform) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || !(p->Velocity.Y > kGeneratorRiseLimit) || p->Boosting) return false;
+    const fw::Rectangle feet(static_cast<int>(p->Position.X) + 8,
+                             static_cast<int>(p->Position.Y) + kGeneratorFeetOffset, 48, kGeneratorFeetHeight);
+    const fw::Rectangle strip(static_cast<int>(platform.Position.X), static_cast<int>(platform.Position.Y),
+                              static_cast<int>(platform.Size.X), kGeneratorStripHeight);
+    if (!feet.Intersects(strip)) return false;
+    p->OnGround = true;
+    p->DoubleJumpUsed = false;
+    p->Velocity.Y = kGeneratorLandingSpeed;
+    p->FallTerm = kGeneratorLandingFallTerm;
+    p->Position.Y = platform.Position.Y - kGeneratorPlayerHeight;
+    return true;
+}
+
+void PlatformGenerator::OnTouch(const std::string&) {
+    if (Cooldown >= 1) return;
+    if (LandPlayer(*this)) OpenTimer = OpenHoldFrames;
+}
+
+void PlatformGenerator::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(FrameMs(gameTime));
+    if (Occupied) {
+        // Taken in here: he is sent nowhere until he has stepped off and on again.
+        const Player* p = MainGame::PlayerInstance.get();
+        const fw::Rectangle strip(static_cast<int>(Position.X), static_cast<int>(Position.Y) - kGeneratorOccupiedLift,
+                                  static_cast<int>(kGeneratorSize.X), kGeneratorOccupiedHeight);
+        if (!p || !p->Bounds().Intersects(strip)) Occupied = false;
+        OpenTimer = 0;
+    }
+    if (Cooldown > 0) --Cooldown;
+    if (OpenTimer > 0) {
+        Open(ms);
+    } else if (Frame > 0) {
+        if (Frame == kGeneratorClosingCueFrame) MainGame::PlaySound(cue::CueGeneratorHatch, Position);
+        FrameTimer += ms;
+        if (FrameTimer > StepMs) {
+            FrameTimer = 0.0f;
+            --Frame;
+        }
+    } else {
+        FrameTimer += ms;
+        if (FrameTimer > StepMs) {
+            FrameTimer = 0.0f;
+            if (++IdleFrame > LastIdleFrame) IdleFrame = 0;
+        }
+    }
+}
+
+void PlatformGenerator::Open(float ms) {
+    --OpenTimer;
+    if (Frame == kGeneratorOpeningCueFrame) MainGame::PlaySound(cue::CueGeneratorHatch, Position);
+    FrameTimer += ms;
+    if (!(FrameTimer > StepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame <= LastHatchFrame) return;
+    Cooldown = CooldownFrames;
+    Frame = LastHatchFrame;
+    MainGame::PlaySound(cue::CueGeneratorEmit, Position);
+    if (MainGame::CurrentLevel)
+        MainGame::CurrentLevel->Objects.push_back(
+            std::make_shared<GeneratedPlatform>(Position + kGeneratorEmitOffset, Parameter));
+}
+
+void PlatformGenerator::Draw(fw::SpriteBatch& batch) {
+    const fw::Rectangle source = Frame == 0
+                                     ? fw::Rectangle(FrameWidth * IdleFrame, FrameHeight, FrameWidth, FrameHeight)
+                                     : fw::Rectangle(FrameWidth * Frame, 0, FrameWidth, FrameHeight);
+    batch.Draw(Texture, Position + kGeneratorSpriteOffset, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+               4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void PlatformGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at + kGeneratorSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

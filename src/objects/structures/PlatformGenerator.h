@@ -1,5 +1,7 @@
-// A source of temporary platforms.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A hatch the player can stand on: standing on it opens it, and when it is fully open it sends out a
+// platform under him that travels at the generator's velocity and carries him. A platform that
+// reaches the height of a generator whose cooldown is over is taken in there, and that generator
+// stays shut until the player steps off it.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,8 +10,35 @@ namespace game {
 
 class PlatformGenerator : public LevelObject {
 public:
+    static constexpr int LastHatchFrame = 8;
+    static constexpr int LastIdleFrame = 8;
+    static constexpr int OpenHoldFrames = 3;   // a landing keeps the hatch opening this many frames
+    static constexpr int CooldownFrames = 20;  // after an emission: no landings, no platforms taken in
+    static constexpr float StepMs = 70.0f;
+    static constexpr int FrameWidth = 48;
+    static constexpr int FrameHeight = 14;
+
     explicit PlatformGenerator(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Occupied test, cooldown, then the hatch opening (with the emission), closing or idling.
+    void Update(const fw::GameTime& gameTime) override;
+    // Lands the player (while the cooldown is over) and keeps the hatch opening.
+    void OnTouch(const std::string& axis) override;
     ThrownRole RoleForThrown() const override { return ThrownRole::SolidToBombs; }
+
+    // The landing rule the generators and their platforms share: a player not rising fast and not
+    // hovering whose feet reach the platform's top strip stands on it. Answers whether he landed.
+    static bool LandPlayer(const LevelObject& platform);
+
+    int OpenTimer = 0;  // frames the hatch keeps opening
+    int Cooldown = 0;   // frames after an emission
+    bool Occupied = false;
+    int IdleFrame = 0;
+
+private:
+    void Open(float ms);
 };
 
 }  // namespace game

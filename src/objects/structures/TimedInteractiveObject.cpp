@@ -1,12 +1,127 @@
 #include "objects/structures/TimedInteractiveObject.h"
 
+#include <numbers>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "player/PlayerTuning.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kTimedHazardSize{64.0f, 64.0f};
+constexpr float kTimedHazardDepth = 50.0f;
+constexpr int kTimedKillInset = 16;  // the deadly square is the middle 32 x 32 of the box
+constexpr int kTimedKillSize = 32;
+constexpr int kTimedLastFrame = 9;
+constexpr float kTimedPi = std::numbers::pi_v<float>;
+// The warning flicker's two windows of the step before ignition, ms into the step (exclusive).
+constexpr float kTimedFlickerAOpen = 0.0f;
+constexpr float kTimedFlickerAClose = 100.0f;
+constexpr float kTimedFlickerBOpen = 200.0f;
+constexpr float kTimedFlickerBClose = 300.0f;
+constexpr int kTimedWarningFrame = 1;
+}  // namespace
 
 TimedInteractiveObject::TimedInteractiveObject(int orientation, fw::Vector2 position) : Orientation(orientation) {
     Kind = kind::KindTimedInteractiveObject;
     Position = position;
+    Size = kTimedHazardSize;
+    Depth = kTimedHazardDepth;
+    Texture = LoadSheet(asset::AssetTimedHazard);
 }
+
+void TimedInteractiveObject::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(FrameMs(gameTime));
+    StepClock(ms);
+    Animate(ms);
+}
+
+void TimedInteractiveObject::StepClock(float ms) {
+    StepTimer += ms;
+    if (!(StepTimer > StepMs)) return;
+    StepTimer = 0.0f;
+    ++Step;
+    if (Step == OnStep) {
+        Burning = true;
+        Frame = IgniteFrame;
+        MainGame::PlaySound(cue::CueTimedHazardOn, Position);
+    } else if (Step == OffStep) {
+        Burning = false;
+        Frame = OutFrame;
+        MainGame::PlaySound(cue::CueTimedHazardOff, Position);
+    }
+    if (Step >= CycleSteps) Step = 0;
+}
+
+void TimedInteractiveObject::Animate(float ms) {
+    if (Burning && Frame <= 4) {
+        // Igniting: 2, 3, 4, 5, then it holds at 5.
+        FrameTimer += ms;
+        if (FrameTimer > FrameStepMs) {
+            FrameTimer = 0.0f;
+            ++Frame;
+        }
+    } else if (!Burning && Frame >= 3) {
+        // Going out: 6, 7, 8, 9, then 0.
+        FrameTimer += ms;
+        if (FrameTimer > FrameStepMs) {
+            FrameTimer = 0.0f;
+            if (++Frame > kTimedLastFrame) Frame = 0;
+        }
+    } else if (!Burning) {
+        Frame = 0;
+        const bool flicker = (StepTimer > kTimedFlickerAOpen && StepTimer < kTimedFlickerAClose) ||
+                             (StepTimer > kTimedFlickerBOpen && StepTimer < kTimedFlickerBClose);
+        if (Step == OnStep - 1 && flicker) Frame = kTimedWarningFrame;
+    }
+}
+
+void TimedInteractiveObject::OnTouch(const std::string& axis) {
+    if (axis != Player::AxisHorizontal) return;
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || p->Invulnerable > 0) return;
+    const fw::Rectangle kill(static_cast<int>(Position.X) + kTimedKillInset,
+                             static_cast<int>(Position.Y) + kTimedKillInset, kTimedKillSize, kTimedKillSize);
+    if (!p->Bounds().Intersects(kill) || Frame < FirstDeadlyFrame || Frame > LastDeadlyFrame) return;
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(playertuning::SpikeDeathAchievement);
+    p->Die();
+}
+
+void TimedInteractiveObject::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int frame) const {
+    fw::Vector2 offset;
+    float rotation = 0.0f;
+    fw::SpriteEffects effects = fw::SpriteEffects::None;
+    switch (Orientation) {
+        case 1:
+            offset = {0.0f, -12.0f};
+            break;
+        case 2:
+            offset = {76.0f, 0.0f};
+            rotation = kTimedPi / 2.0f;
+            break;
+        case 3:
+            offset = {-12.0f, 64.0f};
+            rotation = -kTimedPi / 2.0f;
+            break;
+        case 4:
+            offset = {0.0f, -64.0f};
+            effects = fw::SpriteEffects::FlipVertically;
+            break;
+        default:
+            return;
+    }
+    batch.Draw(Texture, at + offset, fw::Rectangle(FrameWidth * frame, 0, FrameWidth, FrameHeight), fw::Color::White(),
+               rotation, fw::Vector2(0.0f, 0.0f), 4.0f, effects, Depth);
+}
+
+void TimedInteractiveObject::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Position, Frame); }
+
+void TimedInteractiveObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(batch, at, 0); }
 
 }  // namespace game

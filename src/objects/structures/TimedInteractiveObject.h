@@ -1,5 +1,6 @@
-// A trap that switches on and off on a cycle of steps.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A hazard that switches itself on and off in a fixed cycle of 400 ms steps. While it burns (and in
+// the first frames of going out) a player meeting its central square dies at once; in the step
+// before it ignites it flickers as a warning. Its sprite points one of four ways.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,12 +9,36 @@ namespace game {
 
 class TimedInteractiveObject : public LevelObject {
 public:
+    static constexpr float StepMs = 400.0f;
+    static constexpr float FrameStepMs = 70.0f;
+    static constexpr int IgniteFrame = 2;  // 2..5 igniting and on
+    static constexpr int OutFrame = 6;     // 6..9 going out
+    static constexpr int FirstDeadlyFrame = 4;
+    static constexpr int LastDeadlyFrame = 7;
+    static constexpr int FrameWidth = 16;
+    static constexpr int FrameHeight = 35;
+
     TimedInteractiveObject(int orientation, fw::Vector2 position);
 
-    int OnStep = 3;
-    int OffStep = 6;
-    int CycleSteps = 6;
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // The step clock, then the animation of the step.
+    void Update(const fw::GameTime& gameTime) override;
+    // Kills a player meeting its central square while its flame is deadly (horizontal pass only).
+    void OnTouch(const std::string& axis) override;
+
     int Orientation = 1;  // drawing orientation 1..4
+    bool Burning = false;
+    int OnStep = 3;      // step at which it ignites
+    int OffStep = 6;     // step at which it goes out
+    int CycleSteps = 6;  // the step count at which the cycle starts again at 0
+    int Step = 0;
+    float StepTimer = 0.0f;
+
+private:
+    void StepClock(float ms);
+    void Animate(float ms);
+    void DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int frame) const;
 };
 
 }  // namespace game

@@ -1,0 +1,79 @@
+#include "objects/structures/GeneratedPlatform.h"
+
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/structures/PlatformGenerator.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+const fw::Vector2 kGeneratedPlatformSize{192.0f, 16.0f};
+}  // namespace
+
+GeneratedPlatform::GeneratedPlatform(fw::Vector2 position, fw::Vector2 velocity) {
+    Kind = kind::KindGeneratedPlatform;
+    Position = position;
+    Parameter = velocity;
+    Size = kGeneratedPlatformSize;
+    Depth = RandomDepth(55.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetGeneratedPlatform);
+}
+
+void GeneratedPlatform::OnTouch(const std::string&) {
+    if (!PlatformGenerator::LandPlayer(*this)) return;
+    if (Player* p = MainGame::PlayerInstance.get()) p->Position = p->Position + Parameter;
+}
+
+void GeneratedPlatform::Update(const fw::GameTime& gameTime) {
+    Position = Position + Parameter;
+    TakenInByGenerators();
+    if (FarOutsidePlayfield()) Alive = false;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) Frame = 0;
+    }
+}
+
+// Any ready generator at its height takes it in, however far away; every one of them is marked.
+void GeneratedPlatform::TakenInByGenerators() {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        auto* g = dynamic_cast<PlatformGenerator*>(level->Objects[i].get());
+        if (!g || g->Cooldown >= 1) continue;
+        if (g->Position.Y - AbsorbBand < Position.Y && Position.Y < g->Position.Y + AbsorbBand) {
+            Alive = false;
+            g->Occupied = true;
+            g->Frame = 0;
+        }
+    }
+}
+
+// A platform that missed every generator would otherwise travel for ever.
+bool GeneratedPlatform::FarOutsidePlayfield() const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level || level->PlayfieldWidth <= 0 || level->PlayfieldHeight <= 0) return false;
+    const fw::Rectangle field = level->PlayfieldBounds();
+    const fw::Rectangle reach(field.X - FarOutside, field.Y - FarOutside, field.Width + 2 * FarOutside,
+                              field.Height + 2 * FarOutside);
+    return !ContactBox().Intersects(reach);
+}
+
+void GeneratedPlatform::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    batch.Draw(Texture, at, fw::Rectangle(FrameWidth * Frame, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void GeneratedPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+}  // namespace game

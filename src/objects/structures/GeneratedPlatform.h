@@ -1,0 +1,32 @@
+// The platform a generator sends out: it travels at the generator's velocity carrying the player,
+// until a generator at its height takes it in. Only generators make it.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class GeneratedPlatform : public LevelObject {
+public:
+    static constexpr float AbsorbBand = 3.0f;  // within this many units of a generator's Y it is taken in
+    // Beyond this many units outside the playfield nothing can take it in any more: it is gone.
+    static constexpr int FarOutside = 1024;
+    static constexpr float StepMs = 100.0f;
+    static constexpr int FrameWidth = 46;
+    static constexpr int FrameHeight = 7;
+
+    GeneratedPlatform(fw::Vector2 position, fw::Vector2 velocity);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Moves, is taken in by a ready generator at its height, animates.
+    void Update(const fw::GameTime& gameTime) override;
+    // Lands the player and carries him by its velocity.
+    void OnTouch(const std::string& axis) override;
+
+private:
+    void TakenInByGenerators();
+    bool FarOutsidePlayfield() const;
+};
+
+}  // namespace game

@@ -1,0 +1,286 @@
+#include "objects/structures/JetVentBase.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "combat/Particle.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "objects/HazardHold.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+const fw::Vector2 kVentSize{128.0f, 492.0f};
+constexpr int kVentEruptCueFrame = 3;
+constexpr int kVentDieDownCueFrame = 7;
+constexpr int kVentLastIdleFrame = 1;
+constexpr int kVentBlazeLoopStart = 5;
+constexpr int kVentBlazeLoopEnd = 6;
+constexpr int kVentLastFrame = 8;
+constexpr float kVentPi = std::numbers::pi_v<float>;
+// Contact: where the upright vent's base starts below its top, and the hanging vent's base ends.
+constexpr float kVentUprightBaseTop = 300.0f;
+constexpr float kVentHangingBaseBottom = 128.0f;
+constexpr float kVentSidewaysBaseDepth = 128.0f;
+constexpr float kVentLeftBaseStart = 364.0f;
+constexpr float kVentPlayerSize = 64.0f;
+constexpr float kVentBoxInset = 8.0f;
+constexpr float kVentBoxRight = 56.0f;   // the player's box ends this far right of his X
+constexpr float kVentHeadInset = 16.0f;  // the sideways column meets his box from here...
+constexpr float kVentFeetInset = 48.0f;  // ...to here below his top
+constexpr float kVentBumpSpeedLimit = -12.0f;
+constexpr float kVentStickPush = 0.4f;
+// Particles: two chances in ten a frame, two flecks drifting up.
+constexpr int kVentParticleChances = 10;
+constexpr int kVentParticleAbove = 7;
+const fw::Vector2 kVentParticleVelocity{0.0f, -2.0f};
+constexpr int kVentFadeMin = 222;
+constexpr int kVentFadeEnd = 255;
+constexpr float kVentParticleDepthShift = 0.0456f;
+const fw::Color kVentLightBlue{173, 216, 230, 255};
+
+struct VentPlacement {
+    fw::Vector2 Base;
+    fw::Vector2 Column;
+    float Rotation = 0.0f;
+    fw::SpriteEffects Effects = fw::SpriteEffects::None;
+};
+
+bool VentPlacementOf(int orientation, VentPlacement& out) {
+    switch (orientation) {
+        case 1:
+            out = {{-24.0f, 364.0f}, {0.0f, 0.0f}, 0.0f, fw::SpriteEffects::None};
+            return true;
+        case 2:
+            out = {{128.0f, -24.0f}, {492.0f, 0.0f}, kVentPi / 2.0f, fw::SpriteEffects::None};
+            return true;
+        case 3:
+            out = {{-24.0f, 0.0f}, {0.0f, 128.0f}, 0.0f, fw::SpriteEffects::FlipVertically};
+            return true;
+        case 4:
+            out = {{364.0f, 152.0f}, {0.0f, 128.0f}, -kVentPi / 2.0f, fw::SpriteEffects::None};
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The vent's own test of the hazard: not while teleporting or powered up; a running hold restarts.
+void VentHazardIfOpen(Player& p, fw::Vector2 soundAt) {
+    if (p.TeleportPhase == 0 && p.PowerUpTimer <= 0) hazardhold::Start(p, soundAt);
+}
+bool VentHazardApplies(const Player& p) { return p.TeleportPhase == 0 && p.PowerUpTimer <= 0; }
+
+// Standing on a rim of the base.
+void VentLand(Player& p) {
+    p.WallJumpLock = 0;
+    p.OnGround = true;
+    p.DoubleJumpUsed = false;
+    p.Boosting = false;
+    p.Velocity.Y = 0.0f;
+    p.FallTerm = 1.0f;
+}
+
+// Out of the base sideways: one unit clear on the right, as the solid blocks on the left.
+void VentSidePush(Player& p, float x, float width) {
+    if (p.Position.X > x) {
+        p.Position.X = x + width - 7.0f;
+    } else {
+        const bool holds = InputState::KeyDown(InputState::RightKey) ||
+                           InputState::CurrentPadState.ThumbSticks.Left.X > kVentStickPush || p.OnGround;
+        p.Position.X = holds ? x - 56.0f : x - 57.0f;
+    }
+    p.Velocity.X = 0.0f;
+}
+}  // namespace
+
+JetVentBase::JetVentBase(fw::Vector2 position, const char* kindName) {
+    Kind = kindName;
+    Position = position;
+    Size = kVentSize;
+    Depth = RandomDepth(58.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetJetVentBase);
+    ColumnTexture = LoadSheet(asset::AssetJetVentColumn);
+}
+
+void JetVentBase::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(FrameMs(gameTime));
+    StepFrames(ms);
+    StepPhaseClock(ms);
+    EmitParticles();
+}
+
+// Idle loops 0 and 1; an eruption plays 2..4 and loops 5 and 6; dying down plays 7 and 8.
+void JetVentBase::StepFrames(float ms) {
+    VentFrameTimer += ms;
+    if (!(VentFrameTimer > FrameStepMs)) return;
+    VentFrameTimer = 0.0f;
+    ++VentFrame;
+    // Both vents erupt with the jet vent's cue, whose text is its kind name.
+    if (Phase == PhaseErupting && VentFrame == kVentEruptCueFrame) MainGame::PlaySound(cue::CueVentErupt, Position);
+    if (Phase == PhaseDyingDown && VentFrame == kVentDieDownCueFrame)
+        MainGame::PlaySound(cue::CueVentDieDown, Position);
+    if (Phase == PhaseIdle && VentFrame > kVentLastIdleFrame) VentFrame = 0;
+    if (Phase == PhaseErupting && VentFrame > kVentBlazeLoopEnd) VentFrame = kVentBlazeLoopStart;
+    if (Phase == PhaseDyingDown && VentFrame > kVentLastFrame) {
+        VentFrame = 0;
+        Phase = PhaseIdle;
+    }
+}
+
+// Every vent uses the upright vent's offsets, whichever way it points.
+void JetVentBase::EmitParticles() {
+    fw::Random& random = MainGame::SharedRandom;
+    if (!(random.Next(kVentParticleChances) > kVentParticleAbove)) return;
+    const int width = static_cast<int>(Size.X);
+    const bool blazing = VentFrame == kVentBlazeLoopStart || VentFrame == kVentBlazeLoopEnd;
+    const struct {
+        fw::Color Tint;
+        const char* Kind;
+        fw::Vector2 Mouth;
+    } flecks[] = {
+        {fw::Color::White(), kind::KindParticleWhiteFleck,
+         blazing ? fw::Vector2(50.0f, 30.0f) : fw::Vector2(40.0f, 364.0f)},
+        {kVentLightBlue, kind::KindParticleFleck, blazing ? fw::Vector2(50.0f, 30.0f) : fw::Vector2(40.0f, 354.0f)},
+    };
+    for (const auto& f : flecks) {
+        const int r = random.Next(0, blazing ? width - 100 : width - 80);
+        const int fade = random.Next(kVentFadeMin, kVentFadeEnd);
+        const float depth = blazing ? Depth - kVentParticleDepthShift : Depth + kVentParticleDepthShift;
+        MainGame::Particles.push_back(std::make_shared<Particle>(
+            Position + f.Mouth + fw::Vector2(static_cast<float>(r), 0.0f), kVentParticleVelocity, 1, 1,
+            static_cast<float>(fade), f.Tint, 1, f.Kind, depth, 1));
+    }
+}
+
+void JetVentBase::Draw(fw::SpriteBatch& batch) {
+    VentPlacement at;
+    if (!VentPlacementOf(Orientation(), at)) return;
+    batch.Draw(Texture, Position + at.Base,
+               fw::Rectangle(VentFrame * BaseFrameWidth, 0, BaseFrameWidth, BaseFrameHeight), fw::Color::White(),
+               at.Rotation, fw::Vector2(0.0f, 0.0f), 4.0f, at.Effects, Depth);
+    batch.Draw(ColumnTexture, Position + at.Column,
+               fw::Rectangle(VentFrame * ColumnFrameWidth, 0, ColumnFrameWidth, ColumnFrameHeight), fw::Color::White(),
+               at.Rotation, fw::Vector2(0.0f, 0.0f), 4.0f, at.Effects, Depth);
+}
+
+// The editor shows every vent upright and blazing.
+void JetVentBase::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at + fw::Vector2(-24.0f, 364.0f), fw::Rectangle(0, 0, BaseFrameWidth, BaseFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(ColumnTexture, at,
+               fw::Rectangle(kVentBlazeLoopStart * ColumnFrameWidth, 0, ColumnFrameWidth, ColumnFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void JetVentBase::OnTouch(const std::string& axis) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || (axis != Player::AxisHorizontal && axis != Player::AxisVertical)) return;
+    switch (Orientation()) {
+        case 1:
+            TouchUpright(axis, *p);
+            break;
+        case 2:
+            TouchSideways(axis, *p, false);
+            break;
+        case 3:
+            TouchHanging(axis, *p);
+            break;
+        case 4:
+            TouchSideways(axis, *p, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void JetVentBase::TouchUpright(const std::string& axis, Player& p) {
+    const float x = Position.X;
+    const float y = Position.Y;
+    const bool levelWithBase = p.Position.Y > y + kVentUprightBaseTop;
+    const bool overMouth = p.Position.X + kVentBoxInset > x && p.Position.X + kVentBoxRight < x + Size.X;
+    if (axis == Player::AxisHorizontal) {
+        if (levelWithBase)
+            VentSidePush(p, x, Size.X);
+        else if (Erupting() && overMouth)
+            VentHazardIfOpen(p, Position);
+        return;
+    }
+    if (!levelWithBase) return;
+    const bool overRim = p.Position.X + kVentBoxInset < x || p.Position.X + kVentBoxRight > x + Size.X;
+    if (overRim) {
+        p.Position.Y = y + kVentUprightBaseTop;
+        VentLand(p);
+    } else if (VentHazardApplies(p)) {
+        // Fully in the mouth: held there, whatever the vent is doing.
+        p.Position.Y = y + kVentUprightBaseTop;
+        hazardhold::Start(p, Position);
+    }
+}
+
+void JetVentBase::TouchHanging(const std::string& axis, Player& p) {
+    const float x = Position.X;
+    const float y = Position.Y;
+    const bool levelWithBase = p.Position.Y < y + kVentHangingBaseBottom;
+    const bool underMouth = p.Position.X + kVentBoxInset > x && p.Position.X + kVentBoxRight < x + Size.X;
+    if (axis == Player::AxisHorizontal) {
+        if (levelWithBase)
+            VentSidePush(p, x, Size.X);
+        else if (Erupting() && underMouth)
+            VentHazardIfOpen(p, Position);
+        return;
+    }
+    if (!levelWithBase) return;
+    const bool underRim = p.Position.X + kVentBoxInset < x || p.Position.X + kVentBoxRight > x + Size.X;
+    if (underRim) {
+        // Held against the base as if standing: the same landing as on the upright vent's rims.
+        p.Position.Y = y + kVentHangingBaseBottom;
+        VentLand(p);
+    } else if (VentHazardApplies(p)) {
+        p.Position.Y = y + kVentUprightBaseTop;
+        hazardhold::Start(p, Position);
+    }
+}
+
+// Pointing right the base is at the vent's left end; pointing left, at its right end.
+void JetVentBase::TouchSideways(const std::string& axis, Player& p, bool baseOnRight) {
+    const float x = Position.X;
+    const float y = Position.Y;
+    const bool inColumnSpan = p.Position.Y + kVentFeetInset > y && p.Position.Y + kVentHeadInset < y + Size.Y;
+    if (axis == Player::AxisHorizontal) {
+        // The base gives no side push; only a blazing column, with the player on its side of the base.
+        const bool besideBase = baseOnRight ? p.Position.X + kVentBoxRight < x + kVentLeftBaseStart
+                                            : p.Position.X + kVentBoxInset > x + kVentSidewaysBaseDepth;
+        if (!besideBase || !Erupting()) return;
+        // Pointing left the test is across the vent's width, as the upright one's.
+        const bool inside =
+            baseOnRight ? p.Position.X + kVentBoxInset > x && p.Position.X + kVentBoxRight < x + Size.X : inColumnSpan;
+        if (inside) VentHazardIfOpen(p, Position);
+        return;
+    }
+    const bool overBase = baseOnRight ? p.Position.X + kVentBoxRight > x + kVentLeftBaseStart
+                                      : p.Position.X + kVentBoxInset < x + kVentSidewaysBaseDepth;
+    if (overBase) {
+        if (p.Position.Y < y) {
+            p.Position.Y = y - kVentPlayerSize;
+            VentLand(p);
+        } else {
+            p.Position.Y = y + Size.Y;
+            p.Velocity.Y = std::max(p.Velocity.Y, kVentBumpSpeedLimit);
+        }
+    } else if (Erupting() && inColumnSpan) {
+        // The left-pointing vent sounds this one at the view's centre, so it is always heard.
+        const fw::Vector2 soundAt =
+            baseOnRight && MainGame::CameraInstance ? MainGame::CameraInstance->Position : Position;
+        VentHazardIfOpen(p, soundAt);
+    }
+}
+
+}  // namespace game

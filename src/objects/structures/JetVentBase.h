@@ -1,0 +1,57 @@
+// What the two jet vents share: a base and a jet column drawn from one frame index, the frame steps
+// of idling, erupting and dying down, the particles from the mouth, and the contact rules by the way
+// the vent points (1 up, 2 right, 3 down, 4 left). The kinds give the clock that starts and ends an
+// eruption and the way they point.
+#pragma once
+
+#include <memory>
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class Player;
+
+class JetVentBase : public LevelObject {
+public:
+    static constexpr int PhaseIdle = 0;
+    static constexpr int PhaseErupting = 1;
+    static constexpr int PhaseDyingDown = 2;
+    static constexpr float FrameStepMs = 50.0f;
+    static constexpr int BaseFrameWidth = 44;
+    static constexpr int BaseFrameHeight = 32;
+    static constexpr int ColumnFrameWidth = 31;
+    static constexpr int ColumnFrameHeight = 91;
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // The frame step, the kind's clock, then the particles.
+    void Update(const fw::GameTime& gameTime) override;
+    // The base is solid at its rims and from the side; the column and the mouth give the hazard.
+    void OnTouch(const std::string& axis) override;
+
+    // The way the vent points, 1..4; any other value is neither drawn nor touched.
+    virtual int Orientation() const = 0;
+    // The column blazes (frames 5, 6 and 7 harm).
+    bool Erupting() const { return VentFrame >= 5 && VentFrame <= 7; }
+
+    std::shared_ptr<fw::Texture2D> ColumnTexture;
+    int VentFrame = 0;  // 0..8, the same index for the base and the column
+    float VentFrameTimer = 0.0f;
+    int Phase = PhaseIdle;
+
+protected:
+    // The vent at position with its kind name and the shared box, depth and sheets.
+    JetVentBase(fw::Vector2 position, const char* kindName);
+    // The kind's clock: starts and ends the eruption.
+    virtual void StepPhaseClock(float ms) = 0;
+
+private:
+    void StepFrames(float ms);
+    void EmitParticles();
+    void TouchUpright(const std::string& axis, Player& p);
+    void TouchHanging(const std::string& axis, Player& p);
+    void TouchSideways(const std::string& axis, Player& p, bool baseOnRight);
+};
+
+}  // namespace game
