@@ -2,7 +2,24 @@
 
 #include <cmath>
 
+#include "combat/DeathBurstEffect.h"
+#include "combat/Projectile.h"
+#include "combat/TumblingDebris.h"
+#include "fw/ContentManager.h"
+#include "fw/Texture2D.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
 namespace game {
+
+namespace {
+
+constexpr float kDeflectSpeed = -20.0f;  // a glancing shot leaves straight up
+constexpr int kFragmentSize = 32;
+constexpr int kFragmentScatter = 16;  // half the square a run's fragments start in
+
+}  // namespace
 
 void Enemy::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
 void Enemy::Draw(fw::SpriteBatch&) {}
@@ -11,7 +28,7 @@ void Enemy::TakeHit(Projectile&) {}
 void Enemy::Update(const fw::GameTime& gameTime) {
     if (HitFlash > 0.0f) HitFlash -= static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (HitFlash < 0.0f) HitFlash = 0.0f;
-    if (Health <= 0) Die();
+    if (Health <= 0 && Alive) Die();
 }
 
 void Enemy::Die() {}
@@ -20,6 +37,76 @@ void Enemy::TouchPlayer() {}
 void Enemy::OnAreaHit() {}
 bool Enemy::CatchesBomb(const fw::Rectangle&, bool) { return false; }
 void Enemy::UpdateOffView(const fw::GameTime&) {}
+void Enemy::DrawGlow(fw::SpriteBatch&, const EntityRenderer&) {}
+
+bool Enemy::TakeHitStandard(Projectile& shot, float flashMs, ImpactDebris debris) {
+    if (Health < 1) return false;
+    MainGame::PlaySound(cue::CueFoeHit, Position);
+    HitFlash = flashMs;
+    Health -= shot.Damage;
+    if (debris == ImpactDebris::Standard) shot.SpawnImpactDebris(0, Position);
+    if (debris == ImpactDebris::Alternate) shot.SpawnImpactDebrisAlt(0, Position);
+    shot.OnHitWall(0, 0);
+    return true;
+}
+
+void Enemy::DeflectShot(Projectile& shot) {
+    MainGame::PlaySound(cue::CueFoeDeflect, Position);
+    shot.SpawnImpactDebris(0, Position);
+    shot.Velocity = fw::Vector2(0.0f, kDeflectSpeed);
+    shot.Position += shot.Velocity * 2.0f;
+}
+
+void Enemy::TouchPlayerStandard(int damage) {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    // Thrown away from the foe's side: a foe exactly at the player's centre throws him right.
+    const fw::Vector2 knock =
+        Position.X <= player->Position.X + 32.0f ? fw::Vector2(10.0f, -12.0f) : fw::Vector2(-10.0f, -12.0f);
+    player->TakeDamage(damage, 0, knock);
+}
+
+bool Enemy::BeginDying() {
+    if (!Alive) return false;
+    Alive = false;
+    return true;
+}
+
+void Enemy::DeathBurst(const char* deathCue) {
+    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
+    MainGame::PlaySound(deathCue, Position);
+}
+
+TumblingDebris& Enemy::AddFragment(int kind, fw::Vector2 at, fw::Vector2 velocity, int width, int height) {
+    fw::Random& random = MainGame::SharedRandom;
+    const float spin = static_cast<float>(random.Next(-18, 18));
+    const float whole = static_cast<float>(random.Next(52, 70));
+    const float depth = whole + static_cast<float>(random.Next(1000)) / 1000.0f;
+    auto fragment = std::make_shared<TumblingDebris>(at, velocity, width, height, spin, depth, kind);
+    MainGame::Debris.push_back(fragment);
+    return *fragment;
+}
+
+TumblingDebris& Enemy::AddThrownFragment(int kind, fw::Vector2 at, int vyMinTenths, int vyMaxTenths) {
+    fw::Random& random = MainGame::SharedRandom;
+    const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
+    const float vy = static_cast<float>(random.Next(vyMinTenths, vyMaxTenths)) / 10.0f;
+    return AddFragment(kind, at, fw::Vector2(vx, vy), kFragmentSize, kFragmentSize);
+}
+
+void Enemy::DebrisRun(int firstKind, int count) const {
+    fw::Random& random = MainGame::SharedRandom;
+    for (int k = 0; k < count; ++k) {
+        const float ox = static_cast<float>(random.Next(-kFragmentScatter, kFragmentScatter));
+        const float oy = static_cast<float>(random.Next(-kFragmentScatter, kFragmentScatter));
+        AddThrownFragment(firstKind + k, Position + fw::Vector2(ox, oy), -40, -30);
+    }
+}
+
+std::shared_ptr<fw::Texture2D> Enemy::LoadSheet(const char* asset) {
+    if (MainGame::Content) return MainGame::Content->LoadTexture(asset);
+    return fw::Texture2D::Placeholder(asset);
+}
 
 fw::Rectangle Enemy::Bounds() const {
     int w = static_cast<int>(Size.X);

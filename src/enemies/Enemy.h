@@ -17,7 +17,9 @@ class Texture2D;
 
 namespace game {
 
+class EntityRenderer;
 class Projectile;
+class TumblingDebris;
 
 class Enemy {
 public:
@@ -50,7 +52,8 @@ public:
     virtual void Draw(fw::SpriteBatch& batch);
     // A shot meets the foe; the base lets it fly on.
     virtual void TakeHit(Projectile& shot);
-    // Hit-flash countdown by the frame's whole milliseconds, then Die while health is 0 or below.
+    // Hit-flash countdown by the frame's whole milliseconds, then Die while health is 0 or below
+    // (and the foe is still alive: a foe already dead is not killed again).
     virtual void Update(const fw::GameTime& gameTime);
     virtual void Die();
     virtual void OnStoodOn();
@@ -93,10 +96,42 @@ public:
     // The level reader has set its position from the file; its properties follow.
     virtual void PlacedFromFile() {}
 
+    // The kind's glowing parts in the glow layer (the layer's batch: additive, world coordinates). Most
+    // kinds have none; the base draws nothing.
+    virtual void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer);
+
     // --- Kind rules asked by the player's contact passes ---
     // The player's vertical contact pass calls OnStoodOn on a foe that answers true (the bounce
     // foe). A family rule: a kind derived from one that answers answers the same.
     virtual bool CanBeStoodOn() const { return false; }
+
+    // --- The forms most kinds share (each kind says which it uses) ---
+    //
+    // The standard hit: a foe with health left plays the common hit cue, flashes for flashMs, loses
+    // the shot's damage, optionally sprays the shot's impact debris and ends the shot. False (the shot
+    // flies on) when the foe had no health left.
+    enum class ImpactDebris { None, Standard, Alternate };
+    bool TakeHitStandard(Projectile& shot, float flashMs, ImpactDebris debris = ImpactDebris::None);
+    // The shot strikes armour: deflection cue, impact debris, and the shot leaves straight up 40
+    // units higher. No damage, no flash.
+    void DeflectShot(Projectile& shot);
+    // The standard contact: the player is hurt and thrown away from the foe's side and upward.
+    void TouchPlayerStandard(int damage);
+    // Every Die override starts with this: it answers false when the foe is already dead (a second
+    // Die in one frame must not drop loot or burst again) and otherwise clears Alive.
+    bool BeginDying();
+    // The death burst and the kind's death cue at the foe's position.
+    void DeathBurst(const char* deathCue);
+    // One tumbling fragment with the common spin and depth draws, added to the debris list.
+    static TumblingDebris& AddFragment(int kind, fw::Vector2 at, fw::Vector2 velocity, int width, int height);
+    // A 32 x 32 fragment at the point thrown sideways up to 10 units and up by vyMin to vyMax (in
+    // tenths of a unit, vyMax excluded).
+    static TumblingDebris& AddThrownFragment(int kind, fw::Vector2 at, int vyMinTenths, int vyMaxTenths);
+    // The common run of fragments: one per kind from firstKind on, each offset by up to 16 units,
+    // thrown up and sideways, 32 x 32.
+    void DebrisRun(int firstKind, int count) const;
+    // The kind's sheet through the content manager; a named placeholder without one (tests).
+    static std::shared_ptr<fw::Texture2D> LoadSheet(const char* asset);
 
     // The box of Size centred on Position, each value truncated toward zero.
     fw::Rectangle Bounds() const;

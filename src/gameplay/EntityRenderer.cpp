@@ -4,6 +4,7 @@
 
 #include "combat/Projectile.h"
 #include "combat/TimedEffect.h"
+#include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "level/DecorSprite.h"
@@ -87,10 +88,27 @@ void EntityRenderer::Draw(fw::SpriteBatch& batch) {
     DrawPlayerGlows(batch);
     DrawWeaponGlows(batch);
     DrawSparkleGlows(batch);
+    DrawFoeGlows(batch);
     // After the foes' glows, before the full-screen tints.
     DrawRespawnEffectAndShotGlows(batch);
     DrawTints(batch);
     batch.End();
+}
+
+bool EntityRenderer::FoeGlowVisible(fw::Vector2 foe, fw::Vector2 camera) {
+    return camera.X - FoeGlowHalfWidth < foe.X && foe.X < camera.X + FoeGlowHalfWidth &&
+           camera.Y - FoeGlowHalfHeight < foe.Y && foe.Y < camera.Y + FoeGlowHalfHeight;
+}
+
+void EntityRenderer::DrawFoeGlows(fw::SpriteBatch& batch) const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    // A fixed window around the camera's centre, whatever the zoom; each kind draws its own light.
+    const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    for (size_t i = 0; i < level->Foes.size(); ++i) {
+        Enemy& foe = *level->Foes[i];
+        if (foe.Alive && FoeGlowVisible(foe.Position, camera)) foe.DrawGlow(batch, *this);
+    }
 }
 
 void EntityRenderer::DrawRespawnEffectAndShotGlows(fw::SpriteBatch& batch) const {

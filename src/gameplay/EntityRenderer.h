@@ -97,7 +97,14 @@ public:
     std::shared_ptr<fw::Texture2D> SparkGlowA;
     std::shared_ptr<fw::Texture2D> SparkGlowB;
 
+    // Foes glow only inside this window around the camera's centre (strict on every side).
+    static constexpr float FoeGlowHalfWidth = 900.0f;
+    static constexpr float FoeGlowHalfHeight = 500.0f;
+    static bool FoeGlowVisible(fw::Vector2 foe, fw::Vector2 camera);
+
 private:
+    // Every live foe near the view adds its own glows.
+    void DrawFoeGlows(fw::SpriteBatch& batch) const;
     void DrawRespawnEffectAndShotGlows(fw::SpriteBatch& batch) const;
     // The player's shop, jet, shock, beacon and teleport glows.
     void DrawPlayerGlows(fw::SpriteBatch& batch) const;

@@ -555,6 +555,8 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
                                 view.Y < foe.Position.Y && foe.Position.Y < static_cast<float>(view.Y + view.Height);
             if (onView || RunsOffView(foe)) {
                 foe.Update(gameTime);
+                // A foe that fell far below the playfield (a crate over a pit) would fall for ever.
+                if (i < foes.size() && foes[i]->Alive && FellBelowPlayfield(*foes[i], *level)) foes[i]->Alive = false;
                 if (i < foes.size() && !foes[i]->Alive) {
                     foes.erase(foes.begin() + static_cast<std::ptrdiff_t>(i));
                     --i;
@@ -644,6 +646,12 @@ bool GameplayScreen::ObjectInView(const LevelObject& object, const fw::Rectangle
     const int y = static_cast<int>(object.Position.Y);
     return static_cast<float>(x) + object.Size.X > static_cast<float>(view.X - 128) && x < view.X + view.Width + 128 &&
            static_cast<float>(y) + object.Size.Y > static_cast<float>(view.Y - 128) && y < view.Y + view.Height + 128;
+}
+
+bool GameplayScreen::FellBelowPlayfield(const Enemy& foe, const Level& level) {
+    const fw::Rectangle playfield = level.PlayfieldBounds();
+    const int bottom = std::max(playfield.Y + playfield.Height, level.Collision.Rows() * 64);
+    return foe.Position.Y > static_cast<float>(bottom + FallLimitBelowPlayfield);
 }
 
 bool GameplayScreen::FoeInView(const Enemy& foe, const fw::Rectangle& view) {
@@ -907,6 +915,7 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
     }
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         Enemy& foe = *level.Foes[i];
+        if (!foe.Alive) continue;  // dead but not yet removed: gone from sight
         if (editing || FoeInView(foe, view) || foe.DrawnOffViewExactClass()) foe.Draw(batch);
     }
     for (size_t i = 0; i < MainGame::CutsceneSprites.size(); ++i) MainGame::CutsceneSprites[i]->Draw(batch);

@@ -47,6 +47,9 @@ public:
     // 200 of it.
     static bool ObjectInView(const LevelObject& object, const fw::Rectangle& view);
     static bool FoeInView(const Enemy& foe, const fw::Rectangle& view);
+    // A foe this far below the playfield's bottom (and the grid's) is removed after its update.
+    static constexpr int FallLimitBelowPlayfield = 640;
+    static bool FellBelowPlayfield(const Enemy& foe, const Level& level);
     // The composite effect's pass for an effect mode of the level.
     static int CompositePass(int effectMode);
     // The effect's pass that draws the half-resolution bloom a composite pass reads (-1: none).

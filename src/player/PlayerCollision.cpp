@@ -268,7 +268,7 @@ void Player::TouchVertically(const Level& level) {
     }
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];
-        if (foe && foe->CanBeStoodOn() && body.Intersects(foe->Bounds())) foe->OnStoodOn();
+        if (foe && foe->Alive && foe->CanBeStoodOn() && body.Intersects(foe->Bounds())) foe->OnStoodOn();
     }
 }
 
@@ -320,7 +320,7 @@ void Player::TouchHorizontally(const Level& level) {
     }
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];
-        if (foe && body.Intersects(foe->Bounds())) foe->TouchPlayer();
+        if (foe && foe->Alive && body.Intersects(foe->Bounds())) foe->TouchPlayer();
     }
 }
 
@@ -377,7 +377,7 @@ void Player::LeaveLadderAtItsEnd(const CollisionGrid& grid, int c0, int c1, int 
 void Player::FoeContactPass(const Level& level) {
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];
-        if (!foe) continue;
+        if (!foe || !foe->Alive) continue;  // dead but not yet removed: harmless
         const int fw_ = Trunc(foe->Size.X);
         const int fh = Trunc(foe->Size.Y);
         const fw::Rectangle box(Trunc(foe->Position.X) - fw_ / 2, Trunc(foe->Position.Y) - fh / 2, fw_, fh);

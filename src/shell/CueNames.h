@@ -137,4 +137,12 @@ inline constexpr const char* CueScriptSting = "dialogue_sting";     // shared by
 inline constexpr const char* CueScriptBeacon = "dialogue_beacon";   // a beacon speaks
 inline constexpr const char* CueScriptAlert = "dialogue_alert";
 
+// --- foes (the base's shared cues, then the first foes' own) ---
+inline constexpr const char* CueFoeHit = "foe_hit";                 // the common foe hit
+inline constexpr const char* CueFoeDeathHeavy = "foe_death_heavy";  // a large foe dies
+inline constexpr const char* CueFoeDeathSmall = "foe_death_small";  // a small foe or a cell bursts
+inline constexpr const char* CueFoeDeflect = "foe_deflect";         // a shot glances off armour
+inline constexpr const char* CueFoeShot = "foe_shot";               // the common foe shot
+inline constexpr const char* CueTurretShot = "turret_shot";         // the bobbing turret's ball shot
+
 }  // namespace game::cue

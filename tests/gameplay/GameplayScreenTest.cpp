@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -101,6 +102,8 @@ public:
         if (Health < 1) Alive = false;
     }
     void Draw(fw::SpriteBatch&) override { trace.push_back("draw " + name_); }
+    void TouchPlayer() override { trace.push_back("touch " + name_); }
+    void DrawGlow(fw::SpriteBatch&, const EntityRenderer&) override { trace.push_back("glow " + name_); }
 
 private:
     std::string name_;
@@ -594,6 +597,62 @@ TEST(GameplayDrawCullTest, EffectModeChoosesThePass) {
     EXPECT_EQ(GameplayScreen::CompositePass(-1), 0);
 }
 
+TEST_F(GameplayScreenTest, DeadFoesStillListedAreNeitherDrawnNorTouched) {
+    // A shot, updated after the foes, kills one of two foes on the player: it stays listed until
+    // its next update, but the player's pass and the draws pass it by.
+    class KillingShot : public Projectile {
+    public:
+        std::shared_ptr<Enemy> Target;
+        void Update(const fw::GameTime&) override {
+            Target->Alive = false;
+            Alive = false;
+        }
+    };
+    const fw::Vector2 on = player->Position + fw::Vector2(32.0f, 32.0f);
+    auto live = std::make_shared<TraceFoe>("live", on);
+    auto dead = std::make_shared<TraceFoe>("dead", on);
+    live->Size = dead->Size = {64.0f, 64.0f};
+    level->Foes = {live, dead};
+    auto shot = std::make_shared<KillingShot>();
+    shot->Target = dead;
+    MainGame::Projectiles.push_back(shot);
+    Frame();
+    fw::SpriteBatch batch(nullptr);
+    screen->Draw(batch);
+    ASSERT_EQ(level->Foes.size(), 2u);
+    EXPECT_GE(std::count(trace.begin(), trace.end(), "touch live"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "draw live"), 1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "touch dead"), 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "draw dead"), 0);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "glow dead"), 0);
+}
+
+TEST_F(GameplayScreenTest, FoesFallingFarBelowThePlayfieldAreRemoved) {
+    // A dying foe is updated wherever it is; below the limit it goes without dying.
+    const float bottom = static_cast<float>(level->Collision.Rows() * 64);
+    const float limit = bottom + static_cast<float>(GameplayScreen::FallLimitBelowPlayfield);
+    auto falling = std::make_shared<TraceFoe>("falling", fw::Vector2(1000.0f, limit + 1.0f), 0);
+    auto resting = std::make_shared<TraceFoe>("resting", fw::Vector2(1000.0f, limit), 0);
+    falling->Health = resting->Health = 0;
+    EXPECT_TRUE(GameplayScreen::FellBelowPlayfield(*falling, *level));
+    EXPECT_FALSE(GameplayScreen::FellBelowPlayfield(*resting, *level));
+    // A playfield reaching below the grid moves the limit down with it.
+    level->PlayfieldHeight = 30;
+    EXPECT_FALSE(GameplayScreen::FellBelowPlayfield(*falling, *level));
+}
+
+TEST(GameplayGlowTest, FoeGlowWindowIsStrictAroundTheCameraCentre) {
+    const fw::Vector2 c(1000.0f, 500.0f);
+    const struct {
+        fw::Vector2 At;
+        bool Glows;
+    } cases[] = {
+        {{1000.0f, 500.0f}, true}, {{1899.0f, 500.0f}, true}, {{1900.0f, 500.0f}, false}, {{100.0f, 500.0f}, false},
+        {{101.0f, 500.0f}, true},  {{1000.0f, 0.0f}, false},  {{1000.0f, 999.5f}, true},  {{1000.0f, 1000.0f}, false},
+    };
+    for (const auto& k : cases) EXPECT_EQ(EntityRenderer::FoeGlowVisible(k.At, c), k.Glows) << k.At.X << "," << k.At.Y;
+}
+
 TEST_F(GameplayScreenTest, DrawCullsObjectsAndFoesAroundTheView) {
     const fw::Rectangle v = camera->View;
     const fw::Vector2 c = ViewCentre();
@@ -603,7 +662,8 @@ TEST_F(GameplayScreenTest, DrawCullsObjectsAndFoesAroundTheView) {
     level->Foes.push_back(std::make_shared<TraceFoe>("foe-far", c - fw::Vector2(static_cast<float>(v.Width), 0.0f)));
     fw::SpriteBatch batch(nullptr);
     screen->Draw(batch);
-    EXPECT_EQ(trace, (std::vector<std::string>{"draw near", "draw foe-near"}));
+    // The glow layer lights only the foe near the camera's centre.
+    EXPECT_EQ(trace, (std::vector<std::string>{"draw near", "draw foe-near", "glow foe-near"}));
     EXPECT_FALSE(batch.InBegin());
 }
 

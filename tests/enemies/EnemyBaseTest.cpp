@@ -1,0 +1,197 @@
+// The foe base's shared forms (hit, flash, deflection, contact, death, loot) on a fixture foe, and
+// the rule every kind keeps: a second Die in one frame does nothing.
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EnemyTestSupport.h"
+#include "combat/DeathBurstEffect.h"
+#include "combat/Projectile.h"
+#include "combat/TumblingDebris.h"
+#include "enemies/Enemy.h"
+#include "level/EnemyCatalog.h"
+#include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/MainGame.h"
+
+namespace game::test {
+namespace {
+
+// A foe of the common kind: standard hit with impact debris and a 60 ms flash, standard contact of
+// 2, standard death with loot, a burst and three fragments.
+class FixtureFoe : public Enemy {
+public:
+    explicit FixtureFoe(fw::Vector2 at) {
+        Position = SpawnPosition = at;
+        Size = {36.0f, 36.0f};
+        Health = 10;
+    }
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, 60.0f, ImpactDebris::Standard); }
+    void TouchPlayer() override { TouchPlayerStandard(2); }
+    void Die() override {
+        if (!BeginDying()) return;
+        ++Deaths;
+        MainGame::DropLoot(5, Position);
+        DeathBurst("foe_death");
+        DebrisRun(100, 3);
+    }
+    int Deaths = 0;
+};
+
+size_t Bursts() {
+    size_t n = 0;
+    for (const auto& effect : MainGame::TimedEffects)
+        if (dynamic_cast<DeathBurstEffect*>(effect.get())) ++n;
+    return n;
+}
+
+using EnemyBaseTest = FoeTest;
+
+TEST_F(EnemyBaseTest, StandardHitFlashesHurtsAndEndsTheShotOnlyWhileHealthLasts) {
+    FixtureFoe foe({320.0f, 320.0f});
+    auto shot = AddShot(foe.Position, 4);
+    foe.TakeHit(*shot);
+    EXPECT_EQ(foe.Health, 6);
+    EXPECT_FLOAT_EQ(foe.HitFlash, 60.0f);
+    EXPECT_FALSE(shot->Alive);
+
+    foe.Health = 0;
+    foe.HitFlash = 0.0f;
+    auto second = AddShot(foe.Position, 4);
+    foe.TakeHit(*second);
+    EXPECT_TRUE(second->Alive);  // flies on to the next foe or wall
+    EXPECT_EQ(foe.Health, 0);
+    EXPECT_FLOAT_EQ(foe.HitFlash, 0.0f);
+}
+
+TEST_F(EnemyBaseTest, HitFlashCountsDownByWholeMillisecondsAndStopsAtZero) {
+    FixtureFoe foe({320.0f, 320.0f});
+    foe.HitFlash = 60.0f;
+    const float expected[] = {43.0f, 26.0f, 9.0f, 0.0f, 0.0f};
+    for (float e : expected) {
+        foe.Update(Time(17));
+        EXPECT_FLOAT_EQ(foe.HitFlash, e);
+    }
+    EXPECT_TRUE(foe.Alive);
+}
+
+TEST_F(EnemyBaseTest, DeflectedShotGoesStraightUpAndTheFoeIsUnhurt) {
+    FixtureFoe foe({320.0f, 320.0f});
+    auto shot = AddShot({300.0f, 320.0f}, 4);
+    shot->Velocity = {12.0f, 0.0f};
+    foe.DeflectShot(*shot);
+    EXPECT_TRUE(shot->Alive);
+    EXPECT_EQ(shot->Velocity, fw::Vector2(0.0f, -20.0f));
+    EXPECT_EQ(shot->Position, fw::Vector2(300.0f, 280.0f));
+    EXPECT_EQ(foe.Health, 10);
+    EXPECT_FLOAT_EQ(foe.HitFlash, 0.0f);
+}
+
+TEST_F(EnemyBaseTest, ContactThrowsThePlayerAwayFromTheFoesSide) {
+    // Exactly at the player's centre counts as his left: thrown right.
+    const struct {
+        float FoeX;
+        bool Right;
+    } cases[] = {{132.0f, true}, {100.0f, true}, {132.5f, false}, {400.0f, false}};
+    for (const auto& k : cases) {
+        auto player = std::make_shared<Player>();
+        player->Position = {100.0f, 256.0f};
+        MainGame::PlayerInstance = player;
+        const int before = player->Health;
+        FixtureFoe foe({k.FoeX, 288.0f});
+        foe.TouchPlayer();
+        EXPECT_LT(player->Health, before) << k.FoeX;
+        EXPECT_EQ(player->Velocity.X > 0.0f, k.Right) << k.FoeX;
+    }
+}
+
+TEST_F(EnemyBaseTest, KilledTwiceInOneFrameDiesOnce) {
+    // Two shots take it below zero; one kind's own rule kills it in the same frame before the
+    // base update's death test: one death, one burst, one set of fragments, one loot roll.
+    FixtureFoe foe({320.0f, 320.0f});
+    foe.TakeHit(*AddShot(foe.Position, 6));
+    foe.TakeHit(*AddShot(foe.Position, 6));
+    EXPECT_EQ(foe.Health, -2);
+    foe.Die();
+    foe.Update(Time());
+    foe.Die();
+    EXPECT_EQ(foe.Deaths, 1);
+    EXPECT_FALSE(foe.Alive);
+    EXPECT_EQ(Bursts(), 1u);
+    EXPECT_EQ(MainGame::Debris.size(), 3u);
+}
+
+TEST_F(EnemyBaseTest, DeathFragmentsStartNearTheFoeAndFlyUp) {
+    FixtureFoe foe({320.0f, 320.0f});
+    foe.Health = 0;
+    foe.Update(Time());
+    ASSERT_EQ(MainGame::Debris.size(), 3u);
+    for (size_t i = 0; i < MainGame::Debris.size(); ++i) {
+        const TumblingDebris& d = *MainGame::Debris[i];
+        EXPECT_EQ(d.Kind, 100 + static_cast<int>(i));
+        EXPECT_LE(std::abs(d.Position.X - 320.0f), 16.0f);
+        EXPECT_LE(std::abs(d.Position.Y - 320.0f), 16.0f);
+        EXPECT_LT(d.Velocity.Y, -2.9f);
+        EXPECT_GE(d.Velocity.Y, -4.0f);
+        EXPECT_EQ(d.Width, 32);
+    }
+}
+
+TEST(EnemyBoundsTest, BoundsTruncateThePositionBeforeHalvingTheSize) {
+    const struct {
+        fw::Vector2 At, Size;
+        fw::Rectangle Box;
+    } cases[] = {
+        {{100.7f, 50.2f}, {36.0f, 36.0f}, {82, 32, 36, 36}},
+        {{100.7f, 50.2f}, {37.0f, 37.0f}, {82, 32, 37, 37}},
+        {{100.9f, -50.5f}, {36.0f, 36.0f}, {82, -68, 36, 36}},
+        {{0.0f, 0.0f}, {37.0f, 37.0f}, {-18, -18, 37, 37}},
+    };
+    for (const auto& k : cases) {
+        Enemy foe;
+        foe.Position = k.At;
+        foe.Size = k.Size;
+        EXPECT_EQ(foe.Bounds(), k.Box) << k.At.X << "," << k.At.Y;
+    }
+    const fw::Vector2 down = Enemy::DirectionFromAngle(3.14159265f);
+    EXPECT_NEAR(down.X, 0.0f, 1e-6f);
+    EXPECT_NEAR(down.Y, 1.0f, 1e-6f);
+}
+
+TEST_F(EnemyBaseTest, PlainFoeNeverDiesAndStaysListed) {
+    Enemy foe;
+    foe.Update(Time());
+    EXPECT_TRUE(foe.Alive);
+    auto shot = AddShot(foe.Position, 4);
+    foe.TakeHit(*shot);
+    EXPECT_TRUE(shot->Alive);
+}
+
+TEST_F(EnemyBaseTest, EveryKindIgnoresASecondDie) {
+    std::vector<std::string> kinds(EnemyCatalog::Names().begin(), EnemyCatalog::Names().end());
+    kinds.insert(kinds.end(), {kind::KindFoe116, kind::KindSweepHazard, kind::KindFoe113});
+    for (const std::string& name : kinds) {
+        ClearLiveLists();
+        auto foe = EnemyCatalog::Create(name);
+        foe->Position = foe->SpawnPosition = {640.0f, 320.0f};
+        level->Foes = {foe};
+        foe->Health = 0;
+        foe->Die();
+        if (foe->Alive) continue;  // a kind that does not leave on Die
+        const size_t effects = MainGame::TimedEffects.size(), debris = MainGame::Debris.size(),
+                     pickups = MainGame::Pickups.size(), foes = level->Foes.size(),
+                     shots = MainGame::Projectiles.size();
+        foe->Die();
+        EXPECT_EQ(MainGame::TimedEffects.size(), effects) << name;
+        EXPECT_EQ(MainGame::Debris.size(), debris) << name;
+        EXPECT_EQ(MainGame::Pickups.size(), pickups) << name;
+        EXPECT_EQ(level->Foes.size(), foes) << name;
+        EXPECT_EQ(MainGame::Projectiles.size(), shots) << name;
+    }
+}
+
+}  // namespace
+}  // namespace game::test

@@ -1,0 +1,73 @@
+// A small room for the foe tests: a 30 x 20 grid as the current level (empty unless a test sets
+// cells), a player standing far off at the top left, a camera at the room's centre and a texture
+// registry without content. The live lists start empty, as every test starts from the reset state.
+#pragma once
+
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "combat/Particle.h"
+#include "combat/Pickup.h"
+#include "combat/Projectile.h"
+#include "combat/TimedEffect.h"
+#include "combat/TumblingDebris.h"
+#include "fw/GameTime.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "player/ThrownObject.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+#include "shell/TextureRegistry.h"
+
+namespace game::test {
+
+inline void ClearLiveLists() {
+    MainGame::Particles.clear();
+    MainGame::TimedEffects.clear();
+    MainGame::Debris.clear();
+    MainGame::Pickups.clear();
+    MainGame::Projectiles.clear();
+    MainGame::ThrownObjects.clear();
+}
+
+class FoeTest : public ::testing::Test {
+protected:
+    static constexpr int Rows = 20;
+    static constexpr int Columns = 30;
+
+    void SetUp() override {
+        level = std::make_shared<Level>();
+        level->Collision = CollisionGrid(Rows, Columns);
+        level->PlayfieldWidth = Columns;
+        level->PlayfieldHeight = Rows;
+        MainGame::CurrentLevel = level;
+        player = std::make_shared<Player>();
+        player->Position = {64.0f, 64.0f};
+        MainGame::PlayerInstance = player;
+        MainGame::CameraInstance = std::make_shared<Camera>(nullptr);
+        MainGame::CameraInstance->Position = {960.0f, 640.0f};
+        MainGame::CameraInstance->View = fw::Rectangle(0, 0, 1920, 1280);
+        MainGame::SwitchPending = false;  // play runs: the player takes hits
+        MainGame::TextureRegistryInstance = std::make_shared<TextureRegistry>();
+    }
+    static fw::GameTime Time(int ms = 16) {
+        fw::GameTime t;
+        t.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(ms);
+        return t;
+    }
+    void Cell(int row, int column, int value) { level->Collision.Set(row, column, value); }
+    // A plain shot of the given damage at the point, already in the projectile list.
+    static std::shared_ptr<Projectile> AddShot(fw::Vector2 at, int damage) {
+        auto shot = std::make_shared<Projectile>();
+        shot->Position = at;
+        shot->Damage = damage;
+        MainGame::Projectiles.push_back(shot);
+        return shot;
+    }
+
+    std::shared_ptr<Level> level;
+    std::shared_ptr<Player> player;
+};
+
+}  // namespace game::test
