@@ -272,4 +272,24 @@ inline constexpr const char* AssetDialogueTail = "dialogue/tail";
 // sheets of looks 0 to 3)
 inline constexpr const char* AssetCharacterSheetFolder = "characters/look";
 
+
+// --- title screen and logo ---
+inline constexpr const char* AssetTitleBase = "title/base";
+inline constexpr const char* AssetTitlePulse = "title/pulse";
+inline constexpr const char* AssetTitleParticles = "title/particles";
+inline constexpr const char* AssetTitleMid = "title/mid";
+inline constexpr const char* AssetTitleNear = "title/near";
+inline constexpr const char* AssetTitleForeground = "title/foreground";
+inline constexpr const char* AssetTitleCraft = "title/craft";
+inline constexpr const char* AssetTitleName = "title/name";
+inline constexpr const char* AssetTitleGroundSprites = "title/ground_sprites";
+inline constexpr const char* AssetTitleSparks = "title/sparks";
+inline constexpr const char* AssetTitleFlames = "title/flames";
+inline constexpr const char* AssetTitleHeroA = "title/hero_a";
+inline constexpr const char* AssetTitleHeroB = "title/hero_b";
+inline constexpr const char* AssetTitleIntro = "title/intro";
+inline constexpr const char* AssetTitleIntroBand = "title/intro_band";
+inline constexpr const char* AssetTitleIntroAnim = "title/intro_anim";
+inline constexpr const char* AssetTitleLogo = "title/logo";
+
 }  // namespace game::asset

@@ -145,4 +145,12 @@ inline constexpr const char* CueFoeDeflect = "foe_deflect";         // a shot gl
 inline constexpr const char* CueFoeShot = "foe_shot";               // the common foe shot
 inline constexpr const char* CueTurretShot = "turret_shot";         // the bobbing turret's ball shot
 
+// --- title screen ---
+inline constexpr const char* CueMenuCursor = "ui_cursor";
+inline constexpr const char* CueMenuErase = "ui_erase";
+inline constexpr const char* CueTitleIntro = "title_intro";
+inline constexpr const char* CueTitleSecret = "title_secret";
+inline constexpr const char* CueTitleCaption = "title_caption";
+inline constexpr const char* CueTitleLaunch = "title_launch";
+
 }  // namespace game::cue

@@ -75,4 +75,16 @@ inline constexpr const char* LogContinueAfterEnding = "game over: continuing fro
 inline constexpr const char* LogStoryValue = "story value: ";
 inline constexpr const char* LogDialogueNoSpawner = "dialogue: no timed foe spawner kind, the characters stay";
 
+
+// The title screen
+inline constexpr const char* LogContinueSlot1 = "continue slot 1";
+inline constexpr const char* LogContinueSlot2 = "continue slot 2";
+inline constexpr const char* LogContinueSlot3 = "continue slot 3";
+inline constexpr const char* LogLaunchDone = "launch: craft away";
+inline constexpr const char* LogPrologueSkipped = "prologue skipped";
+inline constexpr const char* LogTitleWaitsForLoad = "title: waiting for the level behind it to load";
+inline constexpr const char* LogPreparedNameRefused = "prepared saves: not a plain file name, left out: ";
+inline constexpr const char* LogSlotErased = "slot erased: ";
+inline constexpr const char* LogSettingsValueFixed = "settings: value out of range, fixed: ";
+
 }  // namespace game::log

@@ -446,7 +446,7 @@ void MainGame::LoadAllContent() {
     AchievementsInstance = std::make_shared<Achievements>();
     ScreenEffect = std::make_shared<ScreenEffectLayer>();
     PlayerInstance = std::make_shared<Player>();
-    TitleLogoInstance = std::make_shared<TitleLogo>(fw::Vector2(0.0f, 0.0f));
+    TitleLogoInstance = std::make_shared<TitleLogo>();
     PauseButtonTexture = Content->LoadTexture(asset::AssetPauseButton);
     const char* const tilesets[9] = {asset::AssetTileset1, asset::AssetTileset2, asset::AssetTileset3,
                                      asset::AssetTileset4, asset::AssetTileset5, asset::AssetTileset6,

@@ -184,6 +184,9 @@ public:
     // record's lists, story flags 0 to 6 and statistics emptied, the player's values back to a new
     // game's, the start level requested. LoadSlot adds the file's lists to what is in memory.
     static void ResetForSlotLoad();
+    // Whether LoadSlot would load that slot (its file, or the backup it falls back to), read into a
+    // temporary without touching the game's state.
+    static bool SlotLoadable(int slot);
     // StartFromSlot checks the prepared file before slot 3 is touched: when it is missing or
     // damaged it sets LoadFailed and leaves slot 3 and the current screen as they were.
     // --- end persistence ---

@@ -410,6 +410,12 @@ void MainGame::LoadSlot() {
     LoadFailed = true;
 }
 
+bool MainGame::SlotLoadable(int slot) {
+    slot = ClampSlot(slot);
+    return Usable(ReadSlotFile(SaveFolder::SlotPath(slot)).Result) ||
+           Usable(ReadSlotFile(SaveFolder::BackupPath(slot)).Result);
+}
+
 void MainGame::SetAsideDamagedSlot(int slot) {
     slot = ClampSlot(slot);
     const std::string path = SaveFolder::SlotPath(slot);

@@ -41,6 +41,23 @@ std::array<fw::Keys, 12> DefaultBindings() {
 }
 
 // Volumes are stored whole, truncated toward zero; a value no int holds is clamped first.
+// The menus step volumes by 10 within 0..100: a file's other value goes to the nearest such step.
+int ReadVolume(int stored) {
+    const int fixed = stored < 0 ? 0 : (stored > 100 ? 100 : (stored + 5) / 10 * 10);
+    if (fixed != stored) fw::Log::Line(std::string(log::LogSettingsValueFixed) + std::to_string(stored));
+    return fixed;
+}
+
+// A code that names no key (a damaged file) gives that action its default key.
+fw::Keys ReadBinding(int stored, fw::Keys fallback) {
+    const fw::Keys key = static_cast<fw::Keys>(stored);
+    const bool named = stored > 0 && stored < fw::KeyCodeLimit && !fw::KeyName(key).empty() &&
+                       (fw::KeyName(key)[0] < '0' || fw::KeyName(key)[0] > '9');
+    if (named) return key;
+    fw::Log::Line(std::string(log::LogSettingsValueFixed) + std::to_string(stored));
+    return fallback;
+}
+
 int StoredVolume(float volume) {
     if (!(volume == volume)) return 0;
     if (volume >= 2147483647.0f) return 2147483647;
@@ -106,10 +123,11 @@ SettingsData SettingsFile::GatherSettings() {
 
 void SettingsFile::ApplySettings(const SettingsData& d) {
     MainGame::FullScreenSetting = d.FullScreen;
-    MainGame::MusicVolume = static_cast<float>(d.MusicVolume);
-    MainGame::SoundVolume = static_cast<float>(d.SoundVolume);
+    MainGame::MusicVolume = static_cast<float>(ReadVolume(d.MusicVolume));
+    MainGame::SoundVolume = static_cast<float>(ReadVolume(d.SoundVolume));
     std::array<fw::Keys*, 12> bindings = StoredBindings();
-    for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = static_cast<fw::Keys>(d.Keys[i]);
+    std::array<fw::Keys, 12> defaults = DefaultBindings();
+    for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = ReadBinding(d.Keys[i], defaults[i]);
     InputState::ThumbstickMode = d.ThumbstickMode;
 }
 

@@ -14,9 +14,91 @@ inline constexpr const char* TextLoadingStep7 = ".......";
 // The map hint
 inline constexpr const char* TextMapHintFirst = "New places on the map";
 inline constexpr const char* TextMapHintSecond = "Press Back";
-// Title screen until its menu exists
-inline constexpr const char* TextTitlePrompt = "Press Enter to start";
-inline constexpr const char* TextTitlePromptContinue = "Press Enter for a new game, C to continue";
+// Title screen: main menu (the highlight puts the label between the two marks)
+inline constexpr const char* TextMenuStart = "New game";
+inline constexpr const char* TextMenuContinue = "Continue";
+inline constexpr const char* TextMenuOptions = "Options";
+inline constexpr const char* TextMenuGameCenter = "Achievements";
+inline constexpr const char* TextMarkLeft = "> ";
+inline constexpr const char* TextMarkRight = " <";
+inline constexpr const char* TextMenuBack = "Back";
+// Slot page
+inline constexpr const char* TextSlotHeadingUsed = "Continue your journey";
+inline constexpr const char* TextSlotHeadingEmpty = "Begin a new journey";
+inline constexpr const char* TextSlotLabel = "Slot ";
+inline constexpr const char* TextSlotSaved = "Saved";
+inline constexpr const char* TextSlotPlayTime = "Played";
+inline constexpr const char* TextSlotCompletion = "Complete";
+inline constexpr const char* TextSlotHealth = "Health";
+inline constexpr const char* TextSlotEnergy = "Energy";
+inline constexpr const char* TextSlotThrowables = "Bombs";
+inline constexpr const char* TextSlotErase = "Erase";
+inline constexpr const char* TextSlotYes = "Yes";
+inline constexpr const char* TextSlotNo = "No";
+inline constexpr const char* TextEraseLine1 = "Erase this";
+inline constexpr const char* TextEraseLine2 = "journey for";
+inline constexpr const char* TextEraseLine3 = "good?";
+inline constexpr const char* TextFailedLine1 = "This slot was";
+inline constexpr const char* TextFailedLine2 = "damaged and";
+inline constexpr const char* TextFailedLine3 = "is now empty";
+// Character page
+inline constexpr const char* TextCharacterHeading = "Who will you be?";
+inline constexpr const char* TextCharacterPrimary = "Kestrel";
+inline constexpr const char* TextCharacterAlternate = "Wren";
+// Options page
+inline constexpr const char* TextOptionsHeading = "Options";
+inline constexpr const char* TextControlsHeading = "Controls";
+inline constexpr const char* TextOptionsMusic = "Music volume";
+inline constexpr const char* TextOptionsSound = "Sound volume";
+inline constexpr const char* TextOptionsValuePrefix = "< ";
+inline constexpr const char* TextOptionsValueSuffix = "%";
+inline constexpr const char* TextOptionsValueClose = "% >";
+inline constexpr const char* TextOptionsFullScreen = "Full screen";
+inline constexpr const char* TextOptionsControls = "Controls...";
+inline constexpr const char* TextOptionsOn = "on";
+inline constexpr const char* TextOptionsOff = "off";
+// Controls view: the pad's picture
+inline constexpr const char* TextPadMove = "Move and aim";
+inline constexpr const char* TextPadJump = "Jump";
+inline constexpr const char* TextPadFire = "Fire";
+inline constexpr const char* TextPadThrow = "Throw a bomb";
+inline constexpr const char* TextPadSpecial = "Special weapon";
+inline constexpr const char* TextPadAction = "Talk and use";
+inline constexpr const char* TextPadWheel = "Weapon wheel (hold)";
+inline constexpr const char* TextPadDash = "Dash";
+inline constexpr const char* TextPadPause = "Pause and map";
+inline constexpr const char* TextPadBeacon = "Beacon and teleport";
+inline constexpr const char* TextPadLayoutHint = "Press Y to change how you move:";
+inline constexpr const char* TextPadLayoutStick = "stick";
+inline constexpr const char* TextPadLayoutDpad = "direction pad";
+// Controls view: the keyboard rows (label, then the prompt of the rebinding pass)
+inline constexpr const char* TextKeyRowUp = "Look up";
+inline constexpr const char* TextKeyRowLeft = "Move left";
+inline constexpr const char* TextKeyRowDown = "Crouch";
+inline constexpr const char* TextKeyRowRight = "Move right";
+inline constexpr const char* TextKeyRowJump = "Jump";
+inline constexpr const char* TextKeyRowSpecial = "Special weapon";
+inline constexpr const char* TextKeyRowFire = "Fire";
+inline constexpr const char* TextKeyRowThrow = "Throw a bomb";
+inline constexpr const char* TextKeyRowWheel = "Weapon wheel";
+inline constexpr const char* TextKeyRowDash = "Dash";
+inline constexpr const char* TextKeyRowBeacon = "Set a beacon";
+inline constexpr const char* TextKeyRowTeleport = "Teleport";
+inline constexpr const char* TextKeyRowAction = "Talk and use";
+inline constexpr const char* TextKeyPromptPrefix = "Press a key for: ";
+inline constexpr const char* TextKeyRefused = "That key is taken!";
+inline constexpr const char* TextKeyPlaceholder = "...";
+inline constexpr const char* TextKeyIdleHint = "Rebind";
+inline constexpr const char* TextKeyStandingHint = "Defaults";
+// Prepared saves and the prologue
+inline constexpr const char* TextPreparedTitle = "Saved games";
+inline constexpr const char* TextSkipPrompt = "Skip";
+inline constexpr const char* TextCaption0 = "Long ago...";
+inline constexpr const char* TextCaption1Primary = "Kestrel watched the last ember of the old forge die over the valley.";
+inline constexpr const char* TextCaption1Alternate = "Wren watched the last ember of the old forge die over the valley.";
+inline constexpr const char* TextCaption2 = "The cold came.";
+inline constexpr const char* TextCaption3 = "Somewhere below the ash, the first fire still burns. Someone must find it.";
+inline constexpr const char* TextCaption4 = "The craft rises. The search begins.";
 // Shown when the shared content cannot be loaded
 inline constexpr const char* TextContentFailed = "The game's content could not be loaded.";
 inline constexpr const char* TextSeeLog = "See the log for details.";

@@ -16,6 +16,7 @@
 #include "shell/TextNames.h"
 #include "shell/TextureRegistry.h"
 #include "ui/Hud.h"
+#include "ui/TitleLogo.h"
 
 namespace game {
 
@@ -182,17 +183,26 @@ void Hud::DrawVehicleBar(fw::SpriteBatch& batch, const Player& player) const {
 void Hud::DrawEnding(fw::SpriteBatch& batch) const {
     const int counter = MainGame::EndingCounter;
     if (counter < 1) return;
-    const fw::Color fill = EndingFill;
+    // The logo's sheet gives the screen its colour (its top-left pixel) and the logo over it.
+    const TitleLogo* logo = MainGame::TitleLogoInstance && MainGame::TitleLogoInstance->frameSheet
+                                ? MainGame::TitleLogoInstance.get()
+                                : nullptr;
+    const std::shared_ptr<fw::Texture2D> backdrop = logo ? logo->frameSheet : MainGame::BlankTexture;
+    const fw::Color fill = logo ? fw::Color::White() : EndingFill;
     const fw::Vector2 screen(static_cast<float>(OverlayScreenWidth), static_cast<float>(OverlayScreenHeight));
     if (counter <= 254) {
-        batch.Draw(MainGame::BlankTexture, OverlayNoOrigin, fw::Rectangle(0, 0, 1, 1),
+        batch.Draw(backdrop, OverlayNoOrigin, fw::Rectangle(0, 0, 1, 1),
                    fw::Color(fill.R, fill.G, fill.B, static_cast<uint8_t>(counter)), 0.0f, OverlayNoOrigin, screen,
                    fw::SpriteEffects::None, 0.0f);
         return;
     }
-    batch.Draw(MainGame::BlankTexture, OverlayNoOrigin, fw::Rectangle(0, 0, 1, 1), fill, 0.0f, OverlayNoOrigin, screen,
+    batch.Draw(backdrop, OverlayNoOrigin, fw::Rectangle(0, 0, 1, 1), fill, 0.0f, OverlayNoOrigin, screen,
                fw::SpriteEffects::None, 0.0f);
-    OverlayCentred(batch, MainGame::MainFont, text::TextEndingTitle, 640.0f, 386.0f, fw::Color::White(), 2.0f);
+    if (logo) {
+        logo->Draw(batch);
+    } else {
+        OverlayCentred(batch, MainGame::MainFont, text::TextEndingTitle, 640.0f, 386.0f, fw::Color::White(), 2.0f);
+    }
     if (counter < 295) {
         OverlayCentred(batch, MainGame::MainFont, text::TextEndingPrompt, 640.0f, 478.0f, fw::Color::Yellow());
     } else {

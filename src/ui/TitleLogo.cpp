@@ -1,15 +1,36 @@
 #include "ui/TitleLogo.h"
 
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
 namespace game {
 
+TitleLogo::TitleLogo() {
+    if (MainGame::Content != nullptr) frameSheet = MainGame::Content->LoadTexture(asset::AssetTitleLogo);
+}
+
 void TitleLogo::Update(const fw::GameTime& gameTime) {
-    FrameTimer += gameTime.ElapsedGameTime.Milliseconds();
-    if (FrameTimer > FrameMilliseconds) {
-        FrameTimer = 0;
-        Frame = (Frame + 1) % FrameCount;
+    frameTimer += gameTime.ElapsedGameTime.Milliseconds();
+    if (frameTimer >= FrameMilliseconds) {
+        frameTimer = 0;
+        if (++frame > FrameCount - 1) frame = 0;
     }
-    Bob += BobStep;
-    if (Bob >= BobBottom || Bob <= BobTop) BobStep = -BobStep;
+    position.Y += bobStep;
+    if (position.Y > BobBottom) {
+        position.Y = BobBottom;
+        bobStep = -bobStep;
+    } else if (position.Y < BobTop) {
+        position.Y = BobTop;
+        bobStep = -bobStep;
+    }
+}
+
+void TitleLogo::Draw(fw::SpriteBatch& batch) const {
+    batch.Draw(frameSheet, fw::Vector2(position.X, position.Y - DrawLift),
+               fw::Rectangle(FrameWidth * frame, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), DrawScale, fw::SpriteEffects::None, 0.0f);
 }
 
 }  // namespace game

@@ -1,132 +1,390 @@
+// The title screen's frame: construction and reset, the intro, the menu panel with the reveal, the
+// blink and the page fade, and the order of the page steps. The pages live in the Title*.cpp
+// files beside this one.
 #include "ui/TitleScreen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fw/ContentManager.h"
-#include "fw/Keyboard.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/Log.h"
 #include "fw/MediaPlayer.h"
+#include "fw/RenderTarget2D.h"
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "gameplay/GameplayScreen.h"
-#include "level/Level.h"
+#include "fw/Texture2D.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/GameInfo.h"
-#include "shell/InputState.h"
-#include "shell/LevelNames.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/LogNames.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SlotSummary.h"
 #include "shell/SongNames.h"
 #include "shell/TextNames.h"
 #include "shell/VirtualResolution.h"
+#include "ui/KeyDisplayNames.h"
+#include "ui/TitleDrawing.h"
 
 namespace game {
+
+namespace {
+
+constexpr float IntroEndReveal = 1300.0f;      // ms of reveal after which the cover returns
+constexpr float IntroCueReveal = 500.0f;       // the intro cue sounds once the reveal passes this
+constexpr float MenuStartReveal = 200.0f;      // the cover is back: the menu starts
+constexpr float RevealDone = 1000.0f;          // the cover has gone
+constexpr int IntroFrameMs = 150;              // the intro sprite steps after more than this
+constexpr float CursorBlinkCycleMs = 1000.0f;  // highlighted texts: shown below 700 of it
+constexpr int SkipArmMs = 3000;                // a first tap on the prologue arms the skip this long
+constexpr int FadeCovered = 255;
+
+// How the panel moves on one page: each axis steps toward its bound (none when the step is 0).
+struct PanelMove {
+    float growBelowWidth, growWidth, shrinkAboveWidth, shrinkWidth;
+    float growBelowHeight, growHeight, shrinkAboveHeight, shrinkHeight;
+    float centreBelow, centreDown, centreAbove, centreUp;
+};
+
+void StepPanel(const PanelMove& m, fw::Vector2& size, fw::Vector2& centre) {
+    if (m.growWidth > 0.0f && size.X < m.growBelowWidth) size.X += m.growWidth;
+    if (m.shrinkWidth > 0.0f && size.X > m.shrinkAboveWidth) size.X -= m.shrinkWidth;
+    if (m.growHeight > 0.0f && size.Y < m.growBelowHeight) size.Y += m.growHeight;
+    if (m.shrinkHeight > 0.0f && size.Y > m.shrinkAboveHeight) size.Y -= m.shrinkHeight;
+    if (m.centreDown > 0.0f && centre.Y < m.centreBelow) centre.Y += m.centreDown;
+    if (m.centreUp > 0.0f && centre.Y > m.centreAbove) centre.Y -= m.centreUp;
+}
+
+//                                     width                     height                  centre y
+constexpr PanelMove MoveMainMenu{0, 0, 290, 40, 0, 0, 160, 20, 612, 20, 0, 0};
+constexpr PanelMove MoveSlots{1140, 40, 0, 0, 580, 20, 0, 0, 0, 0, 370, 20};
+constexpr PanelMove MoveCharacter{0, 0, 1000, 40, 500, 20, 0, 0, 0, 0, 370, 20};
+constexpr PanelMove MoveOptions{840, 40, 880, 40, 500, 30, 530, 30, 0, 0, 380, 30};
+constexpr PanelMove MoveControls{1100, 40, 0, 0, 630, 30, 0, 0, 0, 0, 380, 30};
+constexpr PanelMove MovePrepared{840, 40, 0, 0, 800, 30, 0, 0, 0, 0, 220, 30};
+
+std::shared_ptr<fw::Texture2D> LoadTitleTexture(const char* name) {
+    return MainGame::Content != nullptr ? MainGame::Content->LoadTexture(name) : nullptr;
+}
+
+}  // namespace
 
 std::shared_ptr<TitleScreen> TitleScreen::Instance(MainGame* game) {
     if (!MainGame::TitleScreenInstance) MainGame::TitleScreenInstance = std::make_shared<TitleScreen>(game);
     return MainGame::TitleScreenInstance;
 }
 
-TitleScreen::TitleScreen(MainGame* owner) : Screen(owner) {}
+TitleScreen::TitleScreen(MainGame* owner) : Screen(owner) {
+    // The fixed data the backdrop's arrays are made from comes before LoadContent.
+    sparkColumns = {476, 742, 880};
+    craftSparkPoints = {fw::Vector2(730, 480), fw::Vector2(740, 480), fw::Vector2(765, 490),
+                        fw::Vector2(456, 434), fw::Vector2(476, 434), fw::Vector2(650, 400),
+                        fw::Vector2(660, 400), fw::Vector2(670, 400), fw::Vector2(680, 400)};
+    LoadContent();
+}
 
-void TitleScreen::Update(const fw::GameTime&) {
-    MainGame::PlayRunning = false;
-    // The slot summaries are read once the shared content (player, records) is in place.
-    if (!SummariesRead && MainGame::ContentLoaded) {
-        MainGame::LoadProgress();
-        SummariesRead = true;
-        // The menu is up: the title song starts (songs repeat, so it plays on until play begins).
-        fw::MediaPlayer::Stop();
-        MainGame::CurrentSong = MainGame::Content != nullptr
-                                    ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongTitle)
-                                    : nullptr;
-        if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
-    }
-    ++Frames;
-    // Keep the title level framed behind the text.
-    if (MainGame::CameraInstance) MainGame::CameraInstance->Update(fw::Vector2(0.0f, 0.0f));
-    // A tap on the picture starts too; taps on the pad below it do not.
-    if (InputState::ConfirmPressed() || (InputState::TouchReleased() && InputState::TouchPositions().Y < 720.0f))
-        StartNewGame();
-    else if (ContinueKeyPressed() && MainGame::SlotSummaries[0].Exists)
-        ContinueSlot();
+void TitleScreen::LoadContent() {
+    baseLayerTexture = LoadTitleTexture(asset::AssetTitleBase);
+    pulseLayerTexture = LoadTitleTexture(asset::AssetTitlePulse);
+    particleTexture = LoadTitleTexture(asset::AssetTitleParticles);
+    midLayerTexture = LoadTitleTexture(asset::AssetTitleMid);
+    nearLayerTexture = LoadTitleTexture(asset::AssetTitleNear);
+    foregroundTexture = LoadTitleTexture(asset::AssetTitleForeground);
+    craftTexture = LoadTitleTexture(asset::AssetTitleCraft);
+    titleTexture = LoadTitleTexture(asset::AssetTitleName);
+    groundSpriteTexture = LoadTitleTexture(asset::AssetTitleGroundSprites);
+    sparkTexture = LoadTitleTexture(asset::AssetTitleSparks);
+    flameTexture = LoadTitleTexture(asset::AssetTitleFlames);
+    CreateBackdrop();
+    introImageTexture = LoadTitleTexture(asset::AssetTitleIntro);
+    introBandTexture = LoadTitleTexture(asset::AssetTitleIntroBand);
+    introAnimTexture = LoadTitleTexture(asset::AssetTitleIntroAnim);
+    primaryCharacterTexture = LoadTitleTexture(asset::AssetTitleHeroA);
+    alternateCharacterTexture = LoadTitleTexture(asset::AssetTitleHeroB);
 }
 
 void TitleScreen::Reset() {
-    Frames = 0;
-    SummariesRead = false;  // a slot may have been saved during play
+    hiddenSequence.clear();
+    hiddenSequenceEntered = false;
+    controlsViewOpen = false;
+    awaitedKeyRow = 0;
+    keyRefusedTimer = 0;
+    rebinding = false;
+    rebindBlinkTimer = 0.0f;
+    craftFrame = craftFrameTimer = 0;
+    craftPosition = fw::Vector2(420.0f, 290.0f);
+    launchStep = -1;
+    launchTimer = 0;
+    titleAlpha = 1.1f;
+    pulseAlpha = 0.9f;
+    pulseStep = 0.001f;
+    captionFadingOut = false;
+    captionAlpha = 0.0f;
+    captionTimer = 0;
+    captionIndex = -1;
+    skipArmed = false;
+    skipArmTimer = 0;
+    characterKeyChoice = false;
+    introFrame = 0;
+    introFrameTimer = 0.0f;
+    mainMenuIndex = 0;
+    cursorBlinkTimer = 0.0f;
+    introCuePlayed = false;
+    panelCenter = fw::Vector2(640.0f, 580.0f);
+    panelSize = fw::Vector2(290.0f, 160.0f);
+    page = PageIntroReveal;
+    revealTime = 0.0f;
+    fadeTargetPage = 0;
+    fadingOut = false;
+    fadeLevel = 0;
+    fadeToBlack = false;
+    optionRow = 0;
     MainGame::CurrentSlot = 1;
 }
 
-bool TitleScreen::ContinueKeyPressed() {
-    const bool down = fw::Keyboard::GetState().IsKeyDown(fw::Keys::C);
-    const bool pressed = down && !continueKeyWasDown_;
-    continueKeyWasDown_ = down;
-    return pressed;
-}
+std::string TitleScreen::KeyDisplayName(const std::string& keyName) const { return KeyDisplayNames::Lookup(keyName); }
 
-void TitleScreen::ContinueSlot() {
-    if (!MainGame::PlayerInstance || !MainGame::ProgressRecordInstance) return;
-    MainGame::CurrentSlot = 1;
-    MainGame::LoadFailed = false;
-    // The load adds the file's lists to the record: whatever an earlier game left goes first.
-    MainGame::ResetForSlotLoad();
-    MainGame::LoadSlot();
-    if (MainGame::LoadFailed) {
-        MainGame::SetAsideDamagedSlot(1);
-        MainGame::LoadFailed = false;
-        return;
+// ---- Update ---------------------------------------------------------------------------------------
+
+void TitleScreen::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    frameMs_ = ms;
+    MainGame::PlayRunning = false;
+    MainGame::GameplayIdle = true;
+    AnimateIntroSprite(ms);
+    if (page >= PageMainMenu) {
+        UpdateHiddenSequence();
+        UpdateBackdrop(ms);
     }
-    MainGame::NextLevelName = MainGame::ProgressRecordInstance->CheckpointLevel;
-    MainGame::NextEntryId = -1;
-    if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
-}
-
-void TitleScreen::StartNewGame() {
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->ResetForNewGame(MainGame::MenuOptionFlag);
-    MainGame::PlayerInstance = std::make_shared<Player>();
-    MainGame::HudCounterValue = 11000;
-    MainGame::NextLevelName = levelname::LevelNameStart;
-    MainGame::NextEntryId = 42;
-    if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
-}
-
-void TitleScreen::Draw(fw::SpriteBatch& batch) {
-    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->BeginDraw();
-    // The title level behind the text (none while it loads).
-    if (!MainGame::LevelLoading && MainGame::CameraInstance) {
-        if (std::shared_ptr<Level> level = MainGame::CurrentLevel) {
-            batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
-                        fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
-                        MainGame::CameraInstance->GetTransform());
-            level->DrawTiles(batch);
-            batch.End();
+    const int current = page;
+    if (current <= PageIntroCover) {
+        UpdateIntro(ms);
+    } else if (current == PagePrologue) {
+        UpdateProloguePage();
+    } else {
+        UpdateMenuFrame(ms);
+        switch (current) {
+            case PageMainMenu:
+                UpdateMainMenu();
+                break;
+            case PageSlots:
+                UpdateSlotPage();
+                break;
+            case PageCharacter:
+                UpdateCharacterPage(ms);
+                break;
+            case PageOptions:
+                UpdateOptionsPage(gameTime);
+                break;
+            case PagePrepared:
+                UpdatePreparedPage();
+                break;
+            default:
+                break;
         }
     }
-    const fw::Matrix screen = MainGame::VirtualResolutionInstance ? MainGame::VirtualResolutionInstance->GetTransform()
-                                                                  : fw::Matrix::Identity();
-    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
-                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, screen);
-    // A band behind the text keeps it readable over any level.
-    if (MainGame::BlankTexture)
-        batch.Draw(MainGame::BlankTexture, fw::Rectangle(0, 180, 1280, 360), fw::Color(0, 0, 0, 160));
-    const std::shared_ptr<fw::SpriteFont> titleFont = MainGame::TitleFont ? MainGame::TitleFont : MainGame::MainFont;
-    if (titleFont) {
-        const std::string title = GameTitle;
-        const fw::Vector2 size = titleFont->MeasureString(title);
-        batch.DrawString(titleFont, title, fw::Vector2(640.0f, 230.0f), fw::Color(255, 190, 90), 0.0f,
-                         fw::Vector2(size.X / 2.0f, 0.0f), 3.0f, fw::SpriteEffects::None, 0.5f);
+    EndUpdate(ms);
+}
+
+void TitleScreen::AnimateIntroSprite(int ms) {
+    introFrameTimer += static_cast<float>(ms);
+    if (introFrameTimer > static_cast<float>(IntroFrameMs)) {
+        introFrameTimer = 0.0f;
+        if (++introFrame > 3) introFrame = 0;
     }
-    if (MainGame::MainFont && Frames % 60 < 40) {
-        const std::string prompt =
-            MainGame::SlotSummaries[0].Exists ? text::TextTitlePromptContinue : text::TextTitlePrompt;
-        const fw::Vector2 size = MainGame::MainFont->MeasureString(prompt);
-        batch.DrawString(MainGame::MainFont, prompt, fw::Vector2(640.0f, 440.0f), fw::Color::White(), 0.0f,
-                         fw::Vector2(size.X / 2.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 0.5f);
+}
+
+void TitleScreen::UpdateIntro(int ms) {
+    if (page == PageIntroReveal) {
+        if (revealTime >= IntroEndReveal) {
+            page = PageIntroCover;
+            return;
+        }
+        revealTime += static_cast<float>(ms) / 2.0f;
+        if (revealTime > IntroCueReveal && !introCuePlayed) {
+            introCuePlayed = true;
+            MainGame::PlaySound(cue::CueTitleIntro, title::CuePosition());
+        }
+        return;
+    }
+    if (revealTime > MenuStartReveal) {
+        revealTime -= 1.5f * static_cast<float>(ms);
+        return;
+    }
+    // The level behind the title may still be loading: its load places the player, so the new
+    // player waits for it (the cover stays up meanwhile).
+    if (MainGame::LevelLoading) return;
+    StartMenu();
+}
+
+void TitleScreen::StartMenu() {
+    page = PageMainMenu;
+    MainGame::LoadProgress();
+    MainGame::PlayerInstance = std::make_shared<Player>();
+    MainGame::HudVisible = true;
+    MainGame::DebugFreeze = false;
+    MainGame::MenuOptionFlag = true;
+    fw::MediaPlayer::Stop();
+    if (MainGame::Content != nullptr) {
+        MainGame::CurrentSong = fw::Song::Load(MainGame::Content->RootDirectory(), song::SongTitle);
+        if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    }
+}
+
+void TitleScreen::UpdateMenuFrame(int ms) {
+    MovePanel();
+    if (revealTime < RevealDone) revealTime += static_cast<float>(ms);
+    cursorBlinkTimer += static_cast<float>(ms);
+    if (cursorBlinkTimer > CursorBlinkCycleMs) cursorBlinkTimer = 0.0f;
+}
+
+void TitleScreen::MovePanel() {
+    switch (page) {
+        case PageMainMenu:
+            StepPanel(MoveMainMenu, panelSize, panelCenter);
+            break;
+        case PageSlots:
+            StepPanel(MoveSlots, panelSize, panelCenter);
+            break;
+        case PageCharacter:
+            StepPanel(MoveCharacter, panelSize, panelCenter);
+            break;
+        case PageOptions:
+            StepPanel(controlsViewOpen ? MoveControls : MoveOptions, panelSize, panelCenter);
+            break;
+        case PagePrepared:
+            StepPanel(MovePrepared, panelSize, panelCenter);
+            break;
+        default:
+            break;
+    }
+}
+
+void TitleScreen::EndUpdate(int ms) {
+    if (skipArmed) {
+        skipArmTimer += ms;
+        if (skipArmTimer > SkipArmMs) {
+            skipArmTimer = 0;
+            skipArmed = false;
+        }
+    }
+    if (fadeLevel <= 0 || fadeLevel >= FadeCovered) return;
+    if (!fadingOut) {
+        fadeLevel -= ms;
+        return;
+    }
+    // The launch's own fade rises at a third of the speed, but by at least 1 in a frame that took
+    // time, so that very short frames still end it.
+    const int slowStep = ms > 0 ? std::max(1, ms / 3) : 0;
+    fadeLevel += fadeTargetPage == PagePrologue ? slowStep : ms;
+    if (fadeLevel < FadeCovered) return;
+    if (page == PagePrologue) {
+        fadeLevel = FadeCovered;
+        StartNewGame();
+    } else if (page == PageSlots) {
+        StartSelectedSlot();
+    } else {
+        fadeLevel = FadeCovered - 1;
+        fadingOut = false;
+        page = fadeTargetPage;
+    }
+}
+
+// ---- Draw -----------------------------------------------------------------------------------------
+
+void TitleScreen::Draw(fw::SpriteBatch& batch) {
+    fw::GraphicsDevice* device = Owner != nullptr ? Owner->Device() : nullptr;
+    if (device != nullptr && MainGame::CompositeTarget) {
+        device->SetRenderTarget(MainGame::CompositeTarget);
+        device->Clear(fw::Color::Black());
+    }
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
+                title::ScreenTransform());
+    if (page <= PageIntroCover) {
+        DrawIntro(batch);
+    } else {
+        DrawBackdrop(batch);
+        DrawPanel(batch);
+    }
+    if (launchStep < 0) DrawPage(batch);
+    DrawFrameEnd(batch);
+    batch.End();
+
+    if (device != nullptr) {
+        device->SetRenderTarget(nullptr);
+        device->Clear(fw::Color::Black());
+    }
+    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->BeginDraw();
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+    if (const std::shared_ptr<fw::RenderTarget2D> target = MainGame::CompositeTarget) {
+        // The whole target: a desktop's larger picture needs a larger one than 1280x720.
+        const fw::Vector2 centre(static_cast<float>(target->Width()) / 2.0f,
+                                 static_cast<float>(target->Height()) / 2.0f);
+        batch.Draw(target, centre, fw::Rectangle(0, 0, target->Width(), target->Height()), fw::Color::White(), 0.0f,
+                   centre, MainGame::CompositeScale, fw::SpriteEffects::None, 1.0f);
     }
     batch.End();
+}
+
+void TitleScreen::DrawIntro(fw::SpriteBatch& batch) const {
+    const fw::Vector2 none(0.0f, 0.0f);
+    batch.Draw(MainGame::FadeTexture, fw::Rectangle(0, 0, 1280, 720), fw::Color::White());
+    batch.Draw(introBandTexture, fw::Vector2(0.0f, 296.0f), fw::Rectangle(9, 0, 1, 33), fw::Color::White(), 0.0f, none,
+               fw::Vector2(1280.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
+    batch.Draw(introImageTexture, fw::Vector2(0.0f, 340.0f), std::nullopt, fw::Color::White(), 0.0f, none, 4.0f,
+               fw::SpriteEffects::None, 0.0f);
+    batch.Draw(introAnimTexture, fw::Vector2(448.0f, 340.0f), fw::Rectangle(5 * introFrame, 0, 5, 5),
+               fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, 0.0f);
+}
+
+void TitleScreen::DrawPanel(fw::SpriteBatch& batch) const {
+    if (panelSize.X <= 10.0f) return;
+    const int w = static_cast<int>(panelSize.X);
+    const int h = static_cast<int>(panelSize.Y);
+    if (h <= 0) return;
+    batch.Draw(MainGame::BlankTexture, panelCenter, fw::Rectangle(0, 0, w, h), fw::Color::Black() * 0.99f, 0.0f,
+               fw::Vector2(panelSize.X / 2.0f, panelSize.Y / 2.0f), 1.0f, fw::SpriteEffects::None, 0.0f);
+}
+
+void TitleScreen::DrawPage(fw::SpriteBatch& batch) {
+    switch (page) {
+        case PageMainMenu:
+            DrawMainMenu(batch);
+            break;
+        case PageSlots:
+            DrawSlotPage(batch);
+            break;
+        case PageCharacter:
+            DrawCharacterPage(batch);
+            break;
+        case PageOptions:
+            DrawOptionsPage(batch);
+            break;
+        case PagePrepared:
+            DrawPreparedPage(batch);
+            break;
+        default:
+            break;
+    }
+}
+
+void TitleScreen::DrawFrameEnd(fw::SpriteBatch& batch) const {
+    if (skipArmed && MainGame::SmallFont)
+        batch.DrawString(MainGame::SmallFont, text::TextSkipPrompt, fw::Vector2(1140.0f, 636.0f), fw::Color::White(),
+                         0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
+    DrawOverlay(batch, 500 - static_cast<int>(revealTime) / 2);
+    DrawOverlay(batch, fadeLevel);
+}
+
+void TitleScreen::DrawOverlay(fw::SpriteBatch& batch, int alpha) const {
+    const int a = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
+    if (fadeToBlack) {
+        batch.Draw(MainGame::BlankTexture, fw::Rectangle(0, -10, 1280, 730), fw::Color::FromInts(0, 0, 0, a));
+    } else {
+        batch.Draw(MainGame::FadeTexture, fw::Rectangle(0, 0, 1280, 720), fw::Color::FromInts(255, 255, 255, a));
+    }
 }
 
 }  // namespace game

@@ -1,39 +1,205 @@
-// The title screen: the game's name over the title level, and a prompt; confirming starts a new
-// game on the start level through the normal level change.
+// The title screen: a short intro (a picture a light cover reveals and hides again), then numbered
+// menu pages over an animated landscape with a craft: the main menu, the save slots, the choice of
+// character, the options with the key rebinding, a list of prepared save files, and the prologue
+// of a new game in which the craft takes off. It hands over to play by continuing a slot, by a new
+// game or from a prepared save file.
+//
+// Every page works by touch as on the phone, and by keyboard and controller with the menu's usual
+// keys (directions, confirm, cancel) where the phone had only taps.
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
+#include "fw/Math.h"
 #include "shell/Screen.h"
+
+namespace fw {
+class SpriteBatch;
+class Texture2D;
+}  // namespace fw
 
 namespace game {
 
+// One particle drifting sideways between the landscape's layers.
+struct TitleParticle {
+    fw::Vector2 position;
+    float speed = 0.0f;  // per frame; positive moves right
+    int layer = 0;       // 0..2: depth layer and row of its cell
+    int variant = 0;     // 0..6: column of its cell
+};
+
+// One flickering spark; frame -1 is dark for good.
+struct TitleSpark {
+    fw::Vector2 position;
+    int frame = 0;
+    int timer = 0;  // ms
+};
+
 class TitleScreen : public Screen {
 public:
+    // The pages.
+    static constexpr int PageIntroReveal = 0;
+    static constexpr int PageIntroCover = 1;
+    static constexpr int PageMainMenu = 2;
+    static constexpr int PageSlots = 3;
+    static constexpr int PageCharacter = 4;
+    static constexpr int PageOptions = 5;
+    static constexpr int PagePrepared = 6;
+    static constexpr int PagePrologue = 8;
+
     static std::shared_ptr<TitleScreen> Instance(MainGame* game);
 
     explicit TitleScreen(MainGame* owner);
 
-    void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void LoadContent() override;
 
-    // Back to the first page with slot 1 selected (the return from play).
+    // Back to the intro for a return from play: the pages, fades and the prologue go back to their
+    // start; the slot page's notice and question, the character page's choice and the prepared
+    // list's place are kept.
     void Reset();
-    // Resets the progress and the player for a new game and asks for the start level.
+    // The slot page's step (page 3).
+    void UpdateSlotPage();
+    // The slot page's fade has covered the screen: continues the selected slot, or starts a new game
+    // in it when it is empty.
+    void StartSelectedSlot();
+    // Sets up a new game (progress, player, overlays) and switches to play on the start level.
     void StartNewGame();
-    // Continues the first slot from its checkpoint. A slot that fails to load is set aside and
-    // shows as empty; the title stays.
-    void ContinueSlot();
+    // Fills the prepared-save list from the content's prepared-saves folder: the plain names of the
+    // regular files directly inside it, sorted.
+    void ListLevelFiles();
+    // The text a key binding shows, from the name of its key.
+    std::string KeyDisplayName(const std::string& keyName) const;
 
-    // Frames shown, for the prompt's blink.
-    int Frames = 0;
+    // ---- Textures ---------------------------------------------------------------------------------
+    std::shared_ptr<fw::Texture2D> baseLayerTexture, pulseLayerTexture, particleTexture, midLayerTexture,
+        nearLayerTexture, foregroundTexture, craftTexture, titleTexture, groundSpriteTexture, sparkTexture,
+        flameTexture, primaryCharacterTexture, alternateCharacterTexture, introImageTexture, introBandTexture,
+        introAnimTexture;
 
-    // The slot summaries have been read since the shared content arrived.
-    bool SummariesRead = false;
+    // ---- Hidden sequence and backdrop -------------------------------------------------------------
+    std::string hiddenSequence;
+    bool hiddenSequenceEntered = false;
+    int particleCount = 20;
+    int sparkCount = 12;
+    int craftSparkCount = 32;
+    std::vector<TitleParticle> particles;
+    std::vector<TitleSpark> sparks;
+    std::vector<TitleSpark> craftSparks;
+    std::array<int, 3> sparkColumns{};
+    std::array<fw::Vector2, 9> craftSparkPoints{};
+    std::array<int, 4> groundSpriteFrames{};
+    std::array<int, 4> groundSpriteTimers{};
+    int craftFrame = 0;
+    int craftFrameTimer = 0;
+    fw::Vector2 craftPosition{420.0f, 290.0f};
+    float pulseAlpha = 0.9f;
+    float pulseStep = 0.001f;
+
+    // ---- Prologue and launch ----------------------------------------------------------------------
+    int launchStep = -1;  // -1 idle, 0 armed, 1..8 running
+    int launchTimer = 0;
+    float titleAlpha = 1.1f;  // 1.1: idle, the title shows
+    bool captionFadingOut = false;
+    float captionAlpha = 0.0f;
+    int captionTimer = 0;
+    int captionIndex = -1;  // -1 idle, 0..4 a caption, 5 done
+
+    // ---- Intro ------------------------------------------------------------------------------------
+    int introFrame = 0;
+    float introFrameTimer = 0.0f;
+    bool introCuePlayed = false;
+
+    // ---- Menu panel, reveal, blink and fades ------------------------------------------------------
+    int page = PageIntroReveal;
+    float revealTime = 0.0f;
+    fw::Vector2 panelCenter{640.0f, 580.0f};
+    fw::Vector2 panelSize{290.0f, 160.0f};
+    float cursorBlinkTimer = 0.0f;
+    int fadeTargetPage = 0;
+    bool fadingOut = false;
+    int fadeLevel = 0;
+    bool fadeToBlack = false;
+    bool skipArmed = false;
+    int skipArmTimer = 0;
+
+    // ---- Pages ------------------------------------------------------------------------------------
+    int mainMenuIndex = 0;
+    bool erasePending = false;
+    bool loadFailedNotice = false;
+    int failedSlot = -1;
+    int primaryCharacterFrame = 0;
+    int alternateCharacterFrame = 0;
+    int characterFrameTimer = 0;
+    bool characterKeyChoice = false;
+    bool characterTouchChoice = false;
+    bool characterConfirmed = false;
+    int optionRow = 0;
+    bool controlsViewOpen = false;
+    int awaitedKeyRow = 0;
+    int keyRefusedTimer = 0;
+    bool rebinding = false;
+    float rebindBlinkTimer = 0.0f;
+    std::vector<std::string> preparedFiles;
+    int preparedScroll = 90;
+    int preparedPick = -1;
+    float preparedDragDelta = 0.0f;
 
 private:
-    bool ContinueKeyPressed();
-    bool continueKeyWasDown_ = false;
+    // Update steps.
+    void AnimateIntroSprite(int ms);
+    void UpdateIntro(int ms);
+    void StartMenu();
+    void UpdateMenuFrame(int ms);
+    void MovePanel();
+    void EndUpdate(int ms);
+    void CreateBackdrop();
+    void UpdateHiddenSequence();
+    void UpdateBackdrop(int ms);
+    void UpdateSparks(std::vector<TitleSpark>& list, int lastFrame, bool onCraft, int ms);
+    void UpdatePrologue(int ms);
+    void UpdateLaunch(int ms);
+    void UpdateCaptions(int ms);
+    void UpdateProloguePage();
+    void UpdateMainMenu();
+    void ActOnMainMenuItem(int item);
+    void SlotPageKeys(bool& left, bool& right);
+    void TouchSlotCard(int slot);
+    void ContinueSlot(int index);
+    void UpdateCharacterPage(int ms);
+    void StepCharacterStrips();
+    void UpdateOptionsPage(const fw::GameTime& gameTime);
+    void StepVolume(bool music, int step);
+    void UpdateControlsView(int ms);
+    void CaptureRebindKey();
+    void RestoreDefaultKeys();
+    void UpdatePreparedPage();
+    void StartPreparedFile(int row);
+
+    // Draw steps.
+    void DrawIntro(fw::SpriteBatch& batch) const;
+    void DrawBackdrop(fw::SpriteBatch& batch);
+    void DrawPanel(fw::SpriteBatch& batch) const;
+    void DrawPage(fw::SpriteBatch& batch);
+    void DrawFrameEnd(fw::SpriteBatch& batch) const;
+    void DrawOverlay(fw::SpriteBatch& batch, int alpha) const;
+    void DrawMainMenu(fw::SpriteBatch& batch) const;
+    void DrawSlotPage(fw::SpriteBatch& batch) const;
+    void DrawSlot(fw::SpriteBatch& batch, int index) const;
+    void DrawSlotSummary(fw::SpriteBatch& batch, int index, fw::Vector2 c) const;
+    void DrawCharacterPage(fw::SpriteBatch& batch) const;
+    void DrawOptionsPage(fw::SpriteBatch& batch) const;
+    void DrawPadLayout(fw::SpriteBatch& batch) const;
+    void DrawKeyboardLayout(fw::SpriteBatch& batch) const;
+    void DrawPreparedPage(fw::SpriteBatch& batch) const;
+
+    // The ms of the frame being run (for the steps that need it).
+    int frameMs_ = 0;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include "TestFiles.h"
+#include "TitleKeys.h"
 
 namespace {
 
@@ -22,15 +23,21 @@ TEST(WalkThroughExitRunTest, NewGameWalksAndJumpsThroughTheDoorIntoTheGrotto) {
     const fs::path dir = fs::path(EMBER_TEST_TMP) / "gameplay-walk-through-exit";
     fs::remove_all(dir);
     fs::create_directories(dir / "docs");
-    std::ofstream(dir / "input.txt") << "# confirm on the title, run left jumping, then the action key at the door\n"
-                                        "300 key tap Enter\n400 key down Left\n430 key tap Z\n460 key tap Z\n"
-                                        "490 key tap Z\n520 key tap Z\n550 key tap Z\n760 key up Left\n"
-                                        "770 key tap Space\n";
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-        " --headless --deterministic --frames 910 --seed 1 --documents " + (dir / "docs").string() + " --input " +
-        (dir / "input.txt").string() + " --screenshot-at 765:" + (dir / "first.png").string() +
-        " --screenshot-at 900:" + (dir / "second.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    // Frames as counted from the start of play (which began at 300 before the title had its intro).
+    constexpr int shift = titlekeys::NewGamePlayFrame - 300;
+    std::ofstream(dir / "input.txt") << titlekeys::NewGame
+                                     << titlekeys::Shifted(
+                                            "# run left jumping, then the action key at the door\n"
+                                            "400 key down Left\n430 key tap Z\n460 key tap Z\n"
+                                            "490 key tap Z\n520 key tap Z\n550 key tap Z\n"
+                                            "760 key up Left\n770 key tap Space\n",
+                                            shift);
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+                                " --headless --deterministic --frames " + std::to_string(910 + shift) +
+                                " --seed 1 --documents " + (dir / "docs").string() + " --input " +
+                                (dir / "input.txt").string() + " --screenshot-at " + std::to_string(765 + shift) + ":" +
+                                (dir / "first.png").string() + " --screenshot-at " + std::to_string(900 + shift) + ":" +
+                                (dir / "second.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "TitleKeys.h"
 #include "fw/Keys.h"
 #include "fw/Storage.h"
 #include "fw/Texture2D.h"
@@ -107,10 +108,11 @@ TEST_F(GameRunTest, StartsWithTheSplashAndReachesTheTitleScreen) {
 
 TEST_F(GameRunTest, ConfirmOnTheTitleStartsPlayOnTheStartLevel) {
     const fs::path script = dir_ / "input.txt";
-    std::ofstream(script) << "# confirm once the title has faded in\n300 key tap Enter\n";
+    std::ofstream(script) << titlekeys::NewGame;
     const fs::path docs = dir_ / "docs";
-    ASSERT_EQ(
-        Run("--headless --deterministic --frames 310 --documents " + docs.string() + " --input " + script.string()), 0)
+    ASSERT_EQ(Run("--headless --deterministic --frames " + std::to_string(titlekeys::NewGamePlayFrame + 10) +
+                  " --documents " + docs.string() + " --input " + script.string()),
+              0)
         << ReadAll(dir_ / "out.txt");
     const std::string log = ReadAll(docs / "game.log");
     const size_t title = log.find("level loaded: title.tmx");
@@ -130,8 +132,8 @@ TEST_F(GameRunTest, LosingTheFocusBeforeTheFilesAreReadKeepsThem) {
     const fs::path docs = dir_ / "docs";
     fs::create_directories(docs);
     game::SettingsData settings;
-    settings.MusicVolume = 33;
-    settings.SoundVolume = 12;
+    settings.MusicVolume = 30;
+    settings.SoundVolume = 10;
     for (size_t i = 0; i < settings.Keys.size(); ++i)
         settings.Keys[i] = static_cast<int>(fw::Keys::A) + static_cast<int>(i);
     std::array<bool, game::SettingsFile::AchievementCount> earned{};
@@ -158,8 +160,8 @@ TEST_F(GameRunTest, LosingTheFocusBeforeTheFilesAreReadKeepsThem) {
     ASSERT_TRUE(fw::Storage::ReadAllBytes((docs / game::save::FileAchievements).string(), achievementsAfter));
     std::optional<game::SettingsData> read = game::SettingsFile::ReadSettings(settingsAfter);
     ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(read->MusicVolume, 33);
-    EXPECT_EQ(read->SoundVolume, 12);
+    EXPECT_EQ(read->MusicVolume, 30);
+    EXPECT_EQ(read->SoundVolume, 10);
     EXPECT_EQ(read->Keys, settings.Keys);
     EXPECT_EQ(achievementsAfter, achievementBytes);
 }

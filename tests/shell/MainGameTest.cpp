@@ -177,7 +177,7 @@ TEST_F(MainGameTest, TheContentThreadsWorkReachesTheFrameThreadOnlyAtTheHandOff)
     std::filesystem::create_directories(docs);
     fw::Storage::SetDocumentsFolder(docs.string());
     game::SettingsData stored;
-    stored.MusicVolume = 21;
+    stored.MusicVolume = 20;
     std::vector<uint8_t> bytes = game::SettingsFile::WriteSettings(stored);
     ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SettingsPath(), bytes));
     fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
@@ -195,7 +195,7 @@ TEST_F(MainGameTest, TheContentThreadsWorkReachesTheFrameThreadOnlyAtTheHandOff)
     game_->PublishContent();
     EXPECT_TRUE(MainGame::ContentLoaded);
     EXPECT_NE(MainGame::MapViewInstance, nullptr);
-    EXPECT_EQ(MainGame::MusicVolume, 21.0f);
+    EXPECT_EQ(MainGame::MusicVolume, 20.0f);
     EXPECT_EQ(MainGame::MainFont->LineSpacing(), 40);
 
     MainGame::Content = nullptr;

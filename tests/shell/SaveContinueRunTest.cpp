@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include "TestFiles.h"
+#include "TitleKeys.h"
 #include "fw/Storage.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -27,15 +28,15 @@ protected:
         fs::create_directories(dir_ / "docs");
         fw::Storage::SetDocumentsFolder((dir_ / "docs").string());
         slotPath_ = game::SaveFolder::SlotPath(1);
-        std::ofstream(dir_ / "input.txt") << "# continue the first slot once the title shows\n300 key tap C\n";
+        std::ofstream(dir_ / "input.txt") << titlekeys::ContinueSlot1;
     }
     void TearDown() override { fw::Storage::SetDocumentsFolder(""); }
 
     int Run() {
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                    " --headless --frames 340 --seed 3 --documents " + (dir_ / "docs").string() +
-                                    " --input " + (dir_ / "input.txt").string() + " > " + (dir_ / "out.txt").string() +
-                                    " 2>&1";
+                                    " --headless --frames " + std::to_string(titlekeys::ContinuePlayFrame + 40) +
+                                    " --seed 3 --documents " + (dir_ / "docs").string() + " --input " +
+                                    (dir_ / "input.txt").string() + " > " + (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -73,7 +74,7 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
     const game::SlotData first = ReadSlot();
     // The first run wrote the slot itself: its summary date is the run's, not the seeded text.
     EXPECT_NE(first.Summary[0], "seeded") << ReadText(dir_ / "docs" / "game.log");
-    EXPECT_EQ(first.Lives, 15);
+    EXPECT_EQ(first.Lives, 16);  // a continue grants one life
     EXPECT_EQ(first.Money, 21);
     EXPECT_EQ(first.MaxHealth, 12);
     EXPECT_EQ(first.MaxEnergy, 9);
@@ -87,7 +88,7 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
 
     ASSERT_EQ(Run(), 0) << ReadText(dir_ / "out.txt");
     const game::SlotData second = ReadSlot();
-    EXPECT_EQ(second.Lives, first.Lives);
+    EXPECT_EQ(second.Lives, first.Lives + 1);
     EXPECT_EQ(second.Money, first.Money);
     EXPECT_EQ(second.MaxHealth, first.MaxHealth);
     EXPECT_EQ(second.MaxEnergy, first.MaxEnergy);

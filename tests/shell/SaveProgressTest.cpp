@@ -183,7 +183,9 @@ TEST_F(SaveProgressTest, ContinuingTwiceInOneRunGivesTheFilesValuesEachTime) {
         ThePlayer().Health = 3;
         ThePlayer().ControlsLocked = true;
         Record().StoryFlag2 = true;
-        title.ContinueSlot();
+        MainGame::CurrentSlot = 1;
+        MainGame::SlotSummaries[0].Exists = true;
+        title.StartSelectedSlot();
         ASSERT_FALSE(MainGame::LoadFailed);
         EXPECT_EQ(Record().AcquiredItems, savedItems);
         EXPECT_EQ(Record().VisitedLevels, savedLevels);
@@ -192,7 +194,7 @@ TEST_F(SaveProgressTest, ContinuingTwiceInOneRunGivesTheFilesValuesEachTime) {
         EXPECT_FALSE(Record().StoryFlag2);
         EXPECT_EQ(ThePlayer().Health, 10);
         EXPECT_FALSE(ThePlayer().ControlsLocked);
-        EXPECT_EQ(ThePlayer().Lives, 9);
+        EXPECT_EQ(ThePlayer().Lives, 10);  // the file's nine and the one a continue grants
         EXPECT_EQ(ThePlayer().Weapons.size(), 2u);
         EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameGateRoom);
         // Playing on between the two continues adds to the lists in memory.

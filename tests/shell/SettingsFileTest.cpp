@@ -105,7 +105,7 @@ TEST_F(SettingsFileTest, AchievementsFileHoldsOneByteperAchievement) {
 
 TEST_F(SettingsFileTest, SavedSettingsComeBackAtStartUp) {
     SettingsFile::LoadAll();  // no files yet
-    MainGame::MusicVolume = 33.0f;
+    MainGame::MusicVolume = 30.0f;
     InputState::FireKey = fw::Keys::K;
     InputState::ThumbstickMode = false;
     MainGame::AchievementsInstance->Unlocked[6] = true;
@@ -120,10 +120,36 @@ TEST_F(SettingsFileTest, SavedSettingsComeBackAtStartUp) {
     InputState::ThumbstickMode = true;
     MainGame::AchievementsInstance = std::make_shared<Achievements>();
     SettingsFile::LoadAll();
-    EXPECT_EQ(MainGame::MusicVolume, 33.0f);
+    EXPECT_EQ(MainGame::MusicVolume, 30.0f);
     EXPECT_EQ(InputState::FireKey, fw::Keys::K);
     EXPECT_FALSE(InputState::ThumbstickMode);
     EXPECT_TRUE(MainGame::AchievementsInstance->Unlocked[6]);
+}
+
+// The menus step volumes by 10 within 0..100 and every binding names a key: a file's other values
+// are put right where they are read, one log line each.
+TEST_F(SettingsFileTest, OutOfRangeVolumesAndUnknownKeysAreFixedWhenRead) {
+    const struct {
+        int Stored;
+        float Read;
+    } volumes[] = {{-40, 0.0f}, {0, 0.0f}, {34, 30.0f}, {35, 40.0f}, {100, 100.0f}, {250, 100.0f}};
+    for (const auto& v : volumes) {
+        SettingsData d;
+        d.MusicVolume = v.Stored;
+        d.SoundVolume = v.Stored;
+        d.Keys = {37, 39, 38, 40, 32, 90, 88, 67, 86, 83, 68, 70};
+        SettingsFile::ApplySettings(d);
+        EXPECT_EQ(MainGame::MusicVolume, v.Read) << v.Stored;
+        EXPECT_EQ(MainGame::SoundVolume, v.Read) << v.Stored;
+    }
+    SettingsData d;
+    d.Keys = {0, -3, 300, 7, 32, 90, 88, 67, 86, 83, 68, static_cast<int>(fw::Keys::K)};
+    SettingsFile::ApplySettings(d);
+    EXPECT_EQ(InputState::LeftKey, fw::Keys::Left);    // 0: no key
+    EXPECT_EQ(InputState::RightKey, fw::Keys::Right);  // below the codes
+    EXPECT_EQ(InputState::UpKey, fw::Keys::Up);        // above the codes
+    EXPECT_EQ(InputState::DownKey, fw::Keys::Down);    // a code no key has
+    EXPECT_EQ(InputState::WheelKey, fw::Keys::K);
 }
 
 TEST_F(SettingsFileTest, CutSettingsFileFallsBackToDefaults) {
@@ -168,8 +194,8 @@ TEST_F(SettingsFileTest, UnreadableAchievementsFileIsKeptAsideNotOverwritten) {
 // A save asked for before the start-up read (the window loses the focus while the splash screen
 // shows) must not replace the player's settings and achievements with the defaults in memory.
 TEST_F(SettingsFileTest, NothingIsWrittenBeforeTheFilesWereRead) {
-    const std::vector<uint8_t> settings =
-        SettingsFile::WriteSettings(SettingsData{false, 12, 34, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false});
+    const std::vector<uint8_t> settings = SettingsFile::WriteSettings(
+        SettingsData{false, 10, 30, {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76}, false});
     std::array<bool, 41> earned{};
     earned[4] = earned[40] = true;
     const std::vector<uint8_t> achievements = SettingsFile::WriteAchievements(earned);
@@ -186,11 +212,11 @@ TEST_F(SettingsFileTest, NothingIsWrittenBeforeTheFilesWereRead) {
 
     SettingsFile::ApplyAll(read);
     EXPECT_TRUE(SettingsFile::Loaded());
-    EXPECT_EQ(MainGame::MusicVolume, 12.0f);
+    EXPECT_EQ(MainGame::MusicVolume, 10.0f);
     EXPECT_TRUE(MainGame::AchievementsInstance->Unlocked[40]);
     MainGame::SoundVolume = 50.0f;
     SettingsFile::SaveAll();
-    EXPECT_EQ(IntAt(Bytes(SaveFolder::SettingsPath()), 1), 12);
+    EXPECT_EQ(IntAt(Bytes(SaveFolder::SettingsPath()), 1), 10);
     EXPECT_EQ(IntAt(Bytes(SaveFolder::SettingsPath()), 5), 50);
     EXPECT_EQ(Bytes(SaveFolder::AchievementsPath()), achievements);
 }

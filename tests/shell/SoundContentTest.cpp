@@ -215,8 +215,13 @@ TEST_F(ShellSoundTest, TheTitleMenuPlaysTheTitleSong) {
     MainGame::ContentLoaded = true;
     fw::MediaPlayer::SetIsRepeating(true);
     auto title = TitleScreen::Instance(&game);
-    title->Reset();
-    title->Update(fw::GameTime{});
+    // The menu starts as the intro's cover has come back.
+    const auto menuStarts = [&title] {
+        title->Reset();
+        title->page = TitleScreen::PageIntroCover;
+        title->Update(fw::GameTime{});
+    };
+    menuStarts();
     ASSERT_TRUE(fw::MediaPlayer::ActiveSong());
     EXPECT_EQ(fw::MediaPlayer::ActiveSong()->Name(), song::SongTitle);
     EXPECT_EQ(MainGame::CurrentSong, fw::MediaPlayer::ActiveSong());
@@ -225,8 +230,7 @@ TEST_F(ShellSoundTest, TheTitleMenuPlaysTheTitleSong) {
     fw::MediaPlayer::Stop();
     title->Update(fw::GameTime{});
     EXPECT_EQ(Mix_PlayingMusic(), 0);  // the menu is still up: nothing restarts it
-    title->Reset();
-    title->Update(fw::GameTime{});
+    menuStarts();
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     MainGame::Content = nullptr;
 }

@@ -11,6 +11,7 @@
 #include "player/Weapon.h"
 #include "shell/TextNames.h"
 #include "ui/Hud.h"
+#include "ui/TitleLogo.h"
 #include "ui/UiTestSupport.h"
 
 namespace game {
@@ -414,6 +415,22 @@ TEST_F(HudTest, TheEndingFadesInThenShowsItsTexts) {
     EXPECT_EQ(WithText(all, "7").size(), 1u);
     MainGame::EndingCounter = 300;
     EXPECT_EQ(WithText(Draw(), text::TextEndingPromptAlt).size(), 1u);
+}
+
+// With the logo loaded, the ending screen takes its colour from the logo sheet's corner and shows
+// the logo in place of the title text.
+TEST_F(HudTest, TheEndingShowsTheLogoOverItsColour) {
+    MainGame::TitleLogoInstance = std::make_shared<TitleLogo>();
+    MainGame::EndingCounter = 120;
+    auto corner = WithTexture(Draw(), "title/logo");
+    ASSERT_EQ(corner.size(), 1u);
+    EXPECT_EQ(corner[0].Source, fw::Rectangle(0, 0, 1, 1));
+    EXPECT_EQ(corner[0].Color.A, 120);
+    MainGame::EndingCounter = 260;
+    const auto all = Draw();
+    EXPECT_EQ(WithTexture(all, "title/logo").size(), 2u);
+    EXPECT_TRUE(WithText(all, text::TextEndingTitle).empty());
+    EXPECT_EQ(WithText(all, text::TextEndingPrompt).size(), 1u);
 }
 
 }  // namespace

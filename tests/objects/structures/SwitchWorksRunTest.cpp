@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 
 #include "TestFiles.h"
+#include "TitleKeys.h"
 #include "fw/Storage.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -52,14 +53,16 @@ protected:
         ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
     }
 
-    // One run: continue the slot on the title, then the given input; a screenshot of the last frame.
+    // One run: continue the slot on the title, then the given input, its frames counted as if play
+    // had begun at 300; a screenshot of the last frame.
     int Run(const std::string& name, const std::string& input, int frames) {
-        std::ofstream(dir_ / (name + ".txt")) << "300 key tap C\n" << input;
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                    " --headless --frames " + std::to_string(frames) + " --seed 2 --documents " +
-                                    (dir_ / "docs").string() + " --input " + (dir_ / (name + ".txt")).string() +
-                                    " --screenshot " + (dir_ / (name + ".png")).string() + " > " +
-                                    (dir_ / (name + ".out")).string() + " 2>&1";
+        constexpr int shift = titlekeys::ContinuePlayFrame - 300;
+        std::ofstream(dir_ / (name + ".txt")) << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, shift);
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --frames " +
+            std::to_string(frames + shift) + " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
+            (dir_ / (name + ".txt")).string() + " --screenshot " + (dir_ / (name + ".png")).string() + " > " +
+            (dir_ / (name + ".out")).string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }

@@ -1,0 +1,313 @@
+// The title's backdrop (a landscape at twice its art size with drifting particles, the craft,
+// sparks, the title image and ground sprites), the hidden input sequence listened for on every
+// menu page, and the new-game prologue: captions, the craft's launch and the skip.
+#include <cmath>
+
+#include "fw/Keys.h"
+#include "fw/Log.h"
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "fw/Texture2D.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "ui/TitleDrawing.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+
+namespace {
+
+// The hidden sequence: one symbol per input, kept newest first.
+constexpr char SymbolDown = 'd';
+constexpr char SymbolUp = 'u';
+constexpr char SymbolLeft = 'l';
+constexpr char SymbolRight = 'r';
+constexpr char SymbolA = 'a';
+constexpr char SymbolB = 'b';
+constexpr const char* HiddenTarget = "abrlrldduu";  // up up down down left right left right B A
+constexpr size_t HiddenLength = 10;
+
+constexpr float ArtScale = 2.0f;
+constexpr int CraftCellWidth = 229;
+constexpr int CraftCellHeight = 114;
+constexpr int CraftFrames = 14;
+constexpr int CraftFrameMs = 150;
+constexpr int GroundSpriteFrameMs = 100;
+constexpr int SparkFrameMs = 120;
+constexpr int SparkLastFrame = 14;
+constexpr int CraftSparkLastFrame = 9;
+constexpr float SparkY = 478.0f;
+
+struct Caption {
+    int holdMs;
+    float top;
+};
+constexpr Caption Captions[5] = {{1900, 580.0f}, {2400, 570.0f}, {1900, 580.0f}, {3000, 570.0f}, {2100, 580.0f}};
+
+// The flames' offsets from the craft and the launch step after which each is lit.
+struct Flame {
+    float x, y;
+    int litAfter;
+};
+constexpr Flame Flames[6] = {{64, 214, 5}, {124, 214, 6}, {184, 214, 7}, {78, 196, 1}, {138, 196, 2}, {198, 196, 3}};
+
+constexpr int LaunchShortStepMs = 200;
+constexpr int LaunchLongStepMs = 1000;
+constexpr int LaunchLastStep = 8;
+
+fw::Random& Rng() { return MainGame::SharedRandom; }
+
+float Jitter() { return static_cast<float>(Rng().Next(-2, 3)); }
+
+}  // namespace
+
+void TitleScreen::CreateBackdrop() {
+    particles.assign(static_cast<size_t>(particleCount), TitleParticle{});
+    for (TitleParticle& p : particles) {
+        const float x = static_cast<float>(Rng().Next(0, 1280));
+        p.position = fw::Vector2(x, static_cast<float>(Rng().Next(360, 500)));
+        p.speed = static_cast<float>(Rng().Next(-400, 400)) / 100.0f;
+        if (p.speed > -0.5f && p.speed < 0.5f) p.speed = -0.5f;
+        p.layer = Rng().Next(3);
+        p.variant = Rng().Next(7);
+    }
+    sparks.assign(static_cast<size_t>(sparkCount), TitleSpark{});
+    for (TitleSpark& s : sparks) {
+        const float x = static_cast<float>(sparkColumns[static_cast<size_t>(Rng().Next(3))]) + Jitter();
+        s.position = fw::Vector2(x, Jitter() + SparkY);
+        s.timer = Rng().Next(80);
+        s.frame = Rng().Next(14);
+    }
+    craftSparks.assign(static_cast<size_t>(craftSparkCount), TitleSpark{});
+    for (TitleSpark& s : craftSparks) {
+        s.position = craftSparkPoints[static_cast<size_t>(Rng().Next(9))];
+        s.timer = Rng().Next(80);
+        s.frame = Rng().Next(12);
+    }
+    groundSpriteFrames = {0, 2, 1, 3};
+    groundSpriteTimers = {0, 0, 0, 0};
+}
+
+void TitleScreen::UpdateHiddenSequence() {
+    const std::pair<bool, char> inputs[6] = {
+        {InputState::DownTapped(), SymbolDown},
+        {InputState::UpTapped(), SymbolUp},
+        {InputState::LeftTapped(), SymbolLeft},
+        {InputState::RightTapped(), SymbolRight},
+        {InputState::PadAPressedGated() || InputState::KeyPressed(fw::Keys::A), SymbolA},
+        {InputState::PadBPressedGated() || InputState::KeyPressed(fw::Keys::B), SymbolB},
+    };
+    for (const auto& [happened, symbol] : inputs)
+        if (happened) hiddenSequence.insert(hiddenSequence.begin(), symbol);
+    if (hiddenSequence.size() > HiddenLength) hiddenSequence.resize(HiddenLength);
+    if (!hiddenSequenceEntered && hiddenSequence == HiddenTarget) {
+        hiddenSequenceEntered = true;
+        title::PlayCue(cue::CueTitleSecret);
+    }
+}
+
+void TitleScreen::UpdateBackdrop(int ms) {
+    for (TitleParticle& p : particles) {
+        p.position.X += p.speed;
+        if (p.position.X >= -50.0f && p.position.X <= 1350.0f) continue;
+        if (Rng().Next(2) == 0) {
+            const float x = static_cast<float>(Rng().Next(-100, -30));
+            p.position = fw::Vector2(x, static_cast<float>(Rng().Next(360, 500)));
+            p.speed = static_cast<float>(Rng().Next(50, 400)) / 100.0f;
+        } else {
+            const float x = static_cast<float>(Rng().Next(1300, 1350));
+            p.position = fw::Vector2(x, static_cast<float>(Rng().Next(360, 500)));
+            p.speed = static_cast<float>(Rng().Next(-400, -100)) / 100.0f;
+        }
+        p.layer = Rng().Next(3);
+        p.variant = Rng().Next(7);
+    }
+    pulseAlpha += pulseStep;
+    if (pulseAlpha > 1.3f || pulseAlpha < 0.7f) pulseStep = -pulseStep;
+    craftFrameTimer += ms;
+    if (craftFrameTimer > CraftFrameMs) {
+        craftFrameTimer = 0;
+        if (++craftFrame > CraftFrames - 1) craftFrame = 0;
+    }
+    for (size_t k = 0; k < groundSpriteFrames.size(); ++k) {
+        groundSpriteTimers[k] += ms;
+        if (groundSpriteTimers[k] > GroundSpriteFrameMs) {
+            groundSpriteTimers[k] = 0;
+            if (++groundSpriteFrames[k] > 3) groundSpriteFrames[k] = 0;
+        }
+    }
+    UpdateSparks(sparks, SparkLastFrame, false, ms);
+    UpdateSparks(craftSparks, CraftSparkLastFrame, true, ms);
+    UpdatePrologue(ms);
+}
+
+void TitleScreen::UpdateSparks(std::vector<TitleSpark>& list, int lastFrame, bool onCraft, int ms) {
+    for (TitleSpark& s : list) {
+        if (s.frame < 0) continue;
+        s.timer += ms;
+        if (s.timer <= SparkFrameMs) continue;
+        s.timer = 0;
+        if (++s.frame <= lastFrame) continue;
+        // Once the craft has lit its engines the sparks die out one by one.
+        s.frame = launchStep < 2 ? 0 : -1;
+        if (onCraft) {
+            const fw::Vector2 anchor = craftSparkPoints[static_cast<size_t>(Rng().Next(9))];
+            const float dx = Jitter();
+            s.position = anchor + fw::Vector2(dx, Jitter());
+        } else {
+            const float x = static_cast<float>(sparkColumns[static_cast<size_t>(Rng().Next(3))]) + Jitter();
+            s.position = fw::Vector2(x, Jitter() + SparkY);
+        }
+    }
+}
+
+// ---- Prologue and launch --------------------------------------------------------------------------
+
+void TitleScreen::UpdatePrologue(int ms) {
+    if (titleAlpha > 0.0f && titleAlpha < 1.0f) titleAlpha -= 0.005f;
+    UpdateLaunch(ms);
+    UpdateCaptions(ms);
+}
+
+void TitleScreen::UpdateLaunch(int ms) {
+    if (launchStep == 4) {
+        launchTimer += ms;
+        if (launchTimer > LaunchLongStepMs) {
+            launchTimer = 0;
+            launchStep = 5;
+            title::PlayCue(cue::CueTitleLaunch);
+        }
+        craftPosition.Y -= 0.2f;
+    } else if (launchStep >= 1 && launchStep <= 7) {
+        launchTimer += ms;
+        if (launchTimer > LaunchShortStepMs) {
+            launchTimer = 0;
+            ++launchStep;
+            title::PlayCue(cue::CueTitleLaunch);
+        }
+        if (launchStep >= 5 && launchStep <= 7) {
+            craftPosition.Y -= 0.5f;
+            craftPosition.X += 0.2f;
+        }
+    } else if (launchStep == LaunchLastStep) {
+        craftPosition.Y -= 1.0f;
+        craftPosition.X += 0.5f;
+        if (captionIndex > 4) craftPosition.Y -= 1.0f;
+        if (craftPosition.Y < 0.0f && !fadingOut) {
+            fadeTargetPage = PagePrologue;
+            fadingOut = true;
+            fadeLevel = 1;
+            fadeToBlack = true;
+            fw::Log::Line(log::LogLaunchDone);
+        }
+    }
+}
+
+void TitleScreen::UpdateCaptions(int ms) {
+    if (captionIndex < 0 || captionIndex > 4) return;
+    if (captionFadingOut) {
+        if (captionAlpha > -0.1f) {
+            captionAlpha -= 0.02f;
+            return;
+        }
+        captionFadingOut = false;
+        ++captionIndex;
+        if (captionIndex == 3) title::PlayCue(cue::CueTitleCaption);
+        if (captionIndex == 4) {
+            launchStep = 1;
+            title::PlayCue(cue::CueTitleLaunch);
+        }
+        return;
+    }
+    if (captionAlpha < 1.0f) {
+        captionAlpha += 0.02f;
+        return;
+    }
+    captionTimer += ms;
+    if (captionTimer > Captions[captionIndex].holdMs) {
+        captionTimer = 0;
+        captionFadingOut = true;
+        captionAlpha = 0.99f;
+    }
+}
+
+void TitleScreen::UpdateProloguePage() {
+    if (panelSize.X > 0.0f) panelSize.X -= 60.0f;
+    if (panelSize.Y > 0.0f) panelSize.Y -= 20.0f;
+    if (panelCenter.Y < 600.0f) panelCenter.Y += 30.0f;
+    // A keyboard or controller player skips with confirm as a touch player does with a tap.
+    if ((InputState::TouchReleased() || InputState::ConfirmPressed()) && !fadingOut) {
+        if (!skipArmed) {
+            skipArmed = true;
+        } else {
+            title::PlayCue(cue::CueUiSelect);
+            fw::Log::Line(log::LogPrologueSkipped);
+            fadingOut = true;
+            fadeLevel = 1;
+            fadeToBlack = true;
+        }
+    }
+}
+
+// ---- Drawing --------------------------------------------------------------------------------------
+
+void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
+    const fw::Vector2 none(0.0f, 0.0f);
+    const auto layer = [&](const std::shared_ptr<fw::Texture2D>& t, float y, fw::Color colour) {
+        batch.Draw(t, fw::Vector2(0.0f, y), std::nullopt, colour, 0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
+    };
+    const auto particlesOf = [&](int depth) {
+        for (const TitleParticle& p : particles) {
+            if (p.layer != depth) continue;
+            batch.Draw(particleTexture, p.position, fw::Rectangle(10 * p.variant, 10 * p.layer, 10, 10),
+                       fw::Color::White(), 0.0f, none, ArtScale,
+                       p.speed <= 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, 1.0f);
+        }
+    };
+    layer(baseLayerTexture, 0.0f, fw::Color::White());
+    layer(pulseLayerTexture, 0.0f, fw::Color::White() * pulseAlpha);
+    particlesOf(2);
+    layer(midLayerTexture, 358.0f, fw::Color::White());
+    particlesOf(1);
+    layer(nearLayerTexture, 378.0f, fw::Color::White());
+    particlesOf(0);
+    const fw::Vector2 craft(std::trunc(craftPosition.X), std::trunc(craftPosition.Y));
+    const int f = craftFrame;
+    const fw::Rectangle cell =
+        f < 7 ? fw::Rectangle(CraftCellWidth * f, 0, CraftCellWidth, CraftCellHeight)
+              : fw::Rectangle(CraftCellWidth * (f - 7), CraftCellHeight, CraftCellWidth, CraftCellHeight);
+    batch.Draw(craftTexture, craft, cell, fw::Color::White(), 0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
+    for (const std::vector<TitleSpark>* list : {&sparks, &craftSparks}) {
+        for (const TitleSpark& s : *list) {
+            if (s.frame < 0) continue;
+            batch.Draw(sparkTexture, s.position, fw::Rectangle(13 * s.frame, 0, 13, 21), fw::Color::White() * 0.6f,
+                       0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
+        }
+    }
+    for (const Flame& flame : Flames) {
+        if (launchStep <= flame.litAfter) continue;
+        batch.Draw(flameTexture, craft + fw::Vector2(flame.x, flame.y), fw::Rectangle(13 * Rng().Next(3), 0, 13, 16),
+                   fw::Color::White() * 0.9f, 0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
+    }
+    batch.Draw(titleTexture, fw::Vector2(420.0f, 180.0f), fw::Rectangle(0, 0, 225, 34), fw::Color::White() * titleAlpha,
+               0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
+    layer(foregroundTexture, 488.0f, fw::Color::White());
+    const float groundX[4] = {100.0f, 260.0f, 1000.0f, 1150.0f};
+    for (size_t k = 0; k < 4; ++k) {
+        batch.Draw(groundSpriteTexture, fw::Vector2(groundX[k], 492.0f),
+                   fw::Rectangle(11 * groundSpriteFrames[k], 0, 11, 13), fw::Color::White(), 0.0f, none, ArtScale,
+                   fw::SpriteEffects::None, 1.0f);
+    }
+    const char* captionTexts[5] = {text::TextCaption0,
+                                   MainGame::CharacterVariant ? text::TextCaption1Primary : text::TextCaption1Alternate,
+                                   text::TextCaption2, text::TextCaption3, text::TextCaption4};
+    const bool known = captionIndex >= 1 && captionIndex <= 4;
+    const int shown = known ? captionIndex : 0;
+    title::DrawCentred(batch, MainGame::MainFont, captionTexts[shown], 640.0f, Captions[shown].top,
+                       fw::Color::White() * captionAlpha);
+}
+
+}  // namespace game

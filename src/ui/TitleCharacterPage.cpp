@@ -1,0 +1,123 @@
+// The character choice of a new game (page 4): the primary character on the left, the alternate on
+// the right. A tap chooses and a second tap on the chosen frame confirms; Left and Right choose,
+// and for keyboard and controller players confirm confirms the character shown as chosen.
+#include "fw/SpriteBatch.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "ui/TitleDrawing.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+
+namespace {
+
+const fw::Rectangle PrimaryFrame(400, 265, 180, 180);
+const fw::Rectangle AlternateFrame(700, 265, 180, 180);
+const fw::Rectangle BackArea(895, 595, 100, 30);
+constexpr float CharacterPanelWidth = 1000.0f;  // the page takes input once the panel is narrower
+constexpr int StripStepMs = 60;
+constexpr int PrimaryHoldCell = 13;
+constexpr int AlternateHoldCell = 12;
+constexpr int LastCell = 14;
+
+void RunOn(int& frame) {
+    if (frame > 0 && ++frame > LastCell) frame = 0;
+}
+
+}  // namespace
+
+void TitleScreen::UpdateCharacterPage(int ms) {
+    if (panelSize.X >= CharacterPanelWidth) return;
+    characterFrameTimer += ms;
+    if (characterTouchChoice && characterFrameTimer > StripStepMs) {
+        characterFrameTimer = 0;
+        StepCharacterStrips();
+    }
+    if (InputState::LeftTapped()) {
+        characterKeyChoice = true;
+        MainGame::CharacterVariant = true;
+        title::PlayCue(cue::CueMenuCursor);
+    }
+    if (InputState::RightTapped()) {
+        characterKeyChoice = true;
+        MainGame::CharacterVariant = false;
+        title::PlayCue(cue::CueMenuCursor);
+    }
+    if (InputState::CancelPressed()) {
+        page = PageSlots;
+        title::PlayCue(cue::CueUiBack);
+    }
+    for (const bool primary : {true, false}) {
+        if (!title::Tapped(primary ? PrimaryFrame : AlternateFrame)) continue;
+        if (MainGame::CharacterVariant == primary && characterTouchChoice) {
+            characterConfirmed = true;
+        } else {
+            MainGame::CharacterVariant = primary;
+            characterTouchChoice = true;
+            title::PlayCue(cue::CueMenuCursor);
+        }
+    }
+    if (InputState::ConfirmPressed()) characterConfirmed = true;
+    if (title::Tapped(BackArea)) {
+        page = PageMainMenu;
+        title::PlayCue(cue::CueUiBack);
+    }
+    if (!characterConfirmed) return;
+    title::PlayCue(cue::CueUiSelect);
+    if (!MainGame::CharacterVariant && MainGame::PlayerInstance) MainGame::PlayerInstance->LoadSpriteSet();
+    // The prologue starts: the panel closes, the captions run and the craft takes off.
+    page = PagePrologue;
+    captionFadingOut = false;
+    captionAlpha = 0.01f;
+    titleAlpha = 0.99f;
+    captionIndex = 0;
+    launchStep = 0;
+}
+
+void TitleScreen::StepCharacterStrips() {
+    if (MainGame::CharacterVariant) {
+        if (primaryCharacterFrame < PrimaryHoldCell) ++primaryCharacterFrame;
+        RunOn(alternateCharacterFrame);
+    } else {
+        if (alternateCharacterFrame < AlternateHoldCell) ++alternateCharacterFrame;
+        RunOn(primaryCharacterFrame);
+    }
+}
+
+void TitleScreen::DrawCharacterPage(fw::SpriteBatch& batch) const {
+    title::DrawCentred(batch, MainGame::MainFont, text::TextCharacterHeading, 640.0f, 130.0f, fw::Color::Yellow(),
+                       2.0f);
+    const fw::Vector2 left(490.0f, 340.0f);
+    const fw::Vector2 right(790.0f, 340.0f);
+    for (const fw::Vector2 c : {left, right}) {
+        title::DrawBox(batch, false, c, 180, 180, fw::Color(54, 54, 54));
+        title::DrawBox(batch, false, c, 168, 168, fw::Color::Black());
+    }
+    const fw::Vector2 chosen = MainGame::CharacterVariant ? left : right;
+    if (characterTouchChoice) {
+        title::DrawBox(batch, true, chosen, 180, 180, fw::Color::Yellow());
+        title::DrawBox(batch, true, chosen, 168, 168, fw::Color(54, 54, 54));
+    }
+    const fw::Vector2 origin(13.0f, 13.0f);
+    batch.Draw(primaryCharacterTexture, fw::Vector2(470.0f, 340.0f),
+               fw::Rectangle(26 * primaryCharacterFrame, 0, 26, 25), fw::Color::White(), 0.0f, origin, 4.0f,
+               fw::SpriteEffects::None, 0.0f);
+    batch.Draw(alternateCharacterTexture, fw::Vector2(776.0f, 340.0f),
+               fw::Rectangle(26 * alternateCharacterFrame, 0, 26, 25), fw::Color::White(), 0.0f, origin, 4.0f,
+               fw::SpriteEffects::None, 0.0f);
+    title::DrawCentred(batch, MainGame::MainFont, text::TextCharacterPrimary, 490.0f, 460.0f, fw::Color::White());
+    title::DrawCentred(batch, MainGame::MainFont, text::TextCharacterAlternate, 790.0f, 460.0f, fw::Color::White());
+    if (characterKeyChoice) {
+        const bool primary = MainGame::CharacterVariant;
+        title::DrawCentred(batch, MainGame::MainFont,
+                           primary ? text::TextCharacterPrimary : text::TextCharacterAlternate,
+                           primary ? 490.0f : 790.0f, 460.0f, fw::Color::Yellow());
+    }
+    title::DrawLeft(batch, MainGame::SmallFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), fw::Color::White(),
+                    4.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "ui/TitleDrawing.h"
+
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "shell/GameQuery.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "shell/VirtualResolution.h"
+
+namespace game::title {
+
+fw::Vector2 CuePosition() { return query::CameraPosition(fw::Vector2(640.0f, 360.0f)); }
+
+void PlayCue(const char* name) { MainGame::PlaySound(name, CuePosition()); }
+
+fw::Matrix ScreenTransform() {
+    return MainGame::VirtualResolutionInstance ? MainGame::VirtualResolutionInstance->GetTransform()
+                                               : fw::Matrix::Identity();
+}
+
+fw::Vector2 Tap() { return InputState::TouchPositions(); }
+
+bool Tapped(const fw::Rectangle& area) { return area.Contains(Tap()); }
+
+std::string Marked(const std::string& label) { return std::string(text::TextMarkLeft) + label + text::TextMarkRight; }
+
+float Width(const std::shared_ptr<fw::SpriteFont>& font, const std::string& text) {
+    return font ? font->MeasureString(text).X : 0.0f;
+}
+
+void DrawCentred(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const std::string& text, float x,
+                 float y, fw::Color colour, float scale) {
+    if (!font) return;
+    batch.DrawString(font, text, fw::Vector2(x, y), colour, 0.0f, fw::Vector2(Width(font, text) / 2.0f, 0.0f), scale,
+                     fw::SpriteEffects::None, 0.0f);
+}
+
+void DrawLeft(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const std::string& text,
+              fw::Vector2 at, fw::Color colour, float scale) {
+    if (!font) return;
+    batch.DrawString(font, text, at, colour, 0.0f, fw::Vector2(0.0f, 0.0f), scale, fw::SpriteEffects::None, 0.0f);
+}
+
+void DrawBox(fw::SpriteBatch& batch, bool light, fw::Vector2 centre, int width, int height, fw::Color colour) {
+    batch.Draw(light ? MainGame::FadeTexture : MainGame::BlankTexture, centre, fw::Rectangle(0, 0, width, height),
+               colour, 0.0f, fw::Vector2(static_cast<float>(width) / 2.0f, static_cast<float>(height) / 2.0f), 1.0f,
+               fw::SpriteEffects::None, 0.0f);
+}
+
+}  // namespace game::title

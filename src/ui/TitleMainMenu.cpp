@@ -1,0 +1,221 @@
+// The title's main menu (page 2) and the list of prepared save files (page 6).
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "fw/ContentManager.h"
+#include "fw/GestureSample.h"
+#include "fw/Keys.h"
+#include "fw/Log.h"
+#include "fw/SignedInGamer.h"
+#include "fw/SpriteBatch.h"
+#include "fw/TouchPanel.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/SaveFolder.h"
+#include "shell/SaveNames.h"
+#include "shell/SlotSummary.h"
+#include "shell/TextNames.h"
+#include "ui/TitleDrawing.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+
+namespace {
+
+constexpr int MainMenuItems = 3;
+const fw::Rectangle ItemAreas[MainMenuItems] = {{460, 570, 365, 45}, {460, 630, 365, 45}, {460, 690, 365, 45}};
+constexpr float ItemTops[MainMenuItems] = {565.0f, 620.0f, 675.0f};
+constexpr float ItemScales[MainMenuItems] = {1.5f, 1.5f, 1.25f};
+
+constexpr int PreparedRowPitch = 45;
+constexpr int PreparedScrollTop = 90;
+constexpr int PreparedScrollBottom = -7720;
+constexpr float PreparedRowAreaTop = 65.0f;
+constexpr float PreparedRowAreaBottom = 720.0f;
+const fw::Rectangle PreparedBackArea(995, 0, 80, 40);
+constexpr float PreparedPanelWidth = 800.0f;  // the page works once the panel is wider
+
+bool AnySlotUsed() {
+    for (const SlotSummary& s : MainGame::SlotSummaries)
+        if (s.Exists) return true;
+    return false;
+}
+
+bool SignedIn() { return MainGame::Gamer != nullptr; }
+
+std::string ItemLabel(int item) {
+    if (item == 0) return AnySlotUsed() ? text::TextMenuContinue : text::TextMenuStart;
+    return item == 1 ? text::TextMenuOptions : text::TextMenuGameCenter;
+}
+
+}  // namespace
+
+// ---- Main menu ------------------------------------------------------------------------------------
+
+void TitleScreen::UpdateMainMenu() {
+    if (fadeLevel >= 1 || MainGame::FadeAlpha >= 1 || panelSize.X >= 291.0f) return;
+    // The achievements view sits over the menu until a back or confirm input or a tap dismisses it.
+    if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
+        if (InputState::CancelPressed() || InputState::ConfirmPressed() || title::Tap().X >= 0.0f)
+            MainGame::Gamer->HideAchievements();
+        return;
+    }
+    for (int item = 0; item < MainMenuItems; ++item) {
+        if (item == 2 && !SignedIn()) continue;
+        if (title::Tapped(ItemAreas[item])) ActOnMainMenuItem(item);
+    }
+    // Keyboard and controller: confirm acts on the highlighted item as a tap on it would.
+    if (InputState::ConfirmPressed() && (mainMenuIndex != 2 || SignedIn())) ActOnMainMenuItem(mainMenuIndex);
+    if (InputState::KeyPressed(fw::Keys::Escape)) {
+        title::PlayCue(cue::CueUiBack);
+        page = PagePrepared;
+        // The list is read as the page opens, so it shows the folder as it is now.
+        ListLevelFiles();
+    }
+    if (InputState::DownTapped()) {
+        title::PlayCue(cue::CueMenuCursor);
+        cursorBlinkTimer = 0.0f;
+        if (++mainMenuIndex > 2) mainMenuIndex = 0;
+    }
+    if (InputState::UpTapped()) {
+        title::PlayCue(cue::CueMenuCursor);
+        cursorBlinkTimer = 0.0f;
+        if (--mainMenuIndex < 0) mainMenuIndex = 2;
+    }
+}
+
+void TitleScreen::ActOnMainMenuItem(int item) {
+    if (item == 0) {
+        title::PlayCue(cue::CueUiSelect);
+        page = PageSlots;
+        MainGame::CurrentSlot = 1;
+    } else if (item == 1) {
+        title::PlayCue(cue::CueUiSelect);
+        page = PageOptions;
+        optionRow = 0;
+    } else if (MainGame::Gamer) {
+        MainGame::Gamer->ShowAchievements();
+    }
+}
+
+void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
+    if (launchStep >= 0 || panelSize.X >= 300.0f) return;
+    for (int item = 0; item < MainMenuItems; ++item) {
+        if (item == 2 && !SignedIn()) continue;
+        title::DrawCentred(batch, MainGame::MainFont, ItemLabel(item), 640.0f, ItemTops[item], fw::Color::White(),
+                           ItemScales[item]);
+    }
+    if (cursorBlinkTimer < 700.0f) {
+        const int i = mainMenuIndex;
+        title::DrawCentred(batch, MainGame::MainFont, title::Marked(ItemLabel(i)), 640.0f, ItemTops[i],
+                           fw::Color::Yellow(), ItemScales[i]);
+    }
+    if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
+        // Our stand-in for the platform's view: what has been awarded, one line each.
+        batch.Draw(MainGame::BlankTexture, fw::Rectangle(90, 60, 1100, 600), fw::Color(0, 0, 0, 230));
+        title::DrawCentred(batch, MainGame::MainFont, text::TextMenuGameCenter, 640.0f, 80.0f, fw::Color::Yellow());
+        float y = 130.0f;
+        for (const std::string& id : MainGame::Gamer->Awarded()) {
+            title::DrawLeft(batch, MainGame::DialogueFont, id, fw::Vector2(160.0f, y), fw::Color::White());
+            y += 30.0f;
+            if (y > 620.0f) break;
+        }
+    }
+}
+
+// ---- Prepared save files --------------------------------------------------------------------------
+
+void TitleScreen::ListLevelFiles() {
+    preparedFiles.clear();
+    if (MainGame::Content == nullptr) return;
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(MainGame::Content->RootDirectory()) / save::PathPreparedSaves;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        // Plain names of regular files only: no links, folders or names that could leave the folder.
+        std::error_code kind;
+        const bool plainFile = entry.is_regular_file(kind) && !entry.is_symlink(kind);
+        if (!plainFile || SaveFolder::PreparedSavePath(name).empty()) {
+            fw::Log::Line(std::string(log::LogPreparedNameRefused) + name);
+            continue;
+        }
+        preparedFiles.push_back(name);
+    }
+    std::sort(preparedFiles.begin(), preparedFiles.end());
+}
+
+void TitleScreen::UpdatePreparedPage() {
+    if (panelSize.X <= PreparedPanelWidth) return;
+    if (fw::TouchPanel::IsGestureAvailable()) {
+        const fw::GestureSample sample = fw::TouchPanel::ReadGesture();
+        if (sample.GestureType == fw::GestureType::FreeDrag) {
+            preparedDragDelta += sample.Delta.Y;
+            if (preparedScroll >= PreparedScrollBottom && preparedScroll <= PreparedScrollTop) {
+                preparedScroll += static_cast<int>(preparedDragDelta);
+            } else {
+                preparedScroll = preparedScroll > PreparedScrollTop ? PreparedScrollTop : PreparedScrollBottom;
+            }
+            preparedDragDelta = 0.0f;
+        }
+    }
+    const fw::Vector2 t = title::Tap();
+    if (t.Y > PreparedRowAreaTop && t.Y < PreparedRowAreaBottom) {
+        const int row = static_cast<int>(t.Y - static_cast<float>(preparedScroll)) / PreparedRowPitch;
+        if (row >= 0 && row < static_cast<int>(preparedFiles.size())) {
+            if (preparedPick == row) {
+                StartPreparedFile(row);
+                return;
+            }
+            preparedPick = row;
+        }
+    }
+    // Keyboard and controller: up and down move the pick (the list follows it), confirm starts it.
+    const int count = static_cast<int>(preparedFiles.size());
+    if (count > 0 && (InputState::DownTapped() || InputState::UpTapped())) {
+        const int step = InputState::DownTapped() ? 1 : -1;
+        preparedPick = preparedPick < 0 ? 0 : std::clamp(preparedPick + step, 0, count - 1);
+        title::PlayCue(cue::CueMenuCursor);
+        const int top = preparedScroll + PreparedRowPitch * preparedPick;
+        if (top < 90) preparedScroll += 90 - top;
+        if (top > 640) preparedScroll -= top - 640;
+    } else if (InputState::ConfirmPressed() && preparedPick >= 0 && preparedPick < count) {
+        StartPreparedFile(preparedPick);
+        return;
+    }
+    if (title::Tapped(PreparedBackArea) || InputState::CancelPressed()) {
+        page = PageMainMenu;
+        preparedPick = -1;
+    }
+}
+
+void TitleScreen::StartPreparedFile(int row) {
+    MainGame::StartFromSlot(preparedFiles[static_cast<size_t>(row)]);
+    // A file that is missing or does not load leaves slot 3 as it was and the title where it is.
+    if (MainGame::LoadFailed) {
+        MainGame::LoadFailed = false;
+        title::PlayCue(cue::CueUiBack);
+    }
+}
+
+void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
+    if (launchStep >= 0 || panelSize.X <= PreparedPanelWidth) return;
+    for (size_t i = 0; i < preparedFiles.size(); ++i) {
+        const float y = static_cast<float>(preparedScroll + PreparedRowPitch * static_cast<int>(i));
+        if (static_cast<int>(i) == preparedPick) {
+            title::DrawCentred(batch, MainGame::MainFont, title::Marked(preparedFiles[i]), 640.0f, y,
+                               fw::Color::Yellow());
+        } else {
+            title::DrawCentred(batch, MainGame::MainFont, preparedFiles[i], 640.0f, y, fw::Color::White());
+        }
+    }
+    batch.Draw(MainGame::BlankTexture, fw::Rectangle(0, -20, 1280, 85), fw::Color(0, 0, 0, 255));
+    title::DrawCentred(batch, MainGame::MainFont, text::TextPreparedTitle, 640.0f, 10.0f, fw::Color::Yellow(), 2.0f);
+    title::DrawLeft(batch, MainGame::SmallFont, text::TextMenuBack, fw::Vector2(1000.0f, 0.0f), fw::Color::White(),
+                    4.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,326 @@
+// The options page (page 5): the two volumes (with touch steppers), full screen and the controls
+// view by keys or pad, and in the controls view the pad's picture or the keyboard's twelve
+// rebindable keys with the rebinding pass.
+#include "fw/AudioCategory.h"
+#include "fw/GraphicsDeviceManager.h"
+#include "fw/Keys.h"
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "ui/CreditsSequence.h"
+#include "ui/TitleDrawing.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+
+namespace {
+
+constexpr float OptionsPanelWidth = 800.0f;  // the page works once the panel is wider
+constexpr int RowFullScreen = 0;
+constexpr int RowMusic = 1;
+constexpr int RowSound = 2;
+constexpr int RowControls = 3;
+constexpr int VolumeStep = 10;
+constexpr int KeyRefusedMs = 1000;
+constexpr float RebindBlinkCycleMs = 1000.0f;
+constexpr float PromptShownBelowMs = 700.0f;
+
+const fw::Rectangle MusicDown(665, 360, 80, 60);
+const fw::Rectangle MusicUp(840, 360, 80, 60);
+const fw::Rectangle SoundDown(665, 410, 80, 60);
+const fw::Rectangle SoundUp(840, 410, 80, 60);
+const fw::Rectangle OptionsBack(895, 595, 100, 30);
+
+// The rebindable rows in the order of the pass; the thirteenth is the fixed action row.
+struct KeyRow {
+    fw::Keys* binding;
+    fw::Keys InputState::KeyDefaults::*fallback;
+    const char* label;
+    float anchorX, y;
+};
+
+const KeyRow Rows[13] = {
+    {&InputState::UpKey, &InputState::KeyDefaults::UpKey, text::TextKeyRowUp, 300, 240},
+    {&InputState::LeftKey, &InputState::KeyDefaults::LeftKey, text::TextKeyRowLeft, 300, 280},
+    {&InputState::DownKey, &InputState::KeyDefaults::DownKey, text::TextKeyRowDown, 300, 320},
+    {&InputState::RightKey, &InputState::KeyDefaults::RightKey, text::TextKeyRowRight, 300, 360},
+    {&InputState::JumpKey, &InputState::KeyDefaults::JumpKey, text::TextKeyRowJump, 300, 400},
+    {&InputState::SpecialKey, &InputState::KeyDefaults::SpecialKey, text::TextKeyRowSpecial, 300, 440},
+    {&InputState::FireKey, &InputState::KeyDefaults::FireKey, text::TextKeyRowFire, 300, 480},
+    {&InputState::ThrowKey, &InputState::KeyDefaults::ThrowKey, text::TextKeyRowThrow, 750, 240},
+    {&InputState::WheelKey, &InputState::KeyDefaults::WheelKey, text::TextKeyRowWheel, 750, 280},
+    {&InputState::DashKey, &InputState::KeyDefaults::DashKey, text::TextKeyRowDash, 750, 320},
+    {&InputState::BeaconKey, &InputState::KeyDefaults::BeaconKey, text::TextKeyRowBeacon, 750, 360},
+    {&InputState::TeleportKey, &InputState::KeyDefaults::TeleportKey, text::TextKeyRowTeleport, 750, 400},
+    {&InputState::ActionKey, &InputState::KeyDefaults::ActionKey, text::TextKeyRowAction, 750, 480},
+};
+constexpr int RebindableRows = 12;
+
+// Keys the view itself uses, and the pause key, are never given to an action.
+bool ReservedKey(fw::Keys k) {
+    using fw::Keys;
+    return k == Keys::Escape || k == Keys::Back || k == Keys::Space || k == Keys::Enter || k == Keys::B ||
+           k == Keys::P || k == Keys::F4;
+}
+
+void ApplyVolumes() {
+    if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
+    if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+    if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+}
+
+void ToggleFullScreen() {
+    MainGame::FullScreenSetting = !MainGame::FullScreenSetting;
+    if (MainGame::Graphics) MainGame::Graphics->ToggleFullScreen();
+}
+
+}  // namespace
+
+void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
+    if (panelSize.X <= OptionsPanelWidth) return;
+    if (MainGame::CreditsInstance && MainGame::CreditsInstance->active) {
+        MainGame::CreditsInstance->Update(gameTime);
+        return;
+    }
+    if (controlsViewOpen) {
+        if (InputState::PadActive && InputState::PadYPressedGated()) {
+            title::PlayCue(cue::CueMenuCursor);
+            InputState::ThumbstickMode = !InputState::ThumbstickMode;
+        }
+        UpdateControlsView(frameMs_);
+        return;
+    }
+    if (InputState::UpTapped()) {
+        title::PlayCue(cue::CueMenuCursor);
+        cursorBlinkTimer = 0.0f;
+        if (--optionRow < 0) optionRow = RowControls;
+    }
+    if (InputState::DownTapped()) {
+        title::PlayCue(cue::CueMenuCursor);
+        cursorBlinkTimer = 0.0f;
+        if (++optionRow > RowControls) optionRow = RowFullScreen;
+    }
+    if (title::Tapped(MusicUp)) StepVolume(true, VolumeStep);
+    if (title::Tapped(MusicDown)) StepVolume(true, -VolumeStep);
+    if (title::Tapped(SoundUp)) StepVolume(false, VolumeStep);
+    if (title::Tapped(SoundDown)) StepVolume(false, -VolumeStep);
+    if (optionRow < RowControls) {
+        for (const int step : {-VolumeStep, VolumeStep}) {
+            if (!(step < 0 ? InputState::LeftTapped() : InputState::RightTapped())) continue;
+            cursorBlinkTimer = 0.0f;
+            title::PlayCue(cue::CueUiSelect);
+            if (optionRow == RowFullScreen) ToggleFullScreen();
+            if (optionRow == RowMusic || optionRow == RowSound) StepVolume(optionRow == RowMusic, step);
+        }
+    } else if (InputState::ConfirmPressed()) {
+        controlsViewOpen = true;
+    }
+    // Keyboard and controller leave the page with cancel, as a tap on Back does.
+    if (title::Tapped(OptionsBack) || InputState::CancelPressed()) {
+        page = PageMainMenu;
+        title::PlayCue(cue::CueUiBack);
+    }
+}
+
+void TitleScreen::StepVolume(bool music, int step) {
+    float& volume = music ? MainGame::MusicVolume : MainGame::SoundVolume;
+    if (step > 0 && volume < 100.0f) volume += static_cast<float>(step);
+    if (step < 0 && volume > 0.0f) volume += static_cast<float>(step);
+    ApplyVolumes();
+}
+
+void TitleScreen::RestoreDefaultKeys() {
+    for (const KeyRow& row : Rows) *row.binding = InputState::DefaultKeys.*row.fallback;
+}
+
+void TitleScreen::UpdateControlsView(int ms) {
+    if (!rebinding) {
+        if (InputState::KeyPressed(fw::Keys::Space)) {
+            title::PlayCue(cue::CueMenuCursor);
+            rebinding = true;
+            awaitedKeyRow = 1;
+        }
+        if (InputState::KeyPressed(fw::Keys::F4)) {
+            title::PlayCue(cue::CueMenuCursor);
+            RestoreDefaultKeys();
+        }
+        if (InputState::CancelPressed()) {
+            controlsViewOpen = false;
+            title::PlayCue(cue::CueUiBack);
+        }
+        return;
+    }
+    rebindBlinkTimer += static_cast<float>(ms);
+    if (rebindBlinkTimer > RebindBlinkCycleMs) rebindBlinkTimer = 0.0f;
+    if (keyRefusedTimer > 0) keyRefusedTimer -= ms;
+    CaptureRebindKey();
+    if (InputState::KeyPressed(fw::Keys::F4)) {
+        rebinding = false;
+        title::PlayCue(cue::CueUiBack);
+        RestoreDefaultKeys();
+    }
+    if (InputState::CancelPressed()) {
+        controlsViewOpen = false;
+        title::PlayCue(cue::CueUiBack);
+        rebinding = false;
+        RestoreDefaultKeys();
+    }
+}
+
+void TitleScreen::CaptureRebindKey() {
+    const std::vector<fw::Keys> down = InputState::CurrentKeyboardState.GetPressedKeys();
+    if (down.empty()) return;
+    const fw::Keys k = down.front();
+    if (InputState::PreviousKeyboardState.IsKeyDown(k)) return;
+    if (awaitedKeyRow < 1 || awaitedKeyRow > RebindableRows) return;
+    bool refused = ReservedKey(k);
+    for (int row = awaitedKeyRow - 1; row >= 1 && !refused; --row) refused = *Rows[row - 1].binding == k;
+    // A key another action holds that this pass does not rebind (the map key, the action key) is
+    // refused too: one key would do two things.
+    refused = refused || k == InputState::MapKey || k == InputState::PauseKey || k == InputState::ActionKey;
+    if (refused) {
+        title::PlayCue(cue::CueUiBack);
+        keyRefusedTimer = KeyRefusedMs;
+        return;
+    }
+    *Rows[awaitedKeyRow - 1].binding = k;
+    ++awaitedKeyRow;
+    title::PlayCue(cue::CueMenuCursor);
+    if (awaitedKeyRow == RebindableRows + 1) rebinding = false;
+}
+
+// ---- Drawing --------------------------------------------------------------------------------------
+
+void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
+    if (launchStep >= 0 || panelSize.X <= OptionsPanelWidth) return;
+    const fw::Color white = fw::Color::White();
+    if (controlsViewOpen) {
+        title::DrawCentred(batch, MainGame::MainFont, text::TextControlsHeading, 640.0f, 114.0f, fw::Color::Yellow(),
+                           2.0f);
+        if (InputState::PadActive) {
+            DrawPadLayout(batch);
+        } else {
+            DrawKeyboardLayout(batch);
+        }
+    } else {
+        title::DrawCentred(batch, MainGame::MainFont, text::TextOptionsHeading, 640.0f, 170.0f, fw::Color::Yellow(),
+                           2.0f);
+        const std::pair<const char*, float> volumes[2] = {{text::TextOptionsMusic, MainGame::MusicVolume},
+                                                          {text::TextOptionsSound, MainGame::SoundVolume}};
+        for (int i = 0; i < 2; ++i) {
+            const float y = 350.0f + 50.0f * static_cast<float>(i);
+            const std::string label = volumes[i].first;
+            const float w = title::Width(MainGame::MainFont, label);
+            if (MainGame::MainFont)
+                batch.DrawString(MainGame::MainFont, label, fw::Vector2(660.0f, y), white, 0.0f, fw::Vector2(w, 0.0f),
+                                 1.5f, fw::SpriteEffects::None, 0.0f);
+            const std::string value = std::to_string(static_cast<int>(volumes[i].second));
+            title::DrawCentred(batch, MainGame::MainFont, value + text::TextOptionsValueSuffix, 790.0f, y, white, 1.5f);
+            title::DrawCentred(batch, MainGame::MainFont,
+                               text::TextOptionsValuePrefix + value + text::TextOptionsValueClose, 790.0f, y,
+                               fw::Color::Yellow(), 1.5f);
+        }
+        // Keyboard and controller players see the two rows the phone left without text, and
+        // which row their keys act on.
+        const char* extra[2] = {text::TextOptionsFullScreen, text::TextOptionsControls};
+        const float extraY[2] = {290.0f, 470.0f};
+        for (int i = 0; i < 2; ++i) {
+            std::string label = extra[i];
+            if (i == 0)
+                label += std::string(": ") + (MainGame::FullScreenSetting ? text::TextOptionsOn : text::TextOptionsOff);
+            title::DrawCentred(batch, MainGame::MainFont, label, 640.0f, extraY[i], white);
+        }
+        if (cursorBlinkTimer < 700.0f) {
+            const float markY[4] = {290.0f, 350.0f, 400.0f, 470.0f};
+            title::DrawLeft(batch, MainGame::MainFont, text::TextMarkLeft, fw::Vector2(250.0f, markY[optionRow]),
+                            fw::Color::Yellow(), 1.5f);
+        }
+    }
+    title::DrawLeft(batch, MainGame::SmallFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), white, 4.0f);
+}
+
+void TitleScreen::DrawPadLayout(fw::SpriteBatch& batch) const {
+    const bool stick = InputState::ThumbstickMode;
+    const auto glyph = [&](fw::Vector2 at, fw::Rectangle cell) {
+        batch.Draw(MainGame::PauseButtonTexture, at, cell, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+                   fw::SpriteEffects::None, 0.0f);
+    };
+    struct PadRow {
+        fw::Vector2 glyphAt;
+        fw::Rectangle cell;
+        fw::Vector2 labelAt;
+        const char* label;
+    };
+    const PadRow rows[10] = {
+        {{180, 210},
+         stick ? fw::Rectangle(48, 80, 16, 16) : fw::Rectangle(64, 16, 16, 16),
+         {250, 240},
+         text::TextPadMove},
+        {{180, 280}, {16, 32, 16, 16}, {250, 310}, text::TextPadJump},
+        {{180, 350}, {16, 64, 16, 16}, {250, 380}, text::TextPadFire},
+        {{180, 420}, {16, 80, 16, 16}, {250, 450}, text::TextPadThrow},
+        {{180, 490}, {16, 48, 16, 16}, {250, 520}, text::TextPadSpecial},
+        {stick ? fw::Vector2(664, 210) : fw::Vector2(668, 202),
+         stick ? fw::Rectangle(0, 16, 16, 16) : fw::Rectangle(48, 32, 15, 18),
+         {740, 240},
+         text::TextPadAction},
+        {{660, 280}, {17, 96, 17, 16}, {740, 310}, text::TextPadWheel},
+        {{660, 350}, {0, 96, 17, 16}, {740, 380}, text::TextPadDash},
+        {{664, 420}, {0, 112, 16, 16}, {740, 450}, text::TextPadPause},
+        {{664, 490}, {16, 112, 16, 16}, {740, 520}, text::TextPadBeacon},
+    };
+    for (const PadRow& row : rows) {
+        glyph(row.glyphAt, row.cell);
+        title::DrawLeft(batch, MainGame::SmallFont, row.label, row.labelAt, fw::Color::White(), 3.0f);
+    }
+    const float shift = stick ? 0.0f : -40.0f;
+    glyph(fw::Vector2(384.0f + shift, 584.0f), fw::Rectangle(16, 80, 16, 16));
+    title::DrawLeft(batch, MainGame::SmallFont, text::TextPadLayoutHint, fw::Vector2(308.0f + shift, 604.0f),
+                    fw::Color::White(), 3.0f);
+    title::DrawLeft(batch, MainGame::SmallFont, stick ? text::TextPadLayoutStick : text::TextPadLayoutDpad,
+                    fw::Vector2(756.0f + shift, 604.0f), fw::Color(190, 190, 190), 3.0f);
+}
+
+void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
+    const auto& small = MainGame::SmallFont;
+    const auto& label = MainGame::DialogueFont;
+    const bool blinkOn = rebindBlinkTimer < PromptShownBelowMs;
+    for (int i = 0; i < 13; ++i) {
+        const KeyRow& row = Rows[i];
+        const bool awaited = rebinding && awaitedKeyRow == i + 1;
+        if (awaited) {
+            if (blinkOn) {
+                const float w = title::Width(small, text::TextKeyPlaceholder);
+                title::DrawLeft(batch, small, text::TextKeyPlaceholder,
+                                fw::Vector2(row.anchorX - 5.0f * w, row.y - 8.0f), fw::Color::Yellow(), 5.0f);
+            }
+        } else {
+            const std::string shown = KeyDisplayName(fw::KeyName(*row.binding));
+            const float w = title::Width(small, shown);
+            title::DrawLeft(batch, small, shown, fw::Vector2(row.anchorX - 4.0f * w, row.y - 4.0f),
+                            i == 12 ? fw::Color(128, 128, 128) : fw::Color::Yellow(), 4.0f);
+        }
+        title::DrawLeft(batch, label, row.label, fw::Vector2(row.anchorX + 8.0f, row.y),
+                        awaited ? fw::Color::Yellow() : fw::Color::White());
+    }
+    const auto glyph = [&](fw::Vector2 at, fw::Rectangle cell) {
+        batch.Draw(MainGame::PauseButtonTexture, at, cell, fw::Color::White(), 0.0f, fw::Vector2(8.0f, 8.0f), 4.0f,
+                   fw::SpriteEffects::None, 0.0f);
+    };
+    if (!rebinding) {
+        glyph(fw::Vector2(448.0f, 614.0f), fw::Rectangle(128, 0, 16, 16));
+        title::DrawLeft(batch, small, text::TextKeyIdleHint, fw::Vector2(490.0f, 600.0f), fw::Color::White(), 4.0f);
+    } else if (keyRefusedTimer > 0) {
+        title::DrawCentred(batch, label, text::TextKeyRefused, 640.0f, 210.0f, fw::Color(255, 50, 50));
+    } else if (blinkOn && awaitedKeyRow >= 1 && awaitedKeyRow <= RebindableRows) {
+        title::DrawCentred(batch, label, std::string(text::TextKeyPromptPrefix) + Rows[awaitedKeyRow - 1].label, 640.0f,
+                           210.0f, fw::Color::Yellow());
+    }
+    glyph(fw::Vector2(718.0f, 614.0f), fw::Rectangle(128, 16, 16, 16));
+    title::DrawLeft(batch, small, text::TextKeyStandingHint, fw::Vector2(760.0f, 600.0f), fw::Color::White(), 4.0f);
+}
+
+}  // namespace game

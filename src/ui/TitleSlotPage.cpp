@@ -1,0 +1,302 @@
+// The slot page (page 3): three save slots as cards. A tap selects a card, a tap on the selected
+// card continues its game or, when it is empty, goes on to the character choice for a new game;
+// Erase removes a slot after a question. Also the two starts of play from the title: continuing a
+// slot and a new game.
+#include <charconv>
+
+#include "dialogue/FlightSequence.h"
+#include "fw/ContentManager.h"
+#include "fw/Keys.h"
+#include "fw/Log.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "fw/Storage.h"
+#include "gameplay/GameplayScreen.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SaveFolder.h"
+#include "shell/SlotSummary.h"
+#include "shell/SongNames.h"
+#include "shell/TextNames.h"
+#include "shell/TextureRegistry.h"
+#include "ui/CreditsSequence.h"
+#include "ui/PauseMenu.h"
+#include "ui/TitleDrawing.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+
+namespace {
+
+const fw::Rectangle LeftButton(900, 595, 110, 30);
+const fw::Rectangle RightButton(1095, 595, 100, 30);
+constexpr float SlotPanelWidth = 1139.0f;  // the page takes input once the panel is wider
+constexpr float SlotDrawWidth = 899.0f;    // and draws once it is wider than this
+constexpr int HiddenSequenceLives = 30;
+
+fw::Rectangle CardArea(int slot) { return fw::Rectangle(121 + 364 * (slot - 1), 235, 318, 258); }
+fw::Vector2 SlotCentre(int index) { return fw::Vector2(276.0f + 364.0f * static_cast<float>(index), 370.0f); }
+SlotSummary& Summary(int index) { return MainGame::SlotSummaries[static_cast<size_t>(index)]; }
+int SelectedIndex() { return MainGame::CurrentSlot >= 1 && MainGame::CurrentSlot <= 3 ? MainGame::CurrentSlot - 1 : 0; }
+
+const char* const ContinueLines[3] = {log::LogContinueSlot1, log::LogContinueSlot2, log::LogContinueSlot3};
+
+// A summary count as the slot file wrote it; anything else (a damaged or hostile file, or a count
+// no game reaches) shows as 0.
+constexpr int MostPips = 99;
+int PipCount(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [rest, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || rest != end || value < 0) return 0;
+    return value > MostPips ? 0 : value;
+}
+
+void PlayNewSong(const char* name) {
+    fw::MediaPlayer::Stop();
+    if (MainGame::Content == nullptr) return;
+    MainGame::CurrentSong = fw::Song::Load(MainGame::Content->RootDirectory(), name);
+    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+}
+
+}  // namespace
+
+// ---- Update ---------------------------------------------------------------------------------------
+
+void TitleScreen::UpdateSlotPage() {
+    if (panelSize.X <= SlotPanelWidth) return;
+    // Once a slot is starting, nothing else may be started, erased or left under the fade.
+    if (fadingOut) return;
+    bool left = title::Tapped(LeftButton);
+    bool right = title::Tapped(RightButton);
+    SlotPageKeys(left, right);
+    if (erasePending) {
+        if (left) {
+            erasePending = false;
+            title::PlayCue(cue::CueUiSelect);
+            // The player asked for this slot to go: its file and the copy kept beside it.
+            fw::Storage::Delete(SaveFolder::SlotPath(MainGame::CurrentSlot));
+            fw::Storage::Delete(SaveFolder::BackupPath(MainGame::CurrentSlot));
+            fw::Log::Line(std::string(log::LogSlotErased) + std::to_string(MainGame::CurrentSlot));
+            Summary(SelectedIndex()).Exists = false;
+        } else if (right) {
+            title::PlayCue(cue::CueUiBack);
+            erasePending = false;
+        }
+        return;
+    }
+    if (loadFailedNotice) {
+        if (left) {
+            MainGame::LoadFailed = false;
+            loadFailedNotice = false;
+            failedSlot = -1;
+            title::PlayCue(cue::CueUiSelect);
+        }
+        return;
+    }
+    if (left && Summary(SelectedIndex()).Exists) {
+        erasePending = true;
+        title::PlayCue(cue::CueMenuErase);
+    }
+    for (int slot = 1; slot <= 3; ++slot)
+        if (title::Tapped(CardArea(slot))) TouchSlotCard(slot);
+    // Keyboard and controller: confirm acts on the selected card as a second tap would.
+    if (InputState::ConfirmPressed()) TouchSlotCard(MainGame::CurrentSlot);
+    if (right) {
+        title::PlayCue(cue::CueUiBack);
+        page = PageMainMenu;
+    }
+}
+
+// The keys standing in for the page's taps: left and right pick a card, the erase key or the pad's
+// Y is Erase, cancel is Back (or No), and in the question and the notice confirm is the left button.
+void TitleScreen::SlotPageKeys(bool& left, bool& right) {
+    const bool confirm = InputState::ConfirmPressed();
+    const bool cancel = InputState::CancelPressed();
+    if (erasePending || loadFailedNotice) {
+        left = left || confirm || (loadFailedNotice && !erasePending && cancel);
+        right = right || (erasePending && cancel);
+        return;
+    }
+    left = left || InputState::KeyPressed(fw::Keys::Delete) || InputState::PadYPressedGated();
+    right = right || cancel;
+    const int step = InputState::RightTapped() ? 1 : (InputState::LeftTapped() ? -1 : 0);
+    const int slot = MainGame::CurrentSlot + step;
+    if (step != 0 && slot >= 1 && slot <= 3) {
+        MainGame::CurrentSlot = slot;
+        title::PlayCue(cue::CueMenuCursor);
+    }
+}
+
+void TitleScreen::TouchSlotCard(int slot) {
+    if (MainGame::CurrentSlot == slot) {
+        if (Summary(slot - 1).Exists) {
+            title::PlayCue(cue::CueUiSelect);
+            fw::Log::Line(ContinueLines[slot - 1]);
+            fadingOut = true;
+            fadeLevel = 1;
+            fadeToBlack = true;
+        } else {
+            page = PageCharacter;
+        }
+    }
+    MainGame::CurrentSlot = slot;
+    title::PlayCue(cue::CueMenuCursor);
+}
+
+void TitleScreen::StartSelectedSlot() {
+    fadeLevel = 255;
+    const int k = SelectedIndex();
+    if (Summary(k).Exists) {
+        ContinueSlot(k);
+    } else {
+        StartNewGame();
+    }
+}
+
+void TitleScreen::ContinueSlot(int k) {
+    const auto failed = [this, k] {
+        fadingOut = false;
+        fadeLevel = 0;
+        title::PlayCue(cue::CueUiSelect);
+        // Kept aside under a name of its own rather than deleted: the player's data is not lost.
+        MainGame::SetAsideDamagedSlot(k + 1);
+        failedSlot = k;
+        loadFailedNotice = true;
+    };
+    // The slot is read into a temporary first: a damaged one changes nothing of the game's state.
+    if (!MainGame::SlotLoadable(k + 1)) {
+        failed();
+        return;
+    }
+    MainGame::ResetForSlotLoad();
+    MainGame::LoadFailed = false;
+    MainGame::LoadSlot();
+    if (MainGame::LoadFailed) {
+        failed();
+        return;
+    }
+    ProgressRecord& record = *MainGame::ProgressRecordInstance;
+    MainGame::NextEntryId = -1;
+    MainGame::NextLevelName = record.CheckpointLevel;
+    if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
+    if (record.StoryProgress > 9) {
+        if (MainGame::FlightSequenceInstance) {
+            MainGame::FlightSequenceInstance->Reset();
+            MainGame::FlightSequenceInstance->IsActive = true;
+        }
+        PlayNewSong(song::SongVictory);
+    } else {
+        PlayNewSong(song::SongOpening);
+    }
+    Player& player = *MainGame::PlayerInstance;
+    if (hiddenSequenceEntered && player.Lives < HiddenSequenceLives) player.Lives = HiddenSequenceLives;
+    player.Lives += 1;
+}
+
+void TitleScreen::StartNewGame() {
+    PlayNewSong(song::SongOpening);
+    // The shared defaults of a start (overlays closed, the game-over sequence off, the player's
+    // timers and values, the start level with entry 42, every warp locked), then what differs.
+    MainGame::ResetForSlotLoad();
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->ResetForNewGame(false);
+    MainGame::FadeAlpha = 1;
+    if (const std::shared_ptr<Player> p = MainGame::PlayerInstance) {
+        p->Lives = hiddenSequenceEntered ? HiddenSequenceLives : 15;
+        p->MaxEnergy = p->Energy = 0;
+        p->MaxThrowables = p->Throwables = 0;
+        p->HasThrow = false;
+        p->ChargeGun.reset();
+    }
+    // A second new game in the same run asks for the character again.
+    characterConfirmed = false;
+    characterTouchChoice = false;
+    characterKeyChoice = false;
+    if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
+    if (MainGame::MenuOptionFlag && MainGame::ProgressRecordInstance)
+        MainGame::ProgressRecordInstance->AcquiredItems.push_back(36);
+}
+
+// ---- Drawing --------------------------------------------------------------------------------------
+
+void TitleScreen::DrawSlotPage(fw::SpriteBatch& batch) const {
+    if (panelSize.X <= SlotDrawWidth) return;
+    const bool used = Summary(SelectedIndex()).Exists;
+    title::DrawCentred(batch, MainGame::MainFont, used ? text::TextSlotHeadingUsed : text::TextSlotHeadingEmpty, 640.0f,
+                       130.0f, fw::Color::Yellow(), 2.0f);
+    for (int i = 0; i < 3; ++i) DrawSlot(batch, i);
+    const fw::Color white = fw::Color::White();
+    title::DrawLeft(batch, MainGame::SmallFont, erasePending ? text::TextSlotYes : text::TextSlotErase,
+                    fw::Vector2(900.0f, 600.0f), white, 4.0f);
+    title::DrawLeft(batch, MainGame::SmallFont, erasePending ? text::TextSlotNo : text::TextMenuBack,
+                    fw::Vector2(1100.0f, 600.0f), white, 4.0f);
+}
+
+void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
+    const fw::Vector2 c = SlotCentre(i);
+    const fw::Color frame = MainGame::CurrentSlot == i + 1 ? fw::Color::Yellow() : fw::Color::White();
+    title::DrawBox(batch, false, c, 318, 258, frame);
+    title::DrawBox(batch, false, c, 310, 250, fw::Color::Black());
+    batch.Draw(MainGame::BlankTexture, c, fw::Rectangle(0, 0, 310, 4), frame, 0.0f, fw::Vector2(155.0f, 85.0f), 1.0f,
+               fw::SpriteEffects::None, 0.0f);
+    title::DrawLeft(batch, MainGame::MenuFont, text::TextSlotLabel + std::to_string(i + 1),
+                    c + fw::Vector2(-140.0f, -116.0f), fw::Color::White());
+    if (Summary(i).Exists) DrawSlotSummary(batch, i, c);
+    const auto overlay = [&](const char* const lines[3]) {
+        title::DrawBox(batch, true, c, 310, 250, fw::Color::White());
+        for (int n = 0; n < 3; ++n) {
+            const float x =
+                c.X + static_cast<float>(static_cast<int>(-1.5f * title::Width(MainGame::SmallFont, lines[n])));
+            title::DrawLeft(batch, MainGame::SmallFont, lines[n], fw::Vector2(x, c.Y - 40.0f + 30.0f * n),
+                            fw::Color::Black(), 3.0f);
+        }
+    };
+    static const char* const EraseLines[3] = {text::TextEraseLine1, text::TextEraseLine2, text::TextEraseLine3};
+    static const char* const FailedLines[3] = {text::TextFailedLine1, text::TextFailedLine2, text::TextFailedLine3};
+    if (erasePending && i == SelectedIndex()) overlay(EraseLines);
+    if (loadFailedNotice && failedSlot == i) overlay(FailedLines);
+}
+
+void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) const {
+    const SlotSummary& s = Summary(i);
+    const auto& font = MainGame::MenuFont;
+    const std::pair<const char*, const std::string*> rows[3] = {{text::TextSlotSaved, &s.Date},
+                                                                {text::TextSlotPlayTime, &s.PlayTime},
+                                                                {text::TextSlotCompletion, &s.Completion}};
+    for (int r = 0; r < 3; ++r) {
+        const float dy = -60.0f + 26.0f * static_cast<float>(r);
+        title::DrawLeft(batch, font, rows[r].first, c + fw::Vector2(-145.0f, dy), fw::Color::White(), 0.75f);
+        const float valueX = r == 2 ? 30.0f : -10.0f;
+        title::DrawLeft(batch, font, *rows[r].second, c + fw::Vector2(valueX, dy + 2.0f), fw::Color::Yellow(), 0.6f);
+    }
+    title::DrawLeft(batch, font, text::TextSlotHealth, c + fw::Vector2(-145.0f, 50.0f), fw::Color(60, 255, 60), 0.75f);
+    title::DrawLeft(batch, font, text::TextSlotEnergy, c + fw::Vector2(-145.0f, 70.0f), fw::Color(60, 188, 252), 0.75f);
+    title::DrawLeft(batch, font, text::TextSlotThrowables, c + fw::Vector2(-145.0f, 90.0f), fw::Color(128, 128, 128),
+                    0.75f);
+    const std::shared_ptr<fw::Texture2D> pips =
+        MainGame::TextureRegistryInstance ? MainGame::TextureRegistryInstance->Get(asset::AssetHudSheet) : nullptr;
+    struct PipRow {
+        const std::string* count;
+        fw::Rectangle cell;
+        float pitch, y;
+    };
+    const PipRow pipRows[3] = {{&s.MaxHealth, fw::Rectangle(0, 0, 1, 4), 4.0f, 54.0f},
+                               {&s.MaxEnergy, fw::Rectangle(3, 0, 1, 4), 4.0f, 74.0f},
+                               {&s.MaxThrowables, fw::Rectangle(5, 0, 3, 4), 8.0f, 94.0f}};
+    for (const PipRow& row : pipRows) {
+        const int n = PipCount(*row.count);
+        for (int j = 0; j < n; ++j) {
+            batch.Draw(pips, c + fw::Vector2(row.pitch * static_cast<float>(j) - 70.0f, row.y), row.cell,
+                       fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 2.0f, fw::SpriteEffects::None, 0.0f);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// Runs the game binary headless from start-up through the title's intro and menu into a new game,
+// by touch and keys, and looks at its screenshots and its log.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "TestFiles.h"
+#include "fw/Texture2D.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testfiles::ReadText;
+
+struct Picture {
+    int Width = 0, Height = 0;
+    std::vector<fw::Color> Pixels;
+    fw::Color At(int x, int y) const { return Pixels[static_cast<size_t>(y * Width + x)]; }
+    // Mean brightness (0..765) of the pixels inside the rectangle.
+    double Brightness(const fw::Rectangle& r) const {
+        double sum = 0.0;
+        for (int y = r.Y; y < r.Y + r.Height; ++y)
+            for (int x = r.X; x < r.X + r.Width; ++x) {
+                const fw::Color c = At(x, y);
+                sum += c.R + c.G + c.B;
+            }
+        return sum / (r.Width * r.Height);
+    }
+    // Share of the pixels inside the rectangle that are yellow (the menus' highlight and headings).
+    double YellowShare(const fw::Rectangle& r) const {
+        int n = 0;
+        for (int y = r.Y; y < r.Y + r.Height; ++y)
+            for (int x = r.X; x < r.X + r.Width; ++x) {
+                const fw::Color c = At(x, y);
+                n += c.R > 200 && c.G > 200 && c.B < 80;
+            }
+        return static_cast<double>(n) / (r.Width * r.Height);
+    }
+};
+
+Picture Load(const fs::path& path) {
+    Picture p;
+    std::shared_ptr<fw::Texture2D> t = fw::Texture2D::FromFile(path.string(), path.string());
+    if (!t) return p;
+    p.Width = t->Width();
+    p.Height = t->Height();
+    p.Pixels = t->GetData();
+    return p;
+}
+
+TEST(TitleMenuRunTest, FromStartUpThroughTheMenuIntoANewGame) {
+    const fs::path dir = fs::path(EMBER_TEST_TMP) / "ui-title-menu-run";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "docs");
+    // The back buffer is 1024x768 with the 1280x720 picture scaled by 0.8 at its top: the first
+    // menu item (virtual 640, 590) is at (512, 472), slot 1's card (276, 370) at (221, 296).
+    std::ofstream(dir / "input.txt") << "# touch the first item, touch slot 1, the second character, confirm, skip\n"
+                                        "500 touch down 1 512 472\n501 touch up 1\n"
+                                        "540 touch down 2 221 296\n541 touch up 2\n"
+                                        "560 key tap Right\n570 key tap Enter\n"
+                                        "700 key tap Enter\n710 key tap Enter\n";
+    const char* shots[] = {"intro", "menu", "slots", "character", "prologue", "play"};
+    const int frames[] = {300, 490, 535, 565, 690, 800};
+    std::string arguments = " --headless --deterministic --seed 4 --frames 810 --documents " + (dir / "docs").string() +
+                            " --input " + (dir / "input.txt").string();
+    for (int i = 0; i < 6; ++i)
+        arguments +=
+            " --screenshot-at " + std::to_string(frames[i]) + ":" + (dir / (std::string(shots[i]) + ".png")).string();
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + arguments + " > " +
+                                (dir / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
+
+    const std::string log = ReadText(dir / "docs" / "game.log");
+    const size_t title = log.find("level loaded: title.tmx");
+    const size_t start = log.find("level loaded: start.tmx");
+    ASSERT_NE(title, std::string::npos) << log;
+    ASSERT_NE(start, std::string::npos) << log;
+    EXPECT_LT(title, start);
+    EXPECT_NE(log.find("prologue skipped"), std::string::npos) << log;
+    for (const char* fault :
+         {"unknown cue", "song missing", "sound file missing", "missing or unreadable", "cannot decode"})
+        EXPECT_EQ(log.find(fault), std::string::npos) << fault << "\n" << log;
+
+    Picture p[6];
+    for (int i = 0; i < 6; ++i) {
+        p[i] = Load(dir / (std::string(shots[i]) + ".png"));
+        ASSERT_EQ(p[i].Width, 1024) << shots[i];
+    }
+    const fw::Rectangle band(0, 240, 1024, 100);  // the intro's light band, the menu's craft
+    // The intro: the light picture, bright all over its band.
+    EXPECT_GT(p[0].Brightness(band), 400.0);
+    // The menu: the dusk landscape, darker, with the title lettering above the craft.
+    EXPECT_LT(p[1].Brightness(band), 300.0);
+    EXPECT_GT(p[1].Brightness(fw::Rectangle(340, 140, 340, 60)), p[1].Brightness(fw::Rectangle(340, 60, 340, 60)));
+    // The slot page and the character page: their yellow headings over the dark panel.
+    EXPECT_GT(p[2].YellowShare(fw::Rectangle(280, 100, 460, 50)), 0.05);
+    EXPECT_GT(p[3].YellowShare(fw::Rectangle(320, 100, 380, 50)), 0.05);
+    // The prologue: the panel is gone, the landscape shows where the slot cards were.
+    EXPECT_GT(p[4].Brightness(fw::Rectangle(0, 0, 1024, 200)), 30.0);
+    // Play: a different picture from the title's.
+    EXPECT_GT(
+        std::abs(p[5].Brightness(fw::Rectangle(0, 0, 1024, 576)) - p[4].Brightness(fw::Rectangle(0, 0, 1024, 576))),
+        5.0);
+}
+
+}  // namespace

@@ -1,0 +1,769 @@
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TestFiles.h"
+#include "dialogue/FlightSequence.h"
+#include "fw/Storage.h"
+#include "gameplay/GameplayScreen.h"
+#include "shell/ControllerSnapshot.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotData.h"
+#include "shell/SlotFile.h"
+#include "shell/SlotSummary.h"
+#include "shell/TextNames.h"
+#include "ui/CreditsSequence.h"
+#include "ui/KeyDisplayNames.h"
+#include "ui/PauseMenu.h"
+#include "ui/TitleLogo.h"
+#include "ui/TitleScreen.h"
+#include "ui/UiTestSupport.h"
+#include "ui/WarpMenu.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// One frame's input: keys going down, a controller's buttons and a lifted touch.
+struct Input {
+    std::vector<fw::Keys> keys;
+    std::function<void(ControllerSnapshot&)> pad;
+    fw::Vector2 tap{-1.0f, -1.0f};
+};
+
+Input Key(fw::Keys k) { return Input{{k}, nullptr, {-1.0f, -1.0f}}; }
+Input TapAt(float x, float y) { return Input{{}, nullptr, {x, y}}; }
+Input PadA() {
+    return Input{{}, [](ControllerSnapshot& s) { s.ButtonA = true; }, {-1.0f, -1.0f}};
+}
+Input PadB() {
+    return Input{{}, [](ControllerSnapshot& s) { s.ButtonB = true; }, {-1.0f, -1.0f}};
+}
+Input PadY() {
+    return Input{{}, [](ControllerSnapshot& s) { s.ButtonY = true; }, {-1.0f, -1.0f}};
+}
+
+class TitleScreenTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        camera->View = fw::Rectangle(-500, -500, 2280, 1720);
+        dir_ = fs::path(EMBER_TEST_TMP) /
+               (std::string("ui-title-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "docs");
+        fw::Storage::SetDocumentsFolder((dir_ / "docs").string());
+        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+        MainGame::CreditsInstance = std::make_shared<CreditsSequence>();
+        MainGame::PauseMenuInstance = std::make_shared<PauseMenu>();
+        MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
+        title = std::make_shared<TitleScreen>(nullptr);
+    }
+    void TearDown() override {
+        fw::Storage::SetDocumentsFolder("");
+        UiTest::TearDown();
+    }
+
+    // The page shown with its panel arrived and no fade running.
+    void OnPage(int page) {
+        title->page = page;
+        title->revealTime = 1000.0f;
+        title->fadeLevel = 0;
+        title->fadingOut = false;
+        const fw::Vector2 sizes[9] = {{290, 160}, {290, 160}, {290, 160}, {1170, 580}, {970, 580},
+                                      {850, 520}, {850, 820}, {0, 0},     {-50, 0}};
+        title->panelSize = sizes[page];
+        title->panelCenter = fw::Vector2(640.0f, page == 2 ? 620.0f : 360.0f);
+    }
+    // One title frame with that input.
+    void Frame(const Input& in = {}, int ms = 16) {
+        MainGame::RecentCueNames.clear();
+        MainGame::RecentCueFrames.clear();
+        InputState::PreviousKeyboardState = fw::KeyboardState();
+        InputState::CurrentKeyboardState = fw::KeyboardState();
+        for (fw::Keys k : in.keys) InputState::CurrentKeyboardState.Set(k, true);
+        ControllerSnapshot now;
+        if (in.pad) in.pad(now);
+        InputState::CurrentSnapshot = now;
+        InputState::PreviousSnapshot = ControllerSnapshot();
+        if (in.tap.X >= 0.0f) {
+            Tap(in.tap.X, in.tap.Y);
+        } else {
+            NoTap();
+        }
+        title->Update(Time(ms));
+        InputState::CurrentKeyboardState = fw::KeyboardState();
+        InputState::CurrentSnapshot = ControllerSnapshot();
+        NoTap();
+    }
+    // Whether the frames run by `act` played the cue (in their last frame).
+    bool CuePlayed(const std::function<void()>& act, const char* cue) {
+        act();
+        for (const std::string& n : MainGame::RecentCueNames)
+            if (n == cue) return true;
+        return false;
+    }
+    void SaveSlot(int slot, int lives = 7, const std::string& level = levelname::LevelNameStart) {
+        SlotData d;
+        d.Summary = {"today", "1h", "12%", std::to_string(lives), "12", "6", "4"};
+        d.Lives = lives;
+        d.MaxHealth = 12;
+        d.StoryProgress = 5;
+        d.CheckpointLevel = level;
+        d.VisitedLevels = {level};
+        d.AcquiredItems = {19};
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SlotPath(slot), SlotFile::Write(d, SavePassphrase::Get())));
+    }
+    std::vector<fw::DrawRecord> Draw() {
+        return Recorded([this](fw::SpriteBatch& b) { title->Draw(b); }, false);
+    }
+
+    fs::path dir_;
+    std::shared_ptr<TitleScreen> title;
+};
+
+// ---- Main menu --------------------------------------------------------------------------------------
+
+TEST_F(TitleScreenTest, MainMenuNavigationByTouchKeysAndController) {
+    const struct {
+        const char* What;
+        std::vector<Input> Frames;
+        int Page, Index;
+    } cases[] = {
+        {"tap the first item", {TapAt(460, 570)}, 3, 0},
+        {"tap the second item", {TapAt(700, 650)}, 5, 0},
+        {"right edge is outside", {TapAt(825, 590)}, 2, 0},
+        {"bottom edge is outside", {TapAt(600, 615)}, 2, 0},
+        {"between the items", {TapAt(600, 620)}, 2, 0},
+        {"escape opens the saved games", {Key(fw::Keys::Escape)}, 6, 0},
+        {"down moves the highlight", {Key(fw::Keys::Down)}, 2, 1},
+        {"up wraps to the last item", {Key(fw::Keys::Up)}, 2, 2},
+        {"down from the last wraps", {Key(fw::Keys::Up), Key(fw::Keys::Down)}, 2, 0},
+        {"enter acts on the first item", {Key(fw::Keys::Enter)}, 3, 0},
+        {"down then space opens options", {Key(fw::Keys::Down), Key(fw::Keys::Space)}, 5, 1},
+        {"the pad's A acts like enter", {PadA()}, 3, 0},
+        {"enter on achievements signed out does nothing", {Key(fw::Keys::Up), Key(fw::Keys::Enter)}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        title->mainMenuIndex = 0;
+        MainGame::CurrentSlot = 2;
+        OnPage(TitleScreen::PageMainMenu);
+        for (const Input& in : c.Frames) Frame(in);
+        EXPECT_EQ(title->page, c.Page) << c.What;
+        EXPECT_EQ(title->mainMenuIndex, c.Index) << c.What;
+        if (c.Page == 3) {
+            EXPECT_EQ(MainGame::CurrentSlot, 1) << c.What;
+        }
+    }
+}
+
+TEST_F(TitleScreenTest, MainMenuIgnoresInputUntilThePanelAndFadesAreDone) {
+    const std::function<void()> closers[] = {
+        [this] { title->panelSize.X = 400.0f; },  // still shrinking toward the menu's width
+        [this] { title->fadeLevel = 20; },
+        [] { MainGame::FadeAlpha = 10; },
+    };
+    for (const auto& close : closers) {
+        OnPage(TitleScreen::PageMainMenu);
+        MainGame::FadeAlpha = 0;
+        close();
+        Frame(TapAt(600, 590));
+        Frame(Key(fw::Keys::Enter));
+        EXPECT_EQ(title->page, TitleScreen::PageMainMenu);
+    }
+}
+
+TEST_F(TitleScreenTest, MainMenuLabelFollowsTheSlotsAndTheHighlightBlinks) {
+    OnPage(TitleScreen::PageMainMenu);
+    title->cursorBlinkTimer = 100.0f;
+    auto all = Draw();
+    EXPECT_EQ(WithText(all, text::TextMenuStart).size(), 1u);
+    EXPECT_EQ(WithText(all, std::string(text::TextMarkLeft) + text::TextMenuStart + text::TextMarkRight).size(), 1u);
+    MainGame::SlotSummaries[2].Exists = true;
+    title->cursorBlinkTimer = 800.0f;
+    all = Draw();
+    EXPECT_EQ(WithText(all, text::TextMenuContinue).size(), 1u);
+    EXPECT_TRUE(WithText(all, std::string(text::TextMarkLeft) + text::TextMenuContinue + text::TextMarkRight).empty());
+}
+
+// ---- Intro --------------------------------------------------------------------------------------
+
+TEST_F(TitleScreenTest, IntroRevealsCoversThenStartsTheMenuOnceTheLevelBehindHasLoaded) {
+    int frames = 0;
+    while (title->page == TitleScreen::PageIntroReveal && frames < 400) {
+        Frame(Key(fw::Keys::Enter));  // the intro cannot be cut short
+        ++frames;
+    }
+    EXPECT_EQ(frames, 164);  // 8 ms of reveal a frame up to 1300, then one frame to notice
+    EXPECT_TRUE(title->introCuePlayed);
+    MainGame::LevelLoading = true;
+    for (int i = 0; i < 100; ++i) Frame();
+    EXPECT_EQ(title->page, TitleScreen::PageIntroCover);
+    const std::shared_ptr<Player> before = MainGame::PlayerInstance;
+    MainGame::LevelLoading = false;
+    Frame();
+    EXPECT_EQ(title->page, TitleScreen::PageMainMenu);
+    EXPECT_NE(MainGame::PlayerInstance, before);
+    EXPECT_LE(title->revealTime, 200.0f);
+}
+
+// ---- Hidden sequence ----------------------------------------------------------------------------
+
+TEST_F(TitleScreenTest, HiddenSequenceKeepsTheTenNewestAndLatchesOnce) {
+    OnPage(TitleScreen::PageSlots);
+    title->panelSize.X = 0.0f;   // the slot page does not act: only the symbols are collected
+    Frame(Key(fw::Keys::Left));  // a stray symbol first
+    const fw::Keys sequence[] = {fw::Keys::Up,    fw::Keys::Up,   fw::Keys::Down,  fw::Keys::Down, fw::Keys::Left,
+                                 fw::Keys::Right, fw::Keys::Left, fw::Keys::Right, fw::Keys::B,    fw::Keys::A};
+    bool accepted = false;
+    for (fw::Keys k : sequence) accepted = CuePlayed([&] { Frame(Key(k)); }, cue::CueTitleSecret) || accepted;
+    EXPECT_TRUE(title->hiddenSequenceEntered);
+    EXPECT_EQ(title->hiddenSequence.size(), 10u);
+    EXPECT_EQ(title->hiddenSequence[0], 'a');
+    for (fw::Keys k : sequence) EXPECT_FALSE(CuePlayed([&] { Frame(Key(k)); }, cue::CueTitleSecret));
+    title->Reset();
+    EXPECT_FALSE(title->hiddenSequenceEntered);
+    EXPECT_TRUE(title->hiddenSequence.empty());
+}
+
+// ---- Slot page ----------------------------------------------------------------------------------
+
+TEST_F(TitleScreenTest, SlotPageNavigationByTouchKeysAndController) {
+    SaveSlot(2);
+    MainGame::LoadProgress();
+    const struct {
+        const char* What;
+        std::vector<Input> Frames;
+        int Page, Slot;
+        bool Erase, Starting;
+    } cases[] = {
+        {"tap card 2 selects it", {TapAt(500, 300)}, 3, 2, false, false},
+        {"tap the selected empty slot", {TapAt(200, 300)}, 4, 1, false, false},
+        {"tap the selected used slot", {TapAt(500, 300), TapAt(500, 300)}, 3, 2, false, true},
+        {"back button", {TapAt(1100, 600)}, 2, 1, false, false},
+        {"erase on an empty slot does nothing", {TapAt(905, 600)}, 3, 1, false, false},
+        {"erase on a used slot asks", {TapAt(500, 300), TapAt(905, 600)}, 3, 2, true, false},
+        {"right selects the next card", {Key(fw::Keys::Right)}, 3, 2, false, false},
+        {"left stops at the first card", {Key(fw::Keys::Left)}, 3, 1, false, false},
+        {"enter on the empty slot", {Key(fw::Keys::Enter)}, 4, 1, false, false},
+        {"right enter continues", {Key(fw::Keys::Right), Key(fw::Keys::Enter)}, 3, 2, false, true},
+        {"escape goes back", {Key(fw::Keys::Escape)}, 2, 1, false, false},
+        {"the pad's B goes back", {PadB()}, 2, 1, false, false},
+        {"delete asks to erase", {Key(fw::Keys::Right), Key(fw::Keys::Delete)}, 3, 2, true, false},
+        {"the pad's Y asks to erase", {Key(fw::Keys::Right), PadY()}, 3, 2, true, false},
+        {"no to the question keeps it", {Key(fw::Keys::Right), PadY(), Key(fw::Keys::Escape)}, 3, 2, false, false},
+        {"the question blocks the cards", {Key(fw::Keys::Right), PadY(), TapAt(200, 300)}, 3, 2, true, false},
+    };
+    for (const auto& c : cases) {
+        MainGame::CurrentSlot = 1;
+        title->erasePending = false;
+        OnPage(TitleScreen::PageSlots);
+        for (const Input& in : c.Frames) Frame(in);
+        EXPECT_EQ(title->page, c.Page) << c.What;
+        EXPECT_EQ(MainGame::CurrentSlot, c.Slot) << c.What;
+        EXPECT_EQ(title->erasePending, c.Erase) << c.What;
+        EXPECT_EQ(title->fadingOut, c.Starting) << c.What;
+        EXPECT_TRUE(MainGame::SlotSummaries[1].Exists) << c.What;
+    }
+}
+
+TEST_F(TitleScreenTest, SlotPageTakesNoInputWhileTheStartFadeRuns) {
+    SaveSlot(1);
+    SaveSlot(2);
+    MainGame::LoadProgress();
+    OnPage(TitleScreen::PageSlots);
+    Frame(TapAt(200, 300));
+    ASSERT_TRUE(title->fadingOut);
+    for (const Input& in : {TapAt(500, 300), TapAt(905, 600), TapAt(1100, 600), Key(fw::Keys::Right),
+                            Key(fw::Keys::Escape), Key(fw::Keys::Delete)}) {
+        Frame(in, 1);
+        EXPECT_EQ(title->page, TitleScreen::PageSlots);
+        EXPECT_EQ(MainGame::CurrentSlot, 1);
+        EXPECT_FALSE(title->erasePending);
+    }
+}
+
+TEST_F(TitleScreenTest, ErasingASlotRemovesItsFilesAndShowsItEmpty) {
+    SaveSlot(3);
+    MainGame::LoadProgress();
+    OnPage(TitleScreen::PageSlots);
+    MainGame::CurrentSlot = 3;
+    Frame(TapAt(905, 600));
+    ASSERT_TRUE(title->erasePending);
+    auto all = Draw();
+    EXPECT_EQ(WithText(all, text::TextEraseLine1).size(), 1u);
+    EXPECT_EQ(WithText(all, text::TextSlotYes).size(), 1u);
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_FALSE(title->erasePending);
+    EXPECT_FALSE(MainGame::SlotSummaries[2].Exists);
+    EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SlotPath(3)));
+    EXPECT_TRUE(WithText(Draw(), text::TextSlotHealth).empty());
+}
+
+TEST_F(TitleScreenTest, SlotCardsDrawEmptyFullAndHostileSummaries) {
+    OnPage(TitleScreen::PageSlots);
+    MainGame::SlotSummaries[0] = SlotSummary{true, "today", "1h", "12%", "3", "12", "6", "4"};
+    // A damaged or hostile summary: counts that are not numbers or no game reaches show no pip.
+    MainGame::SlotSummaries[1] = SlotSummary{true, "x", "y", "z", "1", "99999999999", "-5", "4x"};
+    const auto pips = [](const std::vector<fw::DrawRecord>& all) {
+        size_t n = 0;
+        for (const fw::DrawRecord& r : all)
+            if (r.Texture == "ui/hud_sheet") ++n;
+        return n;
+    };
+    auto all = Draw();
+    EXPECT_EQ(pips(all), 12u + 6u + 4u);
+    EXPECT_EQ(WithText(all, text::TextSlotHealth).size(), 2u);
+    EXPECT_EQ(WithText(all, "today").size(), 1u);
+    EXPECT_EQ(WithText(all, "3").size(), 0u);  // the lives are not shown
+    EXPECT_EQ(WithText(all, text::TextSlotHeadingUsed).size(), 1u);
+    MainGame::CurrentSlot = 3;
+    EXPECT_EQ(WithText(Draw(), text::TextSlotHeadingEmpty).size(), 1u);
+    title->panelSize.X = 899.0f;
+    EXPECT_TRUE(WithText(Draw(), text::TextSlotHeadingEmpty).empty());
+}
+
+// A damaged slot: continuing it changes nothing of the game, keeps the file aside, and shows the
+// notice, which only OK dismisses.
+TEST_F(TitleScreenTest, AFailedContinueLeavesTheGameUntouchedAndShowsTheNotice) {
+    SaveSlot(1, 7);
+    MainGame::LoadProgress();
+    ASSERT_TRUE(MainGame::SlotSummaries[0].Exists);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(1), bytes));
+    bytes[bytes.size() / 2] ^= 0x5a;
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), bytes));
+
+    ProgressRecord& record = *MainGame::ProgressRecordInstance;
+    record.AcquiredItems = {4, 5};
+    record.StoryProgress = 12;
+    record.StoryFlag2 = true;
+    player->Lives = 3;
+    player->MaxHealth = 17;
+    OnPage(TitleScreen::PageSlots);
+    Frame(TapAt(200, 300));
+    for (int i = 0; i < 20 && title->fadingOut; ++i) Frame();
+    EXPECT_EQ(title->fadeLevel, 0);
+    EXPECT_TRUE(title->loadFailedNotice);
+    EXPECT_EQ(title->failedSlot, 0);
+    EXPECT_FALSE(MainGame::SlotSummaries[0].Exists);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_EQ(record.AcquiredItems, (std::vector<int>{4, 5}));
+    EXPECT_EQ(record.StoryProgress, 12);
+    EXPECT_TRUE(record.StoryFlag2);
+    EXPECT_EQ(player->Lives, 3);
+    EXPECT_EQ(player->MaxHealth, 17);
+    EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SlotPath(1)));
+    EXPECT_TRUE(fw::Storage::Exists(SaveFolder::SlotPath(1) + ".damaged"));
+    EXPECT_EQ(WithText(Draw(), text::TextFailedLine1).size(), 1u);
+
+    Frame(TapAt(1100, 600));  // Back does not leave while the notice shows
+    Frame(TapAt(500, 300));
+    EXPECT_EQ(title->page, TitleScreen::PageSlots);
+    EXPECT_EQ(MainGame::CurrentSlot, 1);
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_FALSE(title->loadFailedNotice);
+    EXPECT_EQ(title->failedSlot, -1);
+}
+
+TEST_F(TitleScreenTest, ContinuingASlotLoadsItAndAsksForItsLevel) {
+    SaveSlot(2, 7, levelname::LevelNameStart);
+    MainGame::LoadProgress();
+    for (const bool hidden : {false, true}) {
+        MainGame::CurrentSlot = 2;
+        title->hiddenSequenceEntered = hidden;
+        MainGame::ProgressRecordInstance->AcquiredItems = {1, 2, 3};
+        MainGame::CreditsInstance->active = true;
+        OnPage(TitleScreen::PageSlots);
+        Frame(TapAt(500, 300));
+        for (int i = 0; i < 20 && title->fadingOut && title->fadeLevel < 255; ++i) Frame();
+        EXPECT_EQ(title->fadeLevel, 255);
+        EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameStart);
+        EXPECT_EQ(MainGame::NextEntryId, -1);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->AcquiredItems, (std::vector<int>{19}));
+        EXPECT_FALSE(MainGame::CreditsInstance->active);
+        EXPECT_EQ(player->Lives, hidden ? 31 : 8);
+    }
+}
+
+// ---- Character page and the prologue -------------------------------------------------------------
+
+TEST_F(TitleScreenTest, CharacterPageNavigationByTouchKeysAndController) {
+    const struct {
+        const char* What;
+        std::vector<Input> Frames;
+        int Page;
+        bool Primary;
+    } cases[] = {
+        {"a tap chooses", {TapAt(750, 300)}, 4, false},
+        {"a second tap confirms", {TapAt(750, 300), TapAt(750, 300)}, 8, false},
+        {"a tap on the other frame switches", {TapAt(750, 300), TapAt(450, 300)}, 4, true},
+        {"keys choose but never leave", {Key(fw::Keys::Right), Key(fw::Keys::Left), Key(fw::Keys::Right)}, 4, false},
+        {"a tap after a key choice only chooses", {Key(fw::Keys::Right), TapAt(750, 300)}, 4, false},
+        {"enter confirms the chosen one", {Key(fw::Keys::Right), Key(fw::Keys::Enter)}, 8, false},
+        {"the pad's A confirms", {PadA()}, 8, true},
+        {"cancel goes back to the slots", {Key(fw::Keys::Escape)}, 3, true},
+        {"back goes to the main menu", {TapAt(900, 600)}, 2, true},
+    };
+    for (const auto& c : cases) {
+        title->Reset();
+        title->characterTouchChoice = title->characterConfirmed = false;
+        MainGame::CharacterVariant = true;
+        OnPage(TitleScreen::PageCharacter);
+        for (const Input& in : c.Frames) Frame(in);
+        EXPECT_EQ(title->page, c.Page) << c.What;
+        EXPECT_EQ(MainGame::CharacterVariant, c.Primary) << c.What;
+        if (c.Page == 8) {
+            EXPECT_EQ(title->launchStep, 0) << c.What;
+            EXPECT_EQ(title->captionIndex, 0) << c.What;
+        }
+    }
+}
+
+TEST_F(TitleScreenTest, PrologueRunsItsCaptionsAndLaunchThenStartsTheNewGame) {
+    OnPage(TitleScreen::PageCharacter);
+    Frame(Key(fw::Keys::Enter));
+    ASSERT_EQ(title->page, TitleScreen::PagePrologue);
+    int launchCues = 0, captionCues = 0, frames = 0;
+    while (!MainGame::SwitchPending && frames < 4000) {
+        MainGame::RecentCueNames.clear();
+        title->Update(Time());
+        for (const std::string& n : MainGame::RecentCueNames) {
+            launchCues += n == cue::CueTitleLaunch;
+            captionCues += n == cue::CueTitleCaption;
+        }
+        ++frames;
+        if (title->fadeLevel >= 255) break;
+    }
+    EXPECT_EQ(captionCues, 1);
+    EXPECT_EQ(launchCues, 8);
+    EXPECT_EQ(title->captionIndex, 5);
+    EXPECT_LT(title->craftPosition.Y, 0.0f);
+    EXPECT_LE(title->panelSize.X, 10.0f);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameStart);
+    EXPECT_EQ(MainGame::NextEntryId, 42);
+}
+
+TEST_F(TitleScreenTest, TwoTapsSkipThePrologueAndOneLapses) {
+    OnPage(TitleScreen::PagePrologue);
+    title->launchStep = 0;
+    title->captionIndex = 0;
+    Frame(TapAt(10, 10));
+    EXPECT_TRUE(title->skipArmed);
+    EXPECT_EQ(WithText(Draw(), text::TextSkipPrompt).size(), 1u);
+    for (int i = 0; i < 190; ++i) Frame();
+    EXPECT_FALSE(title->skipArmed);
+    Frame(TapAt(10, 10));
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_TRUE(title->fadingOut);
+    for (int i = 0; i < 15; ++i) Frame();
+    EXPECT_EQ(title->fadeLevel, 255);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameStart);
+}
+
+TEST_F(TitleScreenTest, TheLaunchsSlowFadeRisesAThirdAsFastButAlwaysRises) {
+    OnPage(TitleScreen::PagePrologue);
+    title->fadeTargetPage = TitleScreen::PagePrologue;
+    title->fadingOut = true;
+    title->fadeLevel = 1;
+    Frame({}, 16);
+    EXPECT_EQ(title->fadeLevel, 6);
+    Frame({}, 2);
+    EXPECT_EQ(title->fadeLevel, 7);
+    Frame({}, 0);
+    EXPECT_EQ(title->fadeLevel, 7);
+}
+
+// ---- New game -----------------------------------------------------------------------------------
+
+TEST_F(TitleScreenTest, ANewGameStartsFromScratchWhateverTheLastGameLeft) {
+    MainGame game;
+    auto screen = std::make_shared<TitleScreen>(&game);
+    for (const bool hidden : {false, true}) {
+        ProgressRecord& record = *MainGame::ProgressRecordInstance;
+        record.AcquiredItems = {3, 4};
+        record.StoryProgress = 30;
+        record.StoryFlag12 = true;
+        record.PlayHours = 4;
+        player->MaxEnergy = player->Energy = 9;
+        player->Lives = 2;
+        player->HasThrow = true;
+        MainGame::EndingCounter = 300;
+        MainGame::CreditsInstance->active = true;
+        MainGame::PauseMenuInstance->IsOpen = true;
+        MainGame::WarpMenuInstance->Unlocked.fill(true);
+        screen->characterConfirmed = screen->characterTouchChoice = true;
+        screen->hiddenSequenceEntered = hidden;
+        screen->StartNewGame();
+        EXPECT_EQ(record.AcquiredItems, (std::vector<int>{36}));
+        EXPECT_EQ(record.StoryProgress, 0);
+        EXPECT_FALSE(record.StoryFlag12);
+        EXPECT_EQ(record.PlayHours, 0);
+        EXPECT_EQ(player->MaxEnergy, 0);
+        EXPECT_EQ(player->MaxThrowables, 0);
+        EXPECT_EQ(player->MaxHealth, 10);
+        EXPECT_FALSE(player->HasThrow);
+        EXPECT_EQ(player->Lives, hidden ? 30 : 15);
+        EXPECT_EQ(MainGame::EndingCounter, 0);
+        EXPECT_EQ(MainGame::HudCounterValue, 11000);
+        EXPECT_FALSE(MainGame::CreditsInstance->active);
+        EXPECT_FALSE(MainGame::PauseMenuInstance->IsOpen);
+        for (bool unlocked : MainGame::WarpMenuInstance->Unlocked) EXPECT_FALSE(unlocked);
+        EXPECT_FALSE(screen->characterConfirmed);
+        EXPECT_FALSE(screen->characterTouchChoice);
+        EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameStart);
+        EXPECT_EQ(MainGame::NextEntryId, 42);
+        EXPECT_TRUE(MainGame::SwitchPending);
+        EXPECT_EQ(game.NextScreen, GameplayScreen::Instance(&game));
+    }
+}
+
+// ---- Options and rebinding ----------------------------------------------------------------------
+
+TEST_F(TitleScreenTest, OptionsNavigationByTouchKeysAndController) {
+    const struct {
+        const char* What;
+        std::vector<Input> Frames;
+        int Page, Row;
+        float Music, Sound;
+        bool Controls;
+    } cases[] = {
+        {"music up tap", {TapAt(850, 370)}, 5, 0, 90, 80, false},
+        {"sound down tap", {TapAt(670, 420)}, 5, 0, 80, 70, false},
+        {"down right steps the music", {Key(fw::Keys::Down), Key(fw::Keys::Right)}, 5, 1, 90, 80, false},
+        {"down down left steps the sound",
+         {Key(fw::Keys::Down), Key(fw::Keys::Down), Key(fw::Keys::Left)},
+         5,
+         2,
+         80,
+         70,
+         false},
+        {"up wraps to controls, enter opens them", {Key(fw::Keys::Up), Key(fw::Keys::Enter)}, 5, 3, 80, 80, true},
+        {"confirm on the volume rows does nothing", {Key(fw::Keys::Down), Key(fw::Keys::Enter)}, 5, 1, 80, 80, false},
+        {"back tap", {TapAt(900, 600)}, 2, 0, 80, 80, false},
+        {"cancel leaves", {PadB()}, 2, 0, 80, 80, false},
+    };
+    for (const auto& c : cases) {
+        MainGame::MusicVolume = MainGame::SoundVolume = 80.0f;
+        title->optionRow = 0;
+        title->controlsViewOpen = false;
+        OnPage(TitleScreen::PageOptions);
+        for (const Input& in : c.Frames) Frame(in);
+        EXPECT_EQ(title->page, c.Page) << c.What;
+        EXPECT_EQ(title->optionRow, c.Row) << c.What;
+        EXPECT_EQ(MainGame::MusicVolume, c.Music) << c.What;
+        EXPECT_EQ(MainGame::SoundVolume, c.Sound) << c.What;
+        EXPECT_EQ(title->controlsViewOpen, c.Controls) << c.What;
+    }
+    // The steppers stop at the ends of the range.
+    MainGame::MusicVolume = 100.0f;
+    MainGame::SoundVolume = 0.0f;
+    OnPage(TitleScreen::PageOptions);
+    Frame(TapAt(850, 370));
+    Frame(TapAt(670, 420));
+    EXPECT_EQ(MainGame::MusicVolume, 100.0f);
+    EXPECT_EQ(MainGame::SoundVolume, 0.0f);
+}
+
+TEST_F(TitleScreenTest, RebindingPassRefusesTakenAndReservedKeys) {
+    OnPage(TitleScreen::PageOptions);
+    title->controlsViewOpen = true;
+    title->panelSize = fw::Vector2(1130.0f, 640.0f);
+    InputState::PadActive = false;
+    Frame(Key(fw::Keys::Space));
+    ASSERT_TRUE(title->rebinding);
+    // Row 1 (up) takes W; row 2 may not take W again, nor a key the view uses, nor the map key.
+    Frame(Key(fw::Keys::W));
+    EXPECT_EQ(InputState::UpKey, fw::Keys::W);
+    for (fw::Keys refused : {fw::Keys::W, fw::Keys::Enter, fw::Keys::P, fw::Keys::M, fw::Keys::Space}) {
+        EXPECT_TRUE(CuePlayed([&] { Frame(Key(refused)); }, cue::CueUiBack)) << fw::KeyName(refused);
+        EXPECT_EQ(title->awaitedKeyRow, 2) << fw::KeyName(refused);
+        EXPECT_GT(title->keyRefusedTimer, 0);
+    }
+    EXPECT_EQ(InputState::LeftKey, fw::Keys::Left);
+    // A key a later row still holds is taken: that row will be asked for anew.
+    Frame(Key(fw::Keys::Z));
+    EXPECT_EQ(InputState::LeftKey, fw::Keys::Z);
+    const fw::Keys rest[] = {fw::Keys::S,  fw::Keys::D,  fw::Keys::J, fw::Keys::K, fw::Keys::L,
+                             fw::Keys::D1, fw::Keys::D2, fw::Keys::Q, fw::Keys::E, fw::Keys::R};
+    for (fw::Keys k : rest) Frame(Key(k));
+    EXPECT_FALSE(title->rebinding);
+    EXPECT_EQ(InputState::TeleportKey, fw::Keys::R);
+    EXPECT_EQ(InputState::DashKey, fw::Keys::Q);
+    // Only the lowest new key of a frame counts, and a held one does not.
+    Frame(Key(fw::Keys::Space));
+    InputState::PreviousKeyboardState = fw::KeyboardState({fw::Keys::C});
+    InputState::CurrentKeyboardState = fw::KeyboardState({fw::Keys::C});
+    InputState::CurrentKeyboardState.Set(fw::Keys::X, true);
+    NoTap();
+    title->Update(Time());
+    EXPECT_EQ(title->awaitedKeyRow, 1);
+    Frame(Input{{fw::Keys::Y, fw::Keys::G}, nullptr, {-1.0f, -1.0f}});
+    EXPECT_EQ(InputState::UpKey, fw::Keys::G);
+    // Cancel during a pass gives back the defaults and closes the view.
+    Frame(Key(fw::Keys::Escape));
+    EXPECT_FALSE(title->controlsViewOpen);
+    EXPECT_FALSE(title->rebinding);
+    EXPECT_EQ(InputState::UpKey, fw::Keys::Up);
+    EXPECT_EQ(InputState::LeftKey, fw::Keys::Left);
+}
+
+TEST_F(TitleScreenTest, F4RestoresTheDefaultsAndThePadYSwitchesThePadLayout) {
+    OnPage(TitleScreen::PageOptions);
+    title->controlsViewOpen = true;
+    InputState::JumpKey = fw::Keys::K;
+    InputState::PadActive = false;
+    Frame(Key(fw::Keys::F4));
+    EXPECT_EQ(InputState::JumpKey, fw::Keys::Z);
+    EXPECT_TRUE(title->controlsViewOpen);
+    InputState::ThumbstickMode = true;
+    Frame(PadY());  // the keyboard is in use: nothing
+    EXPECT_TRUE(InputState::ThumbstickMode);
+    InputState::PadActive = true;
+    Frame(PadY());
+    EXPECT_FALSE(InputState::ThumbstickMode);
+    auto all = Draw();
+    EXPECT_EQ(WithText(all, text::TextPadLayoutDpad).size(), 1u);
+    InputState::PadActive = false;
+    all = Draw();
+    EXPECT_EQ(WithText(all, "Z").size(), 1u);
+    EXPECT_EQ(WithText(all, "UP").size(), 1u);  // the up row's key by its display name
+}
+
+TEST_F(TitleScreenTest, KeyDisplayNames) {
+    const struct {
+        const char* Name;
+        const char* Shown;
+    } cases[] = {
+        {"A", "A"},         {"D1", "D1"},        {"F4", "F4"},     {"Add", "Add"},
+        {"OemMinus", "-"},  {"Subtract", "-"},   {"Divide", "/"},  {"OemQuestion", "/"},
+        {"Decimal", "."},   {"OemPeriod", "."},  {"left", "left"}, {"Left", "LEFT"},
+        {"Back", "Backsp"}, {"NumPad7", "Num7"}, {"300", "300"},   {"RightShift", "R-Shift"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeyDisplayNames::Lookup(c.Name), c.Shown) << c.Name;
+        EXPECT_EQ(title->KeyDisplayName(c.Name), c.Shown) << c.Name;
+    }
+}
+
+// ---- Prepared saves -----------------------------------------------------------------------------
+
+class PreparedSavesTest : public TitleScreenTest {
+protected:
+    void SetUp() override {
+        TitleScreenTest::SetUp();
+        fs::create_directories(dir_ / "content" / "saves" / "a_folder");
+        contentManager_ = std::make_unique<fw::ContentManager>((dir_ / "content").string());
+        MainGame::Content = contentManager_.get();
+    }
+    void Prepared(const std::string& name, int lives) {
+        SlotData d;
+        d.Summary = {"prepared", "0h", "50%", std::to_string(lives), "10", "4", "3"};
+        d.Lives = lives;
+        d.StoryProgress = 5;
+        d.CheckpointLevel = levelname::LevelNameStart;
+        ASSERT_TRUE(fw::Storage::WriteAllBytes((dir_ / "content" / "saves" / name).string(),
+                                               SlotFile::Write(d, SavePassphrase::Get())));
+    }
+    std::unique_ptr<fw::ContentManager> contentManager_;
+};
+
+TEST_F(PreparedSavesTest, TheListHoldsOnlyPlainFilesAndALinkOrFolderIsLeftOut) {
+    Prepared("b_boss.sav", 5);
+    Prepared("a_start.sav", 6);
+    fs::create_symlink(dir_ / "content" / "saves" / "a_start.sav", dir_ / "content" / "saves" / "link.sav");
+    fs::create_symlink("../../docs", dir_ / "content" / "saves" / "outside");
+    title->ListLevelFiles();
+    EXPECT_EQ(title->preparedFiles, (std::vector<std::string>{"a_start.sav", "b_boss.sav"}));
+}
+
+TEST_F(PreparedSavesTest, HostileOrMissingNamesLeaveSlotThreeAlone) {
+    SaveSlot(3, 9);
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3), before));
+    std::ofstream(dir_ / "docs" / "evil.sav") << "x";
+    player->Lives = 4;
+    for (const char* name : {"../../docs/evil.sav", "a_folder/x.sav", "/etc/passwd", "..", "missing.sav", "a_folder"}) {
+        title->preparedFiles = {name};
+        title->preparedPick = 0;
+        OnPage(TitleScreen::PagePrepared);
+        Frame(Key(fw::Keys::Enter));
+        std::vector<uint8_t> after;
+        ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3), after)) << name;
+        EXPECT_EQ(after, before) << name;
+        EXPECT_FALSE(MainGame::SwitchPending) << name;
+        EXPECT_EQ(player->Lives, 4) << name;
+        EXPECT_EQ(title->page, TitleScreen::PagePrepared) << name;
+    }
+}
+
+TEST_F(PreparedSavesTest, PageNavigationByTouchKeysAndController) {
+    Prepared("a_start.sav", 6);
+    Prepared("b_boss.sav", 5);
+    title->ListLevelFiles();
+    OnPage(TitleScreen::PagePrepared);
+    Frame(TapAt(600, 140));  // row 1 at 90 + 45
+    EXPECT_EQ(title->preparedPick, 1);
+    Frame(Key(fw::Keys::Up));
+    EXPECT_EQ(title->preparedPick, 0);
+    Frame(TapAt(1000, 10));
+    EXPECT_EQ(title->page, TitleScreen::PageMainMenu);
+    EXPECT_EQ(title->preparedPick, -1);
+    OnPage(TitleScreen::PagePrepared);
+    Frame(Key(fw::Keys::Down));
+    Frame(PadB());
+    EXPECT_EQ(title->page, TitleScreen::PageMainMenu);
+    OnPage(TitleScreen::PagePrepared);
+    Frame(TapAt(600, 100));
+    Frame(TapAt(600, 134));  // the second tap on the picked row starts it
+    EXPECT_EQ(MainGame::CurrentSlot, 3);
+    EXPECT_EQ(player->Lives, 7);  // the file's six and the one a start grants
+    EXPECT_TRUE(fw::Storage::Exists(SaveFolder::SlotPath(3)));
+}
+
+// ---- Title logo ---------------------------------------------------------------------------------
+
+TEST_F(TitleScreenTest, TheLogoStepsEverySixthFrameAndDriftsBetweenItsBounds) {
+    TitleLogo logo;
+    ASSERT_NE(logo.frameSheet, nullptr);
+    std::vector<int> frames;
+    for (int i = 0; i < 30; ++i) {
+        logo.Update(Time(16));
+        frames.push_back(logo.frame);
+    }
+    // 80 ms after five updates is still short of 81: the frame steps on every sixth, and wraps.
+    EXPECT_EQ(frames[4], 0);
+    EXPECT_EQ(frames[5], 1);
+    EXPECT_EQ(frames[11], 2);
+    EXPECT_EQ(frames[23], 0);
+    logo.position.Y = 271.995f;
+    logo.bobStep = 0.01f;
+    logo.Update(Time(0));
+    EXPECT_EQ(logo.position.Y, 272.0f);
+    EXPECT_LT(logo.bobStep, 0.0f);
+    logo.Update(Time(0));  // back inside: it keeps its way
+    EXPECT_LT(logo.bobStep, 0.0f);
+    EXPECT_LT(logo.position.Y, 272.0f);
+    logo.position.Y = 248.005f;
+    logo.Update(Time(0));
+    EXPECT_EQ(logo.position.Y, 248.0f);
+    EXPECT_GT(logo.bobStep, 0.0f);
+    const auto all = Recorded([&](fw::SpriteBatch& b) { logo.Draw(b); }, true);
+    const auto drawn = WithTexture(all, "title/logo");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].Position, fw::Vector2(640.0f, 248.0f - 16.0f));
+    EXPECT_EQ(drawn[0].Source, fw::Rectangle(100 * logo.frame, 0, 100, 62));
+    EXPECT_EQ(drawn[0].Scale, fw::Vector2(4.0f, 4.0f));
+}
+
+}  // namespace
+}  // namespace game
