@@ -255,6 +255,11 @@ inline constexpr const char* KindBackdropFloor = "BackdropFloor";
 inline constexpr const char* KindKeyProximityTall = "ArenaGate";  // text: the name of its class
 inline constexpr const char* KindTimedTableSpawner = "TimedTableSpawner";
 inline constexpr const char* KindTimedFoeSpawner = "TimedFoeSpawner";
+// --- made at run time by foes, bosses, spawners and dialogue actions, never placed ---
+inline constexpr const char* KindOneShotEffect = "OneShotEffect";
+inline constexpr const char* KindTemporarySprite = "TemporarySprite";
+inline constexpr const char* KindTouchSpawnedObject = "TouchSpawnedObject";
+inline constexpr const char* KindDroppedObject = "DroppedObject";
 
 // --- bosses and the collapse scene, made by the level setup and by scripts ---
 inline constexpr const char* KindGateBoss = "GateBoss";

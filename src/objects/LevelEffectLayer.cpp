@@ -1,7 +1,69 @@
 #include "objects/LevelEffectLayer.h"
 
+#include "combat/EffectSupport.h"
+#include "fw/SpriteBatch.h"
+#include "objects/EffectLayerSupport.h"
+#include "shell/AssetNames.h"
+
 namespace game {
 
-LevelEffectLayer::LevelEffectLayer(int kind) : Kind(kind) { Enabled = true; }
+namespace {
+
+constexpr int kLevelLayerLeftBehind = 1820;  // a sprite this far left of the camera centre comes back on the right
+
+void LevelLayerPlaceOnTheRight(SpriteState& s, fw::Point c, int farthest) {
+    s.Position.X = static_cast<float>(layerfx::Draw(c.X + 640, c.X + farthest));
+    s.Position.Y = static_cast<float>(layerfx::Draw(c.Y - 400, c.Y + 359));
+}
+
+fw::Vector2 LevelLayerSpeed(int slowest, int fastest) {
+    const float vx = static_cast<float>(layerfx::Draw(fastest, slowest)) / 10.0f;
+    return fw::Vector2(vx, static_cast<float>(layerfx::Draw(0, 1)));
+}
+
+}  // namespace
+
+LevelEffectLayer::LevelEffectLayer(bool heavy) : Heavy(heavy), Count(heavy ? HeavyCount : LightCount) {
+    Sprites.reserve(static_cast<size_t>(Count));
+    for (int i = 0; i < Count; ++i) {
+        SpriteState s;
+        LevelLayerPlaceOnTheRight(s, layerfx::CameraCell(), 1279);  // the first pass starts right of the view
+        s.Velocity = LevelLayerSpeed(-301, -800);
+        s.Scale = static_cast<float>(layerfx::Draw(10, 19)) / 10.0f;
+        s.Alpha = layerfx::Draw(200, 254);
+        Sprites.push_back(s);
+    }
+}
+
+void LevelEffectLayer::Update(const fw::GameTime&) {
+    if (!Enabled) return;
+    for (SpriteState& s : Sprites) {
+        s.Position = s.Position + s.Velocity;
+        const fw::Point c = layerfx::CameraCell();
+        if (s.Position.X < static_cast<float>(c.X - kLevelLayerLeftBehind)) {
+            LevelLayerPlaceOnTheRight(s, c, 699);
+            s.Alpha = layerfx::Draw(100, 254);
+            if (Heavy) {
+                s.Velocity = LevelLayerSpeed(-601, -900);
+                s.Scale = static_cast<float>(layerfx::Draw(30, 64)) / 10.0f;
+            } else {
+                s.Velocity = LevelLayerSpeed(-701, -1400);
+                s.Scale = static_cast<float>(layerfx::Draw(10, 24)) / 10.0f;
+            }
+        }
+        layerfx::WrapVertically(s, c.Y);
+    }
+}
+
+void LevelEffectLayer::Draw(fw::SpriteBatch& batch) {
+    if (!Enabled) return;
+    const auto texture = fx::RegistryTexture(Heavy ? asset::AssetEffectHeavy : asset::AssetEffectStreak);
+    for (const SpriteState& s : Sprites) {
+        const fw::Color colour = Heavy ? fw::Color::White() * (static_cast<float>(s.Alpha) / 255.0f)
+                                       : fw::Color::FromInts(255, 255, 255, s.Alpha);
+        batch.Draw(texture, s.Position, std::nullopt, colour, 0.0f, fw::Vector2(0.0f, 0.0f), s.Scale,
+                   fw::SpriteEffects::None, 3.0f + static_cast<float>(s.Alpha) / 255.0f);
+    }
+}
 
 }  // namespace game

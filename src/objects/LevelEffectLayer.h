@@ -1,15 +1,26 @@
-// A level's own full-screen effect layer (kind 0 in the two effect rooms, kind 1 late in the story).
+// The fast layer: 12 streaks, or 36 large sprites in its heavy form (late in the story), rushing
+// left. It stands still and draws nothing while disabled.
 #pragma once
 
-#include "objects/ScreenEffectLayer.h"
+#include <vector>
+
+#include "objects/EffectLayerBase.h"
 
 namespace game {
 
-class LevelEffectLayer : public ScreenEffectLayer {
+class LevelEffectLayer : public EffectLayerBase {
 public:
-    explicit LevelEffectLayer(int kind);
+    static constexpr int LightCount = 12;
+    static constexpr int HeavyCount = 36;
 
-    int Kind = 0;
+    explicit LevelEffectLayer(bool heavy);
+
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+
+    std::vector<SpriteState> Sprites;
+    bool Heavy = false;
+    int Count = LightCount;  // sprites made
 };
 
 }  // namespace game

@@ -1,25 +1,23 @@
-// The full-screen effect layer the gameplay screen updates and draws over the level.
+// The quiet layer of the early story: 80 slow, tiny squares drifting left. Like the level layer it
+// stands still and draws nothing while disabled (a room that disables the layer wants it gone).
 #pragma once
 
-#include "fw/GameTime.h"
+#include <vector>
 
-namespace fw {
-class SpriteBatch;
-}
+#include "objects/EffectLayerBase.h"
 
 namespace game {
 
-class ScreenEffectLayer {
+class ScreenEffectLayer : public EffectLayerBase {
 public:
-    ScreenEffectLayer() = default;
-    virtual ~ScreenEffectLayer() = default;
+    static constexpr int SpriteCount = 80;
 
-    // One frame of the layer (each kind animates its own).
-    virtual void Update(const fw::GameTime&) {}
-    // Draws into the level pass's batch, under the camera transform.
-    virtual void Draw(fw::SpriteBatch&) {}
+    ScreenEffectLayer();
 
-    bool Enabled = false;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+
+    std::vector<SpriteState> Sprites;
 };
 
 }  // namespace game

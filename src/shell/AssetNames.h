@@ -292,4 +292,54 @@ inline constexpr const char* AssetTitleIntroBand = "title/intro_band";
 inline constexpr const char* AssetTitleIntroAnim = "title/intro_anim";
 inline constexpr const char* AssetTitleLogo = "title/logo";
 
+// Hazards, spawners, props and decorations of the level objects (texture pixels per frame; "gear/"
+// is their folder, drawn by tools/draw_props_art.py)
+inline constexpr const char* AssetEffectStreak = "effect_streak";         // registry: the level layer's streak
+inline constexpr const char* AssetEffectHeavy = "effect_heavy";           // registry: its heavy sprite
+inline constexpr const char* AssetExplosiveCharge = "gear/charge";        // 9 frames of 94x79
+inline constexpr const char* AssetShakenProp = "gear/shaken_prop";        // 48x23 base, frames of 46x23
+inline constexpr const char* AssetShieldStation = "gear/shield_station";  // 7 frames of 66x47
+inline constexpr const char* AssetShieldLight = "gear/shield_light";
+inline constexpr const char* AssetMine = "gear/mine";                             // 4 frames of 16x18
+inline constexpr const char* AssetStripEmitter = "gear/strip_emitter";            // drawn whole
+inline constexpr const char* AssetStripBeam = "gear/strip_beam";                  // 12 cells of 48x114
+inline constexpr const char* AssetChainHub = "gear/chain_hub";                    // 4 cells of 14x14
+inline constexpr const char* AssetChainLink = "gear/chain_link";                  // 2 cells of 7x7
+inline constexpr const char* AssetChainEnd = "gear/chain_end";                    // 2 cells of 15x15
+inline constexpr const char* AssetJetEmitter = "gear/jet_emitter";                // 2 cells of 26x9
+inline constexpr const char* AssetJet = "gear/jet";                               // a strip 10 wide
+inline constexpr const char* AssetColumn = "gear/column";                         // 41x112
+inline constexpr const char* AssetSpawnerMarker = "gear/spawner_marker";          // 16x16
+inline constexpr const char* AssetFloorHatch = "gear/floor_hatch";                // 26x21
+inline constexpr const char* AssetTransformation = "gear/transformation";         // 96x144 row, 96x32 row
+inline constexpr const char* AssetWaveHatch = "gear/wave_hatch";                  // 5 cells of 32x32
+inline constexpr const char* AssetWaveHatchOpen = "gear/wave_hatch_open";         // 10 cells of 32x32
+inline constexpr const char* AssetEncounterBackdrop = "gear/encounter_backdrop";  // drawn whole
+inline constexpr const char* AssetEncounterWall = "gear/encounter_wall";          // drawn whole
+inline constexpr const char* AssetEncounterTorch = "gear/encounter_torch";        // 2 cells of 8x14
+inline constexpr const char* AssetTurret = "gear/turret";                         // 4x2 cells of 32x32
+inline constexpr const char* AssetBandCap = "gear/band_cap";                      // 18x10 cap in a 40x720 strip
+inline constexpr const char* AssetBandBeam = "gear/band_beam";                    // 6 frames of 16x1
+inline constexpr const char* AssetGeneratorPad = "gear/generator_pad";            // 22x10
+inline constexpr const char* AssetDrone = "gear/drone";                           // 5 frames of 30x30
+inline constexpr const char* AssetDroneBeam = "gear/drone_beam";                  // drawn whole
+inline constexpr const char* AssetDropper = "gear/dropper";                       // 14 frames of 12x14
+inline constexpr const char* AssetDroppedPlatform = "gear/dropped_platform";      // 32x24
+inline constexpr const char* AssetSplitter = "gear/splitter";                     // 32x16 at 0 and at 48
+inline constexpr const char* AssetSplitterFlame = "gear/splitter_flame";          // 3 frames of 15x9
+inline constexpr const char* AssetTemporarySprite = "gear/temp_sprite";           // 5x2 images of 264x121
+inline constexpr const char* AssetOneShotEffect = "gear/oneshot";                 // 20 frames of 39x39
+inline constexpr const char* AssetLoopingProp = "gear/looping_prop";              // 8 frames of 11x13
+inline constexpr const char* AssetDecoration = "gear/decoration";                 // 10 frames of 16x16
+inline constexpr const char* AssetSpout = "gear/spout";                           // 8 frames of 16x16, 2 rows
+inline constexpr const char* AssetSpoutStream = "gear/spout_stream";              // 15 frames of 16x48, 2 rows
+inline constexpr const char* AssetSlidingColumn = "gear/sliding_column";          // 4 frames of 16x64
+inline constexpr const char* AssetSlidingSlab = "gear/sliding_slab";              // 32x30
+inline constexpr const char* AssetArenaFar = "gear/arena_far";
+inline constexpr const char* AssetArenaNear = "gear/arena_near";
+inline constexpr const char* AssetArenaNearDetail = "gear/arena_near_detail";
+inline constexpr const char* AssetArenaBottom = "gear/arena_bottom";
+inline constexpr const char* AssetArenaMid = "gear/arena_mid";
+inline constexpr const char* AssetArenaHaze = "gear/arena_haze";
+
 }  // namespace game::asset

@@ -153,4 +153,23 @@ inline constexpr const char* CueTitleSecret = "title_secret";
 inline constexpr const char* CueTitleCaption = "title_caption";
 inline constexpr const char* CueTitleLaunch = "title_launch";
 
+// --- hazards, spawners, props and decorations of the level objects ---
+inline constexpr const char* CueChargeFuse = "charge_fuse";            // a lit charge's fuse (looping)
+inline constexpr const char* CueChargeBlast = "charge_blast";          // the charge goes off
+inline constexpr const char* CueStripBeam = "strip_beam";              // a strip hazard's beam crackles
+inline constexpr const char* CueJetFire = "jet_fire";                  // a debris hazard's jet leaves the floor
+inline constexpr const char* CueColumnSlam = "column_slam";            // a crushing column lands
+inline constexpr const char* CueHatchOpen = "hatch_open";              // a floor hatch is stepped on
+inline constexpr const char* CueHatchRelease = "hatch_release";        // it lets a foe out
+inline constexpr const char* CueTransform = "transform";               // a character turns into a foe
+inline constexpr const char* CueWaveWake = "wave_wake";                // a wave hatch wakes (also the boss opening it)
+inline constexpr const char* CueWaveRelease = "wave_release";          // a wave hatch lets its foe out
+inline constexpr const char* CueDroneRelease = "drone_release";        // a generator releases its drone
+inline constexpr const char* CueDroneFire = "drone_fire";              // the drone fires a burst
+inline constexpr const char* CueDroneCountdown = "drone_countdown";    // the drone's last seconds
+inline constexpr const char* CueDroneVanish = "drone_vanish";          // the drone is gone
+inline constexpr const char* CueSplitterRide = "splitter_ride";        // a ride on a splitting platform starts
+inline constexpr const char* CueMechanismExtend = "mechanism_extend";  // a sliding mechanism starts out
+inline constexpr const char* CueMechanismRetract = "mechanism_retract";  // and starts back
+
 }  // namespace game::cue

@@ -132,9 +132,9 @@ void ReplaceScreenEffect(const std::string& name) {
     }
     const int progress = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->StoryProgress : 0;
     if (name == levelname::LevelNameEffectRoomA || name == levelname::LevelNameEffectRoomB)
-        MainGame::ScreenEffect = std::make_shared<LevelEffectLayer>(0);
+        MainGame::ScreenEffect = std::make_shared<LevelEffectLayer>(false);
     else if (progress > 9)
-        MainGame::ScreenEffect = std::make_shared<LevelEffectLayer>(1);
+        MainGame::ScreenEffect = std::make_shared<LevelEffectLayer>(true);
     else
         MainGame::ScreenEffect = std::make_shared<ScreenEffectLayer>();
 }

@@ -60,7 +60,7 @@ class LevelObject;
 class Particle;
 class Pickup;
 class Projectile;
-class ScreenEffectLayer;
+class EffectLayerBase;
 class SmokeSource;
 class ThrownObject;
 class TimedEffect;

@@ -28,6 +28,8 @@ TextureRegistry::TextureRegistry() {
         {asset::AssetHudKeyHighlight, "ui/hud_key"},
         {asset::AssetHudBossBar, "ui/hud_bar"},
         {asset::AssetMenuCellFrame, "ui/menu_cell"},
+        {asset::AssetEffectStreak, "gear/effect_streak"},
+        {asset::AssetEffectHeavy, "gear/effect_heavy"},
         // Further names are appended below by the classes that draw them.
     };
     AddCombatTextureNames(Keys);

@@ -592,7 +592,7 @@ TEST_F(LevelLoadJobTest, TheScreenEffectFollowsTheRoomAndTheStory) {
     struct Case {
         std::string level;
         int progress;
-        int kind;  // -1: the default layer
+        int kind;  // -1: the quiet layer, 0 the light level layer, 1 the heavy one
     };
     const Case cases[] = {{"good.tmx", 9, -1}, {"good.tmx", 10, 1}, {levelname::LevelNameEffectRoomA, 3, 0}};
     for (const Case& c : cases) {
@@ -600,7 +600,7 @@ TEST_F(LevelLoadJobTest, TheScreenEffectFollowsTheRoomAndTheStory) {
         Load(c.level, 1);
         auto layer = std::dynamic_pointer_cast<LevelEffectLayer>(MainGame::ScreenEffect);
         ASSERT_NE(MainGame::ScreenEffect, nullptr);
-        EXPECT_EQ(layer ? layer->Kind : -1, c.kind) << c.level << " at " << c.progress;
+        EXPECT_EQ(layer ? static_cast<int>(layer->Heavy) : -1, c.kind) << c.level << " at " << c.progress;
     }
 }
 

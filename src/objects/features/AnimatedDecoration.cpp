@@ -1,12 +1,59 @@
 #include "objects/features/AnimatedDecoration.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "shell/AssetNames.h"
 
 namespace game {
 
+namespace {
+constexpr int kSpoutStreamFrames = 15;
+}
+
 AnimatedDecoration::AnimatedDecoration(fw::Vector2 position) {
     Kind = kind::KindAnimatedDecoration;
+    Texture = LoadSheet(asset::AssetSpout);
+    StreamTexture = LoadSheet(asset::AssetSpoutStream);
     Position = position;
+    Parameter = fw::Vector2(0.0f, -1.0f);
+    Size = fw::Vector2(64.0f, 72.0f);
+    Depth = RandomDepth(60.0, 1000, 100.0);
+}
+
+void AnimatedDecoration::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    CycleMs += ms;
+    if (CycleMs >= CycleEndMs) CycleMs = 0;
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame > 7) Frame = 0;
+}
+
+// The head, then three layers of the stream a third of its cycle apart.
+void AnimatedDecoration::Draw(fw::SpriteBatch& batch) {
+    const int x = static_cast<int>(Position.X);
+    const int y = static_cast<int>(Position.Y);
+    const bool down = PoursDown();
+    const int row = down ? 0 : 1;
+    batch.Draw(Texture, fw::Vector2(static_cast<float>(x), static_cast<float>(y + 4)),
+               fw::Rectangle(16 * Frame, 16 * row, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
+    const fw::Vector2 at = down ? fw::Vector2(static_cast<float>(x), static_cast<float>(y + 68))
+                                : fw::Vector2(static_cast<float>(x + 4), static_cast<float>(y - 188));
+    const int s = CycleMs / StepMs;
+    for (int layer = 0; layer < 3; ++layer) {
+        int cell = s + 5 * layer;
+        if (cell >= kSpoutStreamFrames) cell -= kSpoutStreamFrames;
+        batch.Draw(StreamTexture, at, fw::Rectangle(16 * cell, 48 * row, 16, 48), fw::Color::White(), 0.0f,
+                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
+                   Depth + 0.1f * static_cast<float>(layer + 1));
+    }
+}
+
+void AnimatedDecoration::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
-// A decoration with a stream.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A spout with a flowing stream; the per-kind vector's Y picks the variant: exactly -1 pours
+// downward, anything else upward.
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,7 +10,19 @@ namespace game {
 
 class AnimatedDecoration : public LevelObject {
 public:
+    static constexpr int StepMs = 80;
+    static constexpr int CycleEndMs = 1121;  // the stream clock starts again on reaching this
+
     explicit AnimatedDecoration(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override {}
+    bool PoursDown() const { return Parameter.Y == -1.0f; }
+
+    std::shared_ptr<fw::Texture2D> StreamTexture;
+    int CycleMs = 0;  // the stream clock, 0..1120
 };
 
 }  // namespace game

@@ -1,16 +1,116 @@
 #include "objects/features/DeadlyColumn.h"
 
+#include <memory>
+
+#include "combat/Particle.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr int kColumnCrushAchievement = 6;
+constexpr int kColumnDustPairs = 5;
+constexpr float kColumnMaxUpwardSpeed = -10.0f;  // a held player rises no faster than this
+
+}  // namespace
+
 DeadlyColumn::DeadlyColumn(fw::Vector2 position, fw::Vector2 velocity) {
     Kind = kind::KindDeadlyColumn;
+    Texture = LoadSheet(asset::AssetColumn);
     Position = position;
     StartPosition = position;
     Parameter = velocity;
     Size = fw::Vector2(164.0f, 448.0f);
     Depth = 60.0f;
+}
+
+void DeadlyColumn::Update(const fw::GameTime&) {
+    if (PauseFrames >= 1) {
+        --PauseFrames;
+    } else {
+        Position = Position + Parameter;
+        Parameter.Y *= Growth;
+        const float rise = RiseAllowance - static_cast<float>(MaxSpeed);
+        if (Parameter.Y < rise)
+            Parameter.Y = rise;
+        else if (Parameter.Y > static_cast<float>(MaxSpeed))
+            Parameter.Y = static_cast<float>(MaxSpeed);
+    }
+    if (Position.Y < StartPosition.Y - Stroke) Parameter = Parameter * -1.0f;  // the top: now it falls
+    if (Position.Y > StartPosition.Y) Slam();
+}
+
+void DeadlyColumn::Slam() {
+    Position = StartPosition;
+    PauseFrames = RestFrames;
+    Parameter.Y = Parameter.Y > 0.0f ? -1.0f : 1.0f;
+    if (Camera* c = MainGame::CameraInstance.get()) {
+        const fw::Vector2 at = c->Position;
+        if (Position.X > at.X - 900.0f && Position.X < at.X + 900.0f && Position.Y > at.Y - 600.0f &&
+            Position.Y < at.Y + 600.0f)
+            c->Shake(5.0f, 0.95f);
+    }
+    MainGame::PlaySound(cue::CueColumnSlam, Position);
+    for (int i = 0; i < kColumnDustPairs; ++i) {
+        const int g = props::Next(100, 255);
+        const fw::Color grey(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g));
+        const fw::Vector2 corners[] = {Position + fw::Vector2(0.0f, Size.Y), Position + Size};
+        for (int side = 0; side < 2; ++side) {
+            const float vx = static_cast<float>(side == 0 ? props::Next(-4, 0) : props::Next(0, 4));
+            const fw::Vector2 v(vx, static_cast<float>(props::Next(-1, 0)));
+            const int w = props::Next(1, 5);
+            const int h = props::Next(1, 5);
+            const float alpha = static_cast<float>(props::Next(100, 200));
+            const float depth = Depth + static_cast<float>(props::Next(-2, 2)) + 0.03f;
+            MainGame::Particles.push_back(
+                std::make_shared<Particle>(corners[side], v, w, h, alpha, grey, 1, kind::KindParticleFleck, depth, 15));
+        }
+    }
+}
+
+void DeadlyColumn::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const float x = Position.X;
+    const float w = Size.X;
+    if (p->Position.X + 34.0f > x && p->Position.X + 30.0f < x + w) {  // his middle is under it
+        if (p->OnGround && p->DeathTimer < 1.0f) {
+            p->Die();
+            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(kColumnCrushAchievement);
+        } else {
+            p->Position.Y = Position.Y + Size.Y;
+            if (p->Velocity.Y < kColumnMaxUpwardSpeed) p->Velocity.Y = kColumnMaxUpwardSpeed;
+        }
+        return;
+    }
+    if (p->Position.X > x) {
+        p->Position.X = x + w - 8.0f;
+        if (p->Velocity.X < 0.0f) p->Velocity.X = 0.0f;
+    } else {
+        p->Position.X = x - 54.0f;
+        if (p->Velocity.X > 0.0f) p->Velocity.X = 0.0f;
+    }
+}
+
+// Only the part below the slot at the rest position shows: the column seems to retract into it.
+void DeadlyColumn::Draw(fw::SpriteBatch& batch) {
+    const int risen = static_cast<int>(StartPosition.Y) - static_cast<int>(Position.Y);
+    batch.Draw(Texture, fw::Vector2(Position.X, Position.Y + static_cast<float>(risen)),
+               fw::Rectangle(0, risen / 4, 41, 112 - risen / 4), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+               4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void DeadlyColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 41, 112), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

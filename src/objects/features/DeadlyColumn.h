@@ -1,5 +1,6 @@
-// A crushing column that moves along its velocity (Parameter).
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A 164 x 448 crushing column: it rests, rises slowly, falls back faster and slams down on its
+// start, shaking the camera and throwing dust. A player on the ground under it dies; one in the air
+// is held at its lower edge; one at its side is pushed off. Its velocity is the per-kind vector.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,14 +9,26 @@ namespace game {
 
 class DeadlyColumn : public LevelObject {
 public:
+    static constexpr float Stroke = 384.0f;       // how far it rises above its rest
+    static constexpr float Growth = 1.05f;        // the vertical speed grows by 5% a frame
+    static constexpr int RestFrames = 60;         // after a slam
+    static constexpr float RiseAllowance = 3.0f;  // it rises at up to MaxSpeed less this
+
     DeadlyColumn(fw::Vector2 position, fw::Vector2 velocity);
 
     void PlacedFromFile() override { StartPosition = Position; }  // where the file put it
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
 
     int MaxSpeed = 10;
     int StartMode = 0;
-    fw::Vector2 StartPosition;  // rest position
+    fw::Vector2 StartPosition;  // rest position: the bottom of the stroke
     int PauseFrames = 0;        // frames to rest
+
+private:
+    void Slam();
 };
 
 }  // namespace game

@@ -1,12 +1,108 @@
 #include "objects/features/DebrisHazard.h"
 
+#include <memory>
+
+#include "combat/Particle.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr float kDebrisEmitterGap = 24.0f;  // the jet runs between the emitters' mouths
+
+}  // namespace
+
 DebrisHazard::DebrisHazard(fw::Vector2 position) {
     Kind = kind::KindDebrisHazard;
+    Texture = LoadSheet(asset::AssetJetEmitter);
+    JetTexture = LoadSheet(asset::AssetJet);
     Position = position;
+    Size = fw::Vector2(16.0f, Height);
+    Depth = 60.0f;
+}
+
+void DebrisHazard::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    EmitterTimer += ms;
+    if (EmitterTimer > EmitterStepMs) {
+        EmitterTimer = 0;
+        EmitterFrame = EmitterFrame == 0 ? 1 : 0;
+    }
+    StepCycle(ms);
+    if (JetRising()) RaiseJet();
+    Sparks();
+}
+
+void DebrisHazard::StepCycle(int ms) {
+    StepTimer += static_cast<float>(ms);
+    if (StepTimer <= static_cast<float>(CycleStepMs)) return;
+    StepTimer = 0.0f;
+    ++Step;
+    if (Step == FireStep) {
+        Head = static_cast<float>(static_cast<int>(Position.Y + Height - kDebrisEmitterGap));
+        MainGame::PlaySound(cue::CueJetFire, Position);
+    }
+    if (Step >= CycleLength) Step = 0;
+}
+
+// The jet grows out of the floor emitter, travels up and shrinks into the ceiling one.
+void DebrisHazard::RaiseJet() {
+    const float y = Position.Y;
+    JetLength = JetReach;
+    Head -= JetSpeed;
+    JetTop = Head < y + kDebrisEmitterGap ? y + kDebrisEmitterGap : Head;
+    if (Head < y + kDebrisEmitterGap) JetLength -= y + kDebrisEmitterGap - Head;
+    if (Head > y + Height - kDebrisEmitterGap - JetLength) JetLength = y + Height - kDebrisEmitterGap - Head;
+}
+
+void DebrisHazard::Sparks() {
+    if (props::Next(0, 10) <= 7) return;
+    const float offsets[] = {40.0f, Height - 40.0f};
+    const float drifts[] = {1.0f, -1.0f};
+    for (int i = 0; i < 2; ++i) {
+        const fw::Color tint(static_cast<uint8_t>(props::Next(100, 255)), 100, 100);
+        const float alpha = static_cast<float>(props::Next(222, 255));
+        const fw::Vector2 at = Position + fw::Vector2(-4.0f + static_cast<float>(props::Next(0, 20)), offsets[i]);
+        MainGame::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(0.0f, drifts[i]), 1, 1, alpha, tint, 1,
+                                                                 kind::KindParticleFleck, Depth + 0.0456f, 1));
+    }
+}
+
+void DebrisHazard::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const fw::Rectangle jet(static_cast<int>(Position.X), static_cast<int>(JetTop), 64, static_cast<int>(JetLength));
+    const fw::Rectangle body(static_cast<int>(p->Position.X) + 6, static_cast<int>(p->Position.Y), 52, 64);
+    if (jet.Intersects(body) && JetTop < Position.Y + Height - 32.0f)
+        p->TakeDamage(props::ContactDamage, props::DamageShock, fw::Vector2(0.0f, 0.0f));
+}
+
+void DebrisHazard::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 none(0.0f, 0.0f);
+    const fw::Rectangle cell(EmitterFrame * 26, 0, 26, 9);
+    batch.Draw(Texture, Position - fw::Vector2(44.0f, 0.0f), cell, fw::Color::White(), 0.0f, none, 4.0f,
+               fw::SpriteEffects::FlipVertically, Depth);
+    batch.Draw(Texture, Position + fw::Vector2(-44.0f, Height - 36.0f), cell, fw::Color::White(), 0.0f, none, 4.0f,
+               fw::SpriteEffects::None, Depth);
+    if (JetRising())
+        batch.Draw(JetTexture, fw::Vector2(Position.X - 12.0f, JetTop),
+                   fw::Rectangle(0, 0, 10, static_cast<int>(JetLength) / 4), fw::Color::White(), 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, Depth - 0.56f);
+}
+
+void DebrisHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    const fw::Vector2 none(0.0f, 0.0f);
+    const fw::Vector2 top = at - fw::Vector2(44.0f, 0.0f);
+    batch.Draw(Texture, top, fw::Rectangle(0, 0, 26, 9), fw::Color::White(), 0.0f, none, 4.0f,
+               fw::SpriteEffects::FlipVertically, Depth);
+    batch.Draw(Texture, top + fw::Vector2(0.0f, Height), fw::Rectangle(0, 0, 26, 9), fw::Color::White(), 0.0f, none,
+               4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

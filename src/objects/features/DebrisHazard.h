@@ -1,6 +1,8 @@
-// A vent that fires a jet of debris on a cycle of steps.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A ceiling and a floor emitter 284 units apart. Every few seconds a jet leaves the floor emitter,
+// rises into the ceiling one and hurts whoever it meets; sparks drift from both all the time.
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,11 +10,36 @@ namespace game {
 
 class DebrisHazard : public LevelObject {
 public:
+    static constexpr float Height = 284.0f;  // floor emitter below the ceiling one
+    static constexpr float JetReach = 224.0f;
+    static constexpr float JetSpeed = 15.0f;  // units per frame upward
+    static constexpr int EmitterStepMs = 600;
+    static constexpr int CycleStepMs = 500;
+
     explicit DebrisHazard(fw::Vector2 position);
 
-    float JetLength = 0.0f;
-    int FireStep = 2;
-    int CycleLength = 6;
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+    // The jet is on its way up.
+    bool JetRising() const { return Head > Position.Y - JetReach; }
+
+    std::shared_ptr<fw::Texture2D> JetTexture;
+    float Head = 0.0f;       // world Y of the rising jet's head
+    float JetTop = 0.0f;     // drawn and tested top of the jet
+    float JetLength = 0.0f;  // drawn and tested length of the jet
+    int EmitterTimer = 0;    // ms
+    int EmitterFrame = 0;    // 0 or 1
+    int Step = 0;            // place in the firing cycle
+    int CycleLength = 6;     // steps per cycle
+    float StepTimer = 0.0f;  // ms
+    int FireStep = 2;        // the step on which the jet fires
+
+private:
+    void StepCycle(int ms);
+    void RaiseJet();
+    void Sparks();
 };
 
 }  // namespace game

@@ -1,16 +1,41 @@
 #include "objects/features/Decoration.h"
 
 #include "combat/Projectile.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/structures/ArrowBlock.h"
+#include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
 
 Decoration::Decoration(fw::Vector2 position) {
     Kind = kind::KindDecoration;
+    Texture = LoadSheet(asset::AssetDecoration);
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(75.0, 1000, 1000.0);
+}
+
+void Decoration::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == StruckFrame || Frame > LastFrame) Frame = 0;  // idles on 0 and 1; a hit plays 2..9 once
+}
+
+void Decoration::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 centre(static_cast<float>(static_cast<int>(Position.X) + 32),
+                             static_cast<float>(static_cast<int>(Position.Y) + 32));
+    batch.Draw(Texture, centre, fw::Rectangle(16 * Frame, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(8.0f, 8.0f),
+               4.0f, fw::SpriteEffects::None, Depth - 0.2f);
+}
+
+void Decoration::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 ShotScan Decoration::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {

@@ -1,5 +1,5 @@
-// A decoration object that reacts to hits.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A decoration that idles on two frames and plays an eight-frame hit sequence once when a shot
+// strikes it (the shot also sets every arrow block of the level).
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -10,7 +10,15 @@ class Decoration : public LevelObject {
 public:
     static constexpr int StruckFrame = 2;
 
+    static constexpr int StepMs = 80;
+    static constexpr int LastFrame = 9;
+
     explicit Decoration(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override {}
 
     // Every shot ends on it; the first one breaks it and blocks every arrow block of the level.
     ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;

@@ -1,15 +1,100 @@
 #include "objects/features/ExplosiveCharge.h"
 
+#include <memory>
+
+#include "combat/Particle.h"
+#include "combat/TumblingDebris.h"
+#include "fw/Cue.h"
+#include "fw/SoundBank.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
 
 namespace game {
 
+namespace {
+constexpr int kChargeFrameWidth = 94;
+constexpr int kChargeFrameHeight = 79;
+constexpr int kChargeSmokePerBurst = 40;
+constexpr int kChargeDebrisPerBurst = 10;
+constexpr int kChargeFirstDebrisKind = 580;
+const fw::Vector2 kChargeThrow{20.0f, -10.0f};  // the player's velocity after the blast, wherever he is
+
+void ChargeStopLoopingCue() {
+    if (MainGame::LoopingCue) MainGame::LoopingCue->Stop(true);
+}
+}  // namespace
+
 ExplosiveCharge::ExplosiveCharge(fw::Vector2 position) {
     Kind = kind::KindExplosiveCharge;
+    Texture = LoadSheet(asset::AssetExplosiveCharge);
     Position = position;
     Size = fw::Vector2(24.0f, 64.0f);
     Depth = 60.8f;
     Persist = false;
+}
+
+void ExplosiveCharge::OnTouch(const std::string&) {
+    if (Frame != Unlit) return;  // once lit, a second press must not start the fuse again
+    if (Player* p = MainGame::PlayerInstance.get()) p->TalkPrompt = 1;
+    if (!InputState::ActionSpacePressed()) return;
+    Frame = 1;
+    ChargeStopLoopingCue();
+    MainGame::LoopingCue = MainGame::SoundBank ? MainGame::SoundBank->GetCue(cue::CueChargeFuse) : nullptr;
+    if (MainGame::LoopingCue) MainGame::LoopingCue->Play();
+}
+
+void ExplosiveCharge::Update(const fw::GameTime& gameTime) {
+    if (Frame < 1 || Frame >= SpentFrame) return;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == BlastFrame) Blast();
+    if (Frame == SecondBurstFrame) Smoke(false);
+}
+
+void ExplosiveCharge::Blast() {
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryFlag11 = true;
+    ChargeStopLoopingCue();
+    MainGame::PlaySound(cue::CueChargeBlast, Position);
+    if (Player* p = MainGame::PlayerInstance.get()) p->Velocity = kChargeThrow;
+    Smoke(true);
+}
+
+// Forty puffs of smoke around the charge, the first ten with a piece of debris.
+void ExplosiveCharge::Smoke(bool withDebris) {
+    const int depthBase = static_cast<int>(Depth);
+    for (int i = 0; i < kChargeSmokePerBurst; ++i) {
+        const float rx = static_cast<float>(props::Next(-96, 96));
+        const float ry = static_cast<float>(props::Next(-96, 96));
+        const fw::Vector2 p = Position - fw::Vector2(160.0f, 96.0f) + fw::Vector2(rx, ry);
+        const int scale = props::Next(3, 8);
+        const fw::Vector2 v(static_cast<float>(props::Next(-1, 1)), static_cast<float>(props::Next(-4, 0)));
+        const float depth = static_cast<float>(props::Next(depthBase + 2, i + 68)) + 0.33f;
+        MainGame::Particles.push_back(std::make_shared<Particle>(p, v, 16, 16, 255.0f, fw::Color::White(), scale,
+                                                                 kind::KindParticleExplosion, depth, 15));
+        if (!withDebris || i >= kChargeDebrisPerBurst) continue;
+        const fw::Vector2 dv(static_cast<float>(props::Next(40, 130)) / 10.0f,
+                             static_cast<float>(props::Next(-60, -40)) / 10.0f);
+        const float spin = static_cast<float>(props::Next(-18, 18));
+        const float debrisDepth =
+            static_cast<float>(props::Next(52, 70)) + static_cast<float>(props::Next(0, 1000)) / 1000.0f;
+        MainGame::Debris.push_back(
+            std::make_shared<TumblingDebris>(p, dv, 32, 32, spin, debrisDepth, kChargeFirstDebrisKind + i));
+    }
+}
+
+void ExplosiveCharge::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, Position - fw::Vector2(384.0f, 256.0f),
+               fw::Rectangle(Frame * kChargeFrameWidth, 0, kChargeFrameWidth, kChargeFrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 56.92f);
 }
 
 }  // namespace game

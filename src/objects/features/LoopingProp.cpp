@@ -4,7 +4,9 @@
 #include "combat/Pickup.h"
 #include "combat/Projectile.h"
 #include "combat/TumblingDebris.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 
@@ -28,7 +30,27 @@ float LootNext(int low, int high) { return static_cast<float>(MainGame::SharedRa
 
 LoopingProp::LoopingProp(fw::Vector2 position) {
     Kind = kind::KindLoopingProp;
+    Texture = LoadSheet(asset::AssetLoopingProp);
     Position = position;
+    Size = fw::Vector2(40.0f, 56.0f);
+    Depth = RandomDepth(65.0, 1000, 1000.0);
+}
+
+void LoopingProp::Update(const fw::GameTime& gameTime) {
+    if (!Alive) return;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame >= FrameCount) Frame = 0;
+}
+
+void LoopingProp::Draw(fw::SpriteBatch& batch) {
+    if (Alive) DrawPreview(batch, Position);
+}
+
+void LoopingProp::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(11 * Frame, 0, 11, 13), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+               4.0f, fw::SpriteEffects::None, Depth);
 }
 
 ShotScan LoopingProp::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {

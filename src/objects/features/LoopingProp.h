@@ -1,5 +1,4 @@
-// A small prop that loops its animation.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A small prop that loops its eight-frame animation until a shot breaks it into loot.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,7 +7,15 @@ namespace game {
 
 class LoopingProp : public LevelObject {
 public:
+    static constexpr int StepMs = 50;
+    static constexpr int FrameCount = 8;
+
     explicit LoopingProp(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override {}
 
     // Breakable loot: a shot breaks it into three pickups and three pieces, and ends.
     ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;

@@ -1,12 +1,79 @@
 #include "objects/features/MovingHazard.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr int kChainTestSpacing = 50;  // the chain is tested every 50 units, then at the end ball
+
+// The chain shimmers: each link and the ball draw at 3 or 4, chosen anew every frame.
+float ChainShimmerScale() { return static_cast<float>(MainGame::SharedRandom.Next(3, 5)); }
+}  // namespace
+
 MovingHazard::MovingHazard(fw::Vector2 position) {
     Kind = kind::KindMovingHazard;
+    Texture = LoadSheet(asset::AssetChainHub);
+    LinkTexture = LoadSheet(asset::AssetChainLink);
+    EndTexture = LoadSheet(asset::AssetChainEnd);
     Position = position;
+    Parameter = fw::Vector2(1.0f, 1.0f);  // X times Y is the turn per frame in degrees
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(64.0, 1000, 1000.0);
+}
+
+fw::Vector2 MovingHazard::AngleToVector(float radians) { return fw::Vector2(std::sin(radians), -std::cos(radians)); }
+
+fw::Vector2 MovingHazard::Direction() const { return AngleToVector(Angle * std::numbers::pi_v<float> / 180.0f); }
+
+void MovingHazard::HurtAt(fw::Vector2 point, const fw::Rectangle& player) {
+    LastPoint = point;
+    const fw::Rectangle box(static_cast<int>(point.X) - 12, static_cast<int>(point.Y) - 12, 24, 24);
+    if (box.Intersects(player))
+        if (Player* p = MainGame::PlayerInstance.get()) p->TakeDamage(props::ContactDamage, 0, fw::Vector2(0.0f, 0.0f));
+}
+
+void MovingHazard::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > static_cast<float>(StepMs)) {
+        FrameTimer = 0.0f;
+        if (++Frame > 3) Frame = 0;
+    }
+    Angle += Parameter.Y * Parameter.X;
+    const Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const fw::Rectangle bounds = p->Bounds();
+    const fw::Vector2 d = Direction();
+    for (int reach = kChainTestSpacing; reach < Links * 30 + 45; reach += kChainTestSpacing)
+        HurtAt(Position + d * static_cast<float>(reach), bounds);
+    HurtAt(Position + d * EndReach(), bounds);
+}
+
+void MovingHazard::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 d = Direction();
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * 14, 0, 14, 14), fw::Color::White(), 0.0f,
+               fw::Vector2(7.0f, 7.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    for (int i = 0; i < Links; ++i)
+        batch.Draw(LinkTexture, Position + d * static_cast<float>(i * 30 + 45), fw::Rectangle(Frame / 2 * 7, 0, 7, 7),
+                   fw::Color::White(), 0.0f, fw::Vector2(3.0f, 3.0f), ChainShimmerScale(), fw::SpriteEffects::None,
+                   Depth);
+    const fw::Vector2 end = d * EndReach();
+    const fw::Vector2 ball(static_cast<float>(static_cast<int>(end.X)), static_cast<float>(static_cast<int>(end.Y)));
+    batch.Draw(EndTexture, Position + ball, fw::Rectangle(Frame / 2 * 15, 0, 15, 15), fw::Color::White(), 0.0f,
+               fw::Vector2(7.0f, 7.0f), ChainShimmerScale(), fw::SpriteEffects::None, Depth);
+}
+
+void MovingHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(Frame * 14, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f),
+               ChainShimmerScale(), fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
-// A turning chain of hazard links.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A hub with a chain of links and an end ball turning around it; every point of the chain hurts.
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,9 +9,28 @@ namespace game {
 
 class MovingHazard : public LevelObject {
 public:
+    static constexpr int StepMs = 40;
+
     explicit MovingHazard(fw::Vector2 position);
 
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override { Frame = 1; }
+    // (sin a, -cos a): angle 0 points up, angles grow clockwise.
+    static fw::Vector2 AngleToVector(float radians);
+    // Distance of the end ball from the hub.
+    float EndReach() const { return static_cast<float>(Links * 30 + 60); }
+
+    std::shared_ptr<fw::Texture2D> LinkTexture;
+    std::shared_ptr<fw::Texture2D> EndTexture;
+    float Angle = 0.0f;  // degrees
+    fw::Vector2 LastPoint;
     int Links = 2;  // chain length
+
+private:
+    fw::Vector2 Direction() const;
+    void HurtAt(fw::Vector2 point, const fw::Rectangle& player);
 };
 
 }  // namespace game

@@ -1,14 +1,105 @@
 #include "objects/features/ParticleEmitter.h"
 
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "combat/Particle.h"
+#include "combat/TumblingDebris.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/PropSupport.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+constexpr float kEmitterFlightSpeed = 10.0f;  // sparks and debris, units per frame
+constexpr int kEmitterRareDebrisKind = 31;    // one burst item in ten brings a second piece of this look
+constexpr int kEmitterDebrisKind = 32;
+
+fw::Color EmitterSparkColour(int pick) {
+    switch (pick) {
+        case 1:
+            return fw::Color(0, 0, 0);
+        case 2:
+            return fw::Color(128, 128, 128);
+        case 3:
+            return fw::Color::White();
+        default:
+            return fw::Color(255, 255, 0);
+    }
+}
+
+void EmitterAddDebris(fw::Vector2 at, fw::Vector2 velocity, int kind) {
+    const float spin = static_cast<float>(props::Next(-18, 18));
+    const float depth = static_cast<float>(props::Next(52, 80)) + static_cast<float>(props::Next(0, 1000)) / 1000.0f;
+    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, 4, 4, spin, depth, kind));
+}
+}  // namespace
 
 ParticleEmitter::ParticleEmitter(fw::Vector2 position, fw::Vector2 size) {
     Kind = kind::KindParticleEmitter;
     Position = position;
     Size = size;
     Depth = 40.0f;
+}
+
+void ParticleEmitter::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    // A level file may give a rate of 0 or less: such an emitter stays quiet rather than divide by it.
+    if (Rate <= 0 || FrameTimer <= static_cast<float>(1000 / Rate)) return;
+    FrameTimer = 0.0f;
+    for (int i = 0; i < Count; ++i) Release();
+}
+
+// The emitter's direction turned by up to its spread, at flight speed.
+fw::Vector2 ParticleEmitter::Heading() {
+    const int spread = Spread < 0 ? 0 : Spread;
+    const float angle = Angle - static_cast<float>(props::Next(-spread, spread));
+    return MainGame::DirectionFromAngle(angle * std::numbers::pi_v<float> / 180.0f) * kEmitterFlightSpeed;
+}
+
+void ParticleEmitter::Release() {
+    const int x = static_cast<int>(Position.X);
+    const int y = static_cast<int>(Position.Y);
+    const fw::Vector2 p(static_cast<float>(props::Next(x, x + static_cast<int>(Size.X))),
+                        static_cast<float>(props::Next(y, y + static_cast<int>(Size.Y))));
+    const int t = static_cast<int>(Depth);
+    auto depth = [t] { return static_cast<float>(props::Next(t, t + 2)) + 0.033f; };
+    if (Mode == ParticleEmitterMode::Smoke || Mode == ParticleEmitterMode::SmokeAlt ||
+        Mode == ParticleEmitterMode::SmokeAltDark) {
+        const fw::Color tint = Mode == ParticleEmitterMode::SmokeAltDark ? fw::Color(50, 50, 50) : fw::Color::White();
+        const char* kind =
+            Mode == ParticleEmitterMode::Smoke ? kind::KindParticleExplosion : kind::KindParticleEmitterPuff;
+        const int scale = props::Next(3, 8);
+        const fw::Vector2 v(static_cast<float>(props::Next(-1, 1)), static_cast<float>(props::Next(-4, 0)));
+        MainGame::Particles.push_back(
+            std::make_shared<Particle>(p, v, 16, 16, 255.0f, tint, scale, kind, depth(), ParticleRate));
+        return;
+    }
+    const fw::Vector2 v = Heading();
+    if (Mode == ParticleEmitterMode::Sparks) {
+        const fw::Color colour = EmitterSparkColour(props::Next(0, 5));
+        MainGame::Particles.push_back(
+            std::make_shared<Particle>(p, v, 1, 1, 255.0f, colour, 1, kind::KindParticleFleck, depth(), ParticleRate));
+        return;
+    }
+    if (props::Next(0, 10) == 9) EmitterAddDebris(p, v, kEmitterRareDebrisKind);
+    EmitterAddDebris(p, v, kEmitterDebrisKind);
+}
+
+void ParticleEmitter::Draw(fw::SpriteBatch& batch) {
+    if (!query::ObjectEditorOn()) return;
+    batch.Draw(MainGame::BlankTexture, Position,
+               fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), fw::Color::White() * 0.8f, 0.0f,
+               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ParticleEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
+               fw::Color(255, 255, 0), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,19 +1,39 @@
-// A box that releases particles in bursts.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An invisible box that keeps releasing smoke, sparks or small debris from random points inside
+// it, a number of bursts per second, for as long as it is in the level.
 #pragma once
 
 #include "objects/LevelObject.h"
 
 namespace game {
 
+// What one burst releases (any other value releases debris).
+struct ParticleEmitterMode {
+    static constexpr int Smoke = 0;         // white smoke of the first smoke kind
+    static constexpr int SmokeAlt = 1;      // white smoke of the second smoke kind
+    static constexpr int Sparks = 2;        // one-pixel sparks flying in the emitter's direction
+    static constexpr int Debris = 3;        // small tumbling pieces flying in that direction
+    static constexpr int SmokeAltDark = 4;  // dark grey smoke of the second kind
+};
+
 class ParticleEmitter : public LevelObject {
 public:
     ParticleEmitter(fw::Vector2 position, fw::Vector2 size);
 
-    int Rate = 1;          // bursts per second, 0 off
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    // Only in the level-object editor: the emitter is invisible in play.
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+
+    int Rate = 1;          // bursts per second; 0 or less makes none
     int Count = 1;         // items per burst
-    int ParticleRate = 1;  // handed to each item
-    int Mode = 3;          // what a burst releases, 0..4
+    int ParticleRate = 1;  // handed to each particle (frames per second of smoke, fading of sparks)
+    int Mode = ParticleEmitterMode::Debris;
+    float Angle = 180.0f;  // direction of sparks and debris in degrees: 0 up, 90 right
+    int Spread = 1;        // random deviation of that direction in degrees, never negative
+
+private:
+    void Release();
+    fw::Vector2 Heading();
 };
 
 }  // namespace game

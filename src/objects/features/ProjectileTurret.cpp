@@ -1,13 +1,57 @@
 #include "objects/features/ProjectileTurret.h"
 
+#include <memory>
+
+#include "combat/PlayerShot50.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+const fw::Vector2 kTurretMuzzle{64.0f, 40.0f};
+const fw::Vector2 kTurretShotVelocity{10.0f, 0.0f};
+}  // namespace
+
 ProjectileTurret::ProjectileTurret(fw::Vector2 position) {
     Kind = kind::KindProjectileTurret;
+    Texture = LoadSheet(asset::AssetTurret);
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(65.0, 100, 100.0);
+}
+
+void ProjectileTurret::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level || level->Foes.empty()) {
+        Enabled = 0;
+        Frame = 0;
+    }
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Enabled == 0 && Frame >= 2) Frame = 0;  // idle: frames 0 and 1 only
+    if (Frame == FiringFrame)
+        MainGame::Projectiles.push_back(
+            std::make_shared<PlayerShot50>(Position + kTurretMuzzle, kTurretShotVelocity, 0));
+    if (Frame >= 4) {
+        Frame = 0;
+        FrameTimer = static_cast<float>(StepMs);  // the next update steps to frame 1 at once
+    }
+}
+
+void ProjectileTurret::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, Position - fw::Vector2(32.0f, 64.0f), fw::Rectangle(Frame * 32, Enabled * 32, 32, 32),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ProjectileTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, Enabled * 16, 16, 16), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// An allied turret that shoots the level's foes while it is enabled.
-// Its behaviour and drawing are its own; the level setup creates it and sets the fields below.
+// An allied turret: while enabled and while the level still has foes it fires a player-side shot
+// to the right once per animation cycle. It turns itself off for good once the foes are gone.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,9 +8,17 @@ namespace game {
 
 class ProjectileTurret : public LevelObject {
 public:
+    static constexpr int StepMs = 60;
+    static constexpr int FiringFrame = 3;
+
     explicit ProjectileTurret(fw::Vector2 position);
 
-    int Enabled = 1;  // 0 once disabled; nothing enables it again
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override {}
+
+    int Enabled = 1;  // the sheet row: 1 firing, 0 idle for good
 };
 
 }  // namespace game

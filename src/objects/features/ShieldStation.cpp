@@ -1,12 +1,53 @@
 #include "objects/features/ShieldStation.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+const fw::Vector2 kOrigin{29.0f, 16.0f};
+}
+
 ShieldStation::ShieldStation(fw::Vector2 position) {
     Kind = kind::KindPlayerWatcher;
+    Texture = LoadSheet(asset::AssetShieldStation);
     Position = position;
+    Size = fw::Vector2(32.0f, 156.0f);
+    Depth = RandomDepth(80.0, 100, 100.0);
+    LightTexture = LoadSheet(asset::AssetShieldLight);
+}
+
+void ShieldStation::OnTouch(const std::string&) {
+    if (RearmTimer >= 0) return;
+    RearmTimer = RearmMs;
+    Frame = 1;
+    FrameTimer = 0.0f;
+}
+
+void ShieldStation::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    if (RearmTimer >= 0) RearmTimer -= ms;  // running on below 0 re-arms it
+    if (Frame < 1) return;
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastFrame) Frame = 0;
+    if (Frame == ShieldFrame)
+        if (Player* p = MainGame::PlayerInstance.get()) p->Shield = FullShield;  // set, not added
+}
+
+void ShieldStation::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * 66, 0, 66, 47), fw::Color::White(), 0.0f, kOrigin, 4.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+void ShieldStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 66, 47), fw::Color::White(), 0.0f, kOrigin, 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

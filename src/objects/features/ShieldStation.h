@@ -1,6 +1,8 @@
-// A station that gives the player a shield.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A shield station: a touch starts a six-frame charge that sets the player's shield to three hits.
+// It can be started again once four seconds have passed since the last start.
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,9 +10,23 @@ namespace game {
 
 class ShieldStation : public LevelObject {
 public:
+    static constexpr int RearmMs = 4000;
+    static constexpr int StepMs = 120;
+    static constexpr int LastFrame = 6;
+    static constexpr int ShieldFrame = 3;  // the shield is refilled on reaching it
+    static constexpr int FullShield = 3;
+
     explicit ShieldStation(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
     // Its shield stops the spread gun's shots.
     ShotRole RoleForShots() const override { return ShotRole::SpreadShield; }
+
+    std::shared_ptr<fw::Texture2D> LightTexture;  // drawn by the glow layer while it charges
+    int RearmTimer = -1;                          // ms before it can be started again; below 0 it can
 };
 
 }  // namespace game

@@ -1,14 +1,54 @@
 #include "objects/features/SlidingMechanism.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
 SlidingMechanism::SlidingMechanism(fw::Vector2 position) {
     Kind = kind::KindAmbientSoundObject;
+    Texture = LoadSheet(asset::AssetSlidingColumn);
+    SlabTexture = LoadSheet(asset::AssetSlidingSlab);
     Position = position;
     Size = fw::Vector2(128.0f, 16.0f);
+    Depth = RandomDepth(85.0, 100, 100.0);
     Persist = false;
+}
+
+// A cue sounds once at the start of each full movement: leaving the end it rested at.
+void SlidingMechanism::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    if (Parameter.X == 0.0f && Frame >= 1) {
+        if (--Frame == Extended - 1) MainGame::PlaySound(cue::CueMechanismRetract, Position);
+    } else if (Parameter.X == 1.0f && Frame < Extended) {
+        if (++Frame == 1) MainGame::PlaySound(cue::CueMechanismExtend, Position);
+    }
+}
+
+// The slab slides out toward the arena's middle: rightward from the left half, leftward from the right.
+void SlidingMechanism::Draw(fw::SpriteBatch& batch) {
+    const int x = static_cast<int>(Position.X);
+    const int y = static_cast<int>(Position.Y);
+    const fw::Vector2 none(0.0f, 0.0f);
+    batch.Draw(Texture, fw::Vector2(static_cast<float>(x), static_cast<float>(y)), fw::Rectangle(16 * Frame, 0, 16, 64),
+               fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
+    if (Position.X < 640.0f)
+        batch.Draw(SlabTexture, fw::Vector2(static_cast<float>(x - 128 + 32 * Frame), static_cast<float>(y + 68)),
+                   std::nullopt, fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth + 1.0f);
+    else
+        batch.Draw(
+            SlabTexture, fw::Vector2(Position.X + 64.0f - static_cast<float>(32 * Frame), static_cast<float>(y + 68)),
+            std::nullopt, fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth + 1.0f);
+}
+
+void SlidingMechanism::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 20), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
-// A sliding hatch in the final arena; the boss commands it through Parameter X (0 retract, 1 extend).
-// Its behaviour and drawing are its own; the level setup creates it and sets the fields below.
+// A sliding mechanism of the final arena: a column that slides a slab out and back, one frame per
+// 100 ms toward the end the boss commands through the per-kind vector's X (0 retract, 1 extend).
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,7 +10,16 @@ namespace game {
 
 class SlidingMechanism : public LevelObject {
 public:
+    static constexpr int StepMs = 100;
+    static constexpr int Extended = 3;  // the last frame
+
     explicit SlidingMechanism(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+
+    std::shared_ptr<fw::Texture2D> SlabTexture;
 };
 
 }  // namespace game

@@ -1,12 +1,91 @@
 #include "objects/features/StripHazard.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr int kStripFlashFloor = 9;  // the flicker never cuts a stronger flash short
+constexpr int kStripFlashLimit = 80;
+
+// Open windows of the warning flashes: dark for 200 ms, three slow, three quicker, three quick.
+constexpr float kStripWarningWindows[][2] = {{1050, 1100}, {1150, 1200}, {1250, 1300}, {1350, 1450}, {1550, 1650},
+                                             {1750, 1850}, {1950, 2100}, {2250, 2400}, {2550, 2700}};
+
+bool StripBeamCueFrame(int frame) {
+    return frame == 2 || frame == 6 || frame == 10 || frame == 14 || frame == 18 || frame == 21;
+}
+}  // namespace
+
 StripHazard::StripHazard(fw::Vector2 position) {
     Kind = kind::KindStripHazard;
+    Texture = LoadSheet(asset::AssetStripEmitter);
+    BeamTexture = LoadSheet(asset::AssetStripBeam);
     Position = position;
+    Size = fw::Vector2(192.0f, 456.0f);
+    Depth = 56.76f;
+}
+
+void StripHazard::Arm() {
+    if (FrameTimer >= 1.0f) return;
+    FrameTimer = ArmedMs;
+    Frame = 0;
+}
+
+bool StripHazard::EmittersLit(float c) {
+    if (c < FiringMs) return true;
+    for (const auto& w : kStripWarningWindows)
+        if (c > w[0] && c < w[1]) return true;
+    return false;
+}
+
+void StripHazard::Update(const fw::GameTime& gameTime) {
+    if (FrameTimer <= 0.0f) return;
+    const int ms = FrameMs(gameTime);
+    BeamTimer += static_cast<float>(ms);
+    if (BeamTimer > static_cast<float>(BeamStepMs)) {
+        BeamTimer = 0.0f;
+        ++BeamFrame;
+        if (StripBeamCueFrame(BeamFrame)) MainGame::PlaySound(cue::CueStripBeam, query::CameraPosition());
+        if (BeamFrame >= BeamFrames) BeamFrame = 0;
+    }
+    FrameTimer -= static_cast<float>(ms);
+    if (MainGame::TintCounter2 <= kStripFlashFloor)
+        MainGame::TintCounter2 = MainGame::SharedRandom.Next(0, kStripFlashLimit);
+}
+
+void StripHazard::OnTouch(const std::string&) {
+    if (FrameTimer <= 0.0f || FrameTimer >= FiringMs) return;
+    Player* p = MainGame::PlayerInstance.get();
+    if (p && p->Position.X > Position.X - 16.0f && p->Position.X < Position.X + 96.0f)
+        p->TakeDamage(props::ContactDamage, props::DamageShock, fw::Vector2(0.0f, 0.0f));
+}
+
+void StripHazard::Draw(fw::SpriteBatch& batch) {
+    if (FrameTimer <= 0.0f) return;
+    DrawParts(batch, Position, EmittersLit(FrameTimer), FrameTimer < FiringMs && BeamFrame % 2 == 0);
+}
+
+void StripHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawParts(batch, at, true, true); }
+
+void StripHazard::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at, bool emitters, bool beam) {
+    const fw::Vector2 none(0.0f, 0.0f);
+    if (emitters) {
+        batch.Draw(Texture, at - fw::Vector2(0.0f, 112.0f), std::nullopt, fw::Color::White(), 0.0f, none, 4.0f,
+                   fw::SpriteEffects::FlipVertically, Depth);
+        batch.Draw(Texture, at + fw::Vector2(0.0f, 456.0f), std::nullopt, fw::Color::White(), 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, Depth);
+    }
+    if (beam)
+        batch.Draw(BeamTexture, at - fw::Vector2(32.0f, 0.0f), fw::Rectangle(BeamFrame / 2 * 48, 0, 48, 114),
+                   fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

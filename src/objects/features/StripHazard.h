@@ -1,6 +1,9 @@
-// A strip of hazard armed by group.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A tall beam between a ceiling and a floor emitter. A boss arms it: it flickers a warning for
+// 1.9 seconds, then fires for the last second, hurting a player who stands in it. The base frame
+// timer is its countdown in milliseconds (idle at 0 or below).
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,9 +11,29 @@ namespace game {
 
 class StripHazard : public LevelObject {
 public:
+    static constexpr float ArmedMs = 2900.0f;
+    static constexpr float FiringMs = 1000.0f;  // it fires while the countdown is below this
+    static constexpr int BeamStepMs = 50;
+    static constexpr int BeamFrames = 23;
+
     explicit StripHazard(fw::Vector2 position);
 
-    int Group = 0;  // arming group; kept for the editor
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+    // The boss's arming: only an idle strip (countdown below 1) starts again.
+    void Arm();
+    // The countdown lies in one of the warning flashes (or the firing second).
+    static bool EmittersLit(float countdown);
+
+    std::shared_ptr<fw::Texture2D> BeamTexture;
+    int Group = 0;           // the arming group a boss picks
+    int BeamFrame = 0;       // 0..22; the beam cell is half of it
+    float BeamTimer = 0.0f;  // ms
+
+private:
+    void DrawParts(fw::SpriteBatch& batch, fw::Vector2 at, bool emitters, bool beam);
 };
 
 }  // namespace game

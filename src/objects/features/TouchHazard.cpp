@@ -1,8 +1,14 @@
 #include "objects/features/TouchHazard.h"
 
+#include <memory>
+
 #include "combat/BurstEffect.h"
 #include "combat/Projectile.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 
@@ -10,18 +16,54 @@ namespace game {
 
 TouchHazard::TouchHazard(fw::Vector2 position) {
     Kind = kind::KindTouchHazard;
+    Texture = LoadSheet(asset::AssetMine);
     Position = position;
     StartPosition = position;
+    Parameter = fw::Vector2(0.0f, -0.1f);  // the bob's velocity
     Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(50.0, 100, 100.0);
+}
+
+void TouchHazard::Update(const fw::GameTime& gameTime) {
+    Position.Y += Parameter.Y;
+    if (Position.Y > StartPosition.Y + BobReach || Position.Y < StartPosition.Y - BobReach)
+        Parameter = Parameter * -1.0f;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame > 3) Frame = 0;
+}
+
+// Both contact passes of a frame may touch it: the second finds it spent.
+void TouchHazard::OnTouch(const std::string&) {
+    if (State != Armed) return;
+    Alive = false;
+    State = Spent;
+    if (Player* p = MainGame::PlayerInstance.get()) p->TakeDamage(props::ContactDamage, 0, fw::Vector2(0.0f, 0.0f));
+    Burst();
 }
 
 ShotScan TouchHazard::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
     if (State != Armed || !shotBox.Intersects(ContactBox())) return ShotScan::Continue;
     shot.Alive = false;
     State = Spent;
+    Burst();
+    return ShotScan::Continue;
+}
+
+void TouchHazard::Burst() {
     MainGame::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + fw::Vector2(44.0f, 44.0f)));
     MainGame::PlaySound(cue::CueHazardBurst, Position);
-    return ShotScan::Continue;
+}
+
+void TouchHazard::Draw(fw::SpriteBatch& batch) {
+    if (State != Armed) return;
+    DrawPreview(batch, Position);
+}
+
+void TouchHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 18), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+               4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// A bobbing hazard that hurts on contact.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A small bobbing mine. The first touch, or a shot, sets it off: the touch hurts the player, and
+// either way a burst of eight foe shots leaves it. A spent mine keeps bobbing, unseen and harmless.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,20 +8,29 @@ namespace game {
 
 class TouchHazard : public LevelObject {
 public:
+    static constexpr int Armed = 0;
+    static constexpr int Spent = -1;  // neither hurts nor reacts any more
+    static constexpr int StepMs = 18;
+    static constexpr float BobReach = 2.0f;  // units above and below its centre
+
     explicit TouchHazard(fw::Vector2 position);
 
     void PlacedFromFile() override { StartPosition = Position; }  // where the file put it
-
-    static constexpr int Armed = 0;
-    static constexpr int Spent = -1;  // neither hurts nor reacts any more
-
-    fw::Vector2 StartPosition;  // bobbing centre
-    int State = Armed;
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
 
     // An armed hazard that a shot meets bursts: the shot ends, the hazard is spent.
     ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;
     ShotRole RoleForShots() const override { return State == Armed ? ShotRole::ArmedHazard : ShotRole::None; }
     void Disarm() override { State = Spent; }
+
+    fw::Vector2 StartPosition;  // bobbing centre
+    int State = Armed;
+
+private:
+    void Burst();
 };
 
 }  // namespace game

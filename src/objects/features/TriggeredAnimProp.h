@@ -1,5 +1,5 @@
-// A hanging prop that a boss shakes: its base part is pushed down and creeps back.
-// Its behaviour and drawing are its own; the level setup creates it and sets the fields below.
+// A hanging prop that a boss shakes: its base part is pushed down and creeps back while an
+// eight-frame animation plays once.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,7 +8,17 @@ namespace game {
 
 class TriggeredAnimProp : public LevelObject {
 public:
+    static constexpr int StepMs = 80;
+    static constexpr int LastFrame = 8;
+    static constexpr float BumpDecay = 0.2f;  // units per frame the base part creeps back
+
     explicit TriggeredAnimProp(fw::Vector2 position);
+
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override {}
+    // The boss's shake: the animation starts unless it runs; the push is renewed either way.
+    void Shake();
 
     float Bump = 0.0f;  // downward offset of the base part, world units
 };

@@ -1,0 +1,26 @@
+#include "objects/EffectLayerSupport.h"
+
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
+
+namespace game::layerfx {
+
+namespace {
+constexpr float kLayerViewHalfHeight = 360.0f;
+constexpr float kLayerViewHeight = 720.0f;
+}  // namespace
+
+int Draw(int low, int high) { return MainGame::SharedRandom.Next(low, high + 1); }
+
+fw::Point CameraCell() {
+    const fw::Vector2 c = query::CameraPosition();
+    return fw::Point(static_cast<int>(c.X), static_cast<int>(c.Y));
+}
+
+void WrapVertically(SpriteState& s, int cameraY) {
+    const float y = static_cast<float>(cameraY);
+    if (s.Position.Y > y + kLayerViewHalfHeight) s.Position.Y -= kLayerViewHeight;
+    if (s.Position.Y < y - kLayerViewHalfHeight) s.Position.Y += kLayerViewHeight;
+}
+
+}  // namespace game::layerfx

@@ -1,0 +1,54 @@
+#include "objects/ScreenEffectLayer.h"
+
+#include "fw/SpriteBatch.h"
+#include "objects/EffectLayerSupport.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+// A new sprite's speed, size and opacity.
+void ScreenLayerRefresh(SpriteState& s) {
+    s.Velocity = fw::Vector2(static_cast<float>(layerfx::Draw(-70, -31)) / 10.0f, 0.0f);
+    s.Scale = static_cast<float>(layerfx::Draw(10, 29)) / 10.0f;
+    s.Alpha = layerfx::Draw(200, 254);
+}
+
+}  // namespace
+
+ScreenEffectLayer::ScreenEffectLayer() {
+    Sprites.reserve(SpriteCount);
+    for (int i = 0; i < SpriteCount; ++i) {
+        const fw::Point c = layerfx::CameraCell();
+        SpriteState s;
+        s.Position.X = static_cast<float>(layerfx::Draw(c.X - 640, c.X + 639));
+        s.Position.Y = static_cast<float>(layerfx::Draw(c.Y - 360, c.Y + 359));
+        ScreenLayerRefresh(s);
+        Sprites.push_back(s);
+    }
+}
+
+void ScreenEffectLayer::Update(const fw::GameTime&) {
+    if (!Enabled) return;
+    for (SpriteState& s : Sprites) {
+        s.Position = s.Position + s.Velocity;
+        const fw::Point c = layerfx::CameraCell();
+        if (s.Position.X < static_cast<float>(c.X - 640)) {  // left the view: back in on the right
+            s.Position.X = static_cast<float>(layerfx::Draw(c.X + 640, c.X + 699));
+            s.Position.Y = static_cast<float>(layerfx::Draw(c.Y - 360, c.Y + 359));
+            ScreenLayerRefresh(s);
+        }
+        layerfx::WrapVertically(s, c.Y);
+    }
+}
+
+void ScreenEffectLayer::Draw(fw::SpriteBatch& batch) {
+    if (!Enabled) return;
+    for (const SpriteState& s : Sprites)
+        batch.Draw(MainGame::FadeTexture, s.Position, fw::Rectangle(0, 0, 2, 2),
+                   fw::Color::FromInts(255, 255, 255, s.Alpha), 0.0f, fw::Vector2(0.0f, 0.0f), s.Scale,
+                   fw::SpriteEffects::None, 2.0f + static_cast<float>(s.Alpha) / 255.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "objects/features/OneShotEffect.h"
+
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "shell/AssetNames.h"
+
+namespace game {
+
+OneShotEffect::OneShotEffect(fw::Vector2 position) {
+    Kind = kind::KindOneShotEffect;
+    Texture = LoadSheet(asset::AssetOneShotEffect);
+    Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(70.0, 1000, 1000.0);
+}
+
+void OneShotEffect::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastFrame) {  // each frame held for one step, gone at the step after the last
+        Frame = LastFrame;
+        Alive = false;
+    }
+}
+
+void OneShotEffect::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(39 * Frame, 0, 39, 39), fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f),
+               4.0f, fw::SpriteEffects::None, Depth);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#include "objects/features/TemporarySprite.h"
+
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+TemporarySprite::TemporarySprite(fw::Vector2 position) {
+    Kind = kind::KindTemporarySprite;
+    Texture = LoadSheet(asset::AssetTemporarySprite);
+    Position = position;
+    Size = fw::Vector2(64.0f, 72.0f);
+    const int column = MainGame::SharedRandom.Next(5);
+    const int row = MainGame::SharedRandom.Next(2);
+    Parameter = fw::Vector2(static_cast<float>(column), static_cast<float>(row));
+    Depth = RandomDepth(60.0, 1000, 200.0);
+    Persist = false;
+}
+
+void TemporarySprite::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer <= static_cast<float>(LifeMs)) return;
+    FrameTimer = 0.0f;
+    Alive = false;
+}
+
+// Stands on its point: the origin is the image's bottom centre.
+void TemporarySprite::Draw(fw::SpriteBatch& batch) {
+    if (!Alive) return;
+    const int column = static_cast<int>(Parameter.X);
+    const int row = static_cast<int>(Parameter.Y);
+    batch.Draw(
+        Texture,
+        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)), static_cast<float>(static_cast<int>(Position.Y))),
+        fw::Rectangle(264 * column, 121 * row, 264, 121), fw::Color::White(), 0.0f, fw::Vector2(132.0f, 120.0f), 1.0f,
+        fw::SpriteEffects::None, Depth);
+}
+
+}  // namespace game
