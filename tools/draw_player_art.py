@@ -253,13 +253,7 @@ def shared_sheets():
         flame.rect(ox + 2, 0, 2, length + 1, (255, 240, 160, 255))
     flame.save(out("player", "flame.png"))
 
-    icons = Canvas(220, 44)
-    for i in range(20):
-        ox, oy = (i % 10) * 22, (i // 10) * 22
-        col = colorsys.hsv_to_rgb(i / 20.0, 0.7, 1.0)
-        icons.disc(ox + 11, oy + 11, 8, (int(col[0] * 255), int(col[1] * 255), int(col[2] * 255), 255))
-        icons.frame(ox + 5, oy + 5, 12, 12, WHITE)
-    icons.save(out("player", "item_icons.png"))
+    # The item icons (player/item_icons) are drawn by draw_items_art.py, with the pickups.
 
     extra = Canvas(32, 32)
     figure(extra, 4, 4, SETS["a"], {"arms": "up"})

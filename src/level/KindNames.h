@@ -84,6 +84,7 @@ inline constexpr const char* KindScriptedNpc = "ScriptedNpc";
 // KindCrumblingPlatform and then stores a kind name of its own, KindFerryPlatformStored.
 inline constexpr const char* KindCrumblingPlatform = "FerryPlatform";  // text: the name of its class
 inline constexpr const char* KindMessageSign = "EnergyBoost";          // text: the name of its class
+inline constexpr const char* KindNpcShopB = "FlyingItemPickup";        // text: the name of its class
 inline constexpr const char* KindDropEntrance = "DropEntrance";
 inline constexpr const char* KindFerryPlatformStored = "FerryRaft";  // text: the name a made ferry platform keeps
 

@@ -14,6 +14,7 @@
 #include "objects/features/Decoration.h"
 #include "objects/features/Dropper.h"
 #include "objects/features/EnergyBoost.h"
+#include "objects/features/FlyingItemPickup.h"
 #include "objects/features/FoeSpawner.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/ItemDispenser.h"
@@ -210,6 +211,7 @@ constexpr ObjectKindRow kObjectKinds[] = {
     {kind::KindScriptedNpc, MakeObject<ScriptedNpc>, true},
     {kind::KindCrumblingPlatform, NewFerryPlatform, false},
     {kind::KindMessageSign, MakeObject<EnergyBoost>, false},
+    {kind::KindNpcShopB, MakeObject<FlyingItemPickup>, false},
     {kind::KindDropEntrance, MakeObject<DropEntrance>, false},
 };
 

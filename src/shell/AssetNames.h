@@ -342,4 +342,12 @@ inline constexpr const char* AssetArenaBottom = "gear/arena_bottom";
 inline constexpr const char* AssetArenaMid = "gear/arena_mid";
 inline constexpr const char* AssetArenaHaze = "gear/arena_haze";
 
+// Item pickups, boosts and notes
+inline constexpr const char* AssetItemDevice = "objects/item_device";    // 7 frames of 16x16 (item 11)
+inline constexpr const char* AssetEnergyBoost = "objects/energy_boost";  // 10 frames of 48x48
+inline constexpr const char* AssetEnergyBoostGlow = "objects/energy_boost_glow";
+inline constexpr const char* AssetPowerUpItem = "objects/powerup";  // 7 frames of 16x16
+inline constexpr const char* AssetPowerUpGlow = "objects/powerup_glow";
+inline constexpr const char* AssetNote = "objects/note";  // 6 frames of 16x16
+
 }  // namespace game::asset

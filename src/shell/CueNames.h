@@ -172,4 +172,8 @@ inline constexpr const char* CueSplitterRide = "splitter_ride";        // a ride
 inline constexpr const char* CueMechanismExtend = "mechanism_extend";  // a sliding mechanism starts out
 inline constexpr const char* CueMechanismRetract = "mechanism_retract";  // and starts back
 
+// --- item pickups and boosts ---
+inline constexpr const char* CueItemReceived = "item_received";
+inline constexpr const char* CueBoostMusic = "boost_music";  // looping: replaces the shared loop
+
 }  // namespace game::cue

@@ -1,12 +1,62 @@
 #include "objects/features/EnergyBoost.h"
 
+#include "fw/Cue.h"
+#include "fw/SoundBank.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
 
 namespace game {
 
 EnergyBoost::EnergyBoost(fw::Vector2 position) {
     Kind = kind::KindMessageSign;
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(70.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetEnergyBoost);
+    GlowTexture = LoadSheet(asset::AssetEnergyBoostGlow);
 }
+
+void EnergyBoost::Animate(LevelObject& boost, const fw::GameTime& gameTime, int frameCount) {
+    if (!boost.Alive) return;
+    boost.FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (boost.FrameTimer > FrameStepMs) {
+        boost.FrameTimer = 0.0f;
+        if (++boost.Frame >= frameCount) boost.Frame = 0;
+    }
+}
+
+void EnergyBoost::Update(const fw::GameTime& gameTime) { Animate(*this, gameTime, FrameCount); }
+
+void EnergyBoost::StartBoostMusic() {
+    if (MainGame::LoopingCue) MainGame::LoopingCue->Stop(true);
+    const auto bank = MainGame::SoundBank;
+    if (!bank) return;
+    MainGame::LoopingCue = bank->GetCue(cue::CueBoostMusic);
+    MainGame::LoopingCue->Play();
+}
+
+void EnergyBoost::OnTouch(const std::string&) {
+    // Both contact passes of a frame may touch it: the first takes it out of play.
+    if (!Alive) return;
+    Alive = false;
+    if (Player* player = MainGame::PlayerInstance.get()) player->EnergyBoostTimer = BoostMs;
+    if (Hud* hud = MainGame::HudInstance.get()) hud->ShowNotification(text::TextEnergyBoost, fw::Color::White());
+    StartBoostMusic();
+}
+
+void EnergyBoost::Draw(fw::SpriteBatch& batch) {
+    if (!Alive || !Texture) return;
+    constexpr float half = FrameSize / 2.0f;
+    batch.Draw(Texture, Position + fw::Vector2(32.0f, 32.0f), fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(half, half), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void EnergyBoost::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
 
 }  // namespace game

@@ -1,6 +1,8 @@
-// An energy power-up.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// The energy boost: touched, it keeps the player's weapon energy full for ten seconds, to the boost
+// music. Placed in levels, and now and then dropped by a defeated foe.
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,9 +10,28 @@ namespace game {
 
 class EnergyBoost : public LevelObject {
 public:
+    static constexpr int FrameSize = 48;  // sheet pixels
+    static constexpr int FrameCount = 10;
+    static constexpr float FrameStepMs = 50.0f;
+    static constexpr int BoostMs = 10000;
+
     explicit EnergyBoost(fw::Vector2 position);
 
     bool IsLootReward() const override { return true; }
+
+    // Nothing: the editor shows no preview of it.
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    // Stops the shared looping cue at once and puts the boost music, started from its beginning, in
+    // its place (the player's power-up lasts while that cue plays).
+    static void StartBoostMusic();
+    // One step of a boost's frame loop: the timer passing the step moves to the next frame.
+    static void Animate(LevelObject& boost, const fw::GameTime& gameTime, int frameCount);
+
+    std::shared_ptr<fw::Texture2D> GlowTexture;  // its light in the glow layer
 };
 
 }  // namespace game

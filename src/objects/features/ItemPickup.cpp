@@ -1,12 +1,66 @@
 #include "objects/features/ItemPickup.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/ItemGifts.h"
+#include "shell/AssetNames.h"
 
 namespace game {
+
+namespace {
+
+constexpr float IconCentre = 11.0f;
+constexpr float DeviceCentre = 8.0f;
+constexpr fw::Vector2 DrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
+constexpr float Scale = 4.0f;
+
+}  // namespace
 
 ItemPickup::ItemPickup(fw::Vector2 position) {
     Kind = kind::KindNpcShop;
     Position = position;
+    Size = fw::Vector2(32.0f, 32.0f);
+    Depth = RandomDepth(70.0, 1000, 1000.0);
+    Texture = LoadSheet(asset::AssetPlayerItemIcons);
+    DeviceTexture = LoadSheet(asset::AssetItemDevice);
+}
+
+void ItemPickup::Update(const fw::GameTime& gameTime) {
+    if (!Alive) return;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > FrameStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > DeviceFrameCount - 1) Frame = 0;
+        itemgifts::Sparkle(*this);
+    }
+}
+
+void ItemPickup::OnTouch(const std::string&) {
+    // Both contact passes of a frame may touch it: the first takes it out of play.
+    if (!Alive) return;
+    Alive = false;
+    itemgifts::Receive(ItemId, itemgifts::Source::Placed);
+}
+
+void ItemPickup::Draw(fw::SpriteBatch& batch) {
+    if (!Alive) return;
+    const fw::Vector2 at = Position + DrawOffset;
+    if (ItemId == itemgifts::DeviceItem) {
+        if (DeviceTexture)
+            batch.Draw(DeviceTexture, at, fw::Rectangle(Frame * DeviceFrameSize, 0, DeviceFrameSize, DeviceFrameSize),
+                       fw::Color::White(), 0.0f, fw::Vector2(DeviceCentre, DeviceCentre), Scale,
+                       fw::SpriteEffects::None, Depth);
+        return;
+    }
+    if (Texture)
+        batch.Draw(Texture, at, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f,
+                   fw::Vector2(IconCentre, IconCentre), Scale, fw::SpriteEffects::None, Depth);
+}
+
+void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at + DrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f,
+               fw::Vector2(IconCentre, IconCentre), Scale, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

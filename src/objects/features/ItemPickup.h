@@ -1,6 +1,9 @@
-// An item lying in the level that gives an item id once.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An item lying in the level (a weapon, an ability, a named item, a key or a jukebox song): it
+// sparkles, and the first touch gives the item once. The level file names its item; a boss defeat
+// or a dialogue action may leave one too. A slot that already holds the id brings it back spent.
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,8 +11,20 @@ namespace game {
 
 class ItemPickup : public LevelObject {
 public:
+    static constexpr int DeviceFrameSize = 16;
+    static constexpr int DeviceFrameCount = 7;
+    static constexpr float FrameStepMs = 200.0f;
+
     explicit ItemPickup(fw::Vector2 position);
 
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // The sparkle and the device's seven-frame turn.
+    void Update(const fw::GameTime& gameTime) override;
+    // Gives the item, once.
+    void OnTouch(const std::string& axis) override;
+
+    std::shared_ptr<fw::Texture2D> DeviceTexture;  // drawn in place of the icon for the teleporter
     int ItemId = 0;
 };
 

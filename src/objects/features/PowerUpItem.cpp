@@ -1,12 +1,48 @@
 #include "objects/features/PowerUpItem.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/EnergyBoost.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
 
 namespace game {
 
 PowerUpItem::PowerUpItem(fw::Vector2 position) {
     Kind = kind::KindMessageSignB;
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(70.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetPowerUpItem);
+    GlowTexture = LoadSheet(asset::AssetPowerUpGlow);
+}
+
+void PowerUpItem::Update(const fw::GameTime& gameTime) { EnergyBoost::Animate(*this, gameTime, FrameCount); }
+
+void PowerUpItem::OnTouch(const std::string&) {
+    if (!Alive) return;
+    Alive = false;
+    if (Player* player = MainGame::PlayerInstance.get()) {
+        // The power-up timer counts up from 1 while it runs.
+        player->PowerUpTimer = 1;
+        player->AfterimageTimer = 0.0f;
+        player->AfterimageIndex = 0;
+    }
+    if (Hud* hud = MainGame::HudInstance.get()) hud->ShowNotification(text::TextPowerUp, fw::Color::White());
+    EnergyBoost::StartBoostMusic();
+}
+
+void PowerUpItem::Draw(fw::SpriteBatch& batch) {
+    if (Alive) DrawPreview(batch, Position);
+}
+
+void PowerUpItem::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
-// A power-up item.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// The power-up: touched, it starts the player's power-up (afterimages, for 10.5 seconds or until the
+// boost music stops). Placed in levels, and now and then dropped by a defeated foe.
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,9 +10,19 @@ namespace game {
 
 class PowerUpItem : public LevelObject {
 public:
+    static constexpr int FrameSize = 16;  // sheet pixels
+    static constexpr int FrameCount = 7;
+
     explicit PowerUpItem(fw::Vector2 position);
 
     bool IsLootReward() const override { return true; }
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    std::shared_ptr<fw::Texture2D> GlowTexture;  // its light in the glow layer
 };
 
 }  // namespace game

@@ -1,12 +1,40 @@
 #include "objects/features/SimpleSign.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/EnergyBoost.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
 
 namespace game {
 
 SimpleSign::SimpleSign(fw::Vector2 position) {
     Kind = kind::KindSimpleSign;
     Position = position;
+    Size = fw::Vector2(40.0f, 40.0f);
+    Depth = RandomDepth(70.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetNote);
+}
+
+void SimpleSign::Update(const fw::GameTime& gameTime) { EnergyBoost::Animate(*this, gameTime, FrameCount); }
+
+void SimpleSign::OnTouch(const std::string&) {
+    if (!Alive) return;
+    if (Hud* hud = MainGame::HudInstance.get()) hud->ShowNotification(text::TextNote, fw::Color::White());
+    Alive = false;
+}
+
+void SimpleSign::Draw(fw::SpriteBatch& batch) {
+    if (Alive) DrawPreview(batch, Position);
+}
+
+void SimpleSign::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at - fw::Vector2(DrawInset, DrawInset),
+               fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

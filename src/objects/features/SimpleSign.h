@@ -1,5 +1,5 @@
-// A sign.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A note left in a level: touched, it shows its message once and is gone until the level is read
+// again.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,7 +8,16 @@ namespace game {
 
 class SimpleSign : public LevelObject {
 public:
+    static constexpr int FrameSize = 16;  // sheet pixels
+    static constexpr int FrameCount = 6;
+    static constexpr float DrawInset = 12.0f;  // the sprite stands out of its 40-unit box by this
+
     explicit SimpleSign(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
 };
 
 }  // namespace game

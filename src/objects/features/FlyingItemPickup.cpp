@@ -1,0 +1,123 @@
+#include "objects/features/FlyingItemPickup.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/ItemGifts.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+constexpr float Cell = 64.0f;
+constexpr fw::Vector2 DrawOffset(16.0f, 16.0f);
+constexpr fw::Vector2 IconOrigin(11.0f, 15.0f);
+constexpr float Scale = 4.0f;
+
+// The cells around a point: from one before its cell to one after, inside the grid.
+struct CellRange {
+    int FirstColumn, EndColumn, FirstRow, EndRow;
+};
+
+CellRange Around(const CollisionGrid& grid, fw::Vector2 p) {
+    const int c = static_cast<int>(p.X / Cell);
+    const int r = static_cast<int>(p.Y / Cell);
+    return {std::max(c - 1, 0), std::min(c + 2, grid.Columns()), std::max(r - 1, 0), std::min(r + 2, grid.Rows())};
+}
+
+fw::Rectangle CellBox(int row, int column) {
+    return {column * static_cast<int>(Cell), row * static_cast<int>(Cell), static_cast<int>(Cell),
+            static_cast<int>(Cell)};
+}
+
+}  // namespace
+
+FlyingItemPickup::FlyingItemPickup(fw::Vector2 position) {
+    Kind = kind::KindNpcShopB;
+    Position = position;
+    Size = fw::Vector2(32.0f, 32.0f);
+    Depth = RandomDepth(70.0, 1000, 1000.0);
+    Texture = LoadSheet(asset::AssetPlayerItemIcons);
+}
+
+void FlyingItemPickup::Update(const fw::GameTime& gameTime) {
+    if (!Alive) return;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > FrameStepMs) {
+        FrameTimer = 0.0f;
+        itemgifts::Sparkle(*this);
+    }
+    if (!Landed) Fly();
+}
+
+fw::Rectangle FlyingItemPickup::FlightBox() const {
+    return {static_cast<int>(Position.X - HalfBox), static_cast<int>(Position.Y - HalfBox),
+            static_cast<int>(2 * HalfBox), static_cast<int>(2 * HalfBox)};
+}
+
+void FlyingItemPickup::Fly() {
+    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    fw::Vector2& v = Parameter;
+    Position.X += v.X;
+    if (v.X < 0.0f) v.X += LeftwardDrag;
+    if (level) {
+        const CollisionGrid& grid = level->Collision;
+        const CellRange range = Around(grid, Position);
+        const fw::Rectangle box = FlightBox();
+        for (int r = range.FirstRow; r < range.EndRow; ++r)
+            for (int c = range.FirstColumn; c < range.EndColumn; ++c) {
+                if (grid(r, c) != collision::Solid || !CellBox(r, c).Intersects(box)) continue;
+                const float cellX = static_cast<float>(c) * Cell;
+                Position.X = Position.X > cellX ? cellX + Cell + HalfBox : cellX - HalfBox;
+                v.X = 0.0f;
+            }
+    }
+    if (v.Y < MaxFallSpeed) v.Y += Gravity;
+    Position.Y += v.Y;
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const CellRange range = Around(grid, Position);
+    const fw::Rectangle box = FlightBox();
+    for (int r = range.FirstRow; r < range.EndRow; ++r)
+        for (int c = range.FirstColumn; c < range.EndColumn; ++c) {
+            if (grid(r, c) != collision::Solid || !CellBox(r, c).Intersects(box)) continue;
+            const float cellY = static_cast<float>(r) * Cell;
+            if (Position.Y > cellY) {
+                // Struck from below: back under the cell, still falling.
+                Position.Y = cellY + Cell + HalfBox;
+                v.Y = 0.0f;
+            } else {
+                Position.Y = cellY - HalfBox;
+                v = fw::Vector2(0.0f, 0.0f);
+                Landed = true;
+            }
+        }
+}
+
+void FlyingItemPickup::OnTouch(const std::string&) {
+    if (!Alive) return;
+    if (Player* player = MainGame::PlayerInstance.get()) player->ResetAbilities();
+    Alive = false;
+    itemgifts::Receive(ItemId, itemgifts::Source::Thrown);
+}
+
+void FlyingItemPickup::Draw(fw::SpriteBatch& batch) {
+    if (!Alive || !Texture) return;
+    batch.Draw(Texture, Position + DrawOffset, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f, IconOrigin, Scale,
+               fw::SpriteEffects::None, Depth);
+}
+
+void FlyingItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    if (!Texture) return;
+    batch.Draw(Texture, at + DrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f, IconOrigin, Scale,
+               fw::SpriteEffects::None, Depth);
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// The reward a defeated boss throws out (a dialogue action may throw one too): it flies off with the
+// velocity its maker gives, falls onto the floor and rests there, sparkling, until the player touches
+// it and gets the item. It is in no level file and lasts while the level does.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class FlyingItemPickup : public LevelObject {
+public:
+    static constexpr float Gravity = 0.1f;
+    static constexpr float MaxFallSpeed = 8.0f;
+    static constexpr float LeftwardDrag = 0.01f;  // only a throw to the left slows down
+    static constexpr float HalfBox = 32.0f;       // in flight the position is the centre of a 64-unit box
+    static constexpr float FrameStepMs = 200.0f;
+
+    explicit FlyingItemPickup(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // The sparkle, and the flight until it lands.
+    void Update(const fw::GameTime& gameTime) override;
+    // Gives the item, once.
+    void OnTouch(const std::string& axis) override;
+
+    int ItemId = 0;
+    bool Landed = false;  // Parameter is the velocity until then
+
+private:
+    void Fly();
+    fw::Rectangle FlightBox() const;
+};
+
+}  // namespace game

@@ -1,0 +1,350 @@
+#include "objects/features/ItemGifts.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "combat/Particle.h"
+#include "fw/Keys.h"
+#include "fw/SoundBank.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/LevelObject.h"
+#include "objects/features/BossEncounter.h"
+#include "objects/structures/ProximityGate.h"
+#include "player/ChargeGun.h"
+#include "player/Player.h"
+#include "player/Weapon.h"
+#include "player/WeaponKinds.h"
+#include "shell/Achievements.h"
+#include "shell/CueNames.h"
+#include "shell/InfoLookup.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
+
+namespace game::itemgifts {
+
+namespace {
+
+constexpr fw::Color White(255, 255, 255);
+constexpr fw::Color Warning(255, 0, 0);
+constexpr float GatesRightOfX = 1000.0f;
+constexpr float GatesBelowY = 156.0f;
+constexpr int EnergyStartUnits = 4;
+constexpr int LowEnergyBelow = 8;
+constexpr int BombsGiven = 3;
+
+// The sparkle: a one-pixel twinkle drifting up from the box's width and a little beyond.
+constexpr int SparkleReach = 12;
+constexpr float SparkleDepth = 70.6456f;
+constexpr int SparkleAlphaLow = 222;
+constexpr int SparkleAlphaHigh = 255;
+constexpr int SparkleRateLow = 4;
+constexpr int SparkleRateHigh = 10;
+
+// Achievements: a song, a key, any weapon, three particular guns, the dash, the bombs, the jump.
+constexpr int AchievementSong = 2;
+constexpr int AchievementKey = 3;
+constexpr int AchievementWeapon = 21;
+constexpr int AchievementLauncher = 22;
+constexpr int AchievementMissiles = 23;
+constexpr int AchievementTripleShot = 24;
+constexpr int AchievementDash = 25;
+constexpr int AchievementDoubleJump = 26;
+constexpr int AchievementBombs = 27;
+
+// The found-item notification's colour for the named items 20..24.
+constexpr fw::Color NamedItemColours[] = {
+    {255, 200, 30}, {248, 88, 152}, {184, 248, 24}, {248, 120, 248}, {60, 188, 252},
+};
+
+enum class Gates { RightOfX, BelowY, All };
+
+Player* ThePlayer() { return MainGame::PlayerInstance.get(); }
+bool TouchMode() { return InputState::PadActive; }
+
+void Notify(const std::string& message, fw::Color colour = White) {
+    if (Hud* hud = MainGame::HudInstance.get()) hud->ShowNotification(message, colour);
+}
+
+// "Press <key><suffix>", with the key the action is bound to now.
+void KeyHint(fw::Keys key, const char* suffix) {
+    Notify(std::string(text::TextItemKeyHintPrefix) + fw::KeyName(key) + suffix);
+}
+
+// The gates stay open from now on (the slot keeps no record of it).
+void OpenGates(Gates which) {
+    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    if (!level) return;
+    levelquery::ForEvery<ProximityGate>(*level, [which](ProximityGate& gate) {
+        const bool opens = which == Gates::All || (which == Gates::RightOfX && gate.Position.X >= GatesRightOfX) ||
+                           (which == Gates::BelowY && gate.Position.Y >= GatesBelowY);
+        if (!opens) return;
+        gate.Side = ProximityGate::OpenNear;
+        gate.Closed = false;
+    });
+}
+
+// A player with almost no energy gets the first gun in hand and a starting reserve.
+void EnergyStart(Player& player) {
+    if (player.MaxEnergy >= EnergyStartUnits || player.Weapons.empty()) return;
+    player.CurrentWeapon = player.Weapons.front();
+    player.Energy = EnergyStartUnits;
+    player.MaxEnergy = EnergyStartUnits;
+}
+
+void LowEnergyWarning(const Player& player) {
+    if (player.MaxEnergy < LowEnergyBelow) Notify(text::TextItemLowEnergy, Warning);
+}
+
+const char* WeaponMessage(int itemId) {
+    switch (itemId) {
+        case 1:
+            return text::TextItemScatterGun;
+        case 2:
+            return text::TextItemBombGun;
+        case 3:
+            return text::TextItemAutoGun;
+        case 4:
+            return text::TextItemSpreadGun;
+        case 5:
+            return text::TextItemBeamGun;
+        case 6:
+            return text::TextItemGrenadeLauncher;
+        case 7:
+            return text::TextItemMissileGun;
+        case 8:
+            return text::TextItemClusterGun;
+        case 9:
+            return text::TextItemTripleShotGun;
+        default:
+            return text::TextItemHeavyGun;
+    }
+}
+
+// A new gun of the item's kind at the end of the list, and its message. With no gun in hand yet the
+// new one goes into his hand, or he could never fire it until a second one came.
+void GiveWeapon(Player& player, int itemId) {
+    const auto rows = WeaponKind::All();
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [itemId](const WeaponKind& k) { return k.AcquiredItem == itemId; });
+    if (row == rows.end()) return;
+    player.Weapons.push_back(row->Make());
+    if (!player.CurrentWeapon) player.CurrentWeapon = player.Weapons.back();
+    Notify(WeaponMessage(itemId));
+}
+
+// The ids that give a gun (1..9 and 15); false for the others.
+bool GiveWeaponItem(Player& player, int id, Source source) {
+    const bool placed = source == Source::Placed;
+    switch (id) {
+        case 1:
+            if (TouchMode())
+                Notify(text::TextItemFireTouch);
+            else
+                KeyHint(InputState::FireKey, text::TextItemFireSuffix);
+            GiveWeapon(player, id);
+            EnergyStart(player);
+            OpenGates(Gates::BelowY);
+            return true;
+        case 2:
+        case 9:
+            if (!placed) return true;
+            LowEnergyWarning(player);
+            break;
+        case 3:
+            OpenGates(Gates::RightOfX);
+            Notify(text::TextItemNewWeaponHint);
+            GiveWeapon(player, id);
+            EnergyStart(player);
+            return true;
+        case 4:
+            if (const std::shared_ptr<Level> level = MainGame::CurrentLevel)
+                levelquery::ForEvery<BossEncounter>(*level, [](BossEncounter& e) { e.ExitTimer = 1; });
+            Notify(text::TextItemNewWeaponHint);
+            GiveWeapon(player, id);
+            EnergyStart(player);
+            return true;
+        case 5:
+            Notify(text::TextItemNewWeaponHint);
+            GiveWeapon(player, id);
+            OpenGates(Gates::RightOfX);
+            return true;
+        case 6:
+            if (placed)
+                LowEnergyWarning(player);
+            else
+                OpenGates(Gates::All);
+            break;
+        case 7:
+        case 8:
+            break;
+        case 15:
+            if (!placed) return true;
+            break;
+        default:
+            return false;
+    }
+    Notify(text::TextItemNewWeaponHint);
+    GiveWeapon(player, id);
+    return true;
+}
+
+void GiveTeleport(Player& player, Source source) {
+    if (source == Source::Placed) {
+        Notify(TouchMode() ? text::TextItemTeleportTouchA : text::TextItemTeleportKeysA);
+        Notify(TouchMode() ? text::TextItemTeleportTouchB : text::TextItemTeleportKeysB);
+    } else if (TouchMode()) {
+        Notify(text::TextItemTeleportTouch);
+    } else {
+        KeyHint(InputState::BeaconKey, text::TextItemTeleportSuffix);
+    }
+    player.HasTeleport = true;
+    Notify(text::TextItemTeleportFollowUp);
+    if (source == Source::Placed) OpenGates(Gates::RightOfX);
+}
+
+void GiveBombs(Player& player) {
+    player.ControlsLocked = false;
+    player.HasThrow = true;
+    player.MaxThrowables = BombsGiven;
+    player.Throwables = BombsGiven;
+    if (TouchMode()) {
+        Notify(text::TextItemThrowTouchA);
+        Notify(text::TextItemThrowTouchB);
+    } else {
+        KeyHint(InputState::ThrowKey, text::TextItemThrowSuffixA);
+        KeyHint(InputState::ThrowKey, text::TextItemThrowSuffixB);
+    }
+    Notify(text::TextItemThrowFollowUp);
+}
+
+// The abilities and the other items.
+void GiveOtherItem(Player& player, int id, Source source) {
+    const bool placed = source == Source::Placed;
+    switch (id) {
+        case 0:
+            if (!placed) return;
+            player.ChargeGun = std::make_shared<ChargeGun>();
+            Notify(text::TextItemChargeGun);
+            return;
+        case 10:
+            if (!placed) return;
+            if (TouchMode())
+                Notify(text::TextItemDashTouch);
+            else
+                KeyHint(InputState::DashKey, text::TextItemDashSuffix);
+            player.HasDash = true;
+            Notify(text::TextItemDashFollowUp);
+            return;
+        case 11:
+            GiveTeleport(player, source);
+            return;
+        case 12:
+            player.HasChargeShot = true;
+            Notify(text::TextItemChargeA);
+            Notify(text::TextItemChargeB);
+            if (!placed) OpenGates(Gates::RightOfX);
+            return;
+        case 13:
+            player.JumpAbility = Player::JumpDouble;
+            Notify(text::TextItemDoubleJumpA);
+            Notify(text::TextItemDoubleJumpB);
+            OpenGates(Gates::RightOfX);
+            return;
+        case 14:
+            if (placed) Notify(text::TextItem14);
+            return;
+        case 19:
+            if (!placed) GiveBombs(player);
+            return;
+        case 30:
+        case 31:
+        case 32:
+            if (!placed) return;
+            Notify(id == 30 ? text::TextItem30 : (id == 31 ? text::TextItem31 : text::TextItem32));
+            Notify(text::TextItemSpecialItems);
+            return;
+        default:
+            return;
+    }
+}
+
+// The item pose, the found-item notice of the named items and the song message.
+void PoseAndNotice(Player& player, int id, Source source, const std::string& name) {
+    const bool named = id >= FirstNamedItem && id <= LastNamedItem;
+    const auto found = [&] { Notify(text::TextItemFoundPrefix + name, NamedItemColours[id - FirstNamedItem]); };
+    const auto pose = [&] {
+        player.ShopTimer = 1.0f;
+        player.ShopItem = id;
+    };
+    if (source == Source::Thrown) {
+        pose();
+        if (named) found();
+        if (id == LastNamedItem) OpenGates(Gates::RightOfX);
+        return;
+    }
+    if (named) found();
+    if (id >= FirstSong && id <= LastSong) {
+        Notify(text::TextItemSong);
+    } else {
+        pose();
+        player.ResetAbilities();
+    }
+}
+
+void CheckAchievements(int id, Source source) {
+    Achievements* a = MainGame::AchievementsInstance.get();
+    if (!a) return;
+    const bool placed = source == Source::Placed;
+    if (placed && id >= FirstSong && id <= LastSong) a->Check(AchievementSong);
+    if (placed && id >= 30 && id <= 32) a->Check(AchievementKey);
+    if (id >= 0 && id <= 9) a->Check(AchievementWeapon);
+    if (placed && id == 6) a->Check(AchievementLauncher);
+    if (placed && id == 7) a->Check(AchievementMissiles);
+    if (placed && id == 9) a->Check(AchievementTripleShot);
+    if (placed && id == 10) a->Check(AchievementDash);
+    if (id == 19) a->Check(AchievementBombs);
+    if (id == 13) a->Check(AchievementDoubleJump);
+}
+
+}  // namespace
+
+void Receive(int itemId, Source source) {
+    if (ProgressRecord* progress = MainGame::ProgressRecordInstance.get()) {
+        auto& owned = progress->AcquiredItems;
+        if (std::find(owned.begin(), owned.end(), itemId) == owned.end()) owned.push_back(itemId);
+    }
+    std::string name;
+    std::string description;
+    InfoLookup::Get(itemId, name, description);
+    // The item cue is heard wherever the pickup is, even twice in a row.
+    if (const auto bank = MainGame::SoundBank) bank->PlayCue(cue::CueItemReceived, MainGame::SoundVolume / 100.0f);
+    Player* player = ThePlayer();
+    if (!player) return;
+    PoseAndNotice(*player, itemId, source, name);
+    if (!GiveWeaponItem(*player, itemId, source)) GiveOtherItem(*player, itemId, source);
+    CheckAchievements(itemId, source);
+}
+
+fw::Rectangle IconCell(int itemId) {
+    const int id = itemId < 0 ? 0 : itemId;
+    return {(id % IconsPerRow) * IconSize, (id / IconsPerRow) * IconSize, IconSize, IconSize};
+}
+
+void Sparkle(const LevelObject& pickup) {
+    fw::Random& r = MainGame::SharedRandom;
+    const int width = static_cast<int>(pickup.Size.X);
+    const int along = r.Next(-SparkleReach, width + SparkleReach);
+    const int alpha = r.Next(SparkleAlphaLow, SparkleAlphaHigh);
+    const int rate = r.Next(SparkleRateLow, SparkleRateHigh);
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        pickup.Position + fw::Vector2(static_cast<float>(along), 0.0f), fw::Vector2(0.0f, -1.0f), 1, 1,
+        static_cast<float>(alpha), fw::Color(255, 255, 255), 1, kind::KindParticleSparkle, SparkleDepth, rate));
+}
+
+}  // namespace game::itemgifts

@@ -1,0 +1,303 @@
+// Item pickups, boosts and notes on a small room: what each item id gives from a placed and from a
+// thrown pickup (gun, ability, gates, pose), one gift per touch however many passes touch it, the
+// thrown reward's flight and landing, and the boosts' timers and music.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "combat/Particle.h"
+#include "fw/AudioEngine.h"
+#include "fw/Cue.h"
+#include "fw/SoundBank.h"
+#include "level/CollisionValues.h"
+#include "objects/ObjectTestSupport.h"
+#include "objects/features/BossEncounter.h"
+#include "objects/features/EnergyBoost.h"
+#include "objects/features/FlyingItemPickup.h"
+#include "objects/features/ItemPickup.h"
+#include "objects/features/PowerUpItem.h"
+#include "objects/features/SimpleSign.h"
+#include "objects/structures/ProximityGate.h"
+#include "player/AutoGun.h"
+#include "player/BeamGun.h"
+#include "player/BombGun.h"
+#include "player/ChargeGun.h"
+#include "player/ClusterGun.h"
+#include "player/GrenadeLauncher.h"
+#include "player/HeavyGun.h"
+#include "player/MissileGun.h"
+#include "player/ScatterGun.h"
+#include "player/SpreadGun.h"
+#include "player/TripleShotGun.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
+
+namespace game {
+namespace {
+
+using Source = bool;  // true: the placed pickup, false: the thrown reward
+constexpr Source Placed = true;
+constexpr Source Thrown = false;
+
+class ItemPickupTest : public test::ObjectTest {
+protected:
+    void SetUp() override {
+        ObjectTest::SetUp();
+        hud = std::make_shared<Hud>();
+        MainGame::HudInstance = hud;
+        InputState::PadActive = false;  // a keyboard player: the key hints
+        progress->AcquiredItems.clear();  // a new record counts the charge gun as had
+        player->MaxEnergy = 9;
+        player->Energy = 9;
+        // Gates the items may open: one left and high, one right of the line, one low down.
+        gates = {Gate(400, 100), Gate(1200, 100), Gate(400, 300)};
+    }
+    std::shared_ptr<ProximityGate> Gate(float x, float y) {
+        auto g = std::make_shared<ProximityGate>(fw::Vector2(x, y));
+        g->Side = ProximityGate::OpenLeft;
+        level->Objects.push_back(g);
+        return g;
+    }
+    // Which of the three gates stand open, as "LRB" letters.
+    std::string OpenGates() const {
+        std::string s;
+        const char names[] = {'L', 'R', 'B'};
+        for (size_t i = 0; i < gates.size(); ++i)
+            if (!gates[i]->Closed) s += names[i];
+        return s;
+    }
+    void Touch(Source placed, int id) {
+        if (placed) {
+            ItemPickup p({0.0f, 0.0f});
+            p.ItemId = id;
+            p.OnTouch("x");
+        } else {
+            FlyingItemPickup p({0.0f, 0.0f});
+            p.ItemId = id;
+            p.OnTouch("x");
+        }
+    }
+    bool Notified(const std::string& text) const {
+        return std::any_of(hud->Notifications.begin(), hud->Notifications.end(),
+                           [&](const FloatingText& t) { return t.Text.find(text) != std::string::npos; });
+    }
+
+    std::shared_ptr<Hud> hud;
+    std::vector<std::shared_ptr<ProximityGate>> gates;
+};
+
+// Every id that gives something, from each pickup: the gun appended, the gates opened, the pose.
+TEST_F(ItemPickupTest, EachItemGivesItsGunAbilityAndGates) {
+    struct Case {
+        int Id;
+        Source From;
+        const std::type_info* Gun;  // null: no gun
+        const char* Gates;
+        bool Pose;
+    };
+    const Case cases[] = {
+        {1, Placed, &typeid(ScatterGun), "B", true},
+        {1, Thrown, &typeid(ScatterGun), "B", true},
+        {2, Placed, &typeid(BombGun), "", true},
+        {2, Thrown, nullptr, "", true},
+        {3, Placed, &typeid(AutoGun), "R", true},
+        {3, Thrown, &typeid(AutoGun), "R", true},
+        {4, Placed, &typeid(SpreadGun), "", true},
+        {5, Placed, &typeid(BeamGun), "R", true},
+        {5, Thrown, &typeid(BeamGun), "R", true},
+        {6, Placed, &typeid(GrenadeLauncher), "", true},
+        {6, Thrown, &typeid(GrenadeLauncher), "LRB", true},
+        {7, Placed, &typeid(MissileGun), "", true},
+        {8, Thrown, &typeid(ClusterGun), "", true},
+        {9, Placed, &typeid(TripleShotGun), "", true},
+        {9, Thrown, nullptr, "", true},
+        {15, Placed, &typeid(HeavyGun), "", true},
+        {15, Thrown, nullptr, "", true},
+        {11, Placed, nullptr, "R", true},
+        {11, Thrown, nullptr, "", true},
+        {12, Placed, nullptr, "", true},
+        {12, Thrown, nullptr, "R", true},
+        {13, Placed, nullptr, "R", true},
+        {24, Thrown, nullptr, "R", true},
+        {24, Placed, nullptr, "", true},
+        {45, Placed, nullptr, "", false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Touch(c.From, c.Id);
+        const std::string label = std::to_string(c.Id) + (c.From ? " placed" : " thrown");
+        if (c.Gun) {
+            ASSERT_EQ(player->Weapons.size(), 1u) << label;
+            EXPECT_EQ(typeid(*player->Weapons.back()), *c.Gun) << label;
+            EXPECT_EQ(player->CurrentWeapon, player->Weapons.back()) << label << ": the only gun is in hand";
+        } else {
+            EXPECT_TRUE(player->Weapons.empty()) << label;
+        }
+        EXPECT_EQ(OpenGates(), c.Gates) << label;
+        EXPECT_EQ(player->ShopTimer > 0.0f, c.Pose) << label;
+        if (c.Pose) {
+            EXPECT_EQ(player->ShopItem, c.Id) << label;
+        }
+        EXPECT_EQ(progress->AcquiredItems, std::vector<int>{c.Id}) << label;
+    }
+}
+
+TEST_F(ItemPickupTest, AbilitiesAndBombsFromTheirPickups) {
+    Touch(Placed, 0);
+    EXPECT_NE(player->ChargeGun, nullptr);
+    Touch(Placed, 10);
+    EXPECT_TRUE(player->HasDash);
+    EXPECT_TRUE(Notified(text::TextItemDashSuffix));  // the key hint names the dash key
+    Touch(Placed, 11);
+    EXPECT_TRUE(player->HasTeleport);
+    Touch(Thrown, 12);
+    EXPECT_TRUE(player->HasChargeShot);
+    Touch(Placed, 13);
+    EXPECT_EQ(player->JumpAbility, Player::JumpDouble);
+    player->ControlsLocked = true;
+    Touch(Thrown, 19);
+    EXPECT_TRUE(player->HasThrow);
+    EXPECT_FALSE(player->ControlsLocked);
+    EXPECT_EQ(player->Throwables, 3);
+    EXPECT_EQ(player->MaxThrowables, 3);
+    // The thrown reward gives no charge gun and no dash.
+    SetUp();
+    Touch(Thrown, 0);
+    Touch(Thrown, 10);
+    EXPECT_EQ(player->ChargeGun, nullptr);
+    EXPECT_FALSE(player->HasDash);
+}
+
+// Both contact passes of one frame touch the item: one gift. A second object with an id already
+// owned gives its gun again, but the id is kept once.
+TEST_F(ItemPickupTest, OneGiftPerObjectAndIdsKeptOnce) {
+    ItemPickup p({0.0f, 0.0f});
+    p.ItemId = 7;
+    p.OnTouch("x");
+    p.OnTouch("y");
+    EXPECT_FALSE(p.Alive);
+    EXPECT_EQ(player->Weapons.size(), 1u);
+    FlyingItemPickup reward({0.0f, 0.0f});
+    reward.ItemId = 7;
+    reward.OnTouch("x");
+    reward.OnTouch("y");
+    EXPECT_EQ(player->Weapons.size(), 2u);
+    EXPECT_EQ(progress->AcquiredItems, std::vector<int>{7});
+}
+
+// Items 1, 3 and 4 put the first gun in hand with 4 energy only for a player with less than 4.
+TEST_F(ItemPickupTest, EnergyStartOnlyBelowFourUnits) {
+    player->Weapons.push_back(std::make_shared<MissileGun>());
+    player->Weapons.push_back(std::make_shared<BeamGun>());
+    player->CurrentWeapon = player->Weapons.back();
+    Touch(Placed, 3);
+    EXPECT_EQ(player->CurrentWeapon, player->Weapons[1]);
+    EXPECT_EQ(player->Energy, 9);
+    player->MaxEnergy = 2;
+    player->Energy = 1;
+    Touch(Placed, 4);
+    EXPECT_EQ(player->CurrentWeapon, player->Weapons.front());
+    EXPECT_EQ(player->Energy, 4);
+    EXPECT_EQ(player->MaxEnergy, 4);
+}
+
+TEST_F(ItemPickupTest, LowEnergyWarningOnlyFromThePlacedLauncherBelowEight) {
+    player->MaxEnergy = 7;
+    Touch(Thrown, 6);
+    EXPECT_FALSE(Notified(text::TextItemLowEnergy));
+    Touch(Placed, 6);
+    EXPECT_TRUE(Notified(text::TextItemLowEnergy));
+    SetUp();
+    player->MaxEnergy = 8;
+    Touch(Placed, 2);
+    EXPECT_FALSE(Notified(text::TextItemLowEnergy));
+}
+
+TEST_F(ItemPickupTest, SpreadGunSendsTheEncounterOnItsWay) {
+    auto encounter = std::make_shared<BossEncounter>(fw::Vector2(0.0f, 0.0f));
+    level->Objects.push_back(encounter);
+    Touch(Thrown, 4);
+    EXPECT_EQ(encounter->ExitTimer, 1);
+}
+
+TEST_F(ItemPickupTest, PlacedPickupSparklesAndItsLevelCopyComesBackSpent) {
+    ItemPickup p({100.0f, 100.0f});
+    for (int i = 0; i < 13; ++i) p.Update(Time(16));  // 208 ms: one step
+    EXPECT_EQ(p.Frame, 1);
+    ASSERT_EQ(MainGame::Particles.size(), 1u);
+    const float x = MainGame::Particles[0]->Position.X;
+    EXPECT_GE(x, 100.0f - 12.0f);
+    EXPECT_LE(x, 100.0f + 43.0f);
+    for (int i = 0; i < 13 * 6; ++i) p.Update(Time(16));
+    EXPECT_EQ(p.Frame, 0);  // seven frames, then round again
+}
+
+// The reward thrown left slows down, thrown right keeps its pace; it lands with its centre 32 above
+// the floor, and a rise into a ceiling sends it back under it, still falling.
+TEST_F(ItemPickupTest, ThrownRewardFliesFallsAndLands) {
+    for (int c = 0; c < level->Collision.Columns(); ++c)
+        level->Collision.Set(10, c, collision::Solid);  // floor top at 640
+    FlyingItemPickup left({400.0f, 500.0f});
+    left.Parameter = {-3.0f, -2.0f};
+    left.Update(Time());
+    EXPECT_FLOAT_EQ(left.Parameter.X, -2.99f);
+    FlyingItemPickup right({400.0f, 500.0f});
+    right.Parameter = {3.0f, -2.0f};
+    for (int i = 0; i < 200 && !right.Landed; ++i) right.Update(Time());
+    ASSERT_TRUE(right.Landed);
+    EXPECT_FLOAT_EQ(right.Position.Y, 640.0f - 32.0f);
+    EXPECT_EQ(right.Parameter, fw::Vector2(0.0f, 0.0f));
+    const float restX = right.Position.X;
+    right.Update(Time());
+    EXPECT_EQ(right.Position.X, restX);
+
+    level->Collision.Set(5, 10, collision::Solid);  // a ceiling cell, bottom at 384
+    FlyingItemPickup rising({10 * 64 + 32.0f, 420.0f});
+    rising.Parameter = {0.0f, -6.0f};
+    rising.Update(Time());
+    EXPECT_FLOAT_EQ(rising.Position.Y, 384.0f + 32.0f);
+    EXPECT_EQ(rising.Parameter.Y, 0.0f);
+    EXPECT_FALSE(rising.Landed);
+}
+
+// The two boosts: one effect per object, the timer set again by a second one, the boost music
+// restarted as a new cue in place of the shared loop; the note shows its message once.
+TEST_F(ItemPickupTest, BoostsStartTheirTimersAndTheMusicOncePerObject) {
+    fw::AudioEngine engine("none");
+    MainGame::SoundBank = std::make_shared<fw::SoundBank>(engine, "none");
+    const auto oldLoop = MainGame::SoundBank->GetCue("old");
+    oldLoop->Play();
+    MainGame::LoopingCue = oldLoop;
+    EnergyBoost boost({0.0f, 0.0f});
+    boost.OnTouch("x");
+    boost.OnTouch("y");
+    EXPECT_EQ(player->EnergyBoostTimer, EnergyBoost::BoostMs);
+    EXPECT_TRUE(oldLoop->IsStopped());
+    const auto boostMusic = MainGame::LoopingCue;
+    ASSERT_NE(boostMusic, oldLoop);
+    EXPECT_EQ(std::count_if(hud->Notifications.begin(), hud->Notifications.end(),
+                            [](const FloatingText& t) { return t.Text == text::TextEnergyBoost; }),
+              1);
+    player->EnergyBoostTimer = 500;
+    PowerUpItem power({0.0f, 0.0f});
+    power.OnTouch("x");
+    EXPECT_EQ(player->PowerUpTimer, 1);
+    EXPECT_EQ(player->EnergyBoostTimer, 500);
+    EXPECT_NE(MainGame::LoopingCue, boostMusic);  // the music starts over
+    EXPECT_TRUE(boostMusic->IsStopped());
+    SimpleSign note({0.0f, 0.0f});
+    note.OnTouch("x");
+    note.OnTouch("y");
+    EXPECT_FALSE(note.Alive);
+    EXPECT_EQ(std::count_if(hud->Notifications.begin(), hud->Notifications.end(),
+                            [](const FloatingText& t) { return t.Text == text::TextNote; }),
+              1);
+    MainGame::LoopingCue.reset();
+    MainGame::SoundBank.reset();
+}
+
+}  // namespace
+}  // namespace game
