@@ -9,7 +9,9 @@
                   hero_a and hero_b (fifteen 26x25 cells each: rest, a cheer up to cell 12 or 13,
                   and back), intro (320x24 studio picture), intro_band (10x33 band colour at x 9),
                   intro_anim (four 5x5 flame cells), logo (four 100x62 frames; its top-left pixel
-                  is the colour of the game-over screen)
+                  is the colour of the game-over screen), glyphs (16x16 cells of the controller's
+                  buttons and sticks and two keyboard keys, where the options page's controls view
+                  reads them)
 
 All pictures are drawn at twice (the backdrop) or four times (intro, logo, heroes) their size.
 
@@ -285,6 +287,65 @@ def logo(content):
     c.save(out(content, "title", "logo.png"))
 
 
+# A 3x5 font for the glyphs' letters.
+TINY = {
+    "A": ["010", "101", "111", "101", "101"], "B": ["110", "101", "110", "101", "110"],
+    "X": ["101", "101", "010", "101", "101"], "Y": ["101", "101", "010", "010", "010"],
+    "L": ["100", "100", "100", "100", "111"], "R": ["110", "101", "110", "101", "101"],
+    "T": ["111", "010", "010", "010", "010"], "F": ["111", "100", "110", "100", "100"],
+    "4": ["101", "101", "111", "001", "001"], "S": ["011", "100", "010", "001", "110"],
+    "P": ["110", "101", "110", "100", "100"], "C": ["011", "100", "100", "100", "011"],
+    "E": ["111", "100", "110", "100", "111"],
+}
+
+
+def tiny(c, s, x, y, colour):
+    for i, ch in enumerate(s):
+        for gy, row in enumerate(TINY[ch]):
+            for gx, bit in enumerate(row):
+                if bit == "1":
+                    c.px(x + i * 4 + gx, y + gy, colour)
+
+
+def glyphs(content):
+    c = Canvas(144, 128)
+    white = (255, 255, 255, 255)
+
+    def button(x, y, letter, colour):
+        c.disc(x + 8, y + 8, 7, shade(colour, 0.55))
+        c.disc(x + 8, y + 8, 6, colour)
+        tiny(c, letter, x + 7, y + 6, white)
+
+    def cap(x, y, w, h, label):
+        c.rect(x + 1, y + 2, w - 2, h - 3, (60, 60, 70, 255))
+        c.frame(x + 1, y + 2, w - 2, h - 3, (210, 210, 220, 255))
+        tiny(c, label, x + (w - len(label) * 4 + 1) // 2, y + (h - 5) // 2 + 1, white)
+
+    def dpad(x, y, lit_up=False):
+        c.rect(x + 6, y + 2, 4, 12, (200, 200, 210, 255))
+        c.rect(x + 2, y + 6, 12, 4, (200, 200, 210, 255))
+        if lit_up:
+            c.rect(x + 6, y + 2, 4, 4, (255, 220, 90, 255))
+
+    dpad(64, 16)          # the direction pad
+    dpad(0, 16, True)     # its up direction
+    c.disc(56, 88, 7, (90, 90, 100, 255))  # the left stick
+    c.disc(56, 88, 4, (160, 160, 170, 255))
+    button(16, 32, "A", (80, 200, 90, 255))
+    button(16, 48, "B", (220, 70, 60, 255))
+    button(16, 64, "X", (70, 130, 230, 255))
+    button(16, 80, "Y", (230, 200, 60, 255))
+    c.disc(55, 41, 7, (80, 200, 90, 255))  # a touch on the screen: a finger's round mark
+    c.disc(55, 41, 4, (200, 255, 200, 255))
+    cap(0, 96, 17, 16, "L")
+    cap(17, 96, 17, 16, "R")
+    cap(0, 112, 16, 16, "P")
+    cap(16, 112, 16, 16, "RT")
+    cap(128, 0, 16, 16, "SP")
+    cap(128, 16, 16, 16, "F4")
+    c.save(out(content, "title", "glyphs.png"))
+
+
 def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                                                   "content")
@@ -301,6 +362,7 @@ def main():
     hero(content, "hero_b", (70, 120, 200, 255), (230, 220, 200, 255), 12)
     intro(content)
     logo(content)
+    glyphs(content)
 
 
 if __name__ == "__main__":

@@ -291,6 +291,7 @@ inline constexpr const char* AssetTitleIntro = "title/intro";
 inline constexpr const char* AssetTitleIntroBand = "title/intro_band";
 inline constexpr const char* AssetTitleIntroAnim = "title/intro_anim";
 inline constexpr const char* AssetTitleLogo = "title/logo";
+inline constexpr const char* AssetTitleGlyphs = "title/glyphs";  // 16x16 cells of pad buttons and keys
 
 // Hazards, spawners, props and decorations of the level objects (texture pixels per frame; "gear/"
 // is their folder, drawn by tools/draw_props_art.py)

@@ -89,7 +89,7 @@ inline constexpr const char* TextKeyPromptPrefix = "Press a key for: ";
 inline constexpr const char* TextKeyRefused = "That key is taken!";
 inline constexpr const char* TextKeyPlaceholder = "...";
 inline constexpr const char* TextKeyIdleHint = "Rebind";
-inline constexpr const char* TextKeyStandingHint = "Defaults";
+inline constexpr const char* TextKeyStandingHint = "Reset";
 // Prepared saves and the prologue
 inline constexpr const char* TextPreparedTitle = "Saved games";
 inline constexpr const char* TextSkipPrompt = "Skip";

@@ -235,7 +235,7 @@ void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
         }
         if (cursorBlinkTimer < 700.0f) {
             const float markY[4] = {290.0f, 350.0f, 400.0f, 470.0f};
-            title::DrawLeft(batch, MainGame::MainFont, text::TextMarkLeft, fw::Vector2(250.0f, markY[optionRow]),
+            title::DrawLeft(batch, MainGame::MainFont, text::TextMarkLeft, fw::Vector2(290.0f, markY[optionRow]),
                             fw::Color::Yellow(), 1.5f);
         }
     }
@@ -245,7 +245,7 @@ void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
 void TitleScreen::DrawPadLayout(fw::SpriteBatch& batch) const {
     const bool stick = InputState::ThumbstickMode;
     const auto glyph = [&](fw::Vector2 at, fw::Rectangle cell) {
-        batch.Draw(MainGame::PauseButtonTexture, at, cell, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+        batch.Draw(glyphTexture, at, cell, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
                    fw::SpriteEffects::None, 0.0f);
     };
     struct PadRow {
@@ -307,7 +307,7 @@ void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
                         awaited ? fw::Color::Yellow() : fw::Color::White());
     }
     const auto glyph = [&](fw::Vector2 at, fw::Rectangle cell) {
-        batch.Draw(MainGame::PauseButtonTexture, at, cell, fw::Color::White(), 0.0f, fw::Vector2(8.0f, 8.0f), 4.0f,
+        batch.Draw(glyphTexture, at, cell, fw::Color::White(), 0.0f, fw::Vector2(8.0f, 8.0f), 4.0f,
                    fw::SpriteEffects::None, 0.0f);
     };
     if (!rebinding) {

@@ -101,6 +101,7 @@ void TitleScreen::LoadContent() {
     introAnimTexture = LoadTitleTexture(asset::AssetTitleIntroAnim);
     primaryCharacterTexture = LoadTitleTexture(asset::AssetTitleHeroA);
     alternateCharacterTexture = LoadTitleTexture(asset::AssetTitleHeroB);
+    glyphTexture = LoadTitleTexture(asset::AssetTitleGlyphs);
 }
 
 void TitleScreen::Reset() {

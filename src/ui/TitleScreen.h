@@ -81,6 +81,8 @@ public:
         nearLayerTexture, foregroundTexture, craftTexture, titleTexture, groundSpriteTexture, sparkTexture,
         flameTexture, primaryCharacterTexture, alternateCharacterTexture, introImageTexture, introBandTexture,
         introAnimTexture;
+    // The controller's buttons and two keys in 16x16 cells, for the controls view.
+    std::shared_ptr<fw::Texture2D> glyphTexture;
 
     // ---- Hidden sequence and backdrop -------------------------------------------------------------
     std::string hiddenSequence;
