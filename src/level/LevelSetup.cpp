@@ -646,6 +646,7 @@ void LevelSetup::Run(Level& level, int entryId) {
     WarpUnlocks(level);
     ChainCharacters(level, *progress);
     ChainLiftRooms(level);
+    if (level.Name == LevelNameMachineRoom) AddArenaGates(level);  // as the arena stands after its fight
 }
 
 }  // namespace game

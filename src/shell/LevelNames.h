@@ -123,6 +123,8 @@ inline constexpr const char* LevelNameWarpUnlockRoom = "warp_0.tmx";
 inline constexpr const char* LevelNameTurretRoom = "turret_yard.tmx";
 inline constexpr const char* LevelNameScript655Room = "tower_office.tmx";
 inline constexpr const char* LevelNameScript660Room = "vault_office.tmx";
+// The demo's machine room: its arena floor gets the gate boss arena's two gates, lowered.
+inline constexpr const char* LevelNameMachineRoom = "machine_room.tmx";
 
 // --- boss and gated rooms: each room also answers to a second name ---
 inline constexpr const char* LevelNameWaveRoomAlt = "swarm_hall_b.tmx";
