@@ -279,7 +279,7 @@ class Checker:
         # The demo rooms carry the area names on purpose (each area's song and the developer's warp
         # chords use them), the title level the part that draws it without the composite pass.
         own = {n.LevelNameTitle: "LevelNameTitle", n.LevelNameStart: "LevelNameStart",
-               n.LevelNameDevStart: "LevelNameDevStart"}
+               n.LevelNameDevStart: "LevelNameDevStart", n.LevelNameMachineRoom: "LevelNameMachineRoom"}
         parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle)}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:

@@ -28,9 +28,16 @@ def _rows():
     fill(37, WIDTH - 1, 0, HEIGHT - 1, "B")  # the corridor's end wall
     fill(5, 8, 1, 7, "B")                    # the crusher's housing
     fill(13, 27, 10, 11, "B")                # the arena floor, two cells up (top at y 640)
-    for ch, c, r in (("D", 2, 11), ("S", 3, 11), ("C", 6, 6), ("a", 29, 11), ("e", 36, 11), ("n", 35, 11)):
+    for ch, c, r in (("D", 2, 11), ("S", 10, 11), ("C", 6, 6), ("a", 31, 11), ("e", 36, 11), ("n", 35, 11)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]
+
+
+def finish(room):
+    """The arena stands open to the sky: no back wall over its floor, so the gates' caps show."""
+    for c in range(12, 29):
+        for r in range(1, 10):
+            room.put(4, c, r, 0)
 
 
 def room():

@@ -1,0 +1,100 @@
+// The game binary, headless, in the machine room: a slot continued there puts the player on the floor
+// past the crusher. Shooting the arrow block ahead of him along the beam corridor slides it toward the
+// emitter, cutting the beam back, and he follows it to the end unharmed; jumping the block instead lands
+// him in the beam. The vent shaft is continued too, its traps and vents running.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "TestFiles.h"
+#include "fw/Storage.h"
+#include "shell/LogNames.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLives = 15;
+constexpr int kAutoGunItem = 3;  // the acquired item that gives the auto gun
+
+using testfiles::ReadText;
+
+class MachineRoomRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(EMBER_TEST_TMP) / "objects-machine-room";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "docs");
+        fw::Storage::SetDocumentsFolder((dir_ / "docs").string());
+        slotPath_ = game::SaveFolder::SlotPath(1);
+    }
+    void TearDown() override { fw::Storage::SetDocumentsFolder(""); }
+
+    void Seed(const std::string& room) {
+        game::SlotData seed;
+        seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
+        seed.Lives = kLives;
+        seed.MaxHealth = 12;
+        seed.MaxEnergy = 9;
+        seed.StoryProgress = 5;  // saves are made only once the story is under way
+        seed.CheckpointLevel = room;
+        seed.VisitedLevels = {room};
+        seed.AcquiredItems = {kAutoGunItem};
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
+    }
+
+    // One run: continue the slot on the title, then the given input; screenshots along the way.
+    int Run(const std::string& name, const std::string& input, int frames, const std::string& shots = "") {
+        std::ofstream(dir_ / (name + ".txt")) << "300 key tap C\n" << input;
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+                                    " --headless --frames " + std::to_string(frames) + " --seed 2 --documents " +
+                                    (dir_ / "docs").string() + " --input " + (dir_ / (name + ".txt")).string() + shots +
+                                    " --screenshot " + (dir_ / (name + ".png")).string() + " > " +
+                                    (dir_ / (name + ".out")).string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string ShotAt(int frame, const std::string& name) const {
+        return " --screenshot-at " + std::to_string(frame) + ":" + (dir_ / (name + ".png")).string();
+    }
+
+    fs::path dir_;
+    std::string slotPath_;
+};
+
+// Right held from the start: up the step onto the arena floor, along it, down into the corridor,
+// where the arrow block stops him.
+const std::string kWalkIn = "360 key down Right\n372 key down Z\n392 key up Z\n";
+
+bool Respawned(const std::string& log) {
+    return log.find(game::log::LogPlayerRespawnInPlace) != std::string::npos ||
+           log.find(game::log::LogPlayerRespawnLoad) != std::string::npos;
+}
+
+TEST_F(MachineRoomRunTest, ShootingTheArrowBlockAlongCutsTheBeamBackToTheCorridorsEnd) {
+    Seed("machine_room.tmx");
+    std::string shooting = kWalkIn;
+    for (int frame = 640; frame < 940; frame += 45) shooting += std::to_string(frame) + " key tap C\n";
+    ASSERT_EQ(Run("shoot", shooting, 1000, ShotAt(420, "shoot_arena") + ShotAt(700, "shoot_corridor")), 0)
+        << ReadText(dir_ / "shoot.out");
+    EXPECT_FALSE(Respawned(ReadText(dir_ / "docs" / "game.log"))) << ReadText(dir_ / "docs" / "game.log");
+
+    // Jumping the block instead lands him in the beam: held, then back at the start.
+    Seed("machine_room.tmx");
+    ASSERT_EQ(Run("jump", kWalkIn + "640 key down Z\n660 key up Z\n", 760), 0) << ReadText(dir_ / "jump.out");
+    EXPECT_TRUE(Respawned(ReadText(dir_ / "docs" / "game.log"))) << ReadText(dir_ / "docs" / "game.log");
+}
+
+TEST_F(MachineRoomRunTest, TheVentShaftRunsItsMachines) {
+    Seed("vent_shaft.tmx");
+    ASSERT_EQ(Run("shaft", "", 700, ShotAt(420, "shaft_a")), 0) << ReadText(dir_ / "shaft.out");
+}
+
+}  // namespace
