@@ -33,7 +33,7 @@ def _rows():
     fill(WIDTH - 1, WIDTH - 1, 0, HEIGHT - 1, "B")
     fill(26, WIDTH - 1, LEDGE_ROW, LEDGE_ROW, "B")   # the upper ledge
     fill(27, 27, LEDGE_ROW, FLOOR_ROW - 1, "H")      # the ladder up to it
-    for ch, c, r in (("D", 2, 11), ("S", 3, 11), ("a", 6, 11), ("b", 8, 11), ("c", 10, 11), ("h", 12, 1),
+    for ch, c, r in (("D", 2, 11), ("S", 20, 11), ("a", 6, 11), ("b", 8, 11), ("c", 10, 11), ("h", 12, 1),
                      ("v", 16, 4), ("g", 23, 11), ("u", 23, 6), ("w", 41, 4), ("M", 45, 5)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]

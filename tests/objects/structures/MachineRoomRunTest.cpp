@@ -94,7 +94,7 @@ TEST_F(MachineRoomRunTest, ShootingTheArrowBlockAlongCutsTheBeamBackToTheCorrido
 
 TEST_F(MachineRoomRunTest, TheVentShaftRunsItsMachines) {
     Seed("vent_shaft.tmx");
-    ASSERT_EQ(Run("shaft", "", 700, ShotAt(420, "shaft_a")), 0) << ReadText(dir_ / "shaft.out");
+    ASSERT_EQ(Run("shaft", "360 key down Right\n384 key up Right\n", 760, ShotAt(450, "shaft_a") + ShotAt(560, "shaft_b") + ShotAt(680, "shaft_c")), 0) << ReadText(dir_ / "shaft.out");
 }
 
 }  // namespace
