@@ -1,7 +1,7 @@
 // The game binary, headless, in the machine room: a slot continued there puts the player on the floor
 // past the crusher. Shooting the arrow block ahead of him along the beam corridor slides it toward the
 // emitter, cutting the beam back, and he follows it to the end unharmed; jumping the block instead lands
-// him in the beam. The vent shaft is continued too, its traps and vents running.
+// him in the beam. In the vent shaft a platform generator lifts him to its ledge.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 
 #include "TestFiles.h"
+#include "TitleKeys.h"
 #include "fw/Storage.h"
 #include "shell/LogNames.h"
 #include "shell/SaveFolder.h"
@@ -22,7 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLives = 15;
-constexpr int kAutoGunItem = 3;  // the acquired item that gives the auto gun
+constexpr int kShift = titlekeys::ContinuePlayFrame - 300;  // the title takes this much longer than 300 frames
+constexpr int kAutoGunItem = 3;                             // the acquired item that gives the auto gun
 
 using testfiles::ReadText;
 
@@ -50,19 +52,20 @@ protected:
         ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
     }
 
-    // One run: continue the slot on the title, then the given input; screenshots along the way.
+    // One run: continue the slot on the title, then the given input, its frames counted as if play
+    // had begun at 300; screenshots along the way (their frames counted the same way).
     int Run(const std::string& name, const std::string& input, int frames, const std::string& shots = "") {
-        std::ofstream(dir_ / (name + ".txt")) << "300 key tap C\n" << input;
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                    " --headless --frames " + std::to_string(frames) + " --seed 2 --documents " +
-                                    (dir_ / "docs").string() + " --input " + (dir_ / (name + ".txt")).string() + shots +
-                                    " --screenshot " + (dir_ / (name + ".png")).string() + " > " +
-                                    (dir_ / (name + ".out")).string() + " 2>&1";
+        std::ofstream(dir_ / (name + ".txt")) << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, kShift);
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --frames " +
+            std::to_string(frames + kShift) + " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
+            (dir_ / (name + ".txt")).string() + shots + " --screenshot " + (dir_ / (name + ".png")).string() + " > " +
+            (dir_ / (name + ".out")).string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string ShotAt(int frame, const std::string& name) const {
-        return " --screenshot-at " + std::to_string(frame) + ":" + (dir_ / (name + ".png")).string();
+        return " --screenshot-at " + std::to_string(frame + kShift) + ":" + (dir_ / (name + ".png")).string();
     }
 
     fs::path dir_;
@@ -72,6 +75,10 @@ protected:
 // Right held from the start: up the step onto the arena floor, along it, down into the corridor,
 // where the arrow block stops him.
 const std::string kWalkIn = "360 key down Right\n372 key down Z\n392 key up Z\n";
+
+bool Loaded(const std::string& log, const std::string& room) {
+    return log.find(game::log::LogLevelLoaded + room) != std::string::npos;
+}
 
 bool Respawned(const std::string& log) {
     return log.find(game::log::LogPlayerRespawnInPlace) != std::string::npos ||
@@ -84,6 +91,7 @@ TEST_F(MachineRoomRunTest, ShootingTheArrowBlockAlongCutsTheBeamBackToTheCorrido
     for (int frame = 640; frame < 940; frame += 45) shooting += std::to_string(frame) + " key tap C\n";
     ASSERT_EQ(Run("shoot", shooting, 1000, ShotAt(420, "shoot_arena") + ShotAt(700, "shoot_corridor")), 0)
         << ReadText(dir_ / "shoot.out");
+    EXPECT_TRUE(Loaded(ReadText(dir_ / "docs" / "game.log"), "machine_room.tmx"));
     EXPECT_FALSE(Respawned(ReadText(dir_ / "docs" / "game.log"))) << ReadText(dir_ / "docs" / "game.log");
 
     // Jumping the block instead lands him in the beam: held, then back at the start.
@@ -92,9 +100,17 @@ TEST_F(MachineRoomRunTest, ShootingTheArrowBlockAlongCutsTheBeamBackToTheCorrido
     EXPECT_TRUE(Respawned(ReadText(dir_ / "docs" / "game.log"))) << ReadText(dir_ / "docs" / "game.log");
 }
 
-TEST_F(MachineRoomRunTest, TheVentShaftRunsItsMachines) {
+// A few steps onto the lower generator: its hatch opens under him and the platform it sends out
+// carries him up to the upper one.
+TEST_F(MachineRoomRunTest, TheVentShaftsGeneratorLiftsThePlayer) {
     Seed("vent_shaft.tmx");
-    ASSERT_EQ(Run("shaft", "360 key down Right\n384 key up Right\n", 760, ShotAt(450, "shaft_a") + ShotAt(560, "shaft_b") + ShotAt(680, "shaft_c")), 0) << ReadText(dir_ / "shaft.out");
+    ASSERT_EQ(Run("shaft", "360 key down Right\n384 key up Right\n", 760,
+                  ShotAt(450, "shaft_a") + ShotAt(560, "shaft_b") + ShotAt(680, "shaft_c")),
+              0)
+        << ReadText(dir_ / "shaft.out");
+    const std::string log = ReadText(dir_ / "docs" / "game.log");
+    EXPECT_TRUE(Loaded(log, "vent_shaft.tmx")) << log;
+    EXPECT_FALSE(Respawned(log)) << log;
 }
 
 }  // namespace
