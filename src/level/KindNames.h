@@ -138,6 +138,8 @@ inline constexpr const char* KindFoe152 = "Foe152";
 inline constexpr const char* KindFoe116 = "Foe116";
 inline constexpr const char* KindSweepHazard = "SweepHazard";
 inline constexpr const char* KindFoe113 = "Foe113";
+// Made only by its nest, never by the catalogue.
+inline constexpr const char* KindFlyer = "Flyer";
 
 // --- scenery props: the named rows of the scenery catalogue (the full table of 218 rows is in
 // SceneryPropTable.h); each text is its row's sheet name, "prop" and the row number ---

@@ -351,4 +351,23 @@ inline constexpr const char* AssetPowerUpItem = "objects/powerup";  // 7 frames 
 inline constexpr const char* AssetPowerUpGlow = "objects/powerup_glow";
 inline constexpr const char* AssetNote = "objects/note";  // 6 frames of 16x16
 
+// --- the first foes' sheets (frame sizes in pixels; frames run across, rows down) ---
+inline constexpr const char* AssetFlyerSheet = "foes/flyer";             // 5 frames of 32x32
+inline constexpr const char* AssetFlyerRotor = "foes/flyer_rotor";       // 8 frames of 13x5
+inline constexpr const char* AssetFlyerNest = "foes/flyer_nest";         // 9x18 end part
+inline constexpr const char* AssetFoe105Sheet = "foes/foe105";           // 6 x 4 frames of 33x27
+inline constexpr const char* AssetFoe105Under = "foes/foe105_under";     // 3 frames of 13x13
+inline constexpr const char* AssetFoe107Sheet = "foes/foe107";           // 7 x 2 frames of 69x52
+inline constexpr const char* AssetFoe108Sheet = "foes/foe108";           // 3 frames of 19x15
+inline constexpr const char* AssetFoe108Core = "foes/foe108_core";       // 3 frames of 20x16
+inline constexpr const char* AssetFoe110Sheet = "foes/foe110";           // 10 x 4 frames of 48x32
+inline constexpr const char* AssetFoe113Sheet = "foes/foe113";           // 4 x 2 frames of 20x27
+inline constexpr const char* AssetFoe113Strut = "foes/foe113_strut";     // 6x2
+inline constexpr const char* AssetFoe113Side = "foes/foe113_side";       // 8 frames of 16x20
+inline constexpr const char* AssetSweepHead = "foes/sweep_head";         // 5 frames of 46x48
+inline constexpr const char* AssetSweepRail = "foes/sweep_rail";         // 9x6 link
+inline constexpr const char* AssetSweepMount = "foes/sweep_mount";       // 18x19 carriage
+inline constexpr const char* AssetSweepRailEnd = "foes/sweep_rail_end";  // 14x12 cap
+inline constexpr const char* AssetSweepStem = "foes/sweep_stem";         // 6x1, stretched down
+
 }  // namespace game::asset

@@ -1,6 +1,9 @@
-// A hammer that slides along a rail.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A hammer on an overhead rail: its carriage slides back and forth, stops, lowers the hammer on a
+// rod, lets it pulse, raises it and slides on. Only the hammer's own box hurts; shots pass through and
+// nothing ends it. With no health it runs wherever it is.
 #pragma once
+
+#include <memory>
 
 #include "enemies/Enemy.h"
 
@@ -8,12 +11,44 @@ namespace game {
 
 class SweepHazard : public Enemy {
 public:
+    static constexpr int HeadFrameWidth = 46;  // pixels
+    static constexpr int HeadFrameHeight = 48;
+    static constexpr int LastPulseFrame = 4;
+    static constexpr float PulseStepMs = 60.0f;
+    static constexpr int ExtensionStep = 10;  // units per update, down and up
+    static constexpr int HeadBox = 64;        // the hammer's hit box, corner at the carriage's point
+    static constexpr int HammerDamage = 4;
+    static constexpr int TurnInset = 60;  // the carriage turns this far short of the rail's right end
+
+    enum Phases { Sliding = 0, Lowering = 1, Pulsing = 2, Raising = 3 };
+
     explicit SweepHazard(fw::Vector2 position);
 
+    // The catalogue makes it at (0, 0): the rail starts where the file places it.
     void PlacedFromFile() override { OriginX = static_cast<int>(Position.X); }
 
-    int OriginX = 0;       // left end of the slide
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // No base update: it never flashes and never dies.
+    void Update(const fw::GameTime& gameTime) override;
+
+    // The hammer's hit box: its top-left corner at the carriage's point, lowered by the extension.
+    fw::Rectangle HeadBounds() const;
+
+    std::shared_ptr<fw::Texture2D> RailTexture;
+    std::shared_ptr<fw::Texture2D> MountTexture;
+    std::shared_ptr<fw::Texture2D> RailEndTexture;
+    std::shared_ptr<fw::Texture2D> StemTexture;
     int SweepWidth = 256;  // rail length
+    int OriginX = 0;       // left end of the slide
+    int Extension = 0;     // how far the hammer hangs below its rest
+    int Phase = Sliding;
+    int PauseFrames = 90;  // slide left before the next lowering, updates
+    int PulseFrame = 0;
+
+private:
+    void DrawRail(fw::SpriteBatch& batch, float left, float y) const;
+    void Step(int ms);
 };
 
 }  // namespace game
