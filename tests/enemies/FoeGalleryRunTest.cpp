@@ -1,0 +1,127 @@
+// The game itself, headless and in this process: a new game from the title, then the foe gallery,
+// where the first foes are drawn from their sheets; a player's shot kills a turret in the real frame
+// and the player collects what it dropped. Screenshots go to the test's folder for a look.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "combat/Pickup.h"
+#include "combat/PlayerShot50.h"
+#include "enemies/foes1/Foe105.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/RunOptions.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGalleryDoor = 40;
+
+class FoeGalleryRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(EMBER_TEST_TMP) / "enemies-foe-gallery";
+        fs::remove_all(dir);
+        fs::create_directories(dir / "docs");
+    }
+    void TearDown() override { game.Shutdown(); }
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int n = 0; n < limit; ++n) {
+            if (done()) return true;
+            game.Step();
+        }
+        return done();
+    }
+    static int DrawsOf(const std::string& texture) {
+        int n = 0;
+        for (const fw::DrawRecord& r : MainGame::Batch->Recorded()) n += r.Texture == texture ? 1 : 0;
+        return n;
+    }
+    bool Playing() const {
+        return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+               !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
+    }
+
+    fs::path dir;
+    MainGame game;
+};
+
+TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
+    fw::RunOptions options;
+    options.Headless = true;
+    options.Deterministic = true;
+    options.Seed = 3;
+    options.DocumentsDir = (dir / "docs").string();
+    ASSERT_TRUE(game.Start(options));
+    MainGame::Batch->SetRecording(true);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+                   MainGame::FadeAlpha == 0;
+        },
+        600));
+    TitleScreen::Instance(&game)->StartNewGame();
+    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 600));
+    // A new game arrives by the warp station: he has walked out of it before he takes the door.
+    ASSERT_TRUE(StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, 600));
+    // Through the gallery's door, as the door on the mossy steps asks for it.
+    MainGame::NextLevelName = "foe_gallery.tmx";
+    MainGame::NextEntryId = kGalleryDoor;
+    MainGame::SwitchPending = true;
+    ASSERT_TRUE(StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == "foe_gallery.tmx"; }, 600));
+    Player& player = *MainGame::PlayerInstance;
+    for (int n = 0; n < 30; ++n) game.Step();  // out of the door and standing
+
+    // Walked up to the nest and the turret: both are drawn from their own sheets.
+    player.Position.X = 22 * 64.0f;
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe105Sheet) > 0; }, 120));
+    EXPECT_GT(DrawsOf(asset::AssetFlyerNest), 0);
+    for (int n = 0; n < 20; ++n) game.Step();
+    game.Device()->SaveBackBufferPng((dir / "gallery.png").string());
+
+    // Back by the door, clear of the flyers' run.
+    player.Position.X = 6 * 64.0f;
+    game.Step();
+
+    // A turret hovering just above his gun, hit by one shot: each kill rolls for loot, so turrets
+    // keep coming until one drops something.
+    Level& level = *MainGame::CurrentLevel;
+    player.Money = 0;
+    bool dropped = false;
+    for (int tries = 0; tries < 30 && !dropped; ++tries) {
+        auto turret = std::make_shared<Foe105>(player.Position + fw::Vector2(320.0f, -8.0f));
+        turret->Velocity = {0.0f, 0.0f};
+        turret->ShotCooldown = 1000;
+        turret->Health = 1;
+        level.Foes.push_back(turret);
+        MainGame::Projectiles.push_back(
+            std::make_shared<PlayerShot50>(player.Position + fw::Vector2(64.0f, 24.0f), fw::Vector2(16.0f, 0.0f), 0));
+        ASSERT_TRUE(StepUntil([&] { return !turret->Alive; }, 60)) << "try " << tries;
+        dropped = !MainGame::Pickups.empty();
+    }
+    ASSERT_TRUE(dropped);
+    game.Device()->SaveBackBufferPng((dir / "kill.png").string());
+    // He follows it to where it lands and picks it up.
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (MainGame::Pickups.empty()) return true;
+            player.Position.X = MainGame::Pickups.front()->Position.X - 32.0f;
+            return false;
+        },
+        240));
+    EXPECT_GT(player.Money, 0);
+}
+
+}  // namespace
+}  // namespace game
