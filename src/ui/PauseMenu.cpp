@@ -18,6 +18,7 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
+#include "ui/KeyDisplayNames.h"
 
 namespace game {
 
@@ -250,5 +251,7 @@ void PauseMenu::SoundPage(fw::Vector2 tap) {
         ChangeSound(step);
     }
 }
+
+std::string PauseMenu::KeyDisplayName(const std::string& keyName) const { return KeyDisplayNames::Lookup(keyName); }
 
 }  // namespace game

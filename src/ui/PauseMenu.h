@@ -51,6 +51,9 @@ public:
     fw::Rectangle GridCell(int index) const;
     // Whether the item grid's page currently shows (the label rule the update and draw share).
     bool OnPage(int item) const;
+    // The text a key binding shows, from the name of its key (the title's options page shows the
+    // same).
+    std::string KeyDisplayName(const std::string& keyName) const;
 
     std::shared_ptr<fw::Texture2D> IconSheet;
     std::array<std::string, 6> Labels;

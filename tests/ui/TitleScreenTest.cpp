@@ -652,6 +652,7 @@ TEST_F(TitleScreenTest, KeyDisplayNames) {
     for (const auto& c : cases) {
         EXPECT_EQ(KeyDisplayNames::Lookup(c.Name), c.Shown) << c.Name;
         EXPECT_EQ(title->KeyDisplayName(c.Name), c.Shown) << c.Name;
+        EXPECT_EQ(MainGame::PauseMenuInstance->KeyDisplayName(c.Name), c.Shown) << c.Name;
     }
 }
 
