@@ -7,6 +7,7 @@
 
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueBox.h"
+#include "dialogue/ScenePieceController.h"
 #include "dialogue/ScriptSteps.h"
 #include "enemies/Enemy.h"
 #include "enemies/bosses/Boss101.h"
@@ -365,10 +366,12 @@ void LateAction(int action, Level& level) {
             latescenery::StopMachines(level);
             break;
         case 34:
+            AddObject(std::make_shared<ScenePieceController>(fw::Vector2(0.0f, 0.0f)));
             SongUnless(song::SongArea10, song::SongPartArea10);
             break;
         case 35:
-            if (MainGame::CreditsInstance) MainGame::CreditsInstance->active = true;
+            // The roll starts from its opening, also after an earlier roll in this session.
+            if (MainGame::CreditsInstance) MainGame::CreditsInstance->Reset();
             SongUnless(song::SongCredits, song::SongPartCredits);
             break;
         case 36:

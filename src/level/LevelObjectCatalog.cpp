@@ -5,6 +5,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "dialogue/SceneActor.h"
+#include "dialogue/ScenePieceController.h"
+#include "dialogue/ScenePropAnim.h"
+#include "dialogue/SceneWalker.h"
+#include "dialogue/TimedTableSpawner.h"
 #include "level/KindNames.h"
 #include "objects/features/AnimatedDecoration.h"
 #include "objects/features/CodeEntryTerminal.h"
@@ -133,6 +138,9 @@ std::shared_ptr<LevelObject> NewTalkingNpc() { return std::make_shared<TalkingNp
 std::shared_ptr<LevelObject> NewTimedInteractiveObject() {
     return std::make_shared<TimedInteractiveObject>(1, fw::Vector2());
 }
+std::shared_ptr<LevelObject> NewSceneWalker() { return std::make_shared<SceneWalker>(fw::Vector2(), fw::Vector2()); }
+std::shared_ptr<LevelObject> NewSceneActor() { return std::make_shared<SceneActor>(fw::Vector2(), 0); }
+std::shared_ptr<LevelObject> NewScenePropAnim() { return std::make_shared<ScenePropAnim>(fw::Vector2(), 0, 0); }
 std::shared_ptr<LevelObject> NewFerryPlatform() {
     return std::make_shared<FerryPlatform>(fw::Vector2(), fw::Vector2(), 3);
 }
@@ -209,6 +217,11 @@ constexpr ObjectKindRow kObjectKinds[] = {
     {kind::KindPlatformGenerator, MakeObject<PlatformGenerator>, true},
     {kind::KindRideableVehicle, MakeObject<RideableVehicle>, true},
     {kind::KindScriptedNpc, MakeObject<ScriptedNpc>, true},
+    {kind::KindTimedTableSpawner, MakeObject<TimedTableSpawner>, false},
+    {kind::KindScenePieceController, MakeObject<ScenePieceController>, false},
+    {kind::KindSceneWalker, NewSceneWalker, false},
+    {kind::KindSceneActor, NewSceneActor, false},
+    {kind::KindScenePropAnim, NewScenePropAnim, false},
     {kind::KindCrumblingPlatform, NewFerryPlatform, false},
     {kind::KindMessageSign, MakeObject<EnergyBoost>, false},
     {kind::KindNpcShopB, MakeObject<FlyingItemPickup>, false},

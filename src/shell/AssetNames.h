@@ -271,6 +271,31 @@ inline constexpr const char* AssetDialogueTail = "dialogue/tail";
 // The talking characters' sheets: this folder and the look's sheet number (looks 6 to 9 wear the
 // sheets of looks 0 to 3)
 inline constexpr const char* AssetCharacterSheetFolder = "characters/look";
+// Cut-scene sprites by kind (cell sizes in pixels; drawn by tools/draw_cutscene_art.py)
+inline constexpr const char* AssetCutsceneDefault = "cutscene/blank";      // shown by a kind with no sheet
+inline constexpr const char* AssetCutsceneSpark = "cutscene/spark";        // kind 0: 18 frames of 34x28
+inline constexpr const char* AssetCutsceneFlash = "cutscene/flash";        // kind 1: 6 frames of 27x24
+inline constexpr const char* AssetCutsceneWaker = "cutscene/waker";        // kind 2: 10 frames of 32x23
+inline constexpr const char* AssetCutsceneWakerB = "cutscene/waker_b";     // kind 2, the other sprite set
+inline constexpr const char* AssetCutsceneBanner = "cutscene/banner";      // kind 3: 98x179
+inline constexpr const char* AssetCutsceneLantern = "cutscene/lantern";    // kind 4: 13x16
+inline constexpr const char* AssetCutsceneHatch = "cutscene/hatch";        // kinds 5, 7, 10, 11: 12 frames of 106x15
+inline constexpr const char* AssetCutsceneCollapse = "cutscene/collapse";  // kind 6: 28 frames of 353x53, 5 a row
+inline constexpr const char* AssetCutsceneVista = "cutscene/vista";        // kind 8: 14 frames of 161x60, 7 a row
+inline constexpr const char* AssetCutsceneVistaEnd = "cutscene/vista_end";  // kind 9: 162x60
+// The staged scene: its two full-scene layers, the figure on the stage, the crowd, actors, walkers
+inline constexpr const char* AssetSceneBack = "cutscene/scene_back";      // 320x180
+inline constexpr const char* AssetSceneFront = "cutscene/scene_front";    // 320x180
+inline constexpr const char* AssetSceneFigure = "cutscene/scene_figure";  // 21 cells of 22x25
+inline constexpr const char* AssetSceneCrowd = "cutscene/scene_crowd";    // 8 x 3 cells of 25x25
+inline constexpr const char* AssetSceneActor = "cutscene/scene_actor";    // 5 x 4 cells of 18x22
+inline constexpr const char* AssetSceneWalker = "cutscene/scene_walker";  // 8 cells of 25x27
+// The flight: the craft and its glow (two 230x91 cells), streak, flames (eight 260x140), band, overlay
+inline constexpr const char* AssetFlightShip = "flight/ship";
+inline constexpr const char* AssetFlightStreak = "flight/streak";
+inline constexpr const char* AssetFlightFlame = "flight/flame";
+inline constexpr const char* AssetFlightStrip = "flight/strip";
+inline constexpr const char* AssetFlightOverlay = "flight/overlay";
 
 
 // --- title screen and logo ---

@@ -136,6 +136,8 @@ inline constexpr const char* CueFoundSomething = "dialogue_found";
 inline constexpr const char* CueScriptSting = "dialogue_sting";     // shared by a script and an action
 inline constexpr const char* CueScriptBeacon = "dialogue_beacon";   // a beacon speaks
 inline constexpr const char* CueScriptAlert = "dialogue_alert";
+inline constexpr const char* CueCutsceneWake = "cutscene_wake";          // the waker's eighth frame
+inline constexpr const char* CueCutsceneCollapse = "cutscene_collapse";  // the long collapse's twentieth frame
 
 // --- foes (the base's shared cues, then the first foes' own) ---
 inline constexpr const char* CueFoeHit = "foe_hit";                 // the common foe hit
