@@ -205,6 +205,14 @@ inline constexpr const char* AssetBackdropFloor = "objects/backdrop_floor";     
 inline constexpr const char* AssetBackdropOverlay = "objects/backdrop_overlay";
 inline constexpr const char* AssetBackdropBlink = "objects/backdrop_blink";  // two 8x14 frames
 inline constexpr const char* AssetHitBreakBlock = "objects/hitbreakblock";  // 19x17 frames: the hit count across
+// Carry, shuttle, collapsing and hidden platforms and the raft.
+inline constexpr const char* AssetCarryReel = "objects/carry_reel";              // six 19x16 frames
+inline constexpr const char* AssetCarryBody = "objects/carry_body";              // 128x8 strip, cut to the width
+inline constexpr const char* AssetCarryTrigger = "objects/carry_trigger";        // seven 11x20 frames
+inline constexpr const char* AssetShuttlePlatform = "objects/shuttle_platform";  // 16x20 tiles: 3 ends, 6 rows
+inline constexpr const char* AssetFadingLedge = "objects/fading_ledge";          // two 8x5 frames
+inline constexpr const char* AssetRaft = "objects/raft";                         // 35x17: 3 columns, 2 rows
+inline constexpr const char* AssetRaftArrow = "objects/raft_arrow";              // 21x7: 2 columns, 4 rows
 // Generators, timed hazards, vents, the arena gate, arrow blocks, beam emitters and crushers.
 inline constexpr const char* AssetPlatformGenerator = "objects/platform_generator";  // 48x14: hatch row, idle row
 inline constexpr const char* AssetGeneratedPlatform = "objects/generated_platform";  // two 46x7 frames

@@ -87,6 +87,9 @@ inline constexpr const char* CueSlidingDoorOpen = "slide_open";
 inline constexpr const char* CueSlidingDoorClose = "slide_close";
 inline constexpr const char* CueBarrierOpen = "bar_open";  // gates and shutters
 inline constexpr const char* CueBarrierClose = "bar_close";
+// Carry platforms, collapsing ledges and rafts.
+inline constexpr const char* CuePlatformClick = "platform_click";  // a carry platform's reel; a raft's countdown
+inline constexpr const char* CueLedgeCollapse = "ledge_collapse";  // a collapsing ledge gives way
 // Generators, timed hazards and vents.
 inline constexpr const char* CueGeneratorHatch = "generator_hatch";  // a platform generator's hatch moves
 inline constexpr const char* CueGeneratorEmit = "generator_emit";    // ...and sends out a platform
