@@ -103,6 +103,8 @@ public:
     static bool FoeGlowVisible(fw::Vector2 foe, fw::Vector2 camera);
 
 private:
+    // Every level object adds its own glow, in list order, on screen or not.
+    void DrawObjectGlows(fw::SpriteBatch& batch) const;
     // Every live foe near the view adds its own glows.
     void DrawFoeGlows(fw::SpriteBatch& batch) const;
     void DrawRespawnEffectAndShotGlows(fw::SpriteBatch& batch) const;

@@ -42,6 +42,7 @@
 #include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/TouchHazard.h"
+#include "objects/features/TimedFoeSpawner.h"
 #include "objects/features/TouchSpawner.h"
 #include "objects/features/WanderingNpc.h"
 #include "objects/features/WarpStation.h"
@@ -226,6 +227,7 @@ constexpr ObjectKindRow kObjectKinds[] = {
     {kind::KindMessageSign, MakeObject<EnergyBoost>, false},
     {kind::KindNpcShopB, MakeObject<FlyingItemPickup>, false},
     {kind::KindDropEntrance, MakeObject<DropEntrance>, false},
+    {kind::KindTimedFoeSpawner, MakeObject<TimedFoeSpawner>, false},  // made by a dialogue action
 };
 
 constexpr size_t ObjectEditorKindCount() {

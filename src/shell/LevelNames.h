@@ -164,4 +164,14 @@ inline constexpr const char* LevelNameBigFoeRoom = "warden_hall.tmx";
 // Its levers spring back on by themselves with a cue of their own, and are not recorded.
 inline constexpr const char* LevelNameSpringLeverRoom = "spring_levers.tmx";
 
+// --- splitting platforms and wave hatches ---
+// Stepping fully onto a splitting platform in a level whose name contains this rides it off.
+inline constexpr const char* LevelNamePartRideStart = "citadel_split";
+// In a level whose name contains this a splitting platform that reaches its target moving right
+// bursts and gives the player back his controls: the end of the ride, and the core boss's arena
+// after the fight ("core_boss" holds it too).
+inline constexpr const char* LevelNamePartRideEnd = "_b";
+// In a level whose name contains this the wave hatches wait for the boss to wake them.
+inline constexpr const char* LevelNamePartWaveBoss = "swarm_hall";
+
 }  // namespace game::levelname
