@@ -448,6 +448,33 @@ TEST_F(OneWayPlatformTest, FerryRestsAtBothStationsAndTakesThePlayerToTheOther) 
     EXPECT_EQ(ferry->Direction, -1);
 }
 
+TEST_F(OneWayPlatformTest, FerryStreamsFallFromUnderItsWidthAndANarrowFerryStreamsAtItsInset) {
+    const struct {
+        float Width;
+        float Lowest;  // of the stream's x offsets
+        float Highest;
+    } cases[] = {{192.0f, 16.0f, 175.0f}, {32.0f, 16.0f, 16.0f}, {16.0f, 16.0f, 16.0f}, {0.0f, 16.0f, 16.0f}};
+    for (const auto& c : cases) {
+        MainGame::Particles.clear();
+        FerryPlatform ferry(At, At + fw::Vector2(0.0f, -300.0f), 3);
+        ferry.Size.X = c.Width;
+        for (int i = 0; i < 50; ++i) ferry.Update(Time());
+        ASSERT_EQ(MainGame::Particles.size(), 100u);
+        for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
+            const Particle& fleck = *MainGame::Particles[i];
+            const fw::Vector2 station = i % 2 == 0 ? ferry.PointA : ferry.PointB;
+            EXPECT_GE(fleck.Position.X - station.X, c.Lowest) << c.Width;
+            EXPECT_LE(fleck.Position.X - station.X, c.Highest) << c.Width;
+            EXPECT_FLOAT_EQ(fleck.Position.Y - station.Y, 38.0f);
+            EXPECT_EQ(fleck.Velocity, fw::Vector2(0.0f, 2.0f));
+            EXPECT_GE(fleck.Fade, 100.0f);
+            EXPECT_LT(fleck.Fade, 255.0f);
+            EXPECT_GE(fleck.Depth, 30.0f);
+            EXPECT_LT(fleck.Depth, 40.0f);
+        }
+    }
+}
+
 TEST_F(OneWayPlatformTest, DroppingThroughATravellingFerryLocksItForTenFrames) {
     auto ferry = Place<FerryPlatform>(At, At + fw::Vector2(0.0f, -400.0f), 3);
     ferry->Travelling = true;
