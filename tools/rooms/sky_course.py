@@ -1,5 +1,5 @@
-"""Sky Course: a run of platforms over spiked pits off the top of the old tower. A shuttle platform
-crosses the first pit, a ferry the second, three collapsing ledges the third; a hidden ledge bridges a
+"""Sky Course: a run of platforms over spiked pits off the top of the old tower. A ferry crosses the
+first pit, a shuttle platform the second, three collapsing ledges the third; a hidden ledge bridges a
 hole in the next floor (Down + Jump drops through it to a chamber with a gift); a bridge a shot at its
 target pulls out spans the fourth pit, and a raft drifts the player across the last one to a shelf.
 [81] door -> old_tower."""
@@ -42,7 +42,7 @@ def _rows():
     fill(41, 42, FLOOR, FLOOR, ".")
     fill(39, 44, FLOOR + 1, FLOOR + 3, ".")
     fill(44, 44, FLOOR, FLOOR + 3, "H")
-    for ch, c, r in (("D", 2, 9), ("k", 4, 9), ("S", 5, 9), ("o", 7, FLOOR), ("f", 19, FLOOR), ("x", 32, FLOOR),
+    for ch, c, r in (("D", 2, 9), ("k", 4, 9), ("S", 5, 9), ("f", 7, FLOOR), ("o", 19, FLOOR), ("x", 32, FLOOR),
                      ("y", 34, FLOOR), ("z", 36, FLOOR), ("h", 41, FLOOR), ("g", 40, 13), ("c", 49, FLOOR),
                      ("r", 56, FLOOR), ("t", 65, 9)):
         grid[r][c] = ch
@@ -68,14 +68,14 @@ def _anchors():
     return {
         "D": Door(81, level("old_tower")),
         "k": CHECKPOINT,
-        # Over the first pit, from its left edge to its right and back.
-        "o": Thing("KindOscillatingPlatform", [("KeyOscPointAX", _x(7)), ("KeyOscPointAY", FLOOR * CELL),
-                                               ("KeyPointBX", _x(13)), ("KeyPointBY", FLOOR * CELL),
-                                               ("KeyMaxSpeed", 3)], w=2, h=0.5),
-        # The ferry rests at both sides of the second pit and carries the player to the other.
-        "f": Thing("KindCrumblingPlatform", [("KeyCrumblePointAX", _x(19)), ("KeyCrumblePointAY", FLOOR * CELL),
-                                             ("KeyCrumblePointBX", _x(25)), ("KeyCrumblePointBY", FLOOR * CELL),
+        # The ferry rests at both sides of the first pit and carries the player to the other.
+        "f": Thing("KindCrumblingPlatform", [("KeyCrumblePointAX", _x(7)), ("KeyCrumblePointAY", FLOOR * CELL),
+                                             ("KeyCrumblePointBX", _x(13)), ("KeyCrumblePointBY", FLOOR * CELL),
                                              ("KeyCrumbleMaxSpeed", 3)], w=2, h=0.5),
+        # Over the second pit, from its left edge to its right and back.
+        "o": Thing("KindOscillatingPlatform", [("KeyOscPointAX", _x(19)), ("KeyOscPointAY", FLOOR * CELL),
+                                               ("KeyPointBX", _x(25)), ("KeyPointBY", FLOOR * CELL),
+                                               ("KeyMaxSpeed", 3)], w=2, h=0.5),
         "x": _fading(32),
         "y": _fading(34),
         "z": _fading(36),

@@ -46,6 +46,7 @@ constexpr int kRaftArrowRidden = 0;
 constexpr int kRaftArrowIdle = 21;
 const fw::Vector2 kRaftBodyOffset{0.0f, -8.0f};
 const fw::Vector2 kRaftArrowOffset{28.0f, 8.0f};
+constexpr int kRaftFarBelow = 1024;          // a dropping raft this far below the playfield bursts there
 constexpr int kRaftHiddenFrom = -70;         // exploded: nothing drawn until the count passes this...
 constexpr int kRaftBlinkTens[] = {1, 3, 5};  // ...then shown at home in these tens of the count left
 }  // namespace
@@ -82,6 +83,11 @@ void EffectPlatform::Update(const fw::GameTime& gameTime) {
         Parameter = SavedVelocity;
     }
     Move(FrameMs(gameTime));
+    if (State == Dropping && FellOutOfPlayfield()) {
+        // Nothing below it to burst on: it would fall for ever and never come home.
+        Explode();
+        return;
+    }
     if (State <= 0) return;
     // One burst at most: once it has exploded, nothing more is tested in this frame.
     if (!HitCells(true) || !HitCells(false)) return;
@@ -116,6 +122,13 @@ void EffectPlatform::Move(int ms) {
         FrameTimer = 0.0f;
         if (++Frame > 1) Frame = 0;
     }
+}
+
+bool EffectPlatform::FellOutOfPlayfield() const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level || level->PlayfieldWidth <= 0 || level->PlayfieldHeight <= 0) return false;
+    const fw::Rectangle field = level->PlayfieldBounds();
+    return Position.Y > static_cast<float>(field.Y + field.Height + kRaftFarBelow);
 }
 
 fw::Rectangle EffectPlatform::Box() const {

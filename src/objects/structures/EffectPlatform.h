@@ -46,6 +46,7 @@ private:
     bool HitCells(bool vertical);
     void HitOtherRafts();
     void StartDrop();
+    bool FellOutOfPlayfield() const;
     fw::Rectangle Box() const;
     void DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int bodyRow, int arrowColumn, fw::Vector2 velocity) const;
 };

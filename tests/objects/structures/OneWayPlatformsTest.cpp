@@ -83,7 +83,8 @@ struct LandingRow {
 
 std::vector<LandingRow> LandingRows() {
     return {
-        {"carry", [] {
+        {"carry",
+         [] {
              auto p = std::make_shared<CarryPlatform>(At);
              p->Size.X = 128.0f;
              return p;
@@ -281,8 +282,11 @@ TEST_F(OneWayPlatformTest, ACarriedPlayerIsStoppedFlushOnlyBySolidCells) {
     const struct {
         int Cell;
         bool Pushed;
-    } cases[] = {{collision::Solid, true}, {collision::OneWay, false}, {collision::Ladder, false},
-                 {collision::Hazard, false}, {collision::Spikes, false}};
+    } cases[] = {{collision::Solid, true},
+                 {collision::OneWay, false},
+                 {collision::Ladder, false},
+                 {collision::Hazard, false},
+                 {collision::Spikes, false}};
     for (const auto& c : cases) {
         level->Collision = CollisionGrid(20, 40);
         level->Collision.Set(11, 9, c.Cell);  // the cell left of him: x 576..640, his row
@@ -391,8 +395,8 @@ TEST_F(OneWayPlatformTest, OscillatingPlatformCarriesOnlyWhileItMoves) {
 }
 
 TEST_F(OneWayPlatformTest, OscillatingPlatformWithoutItsPointsGoesToTheOriginAndStays) {
-    auto platform = std::dynamic_pointer_cast<OscillatingPlatform>(
-        LevelObjectCatalog::Create(kind::KindOscillatingPlatform));
+    auto platform =
+        std::dynamic_pointer_cast<OscillatingPlatform>(LevelObjectCatalog::Create(kind::KindOscillatingPlatform));
     ASSERT_TRUE(platform);
     EXPECT_EQ(platform->Size, fw::Vector2(192.0f, 32.0f));
     platform->Position = {20.0f, 10.0f};  // the file's position
@@ -442,6 +446,33 @@ TEST_F(OneWayPlatformTest, FerryRestsAtBothStationsAndTakesThePlayerToTheOther) 
     ferry->OnTouch(Player::AxisVertical);
     EXPECT_TRUE(ferry->Travelling);
     EXPECT_EQ(ferry->Direction, -1);
+}
+
+TEST_F(OneWayPlatformTest, FerryStreamsFallFromUnderItsWidthAndANarrowFerryStreamsAtItsInset) {
+    const struct {
+        float Width;
+        float Lowest;  // of the stream's x offsets
+        float Highest;
+    } cases[] = {{192.0f, 16.0f, 175.0f}, {32.0f, 16.0f, 16.0f}, {16.0f, 16.0f, 16.0f}, {0.0f, 16.0f, 16.0f}};
+    for (const auto& c : cases) {
+        MainGame::Particles.clear();
+        FerryPlatform ferry(At, At + fw::Vector2(0.0f, -300.0f), 3);
+        ferry.Size.X = c.Width;
+        for (int i = 0; i < 50; ++i) ferry.Update(Time());
+        ASSERT_EQ(MainGame::Particles.size(), 100u);
+        for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
+            const Particle& fleck = *MainGame::Particles[i];
+            const fw::Vector2 station = i % 2 == 0 ? ferry.PointA : ferry.PointB;
+            EXPECT_GE(fleck.Position.X - station.X, c.Lowest) << c.Width;
+            EXPECT_LE(fleck.Position.X - station.X, c.Highest) << c.Width;
+            EXPECT_FLOAT_EQ(fleck.Position.Y - station.Y, 38.0f);
+            EXPECT_EQ(fleck.Velocity, fw::Vector2(0.0f, 2.0f));
+            EXPECT_GE(fleck.Fade, 100.0f);
+            EXPECT_LT(fleck.Fade, 255.0f);
+            EXPECT_GE(fleck.Depth, 30.0f);
+            EXPECT_LT(fleck.Depth, 40.0f);
+        }
+    }
 }
 
 TEST_F(OneWayPlatformTest, DroppingThroughATravellingFerryLocksItForTenFrames) {
@@ -501,9 +532,9 @@ TEST_F(OneWayPlatformTest, FadingLedgeCycleFromTheFirstLanding) {
         float Y;
         bool Holds;  // a player standing on it is still landed
     } checkpoints[] = {
-        {2, 1, 768.0f, true},    {19, 1, 768.0f, true}, {29, 1, 768.0f, true}, {30, 2, 768.0f, false},
-        {31, 2, 778.0f, false},  {40, 2, 868.0f, false}, {180, 2, 2268.0f, false},
-        {0, 1, 768.0f, true},  // count 181 resets it at home
+        {2, 1, 768.0f, true},     {19, 1, 768.0f, true},  {29, 1, 768.0f, true},
+        {30, 2, 768.0f, false},   {31, 2, 778.0f, false}, {40, 2, 868.0f, false},
+        {180, 2, 2268.0f, false}, {0, 1, 768.0f, true},  // count 181 resets it at home
     };
     int count = 1;
     for (const auto& c : checkpoints) {
@@ -540,9 +571,9 @@ TEST_F(OneWayPlatformTest, FadingLedgeFlashesInRunsOfFiveThenFadesWithItsCopies)
         int Frame;  // sheet x of the first draw
         int Alpha;  // of the first draw
     } cases[] = {
-        {0, 1, 0, 255},  {1, 1, 0, 255},  {2, 1, 8, 255},  {4, 1, 8, 255},  {5, 0, 0, 0},    {9, 0, 0, 0},
-        {10, 1, 8, 255}, {15, 0, 0, 0},   {24, 1, 8, 255}, {29, 0, 0, 0},   {31, 2, 0, 245}, {35, 3, 0, 205},
-        {43, 5, 0, 125}, {60, 5, 0, 0},   {145, 6, 0, 0},  {155, 5, 0, 0},  {165, 6, 0, 0},
+        {0, 1, 0, 255},  {1, 1, 0, 255}, {2, 1, 8, 255},  {4, 1, 8, 255}, {5, 0, 0, 0},    {9, 0, 0, 0},
+        {10, 1, 8, 255}, {15, 0, 0, 0},  {24, 1, 8, 255}, {29, 0, 0, 0},  {31, 2, 0, 245}, {35, 3, 0, 205},
+        {43, 5, 0, 125}, {60, 5, 0, 0},  {145, 6, 0, 0},  {155, 5, 0, 0}, {165, 6, 0, 0},
     };
     for (const auto& c : cases) {
         ledge.CollapseTimer = c.Count;
@@ -715,6 +746,27 @@ TEST_F(OneWayPlatformTest, ADroppingRaftAmongSeveralCellsBurstsOnlyOnce) {
         EXPECT_EQ(MainGame::Debris.size(), 5u) << c.What;
         level->Objects.clear();
     }
+}
+
+TEST_F(OneWayPlatformTest, ADroppingRaftWithNothingUnderItBurstsFarBelowThePlayfieldAndComesHome) {
+    // The room's playfield is 40 x 20 cells from (0, 0); no cell is solid.
+    level->PlayfieldWidth = 40;
+    level->PlayfieldHeight = 20;
+    auto raft = Place<EffectPlatform>(At);
+    raft->State = EffectPlatform::Dropping;
+    raft->Parameter = {0.0f, 3.0f};
+    int frames = 0;
+    while (raft->State == EffectPlatform::Dropping && frames < 1000) {
+        UpdatePass();
+        ++frames;
+    }
+    ASSERT_LT(raft->State, 0) << "it burst";
+    EXPECT_GT(raft->Position.Y, 20.0f * 64.0f + 1024.0f);
+    EXPECT_LT(raft->Position.Y, 20.0f * 64.0f + 1024.0f + 11.0f);
+    EXPECT_EQ(MainGame::TimedEffects.size(), 1u);
+    for (int i = 0; i < 140; ++i) UpdatePass();
+    EXPECT_EQ(raft->State, EffectPlatform::Idle);
+    EXPECT_EQ(raft->Position, At);
 }
 
 TEST_F(OneWayPlatformTest, ARaftMeetingACellIsPutAboveOrBelowIt) {
