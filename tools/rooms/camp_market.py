@@ -1,8 +1,9 @@
 """The Camp Market: a cave hall behind Ember Camp where the camp's people trade and talk. From the door:
-a checkpoint, a message, the code keypad, the records room's door, Pell the trader walking his stalls, his
-chest, an upgrade station and the notice board; then the shrine stone, the warp station with Sabine its
-keeper, the survey drone, a lantern spirit that flies off once it has talked, and at the far wall a pit
-of green water that a hooded stranger warns of. The level setup adds the stone's summoning spot.
+the warp station with Sabine its keeper, a checkpoint, a message, the code keypad, the records room's
+door, Pell the trader walking his stalls, his chest, an upgrade station, the notice board and a coin;
+then the shrine stone, the survey drone, a lantern spirit that flies off once it has talked, and at the
+far wall a pit of green water that a hooded stranger warns of. The level setup adds the stone's summoning
+spot.
 [44] door -> start, [45] door -> camp_records."""
 
 from levelkit import Door, Room, Thing
@@ -36,8 +37,8 @@ def trader():
     """Pell walks his stalls: three stops, the middle one holding up a coin."""
     return Thing("KindTalkingNpc", [("KeyTalkLook", TRADER_LOOK), ("KeyTalkAnimRate", 4),
                                     ("KeyTalkScriptCount", 2), ("KeyTalkScript1", 4101), ("KeyTalkScript2", 4102),
-                                    ("KeyTalkWaypoint1X", cell_x(12)), ("KeyTalkWaypoint2X", cell_x(14)),
-                                    ("KeyTalkWaypoint3X", cell_x(16)), ("KeyTalkPose1", 0), ("KeyTalkPose2", 2),
+                                    ("KeyTalkWaypoint1X", cell_x(16)), ("KeyTalkWaypoint2X", cell_x(18)),
+                                    ("KeyTalkWaypoint3X", cell_x(20)), ("KeyTalkPose1", 0), ("KeyTalkPose2", 2),
                                     ("KeyTalkPose3", 0)])
 
 
@@ -61,7 +62,7 @@ def notice_board():
 
 def drone():
     """The survey drone hovers over the floor between three points, low enough to talk to."""
-    points = [(30, 20), (32, 19), (34, 20)]
+    points = [(29, 20), (31, 19), (33, 20)]
     props = [("KeyShootScriptCount", 1), ("KeyShootScript1", 4106)]
     for i, (c, r) in enumerate(points, start=1):
         props += [("KeyShootWaypoint%dX" % i, 64 * c), ("KeyShootWaypoint%dY" % i, 64 * r)]
@@ -93,12 +94,13 @@ def rows():
     for r in range(HEIGHT):
         grid[r][0] = grid[r][WIDTH - 1] = "#"
     stand = FLOOR - 1
-    for ch, c in (("D", 2), ("S", 3), ("k", 4), ("n", 6), ("K", 8), ("A", 10), ("T", 11), ("p", 13), ("c", 15), ("u", 17),
-                  ("b", 18), ("m", 19), ("x", 21), ("M", 24), ("W", 27), ("s", 29), ("L", 31), ("l", 34)):
+    for ch, c in (("D", 2), ("S", 3), ("W", 5), ("s", 7), ("k", 9), ("n", 10), ("K", 12), ("A", 14), ("T", 15),
+                  ("p", 17), ("c", 19), ("u", 21), ("b", 22), ("m", 23), ("M", 24), ("x", 26), ("L", 28),
+                  ("l", 34)):
         grid[stand][c] = ch
     grid[FLOOR][PIT[0]] = "P"
     grid[FLOOR - 4][37] = "v"
-    grid[FLOOR - 2][32] = "r"
+    grid[FLOOR - 2][31] = "r"
     return ["".join(r) for r in grid]
 
 
