@@ -29,9 +29,10 @@ void ItemGiver::ApplySizeClass() {
     Size = fw::Vector2(side, side);
 }
 
-// Givers of kinds 0, 1, 6 and 7 are not placed from a level file. The box keeps the catalogue's
-// size class, so a gift read from a file is touched over 64 x 64 whatever its size.
+// A gift read from a file takes the box of its size class; givers of kinds 0, 1, 6 and 7 are not
+// placed from a level file.
 void ItemGiver::FinishReading(Level&, LevelFileContext&) {
+    ApplySizeClass();
     if (PickupKind == 0 || PickupKind == 1 || PickupKind == 6 || PickupKind == 7) Alive = false;
 }
 

@@ -147,7 +147,7 @@ TEST_F(GiversTest, GiftsAreCollectedOnceAndOnlyMoneyIsRemembered) {
     }
 }
 
-TEST_F(GiversTest, GiftAnimatesByKindAndKeepsTheCatalogueBox) {
+TEST_F(GiversTest, GiftAnimatesByKindAndTakesTheBoxOfItsSize) {
     using namespace key;
     test::LevelFile file;
     file.Objects = test::Object(kind::KindItemGiver, 16, 16, {{KeyGiverSize, "2"}, {KeyGiverItem, "2"}});
@@ -155,7 +155,7 @@ TEST_F(GiversTest, GiftAnimatesByKindAndKeepsTheCatalogueBox) {
     ASSERT_NE(read, nullptr);
     auto gift = test::First<ItemGiver>(read->Objects);
     ASSERT_NE(gift, nullptr);
-    EXPECT_EQ(gift->Size, fw::Vector2(64.0f, 64.0f)) << "a small gift from a file keeps the 64 x 64 box";
+    EXPECT_EQ(gift->Size, fw::Vector2(16.0f, 16.0f)) << "a small gift from a file has the small box";
     // Small gifts flip within their pair after 200 ms of 0.7-scaled time: about every 286 ms.
     for (int i = 0; i < 17; ++i) gift->Update(Time());
     EXPECT_EQ(gift->PickupKind, 2);
