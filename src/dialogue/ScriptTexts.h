@@ -123,4 +123,40 @@ inline constexpr const char* Script9999LowD = "Voice: ...find the fire...";
 inline constexpr const char* Script9999LowE = "Voice: ...deeper...";
 inline constexpr const char* Script9999High = "Voice: ...you have come far...";
 
+
+// --- the camp market: script 1008, the visitor at the shrine stone ---
+inline constexpr const char* Script1008Line1 = "Marrow: You called, and here I am. Don't look so surprised.";
+inline constexpr const char* Script1008Line2 = "Marrow: The stone remembers everyone who ever warmed a hand here.";
+inline constexpr const char* Script1008Line3 = "Old Brann: Marrow? You've been gone since the first frost!";
+inline constexpr const char* Script1008Line4 = "Tally: Then the stone works. I owe the trader a copper.";
+inline constexpr const char* Script1008Line5 = "Marrow: Keep the stone lit. I'll be watching the deep roads.";
+
+// --- the camp market: Pell the trader ---
+inline constexpr const char* Script4101Line1 = "Pell: Welcome to the market! Mind the pool, it bites.";
+inline constexpr const char* Script4101Line2 = "Pell: My chest by the wall? Go on, it's yours. Business is slow.";
+inline constexpr const char* Script4102Line1 = "Pell: Coins, bombs, a bit of hope. I sell all three.";
+inline constexpr const char* Script4102Line2 = "Pell: Well. I would, if anyone came by.";
+
+// --- the camp market: Sabine at the warp station ---
+inline constexpr const char* Script4103Line1 = "Sabine: This station still hums. The quake didn't break it.";
+inline constexpr const char* Script4103Line2 = "Sabine: I can tie it to the old tower's station for you.";
+inline constexpr const char* Script4103Line3 = "Sabine: There. Step on, press the button, and pick the tower.";
+inline constexpr const char* Script4104Line1 = "Sabine: The tower's open to you now. Safe travels.";
+
+// --- the camp market: the notice board ---
+inline constexpr const char* Script4105Line1 = "Notice: LOST - one lantern spirit. Answers to 'Flicker'.";
+inline constexpr const char* Script4105Line2 = "Notice: The keypad by the stalls opens nothing. Stop asking.";
+
+// --- the camp market: Whirr, the survey drone ---
+inline constexpr const char* Script4106Line1 = "Whirr: Bzzt. Surveying the market. Thirty-one coins on the floor.";
+inline constexpr const char* Script4106Line2 = "Whirr: Please do not test the charge gun on the surveyor.";
+
+// --- the camp market: Flicker, the lantern spirit ---
+inline constexpr const char* Script4107Line1 = "Flicker: Oh! A warm one. Hello, hello!";
+inline constexpr const char* Script4107Line2 = "Flicker: The fire went down, so I'm going up. Goodbye!";
+
+// --- the camp market: the hooded stranger by the pool ---
+inline constexpr const char* Script4108Line1 = "Stranger: Don't drink from that pool. Trust me.";
+inline constexpr const char* Script4108Line2 = "Stranger: The last one who did is still down there somewhere.";
+
 }  // namespace game::text

@@ -86,14 +86,12 @@
 #include "objects/structures/TimedInteractiveObject.h"
 #include "objects/structures/TransportCapsule.h"
 #include "objects/structures/UpdraftColumn.h"
+#include "shell/TextNames.h"
 
 namespace game {
 
 namespace {
 
-// The two texts a message pickup is made with; its own code does not read them.
-const char* const kTalkerFirstText = "note";
-const char* const kTalkerSecondText = "a page of a lost log";
 
 // One line per kind: its name, how one is made (at (0, 0)), and whether the editor's kind list
 // offers it (the list keeps the order of the lines).
@@ -130,7 +128,7 @@ std::shared_ptr<LevelObject> NewParticleEmitter() {
 }
 std::shared_ptr<LevelObject> NewPlainLevelObject() { return std::make_shared<LevelObject>(); }
 std::shared_ptr<LevelObject> NewTalker() {
-    return std::make_shared<Talker>(kTalkerFirstText, kTalkerSecondText, fw::Vector2());
+    return std::make_shared<Talker>(text::TextTalkerTitle, text::TextTalkerText, fw::Vector2());
 }
 std::shared_ptr<LevelObject> NewOscillatingPlatform() {
     return std::make_shared<OscillatingPlatform>(fw::Vector2(), fw::Vector2(), 3);

@@ -89,7 +89,7 @@ void AddCharacter(ObjectTable& table, const std::array<const char*, 6>& waypoint
         }
     }
     for (size_t i = 0; i < 5; ++i) table[scripts[i]] = Element<T, 5>(&T::ScriptIds, i);
-    table[count] = Int<T>(&T::ScriptCount, 0, 5);
+    table[count] = ClampedInt<T>(&T::ScriptCount, 0, 5);  // it bounds the script table's index
     table[proximityScript] = Int<T>(&T::AutoScriptId);
     table[radius] = Int<T>(&T::AutoScriptRadius);
 }
@@ -186,7 +186,7 @@ const ObjectTable& ObjectProperties() {
                                  {KeyTalkPose1, KeyTalkPose2, KeyTalkPose3},
                                  {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5},
                                  KeyTalkScriptCount, KeyTalkProximityScript, KeyTalkProximityRange);
-        t[KeyTalkLook] = Int<TalkingNpc>(&TalkingNpc::Look, 0, 42);
+        t[KeyTalkLook] = ClampedInt<TalkingNpc>(&TalkingNpc::Look, 0, TalkingNpc::LookCount - 1);
         t[KeyTalkAnimRate] = [](LevelObject& o, LevelFileContext& c) {
             if (auto* n = As<TalkingNpc>(o, c))
                 if (auto v = c.Int(1, LevelFileContext::MaxFrames)) n->AnimFps = static_cast<float>(*v);

@@ -403,4 +403,27 @@ inline constexpr const char* AssetSweepMount = "foes/sweep_mount";       // 18x1
 inline constexpr const char* AssetSweepRailEnd = "foes/sweep_rail_end";  // 14x12 cap
 inline constexpr const char* AssetSweepStem = "foes/sweep_stem";         // 6x1, stretched down
 
+
+// --- characters, text items, givers and terminals (frame sizes in pixels) ---
+inline constexpr const char* AssetTextItem = "objects/textitem";            // 8 frames of 16x16
+inline constexpr const char* AssetSimpleNpcMarker = "characters/talk_spot";  // one 64x64 cell, editor only
+inline constexpr const char* AssetShootableNpcBody = "characters/hover_body";    // 4 x 2 frames of 40x40
+inline constexpr const char* AssetShootableNpcStrip = "characters/hover_strip";  // 6 frames of 14x6
+inline constexpr const char* AssetWanderingNpcBody = "characters/drifter_body";  // 2 x 2 frames of 18x20
+inline constexpr const char* AssetWanderingNpcPanel = "characters/drifter_panel";  // one 32x32 panel
+inline constexpr const char* AssetScriptedNpcBody = "characters/visitor";             // one 54x54 cell
+inline constexpr const char* AssetScriptedNpcGlow = "characters/visitor_glow";        // one 54x54 cell
+inline constexpr const char* AssetScriptedNpcAppear = "characters/visitor_appear";    // 6 frames of 54x54
+inline constexpr const char* AssetScriptedNpcAppearGlow = "characters/visitor_appear_glow";  // 6 frames of 54x54
+inline constexpr const char* AssetItemDispenser = "objects/dispenser";      // 6 frames of 22x30, rows 0/30/60
+inline constexpr const char* AssetOpenableChest = "objects/chest";          // 11 frames of 16x22
+inline constexpr const char* AssetDeadlyPool = "objects/pool_preview";      // the editor's swatch
+inline constexpr const char* AssetLargeMoney = "effects/money_large";       // 7 frames of 24x24
+inline constexpr const char* AssetCodeTerminal = "objects/terminal";        // drawn whole
+inline constexpr const char* AssetTextTerminal = "objects/zone_marker";     // loaded, never drawn
+inline constexpr const char* AssetWarpStationBody = "objects/warpstation";      // 2 frames of 48x55
+inline constexpr const char* AssetWarpStationOverlay1 = "objects/warpoverlay1";  // drawn whole
+inline constexpr const char* AssetWarpStationOverlay2 = "objects/warpoverlay2";  // drawn whole
+inline constexpr const char* AssetWarpStationLights = "objects/warplights";      // 2 frames of 18x18
+
 }  // namespace game::asset

@@ -181,4 +181,22 @@ inline constexpr const char* CueMechanismRetract = "mechanism_retract";  // and 
 inline constexpr const char* CueItemReceived = "item_received";
 inline constexpr const char* CueBoostMusic = "boost_music";  // looping: replaces the shared loop
 
+
+// --- characters, text items, givers and terminals ---
+inline constexpr const char* CueTextItemFound = "textitem_found";      // a text item touched
+inline constexpr const char* CueTextItemRideBy = "textitem_rideby";    // ...or collected from the vehicle
+inline constexpr const char* CueHoverNpcHit = "hover_npc_hit";         // the hovering character takes a shot
+inline constexpr const char* CueHoverNpcDeath = "hover_npc_death";     // ...and the third brings it down
+inline constexpr const char* CueVisitorAppear = "visitor_appear";      // a scripted character comes or goes
+inline constexpr const char* CueVisitorSummon = "visitor_summon";      // the summoning spot is used
+inline constexpr const char* CueDispenser = "dispenser_upgrade";       // an upgrade station is used
+inline constexpr const char* CueChestOpen = "chest_open";
+inline constexpr const char* CueDeadlyPool = "deadly_pool";            // the player falls into the pool
+inline constexpr const char* CueTerminalOpen = "terminal_open";        // the terminal text and the warp menu open
+inline constexpr const char* CueTerminalBack = "terminal_back";        // the terminal text closes
+inline constexpr const char* CueKeypadOpen = "keypad_open";
+inline constexpr const char* CueKeypadMove = "keypad_move";
+inline constexpr const char* CueKeypadClose = "keypad_close";
+inline constexpr const char* CueKeypadSubmit = "keypad_submit";
+
 }  // namespace game::cue

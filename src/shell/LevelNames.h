@@ -45,7 +45,7 @@ inline constexpr const char* LevelNameWarpRoom1 = "warp_1.tmx";
 inline constexpr const char* LevelNameBoss101Room = "deep_boss.tmx";
 inline constexpr const char* LevelNameProgress64Room = "archive.tmx";
 inline constexpr const char* LevelNameBoss85Room = "core_boss.tmx";
-inline constexpr const char* LevelNameWarpRoom8 = "warp_8.tmx";
+inline constexpr const char* LevelNameWarpRoom8 = "camp_market.tmx";
 
 // --- the player ---
 // Given to the current level's name by a death, so the respawn reloads the checkpoint level.
@@ -95,7 +95,7 @@ inline constexpr const char* LevelNameArea5A = "vault_hall.tmx";
 inline constexpr const char* LevelNameArea6A = "flooded_vault.tmx";
 inline constexpr const char* LevelNameArea6B = "vault_cistern.tmx";
 inline constexpr const char* LevelNameArea7A = "ash_field.tmx";
-inline constexpr const char* LevelNameWarpRoom6 = "warp_6.tmx";
+inline constexpr const char* LevelNameWarpRoom6 = "old_tower.tmx";
 inline constexpr const char* LevelNameArea8A = "glass_works.tmx";
 inline constexpr const char* LevelNameArea8B = "glass_kiln.tmx";
 inline constexpr const char* LevelNameScript771Room = "kiln_office.tmx";
@@ -142,7 +142,7 @@ inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
 inline constexpr const char* LevelNameStillCameraRoom = "still_room.tmx";
 
 // --- per-level setup: rooms added later ---
-inline constexpr const char* LevelNameTerminalRoomB = "terminal_b.tmx";
+inline constexpr const char* LevelNameTerminalRoomB = "camp_records.tmx";
 inline constexpr const char* LevelNameShopItem5Room = "market_stall.tmx";
 inline constexpr const char* LevelNameShopItem3Room = "market_cellar.tmx";
 inline constexpr const char* LevelNameJukeboxRoom = "music_hall.tmx";
