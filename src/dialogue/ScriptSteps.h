@@ -26,8 +26,9 @@ struct Entry {
     ScriptBody Body;
 };
 
-// Every script by id, sorted.
+// Every script by id, sorted, in two tables: the early scripts and the later ones.
 std::span<const Entry> Table();
+std::span<const Entry> LateTable();
 
 // A line for the main box from the script point, addressed to the player's walk target.
 void Say(const Context& c, const char* text);

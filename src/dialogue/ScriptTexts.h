@@ -16,6 +16,11 @@ inline constexpr const char* Speaker9 = "Sentry: ";
 inline constexpr const char* Speaker19 = "Wick: ";
 inline constexpr const char* Speaker29 = "Hermit Oda: ";
 inline constexpr const char* Speaker30 = "Lamplighter: ";
+inline constexpr const char* Speaker32 = "The Ember: ";
+inline constexpr const char* Speaker70 = "Captain Vell: ";
+inline constexpr const char* Speaker74 = "Lookout Sera: ";
+inline constexpr const char* Speaker78 = "Elder Ash: ";
+inline constexpr const char* Speaker80 = "Far Voice: ";
 
 // --- variant words: the first set for the standard sprite set, the second for the other ---
 inline constexpr const char* VariantNameA = "Kestrel";

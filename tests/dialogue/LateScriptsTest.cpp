@@ -1,0 +1,168 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DialogueTestSupport.h"
+#include "dialogue/CutsceneSprite.h"
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/ScenePieceController.h"
+#include "dialogue/ScriptTexts.h"
+#include "enemies/bosses/Boss91.h"
+#include "objects/features/TalkingNpc.h"
+#include "ui/CreditsSequence.h"
+#include "ui/WarpMenu.h"
+
+namespace game::dialoguetest {
+namespace {
+
+class LateScriptsTest : public DialogueTest {
+protected:
+    void SetUp() override {
+        DialogueTest::SetUp();
+        MainGame::CreditsInstance = std::make_shared<CreditsSequence>();
+        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+    }
+    void TearDown() override {
+        MainGame::CreditsInstance.reset();
+        MainGame::WarpMenuInstance.reset();
+        DialogueTest::TearDown();
+    }
+    // Closes every queued line of the main box as a player would; the alternate box plays by itself.
+    void TalkThrough() {
+        DialogueBox& box = *MainGame::DialogueBoxInstance;
+        DialogueBoxAlt& alt = *MainGame::DialogueBoxAltInstance;
+        for (int i = 0; i < 20000 && !(box.Lines.empty() && alt.Lines.empty()); ++i) {
+            if (i % 2) Press();
+            box.Update(Ms(16));
+            alt.Update(Ms(16));
+            Release();
+        }
+        ASSERT_TRUE(box.Lines.empty() && alt.Lines.empty());
+    }
+    size_t Queued() const {
+        return MainGame::DialogueBoxInstance->Lines.size() + MainGame::DialogueBoxAltInstance->Lines.size();
+    }
+    int Story() const { return MainGame::ProgressRecordInstance->StoryProgress; }
+};
+
+// Scripts by id with the story value they meet: the lines they queue, the story value, cut-scene
+// sprites and objects they leave once every line is closed.
+TEST_F(LateScriptsTest, ScriptsLeaveTheirState) {
+    const struct {
+        int id;
+        int storyBefore;
+        size_t lines;
+        int storyAfter;
+        size_t sprites;  // cut-scene sprites left
+        int lastSpriteKind;
+    } cases[] = {
+        {442, 24, 11, 25, 1, 10},  // the hatch opens (kind 7), then plays back (kind 10) at the end
+        {442, 25, 0, 25, 0, -1},   // once past it, nothing
+        {666, 30, 4, 30, 0, -1},  {670, 20, 3, 33, 0, -1}, {680, 40, 1, 40, 0, -1},  {691, 70, 1, 70, 0, -1},
+        {692, 70, 8, 70, 0, -1},  {700, 70, 2, 70, 0, -1}, {1002, 40, 16, 58, 1, 9},  // the vista, then its still picture; the story moves on
+        {1014, 50, 2, 50, 0, -1}, {3000, 5, 0, 5, 0, -1},  // (lines depend on the pick: checked below)
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        MainGame::ProgressRecordInstance->StoryProgress = c.storyBefore;
+        DialogueScripts::Run(c.id, {700.0f, 448.0f});
+        if (c.id != 3000) {
+            EXPECT_EQ(Queued(), c.lines) << c.id;
+        }
+        TalkThrough();
+        EXPECT_EQ(Story(), c.storyAfter) << c.id;
+        // The backward hatch may already have played out and gone: count what is alive or just made.
+        if (c.lastSpriteKind >= 0) {
+            ASSERT_FALSE(MainGame::CutsceneSprites.empty()) << c.id;
+            EXPECT_EQ(MainGame::CutsceneSprites.back()->Kind, c.lastSpriteKind) << c.id;
+        }
+        EXPECT_EQ(MainGame::CutsceneSprites.size(), c.sprites) << c.id;
+        TearDown();
+    }
+}
+
+TEST_F(LateScriptsTest, TheLookoutHoldsTallyAndOpensTheWarpRoute) {
+    auto tally = std::make_shared<TalkingNpc>();
+    tally->Look = 15;
+    tally->Position = {300.0f, 400.0f};
+    level->Objects.push_back(tally);
+    DialogueScripts::Run(1002, {700.0f, 448.0f});
+    EXPECT_TRUE(tally->Talking);
+    const auto& lines = MainGame::DialogueBoxInstance->Lines;
+    ASSERT_EQ(lines.size(), 16u);
+    for (const auto& l : lines) {
+        if (l.Speaker == text::Speaker3) {
+            EXPECT_EQ(l.Anchor, tally->Position);
+        }
+        if (l.Speaker == text::Speaker74) {
+            EXPECT_EQ(l.Anchor, fw::Vector2(596.0f, 190.0f));
+        }
+        if (l.Speaker == text::Speaker2) {
+            EXPECT_EQ(l.Anchor, fw::Vector2(700.0f, 448.0f));
+        }
+    }
+    TalkThrough();
+    EXPECT_TRUE(MainGame::WarpMenuInstance->Unlocked[5]);
+}
+
+// The ending's chain: the Ember's words stage the scene; the scene's talk starts the credits from
+// their opening, even after an earlier roll.
+TEST_F(LateScriptsTest, TheEmberStagesTheSceneAndTheElderStartsTheCredits) {
+    DialogueScripts::Run(701, {880.0f, 258.0f});
+    ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 3u);
+    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Listener, player->Position);
+    TalkThrough();
+    ASSERT_FALSE(level->Objects.empty());
+    EXPECT_NE(std::dynamic_pointer_cast<ScenePieceController>(level->Objects.back()), nullptr);
+
+    MainGame::CreditsInstance->openingStep = 9;
+    MainGame::CreditsInstance->scroll = {0.0f, -500.0f};
+    DialogueScripts::Run(693, {0.0f, 0.0f});
+    const auto& lines = MainGame::DialogueBoxInstance->Lines;
+    ASSERT_EQ(lines.size(), 4u);
+    const std::string name = DialogueScripts::Words().Name;
+    EXPECT_NE(lines[0].Text.find(name), std::string::npos);
+    EXPECT_NE(lines[1].Text.find(name), std::string::npos);
+    for (const auto& l : lines) EXPECT_EQ(l.Anchor, fw::Vector2(612.0f, 380.0f));
+    TalkThrough();
+    EXPECT_TRUE(MainGame::CreditsInstance->active);
+    EXPECT_EQ(MainGame::CreditsInstance->openingStep, 0);
+    EXPECT_EQ(MainGame::CreditsInstance->scroll.Y, 0.0f);
+}
+
+// Steps that name the first foe act only on that boss; in a level without foes the lines still show,
+// hung from the origin.
+TEST_F(LateScriptsTest, FirstFoeScriptsWithAndWithoutTheBoss) {
+    DialogueScripts::Run(691, {0.0f, 0.0f});
+    ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 1u);
+    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Anchor, fw::Vector2(32.0f, -32.0f));
+    TalkThrough();
+    EXPECT_FALSE(MainGame::HudInstance->BossBarVisible) << "no boss: the fight step is skipped";
+
+    auto boss = std::make_shared<Boss91>(fw::Vector2(640.0f, 300.0f));
+    level->Foes.push_back(boss);
+    DialogueScripts::Run(691, {0.0f, 0.0f});
+    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Anchor, fw::Vector2(672.0f, 268.0f));
+    TalkThrough();
+    EXPECT_EQ(boss->ActionIndex, 0);
+    EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
+}
+
+TEST_F(LateScriptsTest, IdleThoughtsKeepThePlayerInPlace) {
+    int none = 0;
+    int two = 0;
+    for (int i = 0; i < 200; ++i) {
+        DialogueScripts::Run(3000, player->Position);
+        EXPECT_EQ(player->StandPoint, player->Position);
+        const size_t n = MainGame::DialogueBoxInstance->Lines.size();
+        EXPECT_LE(n, 2u);
+        none += n == 0;
+        two += n == 2;
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
+    EXPECT_GT(none, 0);
+    EXPECT_GT(two, 0);
+}
+
+}  // namespace
+}  // namespace game::dialoguetest
