@@ -42,12 +42,6 @@ void Line(fw::Vector2 anchor, fw::Vector2 listener, const char* text, int action
         box->AddActionLine(SpeakerOf(text), text, action, anchor, listener);
 }
 
-fw::Vector2 CurrentWalkTarget() { return MainGame::PlayerInstance ? MainGame::PlayerInstance->StandPoint : fw::Vector2(); }
-
-void SetWalkTarget(fw::Vector2 at) {
-    if (Player* p = MainGame::PlayerInstance.get()) p->StandPoint = at;
-}
-
 // The first foe's place, or the origin in a level without foes (its lines still show).
 fw::Vector2 FirstFoePosition() {
     const Level* level = MainGame::CurrentLevel.get();
@@ -61,7 +55,7 @@ void Script442(const Context& c) {
     for (size_t i = 0; i < std::size(Script442Lines); ++i) {
         const bool brann = i % 2 == 0 || i >= 6;
         const int action = i == 5 ? 38 : (i == 10 ? 15 : -1);
-        Line(brann ? HatchBrann : c.At, CurrentWalkTarget(), Script442Lines[i], action);
+        Line(brann ? HatchBrann : c.At, WalkTarget(), Script442Lines[i], action);
     }
 }
 
@@ -94,7 +88,7 @@ void Script680(const Context& c) {
 void Script691(const Context&) {
     const fw::Vector2 foe = FirstFoePosition();
     Stay();
-    Line(foe + fw::Vector2(32.0f, -32.0f), CurrentWalkTarget(), Script691Line1, 25);
+    Line(foe + fw::Vector2(32.0f, -32.0f), WalkTarget(), Script691Line1, 25);
 }
 
 void Script692(const Context&) {
@@ -104,7 +98,7 @@ void Script692(const Context&) {
         if (Player* p = MainGame::PlayerInstance.get()) p->ScriptFacing = -1;
     Cue(cue::CueScriptAlert, query::CameraPosition());
     for (size_t i = 0; i < std::size(Script692Lines); ++i)
-        Line(foe, CurrentWalkTarget(), Script692Lines[i], i + 1 == std::size(Script692Lines) ? 8 : -1);
+        Line(foe, WalkTarget(), Script692Lines[i], i + 1 == std::size(Script692Lines) ? 8 : -1);
 }
 
 void Script693(const Context&) {
@@ -143,7 +137,7 @@ void Script1002(const Context& c) {
         fw::Vector2 anchor = c.At;
         if (speaker == Speaker3) anchor = p;
         if (speaker == Speaker4 || speaker == Speaker74) anchor = LookoutSera;
-        Line(anchor, CurrentWalkTarget(), Script1002Lines[i], kActions[i]);
+        Line(anchor, WalkTarget(), Script1002Lines[i], kActions[i]);
     }
 }
 
@@ -158,12 +152,12 @@ void Script3000(const Context&) {
     const int pick = Draw(12);
     const fw::Vector2 at = PlayerPosition();
     if (pick == 0) {
-        Line(at, CurrentWalkTarget(), Script3000Pick0);
+        Line(at, WalkTarget(), Script3000Pick0);
     } else if (pick == 1) {
-        Line(at, CurrentWalkTarget(), Script3000Pick1Line1);
-        Line(at, CurrentWalkTarget(), Script3000Pick1Line2);
+        Line(at, WalkTarget(), Script3000Pick1Line1);
+        Line(at, WalkTarget(), Script3000Pick1Line2);
     } else if (pick <= 9) {
-        Line(at, CurrentWalkTarget(), Script3000Picks2To9[pick - 2]);
+        Line(at, WalkTarget(), Script3000Picks2To9[pick - 2]);
     }
 }
 

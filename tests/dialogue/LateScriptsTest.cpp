@@ -1,4 +1,5 @@
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -6,9 +7,12 @@
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScenePieceController.h"
+#include "dialogue/ScriptSteps.h"
 #include "dialogue/ScriptTexts.h"
 #include "enemies/bosses/Boss91.h"
+#include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/structures/TransportCapsule.h"
 #include "ui/CreditsSequence.h"
 #include "ui/WarpMenu.h"
 
@@ -146,6 +150,119 @@ TEST_F(LateScriptsTest, FirstFoeScriptsWithAndWithoutTheBoss) {
     TalkThrough();
     EXPECT_EQ(boss->ActionIndex, 0);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
+}
+
+TEST_F(LateScriptsTest, EveryTableIsSortedAndNoIdIsInTwo) {
+    std::set<int> seen;
+    for (const auto& table : {scripts::Table(), scripts::StoryTable(), scripts::LateTable()}) {
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (i > 0) {
+                EXPECT_LT(table[i - 1].Id, table[i].Id) << "unsorted at " << table[i].Id;
+            }
+            EXPECT_TRUE(seen.insert(table[i].Id).second) << table[i].Id << " is in two tables";
+        }
+    }
+}
+
+// The story's middle by id: lines queued, then the story value and the flags once every line is
+// closed.
+TEST_F(LateScriptsTest, StoryScriptsLeaveTheirState) {
+    const struct {
+        int id;
+        int storyBefore;
+        size_t lines;
+        int storyAfter;
+        bool ProgressRecord::*flag;  // set by the run, or null
+    } cases[] = {
+        {22, 8, 3, 9, nullptr},
+        {22, 5, 0, 5, nullptr},
+        {60, 3, 5, 8, nullptr},
+        {132, 2, 6, 3, nullptr},
+        {132, 4, 1, 4, nullptr},
+        {208, 3, 10, 3, &ProgressRecord::StoryFlag0},
+        {220, 11, 9, 13, nullptr},
+        {412, 14, 1, 15, nullptr},
+        {412, 15, 0, 15, nullptr},
+        {500, 3, 2, 3, &ProgressRecord::StoryFlag15},
+        {655, 0, 6, 0, &ProgressRecord::StoryFlag7},
+        {678, 40, 6, 50, nullptr},
+        {771, 30, 5, 30, &ProgressRecord::StoryFlag9},
+        {1000, 45, 3, 30, nullptr},
+        {1004, 50, 1, 57, nullptr},
+        {1005, 50, 5, 59, nullptr},
+        {830, 7, 0, 7, nullptr},
+        {1001, 30, 7, 31, nullptr},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        auto lift = std::make_shared<TransportCapsule>(fw::Vector2(100.0f, 100.0f));
+        level->Objects.push_back(lift);
+        MainGame::ProgressRecordInstance->StoryProgress = c.storyBefore;
+        DialogueScripts::Run(c.id, {700.0f, 448.0f});
+        EXPECT_EQ(Queued(), c.lines) << c.id;
+        TalkThrough();
+        EXPECT_EQ(Story(), c.storyAfter) << c.id;
+        if (c.flag) {
+            EXPECT_TRUE(MainGame::ProgressRecordInstance.get()->*c.flag) << c.id;
+        }
+        if (c.id == 22) {
+            EXPECT_EQ(lift->Open, c.storyBefore == 8);
+        }
+        TearDown();
+    }
+}
+
+// One-shot scripts queue the first time only; their twins repeat the same texts every time.
+TEST_F(LateScriptsTest, OneShotScriptsAndTheirRepeats) {
+    for (const int id : {500, 246, 248, 526, 610}) {
+        DialogueScripts::Run(id, {700.0f, 448.0f});
+        EXPECT_GT(Queued(), 0u) << id;
+        TalkThrough();
+        DialogueScripts::Run(id, {700.0f, 448.0f});
+        EXPECT_EQ(Queued(), 0u) << id << " a second time";
+    }
+    DialogueScripts::Run(901, {700.0f, 448.0f});
+    DialogueScripts::Run(901, {700.0f, 448.0f});
+    EXPECT_EQ(Queued(), 4u);
+}
+
+// The workshop's count: 3, 3, 4, 1 lines, then one line each time; script 1010 shares the count.
+TEST_F(LateScriptsTest, CountedVisitsShareTheCounter) {
+    std::vector<size_t> seen;
+    for (int i = 0; i < 6; ++i) {
+        DialogueScripts::Run(890, {700.0f, 448.0f});
+        seen.push_back(Queued());
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
+    EXPECT_EQ(seen, (std::vector<size_t>{3, 3, 4, 1, 1, 1}));
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryCounter, 6);
+}
+
+// Script 132 in story 2 leaves a scripted character that runs 770 when the player comes near.
+TEST_F(LateScriptsTest, TheForemanLeavesMarrowWaitingAtTheDig) {
+    MainGame::ProgressRecordInstance->StoryProgress = 2;
+    DialogueScripts::Run(132, {500.0f, 300.0f});
+    ASSERT_FALSE(level->Objects.empty());
+    auto marrow = std::dynamic_pointer_cast<ScriptedNpc>(level->Objects.back());
+    ASSERT_NE(marrow, nullptr);
+    EXPECT_EQ(marrow->ScriptId, 770);
+    EXPECT_EQ(marrow->TriggerRadius, 100);
+    EXPECT_EQ(marrow->Position, fw::Vector2(728.0f, 724.0f));
+    EXPECT_EQ(player->StandPoint, fw::Vector2(392.0f, 256.0f));
+}
+
+// Script 1009 in story 6 moves every character's first waypoint a step left, again at each run.
+TEST_F(LateScriptsTest, TheWorkbenchShiftsEveryoneLeft) {
+    auto a = std::make_shared<TalkingNpc>();
+    a->Waypoints[0] = {500.0f, 0.0f};
+    level->Objects.push_back(a);
+    MainGame::ProgressRecordInstance->StoryProgress = 6;
+    DialogueScripts::Run(1009, {700.0f, 448.0f});
+    DialogueScripts::Run(1009, {700.0f, 448.0f});
+    EXPECT_EQ(a->Waypoints[0].X, 372.0f);
+    EXPECT_EQ(a->WaypointPoses[0], 4);
+    EXPECT_EQ(a->Facing, -1);
+    EXPECT_EQ(player->StandPoint.X, player->Position.X) << "the player stays";
 }
 
 TEST_F(LateScriptsTest, IdleThoughtsKeepThePlayerInPlace) {
