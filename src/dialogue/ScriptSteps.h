@@ -26,10 +26,11 @@ struct Entry {
     ScriptBody Body;
 };
 
-// Every script by id, each table sorted, no id in two tables: the first scripts, the story's middle
-// and the later ones.
+// Every script by id, each table sorted, no id in two tables: the first scripts, the story's middle,
+// the plain ones and the later ones.
 std::span<const Entry> Table();
 std::span<const Entry> StoryTable();
+std::span<const Entry> PlainTable();
 std::span<const Entry> LateTable();
 
 // A line for the main box from the script point, addressed to the player's walk target.

@@ -154,7 +154,7 @@ TEST_F(LateScriptsTest, FirstFoeScriptsWithAndWithoutTheBoss) {
 
 TEST_F(LateScriptsTest, EveryTableIsSortedAndNoIdIsInTwo) {
     std::set<int> seen;
-    for (const auto& table : {scripts::Table(), scripts::StoryTable(), scripts::LateTable()}) {
+    for (const auto& table : {scripts::Table(), scripts::StoryTable(), scripts::PlainTable(), scripts::LateTable()}) {
         for (size_t i = 0; i < table.size(); ++i) {
             if (i > 0) {
                 EXPECT_LT(table[i - 1].Id, table[i].Id) << "unsorted at " << table[i].Id;
@@ -263,6 +263,34 @@ TEST_F(LateScriptsTest, TheWorkbenchShiftsEveryoneLeft) {
     EXPECT_EQ(a->WaypointPoses[0], 4);
     EXPECT_EQ(a->Facing, -1);
     EXPECT_EQ(player->StandPoint.X, player->Position.X) << "the player stays";
+}
+
+// The plain scripts queue their lines in order, each beginning with its speaker's label; 32 says what
+// 39 says, and the built lines hold the player's name.
+TEST_F(LateScriptsTest, PlainScriptsQueueTheirLines) {
+    const struct {
+        int id;
+        size_t lines;
+    } cases[] = {{15, 1}, {137, 2}, {143, 2}, {187, 1}, {202, 2}, {204, 1}, {905, 2}};
+    for (const auto& c : cases) {
+        DialogueScripts::Run(c.id, {700.0f, 448.0f});
+        const auto& lines = MainGame::DialogueBoxInstance->Lines;
+        ASSERT_EQ(lines.size(), c.lines) << c.id;
+        for (const auto& l : lines) {
+            EXPECT_FALSE(l.Speaker.empty()) << c.id;
+            EXPECT_EQ(l.Text.rfind(l.Speaker, 0), 0u) << c.id;
+            EXPECT_EQ(l.Anchor, fw::Vector2(700.0f, 448.0f));
+            EXPECT_EQ(l.Flag, c.id == 187);
+        }
+        if (c.id == 143 || c.id == 204) {
+            EXPECT_NE(lines[0].Text.find(DialogueScripts::Words().Name), std::string::npos) << c.id;
+        }
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
+    DialogueScripts::Run(32, {0.0f, 0.0f});
+    DialogueScripts::Run(39, {0.0f, 0.0f});
+    ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 2u);
+    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Text, MainGame::DialogueBoxInstance->Lines[1].Text);
 }
 
 TEST_F(LateScriptsTest, IdleThoughtsKeepThePlayerInPlace) {
