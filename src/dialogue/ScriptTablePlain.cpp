@@ -21,12 +21,17 @@ const char* PlainWord(int n) { return n == 7 ? DialogueScripts::Words().Name : D
 void PlainBody(const Context& c) {
     const auto* row = std::find_if(std::begin(text::kPlainScripts), std::end(text::kPlainScripts),
                                    [&c](const text::PlainScript& p) { return p.Id == c.Id; });
-    DialogueBox* box = MainGame::DialogueBoxInstance.get();
-    if (row == std::end(text::kPlainScripts) || !box) return;
-    for (int i = 0; i < 3 && row->Lines[i]; ++i) {
+    if (row == std::end(text::kPlainScripts)) return;
+    const fw::Vector2 at = row->Anchored ? fw::Vector2(row->AnchorX, row->AnchorY) : c.At;
+    for (size_t i = 0; i < std::size(row->Lines) && row->Lines[i]; ++i) {
         std::string text = row->Lines[i];
-        if (row->BuiltLine == i + 1) text = Built(row->Lines[i], PlainWord(row->BuiltWord), row->BuiltAfter);
-        box->AddLine(SpeakerOf(text.c_str()), text, c.At, WalkTarget(), row->Flag);
+        if (row->BuiltLine == static_cast<int>(i) + 1)
+            text = Built(row->Lines[i], PlainWord(row->BuiltWord), row->BuiltAfter);
+        if (row->Alt) {
+            SayAlt(at, text.c_str());
+        } else if (DialogueBox* box = MainGame::DialogueBoxInstance.get()) {
+            box->AddLine(SpeakerOf(text.c_str()), text, at, WalkTarget(), row->Flag);
+        }
     }
 }
 

@@ -276,7 +276,6 @@ inline constexpr const char* KindBoss85 = "Boss85";
 inline constexpr const char* KindBoss87 = "Boss87";
 inline constexpr const char* KindBoss91 = "Boss91";
 inline constexpr const char* KindBoss93 = "Boss93";
-inline constexpr const char* KindBoss99 = "Boss99";
 inline constexpr const char* KindBoss101 = "Boss101";
 inline constexpr const char* KindBoss99 = "Boss99";
 inline constexpr const char* KindCollapseSequence = "CollapseSequence";
