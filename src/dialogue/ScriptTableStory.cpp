@@ -282,6 +282,47 @@ void Script1009(const Context& c) {
 
 // ---- the second stretch ----
 
+// The beacons chime at the player's checkpoint; most keep him where he stands.
+void Beacon(const Context& c, std::span<const char* const> lines, bool stay) {
+    if (stay) Stay();
+    Cue(cue::CueScriptBeacon, Checkpoint());
+    PutAll(c.At, lines);
+}
+void Script209(const Context& c) { Beacon(c, Script209Lines, true); }
+void Script210(const Context& c) { Beacon(c, std::span<const char* const>(&Script210Line, 1), false); }
+void Script211(const Context& c) { Beacon(c, std::span<const char* const>(&Script211Line, 1), true); }
+void Script212(const Context& c) { Beacon(c, std::span<const char* const>(&Script212Line, 1), true); }
+void Script213(const Context& c) { Beacon(c, std::span<const char* const>(&Script213Line, 1), true); }
+
+void Script225(const Context& c) {
+    switch (Story()) {
+        case 2:
+            Put(c.At, Script225Story2);
+            return;
+        case 4:
+            PutAll(c.At, Script225Story4);
+            return;
+        case 5:
+            Put(c.At, Script225Story5);
+            return;
+        case 6:
+            Put(c.At, Script225Story6);
+            return;
+        case 7:
+            Put(c.At, Script225Story7);
+            return;
+        case 8:
+        case 9:
+            Put(c.At, Script225Story8Or9);
+            return;
+        default:
+            Put(c.At, Script225Other);
+            return;
+    }
+}
+
+void Script1016(const Context& c) { SayAlt(c.At, Script1016Line); }
+
 void Script217(const Context& c) {
     SetWalkTarget({3416.0f, 320.0f});
     for (size_t i = 0; i < std::size(Script217Lines); ++i) Put(c.At, Script217Lines[i], i == 1 ? 6 : -1);
@@ -613,17 +654,19 @@ void Script1011(const Context& c) {
 
 constexpr Entry kStoryScripts[] = {
     {22, Script22},     {53, Script53},     {57, Script57},     {60, Script60},     {132, Script132},
-    {138, Script138},   {171, Script171},   {208, Script208},   {217, Script217},   {218, Script218},
-    {220, Script220},   {222, Script222},   {224, Script224},   {232, Script232},   {238, Script238},
-    {242, Script242},   {243, Script243},   {246, Script246},   {248, Script248},   {412, Script412},
-    {500, Script500},   {526, Script526},   {528, Script528},   {531, Script531},   {532, Script532},
-    {610, Script610},   {620, Script620},   {621, Script621},   {655, Script655},   {660, Script660},
-    {667, Script667},   {668, Script668},   {669, Script669},   {671, Script671},   {674, Script674},
-    {678, Script678},   {679, Script679},   {690, Script690},   {771, Script771},   {800, Script800},
-    {801, Script801},   {802, Script802},   {830, Script830},   {866, Script866},   {890, Script890},
-    {900, Script900},   {901, Script901},   {1000, Script1000}, {1001, Script1001}, {1003, Script1003},
-    {1004, Script1004}, {1005, Script1005}, {1006, Script1006}, {1007, Script1007}, {1009, Script1009},
-    {1011, Script1011}, {1012, Script1012}, {1013, Script1013}, {1020, Script1020},
+    {138, Script138},   {171, Script171},   {208, Script208},   {209, Script209},   {210, Script210},
+    {211, Script211},   {212, Script212},   {213, Script213},   {217, Script217},   {218, Script218},
+    {220, Script220},   {222, Script222},   {224, Script224},   {225, Script225},   {232, Script232},
+    {238, Script238},   {242, Script242},   {243, Script243},   {246, Script246},   {248, Script248},
+    {412, Script412},   {500, Script500},   {526, Script526},   {528, Script528},   {531, Script531},
+    {532, Script532},   {610, Script610},   {620, Script620},   {621, Script621},   {655, Script655},
+    {660, Script660},   {667, Script667},   {668, Script668},   {669, Script669},   {671, Script671},
+    {674, Script674},   {678, Script678},   {679, Script679},   {690, Script690},   {771, Script771},
+    {800, Script800},   {801, Script801},   {802, Script802},   {830, Script830},   {866, Script866},
+    {890, Script890},   {900, Script900},   {901, Script901},   {1000, Script1000}, {1001, Script1001},
+    {1003, Script1003}, {1004, Script1004}, {1005, Script1005}, {1006, Script1006}, {1007, Script1007},
+    {1009, Script1009}, {1011, Script1011}, {1012, Script1012}, {1013, Script1013}, {1016, Script1016},
+    {1020, Script1020},
 };
 
 }  // namespace

@@ -143,9 +143,9 @@ inline constexpr const char* Script60Lines[] = {
 
 // --- 138: Pip, the camp's youngest (by story) ---
 inline constexpr const char* Script138Story1Line1 = "Wick: Pip, stop climbing on the crates.";
-inline constexpr const char* Script138Story1Line2Before = "Pip: But I want to see what ";
-inline constexpr const char* Script138Story1Line2After = " is doing!";
-inline constexpr const char* Script138Story1Line3 = "Wick: Climbing on crates, same as you.";
+inline constexpr const char* Script138Story1Line2Before = "Wick: And put down ";
+inline constexpr const char* Script138Story1Line2After = " lamp, it's not a toy!";
+inline constexpr const char* Script138Story1Line3 = "Wick: Honestly. Children.";
 inline constexpr const char* Script138Story1Line4Before = "Pip: Take me with ";
 inline constexpr const char* Script138Story1Line4After = "! Please?";
 inline constexpr const char* Script138Story1Line5 = "Wick: Absolutely not.";
@@ -224,6 +224,26 @@ inline constexpr const char* Script22Story8[] = {"Old Brann: Power's back! Hear 
 inline constexpr const char* Script22Story9 = "Old Brann: Down you go. Again.";
 inline constexpr const char* Script22Story6 = "Old Brann: The lift's dead. Needs a crank turning.";
 inline constexpr const char* Script22Story7[] = {"Old Brann: Crank's below, they say.", "Old Brann: Mind the rats."};
+
+// --- 209-213: the beacons (a chime at the checkpoint first) ---
+inline constexpr const char* Script209Lines[] = {"Beacon: ...signal... the camp is safe...", "Beacon: ...rest here..."};
+inline constexpr const char* Script210Line = "Beacon: ...the path below is open...";
+inline constexpr const char* Script211Line = "Beacon: ...warm air rising...";
+inline constexpr const char* Script212Line = "Beacon: ...the far camp calls...";
+inline constexpr const char* Script213Line = "Beacon: ...the ember stirs...";
+
+// --- 225: the hermit, by story ---
+inline constexpr const char* Script225Story2 = "Hermit Oda: Well? The tunnels won't walk themselves.";
+inline constexpr const char* Script225Story4[] = {"Hermit Oda: Wick gave you something, I see.",
+                                                  "Hermit Oda: Good. You'll need it."};
+inline constexpr const char* Script225Story5 = "Hermit Oda: Down, child. Always down.";
+inline constexpr const char* Script225Story6 = "Hermit Oda: The lift? Brann built it. Blame Brann.";
+inline constexpr const char* Script225Story7 = "Hermit Oda: The crank sits where the water drips.";
+inline constexpr const char* Script225Story8Or9 = "Hermit Oda: Ride it down. I'll keep my fire lit.";
+inline constexpr const char* Script225Other = "Hermit Oda: Sit, if you like. I don't mind the company.";
+
+// --- 1016: the rider, from the back of the mount ---
+inline constexpr const char* Script1016Line = "Rider: Faster! Faster!";
 
 // --- 1009: Wick at the workbench ---
 inline constexpr const char* Script1009Story6 = "Wick: Everyone, shift over! Make room by the lift!";

@@ -287,10 +287,14 @@ TEST_F(LateScriptsTest, PlainScriptsQueueTheirLines) {
         }
         MainGame::DialogueBoxInstance->Lines.clear();
     }
-    DialogueScripts::Run(32, {0.0f, 0.0f});
-    DialogueScripts::Run(39, {0.0f, 0.0f});
-    ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 2u);
-    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Text, MainGame::DialogueBoxInstance->Lines[1].Text);
+    for (const auto& pair : {std::pair{32, 39}, std::pair{626, 226}}) {
+        DialogueScripts::Run(pair.first, {0.0f, 0.0f});
+        DialogueScripts::Run(pair.second, {0.0f, 0.0f});
+        const auto& lines = MainGame::DialogueBoxInstance->Lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].Text, lines[1].Text) << pair.first;
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
 }
 
 TEST_F(LateScriptsTest, IdleThoughtsKeepThePlayerInPlace) {
