@@ -23,6 +23,8 @@ said otherwise):
   content/flight/flame.png          eight 260x140 frames: an engine flame (drawn at scale 1 and less)
   content/flight/strip.png          176x1: the light band across the view (stretched)
   content/flight/overlay.png        300x64: the chapter card laid over the view's corner (scale 1)
+  content/characters/look02.png     Old Brann at the lookout (the dialogue script's character cells)
+  content/characters/look15.png     Tally at the lookout
 
 Run: python3 tools/draw_cutscene_art.py [content folder].
 """
@@ -33,6 +35,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from draw_dialogue_art import character_sheet  # noqa: E402
 from pixelart import Canvas, hash01, mix, shade  # noqa: E402
 
 OUTLINE = (24, 20, 28, 255)
@@ -436,6 +439,13 @@ def main():
         draw().save(os.path.join(cut, name + ".png"))
     waker((60, 40, 30, 255), (80, 120, 170, 255)).save(os.path.join(cut, "waker.png"))
     waker((200, 120, 50, 255), (150, 80, 120, 255)).save(os.path.join(cut, "waker_b.png"))
+    chars = os.path.join(content, "characters")
+    os.makedirs(chars, exist_ok=True)
+    # Old Brann in a grey coat with a brown cap; Tally in ember orange with a green scarf
+    character_sheet((110, 110, 120, 255), (120, 80, 50, 255), (230, 190, 150, 255)).save(
+        os.path.join(chars, "look02.png"))
+    character_sheet((210, 120, 50, 255), (70, 140, 80, 255), (240, 200, 165, 255)).save(
+        os.path.join(chars, "look15.png"))
     for name, draw in {"ship": ship, "streak": streak, "flame": flame, "strip": glow_strip,
                        "overlay": overlay}.items():
         draw().save(os.path.join(fly, name + ".png"))

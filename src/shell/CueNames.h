@@ -141,6 +141,11 @@ inline constexpr const char* CueScriptBeacon = "dialogue_beacon";   // a beacon 
 inline constexpr const char* CueScriptAlert = "dialogue_alert";
 inline constexpr const char* CueCutsceneWake = "cutscene_wake";          // the waker's eighth frame
 inline constexpr const char* CueCutsceneCollapse = "cutscene_collapse";  // the long collapse's twentieth frame
+inline constexpr const char* CueLiftWhistle = "dialogue_whistle";  // the call of the lift (three scripts)
+inline constexpr const char* CueLiftStarts = "dialogue_lift";      // a lift set going by a script
+inline constexpr const char* CueHomecoming = "dialogue_homecoming";  // back in camp after the depths
+inline constexpr const char* CueMountainShakes = "dialogue_quake";
+inline constexpr const char* CueDoorKnock = "dialogue_knock";  // three times, 300 ms apart
 
 // --- foes (the base's shared cues, then the first foes' own) ---
 inline constexpr const char* CueFoeHit = "foe_hit";                 // the common foe hit
