@@ -1,5 +1,7 @@
 #include "objects/structures/OscillatingPlatform.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "objects/OneWayLanding.h"
 #include "objects/structures/ShuttleSupport.h"
@@ -13,6 +15,9 @@ namespace {
 constexpr OneWayRule kOscRule{-8.0f, 50, 14, 7};
 constexpr float kOscLandingSpeed = 4.0f;
 constexpr float kOscLandingFallTerm = 1.0f;
+const fw::Vector2 kOscGlowOffset{16.0f, 44.0f};
+constexpr int kOscGlowInset = 32;  // the glow is this much narrower than the platform
+constexpr int kOscGlowHeight = 50;
 }  // namespace
 
 OscillatingPlatform::OscillatingPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments)
@@ -50,6 +55,12 @@ void OscillatingPlatform::OnTouch(const std::string&) {
 
 void OscillatingPlatform::Draw(fw::SpriteBatch& batch) {
     shuttle::DrawTiles(batch, Texture, Position, Size.X, Frame, Depth);
+}
+
+void OscillatingPlatform::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    batch.Draw(renderer.PlatformGlow, Position + kOscGlowOffset,
+               fw::Rectangle(0, 0, static_cast<int>(Size.X) - kOscGlowInset, kOscGlowHeight), fx::GlowWhite(255), 0.0f,
+               fw::Vector2(), 1.0f, fw::SpriteEffects::None, 1.0f);
 }
 
 void OscillatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

@@ -16,6 +16,8 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     // The one-way landing, carrying him by its last step while it moves.
     void OnTouch(const std::string& axis) override;
+    // The light under its hull.
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
 
     fw::Vector2 PointA;
     fw::Vector2 PointB;

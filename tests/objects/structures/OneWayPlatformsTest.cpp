@@ -11,6 +11,7 @@
 #include "editor/LevelObjectEditor.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/LevelObjectCatalog.h"
@@ -403,6 +404,23 @@ TEST_F(OneWayPlatformTest, OscillatingPlatformWithoutItsPointsGoesToTheOriginAnd
     level->Objects.push_back(platform);
     for (int i = 0; i < 200; ++i) UpdatePass();
     EXPECT_EQ(platform->Position, fw::Vector2(0.0f, 0.0f));
+}
+
+TEST_F(OneWayPlatformTest, OscillatingPlatformLightsTheGlowLayerUnderItsHull) {
+    EntityRenderer renderer;
+    renderer.PlatformGlow = Sheet("platform_glow", 256, 64);
+    OscillatingPlatform platform(At, At, 3);
+    fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
+    batch.Begin();
+    platform.DrawGlow(batch, renderer);
+    batch.End();
+    ASSERT_EQ(batch.Recorded().size(), 1u);
+    const fw::DrawRecord& glow = batch.Recorded()[0];
+    EXPECT_EQ(glow.Position, At + fw::Vector2(16.0f, 44.0f));
+    EXPECT_EQ(*glow.Source, fw::Rectangle(0, 0, 160, 50));
+    EXPECT_EQ(glow.Color.A, 255);
+    EXPECT_EQ(glow.Scale, fw::Vector2(1.0f, 1.0f));
 }
 
 TEST_F(OneWayPlatformTest, FerryRestsAtBothStationsAndTakesThePlayerToTheOther) {
