@@ -103,8 +103,8 @@ inline constexpr const char* CueElevatorStart = "elevator_start";    // a ride s
 inline constexpr const char* CueElevatorArrive = "elevator_arrive";  // a car bringing the player in stops
 inline constexpr const char* CueElevatorRefuse = "elevator_refuse";  // a switched-off car refuses the ride
 inline constexpr const char* CueSpringBounce = "spring_bounce";
-inline constexpr const char* CueCheckpoint = "checkpoint";           // a checkpoint is reached
-inline constexpr const char* CueOrbitBurst = "orbit_burst";          // a charged orbiting platform bursts
+inline constexpr const char* CueCheckpoint = "checkpoint";   // a checkpoint is reached
+inline constexpr const char* CueOrbitBurst = "orbit_burst";  // a charged orbiting platform bursts
 
 // The warp menu
 inline constexpr const char* CueWarpSelect = "warp_select";

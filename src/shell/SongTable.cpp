@@ -9,9 +9,9 @@ namespace game::songtable {
 
 namespace {
 using namespace song;
-constexpr std::array kSongs = {SongTitle, SongOpening, SongVictory, SongArea1, SongArea2,  SongArea3,  SongArea4,
-                               SongArea5, SongArea7,   SongArea8,   SongArea9, SongArea10, SongCredits, SongFinale,
-                               SongBoss};
+constexpr std::array kSongs = {SongTitle, SongOpening, SongVictory, SongArea1,  SongArea2,
+                               SongArea3, SongArea4,   SongArea5,   SongArea7,  SongArea8,
+                               SongArea9, SongArea10,  SongCredits, SongFinale, SongBoss};
 }  // namespace
 
 bool Contains(const std::string& name) {

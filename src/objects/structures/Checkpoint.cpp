@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "combat/Particle.h"
-#include "fw/SpriteBatch.h"
 #include "fw/Song.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "player/Player.h"
@@ -24,12 +24,12 @@ constexpr float kCheckpointDepth = 51.978f;
 constexpr int kCheckpointFrameWidth = 26;
 constexpr int kCheckpointFrameHeight = 6;
 constexpr float kCheckpointSpriteShift = 23.0f;  // the sprite starts this far left of the box
-constexpr float kPlayerHeight = 64.0f;
-constexpr float kPlayerBodyLeft = 8.0f;     // his contact box starts this far right of his X
-constexpr float kPlayerBodyRight = 56.0f;   // ...and ends this far right of it
-constexpr int kSparkleChanceOutOf = 10;     // a sparkle when the draw is above ...
-constexpr int kSparkleSkipUpTo = 5;
-const fw::Vector2 kSparkleStart{-23.0f, -4.0f};
+constexpr float kCheckpointPlayerHeight = 64.0f;
+constexpr float kCheckpointBodyLeft = 8.0f;    // his contact box starts this far right of his X
+constexpr float kCheckpointBodyRight = 56.0f;  // ...and ends this far right of it
+constexpr int kCheckpointSparkleOutOf = 10;    // a sparkle when the draw is above ...
+constexpr int kCheckpointSparkleSkipUpTo = 5;
+const fw::Vector2 kCheckpointSparkleStart{-23.0f, -4.0f};
 const fw::Color kCheckpointNoteColour{255, 255, 0, 255};
 }  // namespace
 
@@ -51,7 +51,7 @@ bool Checkpoint::RestoreSavedState(const ProgressRecord& progress, const std::st
 void Checkpoint::OnTouch(const std::string&) {
     Player* p = MainGame::PlayerInstance.get();
     if (!p || p->OnGround || p->Velocity.Y <= RiseLimit) return;
-    p->Position.Y = Position.Y - kPlayerHeight;
+    p->Position.Y = Position.Y - kCheckpointPlayerHeight;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Boosting = false;
@@ -77,7 +77,7 @@ bool Checkpoint::PlayerPassesOver() const {
     const Player* p = MainGame::PlayerInstance.get();
     if (!p) return false;
     const fw::Vector2 at = p->Position;
-    return at.X + kPlayerBodyRight > Position.X && Position.X + Size.X > at.X + kPlayerBodyLeft &&
+    return at.X + kCheckpointBodyRight > Position.X && Position.X + Size.X > at.X + kCheckpointBodyLeft &&
            Position.Y > at.Y && at.Y > Position.Y - PassHeight;
 }
 
@@ -106,14 +106,14 @@ void Checkpoint::Sparkle() {
     constexpr double kSparkleDepthFraction = 0.452;
     double depth = random.Next(50, 55) + kSparkleDepthFraction;
     const Player* p = MainGame::PlayerInstance.get();
-    if (p && p->Position.Y == Position.Y - kPlayerHeight) depth = random.Next(50, 80) + kSparkleDepthFraction;
-    if (random.Next(kSparkleChanceOutOf) <= kSparkleSkipUpTo) return;
+    if (p && p->Position.Y == Position.Y - kCheckpointPlayerHeight) depth = random.Next(50, 80) + kSparkleDepthFraction;
+    if (random.Next(kCheckpointSparkleOutOf) <= kCheckpointSparkleSkipUpTo) return;
     const float x = static_cast<float>(random.Next(16, 88));
     const float fade = static_cast<float>(random.Next(222, 255));
     constexpr int kSparkleRate = 3;
     MainGame::Particles.push_back(std::make_shared<Particle>(
-        Position + kSparkleStart + fw::Vector2(x, 0.0f), fw::Vector2(0.0f, -1.0f), 1, 1, fade, fw::Color::White(), 1,
-        kind::KindParticleSparkle, static_cast<float>(depth), kSparkleRate));
+        Position + kCheckpointSparkleStart + fw::Vector2(x, 0.0f), fw::Vector2(0.0f, -1.0f), 1, 1, fade,
+        fw::Color::White(), 1, kind::KindParticleSparkle, static_cast<float>(depth), kSparkleRate));
 }
 
 void Checkpoint::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }

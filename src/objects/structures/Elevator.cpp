@@ -18,26 +18,26 @@ namespace {
 const fw::Vector2 kElevatorSize{128.0f, 64.0f};
 const fw::Vector2 kElevatorRail{256.0f, 256.0f};  // rail drawn below the last stop, above the first
 constexpr float kElevatorDepth = 63.76f;
-constexpr float kDoorDepth = 70.738f;
-constexpr float kRailStepMs = 100.0f;
-constexpr int kRailFrames = 8;
-constexpr float kCarStepMs = 500.0f;
-constexpr int kCarFrames = 5;
-constexpr int kCarFrameWidth = 32;
-constexpr int kCarFrameHeight = 41;
-constexpr float kCarRise = 120.0f;  // the car's sprite starts this far above its box
-constexpr int kRailSize = 16;
-constexpr float kRailShift = 32.0f;
-constexpr float kRailSegment = 64.0f;
-constexpr int kDoorWidth = 26;
-constexpr float kDoorGrowth = 0.017f;  // door pixels per ms of the door timer
-const fw::Vector2 kDoorShift{12.0f, -64.0f};
-constexpr float kRiderCentreRight = 34.0f;  // a held player is walked between these past the car's X
-constexpr float kRiderCentreLeft = 30.0f;
-constexpr float kRiderWalk = 2.0f;
-constexpr float kCarRiderSpan = 68.0f;  // he stands over the car from its X to its width less this
-constexpr float kArrivalShift = 32.0f;
-constexpr int kPromptAction = 1;
+constexpr float kElevatorDoorDepth = 70.738f;
+constexpr float kElevatorRailStepMs = 100.0f;
+constexpr int kElevatorRailFrames = 8;
+constexpr float kElevatorCarStepMs = 500.0f;
+constexpr int kElevatorCarFrames = 5;
+constexpr int kElevatorCarWidth = 32;
+constexpr int kElevatorCarHeight = 41;
+constexpr float kElevatorCarRise = 120.0f;  // the car's sprite starts this far above its box
+constexpr int kElevatorRailSize = 16;
+constexpr float kElevatorRailShift = 32.0f;
+constexpr float kElevatorRailSegment = 64.0f;
+constexpr int kElevatorDoorWidth = 26;
+constexpr float kElevatorDoorGrowth = 0.017f;  // door pixels per ms of the door timer
+const fw::Vector2 kElevatorDoorShift{12.0f, -64.0f};
+constexpr float kElevatorRiderRight = 34.0f;  // a held player is walked between these past the car's X
+constexpr float kElevatorRiderLeft = 30.0f;
+constexpr float kElevatorRiderWalk = 2.0f;
+constexpr float kElevatorRiderSpan = 68.0f;  // he stands over the car from its X to its width less this
+constexpr float kElevatorArrivalShift = 32.0f;
+constexpr int kElevatorPromptAction = 1;
 }  // namespace
 
 Elevator::Elevator(fw::Vector2 position) {
@@ -70,7 +70,7 @@ void Elevator::ArriveWith(Player& player, int atStop, int toStop) {
     Position = Stops[static_cast<size_t>(ClampStop(atStop))];
     TargetStop = ClampStop(toStop);
     Target = Stops[static_cast<size_t>(TargetStop)];
-    player.Position = fw::Vector2(Position.X + kArrivalShift, Position.Y - RideAbove);
+    player.Position = fw::Vector2(Position.X + kElevatorArrivalShift, Position.Y - RideAbove);
 }
 
 void Elevator::OnTouch(const std::string&) {
@@ -81,8 +81,8 @@ void Elevator::OnTouch(const std::string&) {
     p->Velocity.Y = 1.0f;
     p->FallTerm = 1.0f;
     p->Position.Y = Position.Y - StandAbove;
-    if (!(p->Position.X > Position.X && p->Position.X < Position.X + Size.X - kCarRiderSpan)) return;
-    p->TalkPrompt = kPromptAction;
+    if (!(p->Position.X > Position.X && p->Position.X < Position.X + Size.X - kElevatorRiderSpan)) return;
+    p->TalkPrompt = kElevatorPromptAction;
     if (!InputState::ActionSpacePressed()) return;
     if (!Enabled) {
         MainGame::PlaySound(cue::CueElevatorRefuse, Position);
@@ -120,20 +120,20 @@ void Elevator::Update(const fw::GameTime& gameTime) {
     if (State >= StateClosing && p) {
         p->PromptAlpha = 0;
         p->Position.Y = Position.Y - StandAbove;
-        if (p->Position.X > Position.X + kRiderCentreRight)
-            p->Position.X -= kRiderWalk;
-        else if (p->Position.X < Position.X + kRiderCentreLeft)
-            p->Position.X += kRiderWalk;
+        if (p->Position.X > Position.X + kElevatorRiderRight)
+            p->Position.X -= kElevatorRiderWalk;
+        else if (p->Position.X < Position.X + kElevatorRiderLeft)
+            p->Position.X += kElevatorRiderWalk;
     }
     RailTimer += ms;
-    if (RailTimer > kRailStepMs) {
+    if (RailTimer > kElevatorRailStepMs) {
         RailTimer = 0.0f;
-        if (++RailFrame >= kRailFrames) RailFrame = 0;
+        if (++RailFrame >= kElevatorRailFrames) RailFrame = 0;
     }
     FrameTimer += ms;
-    if (FrameTimer > kCarStepMs) {
+    if (FrameTimer > kElevatorCarStepMs) {
         FrameTimer = 0.0f;
-        if (++Frame >= kCarFrames) Frame = 0;
+        if (++Frame >= kElevatorCarFrames) Frame = 0;
     }
     if (State == StateClosing) {
         StateTimer += ms;
@@ -169,28 +169,31 @@ void Elevator::Travel(Player& p) {
 void Elevator::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 none(0.0f, 0.0f);
     const fw::Color white = fw::Color::White();
-    const fw::Rectangle rail(State == StateTravelling ? kRailSize * RailFrame : 0, 0, kRailSize, kRailSize);
+    const fw::Rectangle rail(State == StateTravelling ? kElevatorRailSize * RailFrame : 0, 0, kElevatorRailSize,
+                             kElevatorRailSize);
     const float bottom = Stops[static_cast<size_t>(ClampStop(LastStop))].Y + Parameter.X;
     // Bounded: a rail drawn past this many segments is a broken level, not a longer shaft.
     constexpr int kMostSegments = 400;
     float y = static_cast<float>(static_cast<int>(Stops[0].Y) - static_cast<int>(Parameter.Y));
-    for (int n = 0; bottom > y && n < kMostSegments; ++n, y += kRailSegment)
-        batch.Draw(RailTexture, fw::Vector2(Position.X + kRailShift, y), rail, white, 0.0f, none, 4.0f,
+    for (int n = 0; bottom > y && n < kMostSegments; ++n, y += kElevatorRailSegment)
+        batch.Draw(RailTexture, fw::Vector2(Position.X + kElevatorRailShift, y), rail, white, 0.0f, none, 4.0f,
                    fw::SpriteEffects::None, Depth - 5.0f);
     DrawPreview(batch, Position);
     if (State == StateIdle) return;
-    const fw::Vector2 door = Position + kDoorShift;
+    const fw::Vector2 door = Position + kElevatorDoorShift;
     if (State == StateTravelling)
-        batch.Draw(DoorTexture, door, std::nullopt, white, 0.0f, none, 4.0f, fw::SpriteEffects::None, kDoorDepth);
+        batch.Draw(DoorTexture, door, std::nullopt, white, 0.0f, none, 4.0f, fw::SpriteEffects::None,
+                   kElevatorDoorDepth);
     else
-        batch.Draw(DoorTexture, door, fw::Rectangle(0, 0, kDoorWidth, static_cast<int>(kDoorGrowth * StateTimer)),
-                   white, 0.0f, none, 4.0f, fw::SpriteEffects::None, kDoorDepth);
+        batch.Draw(DoorTexture, door,
+                   fw::Rectangle(0, 0, kElevatorDoorWidth, static_cast<int>(kElevatorDoorGrowth * StateTimer)), white,
+                   0.0f, none, 4.0f, fw::SpriteEffects::None, kElevatorDoorDepth);
 }
 
 void Elevator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(0.0f, -kCarRise),
-               fw::Rectangle(kCarFrameWidth * Frame, 0, kCarFrameWidth, kCarFrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at + fw::Vector2(0.0f, -kElevatorCarRise),
+               fw::Rectangle(kElevatorCarWidth * Frame, 0, kElevatorCarWidth, kElevatorCarHeight), fw::Color::White(),
+               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

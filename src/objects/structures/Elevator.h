@@ -47,10 +47,10 @@ public:
     int State = StateIdle;
     float StateTimer = 0.0f;  // door time in ms, 0..1000
     float RailTimer = 0.0f;
-    int LastStop = 2;         // index of the last stop
-    int StartStop = 0;        // stop given by the level file
+    int LastStop = 2;   // index of the last stop
+    int StartStop = 0;  // stop given by the level file
     bool RideByPlayer = false;
-    bool Enabled = true;      // false: the action button only refuses
+    bool Enabled = true;  // false: the action button only refuses
 
 private:
     int ClampStop(int stop) const;

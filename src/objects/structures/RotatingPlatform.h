@@ -13,8 +13,8 @@ class RotatingPlatform : public LevelObject {
 public:
     static constexpr float RadiusBase = 60.0f;  // radius = RadiusBase + RadiusStep x RadiusSteps
     static constexpr float RadiusStep = 32.0f;
-    static constexpr float Lift = 12.0f;        // the platform rides this far above its orbit point
-    static constexpr float RiseLimit = -8.0f;   // rising this fast or faster he passes up through it
+    static constexpr float Lift = 12.0f;       // the platform rides this far above its orbit point
+    static constexpr float RiseLimit = -8.0f;  // rising this fast or faster he passes up through it
     static constexpr int StandFrames = 2;
 
     explicit RotatingPlatform(fw::Vector2 position);

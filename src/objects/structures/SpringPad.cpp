@@ -19,7 +19,7 @@ constexpr float kSpringRightStop = 56.0f;   // a player coming from the right st
 constexpr float kSpringLeftStopGrounded = 48.0f;
 constexpr float kSpringLeftStopAirborne = 49.0f;
 constexpr float kSpringRiseLimit = -12.0f;
-constexpr float kPlayerHeight = 64.0f;
+constexpr float kSpringPlayerHeight = 64.0f;
 }  // namespace
 
 SpringPad::SpringPad(fw::Vector2 position) {
@@ -60,7 +60,7 @@ void SpringPad::OnTouch(const std::string& axis) {
     p->Boosting = false;
     p->Velocity.Y = 0.0f;
     p->FallTerm = 1.0f;
-    p->Position.Y = Position.Y - kPlayerHeight;
+    p->Position.Y = Position.Y - kSpringPlayerHeight;
 }
 
 void SpringPad::Update(const fw::GameTime& gameTime) {

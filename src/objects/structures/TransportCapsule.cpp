@@ -18,13 +18,11 @@ constexpr float kCapsuleDepth = 65.275f;
 constexpr float kCapsuleFrameMs = 100.0f;
 constexpr float kCapsuleHeldCoverDepth = 70.174f;  // over the held player
 constexpr float kCapsuleCoverRise = 596.0f;        // the closed cover's top above the capsule's top
-constexpr int kPromptAction = 1;
+constexpr int kCapsulePromptAction = 1;
 
-int Trunc(float v) { return static_cast<int>(v); }
+int CapsuleTrunc(float v) { return static_cast<int>(v); }
 
-std::string CurrentLevelName() {
-    return MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
-}
+std::string CapsuleLevelName() { return MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string(); }
 }  // namespace
 
 TransportCapsule::TransportCapsule(fw::Vector2 position) {
@@ -73,10 +71,11 @@ void TransportCapsule::OnTouch(const std::string& axis) {
 // Under the capsule with his head at its floor: the action button makes him jump in.
 void TransportCapsule::Board() {
     Player* p = MainGame::PlayerInstance.get();
-    const fw::Rectangle head(Trunc(p->Position.X) + 8, Trunc(p->Position.Y), 48, 12);
-    const fw::Rectangle strip(Trunc(Position.X) + 56, Trunc(Position.Y) + 84, Trunc(Size.X) - 112, 6);
+    const fw::Rectangle head(CapsuleTrunc(p->Position.X) + 8, CapsuleTrunc(p->Position.Y), 48, 12);
+    const fw::Rectangle strip(CapsuleTrunc(Position.X) + 56, CapsuleTrunc(Position.Y) + 84, CapsuleTrunc(Size.X) - 112,
+                              6);
     if (!head.Intersects(strip)) return;
-    if (CurrentLevelName() != levelname::LevelNameFlightRoom) p->TalkPrompt = kPromptAction;
+    if (CapsuleLevelName() != levelname::LevelNameFlightRoom) p->TalkPrompt = kCapsulePromptAction;
     if (!InputState::ActionSpacePressed()) return;
     p->ControlsLocked = true;
     p->Velocity.Y = BoardingJump;
@@ -87,11 +86,12 @@ void TransportCapsule::Board() {
 // the departure level.
 void TransportCapsule::StandInside() {
     Player* p = MainGame::PlayerInstance.get();
-    const fw::Rectangle feet(Trunc(p->Position.X) + 8, Trunc(p->Position.Y) + 56, 48, 11);
-    const fw::Rectangle floor(Trunc(Position.X) + 40, Trunc(Position.Y) + 84, Trunc(Size.X) - 80, 7);
+    const fw::Rectangle feet(CapsuleTrunc(p->Position.X) + 8, CapsuleTrunc(p->Position.Y) + 56, 48, 11);
+    const fw::Rectangle floor(CapsuleTrunc(Position.X) + 40, CapsuleTrunc(Position.Y) + 84, CapsuleTrunc(Size.X) - 80,
+                              7);
     if (!feet.Intersects(floor)) return;
-    const std::string level = CurrentLevelName();
-    if (level != levelname::LevelNameFlightRoom) p->TalkPrompt = kPromptAction;
+    const std::string level = CapsuleLevelName();
+    if (level != levelname::LevelNameFlightRoom) p->TalkPrompt = kCapsulePromptAction;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Velocity.Y = 4.0f;

@@ -15,8 +15,8 @@ constexpr int kUpdraftColumnFrames = 12;
 constexpr int kUpdraftFrameWidth = 43;
 constexpr int kUpdraftBaseHeight = 16;
 constexpr int kUpdraftColumnHeight = 100;
-constexpr float kUpdraftBaseOffset = 356.0f;   // the base strip covers the box's bottom 64 units
-constexpr float kUpdraftColumnRise = 80.0f;    // the column starts this far above the box
+constexpr float kUpdraftBaseOffset = 356.0f;  // the base strip covers the box's bottom 64 units
+constexpr float kUpdraftColumnRise = 80.0f;   // the column starts this far above the box
 }  // namespace
 
 UpdraftColumn::UpdraftColumn(fw::Vector2 position) {

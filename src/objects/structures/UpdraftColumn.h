@@ -9,8 +9,8 @@ namespace game {
 
 class UpdraftColumn : public LevelObject {
 public:
-    static constexpr float DeepBand = 240.0f;     // deeper than this: the strong lift on his speed
-    static constexpr float MiddleBand = 210.0f;   // deeper than this: the lift goes to his push
+    static constexpr float DeepBand = 240.0f;    // deeper than this: the strong lift on his speed
+    static constexpr float MiddleBand = 210.0f;  // deeper than this: the lift goes to his push
     static constexpr float StrongLift = 0.9f;
     static constexpr float GentleLift = 0.35f;
     static constexpr float StepMs = 18.0f;

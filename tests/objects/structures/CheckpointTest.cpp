@@ -43,13 +43,11 @@ TEST_F(CheckpointTest, ItIsReachedByAPlayerOverItsLedgeLessThan300UnitsAbove) {
         fw::Vector2 Player;
         bool Reached;
     } cases[] = {
-        {{620.0f, 405.0f}, true},   // his top 299 above the ledge
-        {{620.0f, 404.0f}, false},  // 300 above
-        {{620.0f, 703.0f}, true},
-        {{620.0f, 704.0f}, false},  // level with it: not above
-        {{584.0f, 500.0f}, false},  // his box only touches the ledge's left edge
-        {{585.0f, 500.0f}, true},
-        {{688.0f, 500.0f}, false},  // ...or its right edge
+        {{620.0f, 405.0f}, true},                              // his top 299 above the ledge
+        {{620.0f, 404.0f}, false},                             // 300 above
+        {{620.0f, 703.0f}, true},  {{620.0f, 704.0f}, false},  // level with it: not above
+        {{584.0f, 500.0f}, false},                             // his box only touches the ledge's left edge
+        {{585.0f, 500.0f}, true},  {{688.0f, 500.0f}, false},  // ...or its right edge
         {{687.0f, 500.0f}, true},
     };
     for (const auto& c : cases) {

@@ -91,13 +91,13 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-// Play begins at 300: the action button at 320 starts the ride (about 290 frames of door, travel and
-// door), Right from 640 walks him over the checkpoint into the spikes, and is let go before the
-// respawn two seconds after the death.
+// Play begins at 300 with the arrival at the saved point (about 60 frames); the action button at 400
+// starts the ride (about 290 frames of door, travel and door), Right from 720 walks him over the
+// checkpoint into the spikes, and is let go before the respawn two seconds after the death.
 TEST_F(LiftHallRunTest, RideTheElevatorReachTheCheckpointDieAndComeBackAtIt) {
     Seed();
-    const std::string input = "320 key tap Space\n640 key down Right\n760 key up Right\n";
-    ASSERT_EQ(Run(input, 1000, ShotAt(420, "riding") + ShotAt(630, "gallery") + ShotAt(668, "checkpoint")), 0)
+    const std::string input = "400 key tap Space\n720 key down Right\n840 key up Right\n";
+    ASSERT_EQ(Run(input, 1080, ShotAt(520, "riding") + ShotAt(700, "gallery") + ShotAt(750, "checkpoint")), 0)
         << ReadText(dir_ / "out.txt");
     const std::string log = ReadText(dir_ / "docs" / "game.log");
     EXPECT_EQ(Count(log, game::log::LogLevelLoaded + kRoom), 2) << log;

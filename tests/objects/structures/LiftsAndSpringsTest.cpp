@@ -52,8 +52,8 @@ protected:
 // ---- Conveyor blocks ------------------------------------------------------------------------------
 
 TEST_F(LiftTest, AConveyorPushesAStandingPlayerEveryFrameAndCapsABumpFromBelow) {
-    auto belt = Place<ConveyorBlock>(false, fw::Vector2(640.0f, 640.0f), fw::Vector2(3.0f, 0.0f),
-                                     fw::Vector2(192.0f, 64.0f));
+    auto belt =
+        Place<ConveyorBlock>(false, fw::Vector2(640.0f, 640.0f), fw::Vector2(3.0f, 0.0f), fw::Vector2(192.0f, 64.0f));
     for (int frame = 0; frame < 3; ++frame) {
         player->Position = {700.0f, 580.0f};
         player->Velocity = {0.0f, 6.0f};
@@ -67,9 +67,7 @@ TEST_F(LiftTest, AConveyorPushesAStandingPlayerEveryFrameAndCapsABumpFromBelow) 
         EXPECT_EQ(player->PushVelocity.X, 3.0f) << "renewed in every frame he stands there";
     }
     // From below: his top at the block's bottom, an upward speed above 12 limited to 12.
-    const struct {
-        float Rise, Left;
-    } bumps[] = {{-20.0f, -12.0f}, {-12.0f, -12.0f}, {-5.0f, -5.0f}};
+    const struct { float Rise, Left; } bumps[] = {{-20.0f, -12.0f}, {-12.0f, -12.0f}, {-5.0f, -5.0f}};
     for (const auto& b : bumps) {
         player->Position = {700.0f, 650.0f};
         player->Velocity = {0.0f, b.Rise};
@@ -80,8 +78,8 @@ TEST_F(LiftTest, AConveyorPushesAStandingPlayerEveryFrameAndCapsABumpFromBelow) 
 }
 
 TEST_F(LiftTest, AVerticalConveyorCarriesAClingingPlayerAndLetsHimJumpOffAway) {
-    auto belt = Place<ConveyorBlock>(false, fw::Vector2(640.0f, 320.0f), fw::Vector2(0.0f, -2.0f),
-                                     fw::Vector2(64.0f, 320.0f));
+    auto belt =
+        Place<ConveyorBlock>(false, fw::Vector2(640.0f, 320.0f), fw::Vector2(0.0f, -2.0f), fw::Vector2(64.0f, 320.0f));
     // Pressed against its left side: held one unit clear, carried up 2, his fall cancelled.
     player->Position = {600.0f, 400.0f};
     player->FallTerm = 3.4f;
@@ -326,9 +324,7 @@ TEST_F(ElevatorTest, BadStopsNeitherLeaveTheStopsNorHoldThePlayerForEver) {
     EXPECT_EQ(off->State, Elevator::StateIdle);
     EXPECT_TRUE(Heard(cue::CueElevatorRefuse));
     // The start stop a file gives is held to the stops.
-    const struct {
-        int Given, Kept;
-    } starts[] = {{-3, 0}, {1, 1}, {7, 2}};
+    const struct { int Given, Kept; } starts[] = {{-3, 0}, {1, 1}, {7, 2}};
     for (const auto& s : starts) {
         off->StandAt(s.Given);
         EXPECT_EQ(off->StartStop, s.Kept);
