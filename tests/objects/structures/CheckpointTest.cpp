@@ -223,5 +223,26 @@ TEST_F(CheckpointRespawnTest, ADeathAndAContinueBringThePlayerBackAtTheCheckpoin
     EXPECT_EQ(TheCheckpoint()->Activated, 0);
 }
 
+
+// A respawn plays the song saved with the checkpoint when it is a song of the table; a name the table
+// does not know leaves the song the level chose.
+TEST_F(CheckpointRespawnTest, ARespawnPlaysTheCheckpointsSongOnlyWhenTheTableKnowsIt) {
+    ProgressRecord& progress = *MainGame::ProgressRecordInstance;
+    progress.CheckpointMarker = ProgressCheckpointMark;
+    progress.CheckpointPosition = fw::Vector2(1020.0f, 576.0f);
+    progress.CheckpointLevel = "ledges.tmx";
+    MainGame::CurrentSong = std::make_shared<fw::Song>(song::SongArea1, nullptr);
+    progress.CheckpointSong = song::SongBoss;
+    Load("ledges.tmx", -1);
+    ASSERT_TRUE(MainGame::CurrentSong);
+    EXPECT_EQ(MainGame::CurrentSong->Name(), song::SongBoss);
+    MainGame::CurrentSong = std::make_shared<fw::Song>(song::SongArea1, nullptr);
+    progress.CheckpointSong = "music/no_such_song";
+    Load("ledges.tmx", -1);
+    ASSERT_TRUE(MainGame::CurrentSong);
+    EXPECT_EQ(MainGame::CurrentSong->Name(), song::SongArea1);
+    MainGame::CurrentSong.reset();
+}
+
 }  // namespace
 }  // namespace game
