@@ -288,13 +288,13 @@ const ObjectTable& ObjectProperties() {
         t[KeyElevatorStop2Y] = PointAxis<Elevator, 3>(&Elevator::Stops, 1, false);
         t[KeyElevatorStop3X] = PointAxis<Elevator, 3>(&Elevator::Stops, 2, true);
         t[KeyElevatorStop3Y] = PointAxis<Elevator, 3>(&Elevator::Stops, 2, false);
+        // The stop read so far: a stop property later in the file moves the stop, not the car.
         t[KeyElevatorStart] = [](LevelObject& o, LevelFileContext& c) {
             auto* e = As<Elevator>(o, c);
-            auto v = e ? c.Int(0, 2) : std::nullopt;
+            auto v = e ? c.Int() : std::nullopt;
             if (!v) return;
-            e->StartStop = *v;
-            e->Position = e->Stops[static_cast<size_t>(*v)];
-            e->TargetStop = *v;
+            if (*v < 0 || *v > e->LastStop) c.Warn("start stop " + std::to_string(*v) + " held to its stops");
+            e->StandAt(*v);
         };
         // Platforms, doors and gates.
         t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);

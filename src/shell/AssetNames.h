@@ -230,6 +230,23 @@ inline constexpr const char* AssetCrusherPlate = "objects/crusher_plate";       
 inline constexpr const char* AssetCrusherHead = "objects/crusher_head";              // three 16x30 segments
 inline constexpr const char* AssetCrusherThickRod = "objects/crusher_rod_thick";     // 22x256
 inline constexpr const char* AssetCrusherThinRod = "objects/crusher_rod_thin";       // 16x256
+// Conveyors, the capsule, elevators, springs, updrafts, checkpoints and orbiting platforms.
+inline constexpr const char* AssetConveyorBelt = "objects/conveyor_belt";             // three 48x16 frames
+inline constexpr const char* AssetCapsuleBody = "objects/capsule_body";               // 38x37
+inline constexpr const char* AssetCapsuleCover = "objects/capsule_cover";             // 32x178
+inline constexpr const char* AssetCapsuleLightLeft = "objects/capsule_light_left";    // seven 9x8 frames
+inline constexpr const char* AssetCapsuleLightRight = "objects/capsule_light_right";  // seven 9x8 frames
+inline constexpr const char* AssetElevatorCar = "objects/elevator_car";               // five 32x41 frames
+inline constexpr const char* AssetElevatorDoor = "objects/elevator_door";             // 26x17
+inline constexpr const char* AssetElevatorRail = "objects/elevator_rail";             // eight 16x16 frames
+inline constexpr const char* AssetSpringPad = "objects/spring_pad";                   // ten 16x39 frames
+inline constexpr const char* AssetUpdraftBase = "objects/updraft_base";               // nine 43x16 frames
+inline constexpr const char* AssetUpdraftColumn = "objects/updraft_column";           // twelve 43x100 frames
+inline constexpr const char* AssetCheckpoint = "objects/checkpoint";                  // seven 26x6 frames
+inline constexpr const char* AssetOrbitPlatform = "objects/orbit_platform";           // two 48x18 frames
+inline constexpr const char* AssetOrbitChain = "objects/orbit_chain";                 // 7x7 link
+inline constexpr const char* AssetOrbitHub = "objects/orbit_hub";                     // four 40x38 frames
+inline constexpr const char* AssetOrbitWarning = "objects/orbit_warning";             // two 16x17 frames
 // Shot sheets. Those the shots fetch by registry name on every draw are registered under these names.
 inline constexpr const char* AssetChargeShot = "shots/charge_shot";            // 4 frames of 20x10
 inline constexpr const char* AssetHeavyShot = "shots/heavy_shot";              // 4 frames of 48x10

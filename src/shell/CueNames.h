@@ -97,6 +97,14 @@ inline constexpr const char* CueTimedHazardOn = "timed_hazard_on";
 inline constexpr const char* CueTimedHazardOff = "timed_hazard_off";
 inline constexpr const char* CueVentErupt = "JetVent";  // the same text as the jet vent's kind name
 inline constexpr const char* CueVentDieDown = "vent_die_down";
+// Capsules, elevators, springs, checkpoints and orbiting platforms.
+inline constexpr const char* CueCapsuleClose = "capsule_close";      // the capsule's cover closes over the player
+inline constexpr const char* CueElevatorStart = "elevator_start";    // a ride starts: the door closes
+inline constexpr const char* CueElevatorArrive = "elevator_arrive";  // a car bringing the player in stops
+inline constexpr const char* CueElevatorRefuse = "elevator_refuse";  // a switched-off car refuses the ride
+inline constexpr const char* CueSpringBounce = "spring_bounce";
+inline constexpr const char* CueCheckpoint = "checkpoint";   // a checkpoint is reached
+inline constexpr const char* CueOrbitBurst = "orbit_burst";  // a charged orbiting platform bursts
 
 // The warp menu
 inline constexpr const char* CueWarpSelect = "warp_select";

@@ -276,6 +276,8 @@ inline constexpr const char* TextEnergyBoost = "Energy boost! Fire at will";
 inline constexpr const char* TextPowerUp = "Power-up! Nothing can stop you";
 inline constexpr const char* TextNote = "Someone scratched a note here: the blocks give way to shots";
 inline constexpr const char* TextDroneReleased = "A drone joins you for a while";
+// A checkpoint is reached
+inline constexpr const char* TextCheckpoint = "Checkpoint reached";
 
 
 // --- text items, item givers and terminals ---
