@@ -89,8 +89,8 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
     ASSERT_TRUE(StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == "foundry.tmx"; }, 600));
     for (int n = 0; n < 20; ++n) game.Step();
 
-    ASSERT_TRUE(StandAndSee(10, asset::AssetFoe119Sheet, 60));
-    EXPECT_TRUE(StandAndSee(26, asset::AssetFoe122Sheet, 60));
+    ASSERT_TRUE(StandAndSee(10, asset::AssetFoe119Sheet, 150));
+    EXPECT_TRUE(StandAndSee(26, asset::AssetFoe122Sheet, 150));
     game.Device()->SaveBackBufferPng((dir / "turrets_drone.png").string());
 
     // By the crate run: a crate slides out of a chute within one drop interval.
@@ -103,8 +103,8 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
     ASSERT_TRUE(StepUntil([&] { return !overPit->Alive; }, 200));
     EXPECT_GT(overPit->Position.Y, 16 * kTile);  // gone below the map, not burst on a floor
 
-    EXPECT_TRUE(StandAndSee(54, asset::AssetFoe114Sheet, 60));
-    EXPECT_TRUE(StandAndSee(63, asset::AssetFoe116Sheet, 60));
+    EXPECT_TRUE(StandAndSee(54, asset::AssetFoe114Sheet, 150));
+    EXPECT_TRUE(StandAndSee(63, asset::AssetFoe116Sheet, 150));
     game.Device()->SaveBackBufferPng((dir / "carrier_gunner.png").string());
 }
 

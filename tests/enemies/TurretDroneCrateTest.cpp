@@ -242,7 +242,9 @@ TEST_F(DroneTest, PausesAtItsPatrolBoundThenHeadsBack) {
     for (int u = 0; u < 30 && movedAt < 0; ++u) {
         drone->Update(Time());
         if (drone->Frame == Foe122::Moving) movedAt = u;
-        if (movedAt < 0) EXPECT_FLOAT_EQ(drone->Position.Y, y);  // paused, it neither bobs nor drifts
+        if (movedAt < 0) {
+            EXPECT_FLOAT_EQ(drone->Position.Y, y);  // paused, it neither bobs nor drifts
+        }
     }
     EXPECT_EQ(movedAt, 15);  // 250 ms
     EXPECT_LT(drone->Velocity.X, 0.0f);
@@ -327,7 +329,9 @@ TEST_F(CrateTest, LandingAcrossTwoSolidCellsBurstsOnEachWhileOtherCellsLetItThro
         for (int u = 0; u < 60 && crate.Alive; ++u) crate.Update(Time());
         EXPECT_EQ(MainGame::Debris.size(), k.Pieces) << k.Value;
         EXPECT_EQ(crate.Alive, k.Pieces == 0) << k.Value;
-        if (k.Pieces == 0) EXPECT_FLOAT_EQ(crate.Velocity.Y, 10.0f);  // falling on at full speed
+        if (k.Pieces == 0) {
+            EXPECT_FLOAT_EQ(crate.Velocity.Y, 10.0f);  // falling on at full speed
+        }
     }
 }
 

@@ -22,10 +22,10 @@ namespace {
 const fw::Vector2 k208Origin(8.0f, 8.0f);
 constexpr int k208OrdinaryFragments = 231;  // first kind of each set
 constexpr int k208OtherFragments = 70;
-struct FragmentSize {
+struct CrateFragment {
     int Width, Height;
 };
-constexpr FragmentSize k208Fragments[] = {{24, 24}, {28, 20}, {28, 28}, {20, 20}, {20, 24},
+constexpr CrateFragment k208Fragments[] = {{24, 24}, {28, 20}, {28, 28}, {20, 20}, {20, 24},
                                           {28, 28}, {24, 24}, {24, 16}, {16, 16}};
 constexpr int k208OffsetMin = 12;  // fragments start below and right of its centre, [min, max)
 constexpr int k208OffsetMax = 52;
@@ -89,7 +89,7 @@ void FallingCrate::Burst() {
     const int firstKind = Variant <= OrdinaryVariants - 1 ? k208OrdinaryFragments : k208OtherFragments;
     fw::Random& random = MainGame::SharedRandom;
     int kind = firstKind;
-    for (const FragmentSize& f : k208Fragments) {
+    for (const CrateFragment& f : k208Fragments) {
         const float ox = static_cast<float>(random.Next(k208OffsetMin, k208OffsetMax));
         const float oy = static_cast<float>(random.Next(k208OffsetMin, k208OffsetMax));
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;

@@ -55,7 +55,7 @@ struct Fragment116 {
 constexpr Fragment116 k116Fragments[] = {{60, 48, 56}, {61, 48, 48}, {62, 56, 40}, {63, 48, 48}, {64, 32, 52},
                                          {65, 64, 64}, {66, 48, 48}, {67, 28, 24}, {68, 64, 52}, {69, 56, 12}};
 
-fw::Rectangle PlayerBox(const Player& p, int top, int height) {
+fw::Rectangle PlayerBox116(const Player& p, int top, int height) {
     return {static_cast<int>(p.Position.X) + k116PlayerInset, static_cast<int>(p.Position.Y) + top, k116PlayerWidth,
             height};
 }
@@ -120,7 +120,7 @@ void Foe116::TakeHit(Projectile& shot) {
 
 void Foe116::TouchPlayer() {
     const Player* player = MainGame::PlayerInstance.get();
-    if (player && LowerBox().Intersects(PlayerBox(*player, k116PlayerTop, k116PlayerHeight)))
+    if (player && LowerBox().Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
         TouchPlayerStandard(ContactDamage);
 }
 
@@ -329,7 +329,7 @@ void Foe116::Land(const CellWindow& cells) {
             Position.Y = top - halfH;  // its box's bottom on the cell's top
             if (State != State116::Jumping) continue;
             const Player* player = MainGame::PlayerInstance.get();
-            if (player && box.Intersects(PlayerBox(*player, k116PlayerTop, k116PlayerHeight)))
+            if (player && box.Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
                 MainGame::PlayerInstance->TakeDamage(k116LandingDamage, 0, fw::Vector2());
             Velocity.X = 0.0f;
             ShakeAmount = k116LandingShake;
@@ -366,7 +366,7 @@ void Foe116::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangle& box) 
     Velocity.X = wallOnLeft ? RecoilSpeed : -RecoilSpeed;
     Frame = 0;
     Player* player = MainGame::PlayerInstance.get();
-    if (player && box.Intersects(PlayerBox(*player, 0, 64))) {
+    if (player && box.Intersects(PlayerBox116(*player, 0, 64))) {
         State = State116::Recovering;  // the player took the blow instead
         player->TakeDamage(wallOnLeft ? CrushDamageWallLeft : CrushDamageWallRight, 0, fw::Vector2());
     } else {

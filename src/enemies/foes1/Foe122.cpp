@@ -38,7 +38,7 @@ struct Fragment122 {
 constexpr Fragment122 k122Fragments[] = {{150, 44, 44}, {151, 44, 44}, {152, 52, 20},
                                          {153, 32, 28}, {154, 52, 20}, {155, 48, 12}};
 
-bool StrictlyInView(fw::Vector2 at) {
+bool DroneSeesView(fw::Vector2 at) {
     const Camera* camera = MainGame::CameraInstance.get();
     if (!camera) return false;
     const fw::Rectangle& v = camera->View;
@@ -112,7 +112,7 @@ void Foe122::CheckLock() {
     const Player* player = MainGame::PlayerInstance.get();
     const bool ahead = player && ((Velocity.X > 0.0f && player->Position.X > Position.X) ||
                                   (Velocity.X < 0.0f && player->Position.X < Position.X));
-    if (ahead && StrictlyInView(Position)) {
+    if (ahead && DroneSeesView(Position)) {
         FireRequested = true;
         BeamWidth = 0;
         BurstTimer = 0.0f;
