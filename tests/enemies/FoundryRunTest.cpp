@@ -61,6 +61,11 @@ protected:
         return StepUntil([&] { return DrawsOf(sheet) > 0; }, limit);
     }
 
+    // Frames for the camera to catch up with him.
+    void Settle() {
+        for (int n = 0; n < 40; ++n) game.Step();
+    }
+
     fs::path dir;
     MainGame game;
 };
@@ -90,22 +95,34 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
     for (int n = 0; n < 20; ++n) game.Step();
 
     ASSERT_TRUE(StandAndSee(10, asset::AssetFoe119Sheet, 150));
+    Settle();
+    game.Device()->SaveBackBufferPng((dir / "turrets.png").string());
     EXPECT_TRUE(StandAndSee(26, asset::AssetFoe122Sheet, 150));
-    game.Device()->SaveBackBufferPng((dir / "turrets_drone.png").string());
+    Settle();
+    game.Device()->SaveBackBufferPng((dir / "drone.png").string());
 
     // By the crate run: a crate slides out of a chute within one drop interval.
+    Level& level = *MainGame::CurrentLevel;
     ASSERT_TRUE(StandAndSee(41, asset::AssetFallingCrate, 200));
+    std::shared_ptr<FallingCrate> dropped;
+    for (const auto& foe : level.Foes)
+        if (auto crate = std::dynamic_pointer_cast<FallingCrate>(foe)) dropped = crate;
+    ASSERT_TRUE(dropped);
+    ASSERT_TRUE(StepUntil([&] { return !dropped->Emerging(); }, 40));
+    for (int n = 0; n < 8; ++n) game.Step();
     game.Device()->SaveBackBufferPng((dir / "crates.png").string());
     // One from the chute over the pit falls through it and leaves the foe list.
-    Level& level = *MainGame::CurrentLevel;
     auto overPit = std::make_shared<FallingCrate>(fw::Vector2(45 * kTile + 32.0f, 7 * kTile - 32.0f));
     level.Foes.push_back(overPit);
     ASSERT_TRUE(StepUntil([&] { return !overPit->Alive; }, 200));
     EXPECT_GT(overPit->Position.Y, 16 * kTile);  // gone below the map, not burst on a floor
 
     EXPECT_TRUE(StandAndSee(54, asset::AssetFoe114Sheet, 150));
-    EXPECT_TRUE(StandAndSee(63, asset::AssetFoe116Sheet, 150));
-    game.Device()->SaveBackBufferPng((dir / "carrier_gunner.png").string());
+    Settle();
+    game.Device()->SaveBackBufferPng((dir / "carrier.png").string());
+    EXPECT_TRUE(StandAndSee(64, asset::AssetFoe116Sheet, 150));
+    Settle();
+    game.Device()->SaveBackBufferPng((dir / "gunner.png").string());
 }
 
 }  // namespace

@@ -330,7 +330,7 @@ TEST_F(CrateTest, LandingAcrossTwoSolidCellsBurstsOnEachWhileOtherCellsLetItThro
         EXPECT_EQ(MainGame::Debris.size(), k.Pieces) << k.Value;
         EXPECT_EQ(crate.Alive, k.Pieces == 0) << k.Value;
         if (k.Pieces == 0) {
-            EXPECT_FLOAT_EQ(crate.Velocity.Y, 10.0f);  // falling on at full speed
+            EXPECT_NEAR(crate.Velocity.Y, 10.0f, 0.25f);  // falling on at full speed (6 + 0.2 a frame)
         }
     }
 }

@@ -37,8 +37,8 @@ def _rows():
     fill(36, 50, 2, 6, "B")          # the low roof over the crate run, the chutes in its underside
     fill(PIT[0], PIT[1], FLOOR_ROW, HEIGHT - 1, ".")
     fill(66, 66, 11, 12, "B")        # the low pillar the gunner charges into
-    marks = (("D", 3, 12), ("S", 4, 12), ("c", 6, 12), ("t", 14, 12), ("l", 18, 10), ("b", 28, 6),
-             ("k", 40, 7), ("p", 45, 7), ("h", 56, 4), ("G", 71, 12), ("m", 74, 12), ("n", 8, 12))
+    marks = (("D", 3, 12), ("S", 4, 12), ("c", 6, 12), ("t", 14, 12), ("l", 18, 10), ("b", 28, 8),
+             ("k", 40, 7), ("p", 45, 7), ("h", 56, 8), ("G", 71, 12), ("m", 74, 12), ("n", 8, 12))
     for ch, c, r in marks:
         grid[r][c] = ch
     return ["".join(row) for row in grid]
