@@ -87,6 +87,8 @@ inline constexpr const char* KindMessageSign = "EnergyBoost";          // text: 
 inline constexpr const char* KindNpcShopB = "FlyingItemPickup";        // text: the name of its class
 inline constexpr const char* KindDropEntrance = "DropEntrance";
 inline constexpr const char* KindFerryPlatformStored = "FerryRaft";  // text: the name a made ferry platform keeps
+// A ceiling hatch that drops falling crates (demo works rooms).
+inline constexpr const char* KindCrateChute = "CrateChute";
 
 // --- foes: the foe catalogue's name table, in its order ---
 inline constexpr const char* KindFoe159 = "Foe159";
@@ -140,6 +142,10 @@ inline constexpr const char* KindSweepHazard = "SweepHazard";
 inline constexpr const char* KindFoe113 = "Foe113";
 // Made only by its nest, never by the catalogue.
 inline constexpr const char* KindFlyer = "Flyer";
+// Released by the hatch carrier.
+inline constexpr const char* KindFoe115 = "Foe115";
+// Dropped from above by its creator; never read from a level file.
+inline constexpr const char* KindFallingCrate = "FallingCrate";
 
 // --- scenery props: the named rows of the scenery catalogue (the full table of 218 rows is in
 // SceneryPropTable.h); each text is its row's sheet name, "prop" and the row number ---
