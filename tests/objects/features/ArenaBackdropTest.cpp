@@ -5,6 +5,7 @@
 
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
 #include "level/KindNames.h"
 #include "level/SceneryProp.h"
 #include "objects/ObjectTestSupport.h"
@@ -106,6 +107,9 @@ TEST_F(ArenaBackdropTest, TheSplitCycleArmsOneExactRowAt400AndRestartsAfterZero)
 TEST_F(ArenaBackdropTest, DrawsEveryLayerInItsWorldRowWhateverTheView) {
     ArenaBackdrop backdrop(fw::Vector2(0.0f, 0.0f));
     EXPECT_TRUE(backdrop.DrawnOffView()) << "its position means nothing: it must not be culled by it";
+    for (auto* slot : {&backdrop.Texture, &backdrop.NearTexture, &backdrop.NearDetailTexture, &backdrop.BottomTexture,
+                       &backdrop.RailTexture, &backdrop.MidTexture, &backdrop.HazeTexture})
+        *slot = fw::Texture2D::FromPixels("layer", 1, 1, std::vector<fw::Color>{fw::Color::White()});
     fw::SpriteBatch batch(nullptr);
     batch.SetRecording(true);
     backdrop.Draw(batch);

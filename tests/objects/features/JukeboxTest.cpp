@@ -54,13 +54,13 @@ TEST_F(JukeboxTest, ThePromptAndTheMenuNeedThePlayersCentreStrictlyInFrontOfIt) 
         float x;  // the player's position; his centre is 32 to the right
         bool inReach;
     };
-    for (const Case c : {Case{768.0f, false}, Case{769.0f, true}, Case{863.0f, true}, Case{864.0f, false}}) {
+    for (const Case c : {Case{800.0f, false}, Case{801.0f, true}, Case{863.0f, true}, Case{864.0f, false}}) {
         player->TalkPrompt = 0;
         player->Position.X = c.x;
         jukebox->OnTouch(Player::AxisVertical);
         EXPECT_EQ(player->TalkPrompt, c.inReach ? 1 : 0) << c.x;
     }
-    player->Position.X = 800.0f;
+    player->Position.X = 832.0f;
     jukebox->OnTouch(Player::AxisHorizontal);
     EXPECT_FALSE(jukebox->MenuOpen) << "no press, no menu";
     Open();

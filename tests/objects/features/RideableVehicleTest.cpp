@@ -322,10 +322,16 @@ TEST_F(RideableVehicleTest, AVolleyFiresFiveShotsFannedFromAlternateGunsOncePer3
     EXPECT_FLOAT_EQ(MainGame::Projectiles[5]->Position.X, vehicle->Position.X - 52.0f) << "the second gun, facing left";
 }
 
+// A foe that only dies.
+class StandInFoe : public Enemy {
+public:
+    void Die() override { Alive = false; }
+};
+
 TEST_F(RideableVehicleTest, TheSmashKillsEveryFoeInFrontWithinReachWhateverItsHealth) {
     Ride();
     auto foeAt = [&](float x, float y) {
-        auto foe = std::make_shared<Enemy>();
+        auto foe = std::make_shared<StandInFoe>();
         foe->Position = {x, y};
         foe->Size = {32.0f, 32.0f};
         foe->Health = 1000;

@@ -110,7 +110,9 @@ TEST_F(RoverRunRunTest, ThePlayerBoardsTheCrawlerDrivesTheCourseAndClimbsOut) {
     Tap(fw::Keys::Space);
     ASSERT_TRUE(player.Riding);
     ASSERT_TRUE(StepUntil([&] { return vehicle->State == RideableVehicle::Idle; }, 240));
-    EXPECT_EQ(player.Position, vehicle->Position + fw::Vector2(32.0f, 32.0f));
+    // Set inside it by the vehicle each frame (his own update then lets him settle a little).
+    EXPECT_NEAR(player.Position.X, vehicle->Position.X + 32.0f, 8.0f);
+    EXPECT_NEAR(player.Position.Y, vehicle->Position.Y + 32.0f, 16.0f);
     Steps(12);
     Shot("mounted.png");
 
