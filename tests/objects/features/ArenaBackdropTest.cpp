@@ -112,7 +112,9 @@ TEST_F(ArenaBackdropTest, DrawsEveryLayerInItsWorldRowWhateverTheView) {
         *slot = fw::Texture2D::FromPixels("layer", 1, 1, std::vector<fw::Color>{fw::Color::White()});
     fw::SpriteBatch batch(nullptr);
     batch.SetRecording(true);
+    batch.Begin();
     backdrop.Draw(batch);
+    batch.End();
     const std::vector<fw::DrawRecord> all = batch.Recorded();
     // 8 far and 8 middle pieces, 2 haze pieces, and per near column its top, its detail, 24 rail
     // tiles, 4 floor pieces and its top again at the bottom.

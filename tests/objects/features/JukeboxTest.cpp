@@ -44,7 +44,7 @@ protected:
         Keys({});
     }
     std::vector<fw::DrawRecord> Menu() const {
-        return Recorded([this](fw::SpriteBatch& b) { jukebox->DrawMenu(b); }, false);
+        return Recorded([this](fw::SpriteBatch& b) { jukebox->DrawMenu(b); }, true);
     }
     std::shared_ptr<Jukebox> jukebox;
 };
