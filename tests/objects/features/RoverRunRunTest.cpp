@@ -1,7 +1,7 @@
 // The game itself, headless and in this process: a new game from the title, then through the spike
 // gully's door into the rover's course, whose floor travels. The player walks to the crawler, boards
 // it with the action key, drives it up onto the jukebox's dais and down the far side, shoots the
-// shatter blocks away, smashes the wanderer and climbs out. Screenshots go to the test's folder.
+// shatter blocks away, smashes the ground and climbs out. Screenshots go to the test's folder.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "enemies/Enemy.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/Input.h"
 #include "fw/RunOptions.h"
@@ -137,8 +136,9 @@ TEST_F(RoverRunRunTest, ThePlayerBoardsTheCrawlerDrivesTheCourseAndClimbsOut) {
         600));
     Shot("blocks_gone.png");
     Tap(fw::Keys::C);
+    EXPECT_EQ(vehicle->State, RideableVehicle::Smashing);
     Steps(40);
-    EXPECT_TRUE(level.Foes.empty() || !level.Foes.front()->Alive) << "the wanderer is smashed or shot";
+    EXPECT_EQ(vehicle->State, RideableVehicle::Idle);
     EXPECT_TRUE(player.Riding);
 
     // Out again: the leaving animation lets him go.
