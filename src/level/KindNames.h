@@ -247,6 +247,8 @@ inline constexpr const char* KindPartRemovedOnLoad = "_onload";  // text: a part
 
 // The late story swaps the first scenery prop whose kind contains this for a KindScenery005 prop.
 inline constexpr const char* KindPartReplacedProp = "prop011";  // text: the sheet name of that prop
+// The travelling arena carries along the scenery props whose kind contains this (the log).
+inline constexpr const char* KindPartScrollingProp = "prop104";  // text: the sheet name of that prop
 // --- made only by the level setup, never read from a level file ---
 inline constexpr const char* KindTextTerminal = "TextTerminal";
 inline constexpr const char* KindNpcSummonSpot = "NpcSummonSpot";
@@ -256,7 +258,7 @@ inline constexpr const char* KindTriggeredAnimProp = "TriggeredAnimProp";
 inline constexpr const char* KindSplittingObject = "SplittingObject";
 inline constexpr const char* KindBossEncounter = "BossEncounter";
 inline constexpr const char* KindProjectileTurret = "ProjectileTurret";
-inline constexpr const char* KindParticleDecoration = "ArenaBackdrop";     // text: the name of its class
+inline constexpr const char* KindArenaBackdrop = "ArenaBackdrop";
 inline constexpr const char* KindAmbientSoundObject = "SlidingMechanism";  // text: the name of its class
 inline constexpr const char* KindBreakableBlock = "InvisibleFloorStrip";   // text: the name of its class
 inline constexpr const char* KindTouchMarker = "PillarPlatform";           // text: the name of its class

@@ -392,6 +392,10 @@ inline constexpr const char* AssetArenaNearDetail = "gear/arena_near_detail";
 inline constexpr const char* AssetArenaBottom = "gear/arena_bottom";
 inline constexpr const char* AssetArenaMid = "gear/arena_mid";
 inline constexpr const char* AssetArenaHaze = "gear/arena_haze";
+// The rideable vehicle, drawn by tools/draw_gear_art.py: 15 x 12 frames of 108x57 (a row per state,
+// rows 6 to 11 the same in the hurt colours); the second sheet is the other sprite set's.
+inline constexpr const char* AssetVehicle = "gear/vehicle";
+inline constexpr const char* AssetVehicleAlt = "gear/vehicle_alt";
 
 // Item pickups, boosts and notes
 inline constexpr const char* AssetItemDevice = "objects/item_device";    // 7 frames of 16x16 (item 11)

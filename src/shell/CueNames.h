@@ -220,4 +220,13 @@ inline constexpr const char* CueKeypadMove = "keypad_move";
 inline constexpr const char* CueKeypadClose = "keypad_close";
 inline constexpr const char* CueKeypadSubmit = "keypad_submit";
 
+// --- the rideable vehicle (its engine is the player's dash cue) ---
+inline constexpr const char* CueVehicleBoard1 = "vehicle_board1";  // the hatch opens for a rider
+inline constexpr const char* CueVehicleBoard2 = "vehicle_board2";  // and seals behind him
+inline constexpr const char* CueVehicleLeave = "vehicle_leave";    // the rider climbs out
+inline constexpr const char* CueVehicleSmash = "vehicle_smash";    // the ground smash
+inline constexpr const char* CueVehicleFire = "vehicle_fire";      // a volley of five shots
+inline constexpr const char* CueVehicleJump = "vehicle_jump";
+inline constexpr const char* CueVehicleLand = "vehicle_land";  // a hard landing
+
 }  // namespace game::cue
