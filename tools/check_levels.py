@@ -281,10 +281,18 @@ class Checker:
         own = {n.LevelNameTitle: "LevelNameTitle", n.LevelNameStart: "LevelNameStart",
                n.LevelNameDevStart: "LevelNameDevStart", n.LevelNameMachineRoom: "LevelNameMachineRoom"}
         parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle)}
+        # The warp destinations and the terminal room that the demo plays on purpose: the camp market
+        # (its station unlocks itself and its shrine stone summons), the old tower (the market's warp
+        # keeper opens the route to it) and the camp's records room (the level setup puts the station
+        # log's terminal there).
+        chosen = {(n.LevelNameWarpRoom8, "LevelNameWarpRoom8"), (n.LevelNameWarpRoom6, "LevelNameWarpRoom6"),
+                  (n.LevelNameTerminalRoomB, "LevelNameTerminalRoomB")}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue
             for a in names:
+                if (a, key) in chosen:
+                    continue
                 if a == text and own.get(a) != key and not key.startswith("LevelNameArea"):
                     self.problem("world", "level %s is the story level %s" % (a, key))
                 elif a != text and text in a and (key, a) not in parts:

@@ -13,7 +13,7 @@ tap, 312 units across at a full run).
 What it walks. A room's floors split into ledges (runs of cells he can stand in side by side). From
 every ledge it jumps to the left, the right and straight up, from a standing start and at full run,
 from every takeoff point along the ledge (every 8 units), and walks off both ends; ladders join the
-ledges beside and on top of them; a moving platform's level track counts as a ledge. A jump to another
+ledges beside and on top of them; a platform counts as a ledge (see below). A jump to another
 ledge is his when it works from a stretch of takeoff points (three quarters of a cell with the key held
 to the top) and, when the other ledge lies past this one's end, also from near the end, where a player
 jumps. In the first rooms (GENTLE = True in the room module) a short press of 8 frames (138 units up)
@@ -21,8 +21,9 @@ must do, from a whole cell's width of takeoff points. Every way in (start cell, 
 station) must reach every way out (doors, exit zones) and the module's REQUIRED cells by walking,
 climbing, falling and such jumps; ROUTES narrows the pairs. Rooms with PLAYED = False are skipped. A
 problem names the jumps beyond him on the way that needs the fewest of them. Objects other than doors,
-exits and moving platforms (solid props, blocks, lifts) are not walked: a room that needs one says so
-with ROUTES.
+exits and platforms (solid props, blocks, lifts, the carry bridge) are not walked: a room that needs one
+says so with ROUTES. The platforms walked are ledges of one-way cells: a shuttle's or ferry's level
+track, a ferry's two stations, a hidden ledge, a collapsing ledge at its home and a raft at its home.
 """
 
 import os
@@ -104,6 +105,18 @@ class LevelFile:
                 ax, ay = int(props.get(n.KeyOscPointAX, x)), int(props.get(n.KeyOscPointAY, y))
                 bx, by = int(props.get(n.KeyPointBX, x)), int(props.get(n.KeyPointBY, y))
                 self.platforms.append((min(ax, bx), min(ay, by), max(ax, bx) + w, max(ay, by)))
+            elif kind == n.KindCrumblingPlatform:  # the ferry: landable at both stations, and between them
+                ax, ay = int(props.get(n.KeyCrumblePointAX, 0)), int(props.get(n.KeyCrumblePointAY, 0))
+                bx, by = int(props.get(n.KeyCrumblePointBX, 0)), int(props.get(n.KeyCrumblePointBY, 0))
+                if ay == by:
+                    self.platforms.append((min(ax, bx), ay, max(ax, bx) + w, ay))
+                else:
+                    self.platforms += [(ax, ay, ax + w, ay), (bx, by, bx + w, by)]
+            elif kind in (n.KindTintedPlatform, n.KindEffectPlatform):  # a hidden ledge, a raft at home
+                self.platforms.append((x, y, x + w, y))
+            elif kind == n.KindFadingPlatform:  # a collapsing ledge holds him long enough to jump on
+                hx, hy = int(props.get(n.KeyFadeHomeX, 0)), int(props.get(n.KeyFadeHomeY, 0))
+                self.platforms.append((hx, hy, hx + w, hy))
 
     @classmethod
     def from_rows(cls, name, rows):

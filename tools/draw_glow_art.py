@@ -17,7 +17,7 @@ from pixelart import Canvas  # noqa: E402
 
 # name, shape, width, height, frames
 GLOWS = [
-    ("jet", "bloom", 16, 16, 4), ("hazard", "bloom", 16, 16, 1), ("platform", "band", 32, 8, 1),
+    ("jet", "bloom", 16, 16, 4), ("hazard", "bloom", 16, 16, 1), ("platform", "haze", 640, 50, 1),
     ("spare1", "spare", 1, 1, 1), ("muzzle_flash", "bloom", 16, 16, 4), ("jitter", "bloom", 16, 16, 1),
     ("checkpoint", "bloom", 22, 30, 1), ("respawn", "bloom", 32, 32, 4), ("gunner_flash", "bloom", 16, 16, 3),
     ("eyes", "bloom", 8, 8, 1), ("shock_a", "bloom", 24, 24, 4), ("shock_b", "bloom", 24, 24, 4),
@@ -46,6 +46,8 @@ def strength(shape, u, v, phase):
     pulse = 0.8 + 0.2 * math.cos(phase * 2 * math.pi)
     if shape == "band":
         return max(0.0, 1 - abs(v)) ** 1.5 * pulse
+    if shape == "haze":  # a soft wash under a hull, cut to the hull's width by its source
+        return 0.35 * max(0.0, 1 - abs(v)) ** 2 * pulse
     if shape == "column":
         return max(0.0, 1 - abs(u)) ** 1.5 * pulse
     return max(0.0, 1 - math.hypot(u, v)) ** 2 * pulse

@@ -1,11 +1,152 @@
 #include "dialogue/CutsceneSprite.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/ScriptSteps.h"
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
 namespace game {
 
-CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {}
+namespace {
 
-void CutsceneSprite::Update(const fw::GameTime&) {}
+constexpr float CutsceneScale = 4.0f;
 
-void CutsceneSprite::Draw(fw::SpriteBatch&) {}
+struct KindRow {
+    const char* Sheet;
+    fw::Vector2 Position;
+    int CellWidth, CellHeight, FrameCount;
+    float FramesPerSecond;
+    float Depth;
+    bool Holds;
+    int StartFrame;
+    bool Backwards;
+};
+
+// By kind number; kind 2's sheet follows the sprite set.
+constexpr KindRow kKinds[CutsceneSprite::KindCount] = {
+    {asset::AssetCutsceneSpark, {90.0f, 464.0f}, 34, 28, 18, 12.0f, 67.45f, false, 0, false},
+    {asset::AssetCutsceneFlash, {0.0f, 0.0f}, 27, 24, 6, 18.0f, 67.45f, false, 0, false},
+    {asset::AssetCutsceneWaker, {740.0f, 232.0f}, 32, 23, 10, 6.0f, 87.45f, true, 0, false},
+    {asset::AssetCutsceneBanner, {240.0f, 52.0f}, 98, 179, 1, 1.0f, 8.33f, true, 0, false},
+    {asset::AssetCutsceneLantern, {896.0f, 256.0f}, 13, 16, 1, 1.0f, 87.47f, true, 0, false},
+    {asset::AssetCutsceneHatch, {1384.0f, 1208.0f}, 106, 15, 10, 16.0f, 67.47f, true, 0, false},
+    {asset::AssetCutsceneCollapse, {-20.0f, 1344.0f}, 353, 53, 28, 6.0f, 87.47f, true, 0, false},
+    {asset::AssetCutsceneHatch, {580.0f, 392.0f}, 106, 15, 10, 16.0f, 67.47f, true, 0, false},
+    {asset::AssetCutsceneVista, {312.0f, 120.0f}, 161, 60, 14, 12.0f, 63.47f, true, 0, false},
+    {asset::AssetCutsceneVistaEnd, {312.0f, 120.0f}, 162, 60, 1, 1.0f, 64.47f, true, 0, false},
+    {asset::AssetCutsceneHatch, {580.0f, 392.0f}, 106, 15, 12, 16.0f, 67.47f, true, 9, true},
+    {asset::AssetCutsceneHatch, {1384.0f, 1208.0f}, 106, 15, 12, 16.0f, 67.47f, true, 9, true},
+};
+
+constexpr int CollapseLoopFirst = 23;  // the collapse loops 23..27 once it has played through
+constexpr int CollapseSoundFrame = 20;
+constexpr int CollapseScript = 1014;
+constexpr int WakerSoundFrame = 8;
+constexpr int WakerScriptFrame = 9;
+constexpr int WakerScriptStory = 71;
+constexpr int WakerScript = 701;
+constexpr fw::Vector2 WakerScriptPoint{880.0f, 258.0f};
+
+// Sheets read in rows: the collapse five cells a row, the vista seven.
+constexpr int CollapseCellWidth = 353;
+constexpr int CollapsePerRow = 5;
+constexpr int VistaCellWidth = 161;
+constexpr int VistaPerRow = 7;
+constexpr float SliceX = 580.0f;  // the hatch at this place shows only the left slice of each cell
+constexpr int SliceWidth = 18;
+
+std::shared_ptr<fw::Texture2D> LoadCutsceneSheet(const char* asset) {
+    return MainGame::Content ? MainGame::Content->LoadTexture(asset) : nullptr;
+}
+
+}  // namespace
+
+CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
+    if (kind < 0 || kind >= KindCount) {
+        Texture = LoadCutsceneSheet(asset::AssetCutsceneDefault);
+        return;
+    }
+    const KindRow& row = kKinds[kind];
+    const bool otherSet = kind == WakerKind && !MainGame::CharacterVariant;
+    Texture = LoadCutsceneSheet(otherSet ? asset::AssetCutsceneWakerB : row.Sheet);
+    Position = row.Position;
+    CellWidth = row.CellWidth;
+    CellHeight = row.CellHeight;
+    FrameCount = row.FrameCount;
+    FramesPerSecond = row.FramesPerSecond;
+    Depth = row.Depth;
+    HoldAtEnd = row.Holds;
+    Frame = row.StartFrame;
+    Reverse = row.Backwards;
+}
+
+void CutsceneSprite::Update(const fw::GameTime& gameTime) {
+    if (HoldAtEnd && Frame == FrameCount - 1) {
+        if (Kind != CollapseKind) return;
+        Frame = CollapseLoopFirst;
+        if (!ScriptDone) {
+            ScriptDone = true;
+            DialogueScripts::Run(CollapseScript, scripts::PlayerPosition());
+        }
+        return;
+    }
+    // A screen fade holds every animation still.
+    if (MainGame::FadeAlpha.load() == 0) FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    // A kind with no speed never steps (its frame length would be endless).
+    if (FramesPerSecond <= 0.0f || !(FrameTimer > 1000.0f / FramesPerSecond)) return;
+    FrameTimer = 0.0f;
+    if (Reverse) {
+        --Frame;
+    } else {
+        ++Frame;
+        ReachedFrame();
+    }
+    if (Kind == WakerKind && Frame == WakerScriptFrame && scripts::Story() == WakerScriptStory)
+        DialogueScripts::Run(WakerScript, WakerScriptPoint);
+    if (Frame < 0) {
+        Alive = false;
+        Reverse = false;
+        Frame = 0;
+    } else if (Frame >= FrameCount && !HoldAtEnd) {
+        // A kind that does not hold has played once and is done.
+        Alive = false;
+        Frame = 0;
+    }
+}
+
+void CutsceneSprite::ReachedFrame() {
+    if (Kind == CollapseKind && Frame == CollapseSoundFrame)
+        MainGame::PlaySound(cue::CueCutsceneCollapse, query::CameraPosition());
+    if (Kind == WakerKind && Frame == WakerSoundFrame)
+        MainGame::PlaySound(cue::CueCutsceneWake, query::CameraPosition());
+}
+
+fw::Rectangle CutsceneSprite::SourceRect() const {
+    const int w = CellWidth;
+    const int h = CellHeight;
+    if (w == CollapseCellWidth) return {(Frame % CollapsePerRow) * w, (Frame / CollapsePerRow) * h, w, h};
+    if (w == VistaCellWidth) return {(Frame % VistaPerRow) * w, (Frame / VistaPerRow) * h, w, h};
+    if (Position.X == SliceX) return {Frame * w, 0, SliceWidth, h};
+    return {Frame * w, 0, w, h};
+}
+
+void CutsceneSprite::Draw(fw::SpriteBatch& batch) {
+    if (!Texture) return;
+    fw::SpriteEffects effects = fw::SpriteEffects::None;
+    if (MirrorX) effects = effects | fw::SpriteEffects::FlipHorizontally;
+    if (MirrorY) effects = effects | fw::SpriteEffects::FlipVertically;
+    const auto shade = static_cast<uint8_t>(std::clamp(255 - Darken, 0, 255));
+    const fw::Color colour(shade, shade, shade, static_cast<uint8_t>(std::clamp(Alpha, 0, 255)));
+    batch.Draw(Texture, Position, SourceRect(), colour, 0.0f, fw::Vector2(0.0f, 0.0f), CutsceneScale, effects, Depth);
+}
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueBox.h"
+#include "dialogue/ScenePieceController.h"
 #include "dialogue/ScriptSteps.h"
 #include "enemies/Enemy.h"
 #include "enemies/bosses/Boss101.h"
@@ -27,6 +28,7 @@
 #include "level/LevelQuery.h"
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/BossEncounter.h"
+#include "objects/features/TouchSpawnedObject.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/NpcSummonSpot.h"
 #include "objects/features/ScriptedNpc.h"
@@ -55,6 +57,11 @@ constexpr float LookAheadMargin = 32.0f;
 constexpr float BossDropSpeed = 4.0f;  // units per frame a boss falls in at
 constexpr int SplitStart = 1000;       // an arena backdrop's countdown that starts its cycle
 constexpr int FoeStreamStart = 1;
+// The two chase bands: one from the far right moving left, one from the left edge moving right.
+constexpr float ActionBandRightX = 3660.0f;
+const fw::Vector2 ActionBandRightVelocity{-3.0f, 0.0f};
+constexpr float ActionBandLeftX = 76.0f;
+const fw::Vector2 ActionBandLeftVelocity{5.0f, 0.0f};
 constexpr float PlatformDriftX = 2.0f;
 constexpr int CollapseFirstStep = 1;
 constexpr int GateBossWalkOff = 2;
@@ -127,10 +134,12 @@ fw::Vector2 PlayerPosition() {
     return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
-// The chase band itself comes with the touch-spawned objects; its launch is heard and the chase
-// loop resumes here.
-void LaunchBand() {
-    MainGame::PlaySound(cue::CueBandLaunch, PlayerPosition());
+// A chase band across the playfield's whole height at x, heard at the player; the chase loop resumes.
+void LaunchBand(Level& level, float x, fw::Vector2 velocity) {
+    const fw::Rectangle field = level.PlayfieldBounds();
+    TouchSpawnedObject::Launch(level, fw::Vector2(x, static_cast<float>(field.Y)),
+                               fw::Vector2(TouchSpawnedObject::Thickness, static_cast<float>(field.Height)), velocity,
+                               PlayerPosition());
     if (MainGame::LevelLoopCue) MainGame::LevelLoopCue->Resume();
 }
 
@@ -215,7 +224,7 @@ void EarlyAction(int action, Level& level) {
             Cue(cue::CueGateOpens);
             break;
         case 6:
-            LaunchBand();
+            LaunchBand(level, ActionBandRightX, ActionBandRightVelocity);
             break;
         case 7:
             if (MainGame::WarpMenuInstance) MainGame::WarpMenuInstance->Unlocked[ActionWarpDestination] = true;
@@ -365,17 +374,19 @@ void LateAction(int action, Level& level) {
             latescenery::StopMachines(level);
             break;
         case 34:
+            AddObject(std::make_shared<ScenePieceController>(fw::Vector2(0.0f, 0.0f)));
             SongUnless(song::SongArea10, song::SongPartArea10);
             break;
         case 35:
-            if (MainGame::CreditsInstance) MainGame::CreditsInstance->active = true;
+            // The roll starts from its opening, also after an earlier roll in this session.
+            if (MainGame::CreditsInstance) MainGame::CreditsInstance->Reset();
             SongUnless(song::SongCredits, song::SongPartCredits);
             break;
         case 36:
             Cue(cue::CueScriptSting);
             break;
         case 37:
-            LaunchBand();
+            LaunchBand(level, ActionBandLeftX, ActionBandLeftVelocity);
             break;
         case 38:
             if (auto npc = levelquery::First<ScriptedNpc>(level)) SendScriptedAway(*npc);

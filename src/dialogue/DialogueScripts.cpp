@@ -49,11 +49,13 @@ void DialogueScripts::Run(int scriptId, fw::Vector2 at) {
     LastPosition = at;
     ++RunCount;
     PlacePlayer(scriptId, at);
-    const auto& table = scripts::Table();
-    const auto found = std::lower_bound(table.begin(), table.end(), scriptId,
-                                        [](const scripts::Entry& e, int id) { return e.Id < id; });
-    if (found == table.end() || found->Id != scriptId) return;
-    found->Body(scripts::Context{scriptId, at});
+    for (const auto& table : {scripts::Table(), scripts::StoryTable(), scripts::PlainTable(), scripts::LateTable()}) {
+        const auto found = std::lower_bound(table.begin(), table.end(), scriptId,
+                                            [](const scripts::Entry& e, int id) { return e.Id < id; });
+        if (found == table.end() || found->Id != scriptId) continue;
+        found->Body(scripts::Context{scriptId, at});
+        return;
+    }
 }
 
 }  // namespace game

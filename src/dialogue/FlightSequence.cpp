@@ -1,11 +1,270 @@
 #include "dialogue/FlightSequence.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "fw/ContentManager.h"
+#include "fw/Log.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "fw/VirtualGamepad.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/GameQuery.h"
+#include "shell/LevelNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SongNames.h"
+
 namespace game {
 
-void FlightSequence::Reset() {}
+namespace {
 
-void FlightSequence::Update(const fw::GameTime&) { IsActive = false; }
+constexpr fw::Vector2 HalfView{640.0f, 360.0f};
+constexpr fw::Vector2 ShipPlace{210.0f, 150.0f};  // from the view's top-left
+constexpr float FlameStepMs = 10.0f;
+constexpr int FlameFrames = 8;
+constexpr int ExhaustFade = 19;  // per frame
+constexpr float BobStepMs = 400.0f;
+constexpr int BobCycle = 6;
+constexpr int BobRiseSteps = 3;
+constexpr int FadeDivisor = 5;  // the covers move by the frame's ms over this
+constexpr float OpeningMs = 1000.0f;
+constexpr int StripRest = 150;
+constexpr int EndFadeAlpha = 254;  // the game's own fade-in from black that follows
+constexpr int FlightScale = 4;     // the craft is drawn four times its sheet
 
-void FlightSequence::Draw(fw::SpriteBatch&) {}
+struct Nozzle {
+    float X;
+    int YMin, YMax;
+    int LifeMin, LifeMax;
+};
+constexpr Nozzle kNozzles[] = {{-85.0f, 100, 180, 200, 255},
+                               {-33.0f, 235, 265, 180, 225},
+                               {38.0f, 290, 310, 170, 215},
+                               {38.0f, 330, 350, 170, 215}};
+
+struct FlamePlace {
+    fw::Vector2 Offset;
+    float Scale;
+};
+constexpr FlamePlace kFlames[] = {
+    {{-85.0f, 63.0f}, 1.0f}, {{-33.0f, 215.0f}, 0.45f}, {{38.0f, 282.0f}, 0.25f}, {{38.0f, 320.0f}, 0.25f}};
+
+int FlightRandom(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
+
+std::shared_ptr<fw::Texture2D> LoadFlightSheet(const char* asset) {
+    return MainGame::Content ? MainGame::Content->LoadTexture(asset) : nullptr;
+}
+
+uint8_t Clamp255(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
+
+void PlaySongNamed(const std::string& asset) {
+    fw::MediaPlayer::Stop();
+    MainGame::CurrentSong = MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), asset) : nullptr;
+    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+}
+
+}  // namespace
+
+FlightSequence::FlightSequence() {
+    ShipSheet = LoadFlightSheet(asset::AssetFlightShip);
+    StreakTexture = LoadFlightSheet(asset::AssetFlightStreak);
+    FlameSheet = LoadFlightSheet(asset::AssetFlightFlame);
+    GlowStrip = LoadFlightSheet(asset::AssetFlightStrip);
+    OverlayTexture = LoadFlightSheet(asset::AssetFlightOverlay);
+    Reset();
+}
+
+void FlightSequence::TakeView() {
+    const fw::Vector2 camera = query::CameraPosition();
+    ViewCentre =
+        fw::Vector2(static_cast<float>(static_cast<int>(camera.X)), static_cast<float>(static_cast<int>(camera.Y)));
+    ViewTopLeft = ViewCentre - HalfView;
+}
+
+void FlightSequence::Reset() {
+    TakeView();
+    IsActive = false;
+    ShipPosition = fw::Vector2(-1.0f, -1.0f);
+    FlameFrame = BobStep = GlowAlpha = GlowTarget = StripTarget = 0;
+    FlameTimer = BobTimer = OpeningClock = Elapsed = 0.0f;
+    GlowTimer = 2000.0f;
+    StripAlpha = 200;
+    StripStep = 2;
+    IsEnding = false;
+    FadeLevel = 280;
+    for (FlightParticleA& s : BackgroundParticles) {
+        const float x = static_cast<float>(FlightRandom(-1280, 2400));
+        const float y = static_cast<float>(FlightRandom(-100, 740));
+        s.Position = ViewTopLeft + fw::Vector2(x, y);
+        s.Velocity = fw::Vector2(static_cast<float>(FlightRandom(-800, -300)) / 10.0f, 0.0f);
+        s.Scale = static_cast<float>(FlightRandom(10, 20)) / 10.0f;
+        s.Alpha = FlightRandom(200, 255);
+    }
+    for (FlightParticleB& e : ExhaustParticles) e = FlightParticleB{};
+}
+
+void FlightSequence::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    // No on-screen buttons show and no pad input carries over while the flight plays.
+    fw::VirtualGamepad::Visible = false;
+    fw::VirtualGamepad::Reset();
+    TakeView();
+    if (ShipPosition.X == -1.0f && ShipPosition.Y == -1.0f) ShipPosition = ViewTopLeft + ShipPlace;
+    Elapsed += static_cast<float>(ms);
+    if (Elapsed > EndingAfterMs && !IsEnding) {
+        fw::Log::Line(log::LogFlightEnding);
+        IsEnding = true;
+        FadeLevel = 1;
+    }
+    FlameTimer += static_cast<float>(ms);
+    if (FlameTimer > FlameStepMs) {
+        FlameTimer = 0.0f;
+        FlameFrame = (FlameFrame + 1) % FlameFrames;
+    }
+    for (FlightParticleB& e : ExhaustParticles)
+        if (e.Life > 0) {
+            e.Offset += e.Velocity;
+            e.Life -= ExhaustFade;
+        }
+    BobTimer += static_cast<float>(ms);
+    if (BobTimer > BobStepMs) {
+        BobTimer = 0.0f;
+        ++BobStep;
+        ShipPosition.Y += BobStep <= BobRiseSteps ? 1.0f : -1.0f;
+        if (BobStep == BobCycle) BobStep = 0;
+    }
+    EmitExhaust();
+    MoveStreaks();
+    StepGlow(ms);
+    StepStrip();
+    if (OpeningClock < OpeningMs) OpeningClock = std::min(OpeningMs, OpeningClock + static_cast<float>(ms));
+    StepFade(ms);
+}
+
+// Half the frames emit: each dead spark in turn goes to the next nozzle; the later nozzles may each
+// end the frame's emission.
+void FlightSequence::EmitExhaust() {
+    if (MainGame::SharedRandom.Next(10) < 5) return;
+    size_t nozzle = 0;
+    for (FlightParticleB& e : ExhaustParticles) {
+        if (e.Life >= 1) continue;
+        if (nozzle > 0 && MainGame::SharedRandom.Next(10) < 3) return;
+        const Nozzle& n = kNozzles[nozzle];
+        e.Offset = fw::Vector2(n.X, static_cast<float>(FlightRandom(n.YMin, n.YMax)));
+        e.Velocity = fw::Vector2(static_cast<float>(FlightRandom(-17, -13)), 0.0f);
+        e.Life = FlightRandom(n.LifeMin, n.LifeMax);
+        if (++nozzle == std::size(kNozzles)) return;
+    }
+}
+
+// A streak that has left the view far to the left comes back beyond its right edge, faster.
+void FlightSequence::MoveStreaks() {
+    for (FlightParticleA& s : BackgroundParticles) {
+        s.Position += s.Velocity;
+        if (!(s.Position.X < ViewTopLeft.X - 1280.0f)) continue;
+        const float x = static_cast<float>(FlightRandom(1280, 2400));
+        const float y = static_cast<float>(FlightRandom(-100, 740));
+        s.Position = ViewTopLeft + fw::Vector2(x, y);
+        s.Velocity = fw::Vector2(static_cast<float>(FlightRandom(-1500, -800)) / 10.0f, 0.0f);
+        s.Scale = static_cast<float>(FlightRandom(10, 25)) / 10.0f;
+        s.Alpha = FlightRandom(200, 255);
+    }
+}
+
+// The glow flashes up to its peak in thirds, straight back down, and waits 1 to 4 s.
+void FlightSequence::StepGlow(int ms) {
+    if (GlowTimer <= 0.0f) {
+        if (GlowAlpha < GlowTarget)
+            GlowAlpha += GlowTarget / 3;
+        else
+            GlowTimer = static_cast<float>(FlightRandom(1000, 4000));
+        return;
+    }
+    if (GlowAlpha >= 1) GlowAlpha -= GlowTarget / 3;
+    GlowTimer -= static_cast<float>(ms);
+    if (GlowTimer <= 0.0f) GlowTarget = FlightRandom(100, 200);
+}
+
+void FlightSequence::StepStrip() {
+    if (StripAlpha < StripTarget) {
+        StripAlpha += StripStep;
+        if (StripAlpha >= StripTarget) StripTarget = StripRest;
+    } else if (StripAlpha < StripRest + 1) {
+        StripTarget = FlightRandom(180, 300);
+        StripStep = FlightRandom(1, 5);
+    } else {
+        StripAlpha -= StripStep;
+    }
+}
+
+// The covers move by a fifth of the frame's ms, and at least one a frame, so a run of short frames
+// still ends the flight.
+void FlightSequence::StepFade(int ms) {
+    const int step = std::max(1, ms / FadeDivisor);
+    if (!IsEnding) {
+        if (FadeLevel >= 1) FadeLevel -= step;
+        return;
+    }
+    FadeLevel += step;
+    if (FadeLevel >= FadeEnd) Finish();
+}
+
+void FlightSequence::Finish() {
+    IsActive = false;
+    MainGame::SwitchPending = false;
+    MainGame::FadeAlpha = EndFadeAlpha;
+    const Level* level = MainGame::CurrentLevel.get();
+    const std::string current = MainGame::CurrentSong ? MainGame::CurrentSong->Name() : std::string();
+    if (level && level->Name == levelname::LevelNameFlightRoom && current != song::SongArea1) {
+        PlaySongNamed(song::SongArea1);
+        return;
+    }
+    // The slot keeps its song as a whole asset name.
+    const std::string saved = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CheckpointSong
+                                                               : std::string(song::SongOpening);
+    PlaySongNamed(saved);
+}
+
+void FlightSequence::Draw(fw::SpriteBatch& batch) {
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
+                query::CameraTransform());
+    const fw::Vector2 none(0.0f, 0.0f);
+    const auto draw = [&](const std::shared_ptr<fw::Texture2D>& t, fw::Vector2 at, fw::Rectangle src, fw::Color c,
+                          fw::Vector2 scale) {
+        if (t) batch.Draw(t, at, src, c, 0.0f, none, scale, fw::SpriteEffects::None, 0.0f);
+    };
+    const fw::Rectangle view(0, 0, 1280, 720);
+    draw(MainGame::BlankTexture, ViewTopLeft, view, fw::Color(0, 0, 0, 255), {1.0f, 1.0f});
+    draw(GlowStrip, ViewTopLeft, {0, 0, 176, 1}, fw::Color(255, 255, 255, Clamp255(StripAlpha)), {1280.0f, 4.0f});
+    for (const FlightParticleA& s : BackgroundParticles)
+        if (StreakTexture)
+            draw(StreakTexture, s.Position, {0, 0, StreakTexture->Width(), StreakTexture->Height()},
+                 fw::Color(255, 255, 255, Clamp255(s.Alpha)), {s.Scale, s.Scale});
+    for (const FlamePlace& f : kFlames)
+        draw(FlameSheet, ShipPosition + f.Offset, {260 * FlameFrame, 0, 260, 140}, fw::Color::White(),
+             {f.Scale, f.Scale});
+    for (const FlightParticleB& e : ExhaustParticles)
+        if (e.Life > 0)
+            draw(MainGame::FadeTexture, ShipPosition + e.Offset, {0, 0, 4, 4},
+                 fw::Color(255, 255, 255, Clamp255(e.Life)), {1.0f, 1.0f});
+    const fw::Vector2 four(static_cast<float>(FlightScale), static_cast<float>(FlightScale));
+    draw(ShipSheet, ShipPosition, {0, 0, 230, 91}, fw::Color::White(), four);
+    draw(ShipSheet, ShipPosition, {230, 0, 230, 91}, fw::Color(255, 255, 255, Clamp255(GlowAlpha)), four);
+    const int story = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->StoryProgress : 0;
+    if (story > 9 && OverlayTexture)
+        draw(OverlayTexture, ViewTopLeft, {0, 0, OverlayTexture->Width(), OverlayTexture->Height()}, fw::Color::White(),
+             {1.0f, 1.0f});
+    const fw::Vector2 veilAt = ViewCentre - HalfView;
+    draw(MainGame::BlankTexture, veilAt, view, fw::Color(0, 0, 0, Clamp255(500 - static_cast<int>(OpeningClock) / 2)),
+         {1.0f, 1.0f});
+    draw(MainGame::BlankTexture, veilAt, view, fw::Color(0, 0, 0, Clamp255(FadeLevel)), {1.0f, 1.0f});
+    batch.End();
+}
 
 }  // namespace game

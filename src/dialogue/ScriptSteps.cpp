@@ -15,14 +15,6 @@
 
 namespace game::scripts {
 
-namespace {
-
-fw::Vector2 WalkTarget() {
-    return MainGame::PlayerInstance ? MainGame::PlayerInstance->StandPoint : fw::Vector2(0.0f, 0.0f);
-}
-
-}  // namespace
-
 std::string SpeakerOf(const char* text) {
     const std::string t(text);
     const size_t colon = t.find(": ");
@@ -62,6 +54,14 @@ void SetStory(int value) {
 }
 
 int Draw(int n) { return MainGame::SharedRandom.Next(n); }
+
+fw::Vector2 WalkTarget() {
+    return MainGame::PlayerInstance ? MainGame::PlayerInstance->StandPoint : fw::Vector2(0.0f, 0.0f);
+}
+
+void SetWalkTarget(fw::Vector2 at) {
+    if (Player* p = MainGame::PlayerInstance.get()) p->StandPoint = at;
+}
 
 void Stay() {
     if (Player* p = MainGame::PlayerInstance.get()) p->StandPoint = p->Position;

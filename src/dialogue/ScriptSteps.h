@@ -26,8 +26,12 @@ struct Entry {
     ScriptBody Body;
 };
 
-// Every script by id, sorted.
+// Every script by id, each table sorted, no id in two tables: the first scripts, the story's middle,
+// the plain ones and the later ones.
 std::span<const Entry> Table();
+std::span<const Entry> StoryTable();
+std::span<const Entry> PlainTable();
+std::span<const Entry> LateTable();
 
 // A line for the main box from the script point, addressed to the player's walk target.
 void Say(const Context& c, const char* text);
@@ -51,6 +55,9 @@ void SetStory(int value);
 int Draw(int n);
 // The player stays where he stands.
 void Stay();
+// Where the player walks while the main box shows lines (the default listener of a line).
+fw::Vector2 WalkTarget();
+void SetWalkTarget(fw::Vector2 at);
 fw::Vector2 PlayerPosition();
 fw::Vector2 Checkpoint();
 void Cue(const char* cue, fw::Vector2 at);

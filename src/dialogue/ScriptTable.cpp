@@ -8,6 +8,7 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/TalkingNpc.h"
+#include "player/Player.h"
 #include "shell/CueNames.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
@@ -91,6 +92,55 @@ void Script770(const Context& c) {
     Say(c, Script770Line1);
     Say(c, Script770Line2);
     SayAction(c, Script770Line3, 40);
+}
+
+// The visitor the shrine stone summons: the player stands to listen and may move again after.
+void Script1008(const Context& c) {
+    Stay();
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->Frozen = false;
+    for (const char* t : {Script1008Line1, Script1008Line2, Script1008Line3, Script1008Line4, Script1008Line5})
+        Say(c, t);
+}
+
+void Script4101(const Context& c) {
+    Say(c, Script4101Line1);
+    Say(c, Script4101Line2);
+}
+
+void Script4102(const Context& c) {
+    Say(c, Script4102Line1);
+    Say(c, Script4102Line2);
+}
+
+// The warp keeper ties the market's station to the old tower's: her last line opens that route.
+constexpr int ActionOpenWarpRoute = 7;
+
+void Script4103(const Context& c) {
+    Say(c, Script4103Line1);
+    Say(c, Script4103Line2);
+    SayAction(c, Script4103Line3, ActionOpenWarpRoute);
+}
+
+void Script4104(const Context& c) { Say(c, Script4104Line1); }
+
+void Script4105(const Context& c) {
+    Say(c, Script4105Line1);
+    Say(c, Script4105Line2);
+}
+
+void Script4106(const Context& c) {
+    Say(c, Script4106Line1);
+    Say(c, Script4106Line2);
+}
+
+void Script4107(const Context& c) {
+    Say(c, Script4107Line1);
+    Say(c, Script4107Line2);
+}
+
+void Script4108(const Context& c) {
+    Say(c, Script4108Line1);
+    Say(c, Script4108Line2);
 }
 
 void Script1010(const Context& c) {
@@ -188,7 +238,9 @@ void Script9999(const Context& c) {
 
 constexpr Entry kScripts[] = {
     {2, Script2},     {13, Script13},     {14, Script14},     {77, Script77},     {197, Script197},   {219, Script219},
-    {770, Script770}, {1010, Script1010}, {1015, Script1015}, {2000, Script2000}, {9999, Script9999},
+    {770, Script770}, {1008, Script1008}, {1010, Script1010}, {1015, Script1015}, {2000, Script2000},
+    {4101, Script4101}, {4102, Script4102}, {4103, Script4103}, {4104, Script4104}, {4105, Script4105},
+    {4106, Script4106}, {4107, Script4107}, {4108, Script4108}, {9999, Script9999},
 };
 
 }  // namespace

@@ -12,10 +12,104 @@ inline constexpr const char* Speaker3 = "Tally: ";
 inline constexpr const char* Speaker4 = "Voice: ";
 inline constexpr const char* Speaker5 = "Marrow: ";
 inline constexpr const char* Speaker6 = "Miner: ";
+inline constexpr const char* Speaker7 = "Quarry Boss: ";
+inline constexpr const char* Speaker8 = "Rigger: ";
 inline constexpr const char* Speaker9 = "Sentry: ";
+inline constexpr const char* Speaker10 = "Herbalist: ";
+inline constexpr const char* Speaker11 = "Forager: ";
+inline constexpr const char* Speaker12 = "Bellringer: ";
+inline constexpr const char* Speaker13 = "Smelter: ";
+inline constexpr const char* Speaker14 = "Weaver: ";
+inline constexpr const char* Speaker15 = "Potter: ";
+inline constexpr const char* Speaker16 = "Dyer: ";
+inline constexpr const char* Speaker17 = "Tanner: ";
+inline constexpr const char* Speaker18 = "Cooper: ";
 inline constexpr const char* Speaker19 = "Wick: ";
+inline constexpr const char* Speaker20 = "Chandler: ";
+inline constexpr const char* Speaker21 = "Mother Gale: ";
+inline constexpr const char* Speaker22 = "Little Fen: ";
+inline constexpr const char* Speaker23 = "Little Rook: ";
+inline constexpr const char* Speaker24 = "Uncle Bram: ";
+inline constexpr const char* Speaker25 = "Aunt Sel: ";
+inline constexpr const char* Speaker26 = "Ferret Keeper: ";
+inline constexpr const char* Speaker27 = "Old Soldier: ";
 inline constexpr const char* Speaker29 = "Hermit Oda: ";
 inline constexpr const char* Speaker30 = "Lamplighter: ";
+inline constexpr const char* Speaker31 = "Cook Nell: ";
+inline constexpr const char* Speaker32 = "The Ember: ";
+inline constexpr const char* Speaker33 = "Foreman Hask: ";
+inline constexpr const char* Speaker34 = "Hask's Crew: ";
+inline constexpr const char* Speaker35 = "Guard Tobin: ";
+inline constexpr const char* Speaker36 = "Scout Lina: ";
+inline constexpr const char* Speaker37 = "Pip: ";
+inline constexpr const char* Speaker38 = "Dorran: ";
+inline constexpr const char* Speaker39 = "Whistler: ";
+inline constexpr const char* Speaker40 = "Old Fen: ";
+inline constexpr const char* Speaker41 = "Mapmaker Quill: ";
+inline constexpr const char* Speaker42 = "Old Mother Rue: ";
+inline constexpr const char* Speaker43 = "Stranger: ";
+inline constexpr const char* Speaker44 = "Gunsmith Ode: ";
+inline constexpr const char* Speaker45 = "Mushroom Farmer: ";
+inline constexpr const char* Speaker46 = "Tinker Bo: ";
+inline constexpr const char* Speaker47 = "Tinker Jo: ";
+inline constexpr const char* Speaker48 = "Twin Lark: ";
+inline constexpr const char* Speaker49 = "Twin Wren: ";
+inline constexpr const char* Speaker50 = "Sleepwalker: ";
+inline constexpr const char* Speaker51 = "Rope Maker: ";
+inline constexpr const char* Speaker52 = "Glassblower: ";
+inline constexpr const char* Speaker53 = "Well Keeper: ";
+inline constexpr const char* Speaker54 = "Goatherd: ";
+inline constexpr const char* Speaker55 = "Storyteller: ";
+inline constexpr const char* Speaker56 = "Sculptor: ";
+inline constexpr const char* Speaker57 = "Piper: ";
+inline constexpr const char* Speaker58 = "Herder: ";
+inline constexpr const char* Speaker59 = "Gatherer: ";
+inline constexpr const char* Speaker60 = "Digger: ";
+inline constexpr const char* Speaker61 = "Sweeper: ";
+inline constexpr const char* Speaker62 = "Mender: ";
+inline constexpr const char* Speaker63 = "Runner: ";
+inline constexpr const char* Speaker64 = "Guide Stone: ";
+inline constexpr const char* Speaker65 = "Archivist: ";
+inline constexpr const char* Speaker66 = "Warden: ";
+inline constexpr const char* Speaker67 = "The Hollow King: ";
+inline constexpr const char* Speaker68 = "Deep Hermit: ";
+inline constexpr const char* Speaker69 = "Lost Miner: ";
+inline constexpr const char* Speaker71 = "Hive Queen: ";
+inline constexpr const char* Speaker72 = "Smith Kell: ";
+inline constexpr const char* Speaker73 = "The Maw: ";
+inline constexpr const char* Speaker75 = "The Twins: ";
+inline constexpr const char* Speaker76 = "Pilgrim: ";
+inline constexpr const char* Speaker77 = "Rider: ";
+inline constexpr const char* Speaker79 = "Drifter: ";
+inline constexpr const char* Speaker81 = "Fisher: ";
+inline constexpr const char* Speaker82 = "Ferryman: ";
+inline constexpr const char* Speaker83 = "Baker: ";
+inline constexpr const char* Speaker84 = "Villager: ";
+inline constexpr const char* Speaker85 = "Brewer: ";
+inline constexpr const char* Speaker86 = "Elder's Aide: ";
+inline constexpr const char* Speaker87 = "Night Watch: ";
+inline constexpr const char* Speaker88 = "Old Sailor: ";
+inline constexpr const char* Speaker89 = "Doorkeeper: ";
+inline constexpr const char* Speaker90 = "Ferry Hand Oren: ";
+inline constexpr const char* Speaker91 = "Net Mender Kit: ";
+inline constexpr const char* Speaker92 = "Salt Seller: ";
+inline constexpr const char* Speaker93 = "Reed Cutter: ";
+inline constexpr const char* Speaker94 = "Boatwright: ";
+inline constexpr const char* Speaker95 = "Eel Catcher: ";
+inline constexpr const char* Speaker96 = "Lantern Girl: ";
+inline constexpr const char* Speaker97 = "Shore Watch: ";
+inline constexpr const char* Speaker98 = "Tide Reader: ";
+inline constexpr const char* Speaker99 = "Rope Boy: ";
+inline constexpr const char* Speaker100 = "Far Camp Cook: ";
+inline constexpr const char* Speaker101 = "Far Camp Chief: ";
+inline constexpr const char* Speaker102 = "Sister Ivy: ";
+inline constexpr const char* Speaker103 = "Brother Moss: ";
+inline constexpr const char* Speaker104 = "Cousin Reed: ";
+inline constexpr const char* Speaker105 = "Echo: ";
+inline constexpr const char* Speaker70 = "Captain Vell: ";
+inline constexpr const char* Speaker74 = "Lookout Sera: ";
+inline constexpr const char* Speaker78 = "Elder Ash: ";
+inline constexpr const char* Speaker80 = "Far Voice: ";
 
 // --- variant words: the first set for the standard sprite set, the second for the other ---
 inline constexpr const char* VariantNameA = "Kestrel";
@@ -122,5 +216,41 @@ inline constexpr const char* Script9999LowC = "Voice: ...the lamps... the lamps.
 inline constexpr const char* Script9999LowD = "Voice: ...find the fire...";
 inline constexpr const char* Script9999LowE = "Voice: ...deeper...";
 inline constexpr const char* Script9999High = "Voice: ...you have come far...";
+
+
+// --- the camp market: script 1008, the visitor at the shrine stone ---
+inline constexpr const char* Script1008Line1 = "Marrow: You called, and here I am. Don't look so surprised.";
+inline constexpr const char* Script1008Line2 = "Marrow: The stone remembers everyone who ever warmed a hand here.";
+inline constexpr const char* Script1008Line3 = "Old Brann: Marrow? You've been gone since the first frost!";
+inline constexpr const char* Script1008Line4 = "Tally: Then the stone works. I owe the trader a copper.";
+inline constexpr const char* Script1008Line5 = "Marrow: Keep the stone lit. I'll be watching the deep roads.";
+
+// --- the camp market: Pell the trader ---
+inline constexpr const char* Script4101Line1 = "Pell: Welcome to the market! Mind the pool, it bites.";
+inline constexpr const char* Script4101Line2 = "Pell: My chest by the wall? Go on, it's yours. Business is slow.";
+inline constexpr const char* Script4102Line1 = "Pell: Coins, bombs, a bit of hope. I sell all three.";
+inline constexpr const char* Script4102Line2 = "Pell: Well. I would, if anyone came by.";
+
+// --- the camp market: Sabine at the warp station ---
+inline constexpr const char* Script4103Line1 = "Sabine: This station still hums. The quake didn't break it.";
+inline constexpr const char* Script4103Line2 = "Sabine: I can tie it to the old tower's station for you.";
+inline constexpr const char* Script4103Line3 = "Sabine: There. Step on, press the button, and pick the tower.";
+inline constexpr const char* Script4104Line1 = "Sabine: The tower's open to you now. Safe travels.";
+
+// --- the camp market: the notice board ---
+inline constexpr const char* Script4105Line1 = "Notice: LOST - one lantern spirit. Answers to 'Flicker'.";
+inline constexpr const char* Script4105Line2 = "Notice: The keypad by the stalls opens nothing. Stop asking.";
+
+// --- the camp market: Whirr, the survey drone ---
+inline constexpr const char* Script4106Line1 = "Whirr: Bzzt. Surveying the market. Thirty-one coins on the floor.";
+inline constexpr const char* Script4106Line2 = "Whirr: Please do not test the charge gun on the surveyor.";
+
+// --- the camp market: Flicker, the lantern spirit ---
+inline constexpr const char* Script4107Line1 = "Flicker: Oh! A warm one. Hello, hello!";
+inline constexpr const char* Script4107Line2 = "Flicker: The fire went down, so I'm going up. Goodbye!";
+
+// --- the camp market: the hooded stranger by the pool ---
+inline constexpr const char* Script4108Line1 = "Stranger: Don't drink from that pool. Trust me.";
+inline constexpr const char* Script4108Line2 = "Stranger: The last one who did is still down there somewhere.";
 
 }  // namespace game::text

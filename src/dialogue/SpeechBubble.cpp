@@ -3,6 +3,7 @@
 #include "dialogue/DialogueTuning.h"
 #include "dialogue/Typewriter.h"
 #include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
 #include "objects/features/Talker.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"

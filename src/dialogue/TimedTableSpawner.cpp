@@ -1,12 +1,90 @@
 #include "dialogue/TimedTableSpawner.h"
 
+#include <string>
+
+#include "enemies/bosses/Boss91.h"
+#include "fw/Log.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/structures/PillarPlatform.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+
+constexpr float TileSize = 64.0f;  // world units per tile
+constexpr float BlinkMs = 300.0f;
+
+// Heights in tiles (the arena floor is row 14): each row lifts a different stretch of pillars so the
+// boss's next anchor always has a step below it. Column 0 is spare: the pillars count from 1.
+constexpr std::array<std::array<int, TimedTableSpawner::Columns>, TimedTableSpawner::Rows> kHeights{{
+    {14, 14, 13, 12, 11, 12, 13, 14, 14, 14},
+    {14, 11, 12, 13, 14, 14, 14, 13, 12, 11},
+    {14, 14, 14, 14, 13, 12, 11, 12, 13, 14},
+    {14, 12, 13, 14, 13, 11, 13, 14, 13, 12},
+}};
+
+// Where the boss waits during each row, and whether it skips its sweep and fans there.
+struct RowForBoss {
+    fw::Vector2 Anchor;
+    bool SkipSweepAndFans;
+};
+constexpr RowForBoss kBossRows[TimedTableSpawner::Rows] = {
+    {{832.0f, 448.0f}, true},
+    {{640.0f, 512.0f}, false},
+    {{448.0f, 448.0f}, true},
+    {{640.0f, 512.0f}, false},
+};
+
+}  // namespace
 
 TimedTableSpawner::TimedTableSpawner(fw::Vector2 position) {
     Kind = kind::KindTimedTableSpawner;
     Position = position;
+    Table = kHeights;
+}
+
+void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > BlinkMs) {
+        FrameTimer = 0.0f;
+        Frame = Frame == 0 ? 1 : 0;
+    }
+    if (Countdown < Idle) Countdown -= ms;
+    if (Countdown > 0) return;
+    Step();
+}
+
+void TimedTableSpawner::Step() {
+    Level* level = MainGame::CurrentLevel.get();
+    const int row = Phase;
+    if (level) {
+        levelquery::ForEvery<PillarPlatform>(*level, [&](PillarPlatform& pillar) {
+            // A column outside the table is a bad level value: that pillar stays where it is.
+            if (pillar.Column < 0 || pillar.Column >= Columns) {
+                fw::Log::Line(std::string(log::LogTableColumnOutside) + std::to_string(pillar.Column));
+                return;
+            }
+            const float target = static_cast<float>(Table[row][pillar.Column]) * TileSize;
+            if (pillar.Home.Y == target) return;
+            pillar.Countdown = WarningMs;
+            pillar.Home.Y = target;
+        });
+        bool first = true;
+        for (size_t i = 0; i < level->Foes.size(); ++i) {
+            auto* boss = dynamic_cast<Boss91*>(level->Foes[i].get());
+            if (!boss) continue;
+            boss->Anchor = kBossRows[row].Anchor;
+            if (first) boss->SkipSweepAndFans = kBossRows[row].SkipSweepAndFans;
+            first = false;
+        }
+    }
+    Countdown = Idle;
+    Phase = (Phase + 1) % Rows;
 }
 
 }  // namespace game

@@ -67,7 +67,8 @@ public:
     // The multi-part foe tests the player's shots against its parts in its own update: the beam's
     // foe test passes it by.
     virtual bool TestsPlayerShotsItself() const { return false; }
-    // Spawners and the foes that cannot be hit: the missile gun never locks on to them.
+    // Spawners and the foes that cannot be hit: the missile gun never locks on to them, and the
+    // generator's drone never aims at them.
     virtual bool SkippedByMissiles() const { return false; }
     // In its arena the boss that swallows bombs: a bomb (or the launcher's grenade) whose box lies in
     // its catching zone while it stands ready is swallowed, and the boss is stunned and hurt. True when

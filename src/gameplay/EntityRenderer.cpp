@@ -10,6 +10,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
+#include "objects/LevelObject.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/GameQuery.h"
@@ -88,6 +89,7 @@ void EntityRenderer::Draw(fw::SpriteBatch& batch) {
     DrawWeaponGlows(batch);
     DrawSparkleGlows(batch);
     DrawSmokeGlows(batch);
+    DrawObjectGlows(batch);
     DrawFoeGlows(batch);
     // After the foes' glows, before the full-screen tints.
     DrawRespawnEffectAndShotGlows(batch);
@@ -125,6 +127,12 @@ void EntityRenderer::DrawDecorations(fw::SpriteBatch& batch) {
 bool EntityRenderer::FoeGlowVisible(fw::Vector2 foe, fw::Vector2 camera) {
     return camera.X - FoeGlowHalfWidth < foe.X && foe.X < camera.X + FoeGlowHalfWidth &&
            camera.Y - FoeGlowHalfHeight < foe.Y && foe.Y < camera.Y + FoeGlowHalfHeight;
+}
+
+void EntityRenderer::DrawObjectGlows(fw::SpriteBatch& batch) const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    for (size_t i = 0; i < level->Objects.size(); ++i) level->Objects[i]->DrawGlow(batch, *this);
 }
 
 void EntityRenderer::DrawFoeGlows(fw::SpriteBatch& batch) const {

@@ -108,6 +108,8 @@ public:
     static bool DecorationNearView(const DecorSprite& decoration, const fw::Rectangle& view);
 
 private:
+    // Every level object adds its own glow, in list order, on screen or not.
+    void DrawObjectGlows(fw::SpriteBatch& batch) const;
     // Every live foe near the view adds its own glows.
     void DrawFoeGlows(fw::SpriteBatch& batch) const;
     void DrawRespawnEffectAndShotGlows(fw::SpriteBatch& batch) const;

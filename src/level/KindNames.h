@@ -257,6 +257,11 @@ inline constexpr const char* KindTouchMarker = "PillarPlatform";           // te
 inline constexpr const char* KindBackdropFloor = "BackdropFloor";
 inline constexpr const char* KindKeyProximityTall = "ArenaGate";  // text: the name of its class
 inline constexpr const char* KindTimedTableSpawner = "TimedTableSpawner";
+// the staged scene's controller and its figures (made by a dialogue action)
+inline constexpr const char* KindScenePieceController = "ScenePieceController";
+inline constexpr const char* KindSceneWalker = "SceneWalker";
+inline constexpr const char* KindSceneActor = "SceneActor";
+inline constexpr const char* KindScenePropAnim = "ScenePropAnim";
 inline constexpr const char* KindTimedFoeSpawner = "TimedFoeSpawner";
 // --- made at run time by foes, bosses, spawners and dialogue actions, never placed ---
 inline constexpr const char* KindOneShotEffect = "OneShotEffect";
@@ -272,6 +277,7 @@ inline constexpr const char* KindBoss87 = "Boss87";
 inline constexpr const char* KindBoss91 = "Boss91";
 inline constexpr const char* KindBoss93 = "Boss93";
 inline constexpr const char* KindBoss101 = "Boss101";
+inline constexpr const char* KindBoss99 = "Boss99";
 inline constexpr const char* KindCollapseSequence = "CollapseSequence";
 
 }  // namespace game::kind

@@ -74,6 +74,8 @@ public:
     int PlayfieldWidth = 0;  // playfield size in cells
     int PlayfieldHeight = 0;
     int LoadWarnings = 0;  // values skipped while the file was read (each logged)
+    int TextItemCount = 0;   // text items the file places
+    int TextItemsFound = 0;  // ...of which the slot has found this many
 
     TileLayer& Layer(int k) { return Layers[static_cast<size_t>(k - 1)]; }
     const TileLayer& Layer(int k) const { return Layers[static_cast<size_t>(k - 1)]; }

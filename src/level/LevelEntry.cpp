@@ -46,19 +46,13 @@ bool PlaceAtPairedExit(const Level& level, Player& player, int entryId) {
 bool PlaceAtElevator(const Level& level, Player& player, int entryId) {
     if (entryId < 50 || entryId > 53) return false;
     auto lift = levelquery::First<Elevator>(level);
-    if (!lift) return true;
-    lift->State = 2;
-    lift->StateTimer = 1000.0f;
-    player.Scripted = true;
-    player.ActivityTimer = 0;
+    if (!lift) {
+        fw::Log::Line(log::LogElevatorArrivalSkipped + std::to_string(entryId) + " in " + level.Name);
+        return true;
+    }
     // entry -> (stop the car stands at, stop it travels to)
     static constexpr int Stops[4][2] = {{0, 1}, {1, 0}, {1, 2}, {2, 1}};
-    const int at = Stops[entryId - 50][0];
-    const int to = Stops[entryId - 50][1];
-    lift->Position = lift->Stops[static_cast<size_t>(at)];
-    lift->TargetStop = to;
-    lift->Target = lift->Stops[static_cast<size_t>(to)];
-    player.Position = fw::Vector2(lift->Position.X + 32.0f, lift->Position.Y - 64.0f);
+    lift->ArriveWith(player, Stops[entryId - 50][0], Stops[entryId - 50][1]);
     return true;
 }
 

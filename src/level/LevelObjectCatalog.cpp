@@ -5,6 +5,11 @@
 #include <string>
 #include <unordered_map>
 
+#include "dialogue/SceneActor.h"
+#include "dialogue/ScenePieceController.h"
+#include "dialogue/ScenePropAnim.h"
+#include "dialogue/SceneWalker.h"
+#include "dialogue/TimedTableSpawner.h"
 #include "level/KindNames.h"
 #include "objects/features/AnimatedDecoration.h"
 #include "objects/features/CodeEntryTerminal.h"
@@ -37,6 +42,7 @@
 #include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/TouchHazard.h"
+#include "objects/features/TimedFoeSpawner.h"
 #include "objects/features/TouchSpawner.h"
 #include "objects/features/WanderingNpc.h"
 #include "objects/features/WarpStation.h"
@@ -80,14 +86,12 @@
 #include "objects/structures/TimedInteractiveObject.h"
 #include "objects/structures/TransportCapsule.h"
 #include "objects/structures/UpdraftColumn.h"
+#include "shell/TextNames.h"
 
 namespace game {
 
 namespace {
 
-// The two texts a message pickup is made with; its own code does not read them.
-const char* const kTalkerFirstText = "note";
-const char* const kTalkerSecondText = "a page of a lost log";
 
 // One line per kind: its name, how one is made (at (0, 0)), and whether the editor's kind list
 // offers it (the list keeps the order of the lines).
@@ -124,7 +128,7 @@ std::shared_ptr<LevelObject> NewParticleEmitter() {
 }
 std::shared_ptr<LevelObject> NewPlainLevelObject() { return std::make_shared<LevelObject>(); }
 std::shared_ptr<LevelObject> NewTalker() {
-    return std::make_shared<Talker>(kTalkerFirstText, kTalkerSecondText, fw::Vector2());
+    return std::make_shared<Talker>(text::TextTalkerTitle, text::TextTalkerText, fw::Vector2());
 }
 std::shared_ptr<LevelObject> NewOscillatingPlatform() {
     return std::make_shared<OscillatingPlatform>(fw::Vector2(), fw::Vector2(), 3);
@@ -133,6 +137,9 @@ std::shared_ptr<LevelObject> NewTalkingNpc() { return std::make_shared<TalkingNp
 std::shared_ptr<LevelObject> NewTimedInteractiveObject() {
     return std::make_shared<TimedInteractiveObject>(1, fw::Vector2());
 }
+std::shared_ptr<LevelObject> NewSceneWalker() { return std::make_shared<SceneWalker>(fw::Vector2(), fw::Vector2()); }
+std::shared_ptr<LevelObject> NewSceneActor() { return std::make_shared<SceneActor>(fw::Vector2(), 0); }
+std::shared_ptr<LevelObject> NewScenePropAnim() { return std::make_shared<ScenePropAnim>(fw::Vector2(), 0, 0); }
 std::shared_ptr<LevelObject> NewFerryPlatform() {
     return std::make_shared<FerryPlatform>(fw::Vector2(), fw::Vector2(), 3);
 }
@@ -209,10 +216,16 @@ constexpr ObjectKindRow kObjectKinds[] = {
     {kind::KindPlatformGenerator, MakeObject<PlatformGenerator>, true},
     {kind::KindRideableVehicle, MakeObject<RideableVehicle>, true},
     {kind::KindScriptedNpc, MakeObject<ScriptedNpc>, true},
+    {kind::KindTimedTableSpawner, MakeObject<TimedTableSpawner>, false},
+    {kind::KindScenePieceController, MakeObject<ScenePieceController>, false},
+    {kind::KindSceneWalker, NewSceneWalker, false},
+    {kind::KindSceneActor, NewSceneActor, false},
+    {kind::KindScenePropAnim, NewScenePropAnim, false},
     {kind::KindCrumblingPlatform, NewFerryPlatform, false},
     {kind::KindMessageSign, MakeObject<EnergyBoost>, false},
     {kind::KindNpcShopB, MakeObject<FlyingItemPickup>, false},
     {kind::KindDropEntrance, MakeObject<DropEntrance>, false},
+    {kind::KindTimedFoeSpawner, MakeObject<TimedFoeSpawner>, false},  // made by a dialogue action
 };
 
 constexpr size_t ObjectEditorKindCount() {

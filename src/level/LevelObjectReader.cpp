@@ -90,7 +90,7 @@ void AddCharacter(ObjectTable& table, const std::array<const char*, 6>& waypoint
         }
     }
     for (size_t i = 0; i < 5; ++i) table[scripts[i]] = Element<T, 5>(&T::ScriptIds, i);
-    table[count] = Int<T>(&T::ScriptCount, 0, 5);
+    table[count] = ClampedInt<T>(&T::ScriptCount, 0, 5);  // it bounds the script table's index
     table[proximityScript] = Int<T>(&T::AutoScriptId);
     table[radius] = Int<T>(&T::AutoScriptRadius);
 }
@@ -187,7 +187,7 @@ const ObjectTable& ObjectProperties() {
                                  {KeyTalkPose1, KeyTalkPose2, KeyTalkPose3},
                                  {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5},
                                  KeyTalkScriptCount, KeyTalkProximityScript, KeyTalkProximityRange);
-        t[KeyTalkLook] = Int<TalkingNpc>(&TalkingNpc::Look, 0, 42);
+        t[KeyTalkLook] = ClampedInt<TalkingNpc>(&TalkingNpc::Look, 0, TalkingNpc::LookCount - 1);
         t[KeyTalkAnimRate] = [](LevelObject& o, LevelFileContext& c) {
             if (auto* n = As<TalkingNpc>(o, c))
                 if (auto v = c.Int(1, LevelFileContext::MaxFrames)) n->AnimFps = static_cast<float>(*v);
@@ -292,13 +292,13 @@ const ObjectTable& ObjectProperties() {
         t[KeyElevatorStop2Y] = PointAxis<Elevator, 3>(&Elevator::Stops, 1, false);
         t[KeyElevatorStop3X] = PointAxis<Elevator, 3>(&Elevator::Stops, 2, true);
         t[KeyElevatorStop3Y] = PointAxis<Elevator, 3>(&Elevator::Stops, 2, false);
+        // The stop read so far: a stop property later in the file moves the stop, not the car.
         t[KeyElevatorStart] = [](LevelObject& o, LevelFileContext& c) {
             auto* e = As<Elevator>(o, c);
-            auto v = e ? c.Int(0, 2) : std::nullopt;
+            auto v = e ? c.Int() : std::nullopt;
             if (!v) return;
-            e->StartStop = *v;
-            e->Position = e->Stops[static_cast<size_t>(*v)];
-            e->TargetStop = *v;
+            if (*v < 0 || *v > e->LastStop) c.Warn("start stop " + std::to_string(*v) + " held to its stops");
+            e->StandAt(*v);
         };
         // Platforms, doors and gates.
         t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);

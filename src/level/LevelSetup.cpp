@@ -425,10 +425,7 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
             RemoveShops(level);
         } else {
             OpenGates(level);
-            levelquery::ForEvery<FoeWaveSpawner>(level, [](FoeWaveSpawner& s) {
-                s.WaveCount = 9;
-                s.Phase = 1.0f;
-            });
+            levelquery::ForEvery<FoeWaveSpawner>(level, [](FoeWaveSpawner& s) { s.ShowOpen(); });
             levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc&) { return true; });
         }
     } else if (Is(name, LevelNameGateRoom, LevelNameGateRoomAlt)) {

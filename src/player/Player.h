@@ -39,6 +39,8 @@ public:
     fw::Rectangle ZoneBox() const;      // the frame tail's second touch of zones
     // Cancels the dash, the hover and the charge gun's charge and silences the looping cues.
     void ResetAbilities();
+    // The running power-up ends: its timer and afterimages are cleared.
+    void EndPowerUp();
     // Starts the player's death.
     void Die();
     // Brings the player back after a death (from the checkpoint, or the game-over path).
@@ -222,7 +224,6 @@ private:
     // ---- The frame (PlayerFrame.cpp) ----
     void LookUpAndDown(int ms);
     void StepPowerUp(int ms);
-    void EndPowerUp();
     void StepTrail(int ms);
     void StepTimersAndFlags(int ms);
     void StepWeaponWheel();

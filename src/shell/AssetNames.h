@@ -205,6 +205,14 @@ inline constexpr const char* AssetBackdropFloor = "objects/backdrop_floor";     
 inline constexpr const char* AssetBackdropOverlay = "objects/backdrop_overlay";
 inline constexpr const char* AssetBackdropBlink = "objects/backdrop_blink";  // two 8x14 frames
 inline constexpr const char* AssetHitBreakBlock = "objects/hitbreakblock";  // 19x17 frames: the hit count across
+// Carry, shuttle, collapsing and hidden platforms and the raft.
+inline constexpr const char* AssetCarryReel = "objects/carry_reel";              // six 19x16 frames
+inline constexpr const char* AssetCarryBody = "objects/carry_body";              // 128x8 strip, cut to the width
+inline constexpr const char* AssetCarryTrigger = "objects/carry_trigger";        // seven 11x20 frames
+inline constexpr const char* AssetShuttlePlatform = "objects/shuttle_platform";  // 16x20 tiles: 3 ends, 6 rows
+inline constexpr const char* AssetFadingLedge = "objects/fading_ledge";          // two 8x5 frames
+inline constexpr const char* AssetRaft = "objects/raft";                         // 35x17: 3 columns, 2 rows
+inline constexpr const char* AssetRaftArrow = "objects/raft_arrow";              // 21x7: 2 columns, 4 rows
 // Generators, timed hazards, vents, the arena gate, arrow blocks, beam emitters and crushers.
 inline constexpr const char* AssetPlatformGenerator = "objects/platform_generator";  // 48x14: hatch row, idle row
 inline constexpr const char* AssetGeneratedPlatform = "objects/generated_platform";  // two 46x7 frames
@@ -222,6 +230,23 @@ inline constexpr const char* AssetCrusherPlate = "objects/crusher_plate";       
 inline constexpr const char* AssetCrusherHead = "objects/crusher_head";              // three 16x30 segments
 inline constexpr const char* AssetCrusherThickRod = "objects/crusher_rod_thick";     // 22x256
 inline constexpr const char* AssetCrusherThinRod = "objects/crusher_rod_thin";       // 16x256
+// Conveyors, the capsule, elevators, springs, updrafts, checkpoints and orbiting platforms.
+inline constexpr const char* AssetConveyorBelt = "objects/conveyor_belt";             // three 48x16 frames
+inline constexpr const char* AssetCapsuleBody = "objects/capsule_body";               // 38x37
+inline constexpr const char* AssetCapsuleCover = "objects/capsule_cover";             // 32x178
+inline constexpr const char* AssetCapsuleLightLeft = "objects/capsule_light_left";    // seven 9x8 frames
+inline constexpr const char* AssetCapsuleLightRight = "objects/capsule_light_right";  // seven 9x8 frames
+inline constexpr const char* AssetElevatorCar = "objects/elevator_car";               // five 32x41 frames
+inline constexpr const char* AssetElevatorDoor = "objects/elevator_door";             // 26x17
+inline constexpr const char* AssetElevatorRail = "objects/elevator_rail";             // eight 16x16 frames
+inline constexpr const char* AssetSpringPad = "objects/spring_pad";                   // ten 16x39 frames
+inline constexpr const char* AssetUpdraftBase = "objects/updraft_base";               // nine 43x16 frames
+inline constexpr const char* AssetUpdraftColumn = "objects/updraft_column";           // twelve 43x100 frames
+inline constexpr const char* AssetCheckpoint = "objects/checkpoint";                  // seven 26x6 frames
+inline constexpr const char* AssetOrbitPlatform = "objects/orbit_platform";           // two 48x18 frames
+inline constexpr const char* AssetOrbitChain = "objects/orbit_chain";                 // 7x7 link
+inline constexpr const char* AssetOrbitHub = "objects/orbit_hub";                     // four 40x38 frames
+inline constexpr const char* AssetOrbitWarning = "objects/orbit_warning";             // two 16x17 frames
 // Shot sheets. Those the shots fetch by registry name on every draw are registered under these names.
 inline constexpr const char* AssetChargeShot = "shots/charge_shot";            // 4 frames of 20x10
 inline constexpr const char* AssetHeavyShot = "shots/heavy_shot";              // 4 frames of 48x10
@@ -271,6 +296,31 @@ inline constexpr const char* AssetDialogueTail = "dialogue/tail";
 // The talking characters' sheets: this folder and the look's sheet number (looks 6 to 9 wear the
 // sheets of looks 0 to 3)
 inline constexpr const char* AssetCharacterSheetFolder = "characters/look";
+// Cut-scene sprites by kind (cell sizes in pixels; drawn by tools/draw_cutscene_art.py)
+inline constexpr const char* AssetCutsceneDefault = "cutscene/blank";      // shown by a kind with no sheet
+inline constexpr const char* AssetCutsceneSpark = "cutscene/spark";        // kind 0: 18 frames of 34x28
+inline constexpr const char* AssetCutsceneFlash = "cutscene/flash";        // kind 1: 6 frames of 27x24
+inline constexpr const char* AssetCutsceneWaker = "cutscene/waker";        // kind 2: 10 frames of 32x23
+inline constexpr const char* AssetCutsceneWakerB = "cutscene/waker_b";     // kind 2, the other sprite set
+inline constexpr const char* AssetCutsceneBanner = "cutscene/banner";      // kind 3: 98x179
+inline constexpr const char* AssetCutsceneLantern = "cutscene/lantern";    // kind 4: 13x16
+inline constexpr const char* AssetCutsceneHatch = "cutscene/hatch";        // kinds 5, 7, 10, 11: 12 frames of 106x15
+inline constexpr const char* AssetCutsceneCollapse = "cutscene/collapse";  // kind 6: 28 frames of 353x53, 5 a row
+inline constexpr const char* AssetCutsceneVista = "cutscene/vista";        // kind 8: 14 frames of 161x60, 7 a row
+inline constexpr const char* AssetCutsceneVistaEnd = "cutscene/vista_end";  // kind 9: 162x60
+// The staged scene: its two full-scene layers, the figure on the stage, the crowd, actors, walkers
+inline constexpr const char* AssetSceneBack = "cutscene/scene_back";      // 320x180
+inline constexpr const char* AssetSceneFront = "cutscene/scene_front";    // 320x180
+inline constexpr const char* AssetSceneFigure = "cutscene/scene_figure";  // 21 cells of 22x25
+inline constexpr const char* AssetSceneCrowd = "cutscene/scene_crowd";    // 8 x 3 cells of 25x25
+inline constexpr const char* AssetSceneActor = "cutscene/scene_actor";    // 5 x 4 cells of 18x22
+inline constexpr const char* AssetSceneWalker = "cutscene/scene_walker";  // 8 cells of 25x27
+// The flight: the craft and its glow (two 230x91 cells), streak, flames (eight 260x140), band, overlay
+inline constexpr const char* AssetFlightShip = "flight/ship";
+inline constexpr const char* AssetFlightStreak = "flight/streak";
+inline constexpr const char* AssetFlightFlame = "flight/flame";
+inline constexpr const char* AssetFlightStrip = "flight/strip";
+inline constexpr const char* AssetFlightOverlay = "flight/overlay";
 
 
 // --- title screen and logo ---
@@ -369,5 +419,28 @@ inline constexpr const char* AssetSweepRail = "foes/sweep_rail";         // 9x6 
 inline constexpr const char* AssetSweepMount = "foes/sweep_mount";       // 18x19 carriage
 inline constexpr const char* AssetSweepRailEnd = "foes/sweep_rail_end";  // 14x12 cap
 inline constexpr const char* AssetSweepStem = "foes/sweep_stem";         // 6x1, stretched down
+
+
+// --- characters, text items, givers and terminals (frame sizes in pixels) ---
+inline constexpr const char* AssetTextItem = "objects/textitem";            // 8 frames of 16x16
+inline constexpr const char* AssetSimpleNpcMarker = "characters/talk_spot";  // one 64x64 cell, editor only
+inline constexpr const char* AssetShootableNpcBody = "characters/hover_body";    // 4 x 2 frames of 40x40
+inline constexpr const char* AssetShootableNpcStrip = "characters/hover_strip";  // 6 frames of 14x6
+inline constexpr const char* AssetWanderingNpcBody = "characters/drifter_body";  // 2 x 2 frames of 18x20
+inline constexpr const char* AssetWanderingNpcPanel = "characters/drifter_panel";  // one 32x32 panel
+inline constexpr const char* AssetScriptedNpcBody = "characters/visitor";             // one 54x54 cell
+inline constexpr const char* AssetScriptedNpcGlow = "characters/visitor_glow";        // one 54x54 cell
+inline constexpr const char* AssetScriptedNpcAppear = "characters/visitor_appear";    // 6 frames of 54x54
+inline constexpr const char* AssetScriptedNpcAppearGlow = "characters/visitor_appear_glow";  // 6 frames of 54x54
+inline constexpr const char* AssetItemDispenser = "objects/dispenser";      // 6 frames of 22x30, rows 0/30/60
+inline constexpr const char* AssetOpenableChest = "objects/chest";          // 11 frames of 16x22
+inline constexpr const char* AssetDeadlyPool = "objects/pool_preview";      // the editor's swatch
+inline constexpr const char* AssetLargeMoney = "effects/money_large";       // 7 frames of 24x24
+inline constexpr const char* AssetCodeTerminal = "objects/terminal";        // drawn whole
+inline constexpr const char* AssetTextTerminal = "objects/zone_marker";     // loaded, never drawn
+inline constexpr const char* AssetWarpStationBody = "objects/warpstation";      // 2 frames of 48x55
+inline constexpr const char* AssetWarpStationOverlay1 = "objects/warpoverlay1";  // drawn whole
+inline constexpr const char* AssetWarpStationOverlay2 = "objects/warpoverlay2";  // drawn whole
+inline constexpr const char* AssetWarpStationLights = "objects/warplights";      // 2 frames of 18x18
 
 }  // namespace game::asset

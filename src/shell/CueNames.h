@@ -87,6 +87,9 @@ inline constexpr const char* CueSlidingDoorOpen = "slide_open";
 inline constexpr const char* CueSlidingDoorClose = "slide_close";
 inline constexpr const char* CueBarrierOpen = "bar_open";  // gates and shutters
 inline constexpr const char* CueBarrierClose = "bar_close";
+// Carry platforms, collapsing ledges and rafts.
+inline constexpr const char* CuePlatformClick = "platform_click";  // a carry platform's reel; a raft's countdown
+inline constexpr const char* CueLedgeCollapse = "ledge_collapse";  // a collapsing ledge gives way
 // Generators, timed hazards and vents.
 inline constexpr const char* CueGeneratorHatch = "generator_hatch";  // a platform generator's hatch moves
 inline constexpr const char* CueGeneratorEmit = "generator_emit";    // ...and sends out a platform
@@ -94,6 +97,14 @@ inline constexpr const char* CueTimedHazardOn = "timed_hazard_on";
 inline constexpr const char* CueTimedHazardOff = "timed_hazard_off";
 inline constexpr const char* CueVentErupt = "JetVent";  // the same text as the jet vent's kind name
 inline constexpr const char* CueVentDieDown = "vent_die_down";
+// Capsules, elevators, springs, checkpoints and orbiting platforms.
+inline constexpr const char* CueCapsuleClose = "capsule_close";      // the capsule's cover closes over the player
+inline constexpr const char* CueElevatorStart = "elevator_start";    // a ride starts: the door closes
+inline constexpr const char* CueElevatorArrive = "elevator_arrive";  // a car bringing the player in stops
+inline constexpr const char* CueElevatorRefuse = "elevator_refuse";  // a switched-off car refuses the ride
+inline constexpr const char* CueSpringBounce = "spring_bounce";
+inline constexpr const char* CueCheckpoint = "checkpoint";   // a checkpoint is reached
+inline constexpr const char* CueOrbitBurst = "orbit_burst";  // a charged orbiting platform bursts
 
 // The warp menu
 inline constexpr const char* CueWarpSelect = "warp_select";
@@ -136,6 +147,13 @@ inline constexpr const char* CueFoundSomething = "dialogue_found";
 inline constexpr const char* CueScriptSting = "dialogue_sting";     // shared by a script and an action
 inline constexpr const char* CueScriptBeacon = "dialogue_beacon";   // a beacon speaks
 inline constexpr const char* CueScriptAlert = "dialogue_alert";
+inline constexpr const char* CueCutsceneWake = "cutscene_wake";          // the waker's eighth frame
+inline constexpr const char* CueCutsceneCollapse = "cutscene_collapse";  // the long collapse's twentieth frame
+inline constexpr const char* CueLiftWhistle = "dialogue_whistle";  // the call of the lift (three scripts)
+inline constexpr const char* CueLiftStarts = "dialogue_lift";      // a lift set going by a script
+inline constexpr const char* CueHomecoming = "dialogue_homecoming";  // back in camp after the depths
+inline constexpr const char* CueMountainShakes = "dialogue_quake";
+inline constexpr const char* CueDoorKnock = "dialogue_knock";  // three times, 300 ms apart
 
 // --- foes (the base's shared cues, then the first foes' own) ---
 inline constexpr const char* CueFoeHit = "foe_hit";                 // the common foe hit
@@ -175,5 +193,23 @@ inline constexpr const char* CueMechanismRetract = "mechanism_retract";  // and 
 // --- item pickups and boosts ---
 inline constexpr const char* CueItemReceived = "item_received";
 inline constexpr const char* CueBoostMusic = "boost_music";  // looping: replaces the shared loop
+
+
+// --- characters, text items, givers and terminals ---
+inline constexpr const char* CueTextItemFound = "textitem_found";      // a text item touched
+inline constexpr const char* CueTextItemRideBy = "textitem_rideby";    // ...or collected from the vehicle
+inline constexpr const char* CueHoverNpcHit = "hover_npc_hit";         // the hovering character takes a shot
+inline constexpr const char* CueHoverNpcDeath = "hover_npc_death";     // ...and the third brings it down
+inline constexpr const char* CueVisitorAppear = "visitor_appear";      // a scripted character comes or goes
+inline constexpr const char* CueVisitorSummon = "visitor_summon";      // the summoning spot is used
+inline constexpr const char* CueDispenser = "dispenser_upgrade";       // an upgrade station is used
+inline constexpr const char* CueChestOpen = "chest_open";
+inline constexpr const char* CueDeadlyPool = "deadly_pool";            // the player falls into the pool
+inline constexpr const char* CueTerminalOpen = "terminal_open";        // the terminal text and the warp menu open
+inline constexpr const char* CueTerminalBack = "terminal_back";        // the terminal text closes
+inline constexpr const char* CueKeypadOpen = "keypad_open";
+inline constexpr const char* CueKeypadMove = "keypad_move";
+inline constexpr const char* CueKeypadClose = "keypad_close";
+inline constexpr const char* CueKeypadSubmit = "keypad_submit";
 
 }  // namespace game::cue

@@ -45,7 +45,7 @@ inline constexpr const char* LevelNameWarpRoom1 = "warp_1.tmx";
 inline constexpr const char* LevelNameBoss101Room = "deep_boss.tmx";
 inline constexpr const char* LevelNameProgress64Room = "archive.tmx";
 inline constexpr const char* LevelNameBoss85Room = "core_boss.tmx";
-inline constexpr const char* LevelNameWarpRoom8 = "warp_8.tmx";
+inline constexpr const char* LevelNameWarpRoom8 = "camp_market.tmx";
 
 // --- the player ---
 // Given to the current level's name by a death, so the respawn reloads the checkpoint level.
@@ -95,7 +95,7 @@ inline constexpr const char* LevelNameArea5A = "vault_hall.tmx";
 inline constexpr const char* LevelNameArea6A = "flooded_vault.tmx";
 inline constexpr const char* LevelNameArea6B = "vault_cistern.tmx";
 inline constexpr const char* LevelNameArea7A = "ash_field.tmx";
-inline constexpr const char* LevelNameWarpRoom6 = "warp_6.tmx";
+inline constexpr const char* LevelNameWarpRoom6 = "old_tower.tmx";
 inline constexpr const char* LevelNameArea8A = "glass_works.tmx";
 inline constexpr const char* LevelNameArea8B = "glass_kiln.tmx";
 inline constexpr const char* LevelNameScript771Room = "kiln_office.tmx";
@@ -142,7 +142,7 @@ inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
 inline constexpr const char* LevelNameStillCameraRoom = "still_room.tmx";
 
 // --- per-level setup: rooms added later ---
-inline constexpr const char* LevelNameTerminalRoomB = "terminal_b.tmx";
+inline constexpr const char* LevelNameTerminalRoomB = "camp_records.tmx";
 inline constexpr const char* LevelNameShopItem5Room = "market_stall.tmx";
 inline constexpr const char* LevelNameShopItem3Room = "market_cellar.tmx";
 inline constexpr const char* LevelNameJukeboxRoom = "music_hall.tmx";
@@ -163,5 +163,15 @@ inline constexpr const char* LevelNameBigFoeRoom = "warden_hall.tmx";
 // --- switches ---
 // Its levers spring back on by themselves with a cue of their own, and are not recorded.
 inline constexpr const char* LevelNameSpringLeverRoom = "spring_levers.tmx";
+
+// --- splitting platforms and wave hatches ---
+// Stepping fully onto a splitting platform in a level whose name contains this rides it off.
+inline constexpr const char* LevelNamePartRideStart = "citadel_split";
+// In a level whose name contains this a splitting platform that reaches its target moving right
+// bursts and gives the player back his controls: the end of the ride, and the core boss's arena
+// after the fight ("core_boss" holds it too).
+inline constexpr const char* LevelNamePartRideEnd = "_b";
+// In a level whose name contains this the wave hatches wait for the boss to wake them.
+inline constexpr const char* LevelNamePartWaveBoss = "swarm_hall";
 
 }  // namespace game::levelname

@@ -8,8 +8,11 @@
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/FlightSequence.h"
 #include "dialogue/SpeechBubble.h"
+#include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/Log.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -30,6 +33,7 @@
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/SongTable.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
 
@@ -101,6 +105,18 @@ void RestoreCheckpoint(Level& level, Player& p, const ProgressRecord& progress) 
     levelquery::ForEvery<ItemGiver>(level, [](ItemGiver& giver) {
         if (giver.PickupKind == 2 || giver.PickupKind == 3) giver.Alive = false;
     });
+}
+
+// A respawn brings back the song saved with the checkpoint; a name that is no song of ours leaves the
+// level's own song playing.
+void ResumeCheckpointSong(const ProgressRecord& progress) {
+    const std::string& name = progress.CheckpointSong;
+    if (!songtable::Contains(name)) return;
+    if (const std::shared_ptr<fw::Song> current = MainGame::CurrentSong; current && current->Name() == name) return;
+    if (MainGame::Content == nullptr) return;
+    fw::MediaPlayer::Stop();
+    MainGame::CurrentSong = fw::Song::Load(MainGame::Content->RootDirectory(), name);
+    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
 }
 
 void RemountVehicle(Level& level, Player& p) {
@@ -193,7 +209,10 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         LevelEntry::PlaceAtEntry(*level, *player, entryId);
     }
     LevelSetup::Run(*level, entryId);
-    if (!(FlightSequenceInstance && FlightSequenceInstance->IsActive)) SelectLevelMusic();
+    if (!(FlightSequenceInstance && FlightSequenceInstance->IsActive)) {
+        SelectLevelMusic();
+        if (progress && RespawnAtCheckpoint()) ResumeCheckpointSong(*progress);
+    }
     if (player) {
         player->Checkpoint = player->Position;
         if (DevelopmentFlag && progress && RespawnAtCheckpoint()) RestoreCheckpoint(*level, *player, *progress);

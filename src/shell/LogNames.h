@@ -74,6 +74,11 @@ inline constexpr const char* LogContinueAfterEnding = "game over: continuing fro
 // Dialogue
 inline constexpr const char* LogStoryValue = "story value: ";
 inline constexpr const char* LogDialogueNoSpawner = "dialogue: no timed foe spawner kind, the characters stay";
+inline constexpr const char* LogTableColumnOutside = "arena table: a pillar's column is outside the table, it stays: ";
+inline constexpr const char* LogFlightEnding = "flight: closing";
+// Elevators
+inline constexpr const char* LogElevatorRideDown = "elevator: ride from the first stop";
+inline constexpr const char* LogElevatorArrivalSkipped = "elevator arrival without an elevator in the level, entry ";
 
 
 // The title screen

@@ -202,11 +202,11 @@ inline constexpr const char* TextWarpTitle = "Warp stations";
 inline constexpr const char* TextWarpName1 = "Cinder Gate";
 inline constexpr const char* TextWarpName2 = "Mossy Steps";
 inline constexpr const char* TextWarpName3 = "Glass Shore";
-inline constexpr const char* TextWarpName4 = "Old Tower";
+inline constexpr const char* TextWarpName4 = "Glass Ridge";
 inline constexpr const char* TextWarpName5 = "Lower Caverns";
-inline constexpr const char* TextWarpName6 = "Ash Hollow";
+inline constexpr const char* TextWarpName6 = "Old Tower";
 inline constexpr const char* TextWarpName7 = "Ember Pool";
-inline constexpr const char* TextWarpName8 = "The Deep Forge";
+inline constexpr const char* TextWarpName8 = "Camp Market";
 inline constexpr const char* TextPanelTitle1 = "Field notes";
 inline constexpr const char* TextPanelTitle2 = "Survey tables";
 inline constexpr const char* TextPanelTitle3 = "Old songs";
@@ -275,5 +275,19 @@ inline constexpr const char* TextItemSpecialItems = "Three keys open the old vau
 inline constexpr const char* TextEnergyBoost = "Energy boost! Fire at will";
 inline constexpr const char* TextPowerUp = "Power-up! Nothing can stop you";
 inline constexpr const char* TextNote = "Someone scratched a note here: the blocks give way to shots";
+inline constexpr const char* TextDroneReleased = "A drone joins you for a while";
+// A checkpoint is reached
+inline constexpr const char* TextCheckpoint = "Checkpoint reached";
+
+
+// --- text items, item givers and terminals ---
+inline constexpr const char* TextFoundLeadIn = "Messages found: ";
+inline constexpr const char* TextFoundEnding = " - press the action button to read";
+inline constexpr const char* TextFoundFromVehicle = "A message! Stop to read it";
+inline constexpr const char* TextTalkerTitle = "Message";  // what the catalogue's text items start with
+inline constexpr const char* TextTalkerText = "...";
+inline constexpr const char* TextUpgradeHealth = "Max health up!";
+inline constexpr const char* TextUpgradeEnergy = "Max energy up!";
+inline constexpr const char* TextUpgradeThrowables = "Max bombs up!";
 
 }  // namespace game::text

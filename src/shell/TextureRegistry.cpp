@@ -30,6 +30,7 @@ TextureRegistry::TextureRegistry() {
         {asset::AssetMenuCellFrame, "ui/menu_cell"},
         {asset::AssetEffectStreak, "gear/effect_streak"},
         {asset::AssetEffectHeavy, "gear/effect_heavy"},
+        {asset::AssetLargeMoney, asset::AssetLargeMoney},  // the item givers' large coin
         // Further names are appended below by the classes that draw them.
     };
     AddCombatTextureNames(Keys);

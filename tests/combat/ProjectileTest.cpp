@@ -377,7 +377,7 @@ TEST_F(ProjectileTest, ACarryPlatformAtItsWidestStillTakesTheShotAndKeepsItsRide
         platform.TriggerPoint = {640.0f, 300.0f};
         platform.Parameter.X = c.Direction;
         platform.Size = {c.Width == 256.0f ? 256.0f : 16.0f, 16.0f};
-        platform.Riders = 1;
+        platform.StandTimer = 1;
         player->Position = {500.0f, 336.0f};
         auto shot = Shot({650.0f, 300.0f});
         shot->Update(Time());

@@ -4,6 +4,7 @@
 #include "DialogueTestSupport.h"
 #include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/features/TimedFoeSpawner.h"
 #include "shell/CueNames.h"
 
 namespace game::dialoguetest {
@@ -68,14 +69,33 @@ TEST_F(AltBoxTest, ActionTwoActsOnlyOnTheSecondObject) {
     EXPECT_EQ(first->Pose, 1) << "not look 17";
 }
 
-TEST_F(AltBoxTest, CharacterReplacementKeepsTheCharactersWhileNoSpawnerKindExists) {
-    auto npc = std::make_shared<TalkingNpc>();
-    npc->Look = 17;
-    level->Objects = {npc};
-    Alt().PerformAction(3);
-    Alt().PerformAction(4);
-    ASSERT_EQ(level->Objects.size(), 1u);
-    EXPECT_EQ(level->Objects[0], npc);
+TEST_F(AltBoxTest, CharacterReplacementPutsTransformationsInTheirPlace) {
+    auto bystander = std::make_shared<TalkingNpc>();
+    bystander->Look = 3;
+    level->Objects = {bystander};
+    for (int i = 0; i < 6; ++i) {
+        auto npc = std::make_shared<TalkingNpc>();
+        npc->Look = 17;
+        npc->Position = {100.0f * static_cast<float>(i), 500.0f};
+        level->Objects.push_back(npc);
+    }
+    Alt().PerformAction(3);  // at most five, the fourth 100 ms late
+    ASSERT_EQ(level->Objects.size(), 7u);
+    EXPECT_EQ(level->Objects[0], bystander);
+    EXPECT_NE(dynamic_cast<TalkingNpc*>(level->Objects[1].get()), nullptr) << "the sixth stays";
+    for (size_t k = 0; k < 5; ++k) {
+        auto* spawner = dynamic_cast<TimedFoeSpawner*>(level->Objects[2 + k].get());
+        ASSERT_NE(spawner, nullptr);
+        EXPECT_EQ(spawner->Position, fw::Vector2(100.0f * static_cast<float>(k), 500.0f));
+        EXPECT_EQ(spawner->FrameTimer, k == 3 ? -100.0f : 0.0f);
+        EXPECT_EQ(spawner->Frame, 0);
+    }
+    Alt().PerformAction(4);  // every one left, each past its first step
+    ASSERT_EQ(level->Objects.size(), 7u);
+    auto* last = dynamic_cast<TimedFoeSpawner*>(level->Objects.back().get());
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->Position, fw::Vector2(500.0f, 500.0f));
+    EXPECT_EQ(last->Frame, 1);
 }
 
 TEST_F(AltBoxTest, ActionTenAsksForTheTitle) {

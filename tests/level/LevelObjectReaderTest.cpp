@@ -231,7 +231,7 @@ TEST_F(LevelObjectReaderTest, ADropperPlacesAColumnOfFallingObjects) {
     ASSERT_EQ(dropped.size(), 3u);
     EXPECT_EQ(dropped[0]->Position, fw::Vector2(100 - 40, 256));
     EXPECT_EQ(dropped[2]->Position, fw::Vector2(100 - 40, 768));
-    EXPECT_EQ(dropped[0]->Height, 1000);
+    EXPECT_EQ(dropped[0]->EndY, 1000) << "it ends where the column ends, wherever it starts";
     EXPECT_NE(test::First<Dropper>(level->Objects), nullptr);
 
     // An upward column starts from the bottom.
@@ -250,7 +250,8 @@ TEST_F(LevelObjectReaderTest, ADropperPlacesAColumnOfFallingObjects) {
     // A negative spacing likewise; a huge column is cut short.
     level = Read(Object(kind::KindDropper, 0, 0, {{KeyBoxHeight, "640"}, {KeyDropperInterval, "-3"}}));
     EXPECT_EQ(test::First<DroppedObject>(level->Objects), nullptr);
-    level = Read(Object(kind::KindDropper, 0, 0, {{KeyBoxHeight, "65536"}, {KeyDropperInterval, "1"}}));
+    level = Read(Object(kind::KindDropper, 0, 0,
+                        {{KeyBoxHeight, "65536"}, {KeyVectorY, "3"}, {KeyDropperInterval, "1"}}));
     EXPECT_EQ(level->Objects.size(), static_cast<size_t>(Dropper::MaxDroppedObjects) + 1);
 }
 

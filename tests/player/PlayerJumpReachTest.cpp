@@ -122,8 +122,8 @@ TEST_F(PlayerJumpReachTest, TheJumpMatchesTheFiguresTheWorldIsCheckedWith) {
 }
 
 // The Mossy Steps' plank leads onto the high block: from any point of the plank, standing or at a
-// run, a held jump toward the block ends on the block or back on the plank, never in a pit, and from
-// the plank's end (where a player jumps) on the block.
+// run, a held jump toward the block ends on the block (or the checkpoint's ledge on it) or back on the
+// plank, never in a pit, and from the plank's end (where a player jumps) on the block.
 TEST_F(PlayerJumpReachTest, TheMossyPlankLeadsOntoTheBlockFromAnyTakeoff) {
     fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
     MainGame::Content = &content;
@@ -152,7 +152,10 @@ TEST_F(PlayerJumpReachTest, TheMossyPlankLeadsOntoTheBlockFromAnyTakeoff) {
                 if (frame > 1 && p.OnGround) break;
             }
             const float feet = p.Position.Y + Cell;
-            const bool onBlock = feet == blockTop * Cell && p.Position.X + 56.0f > block * Cell;
+            // The checkpoint standing on the block's edge holds a player landing on its ledge.
+            constexpr float checkpointLedge = 24.0f;
+            const bool onBlock = (feet == blockTop * Cell || feet == blockTop * Cell - checkpointLedge) &&
+                                 p.Position.X + 56.0f > block * Cell;
             EXPECT_TRUE(onBlock || feet == plankRow * Cell)
                 << "from x " << x << " at speed " << vx << " he ends at " << p.Position.X << ", " << p.Position.Y;
             if (x > lastX - 8) {

@@ -16,6 +16,9 @@ public:
     int MaxHealth = 0;     // health at construction
     int ActionIndex = -1;  // -1 until the fight starts
     int Dying = 0;         // frames of the dying phase, 0 while it fights
+    // Written by the arena's table spawner at each of its steps.
+    fw::Vector2 Anchor;             // the point it returns to between attacks
+    bool SkipSweepAndFans = false;  // this stretch of the fight leaves out the sweep and the fans
 };
 
 }  // namespace game

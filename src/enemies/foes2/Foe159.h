@@ -13,6 +13,7 @@ public:
     bool RunsOffView() const override { return !OnGround; }
 
     bool OnGround = false;  // cleared by its own update while it hops; it keeps running off screen then
+    float HopTimer = 0.0f;  // milliseconds to its next hop, counted once it has landed; 0 hops at once
 };
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 class Foe163 : public Enemy {
 public:
     explicit Foe163(fw::Vector2 position);
+
+    int Mode = 2;       // behaviour state
+    int ModeTimer = 0;  // frames left in the current mode
 };
 
 }  // namespace game

@@ -1,12 +1,140 @@
 #include "objects/features/BossEncounter.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
+#include <memory>
+
+#include "enemies/bosses/Boss99.h"
+#include "enemies/foes2/Foe165.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "ui/Hud.h"
 
 namespace game {
 
+namespace {
+const fw::Vector2 kBossAt{300.0f, 0.0f};
+constexpr int kBossAction = 8;  // it starts with its action 8
+constexpr int kBossFrame = 3;
+constexpr int kFoeMinX = 300;
+constexpr int kFoeMaxX = 900;
+constexpr float kRightWallX = 1152.0f;
+const fw::Vector2 kLeftTorch{128.0f, 180.0f};
+const fw::Vector2 kRightTorch{1120.0f, 70.0f};
+constexpr float kBackdropDepth = 40.0f;
+constexpr float kWallDepth = 50.0f;
+}  // namespace
+
 BossEncounter::BossEncounter(fw::Vector2 position) {
     Kind = kind::KindBossEncounter;
+    Texture = LoadSheet(asset::AssetEncounterBackdrop);
+    WallTexture = LoadSheet(asset::AssetEncounterWall);
+    TorchTexture = LoadSheet(asset::AssetEncounterTorch);
     Position = position;
+    for (int j = 0; j < WallCount; ++j) WallRows[static_cast<size_t>(j)] = j * WallSpacing;
+    for (int i = 0; i < BackdropCount; ++i) BackdropRows[static_cast<size_t>(i)] = i * BackdropSpacing;
+}
+
+void BossEncounter::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > static_cast<float>(TorchStepMs)) {
+        FrameTimer = 0.0f;
+        Frame = Frame >= 1 ? 0 : Frame + 1;
+    }
+    if (BackdropSpeed > BossSpeed) {
+        BackdropSpeed -= BackdropSlowing;
+        if (BackdropSpeed <= BossSpeed) BringInBoss();
+    }
+    Scroll();
+    StepFoeStream();
+    StepExit(ms);
+}
+
+void BossEncounter::BringInBoss() const {
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = BossStoryValue;
+    auto boss = std::make_shared<Boss99>(kBossAt);
+    boss->Action = kBossAction;
+    boss->Frame = kBossFrame;
+    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(boss);
+    if (MainGame::HudInstance) MainGame::HudInstance->Boss = boss;
+}
+
+// The walls and the backdrop rise at their own speeds, each wrapping round its copies.
+void BossEncounter::Scroll() {
+    const int wallStep = static_cast<int>(WallSpeed);
+    for (int& y : WallRows) {
+        y -= wallStep;
+        if (y < -WallSpacing) y += WallCount * WallSpacing;
+    }
+    const int backdropStep = static_cast<int>(BackdropSpeed);
+    for (int& y : BackdropRows) {
+        y -= backdropStep;
+        if (y < -BackdropSpacing) y += BackdropCount * BackdropSpacing;
+    }
+}
+
+void BossEncounter::StepFoeStream() {
+    if (FoeTimer < 1) return;
+    if (++FoeTimer % FoeEvery != 0) return;
+    const float x = static_cast<float>(MainGame::SharedRandom.Next(kFoeMinX, kFoeMaxX));
+    auto foe = std::make_shared<Foe165>(fw::Vector2(x, 0.0f));
+    foe->Health = FoeHealth;
+    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
+}
+
+// Asked once: the raised pending flag keeps a second request out until the level is replaced.
+void BossEncounter::StepExit(int ms) {
+    if (ExitTimer < 1) return;
+    ExitTimer += ms;
+    if (ExitTimer <= ExitMs || MainGame::SwitchPending) return;
+    MainGame::SwitchPending = true;
+    MainGame::NextLevelName = levelname::LevelNameDescentRoom;
+    MainGame::NextEntryId = ExitEntryId;
+}
+
+void BossEncounter::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 none(0.0f, 0.0f);
+    const fw::Color white = fw::Color::White();
+    for (int y : BackdropRows)
+        batch.Draw(Texture, fw::Vector2(0.0f, static_cast<float>(y)), std::nullopt, white, 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, kBackdropDepth);
+    const fw::Rectangle torch(Frame * 8, 0, 8, 14);
+    for (int row : WallRows) {
+        const float y = static_cast<float>(row);
+        batch.Draw(WallTexture, fw::Vector2(0.0f, y), std::nullopt, white, 0.0f, none, 4.0f, fw::SpriteEffects::None,
+                   kWallDepth);
+        batch.Draw(TorchTexture, fw::Vector2(kLeftTorch.X, y + kLeftTorch.Y), torch, white, 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, kWallDepth);
+        batch.Draw(WallTexture, fw::Vector2(kRightWallX, y), std::nullopt, white, 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, kWallDepth);
+        batch.Draw(TorchTexture, fw::Vector2(kRightTorch.X, y + kRightTorch.Y), torch, white, 0.0f, none, 4.0f,
+                   fw::SpriteEffects::FlipHorizontally, kWallDepth);
+    }
+}
+
+void BossEncounter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f), 4.0f,
+               fw::SpriteEffects::None, 0.0f);
+}
+
+// The torches' light on both walls of the shaft.
+void BossEncounter::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    const fw::Rectangle source(0, 0, 29, 45);
+    const fw::Color light = fw::Color::White() * 0.6f;
+    for (int row : WallRows) {
+        const float y = static_cast<float>(row);
+        batch.Draw(renderer.EncounterGlow, fw::Vector2(128.0f, y + 112.0f), source, light, 0.0f, fw::Vector2(0.0f, 0.0f),
+                   4.0f, fw::SpriteEffects::FlipHorizontally, kWallDepth);
+        batch.Draw(renderer.EncounterGlow, fw::Vector2(1036.0f, y + 2.0f), source, light, 0.0f, fw::Vector2(0.0f, 0.0f),
+                   4.0f, fw::SpriteEffects::None, kWallDepth);
+    }
 }
 
 }  // namespace game

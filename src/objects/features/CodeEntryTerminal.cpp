@@ -1,12 +1,119 @@
 #include "objects/features/CodeEntryTerminal.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/TalkSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
 
 namespace game {
+
+namespace {
+constexpr float KeypadScale = 4.0f;
+const fw::Vector2 KeypadSpriteOffset(8.0f, 8.0f);
+}  // namespace
 
 CodeEntryTerminal::CodeEntryTerminal(fw::Vector2 position) {
     Kind = kind::KindCodeEntryTerminal;
     Position = position;
+    Size = {32.0f, 32.0f};
+    Depth = RandomDepth(60.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetCodeTerminal);
+}
+
+void CodeEntryTerminal::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at - KeypadSpriteOffset, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), KeypadScale,
+               fw::SpriteEffects::None, Depth);
+}
+
+void CodeEntryTerminal::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, Position - KeypadSpriteOffset, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+               KeypadScale, fw::SpriteEffects::None, Depth);
+}
+
+void CodeEntryTerminal::OnTouch(const std::string& axis) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || axis != Player::AxisVertical) return;
+    p->TalkPrompt = talk::PromptUse;
+    if (!InputState::ActionSpacePressed()) return;
+    MainGame::PlaySound(cue::CueKeypadOpen, Position);
+    Active = true;
+    justOpened_ = true;
+    if (Hud* hud = MainGame::HudInstance.get()) {
+        hud->CodeEntryActive = true;
+        hud->CodeCursor = 1;
+        hud->EnteredCode.clear();
+        hud->CodeBlink = 0.0f;
+    }
+}
+
+void CodeEntryTerminal::Submit(const std::string&) { MainGame::PlaySound(cue::CueKeypadSubmit, Position); }
+
+void CodeEntryTerminal::Update(const fw::GameTime&) {
+    if (!Active || !MainGame::HudInstance) return;
+    if (justOpened_) {
+        justOpened_ = false;
+        return;
+    }
+    if (InputState::KeyPressed(InputState::ActionKey) || InputState::PadAPressedGated()) Confirm();
+    if (Active && InputState::PadBPressedGated()) Back();
+    if (Active && InputState::PadStartPressedGated()) CloseKeypad(true);
+    MoveCursor();
+}
+
+void CodeEntryTerminal::Confirm() {
+    Hud& hud = *MainGame::HudInstance;
+    std::string& code = hud.EnteredCode;
+    const bool room = static_cast<int>(code.size()) < Hud::MaxCodeLength;
+    if (hud.CodeCursor >= 1 && hud.CodeCursor <= 9) {
+        if (room) code += static_cast<char>('0' + hud.CodeCursor);
+    } else if (hud.CodeCursor == DeleteKey) {
+        if (!code.empty()) code.pop_back();
+    } else if (hud.CodeCursor == SymbolKey) {
+        if (room) code += text::TextDigitPad;
+    } else if (hud.CodeCursor == SubmitKey) {
+        CloseKeypad(true);
+    }
+}
+
+void CodeEntryTerminal::Back() {
+    std::string& code = MainGame::HudInstance->EnteredCode;
+    if (code.empty())
+        CloseKeypad(false);
+    else
+        code.pop_back();
+}
+
+void CodeEntryTerminal::CloseKeypad(bool submit) {
+    Hud& hud = *MainGame::HudInstance;
+    hud.CodeEntryActive = false;
+    Active = false;
+    if (submit) Submit(hud.EnteredCode);
+    MainGame::PlaySound(cue::CueKeypadClose, Position);
+}
+
+void CodeEntryTerminal::MoveCursor() {
+    Hud& hud = *MainGame::HudInstance;
+    int step = 0;
+    if (InputState::LeftPressed())
+        step = -1;
+    else if (InputState::RightPressed())
+        step = 1;
+    else if (InputState::DownPressed())
+        step = KeysPerRow;
+    else if (InputState::UpPressed())
+        step = -KeysPerRow;
+    if (step != 0) {
+        hud.CodeCursor += step;
+        MainGame::PlaySound(cue::CueKeypadMove, Position);
+    }
+    if (hud.CodeCursor < 1) hud.CodeCursor += KeyCount;
+    if (hud.CodeCursor > KeyCount) hud.CodeCursor -= KeyCount;
 }
 
 }  // namespace game

@@ -1,18 +1,82 @@
 #include "objects/features/DeadlyPool.h"
 
+#include <memory>
+
+#include "combat/Particle.h"
 #include "combat/Projectile.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+
+constexpr float PoolInsetLeft = 12.0f;    // the player's X must be right of the pool's X less this
+constexpr float PoolPlayerWidth = 48.0f;  // ...and his X plus this left of its right edge
+constexpr float PoolWallNudge = 2.0f;
+constexpr float PoolDustDepth = 70.6456f;
+const fw::Color PoolLiquid(50, 255, 50, 255);
+
+}  // namespace
 
 DeadlyPool::DeadlyPool(fw::Vector2 position) {
     Kind = kind::KindTouchRewardObject;
     Position = position;
+    Size = {static_cast<float>(Side), static_cast<float>(Side)};
+    Depth = RandomDepth(88.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetDeadlyPool);
 }
 
 ShotScan DeadlyPool::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
     if (shotBox.Intersects(ContactBox())) shot.Alive = false;
     return ShotScan::Continue;
+}
+
+void DeadlyPool::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
+               fw::Color(173, 255, 47, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+void DeadlyPool::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(MainGame::FadeTexture, Position,
+               fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), PoolLiquid, 0.0f,
+               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+void DeadlyPool::Update(const fw::GameTime&) {
+    fw::Random& random = MainGame::SharedRandom;
+    const int width = static_cast<int>(Size.X);
+    const float x = Position.X + static_cast<float>(random.Next(0, width > 0 ? width : 1));
+    const float rise = -0.5f - static_cast<float>(random.NextDouble());
+    const int frame = random.Next(0, 3);
+    const float alpha = static_cast<float>(random.Next(222, 300));
+    const int rate = random.Next(4, 10);
+    MainGame::Particles.push_back(std::make_shared<Particle>(fw::Vector2(x, Position.Y - 4.0f),
+                                                             fw::Vector2(0.0f, rise), frame, frame, alpha,
+                                                             fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck,
+                                                             PoolDustDepth, rate));
+}
+
+void DeadlyPool::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || p->Riding) return;
+    const bool inside = p->Position.X > Position.X - PoolInsetLeft && p->Position.X + PoolPlayerWidth < Position.X + Size.X;
+    if (!inside || p->RewardTimer >= 1.0f) return;
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement);
+    MainGame::PlaySound(cue::CueDeadlyPool, p->Position);
+    // Held, then sent back to the checkpoint.
+    p->RewardTimer = HoldMs;
+    p->Position.Y = Position.Y - 64.0f;
+    p->Invulnerable = 0;
+    p->WallJumpLock = 0;
+    p->ResetAbilities();
+    if (p->WallLeft) p->Position.X += PoolWallNudge;
+    if (p->WallRight) p->Position.X -= PoolWallNudge;
 }
 
 }  // namespace game

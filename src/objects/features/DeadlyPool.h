@@ -1,5 +1,5 @@
-// A pool that kills on contact.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A 192 x 192 pool of green liquid with rising green dust. Falling into it holds the player for a
+// second and sends him back to his checkpoint (and grants an achievement once).
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,8 +8,17 @@ namespace game {
 
 class DeadlyPool : public LevelObject {
 public:
+    static constexpr int Side = 192;
+    static constexpr float HoldMs = 1000.0f;
+    static constexpr int Achievement = 12;
+
     explicit DeadlyPool(fw::Vector2 position);
 
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // One rising fleck of dust a frame.
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
     // Shots and bombs that reach the pool are gone, silently.
     ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;
     ThrownRole RoleForThrown() const override { return ThrownRole::Vanish; }

@@ -1,5 +1,8 @@
 #include "objects/features/DebrisHazard.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include <memory>
 
 #include "combat/Particle.h"
@@ -103,6 +106,36 @@ void DebrisHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::SpriteEffects::FlipVertically, Depth);
     batch.Draw(Texture, top + fw::Vector2(0.0f, Height), fw::Rectangle(0, 0, 26, 9), fw::Color::White(), 0.0f, none,
                4.0f, fw::SpriteEffects::None, Depth);
+}
+
+// The emitters' beams and caps always; the jet while it rises; the floor's flash as it fires.
+void DebrisHazard::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    const fw::Vector2 none(0.0f, 0.0f);
+    const fw::Color faint = fx::GlowWhite(100);
+    const float h = Size.Y;
+    const fw::Vector2 beamScale(4.0f, h - 72.0f);
+    batch.Draw(renderer.DebrisBeamA, Position + fw::Vector2(-8.0f, 36.0f), std::nullopt, faint, 0.0f, none, beamScale,
+               fw::SpriteEffects::FlipVertically, 1.0f);
+    batch.Draw(renderer.DebrisBeamB, Position + fw::Vector2(-16.0f, 36.0f), std::nullopt, faint, 0.0f, none, beamScale,
+               fw::SpriteEffects::FlipVertically, 1.0f);
+    for (int k = 0; k < 4; ++k) {
+        batch.Draw(renderer.DebrisCap, Position + fw::Vector2(-4.0f, 36.0f), std::nullopt, faint, 0.0f, none, 4.0f,
+                   fw::SpriteEffects::FlipVertically, 1.0f);
+        batch.Draw(renderer.DebrisCap, Position + fw::Vector2(-4.0f, h - 212.0f), std::nullopt, faint, 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, 1.0f);
+    }
+    if (Head > Position.Y - JetReach) {
+        const fw::Rectangle spout(0, 0, 10, static_cast<int>(JetLength) / 4);
+        for (int k = 0; k < 2; ++k)
+            batch.Draw(renderer.DebrisSpout, fw::Vector2(Position.X - 12.0f, JetTop), spout, fx::GlowWhite(255), 0.0f,
+                       none, 4.0f, fw::SpriteEffects::None, 1.0f);
+    }
+    if (Step != FireStep || StepTimer >= 300.0f) return;
+    const fw::Color flash = fx::GlowWhite(255 - static_cast<int>(StepTimer) / 2);
+    batch.Draw(renderer.DebrisBaseA, Position + fw::Vector2(-72.0f, h - 132.0f), std::nullopt, flash, 0.0f, none, 4.0f,
+               fw::SpriteEffects::None, 1.0f);
+    batch.Draw(renderer.DebrisBaseB, Position + fw::Vector2(-52.0f, h - 88.0f), std::nullopt, flash, 0.0f, none, 4.0f,
+               fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// One falling object of a dropper's column.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// One platform of a dropper's column: it travels along the column at the column's speed, carries a
+// player standing on it and is gone at the far end of the column or outside the playfield.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,10 +8,17 @@ namespace game {
 
 class DroppedObject : public LevelObject {
 public:
-    DroppedObject(fw::Vector2 position, int height, float fallSpeed, float depth);
+    static constexpr float FallTermOnIt = 2.0f;
 
-    int Height = 0;  // column height it falls through
-    float FallSpeed = 0.0f;
+    // length: the column's length; speed: world units per frame along Y (its per-kind vector).
+    DroppedObject(fw::Vector2 position, int length, float speed, float depth);
+
+    void DrawPreview(fw::SpriteBatch&, fw::Vector2) override {}
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    int EndY = 0;  // the Y past which it is gone; 0 for a platform that does not move
 };
 
 }  // namespace game

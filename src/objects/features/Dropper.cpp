@@ -3,30 +3,76 @@
 #include <memory>
 #include <string>
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
 #include "objects/features/DroppedObject.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+const fw::Vector2 kPlatformInset{40.0f, 0.0f};  // a platform is wider than the column
+constexpr long long kSpacingUnit = 64;
+
+// The slower the column runs, the closer its platforms sit when the level starts.
+float SpacingFactor(float speed) {
+    if (speed == 2.5f) return 0.9f;
+    if (speed == 2.0f) return 0.8f;
+    if (speed == 1.5f) return 0.7f;
+    if (speed == 1.0f) return 0.6f;
+    if (speed == 3.5f) return 1.1f;
+    return 1.0f;
+}
+}  // namespace
+
 Dropper::Dropper(fw::Vector2 position) {
     Kind = kind::KindDropper;
+    Texture = LoadSheet(asset::AssetDropper);
     Position = position;
+    Size = fw::Vector2(32.0f, 256.0f);
+    Parameter = fw::Vector2(0.0f, 1.0f);
+    Depth = static_cast<float>(40.0 - static_cast<double>(MainGame::SharedRandom.Next(1000)) / 100.0);
 }
 
+std::shared_ptr<LevelObject> Dropper::MakePlatform() const {
+    const float speed = Parameter.Y;
+    const fw::Vector2 at = speed > 0.0f ? Position - kPlatformInset : Position + fw::Vector2(-40.0f, Size.Y);
+    return std::make_shared<DroppedObject>(at, static_cast<int>(Size.Y), speed, Depth);
+}
+
+void Dropper::Update(const fw::GameTime& gameTime) {
+    const float speed = Parameter.Y;
+    Scroll += speed;
+    if (Scroll >= ScrollWrap || Scroll <= -ScrollWrap) {
+        Scroll += Scroll > 0.0f ? -ScrollWrap : ScrollWrap;
+        if (speed < 0.0f)
+            Frame = Frame >= StripFrames - 1 ? 0 : Frame + 1;
+        else
+            Frame = Frame <= 0 ? StripFrames - 1 : Frame - 1;
+    }
+    TickTimer += FrameMs(gameTime);
+    if (TickTimer <= TickMs) return;
+    TickTimer -= TickMs;
+    ++DropCount;
+    if (DropCount == DropAt) {
+        if (Level* level = MainGame::CurrentLevel.get()) level->Objects.push_back(MakePlatform());
+    }
+    if (DropCount == Period) DropCount = 0;
+}
+
+long long Dropper::PrefillSpacing() const {
+    return static_cast<long long>(static_cast<float>(Period) * SpacingFactor(Parameter.Y)) * kSpacingUnit;
+}
+
+// A spacing of 0 or less would never get past the column's end: no platform is placed.
 void Dropper::FinishReading(Level& level, LevelFileContext& context) {
-    const float fallSpeed = Parameter.Y;
-    float spacing = static_cast<float>(Period);
-    if (fallSpeed == 2.5f) spacing *= 0.9f;
-    if (fallSpeed == 2.0f) spacing *= 0.8f;
-    if (fallSpeed == 1.5f) spacing *= 0.7f;
-    if (fallSpeed == 1.0f) spacing *= 0.6f;
-    if (fallSpeed == 3.5f) spacing *= 1.1f;
-    const long long step = static_cast<long long>(spacing) * 64;
+    const long long spacing = PrefillSpacing();
     const float height = Size.Y;
-    if (step <= 0) {
+    if (spacing <= 0) {
         if (height > 0.0f) {
             context.BeginProperty(key::KeyDropperInterval, std::to_string(Period));
             context.Warn("the drop spacing rounds to 0; no column of falling objects is placed");
@@ -35,19 +81,28 @@ void Dropper::FinishReading(Level& level, LevelFileContext& context) {
         return;
     }
     int placed = 0;
-    for (long long offset = step; height > static_cast<float>(offset); offset += step) {
+    for (long long offset = spacing; height > static_cast<float>(offset); offset += spacing) {
         if (placed == MaxDroppedObjects) {
             context.Warn("the column would hold more than " + std::to_string(placed) +
                          " falling objects; the rest are left out");
             return;
         }
-        fw::Vector2 start =
-            fallSpeed > 0.0f ? Position - fw::Vector2(40.0f, 0.0f) : Position + fw::Vector2(-40.0f, height);
-        auto dropped = std::make_shared<DroppedObject>(start, static_cast<int>(height), fallSpeed, Depth);
-        dropped->Position.Y += fallSpeed > 0.0f ? static_cast<float>(offset) : -static_cast<float>(offset);
-        level.Objects.push_back(dropped);
+        std::shared_ptr<LevelObject> platform = MakePlatform();
+        platform->Position.Y += Parameter.Y > 0.0f ? static_cast<float>(offset) : -static_cast<float>(offset);
+        level.Objects.push_back(platform);
         ++placed;
     }
 }
+
+void Dropper::DrawColumn(fw::SpriteBatch& batch, fw::Vector2 at) const {
+    const fw::Rectangle cell(12 * Frame, 0, 12, 14);
+    for (float b = 0.0f; b < Size.Y; b += StripStep)
+        batch.Draw(Texture, fw::Vector2(at.X, at.Y + b + Scroll), cell, fw::Color::White(), 0.0f,
+                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Dropper::Draw(fw::SpriteBatch& batch) { DrawColumn(batch, Position); }
+
+void Dropper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawColumn(batch, at); }
 
 }  // namespace game

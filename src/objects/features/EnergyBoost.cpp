@@ -1,5 +1,8 @@
 #include "objects/features/EnergyBoost.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 #include "fw/SpriteBatch.h"
@@ -58,5 +61,12 @@ void EnergyBoost::Draw(fw::SpriteBatch& batch) {
 }
 
 void EnergyBoost::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
+
+void EnergyBoost::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    batch.Draw(GlowTexture,
+               fw::Vector2(static_cast<float>(static_cast<int>(Position.X) + 32),
+                           static_cast<float>(static_cast<int>(Position.Y) + 32)),
+               std::nullopt, fx::GlowWhite(100), 0.0f, fw::Vector2(15.0f, 15.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+}
 
 }  // namespace game

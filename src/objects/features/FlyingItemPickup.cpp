@@ -17,9 +17,9 @@ namespace game {
 namespace {
 
 constexpr float Cell = 64.0f;
-constexpr fw::Vector2 DrawOffset(16.0f, 16.0f);
+constexpr fw::Vector2 FlyingDrawOffset(16.0f, 16.0f);
 constexpr fw::Vector2 IconOrigin(11.0f, 15.0f);
-constexpr float Scale = 4.0f;
+constexpr float FlyingScale = 4.0f;
 
 // The cells around a point: from one before its cell to one after, inside the grid.
 struct CellRange {
@@ -110,14 +110,14 @@ void FlyingItemPickup::OnTouch(const std::string&) {
 
 void FlyingItemPickup::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    batch.Draw(Texture, Position + DrawOffset, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f, IconOrigin, Scale,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Position + FlyingDrawOffset, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f, IconOrigin,
+               FlyingScale, fw::SpriteEffects::None, Depth);
 }
 
 void FlyingItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + DrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f, IconOrigin, Scale,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at + FlyingDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f, IconOrigin,
+               FlyingScale, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,12 +1,112 @@
 #include "objects/features/FoeSpawner.h"
 
+#include <memory>
+
+#include "combat/TumblingDebris.h"
+#include "enemies/foes2/Foe159.h"
+#include "enemies/foes2/Foe161.h"
+#include "enemies/foes2/Foe165.h"
+#include "enemies/foes2/Foe170.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+const fw::Vector2 kOutlet{32.0f, 64.0f};  // where the foe and the first chunk leave the ceiling
+constexpr int kFirstChunkKind = 199;      // the plank that breaks first
+constexpr int kRubbleKinds = 190;         // 190..198
+constexpr int kRubbleFallThrough = 20;    // updates a chunk falls through the tiles
+
+float RubbleDepth() { return props::NextF(20, 30) + props::NextF(0, 1000) / 1000.0f; }
+
+void AddChunk(fw::Vector2 at, fw::Vector2 velocity, int width, int height, int kind, float spin) {
+    const float depth = RubbleDepth();
+    auto chunk = std::make_shared<TumblingDebris>(at, velocity, width, height, spin, depth, kind);
+    chunk->NoCollisionFrames = kRubbleFallThrough;
+    MainGame::Debris.push_back(chunk);
+}
+}  // namespace
+
 FoeSpawner::FoeSpawner(fw::Vector2 position) {
     Kind = kind::KindFoeSpawner;
+    Texture = LoadSheet(asset::AssetSpawnerMarker);
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(64.0, 1000, 1000.0);
+}
+
+void FoeSpawner::Update(const fw::GameTime& gameTime) {
+    if (Frame < 1) {
+        const Player* player = MainGame::PlayerInstance.get();
+        if (!player) return;
+        const fw::Vector2 p = player->Position;
+        if (!(p.X > Position.X && p.X < Position.X + 64.0f && p.Y > Position.Y)) return;
+        Frame = 1;
+        AddChunk(Position + kOutlet, fw::Vector2(0.0f, 0.0f), 96, 16, kFirstChunkKind, 0.0f);
+        return;
+    }
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == LastStep)
+        Alive = false;
+    else if (Frame == FoeStep)
+        ReleaseFoe();
+    else
+        DropRubble();
+}
+
+void FoeSpawner::DropRubble() const {
+    const fw::Vector2 at = Position + fw::Vector2(props::NextF(-32, 96), 48.0f);
+    const fw::Vector2 velocity(props::NextF(-10, 10) / 10.0f, props::NextF(0, 50) / 10.0f);
+    const int kind = kRubbleKinds + props::Next(0, 9);
+    const float spin = props::NextF(-3, 3);
+    AddChunk(at, velocity, 32, 32, kind, spin);
+}
+
+void FoeSpawner::ReleaseFoe() const {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Vector2 at = Position + kOutlet;
+    std::shared_ptr<Enemy> foe;
+    switch (FoeKind) {
+        case Carrier:
+            foe = std::make_shared<Foe165>(at);
+            break;
+        case Hopper:
+            foe = std::make_shared<Foe159>(at);
+            break;
+        case Hornet: {
+            auto hornet = std::make_shared<Foe161>(at);
+            hornet->Row = 1;  // out at once, without its emergence
+            foe = hornet;
+            break;
+        }
+        default: {
+            auto ventFoe = std::make_shared<Foe170>(at);
+            ventFoe->State = 0;  // waits for the player to come near
+            foe = ventFoe;
+            break;
+        }
+    }
+    level->Foes.push_back(foe);
+}
+
+void FoeSpawner::Draw(fw::SpriteBatch& batch) {
+    if (query::ObjectEditorOn()) DrawPreview(batch, Position);
+}
+
+void FoeSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

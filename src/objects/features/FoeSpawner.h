@@ -1,5 +1,5 @@
-// A spot that releases foes of one kind.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An unseen breach in a ceiling. When the player walks under it, rubble falls for a moment, one foe
+// of its kind drops out, a last chunk follows and the breach is gone.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,9 +8,23 @@ namespace game {
 
 class FoeSpawner : public LevelObject {
 public:
+    enum FoeSpawnerKind { Carrier = 0, Hopper = 1, Hornet = 2, VentFoe = 3 };
+    static constexpr int StepMs = 90;
+    static constexpr int FoeStep = 8;   // the step that lets the foe out
+    static constexpr int LastStep = 10;  // gone
+
     explicit FoeSpawner(fw::Vector2 position);
 
-    int FoeKind = 0;  // foe released, 0..3
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override {}
+
+    int FoeKind = Carrier;  // the foe it releases, 0..3
+
+private:
+    void ReleaseFoe() const;
+    void DropRubble() const;
 };
 
 }  // namespace game

@@ -1,12 +1,137 @@
 #include "objects/features/FoeWaveSpawner.h"
 
+#include <memory>
+#include <string>
+
+#include "combat/TumblingDebris.h"
+#include "enemies/foes2/Foe170.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr int kClosedCells = 5;
+constexpr int kSandKind = 32;
+constexpr int kAirborneEntry = 3;  // the vent foe's falling entry
+const fw::Vector2 kFoeOutlet{63.0f, 63.0f};
+const fw::Vector2 kFoeVelocity{2.0f, 0.0f};
+const float kHalfView = 640.0f;
+
+bool InBossHall() {
+    const Level* level = MainGame::CurrentLevel.get();
+    return level && level->Name.find(levelname::LevelNamePartWaveBoss) != std::string::npos;
+}
+
+// White times the factor, each channel kept within 0..255.
+fw::Color Shade(float factor) { return fw::Color::White() * factor; }
+}  // namespace
+
 FoeWaveSpawner::FoeWaveSpawner(fw::Vector2 position) {
     Kind = kind::KindFoeWaveSpawner;
+    Texture = LoadSheet(asset::AssetWaveHatch);
+    OpenTexture = LoadSheet(asset::AssetWaveHatchOpen);
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = 55.0f;
+    Parameter = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(kClosedCells)), Waiting);
+}
+
+fw::Vector2 FoeWaveSpawner::Offset() const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level || level->PlayfieldWidth <= NarrowPlayfield) return fw::Vector2(0.0f, 0.0f);
+    const float cameraX = query::CameraPosition().X;
+    return fw::Vector2(static_cast<float>(static_cast<int>((cameraX - kHalfView) * ParallaxX)), 0.0f);
+}
+
+void FoeWaveSpawner::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    float& opening = Parameter.Y;
+    // One frame may pass through several stages: woken, it already opens a little.
+    if (opening <= Waiting && !InBossHall()) WaitForPlayer();
+    if (opening > Waiting && opening < 1.0f) opening += OpeningStep;
+    if (opening >= 1.0f) Count();
+    TrickleSand();
+}
+
+void FoeWaveSpawner::WaitForPlayer() {
+    if (const Player* player = MainGame::PlayerInstance.get()) {
+        const fw::Vector2 p = player->Position;
+        const float depth = static_cast<float>(TriggerDepth);
+        const float half = static_cast<float>(TriggerHalfWidth);
+        if (p.Y > Position.Y && p.Y < Position.Y + depth && p.X > Position.X - half && p.X < Position.X + half)
+            Parameter.Y = 0.0f;
+    }
+    if (!CuePlayed) {
+        MainGame::PlaySound(cue::CueWaveWake, Position);
+        CuePlayed = true;
+    }
+}
+
+void FoeWaveSpawner::Count() {
+    if (Frame > LastCount - 1 || FrameTimer <= static_cast<float>(CountStepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame != LastCount) return;
+    auto foe = std::make_shared<Foe170>(Position + kFoeOutlet - Offset());
+    foe->State = kAirborneEntry;
+    foe->Velocity = kFoeVelocity;
+    if (InBossHall()) foe->Health = BossHallFoeHealth;
+    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
+    MainGame::PlaySound(cue::CueWaveRelease, Position);
+}
+
+void FoeWaveSpawner::TrickleSand() {
+    if (FrameTimer <= static_cast<float>(SandMs)) return;
+    FrameTimer = 0.0f;
+    const int x = static_cast<int>(Position.X);
+    const int y = static_cast<int>(Position.Y);
+    const int w = static_cast<int>(Size.X);
+    const int h = static_cast<int>(Size.Y);
+    const fw::Vector2 at(props::NextF(x + 32, x + w + 32), props::NextF(y + 32, y + h + 32));
+    const float spin = props::NextF(-18, 18);
+    const float depth = props::NextF(52, 80) + props::NextF(0, 1000) / 1000.0f;
+    MainGame::Debris.push_back(
+        std::make_shared<TumblingDebris>(at, fw::Vector2(0.0f, 2.0f), 4, 4, spin, depth, kSandKind));
+}
+
+void FoeWaveSpawner::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at = Position - Offset();
+    const fw::Vector2 none(0.0f, 0.0f);
+    const float opening = Parameter.Y;
+    const fw::Rectangle closed(static_cast<int>(Parameter.X) * 32, 0, 32, 32);
+    if (Frame == LastCount)
+        batch.Draw(OpenTexture, at, fw::Rectangle(288, 0, 32, 32), Shade(0.8f), 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, Depth + 1.0f);
+    if (opening > 0.0f) {
+        batch.Draw(OpenTexture, at, fw::Rectangle(Frame * 32, 0, 32, 32), Shade(opening), 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, Depth + 1.0f);
+        if (opening < 1.0f)
+            batch.Draw(Texture, at, closed, Shade(1.3f - opening), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
+    } else {
+        batch.Draw(Texture, at, closed, Shade(1.0f - opening), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
+    }
+    if (!query::ObjectEditorOn() || !MainGame::BlankTexture) return;
+    const float depth = static_cast<float>(TriggerDepth);
+    const float half = static_cast<float>(TriggerHalfWidth);
+    const fw::Vector2 marks[] = {Position + fw::Vector2(0.0f, depth), Position - fw::Vector2(0.0f, depth),
+                                 Position + fw::Vector2(half, 0.0f), Position - fw::Vector2(half, 0.0f)};
+    for (const fw::Vector2& m : marks)
+        batch.Draw(MainGame::BlankTexture, m, fw::Rectangle(0, 0, 16, 16), fw::Color::FromInts(255, 255, 255, 200),
+                   0.0f, fw::Vector2(8.0f, 8.0f), 1.0f, fw::SpriteEffects::None, Depth - 0.12f);
+}
+
+void FoeWaveSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(static_cast<int>(Parameter.X) * 32, 0, 32, 32), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

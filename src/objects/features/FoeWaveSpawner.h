@@ -1,6 +1,10 @@
-// A hatch that releases waves of foes when the player comes near.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A hatch in the background, drawn with parallax. When the player comes near (or, in the boss's hall,
+// when the boss wakes it) it fades open, counts nine steps and lets one foe drop into the
+// playfield; sand trickles from it once a second. Its count is its frame; its per-kind vector holds
+// the closed picture (X) and the opening value (Y: -100 waiting, 0..1 opening, 1 open).
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,15 +12,44 @@ namespace game {
 
 class FoeWaveSpawner : public LevelObject {
 public:
+    static constexpr float Waiting = -100.0f;
+    static constexpr float OpeningStep = 0.005f;
+    static constexpr int CountStepMs = 100;
+    static constexpr int LastCount = 9;  // the foe leaves at this count
+    static constexpr int SandMs = 1000;
+    static constexpr int NarrowPlayfield = 21;  // cells: no parallax in a playfield this narrow
+    static constexpr int BossHallFoeHealth = 11;
+
     explicit FoeWaveSpawner(fw::Vector2 position);
 
     bool UsedUpOnce() const override { return true; }
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override {}
 
+    // Still waiting to open (what the boss looks for).
+    bool Dormant() const { return Parameter.Y == Waiting; }
+    // Starts opening (the boss wakes it).
+    void Wake() { Parameter.Y = 0.0f; }
+    // Shown open with its foe already gone: nothing more is released.
+    void ShowOpen() {
+        Frame = LastCount;
+        Parameter.Y = 1.0f;
+    }
+    // The parallax shift it is drawn and releases its foe with.
+    fw::Vector2 Offset() const;
+
+    std::shared_ptr<fw::Texture2D> OpenTexture;
     float ParallaxX = 0.0f;
-    int TriggerHalfWidth = 300;
     int TriggerDepth = 300;
-    int WaveCount = 0;      // at 9 the spawner is done
-    float Phase = -100.0f;  // -100 waiting, 1 spawning
+    int TriggerHalfWidth = 300;
+    bool CuePlayed = false;
+
+private:
+    void WaitForPlayer();
+    void Count();
+    void TrickleSand();
 };
 
 }  // namespace game

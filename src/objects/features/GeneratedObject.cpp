@@ -1,12 +1,180 @@
 #include "objects/features/GeneratedObject.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/DeathBurstEffect.h"
+#include "combat/ObjectShot53.h"
+#include "enemies/Enemy.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr float kPi = 3.1415927f;
+const fw::Vector2 kAboveHead{32.0f, -64.0f};
+const fw::Vector2 kSpriteCentre{15.0f, 15.0f};
+// The countdown starts while the life left lies strictly inside this window.
+constexpr int kCountdownFrom = 3000;
+constexpr int kCountdownTo = 3050;
+constexpr int kNoTarget = 10000000;
+
+// Windows of life left (strictly inside) in which only the blink image shows.
+constexpr int kBlinkWindows[][2] = {{250, 300}, {500, 550}, {750, 800}, {1500, 1550}, {2250, 2300}, {3000, 3050}};
+
+float Toward(float v, float step) {
+    if (v > 0.0f) return v - step;
+    if (v < 0.0f) return v + step;
+    return v;
+}
+}  // namespace
+
 GeneratedObject::GeneratedObject(fw::Vector2 position) {
     Kind = kind::KindGeneratedObject;
+    Texture = LoadSheet(asset::AssetDrone);
+    BeamTexture = LoadSheet(asset::AssetDroneBeam);
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(80.0, 1000, 100.0);
+}
+
+void GeneratedObject::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    Life -= ms;
+    if (Life < 1 && Alive) Expire();
+    if (Life > kCountdownFrom && Life < kCountdownTo)
+        MainGame::PlayCueSequence(std::vector<std::string>(CountdownCues, cue::CueDroneCountdown),
+                                  std::vector<int>(CountdownCues - 1, CountdownGapMs));
+    if (FireTimer > 0) FireTimer -= 2 * ms;
+    Animate(ms);
+    if (FireTimer > ShootingAbove) {
+        const fw::Vector2 direction(std::sin(AimAngle), -std::cos(AimAngle));
+        MainGame::Projectiles.push_back(std::make_shared<ObjectShot53>(Position, direction * ShotSpeed));
+    }
+    if (FireTimer >= 1) return;  // it hangs still while a burst lasts
+    Follow();
+    if (ShotCooldown > 0) {
+        --ShotCooldown;
+        return;
+    }
+    LookForTarget();
+}
+
+// Idle frames cycle 0, 1, 2; a burst shows 3 and 4, then 0.
+void GeneratedObject::Animate(int ms) {
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer <= static_cast<float>(StepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == FiringFrame || Frame > 4) Frame = 0;
+}
+
+void GeneratedObject::Follow() {
+    if (WanderFrames > 0) {
+        --WanderFrames;
+    } else {
+        WanderFrames = props::Next(30, 60);
+        const float dx = props::NextF(-20, 20) / 10.0f;
+        const float dy = props::NextF(-20, 20) / 10.0f;
+        Drift = fw::Vector2(dx, dy);
+    }
+    if (const Player* player = MainGame::PlayerInstance.get()) TargetPoint = player->Position + kAboveHead;
+    fw::Vector2& v = Parameter;
+    if (Position.X > TargetPoint.X) v.X -= Steer;
+    if (Position.X < TargetPoint.X) v.X += Steer;
+    if (Position.Y > TargetPoint.Y) v.Y -= Steer;
+    if (Position.Y < TargetPoint.Y) v.Y += Steer;
+    v.X = Toward(v.X, Friction);
+    v.Y = Toward(v.Y, Friction);
+    Position += v;
+    Position += Drift / 2.0f;
+}
+
+void GeneratedObject::LookForTarget() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level || level->Foes.empty()) return;
+    ShotCooldown = props::Next(30, 60);
+    const std::shared_ptr<Enemy> foe = ChooseTarget();
+    if (!foe) return;
+    AimAngle = std::atan2(foe->Position.X - Position.X, Position.Y - foe->Position.Y);
+    FireTimer = BurstMs;
+    Frame = FiringFrame;
+    FrameTimer = 0.0f;
+    MainGame::PlaySound(cue::CueDroneFire, query::CameraPosition());
+}
+
+// Spawners and multi-part foes are passed over; ties keep the earlier foe.
+std::shared_ptr<Enemy> GeneratedObject::ChooseTarget() {
+    const Level* level = MainGame::CurrentLevel.get();
+    const Player* player = MainGame::PlayerInstance.get();
+    const Camera* camera = MainGame::CameraInstance.get();
+    if (!level || !player || !camera) return nullptr;
+    const fw::Rectangle view = camera->View;
+    const int px = static_cast<int>(player->Position.X);
+    const int py = static_cast<int>(player->Position.Y);
+    int best = kNoTarget;
+    std::shared_ptr<Enemy> chosen;
+    for (size_t i = 0; i < level->Foes.size(); ++i) {
+        const std::shared_ptr<Enemy>& foe = level->Foes[i];
+        if (foe->SkippedByMissiles()) continue;
+        const fw::Vector2 f = foe->Position;
+        const bool inView = static_cast<float>(view.X) < f.X && f.X < static_cast<float>(view.X + view.Width) &&
+                            static_cast<float>(view.Y) < f.Y && f.Y < static_cast<float>(view.Y + view.Height);
+        if (!inView) continue;
+        const int score = std::abs(static_cast<int>(f.X) - px) + std::abs(static_cast<int>(f.Y) - py);
+        if (score < best) {
+            best = score;
+            chosen = foe;
+        }
+    }
+    return chosen;
+}
+
+void GeneratedObject::Expire() {
+    Alive = false;
+    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
+    MainGame::PlaySound(cue::CueDroneVanish, Position);
+}
+
+bool GeneratedObject::Blinking() const {
+    for (const auto& w : kBlinkWindows)
+        if (Life > w[0] && Life < w[1]) return true;
+    return false;
+}
+
+void GeneratedObject::Draw(fw::SpriteBatch& batch) {
+    const int cell = Blinking() ? FiringFrame : Frame;
+    batch.Draw(Texture, Position, fw::Rectangle(30 * cell, 0, 30, 30), fw::Color::White(), 0.0f, kSpriteCentre, 4.0f,
+               fw::SpriteEffects::None, Depth);
+    if (Blinking() || FireTimer <= 0 || MainGame::SharedRandom.Next(10) <= 4) return;
+    batch.Draw(BeamTexture, Position, std::nullopt, fw::Color::White(), AimAngle - kPi, fw::Vector2(5.0f, 0.0f),
+               fw::Vector2(4.0f, 1500.0f), fw::SpriteEffects::None, Depth - 0.1f);
+}
+
+// A glow that flickers off about one frame in ten, and the beam's light while a burst lasts.
+void GeneratedObject::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (MainGame::SharedRandom.Next(10) > 0)
+        batch.Draw(renderer.GeneratorGlow, Position, std::nullopt, fx::GlowWhite(100), 0.0f, fw::Vector2(23.0f, 23.0f),
+                   4.0f, fw::SpriteEffects::None, 1.0f);
+    if (FireTimer <= 10) return;
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)), static_cast<float>(static_cast<int>(Position.Y)));
+    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(200), AimAngle - kPi, fw::Vector2(5.0f, -4.0f),
+               fw::Vector2(4.0f, 1400.0f), fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

@@ -1,12 +1,139 @@
 #include "objects/features/ItemDispenser.h"
 
+#include <array>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
 
 namespace game {
+
+namespace {
+
+using namespace levelname;
+
+constexpr float DispenserScale = 4.0f;
+const fw::Vector2 DispenserOverhang(24.0f, 28.0f);  // the sprite stands out of the box by this
+
+// Six one-way links, then a group of three levels in which each names the other two.
+struct DispenserLink {
+    const char* Level;
+    std::array<const char*, 2> Others;
+};
+constexpr DispenserLink DispenserLinks[] = {
+    {LevelNameWarpRoom8, {LevelNameTerminalRoomB, nullptr}},
+    {LevelNameArea1A, {LevelNameArea2A, nullptr}},
+    {LevelNameArea1B, {LevelNameArea3A, nullptr}},
+    {LevelNameArea4A, {LevelNameArea5A, nullptr}},
+    {LevelNameArea7A, {LevelNameArea8A, nullptr}},
+    {LevelNameArea9A, {LevelNameArea10A, nullptr}},
+    {LevelNameWarpRoom3, {LevelNameWarpRoom4, LevelNameWarpRoom5}},
+    {LevelNameWarpRoom4, {LevelNameWarpRoom3, LevelNameWarpRoom5}},
+    {LevelNameWarpRoom5, {LevelNameWarpRoom3, LevelNameWarpRoom4}},
+};
+
+struct DispenserUpgradeRow {
+    int Row;
+    int Player::*Max;
+    int Player::*Value;
+    const char* Message;
+    fw::Color Colour;
+    int Hud::*Flash;
+    int FirstMark, FirstAchievement;    // the new maximum that checks an achievement
+    int SecondMark, SecondAchievement;  // 0: none
+};
+const DispenserUpgradeRow DispenserUpgrades[] = {
+    {ItemDispenser::HealthRow, &Player::MaxHealth, &Player::Health, text::TextUpgradeHealth, fw::Color(60, 255, 60, 255),
+     &Hud::MaxHealthFlash, 25, 28, 50, 29},
+    {ItemDispenser::EnergyRow, &Player::MaxEnergy, &Player::Energy, text::TextUpgradeEnergy,
+     fw::Color(60, 188, 252, 255), &Hud::MaxEnergyFlash, 25, 30, 50, 31},
+    {ItemDispenser::ThrowablesRow, &Player::MaxThrowables, &Player::Throwables, text::TextUpgradeThrowables,
+     fw::Color(190, 190, 190, 255), &Hud::MaxThrowablesFlash, 10, 32, 0, 0},
+};
+
+}  // namespace
 
 ItemDispenser::ItemDispenser(fw::Vector2 position) {
     Kind = kind::KindItemDispenser;
     Position = position;
+    Size = {40.0f, 64.0f};
+    Depth = RandomDepth(70.0, 100, 100.0);
+    Parameter.X = 0.0f;
+    Frame = 1;
+    Texture = LoadSheet(asset::AssetItemDispenser);
+}
+
+std::vector<std::string> ItemDispenser::LinkedLevels(const std::string& levelName) {
+    for (const DispenserLink& link : DispenserLinks) {
+        if (levelName != link.Level) continue;
+        std::vector<std::string> others;
+        for (const char* other : link.Others)
+            if (other) others.emplace_back(other);
+        return others;
+    }
+    return {};
+}
+
+void ItemDispenser::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at - DispenserOverhang, fw::Rectangle(0, static_cast<int>(Parameter.X), CellW, CellH),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), DispenserScale, fw::SpriteEffects::None, Depth);
+}
+
+void ItemDispenser::Draw(fw::SpriteBatch& batch) {
+    if (!Alive) return;
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - DispenserOverhang.X,
+                         static_cast<float>(static_cast<int>(Position.Y)) - DispenserOverhang.Y);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * CellW, static_cast<int>(Parameter.X), CellW, CellH),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), DispenserScale, fw::SpriteEffects::None, Depth);
+}
+
+void ItemDispenser::Update(const fw::GameTime& gameTime) {
+    if (!Alive) return;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        Frame = Frame + 1 > Frames - 1 ? 0 : Frame + 1;
+    }
+}
+
+void ItemDispenser::OnTouch(const std::string&) {
+    if (!Alive) return;
+    Alive = false;
+    MainGame::PlaySound(cue::CueDispenser, query::CameraPosition());
+    RecordUsed();
+    if (MainGame::ProgressRecordInstance && MainGame::CurrentLevel)
+        for (const std::string& other : LinkedLevels(MainGame::CurrentLevel->Name))
+            MainGame::ProgressRecordInstance->RecordUsedObject(other, Kind, Position);
+    Upgrade();
+}
+
+void ItemDispenser::Upgrade() const {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    for (const DispenserUpgradeRow& u : DispenserUpgrades) {
+        if (static_cast<float>(u.Row) != Parameter.X) continue;
+        p->*u.Max += 1;
+        p->*u.Value = p->*u.Max;
+        if (Hud* hud = MainGame::HudInstance.get()) {
+            hud->ShowNotification(u.Message, u.Colour);
+            hud->*u.Flash = Hud::FlashMs;
+        }
+        if (Achievements* a = MainGame::AchievementsInstance.get()) {
+            if (p->*u.Max == u.FirstMark) a->Check(u.FirstAchievement);
+            if (u.SecondMark != 0 && p->*u.Max == u.SecondMark) a->Check(u.SecondAchievement);
+        }
+        return;
+    }
 }
 
 }  // namespace game

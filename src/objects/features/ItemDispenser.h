@@ -1,6 +1,10 @@
-// A dispenser that hands out an item once.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An upgrade station: the first touch raises one of the player's maxima by one (health, energy or
+// throwables, chosen by the per-kind vector's X: 0, 30 or 60), refills it, announces it and flashes
+// the HUD's value. It is used once, and using it also uses up its counterparts in linked levels.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "objects/LevelObject.h"
 
@@ -8,9 +12,27 @@ namespace game {
 
 class ItemDispenser : public LevelObject {
 public:
+    static constexpr int HealthRow = 0;  // the per-kind vector's X: upgrade and sprite row
+    static constexpr int EnergyRow = 30;
+    static constexpr int ThrowablesRow = 60;
+    static constexpr int Frames = 6;
+    static constexpr int CellW = 22;
+    static constexpr int CellH = 30;
+    static constexpr float StepMs = 50.0f;
+
     explicit ItemDispenser(fw::Vector2 position);
 
     bool UsedUpOnce() const override { return true; }
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    // The levels whose counterpart of a dispenser in `levelName` is used up with it.
+    static std::vector<std::string> LinkedLevels(const std::string& levelName);
+
+private:
+    void Upgrade() const;
 };
 
 }  // namespace game

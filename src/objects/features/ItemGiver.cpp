@@ -1,25 +1,87 @@
 #include "objects/features/ItemGiver.h"
 
+#include "combat/EffectSupport.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "player/PlayerTuning.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr float GiftScale = 4.0f;
+}
+
 ItemGiver::ItemGiver(int pickupSize, int pickupKind, fw::Vector2 position)
-    : PickupSize(pickupSize), PickupKind(pickupKind) {
+    : PickupKind(pickupKind), PickupSize(pickupSize) {
     Kind = kind::KindItemGiver;
     Position = position;
     ApplySizeClass();
+    const int whole = MainGame::SharedRandom.Next(50, 66);
+    Depth = static_cast<float>(whole + static_cast<double>(MainGame::SharedRandom.Next(0, 100)) / 100.0);
+    BobCounter = static_cast<float>(MainGame::SharedRandom.Next(0, 120));
 }
 
 void ItemGiver::ApplySizeClass() {
-    float side = PickupSize == 0 ? 64.0f : (PickupSize == 1 ? 32.0f : 16.0f);
+    const float side = PickupSize == 0 ? 64.0f : (PickupSize == 1 ? 32.0f : 16.0f);
     Size = fw::Vector2(side, side);
 }
 
-// Givers of kinds 0, 1, 6 and 7 are not placed from a level file.
+// A gift read from a file takes the box of its size class; givers of kinds 0, 1, 6 and 7 are not
+// placed from a level file.
 void ItemGiver::FinishReading(Level&, LevelFileContext&) {
     ApplySizeClass();
     if (PickupKind == 0 || PickupKind == 1 || PickupKind == 6 || PickupKind == 7) Alive = false;
+}
+
+bool ItemGiver::IsMoney() const { return PickupKind == playertuning::PickupMoney || PickupKind == playertuning::PickupMoney + 1; }
+
+void ItemGiver::OnTouch(const std::string&) {
+    if (!Alive) return;
+    if (IsMoney()) RecordUsed();
+    Alive = false;
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->CollectPickup(PickupKind, PickupSize);
+}
+
+void ItemGiver::Update(const fw::GameTime& gameTime) {
+    FrameTimer += TimerRate * static_cast<float>(FrameMs(gameTime));
+    if (IsLargeMoney()) {
+        if (FrameTimer > LargeMoneyStep) {
+            FrameTimer = 0.0f;
+            Frame = Frame + 1 > LargeMoneyFrames - 1 ? 0 : Frame + 1;
+        }
+    } else if (FrameTimer > FlipStep) {
+        FrameTimer = 0.0f;
+        const bool first = PickupKind == 0 || PickupKind == 2 || PickupKind == 4 || PickupKind == 6;
+        PickupKind += first ? 1 : -1;
+    }
+    BobCounter += 1.0f;
+    if (BobCounter > static_cast<float>(BobPeriod)) BobCounter = 0.0f;
+    BobOffset.Y += BobCounter <= static_cast<float>(BobPeriod / 2) ? -BobStep : BobStep;
+}
+
+void ItemGiver::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    const float half = Size.X / 2.0f;
+    batch.Draw(fx::RegistryTexture(asset::AssetPickupSheet), at + fw::Vector2(half, half),
+               fw::Rectangle(PickupKind * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
+               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), GiftScale, fw::SpriteEffects::None, Depth);
+}
+
+void ItemGiver::Draw(fw::SpriteBatch& batch) {
+    if (!Alive) return;
+    const float half = Size.X / 2.0f;
+    const fw::Vector2 at = Position + BobOffset + fw::Vector2(half, half);
+    if (IsLargeMoney()) {
+        batch.Draw(fx::RegistryTexture(asset::AssetLargeMoney), at,
+                   fw::Rectangle(Frame * LargeMoneyCell, 0, LargeMoneyCell, LargeMoneyCell), fw::Color::White(), 0.0f,
+                   fw::Vector2(12.0f, 12.0f), GiftScale, fw::SpriteEffects::None, Depth);
+        return;
+    }
+    batch.Draw(fx::RegistryTexture(asset::AssetPickupSheet), at,
+               fw::Rectangle(PickupKind * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
+               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), GiftScale, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

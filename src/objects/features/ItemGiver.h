@@ -1,5 +1,6 @@
-// A floating pickup that gives throwables, health, money or energy.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A pickup placed in a level: throwables, health, money or energy in three sizes, floating gently in
+// place until the player (or the vehicle he rides) touches it. Money stays collected for good; the
+// other gifts come back whenever the level is read again.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,16 +9,36 @@ namespace game {
 
 class ItemGiver : public LevelObject {
 public:
+    static constexpr int LargeMoneyFrames = 7;
+    static constexpr int LargeMoneyCell = 24;  // texture pixels
+    static constexpr int PickupCell = 18;
+    static constexpr float TimerRate = 0.7f;   // of the elapsed milliseconds
+    static constexpr float LargeMoneyStep = 50.0f;
+    static constexpr float FlipStep = 200.0f;
+    static constexpr int BobPeriod = 60;       // updates
+    static constexpr float BobStep = 0.05f;
+
     ItemGiver(int pickupSize, int pickupKind, fw::Vector2 position);
 
     void FinishReading(Level& level, LevelFileContext& context) override;
     bool UsedUpOnce() const override { return true; }
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    // Collects it, whichever pass (or the vehicle, with an empty axis) touches it first.
+    void OnTouch(const std::string& axis) override;
 
+    int PickupKind = 0;  // 0..7 in pairs: throwables, health, money, energy
     int PickupSize = 0;  // 0 large, 1 medium, 2 small
-    int PickupKind = 0;  // what it gives
+    fw::Vector2 BobOffset;
+    float BobCounter = 0.0f;
 
     // Box size of the size class: 64, 32 or 16 units square.
     void ApplySizeClass();
+
+private:
+    bool IsMoney() const;
+    bool IsLargeMoney() const { return IsMoney() && PickupSize == 0; }
 };
 
 }  // namespace game

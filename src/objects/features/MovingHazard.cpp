@@ -1,5 +1,8 @@
 #include "objects/features/MovingHazard.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -74,6 +77,18 @@ void MovingHazard::Draw(fw::SpriteBatch& batch) {
 void MovingHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * 14, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f),
                ChainShimmerScale(), fw::SpriteEffects::None, Depth);
+}
+
+// A faint light on every link of the chain and on its end ball.
+void MovingHazard::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    const fw::Vector2 d = EntityRenderer::DirectionFromAngle(Angle * 3.1415927f / 180.0f);
+    const fw::Color faint = fw::Color::White() * 0.3f;
+    for (int j = 0; j < Links; ++j)
+        batch.Draw(renderer.ChainLinkGlow, Position + d * (45.0f + 30.0f * static_cast<float>(j)),
+                   fw::Rectangle(0, 0, 11, 11), faint, 0.0f, fw::Vector2(5.0f, 5.0f), 4.0f, fw::SpriteEffects::None,
+                   0.0f);
+    batch.Draw(renderer.ChainEndGlow, Position + d * (30.0f * static_cast<float>(Links) + 60.0f),
+               fw::Rectangle(0, 0, 19, 19), faint, 0.0f, fw::Vector2(9.0f, 9.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// An invisible action spot that summons a scripted character once.
-// Its behaviour and drawing are its own; the level setup creates it and sets the fields below.
+// An invisible action spot of one level: pressing the action input while standing on it summons a
+// scripted character at a fixed point of that level, once per visit.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,7 +8,15 @@ namespace game {
 
 class NpcSummonSpot : public LevelObject {
 public:
+    static constexpr int VisitorScript = 1008;
+    static constexpr int VisitorRadius = 400;
+
     explicit NpcSummonSpot(fw::Vector2 position);
+
+    void OnTouch(const std::string& axis) override;
+
+    // Where the summoned character shows up, world units.
+    static fw::Vector2 VisitorPoint() { return {1820.0f, 1116.0f}; }
 
     bool Used = false;  // the character was summoned
 };

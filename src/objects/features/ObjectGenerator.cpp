@@ -1,12 +1,63 @@
 #include "objects/features/ObjectGenerator.h"
 
+#include <memory>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/GeneratedObject.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
 
 namespace game {
 
+namespace {
+const fw::Vector2 kDroneStart{44.0f, 4.0f};
+const fw::Vector2 kHoverAt{16.0f, 52.0f};  // the waiting drone hovers up and left of the pad
+const fw::Color kNoticeColour(60, 188, 252);
+}  // namespace
+
 ObjectGenerator::ObjectGenerator(fw::Vector2 position) {
     Kind = kind::KindObjectGenerator;
+    Texture = LoadSheet(asset::AssetGeneratorPad);
+    ChildTexture = LoadSheet(asset::AssetDrone);
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(70.0, 100, 100.0);
+}
+
+void ObjectGenerator::Update(const fw::GameTime& gameTime) {
+    if (Used()) return;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer <= static_cast<float>(HoverStepMs)) return;
+    FrameTimer = 0.0f;
+    Frame = Frame + 1 >= HoverFrames ? 0 : Frame + 1;
+}
+
+void ObjectGenerator::OnTouch(const std::string&) {
+    if (Used()) return;
+    if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextDroneReleased, kNoticeColour);
+    Parameter.X = 1.0f;
+    MainGame::PlaySound(cue::CueDroneRelease, Position);
+    if (Level* level = MainGame::CurrentLevel.get())
+        level->Objects.push_back(std::make_shared<GeneratedObject>(Position + kDroneStart));
+}
+
+void ObjectGenerator::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 none(0.0f, 0.0f);
+    batch.Draw(Texture, Position, fw::Rectangle(0, 0, 22, 10), fw::Color::White(), 0.0f, none, 4.0f,
+               fw::SpriteEffects::None, Depth);
+    if (!Used())
+        batch.Draw(ChildTexture, Position - kHoverAt, fw::Rectangle(30 * Frame, 0, 30, 30), fw::Color::White(), 0.0f,
+                   none, 4.0f, fw::SpriteEffects::None, Depth - 0.1f);
+}
+
+void ObjectGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 22, 10), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,20 +1,102 @@
 #include "objects/features/OpenableChest.h"
 
+#include <memory>
+
+#include "combat/Pickup.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/TalkSupport.h"
+#include "player/Player.h"
+#include "player/PlayerTuning.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
 #include "shell/ItemRecord.h"
+#include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
 namespace game {
 
+namespace {
+
+constexpr float ChestScale = 4.0f;
+constexpr float ChestSpriteRise = 24.0f;  // the 88-unit sprite stands on the box's bottom edge
+
+// A burst's coins: how many (end excluded) and their size class.
+struct ChestCoinBatch {
+    int Low, High, SizeClass;
+};
+constexpr ChestCoinBatch ChestCoins[] = {{3, 10, 1}, {9, 15, 2}};
+
+}  // namespace
+
 OpenableChest::OpenableChest(fw::Vector2 position) {
     Kind = kind::KindOpenableChest;
     Position = position;
+    Size = {64.0f, 64.0f};
+    Depth = 55.0f;
+    Texture = LoadSheet(asset::AssetOpenableChest);
 }
 
 // An opened chest stays open.
 bool OpenableChest::RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) {
-    if (ItemRecord::LastMatch(progress.UsedObjects, levelName, Position)) Frame = 10;
+    if (ItemRecord::LastMatch(progress.UsedObjects, levelName, Position)) Frame = OpenFrame;
     return true;
+}
+
+void OpenableChest::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at - fw::Vector2(0.0f, ChestSpriteRise), fw::Rectangle(Frame * CellW, 0, CellW, CellH),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), ChestScale, fw::SpriteEffects::None, Depth);
+}
+
+void OpenableChest::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, Position - fw::Vector2(0.0f, ChestSpriteRise), fw::Rectangle(Frame * CellW, 0, CellW, CellH),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), ChestScale, fw::SpriteEffects::None, Depth);
+}
+
+void OpenableChest::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || Frame > 1) return;
+    p->TalkPrompt = talk::PromptUse;
+    if (!InputState::ActionSpacePressed()) return;
+    p->Velocity = fw::Vector2(0.0f, 0.0f);
+    p->PoseTimer = 1.0f;
+    Frame = OpeningFrame;
+    MainGame::PlaySound(cue::CueChestOpen, Position);
+    InputState::ActionConsumed = true;
+}
+
+void OpenableChest::Update(const fw::GameTime& gameTime) {
+    if (Frame > OpenFrame - 1) return;
+    const int ms = FrameMs(gameTime);
+    FrameTimer += static_cast<float>(Frame > 1 ? ms : ms / 2);
+    if (FrameTimer <= StepMs) return;
+    FrameTimer = 0.0f;
+    if (Frame == 0)
+        Frame = 1;
+    else if (Frame == 1)
+        Frame = 0;
+    else
+        Frame += 1;
+    if (Frame != OpenFrame) return;
+    // Recorded when the coins come out, so that leaving while it opens keeps them for the next visit.
+    RecordUsed();
+    Burst();
+}
+
+void OpenableChest::Burst() const {
+    fw::Random& random = MainGame::SharedRandom;
+    for (const ChestCoinBatch& coins : ChestCoins) {
+        const int n = random.Next(coins.Low, coins.High);
+        for (int i = 0; i < n; ++i) {
+            const float vx = static_cast<float>(random.Next(-9, 9));
+            const float vy = static_cast<float>(random.Next(-10, -8));
+            auto coin = std::make_shared<Pickup>(Position, fw::Vector2(vx, vy), coins.SizeClass, playertuning::PickupMoney);
+            const int whole = random.Next(52, 70);
+            coin->Depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
+            MainGame::Pickups.push_back(coin);
+        }
+    }
 }
 
 }  // namespace game

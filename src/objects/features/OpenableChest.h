@@ -1,5 +1,6 @@
-// A chest that opens once and stays open (frame 10).
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A chest: the use prompt shows while the player stands at it closed; the action opens it, the
+// player plays his use pose, and after the opening animation it bursts out a shower of coins. It is
+// remembered (and comes back open) once the coins are paid out.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,9 +9,22 @@ namespace game {
 
 class OpenableChest : public LevelObject {
 public:
+    static constexpr int OpeningFrame = 2;  // frames 0 and 1 are the closed shimmer
+    static constexpr int OpenFrame = 10;
+    static constexpr int CellW = 16;
+    static constexpr int CellH = 22;
+    static constexpr float StepMs = 83.0f;
+
     explicit OpenableChest(fw::Vector2 position);
 
     bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+private:
+    void Burst() const;
 };
 
 }  // namespace game

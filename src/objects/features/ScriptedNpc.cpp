@@ -1,13 +1,124 @@
 #include "objects/features/ScriptedNpc.h"
 
+#include "dialogue/DialogueScripts.h"
+#include "editor/LevelObjectEditor.h"
+#include "fw/Cue.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/TalkSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+constexpr float VisitorScale = 4.0f;
+const fw::Vector2 VisitorCellCentre(27.0f, 27.0f);
+const fw::Vector2 VisitorScriptOffset(-32.0f, -32.0f);  // the point its script is handed
+}  // namespace
 
 ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
     Kind = kind::KindScriptedNpc;
     Position = position;
+    Size = {64.0f, 64.0f};
+    Depth = RandomDepth(65.0, 100, 100.0);
+    Frame = Hidden;
     BaseY = static_cast<int>(position.Y);
+    Texture = LoadSheet(asset::AssetScriptedNpcBody);
+    GlowSheet = LoadSheet(asset::AssetScriptedNpcGlow);
+    AppearSheet = LoadSheet(asset::AssetScriptedNpcAppear);
+    GlowAppearSheet = LoadSheet(asset::AssetScriptedNpcAppearGlow);
+}
+
+void ScriptedNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre, VisitorScale,
+               fw::SpriteEffects::None, Depth);
+}
+
+void ScriptedNpc::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    const fw::Rectangle body(0, 0, CellSize, CellSize);
+    if (MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled)
+        batch.Draw(Texture, at, body, fw::Color::White(), 0.0f, VisitorCellCentre, VisitorScale, fw::SpriteEffects::None, Depth);
+    if (Frame <= Hidden) return;
+    if (Frame < Shown)
+        batch.Draw(AppearSheet, at, fw::Rectangle(Frame * CellSize, 0, CellSize, CellSize), fw::Color::White(), 0.0f,
+                   VisitorCellCentre, VisitorScale, fw::SpriteEffects::None, Depth);
+    else
+        batch.Draw(Texture, at, body, fw::Color::White(), 0.0f, VisitorCellCentre, VisitorScale, fw::SpriteEffects::None, Depth);
+}
+
+void ScriptedNpc::Update(const fw::GameTime& gameTime) {
+    if (Present)
+        WhilePresent(FrameMs(gameTime));
+    else
+        WhileAbsent(FrameMs(gameTime));
+}
+
+void ScriptedNpc::WhilePresent(int ms) {
+    if (Frame < Shown) {
+        FrameTimer += static_cast<float>(ms);
+        if (FrameTimer > static_cast<float>(StepMs)) {
+            FrameTimer = 0.0f;
+            if (Frame == 0) MainGame::PlaySound(cue::CueVisitorAppear, Position);
+            Frame += 1;
+        }
+    } else {
+        Position.Y += BobSpeed;
+        const float top = static_cast<float>(BaseY + BobRange);
+        const float bottom = static_cast<float>(BaseY - BobRange);
+        if (Position.Y > top) {
+            Position.Y = top;
+            BobSpeed = -BobStep;
+        }
+        if (Position.Y < bottom) {
+            Position.Y = bottom;
+            BobSpeed = BobStep;
+        }
+    }
+    if (talk::BoxesEmpty(true)) {
+        Present = false;
+        Frame = Shown;
+        FrameTimer = 0.0f;
+    }
+    GlowAlpha += GlowStep;
+    if (GlowAlpha > GlowMax) {
+        GlowAlpha = GlowMax;
+        GlowStep = -1;
+    } else if (GlowAlpha < GlowMin) {
+        GlowAlpha = GlowMin;
+        GlowStep = 1;
+    }
+}
+
+void ScriptedNpc::WhileAbsent(int ms) {
+    if (Frame > Hidden) {
+        FrameTimer += static_cast<float>(ms);
+        if (FrameTimer > static_cast<float>(StepMs)) {
+            FrameTimer = 0.0f;
+            if (Frame == Shown) MainGame::PlaySound(cue::CueVisitorAppear, Position);
+            Frame -= 1;
+        }
+    }
+    if (ScriptId == 0 || ScriptDone || !talk::NothingShowing()) return;
+    if (talk::PlayerBoxTouches(talk::ProximitySquare(Position, TriggerRadius))) ShowUp();
+}
+
+void ScriptedNpc::ShowUp() {
+    Frame = 0;
+    ScriptDone = true;
+    Present = true;
+    Player* p = MainGame::PlayerInstance.get();
+    p->ResetAbilities();
+    DialogueScripts::Run(ScriptId, Position + VisitorScriptOffset);
+    // Its arrival silences a running power-up's song, and the power-up with it.
+    const std::shared_ptr<fw::Cue> loop = MainGame::LoopingCue;
+    if (!loop || !loop->IsPlaying()) return;
+    loop->Stop(true);
+    p->EndPowerUp();
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "objects/features/ShieldStation.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
@@ -48,6 +51,15 @@ void ShieldStation::Draw(fw::SpriteBatch& batch) {
 void ShieldStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, 66, 47), fw::Color::White(), 0.0f, kOrigin, 4.0f,
                fw::SpriteEffects::None, Depth);
+}
+
+// While it charges, its light flickers at five random strengths.
+void ShieldStation::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    if (Frame <= 0) return;
+    for (int k = 0; k < 5; ++k)
+        batch.Draw(LightTexture, Position + fw::Vector2(0.0f, 16.0f), std::nullopt,
+                   fx::GlowWhite(MainGame::SharedRandom.Next(255)), 0.0f, fw::Vector2(25.0f, 0.0f), 4.0f,
+                   fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

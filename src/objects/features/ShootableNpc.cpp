@@ -1,17 +1,169 @@
 #include "objects/features/ShootableNpc.h"
 
+#include <algorithm>
+
+#include "combat/DeathBurstEffect.h"
+#include "combat/Projectile.h"
+#include "combat/TumblingDebris.h"
+#include "dialogue/DialogueScripts.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/TalkSupport.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
-ShootableNpc::ShootableNpc(fw::Vector2 position) {
+namespace {
+
+constexpr float DroneScale = 4.0f;
+constexpr float DroneBobLimit = 4.0f;
+constexpr float DroneArrivedSquared = 0.1f;
+const fw::Vector2 DroneCentre(32.0f, 32.0f);
+const fw::Vector2 DroneBodyOrigin(20.0f, 20.0f);
+const fw::Vector2 DroneStripOffset(-28.0f, 28.0f);
+
+// The pieces it breaks into: sprite, the two sizes, the X velocity's range (end excluded), the Y velocity.
+struct DronePiece {
+    int Sprite, W, H, VxLow, VxHigh, Vy;
+};
+constexpr DronePiece DronePieces[] = {
+    {10, 36, 36, -10, -5, -4}, {11, 36, 36, 5, 10, -4}, {12, 36, 36, -6, 6, -3}, {13, 36, 36, -6, 6, -4},
+    {14, 36, 36, 4, 6, -4},    {15, 36, 12, 4, 6, -4},  {16, 36, 12, -3, 3, -4}, {17, 12, 12, -6, 6, -3},
+    {18, 12, 12, -6, 6, -3},   {19, 12, 12, -6, 6, -3},
+};
+
+}  // namespace
+
+ShootableNpc::ShootableNpc(fw::Vector2 position) : Target(position) {
     Kind = kind::KindShootableNpc;
     Position = position;
+    Size = {64.0f, 64.0f};
+    Depth = RandomDepth(65.0, 100, 100.0);
     Waypoints = {position, position, position};
-    Target = position;
+    Texture = LoadSheet(asset::AssetShootableNpcBody);
+    StripSheet = LoadSheet(asset::AssetShootableNpcStrip);
 }
 
 // It starts where it was placed.
 void ShootableNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
+
+void ShootableNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at + DroneCentre, fw::Rectangle(0, BodyCell, BodyCell, BodyCell), fw::Color::White(), 0.0f,
+               DroneBodyOrigin, DroneScale, fw::SpriteEffects::None, Depth);
+}
+
+void ShootableNpc::Draw(fw::SpriteBatch& batch) {
+    const fw::SpriteEffects flip = FacingLeft == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    batch.Draw(Texture, Position + DroneCentre + Bob, fw::Rectangle(Column * BodyCell, Row * BodyCell, BodyCell, BodyCell),
+               fw::Color::White(), 0.0f, DroneBodyOrigin, DroneScale, flip, Depth);
+    batch.Draw(StripSheet, Position + DroneCentre + DroneStripOffset + Bob,
+               fw::Rectangle(StripFrame * StripCellW, 0, StripCellW, StripCellH), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), DroneScale, flip, Depth);
+}
+
+void ShootableNpc::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    fw::Random& random = MainGame::SharedRandom;
+    if (TalkCooldown > 0.0f) TalkCooldown -= static_cast<float>(ms);
+    Bob.Y += BobSpeed;
+    if (Bob.Y > DroneBobLimit || Bob.Y < -DroneBobLimit) BobSpeed = -BobSpeed;
+    AnimTimer += static_cast<float>(ms);
+    StripTimer += static_cast<float>(ms);
+    if (StripTimer > static_cast<float>(StripStepMs)) {
+        StripTimer = 0.0f;
+        StripFrame = StripFrame + 1 > StripFrames - 1 ? 0 : StripFrame + 1;
+    }
+    if (Talking) {
+        if (AnimTimer > static_cast<float>(AnimStepMs)) {
+            Row = random.Next(0, 2);
+            AnimTimer = 0.0f;
+            Column = random.Next(0, 4);
+        }
+        if (talk::BoxesEmpty(true)) Talking = false;
+        return;
+    }
+    if (AnimTimer > static_cast<float>(AnimStepMs)) {
+        Row = random.Next(0, 2);
+        AnimTimer = 0.0f;
+        Column = Column + 1 > 3 ? 0 : Column + 1;
+    }
+    if (AutoScriptId != 0 && !AutoScriptDone && talk::NothingShowing() &&
+        talk::PlayerBoxTouches(talk::ProximitySquare(Position, AutoScriptRadius))) {
+        Talking = true;
+        AutoScriptDone = true;
+        DialogueScripts::Run(AutoScriptId, Position);
+        TalkCooldown = talk::CooldownMs;
+    }
+    Fly();
+    FacingLeft = Parameter.X > 0.0f ? 0 : 1;
+}
+
+void ShootableNpc::Fly() {
+    if (WaitTimer >= 1.0f) {
+        WaitTimer -= 1.0f;
+        return;
+    }
+    const fw::Vector2 glide = (Target - Position) * GlideFactor;
+    Parameter = fw::Vector2(std::clamp(glide.X, -MaxGlide, MaxGlide), std::clamp(glide.Y, -MaxGlide, MaxGlide));
+    Position += Parameter;
+    if (Parameter.X * Parameter.X >= DroneArrivedSquared || Parameter.Y * Parameter.Y >= DroneArrivedSquared) return;
+    fw::Random& random = MainGame::SharedRandom;
+    if (WaypointIndex < 0 || WaypointIndex > 2) WaypointIndex = 0;
+    Row = WaypointPoses[static_cast<size_t>(WaypointIndex)];
+    WaypointIndex = random.Next(0, 3);
+    Target = Waypoints[static_cast<size_t>(WaypointIndex)];
+    WaitTimer = static_cast<float>(random.Next(30, 120));
+    Column = 0;
+    Parameter = fw::Vector2(0.0f, 0.0f);
+}
+
+void ShootableNpc::OnTouch(const std::string& axis) {
+    if (!talk::TalkGate(axis, TalkCooldown) || Talking) return;
+    MainGame::PlayerInstance->TalkPrompt = talk::PromptTalk;
+    if (ScriptCount >= 1 && InputState::ActionSpacePressed()) Talk();
+}
+
+void ShootableNpc::Talk() {
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(talk::AchievementTalked);
+    Talking = true;
+    const int count = talk::UsableCount(ScriptCount, MaxScripts);
+    if (ScriptIndex < 0 || ScriptIndex >= count) ScriptIndex = 0;
+    DialogueScripts::Run(ScriptIds[static_cast<size_t>(ScriptIndex)], Position);
+    ScriptIndex = ScriptIndex + 1 > count - 1 ? 0 : ScriptIndex + 1;
+    FacingLeft = talk::FacingToPlayer(Position.X) == 1 ? 0 : 1;
+}
+
+void ShootableNpc::OnShot(Projectile& shot) {
+    if (!Alive) return;
+    Health -= 1;
+    if (Health >= 1) {
+        MainGame::PlaySound(cue::CueHoverNpcHit, Position);
+        shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+        return;
+    }
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+    Wreck();
+}
+
+void ShootableNpc::Wreck() {
+    Alive = false;
+    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + DroneCentre));
+    MainGame::PlaySound(cue::CueHoverNpcDeath, Position);
+    fw::Random& random = MainGame::SharedRandom;
+    for (const DronePiece& piece : DronePieces) {
+        const float spin = static_cast<float>(random.Next(-18, 18));
+        const int depthWhole = random.Next(52, 70);
+        const float depth = static_cast<float>(depthWhole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
+        const float vx = static_cast<float>(random.Next(piece.VxLow, piece.VxHigh));
+        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + DroneCentre,
+                                                                     fw::Vector2(vx, static_cast<float>(piece.Vy)),
+                                                                     piece.W, piece.H, spin, depth, piece.Sprite));
+    }
+}
 
 }  // namespace game

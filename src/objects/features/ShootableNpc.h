@@ -1,8 +1,10 @@
-// A flying character that can be shot.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A hovering character: a body with an animated strip below it that glides between three waypoints
+// in both axes and bobs. It talks like the other characters (its prompt shows even with no script),
+// and three hits of the charge gun bring it down in a burst of debris.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -10,18 +12,55 @@ namespace game {
 
 class ShootableNpc : public LevelObject {
 public:
+    static constexpr int MaxScripts = 5;
+    static constexpr int BodyCell = 40;  // texture pixels
+    static constexpr int StripCellW = 14;
+    static constexpr int StripCellH = 6;
+    static constexpr int StripFrames = 6;
+    static constexpr int StripStepMs = 62;
+    static constexpr int AnimStepMs = 333;
+    static constexpr float MaxGlide = 3.0f;  // per update, each axis
+    static constexpr float GlideFactor = 0.05f;
+
     explicit ShootableNpc(fw::Vector2 position);
 
     void FinishReading(Level& level, LevelFileContext& context) override;
-
-    std::array<fw::Vector2, 3> Waypoints{};  // walk points
-    std::array<int, 3> WaypointPoses{};      // pose at each walk point
-    int ScriptCount = 0;                     // entries of ScriptIds in use
-    std::array<int, 5> ScriptIds{};          // dialogue scripts run in turn
-    int AutoScriptId = 0;                    // proximity script; 0 none
-    int AutoScriptRadius = 200;
-    fw::Vector2 Target;  // point it flies to
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+    // The charge gun's shot: three bring it down.
+    void OnShot(Projectile& shot) override;
     ShotRole RoleForShots() const override { return ShotRole::ShootableCharacter; }
+
+    std::shared_ptr<fw::Texture2D> StripSheet;
+    std::array<fw::Vector2, 3> Waypoints{};  // flight targets
+    std::array<int, 3> WaypointPoses{};      // body row taken on arrival
+    std::array<int, MaxScripts> ScriptIds{};
+    float AnimTimer = 0.0f;  // ms
+    int Column = 0;          // body cell column 0..3
+    int Row = 1;             // body cell row
+    int WaypointIndex = 0;
+    float WaitTimer = 0.0f;  // updates to hover in place
+    bool Talking = false;
+    bool AutoScriptDone = false;
+    int AutoScriptId = 0;
+    int ScriptIndex = 0;
+    int ScriptCount = 0;
+    float StripTimer = 0.0f;  // ms
+    int StripFrame = 0;
+    fw::Vector2 Bob;          // drawing offset; only Y changes
+    float BobSpeed = 0.1f;
+    fw::Vector2 Target;       // point it flies to
+    float TalkCooldown = 0.0f;
+    int AutoScriptRadius = 200;
+    int Health = 3;           // hits left
+    int FacingLeft = 0;       // 1: drawn mirrored
+
+private:
+    void Talk();
+    void Fly();
+    void Wreck();
 };
 
 }  // namespace game

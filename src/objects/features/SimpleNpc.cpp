@@ -1,13 +1,73 @@
 #include "objects/features/SimpleNpc.h"
 
+#include "dialogue/DialogueScripts.h"
+#include "editor/LevelObjectEditor.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/TalkSupport.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
-SimpleNpc::SimpleNpc(fw::Vector2 position) {
+namespace {
+constexpr int SpotMarkerSize = 64;  // texture pixels, drawn at scale 1
+}
+
+SimpleNpc::SimpleNpc(fw::Vector2 position) : TalkPosition(position) {
     Kind = kind::KindSimpleNpc;
     Position = position;
-    TalkPosition = position;
+    Size = {64.0f, 64.0f};
+    Depth = RandomDepth(65.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetSimpleNpcMarker);
+}
+
+void SimpleNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, SpotMarkerSize, SpotMarkerSize), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+void SimpleNpc::Draw(fw::SpriteBatch& batch) {
+    if (!MainGame::LevelObjectEditorMode || !MainGame::LevelObjectEditorMode->Enabled) return;
+    const fw::Rectangle cell(0, 0, SpotMarkerSize, SpotMarkerSize);
+    batch.Draw(Texture, Position, cell, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, TalkPosition, cell, fw::Color(255, 105, 180, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+void SimpleNpc::Update(const fw::GameTime& gameTime) {
+    if (TalkCooldown > 0.0f) TalkCooldown -= static_cast<float>(FrameMs(gameTime));
+    if (Talking) {
+        if (talk::BoxesEmpty(true)) Talking = false;
+        return;
+    }
+    if (AutoScriptId == 0 || AutoScriptDone || !talk::NothingShowing()) return;
+    if (!talk::PlayerBoxTouches(talk::ProximitySquare(Position, AutoScriptRadius))) return;
+    MainGame::PlayerInstance->ResetAbilities();
+    Talking = true;
+    AutoScriptDone = true;
+    TalkCooldown = talk::CooldownMs;
+    DialogueScripts::Run(AutoScriptId, TalkPosition);
+}
+
+void SimpleNpc::OnTouch(const std::string& axis) {
+    if (!talk::TalkGate(axis, TalkCooldown) || Talking || ScriptCount < 1) return;
+    MainGame::PlayerInstance->TalkPrompt = talk::PromptTalk;
+    if (InputState::ActionSpacePressed()) Talk();
+}
+
+void SimpleNpc::Talk() {
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(talk::AchievementTalked);
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
+    Talking = true;
+    const int count = talk::UsableCount(ScriptCount, MaxScripts);
+    if (ScriptIndex < 0 || ScriptIndex >= count) ScriptIndex = 0;
+    DialogueScripts::Run(ScriptIds[static_cast<size_t>(ScriptIndex)], TalkPosition);
+    ScriptIndex = ScriptIndex + 1 > count - 1 ? 0 : ScriptIndex + 1;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// A standing character that talks.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An invisible talk spot: it never moves and draws nothing in play, offers the talk prompt while
+// the player stands on it, and runs its dialogue scripts in turn, handing the script runner its
+// talk position instead of its own. It may carry a proximity script that runs once.
 #pragma once
 
 #include <array>
@@ -10,13 +11,28 @@ namespace game {
 
 class SimpleNpc : public LevelObject {
 public:
+    static constexpr int MaxScripts = 5;
+
     explicit SimpleNpc(fw::Vector2 position);
 
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    // Only the level-object editor shows it: a marker at its box and one at its talk position.
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    std::array<int, MaxScripts> ScriptIds{};
+    bool Talking = false;
+    bool AutoScriptDone = false;
+    int AutoScriptId = 0;      // proximity script; 0 none
+    int ScriptIndex = 0;       // next entry of ScriptIds
+    int ScriptCount = 0;       // entries in use, 0..5
     fw::Vector2 TalkPosition;  // point handed to its scripts
-    int ScriptCount = 0;
-    std::array<int, 5> ScriptIds{};
-    int AutoScriptId = 0;
+    float TalkCooldown = 0.0f; // ms; no prompt while 1 or more
     int AutoScriptRadius = 200;
+
+private:
+    void Talk();
 };
 
 }  // namespace game

@@ -1,12 +1,63 @@
 #include "objects/features/SingleFoeSpawner.h"
 
+#include <memory>
+
+#include "enemies/foes2/Foe159.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
 SingleFoeSpawner::SingleFoeSpawner(fw::Vector2 position) {
     Kind = kind::KindSingleFoeSpawner;
+    Texture = LoadSheet(asset::AssetFloorHatch);
     Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(64.0, 1000, 1000.0);
+}
+
+void SingleFoeSpawner::Update(const fw::GameTime& gameTime) {
+    if (Frame == 0) {
+        const Player* player = MainGame::PlayerInstance.get();
+        if (!player) return;
+        const fw::Vector2 p = player->Position;
+        const bool over = p.X + 32.0f > Position.X && p.X + 32.0f < Position.X + 64.0f;
+        const bool feetAtTop = p.Y + 64.0f > Position.Y - FeetReach && p.Y + 64.0f < Position.Y + FeetReach;
+        if (over && feetAtTop) {
+            Frame = 1;
+            MainGame::PlaySound(cue::CueHatchOpen, query::CameraPosition());
+        }
+    }
+    if (Frame >= 1 && Frame < ReleaseStep) {
+        FrameTimer += static_cast<float>(FrameMs(gameTime));
+        if (FrameTimer > static_cast<float>(StepMs)) {
+            FrameTimer = 0.0f;
+            ++Frame;
+        }
+    }
+    if (Frame != ReleaseStep || Remaining <= 0) return;
+    if (++ReleaseCounter < ReleaseFrames) return;
+    ReleaseCounter = 0;
+    --Remaining;
+    auto foe = std::make_shared<Foe159>(Position);
+    foe->Position.X += props::NextF(0, 64);
+    foe->HopTimer = 0.0f;  // hops as soon as it has landed
+    MainGame::PlaySound(cue::CueHatchRelease, query::CameraPosition());
+    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
+}
+
+void SingleFoeSpawner::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
+
+void SingleFoeSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at - fw::Vector2(20.0f, 20.0f), fw::Rectangle(0, 0, 26, 21), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

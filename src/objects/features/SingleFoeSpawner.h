@@ -1,5 +1,5 @@
-// A hatch that releases one foe.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A hatch in the floor. Stepping onto it sets it off: after a short delay it lets out five small
+// foes, one every 11 frames, and then stays, unchanged and inert. Its picture never changes.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,7 +8,21 @@ namespace game {
 
 class SingleFoeSpawner : public LevelObject {
 public:
+    static constexpr int StepMs = 90;
+    static constexpr int ReleaseStep = 5;     // steps 1..4 are the delay
+    static constexpr int FoeCount = 5;
+    static constexpr int ReleaseFrames = 11;  // frames between two foes
+    static constexpr float FeetReach = 8.0f;  // how near its top the player's feet must be
+
     explicit SingleFoeSpawner(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override {}
+
+    int Remaining = FoeCount;  // foes still to release
+    int ReleaseCounter = 0;    // frames toward the next foe
 };
 
 }  // namespace game

@@ -1,15 +1,160 @@
 #include "objects/features/SplittingObject.h"
 
+#include <memory>
+#include <string>
+
+#include "combat/DriftParticle.h"
+#include "combat/TumblingDebris.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/PlatformLanding.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr int kFirstBurstKind = 400;
+constexpr float kExhaustAlpha = 220.0f;
+constexpr float kExhaustDepth = 100.0f;
+constexpr int kExhaustRate = 20;
+const fw::Vector2 kExhaustVelocity{-10.0f, 0.0f};
+const fw::Vector2 kThrowOff{10.0f, -12.0f};  // the player's velocity when the ride ends
+
+bool LevelNameHas(const char* part) {
+    const Level* level = MainGame::CurrentLevel.get();
+    return level && level->Name.find(part) != std::string::npos;
+}
+}  // namespace
+
 SplittingObject::SplittingObject(fw::Vector2 position) {
     Kind = kind::KindSplittingObject;
+    Texture = LoadSheet(asset::AssetSplitter);
+    FlameTexture = LoadSheet(asset::AssetSplitterFlame);
     Position = position;
     Size = fw::Vector2(128.0f, 16.0f);
     Depth = 80.0f;
     Target = position;
+}
+
+void SplittingObject::Update(const fw::GameTime& gameTime) {
+    StepFlame(FrameMs(gameTime));
+    const bool held = LevelNameHas(levelname::LevelNamePartRideEnd) &&
+                      (MainGame::SwitchPending || MainGame::FadeAlpha != 0);
+    if (!held) Position.X += Parameter.X;
+    Park();
+    Steer();
+    StepSplit();
+    if (Position.X < GoneX) Alive = false;
+}
+
+void SplittingObject::StepFlame(int ms) {
+    FlameTimer += ms;
+    if (FlameTimer <= FlameStepMs) return;
+    FlameTimer = 0;
+    FlameFrame = FlameFrame + 1 >= FlameFrames ? 0 : FlameFrame + 1;
+    if (!Exhaust) return;
+    const fw::Vector2 at = Position + fw::Vector2(props::NextF(-16, 16), props::NextF(0, 32));
+    MainGame::Particles.push_back(
+        std::make_shared<DriftParticle>(at, kExhaustVelocity, kExhaustAlpha, kExhaustDepth, kExhaustRate));
+}
+
+void SplittingObject::Park() {
+    float& vx = Parameter.X;
+    if (vx < 0.0f && Position.X < Target.X) {
+        vx = 0.0f;
+        Position.X = Target.X;
+    }
+    if (vx > 0.0f && Position.X > Target.X) {
+        vx = 0.0f;
+        Position.X = Target.X;
+        if (LevelNameHas(levelname::LevelNamePartRideEnd)) {
+            if (Player* player = MainGame::PlayerInstance.get()) {
+                player->ControlsLocked = false;
+                player->Velocity = kThrowOff;
+            }
+            Burst();
+        }
+    }
+}
+
+// It accelerates toward a target on its right, but leaves for one on its left at full speed.
+void SplittingObject::Steer() {
+    float& vx = Parameter.X;
+    if (Target.X > Position.X && vx < TopSpeed) vx += Acceleration;
+    if (Target.X < Position.X && vx > -TopSpeed) vx = -TopSpeed;
+}
+
+void SplittingObject::StepSplit() {
+    if (SplitTimer < Disarmed + 1) return;
+    SplitTimer -= SplitStep;
+    if (SplitTimer >= SplitBelow) return;
+    SplitTimer = Disarmed;
+    auto replacement = std::make_shared<SplittingObject>(fw::Vector2(Position.X + ReplacementOffset, Position.Y));
+    replacement->Target.X = Position.X;
+    if (Level* level = MainGame::CurrentLevel.get()) level->Objects.push_back(replacement);
+    Target.X = LeaveX;
+    Exhaust = false;
+}
+
+void SplittingObject::Burst() {
+    Alive = false;
+    for (int k = 0; k < BurstPieces; ++k) {
+        const fw::Vector2 velocity(props::NextF(-100, 100) / 10.0f, props::NextF(-70, -30) / 10.0f);
+        const float spin = props::NextF(-18, 18);
+        const float depth = props::NextF(52, 70) + props::NextF(0, 1000) / 1000.0f;
+        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(32.0f, 20.0f), velocity, 32,
+                                                                    32, spin, depth, kFirstBurstKind + k));
+    }
+}
+
+void SplittingObject::OnTouch(const std::string&) {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player || !platformlanding::Land(*player, *this, FallTermOnIt)) return;
+    player->Position.X += Parameter.X;
+    player->ActivityTimer = QuietFramesOnIt;
+    const bool fullyOn = player->Position.X > Position.X && player->Position.X + 64.0f < Position.X + Size.X;
+    if (LevelNameHas(levelname::LevelNamePartRideStart) && fullyOn && !player->ControlsLocked) StartRide();
+}
+
+void SplittingObject::StartRide() {
+    Player* player = MainGame::PlayerInstance.get();
+    player->ResetAbilities();
+    player->ControlsLocked = true;
+    player->Velocity.X = 0.0f;
+    Target.X += RideDistance;
+    MainGame::PlaySound(cue::CueSplitterRide, Position);
+    Exhaust = true;
+}
+
+bool SplittingObject::Warning() const {
+    const int t = SplitTimer;
+    return (t >= -59 && t <= -1) || (t > 60 && t < 120) || (t > 180 && t < 240) || (t > 300 && t < 360);
+}
+
+void SplittingObject::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)), static_cast<float>(static_cast<int>(Position.Y)));
+    const fw::Vector2 none(0.0f, 0.0f);
+    if (Warning()) {
+        batch.Draw(Texture, at, fw::Rectangle(48, 0, 32, 16), fw::Color::White(), 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, Depth);
+        return;
+    }
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 16), fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None,
+               Depth);
+    if (Exhaust)
+        batch.Draw(FlameTexture, fw::Vector2(at.X - 60.0f, at.Y), fw::Rectangle(15 * FlameFrame, 0, 15, 9),
+                   fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+}
+
+void SplittingObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

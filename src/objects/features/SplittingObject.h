@@ -1,7 +1,10 @@
-// A platform that slides horizontally to its target X and parks there; an arena's split cycle swaps
-// it for a new one.
-// Its behaviour and drawing are its own; the level setup creates it and sets the fields below.
+// A platform that slides horizontally to its target X and parks there, carrying whoever stands on
+// it. An armed split makes it blink, then a replacement slides in from 1280 units to its right while
+// it slides off to the left and is gone. In the ride levels, stepping fully onto it rides it off to
+// the right, where it bursts and throws the player off.
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -9,11 +12,47 @@ namespace game {
 
 class SplittingObject : public LevelObject {
 public:
+    static constexpr int Disarmed = -100;
+    static constexpr int ArmedCountdown = 400;  // what the arena's split cycle sets
+    static constexpr int SplitStep = 8;         // the countdown's fall per frame
+    static constexpr int SplitBelow = -90;      // it splits once the countdown falls below this
+    static constexpr float ReplacementOffset = 1280.0f;
+    static constexpr float LeaveX = -130.0f;  // the old platform's target once replaced
+    static constexpr float GoneX = -128.0f;   // left of this it is gone
+    static constexpr float TopSpeed = 8.0f;
+    static constexpr float Acceleration = 0.5f;
+    static constexpr float RideDistance = 900.0f;
+    static constexpr int FlameStepMs = 70;
+    static constexpr int FlameFrames = 3;
+    static constexpr float FallTermOnIt = 1.0f;
+    static constexpr int QuietFramesOnIt = 250;
+    static constexpr int BurstPieces = 7;  // debris kinds 400..406
+
     explicit SplittingObject(fw::Vector2 position);
 
-    fw::Vector2 Target;     // parking point; only X is used
-    int SplitTimer = -100;  // -100 disarmed
-    bool Exhaust = true;    // emits exhaust particles and draws its flame
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    // Gone in seven pieces of debris.
+    void Burst();
+    // The countdown shows the warning image now.
+    bool Warning() const;
+
+    std::shared_ptr<fw::Texture2D> FlameTexture;
+    int FlameFrame = 0;
+    int FlameTimer = 0;  // milliseconds toward the next flame frame
+    fw::Vector2 Target;  // parking point; only X is used
+    int SplitTimer = Disarmed;
+    bool Exhaust = true;  // emits exhaust particles and draws its flame
+
+private:
+    void StepFlame(int ms);
+    void Park();
+    void Steer();
+    void StepSplit();
+    void StartRide();
 };
 
 }  // namespace game

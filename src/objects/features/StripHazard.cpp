@@ -1,5 +1,8 @@
 #include "objects/features/StripHazard.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "objects/features/PropSupport.h"
@@ -86,6 +89,13 @@ void StripHazard::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at, bool emitter
     if (beam)
         batch.Draw(BeamTexture, at - fw::Vector2(32.0f, 0.0f), fw::Rectangle(BeamFrame / 2 * 48, 0, 48, 114),
                    fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+// The beam's light, on its even frames while it fires.
+void StripHazard::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (!(FrameTimer > 0.0f && FrameTimer < FiringMs) || BeamFrame % 2 != 0) return;
+    batch.Draw(renderer.StripGlow, Position - fw::Vector2(32.0f, 0.0f), fw::Rectangle((BeamFrame / 2) * 48, 0, 48, 114),
+               fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
 }
 
 }  // namespace game

@@ -1,22 +1,130 @@
 #include "objects/features/Talker.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
+#include "shell/TextTable.h"
+#include "ui/Hud.h"
 
 namespace game {
+
+namespace {
+
+constexpr int NoteCellSize = 16;  // texture pixels
+constexpr float NoteScale = 4.0f;
+constexpr int NoteFirstAchievement = 14;
+constexpr int NoteSecondAchievement = 15;
+// Found ids beyond which the achievements come: by touch, and from the vehicle.
+constexpr int NoteTouchFirstLimit = 39;
+constexpr int NoteTouchSecondLimit = 79;
+constexpr int NoteVehicleFirstLimit = 50;
+constexpr int NoteVehicleSecondLimit = 99;
+const fw::Color NoteWhite(255, 255, 255, 255);
+
+}  // namespace
 
 Talker::Talker(std::string title, std::string text, fw::Vector2 position)
     : Title(std::move(title)), Text(std::move(text)) {
     Kind = kind::KindTalker;
     Position = position;
+    Size = {64.0f, 64.0f};
+    Depth = RandomDepth(70.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetTextItem);
 }
 
-// Once nearly every message is collected, the messages go.
+void Talker::FinishReading(Level& level, LevelFileContext&) {
+    level.TextItemCount += 1;
+    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    if (!progress) return;
+    const std::vector<int>& found = progress->CollectedNotes;
+    if (std::find(found.begin(), found.end(), TextId) != found.end()) level.TextItemsFound += 1;
+}
+
+// Once nearly every message is found, no message is placed any more.
 bool Talker::RestoreSavedState(const ProgressRecord& progress, const std::string&) {
-    if (progress.CollectedNotes.size() > 89) Alive = false;
+    if (static_cast<int>(progress.CollectedNotes.size()) > PlacedLimit) Alive = false;
     return true;
+}
+
+void Talker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, NoteCellSize, NoteCellSize), NoteWhite, 0.0f, fw::Vector2(0.0f, 0.0f), NoteScale,
+               fw::SpriteEffects::None, Depth);
+}
+
+void Talker::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    batch.Draw(Texture, at, fw::Rectangle(Frame * NoteCellSize, 0, NoteCellSize, NoteCellSize), NoteWhite, 0.0f,
+               fw::Vector2(0.0f, 0.0f), NoteScale, fw::SpriteEffects::None, Depth);
+}
+
+void Talker::Update(const fw::GameTime& gameTime) {
+    if (!Alive) return;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > static_cast<float>(StepMs)) {
+        FrameTimer = 0.0f;
+        Frame = Frame + 1 > FrameCount - 1 ? 0 : Frame + 1;
+    }
+    const Player* p = MainGame::PlayerInstance.get();
+    if (!p || !p->Riding) return;
+    const fw::Rectangle reach(static_cast<int>(p->Position.X) - VehicleReach,
+                              static_cast<int>(p->Position.Y) - VehicleReach, VehicleBox, VehicleBox);
+    if (reach.Intersects(ContactBox())) FoundFromVehicle();
+}
+
+void Talker::OnTouch(const std::string& axis) {
+    if (Alive && axis == Player::AxisVertical) FoundByTouch();
+}
+
+void Talker::OfferMessage() const {
+    MainGame::NoteNumber = TextId;
+    MainGame::NoteExtraLines = std::clamp(ExtraPages, 0, MaxExtraPages);
+    MainGame::NoteTimer = MessageMs;
+    std::string title;
+    std::string text;
+    TextTable::Build(TextId, title, text);
+    MainGame::NoteText = title;
+}
+
+void Talker::Record(int firstLimit, int secondLimit) const {
+    ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    if (!progress || TextId <= 0) return;
+    std::vector<int>& found = progress->CollectedNotes;
+    if (std::find(found.begin(), found.end(), TextId) != found.end()) return;
+    found.push_back(TextId);
+    const int count = static_cast<int>(found.size());
+    if (!MainGame::AchievementsInstance) return;
+    if (count > firstLimit) MainGame::AchievementsInstance->Check(NoteFirstAchievement);
+    if (count > secondLimit) MainGame::AchievementsInstance->Check(NoteSecondAchievement);
+}
+
+void Talker::FoundByTouch() {
+    OfferMessage();
+    Record(NoteTouchFirstLimit, NoteTouchSecondLimit);
+    const size_t count = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CollectedNotes.size() : 0;
+    if (MainGame::HudInstance)
+        MainGame::HudInstance->ShowNotification(
+            std::string(text::TextFoundLeadIn) + std::to_string(count) + text::TextFoundEnding, NoteWhite);
+    MainGame::PlaySound(cue::CueTextItemFound, Position);
+    Alive = false;
+}
+
+void Talker::FoundFromVehicle() {
+    OfferMessage();
+    if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextFoundFromVehicle, NoteWhite);
+    MainGame::PlaySound(cue::CueTextItemRideBy, Position);
+    Record(NoteVehicleFirstLimit, NoteVehicleSecondLimit);
+    Alive = false;
 }
 
 }  // namespace game

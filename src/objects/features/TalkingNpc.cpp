@@ -3,13 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "dialogue/DialogueBox.h"
-#include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/DialogueScripts.h"
-#include "dialogue/SpeechBubble.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/TalkSupport.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
 #include "shell/AssetNames.h"
@@ -20,24 +18,14 @@ namespace game {
 
 namespace {
 
-constexpr int AchievementTalked = 5;
-constexpr float CooldownMs = 1000.0f;
-constexpr int PromptTalk = 3;
 constexpr float WalkStep = 2.0f;
 constexpr int FastLook = 25;       // walks twice as fast
 constexpr int LastPlainLook = 28;  // looks above wait long and wrap by pose
 constexpr float LongWaitUpdates = 600.0f;
-constexpr int ProximityBox = 10;  // the player's box for the proximity test
-
-bool BoxesEmpty(bool withAlt) {
-    const bool box = !MainGame::DialogueBoxInstance || MainGame::DialogueBoxInstance->Lines.empty();
-    const bool bubble = !MainGame::SpeechBubbleInstance || MainGame::SpeechBubbleInstance->Lines.empty();
-    const bool alt = !withAlt || !MainGame::DialogueBoxAltInstance || MainGame::DialogueBoxAltInstance->Lines.empty();
-    return box && bubble && alt;
-}
 
 // Looks 29..42 by pose: the last frame before the wrap; negative for a wrap that also ends the wait.
-// 0 means the pose has no wrap of its own.
+// 0 means the pose has no wrap of its own: such a frame goes back to 0 at once, so the drawn cell never
+// leaves the sheet.
 constexpr int kPoseWraps[14][6] = {
     {1, 3, 12 - 100, 12 - 100, 0, 0},                          // 29
     {9 - 100, 3 - 100, 0, 0, 0, 0},                            // 30
@@ -153,19 +141,17 @@ void TalkingNpc::Draw(fw::SpriteBatch& batch) {
 }
 
 void TalkingNpc::OnTouch(const std::string& axis) {
-    Player* p = MainGame::PlayerInstance.get();
-    if (!p || TalkCooldown >= 1.0f || axis != Player::AxisHorizontal || !p->OnGround || !BoxesEmpty(false)) return;
-    if (Talking || ScriptCount < 1) return;
-    p->TalkPrompt = PromptTalk;
+    if (!talk::TalkGate(axis, TalkCooldown) || Talking || ScriptCount < 1) return;
+    MainGame::PlayerInstance->TalkPrompt = talk::PromptTalk;
     if (InputState::ActionSpacePressed()) Talk();
 }
 
 void TalkingNpc::Talk() {
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementTalked);
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(talk::AchievementTalked);
     if (MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
     Talking = true;
     // A count beyond the table still cycles inside it.
-    const int count = ScriptCount > MaxScripts ? MaxScripts : ScriptCount;
+    const int count = talk::UsableCount(ScriptCount, MaxScripts);
     if (ScriptIndex < 0 || ScriptIndex >= count) ScriptIndex = 0;
     DialogueScripts::Run(ScriptIds[static_cast<size_t>(ScriptIndex)], Position);
     ScriptIndex += 1;
@@ -183,10 +169,12 @@ void TalkingNpc::StepAnimation(int ms) {
             const int wrap = kPoseWraps[Look - LastPlainLook - 1][Pose];
             const bool endsWait = wrap < 0;
             const int last = endsWait ? wrap - EndsWait : wrap;
-            if ((wrap != 0) && Frame > last) {
+            if (Frame > last) {
                 Frame = 0;
                 if (endsWait) WaitTimer = 0.0f;
             }
+        } else {
+            Frame = 0;  // a look or pose outside the tables
         }
     }
     if (Look < 29 && Pose == 2 && Frame > 1) Frame = 0;
@@ -197,12 +185,10 @@ bool TalkingNpc::TalkingStance() {
     if (!Talking) return false;
     Pose = 1;
     Frame = 0;
-    const bool boxEmpty = !MainGame::DialogueBoxInstance || MainGame::DialogueBoxInstance->Lines.empty();
-    const bool altEmpty = !MainGame::DialogueBoxAltInstance || MainGame::DialogueBoxAltInstance->Lines.empty();
-    if (boxEmpty && altEmpty) {
+    if (talk::BoxesEmpty(true)) {
         Talking = false;
         WaitTimer = 0.0f;
-        TalkCooldown = CooldownMs;
+        TalkCooldown = talk::CooldownMs;
     }
     if (const Player* p = MainGame::PlayerInstance.get()) Facing = p->Position.X > Position.X ? 1 : -1;
     return true;
@@ -210,18 +196,9 @@ bool TalkingNpc::TalkingStance() {
 
 // The player's whole small box must lie inside the square around the character.
 void TalkingNpc::TryProximityScript() {
-    if (AutoScriptId == 0 || AutoScriptDone || !BoxesEmpty(true)) return;
-    Player* p = MainGame::PlayerInstance.get();
-    if (!p) return;
-    const int r = AutoScriptRadius;
-    const int left = static_cast<int>(Position.X) - r;
-    const int top = static_cast<int>(Position.Y) - r;
-    const int px = static_cast<int>(p->Position.X);
-    const int py = static_cast<int>(p->Position.Y);
-    const bool inside =
-        left <= px && px + ProximityBox <= left + 2 * r && top <= py && py + ProximityBox <= top + 2 * r;
-    if (!inside) return;
-    p->ResetAbilities();
+    if (AutoScriptId == 0 || AutoScriptDone || !talk::NothingShowing()) return;
+    if (!talk::PlayerBoxInside(talk::ProximitySquare(Position, AutoScriptRadius))) return;
+    MainGame::PlayerInstance->ResetAbilities();
     Talking = true;
     AutoScriptDone = true;
     DialogueScripts::Run(AutoScriptId, Position);

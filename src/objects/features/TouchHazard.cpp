@@ -1,5 +1,8 @@
 #include "objects/features/TouchHazard.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include <memory>
 
 #include "combat/BurstEffect.h"
@@ -64,6 +67,13 @@ void TouchHazard::Draw(fw::SpriteBatch& batch) {
 void TouchHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 18), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
                4.0f, fw::SpriteEffects::None, Depth);
+}
+
+// Armed, it glows round its body.
+void TouchHazard::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (State == Spent) return;
+    batch.Draw(renderer.HazardGlow, Position - fw::Vector2(70.0f, 73.0f), std::nullopt, fx::GlowWhite(255), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

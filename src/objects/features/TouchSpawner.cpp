@@ -1,12 +1,82 @@
 #include "objects/features/TouchSpawner.h"
 
+#include <memory>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/TouchSpawnedObject.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+fw::Rectangle Square(fw::Vector2 corner) {
+    return {static_cast<int>(corner.X), static_cast<int>(corner.Y), TouchSpawner::SquareSize,
+            TouchSpawner::SquareSize};
+}
+}  // namespace
+
 TouchSpawner::TouchSpawner(fw::Vector2 position) {
     Kind = kind::KindTouchSpawner;
+    Texture = LoadSheet(asset::AssetBandCap);
     Position = position;
+    Parameter = fw::Vector2(1.0f, 0.0f);
+    Size = fw::Vector2(40.0f, 40.0f);
+    Depth = 99.999f;
+    SpawnPoint = position;
+}
+
+fw::Rectangle TouchSpawner::TriggerSquare() const { return Square(TriggerPoint); }
+fw::Rectangle TouchSpawner::ResetSquare() const { return Square(ResetPoint); }
+
+void TouchSpawner::Update(const fw::GameTime&) {
+    if (Cooldown > 0 && !query::DialogueOpen()) --Cooldown;
+    const Player* player = MainGame::PlayerInstance.get();
+    Level* level = MainGame::CurrentLevel.get();
+    if (!player || !level) return;
+    // Wider than the box the band hurts with.
+    const fw::Rectangle body(static_cast<int>(player->Position.X) + 6, static_cast<int>(player->Position.Y), 58, 64);
+    if (body.Intersects(ResetSquare())) {
+        for (size_t i = 0; i < level->Objects.size(); ++i)
+            if (auto* band = dynamic_cast<TouchSpawnedObject*>(level->Objects[i].get())) band->Alive = false;
+    }
+    if (!body.Intersects(TriggerSquare()) || Cooldown >= 1) return;
+    Cooldown = CooldownFrames;
+    LaunchBand();
+}
+
+// Across the whole playfield, at its spawn line.
+void TouchSpawner::LaunchBand() const {
+    Level& level = *MainGame::CurrentLevel;
+    const fw::Rectangle field = level.PlayfieldBounds();
+    const float thickness = TouchSpawnedObject::Thickness;
+    if (Parameter.Y != 0.0f)
+        TouchSpawnedObject::Launch(level, fw::Vector2(static_cast<float>(field.X), SpawnPoint.Y),
+                                   fw::Vector2(static_cast<float>(field.Width), thickness), Parameter, Position);
+    else
+        TouchSpawnedObject::Launch(level, fw::Vector2(SpawnPoint.X, static_cast<float>(field.Y)),
+                                   fw::Vector2(thickness, static_cast<float>(field.Height)), Parameter, Position);
+}
+
+void TouchSpawner::Draw(fw::SpriteBatch& batch) {
+    if (!query::ObjectEditorOn() || !MainGame::BlankTexture) return;
+    const auto square = [&](fw::Vector2 at, int w, int h, fw::Color colour) {
+        batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, w, h), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+                   fw::SpriteEffects::None, Depth);
+    };
+    square(TriggerPoint, SquareSize, SquareSize, fw::Color::FromInts(0, 255, 0, 100));
+    square(ResetPoint, SquareSize, SquareSize, fw::Color::FromInts(255, 0, 0, 100));
+    square(Position, 40, 40, fw::Color::FromInts(255, 192, 203, 255));
+}
+
+// A marker strip as high as the view.
+void TouchSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, fw::Vector2(at.X, query::CameraPosition().Y - 360.0f), fw::Rectangle(0, 0, 40, 720),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

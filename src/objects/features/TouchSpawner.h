@@ -1,5 +1,6 @@
-// A pair of squares that release and clear bands of objects.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// An unseen starter of a chase: when the player walks into its trigger square it launches a band
+// across the playfield; when he reaches its reset square every band is gone. A band that reaches
+// that square stops there. Its per-kind vector is the velocity of the bands it launches.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -8,11 +9,27 @@ namespace game {
 
 class TouchSpawner : public LevelObject {
 public:
+    static constexpr int SquareSize = 192;
+    static constexpr int CooldownFrames = 300;
+
     explicit TouchSpawner(fw::Vector2 position);
 
-    fw::Vector2 TriggerPoint;  // corner of the release square
-    fw::Vector2 ResetPoint;    // corner of the clearing square
-    fw::Vector2 SpawnPoint;    // start line of the bands
+    void PlacedFromFile() override { SpawnPoint = Position; }
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override {}
+
+    fw::Rectangle TriggerSquare() const;
+    fw::Rectangle ResetSquare() const;
+
+    fw::Vector2 TriggerPoint;  // corner of the trigger square
+    fw::Vector2 ResetPoint;    // corner of the reset square
+    fw::Vector2 SpawnPoint;    // X: where a vertical band starts; Y: where a horizontal one does
+    int Cooldown = 0;          // frames before it launches again
+
+private:
+    void LaunchBand() const;
 };
 
 }  // namespace game

@@ -1,17 +1,181 @@
 #include "objects/features/WanderingNpc.h"
 
+#include <algorithm>
+
+#include "dialogue/DialogueScripts.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/TalkSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
-WanderingNpc::WanderingNpc(fw::Vector2 position) {
+namespace {
+
+constexpr float LanternScale = 4.0f;
+constexpr float LanternBobLimit = 4.0f;
+constexpr float LanternArrivedSquared = 0.1f;
+constexpr float LanternGlideFactor = 0.05f;
+constexpr float LanternVerticalShare = 0.8f;  // of the speed cap
+constexpr float LanternPanelShownFrom = 0.25f;
+constexpr float LanternPanelAlphaScale = 300.0f;
+constexpr float LanternReopenedLevel = 0.98f;
+const fw::Vector2 LanternCentre(32.0f, 32.0f);
+const fw::Vector2 LanternBodyOrigin(9.0f, 10.0f);
+const fw::Vector2 LanternPanelOrigin(16.0f, 16.0f);
+
+}  // namespace
+
+WanderingNpc::WanderingNpc(fw::Vector2 position) : Target(position) {
     Kind = kind::KindWanderingNpc;
     Position = position;
+    Size = {64.0f, 64.0f};
+    Depth = RandomDepth(65.0, 100, 100.0);
     Waypoints = {position, position, position};
-    Target = position;
+    Texture = LoadSheet(asset::AssetWanderingNpcBody);
+    PanelSheet = LoadSheet(asset::AssetWanderingNpcPanel);
 }
 
 // It starts where it was placed.
 void WanderingNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
+
+void WanderingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at + LanternCentre + Bob, fw::Rectangle(Column * BodyW, Row * BodyH, BodyW, BodyH),
+               fw::Color::White(), 0.0f, LanternBodyOrigin, LanternScale, fw::SpriteEffects::None, Depth);
+}
+
+void WanderingNpc::Draw(fw::SpriteBatch& batch) {
+    const fw::SpriteEffects flip = Facing != 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    batch.Draw(Texture, Position + LanternCentre + Bob, fw::Rectangle(Column * BodyW, Row * BodyH, BodyW, BodyH),
+               fw::Color::White(), 0.0f, LanternBodyOrigin, LanternScale, flip, Depth);
+    if (PanelLevel <= LanternPanelShownFrom) return;
+    const int alpha = static_cast<int>((PanelLevel - LanternPanelShownFrom) * LanternPanelAlphaScale);
+    const fw::Vector2 at = Position + fw::Vector2(PanelReach * static_cast<float>(Facing) + 32.0f, 28.0f) + Bob;
+    batch.Draw(PanelSheet, at, fw::Rectangle(0, 0, PanelCell, PanelCell), fw::Color::FromInts(255, 255, 255, alpha),
+               0.0f, LanternPanelOrigin, LanternScale, flip, Depth);
+}
+
+void WanderingNpc::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    if (!Talking && Appearing) Open();
+    if (Leaving && !Appearing) Close();
+    if (Cooldown > 0.0f && PanelLevel < CloseStep) Cooldown -= static_cast<float>(ms);
+    Bob.Y += BobSpeed;
+    if (Bob.Y > LanternBobLimit || Bob.Y < -LanternBobLimit) BobSpeed = -BobSpeed;
+    AnimTimer += static_cast<float>(ms);
+    if (Talking && !Leaving) {
+        if (AnimTimer > static_cast<float>(AnimStepMs)) {
+            Column = MainGame::SharedRandom.Next(0, 2);
+            AnimTimer = 0.0f;
+            Row = 0;
+        }
+        if (talk::BoxesEmpty(true)) {
+            Appearing = false;
+            PanelLevel = LanternReopenedLevel;
+            Leaving = true;
+        }
+        return;
+    }
+    if (PanelLevel > CloseStep || Leaving) return;
+    if (AnimTimer > static_cast<float>(AnimStepMs)) {
+        Row = 0;
+        AnimTimer = 0.0f;
+        Column = Column + 1 > 1 ? 0 : Column + 1;
+    }
+    if (AutoScriptId != 0 && !AutoScriptDone && PanelLevel < CloseStep && talk::NothingShowing() &&
+        talk::PlayerBoxTouches(talk::ProximitySquare(Position, AutoScriptRadius))) {
+        Cooldown = talk::CooldownMs;
+        Appearing = true;
+        PanelLevel = CloseStep;
+    }
+    Fly();
+    const Player* p = MainGame::PlayerInstance.get();
+    Facing = p && p->Position.X >= Position.X ? 1 : -1;
+}
+
+// The panel fades in; once open, the pending proximity script or the talk runs.
+void WanderingNpc::Open() {
+    Facing = talk::FacingToPlayer(Position.X);
+    if (PanelLevel < 1.0f) PanelLevel += OpenStep;
+    if (PanelLevel < 1.0f) return;
+    if (Cooldown > 0.0f) {
+        Talking = true;
+        AutoScriptDone = true;
+        Facing = talk::FacingToPlayer(Position.X);
+        DialogueScripts::Run(AutoScriptId, Position + fw::Vector2(PanelReach * static_cast<float>(Facing), 0.0f));
+    } else {
+        Facing = talk::FacingToPlayer(Position.X);
+        Talk();
+    }
+    PanelLevel = 1.0f;
+}
+
+void WanderingNpc::Close() {
+    if (PanelLevel > 0.0f) PanelLevel -= CloseStep;
+    if (PanelLevel > 0.0f) return;
+    Leaving = false;
+    Talking = false;
+    if (ExitDirection.X != 0.0f || ExitDirection.Y != 0.0f) LeaveThePlayfield();
+}
+
+void WanderingNpc::LeaveThePlayfield() {
+    fw::Vector2 exit = Position;
+    const Level* level = MainGame::CurrentLevel.get();
+    const float right = level ? static_cast<float>((level->PlayfieldColumn + level->PlayfieldWidth) * Level::CellSize)
+                              : Position.X;
+    const float bottom =
+        level ? static_cast<float>((level->PlayfieldRow + level->PlayfieldHeight) * Level::CellSize) : Position.Y;
+    if (ExitDirection.X > 0.0f) exit.X = right + LeaveMargin;
+    if (ExitDirection.Y > 0.0f) exit.Y = bottom + LeaveMargin;
+    if (ExitDirection.X < 0.0f) exit.X = -LeaveMargin;
+    if (ExitDirection.Y < 0.0f) exit.Y = -LeaveMargin;
+    Waypoints = {exit, exit, exit};
+    Target = exit;
+    WaitTimer = 10.0f;
+    SpeedCap = LeaveSpeedCap;
+}
+
+void WanderingNpc::Fly() {
+    if (WaitTimer >= 1.0f) {
+        WaitTimer -= 1.0f;
+        return;
+    }
+    const float cap = static_cast<float>(SpeedCap);
+    const fw::Vector2 glide = (Target - Position) * LanternGlideFactor;
+    Parameter = fw::Vector2(std::clamp(glide.X, -cap, cap),
+                            std::clamp(glide.Y, -LanternVerticalShare * cap, LanternVerticalShare * cap));
+    Position += Parameter;
+    if (Parameter.X * Parameter.X >= LanternArrivedSquared || Parameter.Y * Parameter.Y >= LanternArrivedSquared) return;
+    fw::Random& random = MainGame::SharedRandom;
+    if (WaypointIndex < 0 || WaypointIndex > 2) WaypointIndex = 0;
+    Row = WaypointPoses[static_cast<size_t>(WaypointIndex)];
+    WaypointIndex = random.Next(0, 3);
+    Target = Waypoints[static_cast<size_t>(WaypointIndex)];
+    WaitTimer = static_cast<float>(random.Next(30, 120));
+    Column = 0;
+    Parameter = fw::Vector2(0.0f, 0.0f);
+}
+
+void WanderingNpc::OnTouch(const std::string& axis) {
+    if (!talk::TalkGate(axis, Cooldown) || Talking || PanelLevel >= Closed) return;
+    MainGame::PlayerInstance->TalkPrompt = talk::PromptTalk;
+    if (ScriptCount < 1 || !InputState::ActionSpacePressed()) return;
+    Appearing = true;
+    PanelLevel = CloseStep;
+    Facing = talk::FacingToPlayer(Position.X);
+}
+
+void WanderingNpc::Talk() {
+    Talking = true;
+    const int count = talk::UsableCount(ScriptCount, MaxScripts);
+    if (ScriptIndex < 0 || ScriptIndex >= count) ScriptIndex = 0;
+    DialogueScripts::Run(ScriptIds[static_cast<size_t>(ScriptIndex)],
+                         Position + fw::Vector2(PanelReach * static_cast<float>(Facing), 0.0f));
+    ScriptIndex = ScriptIndex + 1 > count - 1 ? 0 : ScriptIndex + 1;
+}
 
 }  // namespace game

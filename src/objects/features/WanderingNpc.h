@@ -1,8 +1,10 @@
-// A flying character that talks and leaves.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A hovering character that always faces the player. Spoken to (or when the player first comes
+// near) it fades a panel in beside itself, the conversation runs, the panel fades out, and it may
+// then fly off beyond an edge of the playfield and stay there.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -10,21 +12,58 @@ namespace game {
 
 class WanderingNpc : public LevelObject {
 public:
+    static constexpr int MaxScripts = 5;
+    static constexpr int BodyW = 18;  // texture pixels
+    static constexpr int BodyH = 20;
+    static constexpr int PanelCell = 32;
+    static constexpr float PanelReach = 176.0f;  // the panel and the script point stand this far in front
+    static constexpr float OpenStep = 0.04f;     // panel level per update
+    static constexpr float CloseStep = 0.02f;
+    static constexpr float Closed = 0.01f;       // below this the panel counts as closed
+    static constexpr int AnimStepMs = 333;
+    static constexpr int LeaveSpeedCap = 6;
+    static constexpr float LeaveMargin = 100.0f;  // beyond the playfield's edge, world units
+
     explicit WanderingNpc(fw::Vector2 position);
 
     void FinishReading(Level& level, LevelFileContext& context) override;
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
 
-    std::array<fw::Vector2, 3> Waypoints{};  // walk points
-    std::array<int, 3> WaypointPoses{};      // pose at each walk point
-    int ScriptCount = 0;                     // entries of ScriptIds in use
-    std::array<int, 5> ScriptIds{};          // dialogue scripts run in turn
-    int AutoScriptId = 0;                    // proximity script; 0 none
+    std::shared_ptr<fw::Texture2D> PanelSheet;
+    std::array<fw::Vector2, 3> Waypoints{};  // flight targets
+    std::array<int, 3> WaypointPoses{};      // body row taken on arrival
+    std::array<int, MaxScripts> ScriptIds{};
+    int SpeedCap = 3;        // largest horizontal speed per update
+    float AnimTimer = 0.0f;  // ms
+    int Column = 0;          // 0..1
+    int Row = 1;
+    int WaypointIndex = 0;
+    float WaitTimer = 0.0f;
+    int Facing = 1;
+    bool Talking = false;
+    bool AutoScriptDone = false;
+    int AutoScriptId = 0;
+    int ScriptIndex = 0;
+    int ScriptCount = 0;
+    fw::Vector2 Bob;
+    float BobSpeed = 0.1f;
+    fw::Vector2 Target;
+    float Cooldown = 0.0f;      // ms; above 0 while a proximity opening is pending
+    fw::Vector2 ExitDirection;  // signs choose the side it leaves by; (0, 0) stays
+    bool Appearing = false;     // panel opening
+    float PanelLevel = 0.0f;    // 0..1
+    bool Leaving = false;       // panel closing after a conversation
     int AutoScriptRadius = 350;
-    fw::Vector2 ExitDirection;  // signs choose the side it leaves by
-    fw::Vector2 Target;         // point it flies to
-    bool Talking = false;       // its conversation is showing
-    bool Appearing = false;     // its panel is opening
-    float PanelLevel = 0.0f;    // panel fade, 0..1
+
+private:
+    void Talk();
+    void Open();
+    void Close();
+    void Fly();
+    void LeaveThePlayfield();
 };
 
 }  // namespace game

@@ -1,12 +1,118 @@
 #include "objects/features/WarpStation.h"
 
+#include <cmath>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/features/TalkSupport.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/InputState.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
+#include "ui/WarpMenu.h"
 
 namespace game {
+
+namespace {
+
+constexpr float WarpScale = 4.0f;
+// The developer copy of the camp has no way back, so its station does nothing.
+constexpr const char* WarpNoWarpLevel = levelname::LevelNameDevStart;
+const fw::Vector2 WarpBodyOffset(64.0f, 140.0f);
+const fw::Vector2 WarpOverlayOffset(108.0f, 120.0f);
+const fw::Vector2 WarpLeftLightOffset(-104.0f, -68.0f);
+const fw::Vector2 WarpRightLightOffset(96.0f, -68.0f);
+constexpr float WarpStationHalf = 32.0f;  // the self-unlock measures from the box's middle
+
+void WarpSprite(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
+            std::optional<fw::Rectangle> source, float depth) {
+    batch.Draw(texture, at, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), WarpScale, fw::SpriteEffects::None,
+               depth);
+}
+
+}  // namespace
 
 WarpStation::WarpStation(fw::Vector2 position) {
     Kind = kind::KindWarpStation;
     Position = position;
+    Size = {64.0f, 64.0f};
+    Depth = RandomDepth(65.0, 1000, 1000.0);
+    Texture = LoadSheet(asset::AssetWarpStationBody);
+    OverlayTexture1 = LoadSheet(asset::AssetWarpStationOverlay1);
+    OverlayTexture2 = LoadSheet(asset::AssetWarpStationOverlay2);
+    SideLightTexture = LoadSheet(asset::AssetWarpStationLights);
+}
+
+void WarpStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    WarpSprite(batch, Texture, at - WarpBodyOffset, fw::Rectangle(0, 0, BodyW, BodyH), Depth);
+}
+
+void WarpStation::Draw(fw::SpriteBatch& batch) {
+    WarpSprite(batch, Texture, Position - WarpBodyOffset, fw::Rectangle(Frame * BodyW, 0, BodyW, BodyH), Depth);
+    WarpSprite(batch, OverlayTexture1, Position - WarpOverlayOffset, std::nullopt, Depth - 0.3f);
+    WarpSprite(batch, OverlayTexture2, Position - WarpOverlayOffset, std::nullopt, Depth - 0.2f);
+    const fw::Rectangle light(Frame * LightCell, 0, LightCell, LightCell);
+    WarpSprite(batch, SideLightTexture, Position + WarpLeftLightOffset, light, Depth - 0.1f);
+    WarpSprite(batch, SideLightTexture, Position + WarpRightLightOffset, light, Depth - 0.1f);
+}
+
+void WarpStation::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        Frame = Frame + 1 > 1 ? 0 : Frame + 1;
+    }
+    SelfUnlock();
+}
+
+void WarpStation::SelfUnlock() {
+    WarpMenu* menu = MainGame::WarpMenuInstance.get();
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!menu || !level) return;
+    const fw::Vector2 view = query::CameraPosition();
+    int destination = -1;
+    if (level->Name == menu->LevelNames[NearUnlock] && !menu->Unlocked[NearUnlock]) {
+        const float y = Position.Y + WarpStationHalf;
+        if (y > view.Y - NearUnlockReach && y < view.Y + NearUnlockReach) destination = NearUnlock;
+    } else if (level->Name == menu->LevelNames[FarUnlock] && !menu->Unlocked[FarUnlock]) {
+        const float x = Position.X + WarpStationHalf;
+        if (x > view.X - FarUnlockReach && x < view.X + FarUnlockReach) destination = FarUnlock;
+    }
+    if (destination < 0) return;
+    menu->Unlocked[static_cast<size_t>(destination)] = true;
+    MainGame::PlaySound(cue::CueWarpUnlocked, view);
+    if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextWarpUnlocked, fw::Color::White());
+}
+
+void WarpStation::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!p || !p->OnGround || (level && level->Name == WarpNoWarpLevel)) return;
+    p->TalkPrompt = talk::PromptUse;
+    if (InputState::ActionSpacePressed()) OpenMenu();
+}
+
+void WarpStation::OpenMenu() {
+    Player& p = *MainGame::PlayerInstance;
+    WarpMenu* menu = MainGame::WarpMenuInstance.get();
+    if (!menu) return;
+    menu->IsOpen = true;
+    MainGame::PlaySound(cue::CueTerminalOpen, Position);
+    if (const Level* level = MainGame::CurrentLevel.get())
+        for (int i = 0; i < WarpMenu::DestinationCount; ++i)
+            if (menu->LevelNames[static_cast<size_t>(i)] == level->Name) {
+                menu->Selected = i;
+                break;
+            }
+    p.WarpTarget = fw::Vector2(Position.X, JourneyTop);
+    // The walk to the station takes at least one step: reaching its X sounds the warp.
+    if (std::trunc(p.Position.X) == std::trunc(Position.X)) p.Position.X = Position.X - 1.0f;
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
-// The station of warp travel.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// The warp station: standing at it on the ground, the action opens the warp menu with the current
+// level's destination selected and sets the point from which the player's warp journey starts. In
+// two destination levels the station unlocks its own destination once it comes near the view.
 #pragma once
+
+#include <memory>
 
 #include "objects/LevelObject.h"
 
@@ -8,7 +11,31 @@ namespace game {
 
 class WarpStation : public LevelObject {
 public:
+    static constexpr int BodyW = 48;  // texture pixels
+    static constexpr int BodyH = 55;
+    static constexpr int LightCell = 18;
+    static constexpr float StepMs = 120.0f;
+    static constexpr float JourneyTop = -64.0f;  // the warp lifts the player to this height
+    // The destinations that unlock themselves, and how near the view's centre their station must come.
+    static constexpr int NearUnlock = 1;  // vertical distance
+    static constexpr float NearUnlockReach = 300.0f;
+    static constexpr int FarUnlock = 7;  // horizontal distance
+    static constexpr float FarUnlockReach = 600.0f;
+
     explicit WarpStation(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string& axis) override;
+
+    std::shared_ptr<fw::Texture2D> OverlayTexture1;
+    std::shared_ptr<fw::Texture2D> OverlayTexture2;
+    std::shared_ptr<fw::Texture2D> SideLightTexture;
+
+private:
+    void OpenMenu();
+    void SelfUnlock();
 };
 
 }  // namespace game

@@ -1,18 +1,112 @@
 #include "objects/structures/CarryPlatform.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "combat/ImpactEffect.h"
 #include "combat/Projectile.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "level/CollisionValues.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/OneWayLanding.h"
 #include "player/Player.h"
+#include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr OneWayRule kCarryRule{-10.0f, 56, 11, 7};
+constexpr float kCarryLandingSpeed = 4.0f;
+constexpr float kCarryLandingFallTerm = 1.0f;
+constexpr int kCarryReelFrameWidth = 19;
+constexpr int kCarryReelFrameHeight = 16;
+constexpr int kCarryTriggerFrameWidth = 11;
+constexpr int kCarryTriggerFrameHeight = 20;
+constexpr int kCarryBodyHeight = 8;
+constexpr float kCarryScale = 4.0f;
+constexpr int kCarryCell = 64;
+constexpr float kCarryFlushInset = 56.0f;  // the player's box starts 8 in: 56 puts its edge on the cell's
+const fw::Vector2 kCarryTriggerOffset{100.0f, 100.0f};
+const fw::Vector2 kCarryReelLeft{36.0f, 16.0f};
+constexpr float kCarryReelRightInset = 40.0f;
+}  // namespace
+
 CarryPlatform::CarryPlatform(fw::Vector2 position) {
     Kind = kind::KindCarryPlatform;
     Position = position;
-    TriggerPoint = position - fw::Vector2(100.0f, 100.0f);
+    Parameter = fw::Vector2(1.0f, 0.0f);
+    Size = fw::Vector2(16.0f, 16.0f);
+    Depth = RandomDepth(80.0, 100, 100.0);
+    TriggerPoint = position - kCarryTriggerOffset;
+    Texture = LoadSheet(asset::AssetCarryReel);
+    TriggerTexture = LoadSheet(asset::AssetCarryTrigger);
+    BodyTexture = LoadSheet(asset::AssetCarryBody);
+}
+
+void CarryPlatform::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || !oneway::Meets(*p, Position, Size.X, kCarryRule)) return;
+    oneway::Land(*p, Position.Y, kCarryLandingSpeed, kCarryLandingFallTerm);
+    StandTimer = StandFrames;
+}
+
+void CarryPlatform::Update(const fw::GameTime& gameTime) {
+    if (StandTimer > 0) --StandTimer;
+    StepTimer += static_cast<float>(FrameMs(gameTime));
+    if (StepTimer <= StepMs) return;
+    StepTimer = 0.0f;
+    if (++TriggerFrame > LastTriggerFrame) TriggerFrame = 0;
+    if (Size.X <= IdleWidth) {
+        Frame = 0;
+        return;
+    }
+    const float d = std::fabs(std::trunc(Parameter.X));
+    Size.X -= d;
+    if (Parameter.X < 0.0f) Position.X += d;
+    if (StandTimer > 0) CarryRider(d);
+    TurnReel();
+}
+
+// The rider moves with the free end; a solid cell beside him stops him flush against its face.
+void CarryPlatform::CarryRider(float step) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    p->Position.X += Parameter.X > 0.0f ? -step : step;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int c = static_cast<int>(p->Position.X / static_cast<float>(kCarryCell));
+    const int r = static_cast<int>(p->Position.Y / static_cast<float>(kCarryCell));
+    const fw::Rectangle body = p->Bounds();
+    for (int row = std::max(r - 1, 0); row <= std::min(r + 1, grid.Rows() - 1); ++row) {
+        for (int col = std::max(c - 1, 0); col <= std::min(c + 1, grid.Columns() - 1); ++col) {
+            const int value = grid(row, col);
+            if (value <= 0 ||
+                !body.Intersects(fw::Rectangle(col * kCarryCell, row * kCarryCell, kCarryCell, kCarryCell)))
+                continue;
+            if (value != collision::Solid) continue;
+            const float face = static_cast<float>(col * kCarryCell);
+            p->Position.X = p->Position.X > face ? face + kCarryFlushInset : face - kCarryFlushInset;
+            p->Velocity.X = 0.0f;
+        }
+    }
+}
+
+// The reel counts down a click every fifth step while the bridge is wide enough to show it turning.
+void CarryPlatform::TurnReel() {
+    FrameTimer += 1.0f;
+    if (Frame > 0 && FrameTimer > static_cast<float>(ReelSteps)) {
+        FrameTimer = 0.0f;
+        MainGame::PlaySound(cue::CuePlatformClick, Position);
+        --Frame;
+    }
+    if (Frame == 0) Frame = ReelSteps;
+    if (Size.X < ClickWidth) Frame = 0;
 }
 
 ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
@@ -20,10 +114,10 @@ ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
                                 static_cast<int>(TriggerPoint.Y) - TriggerHalf, 2 * TriggerHalf, 2 * TriggerHalf);
     if (!shotBox.Intersects(trigger)) return ShotScan::Continue;
     TriggerFrame = 6;
-    TriggerTimer = 0.0f;
+    StepTimer = 0.0f;
     Frame = 5;
     FrameTimer = 0.0f;
-    Player* rider = Riders > 0 ? MainGame::PlayerInstance.get() : nullptr;
+    Player* rider = StandTimer > 0 ? MainGame::PlayerInstance.get() : nullptr;
     const float widest = static_cast<float>(MaxWidth);
     Size.X += GrowStep;
     if (Parameter.X < 0.0f) {
@@ -46,6 +140,36 @@ ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
     MainGame::PlaySound(cue::CuePlatformGrow, shot.Position);
     shot.Alive = false;
     return ShotScan::Continue;
+}
+
+void CarryPlatform::Draw(fw::SpriteBatch& batch) {
+    const fw::Rectangle reel(kCarryReelFrameWidth * Frame, 0, kCarryReelFrameWidth, kCarryReelFrameHeight);
+    if (Parameter.X > 0.0f)
+        batch.Draw(Texture, Position - kCarryReelLeft, reel, fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale,
+                   fw::SpriteEffects::None, Depth);
+    else
+        batch.Draw(Texture, Position + fw::Vector2(Size.X - kCarryReelRightInset, -kCarryReelLeft.Y), reel,
+                   fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale, fw::SpriteEffects::FlipHorizontally, Depth);
+    // The body strip is cut to the bridge's width (never wider than the strip drawn for it).
+    int bodyWidth = static_cast<int>(Size.X) / 4;
+    if (BodyTexture) bodyWidth = std::min(bodyWidth, BodyTexture->Width());
+    batch.Draw(BodyTexture, Position, fw::Rectangle(0, 0, bodyWidth, kCarryBodyHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(), kCarryScale,
+               Parameter.X > 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth - 0.1f);
+    float turn = 0.0f;
+    if (TriggerFacing == 0) turn = std::numbers::pi_v<float> / 2.0f;
+    if (TriggerFacing == 1) turn = std::numbers::pi_v<float>;
+    if (TriggerFacing == 2) turn = -std::numbers::pi_v<float> / 2.0f;
+    batch.Draw(
+        TriggerTexture, TriggerPoint,
+        fw::Rectangle(kCarryTriggerFrameWidth * TriggerFrame, 0, kCarryTriggerFrameWidth, kCarryTriggerFrameHeight),
+        fw::Color::White(), turn, fw::Vector2(5.0f, 10.0f), kCarryScale, fw::SpriteEffects::None, Depth + 0.1f);
+}
+
+void CarryPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at - kCarryReelLeft,
+               fw::Rectangle(kCarryReelFrameWidth * Frame, 0, kCarryReelFrameWidth, kCarryReelFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

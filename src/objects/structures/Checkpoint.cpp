@@ -1,21 +1,127 @@
 #include "objects/structures/Checkpoint.h"
 
+#include <memory>
+
+#include "combat/Particle.h"
+#include "fw/Song.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/SongTable.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kCheckpointSize{56.0f, 24.0f};
+constexpr float kCheckpointDepth = 51.978f;
+constexpr int kCheckpointFrameWidth = 26;
+constexpr int kCheckpointFrameHeight = 6;
+constexpr float kCheckpointSpriteShift = 23.0f;  // the sprite starts this far left of the box
+constexpr float kCheckpointPlayerHeight = 64.0f;
+constexpr float kCheckpointBodyLeft = 8.0f;    // his contact box starts this far right of his X
+constexpr float kCheckpointBodyRight = 56.0f;  // ...and ends this far right of it
+constexpr int kCheckpointSparkleOutOf = 10;    // a sparkle when the draw is above ...
+constexpr int kCheckpointSparkleSkipUpTo = 5;
+const fw::Vector2 kCheckpointSparkleStart{-23.0f, -4.0f};
+const fw::Color kCheckpointNoteColour{255, 255, 0, 255};
+}  // namespace
 
 Checkpoint::Checkpoint(fw::Vector2 position) {
     Kind = kind::KindSwingingCheckpoint;
     Position = position;
+    Size = kCheckpointSize;
+    Depth = kCheckpointDepth;
+    Texture = LoadSheet(asset::AssetCheckpoint);
 }
 
 // A checkpoint marked 999 stands only where the slot's last checkpoint is, unless the menu option
 // flag is set.
 bool Checkpoint::RestoreSavedState(const ProgressRecord& progress, const std::string&) {
-    if (MainGame::MenuOptionFlag || Parameter.X != 999.0f) return true;
-    return progress.CheckpointPosition == Position + fw::Vector2(-4.0f, -64.0f);
+    if (MainGame::MenuOptionFlag || Parameter.X != PlaceOnLine) return true;
+    return progress.CheckpointPosition == RespawnPointFor(Position);
+}
+
+void Checkpoint::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || p->OnGround || p->Velocity.Y <= RiseLimit) return;
+    p->Position.Y = Position.Y - kCheckpointPlayerHeight;
+    p->OnGround = true;
+    p->DoubleJumpUsed = false;
+    p->Boosting = false;
+    p->Velocity.Y = 0.0f;
+    p->FallTerm = 1.0f;
+}
+
+void Checkpoint::Update(const fw::GameTime& gameTime) {
+    if (Activated == 0) {
+        if (PlayerPassesOver()) Reach();
+        return;
+    }
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > FrameMsLimit) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastFrame) Frame = 0;
+    }
+    Sparkle();
+}
+
+// His box overlaps the ledge's columns and his top is less than PassHeight above it.
+bool Checkpoint::PlayerPassesOver() const {
+    const Player* p = MainGame::PlayerInstance.get();
+    if (!p) return false;
+    const fw::Vector2 at = p->Position;
+    return at.X + kCheckpointBodyRight > Position.X && Position.X + Size.X > at.X + kCheckpointBodyLeft &&
+           Position.Y > at.Y && at.Y > Position.Y - PassHeight;
+}
+
+void Checkpoint::Reach() {
+    MainGame::PlaySound(cue::CueCheckpoint, Position);
+    Activated = 1;
+    const fw::Vector2 respawn = RespawnPointFor(Position);
+    if (Player* p = MainGame::PlayerInstance.get()) p->Checkpoint = respawn;
+    if (const auto progress = MainGame::ProgressRecordInstance) {
+        const std::string levelName = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
+        const std::shared_ptr<fw::Song> song = MainGame::CurrentSong;
+        progress->CheckpointMarker = ProgressCheckpointMark;
+        progress->CheckpointPosition = respawn;
+        progress->CheckpointLevel = levelName;
+        progress->CheckpointSong =
+            songtable::SongToSave(song ? song->Name() : std::string(), levelName, progress->StoryProgress);
+    }
+    if (const auto hud = MainGame::HudInstance) hud->ShowNotification(text::TextCheckpoint, kCheckpointNoteColour);
+    MainGame::SaveProgress();
+}
+
+// Four frames in ten give off a sparkle rising from the ledge; a player standing on it spreads
+// their depths over more of the scene.
+void Checkpoint::Sparkle() {
+    fw::Random& random = MainGame::SharedRandom;
+    constexpr double kSparkleDepthFraction = 0.452;
+    double depth = random.Next(50, 55) + kSparkleDepthFraction;
+    const Player* p = MainGame::PlayerInstance.get();
+    if (p && p->Position.Y == Position.Y - kCheckpointPlayerHeight) depth = random.Next(50, 80) + kSparkleDepthFraction;
+    if (random.Next(kCheckpointSparkleOutOf) <= kCheckpointSparkleSkipUpTo) return;
+    const float x = static_cast<float>(random.Next(16, 88));
+    const float fade = static_cast<float>(random.Next(222, 255));
+    constexpr int kSparkleRate = 3;
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        Position + kCheckpointSparkleStart + fw::Vector2(x, 0.0f), fw::Vector2(0.0f, -1.0f), 1, 1, fade,
+        fw::Color::White(), 1, kind::KindParticleSparkle, static_cast<float>(depth), kSparkleRate));
+}
+
+void Checkpoint::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
+
+void Checkpoint::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at - fw::Vector2(kCheckpointSpriteShift, 0.0f),
+               fw::Rectangle(kCheckpointFrameWidth * Frame, 0, kCheckpointFrameWidth, kCheckpointFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,8 +1,26 @@
 #include "objects/structures/ConveyorBlock.h"
 
+#include <numbers>
+
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+constexpr int kConveyorFrameWidth = 48;
+constexpr int kConveyorFrameHeight = 16;
+constexpr float kConveyorPlayerHeight = 64.0f;
+constexpr float kConveyorLeftStop = 57.0f;  // his 48-wide box stays one unit clear of the block
+constexpr float kConveyorRightStop = 7.0f;
+constexpr float kConveyorStickPush = 0.5f;
+constexpr float kConveyorVerticalShift = 64.0f;  // the rotated belt is drawn from here
+}  // namespace
 
 ConveyorBlock::ConveyorBlock(bool flipped, fw::Vector2 position, fw::Vector2 velocity, fw::Vector2 size)
     : Flipped(flipped) {
@@ -10,6 +28,109 @@ ConveyorBlock::ConveyorBlock(bool flipped, fw::Vector2 position, fw::Vector2 vel
     Position = position;
     Parameter = velocity;
     Size = size;
+    Depth = RandomDepth(65.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetConveyorBelt);
+}
+
+void ConveyorBlock::OnTouch(const std::string& axis) {
+    if (axis == Player::AxisVertical)
+        TouchVertically();
+    else
+        TouchSideways();
+}
+
+void ConveyorBlock::TouchVertically() {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    if (p->Position.Y <= Position.Y) {
+        // Standing on it: the belt's push is renewed every frame and dies away once he steps off.
+        p->OnGround = true;
+        p->DoubleJumpUsed = false;
+        p->Boosting = false;
+        p->Velocity.Y = 0.0f;
+        p->FallTerm = 1.0f;
+        p->Position.Y = Position.Y - kConveyorPlayerHeight;
+        p->PushVelocity.X = Parameter.X;
+        return;
+    }
+    p->Position.Y = Position.Y + Size.Y;
+    if (p->Velocity.Y < RiseLimit) p->Velocity.Y = RiseLimit;
+}
+
+void ConveyorBlock::TouchSideways() {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    if (p->Position.X <= Position.X) {
+        p->Position.X = Position.X - kConveyorLeftStop;
+        p->WallRight = true;
+    } else {
+        p->Position.X = Position.X + Size.X - kConveyorRightStop;
+        p->WallLeft = true;
+    }
+    // Clinging, he rides the vertical belt and does not slide down.
+    p->Position.Y += Parameter.Y;
+    p->Velocity.Y = -p->FallTerm;
+    const int direction = WallJumpDirection(p->Position.X);
+    if (direction == 0) return;
+    p->DoubleJumpUsed = false;
+    MainGame::PlaySound(cue::CuePlayerJump, p->Position);
+    p->WallJumpLock = WallJumpLockFrames;
+    p->Velocity.Y = WallJumpRise;
+    p->Velocity.X = WallJumpSpeed * static_cast<float>(direction);
+    p->Facing = direction;
+    p->Position = p->Position + Parameter;
+    p->WallLeft = false;
+    p->WallRight = false;
+}
+
+// The jump key Z or the pad's A pressed this frame, with a direction away from the block held.
+int ConveyorBlock::WallJumpDirection(float playerX) const {
+    const fw::GamePadState& pad = InputState::CurrentPadState;
+    const fw::GamePadState& before = InputState::PreviousPadState;
+    const bool jump = InputState::KeyPressed(fw::Keys::Z) ||
+                      (pad.Buttons.A == fw::ButtonState::Pressed && before.Buttons.A == fw::ButtonState::Released);
+    const Player* p = MainGame::PlayerInstance.get();
+    if (!jump || !p || !(p->WallLeft || p->WallRight)) return 0;
+    const float stick = pad.ThumbSticks.Left.X;
+    const bool dpadRight = pad.DPad.Right == fw::ButtonState::Pressed && before.DPad.Right == fw::ButtonState::Released;
+    const bool dpadLeft = pad.DPad.Left == fw::ButtonState::Pressed && before.DPad.Left == fw::ButtonState::Released;
+    if ((playerX > Position.X && InputState::KeyDown(fw::Keys::Right)) || stick > kConveyorStickPush || dpadRight)
+        return 1;
+    if ((playerX < Position.X && InputState::KeyDown(fw::Keys::Left)) || stick < -kConveyorStickPush || dpadLeft)
+        return -1;
+    return 0;
+}
+
+void ConveyorBlock::Update(const fw::GameTime& gameTime) {
+    BeltTimer += static_cast<float>(FrameMs(gameTime));
+    if (BeltTimer <= BeltStepMs) return;
+    BeltTimer = 0.0f;
+    if (Parameter.X > 0.0f || Parameter.Y > 0.0f) {
+        if (--BeltFrame < 0) BeltFrame = BeltFrames - 1;
+    } else if (++BeltFrame >= BeltFrames) {
+        BeltFrame = 0;
+    }
+}
+
+void ConveyorBlock::Draw(fw::SpriteBatch& batch) {
+    const fw::Rectangle source(kConveyorFrameWidth * BeltFrame, 0, kConveyorFrameWidth, kConveyorFrameHeight);
+    if (Parameter.X == 0.0f && Parameter.Y == 0.0f) {
+        batch.Draw(Texture, Position, fw::Rectangle(0, 0, kConveyorFrameWidth, kConveyorFrameHeight),
+                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    } else if (Parameter.Y == 0.0f) {
+        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+                   fw::SpriteEffects::None, Depth);
+    } else {
+        batch.Draw(Texture, Position + fw::Vector2(kConveyorVerticalShift, 0.0f), source, fw::Color::White(),
+                   std::numbers::pi_v<float> / 2.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+                   Flipped ? fw::SpriteEffects::FlipVertically : fw::SpriteEffects::None, Depth);
+    }
+}
+
+void ConveyorBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at,
+               fw::Rectangle(kConveyorFrameWidth * BeltFrame, 0, kConveyorFrameWidth, kConveyorFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

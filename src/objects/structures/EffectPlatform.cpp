@@ -1,13 +1,239 @@
 #include "objects/structures/EffectPlatform.h"
 
+#include <algorithm>
+
+#include "combat/DeathBurstEffect.h"
+#include "combat/TumblingDebris.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/OneWayLanding.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr OneWayRule kRaftRule{-10.0f, 54, 14, 7};
+constexpr float kRaftLandingSpeed = 0.0f;
+constexpr float kRaftLandingFallTerm = 1.0f;
+constexpr int kRaftBeeps[] = {100, 150, 175, 195, 210, 220, 225, 232, 234};
+constexpr int kRaftBeepFrame = 2;
+constexpr float kRaftBodyStepMs = 300.0f;
+constexpr float kRaftDropAccel = 0.3f;
+constexpr float kRaftDropTopSpeed = 10.0f;
+const fw::Vector2 kRaftDropStart{0.0f, 3.0f};
+constexpr float kRaftKick = -10.0f;  // the rider's vertical speed when it hits something
+constexpr int kRaftCell = 64;
+constexpr float kRaftBelowCell = 70.0f;  // a raft hitting a cell from below ends 6 under it
+constexpr float kRaftAboveCell = 50.0f;  // ...from above, with its bottom 6 above the cell's top
+constexpr float kRaftRightOfCell = 70.0f;
+constexpr float kRaftLeftOfCell = 146.0f;
+constexpr int kRaftFirstDebris = 170;
+constexpr int kRaftDebrisKinds = 5;
+constexpr int kRaftDebrisSize = 36;
+const fw::Vector2 kRaftDebrisAt{64.0f, -32.0f};
+const fw::Vector2 kRaftBurstAt{72.0f, 0.0f};
+constexpr int kRaftBodyFrameWidth = 35;
+constexpr int kRaftBodyFrameHeight = 17;
+constexpr int kRaftRiddenRow = 17;
+constexpr int kRaftArrowWidth = 21;
+constexpr int kRaftArrowHeight = 7;
+constexpr int kRaftArrowRidden = 0;
+constexpr int kRaftArrowIdle = 21;
+const fw::Vector2 kRaftBodyOffset{0.0f, -8.0f};
+const fw::Vector2 kRaftArrowOffset{28.0f, 8.0f};
+constexpr int kRaftFarBelow = 1024;          // a dropping raft this far below the playfield bursts there
+constexpr int kRaftHiddenFrom = -70;         // exploded: nothing drawn until the count passes this...
+constexpr int kRaftBlinkTens[] = {1, 3, 5};  // ...then shown at home in these tens of the count left
+}  // namespace
+
 EffectPlatform::EffectPlatform(fw::Vector2 position) {
     Kind = kind::KindEffectPlatform;
+    Texture = LoadSheet(asset::AssetRaft);
+    IndicatorTexture = LoadSheet(asset::AssetRaftArrow);
     Position = position;
+    Parameter = fw::Vector2(-1.0f, 0.0f);
+    Size = fw::Vector2(Width, Height);
+    Depth = RandomDepth(64.0, 100, 100.0);
     Home = position;
+}
+
+void EffectPlatform::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || State < Idle || State > Ridden || !oneway::Meets(*p, Position, Size.X, kRaftRule)) return;
+    oneway::Land(*p, Position.Y, kRaftLandingSpeed, kRaftLandingFallTerm);
+    p->Boosting = false;
+    p->Position = p->Position + Parameter;
+    SavedVelocity = Parameter;
+    State = Ridden;
+    IdleCount = 1;
+    if (!SoundReady) return;
+    SoundReady = false;
+    MainGame::PlaySound(cue::CueFoeShot, Position);
+}
+
+void EffectPlatform::Update(const fw::GameTime& gameTime) {
+    CountDown();
+    if (State < 0 && ++State == -1) {
+        Position = Home;
+        Parameter = SavedVelocity;
+    }
+    Move(FrameMs(gameTime));
+    if (State == Dropping && FellOutOfPlayfield()) {
+        // Nothing below it to burst on: it would fall for ever and never come home.
+        Explode();
+        return;
+    }
+    if (State <= 0) return;
+    // One burst at most: once it has exploded, nothing more is tested in this frame.
+    if (!HitCells(true) || !HitCells(false)) return;
+    HitOtherRafts();
+}
+
+// Left alone after a ride it beeps ever faster and explodes.
+void EffectPlatform::CountDown() {
+    if (State != Idle || IdleCount <= 0) return;
+    SoundReady = true;
+    if (std::find(std::begin(kRaftBeeps), std::end(kRaftBeeps), IdleCount) != std::end(kRaftBeeps)) {
+        MainGame::PlaySound(cue::CuePlatformClick, Position);
+        Frame = kRaftBeepFrame;
+    } else {
+        Frame = 0;
+    }
+    if (++IdleCount > ExplodeCount) Explode();
+}
+
+void EffectPlatform::Move(int ms) {
+    if (State == Dropping) {
+        Position = Position + Parameter;
+        if (Parameter.Y < kRaftDropTopSpeed) Parameter.Y += kRaftDropAccel;
+        return;
+    }
+    if (State > 0) {
+        if (--State == 0) FrameTimer = 0.0f;
+        Position = Position + Parameter;
+    }
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > kRaftBodyStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) Frame = 0;
+    }
+}
+
+bool EffectPlatform::FellOutOfPlayfield() const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level || level->PlayfieldWidth <= 0 || level->PlayfieldHeight <= 0) return false;
+    const fw::Rectangle field = level->PlayfieldBounds();
+    return Position.Y > static_cast<float>(field.Y + field.Height + kRaftFarBelow);
+}
+
+fw::Rectangle EffectPlatform::Box() const {
+    return fw::Rectangle(static_cast<int>(Position.X), static_cast<int>(Position.Y), static_cast<int>(Width),
+                         static_cast<int>(Height));
+}
+
+void EffectPlatform::StartDrop() {
+    if (Player* p = MainGame::PlayerInstance.get()) p->Velocity.Y = kRaftKick;
+    State = Dropping;
+    Parameter = kRaftDropStart;
+}
+
+bool EffectPlatform::HitCells(bool vertical) {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return true;
+    const CollisionGrid& grid = level->Collision;
+    const int c = static_cast<int>(Position.X / static_cast<float>(kRaftCell));
+    const int r = static_cast<int>(Position.Y / static_cast<float>(kRaftCell));
+    const fw::Rectangle box = Box();  // not rebuilt while the cells are walked
+    for (int row = std::max(r - 1, 0); row <= std::min(r + 2, grid.Rows() - 1); ++row) {
+        for (int col = std::max(c - 1, 0); col <= std::min(c + 3, grid.Columns() - 1); ++col) {
+            const fw::Rectangle cell(col * kRaftCell, row * kRaftCell, kRaftCell, kRaftCell);
+            if (grid(row, col) != collision::Solid || !box.Intersects(cell)) continue;
+            if (vertical)
+                Position.Y = Position.Y > static_cast<float>(cell.Y) ? static_cast<float>(cell.Y) + kRaftBelowCell
+                                                                     : static_cast<float>(cell.Y) - kRaftAboveCell;
+            else
+                Position.X = Position.X > static_cast<float>(cell.X) ? static_cast<float>(cell.X) + kRaftRightOfCell
+                                                                     : static_cast<float>(cell.X) - kRaftLeftOfCell;
+            if (State != Dropping) {
+                StartDrop();
+                continue;
+            }
+            Explode();
+            return false;
+        }
+    }
+    return true;
+}
+
+void EffectPlatform::HitOtherRafts() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box = Box();
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const auto* other = dynamic_cast<const EffectPlatform*>(level->Objects[i].get());
+        if (!other || other == this || State != 1) continue;
+        if (box.Intersects(other->Box())) StartDrop();
+    }
+}
+
+void EffectPlatform::Explode() {
+    IdleCount = 0;
+    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + kRaftBurstAt));
+    MainGame::PlaySound(cue::CueFoeDeath, Position);
+    State = Exploded;
+    fw::Random& random = MainGame::SharedRandom;
+    for (int i = 0; i < kRaftDebrisKinds; ++i) {
+        const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
+        const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
+        const auto spin = static_cast<float>(random.Next(-18, 18));
+        const int layer = random.Next(52, 70);
+        const float depth = static_cast<float>(layer) + static_cast<float>(random.Next(1000)) / 1000.0f;
+        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + kRaftDebrisAt, fw::Vector2(vx, vy),
+                                                                    kRaftDebrisSize, kRaftDebrisSize, spin, depth,
+                                                                    kRaftFirstDebris + i));
+    }
+}
+
+void EffectPlatform::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int bodyRow, int arrowColumn,
+                            fw::Vector2 velocity) const {
+    batch.Draw(Texture, at + kRaftBodyOffset,
+               fw::Rectangle(kRaftBodyFrameWidth * Frame, bodyRow, kRaftBodyFrameWidth, kRaftBodyFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
+    int arrowRow = -1;  // up, down, left, right; none for no velocity
+    if (velocity.Y < 0.0f)
+        arrowRow = 0;
+    else if (velocity.Y > 0.0f)
+        arrowRow = 1;
+    else if (velocity.X < 0.0f)
+        arrowRow = 2;
+    else if (velocity.X > 0.0f)
+        arrowRow = 3;
+    if (arrowRow < 0) return;
+    batch.Draw(IndicatorTexture, at + kRaftArrowOffset,
+               fw::Rectangle(arrowColumn, arrowRow * kRaftArrowHeight, kRaftArrowWidth, kRaftArrowHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
+}
+
+void EffectPlatform::Draw(fw::SpriteBatch& batch) {
+    if (State > 1 && State < Dropping) {
+        DrawAt(batch, Position, kRaftRiddenRow, kRaftArrowRidden, Parameter);
+    } else if (State >= 0) {
+        DrawAt(batch, Position, 0, kRaftArrowIdle, Parameter);
+    } else if (State >= kRaftHiddenFrom + 1) {
+        const int tens = -State / 10;
+        if (std::find(std::begin(kRaftBlinkTens), std::end(kRaftBlinkTens), tens) != std::end(kRaftBlinkTens))
+            DrawAt(batch, Home, 0, kRaftArrowIdle, SavedVelocity);
+    }
+}
+
+void EffectPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at + kRaftBodyOffset, fw::Rectangle(0, 0, kRaftBodyFrameWidth, kRaftBodyFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,13 +1,199 @@
 #include "objects/structures/Elevator.h"
 
+#include <cmath>
+
+#include "fw/Log.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kElevatorSize{128.0f, 64.0f};
+const fw::Vector2 kElevatorRail{256.0f, 256.0f};  // rail drawn below the last stop, above the first
+constexpr float kElevatorDepth = 63.76f;
+constexpr float kElevatorDoorDepth = 70.738f;
+constexpr float kElevatorRailStepMs = 100.0f;
+constexpr int kElevatorRailFrames = 8;
+constexpr float kElevatorCarStepMs = 500.0f;
+constexpr int kElevatorCarFrames = 5;
+constexpr int kElevatorCarWidth = 32;
+constexpr int kElevatorCarHeight = 41;
+constexpr float kElevatorCarRise = 120.0f;  // the car's sprite starts this far above its box
+constexpr int kElevatorRailSize = 16;
+constexpr float kElevatorRailShift = 32.0f;
+constexpr float kElevatorRailSegment = 64.0f;
+constexpr int kElevatorDoorWidth = 26;
+constexpr float kElevatorDoorGrowth = 0.017f;  // door pixels per ms of the door timer
+const fw::Vector2 kElevatorDoorShift{12.0f, -64.0f};
+constexpr float kElevatorRiderRight = 34.0f;  // a held player is walked between these past the car's X
+constexpr float kElevatorRiderLeft = 30.0f;
+constexpr float kElevatorRiderWalk = 2.0f;
+constexpr float kElevatorRiderSpan = 68.0f;  // he stands over the car from its X to its width less this
+constexpr float kElevatorArrivalShift = 32.0f;
+constexpr int kElevatorPromptAction = 1;
+}  // namespace
 
 Elevator::Elevator(fw::Vector2 position) {
     Kind = kind::KindElevator;
     Position = position;
+    Parameter = kElevatorRail;
+    Size = kElevatorSize;
+    Depth = kElevatorDepth;
     Stops = {position, position, position};
+    Texture = LoadSheet(asset::AssetElevatorCar);
+    DoorTexture = LoadSheet(asset::AssetElevatorDoor);
+    RailTexture = LoadSheet(asset::AssetElevatorRail);
+}
+
+int Elevator::ClampStop(int stop) const {
+    const int last = LastStop < 0 ? 0 : (LastStop > 2 ? 2 : LastStop);
+    return stop < 0 ? 0 : (stop > last ? last : stop);
+}
+
+void Elevator::StandAt(int stop) {
+    StartStop = TargetStop = ClampStop(stop);
+    Position = Stops[static_cast<size_t>(TargetStop)];
+}
+
+void Elevator::ArriveWith(Player& player, int atStop, int toStop) {
+    State = StateTravelling;
+    StateTimer = DoorMs;
+    player.Scripted = true;
+    player.ActivityTimer = 0;
+    Position = Stops[static_cast<size_t>(ClampStop(atStop))];
+    TargetStop = ClampStop(toStop);
+    Target = Stops[static_cast<size_t>(TargetStop)];
+    player.Position = fw::Vector2(Position.X + kElevatorArrivalShift, Position.Y - RideAbove);
+}
+
+void Elevator::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    p->OnGround = true;
+    p->DoubleJumpUsed = true;  // no double jump from the car
+    p->Velocity.Y = 1.0f;
+    p->FallTerm = 1.0f;
+    p->Position.Y = Position.Y - StandAbove;
+    if (!(p->Position.X > Position.X && p->Position.X < Position.X + Size.X - kElevatorRiderSpan)) return;
+    p->TalkPrompt = kElevatorPromptAction;
+    if (!InputState::ActionSpacePressed()) return;
+    if (!Enabled) {
+        MainGame::PlaySound(cue::CueElevatorRefuse, Position);
+        return;
+    }
+    // From the last stop up, from the first down; at the middle stop the car stays.
+    int next = TargetStop;
+    if (Position == Stops[2]) {
+        next = TargetStop - 1;
+    } else if (Position == Stops[0]) {
+        next = TargetStop + 1;
+        fw::Log::Line(log::LogElevatorRideDown);
+    } else {
+        return;
+    }
+    // A press that would take the car past its stops is ignored.
+    if (next != ClampStop(next)) return;
+    TargetStop = next;
+    StartRide(*p);
+}
+
+void Elevator::StartRide(Player& p) {
+    p.PromptAlpha = 0;
+    State = StateClosing;
+    p.Scripted = true;
+    p.ActivityTimer = 0;
+    Target = Stops[static_cast<size_t>(TargetStop)];
+    RideByPlayer = true;
+    MainGame::PlaySound(cue::CueElevatorStart, Position);
+}
+
+void Elevator::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(FrameMs(gameTime));
+    Player* p = MainGame::PlayerInstance.get();
+    if (State >= StateClosing && p) {
+        p->PromptAlpha = 0;
+        p->Position.Y = Position.Y - StandAbove;
+        if (p->Position.X > Position.X + kElevatorRiderRight)
+            p->Position.X -= kElevatorRiderWalk;
+        else if (p->Position.X < Position.X + kElevatorRiderLeft)
+            p->Position.X += kElevatorRiderWalk;
+    }
+    RailTimer += ms;
+    if (RailTimer > kElevatorRailStepMs) {
+        RailTimer = 0.0f;
+        if (++RailFrame >= kElevatorRailFrames) RailFrame = 0;
+    }
+    FrameTimer += ms;
+    if (FrameTimer > kElevatorCarStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame >= kElevatorCarFrames) Frame = 0;
+    }
+    if (State == StateClosing) {
+        StateTimer += ms;
+        if (StateTimer > DoorMs) {
+            StateTimer = DoorMs;
+            State = StateTravelling;
+        }
+    } else if (State == StateTravelling && p) {
+        Travel(*p);
+    } else if (State == StateOpening) {
+        StateTimer -= ms;
+        if (StateTimer < 0.0f) {
+            StateTimer = 0.0f;
+            State = StateIdle;
+            if (p) p->Scripted = false;
+        }
+    }
+}
+
+// Within one step of the target the car settles on it, so a stop off the 4-unit step is reached too.
+void Elevator::Travel(Player& p) {
+    const float gap = Target.Y - Position.Y;
+    if (std::fabs(gap) <= TravelStep)
+        Position = Target;
+    else
+        Position.Y += gap > 0.0f ? TravelStep : -TravelStep;
+    p.Position.Y = Position.Y - RideAbove;
+    if (Position != Target) return;
+    State = StateOpening;
+    if (!RideByPlayer) MainGame::PlaySound(cue::CueElevatorArrive, Position);
+}
+
+void Elevator::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 none(0.0f, 0.0f);
+    const fw::Color white = fw::Color::White();
+    const fw::Rectangle rail(State == StateTravelling ? kElevatorRailSize * RailFrame : 0, 0, kElevatorRailSize,
+                             kElevatorRailSize);
+    const float bottom = Stops[static_cast<size_t>(ClampStop(LastStop))].Y + Parameter.X;
+    // Bounded: a rail drawn past this many segments is a broken level, not a longer shaft.
+    constexpr int kMostSegments = 400;
+    float y = static_cast<float>(static_cast<int>(Stops[0].Y) - static_cast<int>(Parameter.Y));
+    for (int n = 0; bottom > y && n < kMostSegments; ++n, y += kElevatorRailSegment)
+        batch.Draw(RailTexture, fw::Vector2(Position.X + kElevatorRailShift, y), rail, white, 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, Depth - 5.0f);
+    DrawPreview(batch, Position);
+    if (State == StateIdle) return;
+    const fw::Vector2 door = Position + kElevatorDoorShift;
+    if (State == StateTravelling)
+        batch.Draw(DoorTexture, door, std::nullopt, white, 0.0f, none, 4.0f, fw::SpriteEffects::None,
+                   kElevatorDoorDepth);
+    else
+        batch.Draw(DoorTexture, door,
+                   fw::Rectangle(0, 0, kElevatorDoorWidth, static_cast<int>(kElevatorDoorGrowth * StateTimer)), white,
+                   0.0f, none, 4.0f, fw::SpriteEffects::None, kElevatorDoorDepth);
+}
+
+void Elevator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at + fw::Vector2(0.0f, -kElevatorCarRise),
+               fw::Rectangle(kElevatorCarWidth * Frame, 0, kElevatorCarWidth, kElevatorCarHeight), fw::Color::White(),
+               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

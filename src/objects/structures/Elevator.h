@@ -1,24 +1,61 @@
-// A car that travels between up to three stops.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A car that travels between up to three stops on a drawn rail. The action button on the car at its
+// first or last stop starts a ride: the door closes (1000 ms), the car travels 4 units a frame with
+// the player held inside, the door opens (1000 ms). The level loader can also bring the player in
+// riding one.
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "objects/LevelObject.h"
 
 namespace game {
 
+class Player;
+
 class Elevator : public LevelObject {
 public:
+    static constexpr int StateIdle = 0;
+    static constexpr int StateClosing = 1;
+    static constexpr int StateTravelling = 2;
+    static constexpr int StateOpening = 3;
+    static constexpr float DoorMs = 1000.0f;
+    static constexpr float TravelStep = 4.0f;   // units a frame; within this of a stop it arrives
+    static constexpr float StandAbove = 60.0f;  // a player on the idle car stands this far above its top
+    static constexpr float RideAbove = 64.0f;   // ...and this far while it travels
+
     explicit Elevator(fw::Vector2 position);
 
-    std::array<fw::Vector2, 3> Stops{};  // stop positions (car top-left)
-    int StartStop = 0;                   // stop given by the level file
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Holds a riding player at the car's middle, animates the rail and car, and runs the ride.
+    void Update(const fw::GameTime& gameTime) override;
+    // Holds the player on the car; the action button there starts a ride.
+    void OnTouch(const std::string& axis) override;
+
+    // The car stands at stop `stop` (held to its stops) and counts it as its target.
+    void StandAt(int stop);
+    // The loader's arrival: the car starts at `atStop` travelling to `toStop` with the player inside.
+    void ArriveWith(Player& player, int atStop, int toStop);
+
+    std::shared_ptr<fw::Texture2D> DoorTexture;
+    std::shared_ptr<fw::Texture2D> RailTexture;
+    std::array<fw::Vector2, 3> Stops{};  // stop positions (car top-left), top to bottom
     fw::Vector2 Target;                  // stop the car travels to
     int TargetStop = 0;                  // index of Target in Stops
-    int State = 0;                       // 0 idle, 1 door closing, 2 travelling, 3 door opening
-    float StateTimer = 0.0f;             // door time in ms
-    bool Enabled = true;                 // false: the action key only refuses
+    int RailFrame = 0;                   // 0..7
+    int State = StateIdle;
+    float StateTimer = 0.0f;  // door time in ms, 0..1000
+    float RailTimer = 0.0f;
+    int LastStop = 2;   // index of the last stop
+    int StartStop = 0;  // stop given by the level file
+    bool RideByPlayer = false;
+    bool Enabled = true;  // false: the action button only refuses
+
+private:
+    int ClampStop(int stop) const;
+    void StartRide(Player& p);
+    void Travel(Player& p);
 };
 
 }  // namespace game

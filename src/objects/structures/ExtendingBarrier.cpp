@@ -1,5 +1,8 @@
 #include "objects/structures/ExtendingBarrier.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include <algorithm>
 
 #include "fw/SpriteBatch.h"
@@ -129,6 +132,25 @@ void ExtendingBarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     else if (Orientation == Right)
         batch.Draw(Texture, at + fw::Vector2(0.0f, 64.0f), head, fw::Color::White(), BarrierQuarterTurnBack,
                    kBarrierNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+// The two beams along a drawn bar, as long as the bar stands out.
+void ExtendingBarrier::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    const fw::Vector2 none(0.0f, 0.0f);
+    const fw::Color faint = fx::GlowWhite(100);
+    if (Orientation == Down) {
+        const fw::Vector2 scale(4.0f, Size.Y - 36.0f);
+        batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(-88.0f, 36.0f), std::nullopt, faint, 0.0f, none, scale,
+                   fw::SpriteEffects::None, 1.0f);
+        batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(-28.0f, 36.0f), std::nullopt, faint, 0.0f, none, scale,
+                   fw::SpriteEffects::None, 1.0f);
+    } else if (Orientation == Right) {
+        const fw::Vector2 scale(4.0f, Size.X - 36.0f);
+        batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(36.0f, 120.0f), std::nullopt, faint, -1.5707964f, none,
+                   scale, fw::SpriteEffects::None, 0.0f);
+        batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(36.0f, 60.0f), std::nullopt, faint, -1.5707964f, none,
+                   scale, fw::SpriteEffects::None, 0.0f);
+    }
 }
 
 }  // namespace game

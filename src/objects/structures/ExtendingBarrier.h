@@ -34,6 +34,7 @@ public:
     // Head animation and the extent following Extended.
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
 
     std::shared_ptr<fw::Texture2D> BeamTexture;
     std::shared_ptr<fw::Texture2D> CapTexture;

@@ -1,5 +1,6 @@
-// A ledge that collapses after the player lands on it.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A small one-way ledge that collapses after being stood on: it flashes, gives way with a sound,
+// falls away fading with fading copies above it, blinks a ghost at its home and is back there, solid,
+// 181 frames after the first landing.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -10,7 +11,26 @@ class FadingPlatform : public LevelObject {
 public:
     explicit FadingPlatform(fw::Vector2 position);
 
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // The collapse count after the first landing: sound, give way, fall, return.
+    void Update(const fw::GameTime& gameTime) override;
+    // The one-way landing while it is solid; the first one starts the count.
+    void OnTouch(const std::string& axis) override;
+
+    static constexpr int Solid = 1;
+    static constexpr int Collapsed = 2;
+    static constexpr int CollapseCueCount = 20;
+    static constexpr int GiveWayCount = 30;  // from this count it no longer holds him
+    static constexpr int ReturnCount = 181;
+    static constexpr float FallStep = 10.0f;  // per frame from the count after giving way
+
     fw::Vector2 Home;  // where the ledge returns to
+    int State = Solid;
+    int CollapseTimer = 0;  // frames since the first landing; 0 while untouched
+
+private:
+    void DrawFrame(fw::SpriteBatch& batch, fw::Vector2 at, int frame, int alpha, float depth) const;
 };
 
 }  // namespace game

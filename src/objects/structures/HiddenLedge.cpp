@@ -1,12 +1,52 @@
 #include "objects/structures/HiddenLedge.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/OneWayLanding.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+constexpr OneWayRule kHiddenRule{-10.0f, 56, 11, 7};
+constexpr float kHiddenLandingSpeed = 4.0f;
+constexpr float kHiddenLandingFallTerm = 1.0f;
+constexpr int kHiddenDropFrames = 3;
+}  // namespace
+
 HiddenLedge::HiddenLedge(fw::Vector2 position) {
     Kind = kind::KindTintedPlatform;
+    Texture = LoadSheet(asset::AssetZoneMarker);
     Position = position;
+    Size = fw::Vector2(128.0f, 16.0f);
+    Depth = 80.0f;
+}
+
+void HiddenLedge::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || p->DropThroughB >= 1 || IgnoreTimer >= 1 || !oneway::Meets(*p, Position, Size.X, kHiddenRule)) return;
+    oneway::Land(*p, Position.Y, kHiddenLandingSpeed, kHiddenLandingFallTerm);
+    if (!oneway::DropKeysPressed()) return;
+    p->DropThroughB = kHiddenDropFrames;
+    p->Position.Y += DropStep;
+    IgnoreTimer = IgnoreFrames;
+}
+
+void HiddenLedge::Update(const fw::GameTime&) {
+    if (IgnoreTimer >= 1) --IgnoreTimer;
+}
+
+void HiddenLedge::Draw(fw::SpriteBatch& batch) {
+    if (!query::ObjectEditorOn()) return;
+    DrawPreview(batch, Position);
+}
+
+void HiddenLedge::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), fw::Color::Blue(),
+               0.0f, fw::Vector2(), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

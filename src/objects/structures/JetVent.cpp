@@ -1,5 +1,8 @@
 #include "objects/structures/JetVent.h"
 
+#include "combat/EffectSupport.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 
 namespace game {
@@ -12,6 +15,11 @@ void JetVent::StepPhaseClock(float ms) {
     if (!(PhaseTimer > PhaseStepMs)) return;
     PhaseTimer = 0.0f;
     if (++Phase > PhaseDyingDown) Phase = PhaseIdle;
+}
+
+void JetVent::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    batch.Draw(renderer.ProximityGlow, Position + fw::Vector2(2.0f, -36.0f), fw::Rectangle(VentFrame * 30, 0, 30, 100),
+               fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -14,6 +14,8 @@ public:
     explicit JetVent(fw::Vector2 position);
 
     int Orientation() const override { return 1; }
+    // The light over its column, frame by frame (the directed vent has none).
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
 
     float PhaseTimer = 0.0f;  // ms since the last phase step
 

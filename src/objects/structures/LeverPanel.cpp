@@ -1,5 +1,8 @@
 #include "objects/structures/LeverPanel.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include <algorithm>
 
 #include "fw/SpriteBatch.h"
@@ -110,6 +113,16 @@ void LeverPanel::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int handleFrame)
     const int column = std::clamp(Channel, 0, ChannelColumns - 1) * 8 + (On ? Frame : 0);
     batch.Draw(LightTexture, at + fw::Vector2(48.0f, 12.0f), fw::Rectangle(column, 0, 4, 7), white, 0.0f,
                kLeverNoOrigin, 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
+}
+
+// Its lights glow while the handle rests in its on position.
+void LeverPanel::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (HandleFrame != 0) return;
+    const fw::Vector2 at = Position + fw::Vector2(40.0f, 0.0f);
+    batch.Draw(renderer.LeverGlowA, at, std::nullopt, fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f),
+               fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
+    batch.Draw(renderer.LeverGlowB, at, std::nullopt, fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f),
+               fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
 }
 
 }  // namespace game

@@ -1,15 +1,70 @@
 #include "objects/structures/OscillatingPlatform.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
+#include "objects/OneWayLanding.h"
+#include "objects/structures/ShuttleSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+constexpr OneWayRule kOscRule{-8.0f, 50, 14, 7};
+constexpr float kOscLandingSpeed = 4.0f;
+constexpr float kOscLandingFallTerm = 1.0f;
+const fw::Vector2 kOscGlowOffset{16.0f, 44.0f};
+constexpr int kOscGlowInset = 32;  // the glow is this much narrower than the platform
+constexpr int kOscGlowHeight = 50;
+}  // namespace
 
 OscillatingPlatform::OscillatingPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments)
     : PointA(pointA), PointB(pointB) {
     Kind = kind::KindOscillatingPlatform;
+    Texture = LoadSheet(asset::AssetShuttlePlatform);
     Position = pointA;
-    Size = fw::Vector2(static_cast<float>(segments) * 64.0f, 32.0f);
+    Size = fw::Vector2(static_cast<float>(segments) * shuttle::Segment, 32.0f);
     Depth = 40.0f;
+}
+
+void OscillatingPlatform::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > RowMs) {
+        FrameTimer = 0.0f;
+        if (++Frame == Rows) Frame = 0;
+    }
+    if (PauseTimer >= 1) {
+        --PauseTimer;
+        return;
+    }
+    if (shuttle::EaseToward(*this, Direction == -1 ? PointB : PointA, Speed)) {
+        PauseTimer = PauseFrames;
+        Direction = -Direction;
+    }
+}
+
+void OscillatingPlatform::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || p->DropThroughB >= 1 || !oneway::Meets(*p, Position, Size.X, kOscRule)) return;
+    // Carried by its step; the snap onto its top then keeps only the sideways part.
+    if (PauseTimer < 1) p->Position = p->Position + Parameter;
+    oneway::Land(*p, Position.Y, kOscLandingSpeed, kOscLandingFallTerm);
+}
+
+void OscillatingPlatform::Draw(fw::SpriteBatch& batch) {
+    shuttle::DrawTiles(batch, Texture, Position, Size.X, Frame, Depth);
+}
+
+void OscillatingPlatform::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    batch.Draw(renderer.PlatformGlow, Position + kOscGlowOffset,
+               fw::Rectangle(0, 0, static_cast<int>(Size.X) - kOscGlowInset, kOscGlowHeight), fx::GlowWhite(255), 0.0f,
+               fw::Vector2(), 1.0f, fw::SpriteEffects::None, 1.0f);
+}
+
+void OscillatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    shuttle::DrawTiles(batch, Texture, at, Size.X, 0, Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// A platform that shuttles between two points.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A one-way platform that shuttles between two points for ever, easing into each end and pausing
+// there, and carries a player who stands on it.
 #pragma once
 
 #include "objects/LevelObject.h"
@@ -10,9 +10,24 @@ class OscillatingPlatform : public LevelObject {
 public:
     OscillatingPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments);
 
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Animation, then the pause or one eased step toward the end it heads for.
+    void Update(const fw::GameTime& gameTime) override;
+    // The one-way landing, carrying him by its last step while it moves.
+    void OnTouch(const std::string& axis) override;
+    // The light under its hull.
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+
     fw::Vector2 PointA;
     fw::Vector2 PointB;
-    int Speed = 2;  // largest step per frame on each axis
+    int Speed = 2;       // largest step per frame on each axis
+    int Direction = -1;  // -1 heading for B, 1 heading for A
+    int PauseTimer = 0;  // frames left of the stop at an end
+
+    static constexpr int PauseFrames = 30;
+    static constexpr int Rows = 6;
+    static constexpr float RowMs = 50.0f;
 };
 
 }  // namespace game

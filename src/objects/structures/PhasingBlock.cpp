@@ -1,5 +1,8 @@
 #include "objects/structures/PhasingBlock.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "objects/SolidBlockContact.h"
@@ -78,6 +81,13 @@ void PhasingBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at - kPhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+// It glows with its opacity once that is above 10.
+void PhasingBlock::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (Opacity <= 10) return;
+    batch.Draw(renderer.BreakableGlow, Position - fw::Vector2(20.0f, 20.0f), fw::Rectangle(0, 0, 26, 26),
+               fx::GlowWhite(Opacity / 4), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

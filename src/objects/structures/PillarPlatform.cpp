@@ -4,6 +4,7 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "objects/OneWayLanding.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
@@ -11,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr float PillarFastRise = -10.0f;  // rising at this or faster he passes through
+constexpr OneWayRule kPillarRule{-10.0f, 48, 16, 8};
 constexpr float PillarLandingSpeed = 4.0f;
 constexpr float PillarLandingFallTerm = 2.0f;
 }  // namespace
@@ -49,15 +50,8 @@ void PillarPlatform::Update(const fw::GameTime& gameTime) {
 
 void PillarPlatform::OnTouch(const std::string&) {
     Player* p = MainGame::PlayerInstance.get();
-    if (!p || p->Velocity.Y <= PillarFastRise || p->Boosting) return;
-    const fw::Rectangle feet(static_cast<int>(p->Position.X) + 8, static_cast<int>(p->Position.Y) + 48, 48, 16);
-    const fw::Rectangle top(static_cast<int>(Position.X), static_cast<int>(Position.Y), static_cast<int>(Size.X), 8);
-    if (!feet.Intersects(top)) return;
-    p->OnGround = true;
-    p->DoubleJumpUsed = false;
-    p->Velocity.Y = PillarLandingSpeed;
-    p->FallTerm = PillarLandingFallTerm;
-    p->Position.Y = Position.Y - 64.0f;
+    if (!p || !oneway::Meets(*p, Position, Size.X, kPillarRule)) return;
+    oneway::Land(*p, Position.Y, PillarLandingSpeed, PillarLandingFallTerm);
 }
 
 void PillarPlatform::Draw(fw::SpriteBatch& batch) {

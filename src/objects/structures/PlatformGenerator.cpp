@@ -3,6 +3,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "objects/OneWayLanding.h"
 #include "objects/structures/GeneratedPlatform.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -21,13 +22,9 @@ constexpr int kGeneratorOpeningCueFrame = 1;
 constexpr int kGeneratorOccupiedLift = 4;  // the occupied test's strip starts this far above the box
 constexpr int kGeneratorOccupiedHeight = 16;
 // The landing rule's numbers for these platforms.
-constexpr float kGeneratorRiseLimit = -10.0f;
-constexpr int kGeneratorFeetOffset = 48;
-constexpr int kGeneratorFeetHeight = 16;
-constexpr int kGeneratorStripHeight = 8;
+constexpr OneWayRule kGeneratorRule{-10.0f, 48, 16, 8};
 constexpr float kGeneratorLandingSpeed = 4.0f;
 constexpr float kGeneratorLandingFallTerm = 2.0f;
-constexpr float kGeneratorPlayerHeight = 64.0f;
 }  // namespace
 
 PlatformGenerator::PlatformGenerator(fw::Vector2 position) {
@@ -41,17 +38,8 @@ PlatformGenerator::PlatformGenerator(fw::Vector2 position) {
 
 bool PlatformGenerator::LandPlayer(const LevelObject& platform) {
     Player* p = MainGame::PlayerInstance.get();
-    if (!p || !(p->Velocity.Y > kGeneratorRiseLimit) || p->Boosting) return false;
-    const fw::Rectangle feet(static_cast<int>(p->Position.X) + 8,
-                             static_cast<int>(p->Position.Y) + kGeneratorFeetOffset, 48, kGeneratorFeetHeight);
-    const fw::Rectangle strip(static_cast<int>(platform.Position.X), static_cast<int>(platform.Position.Y),
-                              static_cast<int>(platform.Size.X), kGeneratorStripHeight);
-    if (!feet.Intersects(strip)) return false;
-    p->OnGround = true;
-    p->DoubleJumpUsed = false;
-    p->Velocity.Y = kGeneratorLandingSpeed;
-    p->FallTerm = kGeneratorLandingFallTerm;
-    p->Position.Y = platform.Position.Y - kGeneratorPlayerHeight;
+    if (!p || !oneway::Meets(*p, platform.Position, platform.Size.X, kGeneratorRule)) return false;
+    oneway::Land(*p, platform.Position.Y, kGeneratorLandingSpeed, kGeneratorLandingFallTerm);
     return true;
 }
 

@@ -1,13 +1,146 @@
 #include "objects/structures/RotatingPlatform.h"
 
+#include <cmath>
+#include <numbers>
+
+#include "combat/BurstEffect.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kOrbitSize{192.0f, 16.0f};
+const fw::Vector2 kOrbitSpeed{0.5f, 1.0f};  // speed factor, degrees per frame at factor 1
+constexpr float kOrbitDegrees = std::numbers::pi_v<float> / 180.0f;
+constexpr float kOrbitFrameMs = 100.0f;
+constexpr int kOrbitFrames = 4;
+constexpr int kOrbitFrameWidth = 48;
+constexpr int kOrbitFrameHeight = 18;
+constexpr int kOrbitFeetOffset = 56;
+constexpr int kOrbitFeetHeight = 12;
+constexpr int kOrbitStripHeight = 16;
+constexpr float kOrbitStandingSink = 4.0f;  // he sinks back into the strip so the landing repeats
+constexpr float kOrbitFallTerm = 2.0f;
+constexpr int kOrbitStandAbove = 63;
+constexpr float kOrbitHubShift = 96.0f;  // the hub and chain hang from the platform's middle
+const fw::Vector2 kOrbitBurstShift{64.0f, 0.0f};
+constexpr float kOrbitLinkSpacing = 20.0f;
+constexpr float kOrbitFirstLink = 45.0f;
+constexpr float kOrbitLinksPerStep = 1.6f;
+constexpr int kOrbitLinkSize = 7;
+constexpr int kOrbitHubWidth = 40;
+constexpr int kOrbitHubHeight = 38;
+constexpr int kOrbitWarningWidth = 16;
+constexpr int kOrbitWarningHeight = 17;
+constexpr float kOrbitWarningShift = 62.0f;
+constexpr float kOrbitWarningDepth = 80.1f;
+constexpr int kOrbitWarningBlinkMs = 100;
+constexpr int kOrbitPreviewSize = 14;
+
+int OrbitTrunc(float v) { return static_cast<int>(v); }
+void DrawOrbitSprite(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
+                     const fw::Rectangle& source, fw::Vector2 origin, float depth) {
+    batch.Draw(texture, at, source, fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None, depth);
+}
+}  // namespace
 
 RotatingPlatform::RotatingPlatform(fw::Vector2 position) {
     Kind = kind::KindRotatingPlatform;
     Position = position;
     Centre = position;
+    Parameter = kOrbitSpeed;
+    Size = kOrbitSize;
+    Depth = RandomDepth(64.0, 1000, 1000.0);
+    Texture = LoadSheet(asset::AssetOrbitPlatform);
+    ChainTexture = LoadSheet(asset::AssetOrbitChain);
+    HubTexture = LoadSheet(asset::AssetOrbitHub);
+    WarningTexture = LoadSheet(asset::AssetOrbitWarning);
+}
+
+fw::Vector2 RotatingPlatform::DirectionFromAngle(float radians) {
+    return fw::Vector2(std::sin(radians), -std::cos(radians));
+}
+
+void RotatingPlatform::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    if (Parameter.X != 0.0f) FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > kOrbitFrameMs) {
+        FrameTimer = 0.0f;
+        if (++Frame >= kOrbitFrames) Frame = 0;
+    }
+    if (StandTimer >= 1) --StandTimer;
+    Angle += Parameter.Y * Parameter.X;
+    Position = Centre + DirectionFromAngle(Angle * kOrbitDegrees) * Radius();
+    Position.Y -= Lift;
+    if (ChargeTimer >= 1) {
+        ChargeTimer -= ms;
+        if (ChargeTimer < 1) Burst();
+    }
+}
+
+void RotatingPlatform::Burst() {
+    ChargeTimer = 0;
+    MainGame::PlaySound(cue::CueOrbitBurst, Position);
+    MainGame::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + kOrbitBurstShift));
+}
+
+void RotatingPlatform::OnTouch(const std::string& axis) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p || axis != Player::AxisVertical || p->Velocity.Y <= RiseLimit || p->Boosting) return;
+    const fw::Rectangle feet(OrbitTrunc(p->Position.X) + 8, OrbitTrunc(p->Position.Y) + kOrbitFeetOffset, 48,
+                             kOrbitFeetHeight);
+    const fw::Rectangle strip(OrbitTrunc(Position.X), OrbitTrunc(Position.Y), OrbitTrunc(Size.X), kOrbitStripHeight);
+    if (!feet.Intersects(strip)) return;
+    if (StandTimer == 0) RiderOffset = OrbitTrunc(Position.X) - OrbitTrunc(p->Position.X);
+    p->OnGround = true;
+    p->DoubleJumpUsed = false;
+    p->Velocity.Y = kOrbitStandingSink;
+    p->FallTerm = kOrbitFallTerm;
+    p->Position.Y = static_cast<float>(OrbitTrunc(Position.Y) - kOrbitStandAbove);
+    // Standing still he keeps his place on it as it swings; walking he picks a new one.
+    if (p->Velocity.X == 0.0f)
+        p->Position.X = Position.X - static_cast<float>(RiderOffset);
+    else
+        RiderOffset = OrbitTrunc(Position.X) - OrbitTrunc(p->Position.X);
+    StandTimer = StandFrames;
+    if (ChargeTimer >= 1) Burst();
+}
+
+void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 d = DirectionFromAngle(Angle * kOrbitDegrees);
+    const float r = Radius();
+    const fw::Vector2 hub = Centre + fw::Vector2(kOrbitHubShift, 0.0f);
+    const fw::Vector2 linkOrigin(kOrbitLinkSize / 2.0f, kOrbitLinkSize / 2.0f);
+    for (int i = 0; static_cast<float>(i) < kOrbitLinksPerStep * static_cast<float>(RadiusSteps); ++i)
+        DrawOrbitSprite(batch, ChainTexture, hub + d * (kOrbitLinkSpacing * static_cast<float>(i) + kOrbitFirstLink),
+                        fw::Rectangle(0, 0, kOrbitLinkSize, kOrbitLinkSize), linkOrigin,
+                        Depth - 5.0f + static_cast<float>(i) / 10.0f);
+    const fw::Vector2 drawn =
+        Centre + fw::Vector2(static_cast<float>(OrbitTrunc(d.X * r)), static_cast<float>(OrbitTrunc(d.Y * r - Lift)));
+    DrawOrbitSprite(batch, Texture, drawn,
+                    fw::Rectangle(kOrbitFrameWidth * (Frame / 2), 0, kOrbitFrameWidth, kOrbitFrameHeight),
+                    fw::Vector2(0.0f, 0.0f), Depth);
+    DrawOrbitSprite(batch, HubTexture,
+                    fw::Vector2(static_cast<float>(OrbitTrunc(Centre.X) + OrbitTrunc(kOrbitHubShift)),
+                                static_cast<float>(OrbitTrunc(Centre.Y))),
+                    fw::Rectangle(kOrbitHubWidth * Frame, 0, kOrbitHubWidth, kOrbitHubHeight),
+                    fw::Vector2(kOrbitHubWidth / 2.0f, kOrbitHubHeight / 2.0f), Depth - 1.0f);
+    if (ChargeTimer > 1)
+        DrawOrbitSprite(batch, WarningTexture, drawn + fw::Vector2(kOrbitWarningShift, 0.0f),
+                        fw::Rectangle(kOrbitWarningWidth * ((ChargeTimer / kOrbitWarningBlinkMs) % 2), 0,
+                                      kOrbitWarningWidth, kOrbitWarningHeight),
+                        fw::Vector2(0.0f, static_cast<float>(kOrbitWarningHeight)), kOrbitWarningDepth);
+}
+
+void RotatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    DrawOrbitSprite(batch, Texture, at,
+                    fw::Rectangle(kOrbitPreviewSize * Frame, 0, kOrbitPreviewSize, kOrbitPreviewSize),
+                    fw::Vector2(kOrbitPreviewSize / 2.0f, kOrbitPreviewSize / 2.0f), Depth);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "objects/structures/SlidingDoor.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include <algorithm>
 
 #include "fw/SpriteBatch.h"
@@ -74,6 +77,13 @@ void SlidingDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at + fw::Vector2(-28.0f, -24.0f), fw::Rectangle(0, 0, 32, 32), fw::Color::White(), 0.0f,
                kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+// The bar's light, only under the composite passes that use it.
+void SlidingDoor::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (MainGame::EffectPassMode <= 0) return;
+    batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(-8.0f, 52.0f), std::nullopt, fx::GlowWhite(155), 0.0f,
+               fw::Vector2(0.0f, 0.0f), fw::Vector2(4.0f, Size.Y - 64.0f), fw::SpriteEffects::None, 0.0f);
 }
 
 }  // namespace game

@@ -1,12 +1,92 @@
 #include "objects/structures/SpringPad.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kSpringSize{64.0f, 64.0f};
+constexpr int kSpringFrameWidth = 16;
+constexpr int kSpringFrameHeight = 39;
+constexpr float kSpringSpriteRise = 88.0f;  // the sprite reaches this far above the box
+constexpr float kSpringRightStop = 56.0f;   // a player coming from the right stops here past the pad's X
+constexpr float kSpringLeftStopGrounded = 48.0f;
+constexpr float kSpringLeftStopAirborne = 49.0f;
+constexpr float kSpringRiseLimit = -12.0f;
+constexpr float kSpringPlayerHeight = 64.0f;
+}  // namespace
 
 SpringPad::SpringPad(fw::Vector2 position) {
     Kind = kind::KindSpringPad;
     Position = position;
+    Size = kSpringSize;
+    Depth = RandomDepth(65.0, 1000, 1000.0);
+    Texture = LoadSheet(asset::AssetSpringPad);
+}
+
+void SpringPad::OnTouch(const std::string& axis) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    if (axis == Player::AxisHorizontal) {
+        if (p->Position.X > Position.X) {
+            p->Position.X = Position.X + kSpringRightStop;
+        } else {
+            const bool pressing = InputState::KeyDown(InputState::RightKey) || p->OnGround;
+            p->Position.X = Position.X - (pressing ? kSpringLeftStopGrounded : kSpringLeftStopAirborne);
+        }
+        p->Velocity.X = 0.0f;
+        return;
+    }
+    if (axis != Player::AxisVertical) return;
+    if (p->Position.Y > Position.Y) {
+        // Jumped into from below: his top at the pad's top.
+        p->Position.Y = Position.Y;
+        if (p->Velocity.Y < kSpringRiseLimit) p->Velocity.Y = kSpringRiseLimit;
+        return;
+    }
+    if (Bouncing == 0) {
+        Bouncing = 1;
+        Frame = FirstBounceFrame;
+        MainGame::PlaySound(cue::CueSpringBounce, Position);
+    }
+    // Held on top until the launch; the pad gives no ground to jump from.
+    p->DoubleJumpUsed = false;
+    p->Boosting = false;
+    p->Velocity.Y = 0.0f;
+    p->FallTerm = 1.0f;
+    p->Position.Y = Position.Y - kSpringPlayerHeight;
+}
+
+void SpringPad::Update(const fw::GameTime& gameTime) {
+    if (Bouncing != 1) return;
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer <= StepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame >= FrameCount) {
+        Frame = 0;
+        Bouncing = 0;
+    }
+    Player* p = MainGame::PlayerInstance.get();
+    if (Frame != LaunchFrame || !p) return;
+    // Only his X counts: a player who stepped off in time is thrown all the same.
+    if (Position.X - LaunchReach < p->Position.X && p->Position.X < Position.X + LaunchReach) {
+        p->PushVelocity.Y = LaunchImpulse;
+        p->Position.Y = Position.Y - LaunchHeight;
+    }
+}
+
+void SpringPad::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
+
+void SpringPad::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at - fw::Vector2(0.0f, kSpringSpriteRise),
+               fw::Rectangle(kSpringFrameWidth * Frame, 0, kSpringFrameWidth, kSpringFrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

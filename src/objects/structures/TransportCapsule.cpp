@@ -1,12 +1,137 @@
 #include "objects/structures/TransportCapsule.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/InputState.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kCapsuleSize{128.0f, 144.0f};
+constexpr float kCapsuleDepth = 65.275f;
+constexpr float kCapsuleFrameMs = 100.0f;
+constexpr float kCapsuleHeldCoverDepth = 70.174f;  // over the held player
+constexpr float kCapsuleCoverRise = 596.0f;        // the closed cover's top above the capsule's top
+constexpr int kCapsulePromptAction = 1;
+
+int CapsuleTrunc(float v) { return static_cast<int>(v); }
+
+std::string CapsuleLevelName() { return MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string(); }
+}  // namespace
 
 TransportCapsule::TransportCapsule(fw::Vector2 position) {
     Kind = kind::KindLiftPlatform;
     Position = position;
+    Size = kCapsuleSize;
+    Depth = kCapsuleDepth;
+    Texture = LoadSheet(asset::AssetCapsuleBody);
+    CoverTexture = LoadSheet(asset::AssetCapsuleCover);
+    LeftLightTexture = LoadSheet(asset::AssetCapsuleLightLeft);
+    RightLightTexture = LoadSheet(asset::AssetCapsuleLightRight);
+}
+
+void TransportCapsule::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > kCapsuleFrameMs) {
+        FrameTimer = 0.0f;
+        if (++Frame >= LightFrames) Frame = 0;
+    }
+    Player* p = MainGame::PlayerInstance.get();
+    if (Open && CoverOffset > FullyOpen) {
+        CoverOffset -= 1.0f;
+        // Fully open: the player inside steps out.
+        if (CoverOffset <= FullyOpen && p && p->Scripted) p->Scripted = false;
+    }
+    if (!Open && CoverOffset < 0.0f) {
+        CoverOffset += 1.0f;
+        if (p && p->Scripted) {
+            if (p->Position.X > Position.X + 33.0f)
+                p->Position.X -= 1.0f;
+            else if (p->Position.X < Position.X + 32.0f)
+                p->Position.X += 1.0f;
+        }
+    }
+}
+
+void TransportCapsule::OnTouch(const std::string& axis) {
+    const Player* p = MainGame::PlayerInstance.get();
+    if (!p || axis != Player::AxisVertical || !Open || CoverOffset >= BoardableBelow || p->Velocity.Y <= RiseLimit ||
+        p->Boosting)
+        return;
+    Board();
+    StandInside();
+}
+
+// Under the capsule with his head at its floor: the action button makes him jump in.
+void TransportCapsule::Board() {
+    Player* p = MainGame::PlayerInstance.get();
+    const fw::Rectangle head(CapsuleTrunc(p->Position.X) + 8, CapsuleTrunc(p->Position.Y), 48, 12);
+    const fw::Rectangle strip(CapsuleTrunc(Position.X) + 56, CapsuleTrunc(Position.Y) + 84, CapsuleTrunc(Size.X) - 112,
+                              6);
+    if (!head.Intersects(strip)) return;
+    if (CapsuleLevelName() != levelname::LevelNameFlightRoom) p->TalkPrompt = kCapsulePromptAction;
+    if (!InputState::ActionSpacePressed()) return;
+    p->ControlsLocked = true;
+    p->Velocity.Y = BoardingJump;
+    p->Velocity.X = p->Position.X + 32.0f >= Position.X + 64.0f ? -BoardingDrift : BoardingDrift;
+}
+
+// On its floor: the boarding jump's landing closes it over him, and so does the action button in
+// the departure level.
+void TransportCapsule::StandInside() {
+    Player* p = MainGame::PlayerInstance.get();
+    const fw::Rectangle feet(CapsuleTrunc(p->Position.X) + 8, CapsuleTrunc(p->Position.Y) + 56, 48, 11);
+    const fw::Rectangle floor(CapsuleTrunc(Position.X) + 40, CapsuleTrunc(Position.Y) + 84, CapsuleTrunc(Size.X) - 80,
+                              7);
+    if (!feet.Intersects(floor)) return;
+    const std::string level = CapsuleLevelName();
+    if (level != levelname::LevelNameFlightRoom) p->TalkPrompt = kCapsulePromptAction;
+    p->OnGround = true;
+    p->DoubleJumpUsed = false;
+    p->Velocity.Y = 4.0f;
+    p->FallTerm = 1.0f;
+    p->Position = p->Position + Parameter;
+    p->Position.Y = Position.Y + InsideY;
+    if (p->ControlsLocked) {
+        p->ControlsLocked = false;
+        CloseOverPlayer();
+    } else if (InputState::ActionSpacePressed() && level == levelname::LevelNameProgressCapRoom) {
+        CloseOverPlayer();
+    }
+}
+
+void TransportCapsule::CloseOverPlayer() {
+    Player* p = MainGame::PlayerInstance.get();
+    Open = false;
+    p->Scripted = true;
+    p->Position.Y = Position.Y + InsideY;
+    MainGame::PlaySound(cue::CueCapsuleClose, Position);
+}
+
+void TransportCapsule::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Position, CoverOffset); }
+
+void TransportCapsule::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(batch, at, 0.0f); }
+
+void TransportCapsule::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, float cover) const {
+    const fw::Vector2 none(0.0f, 0.0f);
+    const fw::Color white = fw::Color::White();
+    batch.Draw(Texture, at - fw::Vector2(12.0f, 0.0f), fw::Rectangle(0, 0, 38, 37), white, 0.0f, none, 4.0f,
+               fw::SpriteEffects::None, Depth);
+    const Player* p = MainGame::PlayerInstance.get();
+    const float coverDepth = p && p->Scripted ? kCapsuleHeldCoverDepth : Depth + 0.1f;
+    batch.Draw(CoverTexture, at - fw::Vector2(0.0f, kCapsuleCoverRise - cover), fw::Rectangle(0, 0, 32, 178), white,
+               0.0f, none, 4.0f, fw::SpriteEffects::None, coverDepth);
+    const fw::Rectangle light(9 * Frame, 0, 9, 8);
+    batch.Draw(LeftLightTexture, at + fw::Vector2(-16.0f, 52.0f + cover), light, white, 0.0f, none, 4.0f,
+               fw::SpriteEffects::None, Depth + 0.2f);
+    batch.Draw(RightLightTexture, at + fw::Vector2(108.0f, 52.0f + cover), light, white, 0.0f, none, 4.0f,
+               fw::SpriteEffects::None, Depth + 0.2f);
 }
 
 }  // namespace game

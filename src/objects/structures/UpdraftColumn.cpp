@@ -1,12 +1,62 @@
 #include "objects/structures/UpdraftColumn.h"
 
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+const fw::Vector2 kUpdraftSize{172.0f, 420.0f};
+constexpr int kUpdraftBaseFrames = 9;
+constexpr int kUpdraftColumnFrames = 12;
+constexpr int kUpdraftFrameWidth = 43;
+constexpr int kUpdraftBaseHeight = 16;
+constexpr int kUpdraftColumnHeight = 100;
+constexpr float kUpdraftBaseOffset = 356.0f;  // the base strip covers the box's bottom 64 units
+constexpr float kUpdraftColumnRise = 80.0f;   // the column starts this far above the box
+}  // namespace
 
 UpdraftColumn::UpdraftColumn(fw::Vector2 position) {
     Kind = kind::KindUpdraftColumn;
     Position = position;
+    Size = kUpdraftSize;
+    Depth = RandomDepth(70.0, 100, 100.0);
+    Texture = LoadSheet(asset::AssetUpdraftBase);
+    ColumnTexture = LoadSheet(asset::AssetUpdraftColumn);
+}
+
+void UpdraftColumn::OnTouch(const std::string&) {
+    Player* p = MainGame::PlayerInstance.get();
+    if (!p) return;
+    const float depth = p->Position.Y - Position.Y;
+    if (depth > DeepBand)
+        p->Velocity.Y -= StrongLift;
+    else if (depth > MiddleBand)
+        p->PushVelocity.Y -= StrongLift;
+    else
+        p->Velocity.Y -= GentleLift;
+}
+
+void UpdraftColumn::Update(const fw::GameTime& gameTime) {
+    AnimTimer += static_cast<float>(FrameMs(gameTime));
+    if (AnimTimer <= StepMs) return;
+    AnimTimer = 0.0f;
+    if (++BaseFrame >= kUpdraftBaseFrames) BaseFrame = 0;
+    if (++ColumnFrame >= kUpdraftColumnFrames) ColumnFrame = 0;
+}
+
+void UpdraftColumn::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
+
+void UpdraftColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at + fw::Vector2(0.0f, kUpdraftBaseOffset),
+               fw::Rectangle(kUpdraftFrameWidth * BaseFrame, 0, kUpdraftFrameWidth, kUpdraftBaseHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(ColumnTexture, at - fw::Vector2(0.0f, kUpdraftColumnRise),
+               fw::Rectangle(kUpdraftFrameWidth * ColumnFrame, 0, kUpdraftFrameWidth, kUpdraftColumnHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

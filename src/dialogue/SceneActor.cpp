@@ -1,0 +1,64 @@
+#include "dialogue/SceneActor.h"
+
+#include "dialogue/ScenePieceController.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+constexpr float CentreMark = 440.0f;  // variant 0 stops here, the others at SideMark
+constexpr float SideMark = 464.0f;
+constexpr float WalkStepMs = 160.0f;
+constexpr int WalkFrames = 4;
+constexpr float PoseAfterMs[3] = {4500.0f, 5600.0f, 5000.0f};  // by variant
+constexpr int ActorCellWidth = 18;
+constexpr int ActorCellHeight = 22;
+constexpr int OtherSetRow = 3;  // the centre actor's row for the other sprite set
+}  // namespace
+
+SceneActor::SceneActor(fw::Vector2 position, int variant) {
+    Kind = kind::KindSceneActor;
+    Texture = LoadSheet(asset::AssetSceneActor);
+    Position = position;
+    Variant = variant < 0 || variant > 2 ? 0 : variant;
+    Depth = RandomDepth(106.0, 1000, 100.0);
+}
+
+void SceneActor::Update(const fw::GameTime& gameTime) {
+    if (Frame == FinalPose) return;
+    const float ms = static_cast<float>(FrameMs(gameTime));
+    const float mark = Variant == 0 ? CentreMark : SideMark;
+    if (Position.Y > mark) {
+        Position.Y -= 1.0f;
+        FrameTimer += ms;
+        if (FrameTimer > WalkStepMs) {
+            FrameTimer = 0.0f;
+            Frame = (Frame + 1) % WalkFrames;
+        }
+        if (Variant != 0 && Position.Y == SideMark && MainGame::CurrentLevel)
+            levelquery::ForEvery<ScenePieceController>(*MainGame::CurrentLevel, [](ScenePieceController& c) {
+                if (c.Step == ScenePieceController::NotStarted) c.Step = ScenePieceController::FirstStep;
+            });
+        return;
+    }
+    Frame = 0;
+    FrameTimer += ms;
+    if (FrameTimer > PoseAfterMs[Variant]) Frame = FinalPose;
+}
+
+void SceneActor::Draw(fw::SpriteBatch& batch) {
+    if (!Texture) return;
+    const int row = Variant != 0 ? Variant : (MainGame::CharacterVariant ? 0 : OtherSetRow);
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    batch.Draw(Texture, at,
+               fw::Rectangle(ActorCellWidth * Frame, ActorCellHeight * row, ActorCellWidth, ActorCellHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "dialogue/ScenePieceController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "combat/FloatParticle.h"
+#include "combat/ScreenParticle.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/SceneActor.h"
+#include "dialogue/ScenePropAnim.h"
+#include "dialogue/SceneWalker.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+constexpr float DarknessStep = 0.01f;  // per frame: 100 frames to black and 100 back
+constexpr float ParticleEveryMs = 300.0f;
+
+struct CrowdPlace {
+    float X, Y;
+    int Column, Row;
+};
+
+// The crowd, in the order it is set out.
+constexpr CrowdPlace kCrowd[] = {
+    {133, 576, 0, 0}, {39, 555, 1, 0},   {20, 619, 2, 0},   {91, 619, 3, 0},   {36, 651, 4, 0},   {336, 648, 5, 0},
+    {164, 684, 6, 0}, {55, 699, 7, 0},   {299, 571, 0, 1},  {267, 679, 1, 1},  {904, 616, 2, 1},  {947, 627, 3, 1},
+    {960, 564, 4, 1}, {1171, 647, 5, 1}, {940, 687, 6, 1},  {1151, 568, 7, 1}, {242, 616, 0, 2},  {168, 625, 1, 2},
+    {215, 564, 2, 2}, {407, 623, 3, 2},  {1033, 663, 4, 2}, {1112, 687, 5, 2}, {1008, 615, 6, 2}, {420, 578, 7, 0},
+    {850, 586, 7, 0}, {1111, 611, 7, 0}, {1050, 575, 1, 0}, {1243, 627, 1, 2}, {1220, 556, 6, 1},
+};
+
+struct ActorPlace {
+    float X, Y;
+    int Variant;
+};
+constexpr ActorPlace kActors[] = {{504, 730, 1}, {604, 720, 0}, {704, 735, 2}};
+
+int SceneRandom(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
+
+bool AltBoxTalking() { return MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty(); }
+
+}  // namespace
+
+ScenePieceController::ScenePieceController(fw::Vector2 position) {
+    Kind = kind::KindScenePieceController;
+    Position = position;
+    BackLayer = LoadSheet(asset::AssetSceneBack);
+    FrontLayer = LoadSheet(asset::AssetSceneFront);
+    FigureSheet = LoadSheet(asset::AssetSceneFigure);
+}
+
+void ScenePieceController::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    if (State == 0) {
+        if (Darkness < 1.0f) Darkness += DarknessStep;
+        if (Darkness >= 1.0f) {
+            Darkness = 1.0f;
+            State = 1;
+            BuildScene();
+        }
+    } else {
+        if (Darkness > 0.0f) Darkness = std::max(0.0f, Darkness - DarknessStep);
+        AddParticles(ms);
+    }
+    CountSteps(ms);
+}
+
+// The set is built once, the frame the view is black. The new pieces join the end of the object
+// list, which the frame goes on walking by index.
+void ScenePieceController::BuildScene() {
+    MainGame::CutsceneSprites.clear();
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    level->Scenery.clear();
+    level->Decorations.clear();
+    for (const CrowdPlace& p : kCrowd)
+        level->Objects.push_back(std::make_shared<ScenePropAnim>(fw::Vector2(p.X, p.Y), p.Column, p.Row));
+    for (const ActorPlace& a : kActors)
+        level->Objects.push_back(std::make_shared<SceneActor>(fw::Vector2(a.X, a.Y), a.Variant));
+    level->Objects.push_back(std::make_shared<SceneWalker>(fw::Vector2(200.0f, 160.0f), fw::Vector2(2.0f, 0.0f)));
+    level->Objects.push_back(std::make_shared<SceneWalker>(fw::Vector2(1080.0f, 160.0f), fw::Vector2(-2.0f, 0.0f)));
+}
+
+void ScenePieceController::AddParticles(int ms) {
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > ParticleEveryMs) {
+        FrameTimer = 0.0f;
+        Frame = Frame == 0 ? 1 : 0;
+        fw::Vector2 at;
+        fw::Vector2 velocity;
+        if (MainGame::SharedRandom.Next(2) == 0) {
+            at = fw::Vector2(static_cast<float>(SceneRandom(0, 100)), static_cast<float>(SceneRandom(100, 400)));
+            velocity = fw::Vector2(static_cast<float>(SceneRandom(3, 8)), 0.0f);
+        } else {
+            at = fw::Vector2(static_cast<float>(SceneRandom(1000, 1200)), static_cast<float>(SceneRandom(100, 400)));
+            velocity = fw::Vector2(-static_cast<float>(SceneRandom(3, 8)), 0.0f);
+        }
+        MainGame::Particles.push_back(std::make_shared<FloatParticle>(at, velocity, 255.0f, 103.0f, 1));
+    }
+    const fw::Vector2 at(static_cast<float>(SceneRandom(0, 1280)), static_cast<float>(SceneRandom(-100, 0)));
+    const fw::Vector2 velocity(static_cast<float>(SceneRandom(-1, 2)), 1.0f);
+    const float alpha = static_cast<float>(SceneRandom(700, 1000));
+    MainGame::Particles.push_back(std::make_shared<ScreenParticle>(at, velocity, alpha, 107.0f, 1));
+}
+
+void ScenePieceController::CountSteps(int ms) {
+    if (Step < FirstStep || Step > LoopAt) return;
+    StepTimer += ms;
+    if (StepTimer < StepMs) return;
+    if (Step == TalkStep) DialogueScripts::Run(SceneScript, Position);
+    StepTimer = 0;
+    ++Step;
+    if (Step == LoopAt && AltBoxTalking()) Step = LoopFrom;
+}
+
+void ScenePieceController::Draw(fw::SpriteBatch& batch) {
+    if (Darkness > 0.0f && MainGame::BlankTexture) {
+        const fw::Vector2 at = query::CameraPosition() - fw::Vector2(650.0f, 370.0f);
+        const auto shade = static_cast<uint8_t>(std::lround(255.0f * std::min(Darkness, 1.0f)));
+        batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 1300, 740), fw::Color(0, 0, 0, shade), 0.0f,
+                   fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 200.0f);
+    }
+    if (State == 0) return;
+    const fw::Vector2 origin(0.0f, 0.0f);
+    if (BackLayer)
+        batch.Draw(BackLayer, origin, fw::Rectangle(0, 0, BackLayer->Width(), BackLayer->Height()), fw::Color::White(),
+                   0.0f, origin, 4.0f, fw::SpriteEffects::None, 102.0f);
+    if (FrontLayer)
+        batch.Draw(FrontLayer, origin, fw::Rectangle(0, 0, FrontLayer->Width(), FrontLayer->Height()),
+                   fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None, 105.0f);
+    if (FigureSheet) {
+        const int cell = Step > -1 ? Step : 0;
+        batch.Draw(FigureSheet, fw::Vector2(596.0f, 356.0f), fw::Rectangle(22 * cell, 0, 22, 25), fw::Color::White(),
+                   0.0f, origin, 4.0f, fw::SpriteEffects::None, 106.0f);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "dialogue/ScenePropAnim.h"
+
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+constexpr int FirstDelayMin = 1000;
+constexpr int FirstDelayMax = 7000;  // exclusive, as every upper bound here
+constexpr int DelayMin = 2000;
+constexpr int DelayMax = 6000;
+constexpr int HopOdds = 5;  // a chance hops unless the draw of 0..4 is 0
+constexpr int CrowdCell = 25;
+}  // namespace
+
+ScenePropAnim::ScenePropAnim(fw::Vector2 position, int column, int row) {
+    Kind = kind::KindScenePropAnim;
+    Texture = LoadSheet(asset::AssetSceneCrowd);
+    Position = position;
+    Frame = column;
+    Row = row;
+    HopDelay = MainGame::SharedRandom.Next(FirstDelayMin, FirstDelayMax);
+    Depth = 106.0f + position.Y / 100.0f;
+}
+
+void ScenePropAnim::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    if (HopTimer > 0) {
+        HopTimer -= ms;
+        if (HopTimer < 1) Position.Y += static_cast<float>(HopHeight);
+    }
+    FrameTimer += static_cast<float>(ms);
+    if (!(FrameTimer > static_cast<float>(HopDelay))) return;
+    FrameTimer = 0.0f;
+    HopDelay = MainGame::SharedRandom.Next(DelayMin, DelayMax);
+    // A hop never starts while one is under way (the delay is far longer than a hop anyway).
+    if (MainGame::SharedRandom.Next(HopOdds) >= 1 && HopTimer <= 0) {
+        Position.Y -= static_cast<float>(HopHeight);
+        HopTimer = HopMs;
+    }
+}
+
+void ScenePropAnim::Draw(fw::SpriteBatch& batch) {
+    if (!Texture) return;
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    batch.Draw(Texture, at, fw::Rectangle(CrowdCell * Frame, CrowdCell * Row, CrowdCell, CrowdCell), fw::Color::White(),
+               0.0f, fw::Vector2(12.0f, 25.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+}  // namespace game

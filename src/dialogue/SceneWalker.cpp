@@ -1,0 +1,51 @@
+#include "dialogue/SceneWalker.h"
+
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+constexpr float WalkerStepMs = 100.0f;
+constexpr int RestMinMs = 500;
+constexpr int RestMaxMs = 1000;  // exclusive
+constexpr int WalkerCellWidth = 25;
+constexpr int WalkerCellHeight = 27;
+constexpr float MirrorFromX = 640.0f;  // right of the view's middle it faces left
+}  // namespace
+
+SceneWalker::SceneWalker(fw::Vector2 position, fw::Vector2 direction) {
+    Kind = kind::KindSceneWalker;
+    Texture = LoadSheet(asset::AssetSceneWalker);
+    Position = position;
+    Parameter = direction;
+    Depth = RandomDepth(105.0, 100, 100.0);
+}
+
+void SceneWalker::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    if (Pause > 0) {
+        Pause -= ms;
+        return;
+    }
+    FrameTimer += static_cast<float>(ms);
+    if (!(FrameTimer > WalkerStepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastFrame) {
+        Frame = 0;
+        Pause = MainGame::SharedRandom.Next(RestMinMs, RestMaxMs);
+    }
+}
+
+void SceneWalker::Draw(fw::SpriteBatch& batch) {
+    if (!Texture) return;
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    const auto flip = Position.X >= MirrorFromX ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    batch.Draw(Texture, at, fw::Rectangle(WalkerCellWidth * Frame, 0, WalkerCellWidth, WalkerCellHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(12.0f, 25.0f), 4.0f, flip, Depth);
+}
+
+}  // namespace game

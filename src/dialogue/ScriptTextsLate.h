@@ -1,0 +1,427 @@
+// The lines of the later scripts: the arrivals the level load runs, the lookout, the hatch in the
+// mine, the ending's scene and the player's idle thoughts. Each line begins with its speaker's label
+// (ScriptTexts.h).
+#pragma once
+
+namespace game::text {
+
+// --- script 442: Old Brann and Marrow at the hatch ---
+inline constexpr const char* Script442Lines[] = {
+    "Old Brann: Stand back. This hatch hasn't opened since my father's day.",
+    "Marrow: And you want to open it now? After the quake?",
+    "Old Brann: The quake is why. Listen... there's warm air coming up.",
+    "Marrow: Warm. Down there.* That's not right.",
+    "Old Brann: It's the fire. It went down, like the hermit said.",
+    "Marrow: Then somebody has to follow it.",
+    "Old Brann: Not all of us. One who can climb back.",
+    "Old Brann: The planks are rotten, mind. Step where the nails are.",
+    "Old Brann: I'll keep the lamp here so you can find the way up.",
+    "Old Brann: If the fire's alive, bring back a spark of it.",
+    "Old Brann: Go on, then. Quick, before I change my mind.",
+};
+
+// --- script 666: the drop into the gate room ---
+inline constexpr const char* Script666Line1 = "Captain Vell: Down you came, and straight into my hall.";
+inline constexpr const char* Script666Line2 = "Tally: Careful! That's the gate's keeper!";
+inline constexpr const char* Script666Line3 = "Old Brann: Don't let it shut the way behind you!";
+inline constexpr const char* Script666Line4 = "Captain Vell: Nobody passes my gate. Nobody.";
+
+// --- script 670: the alternate box at the workshop gate ---
+inline constexpr const char* Script670Line1 = "Lamplighter: Is that... the lamps? They're flickering!";
+inline constexpr const char* Script670Line2 = "Wick: The power's coming back down the line.";
+inline constexpr const char* Script670Line3 = "Lamplighter: Then go, quickly! We'll hold the gate.";
+
+// --- script 680: Marrow's remarks while waiting (a pick of 13; the last is built around a word) ---
+inline constexpr const char* Script680Lines[] = {
+    "Marrow: Hurry up.",
+    "Marrow: I've counted every stone in this wall.",
+    "Marrow: Still alive? Good.",
+    "Marrow: Something's scratching in the dark.",
+    "Marrow: Don't look at me, I'm just standing here.",
+    "Marrow: My lamp's running low.",
+    "Marrow: Was that a footstep?",
+    "Marrow: We should've brought more rope.",
+    "Marrow: The walls are warm here.",
+    "Marrow: Left. Or right. I forget.",
+    "Marrow: Keep your eyes on the floor.",
+    "Marrow: I'm not waiting all night.",
+};
+inline constexpr const char* Script680Line13Before = "Marrow: Off you go, then. Mind ";
+inline constexpr const char* Script680Line13After = " step.";
+
+// --- scripts 691 and 692: at the heart of the fire ---
+inline constexpr const char* Script691Line1 = "Marrow: It's waking. Get ready!";
+inline constexpr const char* Script692Lines[] = {
+    "Marrow: There it is. The heart of the fire.",         "Marrow: It's been feeding on the lamps all along.",
+    "Marrow: Every light in the camp, drained down here.", "Marrow: It's sleeping. Or pretending.",
+    "Marrow: If we break the shell, the light goes home.", "Marrow: If we don't, the camp freezes.",
+    "Marrow: I'll keep to the edge. You go in.",           "Marrow: Now!",
+};
+
+// --- scripts 700 and 701: the Ember speaks ---
+inline constexpr const char* Script700Line1 = "The Ember: ...small thing... you carry my light...";
+inline constexpr const char* Script700Line2 = "The Ember: ...then carry it home.";
+inline constexpr const char* Script701Line1 = "The Ember: You came all this way for a little warmth.";
+inline constexpr const char* Script701Line2 = "The Ember: Take it. Give it to the lamps, one by one.";
+inline constexpr const char* Script701Line3 = "The Ember: And tell them who lit the way.";
+
+// --- script 693: Elder Ash before the gathered camp (built around the variant words) ---
+inline constexpr const char* Script693Line1Part1 = "Elder Ash: Look at ";
+inline constexpr const char* Script693Line1Part2 = " lamp! It was ";
+inline constexpr const char* Script693Line1Part3 = " who went down, and ";
+inline constexpr const char* Script693Line1Part4 = " light that came back up.";
+inline constexpr const char* Script693Line2Before = "Elder Ash: Say it with me: ";
+inline constexpr const char* Script693Line2After = ", keeper of the ember!";
+inline constexpr const char* Script693Line3Before = "Elder Ash: Let the lamps burn for ";
+inline constexpr const char* Script693Line3After = " tonight.";
+inline constexpr const char* Script693Line4 = "Elder Ash: And every night after.";
+
+// --- script 1002: the lookout ---
+inline constexpr const char* Script1002Lines[] = {
+    "Old Brann: So this is the lookout. Sera, what can you see?",
+    "Tally: Everything! The whole valley, all the way to the mountains.",
+    "Tally: Look there, where the mist sits.",
+    "Old Brann: The sun's coming up over the caves.",
+    "Tally: It's beautiful. I'd forgotten what morning looked like.",
+    "Voice: ...morning...",
+    "Lookout Sera: Did you hear that?",
+    "Lookout Sera: It came from the old road.",
+    "Lookout Sera: Someone's been lighting fires along it.",
+    "Lookout Sera: There. Now the sun's up, you can see the smoke.",
+    "Tally: The old road leads to the far camp.",
+    "Old Brann: Then that's where we go next.",
+    "Tally: I'll mark the road on your map.",
+    "Tally: There. Follow the smoke.",
+    "Old Brann: Rest first. The road is long.",
+    "Tally: And take the stairs down carefully this time!",
+};
+
+// --- script 1014: a far voice over the collapse ---
+inline constexpr const char* Script1014Line1 = "Far Voice: Hold on! We're coming!";
+inline constexpr const char* Script1014Line2 = "Far Voice: ...no... the bridge...";
+
+// --- script 3000: the player's idle thoughts (a pick of 12; pick 1 has two lines, 10 and 11 none) ---
+inline constexpr const char* Script3000Pick0 = "Kestrel: Quiet down here.";
+inline constexpr const char* Script3000Pick1Line1 = "Kestrel: I wonder what Brann is cooking.";
+inline constexpr const char* Script3000Pick1Line2 = "Kestrel: ...probably soup again.";
+inline constexpr const char* Script3000Picks2To9[] = {
+    "Kestrel: My feet hurt.",
+    "Kestrel: Which way was it again?",
+    "Kestrel: I should keep moving.",
+    "Kestrel: Hm. Smells like smoke.",
+    "Kestrel: The lamps won't light themselves.",
+    "Kestrel: Was that the wind?",
+    "Kestrel: Just a short rest.",
+    "Kestrel: Right. Onward.",
+};
+
+}  // namespace game::text
+
+namespace game::text {
+
+// ===== The story's middle: scripts run by characters, triggers and the level script =====
+
+// --- 132: Foreman Hask at the dig (story 2), his crew otherwise ---
+inline constexpr const char* Script132Story2[] = {
+    "Foreman Hask: You there! You're the one the hermit sent?",
+    "Foreman Hask: The dig caved in right after the quake.",
+    "Foreman Hask: Marrow went ahead. Find her below the east shaft.",
+    "Lamplighter: Hask, the lamps down here are failing too.",
+    "Lamplighter: Take this lantern oil, it's the last we have.",
+    "Lamplighter: There. Now you'll see where you step.",
+};
+inline constexpr const char* Script132Other = "Hask's Crew: The foreman's busy. Try not to fall in anything.";
+
+// --- 60: Marrow and Dorran at the bridge ---
+inline constexpr const char* Script60Lines[] = {
+    "Marrow: Wait. Let me do the talking.",
+    "Marrow: Dorran! We need to cross.",
+    "Dorran: Bridge is closed. Orders.",
+    "Marrow: Whose orders? The foreman's gone below.",
+    "Marrow: Mark the crossing on the map. We're going over.",
+};
+
+// --- 138: Pip, the camp's youngest (by story) ---
+inline constexpr const char* Script138Story1Line1 = "Wick: Pip, stop climbing on the crates.";
+inline constexpr const char* Script138Story1Line2Before = "Wick: And put down ";
+inline constexpr const char* Script138Story1Line2After = " lamp, it's not a toy!";
+inline constexpr const char* Script138Story1Line3 = "Wick: Honestly. Children.";
+inline constexpr const char* Script138Story1Line4Before = "Pip: Take me with ";
+inline constexpr const char* Script138Story1Line4After = "! Please?";
+inline constexpr const char* Script138Story1Line5 = "Wick: Absolutely not.";
+inline constexpr const char* Script138Story1Line6 = "Pip: Fine. I'll count the lamps instead.";
+inline constexpr const char* Script138Story1Line7 = "Wick: Good. Count them twice.";
+inline constexpr const char* Script138Story2Line1 = "Pip: Everyone's going to the gate!";
+inline constexpr const char* Script138Story2Line2 = "Pip: I'm staying here. Someone has to guard the crates.";
+inline constexpr const char* Script138Story2Line3Before = "Pip: Tell ";
+inline constexpr const char* Script138Story2Line3After = " I said hello!";
+inline constexpr const char* Script138Story6[] = {"Pip: Did you find the lift yet?", "Pip: I found a beetle."};
+inline constexpr const char* Script138Story7[] = {"Pip: The crank is heavy, I bet.", "Pip: I could lift it. Probably."};
+inline constexpr const char* Script138Story8[] = {"Pip: Power! You need power!", "Pip: Or a very big hamster."};
+inline constexpr const char* Script138Other = "Pip: I'm guarding the crates. It's very important.";
+
+// --- 171: Pip and a friend on the ledge ---
+inline constexpr const char* Script171Lines[] = {"Pip: Shh! We're hiding.", "Pip: From who? ...From you, now."};
+
+// --- 208: Old Mother Rue by her pot ---
+inline constexpr const char* Script208Lines[] = {
+    "Old Mother Rue: Sit down, child, before you fall down.",
+    "Kestrel: I can't stay long.",
+    "Old Mother Rue: Nobody ever can. Eat first.",
+    "Old Mother Rue: When I was a girl the lamps never went out.",
+    "Old Mother Rue: We sang to them. Did you know that?",
+    "Old Mother Rue: A lamp that's sung to burns longer.",
+    "Old Mother Rue: Now nobody sings, and look at us.",
+    "Kestrel: I'll bring the light back. I promise.",
+    "Kestrel: ...and maybe I'll sing to it.",
+    "Kestrel: Thank you for the soup.",
+};
+
+// --- 220: Foreman Hask by the capsule ---
+inline constexpr const char* Script220Line1Before = "Foreman Hask: ";
+inline constexpr const char* Script220Line1After = ", is that you? Come up, quick!";
+inline constexpr const char* Script220Lines[] = {
+    "Foreman Hask: This capsule was built to carry ore, not people.",
+    "Foreman Hask: But it'll carry you to the far side of the chasm.",
+    "Foreman Hask: Hold tight when it drops. It drops fast.",
+    "Foreman Hask: The far side's been dark for years.",
+    "Foreman Hask: Whatever's over there, it hasn't seen a lamp in a long time.",
+    "Foreman Hask: Mind the wires.",
+};
+inline constexpr const char* Script220Line8Before = "Foreman Hask: Good luck, ";
+inline constexpr const char* Script220Line8After = ".";
+inline constexpr const char* Script220Line9 = "Foreman Hask: I'll mark the landing on your map.";
+
+// --- 222: the twins ---
+inline constexpr const char* Script222Lines[] = {
+    "Twin Lark: She took my marble!",
+    "Twin Wren: Did not. It rolled.",
+    "Twin Lark: It rolled into your pocket!",
+    "Twin Wren: ...It's a very round pocket.",
+};
+
+// --- 53, 57: one moment each ---
+inline constexpr const char* Script53Line = "Miner: Ssh. Listen. The rock's groaning.";
+inline constexpr const char* Script57Lines[] = {
+    "Stranger: Don't mind me.",
+    "Stranger: I'm only passing through.",
+    "Stranger: Same as everyone, in the end.",
+};
+
+// --- 620, 621: the Whistler (a whistle first) ---
+inline constexpr const char* Script620Line = "Whistler: Heard that? That's how you call the lift.";
+inline constexpr const char* Script621Lines[] = {"Whistler: Two short, one long.", "Whistler: Or was it one short?"};
+
+// --- 830: Marrow on the road (by story) ---
+inline constexpr const char* Script830Story6 = "Marrow: The lift's stuck. Of course it is.";
+inline constexpr const char* Script830Story8 = "Marrow: The crank turned. Now we need power.";
+inline constexpr const char* Script830Story9 = "Marrow: It's moving! Get on!";
+
+// --- 22: Old Brann at the lift (by story) ---
+inline constexpr const char* Script22Story8[] = {"Old Brann: Power's back! Hear it hum?",
+                                                 "Old Brann: Step on, I'll send you down.",
+                                                 "Old Brann: And bring the lift back up, mind!"};
+inline constexpr const char* Script22Story9 = "Old Brann: Down you go. Again.";
+inline constexpr const char* Script22Story6 = "Old Brann: The lift's dead. Needs a crank turning.";
+inline constexpr const char* Script22Story7[] = {"Old Brann: Crank's below, they say.", "Old Brann: Mind the rats."};
+
+// --- 209-213: the beacons (a chime at the checkpoint first) ---
+inline constexpr const char* Script209Lines[] = {"Beacon: ...signal... the camp is safe...", "Beacon: ...rest here..."};
+inline constexpr const char* Script210Line = "Beacon: ...the path below is open...";
+inline constexpr const char* Script211Line = "Beacon: ...warm air rising...";
+inline constexpr const char* Script212Line = "Beacon: ...the far camp calls...";
+inline constexpr const char* Script213Line = "Beacon: ...the ember stirs...";
+
+// --- 225: the hermit, by story ---
+inline constexpr const char* Script225Story2 = "Hermit Oda: Well? The tunnels won't walk themselves.";
+inline constexpr const char* Script225Story4[] = {"Hermit Oda: Wick gave you something, I see.",
+                                                  "Hermit Oda: Good. You'll need it."};
+inline constexpr const char* Script225Story5 = "Hermit Oda: Down, child. Always down.";
+inline constexpr const char* Script225Story6 = "Hermit Oda: The lift? Brann built it. Blame Brann.";
+inline constexpr const char* Script225Story7 = "Hermit Oda: The crank sits where the water drips.";
+inline constexpr const char* Script225Story8Or9 = "Hermit Oda: Ride it down. I'll keep my fire lit.";
+inline constexpr const char* Script225Other = "Hermit Oda: Sit, if you like. I don't mind the company.";
+
+// --- 1016: the rider, from the back of the mount ---
+inline constexpr const char* Script1016Line = "Rider: Faster! Faster!";
+
+// --- 1009: Wick at the workbench ---
+inline constexpr const char* Script1009Story6 = "Wick: Everyone, shift over! Make room by the lift!";
+inline constexpr const char* Script1009Other = "Wick: Mind the bench, I've just oiled it.";
+
+// ===== Part B of the table =====
+inline constexpr const char* Script412Line = "Wick: Hold still, there's soot on your nose. ...There.";
+inline constexpr const char* Script500Lines[] = {"Wick: First time in the deep mine?",
+                                                 "Wick: Rule one: never lick the glowing rocks."};
+inline constexpr const char* Script246Lines[] = {"Lamplighter: Every lamp in this hall has a name.",
+                                                 "Lamplighter: That one's Bertha. She flickers when she's sad."};
+inline constexpr const char* Script248Lines[] = {"Lamplighter: Wind's picking up in the shaft.",
+                                                 "Lamplighter: Keep your flame covered."};
+inline constexpr const char* Script655Line1Before = "Guide Stone: Welcome, ";
+inline constexpr const char* Script655Line1After = ". Listen and learn.";
+inline constexpr const char* Script655Pad[] = {
+    "Guide Stone: Slide the stick to walk.",
+    "Guide Stone: Tap the lower button to jump.",
+    "Guide Stone: Tap it again in the air to jump higher.",
+    "Guide Stone: The other buttons fire and throw.",
+};
+inline constexpr const char* Script655PadLastBefore = "Guide Stone: Go on, ";
+inline constexpr const char* Script655PadLastAfter = ". The dark won't wait.";
+inline constexpr const char* Script655KeyBefore[] = {"Guide Stone: Press ", "Guide Stone: Press ",
+                                                     "Guide Stone: Hold "};
+inline constexpr const char* Script655KeyAfter[] = {" to jump.", " again in the air to jump higher.",
+                                                    " to rise off a ledge."};
+inline constexpr const char* Script655KeyLast = "Guide Stone: The rest you'll learn by falling.";
+inline constexpr const char* Script660Lines[] = {"Guide Stone: Here the path divides.",
+                                                 "Guide Stone: Both ways go down. One comes back up."};
+inline constexpr const char* Script218WithGun = "Gunsmith Ode: Treat that gun kindly and it'll treat you kindly.";
+inline constexpr const char* Script218NoGun[] = {
+    "Gunsmith Ode: No gun? Down there? Are you mad?",
+    "Gunsmith Ode: I'd give you one, but my last went with the foreman.",
+    "Gunsmith Ode: Find the armory past the grotto.",
+    "Gunsmith Ode: Tell them Ode sent you. They'll ignore that, but tell them.",
+};
+inline constexpr const char* Script217Lines[] = {
+    "Marrow: Hear that rumble? Something's coming down the tunnel.",
+    "Marrow: Run! Now!",
+    "Marrow: Keep going, don't look back!",
+    "Marrow: ...okay, look back a little.",
+    "Marrow: It's gone. For now.",
+};
+inline constexpr const char* Script1000Lines[] = {"Old Brann: Ho there! Back from the depths!",
+                                                  "Old Brann: The camp's been buzzing about you.",
+                                                  "Old Brann: Rest a while. You've earned it."};
+inline constexpr const char* Script1001Lines[] = {
+    "Old Brann: The second gate is shut tight.",
+    "Old Brann: Old mechanism. Older than the camp.",
+    "Old Brann: My grandfather said it opens from the inside.",
+    "Old Brann: Which never made much sense to me.",
+    "Old Brann: But you're inside now, aren't you?",
+    "Old Brann: Give it a push.",
+    "Old Brann: There! It moves!",
+};
+inline constexpr const char* Script238Lines[] = {"Pip: Look, a glow-worm!", "Pip: No, that one's mine."};
+inline constexpr const char* Script1020Lines[] = {"Marrow: The walls are closing in.", "Marrow: Go, go, go!",
+                                                  "Marrow: Faster!", "Marrow: Down the chains, quick!"};
+inline constexpr const char* Script243Line = "Old Brann: Stay close.";
+inline constexpr const char* Script242Line = "Tally: Wait for us!";
+inline constexpr const char* Script674Pad = "Wick: Tap the map button to see where you've been.";
+inline constexpr const char* Script674Keys = "Wick: Press the map key to see where you've been.";
+inline constexpr const char* Script1012Lines[] = {"Wick: What was that noise?", "Wick: Something's in the shaft!"};
+inline constexpr const char* Script1013Line = "Wick: Keep it busy, I'll find the switch!";
+inline constexpr const char* Script224Lines[] = {
+    "Marrow: Something's guarding the vault.",
+    "Marrow: A warden. Big one.",
+    "Marrow: I'll distract it, you find a way in.",
+    "Marrow: Go!",
+    "Warden: Who disturbs the vault?",
+    "Warden: Leave, small ones.",
+    "Warden: Leave, or be kept.",
+};
+inline constexpr const char* Script232Lines[] = {"Marrow: There's the throne.", "Marrow: And something on it.",
+                                                 "The Hollow King: At last, a visitor.", "Marrow: Don't listen to it.",
+                                                 "The Hollow King: Come closer."};
+inline constexpr const char* Script671Lines[] = {
+    "Wick: The gate's jammed!", "Lamplighter: Let me look.", "Lamplighter: It's the lamp cord, tangled in the gears.",
+    "Wick: Can you free it?",   "Wick: Carefully!",          "Lamplighter: There. Go on through.",
+};
+inline constexpr const char* Script667Lines[] = {"Old Brann: The drop is steep here.", "Tally: I see a way down!",
+                                                 "Old Brann: Careful, the rope's old.", "Tally: It'll hold. Probably.",
+                                                 "Tally: I'll go first. Watch where I step."};
+inline constexpr const char* Script669Lines[] = {"Hive Queen: Little warm thing.", "Hive Queen: My children are cold.",
+                                                 "Hive Queen: Give us your light!"};
+inline constexpr const char* Script679Lines[] = {"Wick: They're not moving.", "Wick: Are they asleep?",
+                                                 "Wick: Wait... they're not people!", "Wick: Run!"};
+inline constexpr const char* Script668Lines[] = {
+    "Marrow: Look, the gate.",     "Marrow: And the keeper.",    "Marrow: Let me try reasoning with it.",
+    "Captain Vell: Reason? Here?", "Marrow: ...That went well.", "Captain Vell: Leave now, or stay forever.",
+    "Captain Vell: Your choice.",
+};
+
+// ===== Part C of the table =====
+inline constexpr const char* Script678Lines[] = {
+    "Marrow: We made it. All of us.",
+    "Marrow: I didn't think we would.",
+    "Marrow: The lamps are brighter here.",
+    "Marrow: Do you feel it? The warmth.",
+    "Marrow: We're close.",
+    "Marrow: Let's finish this.",
+};
+inline constexpr const char* Script1011Lines[] = {
+    "Smith Kell: So you're the one.",
+    nullptr,
+    "Old Brann: Kell can mend it, if anyone can.",
+    "Tally: Can you really?",
+    "Old Brann: Kell mended my knee once.",
+    "Old Brann: Mostly.",
+    "Old Brann: Show us the blade, Kell.",
+    "Smith Kell: Here. Lighter than it looks.",
+    nullptr,
+};
+inline constexpr const char* Script1011Line2Before = "Old Brann: Kell, this is who brought back ";
+inline constexpr const char* Script1011Line2After = " spark.";
+inline constexpr const char* Script1011Line9Before = "Smith Kell: Press ";
+inline constexpr const char* Script1011Line9After = " to swing it. Go on, try.";
+inline constexpr const char* Script1003Lines[] = {"The Maw: Hungry...", "The Maw: So hungry...",
+                                                  "The Maw: You smell of light!"};
+inline constexpr const char* Script1004Line = "Tally: Did you feel that? The whole mountain shook!";
+inline constexpr const char* Script1005Lines[] = {"Marrow: That's the last of them.", "Marrow: The road is clear.",
+                                                  "Marrow: I'll go back and tell the camp.", "Marrow: You go on.",
+                                                  "Marrow: You always do."};
+inline constexpr const char* Script1006Lines[] = {"The Twins: Two of us.", "The Twins: One of you.",
+                                                  "The Twins: Hardly fair. For you."};
+inline constexpr const char* Script771Lines[] = {
+    "Guide Stone: Rest here.", "Guide Stone: Your path is kept.",   "Guide Stone: If you fall, you rise here.",
+    "Guide Stone: Go well.",   "Guide Stone: The stone remembers.",
+};
+inline constexpr const char* Script1007Lines[] = {
+    "Lookout Sera: Smoke on the old road!",
+    "Lookout Sera: It's the far camp. They're signalling.",
+    "Tally: Signalling what?",
+    "Lookout Sera: Help. It means help.",
+    "Old Brann: Then we help.",
+    "Lookout Sera: The road is washed out halfway.",
+    "Tally: There's the old ferry.",
+    "Tally: If it still floats.",
+    "Lookout Sera: It floats. I checked last spring.",
+    "Old Brann: Last spring.",
+    "Tally: I'll mark it.",
+    "Old Brann: Take the ferry. We'll follow.",
+};
+inline constexpr const char* Script610Line = "Wick: Oh, it's you. Mind the puddle.";
+inline constexpr const char* Script690Lines[] = {"Rider: You won't stop the ride.", "Rider: Hold on, if you can!"};
+inline constexpr const char* Script802Lines[] = {"Fisher: Nothing's biting.", "Fisher: The river's too warm.",
+                                                 "Fisher: I caught a boot. Nice boot."};
+inline constexpr const char* Script801First[] = {
+    "Ferryman: Going across?",
+    "Fisher: He always asks.",
+    "Ferryman: And they always say yes.",
+    "Ferryman: Step on, then.",
+    "Fisher: Mind the hole in the middle.",
+};
+inline constexpr const char* Script801Later[] = {"Ferryman: Across again?", "Ferryman: Mind the hole.",
+                                                 "Ferryman: River's calm today."};
+inline constexpr const char* Script800Lines[] = {"Baker: Fresh bread! Well. Bread.", "Baker: Oven's cold again.",
+                                                 "Baker: Bring me a spark and I'll bake you a pie."};
+inline constexpr const char* Script526Lines[] = {
+    "Archivist: Ah, a visitor to the archive!",   "Archivist: These shelves hold the camp's history.",
+    "Archivist: Every quake, every winter.",      "Archivist: Every lamp lit, and every lamp lost.",
+    "Archivist: I'll write you in, if you like.", "Archivist: What shall I say? 'Went down. Came back.'",
+    "Archivist: That's the best kind of entry.",
+};
+inline constexpr const char* Script528Lines[] = {
+    "Guide Stone: The deep roads remember every step.",
+    "Guide Stone: Light travels farther than you think.",
+    "Guide Stone: Not all who fall are lost.",
+    "Guide Stone: The ember sleeps below.",
+    "Guide Stone: Rest is also a road.",
+};
+inline constexpr const char* Script531Lines[] = {
+    "Old Sailor: The sea? Never seen it.", "Old Sailor: I just like the hat.", "Old Sailor: Arr. That's all I know.",
+    "Old Sailor: Boats are just floating houses."};
+inline constexpr const char* Script532Line = "Doorkeeper: Three knocks. That's the rule. Come in.";
+inline constexpr const char* Script866Lines[] = {"Echo: ...hello...", "Echo: ...is someone there...",
+                                                 "Echo: ...go back..."};
+inline constexpr const char* Script890Other = "Wick: Still here? Fine, grab a broom.";
+
+}  // namespace game::text

@@ -1,0 +1,80 @@
+#include "objects/features/TimedFoeSpawner.h"
+
+#include <memory>
+
+#include "enemies/foes2/Foe163.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/PropSupport.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+namespace game {
+
+namespace {
+constexpr int kMaxDelayMs = 2000;
+constexpr int kMaxFlickerMs = 300;
+constexpr int kFoeRange = 64;
+}  // namespace
+
+TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
+    Kind = kind::KindTimedFoeSpawner;
+    Texture = LoadSheet(asset::AssetTransformation);
+    Position = position;
+    Size = fw::Vector2(64.0f, 64.0f);
+    Depth = RandomDepth(70.0, 100, 100.0);
+    Delay = MainGame::SharedRandom.Next(kMaxDelayMs);
+}
+
+void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
+    const int ms = FrameMs(gameTime);
+    if (Delay > 0) {
+        Delay -= ms;
+        return;
+    }
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer <= static_cast<float>(FrameLength)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == 1) MainGame::PlaySound(cue::CueTransform, Position);
+    if (Frame < LastFrame) return;
+    if (Repeats > 0) {
+        --Repeats;
+        FrameLength = MainGame::SharedRandom.Next(kMaxFlickerMs);
+        Frame = props::Next(LastFrame - 1, LastFrame + 1);
+        return;
+    }
+    Frame = LastFrame;
+    BecomeFoe();
+}
+
+void TimedFoeSpawner::BecomeFoe() {
+    Alive = false;
+    if (Player* player = MainGame::PlayerInstance.get()) player->ControlsLocked = false;
+    if (ProgressRecord* progress = MainGame::ProgressRecordInstance.get(); progress && progress->StoryProgress < StoryAfter)
+        progress->StoryProgress = StoryAfter;
+    auto foe = std::make_shared<Foe163>(Position + fw::Vector2(32.0f, 32.0f));
+    foe->PatrolRange = kFoeRange;
+    foe->Facing = 1;
+    foe->Velocity.X = 0.0f;
+    foe->Mode = 0;
+    foe->ModeTimer = props::Next(60, 120);
+    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
+}
+
+void TimedFoeSpawner::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X) + 32),
+                         static_cast<float>(static_cast<int>(Position.Y) + 32));
+    if (Frame < FirstLowFrame)
+        batch.Draw(Texture, at, fw::Rectangle(Frame * 96, 0, 96, 144), fw::Color::White(), 0.0f,
+                   fw::Vector2(48.0f, 136.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    else
+        batch.Draw(Texture, at, fw::Rectangle((Frame - 13) * 96, 144, 96, 32), fw::Color::White(), 0.0f,
+                   fw::Vector2(48.0f, 25.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+}  // namespace game

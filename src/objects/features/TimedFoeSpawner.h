@@ -1,0 +1,32 @@
+// A character turning into a foe, put in its place by a dialogue action: after a random delay it
+// plays its transformation, flickers for three rounds, becomes a foe, gives the controls back to the
+// player and moves the story on.
+#pragma once
+
+#include "objects/LevelObject.h"
+
+namespace game {
+
+class TimedFoeSpawner : public LevelObject {
+public:
+    static constexpr int LastFrame = 25;
+    static constexpr int FirstLowFrame = 14;  // from here the frames are the low row
+    static constexpr int FlickerRounds = 3;
+    static constexpr int StoryAfter = 45;  // the story value once a foe stands in its place
+
+    explicit TimedFoeSpawner(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch&, fw::Vector2) override {}
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void OnTouch(const std::string&) override {}
+
+    int Repeats = FlickerRounds;  // flicker rounds left
+    int FrameLength = 100;        // milliseconds a frame shows
+    int Delay = 0;                // milliseconds before the transformation starts
+
+private:
+    void BecomeFoe();
+};
+
+}  // namespace game

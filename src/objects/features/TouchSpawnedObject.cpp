@@ -1,0 +1,172 @@
+#include "objects/features/TouchSpawnedObject.h"
+
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
+#include <memory>
+
+#include "enemies/Enemy.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/HazardHold.h"
+#include "objects/features/TouchSpawner.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+constexpr float kQuarterTurn = -1.5707964f;  // the caps and beam of a horizontal band lie on their side
+constexpr float kCapEnd = 40.0f;             // world units a cap covers at each end
+const fw::Vector2 kNoOrigin{0.0f, 0.0f};
+}  // namespace
+
+TouchSpawnedObject::TouchSpawnedObject(fw::Vector2 position) {
+    Kind = kind::KindTouchSpawnedObject;
+    Texture = LoadSheet(asset::AssetBandCap);
+    BeamTexture = LoadSheet(asset::AssetBandBeam);
+    Position = position;
+    Parameter = fw::Vector2(1.0f, 0.0f);
+    Size = fw::Vector2(40.0f, 40.0f);
+    Depth = 99.999f;
+}
+
+std::shared_ptr<TouchSpawnedObject> TouchSpawnedObject::Launch(Level& level, fw::Vector2 position, fw::Vector2 extent,
+                                                               fw::Vector2 velocity, fw::Vector2 soundAt) {
+    auto band = std::make_shared<TouchSpawnedObject>(position);
+    band->Size = extent;
+    band->Parameter = velocity;
+    band->Active = true;
+    level.Objects.push_back(band);
+    MainGame::PlaySound(cue::CueBandLaunch, soundAt);
+    return band;
+}
+
+fw::Rectangle TouchSpawnedObject::SweepBox() const {
+    fw::Rectangle box = ContactBox();
+    box.X += 6;
+    return box;
+}
+
+void TouchSpawnedObject::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > static_cast<float>(BeamStepMs)) {
+        FrameTimer = 0.0f;
+        Frame = Frame + 1 >= BeamFrames ? 0 : Frame + 1;
+    }
+    Level* level = MainGame::CurrentLevel.get();
+    if (!Active || query::DialogueOpen() || !level) return;
+    Position += Parameter;
+    const fw::Rectangle box = SweepBox();
+    WearDownFoes(*level, box);
+    StopAtResetSquares(*level, box);
+    LeadCamera();
+    HoldPlayer(*level);
+}
+
+// Every foe it covers loses a point of health every frame; the foe's own update does the rest.
+void TouchSpawnedObject::WearDownFoes(const Level& level, const fw::Rectangle& box) const {
+    for (size_t i = 0; i < level.Foes.size(); ++i) {
+        Enemy& foe = *level.Foes[i];
+        const int w = static_cast<int>(foe.Size.X);
+        const int h = static_cast<int>(foe.Size.Y);
+        const fw::Rectangle body(static_cast<int>(foe.Position.X) - w / 2, static_cast<int>(foe.Position.Y) - h / 2, w,
+                                 h);
+        if (body.Intersects(box)) --foe.Health;
+    }
+}
+
+void TouchSpawnedObject::StopAtResetSquares(const Level& level, const fw::Rectangle& box) {
+    for (size_t i = 0; i < level.Objects.size(); ++i)
+        if (const auto* spawner = dynamic_cast<const TouchSpawner*>(level.Objects[i].get()))
+            if (spawner->ResetSquare().Intersects(box)) Active = false;
+}
+
+void TouchSpawnedObject::LeadCamera() const {
+    Camera* camera = MainGame::CameraInstance.get();
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!camera || !player) return;
+    const fw::Vector2 v = Parameter;
+    const fw::Vector2 p = player->Position;
+    if (v.X < 0.0f)
+        camera->SetTarget(fw::Vector2(Position.X - CameraLead, p.Y), 1.0f);
+    else if (v.X > 0.0f)
+        camera->SetTarget(fw::Vector2(Position.X + CameraLead, p.Y), 1.0f);
+    else if (v.Y > 0.0f)
+        camera->SetTarget(fw::Vector2(p.X, Position.Y - CameraLeadY), 1.0f);
+    else if (v.Y < 0.0f)
+        camera->SetTarget(fw::Vector2(p.X, Position.Y + CameraLeadY), 1.0f);
+}
+
+// A sideways band keeps the player inside the view ahead of it.
+void TouchSpawnedObject::HoldPlayer(const Level& level) const {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player || Horizontal()) return;
+    const float cameraX = query::CameraPosition().X;
+    float& x = player->Position.X;
+    if (Parameter.X < 0.0f && x > 0.0f && x < cameraX - 640.0f) x = cameraX - 640.0f;
+    const float right = static_cast<float>((level.PlayfieldColumn + level.PlayfieldWidth) * 64);
+    if (Parameter.X > 0.0f && x + 64.0f < right && x + 64.0f > cameraX + 640.0f) x = cameraX + 640.0f - 64.0f;
+}
+
+void TouchSpawnedObject::OnTouch(const std::string&) {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!Active || !player || player->PowerUpTimer > 0 || player->TeleportPhase != 0) return;
+    const fw::Rectangle body(static_cast<int>(player->Position.X) + 6, static_cast<int>(player->Position.Y), 52, 64);
+    if (ContactBox().Intersects(body)) hazardhold::Start(*player, Position);
+}
+
+void TouchSpawnedObject::Draw(fw::SpriteBatch& batch) {
+    if (!Active) return;
+    const fw::Rectangle cap(0, 0, 18, 10);
+    const fw::Rectangle beam(16 * Frame, 0, 16, 1);
+    const float beamDepth = Depth - 0.12f;
+    const float x = Position.X;
+    const float y = Position.Y;
+    const fw::Color white = fw::Color::White();
+    if (!Horizontal()) {
+        batch.Draw(Texture, fw::Vector2(x - 20.0f, y), cap, white, 0.0f, kNoOrigin, 4.0f, fw::SpriteEffects::None,
+                   Depth);
+        batch.Draw(Texture, fw::Vector2(x - 20.0f, y + Size.Y - kCapEnd), cap, white, 0.0f, kNoOrigin, 4.0f,
+                   fw::SpriteEffects::FlipVertically, Depth);
+        batch.Draw(BeamTexture, fw::Vector2(x - 16.0f, y + kCapEnd), beam, white, 0.0f, kNoOrigin,
+                   fw::Vector2(4.0f, Size.Y - 2.0f * kCapEnd), fw::SpriteEffects::None, beamDepth);
+        return;
+    }
+    batch.Draw(Texture, fw::Vector2(x, y + 52.0f), cap, white, kQuarterTurn, kNoOrigin, 4.0f, fw::SpriteEffects::None,
+               Depth);
+    batch.Draw(Texture, fw::Vector2(x + Size.X - kCapEnd, y + 52.0f), cap, white, kQuarterTurn, kNoOrigin, 4.0f,
+               fw::SpriteEffects::FlipVertically, Depth);
+    batch.Draw(BeamTexture, fw::Vector2(x + kCapEnd, y + 48.0f), beam, white, kQuarterTurn, kNoOrigin,
+               fw::Vector2(4.0f, Size.X - 2.0f * kCapEnd), fw::SpriteEffects::None, beamDepth);
+}
+
+void TouchSpawnedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, fw::Vector2(at.X, query::CameraPosition().Y - 360.0f), fw::Rectangle(0, 0, 40, 720),
+               fw::Color::White(), 0.0f, kNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+// Two beams of light along an active band.
+void TouchSpawnedObject::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (!Active) return;
+    if (!Horizontal()) {
+        const fw::Vector2 scale(4.0f, Size.Y - 56.0f);
+        batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(-88.0f, 28.0f), std::nullopt, fx::GlowWhite(245), 0.0f,
+                   kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+        batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(-28.0f, 28.0f), std::nullopt, fx::GlowWhite(255), 0.0f,
+                   kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+        return;
+    }
+    const fw::Vector2 scale(4.0f, Size.X - 56.0f);
+    batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(28.0f, 120.0f), std::nullopt, fx::GlowWhite(245),
+               kQuarterTurn, kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+    batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(28.0f, 60.0f), std::nullopt, fx::GlowWhite(255),
+               kQuarterTurn, kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include <memory>
+
+#include "DialogueTestSupport.h"
+#include "dialogue/FlightSequence.h"
+
+namespace game::dialoguetest {
+namespace {
+
+class FlightSequenceTest : public DialogueTest {
+protected:
+    void SetUp() override {
+        DialogueTest::SetUp();
+        flight = std::make_shared<FlightSequence>();
+        MainGame::FlightSequenceInstance = flight;
+        MainGame::SwitchPending = true;
+        MainGame::FadeAlpha = 0;
+    }
+    void Start() {
+        flight->Reset();
+        flight->IsActive = true;
+    }
+    // Frames until the flight ends (or `limit`).
+    int RunToEnd(int ms, int limit = 2000) {
+        int frames = 0;
+        while (flight->IsActive && frames < limit) {
+            flight->Update(Ms(ms));
+            ++frames;
+        }
+        return frames;
+    }
+
+    std::shared_ptr<FlightSequence> flight;
+};
+
+// Start to end at the fixed frame: black at first, the craft placed on the first update, the closing
+// fade after 4 s, and the hand-over to the level.
+TEST_F(FlightSequenceTest, StartToEnd) {
+    Start();
+    EXPECT_EQ(flight->FadeLevel, 280);
+    EXPECT_EQ(flight->ShipPosition, fw::Vector2(-1.0f, -1.0f));
+    camera->Position = {2000.5f, 800.9f};  // the camera moves before the first update
+    flight->Update(Ms(16));
+    EXPECT_EQ(flight->ShipPosition, fw::Vector2(2000.0f - 640.0f + 210.0f, 800.0f - 360.0f + 150.0f));
+    EXPECT_EQ(flight->FadeLevel, 277);
+    int frames = 1;
+    while (!flight->IsEnding) {
+        flight->Update(Ms(16));
+        ++frames;
+        EXPECT_EQ(flight->ShipPosition.X, 2000.0f - 640.0f + 210.0f) << "it never moves sideways";
+    }
+    EXPECT_EQ(frames, 251) << "4016 ms is the first time over 4000";
+    EXPECT_EQ(flight->FadeLevel, 4) << "1, then this frame's step";
+    EXPECT_EQ(flight->OpeningClock, 1000.0f);
+    frames += RunToEnd(16);
+    EXPECT_FALSE(flight->IsActive);
+    EXPECT_EQ(frames, 251 + 132) << "400 - 4 at 3 a frame";
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_EQ(MainGame::FadeAlpha.load(), 254);
+}
+
+// The covers step by a fifth of the frame's ms, at least one: runs of 16, 17 or short frames all end.
+TEST_F(FlightSequenceTest, FadesEndWithSixteenSeventeenAndShortFrames) {
+    const struct {
+        int ms;
+        int step;
+    } cases[] = {{16, 3}, {17, 3}, {3, 1}};
+    for (const auto& c : cases) {
+        Start();
+        flight->Update(Ms(c.ms));
+        EXPECT_EQ(flight->FadeLevel, 280 - c.step) << c.ms;
+        EXPECT_LT(RunToEnd(c.ms, 20000), 20000) << c.ms;
+        EXPECT_FALSE(flight->IsActive);
+    }
+    // Alternating 16 and 17 ms frames, as a 60 Hz clock gives them.
+    Start();
+    int frames = 0;
+    while (flight->IsActive && frames < 2000) flight->Update(Ms(frames++ % 3 == 2 ? 17 : 16));
+    EXPECT_FALSE(flight->IsActive);
+}
+
+TEST_F(FlightSequenceTest, ExhaustSparksLiveFourteenFramesAndStreaksRenewBeyondTheRight) {
+    Start();
+    flight->Update(Ms(16));
+    FlightParticleB& spark = flight->ExhaustParticles[0];
+    for (auto& e : flight->ExhaustParticles) e.Life = 0;
+    spark.Life = 254;
+    spark.Velocity = {-15.0f, 0.0f};
+    int visible = 0;
+    for (int life = 254; visible < 20; ++visible) {
+        // Keep the others busy, so that the record is taken again only once this spark is gone.
+        for (size_t k = 1; k < flight->ExhaustParticles.size(); ++k) flight->ExhaustParticles[k].Life = 255;
+        flight->Update(Ms(16));
+        if (spark.Life != life - 19 || spark.Life <= 0) break;
+        life = spark.Life;
+    }
+    EXPECT_EQ(visible, 13) << "254 - 13 x 19 = 7 is the last live value";
+
+    FlightParticleA& streak = flight->BackgroundParticles[0];
+    streak.Position.X = flight->ViewTopLeft.X - 1280.0f;
+    streak.Velocity.X = -1.0f;
+    flight->Update(Ms(16));
+    EXPECT_GE(streak.Position.X, flight->ViewTopLeft.X + 1280.0f);
+    EXPECT_LE(streak.Velocity.X, -80.0f);
+}
+
+TEST_F(FlightSequenceTest, TheGlowFlashesInThirds) {
+    Start();
+    flight->GlowTimer = 0.0f;
+    flight->GlowTarget = 150;
+    std::vector<int> seen;
+    for (int i = 0; i < 7; ++i) {
+        flight->Update(Ms(16));
+        seen.push_back(flight->GlowAlpha);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{50, 100, 150, 150, 100, 50, 0}));
+}
+
+}  // namespace
+}  // namespace game::dialoguetest

@@ -1,0 +1,317 @@
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "DialogueTestSupport.h"
+#include "dialogue/CutsceneSprite.h"
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/ScenePieceController.h"
+#include "dialogue/ScriptSteps.h"
+#include "dialogue/ScriptTexts.h"
+#include "enemies/bosses/Boss91.h"
+#include "objects/features/ScriptedNpc.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/structures/TransportCapsule.h"
+#include "ui/CreditsSequence.h"
+#include "ui/WarpMenu.h"
+
+namespace game::dialoguetest {
+namespace {
+
+class LateScriptsTest : public DialogueTest {
+protected:
+    void SetUp() override {
+        DialogueTest::SetUp();
+        MainGame::CreditsInstance = std::make_shared<CreditsSequence>();
+        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+    }
+    void TearDown() override {
+        MainGame::CreditsInstance.reset();
+        MainGame::WarpMenuInstance.reset();
+        DialogueTest::TearDown();
+    }
+    // Closes every queued line of the main box as a player would; the alternate box plays by itself.
+    void TalkThrough() {
+        DialogueBox& box = *MainGame::DialogueBoxInstance;
+        DialogueBoxAlt& alt = *MainGame::DialogueBoxAltInstance;
+        for (int i = 0; i < 20000 && !(box.Lines.empty() && alt.Lines.empty()); ++i) {
+            if (i % 2) Press();
+            box.Update(Ms(16));
+            alt.Update(Ms(16));
+            Release();
+        }
+        ASSERT_TRUE(box.Lines.empty() && alt.Lines.empty());
+    }
+    size_t Queued() const {
+        return MainGame::DialogueBoxInstance->Lines.size() + MainGame::DialogueBoxAltInstance->Lines.size();
+    }
+    int Story() const { return MainGame::ProgressRecordInstance->StoryProgress; }
+};
+
+// Scripts by id with the story value they meet: the lines they queue, the story value, cut-scene
+// sprites and objects they leave once every line is closed.
+TEST_F(LateScriptsTest, ScriptsLeaveTheirState) {
+    const struct {
+        int id;
+        int storyBefore;
+        size_t lines;
+        int storyAfter;
+        size_t sprites;  // cut-scene sprites left
+        int lastSpriteKind;
+    } cases[] = {
+        {442, 24, 11, 25, 1, 10},  // the hatch opens (kind 7), then plays back (kind 10) at the end
+        {442, 25, 0, 25, 0, -1},   // once past it, nothing
+        {666, 30, 4, 30, 0, -1},  {670, 20, 3, 33, 0, -1}, {680, 40, 1, 40, 0, -1},  {691, 70, 1, 70, 0, -1},
+        {692, 70, 8, 70, 0, -1},  {700, 70, 2, 70, 0, -1}, {1002, 40, 16, 58, 1, 9},  // the vista, then its still picture; the story moves on
+        {1014, 50, 2, 50, 0, -1}, {3000, 5, 0, 5, 0, -1},  // (lines depend on the pick: checked below)
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        MainGame::ProgressRecordInstance->StoryProgress = c.storyBefore;
+        DialogueScripts::Run(c.id, {700.0f, 448.0f});
+        if (c.id != 3000) {
+            EXPECT_EQ(Queued(), c.lines) << c.id;
+        }
+        TalkThrough();
+        EXPECT_EQ(Story(), c.storyAfter) << c.id;
+        // The backward hatch may already have played out and gone: count what is alive or just made.
+        if (c.lastSpriteKind >= 0) {
+            ASSERT_FALSE(MainGame::CutsceneSprites.empty()) << c.id;
+            EXPECT_EQ(MainGame::CutsceneSprites.back()->Kind, c.lastSpriteKind) << c.id;
+        }
+        EXPECT_EQ(MainGame::CutsceneSprites.size(), c.sprites) << c.id;
+        TearDown();
+    }
+}
+
+TEST_F(LateScriptsTest, TheLookoutHoldsTallyAndOpensTheWarpRoute) {
+    auto tally = std::make_shared<TalkingNpc>();
+    tally->Look = 15;
+    tally->Position = {300.0f, 400.0f};
+    level->Objects.push_back(tally);
+    DialogueScripts::Run(1002, {700.0f, 448.0f});
+    EXPECT_TRUE(tally->Talking);
+    const auto& lines = MainGame::DialogueBoxInstance->Lines;
+    ASSERT_EQ(lines.size(), 16u);
+    for (const auto& l : lines) {
+        if (l.Speaker == text::Speaker3) {
+            EXPECT_EQ(l.Anchor, tally->Position);
+        }
+        if (l.Speaker == text::Speaker74) {
+            EXPECT_EQ(l.Anchor, fw::Vector2(596.0f, 190.0f));
+        }
+        if (l.Speaker == text::Speaker2) {
+            EXPECT_EQ(l.Anchor, fw::Vector2(700.0f, 448.0f));
+        }
+    }
+    TalkThrough();
+    EXPECT_TRUE(MainGame::WarpMenuInstance->Unlocked[5]);
+}
+
+// The ending's chain: the Ember's words stage the scene; the scene's talk starts the credits from
+// their opening, even after an earlier roll.
+TEST_F(LateScriptsTest, TheEmberStagesTheSceneAndTheElderStartsTheCredits) {
+    DialogueScripts::Run(701, {880.0f, 258.0f});
+    ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 3u);
+    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Listener, player->Position);
+    TalkThrough();
+    ASSERT_FALSE(level->Objects.empty());
+    EXPECT_NE(std::dynamic_pointer_cast<ScenePieceController>(level->Objects.back()), nullptr);
+
+    MainGame::CreditsInstance->openingStep = 9;
+    MainGame::CreditsInstance->scroll = {0.0f, -500.0f};
+    DialogueScripts::Run(693, {0.0f, 0.0f});
+    const auto& lines = MainGame::DialogueBoxInstance->Lines;
+    ASSERT_EQ(lines.size(), 4u);
+    const std::string name = DialogueScripts::Words().Name;
+    EXPECT_NE(lines[0].Text.find(name), std::string::npos);
+    EXPECT_NE(lines[1].Text.find(name), std::string::npos);
+    for (const auto& l : lines) EXPECT_EQ(l.Anchor, fw::Vector2(612.0f, 380.0f));
+    TalkThrough();
+    EXPECT_TRUE(MainGame::CreditsInstance->active);
+    EXPECT_EQ(MainGame::CreditsInstance->openingStep, 0);
+    EXPECT_EQ(MainGame::CreditsInstance->scroll.Y, 0.0f);
+}
+
+// Steps that name the first foe act only on that boss; in a level without foes the lines still show,
+// hung from the origin.
+TEST_F(LateScriptsTest, FirstFoeScriptsWithAndWithoutTheBoss) {
+    DialogueScripts::Run(691, {0.0f, 0.0f});
+    ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 1u);
+    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Anchor, fw::Vector2(32.0f, -32.0f));
+    TalkThrough();
+    EXPECT_FALSE(MainGame::HudInstance->BossBarVisible) << "no boss: the fight step is skipped";
+
+    auto boss = std::make_shared<Boss91>(fw::Vector2(640.0f, 300.0f));
+    level->Foes.push_back(boss);
+    DialogueScripts::Run(691, {0.0f, 0.0f});
+    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Anchor, fw::Vector2(672.0f, 268.0f));
+    TalkThrough();
+    EXPECT_EQ(boss->ActionIndex, 0);
+    EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
+}
+
+TEST_F(LateScriptsTest, EveryTableIsSortedAndNoIdIsInTwo) {
+    std::set<int> seen;
+    for (const auto& table : {scripts::Table(), scripts::StoryTable(), scripts::PlainTable(), scripts::LateTable()}) {
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (i > 0) {
+                EXPECT_LT(table[i - 1].Id, table[i].Id) << "unsorted at " << table[i].Id;
+            }
+            EXPECT_TRUE(seen.insert(table[i].Id).second) << table[i].Id << " is in two tables";
+        }
+    }
+}
+
+// The story's middle by id: lines queued, then the story value and the flags once every line is
+// closed.
+TEST_F(LateScriptsTest, StoryScriptsLeaveTheirState) {
+    const struct {
+        int id;
+        int storyBefore;
+        size_t lines;
+        int storyAfter;
+        bool ProgressRecord::*flag;  // set by the run, or null
+    } cases[] = {
+        {22, 8, 3, 9, nullptr},
+        {22, 5, 0, 5, nullptr},
+        {60, 3, 5, 8, nullptr},
+        {132, 2, 6, 3, nullptr},
+        {132, 4, 1, 4, nullptr},
+        {208, 3, 10, 3, &ProgressRecord::StoryFlag0},
+        {220, 11, 9, 13, nullptr},
+        {412, 14, 1, 15, nullptr},
+        {412, 15, 0, 15, nullptr},
+        {500, 3, 2, 3, &ProgressRecord::StoryFlag15},
+        {655, 0, 6, 0, &ProgressRecord::StoryFlag7},
+        {678, 40, 6, 50, nullptr},
+        {771, 30, 5, 30, &ProgressRecord::StoryFlag9},
+        {1000, 45, 3, 30, nullptr},
+        {1004, 50, 1, 57, nullptr},
+        {1005, 50, 5, 59, nullptr},
+        {830, 7, 0, 7, nullptr},
+        {1001, 30, 7, 31, nullptr},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        auto lift = std::make_shared<TransportCapsule>(fw::Vector2(100.0f, 100.0f));
+        level->Objects.push_back(lift);
+        MainGame::ProgressRecordInstance->StoryProgress = c.storyBefore;
+        DialogueScripts::Run(c.id, {700.0f, 448.0f});
+        EXPECT_EQ(Queued(), c.lines) << c.id;
+        TalkThrough();
+        EXPECT_EQ(Story(), c.storyAfter) << c.id;
+        if (c.flag) {
+            EXPECT_TRUE(MainGame::ProgressRecordInstance.get()->*c.flag) << c.id;
+        }
+        if (c.id == 22) {
+            EXPECT_EQ(lift->Open, c.storyBefore == 8);
+        }
+        TearDown();
+    }
+}
+
+// One-shot scripts queue the first time only; their twins repeat the same texts every time.
+TEST_F(LateScriptsTest, OneShotScriptsAndTheirRepeats) {
+    for (const int id : {500, 246, 248, 526, 610}) {
+        DialogueScripts::Run(id, {700.0f, 448.0f});
+        EXPECT_GT(Queued(), 0u) << id;
+        TalkThrough();
+        DialogueScripts::Run(id, {700.0f, 448.0f});
+        EXPECT_EQ(Queued(), 0u) << id << " a second time";
+    }
+    DialogueScripts::Run(901, {700.0f, 448.0f});
+    DialogueScripts::Run(901, {700.0f, 448.0f});
+    EXPECT_EQ(Queued(), 4u);
+}
+
+// The workshop's count: 3, 3, 4, 1 lines, then one line each time; script 1010 shares the count.
+TEST_F(LateScriptsTest, CountedVisitsShareTheCounter) {
+    std::vector<size_t> seen;
+    for (int i = 0; i < 6; ++i) {
+        DialogueScripts::Run(890, {700.0f, 448.0f});
+        seen.push_back(Queued());
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
+    EXPECT_EQ(seen, (std::vector<size_t>{3, 3, 4, 1, 1, 1}));
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryCounter, 6);
+}
+
+// Script 132 in story 2 leaves a scripted character that runs 770 when the player comes near.
+TEST_F(LateScriptsTest, TheForemanLeavesMarrowWaitingAtTheDig) {
+    MainGame::ProgressRecordInstance->StoryProgress = 2;
+    DialogueScripts::Run(132, {500.0f, 300.0f});
+    ASSERT_FALSE(level->Objects.empty());
+    auto marrow = std::dynamic_pointer_cast<ScriptedNpc>(level->Objects.back());
+    ASSERT_NE(marrow, nullptr);
+    EXPECT_EQ(marrow->ScriptId, 770);
+    EXPECT_EQ(marrow->TriggerRadius, 100);
+    EXPECT_EQ(marrow->Position, fw::Vector2(728.0f, 724.0f));
+    EXPECT_EQ(player->StandPoint, fw::Vector2(392.0f, 256.0f));
+}
+
+// Script 1009 in story 6 moves every character's first waypoint a step left, again at each run.
+TEST_F(LateScriptsTest, TheWorkbenchShiftsEveryoneLeft) {
+    auto a = std::make_shared<TalkingNpc>();
+    a->Waypoints[0] = {500.0f, 0.0f};
+    level->Objects.push_back(a);
+    MainGame::ProgressRecordInstance->StoryProgress = 6;
+    DialogueScripts::Run(1009, {700.0f, 448.0f});
+    DialogueScripts::Run(1009, {700.0f, 448.0f});
+    EXPECT_EQ(a->Waypoints[0].X, 372.0f);
+    EXPECT_EQ(a->WaypointPoses[0], 4);
+    EXPECT_EQ(a->Facing, -1);
+    EXPECT_EQ(player->StandPoint.X, player->Position.X) << "the player stays";
+}
+
+// The plain scripts queue their lines in order, each beginning with its speaker's label; 32 says what
+// 39 says, and the built lines hold the player's name.
+TEST_F(LateScriptsTest, PlainScriptsQueueTheirLines) {
+    const struct {
+        int id;
+        size_t lines;
+    } cases[] = {{15, 1}, {137, 2}, {143, 2}, {187, 1}, {202, 2}, {204, 1}, {905, 2}};
+    for (const auto& c : cases) {
+        DialogueScripts::Run(c.id, {700.0f, 448.0f});
+        const auto& lines = MainGame::DialogueBoxInstance->Lines;
+        ASSERT_EQ(lines.size(), c.lines) << c.id;
+        for (const auto& l : lines) {
+            EXPECT_FALSE(l.Speaker.empty()) << c.id;
+            EXPECT_EQ(l.Text.rfind(l.Speaker, 0), 0u) << c.id;
+            EXPECT_EQ(l.Anchor, fw::Vector2(700.0f, 448.0f));
+            EXPECT_EQ(l.Flag, c.id == 187);
+        }
+        if (c.id == 143 || c.id == 204) {
+            EXPECT_NE(lines[0].Text.find(DialogueScripts::Words().Name), std::string::npos) << c.id;
+        }
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
+    for (const auto& pair : {std::pair{32, 39}, std::pair{626, 226}}) {
+        DialogueScripts::Run(pair.first, {0.0f, 0.0f});
+        DialogueScripts::Run(pair.second, {0.0f, 0.0f});
+        const auto& lines = MainGame::DialogueBoxInstance->Lines;
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].Text, lines[1].Text) << pair.first;
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
+}
+
+TEST_F(LateScriptsTest, IdleThoughtsKeepThePlayerInPlace) {
+    int none = 0;
+    int two = 0;
+    for (int i = 0; i < 200; ++i) {
+        DialogueScripts::Run(3000, player->Position);
+        EXPECT_EQ(player->StandPoint, player->Position);
+        const size_t n = MainGame::DialogueBoxInstance->Lines.size();
+        EXPECT_LE(n, 2u);
+        none += n == 0;
+        two += n == 2;
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
+    EXPECT_GT(none, 0);
+    EXPECT_GT(two, 0);
+}
+
+}  // namespace
+}  // namespace game::dialoguetest

@@ -1,0 +1,81 @@
+// The game binary, headless: a slot saved in the lookout far on in the story is continued on the
+// title, so the flight plays first, from black to black, and hands over to the lookout. There the
+// player talks to Old Brann through the lookout's dawn (its cut-scene sprites) until the road is on
+// the map (the story value it sets), then wakes the ember stone, whose words stage the camp's
+// gathering.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "TestFiles.h"
+#include "TitleKeys.h"
+#include "fw/Storage.h"
+#include "shell/LogNames.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
+#include "shell/SongNames.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kShift = titlekeys::ContinuePlayFrame - 300;
+
+using testfiles::ReadText;
+
+TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
+    const fs::path dir = fs::path(EMBER_TEST_TMP) / "dialogue-lookout";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "docs");
+    fw::Storage::SetDocumentsFolder((dir / "docs").string());
+    game::SlotData seed;
+    seed.Summary = {"seeded", "0:01:00", "40%", "5", "12", "9", "0"};
+    seed.Lives = 5;
+    seed.MaxHealth = 12;
+    seed.MaxEnergy = 9;
+    seed.StoryProgress = 40;  // past the flight's point: continuing plays it
+    seed.CheckpointLevel = "lookout.tmx";
+    seed.CheckpointSong = game::song::SongOpening;
+    seed.VisitedLevels = {"lookout.tmx"};
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SlotPath(1),
+                                           game::SlotFile::Write(seed, game::SavePassphrase::Get())));
+    fw::Storage::SetDocumentsFolder("");
+
+    // Frames as counted from the start of play (300); the flight takes about 390 of them.
+    std::string script =
+        "# to Old Brann and talk\n"
+        "720 key down Right\n732 key up Right\n740 key tap Space\n";
+    for (int i = 0; i < 36; ++i) script += std::to_string(800 + 12 * i) + " key tap Space\n";
+    script +=
+        "# along to the ember stone, wake it, hear it out\n"
+        "1240 key down Right\n1380 key up Right\n1390 key tap Space\n";
+    for (int i = 0; i < 8; ++i) script += std::to_string(1420 + 12 * i) + " key tap Space\n";
+    {
+        std::ofstream input(dir / "input.txt");
+        input << titlekeys::ContinueSlot1 << titlekeys::Shifted(script, kShift);
+    }
+    const auto shot = [&](int frame, const char* name) {
+        return " --screenshot-at " + std::to_string(frame + kShift) + ":" + (dir / name).string();
+    };
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+                                " --headless --deterministic --frames " + std::to_string(1660 + kShift) +
+                                " --seed 3 --documents " + (dir / "docs").string() + " --input " +
+                                (dir / "input.txt").string() + shot(380, "flight.png") + shot(900, "dawn.png") +
+                                shot(1650, "gathering.png") + " > " + (dir / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
+    const std::string log = ReadText(dir / "docs" / "game.log");
+    const size_t closing = log.find(game::log::LogFlightEnding);
+    ASSERT_NE(closing, std::string::npos) << log;
+    EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string("lookout.tmx")), std::string::npos) << log;
+    EXPECT_NE(log.find("story value: 58", closing), std::string::npos) << log;
+    for (const char* name : {"flight.png", "dawn.png", "gathering.png"})
+        EXPECT_GT(ReadText(dir / name).size(), 1000u) << name;
+}
+
+}  // namespace

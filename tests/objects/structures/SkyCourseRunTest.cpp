@@ -1,0 +1,76 @@
+// The game binary, headless, on the sky course: a slot continued there puts the player on the first
+// floor. He walks onto the ferry waiting at the edge of the first pit; it carries him across, and he
+// walks off onto the next floor. Falling into the pit would bring him back at the start.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "TestFiles.h"
+#include "TitleKeys.h"
+#include "fw/Storage.h"
+#include "shell/LogNames.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kShift = titlekeys::ContinuePlayFrame - 300;  // the title takes this much longer than 300 frames
+constexpr const char* kRoom = "sky_course.tmx";
+
+using testfiles::ReadText;
+
+class SkyCourseRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(EMBER_TEST_TMP) / "objects-sky-course";
+        fs::remove_all(dir_);
+        fs::create_directories(dir_ / "docs");
+        fw::Storage::SetDocumentsFolder((dir_ / "docs").string());
+        game::SlotData seed;
+        seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
+        seed.Lives = 15;
+        seed.StoryProgress = 5;  // saves are made only once the story is under way
+        seed.CheckpointLevel = kRoom;
+        seed.VisitedLevels = {kRoom};
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SlotPath(1),
+                                               game::SlotFile::Write(seed, game::SavePassphrase::Get())));
+    }
+    void TearDown() override { fw::Storage::SetDocumentsFolder(""); }
+
+    // One run: continue the slot on the title, then the given input, its frames counted as if play
+    // had begun at 300; screenshots at the given frames (counted the same way).
+    int Run(const std::string& input, int frames, std::initializer_list<int> shotFrames) {
+        std::ofstream(dir_ / "run.txt") << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, kShift);
+        std::string shots;
+        for (int frame : shotFrames)
+            shots += " --screenshot-at " + std::to_string(frame + kShift) + ":" +
+                     (dir_ / ("sky_" + std::to_string(frame) + ".png")).string();
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+                                    " --headless --frames " + std::to_string(frames + kShift) +
+                                    " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
+                                    (dir_ / "run.txt").string() + shots + " --screenshot " +
+                                    (dir_ / "sky_end.png").string() + " > " + (dir_ / "run.out").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(SkyCourseRunTest, TheFerryCarriesThePlayerOverTheFirstPit) {
+    const std::string input = "360 key down Right\n380 key up Right\n560 key down Right\n590 key up Right\n";
+    ASSERT_EQ(Run(input, 640, {400, 480, 560}), 0) << ReadText(dir_ / "run.out");
+    const std::string log = ReadText(dir_ / "docs" / "game.log");
+    EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string(kRoom)), std::string::npos) << log;
+    EXPECT_EQ(log.find(game::log::LogPlayerRespawnLoad), std::string::npos) << log;
+    EXPECT_EQ(log.find(game::log::LogPlayerRespawnInPlace), std::string::npos) << log;
+}
+
+}  // namespace

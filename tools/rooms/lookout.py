@@ -1,0 +1,64 @@
+"""The Lookout: a high chamber off the hermit's hollow with a window on the valley. Old Brann and
+Tally wait with the lookout, who calls down from her tower: their talk shows the dawn over the caves
+(the vista's cut-scene sprites) and opens the road on the map. The ember stone at the far wall speaks
+the Ember's words, which stage the camp's gathering (the scene's controller, crowd, actors and
+walkers) and start the credits roll. [231] door -> hermit_hollow."""
+
+from levelkit import Door, Room, Thing
+from rooms import Attach
+from rooms._shared import PARALLAX, level
+
+NAME = level("lookout")
+MAP_PLACE = (102, 122)
+HOLLOW = level("hermit_hollow")
+# The way in: a door at the hollow's far end, past the hermit.
+ATTACH = [Attach(HOLLOW, 18, 7, Door(231, NAME))]
+
+BRANN_LOOK = 2
+TALLY_LOOK = 15
+LOOKOUT_SCRIPT = 1002  # the dawn, the smoke on the old road, the road on the map
+TALLY_SCRIPT = 77      # her lines at the lift, by the story value
+EMBER_SCRIPT = 701     # the Ember's words: the gathering, then the credits
+
+
+def standing(look, script, pose=0):
+    """A character who keeps to its spot: every waypoint is where it stands."""
+    def stand(c, r):
+        return 64 * c
+
+    return Thing("KindTalkingNpc", [("KeyTalkLook", look), ("KeyTalkAnimRate", 3), ("KeyTalkScriptCount", 1),
+                                    ("KeyTalkScript1", script), ("KeyTalkWaypoint1X", stand),
+                                    ("KeyTalkWaypoint2X", stand), ("KeyTalkWaypoint3X", stand),
+                                    ("KeyTalkPose1", pose), ("KeyTalkPose2", 2), ("KeyTalkPose3", pose)])
+
+
+def room():
+    return Room(NAME, theme="cave", parallax=PARALLAX["cave"], text_a="lookout", text_b="dawn", rows=[
+        "####################",
+        "#..................#",
+        "#..................#",
+        "#..................#",
+        "#..................#",
+        "#..................#",
+        "#..................#",
+        "#..................#",
+        "#..................#",
+        "#..................#",
+        "#.DS.b.....t....e..#",
+        "####################",
+    ], anchors={
+        "D": Door(231, HOLLOW),
+        "b": standing(BRANN_LOOK, LOOKOUT_SCRIPT),
+        "t": standing(TALLY_LOOK, TALLY_SCRIPT),
+        "e": Thing("KindScriptTrigger", [("KeyTriggerScript", EMBER_SCRIPT), ("KeyTriggerStyle", 1)], dx=-8, w=1.5),
+    })
+
+
+REQUIRED = "bte"
+
+
+def finish(room):
+    """A scatter of pebbles along the floor, so the detail layer is never left bare."""
+    for c in range(4, room.width - 2, 3):
+        if not room.tile(6, c, 10) and not room.tile(7, c, 10):
+            room.put(6, c, 10, "pebbles")
