@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,23 @@
 #include <epoxy/gl.h>
 
 #include "BenchDocuments.h"
+#include "combat/PlayerShot40.h"
+#include "combat/PlayerShot41.h"
+#include "combat/PlayerShot44.h"
+#include "combat/PlayerShot45.h"
+#include "combat/PlayerShot46.h"
+#include "combat/PlayerShot48.h"
+#include "combat/PlayerShot49.h"
+#include "combat/PlayerShot50.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/GameplayScreen.h"
+#include "gameplay/LiveList.h"
+#include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
@@ -235,5 +247,93 @@ void BM_DrawTileLayersMossySteps(benchmark::State& state) {
     state.counters["sprites_per_frame"] = sprites / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_DrawTileLayersMossySteps)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+}  // namespace
+
+namespace {
+
+constexpr size_t ShotsInFlight = 1000;
+constexpr float CellUnits = 64.0f;
+constexpr int ShotSpreadCells = 9;  // shots start within this many cells of the player, in view
+
+// A shot of one of the guns' common kinds, from an open cell near the player, flying left or right.
+std::shared_ptr<game::Projectile> NewShot(std::mt19937& random) {
+    const game::Level& level = *game::MainGame::CurrentLevel;
+    const fw::Vector2 at = game::MainGame::PlayerInstance->Position;
+    std::uniform_int_distribution<int> cell(-ShotSpreadCells, ShotSpreadCells), kind(0, 7), side(0, 1);
+    std::uniform_real_distribution<float> speed(8.0f, 16.0f), drift(-1.0f, 1.0f);
+    int column = 0;
+    int row = 0;
+    for (int tries = 0; tries < 50; ++tries) {
+        column = static_cast<int>(at.X / CellUnits) + cell(random);
+        row = static_cast<int>(at.Y / CellUnits) + cell(random) / 2;
+        if (level.Collision.Contains(row, column) && level.Collision(row, column) == game::collision::Empty) break;
+    }
+    const fw::Vector2 p(static_cast<float>(column) * CellUnits + 32.0f, static_cast<float>(row) * CellUnits + 32.0f);
+    const fw::Vector2 v(side(random) ? speed(random) : -speed(random), drift(random));
+    switch (kind(random)) {
+        case 0: return std::make_shared<game::PlayerShot40>(p, v);
+        case 1: return std::make_shared<game::PlayerShot41>(p, v);
+        case 2: return std::make_shared<game::PlayerShot44>(p, v);
+        case 3: return std::make_shared<game::PlayerShot45>(p, v);
+        case 4: return std::make_shared<game::PlayerShot46>(p, v);
+        case 5: return std::make_shared<game::PlayerShot48>(p, v);
+        case 6: return std::make_shared<game::PlayerShot49>(p, v);
+        default: return std::make_shared<game::PlayerShot50>(p, v, 0);
+    }
+}
+
+void TopUpShots(std::mt19937& random) {
+    auto& shots = game::MainGame::Projectiles;
+    while (shots.size() < ShotsInFlight) shots.push_back(NewShot(random));
+}
+
+// A thousand of the player's shots in flight in the largest demo room, kept at a thousand: the
+// projectile list's pass alone (every shot's update against tiles, objects and foes, then the dead
+// removed), and the whole gameplay frame with them, each as a share of the 16.7 ms frame.
+void BM_ShotsInFlight(benchmark::State& state) {
+    game::MainGame* g = Started();
+    if (!g || !EnterRoom(*g, "mossy_steps.tmx") || !game::MainGame::PlayerInstance) {
+        state.SkipWithError("the game did not reach the room");
+        return;
+    }
+    std::mt19937 random(1000u);
+    fw::GameTime time;
+    time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        TopUpShots(random);
+        g->Step();
+    }
+    glFinish();
+    std::vector<double> passes;
+    std::vector<double> frames;
+    double endedPerPass = 0.0;
+    for (auto _ : state) {
+        TopUpShots(random);
+        const auto t0 = std::chrono::steady_clock::now();
+        game::WalkAndPrune(
+            game::MainGame::Projectiles, [&](game::Projectile& p) { p.Update(time); },
+            [](const game::Projectile& p) { return !p.Alive; });
+        const double pass = Since(t0);
+        endedPerPass += static_cast<double>(ShotsInFlight - game::MainGame::Projectiles.size());
+        TopUpShots(random);
+        const auto t1 = std::chrono::steady_clock::now();
+        g->Step();
+        glFinish();
+        const double frame = Since(t1);
+        state.SetIterationTime(pass / 1000.0);
+        passes.push_back(pass);
+        frames.push_back(frame);
+    }
+    game::MainGame::Projectiles.clear();
+    const double passMedian = Median(passes);
+    const double frameMedian = Median(frames);
+    state.counters["pass_median_ms"] = passMedian;
+    state.counters["pass_share_of_16.7ms"] = passMedian / FrameMilliseconds;
+    state.counters["frame_median_ms"] = frameMedian;
+    state.counters["frame_share_of_16.7ms"] = frameMedian / FrameMilliseconds;
+    state.counters["shots_ended_per_pass"] = endedPerPass / static_cast<double>(passes.size());
+}
+BENCHMARK(BM_ShotsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "gameplay/EntityRenderer.h"
+#include "gameplay/GameplayScreen.h"
 
 #include <cmath>
 
@@ -82,19 +83,45 @@ void EntityRenderer::Draw(fw::SpriteBatch& batch) {
     // Immediate and additive: every glow is sent in program order and adds its brightness again.
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Additive, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, transform);
-    if (const Level* level = MainGame::CurrentLevel.get()) {
-        // Decorations are drawn only in this layer, never in the level pass.
-        for (size_t i = 0; i < level->Decorations.size(); ++i) level->Decorations[i]->Draw(batch);
-    }
+    DrawArmLight(batch);
+    DrawDecorations(batch);
     DrawPlayerGlows(batch);
     DrawWeaponGlows(batch);
     DrawSparkleGlows(batch);
+    DrawSmokeGlows(batch);
     DrawObjectGlows(batch);
     DrawFoeGlows(batch);
     // After the foes' glows, before the full-screen tints.
     DrawRespawnEffectAndShotGlows(batch);
     DrawTints(batch);
     batch.End();
+}
+
+bool EntityRenderer::DecorationNearView(const DecorSprite& d, const fw::Rectangle& view) {
+    // The near edges are tested against the view's near edge shifted by the parallax, the far edges
+    // against its far edge; products are truncated as the draw's own shift is.
+    const int x = static_cast<int>(d.Position.X);
+    const int y = static_cast<int>(d.Position.Y);
+    const int width = d.FrameWidth * DecorSprite::DrawScale;
+    const int height = d.FrameHeight * DecorSprite::DrawScale;
+    const auto shift = [](int edge, float factor) { return static_cast<int>(static_cast<float>(edge) * factor); };
+    const int left = view.X, top = view.Y, right = view.X + view.Width, bottom = view.Y + view.Height;
+    return x - shift(left, d.Parallax.X) + width > left - DecorationMargin &&
+           x - shift(right, d.Parallax.X) < right + DecorationMargin &&
+           y - shift(top, d.Parallax.Y) + height > top - DecorationMargin &&
+           y - shift(bottom, d.Parallax.Y) < bottom + DecorationMargin;
+}
+
+void EntityRenderer::DrawDecorations(fw::SpriteBatch& batch) {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    // Decorations are drawn only in this layer, never in the level pass.
+    const bool editing = GameplayScreen::EditorModeOn();
+    const Camera* camera = MainGame::CameraInstance.get();
+    for (size_t i = 0; i < level->Decorations.size(); ++i) {
+        DecorSprite& d = *level->Decorations[i];
+        if (editing || !camera || DecorationNearView(d, camera->View)) d.Draw(batch);
+    }
 }
 
 bool EntityRenderer::FoeGlowVisible(fw::Vector2 foe, fw::Vector2 camera) {

@@ -16,6 +16,8 @@ class Texture2D;
 
 namespace game {
 
+class DecorSprite;
+
 class EntityRenderer {
 public:
     static constexpr int TextureCount = 62;
@@ -101,6 +103,9 @@ public:
     static constexpr float FoeGlowHalfWidth = 900.0f;
     static constexpr float FoeGlowHalfHeight = 500.0f;
     static bool FoeGlowVisible(fw::Vector2 foe, fw::Vector2 camera);
+    // A decoration is drawn while its parallax-shifted box comes within this margin of the view.
+    static constexpr int DecorationMargin = 128;
+    static bool DecorationNearView(const DecorSprite& decoration, const fw::Rectangle& view);
 
 private:
     // Every level object adds its own glow, in list order, on screen or not.
@@ -108,12 +113,18 @@ private:
     // Every live foe near the view adds its own glows.
     void DrawFoeGlows(fw::SpriteBatch& batch) const;
     void DrawRespawnEffectAndShotGlows(fw::SpriteBatch& batch) const;
+    // The light along the player's turning arm, in the lit rooms.
+    void DrawArmLight(fw::SpriteBatch& batch) const;
+    // The level's decorations near the view (all of them while an editor is open).
+    static void DrawDecorations(fw::SpriteBatch& batch);
     // The player's shop, jet, shock, beacon and teleport glows.
     void DrawPlayerGlows(fw::SpriteBatch& batch) const;
     // The charge gun's glows while it is the gun shown, then the glow of the weapon in hand.
     void DrawWeaponGlows(fw::SpriteBatch& batch) const;
     // Sparkle particles twinkle while they are bright.
     void DrawSparkleGlows(fw::SpriteBatch& batch) const;
+    // Smoke sources glow brighter as they age, in the lit rooms.
+    void DrawSmokeGlows(fw::SpriteBatch& batch) const;
     // The red, white and green full-screen washes of the tint counters, then the decoration editor.
     static void DrawTints(fw::SpriteBatch& batch);
 };

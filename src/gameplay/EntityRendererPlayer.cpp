@@ -1,6 +1,11 @@
-// The glow layer's sections for the player, his weapons, the sparkles and the full-screen tints.
+// The glow layer's sections for the player's arm light, the player, his weapons, the sparkles, the
+// smoke and the full-screen tints.
+#include <algorithm>
+#include <utility>
+
 #include "combat/EffectSupport.h"
 #include "combat/Particle.h"
+#include "combat/SmokeSource.h"
 #include "editor/DecorEditor.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
@@ -30,6 +35,13 @@ const fw::Vector2 SparkleOffset(10.0f, 10.0f);
 const fw::Rectangle SparkleSource(0, 0, 7, 7);
 const fw::Rectangle TintSource(0, 0, 1280, 720);
 const fw::Vector2 TintOrigin(640.0f, 360.0f);
+const fw::Vector2 ArmLightOrigin(208.0f, 66.0f);
+constexpr int ArmLightFaint = 50;
+const fw::Rectangle SmokeCell(0, 0, 20, 44);
+const fw::Vector2 SmokeOrigin(10.0f, 22.0f);
+constexpr float SmokeScale = 1.0f;
+constexpr float SmokeDepth = 93.9f;
+constexpr double RadiansPerDegree = 3.14159265358979323846 / 180.0;
 
 void Glow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, int alpha,
           const std::optional<fw::Rectangle>& source = std::nullopt, fw::Vector2 origin = {0.0f, 0.0f}) {
@@ -41,6 +53,18 @@ void Wash(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture,
 }
 
 }  // namespace
+
+void EntityRenderer::DrawArmLight(fw::SpriteBatch& batch) const {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player || MainGame::EffectPassMode <= 0 || !MainGame::RendererToggle) return;
+    if (player->Scripted || player->Warping || player->Suspended || player->RespawnTimer >= 1.0f) return;
+    const float turn = static_cast<float>(static_cast<double>(player->ArmAngle) * RadiansPerDegree);
+    const std::pair<const std::shared_ptr<fw::Texture2D>*, int> layers[] = {
+        {&ArmLightA, 255}, {&ArmLightB, 255}, {&ArmLightC, ArmLightFaint}, {&ArmLightD, ArmLightFaint}};
+    for (const auto& [texture, alpha] : layers)
+        batch.Draw(*texture, player->Position + BodyCentre, std::nullopt, fx::GlowWhite(alpha), turn, ArmLightOrigin,
+                   GlowScale, fw::SpriteEffects::None, GlowDepth);
+}
 
 void EntityRenderer::DrawPlayerGlows(fw::SpriteBatch& batch) const {
     const Player* player = MainGame::PlayerInstance.get();
@@ -90,6 +114,17 @@ void EntityRenderer::DrawSparkleGlows(fw::SpriteBatch& batch) const {
         } else if (particle.Fade > static_cast<float>(SparkleDim)) {
             Glow(batch, SparkleGlow, particle.Position - SparkleOffset, 150, SparkleSource);
         }
+    }
+}
+
+void EntityRenderer::DrawSmokeGlows(fw::SpriteBatch& batch) const {
+    if (MainGame::EffectPassMode <= 0) return;
+    for (size_t i = 0; i < MainGame::SmokeSources.size(); ++i) {
+        const SmokeSource& smoke = *MainGame::SmokeSources[i];
+        // Young smoke is faint: the glow grows as its life runs down.
+        const int alpha = std::max(255 - smoke.Life, 1);
+        batch.Draw(SmokeGlow, smoke.Position, SmokeCell, fx::GlowWhite(alpha), smoke.Angle, SmokeOrigin, SmokeScale,
+                   fw::SpriteEffects::None, SmokeDepth);
     }
 }
 

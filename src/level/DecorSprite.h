@@ -24,6 +24,8 @@ public:
 
     // Most copies drawn over each other; the level file cannot ask for more.
     static constexpr int MaxDrawCount = 16;
+    // Frames are drawn this many times their size in texture pixels.
+    static constexpr int DrawScale = 4;
 
     std::shared_ptr<fw::Texture2D> Texture;  // two rows of 15 frame cells
     std::vector<int> Frames{1};              // cell per animation frame; used when it has 3 or more entries

@@ -21,6 +21,7 @@
 #include "objects/features/FoeSpawner.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/ItemGiver.h"
+#include "objects/features/FlyingItemPickup.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/MovingHazard.h"
 #include "objects/features/ParticleEmitter.h"
@@ -274,12 +275,15 @@ const ObjectTable& ObjectProperties() {
             n->TextId = *v;
             if (Contains(Progress().CollectedNotes, *v)) n->Alive = false;
         };
+        // The placed pickup and the thrown reward (placed where a level hands one out) carry an item.
         t[KeyShopItemId] = [](LevelObject& o, LevelFileContext& c) {
-            auto* p = As<ItemPickup>(o, c);
-            auto v = p ? c.Int() : std::nullopt;
+            auto* flying = dynamic_cast<FlyingItemPickup*>(&o);
+            auto* placed = flying ? nullptr : As<ItemPickup>(o, c);
+            int* item = flying ? &flying->ItemId : placed ? &placed->ItemId : nullptr;
+            auto v = item ? c.Int() : std::nullopt;
             if (!v) return;
-            p->ItemId = *v;
-            if (Contains(Progress().AcquiredItems, *v)) p->Alive = false;
+            *item = *v;
+            if (Contains(Progress().AcquiredItems, *v)) o.Alive = false;
         };
         // Elevator: three stops, and the stop it starts at.
         t[KeyElevatorStop1X] = PointAxis<Elevator, 3>(&Elevator::Stops, 0, true);

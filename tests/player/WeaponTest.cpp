@@ -20,11 +20,13 @@
 #include "combat/PlayerShot51.h"
 #include "combat/PlayerShot52.h"
 #include "combat/ShotTestSupport.h"
+#include "combat/SmokeSource.h"
 #include "dialogue/DialogueBox.h"
 #include "fw/KeyboardState.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
+#include "level/DecorSprite.h"
 #include "player/AutoGun.h"
 #include "player/BeamGun.h"
 #include "player/BombGun.h"
@@ -508,6 +510,9 @@ protected:
         renderer.MuzzleFlashGlow = std::make_shared<fw::Texture2D>("muzzle", 8, 8);
         renderer.ChargeMuzzleGlow = std::make_shared<fw::Texture2D>("charge", 8, 8);
         renderer.FlareGlow = std::make_shared<fw::Texture2D>("flare", 8, 8);
+        renderer.ArmLightA = std::make_shared<fw::Texture2D>("arm-a", 8, 8);
+        renderer.ArmLightD = std::make_shared<fw::Texture2D>("arm-d", 8, 8);
+        renderer.SmokeGlow = std::make_shared<fw::Texture2D>("smoke", 8, 8);
     }
     std::vector<fw::DrawRecord> DrawsOf(const std::string& texture) {
         fw::SpriteBatch batch(nullptr);
@@ -581,6 +586,92 @@ TEST_F(WeaponGlowTest, TintCountersWashTheWholeViewInTheirColours) {
     EXPECT_EQ(washes[0].Origin, fw::Vector2(640.0f, 360.0f));
     EXPECT_EQ(washes[0].Scale, fw::Vector2(4.0f, 4.0f));
     MainGame::TintCounter1 = MainGame::TintCounter3 = 0;
+}
+
+TEST_F(WeaponGlowTest, TheArmLightTurnsWithTheArmInLitRoomsOnly) {
+    MainGame::EffectPassMode = 1;
+    player->ArmAngle = 90;
+    player->Position = {100.0f, 200.0f};
+    auto a = DrawsOf("arm-a");
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].Position, fw::Vector2(132.0f, 232.0f));
+    EXPECT_FLOAT_EQ(a[0].Rotation, 1.5707964f);
+    EXPECT_EQ(a[0].Origin, fw::Vector2(208.0f, 66.0f));
+    EXPECT_EQ(a[0].Color.A, 255);
+    ASSERT_EQ(DrawsOf("arm-d").size(), 1u);
+    EXPECT_EQ(DrawsOf("arm-d")[0].Color.A, 50);
+    // Each of these hides it.
+    const std::vector<std::function<void(bool)>> hiders = {
+        [](bool on) { MainGame::EffectPassMode = on ? 0 : 1; },
+        [](bool on) { MainGame::RendererToggle = !on; },
+        [this](bool on) { player->Scripted = on; },
+        [this](bool on) { player->Warping = on; },
+        [this](bool on) { player->Suspended = on; },
+        [this](bool on) { player->RespawnTimer = on ? 1.0f : 0.0f; },
+    };
+    for (size_t i = 0; i < hiders.size(); ++i) {
+        hiders[i](true);
+        EXPECT_TRUE(DrawsOf("arm-a").empty()) << "case " << i;
+        hiders[i](false);
+    }
+    EXPECT_EQ(DrawsOf("arm-a").size(), 1u);
+    MainGame::EffectPassMode = 0;
+}
+
+TEST_F(WeaponGlowTest, SmokeGlowsGrowAsTheirSourcesAge) {
+    MainGame::EffectPassMode = 2;
+    const struct {
+        int Life;
+        int Alpha;
+    } cases[] = {{500, 1}, {254, 1}, {253, 2}, {100, 155}, {1, 254}};
+    for (const auto& c : cases) {
+        MainGame::SmokeSources.clear();
+        auto smoke = std::make_shared<SmokeSource>(fw::Vector2(50.0f, 60.0f), 0.5f);
+        smoke->Life = c.Life;
+        MainGame::SmokeSources.push_back(smoke);
+        const auto draws = DrawsOf("smoke");
+        ASSERT_EQ(draws.size(), 1u) << c.Life;
+        EXPECT_EQ(draws[0].Color.A, c.Alpha) << c.Life;
+        EXPECT_EQ(draws[0].Position, fw::Vector2(50.0f, 60.0f));
+        EXPECT_FLOAT_EQ(draws[0].Rotation, smoke->Angle);
+        EXPECT_EQ(draws[0].Scale, fw::Vector2(1.0f, 1.0f));
+        EXPECT_EQ(*draws[0].Source, fw::Rectangle(0, 0, 20, 44));
+    }
+    MainGame::EffectPassMode = 0;
+    EXPECT_TRUE(DrawsOf("smoke").empty());
+    MainGame::SmokeSources.clear();
+}
+
+// The decoration test against a 1280x720 view at (1000, 500): a 128-unit margin on every side, the
+// parallax factor shifting the view's near edge for the near tests and its far edge for the far ones.
+TEST(DecorationViewTest, DecorationsNearTheViewAreDrawn) {
+    const fw::Rectangle view(1000, 500, 1280, 720);
+    const struct {
+        float X, Y, FactorX, FactorY;
+        bool Drawn;
+    } cases[] = {
+        {1500.0f, 800.0f, 0.0f, 0.0f, true},   // inside
+        {808.0f, 800.0f, 0.0f, 0.0f, false},   // its right edge 872 on the margin
+        {809.0f, 800.0f, 0.0f, 0.0f, true},
+        {2407.0f, 800.0f, 0.0f, 0.0f, true},   // its left edge inside the far margin
+        {2408.0f, 800.0f, 0.0f, 0.0f, false},
+        {1500.0f, 1347.0f, 0.0f, 0.0f, true},
+        {1500.0f, 1348.0f, 0.0f, 0.0f, false},
+        {1500.0f, 308.0f, 0.0f, 0.0f, false},  // its bottom edge 372 on the margin
+        {1500.0f, 309.0f, 0.0f, 0.0f, true},
+        {3000.0f, 800.0f, 0.5f, 0.0f, true},   // half parallax: the far test takes 1140 off
+        {5000.0f, 800.0f, 0.5f, 0.0f, false},
+        {1500.0f, 1900.0f, 0.0f, 0.5f, true},  // 1900 - 610 < 1348
+        {1500.0f, 2000.0f, 0.0f, 0.5f, false},
+    };
+    for (const auto& c : cases) {
+        DecorSprite d;
+        d.Position = {c.X, c.Y};
+        d.FrameWidth = 16;
+        d.FrameHeight = 16;
+        d.Parallax = {c.FactorX, c.FactorY};
+        EXPECT_EQ(EntityRenderer::DecorationNearView(d, view), c.Drawn) << c.X << "," << c.Y;
+    }
 }
 
 }  // namespace

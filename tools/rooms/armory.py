@@ -1,8 +1,8 @@
 """The Armory: a firing range of eleven booths off Ember Camp. In each booth a gun lies on the floor
 a cell past the pillar and a pot stands two cells on; a brick pillar two cells high closes the
 booth, so no shot, blast or shower of a booth reaches the next booth's pot. Energy boosts at the door and halfway along fill the
-player's energy for the heavier guns, a power-up waits past the last booth, and a note at the door
-says what the range is for.
+player's energy for the heavier guns, a power-up waits past the last booth, a note at the door
+says what the range is for, and a bag of bombs lies in the corner by the door.
 [40] door -> start."""
 
 from levelkit import Door, Room, Thing
@@ -22,10 +22,12 @@ FIRST_PILLAR = 6
 BOOTH_WIDTH = 6
 GUN_STEP = 2  # cells from a booth's pillar to its gun
 POT_STEP = 4  # ... and to its pot
-HALFWAY_BOOST_BOOTH = 6  # the second energy boost lies in this booth, before its gun
+HALFWAY_BOOST_BOOTH = 6
+BOMB_COLUMN = 1  # the corner left of the door
+BOMBS_ITEM = 19  # handed over as a thrown reward gives it (a placed pickup of 19 gives nothing)  # the second energy boost lies in this booth, before its gun
 FLOOR_ROW = 10
 # The reach check proves a player meets every gun, pot, boost and the note.
-REQUIRED = BOOTH_CHARS + "pneu"
+REQUIRED = BOOTH_CHARS + "pneub"
 WIDTH = FIRST_PILLAR + BOOTH_WIDTH * len(BOOTH_ITEMS) + 7
 HEIGHT = 12
 
@@ -54,7 +56,7 @@ def _rows():
         grid[FLOOR_ROW - 1][booth_pillar(i) + POT_STEP] = "p"
     last = booth_pillar(len(BOOTH_ITEMS))
     grid[FLOOR_ROW - 1][booth_pillar(HALFWAY_BOOST_BOOTH) + 1] = "e"
-    for ch, c in (("D", 2), ("S", 3), ("n", 4), ("e", 5), ("u", last + 3)):
+    for ch, c in (("b", BOMB_COLUMN), ("D", 2), ("S", 3), ("n", 4), ("e", 5), ("u", last + 3)):
         grid[FLOOR_ROW - 1][c] = ch
     return ["".join(row) for row in grid]
 
@@ -66,6 +68,7 @@ def _anchors():
         "p": Thing("KindShootableBreakable", dx=1, dy=2),
         "e": Thing("KindMessageSign"),
         "u": Thing("KindMessageSignB"),
+        "b": Thing("KindNpcShopB", [("KeyShopItemId", BOMBS_ITEM)], w=0.5, h=0.5, dx=4, dy=8),
     }
     for ch, item in zip(BOOTH_CHARS, BOOTH_ITEMS):
         # A gun lies on the floor, centred in its cell.

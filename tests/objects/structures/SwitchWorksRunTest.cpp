@@ -1,7 +1,8 @@
 // The game binary, headless, in the switch works: the first run continues a slot saved there (the
-// player arrives at the room's start cell, beside the lever), steps onto the lever, pulls it and quits
-// (the quit saves); the second run continues that slot and quits, and the corridor barrier is still
-// lifted and the lever still pulled.
+// player arrives at the room's start cell, beside the lever, with a gun), steps onto the lever, pulls
+// it, walks through the opened corridor into the hit-break block, shoots it to pieces and
+// quits (the quit saves); the second run continues that slot and quits, and the corridor barrier is
+// still lifted, the lever still pulled and the block still broken.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "TitleKeys.h"
 #include "fw/Storage.h"
 #include "shell/SaveFolder.h"
+#include "shell/SaveNames.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
@@ -26,6 +28,13 @@ namespace fs = std::filesystem;
 constexpr const char* kRoom = "switch_works.tmx";
 constexpr float kBarrierX = 10.0f * 64.0f + 16.0f;
 constexpr float kLeverX = 7.0f * 64.0f;
+constexpr float kHitBlockX = 19.0f * 64.0f;
+// Pull the lever, walk right through the lifted barrier into the hit-break block, hold fire on it.
+constexpr const char* kPullAndShoot =
+    "360 key down Right\n366 key up Right\n390 key tap Space\n"
+    "450 key down Right\n600 key up Right\n"
+    "610 key tap C\n640 key tap C\n670 key tap C\n700 key tap C\n730 key tap C\n760 key tap C\n";
+constexpr int kPullAndShootFrames = 800;
 
 using testfiles::ReadText;
 
@@ -50,6 +59,7 @@ protected:
         seed.StoryProgress = 5;
         seed.CheckpointLevel = kRoom;
         seed.VisitedLevels = {kRoom};
+        seed.WeaponIds = {game::save::WeaponIdScatterGun};  // a slot's first gun comes back in hand
         ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
     }
 
@@ -82,16 +92,22 @@ protected:
 bool InRoom(const game::ItemRecord& r) { return r.LevelName == kRoom; }
 
 // The room's switch record at that x, or none.
+// The room's used-object record at that x, or none.
+const game::ItemRecord* UsedAt(const game::SlotData& d, float x) {
+    const auto it = std::find_if(d.UsedObjects.begin(), d.UsedObjects.end(),
+                                 [x](const game::ItemRecord& r) { return InRoom(r) && r.Position.X == x; });
+    return it == d.UsedObjects.end() ? nullptr : &*it;
+}
+
 const game::ItemRecord* SwitchAt(const game::SlotData& d, float x) {
     const auto it = std::find_if(d.SwitchStates.begin(), d.SwitchStates.end(),
                                  [x](const game::ItemRecord& r) { return InRoom(r) && r.Position.X == x; });
     return it == d.SwitchStates.end() ? nullptr : &*it;
 }
 
-TEST_F(SwitchWorksRunTest, PulledLeverKeepsItsBarrierLiftedThroughAContinue) {
+TEST_F(SwitchWorksRunTest, BrokenBlockAndPulledLeverStaySoThroughAContinue) {
     Seed();
-    ASSERT_EQ(Run("pull", "360 key down Right\n366 key up Right\n390 key tap Space\n", 440), 0)
-        << ReadText(dir_ / "pull.out");
+    ASSERT_EQ(Run("pull", kPullAndShoot, kPullAndShootFrames), 0) << ReadText(dir_ / "pull.out");
     const game::SlotData pulled = ReadSlot();
     const game::ItemRecord* barrier = SwitchAt(pulled, kBarrierX);
     ASSERT_NE(barrier, nullptr) << ReadText(dir_ / "docs" / "game.log");
@@ -99,6 +115,7 @@ TEST_F(SwitchWorksRunTest, PulledLeverKeepsItsBarrierLiftedThroughAContinue) {
     const game::ItemRecord* lever = SwitchAt(pulled, kLeverX);
     ASSERT_NE(lever, nullptr);
     const std::string leverState = lever->Tag;
+    EXPECT_NE(UsedAt(pulled, kHitBlockX), nullptr) << "the hit-break block was not broken";
 
     // Continue and quit: the slot read back in is what the next save writes.
     ASSERT_EQ(Run("again", "", 380), 0) << ReadText(dir_ / "again.out");
@@ -107,6 +124,11 @@ TEST_F(SwitchWorksRunTest, PulledLeverKeepsItsBarrierLiftedThroughAContinue) {
     EXPECT_EQ(SwitchAt(again, kBarrierX)->Tag, game::ItemRecord::StateText(false));
     ASSERT_NE(SwitchAt(again, kLeverX), nullptr);
     EXPECT_EQ(SwitchAt(again, kLeverX)->Tag, leverState);
+    EXPECT_NE(UsedAt(again, kHitBlockX), nullptr);
+    EXPECT_EQ(std::count_if(again.UsedObjects.begin(), again.UsedObjects.end(),
+                            [](const game::ItemRecord& r) { return InRoom(r) && r.Position.X == kHitBlockX; }),
+              1)
+        << "one record per broken block";
 }
 
 }  // namespace
