@@ -118,6 +118,8 @@ void ScriptedNpc::ShowUp() {
     const std::shared_ptr<fw::Cue> loop = MainGame::LoopingCue;
     if (!loop || !loop->IsPlaying()) return;
     loop->Stop(true);
+    p->EnergyBoostFrame = 0;
+    p->EnergyBoostFrameTimer = 0;
     p->EndPowerUp();
 }
 
