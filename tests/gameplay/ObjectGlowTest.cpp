@@ -15,6 +15,7 @@
 #include "objects/features/StripHazard.h"
 #include "objects/features/TouchHazard.h"
 #include "objects/features/TouchSpawnedObject.h"
+#include "objects/structures/OscillatingPlatform.h"
 #include "objects/structures/PhasingBlock.h"
 #include "shell/MainGame.h"
 
@@ -37,6 +38,7 @@ protected:
         renderer.GeneratorGlow = named("generator");
         renderer.BarrierBeamA = named("beam_a");
         renderer.BarrierBeamB = named("beam_b");
+        renderer.PlatformGlow = named("platform");
     }
     void TearDown() override { MainGame::CurrentLevel.reset(); }
     // The draws of the given texture, in order.
@@ -149,6 +151,16 @@ TEST_F(ObjectGlowTest, EncounterLightsBothWallsAtEachRow) {
         EXPECT_EQ(right.Source, fw::Rectangle(0, 0, 29, 45));
         EXPECT_EQ(right.Color, fw::Color::White() * 0.6f);
     }
+}
+
+TEST_F(ObjectGlowTest, ShuttlingPlatformGlowsAlongItsWidthAtScaleOne) {
+    auto platform = std::make_shared<OscillatingPlatform>(fw::Vector2(100.0f, 200.0f), fw::Vector2(400.0f, 200.0f), 3);
+    level->Objects.push_back(platform);
+    auto draws = Draws("platform");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].Position, platform->Position + fw::Vector2(16.0f, 44.0f));
+    EXPECT_EQ(draws[0].Source, fw::Rectangle(0, 0, static_cast<int>(platform->Size.X) - 32, 50));
+    EXPECT_EQ(draws[0].Scale, fw::Vector2(1.0f, 1.0f));
 }
 
 TEST_F(ObjectGlowTest, DroneGlowFlickersOffAboutOneFrameInTen) {
