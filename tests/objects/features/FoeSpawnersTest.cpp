@@ -325,6 +325,8 @@ TEST_F(BossEncounterTest, TheExitIsAskedOnceAfterFiveSeconds) {
     encounter.Update(Time());
     EXPECT_EQ(MainGame::NextLevelName, "elsewhere") << "asked once while the change is pending";
     MainGame::SwitchPending = false;
+    MainGame::NextLevelName.clear();
+    MainGame::NextEntryId = 0;
 }
 
 TEST_F(BossEncounterTest, ItIsDrawnWhereverTheCameraLooks) {
