@@ -3,6 +3,7 @@ the door lends the player a drone; a floor hatch lets out a handful of hoppers; 
 drops rubble and a foe; a hatch in the back wall wakes as he passes under it; a conveyor column lifts
 platforms to a ledge with a reward; and the far end starts a chase: a deadly band sweeps back toward
 the door, and only the square by the door stops it.
+A continued slot starts past the column, near the chase.
 [47] door -> ember_grotto."""
 
 from levelkit import Door, Room, Thing
@@ -39,7 +40,7 @@ ROWS = [
     "##........................................................##",
     "##........................................................##",
     "##........................................................##",
-    "##.D.S.c.G....H.........##.......................##.......##",
+    "##.D...c.G....H.........##..................S....##.......##",
     "############################################################",
     "############################################################",
 ]

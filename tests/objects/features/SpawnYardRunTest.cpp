@@ -1,6 +1,6 @@
-// The game binary, headless, in the spawn yard: a player walking its length passes the drone pad, the
-// floor hatch, the roof breach, the wave hatch and the conveyor column, and at the far end starts the
-// chase; standing there, the band catches him and he comes back at the checkpoint.
+// The game binary, headless, in the spawn yard: a continued slot starts the player past the conveyor
+// column; walking on to the far end he starts the chase, and staying there, the band catches him and
+// he comes back.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -63,16 +63,12 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(SpawnYardRunTest, WalkingTheYardStartsTheChaseThatCatchesAPlayerWhoStays) {
-    // Right held all the way, with a hop every 40 frames over the low steps.
+TEST_F(SpawnYardRunTest, WalkingToTheFarEndStartsTheChaseThatCatchesAPlayerWhoStays) {
+    // Right held all the way, with a hop every 40 frames over the low step.
     std::string walk = "360 key down Right\n";
-    for (int frame = 380; frame < 1000; frame += 40)
+    for (int frame = 380; frame < 560; frame += 40)
         walk += std::to_string(frame) + " key down Z\n" + std::to_string(frame + 12) + " key up Z\n";
-    ASSERT_EQ(Run(walk, 1250,
-                  ShotAt(420, "drone") + ShotAt(520, "hatch") + ShotAt(600, "breach") + ShotAt(760, "column") +
-                      ShotAt(980, "chase")),
-              0)
-        << ReadText(dir_ / "walk.out");
+    ASSERT_EQ(Run(walk, 640, ShotAt(380, "column") + ShotAt(470, "chase")), 0) << ReadText(dir_ / "walk.out");
     const std::string log = ReadText(dir_ / "docs" / "game.log");
     EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string("spawn_yard.tmx")), std::string::npos) << log;
     EXPECT_TRUE(log.find(game::log::LogPlayerRespawnInPlace) != std::string::npos ||
