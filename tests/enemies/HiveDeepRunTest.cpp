@@ -123,7 +123,7 @@ TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
     auto shuttle = FirstOf<ShuttleHazard>(level);
     ASSERT_TRUE(shuttle);
     player.Position = {shuttle->Position.X - 300.0f, 14 * 64.0f};
-    game.Step();
+    for (int n = 0; n < 60; ++n) game.Step();  // the camera catches up with him
     MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(
         fw::Vector2(shuttle->Position.X - 100.0f, shuttle->Position.Y), fw::Vector2(16.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return shuttle->StunTimer > 0.0f; }, 30));
