@@ -119,17 +119,23 @@ void Fill(std::mt19937& random) {
     for (size_t i = 0; i < FoeCount; ++i) foes.push_back(NewFoe(i, random));
 }
 
-void ClearWhatTheFoesMade(std::mt19937& random) {
+// Answers how many foes had left and were replaced.
+size_t ClearWhatTheFoesMade(std::mt19937& random) {
     auto& foes = MainGame::CurrentLevel->Foes;
     foes.resize(FoeCount);
-    for (size_t i = 0; i < foes.size(); ++i)
-        if (!foes[i]->Alive) foes[i] = NewFoe(i, random);
+    size_t replaced = 0;
+    for (size_t i = 0; i < foes.size(); ++i) {
+        if (foes[i]->Alive) continue;
+        foes[i] = NewFoe(i, random);
+        ++replaced;
+    }
     MainGame::Projectiles.clear();
     MainGame::ThrownObjects.clear();
     MainGame::Debris.clear();
     MainGame::TimedEffects.clear();
     MainGame::Pickups.clear();
     MainGame::Particles.clear();
+    return replaced;
 }
 
 void Report(benchmark::State& state, double totalMs) {
@@ -144,6 +150,8 @@ void BM_FoePass_Update(benchmark::State& state) {
     fw::GameTime time;
     time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
     double totalMs = 0.0;
+    double replaced = 0.0;
+    double shots = 0.0;
     auto& foes = MainGame::CurrentLevel->Foes;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -151,8 +159,12 @@ void BM_FoePass_Update(benchmark::State& state) {
             if (foes[i]->Alive) foes[i]->Update(time);
         }
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        ClearWhatTheFoesMade(random);
+        shots += static_cast<double>(MainGame::Projectiles.size() + MainGame::ThrownObjects.size());
+        replaced += static_cast<double>(ClearWhatTheFoesMade(random));
     }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["replaced_per_frame"] = replaced / n;
+    state.counters["shots_per_frame"] = shots / n;
     Report(state, totalMs);
 }
 
