@@ -279,7 +279,8 @@ class Checker:
         # The demo rooms carry the area names on purpose (each area's song and the developer's warp
         # chords use them), the title level the part that draws it without the composite pass.
         own = {n.LevelNameTitle: "LevelNameTitle", n.LevelNameStart: "LevelNameStart",
-               n.LevelNameDevStart: "LevelNameDevStart", n.LevelNameMachineRoom: "LevelNameMachineRoom"}
+               n.LevelNameDevStart: "LevelNameDevStart", n.LevelNameMachineRoom: "LevelNameMachineRoom",
+               n.LevelNameJukeboxRoom: "LevelNameJukeboxRoom"}
         parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle)}
         # The warp destinations and the terminal room that the demo plays on purpose: the camp market
         # (its station unlocks itself and its shrine stone summons), the old tower (the market's warp

@@ -294,6 +294,8 @@ void Script211(const Context& c) { Beacon(c, std::span<const char* const>(&Scrip
 void Script212(const Context& c) { Beacon(c, std::span<const char* const>(&Script212Line, 1), true); }
 void Script213(const Context& c) { Beacon(c, std::span<const char* const>(&Script213Line, 1), true); }
 
+void Script402(const Context& c) { Beacon(c, Script402Lines, false); }
+
 void Script225(const Context& c) {
     switch (Story()) {
         case 2:
@@ -658,15 +660,15 @@ constexpr Entry kStoryScripts[] = {
     {211, Script211},   {212, Script212},   {213, Script213},   {217, Script217},   {218, Script218},
     {220, Script220},   {222, Script222},   {224, Script224},   {225, Script225},   {232, Script232},
     {238, Script238},   {242, Script242},   {243, Script243},   {246, Script246},   {248, Script248},
-    {412, Script412},   {500, Script500},   {526, Script526},   {528, Script528},   {531, Script531},
-    {532, Script532},   {610, Script610},   {620, Script620},   {621, Script621},   {655, Script655},
-    {660, Script660},   {667, Script667},   {668, Script668},   {669, Script669},   {671, Script671},
-    {674, Script674},   {678, Script678},   {679, Script679},   {690, Script690},   {771, Script771},
-    {800, Script800},   {801, Script801},   {802, Script802},   {830, Script830},   {866, Script866},
-    {890, Script890},   {900, Script900},   {901, Script901},   {1000, Script1000}, {1001, Script1001},
-    {1003, Script1003}, {1004, Script1004}, {1005, Script1005}, {1006, Script1006}, {1007, Script1007},
-    {1009, Script1009}, {1011, Script1011}, {1012, Script1012}, {1013, Script1013}, {1016, Script1016},
-    {1020, Script1020},
+    {402, Script402},   {412, Script412},   {500, Script500},   {526, Script526},   {528, Script528},
+    {531, Script531},   {532, Script532},   {610, Script610},   {620, Script620},   {621, Script621},
+    {655, Script655},   {660, Script660},   {667, Script667},   {668, Script668},   {669, Script669},
+    {671, Script671},   {674, Script674},   {678, Script678},   {679, Script679},   {690, Script690},
+    {771, Script771},   {800, Script800},   {801, Script801},   {802, Script802},   {830, Script830},
+    {866, Script866},   {890, Script890},   {900, Script900},   {901, Script901},   {1000, Script1000},
+    {1001, Script1001}, {1003, Script1003}, {1004, Script1004}, {1005, Script1005}, {1006, Script1006},
+    {1007, Script1007}, {1009, Script1009}, {1011, Script1011}, {1012, Script1012}, {1013, Script1013},
+    {1016, Script1016}, {1020, Script1020},
 };
 
 }  // namespace

@@ -231,6 +231,7 @@ inline constexpr const char* Script210Line = "Beacon: ...the path below is open.
 inline constexpr const char* Script211Line = "Beacon: ...warm air rising...";
 inline constexpr const char* Script212Line = "Beacon: ...the far camp calls...";
 inline constexpr const char* Script213Line = "Beacon: ...the ember stirs...";
+inline constexpr const char* Script402Lines[] = {"Beacon: ...a light below...", "Beacon: ...follow it home..."};
 
 // --- 225: the hermit, by story ---
 inline constexpr const char* Script225Story2 = "Hermit Oda: Well? The tunnels won't walk themselves.";

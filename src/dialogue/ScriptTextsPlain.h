@@ -126,6 +126,7 @@ inline constexpr PlainScript kPlainScripts[] = {
     {192, {"Lamplighter: I'll be here. I'm always here."}},
     {193, {"Miner: Mind the steam vents."}},
     {194, {"Lamplighter: You again. Good."}},
+    {195, {"Quarry Boss: Heavy stone, light pay. Lift with your legs."}},
     {196, {"Quarry Boss: Stone's stone. Dig it, haul it, don't name it."}},
     {198, {"Marrow: Took you long enough.", "Marrow: Come on, the tunnel won't walk itself."}},
     {199, {"Marrow: You hear it too, don't you?", "Marrow: That low hum, under everything."}},

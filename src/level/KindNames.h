@@ -87,6 +87,8 @@ inline constexpr const char* KindMessageSign = "EnergyBoost";          // text: 
 inline constexpr const char* KindNpcShopB = "FlyingItemPickup";        // text: the name of its class
 inline constexpr const char* KindDropEntrance = "DropEntrance";
 inline constexpr const char* KindFerryPlatformStored = "FerryRaft";  // text: the name a made ferry platform keeps
+// A ceiling hatch that drops falling crates (demo works rooms).
+inline constexpr const char* KindCrateChute = "CrateChute";
 
 // --- foes: the foe catalogue's name table, in its order ---
 inline constexpr const char* KindFoe159 = "Foe159";
@@ -140,6 +142,10 @@ inline constexpr const char* KindSweepHazard = "SweepHazard";
 inline constexpr const char* KindFoe113 = "Foe113";
 // Made only by its nest, never by the catalogue.
 inline constexpr const char* KindFlyer = "Flyer";
+// Released by the hatch carrier.
+inline constexpr const char* KindFoe115 = "Foe115";
+// Dropped from above by its creator; never read from a level file.
+inline constexpr const char* KindFallingCrate = "FallingCrate";
 
 // --- scenery props: the named rows of the scenery catalogue (the full table of 218 rows is in
 // SceneryPropTable.h); each text is its row's sheet name, "prop" and the row number ---
@@ -241,6 +247,8 @@ inline constexpr const char* KindPartRemovedOnLoad = "_onload";  // text: a part
 
 // The late story swaps the first scenery prop whose kind contains this for a KindScenery005 prop.
 inline constexpr const char* KindPartReplacedProp = "prop011";  // text: the sheet name of that prop
+// The travelling arena carries along the scenery props whose kind contains this (the log).
+inline constexpr const char* KindPartScrollingProp = "prop104";  // text: the sheet name of that prop
 // --- made only by the level setup, never read from a level file ---
 inline constexpr const char* KindTextTerminal = "TextTerminal";
 inline constexpr const char* KindNpcSummonSpot = "NpcSummonSpot";
@@ -250,7 +258,7 @@ inline constexpr const char* KindTriggeredAnimProp = "TriggeredAnimProp";
 inline constexpr const char* KindSplittingObject = "SplittingObject";
 inline constexpr const char* KindBossEncounter = "BossEncounter";
 inline constexpr const char* KindProjectileTurret = "ProjectileTurret";
-inline constexpr const char* KindParticleDecoration = "ArenaBackdrop";     // text: the name of its class
+inline constexpr const char* KindArenaBackdrop = "ArenaBackdrop";
 inline constexpr const char* KindAmbientSoundObject = "SlidingMechanism";  // text: the name of its class
 inline constexpr const char* KindBreakableBlock = "InvisibleFloorStrip";   // text: the name of its class
 inline constexpr const char* KindTouchMarker = "PillarPlatform";           // text: the name of its class

@@ -12,6 +12,7 @@
 #include "dialogue/TimedTableSpawner.h"
 #include "level/KindNames.h"
 #include "objects/features/AnimatedDecoration.h"
+#include "objects/features/CrateChute.h"
 #include "objects/features/CodeEntryTerminal.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DeadlyPool.h"
@@ -226,6 +227,7 @@ constexpr ObjectKindRow kObjectKinds[] = {
     {kind::KindNpcShopB, MakeObject<FlyingItemPickup>, false},
     {kind::KindDropEntrance, MakeObject<DropEntrance>, false},
     {kind::KindTimedFoeSpawner, MakeObject<TimedFoeSpawner>, false},  // made by a dialogue action
+    {kind::KindCrateChute, MakeObject<CrateChute>, false},
 };
 
 constexpr size_t ObjectEditorKindCount() {

@@ -644,6 +644,8 @@ void LevelSetup::Run(Level& level, int entryId) {
     ChainCharacters(level, *progress);
     ChainLiftRooms(level);
     if (level.Name == LevelNameMachineRoom) AddArenaGates(level);  // as the arena stands after its fight
+    // The rover's course travels like the core arena, without its splitting platforms.
+    if (level.Name == LevelNameJukeboxRoom) Add(level, std::make_shared<ArenaBackdrop>(fw::Vector2(0.0f, 0.0f)));
 }
 
 }  // namespace game

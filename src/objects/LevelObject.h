@@ -149,6 +149,9 @@ public:
     // The vehicle the player rides takes his hits: knocked back by `knock`, wrecked once
     // `vehicleHealth` is below 1. Answers whether this object is that vehicle.
     virtual bool TakeRiderHit(fw::Vector2 knock, int vehicleHealth);
+    // The rideable vehicle stands on the object's box and is stopped by it, as by a solid cell (the
+    // base, like most kinds, lets it pass).
+    virtual bool SolidToVehicle() const { return false; }
 
 protected:
     // A kind's sheet through the shared content manager; none while there is no content manager

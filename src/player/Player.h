@@ -94,7 +94,7 @@ public:
     int WallClingRight = 0;
     int StepCount = 0;
     int WallClingBlock = 0;
-    bool InMenu = false;
+    bool InMenu = false;  // a jukebox's song menu holds the player (the HUD draws it)
     int ShootPose = 0;
     int ScriptFacing = 0;
     bool Suspended = false;
@@ -190,7 +190,6 @@ public:
     int Shield = 0;
     int TrailOn = 0;
     int TrailTimer = 0;
-    bool JukeboxMenuOpen = false;  // a jukebox's song menu is open (the HUD draws it)
     bool Riding = false;
     int VehicleHealth = 600;
     int AlarmFrames = 0;

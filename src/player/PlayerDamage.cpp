@@ -97,7 +97,8 @@ void Player::VehicleTakesHit() {
     Invulnerable = tune::HitInvulnerableFrames;
     if (VehicleHealth <= 1) return;
     VehicleHealth -= tune::VehicleHitDamage;
-    // The first vehicle of the level takes the knock, and the wreck once the health is gone.
+    // The vehicle he sits in takes the knock, and the wreck once the health is gone; with none
+    // found (as during the leaving animation) the hit goes no further.
     const auto level = MainGame::CurrentLevel;
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {

@@ -392,6 +392,10 @@ inline constexpr const char* AssetArenaNearDetail = "gear/arena_near_detail";
 inline constexpr const char* AssetArenaBottom = "gear/arena_bottom";
 inline constexpr const char* AssetArenaMid = "gear/arena_mid";
 inline constexpr const char* AssetArenaHaze = "gear/arena_haze";
+// The rideable vehicle, drawn by tools/draw_gear_art.py: 15 x 12 frames of 108x57 (a row per state,
+// rows 6 to 11 the same in the hurt colours); the second sheet is the other sprite set's.
+inline constexpr const char* AssetVehicle = "gear/vehicle";
+inline constexpr const char* AssetVehicleAlt = "gear/vehicle_alt";
 
 // Item pickups, boosts and notes
 inline constexpr const char* AssetItemDevice = "objects/item_device";    // 7 frames of 16x16 (item 11)
@@ -414,6 +418,18 @@ inline constexpr const char* AssetFoe110Sheet = "foes/foe110";           // 10 x
 inline constexpr const char* AssetFoe113Sheet = "foes/foe113";           // 4 x 2 frames of 20x27
 inline constexpr const char* AssetFoe113Strut = "foes/foe113_strut";     // 6x2
 inline constexpr const char* AssetFoe113Side = "foes/foe113_side";       // 8 frames of 16x20
+// the hatch carrier, its minion, the armoured gunner, the crate, the turret and the beam drone
+inline constexpr const char* AssetFoe114Sheet = "foes/foe114";            // 11 x 4 rows of 47x39 (right, left, white copies)
+inline constexpr const char* AssetFoe114Thruster = "foes/foe114_thruster";  // 8 frames of 23x9
+inline constexpr const char* AssetFoe115Sheet = "foes/foe115";            // 2 frames of 8x10
+inline constexpr const char* AssetFoe116Sheet = "foes/foe116";            // 15 x 12 rows of 50x38 (six states, white copies)
+inline constexpr const char* AssetFoe116Muzzle = "foes/foe116_muzzle";    // 8 frames of 76x85
+inline constexpr const char* AssetFallingCrate = "foes/crate";            // 20 frames of 16x16
+inline constexpr const char* AssetFoe119Sheet = "foes/foe119";            // 3 x 4 rows of 36x26 (lobbing, flat, white copies)
+inline constexpr const char* AssetFoe122Sheet = "foes/foe122";            // 3 x 2 rows of 22x15
+inline constexpr const char* AssetFoe122Rotor = "foes/foe122_rotor";      // 10 x 2 rows of 24x5
+inline constexpr const char* AssetFoe122Beam = "foes/foe122_beam";        // 9x145, the beam along the top rows
+inline constexpr const char* AssetCrateChute = "foes/crate_chute";      // 2 frames of 16x8 (shut, open)
 inline constexpr const char* AssetSweepHead = "foes/sweep_head";         // 5 frames of 46x48
 inline constexpr const char* AssetSweepRail = "foes/sweep_rail";         // 9x6 link
 inline constexpr const char* AssetSweepMount = "foes/sweep_mount";       // 18x19 carriage

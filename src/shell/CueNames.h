@@ -155,6 +155,14 @@ inline constexpr const char* CueHomecoming = "dialogue_homecoming";  // back in 
 inline constexpr const char* CueMountainShakes = "dialogue_quake";
 inline constexpr const char* CueDoorKnock = "dialogue_knock";  // three times, 300 ms apart
 
+// --- the hatch carrier, the crate, the turret and the beam drone ---
+inline constexpr const char* CueCarrierHatch = "carrier_hatch";      // the carrier's hatch swings open
+inline constexpr const char* CueCarrierRelease = "carrier_release";  // a minion drops out of the hatch
+inline constexpr const char* CueCrateBurst = "crate_burst";          // a crate splinters
+inline constexpr const char* CueCrateLand = "crate_land";            // a crate strikes the floor
+inline constexpr const char* CueTurretPellet = "turret_pellet";      // the fixed turret fires its pellet
+inline constexpr const char* CueDroneLock = "beam_drone_lock";       // the beam drone locks on
+
 // --- foes (the base's shared cues, then the first foes' own) ---
 inline constexpr const char* CueFoeHit = "foe_hit";                 // the common foe hit
 inline constexpr const char* CueFoeDeathHeavy = "foe_death_heavy";  // a large foe dies
@@ -211,5 +219,14 @@ inline constexpr const char* CueKeypadOpen = "keypad_open";
 inline constexpr const char* CueKeypadMove = "keypad_move";
 inline constexpr const char* CueKeypadClose = "keypad_close";
 inline constexpr const char* CueKeypadSubmit = "keypad_submit";
+
+// --- the rideable vehicle (its engine is the player's dash cue) ---
+inline constexpr const char* CueVehicleBoard1 = "vehicle_board1";  // the hatch opens for a rider
+inline constexpr const char* CueVehicleBoard2 = "vehicle_board2";  // and seals behind him
+inline constexpr const char* CueVehicleLeave = "vehicle_leave";    // the rider climbs out
+inline constexpr const char* CueVehicleSmash = "vehicle_smash";    // the ground smash
+inline constexpr const char* CueVehicleFire = "vehicle_fire";      // a volley of five shots
+inline constexpr const char* CueVehicleJump = "vehicle_jump";
+inline constexpr const char* CueVehicleLand = "vehicle_land";  // a hard landing
 
 }  // namespace game::cue

@@ -123,7 +123,7 @@ void RemountVehicle(Level& level, Player& p) {
     if (const auto old = levelquery::First<RideableVehicle>(level))
         level.Objects.erase(std::find(level.Objects.begin(), level.Objects.end(), old));
     auto vehicle = std::make_shared<RideableVehicle>(p.Position - fw::Vector2(16.0f, 64.0f));
-    vehicle->State = 3;
+    vehicle->State = RideableVehicle::Idle;
     vehicle->Riding = true;
     if (p.Facing == 1) vehicle->Facing = 1;
     level.Objects.push_back(vehicle);

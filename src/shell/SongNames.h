@@ -39,4 +39,9 @@ inline constexpr const char* SongPartFinale = "finale";
 // --- level script: a boss room's fight starts ---
 inline constexpr const char* SongBoss = "music/boss";
 
+// --- heard only on the jukebox ---
+inline constexpr const char* SongJukeboxRover = "music/rover_run";
+inline constexpr const char* SongJukeboxBlues = "music/crawler_blues";
+inline constexpr const char* SongJukeboxNeedle = "music/needle_drop";
+
 }  // namespace game::song

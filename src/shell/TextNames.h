@@ -290,4 +290,17 @@ inline constexpr const char* TextUpgradeHealth = "Max health up!";
 inline constexpr const char* TextUpgradeEnergy = "Max energy up!";
 inline constexpr const char* TextUpgradeThrowables = "Max bombs up!";
 
+// --- the jukebox's song menu ---
+inline constexpr const char* TextJukeboxHeading = "Jukebox";
+inline constexpr const char* TextJukeboxEmpty = "No records yet";
+inline constexpr const char* TextJukeboxPlay = "Play";
+inline constexpr const char* TextJukeboxPause = "Pause";
+inline constexpr const char* TextJukeboxClose = "Close";
+// The titles of the eighteen records, by song number.
+inline constexpr const char* TextJukeboxTitles[18] = {
+    "Ember Dawn",      "First Steps",    "Grotto Echoes",  "Gully Wind",      "Lower Dark",     "Old Tower",
+    "Vault Hush",      "Ash Field",      "Glass Works",    "Victory Flight",  "Iron Heart",     "Sky Dock",
+    "Rover Run",       "Crawler Blues",  "The Last Door",  "Thanks for Playing", "Citadel",    "Needle Drop",
+};
+
 }  // namespace game::text

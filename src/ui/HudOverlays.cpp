@@ -198,11 +198,7 @@ void Hud::DrawEnding(fw::SpriteBatch& batch) const {
     }
     batch.Draw(backdrop, OverlayNoOrigin, fw::Rectangle(0, 0, 1, 1), fill, 0.0f, OverlayNoOrigin, screen,
                fw::SpriteEffects::None, 0.0f);
-    if (logo) {
-        logo->Draw(batch);
-    } else {
-        OverlayCentred(batch, MainGame::MainFont, text::TextEndingTitle, 640.0f, 386.0f, fw::Color::White(), 2.0f);
-    }
+    OverlayCentred(batch, MainGame::MainFont, text::TextEndingTitle, 640.0f, 386.0f, fw::Color::White(), 2.0f);
     if (counter < 295) {
         OverlayCentred(batch, MainGame::MainFont, text::TextEndingPrompt, 640.0f, 478.0f, fw::Color::Yellow());
     } else {
@@ -210,6 +206,8 @@ void Hud::DrawEnding(fw::SpriteBatch& batch) const {
     }
     OverlayCentred(batch, MainGame::MainFont, std::to_string(MainGame::HudCounterValue / 1000), 640.0f, 538.0f,
                    fw::Color::White(), 2.0f);
+    // The logo last, over the texts.
+    if (logo) logo->Draw(batch);
 }
 
 void Hud::DrawMessagePanel(fw::SpriteBatch& batch) const {
@@ -252,7 +250,7 @@ void Hud::DrawTerminal(fw::SpriteBatch& batch) const {
 }
 
 void Hud::DrawJukeboxMenus(fw::SpriteBatch& batch, const Player& player) const {
-    if (!player.JukeboxMenuOpen) return;
+    if (!player.InMenu) return;
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) level->Objects[i]->DrawHudMenu(batch);

@@ -12,9 +12,13 @@
 #include "objects/features/BossEncounter.h"
 #include "objects/features/GeneratedObject.h"
 #include "objects/features/MovingHazard.h"
+#include "objects/features/ScriptedNpc.h"
+#include "objects/features/ShootableNpc.h"
 #include "objects/features/StripHazard.h"
 #include "objects/features/TouchHazard.h"
 #include "objects/features/TouchSpawnedObject.h"
+#include "objects/features/WanderingNpc.h"
+#include "objects/structures/OscillatingPlatform.h"
 #include "objects/structures/PhasingBlock.h"
 #include "shell/MainGame.h"
 
@@ -37,6 +41,9 @@ protected:
         renderer.GeneratorGlow = named("generator");
         renderer.BarrierBeamA = named("beam_a");
         renderer.BarrierBeamB = named("beam_b");
+        renderer.PlatformGlow = named("platform");
+        renderer.EyesGlow = named("eyes");
+        renderer.NpcBeamGlow = named("npc_beam");
     }
     void TearDown() override { MainGame::CurrentLevel.reset(); }
     // The draws of the given texture, in order.
@@ -149,6 +156,54 @@ TEST_F(ObjectGlowTest, EncounterLightsBothWallsAtEachRow) {
         EXPECT_EQ(right.Source, fw::Rectangle(0, 0, 29, 45));
         EXPECT_EQ(right.Color, fw::Color::White() * 0.6f);
     }
+}
+
+TEST_F(ObjectGlowTest, ShuttlingPlatformGlowsAlongItsWidthAtScaleOne) {
+    auto platform = std::make_shared<OscillatingPlatform>(fw::Vector2(100.0f, 200.0f), fw::Vector2(400.0f, 200.0f), 3);
+    level->Objects.push_back(platform);
+    auto draws = Draws("platform");
+    ASSERT_EQ(draws.size(), 1u);
+    EXPECT_EQ(draws[0].Position, platform->Position + fw::Vector2(16.0f, 44.0f));
+    EXPECT_EQ(draws[0].Source, fw::Rectangle(0, 0, static_cast<int>(platform->Size.X) - 32, 50));
+    EXPECT_EQ(draws[0].Scale, fw::Vector2(1.0f, 1.0f));
+}
+
+TEST_F(ObjectGlowTest, CharactersShineByTheirOwnState) {
+    auto& wanderer = Add<WanderingNpc>(fw::Vector2(100.0f, 100.0f));
+    const struct {
+        float Level;
+        float Scale;  // 0: no beam
+    } cases[] = {{0.0f, 0.0f}, {0.1f, 1.6f}, {0.25f, 4.0f}, {1.0f, 4.0f}};
+    for (const auto& c : cases) {
+        wanderer.PanelLevel = c.Level;
+        auto beams = Draws("npc_beam");
+        ASSERT_EQ(beams.size(), c.Scale > 0.0f ? 2u : 0u) << c.Level;
+        if (!beams.empty()) {
+            EXPECT_NEAR(beams[0].Scale.X, c.Scale, 1e-5f) << c.Level;
+        }
+    }
+    wanderer.Facing = -1;
+    EXPECT_NEAR(Draws("npc_beam")[0].Rotation, 3.1415927f, 1e-6f);
+
+    auto& shootable = Add<ShootableNpc>(fw::Vector2(300.0f, 100.0f));
+    shootable.StripFrame = 2;
+    auto eyes = Draws("eyes");
+    ASSERT_EQ(eyes.size(), 1u);
+    EXPECT_EQ(eyes[0].Source, fw::Rectangle(28, 0, 14, 6));
+    EXPECT_EQ(eyes[0].Position, fw::Vector2(304.0f, 160.0f) + shootable.Bob);
+
+    auto& visitor = Add<ScriptedNpc>(fw::Vector2(500.0f, 100.0f));
+    visitor.GlowAppearSheet = std::make_shared<fw::Texture2D>("appear_glow", 324, 54);
+    visitor.GlowSheet = std::make_shared<fw::Texture2D>("glow", 54, 54);
+    visitor.Frame = ScriptedNpc::Hidden;
+    EXPECT_TRUE(Draws("appear_glow").empty());
+    visitor.Frame = 5;
+    ASSERT_EQ(Draws("appear_glow").size(), 1u);
+    EXPECT_EQ(Draws("appear_glow")[0].Source, fw::Rectangle(270, 0, 54, 54));
+    visitor.Frame = ScriptedNpc::Shown;
+    visitor.GlowAlpha = 120;
+    ASSERT_EQ(Draws("glow").size(), 1u);
+    EXPECT_EQ(Draws("glow")[0].Color.A, 120);
 }
 
 TEST_F(ObjectGlowTest, DroneGlowFlickersOffAboutOneFrameInTen) {

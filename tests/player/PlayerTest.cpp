@@ -986,7 +986,7 @@ TEST_F(PlayerTest, RiddenVehicleIsKnockedBackAndWreckedByItsThirtiethHit) {
     EXPECT_EQ(player->VehicleHealth, 0);
     EXPECT_EQ(vehicle->Knockback, fw::Vector2(6.0f, -10.0f));
     EXPECT_FALSE(vehicle->Riding);
-    EXPECT_EQ(vehicle->State, game::RideableVehicle::StateBoarding);
+    EXPECT_EQ(vehicle->State, game::RideableVehicle::Boarding);
     EXPECT_EQ(vehicle->Frame, 10);
     EXPECT_FLOAT_EQ(vehicle->Parameter.X, 0.0f);
     EXPECT_EQ(vehicle->Health, 0);

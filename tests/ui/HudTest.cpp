@@ -418,7 +418,7 @@ TEST_F(HudTest, TheEndingFadesInThenShowsItsTexts) {
 }
 
 // With the logo loaded, the ending screen takes its colour from the logo sheet's corner and shows
-// the logo in place of the title text.
+// the logo over its texts, drawn after them.
 TEST_F(HudTest, TheEndingShowsTheLogoOverItsColour) {
     MainGame::TitleLogoInstance = std::make_shared<TitleLogo>();
     MainGame::EndingCounter = 120;
@@ -428,9 +428,18 @@ TEST_F(HudTest, TheEndingShowsTheLogoOverItsColour) {
     EXPECT_EQ(corner[0].Color.A, 120);
     MainGame::EndingCounter = 260;
     const auto all = Draw();
-    EXPECT_EQ(WithTexture(all, "title/logo").size(), 2u);
-    EXPECT_TRUE(WithText(all, text::TextEndingTitle).empty());
+    const auto logo = WithTexture(all, "title/logo");
+    ASSERT_EQ(logo.size(), 2u);
+    EXPECT_EQ(logo[1].Source, fw::Rectangle(0, 0, TitleLogo::FrameWidth, TitleLogo::FrameHeight));
+    EXPECT_EQ(WithText(all, text::TextEndingTitle).size(), 1u);
     EXPECT_EQ(WithText(all, text::TextEndingPrompt).size(), 1u);
+    size_t title = 0;
+    size_t frame = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i].Text == text::TextEndingTitle) title = i;
+        if (all[i].Texture == "title/logo" && all[i].Source && all[i].Source->Width == TitleLogo::FrameWidth) frame = i;
+    }
+    EXPECT_GT(frame, title) << "the logo is drawn over the texts";
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ def lantern():
 
 def stranger():
     """A hooded stranger who shows up over the pool when the player comes close to it."""
-    return Thing("KindScriptedNpc", [("KeyScriptedScript", 4108), ("KeyScriptedRange", 150)])
+    return Thing("KindScriptedNpc", [("KeyScriptedScript", 4108), ("KeyScriptedRange", 200)])
 
 
 def rows():
@@ -99,7 +99,7 @@ def rows():
                   ("l", 34)):
         grid[stand][c] = ch
     grid[FLOOR][PIT[0]] = "P"
-    grid[FLOOR - 4][37] = "v"
+    grid[FLOOR - 3][37] = "v"
     grid[FLOOR - 2][31] = "r"
     return ["".join(r) for r in grid]
 

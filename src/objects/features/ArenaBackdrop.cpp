@@ -1,12 +1,154 @@
 #include "objects/features/ArenaBackdrop.h"
 
+#include "combat/Particle.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/SceneryProp.h"
+#include "objects/features/SplittingObject.h"
+#include "player/ThrownObject.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kArenaScale = 4.0f;
+const fw::Vector2 kArenaNoOrigin(0.0f, 0.0f);
+constexpr int kFarPiece = 192;  // world width of a far or middle piece
+constexpr int kNearPiece = 512;
+constexpr int kFarStep = 2;  // world units per frame
+constexpr int kHazeStep = 3;
+constexpr int kMidStep = 4;
+constexpr int kPropWrapAt = -64;
+constexpr int kPropWrapBy = 1344;
+constexpr float kFrameMs = 300.0f;
+const fw::Rectangle kRailTile(32, 0, 16, 16);
+constexpr int kRailTiles = 8;
+constexpr int kRailRows[3] = {272, 416, 560};
+constexpr int kBottomPieces = 4;
+constexpr int kBottomPiece = 128;
+
+void Shift(int& x, int step, int wrapBelow, int wrapBy) {
+    x -= step;
+    if (x < wrapBelow) x += wrapBy;
+}
+
+}  // namespace
+
 ArenaBackdrop::ArenaBackdrop(fw::Vector2 position) {
-    Kind = kind::KindParticleDecoration;
+    Kind = kind::KindArenaBackdrop;
+    Texture = LoadSheet(asset::AssetArenaFar);
+    NearTexture = LoadSheet(asset::AssetArenaNear);
+    NearDetailTexture = LoadSheet(asset::AssetArenaNearDetail);
+    BottomTexture = LoadSheet(asset::AssetArenaBottom);
+    RailTexture = LoadSheet(asset::AssetSplitter);
+    MidTexture = LoadSheet(asset::AssetArenaMid);
+    HazeTexture = LoadSheet(asset::AssetArenaHaze);
     Position = position;
+    // The pieces start side by side from the arena's left edge.
+    for (size_t i = 0; i < NearOffsets.size(); ++i) NearOffsets[i] = static_cast<int>(i) * kNearPiece;
+    for (size_t i = 0; i < FarOffsets.size(); ++i) FarOffsets[i] = static_cast<int>(i) * kFarPiece;
+    MidOffsets = FarOffsets;
+}
+
+void ArenaBackdrop::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    if (FrameTimer > kFrameMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) Frame = 0;
+    }
+    Scroll();
+    CarryAlong();
+    StepSplitCycle();
+}
+
+void ArenaBackdrop::Scroll() {
+    const int farSpan = kFarPiece * static_cast<int>(FarOffsets.size());
+    for (int& x : FarOffsets) Shift(x, kFarStep, -kFarPiece, farSpan);
+    // The haze comes back after a random gap, so its two pieces never keep one spacing.
+    for (int& x : HazeOffsets) {
+        x -= kHazeStep;
+        if (x < -kFarPiece) x += MainGame::SharedRandom.Next(8, 12) * kFarPiece;
+    }
+    for (int& x : MidOffsets) Shift(x, kMidStep, -kFarPiece, farSpan);
+    for (int& x : NearOffsets) Shift(x, FloorSpeed, -kNearPiece, kNearPiece * static_cast<int>(NearOffsets.size()));
+}
+
+// What lies on the floor travels with it.
+void ArenaBackdrop::CarryAlong() const {
+    const auto step = static_cast<float>(FloorSpeed);
+    if (const Level* level = MainGame::CurrentLevel.get()) {
+        for (size_t i = 0; i < level->Scenery.size(); ++i) {
+            SceneryProp& prop = *level->Scenery[i];
+            if (prop.Kind.find(kind::KindPartScrollingProp) == std::string::npos) continue;
+            prop.Position.X -= step;
+            if (prop.Position.X < static_cast<float>(kPropWrapAt)) prop.Position.X += static_cast<float>(kPropWrapBy);
+        }
+    }
+    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
+        ThrownObject& bomb = *MainGame::ThrownObjects[i];
+        if (bomb.Resting) bomb.Position.X -= step;
+    }
+    for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
+        Particle& particle = *MainGame::Particles[i];
+        if (particle.Kind == kind::KindParticleFleck) particle.Position.X -= step;
+    }
+}
+
+// Started (1000), the first row is armed 600 frames later and then one row every 1000 frames.
+void ArenaBackdrop::StepSplitCycle() {
+    if (SplitCountdown <= SplitStart) --SplitCountdown;
+    if (SplitCountdown == SplitArmAt) {
+        const float row = MainGame::SharedRandom.Next(2) == 1 ? LowerRowY : UpperRowY;
+        if (const Level* level = MainGame::CurrentLevel.get()) {
+            for (size_t i = 0; i < level->Objects.size(); ++i) {
+                const auto platform = std::dynamic_pointer_cast<SplittingObject>(level->Objects[i]);
+                if (platform && platform->Position.Y == row) platform->SplitTimer = SplitArmAt;
+            }
+        }
+    }
+    if (SplitCountdown <= 0) SplitCountdown = SplitStart;
+}
+
+// ---- Drawing -----------------------------------------------------------------------------------
+
+void ArenaBackdrop::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(14 * Frame, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f),
+               kArenaScale, fw::SpriteEffects::None, Depth);
+}
+
+void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
+    auto whole = [&batch](const std::shared_ptr<fw::Texture2D>& texture, int x, int y, fw::Color colour, float depth) {
+        batch.Draw(texture, fw::Vector2(static_cast<float>(x), static_cast<float>(y)), std::nullopt, colour, 0.0f,
+                   kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, depth);
+    };
+    for (size_t i = 0; i < FarOffsets.size(); ++i) {
+        whole(Texture, FarOffsets[i], 0, fw::Color::White(), 20.0f);
+        whole(MidTexture, MidOffsets[i], 96, fw::Color::White(), 25.0f);
+    }
+    for (const int x : HazeOffsets) whole(HazeTexture, x, 56, fw::Color(200, 200, 200), 23.0f);
+    for (int j = 0; j < static_cast<int>(NearOffsets.size()); ++j) DrawNearColumn(batch, j);
+}
+
+// One near column: its top, its detail, three rows of rail, the floor in front and the top again at
+// the bottom.
+void ArenaBackdrop::DrawNearColumn(fw::SpriteBatch& batch, int j) const {
+    const int x = NearOffsets[static_cast<size_t>(j)];
+    const float jf = static_cast<float>(j);
+    auto whole = [&batch](const std::shared_ptr<fw::Texture2D>& texture, int px, int py, float depth) {
+        batch.Draw(texture, fw::Vector2(static_cast<float>(px), static_cast<float>(py)), std::nullopt,
+                   fw::Color::White(), 0.0f, kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, depth);
+    };
+    whole(NearTexture, x, 0, 40.0f);
+    whole(NearDetailTexture, x + 180, 32, 30.0f);
+    for (int k = 0; k < kRailTiles; ++k)
+        for (const int y : kRailRows)
+            batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x + 64 * k), static_cast<float>(y)), kRailTile,
+                       fw::Color::White(), 0.0f, kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, 30.0f + jf);
+    for (int k = 0; k < kBottomPieces; ++k) whole(BottomTexture, x + kBottomPiece * k, 656, 90.0f + jf);
+    whole(NearTexture, x, 848, 40.0f + jf);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "objects/features/Dropper.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -70,6 +71,11 @@ long long Dropper::PrefillSpacing() const {
 
 // A spacing of 0 or less would never get past the column's end: no platform is placed.
 void Dropper::FinishReading(Level& level, LevelFileContext& context) {
+    const float speed = std::clamp(Parameter.Y, -SpeedLimit, SpeedLimit);
+    if (speed != Parameter.Y) {
+        context.Warn("the platforms' speed is out of range; kept within a cell a frame");
+        Parameter.Y = speed;
+    }
     const long long spacing = PrefillSpacing();
     const float height = Size.Y;
     if (spacing <= 0) {

@@ -15,6 +15,7 @@ public:
     static constexpr float StripStep = 56.0f;  // world units between strip tiles
     // Most objects one dropper places in its column when the level is read.
     static constexpr int MaxDroppedObjects = 256;
+    static constexpr float SpeedLimit = 64.0f;  // world units per frame a platform may travel
 
     explicit Dropper(fw::Vector2 position);
 

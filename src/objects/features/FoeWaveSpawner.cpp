@@ -1,5 +1,6 @@
 #include "objects/features/FoeWaveSpawner.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,8 @@ constexpr int kSandKind = 32;
 constexpr int kAirborneEntry = 3;  // the vent foe's falling entry
 const fw::Vector2 kFoeOutlet{63.0f, 63.0f};
 const fw::Vector2 kFoeVelocity{2.0f, 0.0f};
-const float kHalfView = 640.0f;
+const double kHalfView = 640.0;
+const double kShiftLimit = 1048576.0;
 
 bool InBossHall() {
     const Level* level = MainGame::CurrentLevel.get();
@@ -48,8 +50,10 @@ FoeWaveSpawner::FoeWaveSpawner(fw::Vector2 position) {
 fw::Vector2 FoeWaveSpawner::Offset() const {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level || level->PlayfieldWidth <= NarrowPlayfield) return fw::Vector2(0.0f, 0.0f);
-    const float cameraX = query::CameraPosition().X;
-    return fw::Vector2(static_cast<float>(static_cast<int>((cameraX - kHalfView) * ParallaxX)), 0.0f);
+    const double cameraX = query::CameraPosition().X;
+    // A factor from the file may be huge: the shift is kept within reach before it is made whole.
+    const double shift = std::clamp((cameraX - kHalfView) * ParallaxX, -kShiftLimit, kShiftLimit);
+    return fw::Vector2(static_cast<float>(static_cast<int>(shift)), 0.0f);
 }
 
 void FoeWaveSpawner::Update(const fw::GameTime& gameTime) {

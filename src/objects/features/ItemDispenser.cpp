@@ -1,5 +1,8 @@
 #include "objects/features/ItemDispenser.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include <array>
 
 #include "fw/SpriteBatch.h"
@@ -134,6 +137,14 @@ void ItemDispenser::Upgrade() const {
         }
         return;
     }
+}
+
+// A faint copy of itself under the composite passes that use the layer, while it is there.
+void ItemDispenser::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    if (MainGame::EffectPassMode <= 0 || !Alive) return;
+    batch.Draw(Texture, Position - fw::Vector2(24.0f, 28.0f),
+               fw::Rectangle(Frame * 22, static_cast<int>(Parameter.X), 22, 30), fw::Color::White() * 0.3f, 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

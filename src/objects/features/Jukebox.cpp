@@ -1,14 +1,213 @@
 #include "objects/features/Jukebox.h"
 
+#include <algorithm>
+
+#include "fw/ContentManager.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "player/PlayerTuning.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SongNames.h"
+#include "shell/TextNames.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kMenuCentreX = 640.0f;
+constexpr float kMenuCentreY = 268.0f;
+const fw::Vector2 kMenuCentre(kMenuCentreX, kMenuCentreY);
+constexpr float kMenuDetailAlpha = 0.8f;  // heading, strip and hints show above this
+constexpr float kStripTextX = 540.0f;
+constexpr float kIconScale = 4.0f;
+const fw::Vector2 kIconOrigin(11.0f, 11.0f);
+constexpr float kHintLabelX = 820.0f;
+
+// The eighteen records: the title screen's song, the new game's, the areas', the victory and the
+// boss fight, the ending's, the credits' and three heard nowhere else.
+constexpr std::array<const char*, Jukebox::SongCount> kSongAssets = {
+    song::SongTitle,         song::SongOpening, song::SongArea1,        song::SongArea2,   song::SongArea3,
+    song::SongArea4,         song::SongArea5,   song::SongArea7,        song::SongArea8,   song::SongVictory,
+    song::SongBoss,          song::SongArea9,   song::SongJukeboxRover, song::SongJukeboxBlues,
+    song::SongFinale,        song::SongCredits, song::SongArea10,       song::SongJukeboxNeedle,
+};
+
+void MenuText(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const std::string& text,
+              fw::Vector2 at, fw::Color colour) {
+    if (font) batch.DrawString(*font, text, at, colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 0.0f);
+}
+
+// Main-font text whose centre lies at x.
+void MenuCentred(fw::SpriteBatch& batch, const std::string& text, float x, float y, fw::Color colour) {
+    const std::shared_ptr<fw::SpriteFont>& font = MainGame::MainFont;
+    const float width = font ? font->MeasureString(text).X : 0.0f;
+    MenuText(batch, font, text, fw::Vector2(x - width / 2.0f, y), colour);
+}
+
+}  // namespace
+
 Jukebox::Jukebox(fw::Vector2 position) {
     Kind = kind::KindJukebox;
+    Texture = LoadSheet(asset::AssetPlayerItemIcons);
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = 60.8f;
+    std::copy(std::begin(text::TextJukeboxTitles), std::end(text::TextJukeboxTitles), Titles.begin());
+    SongAssets = kSongAssets;
+}
+
+void Jukebox::OnTouch(const std::string&) {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    const float centre = player->Position.X + 32.0f;
+    if (!(Position.X < centre && centre < Position.X + Size.X)) return;
+    player->TalkPrompt = 1;
+    // Controls another object holds (a ride, a scene) keep the menu shut.
+    if (!InputState::ActionSpacePressed() || player->ControlsLocked) return;
+    MainGame::PlaySound(cue::CueUiSelect, query::CameraPosition());
+    if (!MenuOpen) Open();
+}
+
+void Jukebox::Open() {
+    MenuOpen = true;
+    HoldsPlayer = true;
+    if (Player* player = MainGame::PlayerInstance.get()) {
+        player->Frozen = true;
+        player->ControlsLocked = true;
+        player->InMenu = true;
+    }
+    Available.clear();
+    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    for (int i = 0; i < SongCount && progress; ++i) {
+        const auto& owned = progress->AcquiredItems;
+        if (std::find(owned.begin(), owned.end(), FirstSongItem + i) != owned.end()) Available.push_back(i);
+    }
+    if (Selected > static_cast<int>(Available.size()) - 1) Selected = 0;
+}
+
+void Jukebox::Update(const fw::GameTime&) {
+    if (!MenuOpen) {
+        if (MenuAlpha > 0.0f)
+            MenuAlpha -= FadeStep;
+        else
+            ReleasePlayer();
+        return;
+    }
+    if (MenuAlpha < 1.0f) MenuAlpha += FadeStep;
+    if (InputState::CancelPressed()) {
+        MainGame::PlaySound(cue::CueUiBack, query::CameraPosition());
+        MenuOpen = false;
+    }
+    if (!Available.empty()) Browse();
+}
+
+void Jukebox::Browse() {
+    if (InputState::KeyCPressed() && fw::MediaPlayer::State() == fw::MediaState::Playing) fw::MediaPlayer::Pause();
+    if (InputState::ConfirmPressed()) PlaySelected();
+    const int count = static_cast<int>(Available.size());
+    if (InputState::MenuRightPressed())
+        ++Selected;
+    else if (InputState::MenuLeftPressed())
+        --Selected;
+    if (Selected < 0) Selected = count - 1;
+    if (Selected > count - 1) Selected = 0;
+}
+
+// Always from the beginning, even the song already playing.
+void Jukebox::PlaySelected() const {
+    fw::MediaPlayer::Stop();
+    const int song = Available[static_cast<size_t>(std::clamp(Selected, 0, static_cast<int>(Available.size()) - 1))];
+    const char* asset = SongAssets[static_cast<size_t>(song)];
+    MainGame::CurrentSong = MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), asset) : nullptr;
+    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+}
+
+// Faded out: the controls it took go back, and only those (another object may hold the player now).
+void Jukebox::ReleasePlayer() {
+    if (!HoldsPlayer) return;
+    HoldsPlayer = false;
+    if (Player* player = MainGame::PlayerInstance.get()) {
+        player->Frozen = false;
+        player->ControlsLocked = false;
+        player->InMenu = false;
+    }
+}
+
+// ---- The menu ----------------------------------------------------------------------------------
+
+fw::Rectangle Jukebox::IconCell(int song) {
+    const int item = FirstSongItem + song;
+    const int cell = playertuning::ItemIconCell;
+    return {(item % playertuning::ItemIconsPerRow) * cell, (item / playertuning::ItemIconsPerRow) * cell, cell, cell};
+}
+
+void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
+    if (MenuAlpha <= 0.0f) return;
+    // The menu grows from nothing as it fades in.
+    batch.Draw(MainGame::FadeTexture, kMenuCentre, fw::Rectangle(0, 0, 628, 308), fw::Color::White(), 0.0f,
+               fw::Vector2(314.0f, 154.0f), MenuAlpha, fw::SpriteEffects::None, 0.0f);
+    batch.Draw(MainGame::BlankTexture, kMenuCentre, fw::Rectangle(0, 0, 620, 300), fw::Color::Black(), 0.0f,
+               fw::Vector2(310.0f, 150.0f), MenuAlpha, fw::SpriteEffects::None, 0.0f);
+    if (MenuAlpha <= kMenuDetailAlpha) return;
+    MenuCentred(batch, text::TextJukeboxHeading, kMenuCentreX, kMenuCentreY - 116.0f, fw::Color::Yellow());
+    if (Available.empty())
+        MenuCentred(batch, text::TextJukeboxEmpty, kStripTextX, kMenuCentreY - 12.0f, fw::Color::Yellow());
+    else
+        DrawStrip(batch);
+    DrawHints(batch);
+}
+
+// The selected record whole, with the edges of its neighbours on either side, and its title.
+void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
+    const int count = static_cast<int>(Available.size());
+    const int s = std::clamp(Selected, 0, count - 1);
+    auto icon = [&](int k) { return IconCell(Available[static_cast<size_t>(k)]); };
+    auto draw = [&](fw::Rectangle source, fw::Vector2 at) {
+        batch.Draw(Texture, at, source, fw::Color::White(), 0.0f, kIconOrigin, kIconScale, fw::SpriteEffects::None,
+                   0.0f);
+    };
+    draw(icon(s), kMenuCentre - fw::Vector2(104.0f, 0.0f));
+    if (count >= 2) {
+        const fw::Rectangle previous = icon(s == 0 ? count - 1 : s - 1);
+        const fw::Rectangle next = icon(s == count - 1 ? 0 : s + 1);
+        draw(fw::Rectangle(previous.X + 12, previous.Y, 10, previous.Height), kMenuCentre - fw::Vector2(164.0f, 0.0f));
+        draw(fw::Rectangle(next.X, next.Y, 11, next.Height), kMenuCentre + fw::Vector2(8.0f, 0.0f));
+    }
+    MenuCentred(batch, Titles[static_cast<size_t>(Available[static_cast<size_t>(s)])], kStripTextX,
+                kMenuCentreY + 80.0f, fw::Color::Yellow());
+}
+
+// Play and pause only with records to play; close always.
+void Jukebox::DrawHints(fw::SpriteBatch& batch) const {
+    struct Hint {
+        fw::Rectangle TouchIcon;
+        fw::Vector2 TouchAt;
+        fw::Rectangle KeyIcon;
+        fw::Vector2 KeyAt;
+        float LabelY;
+        const char* Label;
+    };
+    static const Hint hints[3] = {
+        {{16, 32, 16, 16}, {750.0f, 208.0f}, {128, 0, 16, 16}, {742.0f, 204.0f}, 229.0f, text::TextJukeboxPlay},
+        {{16, 64, 16, 16}, {750.0f, 270.0f}, {64, 0, 16, 16}, {750.0f, 266.0f}, 291.0f, text::TextJukeboxPause},
+        {{16, 48, 16, 16}, {750.0f, 332.0f}, {144, 0, 16, 16}, {746.0f, 328.0f}, 353.0f, text::TextJukeboxClose},
+    };
+    for (int row = Available.empty() ? 2 : 0; row < 3; ++row) {
+        const Hint& h = hints[row];
+        const bool touch = InputState::PadActive;
+        batch.Draw(MainGame::PauseButtonTexture, touch ? h.TouchAt : h.KeyAt, touch ? h.TouchIcon : h.KeyIcon,
+                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), kIconScale, fw::SpriteEffects::None, 0.0f);
+        MenuText(batch, MainGame::DialogueFont, h.Label, fw::Vector2(kHintLabelX, h.LabelY), fw::Color::White());
+    }
 }
 
 }  // namespace game

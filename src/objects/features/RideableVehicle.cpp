@@ -1,25 +1,505 @@
 #include "objects/features/RideableVehicle.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "combat/DroppedShot.h"
+#include "combat/Particle.h"
+#include "combat/Pickup.h"
+#include "combat/SparkEffect.h"
+#include "enemies/Enemy.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/ItemGiver.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kVehicleScale = 4.0f;
+const fw::Vector2 kVehicleSpriteOffset(156.0f, 84.0f);  // the sheet frame's corner from the box corner
+const fw::Vector2 kRiderOffset(32.0f, 32.0f);           // the player's position inside the box
+constexpr int kVehicleDepthBase = 70;
+constexpr int kHurtRowOffset = 6;  // rows 6..11: the states in the hurt colours
+constexpr int kParkedLastFrame = 14;
+constexpr int kBoardingLastFrame = 11;
+constexpr int kJumpingLastFrame = 6;
+constexpr int kIdleLastFrame = 5;
+constexpr int kDrivingLastFrame = 7;
+constexpr int kSmashingLastFrame = 8;
+constexpr int kSmashHitFrame = 5;
+constexpr int kJumpTakeOffFrame = 3;
+constexpr int kJumpAirFrame = 4;  // held in the air until the landing
+constexpr int kJumpLandFrame = 5;
+constexpr float kLandFrameTimerMs = 40.0f;
+constexpr float kGravity = 0.5f;
+constexpr float kFallCap = 16.0f;
+constexpr float kStandingFallSpeed = 4.0f;  // kept while standing, so the landing test runs every frame
+constexpr float kHardLandingSpeed = 8.0f;
+constexpr float kHeadBumpSpeedCap = -10.0f;
+constexpr float kKnockDecay = 0.95f;
+constexpr float kKnockStop = 0.9f;
+constexpr float kPromptStep = 0.2f;
+constexpr float kLookLerp = 0.08f;
+constexpr float kLookStep = 5.0f;
+constexpr float kLookReach = 250.0f;
+constexpr float kShakeStrength = 8.0f;
+constexpr float kShakeDecay = 0.95f;
+constexpr int kCellSize = 64;
+constexpr float kShotSpeed = 15.0f;
+constexpr float kPi = 3.14159265358979323846f;
+constexpr int kDustPairs = 10;
+
+// Inclusive whole-number draw from the shared generator.
+int Roll(int low, int high) { return MainGame::SharedRandom.Next(low, high + 1); }
+
+fw::Rectangle CellBox(int row, int column) { return {column * kCellSize, row * kCellSize, kCellSize, kCellSize}; }
+
+}  // namespace
+
 RideableVehicle::RideableVehicle(fw::Vector2 position) {
     Kind = kind::KindRideableVehicle;
+    Texture = LoadSheet(MainGame::CharacterVariant ? asset::AssetVehicle : asset::AssetVehicleAlt);
     Position = position;
+    Size = fw::Vector2(static_cast<float>(Width), static_cast<float>(Height));
+    Depth = RandomDepth(kVehicleDepthBase, 100, 100.0);
+}
+
+bool RideableVehicle::HoldsRider() const {
+    return Riding || State == Boarding || (State == Parked && Frame > 0);
+}
+
+fw::Rectangle RideableVehicle::Box() const {
+    return {static_cast<int>(Position.X), static_cast<int>(Position.Y), Width, Height};
+}
+
+void RideableVehicle::SetState(int state, int frame, float timer) {
+    State = state;
+    Frame = frame;
+    FrameTimer = timer;
+}
+
+// ---- Boarding ----------------------------------------------------------------------------------
+
+void RideableVehicle::OnTouch(const std::string&) {
+    if (Riding || Frame != 0 || State != Parked || Health < 1) return;
+    Touched = true;
+    Player* player = MainGame::PlayerInstance.get();
+    if (MountCooldown > 0 || !InputState::ActionSpacePressedAny() || !player || !player->OnGround) return;
+    MainGame::PlayCueSequence(
+        {cue::CueVehicleBoard1, cue::CueVehicleBoard2, cue::CuePlayerDash, cue::CuePlayerDash, cue::CuePlayerDash},
+        {200, 800, 737, 200});
+    MountCooldown = ActionCooldownFrames;
+    Riding = true;
+    player->ControlsLocked = true;
+    player->Riding = true;
+    player->VehicleHealth = Health;
 }
 
 bool RideableVehicle::TakeRiderHit(fw::Vector2 knock, int vehicleHealth) {
+    if (!Riding) return false;
     Knockback = knock;
     if (vehicleHealth < 1) {
         Riding = false;
-        State = StateBoarding;
-        Frame = WreckFrame;
-        FrameTimer = 0.0f;
+        SetState(Boarding, WreckFrame);
         Parameter.X = 0.0f;
         Health = vehicleHealth;
     }
     return true;
+}
+
+// ---- The frame ---------------------------------------------------------------------------------
+
+void RideableVehicle::Update(const fw::GameTime& gameTime) {
+    Player* player = MainGame::PlayerInstance.get();
+    StepPrompt();
+    const int ms = FrameMs(gameTime);
+    if (MountCooldown > 0) --MountCooldown;
+    if (FireCooldown > 0) FireCooldown -= ms;
+    FrameTimer += static_cast<float>(ms);
+    StepAnimation(player);
+    if (Riding && player && (State == Idle || State == Jumping || State == Driving)) {
+        RiddenControl(*player);
+    } else if (State == Smashing) {
+        if (OnGround) {
+            Parameter.X = 0.0f;
+        } else {
+            Parameter.X = InputState::MenuLeftHeld() ? -DriveSpeed : InputState::MenuRightHeld() ? DriveSpeed : 0.0f;
+        }
+    }
+    MoveVertically();
+    CollideVertically();
+    MoveHorizontally();
+    CollideHorizontally();
+    if (player) CollectPickups(*player);
+    TouchGivers();
+    if (player && player->Riding && HoldsRider()) player->Position = Position + kRiderOffset;
+}
+
+void RideableVehicle::StepPrompt() {
+    if (Touched && PromptAlpha < 1.0f)
+        PromptAlpha += kPromptStep;
+    else if (!Touched && PromptAlpha > 0.0f)
+        PromptAlpha -= kPromptStep;
+    Touched = false;
+}
+
+int RideableVehicle::FrameLengthMs() const { return State == Driving || State == Smashing ? 60 : 50; }
+
+void RideableVehicle::StepAnimation(Player* player) {
+    if (FrameTimer <= static_cast<float>(FrameLengthMs())) return;
+    FrameTimer = 0.0f;
+    switch (State) {
+        case Idle:
+            if (++Frame > kIdleLastFrame) Frame = 0;
+            break;
+        case Parked:
+            StepParked(player);
+            break;
+        case Boarding:
+            StepBoarding();
+            break;
+        case Jumping:
+            StepJumping();
+            break;
+        case Driving:
+            if (++Frame > kDrivingLastFrame) Frame = 0;
+            break;
+        case Smashing:
+            StepSmashing();
+            break;
+        default:
+            break;
+    }
+}
+
+void RideableVehicle::StepParked(Player* player) {
+    if (Riding) {
+        if (++Frame > kParkedLastFrame) SetState(Boarding);
+        return;
+    }
+    --Frame;
+    // The leaving animation lets the player out one frame before it comes to rest.
+    if (Frame == 1 && player) {
+        player->Riding = false;
+        player->ControlsLocked = false;
+    }
+    if (Frame < 0) Frame = 0;
+}
+
+void RideableVehicle::StepBoarding() {
+    if (Riding) {
+        if (++Frame > kBoardingLastFrame) SetState(Idle);
+        return;
+    }
+    if (--Frame < 0) SetState(Parked, kParkedLastFrame);
+}
+
+void RideableVehicle::StepJumping() {
+    ++Frame;
+    if (Frame == kJumpTakeOffFrame) Parameter.Y = TakeOffSpeed;
+    if (Frame == kJumpAirFrame && Parameter.Y < -2.0f) Frame = kJumpTakeOffFrame;  // held while rising fast
+    if (Frame == kJumpLandFrame) Frame = kJumpAirFrame;                           // held until the landing
+    if (Frame > kJumpingLastFrame) SetState(Idle);
+}
+
+void RideableVehicle::StepSmashing() {
+    ++Frame;
+    if (Frame == kSmashHitFrame) SmashHit();
+    if (Frame > kSmashingLastFrame) SetState(Idle);
+}
+
+// ---- Ridden control ----------------------------------------------------------------------------
+
+void RideableVehicle::RiddenControl(Player& player) {
+    if (InputState::ActionXPressedAny() && FireCooldown < 1) Volley();
+    Steer();
+    ChooseState();
+    // A rider who has just climbed out drives no further this frame: a smash now would leave the
+    // leaving animation for good and keep him shut inside.
+    if (TryDismount(player)) return;
+    LookAhead(player);
+    if (InputState::ActionCPressedAny()) {
+        MainGame::PlayCueSequence({cue::CueVehicleSmash, cue::CueVehicleSmash}, {100});
+        SetState(Smashing);
+        Parameter.X = 0.0f;
+    }
+}
+
+void RideableVehicle::Steer() {
+    if (InputState::MenuLeftHeld()) {
+        Parameter.X = -DriveSpeed;
+        Facing = 0;
+    } else if (InputState::MenuRightHeld()) {
+        Parameter.X = DriveSpeed;
+        Facing = 1;
+    } else {
+        Parameter.X = 0.0f;
+    }
+    // No steering while crouching for the jump and while landing.
+    if (State == Jumping && (Frame < kJumpTakeOffFrame || Frame > kJumpLandFrame)) Parameter.X = 0.0f;
+    if (MainGame::SwitchPending) Parameter.X = 0.0f;
+}
+
+void RideableVehicle::ChooseState() {
+    if (Parameter.X != 0.0f) {
+        if (State != Driving && State != Jumping) SetState(Driving);
+    } else if (State != Idle && State != Jumping) {
+        SetState(Idle);
+    }
+    if (!OnGround && State != Jumping) SetState(Jumping, kJumpAirFrame);
+}
+
+bool RideableVehicle::TryDismount(Player& player) {
+    if (MountCooldown >= 1 || !InputState::ActionSpacePressedAny() || !OnGround || MainGame::NoteTimer >= 1 ||
+        query::SpeechBubbleOpen())
+        return false;
+    Riding = false;
+    MainGame::PlayCueSequence(
+        {cue::CueVehicleLeave, cue::CuePlayerDash, cue::CuePlayerDash, cue::CuePlayerDash, cue::CueVehicleBoard1},
+        {1, 50, 800, 200});
+    MountCooldown = ActionCooldownFrames;
+    SetState(Boarding, WreckFrame);
+    Parameter.X = 0.0f;
+    Health = player.VehicleHealth;
+    return true;
+}
+
+// The camera looks ahead of the way the vehicle drives, and drifts back when it turns.
+void RideableVehicle::LookAhead(Player& player) const {
+    player.CameraOffset = fw::Vector2::Lerp(player.CameraOffset, player.CameraOffsetTarget, kLookLerp);
+    float& x = player.CameraOffsetTarget.X;
+    if (Parameter.X > 1.0f) {
+        x = std::min(x + kLookStep, kLookReach);
+    } else if (Parameter.X < -1.0f) {
+        x = std::max(x - kLookStep, -kLookReach);
+    } else if ((Facing == 1 && x < 0.0f) || (Facing == 0 && x > 0.0f)) {
+        x -= std::clamp(x * 0.7f, -2.0f, 2.0f);
+        if (x > -1.0f && x < 1.0f) x = 0.0f;
+    }
+}
+
+// Five shots fanned from 70 to 110 degrees, from one of the two guns in turn.
+void RideableVehicle::Volley() {
+    GunToggle = !GunToggle;
+    FireCooldown = VolleyCooldownMs;
+    MainGame::PlaySound(cue::CueVehicleFire, Position);
+    const bool right = Facing == 1;
+    for (int degrees = 70; degrees <= 110; degrees += 10) {
+        const fw::Vector2 origin = Position + fw::Vector2(0.0f, 72.0f) + Parameter;
+        fw::Vector2 velocity = MainGame::DirectionFromAngle(static_cast<float>(degrees) * kPi / 180.0f) * kShotSpeed;
+        auto shot = std::make_shared<DroppedShot>(origin, velocity);
+        shot->Depth = RandomDepth(74, 100, 100.0);
+        if (right) {
+            shot->Position.X += GunToggle ? 28.0f : 160.0f;
+        } else {
+            shot->Position.X += GunToggle ? 76.0f : -52.0f;
+            shot->Velocity.X = -shot->Velocity.X;
+        }
+        if (degrees == 70) {
+            const float flash = right ? (GunToggle ? 32.0f : 38.0f) : (GunToggle ? -103.0f : -115.0f);
+            MainGame::TimedEffects.push_back(
+                std::make_shared<SparkEffect>(shot->Position + fw::Vector2(flash, 0.0f), right ? 0 : 1));
+        }
+        MainGame::Projectiles.push_back(shot);
+    }
+}
+
+// Every foe within twice the vehicle's width in front of it (and 64 above) dies at once.
+void RideableVehicle::SmashHit() {
+    if (OnGround && MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShakeStrength, kShakeDecay);
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const int x = static_cast<int>(Position.X) - (Facing == 1 ? 0 : Width);
+    const fw::Rectangle smash(x, static_cast<int>(Position.Y) - 64, 2 * Width, Height + 64);
+    for (size_t i = 0; i < level->Foes.size(); ++i) {
+        const std::shared_ptr<Enemy> foe = level->Foes[i];
+        if (!foe) continue;
+        const fw::Rectangle box = foe->Bounds();
+        if (box.Intersects(smash) || smash.Contains(box)) foe->Die();
+    }
+}
+
+// ---- Motion ------------------------------------------------------------------------------------
+
+void RideableVehicle::MoveVertically() {
+    float& vy = Parameter.Y;
+    if (vy < kFallCap) vy += kGravity;
+    if (InputState::JumpReleasedAny() && !JumpCut && vy < -4.0f) {
+        vy += vy < -8.0f ? 5.0f : 3.0f;
+        JumpCut = true;
+    }
+    OnGround = false;
+    if (Knockback.Y < 0.0f) Knockback.Y *= kKnockDecay;
+    Position.Y += vy + Knockback.Y;
+}
+
+void RideableVehicle::CollideVertically() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int column = static_cast<int>(Position.X / kCellSize);
+    const int row = static_cast<int>(Position.Y / kCellSize);
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 3, grid.Rows() - 1); ++r) {
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 3, grid.Columns() - 1); ++c) {
+            if (grid(r, c) != collision::Solid || !CellBox(r, c).Intersects(Box())) continue;
+            const float top = static_cast<float>(r * kCellSize);
+            if (Position.Y > top) {
+                Parameter.Y = std::max(Parameter.Y, kHeadBumpSpeedCap);
+                Position.Y = top + kCellSize;
+            } else {
+                Position.Y = top - Height;
+                Land();
+            }
+        }
+    }
+    // Barriers and shatter blocks: the vehicle stands on them as on the ground.
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> object = level->Objects[i];
+        if (!object || !object->SolidToVehicle() || !object->ContactBox().Intersects(Box())) continue;
+        if (Position.Y > object->Position.Y) {
+            Position.Y = object->Position.Y + object->Size.Y;
+        } else {
+            Position.Y = object->Position.Y - Height;
+            Land();
+        }
+    }
+}
+
+void RideableVehicle::Land() {
+    if (Parameter.Y > kHardLandingSpeed) {
+        if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShakeStrength, kShakeDecay);
+        MainGame::PlaySound(cue::CueVehicleLand, Position);
+        RaiseDust();
+    }
+    Parameter.Y = kStandingFallSpeed;
+    JumpCut = false;
+    OnGround = true;
+    if (State == Jumping && Frame == kJumpAirFrame) SetState(Jumping, kJumpLandFrame, kLandFrameTimerMs);
+    if (Riding && InputState::JumpPressedAny() && State != Jumping) {
+        MainGame::PlaySound(cue::CueVehicleJump, Position);
+        SetState(Jumping);
+    }
+}
+
+void RideableVehicle::MoveHorizontally() {
+    if (Knockback.X != 0.0f) {
+        Knockback.X *= kKnockDecay;
+        if (Knockback.X > -kKnockStop && Knockback.X < kKnockStop) Knockback.X = 0.0f;
+    }
+    Position.X += Knockback.X + Parameter.X;
+}
+
+void RideableVehicle::CollideHorizontally() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int column = static_cast<int>(Position.X / kCellSize);
+    const int row = static_cast<int>(Position.Y / kCellSize);
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 3, grid.Rows() - 1); ++r) {
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 3, grid.Columns() - 1); ++c) {
+            if (grid(r, c) != collision::Solid || !CellBox(r, c).Intersects(Box())) continue;
+            const float left = static_cast<float>(c * kCellSize);
+            Position.X = Position.X > left ? left + kCellSize : left - Width;
+            Parameter.X = 0.0f;
+        }
+    }
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> object = level->Objects[i];
+        if (!object || !object->SolidToVehicle() || !object->ContactBox().Intersects(Box())) continue;
+        Position.X = Position.X > object->Position.X ? object->Position.X + object->Size.X : object->Position.X - Width;
+    }
+}
+
+void RideableVehicle::CollectPickups(Player& player) const {
+    const fw::Rectangle box = Box();
+    for (size_t i = 0; i < MainGame::Pickups.size(); ++i) {
+        const std::shared_ptr<Pickup> pickup = MainGame::Pickups[i];
+        if (!pickup || !pickup->Alive || pickup->Velocity.Y <= -1.0f) continue;
+        const int size = pickup->BoxSize;
+        const fw::Rectangle reach(static_cast<int>(pickup->Position.X - static_cast<float>(size) / 2.0f + 4.0f),
+                                  static_cast<int>(pickup->Position.Y - static_cast<float>(size) / 2.0f + 4.0f),
+                                  size - 8, size - 8);
+        if (!reach.Intersects(box)) continue;
+        player.CollectPickup(pickup->Kind, pickup->SizeClass);
+        pickup->Alive = false;
+    }
+}
+
+void RideableVehicle::TouchGivers() const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box = Box();
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const auto giver = std::dynamic_pointer_cast<ItemGiver>(level->Objects[i]);
+        if (giver && giver->ContactBox().Intersects(box)) giver->OnTouch(std::string());
+    }
+}
+
+// Two puffs of dust a step, ten steps: one from under each end of the vehicle.
+void RideableVehicle::RaiseDust() const {
+    for (int i = 0; i < kDustPairs; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            const int x = side == 0 ? Roll(0, 31) : Roll(96, 127);
+            const int vx = side == 0 ? Roll(-5, -1) : Roll(0, 4);
+            const int w = Roll(1, 4);
+            const int h = Roll(1, 4);
+            const auto g = static_cast<uint8_t>(Roll(100, 254));
+            const int alpha = Roll(100, 199);
+            const float depth = static_cast<float>(Roll(21, 74)) + 0.03f;
+            MainGame::Particles.push_back(std::make_shared<Particle>(
+                Position + fw::Vector2(static_cast<float>(x), 128.0f), fw::Vector2(static_cast<float>(vx), -1.0f), w,
+                h, static_cast<float>(alpha), fw::Color(g, g, g), 1, kind::KindParticleFleck, depth, 20));
+        }
+    }
+}
+
+// ---- Drawing -----------------------------------------------------------------------------------
+
+void RideableVehicle::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at - kVehicleSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(0.0f, 0.0f), kVehicleScale, fw::SpriteEffects::None, Depth);
+}
+
+void RideableVehicle::Draw(fw::SpriteBatch& batch) {
+    int row = State;
+    // The hurt rows blink for four ticks of every ten of the rider's invulnerability.
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player && player->Riding) {
+        const int t = player->Invulnerable;
+        if (t >= 66 && t <= 119 && t % 10 >= 6) row += kHurtRowOffset;
+    }
+    const fw::Vector2 corner(std::trunc(Position.X), std::trunc(Position.Y));
+    batch.Draw(Texture, corner - kVehicleSpriteOffset,
+               fw::Rectangle(Frame * FrameWidth, row * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), kVehicleScale,
+               Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth);
+    if (PromptAlpha <= 0.0f) return;
+    const fw::Color tint = fw::Color::White() * PromptAlpha;
+    const fw::Vector2 origin(8.0f, 8.0f);
+    fw::Rectangle icon(16, 0, 16, 16);  // the keyboard's key
+    fw::Vector2 at = Position + fw::Vector2(72.0f, -16.0f);
+    float scale = 3.0f;
+    if (InputState::PadActive) {
+        scale = 4.0f;
+        if (InputState::ThumbstickMode) {
+            icon = fw::Rectangle(0, 16, 16, 16);
+            at = Position + fw::Vector2(72.0f, 0.0f);
+        } else {
+            icon = fw::Rectangle(48, 32, 16, 18);
+        }
+    }
+    batch.Draw(MainGame::PauseButtonTexture, at, icon, tint, 0.0f, origin, scale, fw::SpriteEffects::None, 105.05f);
 }
 
 }  // namespace game

@@ -1,29 +1,89 @@
-// A vehicle the player can ride.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// A vehicle the player boards with the action input. Ridden, it takes over his controls: it drives,
+// jumps, fires a fan of five shots, smashes every foe within reach in front of it, collects pickups
+// and takes the hits meant for him until its health runs out, which throws him off. The player sits
+// inside it (his position follows the vehicle) and rides it from level to level.
 #pragma once
 
 #include "objects/LevelObject.h"
 
 namespace game {
 
+class Player;
+
 class RideableVehicle : public LevelObject {
 public:
+    // RideableVehicle::State: the sheet row and what the controls do.
+    static constexpr int Parked = 0;    // empty; also the first run of the boarding and leaving animation
+    static constexpr int Boarding = 1;  // second run of the boarding and leaving animation
+    static constexpr int Jumping = 2;   // jump and fall
+    static constexpr int Idle = 3;      // ridden, standing
+    static constexpr int Driving = 4;   // ridden, moving
+    static constexpr int Smashing = 5;  // ridden, ground smash
+    static constexpr int StateCount = 6;
+
+    static constexpr int FrameWidth = 108;  // sheet pixels
+    static constexpr int FrameHeight = 57;
+    static constexpr int Width = 128;  // the box, world units
+    static constexpr int Height = 144;
+    static constexpr int FullHealth = 500;
+    static constexpr int ActionCooldownFrames = 10;  // mounting and dismounting refused this long after either
+    static constexpr int VolleyCooldownMs = 300;
+    static constexpr float DriveSpeed = 5.0f;   // world units per frame
+    static constexpr float TakeOffSpeed = -19.0f;
+    static constexpr int WreckFrame = 10;  // a wreck or a dismount plays the leaving animation from here
+
     explicit RideableVehicle(fw::Vector2 position);
 
-    // Takes the rider's hit: the knock-back, and once the health is gone the wreck, which throws
-    // the player off.
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    // The prompt, and the mount when the action input comes while the player stands on ground.
+    void OnTouch(const std::string& axis) override;
+    // Only the vehicle the player sits in answers: it takes the knock-back, and once the health is
+    // gone the wreck, which throws the player off.
     bool TakeRiderHit(fw::Vector2 knock, int vehicleHealth) override;
 
-    int State = 0;          // 3: carried into a level with the player in it
-    bool Riding = false;    // the player sits in it
-    int Facing = -1;        // 1 faces right
-    int Health = 500;       // copied from the player's vehicle health when it is wrecked
-    fw::Vector2 Knockback;  // velocity of a hit, world units per frame
+    // The player sits in this vehicle: ridden, or its leaving animation has not yet let him out.
+    bool HoldsRider() const;
 
-    // The second run of the boarding and leaving animation: a wrecked vehicle throws the player off.
-    static constexpr int StateBoarding = 1;
-    // The frame of that animation a wreck starts at.
-    static constexpr int WreckFrame = 10;
+    int State = Parked;
+    int Facing = 0;  // 1 faces right, 0 left
+    bool Riding = false;
+    bool GunToggle = false;  // flips at every volley: the two guns take turns
+    int MountCooldown = 0;   // frames
+    int FireCooldown = 0;    // ms
+    bool JumpCut = false;    // the current jump has been shortened already
+    bool OnGround = false;   // stood on something solid this frame
+    bool Touched = false;    // the player touched the parked vehicle this frame
+    float PromptAlpha = 0.0f;
+    int Health = FullHealth;
+    fw::Vector2 Knockback;  // world units per frame
+
+private:
+    int FrameLengthMs() const;
+    void StepPrompt();
+    void StepAnimation(Player* player);
+    void StepParked(Player* player);
+    void StepBoarding();
+    void StepJumping();
+    void StepSmashing();
+    void RiddenControl(Player& player);
+    void Steer();
+    void ChooseState();
+    bool TryDismount(Player& player);
+    void LookAhead(Player& player) const;
+    void Volley();
+    void SmashHit();
+    void MoveVertically();
+    void CollideVertically();
+    void Land();
+    void MoveHorizontally();
+    void CollideHorizontally();
+    void CollectPickups(Player& player) const;
+    void TouchGivers() const;
+    void RaiseDust() const;
+    fw::Rectangle Box() const;
+    void SetState(int state, int frame = 0, float timer = 0.0f);
 };
 
 }  // namespace game

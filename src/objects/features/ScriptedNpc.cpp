@@ -1,5 +1,8 @@
 #include "objects/features/ScriptedNpc.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include "dialogue/DialogueScripts.h"
 #include "editor/LevelObjectEditor.h"
 #include "fw/Cue.h"
@@ -118,7 +121,22 @@ void ScriptedNpc::ShowUp() {
     const std::shared_ptr<fw::Cue> loop = MainGame::LoopingCue;
     if (!loop || !loop->IsPlaying()) return;
     loop->Stop(true);
+    p->EnergyBoostFrame = 0;
+    p->EnergyBoostFrameTimer = 0;
     p->EndPowerUp();
+}
+
+// While it appears, its appearing frames shine whole; then its glow pulses with its alpha. The glow
+// sheet of the appearance holds its six frames only, so the pulse starts with the shown frame.
+void ScriptedNpc::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    const fw::Vector2 centre(27.0f, 27.0f);
+    if (Frame <= Hidden) return;
+    if (Frame < Shown)
+        batch.Draw(GlowAppearSheet, Position, fw::Rectangle(Frame * 54, 0, 54, 54), fw::Color::White(), 0.0f, centre,
+                   4.0f, fw::SpriteEffects::None, 1.0f);
+    else
+        batch.Draw(GlowSheet, Position, fw::Rectangle(0, 0, 54, 54), fx::GlowWhite(GlowAlpha), 0.0f, centre, 4.0f,
+                   fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

@@ -1,5 +1,8 @@
 #include "objects/features/ShootableNpc.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include <algorithm>
 
 #include "combat/DeathBurstEffect.h"
@@ -164,6 +167,12 @@ void ShootableNpc::Wreck() {
                                                                      fw::Vector2(vx, static_cast<float>(piece.Vy)),
                                                                      piece.W, piece.H, spin, depth, piece.Sprite));
     }
+}
+
+// Its eyes shine, bobbing with it.
+void ShootableNpc::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    batch.Draw(renderer.EyesGlow, Position + fw::Vector2(4.0f, 60.0f) + Bob, fw::Rectangle(StripFrame * 14, 0, 14, 6),
+               fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

@@ -24,11 +24,9 @@ constexpr int NoteCellSize = 16;  // texture pixels
 constexpr float NoteScale = 4.0f;
 constexpr int NoteFirstAchievement = 14;
 constexpr int NoteSecondAchievement = 15;
-// Found ids beyond which the achievements come: by touch, and from the vehicle.
-constexpr int NoteTouchFirstLimit = 39;
-constexpr int NoteTouchSecondLimit = 79;
-constexpr int NoteVehicleFirstLimit = 50;
-constexpr int NoteVehicleSecondLimit = 99;
+// Found ids beyond which the achievements come, found by touch or from the vehicle alike.
+constexpr int NoteFirstLimit = 39;
+constexpr int NoteSecondLimit = 79;
 const fw::Color NoteWhite(255, 255, 255, 255);
 
 }  // namespace
@@ -96,7 +94,7 @@ void Talker::OfferMessage() const {
     MainGame::NoteText = title;
 }
 
-void Talker::Record(int firstLimit, int secondLimit) const {
+void Talker::Record() const {
     ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
     if (!progress || TextId <= 0) return;
     std::vector<int>& found = progress->CollectedNotes;
@@ -104,13 +102,13 @@ void Talker::Record(int firstLimit, int secondLimit) const {
     found.push_back(TextId);
     const int count = static_cast<int>(found.size());
     if (!MainGame::AchievementsInstance) return;
-    if (count > firstLimit) MainGame::AchievementsInstance->Check(NoteFirstAchievement);
-    if (count > secondLimit) MainGame::AchievementsInstance->Check(NoteSecondAchievement);
+    if (count > NoteFirstLimit) MainGame::AchievementsInstance->Check(NoteFirstAchievement);
+    if (count > NoteSecondLimit) MainGame::AchievementsInstance->Check(NoteSecondAchievement);
 }
 
 void Talker::FoundByTouch() {
     OfferMessage();
-    Record(NoteTouchFirstLimit, NoteTouchSecondLimit);
+    Record();
     const size_t count = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CollectedNotes.size() : 0;
     if (MainGame::HudInstance)
         MainGame::HudInstance->ShowNotification(
@@ -123,7 +121,7 @@ void Talker::FoundFromVehicle() {
     OfferMessage();
     if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextFoundFromVehicle, NoteWhite);
     MainGame::PlaySound(cue::CueTextItemRideBy, Position);
-    Record(NoteVehicleFirstLimit, NoteVehicleSecondLimit);
+    Record();
     Alive = false;
 }
 

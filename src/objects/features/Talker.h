@@ -42,8 +42,8 @@ private:
     void FoundFromVehicle();
     // Sets the message the player may open now.
     void OfferMessage() const;
-    // Records the id once; above `firstLimit` and `secondLimit` found ids the two achievements.
-    void Record(int firstLimit, int secondLimit) const;
+    // Records the id once; past 39 and 79 found ids the two achievements, whichever way it was found.
+    void Record() const;
 };
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #include "objects/features/TouchSpawner.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelFileContext.h"
 #include "objects/features/TouchSpawnedObject.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -28,6 +30,22 @@ TouchSpawner::TouchSpawner(fw::Vector2 position) {
     Size = fw::Vector2(40.0f, 40.0f);
     Depth = 99.999f;
     SpawnPoint = position;
+}
+
+void TouchSpawner::FinishReading(Level&, LevelFileContext& context) {
+    bool clamped = false;
+    const auto keep = [&clamped](float& v, float limit) {
+        const float kept = std::clamp(v, -limit, limit);
+        clamped = clamped || kept != v;
+        v = kept;
+    };
+    for (fw::Vector2* point : {&TriggerPoint, &ResetPoint, &SpawnPoint}) {
+        keep(point->X, WorldLimit);
+        keep(point->Y, WorldLimit);
+    }
+    keep(Parameter.X, SpeedLimit);
+    keep(Parameter.Y, SpeedLimit);
+    if (clamped) context.Warn("a square, spawn line or band speed lies out of range; kept within it");
 }
 
 fw::Rectangle TouchSpawner::TriggerSquare() const { return Square(TriggerPoint); }

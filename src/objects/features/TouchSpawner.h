@@ -14,7 +14,13 @@ public:
 
     explicit TouchSpawner(fw::Vector2 position);
 
+    static constexpr float WorldLimit = 1048576.0f;  // world units a square or spawn line may lie out
+    static constexpr float SpeedLimit = 64.0f;       // world units per frame a band may move
+
     void PlacedFromFile() override { SpawnPoint = Position; }
+    // Squares and spawn line far outside any world, or a band faster than a cell a frame, are
+    // brought back into range, with one log line.
+    void FinishReading(Level& level, LevelFileContext& context) override;
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;

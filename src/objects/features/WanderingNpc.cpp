@@ -1,5 +1,8 @@
 #include "objects/features/WanderingNpc.h"
 
+#include "combat/EffectSupport.h"
+#include "gameplay/EntityRenderer.h"
+
 #include <algorithm>
 
 #include "dialogue/DialogueScripts.h"
@@ -176,6 +179,16 @@ void WanderingNpc::Talk() {
     DialogueScripts::Run(ScriptIds[static_cast<size_t>(ScriptIndex)],
                          Position + fw::Vector2(PanelReach * static_cast<float>(Facing), 0.0f));
     ScriptIndex = ScriptIndex + 1 > count - 1 ? 0 : ScriptIndex + 1;
+}
+
+// Its lamp's beam grows from nothing to full size, pointing the way it faces.
+void WanderingNpc::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (PanelLevel <= 0.0f) return;
+    const float scale = PanelLevel < 0.25f ? PanelLevel * 16.0f : 4.0f;
+    const float rotation = Facing == 1 ? 0.0f : 3.1415927f;
+    for (int k = 0; k < 2; ++k)
+        batch.Draw(renderer.NpcBeamGlow, Position + fw::Vector2(32.0f, 32.0f) + Bob, std::nullopt, fx::GlowWhite(250),
+                   rotation, fw::Vector2(0.0f, 13.0f), fw::Vector2(scale, scale), fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

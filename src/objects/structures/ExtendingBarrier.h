@@ -35,6 +35,8 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
     void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    // Solid to the vehicle while the bar has any extent: a retracted bar is no wall.
+    bool SolidToVehicle() const override { return Size.X > 0.0f && Size.Y > 0.0f; }
 
     std::shared_ptr<fw::Texture2D> BeamTexture;
     std::shared_ptr<fw::Texture2D> CapTexture;

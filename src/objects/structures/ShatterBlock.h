@@ -24,6 +24,7 @@ public:
     // Every shot stops on the block; only the bomb blasts' dropped shots shatter it.
     ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;
     ThrownRole RoleForThrown() const override { return ThrownRole::Solid; }
+    bool SolidToVehicle() const override { return true; }
     void OnBombBlast() override { Shatter(); }
     // A blast reaches it: it shatters.
     void OnAreaHit() override;

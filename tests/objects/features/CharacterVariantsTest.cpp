@@ -7,6 +7,7 @@
 #include "combat/PlayerShot48.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/DialogueTestSupport.h"
+#include "fw/Cue.h"
 #include "objects/features/NpcSummonSpot.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
@@ -199,6 +200,27 @@ TEST_F(CharacterVariantsTest, VisitorAppearsRunsItsScriptOnceHoversAndVanishes) 
     for (int i = 0; i < 60; ++i) visitor->Update(Ms(16));
     EXPECT_EQ(visitor->Frame, ScriptedNpc::Hidden);
     EXPECT_EQ(DialogueScripts::RunCount, 1) << "its script runs once";
+}
+
+TEST_F(CharacterVariantsTest, VisitorEndsAPowerUpOnlyWhileItsSongPlays) {
+    for (bool playing : {false, true}) {
+        auto song = std::make_shared<fw::Cue>(fw::Cue::Definition{"power loop", nullptr, nullptr, true, 1.0f});
+        if (playing) song->Play();
+        MainGame::LoopingCue = song;
+        player->PowerUpTimer = 500;
+        player->EnergyBoostFrame = 3;
+        player->Afterimages = {fw::Vector2(1.0f, 2.0f)};
+        ScriptedNpc visitor(fw::Vector2(1000.0f, 448.0f));
+        visitor.ScriptId = 13;
+        visitor.Update(Ms(16));
+        ASSERT_TRUE(visitor.Present);
+        EXPECT_EQ(player->PowerUpTimer, playing ? 0 : 500) << playing;
+        EXPECT_EQ(player->EnergyBoostFrame, playing ? 0 : 3) << playing;
+        EXPECT_EQ(player->Afterimages.empty(), playing) << playing;
+        EXPECT_FALSE(song->IsPlaying());
+        EndDialogue();
+    }
+    MainGame::LoopingCue.reset();
 }
 
 TEST_F(CharacterVariantsTest, StoneSummonsOneVisitorPerVisit) {

@@ -222,6 +222,8 @@ TEST_F(FoeSpawnerTest, WaveHatchParallaxOnlyInAWidePlayfield) {
     EXPECT_EQ(hatch.Offset(), fw::Vector2(0.0f, 0.0f));
     level->PlayfieldWidth = 22;
     EXPECT_EQ(hatch.Offset(), fw::Vector2(500.0f, 0.0f));
+    hatch.ParallaxX = 3e38f;  // a factor from the file may be huge: the shift stays within reach
+    EXPECT_EQ(hatch.Offset(), fw::Vector2(1048576.0f, 0.0f));
 }
 
 TEST_F(FoeSpawnerTest, InTheBossHallAHatchWaitsForTheBossAndItsFoeIsTougher) {
@@ -325,6 +327,8 @@ TEST_F(BossEncounterTest, TheExitIsAskedOnceAfterFiveSeconds) {
     encounter.Update(Time());
     EXPECT_EQ(MainGame::NextLevelName, "elsewhere") << "asked once while the change is pending";
     MainGame::SwitchPending = false;
+    MainGame::NextLevelName.clear();
+    MainGame::NextEntryId = 0;
 }
 
 TEST_F(BossEncounterTest, ItIsDrawnWhereverTheCameraLooks) {

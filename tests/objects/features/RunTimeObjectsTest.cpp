@@ -8,6 +8,8 @@
 #include "enemies/Enemy.h"
 #include "enemies/foes2/Foe162.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "level/LevelTestSupport.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/DroppedObject.h"
 #include "objects/features/Dropper.h"
@@ -358,6 +360,28 @@ TEST_F(TouchSpawnerTest, BandContactHoldsThePlayerUnlessPoweredUpOrTeleporting) 
     }
     player->PowerUpTimer = 0;
     player->TeleportPhase = 0;
+}
+
+TEST_F(TouchSpawnerTest, OutOfRangeValuesFromTheFileAreKeptInRangeWithALogLine) {
+    using namespace key;
+    test::LogCapture log;
+    test::LevelFile file;
+    file.Objects = test::Object(kind::KindTouchSpawner, 10, 10,
+                                {{KeySpawnStartX, "3e38"}, {KeySpawnStopY, "-3e38"}, {KeySpawnLineX, "1e20"},
+                                 {KeyVectorX, "1e30"}}) +
+                   test::Object(kind::KindDropper, 20, 10, {{KeyBoxHeight, "640"}, {KeyVectorY, "-2e30"}});
+    auto loaded = test::LoadLevel(file);
+    ASSERT_NE(loaded, nullptr);
+    auto spawner = test::First<TouchSpawner>(loaded->Objects);
+    ASSERT_NE(spawner, nullptr);
+    EXPECT_EQ(spawner->TriggerPoint.X, TouchSpawner::WorldLimit);
+    EXPECT_EQ(spawner->ResetPoint.Y, -TouchSpawner::WorldLimit);
+    EXPECT_EQ(spawner->SpawnPoint.X, TouchSpawner::WorldLimit);
+    EXPECT_EQ(spawner->Parameter.X, TouchSpawner::SpeedLimit);
+    auto dropper = test::First<Dropper>(loaded->Objects);
+    ASSERT_NE(dropper, nullptr);
+    EXPECT_EQ(dropper->Parameter.Y, -Dropper::SpeedLimit);
+    EXPECT_EQ(log.Count("out of range"), 2);
 }
 
 // ---- Generators and drones --------------------------------------------------------------------

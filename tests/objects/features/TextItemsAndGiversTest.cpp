@@ -84,12 +84,12 @@ TEST_F(GiversTest, TextItemIsFoundByTheVerticalPassOnceAndOffersItsMessage) {
     EXPECT_FALSE(blank->Alive);
 }
 
-TEST_F(GiversTest, FoundMessageAchievementsCountDifferentlyByTouchAndFromTheVehicle) {
+TEST_F(GiversTest, FoundMessageAchievementsCountTheSameByTouchAndFromTheVehicle) {
     struct Row {
         bool riding;
         int alreadyFound;
         bool firstExpected;
-    } rows[] = {{false, 38, false}, {false, 39, true}, {true, 49, false}, {true, 50, true}};
+    } rows[] = {{false, 38, false}, {false, 39, true}, {true, 38, false}, {true, 39, true}};
     for (const Row& row : rows) {
         progress->CollectedNotes.clear();
         for (int i = 0; i < row.alreadyFound; ++i) progress->CollectedNotes.push_back(1000 + i);

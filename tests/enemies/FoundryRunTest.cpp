@@ -1,0 +1,129 @@
+// The game itself, headless and in this process: a new game, then the foundry past the foe gallery,
+// where the turrets, the beam drone, the crates from their chutes, the hatch carrier and the armoured
+// gunner are drawn from their sheets; a crate dropped over the pit falls through it and is gone.
+// Screenshots go to the test's folder for a look.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "enemies/foes1/FallingCrate.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/RunOptions.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFoundryDoor = 61;
+constexpr float kTile = 64.0f;
+
+class FoundryRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(EMBER_TEST_TMP) / "enemies-foundry";
+        fs::remove_all(dir);
+        fs::create_directories(dir / "docs");
+    }
+    void TearDown() override { game.Shutdown(); }
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int n = 0; n < limit; ++n) {
+            if (done()) return true;
+            game.Step();
+        }
+        return done();
+    }
+    static int DrawsOf(const std::string& texture) {
+        int n = 0;
+        for (const fw::DrawRecord& r : MainGame::Batch->Recorded()) n += r.Texture == texture ? 1 : 0;
+        return n;
+    }
+    bool Playing() const {
+        return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+               !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
+    }
+    // The player put down on the floor at a column, then frames until the sheet is drawn.
+    bool StandAndSee(float column, const char* sheet, int limit) {
+        Player& player = *MainGame::PlayerInstance;
+        player.Position = {column * kTile, 12 * kTile};
+        player.Velocity = {0.0f, 0.0f};
+        player.Health = player.MaxHealth;
+        return StepUntil([&] { return DrawsOf(sheet) > 0; }, limit);
+    }
+
+    // Frames for the camera to catch up with him.
+    void Settle() {
+        for (int n = 0; n < 40; ++n) game.Step();
+    }
+
+    fs::path dir;
+    MainGame game;
+};
+
+TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
+    fw::RunOptions options;
+    options.Headless = true;
+    options.Deterministic = true;
+    options.Seed = 5;
+    options.DocumentsDir = (dir / "docs").string();
+    ASSERT_TRUE(game.Start(options));
+    MainGame::Batch->SetRecording(true);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+                   MainGame::FadeAlpha == 0;
+        },
+        600));
+    TitleScreen::Instance(&game)->StartNewGame();
+    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, 600));
+    // Through the foundry's door, as the door in the foe gallery asks for it.
+    MainGame::NextLevelName = "foundry.tmx";
+    MainGame::NextEntryId = kFoundryDoor;
+    MainGame::SwitchPending = true;
+    ASSERT_TRUE(StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == "foundry.tmx"; }, 600));
+    for (int n = 0; n < 20; ++n) game.Step();
+
+    ASSERT_TRUE(StandAndSee(10, asset::AssetFoe119Sheet, 150));
+    Settle();
+    game.Device()->SaveBackBufferPng((dir / "turrets.png").string());
+    EXPECT_TRUE(StandAndSee(26, asset::AssetFoe122Sheet, 150));
+    Settle();
+    game.Device()->SaveBackBufferPng((dir / "drone.png").string());
+
+    // By the crate run: a crate slides out of a chute within one drop interval.
+    Level& level = *MainGame::CurrentLevel;
+    ASSERT_TRUE(StandAndSee(41, asset::AssetFallingCrate, 200));
+    std::shared_ptr<FallingCrate> dropped;
+    for (const auto& foe : level.Foes)
+        if (auto crate = std::dynamic_pointer_cast<FallingCrate>(foe)) dropped = crate;
+    ASSERT_TRUE(dropped);
+    ASSERT_TRUE(StepUntil([&] { return !dropped->Emerging(); }, 40));
+    for (int n = 0; n < 8; ++n) game.Step();
+    game.Device()->SaveBackBufferPng((dir / "crates.png").string());
+    // One from the chute over the pit falls through it and leaves the foe list.
+    auto overPit = std::make_shared<FallingCrate>(fw::Vector2(45 * kTile + 32.0f, 7 * kTile - 32.0f));
+    level.Foes.push_back(overPit);
+    ASSERT_TRUE(StepUntil([&] { return !overPit->Alive; }, 200));
+    EXPECT_GT(overPit->Position.Y, 16 * kTile);  // gone below the map, not burst on a floor
+
+    EXPECT_TRUE(StandAndSee(54, asset::AssetFoe114Sheet, 150));
+    Settle();
+    game.Device()->SaveBackBufferPng((dir / "carrier.png").string());
+    EXPECT_TRUE(StandAndSee(64, asset::AssetFoe116Sheet, 150));
+    Settle();
+    game.Device()->SaveBackBufferPng((dir / "gunner.png").string());
+}
+
+}  // namespace
+}  // namespace game
