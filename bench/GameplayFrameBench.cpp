@@ -18,7 +18,6 @@
 #include "BenchDocuments.h"
 #include "combat/PlayerShot40.h"
 #include "combat/PlayerShot41.h"
-#include "combat/PlayerShot44.h"
 #include "combat/PlayerShot45.h"
 #include "combat/PlayerShot46.h"
 #include "combat/PlayerShot48.h"
@@ -32,7 +31,6 @@
 #include "gameplay/LiveList.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
-#include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
@@ -254,31 +252,37 @@ namespace {
 
 constexpr size_t ShotsInFlight = 1000;
 constexpr float CellUnits = 64.0f;
-constexpr int ShotSpreadCells = 9;  // shots start within this many cells of the player, in view
 
-// A shot of one of the guns' common kinds, from an open cell near the player, flying left or right.
+// A cell in the grid whose neighbours are all empty too: a shot started there is in open air.
+bool OpenAir(const game::Level& level, int row, int column) {
+    if (!level.Collision.Contains(row, column)) return false;
+    for (int r = row - 1; r <= row + 1; ++r)
+        for (int c = column - 1; c <= column + 1; ++c)
+            if (level.Collision(r, c) != game::collision::Empty) return false;
+    return true;
+}
+
+// A shot of one of the guns' common kinds, from an open-air cell in the camera's view, flying left or
+// right.
 std::shared_ptr<game::Projectile> NewShot(std::mt19937& random) {
     const game::Level& level = *game::MainGame::CurrentLevel;
-    const fw::Vector2 at = game::MainGame::PlayerInstance->Position;
-    std::uniform_int_distribution<int> cell(-ShotSpreadCells, ShotSpreadCells), kind(0, 7), side(0, 1);
+    const fw::Rectangle& view = game::MainGame::CameraInstance->View;
+    std::uniform_int_distribution<int> x(view.X, view.X + view.Width - 1), y(view.Y, view.Y + view.Height - 1),
+        kind(0, 6), side(0, 1);
     std::uniform_real_distribution<float> speed(8.0f, 16.0f), drift(-1.0f, 1.0f);
-    int column = 0;
-    int row = 0;
-    for (int tries = 0; tries < 50; ++tries) {
-        column = static_cast<int>(at.X / CellUnits) + cell(random);
-        row = static_cast<int>(at.Y / CellUnits) + cell(random) / 2;
-        if (level.Collision.Contains(row, column) && level.Collision(row, column) == game::collision::Empty) break;
+    fw::Vector2 p;
+    for (int tries = 0; tries < 200; ++tries) {
+        p = {static_cast<float>(x(random)), static_cast<float>(y(random))};
+        if (OpenAir(level, static_cast<int>(p.Y / CellUnits), static_cast<int>(p.X / CellUnits))) break;
     }
-    const fw::Vector2 p(static_cast<float>(column) * CellUnits + 32.0f, static_cast<float>(row) * CellUnits + 32.0f);
     const fw::Vector2 v(side(random) ? speed(random) : -speed(random), drift(random));
     switch (kind(random)) {
         case 0: return std::make_shared<game::PlayerShot40>(p, v);
         case 1: return std::make_shared<game::PlayerShot41>(p, v);
-        case 2: return std::make_shared<game::PlayerShot44>(p, v);
-        case 3: return std::make_shared<game::PlayerShot45>(p, v);
-        case 4: return std::make_shared<game::PlayerShot46>(p, v);
-        case 5: return std::make_shared<game::PlayerShot48>(p, v);
-        case 6: return std::make_shared<game::PlayerShot49>(p, v);
+        case 2: return std::make_shared<game::PlayerShot45>(p, v);
+        case 3: return std::make_shared<game::PlayerShot46>(p, v);
+        case 4: return std::make_shared<game::PlayerShot48>(p, v);
+        case 5: return std::make_shared<game::PlayerShot49>(p, v);
         default: return std::make_shared<game::PlayerShot50>(p, v, 0);
     }
 }
@@ -293,7 +297,7 @@ void TopUpShots(std::mt19937& random) {
 // removed), and the whole gameplay frame with them, each as a share of the 16.7 ms frame.
 void BM_ShotsInFlight(benchmark::State& state) {
     game::MainGame* g = Started();
-    if (!g || !EnterRoom(*g, "mossy_steps.tmx") || !game::MainGame::PlayerInstance) {
+    if (!g || !EnterRoom(*g, "mossy_steps.tmx") || !game::MainGame::CameraInstance) {
         state.SkipWithError("the game did not reach the room");
         return;
     }
@@ -311,11 +315,16 @@ void BM_ShotsInFlight(benchmark::State& state) {
     for (auto _ : state) {
         TopUpShots(random);
         const auto t0 = std::chrono::steady_clock::now();
+        int ended = 0;
         game::WalkAndPrune(
-            game::MainGame::Projectiles, [&](game::Projectile& p) { p.Update(time); },
+            game::MainGame::Projectiles,
+            [&](game::Projectile& p) {
+                p.Update(time);
+                ended += p.Alive ? 0 : 1;
+            },
             [](const game::Projectile& p) { return !p.Alive; });
         const double pass = Since(t0);
-        endedPerPass += static_cast<double>(ShotsInFlight - game::MainGame::Projectiles.size());
+        endedPerPass += ended;
         TopUpShots(random);
         const auto t1 = std::chrono::steady_clock::now();
         g->Step();
