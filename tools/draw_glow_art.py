@@ -19,8 +19,8 @@ from pixelart import Canvas  # noqa: E402
 GLOWS = [
     ("jet", "bloom", 16, 16, 4), ("hazard", "bloom", 16, 16, 1), ("platform", "haze", 640, 50, 1),
     ("spare1", "spare", 1, 1, 1), ("muzzle_flash", "bloom", 16, 16, 4), ("jitter", "bloom", 16, 16, 1),
-    ("checkpoint", "bloom", 22, 30, 1), ("respawn", "bloom", 32, 32, 4), ("gunner_flash", "bloom", 16, 16, 3),
-    ("eyes", "bloom", 8, 8, 1), ("shock_a", "bloom", 24, 24, 4), ("shock_b", "bloom", 24, 24, 4),
+    ("checkpoint", "bloom", 22, 30, 1), ("respawn", "bloom", 32, 32, 4), ("gunner_flash", "blast", 57, 37, 6),
+    ("eyes", "bloom", 14, 6, 6), ("shock_a", "bloom", 24, 24, 4), ("shock_b", "bloom", 24, 24, 4),
     ("teleport", "column", 16, 32, 4), ("beacon", "bloom", 16, 16, 4), ("breakable", "bloom", 24, 24, 1),
     ("shot", "bloom", 8, 8, 1), ("rapid_shot", "bloom", 8, 8, 1), ("spread_shot", "bloom", 8, 8, 1),
     ("beam_shot", "band", 16, 6, 1), ("spare2", "spare", 1, 1, 1), ("heavy_shot", "bloom", 12, 12, 1),
@@ -50,6 +50,14 @@ def strength(shape, u, v, phase):
         return 0.35 * max(0.0, 1 - abs(v)) ** 2 * pulse
     if shape == "column":
         return max(0.0, 1 - abs(u)) ** 1.5 * pulse
+    if shape == "blast":
+        # A gunner's muzzle flash: a cone out to the right from the gun (a fifth of the way in, a
+        # little below the middle), fading over the burst's frames.
+        t = (u + 1) / 2
+        if t < 0.2:
+            return 0.0
+        half = 0.6 * math.sin(math.pi * (t - 0.2) / 0.8) + 0.05
+        return max(0.0, 1 - abs(v - 0.1) / half) ** 1.5 * (1 - phase)
     return max(0.0, 1 - math.hypot(u, v)) ** 2 * pulse
 
 

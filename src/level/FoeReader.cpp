@@ -39,6 +39,9 @@ using FoeSetter = std::function<void(Enemy&, LevelFileContext&)>;
 constexpr int kMaxReleases = 32;
 constexpr int kMinInterval = 100;  // ms
 constexpr int kMaxInterval = 3600000;
+// A shuttle's step limit: below 0 it would have no range to move in; far above the tile it would
+// cross rooms in a frame.
+constexpr int kMaxShuttleStep = 256;
 
 template <class T>
 std::pair<std::string, FoeSetter> Releases(const char* name, int T::*field) {
@@ -136,7 +139,7 @@ const std::unordered_map<std::string, FoeSetter>& FoeProperties() {
         {KeyFoe139Interval, propertyset::Int<Foe139>(&Foe139::ReloadFrames)},
         {KeyPointBX, propertyset::IntAxis<ShuttleHazard>(&ShuttleHazard::FarPoint, true)},
         {KeyPointBY, propertyset::IntAxis<ShuttleHazard>(&ShuttleHazard::FarPoint, false)},
-        {KeyMaxSpeed, propertyset::Int<ShuttleHazard>(&ShuttleHazard::MaxSpeed)},
+        {KeyMaxSpeed, propertyset::ClampedInt<ShuttleHazard>(&ShuttleHazard::MaxSpeed, 0, kMaxShuttleStep)},
         {KeyFoe172EventStep, propertyset::Int<Foe172>(&Foe172::LeapTick)},
         {KeyHeavyTurns,
          [](Enemy& f, LevelFileContext& c) {

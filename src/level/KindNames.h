@@ -146,6 +146,8 @@ inline constexpr const char* KindFlyer = "Flyer";
 inline constexpr const char* KindFoe115 = "Foe115";
 // Dropped from above by its creator; never read from a level file.
 inline constexpr const char* KindFallingCrate = "FallingCrate";
+// Made only by its boss, never by the catalogue.
+inline constexpr const char* KindFoe124 = "Foe124";
 
 // --- scenery props: the named rows of the scenery catalogue (the full table of 218 rows is in
 // SceneryPropTable.h); each text is its row's sheet name, "prop" and the row number ---

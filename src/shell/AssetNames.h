@@ -405,6 +405,20 @@ inline constexpr const char* AssetPowerUpItem = "objects/powerup";  // 7 frames 
 inline constexpr const char* AssetPowerUpGlow = "objects/powerup_glow";
 inline constexpr const char* AssetNote = "objects/note";  // 6 frames of 16x16
 
+// --- the hive's foes: the hovering gunners, their nest and the shuttle (pixels; frames run across) ---
+// The level's gunner fetches its sheets from the texture registry by these names at each draw.
+inline constexpr const char* AssetFoe123Sheet = "foes/foe123";              // 4 x 4 frames of 40x40, white copy 200 lower
+inline constexpr const char* AssetFoe123Muzzle = "foes/foe123_muzzle";      // 6 frames of 57x37
+inline constexpr const char* AssetFoe123Thruster = "foes/foe123_thruster";  // 6 frames of 14x6
+inline constexpr const char* AssetFoe124Sheet = "foes/foe124";              // as the level's gunner's
+inline constexpr const char* AssetFoe124Muzzle = "foes/foe124_muzzle";
+inline constexpr const char* AssetFoe124Thruster = "foes/foe124_thruster";
+inline constexpr const char* AssetSpawnerNestInner = "foes/spawner_nest";        // 42x64, shown from the top
+inline constexpr const char* AssetSpawnerNestLid = "foes/spawner_nest_lid";      // 48x24
+inline constexpr const char* AssetSpawnerNestStand = "foes/spawner_nest_stand";  // 48x24
+inline constexpr const char* AssetShuttleSheet = "foes/shuttle";                 // 4 frames of 23x14
+inline constexpr const char* AssetShuttleRotor = "foes/shuttle_rotor";           // 12 frames of 17x5
+
 // --- the first foes' sheets (frame sizes in pixels; frames run across, rows down) ---
 inline constexpr const char* AssetFlyerSheet = "foes/flyer";             // 5 frames of 32x32
 inline constexpr const char* AssetFlyerRotor = "foes/flyer_rotor";       // 8 frames of 13x5

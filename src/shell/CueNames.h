@@ -163,6 +163,11 @@ inline constexpr const char* CueCrateLand = "crate_land";            // a crate 
 inline constexpr const char* CueTurretPellet = "turret_pellet";      // the fixed turret fires its pellet
 inline constexpr const char* CueDroneLock = "beam_drone_lock";       // the beam drone locks on
 
+// --- the hive's foes ---
+inline constexpr const char* CueGunnerBurst = "gunner_burst";      // a hovering gunner opens a burst
+inline constexpr const char* CueShuttleStop = "shuttle_stop";      // a shot stops the shuttle
+inline constexpr const char* CueShuttleWarn = "shuttle_warn";      // the stopped shuttle is about to move
+
 // --- foes (the base's shared cues, then the first foes' own) ---
 inline constexpr const char* CueFoeHit = "foe_hit";                 // the common foe hit
 inline constexpr const char* CueFoeDeathHeavy = "foe_death_heavy";  // a large foe dies

@@ -31,6 +31,9 @@ TextureRegistry::TextureRegistry() {
         {asset::AssetEffectStreak, "gear/effect_streak"},
         {asset::AssetEffectHeavy, "gear/effect_heavy"},
         {asset::AssetLargeMoney, asset::AssetLargeMoney},  // the item givers' large coin
+        {asset::AssetFoe123Sheet, asset::AssetFoe123Sheet},
+        {asset::AssetFoe123Muzzle, asset::AssetFoe123Muzzle},
+        {asset::AssetFoe123Thruster, asset::AssetFoe123Thruster},
         // Further names are appended below by the classes that draw them.
     };
     AddCombatTextureNames(Keys);

@@ -20,7 +20,8 @@ TEST(EnemyCatalogTest, EveryListedKindIsMadeWithItsOwnKindName) {
         EXPECT_NE(typeid(*foe), typeid(Enemy)) << name;
         EXPECT_EQ(foe->KindName, name);
         EXPECT_TRUE(foe->Alive && foe->Persist) << name;
-        EXPECT_EQ(foe->PatrolRange, 224) << name;
+        // The level's hovering gunner wakes in a wider box than the others patrol.
+        EXPECT_EQ(foe->PatrolRange, name == std::string(kind::KindFoe123) ? 400 : 224) << name;
     }
     EXPECT_EQ(distinct.size(), EnemyCatalog::NameCount);
     for (const char* name : {kind::KindFoe116, kind::KindSweepHazard, kind::KindFoe113})

@@ -78,5 +78,18 @@ TEST_F(FoeReaderTest, PropertiesOfAnotherKindAndFloodingValuesAreRefused) {
     EXPECT_EQ(nest->ReleasesPerWave, 2);
 }
 
+TEST_F(FoeReaderTest, AShuttlesStepLimitBelowZeroIsTakenAsZeroWithOneLine) {
+    const struct {
+        const char* Value;
+        int MaxSpeed;
+        int Warnings;
+    } cases[] = {{"3", 3, 0}, {"0", 0, 0}, {"-5", 0, 1}, {"100000", 256, 1}};
+    for (const auto& k : cases) {
+        auto level = Read(Object(kind::KindShuttleHazard, 0, 0, {{KeyMaxSpeed, k.Value}}));
+        EXPECT_EQ(test::First<ShuttleHazard>(level->Foes)->MaxSpeed, k.MaxSpeed) << k.Value;
+        EXPECT_EQ(level->LoadWarnings, k.Warnings) << k.Value;
+    }
+}
+
 }  // namespace
 }  // namespace game

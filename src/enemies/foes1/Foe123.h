@@ -1,16 +1,23 @@
-// A hovering gunner.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// The level's hovering gunner: placed in levels, by a marker tile and by its nest. Its sheets come
+// from the texture registry at each draw; its muzzle flash and jet also shine in the glow layer.
+// Every kill counts toward the two gunner achievements, and an explosion finishes it at once.
 #pragma once
 
-#include "enemies/Enemy.h"
+#include "enemies/foes1/HoveringGunner.h"
 
 namespace game {
 
-class Foe123 : public Enemy {
+class Foe123 : public HoveringGunner {
 public:
+    static constexpr int ContactDamage = 4;
+    static constexpr int KillAchievement = 9;
+
     explicit Foe123(fw::Vector2 position);
 
-    int WanderPeriod = 50;  // updates between wander targets
+    Sheets CurrentSheets() override;
+    void Die() override;
+    void OnAreaHit() override { Health = 0; }
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
 };
 
 }  // namespace game

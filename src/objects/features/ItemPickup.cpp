@@ -9,10 +9,10 @@ namespace game {
 
 namespace {
 
-constexpr float IconCentre = 11.0f;
-constexpr float DeviceCentre = 8.0f;
-constexpr fw::Vector2 DrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
-constexpr float Scale = 4.0f;
+constexpr float kPickupIconCentre = 11.0f;
+constexpr float kPickupDeviceCentre = 8.0f;
+constexpr fw::Vector2 kPickupDrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
+constexpr float kPickupScale = 4.0f;
 
 }  // namespace
 
@@ -44,23 +44,23 @@ void ItemPickup::OnTouch(const std::string&) {
 
 void ItemPickup::Draw(fw::SpriteBatch& batch) {
     if (!Alive) return;
-    const fw::Vector2 at = Position + DrawOffset;
+    const fw::Vector2 at = Position + kPickupDrawOffset;
     if (ItemId == itemgifts::DeviceItem) {
         if (DeviceTexture)
             batch.Draw(DeviceTexture, at, fw::Rectangle(Frame * DeviceFrameSize, 0, DeviceFrameSize, DeviceFrameSize),
-                       fw::Color::White(), 0.0f, fw::Vector2(DeviceCentre, DeviceCentre), Scale,
+                       fw::Color::White(), 0.0f, fw::Vector2(kPickupDeviceCentre, kPickupDeviceCentre), kPickupScale,
                        fw::SpriteEffects::None, Depth);
         return;
     }
     if (Texture)
         batch.Draw(Texture, at, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f,
-                   fw::Vector2(IconCentre, IconCentre), Scale, fw::SpriteEffects::None, Depth);
+                   fw::Vector2(kPickupIconCentre, kPickupIconCentre), kPickupScale, fw::SpriteEffects::None, Depth);
 }
 
 void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + DrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f,
-               fw::Vector2(IconCentre, IconCentre), Scale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at + kPickupDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f,
+               fw::Vector2(kPickupIconCentre, kPickupIconCentre), kPickupScale, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -1,0 +1,209 @@
+// The foe pass of the gameplay frame with 500 foes of the first foe kinds alive in view, headless: the
+// update pass (every foe's update; a foe that left is put back as a new one of its kind, and what the
+// foes made this frame, shots, fragments, released foes, is cleared afterwards, outside the timing)
+// and the draw pass (every foe into the world batch, sorted by depth, onto a 1280x720 target, with a
+// one-pixel read so the rasteriser's work is inside the measurement), timed apart, per frame.
+// Run from the source tree (the sheets come from content/) with SDL_VIDEODRIVER=offscreen.
+#include <chrono>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include "enemies/Enemy.h"
+#include "fw/ContentManager.h"
+#include "fw/GameTime.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/RenderTarget2D.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Window.h"
+#include "level/CollisionValues.h"
+#include "level/EnemyCatalog.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+#include "shell/TextureRegistry.h"
+
+namespace {
+
+constexpr int FoeCount = 500;
+constexpr int TargetWidth = 1280;
+constexpr int TargetHeight = 720;
+constexpr int Columns = 20;
+constexpr int Rows = 12;
+constexpr int FloorRow = 10;
+constexpr double FrameMilliseconds = 1000.0 / 60.0;
+
+using game::MainGame;
+
+// The first foe kinds whose updates and drawing are the game's own, in equal shares: the nests, the
+// gunners, the walkers, the column, the hammer and the shuttle.
+const std::vector<std::string>& Kinds() {
+    using namespace game::kind;
+    static const std::vector<std::string> kinds = {
+        KindFlyerNest, KindFoe105,  KindFoe107,        KindFoe108,       KindFoe110,
+        KindFoe113,    KindFoe123,  KindShuttleHazard, KindSpawnerNest, KindSweepHazard,
+    };
+    return kinds;
+}
+
+// A headless device, the content's sheets, a 20 x 12 room with a floor, the player at its middle and
+// the camera seeing all of it.
+struct FoeScene {
+    std::unique_ptr<fw::Window> window;
+    std::unique_ptr<fw::GraphicsDevice> device;
+    std::shared_ptr<fw::RenderTarget2D> target;
+    std::unique_ptr<fw::SpriteBatch> batch;
+    std::unique_ptr<fw::ContentManager> content;
+};
+
+FoeScene& Scene() {
+    static FoeScene* s = [] {
+        auto* e = new FoeScene();
+        fw::WindowOptions options;
+        options.Title = "foe pass bench";
+        options.Width = 320;
+        options.Height = 180;
+        options.Headless = true;
+        e->window = fw::Window::Create(options);
+        e->device = std::make_unique<fw::GraphicsDevice>(TargetWidth, TargetHeight);
+        e->target = std::make_shared<fw::RenderTarget2D>(*e->device, TargetWidth, TargetHeight, "foes target");
+        e->batch = std::make_unique<fw::SpriteBatch>(e->device.get());
+        e->batch->SetRecording(false);
+        e->content = std::make_unique<fw::ContentManager>(game::asset::AssetContentRoot);
+        MainGame::ResetSharedState();
+        MainGame::Content = e->content.get();
+        MainGame::TextureRegistryInstance = std::make_shared<game::TextureRegistry>();
+        MainGame::BlankTexture = e->content->LoadTexture(game::asset::AssetBlankTexture);
+        auto level = std::make_shared<game::Level>();
+        level->Collision = game::CollisionGrid(Rows, Columns);
+        for (int c = 0; c < Columns; ++c) level->Collision.Set(FloorRow, c, game::collision::Solid);
+        level->PlayfieldWidth = Columns;
+        level->PlayfieldHeight = Rows;
+        MainGame::CurrentLevel = level;
+        auto player = std::make_shared<game::Player>();
+        player->Position = {608.0f, 576.0f};
+        MainGame::PlayerInstance = player;
+        MainGame::CameraInstance = std::make_shared<game::Camera>(nullptr);
+        MainGame::CameraInstance->Position = {TargetWidth / 2.0f, TargetHeight / 2.0f};
+        MainGame::CameraInstance->View = fw::Rectangle(0, 0, TargetWidth, TargetHeight);
+        return e;
+    }();
+    s->window->MakeCurrent();
+    return *s;
+}
+
+// One foe of the kind somewhere in view: fliers anywhere above the floor, the rest standing on it.
+std::shared_ptr<game::Enemy> NewFoe(size_t index, std::mt19937& random) {
+    const std::string& kind = Kinds()[index % Kinds().size()];
+    std::uniform_real_distribution<float> x(96.0f, TargetWidth - 96.0f), y(96.0f, FloorRow * 64.0f - 96.0f);
+    auto foe = game::EnemyCatalog::Create(kind);
+    const fw::Vector2 at(x(random), y(random));
+    foe->Position = foe->SpawnPosition = at;
+    foe->PlacedFromFile();
+    return foe;
+}
+
+// The level's foe list holds the 500 foes; anything the pass added is dropped after it.
+void Fill(std::mt19937& random) {
+    Scene();
+    auto& foes = MainGame::CurrentLevel->Foes;
+    foes.clear();
+    MainGame::SharedRandom.Seed(2024);
+    for (size_t i = 0; i < FoeCount; ++i) foes.push_back(NewFoe(i, random));
+}
+
+// Answers how many foes had left and were replaced.
+size_t ClearWhatTheFoesMade(std::mt19937& random) {
+    auto& foes = MainGame::CurrentLevel->Foes;
+    foes.resize(FoeCount);
+    size_t replaced = 0;
+    for (size_t i = 0; i < foes.size(); ++i) {
+        if (foes[i]->Alive) continue;
+        foes[i] = NewFoe(i, random);
+        ++replaced;
+    }
+    MainGame::Projectiles.clear();
+    MainGame::ThrownObjects.clear();
+    MainGame::Debris.clear();
+    MainGame::TimedEffects.clear();
+    MainGame::Pickups.clear();
+    MainGame::Particles.clear();
+    return replaced;
+}
+
+void Report(benchmark::State& state, double totalMs) {
+    const double perFrame = totalMs / static_cast<double>(state.iterations());
+    state.counters["ms_per_frame"] = perFrame;
+    state.counters["frame_share"] = perFrame / FrameMilliseconds;
+}
+
+void BM_FoePass_Update(benchmark::State& state) {
+    std::mt19937 random(20240611u);
+    Fill(random);
+    fw::GameTime time;
+    time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+    double totalMs = 0.0;
+    double replaced = 0.0;
+    double shots = 0.0;
+    auto& foes = MainGame::CurrentLevel->Foes;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        for (size_t i = 0; i < FoeCount; ++i) {
+            if (foes[i]->Alive) foes[i]->Update(time);
+        }
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        shots += static_cast<double>(MainGame::Projectiles.size() + MainGame::ThrownObjects.size());
+        replaced += static_cast<double>(ClearWhatTheFoesMade(random));
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["replaced_per_frame"] = replaced / n;
+    state.counters["shots_per_frame"] = shots / n;
+    Report(state, totalMs);
+}
+
+// Every foe into the world batch, as the level pass draws it; the foes are run for a second first so
+// their animations, lids and bursts show varied frames.
+void BM_FoePass_Draw(benchmark::State& state) {
+    FoeScene& s = Scene();
+    std::mt19937 random(7u);
+    Fill(random);
+    fw::GameTime time;
+    time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+    auto& foes = MainGame::CurrentLevel->Foes;
+    for (int frame = 0; frame < 60; ++frame) {
+        for (size_t i = 0; i < FoeCount; ++i)
+            if (foes[i]->Alive) foes[i]->Update(time);
+        ClearWhatTheFoesMade(random);
+    }
+    double totalMs = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        s.device->SetRenderTarget(s.target);
+        s.device->Clear(fw::Color::Black());
+        s.batch->Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                       fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+        for (size_t i = 0; i < foes.size(); ++i) foes[i]->Draw(*s.batch);
+        s.batch->End();
+        unsigned char pixel[4];
+        glReadPixels(TargetWidth / 2, TargetHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        benchmark::DoNotOptimize(pixel);
+        s.device->SetRenderTarget(nullptr);
+        s.device->BeginFrame();
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    }
+    state.counters["draw_calls"] = s.batch->DrawCount();
+    state.counters["sprites"] = s.batch->SpriteCount();
+    Report(state, totalMs);
+}
+
+BENCHMARK(BM_FoePass_Update)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoePass_Draw)->Unit(benchmark::kMillisecond);
+
+}  // namespace

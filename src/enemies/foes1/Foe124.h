@@ -1,0 +1,26 @@
+// The boss's hovering gunner: the level's gunner with twice the pace, harder shots and contact, its
+// own sheets and more health; it flies through the foe walls. Only its boss makes it, so the foe
+// editor never saves one, and explosions leave it alone.
+#pragma once
+
+#include <memory>
+
+#include "enemies/foes1/HoveringGunner.h"
+
+namespace game {
+
+class Foe124 : public HoveringGunner {
+public:
+    static constexpr int ContactDamage = 6;
+    static constexpr int ShotDamage = 10;
+
+    explicit Foe124(fw::Vector2 position);
+
+    Sheets CurrentSheets() override { return {Texture, MuzzleTexture, ThrusterTexture}; }
+    void Die() override;
+
+    std::shared_ptr<fw::Texture2D> MuzzleTexture;
+    std::shared_ptr<fw::Texture2D> ThrusterTexture;
+};
+
+}  // namespace game

@@ -1,0 +1,144 @@
+// The game itself, headless and in this process: a new game from the title, then the hive under the
+// lower caverns. The nest lifts its lid and lets its gunners out, the gunner on guard and the shuttle
+// are drawn from their sheets; a player's shot stops the shuttle and the player lands on it and stands
+// there unhurt. Screenshots go to the test's folder for a look.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "combat/PlayerShot50.h"
+#include "enemies/foes1/Foe123.h"
+#include "enemies/foes1/ShuttleHazard.h"
+#include "enemies/foes1/SpawnerNest.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/RunOptions.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kHiveDoor = 44;
+
+template <class T>
+std::shared_ptr<T> FirstOf(const Level& level) {
+    for (const auto& foe : level.Foes)
+        if (auto t = std::dynamic_pointer_cast<T>(foe)) return t;
+    return nullptr;
+}
+
+class HiveDeepRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(EMBER_TEST_TMP) / "enemies-hive-deep";
+        fs::remove_all(dir);
+        fs::create_directories(dir / "docs");
+    }
+    void TearDown() override { game.Shutdown(); }
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int n = 0; n < limit; ++n) {
+            if (done()) return true;
+            game.Step();
+        }
+        return done();
+    }
+    static int DrawsOf(const std::string& texture) {
+        int n = 0;
+        for (const fw::DrawRecord& r : MainGame::Batch->Recorded()) n += r.Texture == texture ? 1 : 0;
+        return n;
+    }
+    bool Playing() const {
+        return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+               !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
+    }
+
+    fs::path dir;
+    MainGame game;
+};
+
+TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
+    fw::RunOptions options;
+    options.Headless = true;
+    options.Deterministic = true;
+    options.Seed = 5;
+    options.DocumentsDir = (dir / "docs").string();
+    ASSERT_TRUE(game.Start(options));
+    MainGame::Batch->SetRecording(true);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+                   MainGame::FadeAlpha == 0;
+        },
+        600));
+    TitleScreen::Instance(&game)->StartNewGame();
+    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, 600));
+    // Through the hive's door, as the door in the lower caverns asks for it.
+    MainGame::NextLevelName = "hive_deep.tmx";
+    MainGame::NextEntryId = kHiveDoor;
+    MainGame::SwitchPending = true;
+    ASSERT_TRUE(StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == "hive_deep.tmx"; }, 600));
+    Player& player = *MainGame::PlayerInstance;
+    Level& level = *MainGame::CurrentLevel;
+    player.Invulnerable = 100000;  // the gunners' bursts must not knock him about while he watches
+    for (int n = 0; n < 20; ++n) game.Step();
+
+    // Walked up to the nest, its next wave due: the lid lifts and two gunners come out.
+    auto nest = FirstOf<SpawnerNest>(level);
+    ASSERT_TRUE(nest);
+    player.Position.X = nest->Position.X - 320.0f;
+    nest->IntervalTimer = static_cast<float>(nest->ReleaseInterval) - 20.0f;
+    const size_t before = level.Foes.size();
+    ASSERT_TRUE(StepUntil([&] { return nest->LidOpening > 0; }, 30));
+    EXPECT_EQ(level.Foes.size(), before + 2);
+    ASSERT_TRUE(StepUntil([&] { return nest->LidOpening == SpawnerNest::LidOpen; }, 90));
+    EXPECT_GT(DrawsOf(asset::AssetSpawnerNestInner), 0);
+    EXPECT_GT(DrawsOf(asset::AssetSpawnerNestLid), 0);
+    EXPECT_GT(DrawsOf(asset::AssetFoe123Sheet), 0);
+    game.Device()->SaveBackBufferPng((dir / "nest.png").string());
+    // Out of the nest, the gunners hunt him.
+    for (int n = 0; n < 120; ++n) game.Step();
+    auto gunner = std::dynamic_pointer_cast<Foe123>(level.Foes[before]);
+    ASSERT_TRUE(gunner);
+    EXPECT_EQ(gunner->EmergeFrames, 0);
+    EXPECT_TRUE(gunner->Alerted);
+    game.Device()->SaveBackBufferPng((dir / "gunners.png").string());
+
+    // The gunners are sent away (the screen drops them) so that only the shuttle can touch him.
+    for (const auto& foe : level.Foes)
+        if (std::dynamic_pointer_cast<Foe123>(foe)) foe->Alive = false;
+    nest->IntervalTimer = 0.0f;
+
+    // By the shuttle: one shot stops it, and he drops onto it and stands there.
+    auto shuttle = FirstOf<ShuttleHazard>(level);
+    ASSERT_TRUE(shuttle);
+    player.Position = {shuttle->Position.X - 300.0f, 14 * 64.0f};
+    for (int n = 0; n < 60; ++n) game.Step();  // the camera catches up with him
+    MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(
+        fw::Vector2(shuttle->Position.X - 100.0f, shuttle->Position.Y), fw::Vector2(16.0f, 0.0f), 0));
+    ASSERT_TRUE(StepUntil([&] { return shuttle->StunTimer > 0.0f; }, 30));
+    EXPECT_EQ(shuttle->Health, 10);
+    player.Invulnerable = 0;
+    const int health = player.Health;
+    player.Position = {shuttle->Position.X - 32.0f, shuttle->Position.Y - 24.0f - 64.0f - 40.0f};
+    player.Velocity = {0.0f, 0.0f};
+    for (int n = 0; n < 40; ++n) game.Step();
+    EXPECT_TRUE(player.OnGround);
+    EXPECT_NEAR(player.Position.Y, shuttle->Position.Y - 24.0f - 64.0f, 8.0f);
+    EXPECT_EQ(player.Health, health);
+    EXPECT_GT(DrawsOf(asset::AssetShuttleSheet), 0);
+    game.Device()->SaveBackBufferPng((dir / "shuttle.png").string());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,56 @@
+"""Hive Deep: a cave under the lower caverns where the hive's foes live: a hovering gunner on guard
+by the way in, the nest in the middle that lets out gunners while its lid lifts, and a shuttle gliding
+low over the floor beyond (shoot it to stop it, then stand on it to reach the ledge above).
+[44] door -> lower_caverns."""
+
+from levelkit import Door, Foe, Room
+from rooms import Attach
+from rooms._shared import CHECKPOINT, PARALLAX, gift, level
+
+NAME = level("hive_deep")
+MAP_PLACE = (136, 140)
+# The way in: a door on the lower caverns' floor, between the ladder and the ember pool's door.
+ATTACH = [Attach(level("lower_caverns"), 40, 12, Door(44, NAME))]
+
+FLOOR_ROW = 14  # the row the player walks in; the floor's top is at 64 * 15
+SHUTTLE_DROP = 32  # the shuttle's top lies 152 units above the floor: a full jump lands on it
+SHUTTLE_Y = 64 * 12 + 32 + SHUTTLE_DROP
+SHUTTLE_FAR_X = 64 * 40 + 32  # it glides eight cells right, to just short of the ledge, and back
+
+ROWS = [
+    "####################################################",
+    "####################################################",
+    "##................................................##",
+    "##................................................##",
+    "##................................................##",
+    "##................................................##",
+    "##................................................##",
+    "##................................................##",
+    "##................................................##",
+    "##................................................##",
+    "##............................................m...##",
+    "##...........g...........................#######..##",
+    "##..............................t.................##",
+    "##................................................##",
+    "##.DS.c.................N........................k##",
+    "####################################################",
+    "####################################################",
+    "####################################################",
+]
+
+# A floor cell under each foe: the reach check proves a player can stand there and fight it.
+REQUIRED = [(13, FLOOR_ROW), (24, FLOOR_ROW), (32, FLOOR_ROW), (49, FLOOR_ROW)]
+
+
+def room():
+    return Room(NAME, theme="cave", parallax=PARALLAX["cave"], text_a="hive", text_b="deep", rows=ROWS, anchors={
+        "D": Door(44, level("lower_caverns")),
+        "c": CHECKPOINT,
+        "g": Foe("KindFoe123", [("KeyFoe123Interval", 60)]),
+        "t": Foe("KindShuttleHazard", [("KeyPointBX", SHUTTLE_FAR_X), ("KeyPointBY", SHUTTLE_Y), ("KeyMaxSpeed", 2)],
+                 dy=SHUTTLE_DROP),
+        # Its stand's foot (96 below its centre) on the floor's top.
+        "N": Foe("KindSpawnerNest", [("KeyNestInterval", 5000), ("KeyNestCount", 2)], dy=-64),
+        "m": gift(),
+        "k": gift(2, 1),
+    })
