@@ -17,6 +17,7 @@
 #include "enemies/foes1/Foe119.h"
 #include "enemies/foes1/Foe122.h"
 #include "enemies/foes1/Foe123.h"
+#include "enemies/foes1/Foe124.h"
 #include "enemies/foes1/Foe129.h"
 #include "enemies/foes1/Foe132.h"
 #include "enemies/foes1/Foe133.h"
@@ -94,6 +95,8 @@ constexpr FoeKindRow kFoeKinds[] = {
     {kind::KindFoe132, MakeFoe<Foe132>, true},
     {kind::KindFoe134, MakeFoe<Foe134>, true},
     {kind::KindFoe123, MakeFoe<Foe123>, true},
+    // Made by its boss in the story; the demo world places one where a player can meet it.
+    {kind::KindFoe124, MakeFoe<Foe124>, false},
     {kind::KindFoe114, MakeFoe<Foe114>, true},
     {kind::KindFoe133, MakeFoe<Foe133>, true},
     {kind::KindFoe122, MakeFoe<Foe122>, true},

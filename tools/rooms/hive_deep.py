@@ -1,6 +1,7 @@
 """Hive Deep: a cave under the lower caverns where the hive's foes live: a hovering gunner on guard
 by the way in, the nest in the middle that lets out gunners while its lid lifts, and a shuttle gliding
-low over the floor beyond (shoot it to stop it, then stand on it to reach the ledge above).
+low over the floor beyond (shoot it to stop it, then stand on it to reach the ledge above), where the
+heavier gunner hovers.
 [44] door -> lower_caverns."""
 
 from levelkit import Door, Foe, Room
@@ -28,7 +29,7 @@ ROWS = [
     "##................................................##",
     "##................................................##",
     "##................................................##",
-    "##............................................m...##",
+    "##..................................h.........m...##",
     "##...........g...........................#######..##",
     "##..............................t.................##",
     "##................................................##",
@@ -39,7 +40,7 @@ ROWS = [
 ]
 
 # A floor cell under each foe: the reach check proves a player can stand there and fight it.
-REQUIRED = [(13, FLOOR_ROW), (24, FLOOR_ROW), (32, FLOOR_ROW), (49, FLOOR_ROW)]
+REQUIRED = [(13, FLOOR_ROW), (24, FLOOR_ROW), (32, FLOOR_ROW), (36, FLOOR_ROW), (49, FLOOR_ROW)]
 
 
 def room():
@@ -47,6 +48,8 @@ def room():
         "D": Door(44, level("lower_caverns")),
         "c": CHECKPOINT,
         "g": Foe("KindFoe123", [("KeyFoe123Interval", 60)]),
+        # The heavier gunner its boss sends down, hovering over the far end of the cave.
+        "h": Foe("KindFoe124"),
         "t": Foe("KindShuttleHazard", [("KeyPointBX", SHUTTLE_FAR_X), ("KeyPointBY", SHUTTLE_Y), ("KeyMaxSpeed", 2)],
                  dy=SHUTTLE_DROP),
         # Its stand's foot (96 below its centre) on the floor's top.
