@@ -449,6 +449,7 @@ inline constexpr const char* AssetSweepRail = "foes/sweep_rail";         // 9x6 
 inline constexpr const char* AssetSweepMount = "foes/sweep_mount";       // 18x19 carriage
 inline constexpr const char* AssetSweepRailEnd = "foes/sweep_rail_end";  // 14x12 cap
 inline constexpr const char* AssetSweepStem = "foes/sweep_stem";         // 6x1, stretched down
+inline constexpr const char* AssetShieldWalkerSheet = "foes/shield_walker";  // 3 frames of 29x33
 
 
 // --- characters, text items, givers and terminals (frame sizes in pixels) ---
