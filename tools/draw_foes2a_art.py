@@ -3,6 +3,8 @@
 dropping block in the frame sizes the game reads (frames run across; content/foes/<name>.png).
 
   shield_walker 3 x 29x33 (two walking frames, then the turn; the shield on the right, its front)
+  popup_shooter 6 x 2 rows of 64x48 (closed, opening, fully open; the second row white for the hit
+         flash); popup_glow 60x46 (the charge glow, its muzzle end at the left)
 
 Run: python3 tools/draw_foes2a_art.py [content folder].
 """
@@ -50,9 +52,52 @@ def shield_walker():
     return c
 
 
+def whiten(src, ox, oy, w, h, dst, dx, dy):
+    """Copies a cell as a white silhouette (the hit-flash row)."""
+    for y in range(h):
+        for x in range(w):
+            if src.get(ox + x, oy + y)[3] > 0:
+                dst.px(dx + x, dy + y, WHITE)
+
+
+def popup_shooter():
+    c = Canvas(6 * 64, 2 * 48)
+    for f in range(6):
+        ox = f * 64
+        lift = f * 2  # the shell halves part as it opens
+        c.ellipse(ox + 32, 24 - lift, 22, 8, STEEL)
+        c.ellipse(ox + 32, 22 - lift, 16, 4, mix(STEEL, WHITE, 0.35))
+        c.ellipse(ox + 32, 28 + lift, 22, 8, DARK)
+        if f > 0:
+            c.rect(ox + 14, 24 - lift + 4, 36, 2 * lift, (40, 30, 40))
+            c.disc(ox + 14, 26, 2 + f // 2, EYE)  # the muzzle, on the travel side
+        c.vline(ox + 32, 8 - lift, 15 - lift, DARK)
+        c.disc(ox + 32, 7 - lift, 2, BRONZE)
+    c.outline(OUTLINE)
+    for f in range(6):
+        whiten(c, f * 64, 0, 64, 48, c, f * 64, 48)
+    return c
+
+
+def popup_glow():
+    c = Canvas(60, 46)
+    for x in range(60):
+        # brightest at the muzzle end, fading toward the body
+        strength = max(0.0, 1.0 - abs(x - 7) / 52.0)
+        half = int(2 + 8 * strength)
+        for y in range(23 - half, 23 + half + 1):
+            edge = 1.0 - abs(y - 23) / (half + 1)
+            a = int(255 * strength * edge)
+            if a > 0:
+                c.px(x, y, (255, 200, 120, a))
+    return c
+
+
 def sheets():
     return {
         "shield_walker": shield_walker(),
+        "popup_shooter": popup_shooter(),
+        "popup_glow": popup_glow(),
     }
 
 
