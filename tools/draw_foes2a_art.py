@@ -5,10 +5,13 @@ dropping block in the frame sizes the game reads (frames run across; content/foe
   shield_walker 3 x 29x33 (two walking frames, then the turn; the shield on the right, its front)
   popup_shooter 6 x 2 rows of 64x48 (closed, opening, fully open; the second row white for the hit
          flash); popup_glow 60x46 (the charge glow, its muzzle end at the left)
+  wall_crawler 4 x 25x25 (its legs in four steps; drawn feet down, the game mirrors it)
+  foe129 4 x 20x20 (the bouncer's spinning spikes)
 
 Run: python3 tools/draw_foes2a_art.py [content folder].
 """
 
+import math
 import os
 import sys
 
@@ -93,11 +96,44 @@ def popup_glow():
     return c
 
 
+def wall_crawler():
+    c = Canvas(4 * 25, 25)
+    for f in range(4):
+        ox = f * 25
+        for leg in range(4):
+            lx = ox + 5 + leg * 5
+            reach = (f + leg) % 4 in (0, 1)
+            c.line(lx, 15, lx + (1 if reach else -1), 23, DARK)
+        c.ellipse(ox + 12, 12, 10, 7, (150, 70, 120))
+        c.ellipse(ox + 11, 10, 6, 3, mix((150, 70, 120), WHITE, 0.35))
+        c.disc(ox + 4, 12, 2, EYE)
+    c.outline(OUTLINE)
+    return c
+
+
+def foe129():
+    c = Canvas(4 * 20, 20)
+    for f in range(4):
+        ox = f * 20
+        for k in range(4):
+            # four spikes turning a quarter step each frame
+            a = (k * 90 + f * 22.5) * math.pi / 180.0
+            x1 = ox + 10 + int(round(9 * math.cos(a)))
+            y1 = 10 + int(round(9 * math.sin(a)))
+            c.line(ox + 10, 10, x1, y1, STEEL)
+        c.disc(ox + 10, 10, 5, (200, 110, 40))
+        c.disc(ox + 9, 9, 2, mix((200, 110, 40), WHITE, 0.5))
+    c.outline(OUTLINE)
+    return c
+
+
 def sheets():
     return {
         "shield_walker": shield_walker(),
         "popup_shooter": popup_shooter(),
         "popup_glow": popup_glow(),
+        "wall_crawler": wall_crawler(),
+        "foe129": foe129(),
     }
 
 

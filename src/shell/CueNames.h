@@ -175,6 +175,7 @@ inline constexpr const char* CueFoeDeathSmall = "foe_death_small";  // a small f
 inline constexpr const char* CueFoeDeflect = "foe_deflect";         // a shot glances off armour
 inline constexpr const char* CueFoeShot = "foe_shot";               // the common foe shot
 inline constexpr const char* CueTurretShot = "turret_shot";         // the bobbing turret's ball shot
+inline constexpr const char* CueBouncerBounce = "bouncer_bounce";   // the diagonal bouncer meets a cell or a barrier
 
 // --- title screen ---
 inline constexpr const char* CueMenuCursor = "ui_cursor";
