@@ -7,6 +7,8 @@ dropping block in the frame sizes the game reads (frames run across; content/foe
          flash); popup_glow 60x46 (the charge glow, its muzzle end at the left)
   wall_crawler 4 x 25x25 (its legs in four steps; drawn feet down, the game mirrors it)
   foe129 4 x 20x20 (the bouncer's spinning spikes)
+  dropping_block 9 x 54x38 (waiting, two trembling, three falling, three landed; the game runs the
+         landed and falling frames backward as it climbs and settles)
 
 Run: python3 tools/draw_foes2a_art.py [content folder].
 """
@@ -127,6 +129,31 @@ def foe129():
     return c
 
 
+def dropping_block():
+    c = Canvas(9 * 54, 38)
+    stone = (110, 100, 95)
+    for f in range(9):
+        ox = f * 54
+        jitter = (0, -1, 1, 0, 0, 0, 0, 0, 0)[f]
+        c.rect(ox + 3 + jitter, 2, 48, 34, stone)
+        c.rect(ox + 5 + jitter, 4, 44, 4, mix(stone, WHITE, 0.3))
+        c.hline(ox + 5 + jitter, ox + 48 + jitter, 20, mix(stone, OUTLINE[:3], 0.5))
+        c.vline(ox + 27 + jitter, 8, 19, mix(stone, OUTLINE[:3], 0.5))
+        # the angry face: eyes narrow while it falls, wide when it lands
+        eye = 1 if 3 <= f <= 5 else 2 if f >= 6 else 0
+        for ex in (17, 37):
+            c.rect(ox + ex - 3 + jitter, 24, 6, 1 + eye, EYE if f else DARK)
+        # teeth along the bottom
+        for tx in range(6, 50, 6):
+            c.px(ox + tx + jitter, 35, WHITE)
+        if f >= 6:  # dust puffs at the base as it lands
+            spread = f - 5
+            c.disc(ox + 4 - spread, 35, 2, (200, 190, 170))
+            c.disc(ox + 50 + spread, 35, 2, (200, 190, 170))
+    c.outline(OUTLINE)
+    return c
+
+
 def sheets():
     return {
         "shield_walker": shield_walker(),
@@ -134,6 +161,7 @@ def sheets():
         "popup_glow": popup_glow(),
         "wall_crawler": wall_crawler(),
         "foe129": foe129(),
+        "dropping_block": dropping_block(),
     }
 
 

@@ -454,6 +454,7 @@ inline constexpr const char* AssetPopUpShooterSheet = "foes/popup_shooter";  // 
 inline constexpr const char* AssetPopUpShooterGlow = "foes/popup_glow";  // 60x46, muzzle end at the left
 inline constexpr const char* AssetWallCrawlerSheet = "foes/wall_crawler";  // 4 frames of 25x25
 inline constexpr const char* AssetFoe129Sheet = "foes/foe129";  // 4 frames of 20x20
+inline constexpr const char* AssetDroppingBlockSheet = "foes/dropping_block";  // 9 frames of 54x38
 
 
 // --- characters, text items, givers and terminals (frame sizes in pixels) ---
