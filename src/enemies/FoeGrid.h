@@ -2,7 +2,10 @@
 // the cells that stop regular foes. Reads go through the grid's accessor, which answers Empty outside.
 #pragma once
 
+#include <algorithm>
+
 #include "fw/Math.h"
+#include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
 
 namespace game::foegrid {
@@ -18,6 +21,50 @@ inline bool BlocksRegularFoe(int cell) {
 
 inline fw::Vector2 Truncated(fw::Vector2 v) {
     return {static_cast<float>(static_cast<int>(v.X)), static_cast<float>(static_cast<int>(v.Y))};
+}
+
+}  // namespace game::foegrid
+
+namespace game::foegrid {
+
+// The cells a foe's push-out passes look at: rows and columns from `before` cells ahead of its own
+// up to, not including, `after` cells past it, clamped to the grid.
+struct CellWindow {
+    int FirstRow = 0, EndRow = 0, FirstColumn = 0, EndColumn = 0;
+};
+
+inline CellWindow WindowAround(fw::Vector2 centre, int before, int after, const CollisionGrid& grid) {
+    const int row = static_cast<int>(centre.Y / static_cast<float>(Tile));
+    const int column = static_cast<int>(centre.X / static_cast<float>(Tile));
+    return {std::max(row - before, 0), std::min(row + after, grid.Rows()), std::max(column - before, 0),
+            std::min(column + after, grid.Columns())};
+}
+
+// Solid, one-way and both foe walls: what stops the crawling and bouncing foes.
+inline bool BlocksCrawler(int cell) { return cell == collision::OneWay || BlocksRegularFoe(cell); }
+
+// One axis of the push-out: every blocking cell of the window that meets the box built once at the
+// start puts the centre beside it; the last push in scan order stands. True when something pushed.
+inline bool PushOutOfCells(fw::Vector2& centre, fw::Vector2 size, const CollisionGrid& grid, const CellWindow& window,
+                           bool vertical) {
+    const int w = static_cast<int>(size.X);
+    const int h = static_cast<int>(size.Y);
+    const fw::Rectangle box(static_cast<int>(centre.X) - w / 2, static_cast<int>(centre.Y) - h / 2, w, h);
+    bool hit = false;
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (!BlocksCrawler(grid(r, c)) || !CellBox(r, c).Intersects(box)) continue;
+            if (vertical) {
+                const float top = static_cast<float>(r * Tile);
+                centre.Y = centre.Y > top ? top + static_cast<float>(Tile + h / 2) : top - static_cast<float>(h / 2);
+            } else {
+                const float left = static_cast<float>(c * Tile);
+                centre.X = centre.X > left ? left + static_cast<float>(Tile + w / 2) : left - static_cast<float>(w / 2);
+            }
+            hit = true;
+        }
+    }
+    return hit;
 }
 
 }  // namespace game::foegrid

@@ -449,6 +449,12 @@ inline constexpr const char* AssetSweepRail = "foes/sweep_rail";         // 9x6 
 inline constexpr const char* AssetSweepMount = "foes/sweep_mount";       // 18x19 carriage
 inline constexpr const char* AssetSweepRailEnd = "foes/sweep_rail_end";  // 14x12 cap
 inline constexpr const char* AssetSweepStem = "foes/sweep_stem";         // 6x1, stretched down
+inline constexpr const char* AssetShieldWalkerSheet = "foes/shield_walker";  // 3 frames of 29x33
+inline constexpr const char* AssetPopUpShooterSheet = "foes/popup_shooter";  // 6 x 2 rows of 64x48 (white row)
+inline constexpr const char* AssetPopUpShooterGlow = "foes/popup_glow";  // 60x46, muzzle end at the left
+inline constexpr const char* AssetWallCrawlerSheet = "foes/wall_crawler";  // 4 frames of 25x25
+inline constexpr const char* AssetFoe129Sheet = "foes/foe129";  // 4 frames of 20x20
+inline constexpr const char* AssetDroppingBlockSheet = "foes/dropping_block";  // 9 frames of 54x38
 
 
 // --- characters, text items, givers and terminals (frame sizes in pixels) ---

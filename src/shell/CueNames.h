@@ -175,6 +175,11 @@ inline constexpr const char* CueFoeDeathSmall = "foe_death_small";  // a small f
 inline constexpr const char* CueFoeDeflect = "foe_deflect";         // a shot glances off armour
 inline constexpr const char* CueFoeShot = "foe_shot";               // the common foe shot
 inline constexpr const char* CueTurretShot = "turret_shot";         // the bobbing turret's ball shot
+inline constexpr const char* CueBouncerBounce = "bouncer_bounce";   // the diagonal bouncer meets a cell or a barrier
+inline constexpr const char* CueBlockRumble = "block_rumble";  // the dropping block trembles
+inline constexpr const char* CueBlockDrop = "block_drop";      // the dropping block lets go
+inline constexpr const char* CueBlockImpact = "block_impact";  // the dropping block lands
+inline constexpr const char* CueBlockLift = "block_lift";      // the dropping block climbs back
 
 // --- title screen ---
 inline constexpr const char* CueMenuCursor = "ui_cursor";

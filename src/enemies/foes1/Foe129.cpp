@@ -1,13 +1,102 @@
 #include "enemies/foes1/Foe129.h"
 
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/structures/ExtendingBarrier.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kBoOrigin = 10.0f;
+
+}  // namespace
+
 Foe129::Foe129(fw::Vector2 position) {
     KindName = kind::KindFoe129;
-    Position = position;
-    SpawnPosition = position;
+    Position = SpawnPosition = position;
+    Velocity = {FlySpeed, -FlySpeed};
+    Size = {64.0f, 64.0f};
+    const int whole = MainGame::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Health = 30;
+    Texture = LoadSheet(asset::AssetFoe129Sheet);
+}
+
+void Foe129::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Foe129::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, Flip, Depth);
+}
+
+void Foe129::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastFrame) Frame = 0;
+    }
+    bool vertical = false;
+    bool horizontal = false;
+    Position.Y += Velocity.Y;
+    if (const Level* level = MainGame::CurrentLevel.get()) {
+        const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, level->Collision);
+        vertical = foegrid::PushOutOfCells(Position, Size, level->Collision, window, true);
+        vertical = PushOutOfBarriers(true) || vertical;
+        Position.X += Velocity.X;
+        horizontal = foegrid::PushOutOfCells(Position, Size, level->Collision, window, false);
+        horizontal = PushOutOfBarriers(false) || horizontal;
+    } else {
+        Position.X += Velocity.X;
+    }
+    if (vertical) {
+        MainGame::PlaySound(cue::CueBouncerBounce, Position);
+        Velocity.Y = -Velocity.Y;
+    }
+    if (horizontal) {
+        MainGame::PlaySound(cue::CueBouncerBounce, Position);
+        Velocity.X = -Velocity.X;
+    }
+    Flip = Velocity.X >= 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    Enemy::Update(gameTime);
+}
+
+bool Foe129::PushOutOfBarriers(bool vertical) {
+    const Level* level = MainGame::CurrentLevel.get();
+    const fw::Rectangle box = Bounds();
+    const int w = static_cast<int>(Size.X);
+    const int h = static_cast<int>(Size.Y);
+    bool hit = false;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const auto* barrier = dynamic_cast<const ExtendingBarrier*>(level->Objects[i].get());
+        if (!barrier) continue;
+        const int bx = static_cast<int>(barrier->Position.X);
+        const int by = static_cast<int>(barrier->Position.Y);
+        const fw::Rectangle area(bx, by, static_cast<int>(barrier->Size.X), static_cast<int>(barrier->Size.Y));
+        if (!area.Intersects(box)) continue;
+        if (vertical)
+            Position.Y = Position.Y <= static_cast<float>(by) ? static_cast<float>(by - h / 2)
+                                                             : static_cast<float>(by + area.Height + h / 2);
+        else
+            Position.X = Position.X <= static_cast<float>(bx) ? static_cast<float>(bx - w / 2)
+                                                             : static_cast<float>(bx + area.Width + w / 2);
+        hit = true;
+    }
+    return hit;
+}
+
+void Foe129::Die() {
+    if (!BeginDying()) return;
+    DeathBurst(cue::CueFoeDeathHeavy);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// A wall crawler.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// The diagonal bouncer: flies at a fixed speed on both axes and bounces off blocking cells and the
+// level's extending barriers, reversing the axis it struck. It keeps moving out of view.
 #pragma once
 
 #include "enemies/Enemy.h"
@@ -8,9 +8,26 @@ namespace game {
 
 class Foe129 : public Enemy {
 public:
+    static constexpr int FrameSize = 20;  // sheet pixels
+    static constexpr int LastFrame = 3;
+    static constexpr float StepMs = 100.0f;
+    static constexpr float FlySpeed = 2.0f;  // units per frame on each axis
+    static constexpr float FlashMs = 100.0f;
+    static constexpr int ContactDamage = 2;
+
     explicit Foe129(fw::Vector2 position);
 
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     bool RunsOffView() const override { return true; }  // keeps moving out of view
+
+private:
+    // Pushes the body out of every extending barrier it meets along one axis; true when one did.
+    bool PushOutOfBarriers(bool vertical);
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// A walker with a shield.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// The shield walker: a tall foe pacing both sides of its spawn point with an armoured front on the
+// side it faces. Shots into the front glance straight up; only shots from behind hurt it. It never
+// looks at the grid: its patrol bounds alone limit the walk.
 #pragma once
 
 #include "enemies/Enemy.h"
@@ -8,7 +9,28 @@ namespace game {
 
 class ShieldWalker : public Enemy {
 public:
+    static constexpr int FrameWidth = 29;  // sheet pixels
+    static constexpr int FrameHeight = 33;
+    static constexpr int TurningFrame = 2;  // the pause at a patrol bound
+    static constexpr float WalkSpeed = 5.0f;     // units per frame
+    static constexpr float StepMs = 100.0f;      // walking frame time and the turning pause
+    static constexpr float SightBand = 100.0f;   // the walk animates while the player is this level with it
+    static constexpr float FlashMs = 60.0f;
+    static constexpr int ContactDamage = 2;
+    static constexpr int LootRolls = 5;
+
     explicit ShieldWalker(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Hurt from behind, deflected in front (the beam gun's beam is ignored in front).
+    void TakeHit(Projectile& shot) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+
+private:
+    void Walk();
 };
 
 }  // namespace game

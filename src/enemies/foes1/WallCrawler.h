@@ -1,5 +1,7 @@
-// A crawler that follows walls.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// The wall crawler: clings to solid cells and crawls round them, turning where it runs into a cell
+// (an inner corner) and where the cell it clings to ends (an outer corner). It keeps crawling out of
+// view. Placed by the editor it clings at once to a solid neighbour; read from a level file (built at
+// the origin, then moved) it stays still unless the file gives it a velocity.
 #pragma once
 
 #include "enemies/Enemy.h"
@@ -8,9 +10,38 @@ namespace game {
 
 class WallCrawler : public Enemy {
 public:
+    static constexpr int FrameSize = 25;  // sheet pixels
+    static constexpr int LastFrame = 3;
+    static constexpr float StepMs = 100.0f;
+    static constexpr int CornerRestFrames = 35;  // no outer-corner probe this long after a wrap
+    static constexpr float FlashMs = 100.0f;
+    static constexpr int ContactDamage = 2;
+
+    // The side of the crawler the cell it clings to lies on.
+    static constexpr int Unattached = 0;
+    static constexpr int CeilingSide = 1;
+    static constexpr int RightSide = 2;
+    static constexpr int FloorSide = 3;
+    static constexpr int LeftSide = 4;
+
     explicit WallCrawler(fw::Vector2 position);
 
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     bool RunsOffView() const override { return true; }  // a crawler keeps its round out of view
+
+    int CrawlDirection = Unattached;
+    int TurnCooldown = 0;  // frames
+
+private:
+    void Attach();
+    bool Move();
+    void TurnAtInnerCorner(fw::Vector2 velocity);
+    void TurnAtOuterCorner();
 };
 
 }  // namespace game

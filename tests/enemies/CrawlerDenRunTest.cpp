@@ -1,0 +1,114 @@
+// The game itself, headless and in this process: a new game, then the crawler den behind the foe
+// gallery, where the shield walker, the dropping block, the pop-up shooter, the wall crawler and the
+// bouncer are drawn from their sheets; a shot into the walker's back kills it in the real frame.
+// Screenshots go to the test's folder for a look.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "combat/PlayerShot50.h"
+#include "enemies/foes1/ShieldWalker.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/RunOptions.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDenDoor = 47;
+
+class CrawlerDenRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::path(EMBER_TEST_TMP) / "enemies-crawler-den";
+        fs::remove_all(dir);
+        fs::create_directories(dir / "docs");
+    }
+    void TearDown() override { game.Shutdown(); }
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int n = 0; n < limit; ++n) {
+            if (done()) return true;
+            game.Step();
+        }
+        return done();
+    }
+    static int DrawsOf(const std::string& texture) {
+        int n = 0;
+        for (const fw::DrawRecord& r : MainGame::Batch->Recorded()) n += r.Texture == texture ? 1 : 0;
+        return n;
+    }
+    bool Playing() const {
+        return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+               !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
+    }
+
+    fs::path dir;
+    MainGame game;
+};
+
+TEST_F(CrawlerDenRunTest, TheDensFoesShowAndAShotInTheWalkersBackKillsIt) {
+    fw::RunOptions options;
+    options.Headless = true;
+    options.Deterministic = true;
+    options.Seed = 5;
+    options.DocumentsDir = (dir / "docs").string();
+    ASSERT_TRUE(game.Start(options));
+    MainGame::Batch->SetRecording(true);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+                   MainGame::FadeAlpha == 0;
+        },
+        600));
+    TitleScreen::Instance(&game)->StartNewGame();
+    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 600));
+    ASSERT_TRUE(StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, 600));
+    // Through the den's door, as the door in the gallery asks for it.
+    MainGame::NextLevelName = "crawler_den.tmx";
+    MainGame::NextEntryId = kDenDoor;
+    MainGame::SwitchPending = true;
+    ASSERT_TRUE(StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == "crawler_den.tmx"; }, 600));
+    Player& player = *MainGame::PlayerInstance;
+    for (int n = 0; n < 30; ++n) game.Step();
+
+    player.Position.X = 20 * 64.0f;
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetShieldWalkerSheet) > 0; }, 120));
+    for (int n = 0; n < 10; ++n) game.Step();
+    EXPECT_GT(DrawsOf(asset::AssetDroppingBlockSheet), 0);
+    EXPECT_GT(DrawsOf(asset::AssetPopUpShooterSheet), 0);  // drawn wherever it is
+    game.Device()->SaveBackBufferPng((dir / "den.png").string());
+    // Further in, by the hanging rock and the bouncer's end.
+    player.Position.X = 36 * 64.0f;
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetWallCrawlerSheet) > 0; }, 120));
+    for (int n = 0; n < 10; ++n) game.Step();
+    EXPECT_GT(DrawsOf(asset::AssetFoe129Sheet), 0);
+    game.Device()->SaveBackBufferPng((dir / "rock.png").string());
+    player.Position.X = 8 * 64.0f;
+
+    // The walker: one strong shot into its back, travelling the way it faces.
+    Level& level = *MainGame::CurrentLevel;
+    std::shared_ptr<ShieldWalker> walker;
+    for (const auto& foe : level.Foes)
+        if (auto w = std::dynamic_pointer_cast<ShieldWalker>(foe)) walker = w;
+    ASSERT_TRUE(walker);
+    walker->Health = 1;
+    const float facing = static_cast<float>(walker->Facing);
+    MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(
+        walker->Position + fw::Vector2(-facing * 48.0f, 0.0f), fw::Vector2(facing * 16.0f, 0.0f), 0));
+    ASSERT_TRUE(StepUntil([&] { return !walker->Alive; }, 30));
+    game.Device()->SaveBackBufferPng((dir / "walker_down.png").string());
+}
+
+}  // namespace
+}  // namespace game
