@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "InProcessRun.h"
+
 #include "combat/Pickup.h"
 #include "combat/PlayerShot50.h"
 #include "enemies/foes1/Foe105.h"
@@ -24,62 +26,16 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kGalleryDoor = 40;
 
-class FoeGalleryRunTest : public ::testing::Test {
+class FoeGalleryRunTest : public test::InProcessRun {
 protected:
-    void SetUp() override {
-        dir = fs::path(EMBER_TEST_TMP) / "enemies-foe-gallery";
-        fs::remove_all(dir);
-        fs::create_directories(dir / "docs");
-    }
-    void TearDown() override { game.Shutdown(); }
-    bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int n = 0; n < limit; ++n) {
-            if (done()) return true;
-            game.Step();
-        }
-        return done();
-    }
-    static int DrawsOf(const std::string& texture) {
-        int n = 0;
-        for (const fw::DrawRecord& r : MainGame::Batch->Recorded()) n += r.Texture == texture ? 1 : 0;
-        return n;
-    }
-    bool Playing() const {
-        return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-               !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
-    }
-
-    fs::path dir;
-    MainGame game;
+    FoeGalleryRunTest() : InProcessRun("enemies-foe-gallery") {}
 };
 
 TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
-    fw::RunOptions options;
-    options.Headless = true;
-    options.Deterministic = true;
-    options.Seed = 3;
-    options.DocumentsDir = (dir / "docs").string();
-    ASSERT_TRUE(game.Start(options));
-    MainGame::Batch->SetRecording(true);
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-                   MainGame::FadeAlpha == 0;
-        },
-        600));
-    TitleScreen::Instance(&game)->StartNewGame();
-    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 600));
-    // A new game arrives by the warp station: he has walked out of it before he takes the door.
-    ASSERT_TRUE(StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, 600));
-    // Through the gallery's door, as the door on the mossy steps asks for it.
-    MainGame::NextLevelName = "foe_gallery.tmx";
-    MainGame::NextEntryId = kGalleryDoor;
-    MainGame::SwitchPending = true;
-    ASSERT_TRUE(StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == "foe_gallery.tmx"; }, 600));
+    ASSERT_TRUE(StartNewGame(3, true));
+    ASSERT_TRUE(EnterLevel("foe_gallery.tmx", kGalleryDoor));
     Player& player = *MainGame::PlayerInstance;
     for (int n = 0; n < 30; ++n) game.Step();  // out of the door and standing
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "InProcessRun.h"
+
 #include "enemies/foes1/FallingCrate.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RunOptions.h"
@@ -23,35 +25,12 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kFoundryDoor = 61;
 constexpr float kTile = 64.0f;
 
-class FoundryRunTest : public ::testing::Test {
+class FoundryRunTest : public test::InProcessRun {
 protected:
-    void SetUp() override {
-        dir = fs::path(EMBER_TEST_TMP) / "enemies-foundry";
-        fs::remove_all(dir);
-        fs::create_directories(dir / "docs");
-    }
-    void TearDown() override { game.Shutdown(); }
-    bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int n = 0; n < limit; ++n) {
-            if (done()) return true;
-            game.Step();
-        }
-        return done();
-    }
-    static int DrawsOf(const std::string& texture) {
-        int n = 0;
-        for (const fw::DrawRecord& r : MainGame::Batch->Recorded()) n += r.Texture == texture ? 1 : 0;
-        return n;
-    }
-    bool Playing() const {
-        return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-               !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
-    }
+    FoundryRunTest() : InProcessRun("enemies-foundry") {}
     // The player put down on the floor at a column, then frames until the sheet is drawn.
     bool StandAndSee(float column, const char* sheet, int limit) {
         Player& player = *MainGame::PlayerInstance;
@@ -65,33 +44,11 @@ protected:
     void Settle() {
         for (int n = 0; n < 40; ++n) game.Step();
     }
-
-    fs::path dir;
-    MainGame game;
 };
 
 TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
-    fw::RunOptions options;
-    options.Headless = true;
-    options.Deterministic = true;
-    options.Seed = 5;
-    options.DocumentsDir = (dir / "docs").string();
-    ASSERT_TRUE(game.Start(options));
-    MainGame::Batch->SetRecording(true);
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-                   MainGame::FadeAlpha == 0;
-        },
-        600));
-    TitleScreen::Instance(&game)->StartNewGame();
-    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 600));
-    ASSERT_TRUE(StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, 600));
-    // Through the foundry's door, as the door in the foe gallery asks for it.
-    MainGame::NextLevelName = "foundry.tmx";
-    MainGame::NextEntryId = kFoundryDoor;
-    MainGame::SwitchPending = true;
-    ASSERT_TRUE(StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == "foundry.tmx"; }, 600));
+    ASSERT_TRUE(StartNewGame(5, true));
+    ASSERT_TRUE(EnterLevel("foundry.tmx", kFoundryDoor));
     for (int n = 0; n < 20; ++n) game.Step();
 
     ASSERT_TRUE(StandAndSee(10, asset::AssetFoe119Sheet, 150));

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "InProcessRun.h"
+
 #include "combat/PlayerShot50.h"
 #include "enemies/foes1/Foe123.h"
 #include "enemies/foes1/ShuttleHazard.h"
@@ -26,8 +28,6 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kHiveDoor = 44;
 
 template <class T>
@@ -37,57 +37,14 @@ std::shared_ptr<T> FirstOf(const Level& level) {
     return nullptr;
 }
 
-class HiveDeepRunTest : public ::testing::Test {
+class HiveDeepRunTest : public test::InProcessRun {
 protected:
-    void SetUp() override {
-        dir = fs::path(EMBER_TEST_TMP) / "enemies-hive-deep";
-        fs::remove_all(dir);
-        fs::create_directories(dir / "docs");
-    }
-    void TearDown() override { game.Shutdown(); }
-    bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int n = 0; n < limit; ++n) {
-            if (done()) return true;
-            game.Step();
-        }
-        return done();
-    }
-    static int DrawsOf(const std::string& texture) {
-        int n = 0;
-        for (const fw::DrawRecord& r : MainGame::Batch->Recorded()) n += r.Texture == texture ? 1 : 0;
-        return n;
-    }
-    bool Playing() const {
-        return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-               !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
-    }
-
-    fs::path dir;
-    MainGame game;
+    HiveDeepRunTest() : InProcessRun("enemies-hive-deep") {}
 };
 
 TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
-    fw::RunOptions options;
-    options.Headless = true;
-    options.Deterministic = true;
-    options.Seed = 5;
-    options.DocumentsDir = (dir / "docs").string();
-    ASSERT_TRUE(game.Start(options));
-    MainGame::Batch->SetRecording(true);
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-                   MainGame::FadeAlpha == 0;
-        },
-        600));
-    TitleScreen::Instance(&game)->StartNewGame();
-    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 600));
-    ASSERT_TRUE(StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, 600));
-    // Through the hive's door, as the door in the lower caverns asks for it.
-    MainGame::NextLevelName = "hive_deep.tmx";
-    MainGame::NextEntryId = kHiveDoor;
-    MainGame::SwitchPending = true;
-    ASSERT_TRUE(StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == "hive_deep.tmx"; }, 600));
+    ASSERT_TRUE(StartNewGame(5, true));
+    ASSERT_TRUE(EnterLevel("hive_deep.tmx", kHiveDoor));
     Player& player = *MainGame::PlayerInstance;
     Level& level = *MainGame::CurrentLevel;
     player.Invulnerable = 100000;  // the gunners' bursts must not knock him about while he watches

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "InProcessRun.h"
+
 #include "player/ThrownObject.h"
 #include "combat/PlayerShot44.h"
 #include "combat/Projectile.h"
@@ -32,8 +34,6 @@
 
 namespace game {
 namespace {
-
-namespace fs = std::filesystem;
 
 // The armory's layout, as its room script draws it (cells of 64 units).
 constexpr float kCell = 64.0f;
@@ -55,26 +55,12 @@ constexpr bool kFoeOnly[kBoothCount] = {false, false, false, false, false, true,
 constexpr int kClusterBooth = 8;
 constexpr int kShellFlightFrames = 150;
 
-class ArmoryRunTest : public ::testing::Test {
+class ArmoryRunTest : public test::InProcessRun {
 protected:
-    void SetUp() override {
-        dir = fs::path(EMBER_TEST_TMP) / "player-armory";
-        fs::remove_all(dir);
-        fs::create_directories(dir / "docs");
-    }
+    ArmoryRunTest() : InProcessRun("player-armory") {}
     void TearDown() override {
         fw::input::ResetAll();
-        game.Shutdown();
-    }
-    bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int n = 0; n < limit; ++n) {
-            if (done()) return true;
-            game.Step();
-        }
-        return done();
-    }
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) game.Step();
+        InProcessRun::TearDown();
     }
     void Tap(fw::Keys key) {
         fw::input::KeyDown(key);
@@ -82,10 +68,7 @@ protected:
         fw::input::KeyUp(key);
         game.Step();
     }
-    bool Playing() const {
-        return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-               !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
-    }
+
     // The pot standing in booth i, found by where it stands.
     static std::shared_ptr<LevelObject> PotOfBooth(int i) {
         const float left = static_cast<float>(kFirstPillar + kBoothWidth * i) * kCell;
@@ -96,6 +79,7 @@ protected:
         }
         return nullptr;
     }
+
     // Stands the player on a cell of the floor row, facing right, and lets the thing lying there
     // reach him; the pose he strikes for a new item is cut short.
     void StandAt(int column) {
@@ -107,38 +91,17 @@ protected:
         Steps(2);
         player.ShopTimer = 0.0f;
     }
+
     template <class T>
     static bool AnyShot() {
         return std::any_of(MainGame::Projectiles.begin(), MainGame::Projectiles.end(),
                            [](const std::shared_ptr<Projectile>& p) { return dynamic_cast<T*>(p.get()) != nullptr; });
     }
-    void Shot(const std::string& name) { game.Device()->SaveBackBufferPng((dir / (name + ".png")).string()); }
-
-    fs::path dir;
-    MainGame game;
 };
 
 TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
-    fw::RunOptions options;
-    options.Headless = true;
-    options.Deterministic = true;
-    options.Seed = 5;
-    options.DocumentsDir = (dir / "docs").string();
-    ASSERT_TRUE(game.Start(options));
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-                   MainGame::FadeAlpha == 0;
-        },
-        600));
-    TitleScreen::Instance(&game)->StartNewGame();
-    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 600));
-    ASSERT_TRUE(StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, 600));
-    // Through the armory's door, as the door in the camp asks for it.
-    MainGame::NextLevelName = "armory.tmx";
-    MainGame::NextEntryId = kArmoryDoor;
-    MainGame::SwitchPending = true;
-    ASSERT_TRUE(StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == "armory.tmx"; }, 600));
+    ASSERT_TRUE(StartNewGame(5));
+    ASSERT_TRUE(EnterLevel("armory.tmx", kArmoryDoor));
     Player& player = *MainGame::PlayerInstance;
     player.MaxEnergy = kEnergy;
     Steps(10);
@@ -185,7 +148,7 @@ TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
             Tap(key);
             StepUntil(hit, kFramesBetweenShots);
         }
-        if (booth == 2 || booth == 7) Shot("booth" + std::to_string(booth));
+        if (booth == 2 || booth == 7) Screenshot("booth" + std::to_string(booth));
         if (target) {
             EXPECT_FALSE(target->Alive) << typeid(*player.CurrentWeapon).name() << " did not kill the turret";
             EXPECT_TRUE(pot->Alive) << typeid(*player.CurrentWeapon).name() << " broke a pot";
@@ -198,7 +161,7 @@ TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
                                  << MainGame::Projectiles.size();
         Steps(5);
     }
-    Shot("last-booth");
+    Screenshot("last-booth");
 
     // The bombs by the door: three to throw, and one thrown flies from his hand.
     ASSERT_NO_FATAL_FAILURE(StandAt(kBombCell));
@@ -209,7 +172,7 @@ TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
     EXPECT_EQ(player.Throwables, bombs - 1);
     EXPECT_FALSE(MainGame::ThrownObjects.empty());
     Steps(40);  // the camera catches up with him by the door
-    Shot("bomb");
+    Screenshot("bomb");
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// The game itself, headless and in this process, for end-to-end runs that step it frame by frame:
+// a documents folder of the test's own, the title's menu into a new game, a walk through a door,
+// and the draws the frames recorded.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "fw/GraphicsDevice.h"
+#include "fw/RunOptions.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/GameplayScreen.h"
+#include "player/Player.h"
+#include "shell/MainGame.h"
+#include "ui/TitleScreen.h"
+
+namespace game::test {
+
+class InProcessRun : public ::testing::Test {
+protected:
+    static constexpr int ScreenFrameLimit = 600;  // frames a title, a new game or a door may take
+
+    // folder: the test's own, under the build's temporary tree; emptied before the run.
+    explicit InProcessRun(const std::string& folder) : dir(std::filesystem::path(EMBER_TEST_TMP) / folder) {}
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "docs");
+    }
+    void TearDown() override { game.Shutdown(); }
+
+    bool StepUntil(const std::function<bool()>& done, int limit) {
+        for (int n = 0; n < limit; ++n) {
+            if (done()) return true;
+            game.Step();
+        }
+        return done();
+    }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) game.Step();
+    }
+    bool Playing() const {
+        return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+               !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
+    }
+
+    // Starts the game with this seed, takes the title's menu into a new game and waits until the
+    // player has walked out of the warp station he arrives by.
+    ::testing::AssertionResult StartNewGame(int seed, bool recordDraws = false) {
+        fw::RunOptions options;
+        options.Headless = true;
+        options.Deterministic = true;
+        options.Seed = seed;
+        options.DocumentsDir = (dir / "docs").string();
+        if (!game.Start(options)) return ::testing::AssertionFailure() << "the game did not start";
+        MainGame::Batch->SetRecording(recordDraws);
+        const bool title = StepUntil(
+            [&] {
+                return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+                       MainGame::FadeAlpha == 0;
+            },
+            ScreenFrameLimit);
+        if (!title) return ::testing::AssertionFailure() << "the title did not settle";
+        TitleScreen::Instance(&game)->StartNewGame();
+        if (!StepUntil([&] { return Playing(); }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "play did not begin";
+        if (!StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "the player did not leave the warp station";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Through the door with this entry id into the level, as the door leading there asks for it.
+    ::testing::AssertionResult EnterLevel(const std::string& level, int entry) {
+        MainGame::NextLevelName = level;
+        MainGame::NextEntryId = entry;
+        MainGame::SwitchPending = true;
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "play did not go on in " << level;
+    }
+
+    static int DrawsOf(const std::string& texture) {
+        int n = 0;
+        for (const fw::DrawRecord& r : MainGame::Batch->Recorded()) n += r.Texture == texture ? 1 : 0;
+        return n;
+    }
+
+    void Screenshot(const std::string& name) { game.Device()->SaveBackBufferPng((dir / (name + ".png")).string()); }
+
+    std::filesystem::path dir;
+    MainGame game;
+};
+
+}  // namespace game::test
