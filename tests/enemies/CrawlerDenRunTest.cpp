@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "InProcessRun.h"
+
 #include "combat/PlayerShot50.h"
 #include "enemies/foes1/ShieldWalker.h"
 #include "fw/GraphicsDevice.h"
@@ -24,61 +26,17 @@
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr int kDenDoor = 47;
 
-class CrawlerDenRunTest : public ::testing::Test {
+class CrawlerDenRunTest : public test::InProcessRun {
 protected:
-    void SetUp() override {
-        dir = fs::path(EMBER_TEST_TMP) / "enemies-crawler-den";
-        fs::remove_all(dir);
-        fs::create_directories(dir / "docs");
-    }
-    void TearDown() override { game.Shutdown(); }
-    bool StepUntil(const std::function<bool()>& done, int limit) {
-        for (int n = 0; n < limit; ++n) {
-            if (done()) return true;
-            game.Step();
-        }
-        return done();
-    }
-    static int DrawsOf(const std::string& texture) {
-        int n = 0;
-        for (const fw::DrawRecord& r : MainGame::Batch->Recorded()) n += r.Texture == texture ? 1 : 0;
-        return n;
-    }
-    bool Playing() const {
-        return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-               !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
-    }
-
-    fs::path dir;
-    MainGame game;
+    CrawlerDenRunTest() : InProcessRun("enemies-crawler-den") {}
 };
 
 TEST_F(CrawlerDenRunTest, TheDensFoesShowAndAShotInTheWalkersBackKillsIt) {
-    fw::RunOptions options;
-    options.Headless = true;
-    options.Deterministic = true;
-    options.Seed = 5;
-    options.DocumentsDir = (dir / "docs").string();
-    ASSERT_TRUE(game.Start(options));
-    MainGame::Batch->SetRecording(true);
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-                   MainGame::FadeAlpha == 0;
-        },
-        600));
-    TitleScreen::Instance(&game)->StartNewGame();
-    ASSERT_TRUE(StepUntil([&] { return Playing(); }, 600));
-    ASSERT_TRUE(StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, 600));
+    ASSERT_TRUE(StartNewGame(5, true));
     // Through the den's door, as the door in the gallery asks for it.
-    MainGame::NextLevelName = "crawler_den.tmx";
-    MainGame::NextEntryId = kDenDoor;
-    MainGame::SwitchPending = true;
-    ASSERT_TRUE(StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == "crawler_den.tmx"; }, 600));
+    ASSERT_TRUE(EnterLevel("crawler_den.tmx", kDenDoor));
     Player& player = *MainGame::PlayerInstance;
     for (int n = 0; n < 30; ++n) game.Step();
 
