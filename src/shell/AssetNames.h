@@ -479,4 +479,9 @@ inline constexpr const char* AssetWarpStationOverlay1 = "objects/warpoverlay1"; 
 inline constexpr const char* AssetWarpStationOverlay2 = "objects/warpoverlay2";  // drawn whole
 inline constexpr const char* AssetWarpStationLights = "objects/warplights";      // 2 frames of 18x18
 
+// The gate boss (its earlier appearance draws the same sheet).
+inline constexpr const char* AssetGateBossSheet = "bosses/gate_boss";        // 64x48 frames, nine rows, flash copy below
+inline constexpr const char* AssetGateBossFlash = "bosses/gate_boss_flash";  // 4 frames of 36x19
+inline constexpr const char* AssetGateBossBeam = "bosses/gate_boss_beam";    // 16x10, stretched along the aim
+
 }  // namespace game::asset

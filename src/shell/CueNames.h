@@ -246,4 +246,15 @@ inline constexpr const char* CueBossDefeat = "boss_defeat";  // the defeat seque
 inline constexpr const char* CueBossBurst = "boss_burst";    // the wreck bursts apart
 inline constexpr const char* CueBossWreck = "boss_wreck";    // the pieces clatter down
 
+// --- the gate boss ---
+inline constexpr const char* CueGateBossBeam = "gateboss_beam";        // the beam hatch opens
+inline constexpr const char* CueGateBossRise = "gateboss_rise";        // it rides a gate up
+inline constexpr const char* CueGateBossDescend = "gateboss_descend";  // and back down
+inline constexpr const char* CueGateBossAim = "gateboss_aim";          // each beam cycle takes aim
+inline constexpr const char* CueGateBossHatch = "gateboss_hatch";      // a hatch shuts
+inline constexpr const char* CueGateBossVolley = "gateboss_volley";    // the missile racks open
+inline constexpr const char* CueGateBossMissile = "gateboss_missile";  // one missile leaves
+inline constexpr const char* CueGateBossThrow = "gateboss_throw";      // a bomb is lobbed
+inline constexpr const char* CueGateBossStep = "gateboss_step";        // a heavy footstep
+
 }  // namespace game::cue

@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Draws the boss sheets in the frame sizes the game reads (content/bosses/<name>.png).
+
+  gate_boss        64x48 frames; rows 0..8 are its actions (0 beam, 1 taunt, 2 and 3 throws, 4 hold,
+                   5 idle, 6 missiles, 7 walk, 8 stomp), 18 frames across; rows 9..17 are the same rows
+                   as white silhouettes (the hit flash). Drawn facing left; the game mirrors it. The
+                   body sits on the frame's bottom edge, centred on column 32.
+  gate_boss_flash  4 frames of 36x19 (the missile muzzle flash)
+  gate_boss_beam   16x10 (the beam, stretched along its aim from its left end)
+
+Run: python3 tools/draw_bosses27a_art.py [content folder].
+"""
+
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from pixelart import Canvas, mix  # noqa: E402
+
+OUTLINE = (20, 14, 24, 255)
+WHITE = (255, 255, 255, 255)
+ARMOUR = (150, 70, 60)
+ARMOUR_LIGHT = (210, 120, 90)
+STEEL = (110, 118, 138)
+DARK = (48, 50, 64)
+GLOW = (255, 220, 120)
+EYE = (120, 240, 255)
+
+GATE_W, GATE_H = 64, 48
+GATE_ROWS = 9
+GATE_COLS = 18
+
+
+def whiten_into(src, dst, dx, dy):
+    for y in range(src.height):
+        for x in range(src.width):
+            if src.get(x, y)[3] > 0:
+                dst.px(dx + x, dy + y, WHITE)
+
+
+def gate_legs(c, stride, crouch):
+    """Two heavy legs under the body; stride moves the feet apart, crouch lowers the hips."""
+    hip = 38 + crouch
+    for side, shift in ((-1, -stride), (1, stride)):
+        fx = 32 + side * 7 + shift
+        c.rect(32 + side * 7 - 3, hip, 6, 47 - hip - 2, STEEL)
+        c.rect(fx - 5, 45, 10, 3, DARK)
+        c.px(fx - 5, 44, DARK)
+
+
+def gate_body(c, crouch, hatch, arm, racks):
+    """The armoured torso, the visor facing left, the chest hatch (0 shut .. 1 open), the throwing
+    arm's lift (0 down .. 1 up) and the shoulder racks' opening (0 .. 1)."""
+    top = 22 + crouch
+    c.rect(21, top, 23, 17, ARMOUR)
+    c.rect(22, top + 1, 10, 4, ARMOUR_LIGHT)
+    c.rect(18, top + 3, 5, 9, DARK)  # visor housing on the front (left)
+    c.rect(18, top + 5, 3, 3, EYE)
+    # chest hatch
+    c.rect(24, top + 8, 9, 7, DARK)
+    if hatch > 0:
+        glow = mix(DARK, GLOW, hatch)
+        c.rect(25, top + 9, 7, 5, glow)
+        c.rect(24, top + 8 - int(3 * hatch), 9, 2, STEEL)
+    # shoulder racks behind and ahead, rising with `racks`
+    lift = int(4 * racks)
+    for rx in (23, 37):
+        c.rect(rx, top - 6 - lift, 6, 7 + lift, STEEL)
+        for k in range(2):
+            c.px(rx + 1 + 3 * k, top - 5 - lift, GLOW if racks > 0.5 else DARK)
+    # the arm on the front: down at rest, swinging up for a throw
+    ax = 20
+    ay = top + 12 - int(12 * arm)
+    c.rect(ax - 3, min(ay, top + 4), 4, abs(top + 12 - ay) + 4, STEEL)
+    c.disc(ax - 2, ay, 2, ARMOUR_LIGHT)
+
+
+def gate_frame(row, f):
+    c = Canvas(GATE_W, GATE_H)
+    crouch, stride, hatch, arm, racks = 0, 0, 0.0, 0.0, 0.0
+    if row == 0:  # beam: the hatch opens over 14 frames, then glows
+        hatch = min(1.0, f / 14.0)
+        crouch = 1 if f >= 15 else 0
+    elif row == 1:  # taunt: a bounce
+        crouch = (0, 1, 2, 1)[f % 4]
+        arm = 0.5 + 0.5 * math.sin(f * 0.9)
+    elif row in (2, 3):  # throws: the arm winds up and releases around frame 9..10
+        arm = min(1.0, f / 9.0) if f <= 10 else max(0.0, 1.0 - (f - 10) / 3.0)
+    elif row == 4:  # hold: a slow breathing
+        crouch = (0, 0, 1, 1, 1, 0, 0, 0, 1, 0)[f % 10]
+    elif row == 5:  # idle
+        crouch = (0, 1, 1, 0)[f % 4]
+    elif row == 6:  # missiles: racks rise over frames 1..7, drop after 9
+        racks = min(1.0, f / 7.0) if f <= 8 else max(0.0, 1.0 - (f - 8) / 3.0)
+    elif row == 7:  # walk
+        stride = (0, 2, 4, 2, 0, -2, -4, -2)[f % 8]
+        crouch = (0, 1, 0, 0, 0, 1, 0, 0)[f % 8]
+    elif row == 8:  # stomp: a squat and a slam
+        crouch = (0, 2, 3, 4, 4, 1)[min(f, 5)]
+    gate_legs(c, stride, crouch)
+    gate_body(c, crouch, hatch, arm, racks)
+    c.outline(OUTLINE)
+    return c
+
+
+def gate_boss():
+    sheet = Canvas(GATE_COLS * GATE_W, 2 * GATE_ROWS * GATE_H)
+    for row in range(GATE_ROWS):
+        for f in range(GATE_COLS):
+            frame = gate_frame(row, f)
+            sheet.blit(frame, f * GATE_W, row * GATE_H)
+            whiten_into(frame, sheet, f * GATE_W, (row + GATE_ROWS) * GATE_H)
+    return sheet
+
+
+def gate_boss_flash():
+    c = Canvas(4 * 36, 19)
+    for f in range(4):
+        r = (8, 6, 4, 2)[f]
+        cx, cy = f * 36 + 18, 14
+        c.disc(cx, cy, r, mix(GLOW, WHITE, 0.3))
+        c.disc(cx, cy, max(1, r - 3), WHITE)
+        for k in range(6):
+            a = k * math.pi / 3 + f
+            c.line(cx, cy, int(cx + math.cos(a) * (r + 4)), int(cy + math.sin(a) * (r + 2)), GLOW)
+    return c
+
+
+def gate_boss_beam():
+    c = Canvas(16, 10)
+    for y in range(10):
+        d = abs(y - 4.5) / 4.5
+        col = mix(WHITE, (255, 90, 60, 255), d)
+        col = (col[0], col[1], col[2], int(255 * (1.0 - d * 0.7)))
+        c.hline(0, 15, y, col)
+    return c
+
+
+def sheets():
+    return {
+        "gate_boss": gate_boss(),
+        "gate_boss_flash": gate_boss_flash(),
+        "gate_boss_beam": gate_boss_beam(),
+    }
+
+
+def main():
+    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
+    folder = os.path.join(content, "bosses")
+    os.makedirs(folder, exist_ok=True)
+    for name, canvas in sheets().items():
+        canvas.save(os.path.join(folder, name + ".png"))
+
+
+if __name__ == "__main__":
+    main()
