@@ -291,7 +291,8 @@ class Checker:
                   (n.LevelNameTerminalRoomB, "LevelNameTerminalRoomB")}
         # The boss arenas the demo plays: each boss is created by its arena's level setup.
         chosen |= {(n.LevelNameGateBossRoom, "LevelNameGateBossRoom"),
-                   (n.LevelNameGateBossBRoom, "LevelNameGateBossBRoom")}
+                   (n.LevelNameGateBossBRoom, "LevelNameGateBossBRoom"),
+                   (n.LevelNameCollapse, "LevelNameCollapse")}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue

@@ -7,6 +7,11 @@
                    body sits on the frame's bottom edge, centred on column 32.
   gate_boss_flash  4 frames of 36x19 (the missile muzzle flash)
   gate_boss_beam   16x10 (the beam, stretched along its aim from its left end)
+  collapse_machine      4 frames of 128x96 (the collapse scene's machine idling, centred)
+  collapse_machine_run  3 rows of 7 frames of 128x96 (17 used: it rears up and runs, flame below)
+  collapse_slab         7 frames of 88x76 (the cracking ceiling slab)
+  collapse_floor        96x16 (the floor block the machine crashes through)
+  flame                 55x39 (a thruster flame pointing down, its root at the top centre)
 
 Run: python3 tools/draw_bosses27a_art.py [content folder].
 """
@@ -138,8 +143,86 @@ def gate_boss_beam():
     return c
 
 
+MACHINE = (90, 96, 110)
+MACHINE_LIGHT = (150, 158, 175)
+RUST = (140, 80, 50)
+STONE = (104, 96, 90)
+STONE_LIGHT = (150, 140, 128)
+
+
+def machine_frame(c, ox, oy, f, rear):
+    """The collapse machine: a squat hull on treads, a hooded eye; rear (0..1) tilts it up."""
+    lift = int(10 * rear)
+    cx, base = ox + 64, oy + 80
+    c.rect(cx - 44, base - 8, 88, 12, DARK)  # treads
+    for k in range(8):
+        c.rect(cx - 42 + k * 11 + (f % 2) * 3, base - 6, 4, 8, STEEL)
+    c.rect(cx - 38, base - 38 - lift, 76, 32 + lift // 2, MACHINE)
+    c.rect(cx - 36, base - 36 - lift, 30, 6, MACHINE_LIGHT)
+    c.rect(cx - 30, base - 54 - lift, 40, 18, RUST)
+    c.rect(cx - 20, base - 48 - lift, 12, 6, EYE if f % 4 != 3 else DARK)
+    c.rect(cx + 14, base - 60 - lift, 8, 24, STEEL)  # exhaust stack
+    c.disc(cx + 18, base - 62 - lift - (f % 3), 3, (200, 200, 200, 160))
+
+
+def collapse_machine():
+    c = Canvas(4 * 128, 96)
+    for f in range(4):
+        machine_frame(c, f * 128, 0, f, 0.0)
+    c.outline(OUTLINE)
+    return c
+
+
+def collapse_machine_run():
+    c = Canvas(7 * 128, 3 * 96)
+    for n in range(17):
+        row, col = divmod(n, 7)
+        rear = min(1.0, n / 14.0)
+        machine_frame(c, col * 128, row * 96, n, rear)
+    c.outline(OUTLINE)
+    return c
+
+
+def collapse_slab():
+    c = Canvas(7 * 88, 76)
+    for f in range(7):
+        ox = f * 88
+        c.rect(ox + 2, 2, 84, 72, STONE)
+        c.rect(ox + 4, 4, 80, 8, STONE_LIGHT)
+        for k in range(f + 1):  # the cracks spread frame by frame
+            x0 = ox + 10 + (k * 23) % 70
+            c.line(x0, 12, x0 + 8 - (k % 3) * 6, 70, DARK)
+    c.outline(OUTLINE)
+    return c
+
+
+def collapse_floor():
+    c = Canvas(96, 16)
+    c.rect(0, 0, 96, 16, STONE)
+    c.rect(0, 0, 96, 3, STONE_LIGHT)
+    for x in range(0, 96, 16):
+        c.vline(x, 3, 15, DARK)
+    return c
+
+
+def flame():
+    c = Canvas(55, 39)
+    for y in range(39):
+        half = int(18 * (1.0 - y / 39.0)) + 1
+        t = y / 39.0
+        col = mix(WHITE, (255, 120, 40, 255), t)
+        col = (col[0], col[1], col[2], int(255 * (1.0 - t * 0.8)))
+        c.hline(27 - half, 27 + half, y, col)
+    return c
+
+
 def sheets():
     return {
+        "collapse_machine": collapse_machine(),
+        "collapse_machine_run": collapse_machine_run(),
+        "collapse_slab": collapse_slab(),
+        "collapse_floor": collapse_floor(),
+        "flame": flame(),
         "gate_boss": gate_boss(),
         "gate_boss_flash": gate_boss_flash(),
         "gate_boss_beam": gate_boss_beam(),

@@ -484,4 +484,11 @@ inline constexpr const char* AssetGateBossSheet = "bosses/gate_boss";        // 
 inline constexpr const char* AssetGateBossFlash = "bosses/gate_boss_flash";  // 4 frames of 36x19
 inline constexpr const char* AssetGateBossBeam = "bosses/gate_boss_beam";    // 16x10, stretched along the aim
 
+// The collapse scene's pictures, and the thruster flame some bosses share.
+inline constexpr const char* AssetCollapseMachine = "bosses/collapse_machine";         // 4 frames of 128x96
+inline constexpr const char* AssetCollapseMachineRun = "bosses/collapse_machine_run";  // 3 rows of 7 frames of 128x96
+inline constexpr const char* AssetCollapseSlab = "bosses/collapse_slab";               // 7 frames of 88x76
+inline constexpr const char* AssetCollapseFloor = "bosses/collapse_floor";             // 96x16, drawn whole
+inline constexpr const char* AssetBossFlame = "bosses/flame";                          // 55x39
+
 }  // namespace game::asset

@@ -257,4 +257,9 @@ inline constexpr const char* CueGateBossMissile = "gateboss_missile";  // one mi
 inline constexpr const char* CueGateBossThrow = "gateboss_throw";      // a bomb is lobbed
 inline constexpr const char* CueGateBossStep = "gateboss_step";        // a heavy footstep
 
+// --- the collapse scene ---
+inline constexpr const char* CueCollapseRise = "collapse_rise";  // the machine starts to rise
+inline constexpr const char* CueCollapseStep = "collapse_step";  // its run-up steps
+inline constexpr const char* CueCollapseRoar = "collapse_roar";  // its engine roars
+
 }  // namespace game::cue
