@@ -282,7 +282,7 @@ class Checker:
                n.LevelNameDevStart: "LevelNameDevStart", n.LevelNameMachineRoom: "LevelNameMachineRoom",
                n.LevelNameJukeboxRoom: "LevelNameJukeboxRoom"}
         parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle),
-                 ("LevelNamePartRideEnd", n.LevelNameGateBossRoom)}
+                 ("LevelNamePartRideEnd", n.LevelNameGateBossRoom), ("LevelNamePartRideEnd", n.LevelNameBoss87Room)}
         # The warp destinations and the terminal room that the demo plays on purpose: the camp market
         # (its station unlocks itself and its shrine stone summons), the old tower (the market's warp
         # keeper opens the route to it) and the camp's records room (the level setup puts the station
@@ -292,7 +292,8 @@ class Checker:
         # The boss arenas the demo plays: each boss is created by its arena's level setup.
         chosen |= {(n.LevelNameGateBossRoom, "LevelNameGateBossRoom"),
                    (n.LevelNameGateBossBRoom, "LevelNameGateBossBRoom"),
-                   (n.LevelNameCollapse, "LevelNameCollapse")}
+                   (n.LevelNameCollapse, "LevelNameCollapse"),
+                   (n.LevelNameBoss87Room, "LevelNameBoss87Room")}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue

@@ -12,6 +12,12 @@
   collapse_slab         7 frames of 88x76 (the cracking ceiling slab)
   collapse_floor        96x16 (the floor block the machine crashes through)
   flame                 55x39 (a thruster flame pointing down, its root at the top centre)
+  warden           the flying warden: 68-wide frames; rows at y = stage x 82 for stages 0..3 (hover,
+                   opening, launching, closing), 77 high from stage x 82 + 10 for the sweeps (4, 5), 71
+                   high from y 504 for charging; a white copy of everything 574 lower (the hit flash)
+  warden_beacon    16x24 (the arena's warning beacon)
+  warden_arc       12 frames of 48x64 (the electric arc under a sweep, top down)
+  warden_exhaust   8 frames of 18x13 (the thruster's flame)
 
 Run: python3 tools/draw_bosses27a_art.py [content folder].
 """
@@ -216,8 +222,90 @@ def flame():
     return c
 
 
+HULL = (70, 110, 90)
+HULL_LIGHT = (120, 170, 140)
+WARDEN_FLASH = 574
+
+
+def warden_body(c, ox, top, f, stage):
+    """The hovering hull: 24 wide and 30 high from (ox + 18, top); the launcher rises above it."""
+    bob = (0, 1, 1, 0, -1, -1)[f % 6] if stage == 0 else 0
+    t = top + bob
+    c.rect(ox + 18, t + 6, 25, 20, HULL)
+    c.rect(ox + 20, t + 8, 10, 4, HULL_LIGHT)
+    c.rect(ox + 26, t + 14, 8, 5, DARK)
+    c.rect(ox + 27, t + 15, 6, 3, EYE if f % 3 else WHITE)
+    c.rect(ox + 22, t + 26, 16, 4, STEEL)  # the thruster housing under it
+    if stage in (1, 2, 3):
+        opened = {1: min(f, 11) / 11.0, 2: 1.0, 3: max(0.0, 1.0 - f / 10.0)}[stage]
+        h = int(26 * opened)
+        c.rect(ox + 25, t + 6 - h, 10, h, STEEL)
+        if stage == 2 and f >= 8:
+            c.rect(ox + 27, t + 4 - h, 6, 4, GLOW)
+    if stage in (4, 5):
+        side = 18 if stage == 4 else 40
+        c.rect(ox + side, t + 20, 3, 10, GLOW if 4 < f < 9 else STEEL)
+    if stage == 6:
+        c.rect(ox + 16, t + 4, 29, 2, GLOW if f % 2 == 0 else STEEL)
+
+
+def warden():
+    c = Canvas(13 * 68, 2 * WARDEN_FLASH)
+    frames = {0: 6, 1: 12, 2: 13, 3: 11, 4: 11, 5: 11}
+    for stage, count in frames.items():
+        for f in range(count):
+            cell = Canvas(68, 82)
+            warden_body(cell, 0, 45, f, stage)
+            cell.outline(OUTLINE)
+            c.blit(cell, f * 68, stage * 82)
+            whiten_into(cell, c, f * 68, stage * 82 + WARDEN_FLASH)
+    for n in range(7):  # charging: frame/2 on even frames, the rest pose on odd ones
+        cell = Canvas(68, 71)
+        warden_body(cell, 0, 39, n * 2, 6)
+        cell.outline(OUTLINE)
+        c.blit(cell, n * 68, 504)
+        whiten_into(cell, c, n * 68, 504 + WARDEN_FLASH)
+    return c
+
+
+def warden_beacon():
+    c = Canvas(16, 24)
+    c.rect(4, 0, 8, 6, STEEL)
+    c.disc(8, 14, 6, (255, 60, 40, 255))
+    c.disc(7, 12, 2, WHITE)
+    c.outline(OUTLINE)
+    return c
+
+
+def warden_arc():
+    c = Canvas(12 * 48, 64)
+    for f in range(12):
+        x = f * 48 + 24
+        for y in range(64):
+            x += int(round(math.sin(f * 1.7 + y * 0.6) * 2))
+            x = max(f * 48 + 4, min(f * 48 + 43, x))
+            c.px(x, y, WHITE)
+            c.px(x + 1, y, (140, 220, 255, 200))
+            c.px(x - 1, y, (140, 220, 255, 120))
+    return c
+
+
+def warden_exhaust():
+    c = Canvas(8 * 18, 13)
+    for f in range(8):
+        for y in range(13):
+            half = max(1, int((8 - y * 0.5) * (0.8 + 0.2 * math.sin(f))))
+            col = mix((255, 240, 200, 255), (255, 100, 30, 255), y / 13.0)
+            c.hline(f * 18 + 9 - half, f * 18 + 9 + half, y, col)
+    return c
+
+
 def sheets():
     return {
+        "warden": warden(),
+        "warden_beacon": warden_beacon(),
+        "warden_arc": warden_arc(),
+        "warden_exhaust": warden_exhaust(),
         "collapse_machine": collapse_machine(),
         "collapse_machine_run": collapse_machine_run(),
         "collapse_slab": collapse_slab(),

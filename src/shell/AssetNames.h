@@ -491,4 +491,10 @@ inline constexpr const char* AssetCollapseSlab = "bosses/collapse_slab";        
 inline constexpr const char* AssetCollapseFloor = "bosses/collapse_floor";             // 96x16, drawn whole
 inline constexpr const char* AssetBossFlame = "bosses/flame";                          // 55x39
 
+// The flying warden of the forge arena.
+inline constexpr const char* AssetWardenSheet = "bosses/warden";           // 68-wide frames, stage rows of 82, flash copy 574 lower
+inline constexpr const char* AssetWardenBeacon = "bosses/warden_beacon";   // drawn whole
+inline constexpr const char* AssetWardenArc = "bosses/warden_arc";         // 12 frames of 48x120
+inline constexpr const char* AssetWardenExhaust = "bosses/warden_exhaust";  // 8 frames of 18x13
+
 }  // namespace game::asset

@@ -262,4 +262,13 @@ inline constexpr const char* CueCollapseRise = "collapse_rise";  // the machine 
 inline constexpr const char* CueCollapseStep = "collapse_step";  // its run-up steps
 inline constexpr const char* CueCollapseRoar = "collapse_roar";  // its engine roars
 
+// --- the flying warden ---
+inline constexpr const char* CueWardenAlarm = "warden_alarm";      // it picks a new place to go
+inline constexpr const char* CueWardenZap = "warden_zap";          // its arc crackles over the floor
+inline constexpr const char* CueWardenOpen = "warden_open";        // the launcher opens
+inline constexpr const char* CueWardenReady = "warden_ready";      // and is ready
+inline constexpr const char* CueWardenLaunch = "warden_launch";    // a missile leaves
+inline constexpr const char* CueWardenCharge = "warden_charge";    // it charges the floor strips
+inline constexpr const char* CueWardenCrackle = "warden_crackle";  // a dying blast crackles
+
 }  // namespace game::cue

@@ -119,7 +119,7 @@ protected:
     virtual std::vector<DebrisPiece> Wreck() const { return {}; }
     // Cues of the defeat: its first cue, and those after the burst.
     virtual const char* HitCue() const;
-    virtual const char* BlastCue() const;
+    virtual std::vector<const char*> BlastCues() const;
     virtual const char* DefeatCue() const;
     virtual std::vector<const char*> AfterBurstCues() const;
     virtual const char* VictorySong() const;
