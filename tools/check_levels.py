@@ -282,7 +282,8 @@ class Checker:
                n.LevelNameDevStart: "LevelNameDevStart", n.LevelNameMachineRoom: "LevelNameMachineRoom",
                n.LevelNameJukeboxRoom: "LevelNameJukeboxRoom"}
         parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle),
-                 ("LevelNamePartRideEnd", n.LevelNameGateBossRoom), ("LevelNamePartRideEnd", n.LevelNameBoss87Room)}
+                 ("LevelNamePartRideEnd", n.LevelNameGateBossRoom), ("LevelNamePartRideEnd", n.LevelNameBoss87Room),
+                 ("LevelNamePartRideEnd", n.LevelNameBoss85Room)}
         # The warp destinations and the terminal room that the demo plays on purpose: the camp market
         # (its station unlocks itself and its shrine stone summons), the old tower (the market's warp
         # keeper opens the route to it) and the camp's records room (the level setup puts the station
@@ -293,7 +294,8 @@ class Checker:
         chosen |= {(n.LevelNameGateBossRoom, "LevelNameGateBossRoom"),
                    (n.LevelNameGateBossBRoom, "LevelNameGateBossBRoom"),
                    (n.LevelNameCollapse, "LevelNameCollapse"),
-                   (n.LevelNameBoss87Room, "LevelNameBoss87Room")}
+                   (n.LevelNameBoss87Room, "LevelNameBoss87Room"),
+                   (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue

@@ -18,6 +18,11 @@
   warden_beacon    16x24 (the arena's warning beacon)
   warden_arc       12 frames of 48x64 (the electric arc under a sweep, top down)
   warden_exhaust   8 frames of 18x13 (the thruster's flame)
+  rider_*          the travelling arena's rider, in parts the game lays out: body 54x28 (and its white
+                   copy below), cannon 13 frames of 37x14 in two rows (shut, firing), gun 4 frames of
+                   40x18, idle 12 frames of 39x38 in four rows (and white copies below), pod 17x23,
+                   housing 24x26, gun_flash 62x90 (the flash at 31,45), cannon_flash 30x10,
+                   launch_flash 33x13, beam 9 frames of 295x80 (charging, firing, fading), beam_glow 295x80
 
 Run: python3 tools/draw_bosses27a_art.py [content folder].
 """
@@ -300,8 +305,109 @@ def warden_exhaust():
     return c
 
 
+RIDER = (120, 90, 150)
+RIDER_LIGHT = (170, 140, 200)
+
+
+def rider_body():
+    c = Canvas(54, 56)
+    cell = Canvas(54, 28)
+    cell.rect(2, 4, 50, 18, RIDER)
+    cell.rect(4, 5, 46, 4, RIDER_LIGHT)
+    cell.rect(8, 22, 38, 5, DARK)
+    for k in range(5):
+        cell.rect(10 + k * 8, 12, 4, 4, GLOW if k % 2 else DARK)
+    cell.outline(OUTLINE)
+    c.blit(cell, 0, 0)
+    whiten_into(cell, c, 0, 28)
+    return c
+
+
+def rider_cannon():
+    c = Canvas(13 * 37, 28)
+    for phase in range(2):
+        for f in range(13):
+            ox, oy = f * 37, phase * 14
+            open_ = min(f, 7) / 7.0 if phase else 1.0
+            c.rect(ox + 4, oy + 3, 20, 8, STEEL)
+            length = int(8 + 12 * open_)
+            c.rect(ox + 20, oy + 5, length, 4, DARK)
+            if phase == 0 and f in (2, 6, 10):
+                c.rect(ox + 20 + length - 3, oy + 5, 3, 4, GLOW)
+    return c
+
+
+def rider_gun():
+    c = Canvas(4 * 40, 18)
+    for f in range(4):
+        ox = f * 40
+        kick = (0, 2, 3, 1)[f]
+        c.rect(ox + 4 - kick, 5, 20, 8, STEEL)
+        c.rect(ox + 22 - kick, 7, 16, 4, DARK)
+    c.outline(OUTLINE)
+    return c
+
+
+def rider_idle():
+    c = Canvas(12 * 39, 8 * 38)
+    for kind in range(4):
+        for f in range(12):
+            cell = Canvas(39, 38)
+            tilt = int(2 * math.sin(f * 0.8 + kind)) if kind else 0
+            cell.rect(8, 12 + tilt, 23, 20, RIDER)
+            cell.rect(10, 14 + tilt, 19, 6, (60, 200, 230, 255))
+            cell.rect(12, 15 + tilt, 6, 2, WHITE)
+            cell.rect(17, 4 + tilt, 4, 8, STEEL)
+            cell.disc(19, 4 + tilt, 2, GLOW if (f + kind) % 3 == 0 else EYE)
+            cell.outline(OUTLINE)
+            c.blit(cell, f * 39, kind * 38)
+            whiten_into(cell, c, f * 39, kind * 38 + 152)
+    return c
+
+
+def rider_small(w, h, color):
+    c = Canvas(w, h)
+    c.rect(1, 1, w - 2, h - 2, color)
+    c.rect(2, 2, w - 4, 3, RIDER_LIGHT)
+    c.outline(OUTLINE)
+    return c
+
+
+def rider_flash(w, h, cx, cy, r):
+    c = Canvas(w, h)
+    c.disc(cx, cy, r, mix(GLOW, WHITE, 0.2))
+    c.disc(cx, cy, max(1, r // 2), WHITE)
+    return c
+
+
+def rider_beam(glow=False):
+    c = Canvas(295, 80 if glow else 9 * 80)
+    frames = 1 if glow else 9
+    for f in range(frames):
+        oy = f * 80
+        # frames 0..1 charge, 3..5 fire, 6..8 fade
+        width = {0: 4, 1: 8, 2: 14, 3: 30, 4: 34, 5: 30, 6: 18, 7: 8, 8: 3}[f if not glow else 4]
+        for y in range(40 - width // 2, 40 + width // 2):
+            d = abs(y - 40) / max(1.0, width / 2.0)
+            col = mix(WHITE, (200, 80, 255, 255), d)
+            col = (col[0], col[1], col[2], int(255 * (1.0 - d * 0.6)))
+            c.hline(0, 294, oy + y, col)
+    return c
+
+
 def sheets():
     return {
+        "rider_body": rider_body(),
+        "rider_cannon": rider_cannon(),
+        "rider_gun": rider_gun(),
+        "rider_idle": rider_idle(),
+        "rider_pod": rider_small(17, 23, RIDER),
+        "rider_housing": rider_small(24, 26, STEEL),
+        "rider_gun_flash": rider_flash(62, 90, 31, 45, 10),
+        "rider_cannon_flash": rider_flash(30, 10, 15, 5, 4),
+        "rider_launch_flash": rider_flash(33, 13, 17, 7, 5),
+        "rider_beam": rider_beam(),
+        "rider_beam_glow": rider_beam(True),
         "warden": warden(),
         "warden_beacon": warden_beacon(),
         "warden_arc": warden_arc(),

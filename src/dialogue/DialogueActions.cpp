@@ -318,6 +318,7 @@ void BossAction(int action, Level& level) {
             Song(song::SongBoss);
             if (auto boss = FirstFoe<Boss85>()) {
                 boss->ActionIndex = 0;
+                boss->ActionDone = true;
                 boss->Velocity.Y = BossDropSpeed;
                 BossBar(boss, text::TextBossNameRider);
             }

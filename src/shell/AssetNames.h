@@ -497,4 +497,17 @@ inline constexpr const char* AssetWardenBeacon = "bosses/warden_beacon";   // dr
 inline constexpr const char* AssetWardenArc = "bosses/warden_arc";         // 12 frames of 48x120
 inline constexpr const char* AssetWardenExhaust = "bosses/warden_exhaust";  // 8 frames of 18x13
 
+// The rider of the travelling arena: its parts, each drawn at scale 4.
+inline constexpr const char* AssetRiderBody = "bosses/rider_body";                 // 54x28, flash copy below
+inline constexpr const char* AssetRiderCannon = "bosses/rider_cannon";             // 13 frames of 37x14, 2 rows
+inline constexpr const char* AssetRiderGun = "bosses/rider_gun";                   // 4 frames of 40x18
+inline constexpr const char* AssetRiderIdle = "bosses/rider_idle";                 // 12 frames of 39x38, 4 rows, flash copy below
+inline constexpr const char* AssetRiderPod = "bosses/rider_pod";                   // 17x23
+inline constexpr const char* AssetRiderHousing = "bosses/rider_housing";           // 24x26
+inline constexpr const char* AssetRiderGunFlash = "bosses/rider_gun_flash";        // drawn whole
+inline constexpr const char* AssetRiderCannonFlash = "bosses/rider_cannon_flash";  // drawn whole
+inline constexpr const char* AssetRiderLaunchFlash = "bosses/rider_launch_flash";  // 33x13
+inline constexpr const char* AssetRiderBeam = "bosses/rider_beam";                 // 9 frames of 295x80, downward
+inline constexpr const char* AssetRiderBeamGlow = "bosses/rider_beam_glow";        // the beam's light
+
 }  // namespace game::asset

@@ -271,4 +271,12 @@ inline constexpr const char* CueWardenLaunch = "warden_launch";    // a missile 
 inline constexpr const char* CueWardenCharge = "warden_charge";    // it charges the floor strips
 inline constexpr const char* CueWardenCrackle = "warden_crackle";  // a dying blast crackles
 
+// --- the rider of the travelling arena ---
+inline constexpr const char* CueRiderCrash = "rider_crash";            // it crashes in from above
+inline constexpr const char* CueRiderReposition = "rider_reposition";  // it moves to a bound for the beam
+inline constexpr const char* CueRiderFan = "rider_fan";                // a gun fires a fan
+inline constexpr const char* CueRiderCannon = "rider_cannon";          // the cannon fires
+inline constexpr const char* CueRiderMissile = "rider_missile";        // a tube fires
+inline constexpr const char* CueRiderZap = "rider_zap";                // the beam catches the player
+
 }  // namespace game::cue

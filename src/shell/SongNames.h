@@ -48,4 +48,7 @@ inline constexpr const char* SongJukeboxNeedle = "music/needle_drop";
 inline constexpr const char* SongCollapse = "music/collapse";
 inline constexpr const char* SongPartCollapse = "collapse";
 
+// --- the rider lands before its fight ---
+inline constexpr const char* SongRiderIntro = "music/rider_intro";
+
 }  // namespace game::song

@@ -237,7 +237,7 @@ void BossFrame::DefeatSequence() {
     if (DefeatStory() >= 0 && MainGame::ProgressRecordInstance)
         MainGame::ProgressRecordInstance->StoryProgress = DefeatStory();
     LeaveReward();
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
+    if (UnlocksAtDefeat() && MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
     Alive = false;
     MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
     for (const char* name : AfterBurstCues()) MainGame::PlaySound(name, Position);
@@ -246,6 +246,7 @@ void BossFrame::DefeatSequence() {
         MainGame::TintCounter2 = MainGame::SharedRandom.Next(DefeatFlashMin, DefeatFlashMax);
     }
     ThrowWreck(Wreck());
+    AfterDefeat();
 }
 
 void BossFrame::ThrowRewardGiver(int offer, float splitX) const {

@@ -114,6 +114,10 @@ protected:
     virtual bool ResetsAbilitiesWhileDying() const { return true; }
     // The big shake and white flash that end the defeat.
     virtual bool DefeatShake() const { return true; }
+    // The defeat gives the player his controls back.
+    virtual bool UnlocksAtDefeat() const { return true; }
+    // The boss's own last steps of the defeat, after the common ones.
+    virtual void AfterDefeat() {}
     // The reward the defeat leaves; the default throws nothing.
     virtual void LeaveReward() {}
     virtual std::vector<DebrisPiece> Wreck() const { return {}; }
