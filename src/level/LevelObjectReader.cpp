@@ -435,9 +435,7 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
                                      [&](const std::string& name) { ApplyProperty(*object, name, context); });
         object->FinishReading(level, context);
         if (MainGame::DevelopmentFlag && !ApplyProgress(level, *object)) return;
-        level.Objects.push_back(object);
-        if (auto cover = std::dynamic_pointer_cast<FadingCover>(object)) level.Covers.push_back(cover);
-        if (auto zone = std::dynamic_pointer_cast<CameraZone>(object)) level.CameraZones.push_back(zone);
+        level.AddObject(object);
     });
 }
 

@@ -169,6 +169,7 @@ MAIN_GAME_STATE(std::vector<std::shared_ptr<CutsceneSprite>>, CutsceneSprites)
 // ---- MainGame: developer editor state -----------------------------------------------------------
 MAIN_GAME_STATE(std::vector<int>, EditorSelection)
 MAIN_GAME_STATE(int, EditorSelectionIndex, -1)
+MAIN_GAME_STATE(std::weak_ptr<Level>, EditorSelectionLevel)  // the level the selection's indexes belong to
 MAIN_GAME_STATE(std::vector<std::shared_ptr<SceneryProp>>, SceneryClipboard)
 MAIN_GAME_STATE(std::vector<std::shared_ptr<DecorSprite>>, DecorClipboard)
 MAIN_GAME_STATE(std::vector<std::shared_ptr<LevelObject>>, LevelObjectClipboard)
