@@ -17,9 +17,9 @@ namespace game {
 namespace {
 
 // Takes the object out of the level (and its covers and zones) for the delete keys.
-void Forget(Level& level, const std::shared_ptr<LevelObject>& object) { level.RemoveObject(object); }
+void ForgetObject(Level& level, const std::shared_ptr<LevelObject>& object) { level.RemoveObject(object); }
 
-bool DeletePressed() { return editor::Pressed(fw::Keys::OemMinus) || editor::Pressed(fw::Keys::D); }
+bool ObjectDeletePressed() { return editor::Pressed(fw::Keys::OemMinus) || editor::Pressed(fw::Keys::D); }
 
 }  // namespace
 
@@ -57,16 +57,16 @@ void LevelObjectEditor::TuneLayerOffsets(Level& level) {
 }
 
 void LevelObjectEditor::SelectionCommands(Level& level) {
-    const auto forget = [&](const std::shared_ptr<LevelObject>& o) { Forget(level, o); };
+    const auto forget = [&](const std::shared_ptr<LevelObject>& o) { ForgetObject(level, o); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:
             return;
         case editor::FocusStep::WholeSelection:
             CommandChain(level);
-            if (DeletePressed()) editor::DeleteSelection(level.Objects, forget);
+            if (ObjectDeletePressed()) editor::DeleteSelection(level.Objects, forget);
             return;
         case editor::FocusStep::Focused:
-            if (DeletePressed()) editor::DeleteFocused(level.Objects, forget);
+            if (ObjectDeletePressed()) editor::DeleteFocused(level.Objects, forget);
             return;
     }
 }
@@ -136,9 +136,5 @@ void LevelObjectEditor::MouseSelection(Level& level) {
     }
     if (editor::Pressed(fw::Keys::S)) Save();
 }
-
-void LevelObjectEditor::Save() {}
-
-void LevelObjectEditor::Draw(fw::SpriteBatch&) {}
 
 }  // namespace game

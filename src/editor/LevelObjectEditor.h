@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "editor/EditorMode.h"
+#include "editor/ObjectProperties.h"
 
 namespace game {
 
@@ -31,6 +32,17 @@ public:
     static float DepthStep();
     // The depth keys on one depth (the slash key is held).
     static void DepthKeys(float& depth);
+    // Where a click places a new object: the world point under the mouse (at zoom 1), on the 64 grid
+    // with Shift (an item giver 28 units into its tile with left Shift), then on the 4 grid.
+    static fw::Vector2 PlacementPoint(bool itemGiver);
+
+    // The placement mark's corner: the point under the mouse on the 4 grid (the 64 grid with Shift).
+    static fw::Vector2 MarkPoint();
+    // The object the read-out describes: the preview with nothing selected, the one selected object,
+    // or the focused one of several (none without a focus).
+    static LevelObject* ReadoutSubject(Level& level);
+    // The read-out of an object: its class lines, then its depth, kind name and position.
+    static editor::ReadoutLines Readout(LevelObject& subject);
 
 private:
     void TuneLayerOffsets(Level& level);

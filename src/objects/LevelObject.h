@@ -64,6 +64,9 @@ public:
     float Depth = 0.0f;                      // layer depth of every draw
     bool Alive = true;                       // false: the owner removes it after its update
     bool Persist = true;                     // the level-object editor saves only objects with this set
+    bool InLevelFile = false;                // read from the level file or placed by the editor: the
+                                             // editor's save writes it back (what a level's set-up or
+                                             // play adds is made again by them)
     int Frame = 0;                           // animation frame or a counter of the kind
     float FrameTimer = 0.0f;                 // milliseconds toward the next animation step
 
