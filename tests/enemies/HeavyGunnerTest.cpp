@@ -254,7 +254,7 @@ TEST_F(HeavyGunnerTest, ItSmokesOnlyBelowFortyHealth) {
         ASSERT_FALSE(MainGame::Particles.empty());
         EXPECT_LT(MainGame::Particles.size(), 90u);  // two chances in twenty
         for (const auto& p : MainGame::Particles) {
-            EXPECT_EQ(p->Kind, kind::KindParticleSmokePuff);
+            EXPECT_EQ(p->Kind, kind::KindParticleExplosion);  // the animated smoke of the foes and bosses
             EXPECT_GE(p->Position.X, 1000.0f - 64.0f - 300.0f);  // it may have drifted since
             EXPECT_GE(p->Scale, 3.0f);
             EXPECT_LT(p->Scale, 8.0f);

@@ -105,7 +105,7 @@ void HeavyGunner::TrailSmoke() {
     const float depth = Depth + static_cast<float>(random.Next(-200, 0)) / 100.0f;
     MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, 0.0f), fw::Vector2(vx, vy),
                                                              kHvSmokeSize, kHvSmokeSize, 255.0f, fw::Color::White(),
-                                                             scale, kind::KindParticleSmokePuff, depth, kHvSmokeRate));
+                                                             scale, kind::KindParticleExplosion, depth, kHvSmokeRate));
 }
 
 void HeavyGunner::Walk(float ms) {
