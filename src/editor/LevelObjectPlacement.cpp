@@ -209,7 +209,7 @@ void PlaceAfterAppend(const LevelObject& placed, Level& level) {
 
 fw::Vector2 LevelObjectEditor::PlacementPoint(bool itemGiver) {
     const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
-    const fw::Vector2 mouse = InputState::MousePosition();
+    const fw::Vector2 mouse = editor::MousePoint();
     int x = editor::WholeUnits(camera.X) - static_cast<int>(editor::HalfViewWidth) + editor::WholeUnits(mouse.X);
     int y = editor::WholeUnits(camera.Y) - static_cast<int>(editor::HalfViewHeight) + editor::WholeUnits(mouse.Y);
     if (editor::Shift()) {
