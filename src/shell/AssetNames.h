@@ -416,6 +416,13 @@ inline constexpr const char* AssetFoe123Thruster = "foes/foe123_thruster";  // 6
 inline constexpr const char* AssetFoe124Sheet = "foes/foe124";              // as the level's gunner's
 inline constexpr const char* AssetFoe124Muzzle = "foes/foe124_muzzle";
 inline constexpr const char* AssetFoe124Thruster = "foes/foe124_thruster";
+// --- the armour yard's foes (pixels; frames run across, rows down) ---
+inline constexpr const char* AssetHeavyFoe136Sheet = "foes/heavy_gunner";       // 6 x 3 rows of 92x53, white copy 159 lower
+inline constexpr const char* AssetHeavyFoe153Sheet = "foes/heavy_gunner_twin";  // as the heavy gunner's
+inline constexpr const char* AssetHatchery141Sheet = "foes/hatchery";           // 4 frames of 29x31
+inline constexpr const char* AssetHatchling140Sheet = "foes/hatchling";         // 3 frames of 13x12
+inline constexpr const char* AssetFoe142Sheet = "foes/volley_gunner";           // 2 x 3 rows of 48x50
+inline constexpr const char* AssetFoe142Muzzle = "foes/volley_gunner_muzzle";   // 4 frames of 16x16
 inline constexpr const char* AssetSpawnerNestInner = "foes/spawner_nest";        // 42x64, shown from the top
 inline constexpr const char* AssetSpawnerNestLid = "foes/spawner_nest_lid";      // 48x24
 inline constexpr const char* AssetSpawnerNestStand = "foes/spawner_nest_stand";  // 48x24
