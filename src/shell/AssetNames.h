@@ -465,6 +465,13 @@ inline constexpr const char* AssetPopUpShooterGlow = "foes/popup_glow";  // 60x4
 inline constexpr const char* AssetWallCrawlerSheet = "foes/wall_crawler";  // 4 frames of 25x25
 inline constexpr const char* AssetFoe129Sheet = "foes/foe129";  // 4 frames of 20x20
 inline constexpr const char* AssetDroppingBlockSheet = "foes/dropping_block";  // 9 frames of 54x38
+// the gun gallery's foes: the swivel cannon, the shell lobber, the rifleman and the two turrets
+inline constexpr const char* AssetFoe132Sheet = "foes/foe132";  // 5 x 2 rows of 61x21 (quiet, firing); mount at (8, 12, 20, 9)
+inline constexpr const char* AssetFoe133Sheet = "foes/foe133";  // 7 frames of 24x24 (closed, opening, open)
+inline constexpr const char* AssetFoe134Sheet = "foes/foe134";  // 23 x 5 rows of 32x32 (one per state), white copy 192 lower
+inline constexpr const char* AssetFoe134Muzzle = "foes/foe134_muzzle";  // 5 frames of 69x20
+inline constexpr const char* AssetFoe138Sheet = "foes/foe138";  // 11 x 4 rows of 24x18 (spread, sweep, opening, closing), white copy 72 lower
+inline constexpr const char* AssetFoe139Sheet = "foes/foe139";  // 4 x 3 rows of 40x40 (waiting, firing, cooling), white copy 120 lower
 
 
 // --- characters, text items, givers and terminals (frame sizes in pixels) ---

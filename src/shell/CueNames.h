@@ -187,6 +187,13 @@ inline constexpr const char* CueBlockRumble = "block_rumble";  // the dropping b
 inline constexpr const char* CueBlockDrop = "block_drop";      // the dropping block lets go
 inline constexpr const char* CueBlockImpact = "block_impact";  // the dropping block lands
 inline constexpr const char* CueBlockLift = "block_lift";      // the dropping block climbs back
+// the gun gallery's foes
+inline constexpr const char* CueRiflemanAlert = "rifleman_alert";      // the rifleman raises its gun
+inline constexpr const char* CueRiflemanShot = "rifleman_shot";        // its dart leaves (with the turret shot)
+inline constexpr const char* CueRiflemanRecover = "rifleman_recover";  // it is up again after a stomp
+inline constexpr const char* CueRiflemanStomp = "rifleman_stomp";      // a player lands on its head
+inline constexpr const char* CueRailTurretShot = "rail_turret_shot";   // the rail turret fires a side
+inline constexpr const char* CueCannonShot = "mounted_cannon_shot";    // the mounted cannon's volley shot
 
 // --- title screen ---
 inline constexpr const char* CueMenuCursor = "ui_cursor";
