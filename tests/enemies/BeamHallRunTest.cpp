@@ -1,7 +1,7 @@
-// The game itself, headless and in this process: a new game, then the beam hall under the lower
-// caverns, where the launcher sends its flyer across and the segmented foe snakes round the hall;
-// the player's shots cut its segments until it dies in the real frame. Screenshots go to the test's
-// folder for a look.
+// The game itself, headless and in this process: a new game, then the beam hall beside the lower
+// caverns, where the launcher sends its flyer across and the segmented foe snakes round the hall
+// (the player's shots cut its segments until it dies in the real frame), the bomber drops on the
+// player and the beam foes fire. Screenshots go to the test's folder for a look.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +14,8 @@
 #include "combat/PlayerShot50.h"
 #include "enemies/foes2/BigFoe144.h"
 #include "enemies/foes2/Foe146.h"
+#include "enemies/foes2/Foe150.h"
+#include "enemies/foes2/Foe157.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
@@ -76,6 +78,45 @@ TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
     EXPECT_TRUE(cut);
     EXPECT_LT(snake->SegmentCount, 2);
     game.Device()->SaveBackBufferPng((dir / "snake_down.png").string());
+}
+
+TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks) {
+    ASSERT_TRUE(StartNewGame(5, true));
+    ASSERT_TRUE(EnterLevel("beam_hall.tmx", kHallDoor));
+    Player& player = *MainGame::PlayerInstance;
+    const auto stand = [&](int column) {
+        player.Position.X = static_cast<float>(column * 64);
+        player.Health = player.MaxHealth;
+    };
+    // Under the bomber's thread: it drops, lands and throws.
+    stand(14);
+    auto bomber = FirstFoe<Foe157>();
+    ASSERT_TRUE(bomber);
+    ASSERT_TRUE(StepUntil([&] { return bomber->Cooldown > 0; }, 120));
+    EXPECT_GT(DrawsOf(asset::AssetFoe157Rope), 0);
+    game.Device()->SaveBackBufferPng((dir / "bomber.png").string());
+    bomber->Health = 1;
+    MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(bomber->Position, fw::Vector2(0.0f, 0.0f), 0));
+    ASSERT_TRUE(StepUntil([&] { return !bomber->Alive; }, 10));
+
+    // Past the hoverer to the walker's patrol: its barrage starts on the camera's focus.
+    stand(38);
+    auto walker = FirstFoe<Foe150>();
+    ASSERT_TRUE(walker);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            player.Health = player.MaxHealth;
+            return walker->Row == Foe150::Firing && walker->Frame > Foe150::FirstBeamDrawFrame;
+        },
+        240));
+    EXPECT_GT(DrawsOf(asset::AssetFoe150Beam), 0);
+    EXPECT_GT(DrawsOf(asset::AssetFoe148Sheet), 0);
+    game.Device()->SaveBackBufferPng((dir / "walker.png").string());
+
+    stand(47);
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe155Sheet) > 0; }, 60));
+    Steps(20);
+    game.Device()->SaveBackBufferPng((dir / "deflector.png").string());
 }
 
 }  // namespace

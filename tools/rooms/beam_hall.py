@@ -1,6 +1,7 @@
-"""Beam Hall: a tall cave hall under the lower caverns where the foes of beams and bombs wait: a
-flyer launcher high under the roof that sends a flyer across whenever it comes into view, and a
-segmented bouncer snaking round the whole hall.
+"""Beam Hall: a cave hall beside the lower caverns where the foes of beams and bombs wait: a bomber
+hanging from the roof by the door, a flyer launcher that sends a flyer across whenever it comes into
+view, a beam hoverer over the floor, a segmented bouncer snaking round the whole hall, a beam walker
+and, at the far end, the armoured deflecting shooter.
 [62] door -> lower_caverns."""
 
 from levelkit import Door, Foe, Room
@@ -13,28 +14,30 @@ MAP_PLACE = (10, 236)
 ATTACH = [Attach(level("lower_caverns"), 8, 12, Door(62, NAME))]
 
 FLOOR_ROW = 12  # the row the player walks in; the floor's top is at 64 * 13
+WALKER_DROP = -32  # the beam walker's feet on the floor's top
+SHOOTER_DROP = -48  # the deflector's drawn feet on the floor's top
 
 ROWS = [
     "############################################################",
     "############################################################",
+    "##..........#####.........................................##",
+    "##............T...........................................##",
     "##........................................................##",
     "##........................................................##",
-    "##........................................................##",
-    "##........................................................##",
-    "##........................................................##",
+    "##..........................R.............................##",
     "##........................................................##",
     "##..............................G.........................##",
     "##...................L....................................##",
     "##........................................................##",
     "##........................................................##",
-    "##.D.Sc...................................................##",
+    "##.D.Sc.................................W.........K.......##",
     "############################################################",
     "############################################################",
     "############################################################",
 ]
 
 # A floor cell under each foe: the reach check proves a player can stand there and fight it.
-REQUIRED = [(20, FLOOR_ROW), (32, FLOOR_ROW)]
+REQUIRED = [(14, FLOOR_ROW), (20, FLOOR_ROW), (28, FLOOR_ROW), (32, FLOOR_ROW), (40, FLOOR_ROW), (50, FLOOR_ROW)]
 
 
 def room():
@@ -43,4 +46,9 @@ def room():
         "c": CHECKPOINT,
         "L": Foe("KindFoe147"),
         "G": Foe("KindBigFoe144"),
+        # Its thread hangs from a low rock: the anchor just under it, in the camera's view from the floor.
+        "T": Foe("KindFoe157"),
+        "R": Foe("KindFoe148"),
+        "W": Foe("KindFoe150", dy=WALKER_DROP),
+        "K": Foe("KindFoe155", dy=SHOOTER_DROP),
     })
