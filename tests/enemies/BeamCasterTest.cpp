@@ -13,6 +13,7 @@
 #include "enemies/foes2/Foe148.h"
 #include "enemies/foes2/Foe150.h"
 #include "fw/Cue.h"
+#include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 
 namespace game::test {
@@ -158,6 +159,26 @@ TEST_F(BeamHovererTest, ItDiesOnceWithEightFragmentsAndAnExplosionKillsIt) {
     EXPECT_EQ(MainGame::Debris.size(), 8u);
 }
 
+TEST_F(BeamHovererTest, ItsBeamStripShowsFromTheSecondBeamFrameOn) {
+    hover->Row = Foe148::Beaming;
+    for (const int frame : {1, 2}) {
+        hover->Frame = frame;
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        hover->Draw(batch);
+        batch.End();
+        bool strip = false;
+        for (const auto& d : batch.Recorded()) {
+            if (d.Scale == fw::Vector2(4.0f, 700.0f)) {
+                strip = true;
+                EXPECT_EQ(d.Position, fw::Vector2(960.0f, 456.0f));
+            }
+        }
+        EXPECT_EQ(strip, frame == 2);
+    }
+}
+
 class BeamWalkerTest : public FoeTest {
 protected:
     void TearDown() override {
@@ -263,6 +284,25 @@ TEST_F(BeamWalkerTest, TheBarrageGoesOnNearTheFocusAndEndsAwayFromItPausingTheLo
     const size_t rays = MainGame::Projectiles.size();
     walker.Update(Time());
     EXPECT_EQ(MainGame::Projectiles.size(), rays);
+}
+
+TEST_F(BeamWalkerTest, ItDrawsOneBeamPerCountAndNoneForZeroOrLess) {
+    const struct {
+        int Count;
+        size_t Draws;  // body and turret, then the beams
+    } cases[] = {{4, 6u}, {3, 5u}, {0, 2u}, {-1, 2u}};
+    for (const auto& k : cases) {
+        Foe150 walker({960.0f, 640.0f});
+        walker.Row = Foe150::Firing;
+        walker.Frame = 10;
+        walker.BeamCount = k.Count;
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        walker.Draw(batch);
+        batch.End();
+        EXPECT_EQ(batch.Recorded().size(), k.Draws) << k.Count;
+    }
 }
 
 TEST_F(BeamWalkerTest, ItsDeathPausesTheLoopAndLeavesTenFragments) {

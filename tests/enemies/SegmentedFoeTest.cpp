@@ -9,6 +9,7 @@
 #include "combat/BurstEffect.h"
 #include "combat/PlayerShot47.h"
 #include "enemies/foes2/BigFoe144.h"
+#include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 
 namespace game::test {
@@ -199,6 +200,38 @@ TEST_F(SegmentedFoeTest, TheHeadHurtsForTenAndASegmentForTwo) {
     const int before = fresh->Health;
     foe->Update(Time());
     EXPECT_EQ(fresh->Health, before - 2);
+}
+
+TEST_F(SegmentedFoeTest, DrawnBeforeItsFirstUpdateEverySegmentSitsOnTheSpawnPoint) {
+    fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
+    batch.Begin();
+    foe->Draw(batch);
+    batch.End();
+    const auto& d = batch.Recorded();
+    ASSERT_EQ(d.size(), 12u);  // head, ten segments, tail
+    for (size_t i = 0; i < 11; ++i) EXPECT_EQ(d[i].Position, fw::Vector2(960.0f, 640.0f)) << i;
+    EXPECT_EQ(d[11].Position, fw::Vector2(984.0f, 640.0f));  // the later position is not left of it
+    EXPECT_EQ(d[11].Effects, fw::SpriteEffects::FlipHorizontally);
+}
+
+TEST_F(SegmentedFoeTest, NeighbouringSegmentsShowConsecutiveFramesAndAClockOnItsEndStaysOnTheSheet) {
+    const struct {
+        int Clock;
+        int FirstFrame;
+    } cases[] = {{0, 0}, {59, 0}, {60, 1}, {400, 6}, {420, 0}};  // 420 / 60 would be frame 7 of 0..6
+    for (const auto& k : cases) {
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        foe->BodyClock = k.Clock;
+        foe->Draw(batch);
+        batch.End();
+        const auto& d = batch.Recorded();
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(d[static_cast<size_t>(1 + i)].Source->X, (k.FirstFrame + i) % 7 * 32) << k.Clock << " " << i;
+        }
+    }
 }
 
 }  // namespace

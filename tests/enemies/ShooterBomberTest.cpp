@@ -11,6 +11,7 @@
 #include "combat/PlayerShot47.h"
 #include "enemies/foes2/Foe155.h"
 #include "enemies/foes2/Foe157.h"
+#include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "player/Foe157Bomb.h"
 
@@ -217,6 +218,26 @@ TEST_F(BomberTest, ShotsHurtItAndItDiesOnceWithTenFragments) {
     Foe157 other({960.0f, 320.0f});
     other.TouchPlayer();
     EXPECT_EQ(player->Health, health - 10);
+}
+
+TEST_F(BomberTest, ItsThreadReachesDownToItButNeverPastTheThreadSheet) {
+    const struct {
+        float Y;
+        int Height;
+    } cases[] = {{320.0f, 1}, {744.5f, 425}, {320.0f + 1023.0f, 1024}, {320.0f + 3000.0f, 1024}};
+    for (const auto& k : cases) {
+        Foe157 bomber({960.0f, 320.0f});
+        bomber.Position.Y = k.Y;
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        bomber.Draw(batch);
+        batch.End();
+        const auto& d = batch.Recorded();
+        ASSERT_EQ(d.size(), 2u);
+        EXPECT_EQ(d[0].Source->Height, k.Height) << k.Y;
+        EXPECT_EQ(d[0].Position, fw::Vector2(960.0f, 280.0f));
+    }
 }
 
 }  // namespace
