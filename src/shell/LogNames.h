@@ -92,4 +92,8 @@ inline constexpr const char* LogPreparedNameRefused = "prepared saves: not a pla
 inline constexpr const char* LogSlotErased = "slot erased: ";
 inline constexpr const char* LogSettingsValueFixed = "settings: value out of range, fixed: ";
 
+// --- bosses ---
+inline constexpr const char* LogBossHealthMissing = "boss health table: no entry, default health kept: ";
+inline constexpr const char* LogBossUnknownAction = "boss: no code for this action, the table moves on: ";
+
 }  // namespace game::log
