@@ -195,6 +195,18 @@ inline constexpr const char* CueRiflemanStomp = "rifleman_stomp";      // a play
 inline constexpr const char* CueRailTurretShot = "rail_turret_shot";   // the rail turret fires a side
 inline constexpr const char* CueCannonShot = "mounted_cannon_shot";    // the mounted cannon's volley shot
 
+// --- the beam hall's foes ---
+inline constexpr const char* CueHoverWarning = "hover_warning";  // the beam hoverer is about to fire below
+inline constexpr const char* CueHoverOpen = "hover_open";        // its emitter opens
+inline constexpr const char* CueHoverBeam = "hover_beam";        // its beam strikes down
+inline constexpr const char* CueBeamWalkerAlert = "beamwalker_alert";  // the beam walker plants itself to fire
+inline constexpr const char* CueDeflectorShot = "deflector_shot";      // the deflecting shooter fires a wave shot
+inline constexpr const char* CueDeflectorStep = "deflector_step";      // its heavy footfall
+inline constexpr const char* CueBomberDrop = "bomber_drop";    // the hanging bomber lets go of its thread
+inline constexpr const char* CueBomberThrow = "bomber_throw";  // it throws its bomb
+inline constexpr const char* CueBomberClimb = "bomber_climb";  // it climbs back up its thread
+inline constexpr const char* CueBomberLand = "bomber_land";    // it lands with a thud
+
 // --- title screen ---
 inline constexpr const char* CueMenuCursor = "ui_cursor";
 inline constexpr const char* CueMenuErase = "ui_erase";
