@@ -465,6 +465,15 @@ inline constexpr const char* AssetPopUpShooterGlow = "foes/popup_glow";  // 60x4
 inline constexpr const char* AssetWallCrawlerSheet = "foes/wall_crawler";  // 4 frames of 25x25
 inline constexpr const char* AssetFoe129Sheet = "foes/foe129";  // 4 frames of 20x20
 inline constexpr const char* AssetDroppingBlockSheet = "foes/dropping_block";  // 9 frames of 54x38
+// The big crawler fetches its two sheets from the texture registry by these names at each draw.
+inline constexpr const char* AssetBigCrawlerSheet = "foes/big_crawler";           // 15 x 3 rows of 48x48 (attack, break-up, crawl)
+inline constexpr const char* AssetBigCrawlerDropSheet = "foes/big_crawler_drop";  // 6 x 2 rows of 58x71 (fall, landing)
+inline constexpr const char* AssetCrawlerHive = "foes/crawler_hive";              // one 32x38 picture
+inline constexpr const char* AssetCrawlerRising = "foes/crawler_rising";          // 48x32, a crawler coming up out of a hatch
+inline constexpr const char* AssetHatchLeft = "foes/hatch_left";                  // 4 frames of 16x4
+inline constexpr const char* AssetHatchMiddle = "foes/hatch_middle";              // 4 frames of 16x4
+inline constexpr const char* AssetHatchRight = "foes/hatch_right";                // 4 frames of 16x4
+inline constexpr const char* AssetSplasherSheet = "foes/splasher";                // 7 frames of 62x38
 
 
 // --- characters, text items, givers and terminals (frame sizes in pixels) ---

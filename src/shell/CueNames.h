@@ -187,6 +187,14 @@ inline constexpr const char* CueBlockRumble = "block_rumble";  // the dropping b
 inline constexpr const char* CueBlockDrop = "block_drop";      // the dropping block lets go
 inline constexpr const char* CueBlockImpact = "block_impact";  // the dropping block lands
 inline constexpr const char* CueBlockLift = "block_lift";      // the dropping block climbs back
+// the big crawler, its hive and hatch, and the leaping splasher
+inline constexpr const char* CueCrawlerImpact = "crawler_impact";     // the big crawler is hit, or lands from a drop
+inline constexpr const char* CueCrawlerShot = "crawler_shot";         // it lobs a shot
+inline constexpr const char* CueCrawlerBreakUp = "crawler_breakup";   // it cracks apart
+inline constexpr const char* CueCrawlerDropFirst = "crawler_drop1";   // it lets go of the ceiling
+inline constexpr const char* CueCrawlerDropSecond = "crawler_drop2";  // ...and falls
+inline constexpr const char* CueCrawlerRise = "crawler_rise";         // a crawler starts rising out of a hatch
+inline constexpr const char* CueSplasherSplash = "splasher_splash";   // the leaping splasher leaves or meets its pool
 
 // --- title screen ---
 inline constexpr const char* CueMenuCursor = "ui_cursor";
