@@ -13,8 +13,10 @@
 #include "combat/SmokeSource.h"
 #include "combat/TimedEffect.h"
 #include "enemies/foes2/BigFoe158.h"
+#include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "shell/Achievements.h"
+#include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/LevelNames.h"
 #include "shell/ProgressRecord.h"
@@ -567,6 +569,66 @@ TEST_F(BigCrawlerTest, TouchHurtsByFourOnlyWhileItHasHealth) {
     MainGame::PlayerInstance = fresh;
     broken->TouchPlayer();
     EXPECT_EQ(fresh->Health, 15);
+}
+
+TEST_F(BigCrawlerTest, DrawPicksTheSheetAndFrameOfItsStateAndDrawsNothingOnceGone) {
+    const struct {
+        const char* What;
+        int HangFrames;
+        bool Dropping;
+        int Health;
+        int Row, Frame, Facing;
+        const char* Sheet;
+        fw::Rectangle Source;
+        fw::Vector2 At;
+        fw::SpriteEffects Effects;
+    } cases[] = {
+        {"hanging", 12, true, 8, 0, 1, -1, asset::AssetBigCrawlerSheet, {96, 48, 48, 48}, {500.0f, 290.0f},
+         fw::SpriteEffects::None},
+        {"breaking up while hanging", 12, true, 0, 1, 5, -1, asset::AssetBigCrawlerSheet, {240, 48, 48, 48},
+         {500.0f, 300.0f}, fw::SpriteEffects::None},
+        {"falling", 0, true, 8, 0, 3, -1, asset::AssetBigCrawlerDropSheet, {174, 0, 58, 71}, {500.0f, 216.0f},
+         fw::SpriteEffects::None},
+        {"landing", 0, true, 8, 1, 2, -1, asset::AssetBigCrawlerDropSheet, {116, 71, 58, 71}, {500.0f, 216.0f},
+         fw::SpriteEffects::None},
+        {"breaking up while falling", 0, true, 0, 1, 6, -1, asset::AssetBigCrawlerSheet, {288, 48, 48, 48},
+         {500.0f, 300.0f}, fw::SpriteEffects::None},
+        {"crawling counter-clockwise", 0, false, 8, 2, 3, -1, asset::AssetBigCrawlerSheet, {144, 96, 48, 48},
+         {500.0f, 300.0f}, fw::SpriteEffects::FlipHorizontally},
+        {"attacking clockwise", 0, false, 8, 0, 14, 1, asset::AssetBigCrawlerSheet, {672, 0, 48, 48}, {500.0f, 300.0f},
+         fw::SpriteEffects::None},
+    };
+    for (const auto& k : cases) {
+        auto foe = Crawler({500.0f, 300.0f}, k.Facing, {0.0f, 0.0f}, fw::PiOver2);
+        foe->HangFrames = k.HangFrames;
+        foe->Dropping = k.Dropping;
+        foe->Health = k.Health;
+        foe->Row = k.Row;
+        foe->Frame = k.Frame;
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        foe->Draw(batch);
+        batch.End();
+        ASSERT_EQ(batch.Recorded().size(), 1u) << k.What;
+        const fw::DrawRecord& d = batch.Recorded()[0];
+        EXPECT_EQ(d.Texture, k.Sheet) << k.What;
+        EXPECT_EQ(*d.Source, k.Source) << k.What;
+        EXPECT_EQ(d.Position, k.At) << k.What;
+        EXPECT_EQ(d.Effects, k.Effects) << k.What;
+        const bool dropSheet = std::string(k.Sheet) == asset::AssetBigCrawlerDropSheet;
+        EXPECT_FLOAT_EQ(d.Rotation, dropSheet ? 0.0f : fw::PiOver2) << k.What;
+        EXPECT_EQ(d.Origin, dropSheet ? fw::Vector2(29.0f, 35.0f) : fw::Vector2(24.0f, 24.0f)) << k.What;
+        EXPECT_FLOAT_EQ(d.Scale.X, 4.0f);
+    }
+    auto gone = Crawler({500.0f, 300.0f}, 1, {kS, 0.0f});
+    gone->Alive = false;
+    fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
+    batch.Begin();
+    gone->Draw(batch);
+    batch.End();
+    EXPECT_TRUE(batch.Recorded().empty());
 }
 
 TEST_F(BigCrawlerTest, CrawlingLeavesPuffsOnItsContactSide) {
