@@ -490,6 +490,15 @@ inline constexpr const char* AssetFoe155Sheet = "foes/foe155";              // 4
 inline constexpr const char* AssetFoe155Flash = "foes/foe155_flash";        // 5 frames of 22x20
 inline constexpr const char* AssetFoe157Sheet = "foes/foe157";              // 5 frames of 32x32
 inline constexpr const char* AssetFoe157Rope = "foes/foe157_rope";          // 36x1024 thread, drawn from the top
+// The big crawler fetches its two sheets from the texture registry by these names at each draw.
+inline constexpr const char* AssetBigCrawlerSheet = "foes/big_crawler";           // 15 x 3 rows of 48x48 (attack, break-up, crawl)
+inline constexpr const char* AssetBigCrawlerDropSheet = "foes/big_crawler_drop";  // 6 x 2 rows of 58x71 (fall, landing)
+inline constexpr const char* AssetCrawlerHive = "foes/crawler_hive";              // one 32x38 picture
+inline constexpr const char* AssetCrawlerRising = "foes/crawler_rising";          // 48x32, a crawler coming up out of a hatch
+inline constexpr const char* AssetHatchLeft = "foes/hatch_left";                  // 4 frames of 16x4
+inline constexpr const char* AssetHatchMiddle = "foes/hatch_middle";              // 4 frames of 16x4
+inline constexpr const char* AssetHatchRight = "foes/hatch_right";                // 4 frames of 16x4
+inline constexpr const char* AssetSplasherSheet = "foes/splasher";                // 7 frames of 62x38
 
 
 // --- characters, text items, givers and terminals (frame sizes in pixels) ---

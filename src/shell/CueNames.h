@@ -206,6 +206,14 @@ inline constexpr const char* CueBomberDrop = "bomber_drop";    // the hanging bo
 inline constexpr const char* CueBomberThrow = "bomber_throw";  // it throws its bomb
 inline constexpr const char* CueBomberClimb = "bomber_climb";  // it climbs back up its thread
 inline constexpr const char* CueBomberLand = "bomber_land";    // it lands with a thud
+// the big crawler, its hive and hatch, and the leaping splasher
+inline constexpr const char* CueCrawlerImpact = "crawler_impact";     // the big crawler is hit, or lands from a drop
+inline constexpr const char* CueCrawlerShot = "crawler_shot";         // it lobs a shot
+inline constexpr const char* CueCrawlerBreakUp = "crawler_breakup";   // it cracks apart
+inline constexpr const char* CueCrawlerDropFirst = "crawler_drop1";   // it lets go of the ceiling
+inline constexpr const char* CueCrawlerDropSecond = "crawler_drop2";  // ...and falls
+inline constexpr const char* CueCrawlerRise = "crawler_rise";         // a crawler starts rising out of a hatch
+inline constexpr const char* CueSplasherSplash = "splasher_splash";   // the leaping splasher leaves or meets its pool
 
 // --- title screen ---
 inline constexpr const char* CueMenuCursor = "ui_cursor";
