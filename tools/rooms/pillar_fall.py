@@ -9,7 +9,7 @@ from rooms import Attach
 from rooms._shared import PARALLAX, level
 
 NAME = level("pillar_fall")
-MAP_PLACE = (690, 205)
+MAP_PLACE = (642, 200)
 ATTACH = [Attach(level("foundry"), 32, 12, Door(133, NAME))]
 # The floor just before the block: a step further starts the scene.
 REQUIRED = [(11, 9)]
