@@ -5,6 +5,8 @@
                                  rows are the poses (0 standing, 1 walking right, 2 walking left,
                                  3 and 4 swaying, 5 turning to look), frames sway the cloak's hem
 
+  content/foes/foe145.png        2 frames of 23x14: the lurker, a low spiny mound whose eyes blink
+
 Run: python3 tools/draw_ambush_art.py [content folder].
 """
 
@@ -53,11 +55,30 @@ def sheet():
     return c
 
 
+def lurker():
+    c = Canvas(46, 14)
+    body = (70, 40, 60, 255)
+    for f in range(2):
+        ox = f * 23
+        c.ellipse(ox + 11, 10, 10, 5, body)
+        for k in range(5):  # spines, swaying a pixel between the frames
+            x = ox + 3 + k * 4 + (f if k % 2 else -f)
+            c.line(ox + 3 + k * 4, 7, x, 1 + (k % 2), shade(body, 1.4))
+        eye = EYE if f == 0 else shade(EYE, 0.5)
+        c.px(ox + 8, 9, eye)
+        c.px(ox + 14, 9, eye)
+    c.outline(OUTLINE)
+    return c
+
+
 def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
     out = os.path.join(content, "characters")
     os.makedirs(out, exist_ok=True)
     sheet().save(os.path.join(out, "look17.png"))
+    foes = os.path.join(content, "foes")
+    os.makedirs(foes, exist_ok=True)
+    lurker().save(os.path.join(foes, "foe145.png"))
 
 
 if __name__ == "__main__":

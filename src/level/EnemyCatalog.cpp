@@ -35,6 +35,7 @@
 #include "enemies/foes1/WallCrawler.h"
 #include "enemies/foes2/BigFoe144.h"
 #include "enemies/foes2/BigFoe158.h"
+#include "enemies/foes2/Foe145.h"
 #include "enemies/foes2/Foe147.h"
 #include "enemies/foes2/Foe148.h"
 #include "enemies/foes2/Foe150.h"
@@ -116,6 +117,7 @@ constexpr FoeKindRow kFoeKinds[] = {
     {kind::KindHatchery141, MakeFoe<Hatchery141>, true},
     {kind::KindFoe155, MakeFoe<Foe155>, true},
     {kind::KindFoe148, MakeFoe<Foe148>, true},
+    {kind::KindFoe145, MakeFoe<Foe145>, false},  // the story places none; the demo does
     {kind::KindFoe147, MakeFoe<Foe147>, true},
     {kind::KindFoe157, MakeFoe<Foe157>, true},
     {kind::KindBigFoe144, MakeFoe<BigFoe144>, true},

@@ -473,6 +473,7 @@ inline constexpr const char* AssetFoe134Muzzle = "foes/foe134_muzzle";  // 5 fra
 inline constexpr const char* AssetFoe138Sheet = "foes/foe138";  // 11 x 4 rows of 24x18 (spread, sweep, opening, closing), white copy 72 lower
 inline constexpr const char* AssetFoe139Sheet = "foes/foe139";  // 4 x 3 rows of 40x40 (waiting, firing, cooling), white copy 120 lower
 // The flyer launcher and its flyer, the segmented foe, the beam casters, the deflector, the bomber.
+inline constexpr const char* AssetFoe145Sheet = "foes/foe145";              // 2 frames of 23x14
 inline constexpr const char* AssetFoe146Sheet = "foes/foe146";              // 1 x 2 rows of 36x32 (left, right)
 inline constexpr const char* AssetFoe146Rotor = "foes/foe146_rotor";        // 5 frames of 32x16
 inline constexpr const char* AssetFoe146Under = "foes/foe146_under";        // one 32x32 frame

@@ -1,9 +1,9 @@
 """The Ambush Hall: a long hall off the spawn yard where four hooded strangers stand still in a row.
 Walking up to them makes Wick wonder aloud; they are not people: one by one they throw off their
 cloaks and hop down as gunners. Coming back later, the story has moved on: some of them wait as
-gunners where they stood, the others are gone. [97] door -> spawn_yard."""
+gunners where they stood, the others are gone. A lurker crouches by the far wall. [97] door -> spawn_yard."""
 
-from levelkit import Door, Room, Thing
+from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
 from rooms._shared import NAMES, PARALLAX, level
 
@@ -41,7 +41,7 @@ def room():
         "#............................#",
         "#.......................##...#",
         "#............................#",
-        "#.DS........t....s.s.s.s.....#",
+        "#.DS........t....s.s.s.s...L.#",
         "##############################",
     ], anchors={
         "D": Door(97, YARD),
@@ -49,7 +49,9 @@ def room():
         "t": Thing("KindScriptTrigger", [("KeyTriggerScript", -1), ("KeyTriggerProximityScript", AMBUSH_SCRIPT),
                                          ("KeyTriggerStyle", 1)], dx=-8, w=1.5),
         "s": stranger(),
+        # A lurker by the far wall: shots only vanish into it.
+        "L": Foe("KindFoe145", dy=4),
     })
 
 
-REQUIRED = "ts"
+REQUIRED = "tsL"

@@ -1,0 +1,47 @@
+#include "enemies/foes2/Foe145.h"
+
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+const fw::Vector2 kFoe145Origin{12.0f, 7.0f};
+}
+
+Foe145::Foe145(fw::Vector2 position) {
+    KindName = kind::KindFoe145;
+    Position = SpawnPosition = position;
+    Size = {64.0f, 64.0f};
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(6)) +
+            static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Texture = LoadSheet(asset::AssetFoe145Sheet);
+    Facing = -1;
+    Health = 10;
+}
+
+void Foe145::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kFoe145Origin,
+               4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Foe145::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, kFoe145Origin, 4.0f, Flip, Depth);
+}
+
+void Foe145::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }
+
+void Foe145::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (FrameTimer <= FrameMs) return;
+    FrameTimer = 0.0f;
+    Frame = Frame >= LastFrame ? 0 : Frame + 1;
+}
+
+}  // namespace game
