@@ -3,7 +3,8 @@
 // foes made this frame, shots, fragments, released foes, is cleared afterwards, outside the timing)
 // and the draw pass (every foe into the world batch, sorted by depth, onto a 1280x720 target, with a
 // one-pixel read so the rasteriser's work is inside the measurement), timed apart, per frame.
-// Each group is its own pair of benchmarks (first: the first foe kinds; beams: the beam hall's kinds).
+// Each group is its own pair of benchmarks (first: the first foe kinds; beams: the beam hall's kinds;
+// second_half: every regular foe of the second half).
 // Run from the source tree (the sheets come from content/) with SDL_VIDEODRIVER=offscreen.
 #include <chrono>
 #include <memory>
@@ -60,6 +61,19 @@ const KindList& FirstKinds() {
 const KindList& BeamHallKinds() {
     using namespace game::kind;
     static const KindList kinds = {KindFoe147, KindBigFoe144, KindFoe148, KindFoe150, KindFoe155, KindFoe157};
+    return kinds;
+}
+
+// Every kind of the second half's regular foes in equal shares: the heavy gunner's twin, the beam
+// hall's kinds, the lurker, the big crawler with its hive and hatch, the swarm foes and the gunners
+// that release them, the carriers, the sentry and its vent, and the leaping splasher.
+const KindList& SecondHalfKinds() {
+    using namespace game::kind;
+    static const KindList kinds = {
+        KindHeavyFoe153, KindFoe147, KindBigFoe144, KindFoe148, KindFoe150, KindFoe155, KindFoe157,
+        KindFoe145,      KindBigFoe158, KindFoe162, KindFoe168, KindFoe159, KindFoe161, KindFoe163,
+        KindFoe166,      KindFoe165, KindFoe160, KindFoe170, KindFoe169, KindFoe172,
+    };
     return kinds;
 }
 
@@ -219,5 +233,7 @@ BENCHMARK_CAPTURE(BM_FoePass_Update, first, FirstKinds)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(BM_FoePass_Draw, first, FirstKinds)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FoePass_Update, beams, BeamHallKinds)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FoePass_Draw, beams, BeamHallKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FoePass_Update, second_half, SecondHalfKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FoePass_Draw, second_half, SecondHalfKinds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
