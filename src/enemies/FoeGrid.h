@@ -40,6 +40,15 @@ inline CellWindow WindowAround(fw::Vector2 centre, int before, int after, const 
             std::min(column + after, grid.Columns())};
 }
 
+// The same with a reach of its own on each axis (the big foes look further sideways than up).
+inline CellWindow WindowAround(fw::Vector2 centre, int rowsBefore, int rowsAfter, int columnsBefore, int columnsAfter,
+                               const CollisionGrid& grid) {
+    const int row = static_cast<int>(centre.Y / static_cast<float>(Tile));
+    const int column = static_cast<int>(centre.X / static_cast<float>(Tile));
+    return {std::max(row - rowsBefore, 0), std::min(row + rowsAfter, grid.Rows()), std::max(column - columnsBefore, 0),
+            std::min(column + columnsAfter, grid.Columns())};
+}
+
 // Solid, one-way and both foe walls: what stops the crawling and bouncing foes.
 inline bool BlocksCrawler(int cell) { return cell == collision::OneWay || BlocksRegularFoe(cell); }
 

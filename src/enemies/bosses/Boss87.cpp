@@ -10,6 +10,7 @@
 #include "combat/PlayerShot40.h"
 #include "combat/PlayerShot41.h"
 #include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
@@ -411,14 +412,11 @@ void Boss87::MoveAndCollide() {
         return;
     }
     const CollisionGrid& grid = level->Collision;
-    const int r0 = static_cast<int>(Position.Y / WardenTile);
-    const int c0 = static_cast<int>(Position.X / WardenTile);
-    const int firstRow = std::max(r0 - 2, 0), endRow = std::min(r0 + 3, grid.Rows());
-    const int firstColumn = std::max(c0 - 3, 0), endColumn = std::min(c0 + 3, grid.Columns());
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
     const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
     fw::Rectangle box = Bounds();
-    for (int r = firstRow; r < endRow; ++r)
-        for (int c = firstColumn; c < endColumn; ++c) {
+    for (int r = window.FirstRow; r < window.EndRow; ++r)
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid ||
                 !fw::Rectangle(c * WardenTile, r * WardenTile, WardenTile, WardenTile).Intersects(box))
                 continue;
@@ -428,8 +426,8 @@ void Boss87::MoveAndCollide() {
         }
     Position.X += Velocity.X;
     box = Bounds();
-    for (int r = firstRow; r < endRow; ++r)
-        for (int c = firstColumn; c < endColumn; ++c) {
+    for (int r = window.FirstRow; r < window.EndRow; ++r)
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
             const int cell = grid(r, c);
             if ((cell != collision::Solid && cell != collision::FoeWall) ||
                 !fw::Rectangle(c * WardenTile, r * WardenTile, WardenTile, WardenTile).Intersects(box))

@@ -6,6 +6,7 @@
 #include "combat/FoeShot09.h"
 #include "combat/FoeShot16.h"
 #include "combat/Particle.h"
+#include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
@@ -365,14 +366,11 @@ void GateBoss::TilePasses() {
         return;
     }
     const CollisionGrid& grid = level->Collision;
-    const int r0 = static_cast<int>(Position.Y / Tile);
-    const int c0 = static_cast<int>(Position.X / Tile);
-    const int firstRow = std::max(r0 - 2, 0), endRow = std::min(r0 + 3, grid.Rows());
-    const int firstColumn = std::max(c0 - 3, 0), endColumn = std::min(c0 + 3, grid.Columns());
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
     const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
     fw::Rectangle box = Bounds();
-    for (int r = firstRow; r < endRow; ++r)
-        for (int c = firstColumn; c < endColumn; ++c) {
+    for (int r = window.FirstRow; r < window.EndRow; ++r)
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid || !fw::Rectangle(c * Tile, r * Tile, Tile, Tile).Intersects(box))
                 continue;
             if (Position.Y > static_cast<float>(r * Tile)) {
@@ -385,8 +383,8 @@ void GateBoss::TilePasses() {
         }
     Position.X += Velocity.X;
     box = Bounds();
-    for (int r = firstRow; r < endRow; ++r)
-        for (int c = firstColumn; c < endColumn; ++c) {
+    for (int r = window.FirstRow; r < window.EndRow; ++r)
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
             const int cell = grid(r, c);
             if ((cell != collision::Solid && cell != collision::FoeWall) ||
                 !fw::Rectangle(c * Tile, r * Tile, Tile, Tile).Intersects(box))
