@@ -479,4 +479,13 @@ inline constexpr const char* AssetWarpStationOverlay1 = "objects/warpoverlay1"; 
 inline constexpr const char* AssetWarpStationOverlay2 = "objects/warpoverlay2";  // drawn whole
 inline constexpr const char* AssetWarpStationLights = "objects/warplights";      // 2 frames of 18x18
 
+// --- the final boss ---
+inline constexpr const char* AssetBoss91Body = "bosses/final_body";         // 4 x 2 frames of 128x96, flash row below
+inline constexpr const char* AssetBoss91Pod = "bosses/final_pod";           // 10 frames of 86x64: launcher and gun
+inline constexpr const char* AssetBoss91PodBeam = "bosses/final_pod_beam";  // 9 frames of 86x64, frame 0 idle
+inline constexpr const char* AssetBoss91BeamGlow = "bosses/final_pod_glow"; // 9 frames of 86x64 over the beam pod
+inline constexpr const char* AssetBoss91Flame = "bosses/final_flame";       // 55x39
+inline constexpr const char* AssetBoss91Beam = "bosses/final_beam";         // 14x6: one texel row a step
+inline constexpr const char* AssetBoss91TopHit = "bosses/final_top_hit";    // 10 frames of 38x15
+
 }  // namespace game::asset

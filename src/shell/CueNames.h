@@ -239,4 +239,14 @@ inline constexpr const char* CueVehicleFire = "vehicle_fire";      // a volley o
 inline constexpr const char* CueVehicleJump = "vehicle_jump";
 inline constexpr const char* CueVehicleLand = "vehicle_land";  // a hard landing
 
+// --- the final boss ---
+inline constexpr const char* CueBoss91Hit = "final_hit";
+inline constexpr const char* CueBoss91Sweep = "final_sweep";         // the six beams wind up
+inline constexpr const char* CueBoss91Aim = "final_aim";             // a pod locks its beam on the player
+inline constexpr const char* CueBoss91Splitter = "final_splitter";
+inline constexpr const char* CueBoss91Burst = "final_burst";         // one aimed orb
+inline constexpr const char* CueBoss91FloorShot = "final_floor_shot";
+inline constexpr const char* CueBoss91Fan = "final_fan";             // a fan of orbs
+inline constexpr const char* CueBoss91Blast = "final_blast";         // the dying blasts
+
 }  // namespace game::cue
