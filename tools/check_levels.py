@@ -288,6 +288,12 @@ class Checker:
         # log's terminal there).
         chosen = {(n.LevelNameWarpRoom8, "LevelNameWarpRoom8"), (n.LevelNameWarpRoom6, "LevelNameWarpRoom6"),
                   (n.LevelNameTerminalRoomB, "LevelNameTerminalRoomB")}
+        # The final boss's arena and the two levels of the ending that its defeat leads to. The credits
+        # level draws without the composite pass on purpose; the arena's name happens to hold the
+        # sliding platforms' release word, and it has no sliding platforms.
+        chosen |= {(n.LevelNameFinalBossRoom, "LevelNameFinalBossRoom"), (n.LevelNameFinale, "LevelNameFinale"),
+                   (n.LevelNameCredits, "LevelNameCredits")}
+        parts |= {("LevelNamePartPlainB", n.LevelNameCredits), ("LevelNamePartRideEnd", n.LevelNameFinalBossRoom)}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue
