@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "fw/GraphicsDevice.h"
+#include "fw/Input.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/GameplayScreen.h"
@@ -29,7 +30,10 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "docs");
     }
-    void TearDown() override { game.Shutdown(); }
+    void TearDown() override {
+        fw::input::ResetAll();  // no key a run held down leaks into the next test
+        game.Shutdown();
+    }
 
     bool StepUntil(const std::function<bool()>& done, int limit) {
         for (int n = 0; n < limit; ++n) {
@@ -40,6 +44,13 @@ protected:
     }
     void Steps(int n) {
         for (int i = 0; i < n; ++i) game.Step();
+    }
+    // Down for one frame, then up.
+    void Tap(fw::Keys key) {
+        fw::input::KeyDown(key);
+        game.Step();
+        fw::input::KeyUp(key);
+        game.Step();
     }
     bool Playing() const {
         return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&

@@ -58,16 +58,6 @@ constexpr int kShellFlightFrames = 150;
 class ArmoryRunTest : public test::InProcessRun {
 protected:
     ArmoryRunTest() : InProcessRun("player-armory") {}
-    void TearDown() override {
-        fw::input::ResetAll();
-        InProcessRun::TearDown();
-    }
-    void Tap(fw::Keys key) {
-        fw::input::KeyDown(key);
-        game.Step();
-        fw::input::KeyUp(key);
-        game.Step();
-    }
 
     // The pot standing in booth i, found by where it stands.
     static std::shared_ptr<LevelObject> PotOfBooth(int i) {
