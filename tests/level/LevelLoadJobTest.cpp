@@ -529,7 +529,10 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
                 << from << " -> " << target << " by " << entry << " at " << p.X << "," << p.Y;
             const std::optional<fw::Vector2> expected = ExpectedArrival(arrived, entry);
             ASSERT_TRUE(expected.has_value()) << target << " offers no entry " << entry;
-            EXPECT_EQ(p, *expected) << from << " -> " << target << " by " << entry;
+            // The final arena's setup drops the player onto its middle pillar, whatever the way in.
+            if (target != levelname::LevelNameFinalBossRoom) {
+                EXPECT_EQ(p, *expected) << from << " -> " << target << " by " << entry;
+            }
             entryIds.insert(entry);
             EXPECT_FALSE(MainGame::LevelLoading);
             ++changes;
