@@ -239,6 +239,13 @@ inline constexpr const char* CueVehicleFire = "vehicle_fire";      // a volley o
 inline constexpr const char* CueVehicleJump = "vehicle_jump";
 inline constexpr const char* CueVehicleLand = "vehicle_land";  // a hard landing
 
+// --- the bosses' shared cues ---
+inline constexpr const char* CueBossHit = "boss_hit";        // a player shot strikes a boss
+inline constexpr const char* CueBossBlast = "boss_blast";    // a blast on a dying boss
+inline constexpr const char* CueBossDefeat = "boss_defeat";  // the defeat sequence opens
+inline constexpr const char* CueBossBurst = "boss_burst";    // the wreck bursts apart
+inline constexpr const char* CueBossWreck = "boss_wreck";    // the pieces clatter down
+
 // --- the final boss ---
 inline constexpr const char* CueBoss91Hit = "final_hit";
 inline constexpr const char* CueBoss91Sweep = "final_sweep";         // the six beams wind up

@@ -92,7 +92,8 @@ inline constexpr const char* LogPreparedNameRefused = "prepared saves: not a pla
 inline constexpr const char* LogSlotErased = "slot erased: ";
 inline constexpr const char* LogSettingsValueFixed = "settings: value out of range, fixed: ";
 
-// The final boss met an action number it has no step for and moved on.
-inline constexpr const char* LogBoss91NoAction = "final boss: no action for table value, skipped: ";
+// --- bosses ---
+inline constexpr const char* LogBossHealthMissing = "boss health table: no entry, default health kept: ";
+inline constexpr const char* LogBossUnknownAction = "boss: no code for this action, the table moves on: ";
 
 }  // namespace game::log

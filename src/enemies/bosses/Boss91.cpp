@@ -12,7 +12,6 @@
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/TimedTableSpawner.h"
 #include "fw/Cue.h"
-#include "fw/Log.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
@@ -20,7 +19,6 @@
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
-#include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -39,10 +37,6 @@ constexpr int kB91LastBeamRow = 5;
 constexpr int kB91LastTopHitFrame = 9;
 constexpr float kB91TopHitMargin = 90.0f;  // a shot this far above the centre comes from above
 constexpr float kB91TopHitFallSpeed = 5.0f;
-constexpr int kB91HitFlashMs = 60;
-constexpr int kB91DroppedShotDamage = 3;
-constexpr int kB91HeavyShotExtra = 24;
-constexpr int kB91ContactDamage = 2;
 constexpr float kB91LowHealthShare = 0.33f;
 constexpr int kB91ShiftArenaPoke = 5;  // ms: the arena's table spawner steps almost at once
 constexpr int kB91SweepBeamMs = 4000;
@@ -72,13 +66,6 @@ void kB91CommandHatches(float open) {
         levelquery::ForEvery<SlidingMechanism>(*level, [open](SlidingMechanism& hatch) { hatch.Parameter.X = open; });
 }
 
-int kB91StartingHealth(const std::string& kindName, int fallback) {
-    const auto& overrides = MainGame::BossHealthOverrides;
-    if (overrides.empty()) return fallback;
-    const auto found = overrides.find(kindName);
-    return found == overrides.end() ? fallback : found->second;
-}
-
 }  // namespace
 
 const std::array<int, Boss91::Pods> Boss91::StartingPodFrames = {-1, -1, -1, -1, -1, -1};
@@ -92,20 +79,16 @@ const std::array<fw::Vector2, Boss91::Pods> Boss91::EmitterOffsets = {
     fw::Vector2(216.0f, -176.0f), fw::Vector2(216.0f, -92.0f),  fw::Vector2(216.0f, -8.0f),
     fw::Vector2(-216.0f, -176.0f), fw::Vector2(-216.0f, -92.0f), fw::Vector2(-216.0f, -8.0f)};
 
-Boss91::Boss91(fw::Vector2 position) {
-    Actions.assign(ActionTable.begin(), ActionTable.end());
-    ActionIndex = -1;
+Boss91::Boss91(fw::Vector2 position)
+    : BossFrame(position, Setup{kind::KindBoss91, fw::Vector2(224.0f, 272.0f), DefaultHealth,
+                                std::vector<int>(ActionTable.begin(), ActionTable.end()),
+                                static_cast<int>(Boss91Action::Hover)}) {
     ActionDone = true;
     Anchor = fw::Vector2(640.0f, 512.0f);
     Target = Anchor;
     LauncherFrame = StartingPodFrames;
     BeamFrame = StartingPodFrames;
     GunFrame = StartingPodFrames;
-    KindName = kind::KindBoss91;
-    Position = position;
-    SpawnPosition = position;
-    Size = fw::Vector2(224.0f, 272.0f);
-    Depth = static_cast<float>(70.0 + static_cast<double>(MainGame::SharedRandom.Next(100)) / 100.0);
     Texture = LoadSheet(asset::AssetBoss91Body);
     PodTexture = LoadSheet(asset::AssetBoss91Pod);
     PodBeamTexture = LoadSheet(asset::AssetBoss91PodBeam);
@@ -113,9 +96,8 @@ Boss91::Boss91(fw::Vector2 position) {
     BeamTexture = LoadSheet(asset::AssetBoss91Beam);
     BeamGlowTexture = LoadSheet(asset::AssetBoss91BeamGlow);
     TopHitTexture = LoadSheet(asset::AssetBoss91TopHit);
-    Health = kB91StartingHealth(KindName, DefaultHealth);
-    MaxHealth = Health;
     Facing = -1;
+    Flip = fw::SpriteEffects::None;
 }
 
 bool Boss91::LowHealth() const {
@@ -132,14 +114,14 @@ void Boss91::Update(const fw::GameTime& gameTime) {
         RunDying(ms);
         return;
     }
-    if (ActionIndex == -1) {
-        WaitForFight(ms);
+    if (ActionIndex == Waiting) {
+        Descend(ms);
     } else {
         if (ActionDone) RunSequencer();
         StepClocks(ms);
         RunPods(ms);
         FrameTimer += static_cast<float>(ms);
-        RunActionStep(ms);
+        RunAction(gameTime);
         TestActionEnd();
         StepDrift(ms);
         EmitExhaust();
@@ -153,7 +135,7 @@ void Boss91::StepFlash(int ms) {
     if (HitFlash > 0.0f) HitFlash = std::max(0.0f, HitFlash - static_cast<float>(ms));
 }
 
-void Boss91::WaitForFight(int ms) {
+void Boss91::Descend(int ms) {
     CurrentAction = static_cast<int>(Boss91Action::Hover);
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > kB91WaitFrameMs) {
@@ -319,13 +301,13 @@ void Boss91::TakeHit(Projectile& shot) {
         return;
     }
     if (Health > 0 && HitFlash < static_cast<float>(FlashGuardMs)) {
-        Health -= dynamic_cast<DroppedShot*>(&shot) ? kB91DroppedShotDamage : shot.Damage;
-        HitFlash = static_cast<float>(kB91HitFlashMs);
+        Health -= dynamic_cast<DroppedShot*>(&shot) ? DroppedShotDamage : shot.Damage;
+        HitFlash = FrameHitFlashMs;
     }
     MainGame::PlaySound(cue::CueBoss91Hit, Position);
     if (dynamic_cast<PlayerShot40*>(&shot) || dynamic_cast<PlayerShot41*>(&shot)) {
         shot.Alive = false;
-        Health -= kB91HeavyShotExtra;
+        Health -= HeavyShotBonus;
         MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
     } else {
         shot.SpawnImpactDebris(Projectile::SideNone, shot.Position);
@@ -335,7 +317,7 @@ void Boss91::TakeHit(Projectile& shot) {
 
 void Boss91::TouchPlayer() {
     if (Health < 1) return;
-    if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(kB91ContactDamage, 0, fw::Vector2());
+    if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(FrameContactDamage, 0, fw::Vector2());
 }
 
 }  // namespace game

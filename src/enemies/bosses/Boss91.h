@@ -12,12 +12,12 @@
 #include <memory>
 #include <vector>
 
-#include "enemies/Enemy.h"
+#include "enemies/bosses/BossFrame.h"
 
 namespace game {
 
-// The numbers its action table holds. 4 has no code: an entry of 4 (or any unknown number) gets a
-// log line and the table moves on.
+// The numbers its action table holds. 4 has no code: an entry of 4 (or any unknown number) gets the
+// frame's log line and the table moves on.
 enum class Boss91Action : int {
     Hover = 0,
     Missiles = 1,
@@ -32,7 +32,7 @@ enum class Boss91Action : int {
     Splitters = 11,
 };
 
-class Boss91 : public Enemy {
+class Boss91 : public BossFrame {
 public:
     static constexpr int Pods = 6;
     static constexpr int TableLength = 22;
@@ -55,15 +55,8 @@ public:
     bool HealthBarInHalves() const override { return true; }
     bool SkippedByMissiles() const override { return Dying > 0; }
 
-    // The action table (static data) and its sequencer state.
-    std::vector<int> Actions;
-    int ActionIndex = -1;  // -1 until the fight starts
-    int CurrentAction = 0;
-    bool ActionDone = true;
-    int RepeatCount = 0;  // steps done by the running action
-    int MaxHealth = 0;    // health at construction
-    int Dying = 0;        // 0 while it fights; counts the dying frames, then the ending's
-    fw::Vector2 DeathPoint;
+    // Of the frame's fields, Dying counts the dying frames and then the ending's; RepeatCount the
+    // steps the running action has taken.
 
     // Per pod: the three channels' frames (-1 idle) and their clocks, the beam's aim and time left.
     std::array<int, Pods> LauncherFrame{};
@@ -116,8 +109,13 @@ public:
     float AimAtPlayer(int pod) const;
     float AimAtFloor(int pod) const;
 
+protected:
+    // The step code of one action; false for a number it has none for (3 is never current for a frame).
+    bool Act(int action, const fw::GameTime& gameTime) override;
+    int AchievementId() const override { return 41; }
+
 private:
-    void WaitForFight(int ms);
+    void Descend(int ms);
     void RunSequencer();
     void AdvanceTable();
     void PickActionTarget();
@@ -135,7 +133,6 @@ private:
     void StepBeam(int pod, int ms);
     void StepGun(int pod, int ms);
     void FireGun(int pod);
-    void RunActionStep(int ms);
     bool EveryMs(int ms, int period);
     void StartChannel(std::array<int, Pods>& frames);
     void SpawnMinions();
@@ -145,7 +142,6 @@ private:
     void RunDying(int ms);
     void RunEnding(int ms);
     void Blast();
-    void Smoke();
 };
 
 }  // namespace game

@@ -28,7 +28,6 @@ namespace game {
 
 namespace {
 
-constexpr int kB91DAchievementFinalBoss = 41;
 constexpr int kB91DStoryEnd = 71;
 constexpr int kB91DFadeFromFrame = 280;
 constexpr float kB91DOverlayStep = 0.01f;
@@ -55,15 +54,6 @@ fw::Vector2 kB91DCameraPosition() {
     return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
 }
 
-// Every live shot bursts where it is; the count is read again at every step.
-void kB91DBurstEveryShot() {
-    auto& shots = MainGame::Projectiles;
-    for (size_t i = 0; i < shots.size(); ++i) {
-        const std::shared_ptr<Projectile> shot = shots[i];
-        if (shot && shot->Alive) shot->OnHitWall(Projectile::ClearedCell, Projectile::ClearedCell);
-    }
-}
-
 }  // namespace
 
 void Boss91::Die() {
@@ -71,7 +61,7 @@ void Boss91::Die() {
     Player* player = MainGame::PlayerInstance.get();
     if (player) player->ResetAbilities();
     MainGame::BossDefeatFlag = true;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(kB91DAchievementFinalBoss);
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
     Level* level = MainGame::CurrentLevel.get();
     if (level)
         levelquery::ForEvery<PillarPlatform>(*level, [](PillarPlatform& pillar) {
@@ -84,7 +74,7 @@ void Boss91::Die() {
     if (MainGame::ClearRecordsInstance) MainGame::ClearRecordsInstance->RecordClear(ClearRecords::KeyFinalBoss);
     Dying = 1;
     DeathPoint = Position;
-    kB91DBurstEveryShot();
+    ClearShots();
     if (level) {
         // The foe list is held while other foes die: their deaths may add to it.
         for (size_t i = 0; i < level->Foes.size(); ++i) {
@@ -97,18 +87,6 @@ void Boss91::Die() {
         player->Suspended = true;
     }
     MainGame::SaveProgress();
-}
-
-void Boss91::Smoke() {
-    const int scale = kB91DR(3, 8);
-    const float x = static_cast<float>(kB91DR(-kB91DHalfWidth, kB91DHalfWidth));
-    const float y = static_cast<float>(kB91DR(-kB91DHalfHeight, 0));
-    const float vx = static_cast<float>(kB91DR(-1, 1));
-    const float vy = static_cast<float>(kB91DR(-8, -2));
-    const float depth = Depth + static_cast<float>(kB91DR(-200, 200)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(x, y), fw::Vector2(vx, vy), 16, 16,
-                                                             255.0f, fw::Color::White(), scale,
-                                                             kind::KindParticleSmokePuff, depth, 8));
 }
 
 void Boss91::Blast() {
@@ -133,7 +111,7 @@ void Boss91::RunDying(int ms) {
     const float dx = static_cast<float>(kB91DR(-4, 4));
     const float dy = static_cast<float>(kB91DR(-4, 0));
     Position = DeathPoint + fw::Vector2(dx, dy);
-    if (MainGame::SharedRandom.Next(10) > 6) Smoke();
+    DyingSmoke();
     const int n = Dying;
     if ((n <= kB91DSlowBlastsUntil && n % kB91DSlowBlastEvery == 0) || (n > kB91DSlowBlastsUntil && n % kB91DFastBlastEvery == 0)) Blast();
     if (HitFlash > 0.0f) HitFlash = std::max(0.0f, HitFlash - static_cast<float>(ms));

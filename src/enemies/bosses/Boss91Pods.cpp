@@ -13,12 +13,10 @@
 #include "enemies/foes2/Foe159.h"
 #include "enemies/foes2/Foe161.h"
 #include "fw/Cue.h"
-#include "fw/Log.h"
 #include "level/Level.h"
 #include "objects/features/OneShotEffect.h"
 #include "player/Player.h"
 #include "shell/CueNames.h"
-#include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -233,8 +231,9 @@ void Boss91::StartChannel(std::array<int, Pods>& frames) {
     ++RepeatCount;
 }
 
-void Boss91::RunActionStep(int ms) {
-    switch (static_cast<Boss91Action>(CurrentAction)) {
+bool Boss91::Act(int action, const fw::GameTime& gameTime) {
+    const int ms = ElapsedMs(gameTime);
+    switch (static_cast<Boss91Action>(action)) {
         case Boss91Action::Hover:
             if (FrameTimer > static_cast<float>(kB91PHoverFrameMs)) {
                 FrameTimer = 0.0f;
@@ -281,12 +280,11 @@ void Boss91::RunActionStep(int ms) {
             if (EveryMs(ms, kB91PSplitterStepMs)) StartChannel(GunFrame);
             break;
         default:
-            // An entry with no step (or a number the boss does not know) would hold the fight on it
-            // for good: it is passed over.
-            fw::Log::Line(std::string(log::LogBoss91NoAction) + std::to_string(CurrentAction));
-            ActionDone = true;
-            break;
+            // 3 (taken over by the sequencer at once), 4 and anything else: the frame logs it and
+            // moves the table on, so such an entry cannot hold the fight.
+            return false;
     }
+    return true;
 }
 
 void Boss91::SpawnMinions() {

@@ -1,0 +1,284 @@
+#include "enemies/bosses/BossFrame.h"
+
+#include <memory>
+#include <string>
+
+#include "combat/BlastEffect.h"
+#include "combat/DeathBurstEffect.h"
+#include "combat/DroppedShot.h"
+#include "combat/ImpactEffect.h"
+#include "combat/Particle.h"
+#include "combat/PlayerShot40.h"
+#include "combat/PlayerShot41.h"
+#include "combat/Projectile.h"
+#include "combat/TumblingDebris.h"
+#include "fw/ContentManager.h"
+#include "fw/Log.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/FlyingItemPickup.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SongNames.h"
+#include "ui/Hud.h"
+
+namespace game {
+
+namespace {
+
+constexpr float BlastShakeA = 5.0f;
+constexpr float BlastShakeB = 4.0f;
+constexpr float BlastShakeBig = 10.0f;
+constexpr float BlastShakeDecay = 0.95f;
+constexpr int BlastFlashMax = 30;  // white flash 0..29 at each blast
+constexpr float DefeatShakeStrength = 12.0f;
+constexpr float DefeatShakeDecay = 0.98f;
+constexpr int DefeatFlashMin = 50;  // white flash 50..79 at the defeat
+constexpr int DefeatFlashMax = 80;
+constexpr int BlastKinds = 2;
+constexpr int SmokeChanceOf10 = 6;  // smoke when Random(10) is above this: 3 frames in 10
+constexpr int SmokeRate = 8;
+constexpr int HardTrailFrames = 40;
+constexpr float HardMinSpeedSquared = 36.0f;
+constexpr float HardMinSpeedBoost = 6.0f;
+constexpr int BlastFrames[] = {30, 60, 90, 110, 130};
+
+Camera* TheCamera() { return MainGame::CameraInstance.get(); }
+
+void Shake(float strength, float decay) {
+    if (Camera* camera = TheCamera()) camera->Shake(strength, decay);
+}
+
+}  // namespace
+
+BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
+    KindName = setup.KindName;
+    Position = position;
+    SpawnPosition = position;
+    Size = setup.Size;
+    fw::Random& random = MainGame::SharedRandom;
+    Depth = static_cast<float>(setup.DepthBase +
+                               static_cast<double>(random.Next(setup.DepthSpread)) / setup.DepthDivisor);
+    Health = setup.DefaultHealth;
+    const auto& overrides = MainGame::BossHealthOverrides;
+    if (!overrides.empty()) {
+        auto entry = overrides.find(KindName);
+        if (entry != overrides.end())
+            Health = entry->second;
+        else
+            fw::Log::Line(std::string(log::LogBossHealthMissing) + KindName);
+    }
+    MaxHealth = Health;
+    Facing = 1;
+    Flip = fw::SpriteEffects::FlipHorizontally;
+    Actions = setup.Table;
+    CurrentAction = setup.FirstAction;
+}
+
+int BossFrame::ElapsedMs(const fw::GameTime& gameTime) { return gameTime.ElapsedGameTime.Milliseconds(); }
+
+bool BossFrame::FrameStep(float periodMs) {
+    if (FrameTimer <= periodMs) return false;
+    FrameTimer = 0.0f;
+    Frame += 1;
+    return true;
+}
+
+void BossFrame::Update(const fw::GameTime& gameTime) {
+    if (Dying > 0) {
+        DyingUpdate(gameTime);
+        return;
+    }
+    if (ActionIndex == Waiting) {
+        WaitForFight(gameTime);
+        return;
+    }
+    BeforeSequencer(gameTime);
+    StepSequencer();
+    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    RunAction(gameTime);
+    AfterAction(gameTime);
+    Enemy::Update(gameTime);
+}
+
+void BossFrame::WaitForFight(const fw::GameTime& gameTime) { Enemy::Update(gameTime); }
+
+void BossFrame::StepSequencer() {
+    if (!ActionDone) return;
+    ActionDone = false;
+    if (Actions.empty()) return;  // nothing to take: the running action goes on
+    ActionIndex += 1;
+    if (ActionIndex < 0 || ActionIndex >= static_cast<int>(Actions.size())) ActionIndex = 0;
+    CurrentAction = Actions[static_cast<size_t>(ActionIndex)];
+    RepeatCount = 0;
+    OnActionStart(CurrentAction);
+}
+
+void BossFrame::RunAction(const fw::GameTime& gameTime) {
+    if (Act(CurrentAction, gameTime) || Actions.empty()) return;
+    fw::Log::Line(std::string(log::LogBossUnknownAction) + KindName + " " + std::to_string(CurrentAction));
+    ActionDone = true;
+}
+
+void BossFrame::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    if (ActionIndex < 0 && !HitsCountBeforeFight()) return;
+    const bool dropped = DroppedShotRule() && dynamic_cast<DroppedShot*>(&shot) != nullptr;
+    Health -= dropped ? DroppedShotDamage : shot.Damage;
+    MainGame::PlaySound(HitCue(), Position);
+    HitFlash = HitFlashMs();
+    const bool heavy = dynamic_cast<PlayerShot40*>(&shot) != nullptr || dynamic_cast<PlayerShot41*>(&shot) != nullptr;
+    if (HeavyShotBonusRule() && heavy) {
+        shot.Alive = false;
+        Health -= HeavyShotBonus;
+        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+    } else {
+        shot.SpawnImpactDebris(0, shot.Position);
+    }
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+}
+
+void BossFrame::TouchPlayer() {
+    if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(ContactDamage(), 0, fw::Vector2(0.0f, 0.0f));
+}
+
+void BossFrame::Die() {
+    if (Dying > 0) return;  // once: the dying phase never calls it again
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
+    if (LocksControlsAtDie() && MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = true;
+    Dying = 1;
+    DeathPoint = Position;
+    OnDie();
+    if (ClearsShotsAtDie()) ClearShots();
+}
+
+void BossFrame::ClearShots() {
+    auto& shots = MainGame::Projectiles;
+    for (size_t i = 0; i < shots.size(); ++i) {
+        const std::shared_ptr<Projectile> shot = shots[i];
+        if (shot && shot->Alive) shot->OnHitWall(Projectile::ClearedCell, Projectile::ClearedCell);
+    }
+}
+
+bool BossFrame::IsBlastFrame(int dying) const {
+    for (int frame : BlastFrames)
+        if (dying == frame) return true;
+    return false;
+}
+
+void BossFrame::DyingUpdate(const fw::GameTime& gameTime) {
+    DyingExtras(gameTime);
+    Dying += 1;
+    fw::Random& random = MainGame::SharedRandom;
+    const float ox = static_cast<float>(random.Next(-4, 4));
+    const float oy = static_cast<float>(random.Next(-4, 0));
+    Position = DeathPoint + fw::Vector2(ox, oy);
+    DyingSmoke();
+    if (IsBlastFrame(Dying)) DyingBlast();
+    if (Dying > DefeatFrame() && Alive) DefeatSequence();
+    if (HitFlash > 0.0f) HitFlash -= static_cast<float>(ElapsedMs(gameTime));
+    if (HitFlash < 0.0f) HitFlash = 0.0f;
+}
+
+void BossFrame::DyingSmoke() const {
+    fw::Random& random = MainGame::SharedRandom;
+    if (random.Next(10) <= SmokeChanceOf10) return;
+    const int halfW = static_cast<int>(Size.X) / 2;
+    const int halfH = static_cast<int>(Size.Y) / 2;
+    const int scale = random.Next(3, 8);
+    const float ox = static_cast<float>(random.Next(-halfW, halfW));
+    const float oy = static_cast<float>(random.Next(-halfH, 0));
+    const float vx = static_cast<float>(random.Next(-1, 1));
+    const float vy = static_cast<float>(random.Next(-8, -2));
+    const float depth = Depth + static_cast<float>(random.Next(-200, 200)) / 100.0f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 16,
+                                                             16, 255.0f, fw::Color::White(), scale,
+                                                             kind::KindParticleSmokePuff, depth, SmokeRate));
+}
+
+void BossFrame::DyingBlast() {
+    fw::Random& random = MainGame::SharedRandom;
+    if (StrongBlasts()) Shake(BlastShakeA, BlastShakeDecay);
+    MainGame::PlaySound(BlastCue(), Position);
+    if (StrongBlasts()) {
+        Shake(BlastShakeB, BlastShakeDecay);
+        MainGame::TintCounter2 = random.Next(BlastFlashMax);
+    }
+    if (Dying == ShotClearFrame) {
+        if (ResetsAbilitiesWhileDying() && MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
+        auto& shots = MainGame::Projectiles;
+        for (size_t i = 0; i < shots.size(); ++i)
+            if (shots[i]) shots[i]->Alive = false;
+    }
+    const int halfW = static_cast<int>(Size.X) / 2;
+    const int halfH = static_cast<int>(Size.Y) / 2;
+    const int row = random.Next(BlastKinds);
+    const float ox = static_cast<float>(random.Next(-halfW, halfW));
+    const float oy = static_cast<float>(random.Next(-halfH, halfH));
+    MainGame::TimedEffects.push_back(std::make_shared<BlastEffect>(Position + fw::Vector2(ox, oy), row));
+    HitFlash = BlastFlashMs;
+    Shake(BlastShakeBig, BlastShakeDecay);
+}
+
+void BossFrame::DefeatSequence() {
+    MainGame::PlaySound(DefeatCue(), Position);
+    fw::MediaPlayer::Stop();
+    MainGame::CurrentSong = MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), VictorySong())
+                                              : nullptr;
+    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    if (MainGame::HudInstance) MainGame::HudInstance->BossBarVisible = false;
+    if (DefeatStory() >= 0 && MainGame::ProgressRecordInstance)
+        MainGame::ProgressRecordInstance->StoryProgress = DefeatStory();
+    LeaveReward();
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
+    Alive = false;
+    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
+    for (const char* name : AfterBurstCues()) MainGame::PlaySound(name, Position);
+    if (DefeatShake()) {
+        Shake(DefeatShakeStrength, DefeatShakeDecay);
+        MainGame::TintCounter2 = MainGame::SharedRandom.Next(DefeatFlashMin, DefeatFlashMax);
+    }
+    ThrowWreck(Wreck());
+}
+
+void BossFrame::ThrowRewardGiver(int offer, float splitX) const {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    auto giver = std::make_shared<FlyingItemPickup>(Position);
+    giver->Parameter = Position.X < splitX ? fw::Vector2(3.0f, -2.0f) : fw::Vector2(-3.0f, -2.0f);
+    giver->ItemId = offer;
+    level->Objects.push_back(giver);
+}
+
+void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces) const {
+    fw::Random& random = MainGame::SharedRandom;
+    for (const DebrisPiece& piece : pieces) {
+        fw::Vector2 velocity;
+        if (piece.Hard) {
+            velocity = {static_cast<float>(random.Next(-150, 150)) / 10.0f,
+                        static_cast<float>(random.Next(-200, -100)) / 10.0f};
+            if (velocity.X * velocity.X < HardMinSpeedSquared)
+                velocity.X += velocity.X < 0.0f ? -HardMinSpeedBoost : HardMinSpeedBoost;
+        } else {
+            velocity = {static_cast<float>(random.Next(-100, 100)) / 10.0f,
+                        static_cast<float>(random.Next(-40, -30)) / 10.0f};
+        }
+        TumblingDebris& debris = AddFragment(piece.Kind, Position, velocity, piece.Width, piece.Height);
+        if (piece.Hard) debris.TrailFrames = HardTrailFrames;
+    }
+}
+
+const char* BossFrame::HitCue() const { return cue::CueBossHit; }
+const char* BossFrame::BlastCue() const { return cue::CueBossBlast; }
+const char* BossFrame::DefeatCue() const { return cue::CueBossDefeat; }
+std::vector<const char*> BossFrame::AfterBurstCues() const { return {cue::CueBossBurst, cue::CueBossWreck}; }
+const char* BossFrame::VictorySong() const { return song::SongVictory; }
+
+}  // namespace game
