@@ -30,6 +30,7 @@
 #include "objects/structures/PillarPlatform.h"
 #include "shell/AssetNames.h"
 #include "shell/ClearRecords.h"
+#include "shell/CueNames.h"
 #include "shell/LevelNames.h"
 #include "shell/ProgressRecord.h"
 
@@ -37,6 +38,11 @@ namespace game::test {
 namespace {
 
 constexpr int FrameMs = 16;
+
+bool CuePlayed(const char* name) {
+    const auto& names = MainGame::RecentCueNames;
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
 
 template <class T>
 int CountShots() {
@@ -216,6 +222,7 @@ TEST_F(Boss91Test, TheArenaShiftPokesTheSpawnerAndTakesTheNextEntryAtOnce) {
     EXPECT_EQ(boss->CurrentAction, static_cast<int>(Boss91Action::Sweep));
     EXPECT_TRUE(loop->IsPaused());  // paused by the shift; the first sweep shot sounds it again
     for (int k = 0; k < Boss91::Pods; ++k) EXPECT_GT(boss->BeamCountdown[k], 3900);
+    EXPECT_FALSE(CuePlayed(cue::CueBoss91Sweep));  // the beams are set up without their cue
     // Without a spawner the shift still moves on.
     level->Objects.clear();
     boss->Actions[3] = static_cast<int>(Boss91Action::ShiftArena);
@@ -302,7 +309,9 @@ TEST_F(Boss91Test, TheSweepHoldsStillFiresWhileItsSlowClockRunsAndSoundsTheLoop)
     FightWith(static_cast<int>(Boss91Action::Sweep));
     boss->DriftClock = 5000.0f;  // drifting, which the sweep ignores
     const fw::Vector2 start = boss->Position;
-    const int ms = RunToActionEnd() * FrameMs;
+    Step();
+    EXPECT_TRUE(CuePlayed(cue::CueBoss91Sweep));
+    const int ms = (RunToActionEnd() + 1) * FrameMs;
     EXPECT_GE(ms, 12000);
     EXPECT_LE(ms, 13600);
     EXPECT_EQ(boss->Position, start);
