@@ -14,6 +14,9 @@ said otherwise):
   content/cutscene/vista_end.png    162x60: the vista in full daylight
   content/cutscene/scene_back.png   320x180: the gathering hall, back wall and floor
   content/cutscene/scene_front.png  320x180: its front pillars and railing (transparent between)
+  content/cutscene/scene_lamp_glow.png   26x30: the light of one of the hall's hanging lamps
+  content/cutscene/scene_beam_narrow.png 44x180: the shaft of light on the stage (centre 22)
+  content/cutscene/scene_beam_wide.png   190x180: the wider wash around it (centre 95)
   content/cutscene/scene_figure.png 21 cells of 22x25: the lamp keeper on the stage, raising the lamp
   content/cutscene/scene_crowd.png  8 x 3 cells of 25x25: the crowd, one figure a cell
   content/cutscene/scene_actor.png  5 x 4 cells of 18x22: three actors (walk 0-3, final pose 4)
@@ -260,7 +263,45 @@ def scene_front():
     c.rect(20, 166, 280, 3, WOOD)
     for x in range(24, 300, 12):
         c.rect(x, 169, 2, 11, WOOD)
+    for x in SCENE_LAMPS:  # hanging from the top beam, under the glows' light
+        c.vline(x, 8, 12, ROPE)
+        c.rect(x - 2, 12, 5, 6, shade(GOLD, 0.8))
+        c.rect(x - 1, 13, 3, 4, WHITE)
     return c
+
+
+SCENE_LAMPS = (71, 97, 228, 254)  # texel columns: the lamp glows are drawn centred on them
+
+
+def soft_light(w, h, light):
+    """A glow texture: white whose alpha is light(u, v) with u, v in 0..1 across and down."""
+    c = Canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            a = max(0.0, min(1.0, light((x + 0.5) / w, (y + 0.5) / h)))
+            if a > 0:
+                c.px(x, y, (255, 255, 255, int(255 * a)))
+    return c
+
+
+def scene_lamp_glow():
+    return soft_light(26, 30, lambda u, v: (1 - min(1.0, math.hypot(u - 0.5, (v - 0.4) * 0.9) * 2)) ** 2)
+
+
+def beam(w, h, top, bottom):
+    """A shaft from the top centre, `top` of the width wide at the top, `bottom` at the foot."""
+    def light(u, v):
+        half = (top + (bottom - top) * v) / 2
+        return (1 - min(1.0, abs(u - 0.5) / half)) ** 1.5 * (0.5 + 0.5 * v)
+    return soft_light(w, h, light)
+
+
+def scene_beam_narrow():
+    return beam(44, 180, 0.3, 1.0)
+
+
+def scene_beam_wide():
+    return beam(190, 180, 0.2, 1.0)
 
 
 def scene_figure():
@@ -433,6 +474,8 @@ def main():
         "blank": blank, "spark": spark, "flash": flash, "banner": banner, "lantern": lantern,
         "hatch": hatch, "collapse": collapse, "vista": vista, "vista_end": vista_end,
         "scene_back": scene_back, "scene_front": scene_front, "scene_figure": scene_figure,
+        "scene_lamp_glow": scene_lamp_glow, "scene_beam_narrow": scene_beam_narrow,
+        "scene_beam_wide": scene_beam_wide,
         "scene_crowd": scene_crowd, "scene_actor": scene_actor, "scene_walker": scene_walker,
     }
     for name, draw in sheets.items():

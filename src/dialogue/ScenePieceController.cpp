@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "combat/EffectSupport.h"
 #include "combat/FloatParticle.h"
 #include "combat/ScreenParticle.h"
 #include "dialogue/DialogueBoxAlt.h"
@@ -46,6 +47,16 @@ struct ActorPlace {
 };
 constexpr ActorPlace kActors[] = {{504, 730, 1}, {604, 720, 0}, {704, 735, 2}};
 
+// The glows stand where the hall's lamps and stage are, in world units.
+constexpr fw::Vector2 kLampGlows[] = {{232.0f, 16.0f}, {336.0f, 16.0f}, {860.0f, 16.0f}, {964.0f, 16.0f}};
+constexpr int kLampGlowAlpha = 100;
+constexpr fw::Vector2 kStageBeamTop{640.0f, 0.0f};
+constexpr int kStageBeamAlpha = 50;
+constexpr float kNarrowBeamHalfWidth = 22.0f;  // texels
+constexpr float kWideBeamHalfWidth = 95.0f;
+constexpr float kGlowScale = 4.0f;
+constexpr float kGlowDepth = 1.0f;
+
 int SceneRandom(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
 
 bool AltBoxTalking() { return MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty(); }
@@ -58,6 +69,20 @@ ScenePieceController::ScenePieceController(fw::Vector2 position) {
     BackLayer = LoadSheet(asset::AssetSceneBack);
     FrontLayer = LoadSheet(asset::AssetSceneFront);
     FigureSheet = LoadSheet(asset::AssetSceneFigure);
+    LampGlow = LoadSheet(asset::AssetSceneLampGlow);
+    WideBeamGlow = LoadSheet(asset::AssetSceneWideBeam);
+    NarrowBeamGlow = LoadSheet(asset::AssetSceneNarrowBeam);
+}
+
+void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    if (State <= 0) return;
+    for (const fw::Vector2& at : kLampGlows)
+        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(kLampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f),
+                   kGlowScale, fw::SpriteEffects::None, kGlowDepth);
+    batch.Draw(NarrowBeamGlow, kStageBeamTop, std::nullopt, fx::GlowWhite(kStageBeamAlpha), 0.0f,
+               fw::Vector2(kNarrowBeamHalfWidth, 0.0f), kGlowScale, fw::SpriteEffects::None, kGlowDepth);
+    batch.Draw(WideBeamGlow, kStageBeamTop, std::nullopt, fx::GlowWhite(kStageBeamAlpha), 0.0f,
+               fw::Vector2(kWideBeamHalfWidth, 0.0f), kGlowScale, fw::SpriteEffects::None, kGlowDepth);
 }
 
 void ScenePieceController::Update(const fw::GameTime& gameTime) {

@@ -26,10 +26,15 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
     bool DrawnOffView() const override { return true; }  // its veil and backdrop cover the view
+    // Once the scene is set: the hall's four lamps and the two shafts of light on the stage.
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
 
     std::shared_ptr<fw::Texture2D> BackLayer;
     std::shared_ptr<fw::Texture2D> FrontLayer;
     std::shared_ptr<fw::Texture2D> FigureSheet;
+    std::shared_ptr<fw::Texture2D> LampGlow;
+    std::shared_ptr<fw::Texture2D> WideBeamGlow;
+    std::shared_ptr<fw::Texture2D> NarrowBeamGlow;
     float Darkness = 0.0f;  // 0..1
     int State = 0;          // 0 darkening, 1 the scene is set
     int Step = NotStarted;

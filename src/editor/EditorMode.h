@@ -1,6 +1,7 @@
 // What the four developer editor modes share (scenery, decorations, level objects, foes): the
-// on switch, the view they move independently of the camera, and the three operations the
-// gameplay screen and MainGame call on each. They run only while the development flag is cleared.
+// on switch, the view they move independently of the camera, the kind they place, the corner of the
+// mouse selection, and the three operations the gameplay screen and MainGame call on each. They run
+// only while the development flag is cleared.
 #pragma once
 
 #include "fw/GameTime.h"
@@ -26,11 +27,13 @@ public:
     // Draws the mode's overlay into the gameplay screen's overlay batch while the mode is on.
     virtual void Draw(fw::SpriteBatch& batch) = 0;
 
-    // The mode is on.
-    bool Enabled = false;
-    fw::Vector2 ViewPosition{0.0f, 0.0f};
-    float Zoom = 1.0f;
-    fw::Vector2 ViewTarget{0.0f, 0.0f};  // the view's second point, kept with the position
+    bool Enabled = false;                  // the mode is on
+    int KindIndex = 0;                     // the kind a click places, an index into the mode's kind list
+    fw::Vector2 DragStart{0.0f, 0.0f};     // world point where the current mouse selection began
+    fw::Vector2 ViewPosition{0.0f, 0.0f};  // the view's centre, given to the camera every frame
+    fw::Vector2 HomeView{0.0f, 0.0f};      // where the view goes back to (Space with the period key)
+    float Zoom = 1.0f;                     // given to the camera every frame
+    fw::Vector2 PanAnchor{0.0f, 0.0f};     // mouse position (screen units) of the last mouse-pan step
 };
 
 }  // namespace game

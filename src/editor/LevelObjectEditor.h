@@ -1,15 +1,56 @@
-// Developer editor mode for the level's level objects (runs only while the development flag is cleared).
+// The developer editor's level-object mode (F3; runs only while the development flag is cleared).
+// While it is on it drives its own view over the frozen level, tunes the level's layer offsets with
+// the digit keys, selects objects with the middle mouse button, moves, snaps, re-depths, deletes and
+// tunes them from the keyboard, places new objects of the kind chosen with the wheel, and writes the
+// level's objects back into the level file with S.
 #pragma once
 
+#include <memory>
+
 #include "editor/EditorMode.h"
+#include "editor/ObjectProperties.h"
 
 namespace game {
 
+class Level;
+class LevelObject;
+
 class LevelObjectEditor : public EditorMode {
 public:
+    static constexpr float LayerStep = 0.01f;        // layer offset step
+    static constexpr float LayerStepShift = 0.1f;    // ...with the left Shift key
+    static constexpr float MoveStep = 4.0f;          // arrow keys, world units
+    static constexpr float MoveStepShift = 64.0f;    // ...with Shift
+    static constexpr float DepthTop = 99.0f;         // Up raises a depth only below this
+    static constexpr float DepthBottom = 2.0f;       // Down lowers a depth only above this
+
     void Save() override;
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
+
+    // The depth keys' step: 1, 5 with Shift, 0.1 with Control, 0.01 with both.
+    static float DepthStep();
+    // The depth keys on one depth (the slash key is held).
+    static void DepthKeys(float& depth);
+    // Where a click places a new object: the world point under the mouse (at zoom 1), on the 64 grid
+    // with Shift (an item giver 28 units into its tile with left Shift), then on the 4 grid.
+    static fw::Vector2 PlacementPoint(bool itemGiver);
+
+    // The placement mark's corner: the point under the mouse on the 4 grid (the 64 grid with Shift).
+    static fw::Vector2 MarkPoint();
+    // The object the read-out describes: the preview with nothing selected, the one selected object,
+    // or the focused one of several (none without a focus).
+    static LevelObject* ReadoutSubject(Level& level);
+    // The read-out of an object: its class lines, then its depth, kind name and position.
+    static editor::ReadoutLines Readout(LevelObject& subject);
+
+private:
+    void TuneLayerOffsets(Level& level);
+    void SelectionCommands(Level& level);
+    void CommandChain(Level& level);
+    static void MoveAndSnap(LevelObject& object);
+    void MouseSelection(Level& level);
+    void PlacementStep(Level& level);
 };
 
 }  // namespace game

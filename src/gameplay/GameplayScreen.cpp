@@ -425,14 +425,14 @@ void GameplayScreen::EditorKeys() {
             if (other == m || !other || !other->Enabled) continue;
             other->Enabled = false;
             m->ViewPosition = other->ViewPosition;
-            m->ViewTarget = other->ViewTarget;
+            m->HomeView = other->HomeView;
             m->Zoom = other->Zoom;
             taken = true;
             break;
         }
         if (!taken) {
             m->ViewPosition = query::CameraPosition();
-            m->ViewTarget = m->ViewPosition;
+            m->HomeView = m->ViewPosition;
             m->Zoom = 1.0f;
         }
         m->Enabled = true;

@@ -146,6 +146,8 @@ inline constexpr const char* KindFlyer = "Flyer";
 inline constexpr const char* KindFoe115 = "Foe115";
 // Dropped from above by its creator; never read from a level file.
 inline constexpr const char* KindFallingCrate = "FallingCrate";
+// Let out only by its hatchery, never by the catalogue.
+inline constexpr const char* KindHatchling140 = "Hatchling140";
 // Made only by its boss, never by the catalogue.
 inline constexpr const char* KindFoe124 = "Foe124";
 

@@ -236,6 +236,22 @@ fw::Rectangle Level::PlayfieldBounds() const {
     return {PlayfieldColumn * CellSize, PlayfieldRow * CellSize, PlayfieldWidth * CellSize, PlayfieldHeight * CellSize};
 }
 
+void Level::AddObject(const std::shared_ptr<LevelObject>& object) {
+    Objects.push_back(object);
+    if (auto cover = std::dynamic_pointer_cast<FadingCover>(object)) Covers.push_back(cover);
+    if (auto zone = std::dynamic_pointer_cast<CameraZone>(object)) CameraZones.push_back(zone);
+}
+
+bool Level::RemoveObject(const std::shared_ptr<LevelObject>& object) {
+    auto it = std::find(Objects.begin(), Objects.end(), object);
+    if (it == Objects.end()) return false;
+    Objects.erase(it);
+    std::erase_if(Covers, [&](const auto& c) { return c == object; });
+    std::erase_if(CameraZones, [&](const auto& z) { return z == object; });
+    object->Alive = false;
+    return true;
+}
+
 void Level::ReadScenery(const pugi::xml_node& group, LevelFileContext& context) {
     SceneryReader::Read(*this, group, context);
 }

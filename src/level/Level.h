@@ -82,6 +82,12 @@ public:
     // The playfield in world units.
     fw::Rectangle PlayfieldBounds() const;
 
+    // Appends a level object, and to the covers or camera zones when it is one.
+    void AddObject(const std::shared_ptr<LevelObject>& object);
+    // Takes a level object out of the level (and out of the covers and camera zones); its alive flag
+    // falls for those who still hold it. False when it was not in the level.
+    bool RemoveObject(const std::shared_ptr<LevelObject>& object);
+
     // Readers of the four object groups, each with its group element.
     void ReadScenery(const pugi::xml_node& group, LevelFileContext& context);
     void ReadLevelObjects(const pugi::xml_node& group, LevelFileContext& context);

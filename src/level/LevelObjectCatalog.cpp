@@ -87,6 +87,7 @@
 #include "objects/structures/TimedInteractiveObject.h"
 #include "objects/structures/TransportCapsule.h"
 #include "objects/structures/UpdraftColumn.h"
+#include "shell/MainGame.h"
 #include "shell/TextNames.h"
 
 namespace game {
@@ -98,51 +99,51 @@ namespace {
 // offers it (the list keeps the order of the lines).
 struct ObjectKindRow {
     const char* Name;
-    std::shared_ptr<LevelObject> (*Make)();
+    std::shared_ptr<LevelObject> (*Make)(fw::Vector2 at);
     bool InEditor;
 };
 
 template <class T>
-std::shared_ptr<LevelObject> MakeObject() {
-    return std::make_shared<T>(fw::Vector2());
+std::shared_ptr<LevelObject> MakeObject(fw::Vector2 at) {
+    return std::make_shared<T>(at);
 }
 
 // The kinds whose constructor takes more than the position.
-std::shared_ptr<LevelObject> NewExtendingBarrier() {
-    return std::make_shared<ExtendingBarrier>(fw::Vector2(), 0, ExtendingBarrier::Down);
+std::shared_ptr<LevelObject> NewExtendingBarrier(fw::Vector2 at) {
+    return std::make_shared<ExtendingBarrier>(at, 0, ExtendingBarrier::Down);
 }
-std::shared_ptr<LevelObject> NewItemGiver() { return std::make_shared<ItemGiver>(0, 0, fw::Vector2()); }
-std::shared_ptr<LevelObject> NewConveyorBlock() {
-    return std::make_shared<ConveyorBlock>(false, fw::Vector2(), fw::Vector2(3.0f, 0.0f), fw::Vector2(192.0f, 64.0f));
+std::shared_ptr<LevelObject> NewItemGiver(fw::Vector2 at) { return std::make_shared<ItemGiver>(0, 0, at); }
+std::shared_ptr<LevelObject> NewConveyorBlock(fw::Vector2 at) {
+    return std::make_shared<ConveyorBlock>(false, at, fw::Vector2(3.0f, 0.0f), fw::Vector2(192.0f, 64.0f));
 }
-std::shared_ptr<LevelObject> NewDeadlyColumn() {
-    return std::make_shared<DeadlyColumn>(fw::Vector2(), fw::Vector2(0.0f, 1.0f));
+std::shared_ptr<LevelObject> NewDeadlyColumn(fw::Vector2 at) {
+    return std::make_shared<DeadlyColumn>(at, fw::Vector2(0.0f, 1.0f));
 }
-std::shared_ptr<LevelObject> NewLevelDoor() {
-    return std::make_shared<LevelDoor>(0, std::string(), fw::Vector2(), fw::Vector2(64.0f, 64.0f));
+std::shared_ptr<LevelObject> NewLevelDoor(fw::Vector2 at) {
+    return std::make_shared<LevelDoor>(0, std::string(), at, fw::Vector2(64.0f, 64.0f));
 }
-std::shared_ptr<LevelObject> NewLevelExitZone() {
-    return std::make_shared<LevelExitZone>(0, std::string(), fw::Vector2());
+std::shared_ptr<LevelObject> NewLevelExitZone(fw::Vector2 at) {
+    return std::make_shared<LevelExitZone>(0, std::string(), at);
 }
-std::shared_ptr<LevelObject> NewParticleEmitter() {
-    return std::make_shared<ParticleEmitter>(fw::Vector2(), fw::Vector2(64.0f, 64.0f));
+std::shared_ptr<LevelObject> NewParticleEmitter(fw::Vector2 at) {
+    return std::make_shared<ParticleEmitter>(at, fw::Vector2(64.0f, 64.0f));
 }
-std::shared_ptr<LevelObject> NewPlainLevelObject() { return std::make_shared<LevelObject>(); }
-std::shared_ptr<LevelObject> NewTalker() {
-    return std::make_shared<Talker>(text::TextTalkerTitle, text::TextTalkerText, fw::Vector2());
+std::shared_ptr<LevelObject> NewPlainLevelObject(fw::Vector2 /*at*/) { return std::make_shared<LevelObject>(); }
+std::shared_ptr<LevelObject> NewTalker(fw::Vector2 at) {
+    return std::make_shared<Talker>(text::TextTalkerTitle, text::TextTalkerText, at);
 }
-std::shared_ptr<LevelObject> NewOscillatingPlatform() {
-    return std::make_shared<OscillatingPlatform>(fw::Vector2(), fw::Vector2(), 3);
+std::shared_ptr<LevelObject> NewOscillatingPlatform(fw::Vector2 at) {
+    return std::make_shared<OscillatingPlatform>(at, at, 3);
 }
-std::shared_ptr<LevelObject> NewTalkingNpc() { return std::make_shared<TalkingNpc>(); }
-std::shared_ptr<LevelObject> NewTimedInteractiveObject() {
-    return std::make_shared<TimedInteractiveObject>(1, fw::Vector2());
+std::shared_ptr<LevelObject> NewTalkingNpc(fw::Vector2 /*at*/) { return std::make_shared<TalkingNpc>(); }
+std::shared_ptr<LevelObject> NewTimedInteractiveObject(fw::Vector2 at) {
+    return std::make_shared<TimedInteractiveObject>(1, at);
 }
-std::shared_ptr<LevelObject> NewSceneWalker() { return std::make_shared<SceneWalker>(fw::Vector2(), fw::Vector2()); }
-std::shared_ptr<LevelObject> NewSceneActor() { return std::make_shared<SceneActor>(fw::Vector2(), 0); }
-std::shared_ptr<LevelObject> NewScenePropAnim() { return std::make_shared<ScenePropAnim>(fw::Vector2(), 0, 0); }
-std::shared_ptr<LevelObject> NewFerryPlatform() {
-    return std::make_shared<FerryPlatform>(fw::Vector2(), fw::Vector2(), 3);
+std::shared_ptr<LevelObject> NewSceneWalker(fw::Vector2 at) { return std::make_shared<SceneWalker>(at, fw::Vector2()); }
+std::shared_ptr<LevelObject> NewSceneActor(fw::Vector2 at) { return std::make_shared<SceneActor>(at, 0); }
+std::shared_ptr<LevelObject> NewScenePropAnim(fw::Vector2 at) { return std::make_shared<ScenePropAnim>(at, 0, 0); }
+std::shared_ptr<LevelObject> NewFerryPlatform(fw::Vector2 at) {
+    return std::make_shared<FerryPlatform>(at, at, 3);
 }
 
 constexpr ObjectKindRow kObjectKinds[] = {
@@ -251,20 +252,38 @@ const std::array<const char*, LevelObjectCatalog::NameCount>& LevelObjectCatalog
     return names;
 }
 
-const std::shared_ptr<LevelObject>& LevelObjectCatalog::Preview() {
-    static const std::shared_ptr<LevelObject> preview = std::make_shared<ItemGiver>(2, 4, fw::Vector2());
+std::shared_ptr<LevelObject>& LevelObjectCatalog::Preview() {
+    std::shared_ptr<LevelObject>& preview = MainGame::LevelObjectPreview;
+    if (!preview) preview = std::make_shared<ItemGiver>(2, 4, fw::Vector2());
     return preview;
 }
 
 std::shared_ptr<LevelObject> LevelObjectCatalog::Create(const std::string& kindName) {
-    static const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)()> byName = [] {
-        std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)()> map;
+    return CreateAt(kindName, fw::Vector2());
+}
+
+namespace {
+
+const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)>& MakersByName() {
+    static const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)> byName = [] {
+        std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)> map;
         for (const ObjectKindRow& row : kObjectKinds) map.emplace(row.Name, row.Make);
         return map;
     }();
+    return byName;
+}
+
+}  // namespace
+
+bool LevelObjectCatalog::Knows(const std::string& kindName) {
+    return kindName != kind::KindPlainObject && MakersByName().count(kindName) != 0;
+}
+
+std::shared_ptr<LevelObject> LevelObjectCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
+    const auto& byName = MakersByName();
     auto it = byName.find(kindName);
     if (it == byName.end()) return std::make_shared<LevelObject>();
-    return it->second();
+    return it->second(at);
 }
 
 }  // namespace game

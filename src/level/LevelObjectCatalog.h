@@ -17,10 +17,16 @@ public:
 
     // The editor's kind list, in its cycling order.
     static const std::array<const char*, NameCount>& Names();
-    // An item giver shown by the editor.
-    static const std::shared_ptr<LevelObject>& Preview();
+    // The level-object editor's preview of the kind to place: a small money giver until the editor
+    // first replaces it. Never null.
+    static std::shared_ptr<LevelObject>& Preview();
     // A fresh object; never null.
     static std::shared_ptr<LevelObject> Create(const std::string& kindName);
+    // The same built at `at` by the kind's constructor, so the points it sets from its position
+    // (homes, walk points, stops) start there. A plain object stays at the world origin.
+    static std::shared_ptr<LevelObject> CreateAt(const std::string& kindName, fw::Vector2 at);
+    // The catalogue builds a kind of that name (the plain object's name is not a kind).
+    static bool Knows(const std::string& kindName);
 };
 
 }  // namespace game

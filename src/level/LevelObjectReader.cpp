@@ -428,16 +428,18 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
                                          [&](const std::string& name) { ApplySetting(level, name, context); });
             return;
         }
-        std::shared_ptr<LevelObject> object = LevelObjectCatalog::Create(entry.Kind);
-        object->Position = entry.Position * static_cast<float>(Level::MapPixel);
+        // Built at its place, so the points its constructor sets from the position (stops, walk
+        // points, homes) start there unless the file gives them.
+        const fw::Vector2 at = entry.Position * static_cast<float>(Level::MapPixel);
+        std::shared_ptr<LevelObject> object = LevelObjectCatalog::CreateAt(entry.Kind, at);
+        object->Position = at;
+        object->InLevelFile = true;
         object->PlacedFromFile();
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplyProperty(*object, name, context); });
         object->FinishReading(level, context);
         if (MainGame::DevelopmentFlag && !ApplyProgress(level, *object)) return;
-        level.Objects.push_back(object);
-        if (auto cover = std::dynamic_pointer_cast<FadingCover>(object)) level.Covers.push_back(cover);
-        if (auto zone = std::dynamic_pointer_cast<CameraZone>(object)) level.CameraZones.push_back(zone);
+        level.AddObject(object);
     });
 }
 

@@ -64,6 +64,9 @@ public:
     float Depth = 0.0f;                      // layer depth of every draw
     bool Alive = true;                       // false: the owner removes it after its update
     bool Persist = true;                     // the level-object editor saves only objects with this set
+    bool InLevelFile = false;                // read from the level file or placed by the editor: the
+                                             // editor's save writes it back (what a level's set-up or
+                                             // play adds is made again by them)
     int Frame = 0;                           // animation frame or a counter of the kind
     float FrameTimer = 0.0f;                 // milliseconds toward the next animation step
 
@@ -152,6 +155,20 @@ public:
     // The rideable vehicle stands on the object's box and is stopped by it, as by a solid cell (the
     // base, like most kinds, lets it pass).
     virtual bool SolidToVehicle() const { return false; }
+
+    // --- Kind rules asked by the level-object editor ---
+    //
+    // The editor moved the object by `delta`: the points that travel with it (its home, its walk
+    // points, its stops, its centre) follow, so the move survives a save. The base has none.
+    virtual void EditorMoved(fw::Vector2 /*delta*/) {}
+    // The editor snapped the object to the grid, moving it by `delta`; the base moves its points as
+    // for EditorMoved.
+    virtual void EditorSnapped(fw::Vector2 delta) { EditorMoved(delta); }
+    // The position the level file keeps for it: where the reader puts it and its anchors (the base:
+    // its position; a kind that moves about its home answers the home).
+    virtual fw::Vector2 FilePosition() const { return Position; }
+    // The box a mouse drag of the editor picks it by (the base: its contact box).
+    virtual fw::Rectangle EditorPickBox() const { return ContactBox(); }
 
 protected:
     // A kind's sheet through the shared content manager; none while there is no content manager

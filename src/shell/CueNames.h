@@ -168,6 +168,13 @@ inline constexpr const char* CueGunnerBurst = "gunner_burst";      // a hovering
 inline constexpr const char* CueShuttleStop = "shuttle_stop";      // a shot stops the shuttle
 inline constexpr const char* CueShuttleWarn = "shuttle_warn";      // the stopped shuttle is about to move
 
+// --- the armour yard's foes ---
+inline constexpr const char* CueHeavyGunnerLaunch = "heavy_gunner_launch";  // a heavy gunner lobs its bomb...
+inline constexpr const char* CueHeavyGunnerThump = "heavy_gunner_thump";    // ...with a deep thump under it
+inline constexpr const char* CueHatcheryHatch = "hatchery_hatch";           // a hatchery lets hatchlings out
+inline constexpr const char* CueHatchlingHit = "hatchling_hit";             // a hatchling is shot
+inline constexpr const char* CueVolleyGunnerShot = "volley_gunner_shot";    // each shot of the volley gunner
+
 // --- foes (the base's shared cues, then the first foes' own) ---
 inline constexpr const char* CueFoeHit = "foe_hit";                 // the common foe hit
 inline constexpr const char* CueFoeDeathHeavy = "foe_death_heavy";  // a large foe dies

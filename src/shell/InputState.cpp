@@ -237,6 +237,10 @@ bool InputState::WheelDown() { return CurrentMouseState.ScrollWheelValue < Previ
 bool InputState::WheelUp() { return CurrentMouseState.ScrollWheelValue > PreviousMouseState.ScrollWheelValue; }
 bool InputState::LeftClicked() { return Edge(CurrentMouseState.LeftButton, PreviousMouseState.LeftButton); }
 bool InputState::LeftClickedAlt() { return LeftClicked(); }
+bool InputState::LeftDown() { return CurrentMouseState.LeftButton == ButtonState::Pressed; }
+bool InputState::MiddleClicked() { return Edge(CurrentMouseState.MiddleButton, PreviousMouseState.MiddleButton); }
+bool InputState::MiddleReleased() { return Edge(PreviousMouseState.MiddleButton, CurrentMouseState.MiddleButton); }
+bool InputState::MiddleDown() { return CurrentMouseState.MiddleButton == ButtonState::Pressed; }
 bool InputState::RightButtonClicked() { return Edge(CurrentMouseState.RightButton, PreviousMouseState.RightButton); }
 bool InputState::RightButtonReleased() { return Edge(PreviousMouseState.RightButton, CurrentMouseState.RightButton); }
 fw::Vector2 InputState::MousePosition() {

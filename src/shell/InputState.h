@@ -68,6 +68,10 @@ public:
     static bool WheelUp();
     static bool LeftClicked();
     static bool LeftClickedAlt();
+    static bool LeftDown();
+    static bool MiddleClicked();
+    static bool MiddleReleased();
+    static bool MiddleDown();
     static bool RightButtonClicked();
     static bool RightButtonReleased();
     static fw::Vector2 MousePosition();

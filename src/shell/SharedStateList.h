@@ -169,9 +169,11 @@ MAIN_GAME_STATE(std::vector<std::shared_ptr<CutsceneSprite>>, CutsceneSprites)
 // ---- MainGame: developer editor state -----------------------------------------------------------
 MAIN_GAME_STATE(std::vector<int>, EditorSelection)
 MAIN_GAME_STATE(int, EditorSelectionIndex, -1)
+MAIN_GAME_STATE(std::weak_ptr<Level>, EditorSelectionLevel)  // the level the selection's indexes belong to
 MAIN_GAME_STATE(std::vector<std::shared_ptr<SceneryProp>>, SceneryClipboard)
 MAIN_GAME_STATE(std::vector<std::shared_ptr<DecorSprite>>, DecorClipboard)
 MAIN_GAME_STATE(std::vector<std::shared_ptr<LevelObject>>, LevelObjectClipboard)
+MAIN_GAME_STATE(std::shared_ptr<LevelObject>, LevelObjectPreview)  // LevelObjectCatalog::Preview once made
 MAIN_GAME_STATE(std::vector<std::shared_ptr<Enemy>>, EnemyClipboard)
 MAIN_GAME_STATE(fw::Vector2, EditorCursor, 0.0f, 0.0f)
 MAIN_GAME_STATE(fw::Vector2, FixedLevelViewPosition, 500.0f, 500.0f)

@@ -9,6 +9,9 @@
 #include "dialogue/ScenePieceController.h"
 #include "dialogue/ScenePropAnim.h"
 #include "dialogue/SceneWalker.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/SceneryProp.h"
 
 namespace game::dialoguetest {
@@ -50,6 +53,41 @@ TEST_F(ScenePiecesTest, TheSetIsBuiltOnceWhenTheViewIsBlack) {
     EXPECT_EQ(Count<ScenePropAnim>(), 29) << "built once";
     EXPECT_EQ(controller->Darkness, 0.0f);
     EXPECT_FALSE(MainGame::Particles.empty());
+}
+
+// The hall's lamps and the stage's light shafts join the glow layer only once the scene is set.
+TEST_F(ScenePiecesTest, TheSetSceneLightsItsLampsAndTheStage) {
+    ScenePieceController controller(fw::Vector2(0.0f, 0.0f));
+    controller.LampGlow = std::make_shared<fw::Texture2D>("lamp", 26, 30);
+    controller.WideBeamGlow = std::make_shared<fw::Texture2D>("wide", 190, 180);
+    controller.NarrowBeamGlow = std::make_shared<fw::Texture2D>("narrow", 44, 180);
+    EntityRenderer renderer;
+    auto glows = [&] {
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        controller.DrawGlow(batch, renderer);
+        batch.End();
+        return batch.Recorded();
+    };
+    EXPECT_TRUE(glows().empty()) << "dark while the view darkens";
+    controller.State = 1;
+    const auto drawn = glows();
+    ASSERT_EQ(drawn.size(), 6u);
+    const fw::Vector2 lamps[] = {{232.0f, 16.0f}, {336.0f, 16.0f}, {860.0f, 16.0f}, {964.0f, 16.0f}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(drawn[i].Texture, "lamp");
+        EXPECT_EQ(drawn[i].Position, lamps[i]);
+        EXPECT_EQ(drawn[i].Color.A, 100);
+    }
+    EXPECT_EQ(drawn[4].Texture, "narrow");
+    EXPECT_EQ(drawn[4].Origin, fw::Vector2(22.0f, 0.0f));
+    EXPECT_EQ(drawn[5].Texture, "wide");
+    EXPECT_EQ(drawn[5].Origin, fw::Vector2(95.0f, 0.0f));
+    for (int i = 4; i < 6; ++i) {
+        EXPECT_EQ(drawn[i].Position, fw::Vector2(640.0f, 0.0f));
+        EXPECT_EQ(drawn[i].Color.A, 50);
+    }
 }
 
 // The centre actor never starts the steps; an outer one on its mark does. The talk starts at step 4,

@@ -15,7 +15,9 @@ const HoveringGunner::Traits kG124Traits{Foe124::ContactDamage, Foe124::ShotDama
 
 }  // namespace
 
-Foe124::Foe124(fw::Vector2 position) : HoveringGunner(position, kind::KindFoe124, kG124Traits) {
+Foe124::Foe124(fw::Vector2 position) : Foe124(position, kind::KindFoe124, kG124Traits) {}
+
+Foe124::Foe124(fw::Vector2 position, const char* kindName, Traits traits) : HoveringGunner(position, kindName, traits) {
     Health = StartHealthLarge;
     Persist = false;
     Texture = LoadSheet(asset::AssetFoe124Sheet);

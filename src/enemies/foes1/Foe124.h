@@ -21,6 +21,10 @@ public:
 
     std::shared_ptr<fw::Texture2D> MuzzleTexture;
     std::shared_ptr<fw::Texture2D> ThrusterTexture;
+
+protected:
+    // A kind built on this one: its sheets, health and death with its own name and numbers.
+    Foe124(fw::Vector2 position, const char* kindName, Traits traits);
 };
 
 }  // namespace game

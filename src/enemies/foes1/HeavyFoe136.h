@@ -1,16 +1,23 @@
-// A heavy gunner.
-// The level reader creates it by kind name and sets the fields below; its behaviour is its own.
+// The heavy gunner: stands its ground and turns to face the player unless its level entry sets it
+// patrolling, and lobs bombs that burst into a ring of bullets.
 #pragma once
 
-#include "enemies/Enemy.h"
+#include "enemies/foes1/HeavyGunner.h"
 
 namespace game {
 
-class HeavyFoe136 : public Enemy {
+class HeavyFoe136 : public HeavyGunner {
 public:
+    using HeavyFoe136State = HeavyGunnerState;
+
+    static constexpr float ShellSpeedLimit = 15.0f;
+
     explicit HeavyFoe136(fw::Vector2 position);
 
-    bool Stationary = true;  // stands and faces the player
+    bool Stands() const override { return Stationary; }
+    std::shared_ptr<Projectile> MakeShell(fw::Vector2 at, fw::Vector2 velocity) const override;
+
+    bool Stationary = true;  // stands and faces the player; clear, it patrols its band
 };
 
 }  // namespace game

@@ -25,6 +25,9 @@ public:
     int MaxSpeed = 10;
     int StartMode = 0;
     fw::Vector2 StartPosition;  // rest position: the bottom of the stroke
+    // The file keeps its rest position; the editor carries it along.
+    void EditorMoved(fw::Vector2 delta) override { StartPosition += delta; }
+    fw::Vector2 FilePosition() const override { return StartPosition; }
     int PauseFrames = 0;        // frames to rest
 
 private:

@@ -53,6 +53,11 @@ public:
     fw::Vector2 Bob;          // drawing offset; only Y changes
     float BobSpeed = 0.1f;
     fw::Vector2 Target;       // point it flies to
+    // The editor carries its walk points and its target with it.
+    void EditorMoved(fw::Vector2 delta) override {
+        for (fw::Vector2& p : Waypoints) p += delta;
+        Target += delta;
+    }
     float TalkCooldown = 0.0f;
     int AutoScriptRadius = 200;
     int Health = 3;           // hits left

@@ -25,6 +25,11 @@ public:
     void OnTouch(const std::string& axis) override;
 
     std::array<fw::Vector2, 3> Waypoints{};   // walk targets; only X is used
+    // The editor carries its walk points with it; a snap puts all three on it.
+    void EditorMoved(fw::Vector2 delta) override {
+        for (fw::Vector2& p : Waypoints) p += delta;
+    }
+    void EditorSnapped(fw::Vector2) override { Waypoints.fill(Position); }
     std::array<int, 3> WaypointPoses{};       // pose taken on arriving at each waypoint
     std::array<int, MaxScripts> ScriptIds{};  // dialogue scripts run in turn
     float AnimFps = 6.0f;

@@ -28,6 +28,9 @@ public:
     void Disarm() override { State = Spent; }
 
     fw::Vector2 StartPosition;  // bobbing centre
+    // The file keeps its bobbing centre; the editor carries it along.
+    void EditorMoved(fw::Vector2 delta) override { StartPosition += delta; }
+    fw::Vector2 FilePosition() const override { return StartPosition; }
     int State = Armed;
 
 private:

@@ -32,6 +32,8 @@ public:
     fw::Vector2 TriggerPoint;  // corner of the trigger square
     fw::Vector2 ResetPoint;    // corner of the reset square
     fw::Vector2 SpawnPoint;    // X: where a vertical band starts; Y: where a horizontal one does
+    // The editor carries its band origin with it.
+    void EditorMoved(fw::Vector2 delta) override { SpawnPoint += delta; }
     int Cooldown = 0;          // frames before it launches again
 
 private:

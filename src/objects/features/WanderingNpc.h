@@ -52,6 +52,11 @@ public:
     fw::Vector2 Bob;
     float BobSpeed = 0.1f;
     fw::Vector2 Target;
+    // The editor carries its walk points and its target with it.
+    void EditorMoved(fw::Vector2 delta) override {
+        for (fw::Vector2& p : Waypoints) p += delta;
+        Target += delta;
+    }
     float Cooldown = 0.0f;      // ms; above 0 while a proximity opening is pending
     fw::Vector2 ExitDirection;  // signs choose the side it leaves by; (0, 0) stays
     bool Appearing = false;     // panel opening

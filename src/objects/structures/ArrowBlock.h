@@ -42,6 +42,9 @@ public:
 
     std::shared_ptr<fw::Texture2D> ArrowTexture;
     fw::Vector2 Home;           // where it was placed
+    // The file keeps its resting place; the editor carries it along.
+    void EditorMoved(fw::Vector2 delta) override { Home += delta; }
+    fw::Vector2 FilePosition() const override { return Home; }
     bool Blocked = false;       // a struck decoration has blocked it: shots pass it by
     int MoveCounter = Resting;  // while sliding 0, 2, 4, ...; the slide ends when it passes 62
     int ArrowFrame = 0;

@@ -50,6 +50,9 @@ public:
     int RangeX = 200;  // horizontal half extent of the rectangle path
     int Mode = ModeClockwise;
     fw::Vector2 Start;  // centre of its path
+    // The file keeps its path centre; the editor carries it along.
+    void EditorMoved(fw::Vector2 delta) override { Start += delta; }
+    fw::Vector2 FilePosition() const override { return Start; }
     int BeamFrame = 0;
     int BeamTimer = 0;
 

@@ -14,6 +14,11 @@ public:
     explicit CameraZone(fw::Vector2 position);
 
     bool TouchedByZoneBox() const override { return true; }
+    // The editor picks a zone only by the 64x64 square at its top-left corner, not its whole area.
+    static constexpr int PickSquare = 64;
+    fw::Rectangle EditorPickBox() const override {
+        return {static_cast<int>(Position.X), static_cast<int>(Position.Y), PickSquare, PickSquare};
+    }
 
     // The editor's markers; nothing in play.
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;

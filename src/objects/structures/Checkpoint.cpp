@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "combat/EffectSupport.h"
 #include "combat/Particle.h"
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "player/Player.h"
@@ -31,6 +33,11 @@ constexpr int kCheckpointSparkleOutOf = 10;    // a sparkle when the draw is abo
 constexpr int kCheckpointSparkleSkipUpTo = 5;
 const fw::Vector2 kCheckpointSparkleStart{-23.0f, -4.0f};
 const fw::Color kCheckpointNoteColour{255, 255, 0, 255};
+const fw::Vector2 kCheckpointGlowShift{-15.0f, 0.0f};
+constexpr int kCheckpointGlowWidth = 22;
+constexpr int kCheckpointGlowHeight = 30;
+constexpr int kCheckpointGlowAlpha = 200;
+constexpr float kCheckpointGlowScaleY = 3.5f;  // the swing adds to it
 }  // namespace
 
 Checkpoint::Checkpoint(fw::Vector2 position) {
@@ -60,6 +67,7 @@ void Checkpoint::OnTouch(const std::string&) {
 }
 
 void Checkpoint::Update(const fw::GameTime& gameTime) {
+    MoveSwing();
     if (Activated == 0) {
         if (PlayerPassesOver()) Reach();
         return;
@@ -70,6 +78,13 @@ void Checkpoint::Update(const fw::GameTime& gameTime) {
         if (++Frame > LastFrame) Frame = 0;
     }
     Sparkle();
+}
+
+// Back and forth between the limits, turning once past one.
+void Checkpoint::MoveSwing() {
+    Swing += SwingStep;
+    if (Swing > SwingLimit) SwingStep = -SwingPerFrame;
+    if (Swing < -SwingLimit) SwingStep = SwingPerFrame;
 }
 
 // His box overlaps the ledge's columns and his top is less than PassHeight above it.
@@ -117,6 +132,14 @@ void Checkpoint::Sparkle() {
 }
 
 void Checkpoint::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
+
+void Checkpoint::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (Activated != 1) return;
+    batch.Draw(renderer.CheckpointGlow, Position + kCheckpointGlowShift,
+               fw::Rectangle(0, 0, kCheckpointGlowWidth, kCheckpointGlowHeight), fx::GlowWhite(kCheckpointGlowAlpha),
+               0.0f, fw::Vector2(0.0f, static_cast<float>(kCheckpointGlowHeight)),
+               fw::Vector2(4.0f, kCheckpointGlowScaleY + Swing), fw::SpriteEffects::None, 1.0f);
+}
 
 void Checkpoint::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at - fw::Vector2(kCheckpointSpriteShift, 0.0f),

@@ -19,20 +19,28 @@ public:
 
     explicit Checkpoint(fw::Vector2 position);
 
+    static constexpr float SwingLimit = 0.5f;
+    static constexpr float SwingPerFrame = 0.01f;
+
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
+    // A reached checkpoint's light, stretched up and down a little by the swing.
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
     // The activation test, then the glow and sparkles of an active checkpoint.
     void Update(const fw::GameTime& gameTime) override;
     // Holds a falling player on the ledge.
     void OnTouch(const std::string& axis) override;
     bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
 
-    int Activated = 0;  // 1 once reached
+    int Activated = 0;    // 1 once reached
+    float Swing = 0.0f;   // -SwingLimit..SwingLimit, the light's sway
+    float SwingStep = SwingPerFrame;
 
 private:
     bool PlayerPassesOver() const;
     void Reach();
     void Sparkle();
+    void MoveSwing();
 };
 
 }  // namespace game

@@ -34,6 +34,9 @@ public:
     std::shared_ptr<fw::Texture2D> ThinRodTexture;
     std::shared_ptr<fw::Texture2D> HeadTexture;
     fw::Vector2 Origin;  // home of the body box
+    // The file keeps its home; the editor carries it along.
+    void EditorMoved(fw::Vector2 delta) override { Origin += delta; }
+    fw::Vector2 FilePosition() const override { return Origin; }
     int Timer = 0;       // ms in the current wait
     int ExtendedWait = 3000;
     int HomeWait = 3000;

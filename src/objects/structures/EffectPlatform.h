@@ -33,6 +33,9 @@ public:
 
     std::shared_ptr<fw::Texture2D> IndicatorTexture;
     fw::Vector2 Home;                        // where it returns after an explosion
+    // The file keeps its home; the editor carries it along.
+    void EditorMoved(fw::Vector2 delta) override { Home += delta; }
+    fw::Vector2 FilePosition() const override { return Home; }
     fw::Vector2 SavedVelocity{-1.0f, 0.0f};  // the velocity at the last landing
     int State = Idle;
     bool SoundReady = true;  // the landing sound plays at the next landing

@@ -43,6 +43,11 @@ public:
     std::array<fw::Vector2, 3> Stops{};  // stop positions (car top-left), top to bottom
     fw::Vector2 Target;                  // stop the car travels to
     int TargetStop = 0;                  // index of Target in Stops
+    // The editor carries the stops (and the car's target) with the car.
+    void EditorMoved(fw::Vector2 delta) override {
+        for (fw::Vector2& p : Stops) p += delta;
+        Target += delta;
+    }
     int RailFrame = 0;                   // 0..7
     int State = StateIdle;
     float StateTimer = 0.0f;  // door time in ms, 0..1000

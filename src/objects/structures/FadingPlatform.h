@@ -26,6 +26,8 @@ public:
     static constexpr float FallStep = 10.0f;  // per frame from the count after giving way
 
     fw::Vector2 Home;  // where the ledge returns to
+    // The editor carries its home along.
+    void EditorMoved(fw::Vector2 delta) override { Home += delta; }
     int State = Solid;
     int CollapseTimer = 0;  // frames since the first landing; 0 while untouched
 

@@ -23,6 +23,11 @@ public:
 
     fw::Vector2 PointA;
     fw::Vector2 PointB;
+    // The editor carries both ends of its path with it.
+    void EditorMoved(fw::Vector2 delta) override {
+        PointA += delta;
+        PointB += delta;
+    }
     int Speed = 2;       // largest step per frame on each axis
     int Direction = -1;  // -1 heading for B, 1 heading for A
     bool Travelling = false;

@@ -30,6 +30,10 @@ LevelDoor::LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position,
 
 int LevelDoor::ParallaxShift() const { return static_cast<int>((query::CameraPosition().X - 640.0f) * Parallax.X); }
 
+fw::Rectangle LevelDoor::EditorPickBox() const {
+    return {static_cast<int>(Position.X) - ParallaxShift(), static_cast<int>(Position.Y), PickSquare, PickSquare};
+}
+
 fw::Rectangle LevelDoor::SideContactBox() const {
     fw::Rectangle box = ContactBox();
     box.X -= ParallaxShift();

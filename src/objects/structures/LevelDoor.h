@@ -11,6 +11,7 @@ namespace game {
 
 class LevelDoor : public LevelObject {
 public:
+    static constexpr int PickSquare = 64;  // side of the square the editor picks it by
     LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position, fw::Vector2 size);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
@@ -22,6 +23,8 @@ public:
 
     // How far the camera shifts the door's contact box: (camera X - 640) x parallax, truncated.
     int ParallaxShift() const;
+    // The editor picks a door by a 64x64 square at its drawn place.
+    fw::Rectangle EditorPickBox() const override;
 
     static constexpr int RowIdle = 0;
     static constexpr int RowOpening = 28;  // also the closing strip, read backwards

@@ -35,6 +35,9 @@ public:
     std::shared_ptr<fw::Texture2D> HubTexture;
     std::shared_ptr<fw::Texture2D> WarningTexture;
     fw::Vector2 Centre;       // orbit centre
+    // The file keeps its orbit centre; the editor carries it along.
+    void EditorMoved(fw::Vector2 delta) override { Centre += delta; }
+    fw::Vector2 FilePosition() const override { return Centre; }
     float Angle = 0.0f;       // degrees, 0 straight up, clockwise
     int RadiusSteps = 6;      // radius = 60 + 32 x steps
     int RiderOffset = 0;      // platform X - player X while he rides

@@ -1,11 +1,15 @@
 // Checkpoints: when a passing player reaches one, what it writes for the respawn, its ledge and its
 // sparkles; and through a death and a continue, the player back at the checkpoint with it active.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "combat/Particle.h"
 #include "fw/ContentManager.h"
 #include "fw/Song.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/LevelTestSupport.h"
 #include "objects/ObjectTestSupport.h"
@@ -135,6 +139,46 @@ TEST_F(CheckpointTest, AnActiveCheckpointGlowsAndSparklesFromItsLedge) {
     EXPECT_EQ(glowing.Frame, 1);
     for (int i = 0; i < 6 * 5; ++i) glowing.Update(Time());
     EXPECT_EQ(glowing.Frame, 0);
+}
+
+// Its light shows only once reached, standing on the ledge and stretched by a swing that sways
+// between -0.5 and 0.5 a hundredth a frame, reached or not.
+TEST_F(CheckpointTest, AReachedCheckpointsLightSwaysWithItsSwing) {
+    EntityRenderer renderer;
+    renderer.CheckpointGlow = std::make_shared<fw::Texture2D>("checkpoint_glow", 22, 30);
+    Checkpoint checkpoint(At);
+    player->Position = {100.0f, 100.0f};
+    auto glows = [&] {
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        checkpoint.DrawGlow(batch, renderer);
+        batch.End();
+        return batch.Recorded();
+    };
+    EXPECT_TRUE(glows().empty()) << "no light before it is reached";
+    float low = 0.0f, high = 0.0f;
+    int turns = 0;
+    float last = checkpoint.SwingStep;
+    for (int i = 0; i < 400; ++i) {
+        checkpoint.Update(Time());
+        low = std::min(low, checkpoint.Swing);
+        high = std::max(high, checkpoint.Swing);
+        turns += checkpoint.SwingStep != last ? 1 : 0;
+        last = checkpoint.SwingStep;
+    }
+    EXPECT_NEAR(low, -0.51f, 0.011f);
+    EXPECT_NEAR(high, 0.51f, 0.011f);
+    EXPECT_EQ(turns, 4) << "out past 0.5, back past -0.5, twice";
+    checkpoint.Activated = 1;
+    const auto drawn = glows();
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].Position, At + fw::Vector2(-15.0f, 0.0f));
+    EXPECT_EQ(*drawn[0].Source, fw::Rectangle(0, 0, 22, 30));
+    EXPECT_EQ(drawn[0].Origin, fw::Vector2(0.0f, 30.0f));
+    EXPECT_EQ(drawn[0].Color.A, 200);
+    EXPECT_FLOAT_EQ(drawn[0].Scale.Y, 3.5f + checkpoint.Swing);
+    EXPECT_FLOAT_EQ(drawn[0].Scale.X, 4.0f);
 }
 
 // A level with a checkpoint, the player's death in it, and the slot continued afterwards: each time

@@ -1,0 +1,44 @@
+// The key and mouse tests every editor mode makes: held and pressed keys, either Shift or Control,
+// the world point under the mouse and the grid snaps. The zoom never enters the mouse mapping, so
+// away from zoom 1 the point differs from what is drawn under the mouse (a developer tool).
+#pragma once
+
+#include <cmath>
+
+#include "fw/Keys.h"
+#include "fw/Math.h"
+#include "shell/InputState.h"
+
+namespace game::editor {
+
+inline constexpr float HalfViewWidth = 640.0f;   // the 1280x720 view, world units at zoom 1
+inline constexpr float HalfViewHeight = 360.0f;
+inline constexpr int CellGrid = 64;              // one tile
+inline constexpr int PixelGrid = 4;              // one map pixel
+
+inline bool Held(fw::Keys key) { return InputState::KeyDown(key); }
+inline bool Pressed(fw::Keys key) { return InputState::KeyPressed(key); }
+inline bool Shift() { return Held(fw::Keys::LeftShift) || Held(fw::Keys::RightShift); }
+inline bool LeftShift() { return Held(fw::Keys::LeftShift); }
+inline bool Control() { return Held(fw::Keys::LeftControl) || Held(fw::Keys::RightControl); }
+
+// A value with the fraction dropped toward zero, as an integer (out-of-range values are held to the
+// int range rather than being undefined).
+inline int WholeUnits(float v) {
+    if (!(v == v)) return 0;
+    if (v >= 2147483520.0f) return 2147483520;
+    if (v <= -2147483520.0f) return -2147483520;
+    return static_cast<int>(v);
+}
+// Snap toward zero to a grid of `grid` units: -70 gives -64 on the 64 grid, -6 gives -4 on the 4 grid.
+inline int Snap(int v, int grid) { return v / grid * grid; }
+inline float SnapFloat(float v, int grid) { return static_cast<float>(Snap(WholeUnits(v), grid)); }
+
+// The view's top-left corner for a camera centred at `camera`.
+inline fw::Vector2 ViewCorner(fw::Vector2 camera) {
+    return {static_cast<float>(WholeUnits(camera.X)) - HalfViewWidth, static_cast<float>(WholeUnits(camera.Y)) - HalfViewHeight};
+}
+// The world point under the mouse for a camera centred at `camera`.
+inline fw::Vector2 CursorPoint(fw::Vector2 camera) { return ViewCorner(camera) + InputState::MousePosition(); }
+
+}  // namespace game::editor

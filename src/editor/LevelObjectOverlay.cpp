@@ -1,0 +1,105 @@
+// The level-object mode's overlay: the drag box of a mouse selection, the placement mark, the
+// preview of the kind to place and the read-out panel of one object.
+#include "editor/EditorInput.h"
+#include "editor/EditorSelection.h"
+#include "editor/LevelObjectEditor.h"
+#include "editor/ObjectProperties.h"
+#include "editor/ReadoutText.h"
+#include "fw/SpriteBatch.h"
+#include "level/Level.h"
+#include "level/LevelObjectCatalog.h"
+#include "objects/LevelObject.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+constexpr float OverlayDragDepth = 100.0001f;
+constexpr float OverlayMarkUprightDepth = 101.0f;
+constexpr float OverlayMarkAcrossDepth = 102.0f;
+constexpr float OverlayPanelDepth = 100.4f;
+constexpr float OverlayTextDepth = 100.5f;
+constexpr float OverlayTextScale = 0.5f;
+constexpr int OverlayMarkLength = 20;
+constexpr int OverlayMarkThickness = 4;
+constexpr int OverlayPanelLeft = 455;  // from the camera centre
+constexpr int OverlayPanelTop = -350;
+constexpr int OverlayPanelWidth = 180;
+constexpr int OverlayPanelHeight = 700;
+constexpr int OverlayColumnLeft = 465;
+constexpr int OverlayDepthLine = 215;
+constexpr int OverlayKindLine = 255;
+constexpr int OverlayPositionLine = 295;
+
+fw::Vector2 OverlayCameraCentre() {
+    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+}
+
+void OverlayBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, float depth) {
+    if (!MainGame::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
+    batch.Draw(MainGame::BlankTexture, fw::Vector2(static_cast<float>(box.X), static_cast<float>(box.Y)),
+               fw::Rectangle(0, 0, box.Width, box.Height), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+               fw::SpriteEffects::None, depth);
+}
+
+}  // namespace
+
+fw::Vector2 LevelObjectEditor::MarkPoint() {
+    const fw::Vector2 mouse = editor::CursorPoint(OverlayCameraCentre());
+    int x = editor::Snap(editor::WholeUnits(mouse.X), editor::PixelGrid);
+    int y = editor::Snap(editor::WholeUnits(mouse.Y), editor::PixelGrid);
+    if (editor::Shift()) {
+        x = editor::Snap(x, editor::CellGrid);
+        y = editor::Snap(y, editor::CellGrid);
+    }
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+LevelObject* LevelObjectEditor::ReadoutSubject(Level& level) {
+    const auto& selection = MainGame::EditorSelection;
+    int index = -1;
+    if (selection.empty()) return LevelObjectCatalog::Preview().get();
+    if (selection.size() == 1)
+        index = selection[0];
+    else if (MainGame::EditorSelectionIndex >= 0 &&
+             static_cast<size_t>(MainGame::EditorSelectionIndex) < selection.size())
+        index = selection[static_cast<size_t>(MainGame::EditorSelectionIndex)];
+    if (index < 0 || static_cast<size_t>(index) >= level.Objects.size()) return nullptr;
+    return level.Objects[static_cast<size_t>(index)].get();
+}
+
+editor::ReadoutLines LevelObjectEditor::Readout(LevelObject& subject) {
+    editor::ReadoutLines lines = editor::ClassLines(subject);
+    lines.push_back({OverlayDepthLine, "Depth: " + editor::FloatText(subject.Depth)});
+    lines.push_back({OverlayKindLine, "Kind: " + subject.Kind});
+    lines.push_back({OverlayPositionLine, "X: " + editor::FloatText(subject.Position.X) +
+                                       "  Y: " + editor::FloatText(subject.Position.Y)});
+    return lines;
+}
+
+void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
+    if (!Enabled) return;
+    Level* level = MainGame::CurrentLevel.get();
+    const fw::Vector2 camera = OverlayCameraCentre();
+    const bool dragging = InputState::MiddleDown();
+    if (dragging) OverlayBox(batch, editor::DragRectangle(DragStart, editor::CursorPoint(camera)), fw::Color(255, 0, 0, 150), OverlayDragDepth);
+    const fw::Vector2 mark = MarkPoint();
+    const int mx = editor::WholeUnits(mark.X), my = editor::WholeUnits(mark.Y);
+    OverlayBox(batch, {mx, my, OverlayMarkThickness, OverlayMarkLength}, fw::Color::White(), OverlayMarkUprightDepth);
+    OverlayBox(batch, {mx, my, OverlayMarkLength, OverlayMarkThickness}, fw::Color::White(), OverlayMarkAcrossDepth);
+    if (!dragging && MainGame::EditorSelection.empty()) LevelObjectCatalog::Preview()->DrawPreview(batch, mark);
+
+    const int cx = editor::WholeUnits(camera.X), cy = editor::WholeUnits(camera.Y);
+    OverlayBox(batch, {cx + OverlayPanelLeft, cy + OverlayPanelTop, OverlayPanelWidth, OverlayPanelHeight}, fw::Color(0, 0, 0, 200), OverlayPanelDepth);
+    LevelObject* subject = level ? ReadoutSubject(*level) : nullptr;
+    if (!subject || !MainGame::EditorFont) return;
+    for (const editor::ReadoutLine& line : Readout(*subject))
+        batch.DrawString(MainGame::EditorFont, line.Text,
+                         fw::Vector2(static_cast<float>(cx + OverlayColumnLeft), static_cast<float>(cy + line.Offset)),
+                         fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None,
+                         OverlayTextDepth);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+// The level-object mode's save: the level's objects that the level file keeps, each at the
+// position the file keeps for it with every property the level reader restores, then the settings
+// object with the layer offsets and the level's two texts.
+#include <array>
+
+#include "editor/GroupRewrite.h"
+#include "editor/LevelObjectEditor.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectWriter.h"
+#include "objects/LevelObject.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+constexpr float SaveMapPixel = static_cast<float>(Level::MapPixel);
+
+void SaveWriteObject(pugi::xml_node group, const LevelObject& object) {
+    const std::string kind = LevelObjectWriter::FileKind(object);
+    if (kind.empty() || !object.Persist || !object.InLevelFile) return;
+    const fw::Vector2 at = object.FilePosition();
+    pugi::xml_node properties = editor::AppendObject(group, kind, at.X / SaveMapPixel, at.Y / SaveMapPixel,
+                                                     object.Size.X / SaveMapPixel, object.Size.Y / SaveMapPixel);
+    for (const auto& [name, value] : LevelObjectWriter::Properties(object)) editor::AppendProperty(properties, name, value);
+}
+
+void SaveWriteSettings(pugi::xml_node group, const Level& level) {
+    using namespace key;
+    static constexpr std::array<const char*, Level::LayerCount> xs{
+        KeyLayerParallaxX1, KeyLayerParallaxX2, KeyLayerParallaxX3, KeyLayerParallaxX4, KeyLayerParallaxX5,
+        KeyLayerParallaxX6, KeyLayerParallaxX7, KeyLayerParallaxX8, KeyLayerParallaxX9};
+    static constexpr std::array<const char*, Level::LayerCount> ys{
+        KeyLayerParallaxY1, KeyLayerParallaxY2, KeyLayerParallaxY3, KeyLayerParallaxY4, KeyLayerParallaxY5,
+        KeyLayerParallaxY6, KeyLayerParallaxY7, KeyLayerParallaxY8, KeyLayerParallaxY9};
+    pugi::xml_node properties = editor::AppendObject(group, kind::KindLevelSettings, 0.0f, 0.0f, 16.0f, 16.0f);
+    for (size_t i = 0; i < xs.size(); ++i)
+        editor::AppendProperty(properties, xs[i], LevelObjectWriter::FloatText(level.LayerParallax[i].X));
+    for (size_t i = 0; i < ys.size(); ++i)
+        editor::AppendProperty(properties, ys[i], LevelObjectWriter::FloatText(level.LayerParallax[i].Y));
+    editor::AppendProperty(properties, KeyLevelTextA, level.SettingsTextA);
+    editor::AppendProperty(properties, KeyLevelTextB, level.SettingsTextB);
+}
+
+}  // namespace
+
+void LevelObjectEditor::Save() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    editor::RewriteGroup(*level, editor::LevelGroup::Objects, [&](pugi::xml_node group) {
+        for (size_t i = 0; i < level->Objects.size(); ++i) SaveWriteObject(group, *level->Objects[i]);
+        SaveWriteSettings(group, *level);
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,366 @@
+#include "level/LevelObjectWriter.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <unordered_map>
+
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectCatalog.h"
+#include "objects/LevelObject.h"
+#include "objects/features/DeadlyColumn.h"
+#include "objects/features/DebrisHazard.h"
+#include "objects/features/Dropper.h"
+#include "objects/features/FlyingItemPickup.h"
+#include "objects/features/FoeSpawner.h"
+#include "objects/features/FoeWaveSpawner.h"
+#include "objects/features/ItemGiver.h"
+#include "objects/features/ItemPickup.h"
+#include "objects/features/MovingHazard.h"
+#include "objects/features/ParticleEmitter.h"
+#include "objects/features/ScriptedNpc.h"
+#include "objects/features/ShootableNpc.h"
+#include "objects/features/SimpleNpc.h"
+#include "objects/features/StripHazard.h"
+#include "objects/features/Talker.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/features/TouchSpawner.h"
+#include "objects/features/WanderingNpc.h"
+#include "objects/structures/BeamEmitter.h"
+#include "objects/structures/CameraZone.h"
+#include "objects/structures/CarryPlatform.h"
+#include "objects/structures/ChannelSwitch.h"
+#include "objects/structures/ConveyorBlock.h"
+#include "objects/structures/Crusher.h"
+#include "objects/structures/DirectedJetVent.h"
+#include "objects/structures/Elevator.h"
+#include "objects/structures/ExtendingBarrier.h"
+#include "objects/structures/FadingPlatform.h"
+#include "objects/structures/FerryPlatform.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/LevelExitZone.h"
+#include "objects/structures/LeverPanel.h"
+#include "objects/structures/LinkSwitch.h"
+#include "objects/structures/OscillatingPlatform.h"
+#include "objects/structures/PhasingBlock.h"
+#include "objects/structures/ProximityGate.h"
+#include "objects/structures/RotatingPlatform.h"
+#include "objects/structures/ScriptTrigger.h"
+#include "objects/structures/Shutter.h"
+#include "objects/structures/SlidingDoor.h"
+#include "objects/structures/SwitchLinkedObject.h"
+#include "objects/structures/TimedInteractiveObject.h"
+
+namespace game {
+
+namespace {
+
+using WOut = std::vector<LevelObjectWriter::Property>;
+using WWriter = std::function<void(const LevelObject&, WOut&)>;
+
+// A value the reader takes as a whole number: the fraction is dropped (and the value held to the
+// int range) rather than written in a form that would not load back.
+int WWhole(float v) {
+    if (!std::isfinite(v)) return 0;
+    if (v >= 2147483520.0f) return 2147483520;
+    if (v <= -2147483520.0f) return -2147483520;
+    return static_cast<int>(v);
+}
+
+struct WPut {
+    WOut& out;
+    void Int(const char* key, int v) const { out.emplace_back(key, LevelObjectWriter::IntText(v)); }
+    void WholeOf(const char* key, float v) const { Int(key, WWhole(v)); }
+    void Float(const char* key, float v) const { out.emplace_back(key, LevelObjectWriter::FloatText(v)); }
+    void Bool(const char* key, bool v) const { out.emplace_back(key, LevelObjectWriter::BoolText(v)); }
+    void Text(const char* key, const std::string& v) const { out.emplace_back(key, v); }
+    void Point(const char* x, const char* y, fw::Vector2 p) const {
+        WholeOf(x, p.X);
+        WholeOf(y, p.Y);
+    }
+};
+
+// A writer row for the objects of class T.
+template <class T>
+WWriter WFor(void (*write)(const T&, const WPut&)) {
+    return [write](const LevelObject& o, WOut& out) {
+        if (const T* t = dynamic_cast<const T*>(&o)) write(*t, WPut{out});
+    };
+}
+
+// The talking characters' shared properties, under each class's names.
+template <class T>
+void WCharacter(const T& n, const WPut& p, const std::array<const char*, 6>& points, const std::array<const char*, 3>& poses,
+               const std::array<const char*, 5>& scripts, const char* count, const char* proximity, const char* radius) {
+    if constexpr (requires { n.Waypoints; }) {
+        for (size_t i = 0; i < 3; ++i) {
+            p.Point(points[2 * i], points[2 * i + 1], n.Waypoints[i]);
+            p.Int(poses[i], n.WaypointPoses[i]);
+        }
+    }
+    for (size_t i = 0; i < 5; ++i) p.Int(scripts[i], n.ScriptIds[i]);
+    p.Int(count, n.ScriptCount);
+    p.Int(proximity, n.AutoScriptId);
+    p.Int(radius, n.AutoScriptRadius);
+}
+
+using namespace key;
+
+void WWriteTalkingNpc(const TalkingNpc& n, const WPut& p) {
+    WCharacter(n, p,
+              {KeyTalkWaypoint1X, KeyTalkWaypoint1Y, KeyTalkWaypoint2X, KeyTalkWaypoint2Y, KeyTalkWaypoint3X,
+               KeyTalkWaypoint3Y},
+              {KeyTalkPose1, KeyTalkPose2, KeyTalkPose3},
+              {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5}, KeyTalkScriptCount,
+              KeyTalkProximityScript, KeyTalkProximityRange);
+    p.Int(KeyTalkLook, n.Look);
+    p.WholeOf(KeyTalkAnimRate, n.AnimFps);
+}
+void WWriteShootableNpc(const ShootableNpc& n, const WPut& p) {
+    WCharacter(n, p,
+              {KeyShootWaypoint1X, KeyShootWaypoint1Y, KeyShootWaypoint2X, KeyShootWaypoint2Y, KeyShootWaypoint3X,
+               KeyShootWaypoint3Y},
+              {KeyShootPose1, KeyShootPose2, KeyShootPose3},
+              {KeyShootScript1, KeyShootScript2, KeyShootScript3, KeyShootScript4, KeyShootScript5},
+              KeyShootScriptCount, KeyShootProximityScript, KeyShootProximityRange);
+}
+void WWriteWanderingNpc(const WanderingNpc& n, const WPut& p) {
+    WCharacter(n, p,
+              {KeyWanderWaypoint1X, KeyWanderWaypoint1Y, KeyWanderWaypoint2X, KeyWanderWaypoint2Y, KeyWanderWaypoint3X,
+               KeyWanderWaypoint3Y},
+              {KeyWanderPose1, KeyWanderPose2, KeyWanderPose3},
+              {KeyWanderScript1, KeyWanderScript2, KeyWanderScript3, KeyWanderScript4, KeyWanderScript5},
+              KeyWanderScriptCount, KeyWanderProximityScript, KeyWanderProximityRange);
+    p.Point(KeyWanderLeaveX, KeyWanderLeaveY, n.ExitDirection);
+}
+void WWriteSimpleNpc(const SimpleNpc& n, const WPut& p) {
+    WCharacter(n, p, {}, {}, {KeySimpleScript1, KeySimpleScript2, KeySimpleScript3, KeySimpleScript4, KeySimpleScript5},
+              KeySimpleScriptCount, KeySimpleProximityScript, KeySimpleProximityRange);
+    p.Point(KeySimpleAnchorX, KeySimpleAnchorY, n.TalkPosition);
+}
+
+const std::unordered_map<std::string, WWriter>& WWriters() {
+    static const std::unordered_map<std::string, WWriter> table{
+        {kind::KindLevelDoor, WFor<LevelDoor>([](const LevelDoor& d, const WPut& p) {
+             p.Int(KeyDoorEntryId, d.EntryId);
+             p.Text(KeyDoorLevel, d.TargetLevel);
+             p.Bool(KeyDoorUsable, d.Enabled);
+             p.Float(KeyDoorParallaxX, d.Parallax.X);
+         })},
+        {kind::KindLevelExitZone, WFor<LevelExitZone>([](const LevelExitZone& z, const WPut& p) {
+             p.Int(KeyExitEntryId, z.EntryId);
+             p.Text(KeyExitLevel, z.TargetLevel);
+             p.Int(KeyExitArrivalSide, z.Side);
+         })},
+        {kind::KindDeadlyColumn, WFor<DeadlyColumn>([](const DeadlyColumn& d, const WPut& p) {
+             p.Int(KeyColumnMaxSpeed, d.MaxSpeed);
+             p.Int(KeyColumnMode, d.StartMode);
+         })},
+        {kind::KindOscillatingPlatform, WFor<OscillatingPlatform>([](const OscillatingPlatform& o, const WPut& p) {
+             p.Point(KeyOscPointAX, KeyOscPointAY, o.PointA);
+             p.Point(KeyPointBX, KeyPointBY, o.PointB);
+             p.Int(KeyMaxSpeed, o.Speed);
+         })},
+        {kind::KindFerryPlatformStored, WFor<FerryPlatform>([](const FerryPlatform& o, const WPut& p) {
+             p.Point(KeyCrumblePointAX, KeyCrumblePointAY, o.PointA);
+             p.Point(KeyCrumblePointBX, KeyCrumblePointBY, o.PointB);
+             p.Int(KeyCrumbleMaxSpeed, o.Speed);
+         })},
+        {kind::KindParticleEmitter, WFor<ParticleEmitter>([](const ParticleEmitter& e, const WPut& p) {
+             static constexpr std::array<const char*, 5> modes{kind::KindEmitterMode0, kind::KindEmitterMode1,
+                                                               kind::KindEmitterMode2, kind::KindEmitterMode3,
+                                                               kind::KindEmitterMode4};
+             p.Int(KeyCount, e.Count);
+             p.Int(KeySpeed, e.Rate);
+             p.Int(KeyEmitterParticleValue, e.ParticleRate);
+             if (e.Mode >= 0 && e.Mode < static_cast<int>(modes.size()))
+                 p.Text(KeyEmitterMode, modes[static_cast<size_t>(e.Mode)]);
+         })},
+        {kind::KindTalkingNpc, WFor<TalkingNpc>(WWriteTalkingNpc)},
+        {kind::KindShootableNpc, WFor<ShootableNpc>(WWriteShootableNpc)},
+        {kind::KindWanderingNpc, WFor<WanderingNpc>(WWriteWanderingNpc)},
+        {kind::KindSimpleNpc, WFor<SimpleNpc>(WWriteSimpleNpc)},
+        {kind::KindScriptedNpc, WFor<ScriptedNpc>([](const ScriptedNpc& n, const WPut& p) {
+             p.Int(KeyScriptedScript, n.ScriptId);
+             p.Int(KeyScriptedRange, n.TriggerRadius);
+         })},
+        {kind::KindBreakableObject, WFor<PhasingBlock>([](const PhasingBlock& b, const WPut& p) {
+             p.Int(KeyBreakFirstStep, b.AppearAt);
+             p.Int(KeyBreakSecondStep, b.VanishAt);
+             p.Int(KeyBreakStepCount, b.CycleLength);
+         })},
+        {kind::KindDebrisHazard, WFor<DebrisHazard>([](const DebrisHazard& d, const WPut& p) {
+             p.WholeOf(KeyDebrisLength, d.JetLength);
+             p.Int(KeyDebrisEventStep, d.FireStep);
+             p.Int(KeyDebrisStepCount, d.CycleLength);
+         })},
+        {kind::KindKeyProximityObjectLarge, WFor<DirectedJetVent>([](const DirectedJetVent& v, const WPut& p) {
+             p.Int(KeyLargeKeyFirstStep, v.StartSecond);
+             p.Int(KeyLargeKeySecondStep, v.EndSecond);
+             p.Int(KeyLargeKeyStepCount, v.CycleSeconds);
+         })},
+        {kind::KindTimedInteractiveObject, WFor<TimedInteractiveObject>([](const TimedInteractiveObject& t, const WPut& p) {
+             p.Int(KeyTimedFirstStep, t.OnStep);
+             p.Int(KeyTimedSecondStep, t.OffStep);
+             p.Int(KeyTimedStepCount, t.CycleSteps);
+             p.Int(KeyTimedOrientation, t.Orientation);
+         })},
+        {kind::KindCameraZone, WFor<CameraZone>([](const CameraZone& z, const WPut& p) {
+             p.Float(KeyCamTargetX, z.Anchor.X);
+             p.Float(KeyCamTargetY, z.Anchor.Y);
+             p.Float(KeyCamZoom, z.Zoom);
+             p.Float(KeyCamSmoothA, z.ZoomSmoothing);
+             p.Float(KeyCamSmoothB, z.FollowSmoothing);
+             p.Bool(KeyCamFollowX, z.FollowX);
+             p.Bool(KeyCamFollowY, z.FollowY);
+             p.Int(KeyCamMinX, z.MinX);
+             p.Int(KeyCamMinY, z.MinY);
+             p.Int(KeyCamMaxX, z.MaxX);
+             p.Int(KeyCamMaxY, z.MaxY);
+         })},
+        {kind::KindExtendingBarrier, WFor<ExtendingBarrier>([](const ExtendingBarrier& b, const WPut& p) {
+             p.Int(KeyBarrierMaxLength, b.Length);
+             p.Int(KeyBarrierChannel, b.Channel);
+             p.Int(KeyBarrierOrientation, b.Orientation);
+             p.Bool(KeyBarrierExtended, b.Extended);
+         })},
+        {kind::KindLeverPanel, WFor<LeverPanel>([](const LeverPanel& l, const WPut& p) {
+             p.Int(KeyLeverChannel, l.Channel);
+             p.Bool(KeyLeverOn, l.On);
+         })},
+        {kind::KindChannelSwitch, WFor<ChannelSwitch>([](const ChannelSwitch& s, const WPut& p) {
+             p.Int(KeySwitchChannel, s.Channel);
+             p.Bool(KeySwitchOn, s.On);
+         })},
+        {kind::KindLinkSwitch,
+         WFor<LinkSwitch>([](const LinkSwitch& s, const WPut& p) { p.Int(KeyLinkSwitchId, s.LinkId); })},
+        {kind::KindSwitchLinkedObject, WFor<SwitchLinkedObject>([](const SwitchLinkedObject& o, const WPut& p) {
+             p.Int(KeyLinkedId, o.LinkId);
+             p.Int(KeyFrameCount, o.FrameCount);
+             p.Int(KeyFps, o.FramesPerSecond);
+             p.Bool(KeyLinkedLoop, o.Looping);
+             p.Bool(KeyLinkedPingPong, o.PingPong);
+             p.Bool(KeyLinkedHideWhenIdle, o.HiddenWhenIdle);
+         })},
+        {kind::KindMovingPlatform,
+         WFor<ConveyorBlock>([](const ConveyorBlock& c, const WPut& p) { p.Bool(KeyMovingVariant, c.Flipped); })},
+        {kind::KindItemGiver, WFor<ItemGiver>([](const ItemGiver& g, const WPut& p) {
+             p.Int(KeyGiverSize, g.PickupSize);
+             p.Int(KeyGiverItem, g.PickupKind);
+         })},
+        {kind::KindTalker, WFor<Talker>([](const Talker& t, const WPut& p) {
+             p.Int(KeyTalkerNote, t.TextId);
+             p.Int(KeyTalkerExtraLines, t.ExtraPages);
+         })},
+        {kind::KindNpcShop, WFor<ItemPickup>([](const ItemPickup& i, const WPut& p) { p.Int(KeyShopItemId, i.ItemId); })},
+        {kind::KindNpcShopB,
+         WFor<FlyingItemPickup>([](const FlyingItemPickup& i, const WPut& p) { p.Int(KeyShopItemId, i.ItemId); })},
+        {kind::KindElevator, WFor<Elevator>([](const Elevator& e, const WPut& p) {
+             p.Point(KeyElevatorStop1X, KeyElevatorStop1Y, e.Stops[0]);
+             p.Point(KeyElevatorStop2X, KeyElevatorStop2Y, e.Stops[1]);
+             p.Point(KeyElevatorStop3X, KeyElevatorStop3Y, e.Stops[2]);
+             p.Int(KeyElevatorStart, e.StartStop);  // after the stops: it places the car at one
+         })},
+        {kind::KindFadingPlatform, WFor<FadingPlatform>([](const FadingPlatform& f, const WPut& p) {
+             p.Point(KeyFadeHomeX, KeyFadeHomeY, f.Home);
+         })},
+        {kind::KindCarryPlatform, WFor<CarryPlatform>([](const CarryPlatform& c, const WPut& p) {
+             p.Point(KeyCarryMarkerX, KeyCarryMarkerY, c.TriggerPoint);
+             p.Int(KeyCarryMarkerOrientation, c.TriggerFacing);
+             p.Int(KeyCarrySetting, c.MaxWidth);
+         })},
+        {kind::KindSlidingDoor, WFor<SlidingDoor>([](const SlidingDoor& d, const WPut& p) {
+             p.Int(KeyDoorSpan, d.ClosedHeight);
+             p.Int(KeyDoorStyle, d.Variant);
+         })},
+        {kind::KindShutter, WFor<Shutter>([](const Shutter& s, const WPut& p) { p.Int(KeyShutterDirection, s.Side); })},
+        {kind::KindProximityGate, WFor<ProximityGate>([](const ProximityGate& g, const WPut& p) {
+             p.Int(KeyGateOffset, g.BarHeight);
+             p.Int(KeyGateOpenSide, g.Side);
+         })},
+        {kind::KindRotatingPlatform, WFor<RotatingPlatform>([](const RotatingPlatform& r, const WPut& p) {
+             p.Int(KeyRotLength, r.RadiusSteps);
+             p.WholeOf(KeyRotAngle, r.StartAngle);
+         })},
+        {kind::KindCrusher, WFor<Crusher>([](const Crusher& c, const WPut& p) {
+             p.Int(KeyCrusherWaitFar, c.ExtendedWait);
+             p.Int(KeyCrusherWaitHome, c.HomeWait);
+             p.Int(KeyCrusherStartState, c.StartState);
+         })},
+        {kind::KindTouchSpawner, WFor<TouchSpawner>([](const TouchSpawner& s, const WPut& p) {
+             p.Float(KeySpawnStartX, s.TriggerPoint.X);
+             p.Float(KeySpawnStartY, s.TriggerPoint.Y);
+             p.Float(KeySpawnStopX, s.ResetPoint.X);
+             p.Float(KeySpawnStopY, s.ResetPoint.Y);
+             p.Float(KeySpawnLineX, s.SpawnPoint.X);
+             p.Float(KeySpawnLineY, s.SpawnPoint.Y);
+         })},
+        {kind::KindStripHazard, WFor<StripHazard>([](const StripHazard& s, const WPut& p) { p.Int(KeyStripSetting, s.Group); })},
+        {kind::KindScriptTrigger, WFor<ScriptTrigger>([](const ScriptTrigger& t, const WPut& p) {
+             p.Int(KeyTriggerScript, t.ActionScript);
+             p.Int(KeyTriggerProximityScript, t.ProximityScript);
+             p.Int(KeyTriggerStyle, t.OverlayRow);
+         })},
+        {kind::KindMovingHazard, WFor<MovingHazard>([](const MovingHazard& h, const WPut& p) { p.Int(KeyHazardSegments, h.Links); })},
+        {kind::KindFoeSpawner, WFor<FoeSpawner>([](const FoeSpawner& s, const WPut& p) { p.Int(KeySpawnerKind, s.FoeKind); })},
+        {kind::KindFoeWaveSpawner, WFor<FoeWaveSpawner>([](const FoeWaveSpawner& w, const WPut& p) {
+             p.Float(KeyWaveParallaxX, w.ParallaxX);
+             p.Int(KeyWaveRangeX, w.TriggerHalfWidth);
+             p.Int(KeyWaveRangeY, w.TriggerDepth);
+         })},
+        {kind::KindLargeInteractiveObjectB, WFor<BeamEmitter>([](const BeamEmitter& b, const WPut& p) {
+             p.Point(KeyLiftHomeX, KeyLiftHomeY, b.Start);
+             p.Bool(KeyLiftBeamUp, b.BeamUp);
+             p.Bool(KeyLiftBeamDown, b.BeamDown);
+             p.Bool(KeyLiftBeamLeft, b.BeamLeft);
+             p.Bool(KeyLiftBeamRight, b.BeamRight);
+             p.Int(KeyLiftRange, b.Range);
+             p.Int(KeyLiftRangeX, b.RangeX);
+             p.Int(KeyLiftMode, b.Mode);
+         })},
+        {kind::KindDropper, WFor<Dropper>([](const Dropper& d, const WPut& p) {
+             p.Int(KeyDropperEventStep, d.DropAt);
+             p.Int(KeyDropperInterval, d.Period);
+         })},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::string LevelObjectWriter::FloatText(float value) {
+    if (!std::isfinite(value)) return "0";
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+std::string LevelObjectWriter::IntText(int value) { return std::to_string(value); }
+
+std::string LevelObjectWriter::BoolText(bool value) { return value ? "True" : "False"; }
+
+std::string LevelObjectWriter::FileKind(const LevelObject& object) {
+    // The ferry platform keeps a name of its own; the file knows it by its catalogue name.
+    if (object.Kind == kind::KindFerryPlatformStored) return kind::KindCrumblingPlatform;
+    if (!LevelObjectCatalog::Knows(object.Kind)) return {};
+    return object.Kind;
+}
+
+std::vector<LevelObjectWriter::Property> LevelObjectWriter::Properties(const LevelObject& object) {
+    WOut out;
+    const WPut p{out};
+    // A size of 0 or less is nothing: written as 0, which the reader takes.
+    p.Int(key::KeyBoxWidth, std::max(0, WWhole(object.Size.X)));
+    p.Int(key::KeyBoxHeight, std::max(0, WWhole(object.Size.Y)));
+    p.Float(key::KeyDepth, object.Depth);
+    p.Float(key::KeyVectorX, object.Parameter.X);
+    p.Float(key::KeyVectorY, object.Parameter.Y);
+    const auto& table = WWriters();
+    auto it = table.find(object.Kind);
+    if (it != table.end()) it->second(object, out);
+    return out;
+}
+
+}  // namespace game

@@ -1,0 +1,198 @@
+// The level-object mode's save key: the level's objects and layer offsets written into the level
+// file, read back equal; the failures that leave the file as it was.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+// The input tables name only the fields a case sets.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include "EditorTestSupport.h"
+#include "../level/LevelTestSupport.h"
+#include "fw/ContentManager.h"
+#include "level/KindNames.h"
+#include "level/LevelObjectCatalog.h"
+#include "level/LevelObjectWriter.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/features/TouchHazard.h"
+#include "objects/structures/CameraZone.h"
+#include "objects/structures/Crusher.h"
+#include "objects/structures/Elevator.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/RotatingPlatform.h"
+
+namespace game::test {
+namespace {
+
+using K = fw::Keys;
+
+class SaveTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        content = std::make_unique<fw::ContentManager>(dir.Path().string());
+        MainGame::Content = content.get();
+        std::filesystem::create_directories(dir.Path() / "maps");
+    }
+    void TearDown() override { MainGame::Content = nullptr; }
+
+    std::string FilePath() const { return (dir.Path() / "maps" / "room.tmx").string(); }
+    std::string FileText() const {
+        std::ifstream in(FilePath());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void WriteRoom(const LevelFile& file) const { dir.Write("maps/room.tmx", file.Text()); }
+    // Loads the room as the current level, as the level loader does.
+    void LoadRoom() {
+        level = Level::Load("room");
+        ASSERT_NE(level, nullptr);
+        MainGame::CurrentLevel = level;
+    }
+
+    // What the file keeps of each saved object: its kind, position and every property.
+    using Kept = std::tuple<std::string, fw::Vector2, std::vector<LevelObjectWriter::Property>>;
+    static std::vector<Kept> KeptOf(const Level& l) {
+        std::vector<Kept> out;
+        for (const auto& o : l.Objects)
+            if (o->InLevelFile && o->Persist && !LevelObjectWriter::FileKind(*o).empty())
+                out.emplace_back(LevelObjectWriter::FileKind(*o), o->FilePosition(), LevelObjectWriter::Properties(*o));
+        return out;
+    }
+
+    TempDir dir;
+    std::unique_ptr<fw::ContentManager> content;
+};
+
+LevelFile Room() {
+    LevelFile file;
+    file.Framed();
+    file.Objects = Object(kind::KindLevelSettings, 0, 0, {{"LayerParallaxX1", "0.25"}, {"LevelTextA", "archive"}}) +
+                   Object(kind::KindLevelDoor, 32, 80, {{"DoorEntryId", "45"}, {"DoorLevel", "camp.tmx"}}) +
+                   Object(kind::KindTalkingNpc, 100, 40,
+                          {{"TalkWaypoint1X", "400"}, {"TalkWaypoint1Y", "160"}, {"TalkLook", "7"}}) +
+                   Object(kind::KindTouchHazard, 60, 60) + Object(kind::KindCrusher, 120, 20) +
+                   Object(kind::KindElevator, 200, 20) + Object(kind::KindCameraZone, 0, 0) +
+                   Object(kind::KindRotatingPlatform, 150, 100);
+    return file;
+}
+
+TEST_F(SaveTest, SavedLevelLoadsBackEqualWithTheEdits) {
+    WriteRoom(Room());
+    LoadRoom();
+    const size_t loaded = level->Objects.size();
+    ASSERT_GE(loaded, 7u);
+    // Edits: tune a layer offset, move the hazard right, re-depth the door, place a new lever.
+    Frame({.held = {K::D3}, .pressed = {K::Up}});
+    auto hazard = First<TouchHazard>(level->Objects);
+    auto door = First<LevelDoor>(level->Objects);
+    ASSERT_TRUE(hazard && door);
+    MainGame::EditorSelection = {static_cast<int>(std::find(level->Objects.begin(), level->Objects.end(), hazard) -
+                                                  level->Objects.begin())};
+    MainGame::EditorSelectionLevel = level;
+    Frame({.pressed = {K::Right}});
+    door->Depth = 61.5f;
+    door->Parallax.X = 0.25f;
+    MainGame::EditorSelection.clear();
+    editor->KindIndex = 0;
+    Frame({.wheel = 1});  // kind 1, the lever
+    Frame({.mouse = {512.0f, 256.0f}, .left = true});
+    ASSERT_EQ(level->Objects.size(), loaded + 1);
+    // A rotating platform added by a level's set-up is not the file's: it is not written.
+    auto extra = std::make_shared<RotatingPlatform>(fw::Vector2(500.0f, 500.0f));
+    level->Objects.push_back(extra);
+
+    const std::vector<Kept> before = KeptOf(*level);
+    Frame({.pressed = {K::S}});
+    std::shared_ptr<Level> saved = level;
+    LoadRoom();
+    EXPECT_EQ(KeptOf(*level), before);
+    EXPECT_NEAR(level->LayerParallax[2].Y, 0.01f, 1e-6f);
+    EXPECT_FLOAT_EQ(level->LayerParallax[0].X, 0.25f);
+    EXPECT_EQ(level->SettingsTextA, "archive");
+    EXPECT_EQ(First<TouchHazard>(level->Objects)->Position, hazard->Position);
+    EXPECT_FLOAT_EQ(First<LevelDoor>(level->Objects)->Depth, 61.5f);
+    EXPECT_EQ(First<LevelDoor>(level->Objects)->TargetLevel, "camp.tmx");
+    EXPECT_EQ(level->Objects.size(), loaded + 1) << "the set-up's platform is not in the file";
+    EXPECT_EQ(level->Objects.back()->Kind, kind::KindLeverPanel);
+    EXPECT_EQ(level->Objects.back()->Position, fw::Vector2(512.0f, 256.0f));
+    EXPECT_EQ(First<TalkingNpc>(level->Objects)->Look, 7);
+
+    // Saving what was read changes nothing more: the file is a fixed point.
+    const std::string once = FileText();
+    editor->Save();
+    EXPECT_EQ(FileText(), once);
+    // The saved file is still a map a tile-map editor opens: every object has an id below the next.
+    EXPECT_NE(once.find("nextobjectid="), std::string::npos);
+    EXPECT_NE(once.find("<object id="), std::string::npos);
+}
+
+TEST_F(SaveTest, MovedAnchoredObjectsKeepTheirMoveThroughASave) {
+    WriteRoom(Room());
+    LoadRoom();
+    auto crusher = First<Crusher>(level->Objects);
+    auto lift = First<Elevator>(level->Objects);
+    auto npc = First<TalkingNpc>(level->Objects);
+    auto ring = First<RotatingPlatform>(level->Objects);
+    ASSERT_TRUE(crusher && lift && npc && ring);
+    crusher->Position += fw::Vector2(40.0f, 0.0f);  // moved by play: its home is what the file keeps
+    MainGame::EditorSelection.clear();
+    for (size_t i = 0; i < level->Objects.size(); ++i) MainGame::EditorSelection.push_back(static_cast<int>(i));
+    MainGame::EditorSelectionLevel = level;
+    Frame({.held = {K::LeftShift}, .pressed = {K::Down}});  // everything one tile down
+    const fw::Vector2 home = crusher->Origin, stop = lift->Stops[0], walk = npc->Waypoints[0], centre = ring->Centre;
+    Frame({.pressed = {K::S}});
+    LoadRoom();
+    EXPECT_EQ(First<Crusher>(level->Objects)->Origin, home);
+    EXPECT_EQ(First<Elevator>(level->Objects)->Stops[0], stop);
+    EXPECT_EQ(First<TalkingNpc>(level->Objects)->Waypoints[0], walk);
+    EXPECT_EQ(First<RotatingPlatform>(level->Objects)->Centre, centre);
+}
+
+TEST_F(SaveTest, ShiftHeldSavesNothing) {
+    WriteRoom(Room());
+    LoadRoom();
+    const std::string before = FileText();
+    level->Objects.clear();
+    Frame({.held = {K::LeftShift}, .pressed = {K::S}});
+    Frame({.held = {K::RightShift}, .pressed = {K::S}});
+    EXPECT_EQ(FileText(), before);
+}
+
+TEST_F(SaveTest, FailuresKeepTheOriginalAndSayWhy) {
+    LogCapture log;
+    // A file without the object groups.
+    dir.Write("maps/room.tmx", "<?xml version=\"1.0\"?>\n<map><objectgroup name=\"Scenery\"/></map>\n");
+    level->Name = "room.tmx";
+    const std::string broken = FileText();
+    editor->Save();
+    EXPECT_EQ(FileText(), broken);
+    EXPECT_EQ(log.Count("no such object group"), 1);
+    // Not XML at all.
+    dir.Write("maps/room.tmx", "not a map");
+    editor->Save();
+    EXPECT_EQ(FileText(), "not a map");
+    EXPECT_EQ(log.Count("cannot read it"), 1);
+    // A name that would leave the level folder is refused before any file is touched.
+    level->Name = "../room.tmx";
+    editor->Save();
+    EXPECT_EQ(log.Count("refused"), 1);
+    // A folder that cannot be written: the original stays.
+    WriteRoom(Room());
+    level->Name = "room.tmx";
+    const std::string good = FileText();
+    std::filesystem::permissions(dir.Path() / "maps", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::geteuid() != 0) {
+        editor->Save();
+        EXPECT_EQ(log.Count("failed"), 3);
+    }
+    std::filesystem::permissions(dir.Path() / "maps", std::filesystem::perms::owner_all);
+    EXPECT_EQ(FileText(), good);
+    EXPECT_TRUE(editor->Enabled) << "a failed save never stops the editor";
+}
+
+}  // namespace
+}  // namespace game::test
