@@ -285,9 +285,10 @@ class Checker:
         # The warp destinations and the terminal room that the demo plays on purpose: the camp market
         # (its station unlocks itself and its shrine stone summons), the old tower (the market's warp
         # keeper opens the route to it) and the camp's records room (the level setup puts the station
-        # log's terminal there).
+        # log's terminal there) and the ambush hall (its set-up stages the strangers' ambush).
         chosen = {(n.LevelNameWarpRoom8, "LevelNameWarpRoom8"), (n.LevelNameWarpRoom6, "LevelNameWarpRoom6"),
-                  (n.LevelNameTerminalRoomB, "LevelNameTerminalRoomB")}
+                  (n.LevelNameTerminalRoomB, "LevelNameTerminalRoomB"),
+                  (n.LevelNameAmbushRoom, "LevelNameAmbushRoom")}
         # The final boss's arena and the two levels of the ending that its defeat leads to. The credits
         # level draws without the composite pass on purpose; the arena's name happens to hold the
         # sliding platforms' release word, and it has no sliding platforms.

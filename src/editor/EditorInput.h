@@ -8,6 +8,8 @@
 #include "fw/Keys.h"
 #include "fw/Math.h"
 #include "shell/InputState.h"
+#include "shell/MainGame.h"
+#include "shell/VirtualResolution.h"
 
 namespace game::editor {
 
@@ -38,7 +40,17 @@ inline float SnapFloat(float v, int grid) { return static_cast<float>(Snap(Whole
 inline fw::Vector2 ViewCorner(fw::Vector2 camera) {
     return {static_cast<float>(WholeUnits(camera.X)) - HalfViewWidth, static_cast<float>(WholeUnits(camera.Y)) - HalfViewHeight};
 }
+// The mouse in the 1280x720 view's units: the input service reports window pixels, which the
+// virtual resolution's scale and viewport carry to the view (as they are without a resolution).
+inline fw::Vector2 MousePoint() {
+    const fw::Vector2 mouse = InputState::MousePosition();
+    const VirtualResolution* r = MainGame::VirtualResolutionInstance.get();
+    if (!r || r->Scale <= 0.0) return mouse;
+    const float s = static_cast<float>(r->Scale);
+    return {std::floor((mouse.X - static_cast<float>(r->Viewport.X)) / s),
+            std::floor((mouse.Y - static_cast<float>(r->Viewport.Y)) / s)};
+}
 // The world point under the mouse for a camera centred at `camera`.
-inline fw::Vector2 CursorPoint(fw::Vector2 camera) { return ViewCorner(camera) + InputState::MousePosition(); }
+inline fw::Vector2 CursorPoint(fw::Vector2 camera) { return ViewCorner(camera) + MousePoint(); }
 
 }  // namespace game::editor

@@ -48,7 +48,7 @@ void RunViewKeys(EditorMode& mode) {
     else
         ScrollKeys(mode);
     // The level follows the mouse, one screen unit per world unit at any zoom.
-    const fw::Vector2 mouse = InputState::MousePosition();
+    const fw::Vector2 mouse = MousePoint();
     if (InputState::LeftClicked()) {
         mode.PanAnchor = mouse;
     } else if (InputState::LeftDown()) {

@@ -127,7 +127,7 @@ void LevelObjectEditor::MouseSelection(Level& level) {
     if (InputState::MiddleClicked()) {
         DragStart = editor::CursorPoint(camera);
         editor::SelectAtPoint(level.Objects, fw::Point(editor::WholeUnits(DragStart.X), editor::WholeUnits(DragStart.Y)),
-                      [](const LevelObject& o) { return o.ContactBox(); });
+                      [](const LevelObject& o) { return o.TruncatedBox(); });
     }
     if (InputState::MiddleReleased()) {
         editor::SelectInDrag(

@@ -7,6 +7,7 @@
 
 #include "editor/EditorInput.h"
 #include "editor/EditorSelection.h"
+#include "editor/ObjectBlocks.h"
 #include "editor/LevelObjectEditor.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -35,7 +36,6 @@ constexpr float PlaceItemGiverInset = 28.0f;    // a giver placed with left Shif
 constexpr float PlaceCheckpointMarker = 999.0f;  // a placed checkpoint's per-kind X
 constexpr float PlaceRotatingPivotShift = 96.0f;
 constexpr float PlaceTwinGap = 32.0f;            // the second fading platform of a click
-constexpr int PlaceMovingPlatformSpeed = 3;
 
 template <class T>
 T* PlaceAs(LevelObject& o, const char* kind) {
@@ -44,25 +44,6 @@ T* PlaceAs(LevelObject& o, const char* kind) {
 
 void PlaceReplacePreview(int kindIndex) {
     LevelObjectCatalog::Preview() = LevelObjectCatalog::Create(LevelObjectCatalog::Names()[static_cast<size_t>(kindIndex)]);
-}
-
-// The moving platform's two turns: F reverses a horizontal mover or mirrors a vertical one; R turns
-// it between horizontal and vertical (speed 3) and turns its box.
-void PlaceFlipMover(ConveyorBlock& p) {
-    if (p.Parameter.Y == 0.0f)
-        p.Parameter = p.Parameter * -1.0f;
-    else
-        p.Flipped = !p.Flipped;
-}
-void PlaceTurnMover(ConveyorBlock& p) {
-    const float speed = static_cast<float>(PlaceMovingPlatformSpeed);
-    if (p.Parameter.Y == 0.0f) {
-        p.Parameter = fw::Vector2(0.0f, -speed);
-    } else {
-        p.Parameter = fw::Vector2(speed, 0.0f);
-        p.Flipped = false;
-    }
-    p.Size = fw::Vector2(p.Size.Y, p.Size.X);
 }
 
 void PlaceGiverKeys(ItemGiver& g) {
@@ -98,9 +79,9 @@ void PlacePreviewKeys(LevelObject& preview) {
     }
     auto* mover = PlaceAs<ConveyorBlock>(preview, kind::KindMovingPlatform);
     if (mover && Pressed(fw::Keys::F))
-        PlaceFlipMover(*mover);
+        editor::blocks::FlipMover(*mover);
     else if (mover && r)
-        PlaceTurnMover(*mover);
+        editor::blocks::TurnMover(*mover);
 }
 
 // ---- The placement table: how a click builds each kind from the preview and the point ----------
@@ -228,7 +209,7 @@ void PlaceAfterAppend(const LevelObject& placed, Level& level) {
 
 fw::Vector2 LevelObjectEditor::PlacementPoint(bool itemGiver) {
     const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
-    const fw::Vector2 mouse = InputState::MousePosition();
+    const fw::Vector2 mouse = editor::MousePoint();
     int x = editor::WholeUnits(camera.X) - static_cast<int>(editor::HalfViewWidth) + editor::WholeUnits(mouse.X);
     int y = editor::WholeUnits(camera.Y) - static_cast<int>(editor::HalfViewHeight) + editor::WholeUnits(mouse.Y);
     if (editor::Shift()) {

@@ -37,6 +37,15 @@ float LevelObject::RandomDepth(double base, int range, double divisor) {
 }
 
 fw::Rectangle LevelObject::ContactBox() const {
+    // A box of no size (the editor can shrink one to 0 or below) touches nothing: an empty box
+    // far outside every playfield, since a zero-wide box inside another would still count as met.
+    if (!(Size.X > 0.0f) || !(Size.Y > 0.0f)) return {NowhereCoordinate, NowhereCoordinate, 0, 0};
+    return TruncatedBox();
+}
+
+fw::Rectangle LevelObject::EditorPickBox() const { return TruncatedBox(); }
+
+fw::Rectangle LevelObject::TruncatedBox() const {
     return {static_cast<int>(Position.X), static_cast<int>(Position.Y), static_cast<int>(Size.X),
             static_cast<int>(Size.Y)};
 }

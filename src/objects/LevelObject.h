@@ -134,8 +134,11 @@ public:
     virtual std::optional<bool> ToggleState() const { return std::nullopt; }
 
     // The integer contact box: position and size truncated toward zero (boxes that only share an
-    // edge do not touch: fw::Rectangle::Intersects).
+    // edge do not touch: fw::Rectangle::Intersects). A size of 0 or less touches nothing.
     fw::Rectangle ContactBox() const;
+    static constexpr int NowhereCoordinate = -1000000000;
+    // Position and size truncated toward zero, whatever the size (the editor's selection box).
+    fw::Rectangle TruncatedBox() const;
 
     // --- Kind rules asked by the player's frame ---
     // Each kind overrides what applies to it; all are family rules, as those above.
@@ -167,8 +170,9 @@ public:
     // The position the level file keeps for it: where the reader puts it and its anchors (the base:
     // its position; a kind that moves about its home answers the home).
     virtual fw::Vector2 FilePosition() const { return Position; }
-    // The box a mouse drag of the editor picks it by (the base: its contact box).
-    virtual fw::Rectangle EditorPickBox() const { return ContactBox(); }
+    // The box a mouse drag of the editor picks it by (the base: its position and size truncated,
+    // so an object sized to nothing can still be picked).
+    virtual fw::Rectangle EditorPickBox() const;
 
 protected:
     // A kind's sheet through the shared content manager; none while there is no content manager

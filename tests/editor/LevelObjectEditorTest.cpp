@@ -397,6 +397,17 @@ TEST_F(EditorTest, ZoneAndDoorArePickedByTheirSquares) {
     EXPECT_EQ(MainGame::EditorSelection, std::vector<int>{0});
 }
 
+TEST_F(EditorTest, SizesOfNothingCollideAsNothingButCanStillBePicked) {
+    auto flat = AddObject({100.0f, 100.0f}, {0.0f, 64.0f});
+    auto inverted = AddObject({300.0f, 100.0f}, {-64.0f, 64.0f});
+    const fw::Rectangle player(50, 90, 400, 100);  // spans both
+    EXPECT_FALSE(flat->ContactBox().Intersects(player));
+    EXPECT_FALSE(inverted->ContactBox().Intersects(player));
+    Frame({.mouse = {90.0f, 90.0f}, .middle = true});
+    Frame({.mouse = {350.0f, 200.0f}, .middleBefore = true});
+    EXPECT_EQ(MainGame::EditorSelection, (std::vector<int>{0, 1})) << "a drag over them still selects them";
+}
+
 TEST_F(EditorTest, LeftClickWithASelectionOnlyClearsIt) {
     AddObject({0.0f, 0.0f});
     Select({0});

@@ -183,6 +183,18 @@ TEST_F(HatcheryTest, WallsStopAHatchlingOnOneAxisAndItKeepsItsHeading) {
     }
 }
 
+TEST_F(HatcheryTest, PastTheGridsEdgeNothingStopsIt) {
+    // The window is clamped to the grid and reads outside answer empty: it flies on off the grid.
+    Cell(4, 0, collision::Solid);  // the grid's left column, above its path
+    Hatchling140 h({40.0f, 352.0f}, -90.0f);
+    for (int u = 0; u < 9; ++u) h.Update(Time());
+    EXPECT_LT(h.Position.X, 40.0f - 9.0f);
+    EXPECT_NEAR(h.Position.Y, 352.0f, 1e-3f);
+    Hatchling140 low({200.0f, 64.0f * Rows - 10.0f}, 180.0f);
+    for (int u = 0; u < 9; ++u) low.Update(Time());
+    EXPECT_GT(low.Position.Y, 64.0f * Rows);
+}
+
 TEST_F(HatcheryTest, ItFacesTheWayItFlies) {
     const std::pair<float, fw::SpriteEffects> cases[] = {{90.0f, fw::SpriteEffects::None},
                                                          {100.0f, fw::SpriteEffects::None},

@@ -1,0 +1,288 @@
+// Property keys and read-outs of the platforms and the crusher.
+#include <cmath>
+
+#include "editor/ObjectBlocks.h"
+#include "level/KindNames.h"
+#include "objects/structures/CarryPlatform.h"
+#include "objects/structures/ConveyorBlock.h"
+#include "objects/structures/Crusher.h"
+#include "objects/structures/EffectPlatform.h"
+#include "objects/structures/FerryPlatform.h"
+#include "objects/structures/HiddenLedge.h"
+#include "objects/structures/OscillatingPlatform.h"
+#include "objects/structures/PlatformGenerator.h"
+#include "objects/structures/RotatingPlatform.h"
+
+namespace game::editor::blocks {
+
+namespace {
+
+constexpr float Tile = 64.0f;
+constexpr float NarrowestShuttle = 128.0f;  // B with Left narrows a shuttle only above this
+constexpr int MoverSpeed = 3;
+constexpr int ShortestCarry = 16;
+constexpr int CarryLengthStep = 16;
+constexpr float CrusherStep = 0.5f;
+constexpr float CrusherHead = 128.0f;
+constexpr int AngleGrid = 5;          // a start angle stays on whole multiples of 5 degrees
+constexpr float LastAngle = 355.0f;   // below 0 wraps here
+constexpr int LongestArm = 64;        // the arm's links are drawn one by one
+
+// The shuttle blocks the oscillating and the crumbling platforms share.
+template <class T>
+bool ShuttleKeys(T& p) {
+    if (Held(Keys::E)) {
+        RightLeft(p.PointB.X, Tile, -Tile);
+        UpDown(p.PointB.Y, -Tile, Tile);
+        return true;
+    }
+    if (Held(Keys::T)) {
+        RightLeft(p.PointA.X, Tile, -Tile);
+        UpDown(p.PointA.Y, -Tile, Tile);
+        return true;
+    }
+    if (Held(Keys::M)) {
+        UpDown(p.Speed, 1, -1);
+        p.Speed = AtLeast(p.Speed, 1);
+        return true;
+    }
+    if (!Held(Keys::B)) return false;
+    if (RightKey()) p.Size.X += Tile;
+    if (LeftKey() && p.Size.X > NarrowestShuttle) p.Size.X -= Tile;
+    if (PeriodKey()) p.Size.X = NarrowestShuttle;
+    return true;
+}
+
+template <class T>
+std::optional<ReadoutLines> ShuttleLines(LevelObject& o) {
+    auto* p = ByClass<T>(o);
+    if (!p) return std::nullopt;
+    return ReadoutLines{Line(-345, "Tiles: ", p->Size.X / Tile), Line(-305, "End: E, start: T"),
+                        Line(-265, "Width: B"), Line(-225, "Speed: ", p->Speed)};
+}
+
+// The crusher's W: the swept area grows or shrinks by a tile; for a down- or right-mover the home
+// side moves with it, so the far end stays put.
+void CrusherArea(Crusher& c) {
+    const fw::Vector2 v = c.Parameter;
+    fw::Vector2& size = c.Size;
+    const auto moveHome = [&](fw::Vector2 d) {
+        c.Position += d;
+        c.Origin += d;
+    };
+    if (v.Y > 0.0f) {
+        if (UpKey()) size.Y += Tile, moveHome({0.0f, -Tile});
+        if (DownKey()) size.Y -= Tile, moveHome({0.0f, Tile});
+        LeftRight(size.X, -Tile, Tile);
+    } else if (v.Y < 0.0f || v.X < 0.0f) {
+        UpDown(size.Y, -Tile, Tile);
+        LeftRight(size.X, -Tile, Tile);
+    } else if (v.X > 0.0f) {
+        UpDown(size.Y, -Tile, Tile);
+        if (LeftKey()) size.X += Tile, moveHome({-Tile, 0.0f});
+        if (RightKey()) size.X -= Tile, moveHome({Tile, 0.0f});
+    }
+}
+
+}  // namespace
+
+void FlipMover(ConveyorBlock& p) {
+    if (p.Parameter.Y == 0.0f)
+        p.Parameter = p.Parameter * -1.0f;
+    else
+        p.Flipped = !p.Flipped;
+}
+
+void TurnMover(ConveyorBlock& p) {
+    const float speed = static_cast<float>(MoverSpeed);
+    if (p.Parameter.Y == 0.0f) {
+        p.Parameter = fw::Vector2(0.0f, -speed);
+    } else {
+        p.Parameter = fw::Vector2(speed, 0.0f);
+        p.Flipped = false;
+    }
+    p.Size = fw::Vector2(p.Size.Y, p.Size.X);
+}
+
+bool OscillatingKeys(LevelObject& o) {
+    auto* p = ByKind<OscillatingPlatform>(o, kind::KindOscillatingPlatform);
+    return p && ShuttleKeys(*p);
+}
+bool CrumblingKeys(LevelObject& o) {
+    auto* p = ByClass<FerryPlatform>(o);
+    return p && ShuttleKeys(*p);
+}
+std::optional<ReadoutLines> OscillatingLines(LevelObject& o) { return ShuttleLines<OscillatingPlatform>(o); }
+std::optional<ReadoutLines> CrumblingLines(LevelObject& o) { return ShuttleLines<FerryPlatform>(o); }
+
+bool MovingPlatformKeys(LevelObject& o) {
+    auto* p = ByKind<ConveyorBlock>(o, kind::KindMovingPlatform);
+    if (!p) return false;
+    if (Pressed(Keys::F)) return FlipMover(*p), true;
+    if (Pressed(Keys::R)) return TurnMover(*p), true;
+    return false;
+}
+
+std::optional<ReadoutLines> MovingPlatformLines(LevelObject& o) {
+    auto* p = ByClass<ConveyorBlock>(o);
+    if (!p) return std::nullopt;
+    return ReadoutLines{Line(-345, "F flips, R turns"), Line(-305, "Flipped: ", p->Flipped)};
+}
+
+bool TintedPlatformKeys(LevelObject& o) {
+    auto* p = ByKind<HiddenLedge>(o, kind::KindTintedPlatform);
+    if (!p || !Held(Keys::W)) return false;
+    const float s = Shift() ? 32.0f : 4.0f;
+    LeftRight(p->Size.X, -s, s);
+    return true;
+}
+
+std::optional<ReadoutLines> TintedPlatformLines(LevelObject& o) {
+    auto* p = ByClass<HiddenLedge>(o);
+    if (!p) return std::nullopt;
+    return ReadoutLines{Line(-345, "Width: ", p->Size.X)};
+}
+
+bool CarryPlatformKeys(LevelObject& o) {
+    auto* p = ByKind<CarryPlatform>(o, kind::KindCarryPlatform);
+    if (!p) return false;
+    if (Pressed(Keys::Q)) return p->Parameter = p->Parameter * -1.0f, true;
+    if (Pressed(Keys::R)) return p->TriggerFacing = p->TriggerFacing + 1 > 3 ? 0 : p->TriggerFacing + 1, true;
+    if (Held(Keys::T)) {
+        const float s = Shift() ? 32.0f : 4.0f;
+        LeftRight(p->TriggerPoint.X, -s, s);
+        UpDown(p->TriggerPoint.Y, -s, s);
+        return true;
+    }
+    if (Held(Keys::W)) {
+        UpDown(p->MaxWidth, CarryLengthStep, -CarryLengthStep);
+        p->MaxWidth = AtLeast(p->MaxWidth, ShortestCarry);
+        return true;
+    }
+    if (!Held(Keys::E)) return false;
+    UpDown(p->Parameter.X, 1.0f, -1.0f);
+    p->MaxWidth = AtLeast(p->MaxWidth, ShortestCarry);
+    return true;
+}
+
+std::optional<ReadoutLines> CarryPlatformLines(LevelObject& o) {
+    auto* p = ByClass<CarryPlatform>(o);
+    if (!p) return std::nullopt;
+    return ReadoutLines{Line(-345, "Shrink: ", p->Parameter.X), Line(-305, "Longest: ", p->MaxWidth),
+                        Line(-265, "Shrink per step: ", p->Parameter.X), Line(-225, "Mount: T moves, R turns"),
+                        Line(-185, "Mount at: ", p->TriggerPoint)};
+}
+
+bool CrusherKeys(LevelObject& o) {
+    auto* c = ByClass<Crusher>(o);
+    if (!c) return false;
+    if (Held(Keys::W)) return CrusherArea(*c), true;
+    if (Held(Keys::E)) {
+        fw::Vector2& v = c->Parameter;
+        if (UpKey()) v.Y -= CrusherStep, v.X = 0.0f;
+        if (DownKey()) v.Y += CrusherStep, v.X = 0.0f;
+        if (LeftKey()) v.X -= CrusherStep, v.Y = 0.0f;
+        if (RightKey()) v.X += CrusherStep, v.Y = 0.0f;
+        return true;
+    }
+    if (Held(Keys::R)) {
+        UpDown(c->ExtendedWait, 500, -500);
+        LeftRight(c->HomeWait, -500, 500);
+        return true;
+    }
+    if (Pressed(Keys::T)) return c->StartState = c->StartState + 1 > 3 ? 0 : c->StartState + 1, true;
+    if (!Held(Keys::P)) return false;
+    const fw::Vector2 before = c->Position;
+    UpDown(c->Position.Y, -CrusherStep, CrusherStep);
+    LeftRight(c->Position.X, -CrusherStep, CrusherStep);
+    c->Origin += c->Position - before;
+    return true;
+}
+
+std::optional<ReadoutLines> CrusherLines(LevelObject& o) {
+    auto* c = ByClass<Crusher>(o);
+    if (!c) return std::nullopt;
+    const std::string travel = "Travel X: " + IntText(WholeUnits((c->Size.X - CrusherHead) / Tile)) +
+                               " Y: " + IntText(WholeUnits((c->Size.Y - CrusherHead) / Tile));
+    return ReadoutLines{Line(-345, travel), Line(-305, "Velocity: ", c->Parameter),
+                        Line(-265, "Far wait: ", c->ExtendedWait), Line(-225, "Home wait: ", c->HomeWait),
+                        Line(-185, "Start phase: ", c->StartState)};
+}
+
+bool EffectPlatformKeys(LevelObject& o) {
+    auto* p = ByClass<EffectPlatform>(o);
+    if (!p || !Held(Keys::T)) return false;
+    fw::Vector2& v = p->Parameter;
+    if (DownKey())
+        v = fw::Vector2(0.0f, v.Y - CrusherStep);
+    else if (UpKey())
+        v = fw::Vector2(0.0f, v.Y + CrusherStep);
+    else if (RightKey())
+        v = fw::Vector2(v.X + CrusherStep, 0.0f);
+    else if (LeftKey())
+        v = fw::Vector2(v.X - CrusherStep, 0.0f);
+    return true;
+}
+
+std::optional<ReadoutLines> EffectPlatformLines(LevelObject& o) {
+    auto* p = ByClass<EffectPlatform>(o);
+    if (!p) return std::nullopt;
+    return ReadoutLines{Line(-345, "Velocity: ", p->Parameter)};
+}
+
+bool RotatingPlatformKeys(LevelObject& o) {
+    auto* p = ByClass<RotatingPlatform>(o);
+    if (!p) return false;
+    if (Held(Keys::T)) {
+        if (DownKey())
+            p->Parameter.Y -= 0.1f;
+        else if (UpKey())
+            p->Parameter.Y += 0.1f;
+        return true;
+    }
+    if (Pressed(Keys::R)) return p->Parameter.X *= -1.0f, true;
+    if (Held(Keys::E)) {
+        if (UpKey())
+            ++p->RadiusSteps;
+        else if (DownKey())
+            --p->RadiusSteps;
+        p->RadiusSteps = Within(p->RadiusSteps, 0, LongestArm);
+        return true;
+    }
+    if (Held(Keys::W)) {
+        const float a = Shift() ? 60.0f : 5.0f;
+        if (UpKey() || DownKey()) {
+            p->StartAngle += UpKey() ? a : -a;
+            p->StartAngle = static_cast<float>(WholeUnits(p->StartAngle) / AngleGrid * AngleGrid);
+        }
+        if (p->StartAngle > 359.0f) p->StartAngle = 0.0f;
+        if (p->StartAngle < 0.0f) p->StartAngle = LastAngle;
+        return true;
+    }
+    if (!Held(Keys::Q)) return false;
+    MovePoint(p->Centre, Shift() ? 64.0f : 4.0f);
+    return true;
+}
+
+std::optional<ReadoutLines> RotatingPlatformLines(LevelObject& o) {
+    auto* p = ByClass<RotatingPlatform>(o);
+    if (!p) return std::nullopt;
+    return ReadoutLines{Line(-345, "Turn: ", p->Parameter.X), Line(-305, "Rate: ", p->Parameter.Y),
+                        Line(-265, "Arm: ", p->RadiusSteps), Line(-225, "Start angle: ", p->StartAngle),
+                        Line(-185, "Angle at load: ", p->StartAngle)};
+}
+
+bool PlatformGeneratorKeys(LevelObject& o) {
+    auto* p = ByClass<PlatformGenerator>(o);
+    if (!p || !Held(Keys::W)) return false;
+    UpDown(p->Parameter.Y, 1.0f, -1.0f);
+    return true;
+}
+
+std::optional<ReadoutLines> PlatformGeneratorLines(LevelObject& o) {
+    auto* p = ByClass<PlatformGenerator>(o);
+    if (!p) return std::nullopt;
+    return ReadoutLines{Line(-305, "Rise speed: ", p->Parameter.Y)};
+}
+
+}  // namespace game::editor::blocks
