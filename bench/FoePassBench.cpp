@@ -1,8 +1,9 @@
-// The foe pass of the gameplay frame with 500 foes of the first foe kinds alive in view, headless: the
+// The foe pass of the gameplay frame with 500 foes of one group of kinds alive in view, headless: the
 // update pass (every foe's update; a foe that left is put back as a new one of its kind, and what the
 // foes made this frame, shots, fragments, released foes, is cleared afterwards, outside the timing)
 // and the draw pass (every foe into the world batch, sorted by depth, onto a 1280x720 target, with a
 // one-pixel read so the rasteriser's work is inside the measurement), timed apart, per frame.
+// Each group is its own pair of benchmarks (first: the first foe kinds; beams: the beam hall's kinds).
 // Run from the source tree (the sheets come from content/) with SDL_VIDEODRIVER=offscreen.
 #include <chrono>
 #include <memory>
@@ -41,15 +42,24 @@ constexpr int FloorRow = 10;
 constexpr double FrameMilliseconds = 1000.0 / 60.0;
 
 using game::MainGame;
+using KindList = std::vector<std::string>;
 
 // The first foe kinds whose updates and drawing are the game's own, in equal shares: the nests, the
 // gunners, the walkers, the column, the hammer and the shuttle.
-const std::vector<std::string>& Kinds() {
+const KindList& FirstKinds() {
     using namespace game::kind;
-    static const std::vector<std::string> kinds = {
+    static const KindList kinds = {
         KindFlyerNest, KindFoe105,  KindFoe107,        KindFoe108,       KindFoe110,
         KindFoe113,    KindFoe123,  KindShuttleHazard, KindSpawnerNest, KindSweepHazard,
     };
+    return kinds;
+}
+
+// The beam hall's kinds in equal shares: the flyer launcher (its flyers are dropped after each frame),
+// the segmented foe, the beam hoverer, the beam walker, the deflecting shooter and the hanging bomber.
+const KindList& BeamHallKinds() {
+    using namespace game::kind;
+    static const KindList kinds = {KindFoe147, KindBigFoe144, KindFoe148, KindFoe150, KindFoe155, KindFoe157};
     return kinds;
 }
 
@@ -100,8 +110,8 @@ FoeScene& Scene() {
 }
 
 // One foe of the kind somewhere in view: fliers anywhere above the floor, the rest standing on it.
-std::shared_ptr<game::Enemy> NewFoe(size_t index, std::mt19937& random) {
-    const std::string& kind = Kinds()[index % Kinds().size()];
+std::shared_ptr<game::Enemy> NewFoe(const KindList& kinds, size_t index, std::mt19937& random) {
+    const std::string& kind = kinds[index % kinds.size()];
     std::uniform_real_distribution<float> x(96.0f, TargetWidth - 96.0f), y(96.0f, FloorRow * 64.0f - 96.0f);
     auto foe = game::EnemyCatalog::Create(kind);
     const fw::Vector2 at(x(random), y(random));
@@ -111,22 +121,22 @@ std::shared_ptr<game::Enemy> NewFoe(size_t index, std::mt19937& random) {
 }
 
 // The level's foe list holds the 500 foes; anything the pass added is dropped after it.
-void Fill(std::mt19937& random) {
+void Fill(const KindList& kinds, std::mt19937& random) {
     Scene();
     auto& foes = MainGame::CurrentLevel->Foes;
     foes.clear();
     MainGame::SharedRandom.Seed(2024);
-    for (size_t i = 0; i < FoeCount; ++i) foes.push_back(NewFoe(i, random));
+    for (size_t i = 0; i < FoeCount; ++i) foes.push_back(NewFoe(kinds, i, random));
 }
 
 // Answers how many foes had left and were replaced.
-size_t ClearWhatTheFoesMade(std::mt19937& random) {
+size_t ClearWhatTheFoesMade(const KindList& kinds, std::mt19937& random) {
     auto& foes = MainGame::CurrentLevel->Foes;
     foes.resize(FoeCount);
     size_t replaced = 0;
     for (size_t i = 0; i < foes.size(); ++i) {
         if (foes[i]->Alive) continue;
-        foes[i] = NewFoe(i, random);
+        foes[i] = NewFoe(kinds, i, random);
         ++replaced;
     }
     MainGame::Projectiles.clear();
@@ -144,9 +154,10 @@ void Report(benchmark::State& state, double totalMs) {
     state.counters["frame_share"] = perFrame / FrameMilliseconds;
 }
 
-void BM_FoePass_Update(benchmark::State& state) {
+void BM_FoePass_Update(benchmark::State& state, const KindList& (*group)()) {
+    const KindList& kinds = group();
     std::mt19937 random(20240611u);
-    Fill(random);
+    Fill(kinds, random);
     fw::GameTime time;
     time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
     double totalMs = 0.0;
@@ -160,7 +171,7 @@ void BM_FoePass_Update(benchmark::State& state) {
         }
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         shots += static_cast<double>(MainGame::Projectiles.size() + MainGame::ThrownObjects.size());
-        replaced += static_cast<double>(ClearWhatTheFoesMade(random));
+        replaced += static_cast<double>(ClearWhatTheFoesMade(kinds, random));
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["replaced_per_frame"] = replaced / n;
@@ -170,17 +181,18 @@ void BM_FoePass_Update(benchmark::State& state) {
 
 // Every foe into the world batch, as the level pass draws it; the foes are run for a second first so
 // their animations, lids and bursts show varied frames.
-void BM_FoePass_Draw(benchmark::State& state) {
+void BM_FoePass_Draw(benchmark::State& state, const KindList& (*group)()) {
     FoeScene& s = Scene();
+    const KindList& kinds = group();
     std::mt19937 random(7u);
-    Fill(random);
+    Fill(kinds, random);
     fw::GameTime time;
     time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
     auto& foes = MainGame::CurrentLevel->Foes;
     for (int frame = 0; frame < 60; ++frame) {
         for (size_t i = 0; i < FoeCount; ++i)
             if (foes[i]->Alive) foes[i]->Update(time);
-        ClearWhatTheFoesMade(random);
+        ClearWhatTheFoesMade(kinds, random);
     }
     double totalMs = 0.0;
     for (auto _ : state) {
@@ -203,7 +215,9 @@ void BM_FoePass_Draw(benchmark::State& state) {
     Report(state, totalMs);
 }
 
-BENCHMARK(BM_FoePass_Update)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FoePass_Draw)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FoePass_Update, first, FirstKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FoePass_Draw, first, FirstKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FoePass_Update, beams, BeamHallKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FoePass_Draw, beams, BeamHallKinds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@ class Enemy;
 
 class PlayerShot43 : public MissileShot {
 public:
+    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 20;
     static constexpr float SpeedCap = 30.0f;
     static constexpr int FrameMs = 55;

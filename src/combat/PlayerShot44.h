@@ -8,6 +8,7 @@ namespace game {
 
 class PlayerShot44 : public Projectile {
 public:
+    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 5;
     static constexpr int GraceMs = 300;
     static constexpr float Drag = 0.1f;  // toward a sideways drift of 1

@@ -8,6 +8,7 @@ namespace game {
 
 class PlayerShot45 : public Projectile {
 public:
+    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 1;
     static constexpr int LifeMs = 140;
 

@@ -9,6 +9,7 @@ namespace game {
 
 class PlayerShot48 : public Projectile {
 public:
+    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 4;
     static constexpr int FrameMs = 55;
     static constexpr int LastFrame = 3;

@@ -9,6 +9,7 @@ namespace game {
 
 class PlayerShot51 : public Projectile {
 public:
+    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 5;
     static constexpr float QuarterTurn = 1.5707964f;  // pi/2 as a float
     static constexpr int ShieldWidth = 120;           // the shielding object's box from its position

@@ -77,6 +77,9 @@ public:
     virtual bool BreaksBlocksAtOnce() const { return false; }
     // A shatter block that stops this shot also shatters (the bomb blasts' dropped shots).
     virtual bool ShattersBlocks() const { return false; }
+    // The segmented foe's parts are cut only by the player's weapon shots, which answer true (the
+    // beam is passed by whatever it answers).
+    virtual bool HurtsFoeSegments() const { return false; }
 
     // (sin a, -cos a): angle 0 points up, pi/2 right, growing clockwise on the screen.
     static fw::Vector2 AngleToVector(float angle);

@@ -16,7 +16,6 @@ namespace game {
 namespace {
 
 constexpr float kDeflectSpeed = -20.0f;  // a glancing shot leaves straight up
-constexpr int kFragmentSize = 32;
 constexpr int kFragmentScatter = 16;  // half the square a run's fragments start in
 
 }  // namespace
@@ -87,11 +86,12 @@ TumblingDebris& Enemy::AddFragment(int kind, fw::Vector2 at, fw::Vector2 velocit
     return *fragment;
 }
 
-TumblingDebris& Enemy::AddThrownFragment(int kind, fw::Vector2 at, int vyMinTenths, int vyMaxTenths) {
+TumblingDebris& Enemy::AddThrownFragment(int kind, fw::Vector2 at, int vyMinTenths, int vyMaxTenths, int width,
+                                         int height) {
     fw::Random& random = MainGame::SharedRandom;
     const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
     const float vy = static_cast<float>(random.Next(vyMinTenths, vyMaxTenths)) / 10.0f;
-    return AddFragment(kind, at, fw::Vector2(vx, vy), kFragmentSize, kFragmentSize);
+    return AddFragment(kind, at, fw::Vector2(vx, vy), width, height);
 }
 
 void Enemy::DebrisRun(int firstKind, int count) const {

@@ -125,9 +125,11 @@ public:
     void DeathBurst(const char* deathCue);
     // One tumbling fragment with the common spin and depth draws, added to the debris list.
     static TumblingDebris& AddFragment(int kind, fw::Vector2 at, fw::Vector2 velocity, int width, int height);
-    // A 32 x 32 fragment at the point thrown sideways up to 10 units and up by vyMin to vyMax (in
-    // tenths of a unit, vyMax excluded).
-    static TumblingDebris& AddThrownFragment(int kind, fw::Vector2 at, int vyMinTenths, int vyMaxTenths);
+    // A fragment (32 x 32 unless sized) at the point thrown sideways up to 10 units and up by vyMin
+    // to vyMax (in tenths of a unit, vyMax excluded).
+    static constexpr int FragmentSide = 32;
+    static TumblingDebris& AddThrownFragment(int kind, fw::Vector2 at, int vyMinTenths, int vyMaxTenths,
+                                             int width = FragmentSide, int height = FragmentSide);
     // The common run of fragments: one per kind from firstKind on, each offset by up to 16 units,
     // thrown up and sideways, 32 x 32.
     void DebrisRun(int firstKind, int count) const;

@@ -150,6 +150,8 @@ inline constexpr const char* KindFallingCrate = "FallingCrate";
 inline constexpr const char* KindHatchling140 = "Hatchling140";
 // Made only by its boss, never by the catalogue.
 inline constexpr const char* KindFoe124 = "Foe124";
+// Launched only by the flyer launcher.
+inline constexpr const char* KindFoe146 = "Foe146";
 
 // --- scenery props: the named rows of the scenery catalogue (the full table of 218 rows is in
 // SceneryPropTable.h); each text is its row's sheet name, "prop" and the row number ---

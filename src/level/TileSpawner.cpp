@@ -134,6 +134,7 @@ void RandomFoe(Cell& c) {
         if (n == 1) {
             auto big = std::make_shared<BigFoe158>(c.at + fw::Vector2(32.0f, 32.0f), 1, fw::Vector2(-1.5f, 0.0f));
             big->SurfaceAngle = fw::Pi;
+            big->Persist = false;  // placed by the tiles: the foe editor does not save it
             Foe(c, big);
         }
         if (n >= 1 && n <= 4) Foe(c, std::make_shared<Foe161>(c.at + fw::Vector2(50.0f, 20.0f)));

@@ -465,6 +465,40 @@ inline constexpr const char* AssetPopUpShooterGlow = "foes/popup_glow";  // 60x4
 inline constexpr const char* AssetWallCrawlerSheet = "foes/wall_crawler";  // 4 frames of 25x25
 inline constexpr const char* AssetFoe129Sheet = "foes/foe129";  // 4 frames of 20x20
 inline constexpr const char* AssetDroppingBlockSheet = "foes/dropping_block";  // 9 frames of 54x38
+// the gun gallery's foes: the swivel cannon, the shell lobber, the rifleman and the two turrets
+inline constexpr const char* AssetFoe132Sheet = "foes/foe132";  // 5 x 2 rows of 61x21 (quiet, firing); mount at (8, 12, 20, 9)
+inline constexpr const char* AssetFoe133Sheet = "foes/foe133";  // 7 frames of 24x24 (closed, opening, open)
+inline constexpr const char* AssetFoe134Sheet = "foes/foe134";  // 23 x 5 rows of 32x32 (one per state), white copy 192 lower
+inline constexpr const char* AssetFoe134Muzzle = "foes/foe134_muzzle";  // 5 frames of 69x20
+inline constexpr const char* AssetFoe138Sheet = "foes/foe138";  // 11 x 4 rows of 24x18 (spread, sweep, opening, closing), white copy 72 lower
+inline constexpr const char* AssetFoe139Sheet = "foes/foe139";  // 4 x 3 rows of 40x40 (waiting, firing, cooling), white copy 120 lower
+// The flyer launcher and its flyer, the segmented foe, the beam casters, the deflector, the bomber.
+inline constexpr const char* AssetFoe146Sheet = "foes/foe146";              // 1 x 2 rows of 36x32 (left, right)
+inline constexpr const char* AssetFoe146Rotor = "foes/foe146_rotor";        // 5 frames of 32x16
+inline constexpr const char* AssetFoe146Under = "foes/foe146_under";        // one 32x32 frame
+inline constexpr const char* AssetBigFoe144Sheet = "foes/bigfoe144";        // 7 x 3 rows of 32x32 (body, head, tail)
+inline constexpr const char* AssetFoe148Sheet = "foes/foe148";              // 7 x 4 rows of 25x28 (a row per state)
+inline constexpr const char* AssetFoe148Glow = "foes/foe148_glow";          // 25x25 root flicker
+inline constexpr const char* AssetFoe148Beam = "foes/foe148_beam";          // 13x1 strip
+inline constexpr const char* AssetFoe148BeamLight = "foes/foe148_beam_light";  // 32x64 soft light
+inline constexpr const char* AssetFoe148GlowLight = "foes/foe148_glow_light";  // 64x64 soft light
+inline constexpr const char* AssetFoe150Sheet = "foes/foe150";              // 2 x 3 rows of 48x32 (a row per state)
+inline constexpr const char* AssetFoe150Turret = "foes/foe150_turret";      // 3 x 2 rows of 17x17
+inline constexpr const char* AssetFoe150Beam = "foes/foe150_beam";          // 12x1 strip
+inline constexpr const char* AssetFoe150Light = "foes/foe150_light";        // 64x64 soft light
+inline constexpr const char* AssetFoe155Sheet = "foes/foe155";              // 4 x 3 rows of 41x46 (a row per state)
+inline constexpr const char* AssetFoe155Flash = "foes/foe155_flash";        // 5 frames of 22x20
+inline constexpr const char* AssetFoe157Sheet = "foes/foe157";              // 5 frames of 32x32
+inline constexpr const char* AssetFoe157Rope = "foes/foe157_rope";          // 36x1024 thread, drawn from the top
+// The big crawler fetches its two sheets from the texture registry by these names at each draw.
+inline constexpr const char* AssetBigCrawlerSheet = "foes/big_crawler";           // 15 x 3 rows of 48x48 (attack, break-up, crawl)
+inline constexpr const char* AssetBigCrawlerDropSheet = "foes/big_crawler_drop";  // 6 x 2 rows of 58x71 (fall, landing)
+inline constexpr const char* AssetCrawlerHive = "foes/crawler_hive";              // one 32x38 picture
+inline constexpr const char* AssetCrawlerRising = "foes/crawler_rising";          // 48x32, a crawler coming up out of a hatch
+inline constexpr const char* AssetHatchLeft = "foes/hatch_left";                  // 4 frames of 16x4
+inline constexpr const char* AssetHatchMiddle = "foes/hatch_middle";              // 4 frames of 16x4
+inline constexpr const char* AssetHatchRight = "foes/hatch_right";                // 4 frames of 16x4
+inline constexpr const char* AssetSplasherSheet = "foes/splasher";                // 7 frames of 62x38
 
 
 // --- characters, text items, givers and terminals (frame sizes in pixels) ---

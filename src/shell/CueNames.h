@@ -187,6 +187,33 @@ inline constexpr const char* CueBlockRumble = "block_rumble";  // the dropping b
 inline constexpr const char* CueBlockDrop = "block_drop";      // the dropping block lets go
 inline constexpr const char* CueBlockImpact = "block_impact";  // the dropping block lands
 inline constexpr const char* CueBlockLift = "block_lift";      // the dropping block climbs back
+// the gun gallery's foes
+inline constexpr const char* CueRiflemanAlert = "rifleman_alert";      // the rifleman raises its gun
+inline constexpr const char* CueRiflemanShot = "rifleman_shot";        // its dart leaves (with the turret shot)
+inline constexpr const char* CueRiflemanRecover = "rifleman_recover";  // it is up again after a stomp
+inline constexpr const char* CueRiflemanStomp = "rifleman_stomp";      // a player lands on its head
+inline constexpr const char* CueRailTurretShot = "rail_turret_shot";   // the rail turret fires a side
+inline constexpr const char* CueCannonShot = "mounted_cannon_shot";    // the mounted cannon's volley shot
+
+// --- the beam hall's foes ---
+inline constexpr const char* CueHoverWarning = "hover_warning";  // the beam hoverer is about to fire below
+inline constexpr const char* CueHoverOpen = "hover_open";        // its emitter opens
+inline constexpr const char* CueHoverBeam = "hover_beam";        // its beam strikes down
+inline constexpr const char* CueBeamWalkerAlert = "beamwalker_alert";  // the beam walker plants itself to fire
+inline constexpr const char* CueDeflectorShot = "deflector_shot";      // the deflecting shooter fires a wave shot
+inline constexpr const char* CueDeflectorStep = "deflector_step";      // its heavy footfall
+inline constexpr const char* CueBomberDrop = "bomber_drop";    // the hanging bomber lets go of its thread
+inline constexpr const char* CueBomberThrow = "bomber_throw";  // it throws its bomb
+inline constexpr const char* CueBomberClimb = "bomber_climb";  // it climbs back up its thread
+inline constexpr const char* CueBomberLand = "bomber_land";    // it lands with a thud
+// the big crawler, its hive and hatch, and the leaping splasher
+inline constexpr const char* CueCrawlerImpact = "crawler_impact";     // the big crawler is hit, or lands from a drop
+inline constexpr const char* CueCrawlerShot = "crawler_shot";         // it lobs a shot
+inline constexpr const char* CueCrawlerBreakUp = "crawler_breakup";   // it cracks apart
+inline constexpr const char* CueCrawlerDropFirst = "crawler_drop1";   // it lets go of the ceiling
+inline constexpr const char* CueCrawlerDropSecond = "crawler_drop2";  // ...and falls
+inline constexpr const char* CueCrawlerRise = "crawler_rise";         // a crawler starts rising out of a hatch
+inline constexpr const char* CueSplasherSplash = "splasher_splash";   // the leaping splasher leaves or meets its pool
 
 // --- title screen ---
 inline constexpr const char* CueMenuCursor = "ui_cursor";

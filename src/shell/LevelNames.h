@@ -137,6 +137,9 @@ inline constexpr const char* LevelNameBoss93Fragment = "beam_boss";
 inline constexpr const char* LevelNameBoss101RoomAlt = "deep_boss_b.tmx";
 inline constexpr const char* LevelNameSplitterRoomAlt = "citadel_split_alt.tmx";
 inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
+// The two brood halls, where a big crawler on the ceiling drops on a player twice as far below.
+inline constexpr const char* LevelNameLongDropA = "brood_hall.tmx";
+inline constexpr const char* LevelNameLongDropB = "brood_pit.tmx";
 
 // --- level script ---
 inline constexpr const char* LevelNameStillCameraRoom = "still_room.tmx";

@@ -34,6 +34,8 @@ TextureRegistry::TextureRegistry() {
         {asset::AssetFoe123Sheet, asset::AssetFoe123Sheet},
         {asset::AssetFoe123Muzzle, asset::AssetFoe123Muzzle},
         {asset::AssetFoe123Thruster, asset::AssetFoe123Thruster},
+        {asset::AssetBigCrawlerSheet, asset::AssetBigCrawlerSheet},
+        {asset::AssetBigCrawlerDropSheet, asset::AssetBigCrawlerDropSheet},
         // Further names are appended below by the classes that draw them.
     };
     AddCombatTextureNames(Keys);

@@ -98,11 +98,15 @@ void Foe119::Die() {
     if (!BeginDying()) return;
     MainGame::DropLoot(5, Position);
     DeathBurst(cue::CueFoeDeath);
+    ThrowWreck(Position);
+}
+
+void Foe119::ThrowWreck(fw::Vector2 at) {
     fw::Random& random = MainGame::SharedRandom;
     for (const Fragment119& f : k119Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
-        AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+        AddFragment(f.Kind, at, fw::Vector2(vx, vy), f.Width, f.Height);
     }
 }
 

@@ -32,6 +32,8 @@ public:
     void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
+    // The ten fragments of its wreck at the point (the mounted cannon breaks into the same set).
+    static void ThrowWreck(fw::Vector2 at);
     void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     void OnAreaHit() override { Health = 0; }
 

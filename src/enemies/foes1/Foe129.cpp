@@ -1,11 +1,11 @@
 #include "enemies/foes1/Foe129.h"
 
+#include "enemies/FoeBarriers.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
-#include "objects/structures/ExtendingBarrier.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
@@ -51,10 +51,10 @@ void Foe129::Update(const fw::GameTime& gameTime) {
     if (const Level* level = MainGame::CurrentLevel.get()) {
         const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, level->Collision);
         vertical = foegrid::PushOutOfCells(Position, Size, level->Collision, window, true);
-        vertical = PushOutOfBarriers(true) || vertical;
+        vertical = foegrid::PushOutOfBarriers(Position, Size, true) || vertical;
         Position.X += Velocity.X;
         horizontal = foegrid::PushOutOfCells(Position, Size, level->Collision, window, false);
-        horizontal = PushOutOfBarriers(false) || horizontal;
+        horizontal = foegrid::PushOutOfBarriers(Position, Size, false) || horizontal;
     } else {
         Position.X += Velocity.X;
     }
@@ -68,30 +68,6 @@ void Foe129::Update(const fw::GameTime& gameTime) {
     }
     Flip = Velocity.X >= 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     Enemy::Update(gameTime);
-}
-
-bool Foe129::PushOutOfBarriers(bool vertical) {
-    const Level* level = MainGame::CurrentLevel.get();
-    const fw::Rectangle box = Bounds();
-    const int w = static_cast<int>(Size.X);
-    const int h = static_cast<int>(Size.Y);
-    bool hit = false;
-    for (size_t i = 0; i < level->Objects.size(); ++i) {
-        const auto* barrier = dynamic_cast<const ExtendingBarrier*>(level->Objects[i].get());
-        if (!barrier) continue;
-        const int bx = static_cast<int>(barrier->Position.X);
-        const int by = static_cast<int>(barrier->Position.Y);
-        const fw::Rectangle area(bx, by, static_cast<int>(barrier->Size.X), static_cast<int>(barrier->Size.Y));
-        if (!area.Intersects(box)) continue;
-        if (vertical)
-            Position.Y = Position.Y <= static_cast<float>(by) ? static_cast<float>(by - h / 2)
-                                                             : static_cast<float>(by + area.Height + h / 2);
-        else
-            Position.X = Position.X <= static_cast<float>(bx) ? static_cast<float>(bx - w / 2)
-                                                             : static_cast<float>(bx + area.Width + w / 2);
-        hit = true;
-    }
-    return hit;
 }
 
 void Foe129::Die() {

@@ -24,10 +24,6 @@ public:
     void Die() override;
     void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     bool RunsOffView() const override { return true; }  // keeps moving out of view
-
-private:
-    // Pushes the body out of every extending barrier it meets along one axis; true when one did.
-    bool PushOutOfBarriers(bool vertical);
 };
 
 }  // namespace game

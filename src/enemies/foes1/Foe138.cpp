@@ -1,20 +1,279 @@
 #include "enemies/foes1/Foe138.h"
 
-#include <cmath>
+#include <memory>
 
+#include "combat/FoeShot28.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kRailOriginX = 12.0f;
+constexpr float kRailOriginY = 9.0f;
+constexpr float kGlowReachX = 76.0f;  // the side flashes sit this far out from the centre
+constexpr float kGlowReachY = 68.0f;
+constexpr int kHalfBody = 32;
+
+// The mounting angles, compared exactly.
+bool OnFloor(float a) { return a == 0.0f; }
+bool OnLeftWall(float a) { return a == fw::PiOver2; }
+bool OnCeiling(float a) { return a == fw::Pi; }
+bool OnRightWall(float a) { return a == -fw::PiOver2; }
+
+// The sweep's three directions by mount.
+struct SweepOrder {
+    int Frame2, Frame5, Frame8;
+};
+SweepOrder SweepFor(float angle) {
+    if (OnFloor(angle)) return {Foe138::Left, Foe138::Up, Foe138::Right};
+    if (OnLeftWall(angle)) return {Foe138::Up, Foe138::Right, Foe138::Down};
+    if (OnCeiling(angle)) return {Foe138::Right, Foe138::Down, Foe138::Left};
+    if (OnRightWall(angle)) return {Foe138::Down, Foe138::Left, Foe138::Up};
+    return {0, 0, 0};  // a turret at no mounting angle fires nothing
+}
+
+// The nine fragments of its death: kind, size and velocity ranges (whole units, upper bounds out).
+struct RailFragment {
+    int Kind, Width, Height;
+    int VxMin, VxMax, VyMin, VyMax;
+};
+constexpr RailFragment kRailFragments[] = {
+    {20, 36, 20, -10, 10, -7, -5}, {21, 28, 28, -7, 0, -8, -5}, {22, 28, 28, 0, 7, -7, -5},
+    {23, 52, 40, -6, 6, -7, -5},   {24, 28, 28, -7, 7, -8, -5}, {25, 12, 24, -8, 8, -9, -6},
+    {26, 36, 12, -7, 7, -9, -5},   {27, 20, 12, -9, 9, -9, -5}, {28, 36, 12, -7, 7, -9, -4},
+};
+
+}  // namespace
+
 Foe138::Foe138(fw::Vector2 position, float angle) : MountAngle(angle) {
     KindName = kind::KindFoe138;
-    Position = position;
-    SpawnPosition = position;
+    Position = SpawnPosition = position;
     RailStart = position;
-    // A cannon on a floor or ceiling rides a horizontal rail, one on a wall a vertical one.
-    bool horizontal = std::fabs(std::sin(angle)) < 0.5f;
-    RailEnd = position + (horizontal ? fw::Vector2(128.0f, 0.0f) : fw::Vector2(0.0f, 128.0f));
-    Velocity = horizontal ? fw::Vector2(2.0f, 0.0f) : fw::Vector2(0.0f, 2.0f);
+    if (OnFloor(angle) || OnCeiling(angle)) {
+        RailEnd = position + fw::Vector2(RailLength, 0.0f);
+        Velocity = {RailSpeed, 0.0f};
+    } else if (OnLeftWall(angle) || OnRightWall(angle)) {
+        RailEnd = position + fw::Vector2(0.0f, RailLength);
+        Velocity = {0.0f, RailSpeed};
+    }
+    Size = {64.0f, 64.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    const int whole = random.Next(10);
+    Depth = 70.0f + static_cast<float>(whole) + static_cast<float>(random.Next(100)) / 100.0f;
+    Health = StartHealth;
+    FlashRowOffset = FlashRows;
+    Texture = LoadSheet(asset::AssetFoe138Sheet);
+}
+
+void Foe138::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, OpeningRow * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
+               MountAngle, fw::Vector2(kRailOriginX, kRailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Foe138::Draw(fw::SpriteBatch& batch) {
+    const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
+    batch.Draw(Texture, Position,
+               fw::Rectangle(Frame * FrameWidth, Row * FrameHeight + flashRows, FrameWidth, FrameHeight),
+               fw::Color::White(), MountAngle, fw::Vector2(kRailOriginX, kRailOriginY), 4.0f, fw::SpriteEffects::None,
+               Depth);
+}
+
+void Foe138::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    for (int* flash : {&FlashUp, &FlashRight, &FlashDown, &FlashLeft})
+        if (*flash > 0) --*flash;
+    if (FireMode == Moving) {
+        Move(ms);
+    } else {
+        // The animation clock runs while it opens, fires and closes.
+        FrameTimer += ms;
+        if (Row == OpeningRow) {
+            StepOpening(FireMode == Sweep ? SweepRow : SpreadRow);
+        } else if (Row == SweepRow) {
+            StepSweep();
+        } else if (Row == SpreadRow) {
+            StepSpread();
+        } else if (Row == ClosingRow) {
+            StepClosing();
+        }
+    }
+    Enemy::Update(gameTime);
+}
+
+void Foe138::Move(float ms) {
+    Frame = 0;
+    Row = OpeningRow;  // the closed picture
+    if (RailStart == RailEnd) {
+        Position = RailStart;
+    } else {
+        Position += Velocity;
+        if (Position == RailStart || Position == RailEnd) Velocity = -Velocity;
+    }
+    if (ModeTimer > 0.0f) ModeTimer -= ms;
+    if (ModeTimer <= 0.0f) {
+        fw::Random& random = MainGame::SharedRandom;
+        FireMode = random.Next(Sweep, Spread + 1);
+        ModeTimer = static_cast<float>(random.Next(MoveMinMs, MoveMaxMs));
+        Frame = 0;
+    }
+}
+
+void Foe138::StepOpening(int firingRow) {
+    if (FrameTimer <= DoorStepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastDoorFrame) {
+        Row = firingRow;
+        Frame = 0;
+    }
+}
+
+void Foe138::StepSweep() {
+    if (FrameTimer <= FireStepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastSweepFrame) {
+        Row = ClosingRow;
+        Frame = 0;
+        return;
+    }
+    const SweepOrder order = SweepFor(MountAngle);
+    const int direction = Frame == 2 ? order.Frame2 : Frame == 5 ? order.Frame5 : Frame == 8 ? order.Frame8 : -1;
+    if (direction < 0) return;
+    Fire(direction);
+    if (direction > 0) FlashOf(direction) = SideFlashFrames;
+}
+
+void Foe138::StepSpread() {
+    if (FrameTimer <= FireStepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastSpreadFrame) {
+        Row = ClosingRow;
+        Frame = 0;
+        return;
+    }
+    if (Frame != SpreadShotFrame) return;
+    FlashUp = FlashRight = FlashDown = FlashLeft = SideFlashFrames;
+    const int behind = SideBehind();
+    for (const int direction : {Down, Left, Up, Right}) {
+        if (direction == behind) {
+            FlashOf(direction) = 0;
+        } else {
+            Fire(direction);
+        }
+    }
+}
+
+void Foe138::StepClosing() {
+    if (FrameTimer <= DoorStepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastDoorFrame) {
+        Row = OpeningRow;
+        Frame = 0;
+        FireMode = Moving;
+    }
+}
+
+int& Foe138::FlashOf(int direction) {
+    switch (direction) {
+        case Up:
+            return FlashUp;
+        case Right:
+            return FlashRight;
+        case Down:
+            return FlashDown;
+        default:
+            return FlashLeft;
+    }
+}
+
+int Foe138::SideBehind() const {
+    if (OnFloor(MountAngle)) return Down;
+    if (OnLeftWall(MountAngle)) return Left;
+    if (OnCeiling(MountAngle)) return Up;
+    if (OnRightWall(MountAngle)) return Right;
+    return 0;
+}
+
+void Foe138::Fire(int direction) {
+    MainGame::PlaySound(cue::CueRailTurretShot, Position);
+    fw::Vector2 velocity;
+    switch (direction) {
+        case Up:
+            velocity = {0.0f, -ShotSpeed};
+            break;
+        case Right:
+            velocity = {ShotSpeed, 0.0f};
+            break;
+        case Down:
+            velocity = {0.0f, ShotSpeed};
+            break;
+        case Left:
+            velocity = {-ShotSpeed, 0.0f};
+            break;
+        default:
+            return;
+    }
+    MainGame::Projectiles.push_back(std::make_shared<FoeShot28>(Position, velocity));
+}
+
+fw::Rectangle Foe138::HurtBox() const {
+    const int x = static_cast<int>(Position.X);
+    const int y = static_cast<int>(Position.Y);
+    if (OnFloor(MountAngle)) return {x - kHalfBody, y, 2 * kHalfBody, kHalfBody};
+    if (OnLeftWall(MountAngle)) return {x - kHalfBody, y - kHalfBody, kHalfBody, 2 * kHalfBody};
+    if (OnCeiling(MountAngle)) return {x - kHalfBody, y - kHalfBody, 2 * kHalfBody, kHalfBody};
+    if (OnRightWall(MountAngle)) return {x, y - kHalfBody, kHalfBody, 2 * kHalfBody};
+    return Bounds();
+}
+
+void Foe138::TouchPlayer() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48, 64);
+    if (body.Intersects(HurtBox())) TouchPlayerStandard(ContactDamage);
+}
+
+void Foe138::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    MainGame::TintCounter2 = DeathTint;
+    DeathBurst(cue::CueFoeDeath);
+    fw::Random& random = MainGame::SharedRandom;
+    for (const RailFragment& f : kRailFragments) {
+        const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
+        const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
+        AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+}
+
+void Foe138::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    const std::shared_ptr<fw::Texture2D>& glow = renderer.TurretSideGlow;
+    if (!glow) return;
+    const fw::Vector2 origin(static_cast<float>(glow->Width()) / 2.0f, static_cast<float>(glow->Height()) / 2.0f);
+    struct Side {
+        const int* Counter;
+        fw::Vector2 Offset;
+        float Rotation;
+    };
+    const Side sides[] = {{&FlashUp, {0.0f, -kGlowReachY}, 0.0f},
+                          {&FlashRight, {kGlowReachX, 0.0f}, fw::PiOver2},
+                          {&FlashDown, {0.0f, kGlowReachY}, fw::Pi},
+                          {&FlashLeft, {-kGlowReachX, 0.0f}, -fw::PiOver2}};
+    for (int pass = 0; pass < GlowRepeats; ++pass) {
+        for (const Side& side : sides) {
+            if (*side.Counter > 1)
+                batch.Draw(glow, Position + side.Offset, std::nullopt, fw::Color::White(), side.Rotation, origin, 4.0f,
+                           fw::SpriteEffects::None, 0.0f);
+        }
+    }
 }
 
 }  // namespace game

@@ -1,13 +1,121 @@
 #include "enemies/foes1/Foe139.h"
 
+#include <memory>
+
+#include "combat/FoeShot23.h"
+#include "enemies/foes1/Foe119.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+
+float TurnOf(int degrees) { return static_cast<float>(static_cast<double>(degrees) * 3.141592653589793 / 180.0); }
+
+}  // namespace
+
 Foe139::Foe139(fw::Vector2 position) {
     KindName = kind::KindFoe139;
-    Position = position;
-    SpawnPosition = position;
+    Position = SpawnPosition = position;
+    Size = {48.0f, 48.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    const int whole = random.Next(10);
+    Depth = 70.0f + static_cast<float>(whole) + static_cast<float>(random.Next(100)) / 100.0f;
+    Health = StartHealth;
+    FlashRowOffset = FlashRows;
+    Texture = LoadSheet(asset::AssetFoe139Sheet);
+}
+
+void Foe139::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), TurnOf(FireDirection),
+               fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Foe139::Draw(fw::SpriteBatch& batch) {
+    const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashRows, FrameSize, FrameSize),
+               fw::Color::White(), TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+void Foe139::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (Row == WaitingRow) {
+        Frame = 0;
+        if (WaitCountdown < 1) {
+            Row = FiringRow;
+        } else {
+            --WaitCountdown;
+        }
+    } else if (Row == FiringRow) {
+        StepFiring();
+    } else if (Row == CoolingRow && FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastCoolFrame) {
+            Row = WaitingRow;
+            Frame = 0;
+        }
+    }
+    Enemy::Update(gameTime);
+}
+
+void Foe139::StepFiring() {
+    if (FrameTimer <= StepMs) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == ShotFrame) {
+        if (NearCamera()) Fire();
+    } else if (Frame > LastShotFrame) {
+        Frame = 0;
+        if (++ShotsFired >= ShotsPerVolley) {
+            Row = CoolingRow;
+            ShotsFired = 0;
+            WaitCountdown = ReloadFrames;
+        }
+    }
+}
+
+bool Foe139::NearCamera() const {
+    const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    if (!camera) return false;
+    const fw::Vector2 c = camera->Position;
+    return Position.X > c.X - ReachAcross && Position.X < c.X + ReachAcross && Position.Y > c.Y - ReachUpDown &&
+           Position.Y < c.Y + ReachUpDown;
+}
+
+void Foe139::Fire() {
+    MainGame::PlaySound(cue::CueCannonShot, Position);
+    fw::Vector2 velocity;
+    switch (FireDirection) {
+        case 0:
+            velocity = {0.0f, -ShotSpeed};
+            break;
+        case 90:
+            velocity = {ShotSpeed, 0.0f};
+            break;
+        case 180:
+            velocity = {0.0f, ShotSpeed};
+            break;
+        case 270:
+            velocity = {-ShotSpeed, 0.0f};
+            break;
+        default:
+            return;  // pointing between the axes it only makes the noise
+    }
+    MainGame::Projectiles.push_back(std::make_shared<FoeShot23>(Position, velocity));
+}
+
+void Foe139::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeath);
+    Foe119::ThrowWreck(Position);
 }
 
 }  // namespace game

@@ -1,13 +1,208 @@
 #include "enemies/foes2/Foe148.h"
 
+#include "combat/FoeShot16.h"
+#include "combat/PlayerShot47.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kF148DegreesToRadians = 0.017453292f;
+constexpr int kF148FirstFragment = 290;
+constexpr int kF148Fragments = 8;
+constexpr int kF148GlowSize = 25;
+constexpr int kF148GlowChance = 2;  // the root glow shows when a draw of 0..9 is above this
+constexpr float kF148GlowDrop = 12.0f;
+constexpr float kF148BeamDrop = 56.0f;
+constexpr int kF148BeamWidth = 13;
+constexpr float kF148BeamLength = 700.0f;  // the strip's stretch: units below the emitter
+
+}  // namespace
+
 Foe148::Foe148(fw::Vector2 position) {
     KindName = kind::KindFoe148;
-    Position = position;
-    SpawnPosition = position;
+    Texture = LoadSheet(asset::AssetFoe148Sheet);
+    GlowTexture = LoadSheet(asset::AssetFoe148Glow);
+    BeamTexture = LoadSheet(asset::AssetFoe148Beam);
+    BeamLightTexture = LoadSheet(asset::AssetFoe148BeamLight);
+    GlowLightTexture = LoadSheet(asset::AssetFoe148GlowLight);
+    Position = SpawnPosition = position;
+    Size = {64.0f, 64.0f};
+    Health = 20;
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Row = Hovering;
+}
+
+void Foe148::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Foe148::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    if (Row != Beaming) return;
+    if (MainGame::SharedRandom.Next(10) > kF148GlowChance) {
+        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, kF148GlowDrop), fw::Rectangle(0, 0, kF148GlowSize, kF148GlowSize),
+                   fw::Color::White(), 0.0f, fw::Vector2(13.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+    }
+    if (Frame > 1) {
+        batch.Draw(BeamTexture, at + fw::Vector2(0.0f, kF148BeamDrop), fw::Rectangle(0, 0, kF148BeamWidth, 1),
+                   fw::Color::White(), 0.0f, fw::Vector2(7.0f, 0.0f), fw::Vector2(4.0f, kF148BeamLength),
+                   fw::SpriteEffects::None, Depth + 2.0f);
+    }
+}
+
+void Foe148::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    if (Row != Beaming) return;
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    batch.Draw(GlowLightTexture, at + fw::Vector2(0.0f, kF148BeamDrop), std::nullopt, fw::Color::White(), 0.0f,
+               fw::Vector2(32.0f, 32.0f), 2.0f, fw::SpriteEffects::None, 1.0f);
+    if (Frame > 1) {
+        batch.Draw(BeamLightTexture, at + fw::Vector2(0.0f, kF148BeamDrop), std::nullopt, fw::Color::White(), 0.0f,
+                   fw::Vector2(16.0f, 0.0f), fw::Vector2(3.0f, kF148BeamLength / 64.0f), fw::SpriteEffects::None,
+                   1.0f);
+    }
+}
+
+void Foe148::TakeHit(Projectile& shot) {
+    const bool beam = dynamic_cast<PlayerShot47*>(&shot) != nullptr;
+    const bool fromAboveOrSide = Health >= 1 && shot.Velocity.Y > RisingShot && shot.Position.Y < Position.Y + LowerHalf;
+    if (beam || fromAboveOrSide) {
+        MainGame::PlaySound(cue::CueFoeHit, Position);
+        HitFlash = FlashMs;
+        Health -= shot.Damage;
+        shot.OnHitWall(0, 0);
+        return;
+    }
+    if (shot.Velocity.Y == 0.0f) return;  // level and below: it passes
+    shot.Velocity = fw::Vector2(shot.Position.X > Position.X ? -GlanceSpeed : GlanceSpeed, 0.0f);
+    shot.Position += shot.Velocity;
+}
+
+void Foe148::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    switch (Row) {
+        case Hovering: Hover(); break;
+        case Warning: StepAlarm(WarningStepMs, LastWarningFrame, Opening); break;
+        case Opening: StepAlarm(WarningStepMs, LastOpeningFrame, Beaming); break;
+        default: Beam(); break;
+    }
+    Enemy::Update(gameTime);
+}
+
+void Foe148::SetState(int state) {
+    Row = state;
+    Frame = 0;
+}
+
+void Foe148::Kick() {
+    const float range = static_cast<float>(PatrolRange);
+    fw::Random& random = MainGame::SharedRandom;
+    int angle = 0;
+    if (Position.X > SpawnPosition.X + range)
+        angle = random.Next(-KickSpreadDegrees, 0);  // back toward its spawn
+    else if (Position.X < SpawnPosition.X - range)
+        angle = random.Next(0, KickSpreadDegrees);
+    else
+        angle = random.Next(-KickSpreadDegrees, KickSpreadDegrees);
+    Velocity = DirectionFromAngle(static_cast<float>(angle) * kF148DegreesToRadians) * KickSpeed;
+}
+
+void Foe148::Hover() {
+    if (FrameTimer > KickStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastKickFrame) Frame = Position.Y > SpawnPosition.Y ? 0 : LastKickFrame;
+        if (Frame == 1) Kick();
+    }
+    if (Velocity.X != 0.0f) Velocity.X *= SideDrag;
+    if (Velocity.X > -SideRest && Velocity.X < SideRest) Velocity.X = 0.0f;
+    if (Velocity.Y < RiseLimit) Velocity.Y += SinkPull;
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (level) {
+        const CollisionGrid& grid = level->Collision;
+        const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+        const int w = static_cast<int>(Size.X);
+        const int h = static_cast<int>(Size.Y);
+        // Only cells whose top lies above its own top stop the rise: it has no floor contact.
+        const fw::Rectangle box = Bounds();
+        for (int r = window.FirstRow; r < window.EndRow; ++r)
+            for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+                if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+                if (static_cast<float>(r * foegrid::Tile) >= Position.Y - static_cast<float>(h / 2)) continue;
+                Velocity.Y = 0.0f;
+                Position.Y = static_cast<float>(r * foegrid::Tile + foegrid::Tile + h / 2);
+            }
+        Position.X += Velocity.X;
+        const fw::Rectangle side = Bounds();
+        for (int r = window.FirstRow; r < window.EndRow; ++r)
+            for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+                if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(side)) continue;
+                const float left = static_cast<float>(c * foegrid::Tile);
+                Position.X = Position.X <= left ? left - static_cast<float>(w / 2)
+                                                : left + static_cast<float>(foegrid::Tile + w / 2);
+                Velocity.X = 0.0f;
+            }
+        // Near a floor or the playfield's bottom it kicks again as soon as it may.
+        const float bottom = static_cast<float>((level->PlayfieldRow + level->PlayfieldHeight) * foegrid::Tile);
+        const int below = grid(static_cast<int>(Position.Y) / foegrid::Tile + 2, static_cast<int>(Position.X) / foegrid::Tile);
+        if (Position.Y >= bottom - FloorMargin || below == collision::Solid) {
+            Frame = 0;
+            FrameTimer = QuickKickTimer;
+        }
+    } else {
+        Position.X += Velocity.X;
+    }
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player && player->Position.X + 32.0f > Position.X - TriggerHalfWidth &&
+        player->Position.X + 32.0f < Position.X + TriggerHalfWidth && player->Position.Y > Position.Y) {
+        SetState(Warning);
+        FrameTimer = 0.0f;
+    }
+    if (Position.Y > SpawnPosition.Y + SinkLimit) Frame = 0;
+}
+
+void Foe148::StepAlarm(float stepMs, int lastFrame, int nextState) {
+    if (!(FrameTimer > stepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Row == Warning && (Frame == 1 || Frame == 3 || Frame == 5)) MainGame::PlaySound(cue::CueHoverWarning, Position);
+    if (Frame > lastFrame) {
+        SetState(nextState);
+        if (nextState == Beaming) MainGame::PlaySound(cue::CueHoverOpen, Position);
+    }
+}
+
+void Foe148::Beam() {
+    if (Frame > 1) {
+        auto ray = std::make_shared<FoeShot16>(Position, fw::Vector2(0.0f, RaySpeed));
+        ray->Damage = RayDamage;
+        MainGame::Projectiles.push_back(ray);
+    }
+    if (!(FrameTimer > BeamStepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == 1) MainGame::PlaySound(cue::CueHoverBeam, Position);
+    if (Frame > LastBeamFrame) SetState(Hovering);
+}
+
+void Foe148::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    for (int k = 0; k < kF148Fragments; ++k) AddThrownFragment(kF148FirstFragment + k, Position, -50, -30);
 }
 
 }  // namespace game

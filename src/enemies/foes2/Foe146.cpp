@@ -1,0 +1,77 @@
+#include "enemies/foes2/Foe146.h"
+
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kF146RotorRise = 64.0f;  // the rotor sits this far above the centre
+constexpr float kF146UnderLeft = -12.0f;  // the under part trails the body on the flying side
+constexpr float kF146UnderRight = 8.0f;
+
+}  // namespace
+
+Foe146::Foe146(fw::Vector2 position, float direction) {
+    KindName = kind::KindFoe146;
+    Position = SpawnPosition = position;
+    Velocity = {direction, 0.0f};
+    Size = {64.0f, 64.0f};
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Texture = LoadSheet(asset::AssetFoe146Sheet);
+    RotorTexture = LoadSheet(asset::AssetFoe146Rotor);
+    UnderTexture = LoadSheet(asset::AssetFoe146Under);
+    Facing = 1;
+    Health = 10;
+}
+
+bool Foe146::InCameraView(fw::Vector2 point) {
+    const Camera* camera = MainGame::CameraInstance.get();
+    return camera && camera->View.Contains(static_cast<int>(point.X), static_cast<int>(point.Y));
+}
+
+void Foe146::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(18.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Foe146::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    const fw::SpriteEffects none = fw::SpriteEffects::None;
+    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, kF146RotorRise),
+               fw::Rectangle(RotorTimer / RotorStepMs * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, none, Depth - 1.0f);
+    const bool right = Velocity.X > 0.0f;
+    batch.Draw(UnderTexture, at + fw::Vector2(right ? kF146UnderRight : kF146UnderLeft, 0.0f),
+               fw::Rectangle(0, 0, UnderSize, UnderSize), fw::Color::White(), 0.0f, fw::Vector2(16.0f, 0.0f), 4.0f,
+               none, Depth - 2.0f);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, right ? FrameHeight : 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(18.0f, 16.0f), 4.0f, none, Depth);
+}
+
+void Foe146::Update(const fw::GameTime& gameTime) {
+    if (!InCameraView(Position)) Alive = false;  // gone quietly; the pass removes it after this update
+    Position += Velocity;
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    RotorTimer += ms;
+    if (RotorTimer > RotorCycleMs) RotorTimer = 0;
+    if (HitFlash > 0.0f) HitFlash -= static_cast<float>(ms);
+    if (HitFlash < 0.0f) HitFlash = 0.0f;
+    if (Health < 1) Die();
+}
+
+void Foe146::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    for (int k = 0; k < Fragments; ++k) AddThrownFragment(FirstFragment + k, Position, -50, -30);
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+// The game itself, headless and in this process: a new game, then the beam hall beside the lower
+// caverns, where the launcher sends its flyer across and the segmented foe snakes round the hall
+// (the player's shots cut its segments until it dies in the real frame), the bomber drops on the
+// player and the beam foes fire. Screenshots go to the test's folder for a look.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "InProcessRun.h"
+
+#include "combat/PlayerShot50.h"
+#include "enemies/foes2/BigFoe144.h"
+#include "enemies/foes2/Foe146.h"
+#include "enemies/foes2/Foe150.h"
+#include "enemies/foes2/Foe157.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/RunOptions.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/GameplayScreen.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+#include "ui/TitleScreen.h"
+
+namespace game {
+namespace {
+
+constexpr int kHallDoor = 62;
+
+class BeamHallRunTest : public test::InProcessRun {
+protected:
+    BeamHallRunTest() : InProcessRun("enemies-beam-hall") {}
+
+    template <class T>
+    std::shared_ptr<T> FirstFoe() const {
+        for (const auto& foe : MainGame::CurrentLevel->Foes)
+            if (auto f = std::dynamic_pointer_cast<T>(foe)) return f;
+        return nullptr;
+    }
+};
+
+TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
+    ASSERT_TRUE(StartNewGame(5, true));
+    ASSERT_TRUE(EnterLevel("beam_hall.tmx", kHallDoor));
+    Player& player = *MainGame::PlayerInstance;
+    player.Health = player.MaxHealth;
+
+    // Under the launcher: it comes into view and a flyer sets off across.
+    player.Position.X = 20 * 64.0f;
+    ASSERT_TRUE(StepUntil([&] { return FirstFoe<Foe146>() != nullptr; }, 120));
+    Steps(8);
+    EXPECT_GT(DrawsOf(asset::AssetFoe146Rotor), 0);
+    EXPECT_GT(DrawsOf(asset::AssetBigFoe144Sheet), 0);  // drawn wherever it is
+    game.Device()->SaveBackBufferPng((dir / "launcher.png").string());
+
+    // The segmented foe: follow it with the camera and put a shot on its first segment each frame.
+    std::shared_ptr<BigFoe144> snake = FirstFoe<BigFoe144>();
+    ASSERT_TRUE(snake);
+    bool shotTaken = false;
+    const bool cut = StepUntil(
+        [&] {
+            if (!snake->Alive) return true;
+            const fw::Vector2 at = snake->Trail[static_cast<size_t>(BigFoe144::TrailIndexOf(0))];
+            player.Position = at + fw::Vector2(-200.0f, 0.0f);
+            player.Health = player.MaxHealth;
+            if (snake->SegmentCount < 10 && !shotTaken) {
+                game.Device()->SaveBackBufferPng((dir / "segments.png").string());
+                shotTaken = true;
+            }
+            MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(at, fw::Vector2(0.0f, 0.0f), 0));
+            return false;
+        },
+        400);
+    EXPECT_TRUE(cut);
+    EXPECT_LT(snake->SegmentCount, 2);
+    game.Device()->SaveBackBufferPng((dir / "snake_down.png").string());
+}
+
+TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks) {
+    ASSERT_TRUE(StartNewGame(5, true));
+    ASSERT_TRUE(EnterLevel("beam_hall.tmx", kHallDoor));
+    Player& player = *MainGame::PlayerInstance;
+    const auto stand = [&](int column) {
+        player.Position.X = static_cast<float>(column * 64);
+        player.Health = player.MaxHealth;
+    };
+    // Under the bomber's thread: it drops, lands and throws.
+    stand(14);
+    auto bomber = FirstFoe<Foe157>();
+    ASSERT_TRUE(bomber);
+    ASSERT_TRUE(StepUntil([&] { return bomber->Cooldown > 0; }, 120));
+    EXPECT_GT(DrawsOf(asset::AssetFoe157Rope), 0);
+    game.Device()->SaveBackBufferPng((dir / "bomber.png").string());
+    bomber->Health = 1;
+    MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(bomber->Position, fw::Vector2(0.0f, 0.0f), 0));
+    ASSERT_TRUE(StepUntil([&] { return !bomber->Alive; }, 10));
+
+    // Past the hoverer to the walker's patrol: its barrage starts on the camera's focus.
+    stand(38);
+    auto walker = FirstFoe<Foe150>();
+    ASSERT_TRUE(walker);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            player.Health = player.MaxHealth;
+            return walker->Row == Foe150::Firing && walker->Frame > Foe150::FirstBeamDrawFrame;
+        },
+        240));
+    EXPECT_GT(DrawsOf(asset::AssetFoe150Beam), 0);
+    EXPECT_GT(DrawsOf(asset::AssetFoe148Sheet), 0);
+    game.Device()->SaveBackBufferPng((dir / "walker.png").string());
+
+    stand(47);
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe155Sheet) > 0; }, 60));
+    Steps(20);
+    game.Device()->SaveBackBufferPng((dir / "deflector.png").string());
+}
+
+}  // namespace
+}  // namespace game
