@@ -281,7 +281,9 @@ class Checker:
         own = {n.LevelNameTitle: "LevelNameTitle", n.LevelNameStart: "LevelNameStart",
                n.LevelNameDevStart: "LevelNameDevStart", n.LevelNameMachineRoom: "LevelNameMachineRoom",
                n.LevelNameJukeboxRoom: "LevelNameJukeboxRoom"}
-        parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle)}
+        parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle),
+                 ("LevelNamePartRideEnd", n.LevelNameGateBossRoom), ("LevelNamePartRideEnd", n.LevelNameBoss87Room),
+                 ("LevelNamePartRideEnd", n.LevelNameBoss85Room)}
         # The warp destinations and the terminal room that the demo plays on purpose: the camp market
         # (its station unlocks itself and its shrine stone summons), the old tower (the market's warp
         # keeper opens the route to it) and the camp's records room (the level setup puts the station
@@ -295,6 +297,12 @@ class Checker:
         chosen |= {(n.LevelNameFinalBossRoom, "LevelNameFinalBossRoom"), (n.LevelNameFinale, "LevelNameFinale"),
                    (n.LevelNameCredits, "LevelNameCredits")}
         parts |= {("LevelNamePartPlainB", n.LevelNameCredits), ("LevelNamePartRideEnd", n.LevelNameFinalBossRoom)}
+        # The boss arenas the demo plays: each boss is created by its arena's level setup.
+        chosen |= {(n.LevelNameGateBossRoom, "LevelNameGateBossRoom"),
+                   (n.LevelNameGateBossBRoom, "LevelNameGateBossBRoom"),
+                   (n.LevelNameCollapse, "LevelNameCollapse"),
+                   (n.LevelNameBoss87Room, "LevelNameBoss87Room"),
+                   (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue

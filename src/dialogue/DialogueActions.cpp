@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueBox.h"
@@ -15,6 +16,7 @@
 #include "enemies/bosses/Boss87.h"
 #include "enemies/bosses/Boss91.h"
 #include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/BossFrame.h"
 #include "enemies/bosses/CollapseSequence.h"
 #include "enemies/bosses/GateBoss.h"
 #include "enemies/bosses/GateBossB.h"
@@ -64,7 +66,6 @@ constexpr float ActionBandLeftX = 76.0f;
 const fw::Vector2 ActionBandLeftVelocity{5.0f, 0.0f};
 constexpr float PlatformDriftX = 2.0f;
 constexpr int CollapseFirstStep = 1;
-constexpr int GateBossWalkOff = 2;
 
 void SetStory(int value) { scripts::SetStory(value); }
 
@@ -102,11 +103,13 @@ void BossBar(const std::shared_ptr<Enemy>& boss, const char* name) {
     if (hud->Boss) hud->BossMaxHealth = static_cast<float>(hud->Boss->Health);
 }
 
-// A waiting boss (action index -1) takes the given place in its action table and fights.
+// A waiting boss (action index -1) takes the given place in its action table and fights: its next
+// update moves on to the following entry.
 template <class T>
 void StartFirstBoss(int actionIndex, const char* name) {
     if (auto boss = FirstFoe<T>()) {
         boss->ActionIndex = actionIndex;
+        if constexpr (std::is_base_of_v<BossFrame, T>) boss->ActionDone = true;
         BossBar(boss, name);
     }
 }
@@ -293,7 +296,7 @@ void BossAction(int action, Level& level) {
             StartFirstBoss<Boss87>(1, text::TextBossNameWarden);
             break;
         case 20:
-            if (auto boss = FirstFoe<GateBossB>()) boss->ActionIndex = GateBossWalkOff;
+            if (auto boss = FirstFoe<GateBossB>()) boss->CurrentAction = GateBossB::WalkAway;
             break;
         case 21:
             SetStory(47);
@@ -315,6 +318,7 @@ void BossAction(int action, Level& level) {
             Song(song::SongBoss);
             if (auto boss = FirstFoe<Boss85>()) {
                 boss->ActionIndex = 0;
+                boss->ActionDone = true;
                 boss->Velocity.Y = BossDropSpeed;
                 BossBar(boss, text::TextBossNameRider);
             }

@@ -531,5 +531,35 @@ inline constexpr const char* AssetBoss91BeamGlow = "bosses/final_pod_glow"; // 9
 inline constexpr const char* AssetBoss91Flame = "bosses/final_flame";       // 55x39
 inline constexpr const char* AssetBoss91Beam = "bosses/final_beam";         // 14x6: one texel row a step
 inline constexpr const char* AssetBoss91TopHit = "bosses/final_top_hit";    // 10 frames of 38x15
+// The gate boss (its earlier appearance draws the same sheet).
+inline constexpr const char* AssetGateBossSheet = "bosses/gate_boss";        // 64x48 frames, nine rows, flash copy below
+inline constexpr const char* AssetGateBossFlash = "bosses/gate_boss_flash";  // 4 frames of 36x19
+inline constexpr const char* AssetGateBossBeam = "bosses/gate_boss_beam";    // 16x10, stretched along the aim
+
+// The collapse scene's pictures, and the thruster flame some bosses share.
+inline constexpr const char* AssetCollapseMachine = "bosses/collapse_machine";         // 4 frames of 128x96
+inline constexpr const char* AssetCollapseMachineRun = "bosses/collapse_machine_run";  // 3 rows of 7 frames of 128x96
+inline constexpr const char* AssetCollapseSlab = "bosses/collapse_slab";               // 7 frames of 88x76
+inline constexpr const char* AssetCollapseFloor = "bosses/collapse_floor";             // 96x16, drawn whole
+inline constexpr const char* AssetBossFlame = "bosses/flame";                          // 55x39
+
+// The flying warden of the forge arena.
+inline constexpr const char* AssetWardenSheet = "bosses/warden";           // 68-wide frames, stage rows of 82, flash copy 574 lower
+inline constexpr const char* AssetWardenBeacon = "bosses/warden_beacon";   // drawn whole
+inline constexpr const char* AssetWardenArc = "bosses/warden_arc";         // 12 frames of 48x120
+inline constexpr const char* AssetWardenExhaust = "bosses/warden_exhaust";  // 8 frames of 18x13
+
+// The rider of the travelling arena: its parts, each drawn at scale 4.
+inline constexpr const char* AssetRiderBody = "bosses/rider_body";                 // 54x28, flash copy below
+inline constexpr const char* AssetRiderCannon = "bosses/rider_cannon";             // 13 frames of 37x14, 2 rows
+inline constexpr const char* AssetRiderGun = "bosses/rider_gun";                   // 4 frames of 40x18
+inline constexpr const char* AssetRiderIdle = "bosses/rider_idle";                 // 12 frames of 39x38, 4 rows, flash copy below
+inline constexpr const char* AssetRiderPod = "bosses/rider_pod";                   // 17x23
+inline constexpr const char* AssetRiderHousing = "bosses/rider_housing";           // 24x26
+inline constexpr const char* AssetRiderGunFlash = "bosses/rider_gun_flash";        // drawn whole
+inline constexpr const char* AssetRiderCannonFlash = "bosses/rider_cannon_flash";  // drawn whole
+inline constexpr const char* AssetRiderLaunchFlash = "bosses/rider_launch_flash";  // 33x13
+inline constexpr const char* AssetRiderBeam = "bosses/rider_beam";                 // 9 frames of 295x80, downward
+inline constexpr const char* AssetRiderBeamGlow = "bosses/rider_beam_glow";        // the beam's light
 
 }  // namespace game::asset

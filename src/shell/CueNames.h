@@ -289,5 +289,37 @@ inline constexpr const char* CueBoss91Burst = "final_burst";         // one aime
 inline constexpr const char* CueBoss91FloorShot = "final_floor_shot";
 inline constexpr const char* CueBoss91Fan = "final_fan";             // a fan of orbs
 inline constexpr const char* CueBoss91Blast = "final_blast";         // the dying blasts
+// --- the gate boss ---
+inline constexpr const char* CueGateBossBeam = "gateboss_beam";        // the beam hatch opens
+inline constexpr const char* CueGateBossRise = "gateboss_rise";        // it rides a gate up
+inline constexpr const char* CueGateBossDescend = "gateboss_descend";  // and back down
+inline constexpr const char* CueGateBossAim = "gateboss_aim";          // each beam cycle takes aim
+inline constexpr const char* CueGateBossHatch = "gateboss_hatch";      // a hatch shuts
+inline constexpr const char* CueGateBossVolley = "gateboss_volley";    // the missile racks open
+inline constexpr const char* CueGateBossMissile = "gateboss_missile";  // one missile leaves
+inline constexpr const char* CueGateBossThrow = "gateboss_throw";      // a bomb is lobbed
+inline constexpr const char* CueGateBossStep = "gateboss_step";        // a heavy footstep
+
+// --- the collapse scene ---
+inline constexpr const char* CueCollapseRise = "collapse_rise";  // the machine starts to rise
+inline constexpr const char* CueCollapseStep = "collapse_step";  // its run-up steps
+inline constexpr const char* CueCollapseRoar = "collapse_roar";  // its engine roars
+
+// --- the flying warden ---
+inline constexpr const char* CueWardenAlarm = "warden_alarm";      // it picks a new place to go
+inline constexpr const char* CueWardenZap = "warden_zap";          // its arc crackles over the floor
+inline constexpr const char* CueWardenOpen = "warden_open";        // the launcher opens
+inline constexpr const char* CueWardenReady = "warden_ready";      // and is ready
+inline constexpr const char* CueWardenLaunch = "warden_launch";    // a missile leaves
+inline constexpr const char* CueWardenCharge = "warden_charge";    // it charges the floor strips
+inline constexpr const char* CueWardenCrackle = "warden_crackle";  // a dying blast crackles
+
+// --- the rider of the travelling arena ---
+inline constexpr const char* CueRiderCrash = "rider_crash";            // it crashes in from above
+inline constexpr const char* CueRiderReposition = "rider_reposition";  // it moves to a bound for the beam
+inline constexpr const char* CueRiderFan = "rider_fan";                // a gun fires a fan
+inline constexpr const char* CueRiderCannon = "rider_cannon";          // the cannon fires
+inline constexpr const char* CueRiderMissile = "rider_missile";        // a tube fires
+inline constexpr const char* CueRiderZap = "rider_zap";                // the beam catches the player
 
 }  // namespace game::cue

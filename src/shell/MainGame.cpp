@@ -173,6 +173,7 @@ void MainGame::CreateEarlySingletons() {
     DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
     SpeechBubbleInstance = std::make_shared<SpeechBubble>();
     CameraScriptInstance = std::make_shared<CameraScript>();
+    LevelScriptInstance = std::make_shared<LevelScript>();
     FlightSequenceInstance = std::make_shared<FlightSequence>();
     TextureRegistryInstance = std::make_shared<TextureRegistry>();
 }

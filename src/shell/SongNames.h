@@ -44,4 +44,11 @@ inline constexpr const char* SongJukeboxRover = "music/rover_run";
 inline constexpr const char* SongJukeboxBlues = "music/crawler_blues";
 inline constexpr const char* SongJukeboxNeedle = "music/needle_drop";
 
+// --- the collapse scene: the ceiling comes down ---
+inline constexpr const char* SongCollapse = "music/collapse";
+inline constexpr const char* SongPartCollapse = "collapse";
+
+// --- the rider lands before its fight ---
+inline constexpr const char* SongRiderIntro = "music/rider_intro";
+
 }  // namespace game::song

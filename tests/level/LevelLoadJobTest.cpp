@@ -527,8 +527,10 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
             const fw::Rectangle field = arrived.PlayfieldBounds();
             EXPECT_TRUE(field.Contains(p.X, p.Y) || entry == LevelEntry::EntryWarp)
                 << from << " -> " << target << " by " << entry << " at " << p.X << "," << p.Y;
-            const std::optional<fw::Vector2> expected = ExpectedArrival(arrived, entry);
+            std::optional<fw::Vector2> expected = ExpectedArrival(arrived, entry);
             ASSERT_TRUE(expected.has_value()) << target << " offers no entry " << entry;
+            // The rider's arena lifts an arriving player half a cell, so he drops onto its floor.
+            if (target == levelname::LevelNameBoss85Room) expected->Y -= 32.0f;
             // The final arena's setup drops the player onto its middle pillar, whatever the way in.
             if (target != levelname::LevelNameFinalBossRoom) {
                 EXPECT_EQ(p, *expected) << from << " -> " << target << " by " << entry;

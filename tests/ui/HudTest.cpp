@@ -336,9 +336,9 @@ TEST_F(HudBossBarTest, BarLengthsForRegularAndSpecialBosses) {
 
     auto flyer = std::make_shared<Boss87>(fw::Vector2(0.0f, 0.0f));
     Fight(flyer, static_cast<float>(flyer->Health));
-    flyer->CurrentAction = 6;
+    flyer->CurrentStage = Boss87::Charging;
     EXPECT_EQ(Strips(), (std::vector<std::pair<int, int>>{{700, 32}}));
-    flyer->CurrentAction = 3;
+    flyer->CurrentStage = Boss87::Closing;
     EXPECT_EQ(Strips(), (std::vector<std::pair<int, int>>{{700, 0}}));
 }
 

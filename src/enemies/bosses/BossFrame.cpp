@@ -206,7 +206,7 @@ void BossFrame::DyingSmoke() const {
 void BossFrame::DyingBlast() {
     fw::Random& random = MainGame::SharedRandom;
     if (StrongBlasts()) Shake(BlastShakeA, BlastShakeDecay);
-    MainGame::PlaySound(BlastCue(), Position);
+    for (const char* name : BlastCues()) MainGame::PlaySound(name, Position);
     if (StrongBlasts()) {
         Shake(BlastShakeB, BlastShakeDecay);
         MainGame::TintCounter2 = random.Next(BlastFlashMax);
@@ -237,7 +237,7 @@ void BossFrame::DefeatSequence() {
     if (DefeatStory() >= 0 && MainGame::ProgressRecordInstance)
         MainGame::ProgressRecordInstance->StoryProgress = DefeatStory();
     LeaveReward();
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
+    if (UnlocksAtDefeat() && MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
     Alive = false;
     MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
     for (const char* name : AfterBurstCues()) MainGame::PlaySound(name, Position);
@@ -246,6 +246,7 @@ void BossFrame::DefeatSequence() {
         MainGame::TintCounter2 = MainGame::SharedRandom.Next(DefeatFlashMin, DefeatFlashMax);
     }
     ThrowWreck(Wreck());
+    AfterDefeat();
 }
 
 void BossFrame::ThrowRewardGiver(int offer, float splitX) const {
@@ -276,7 +277,7 @@ void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces) const {
 }
 
 const char* BossFrame::HitCue() const { return cue::CueBossHit; }
-const char* BossFrame::BlastCue() const { return cue::CueBossBlast; }
+std::vector<const char*> BossFrame::BlastCues() const { return {cue::CueBossBlast}; }
 const char* BossFrame::DefeatCue() const { return cue::CueBossDefeat; }
 std::vector<const char*> BossFrame::AfterBurstCues() const { return {cue::CueBossBurst, cue::CueBossWreck}; }
 const char* BossFrame::VictorySong() const { return song::SongVictory; }

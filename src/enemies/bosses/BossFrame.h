@@ -114,12 +114,16 @@ protected:
     virtual bool ResetsAbilitiesWhileDying() const { return true; }
     // The big shake and white flash that end the defeat.
     virtual bool DefeatShake() const { return true; }
+    // The defeat gives the player his controls back.
+    virtual bool UnlocksAtDefeat() const { return true; }
+    // The boss's own last steps of the defeat, after the common ones.
+    virtual void AfterDefeat() {}
     // The reward the defeat leaves; the default throws nothing.
     virtual void LeaveReward() {}
     virtual std::vector<DebrisPiece> Wreck() const { return {}; }
     // Cues of the defeat: its first cue, and those after the burst.
     virtual const char* HitCue() const;
-    virtual const char* BlastCue() const;
+    virtual std::vector<const char*> BlastCues() const;
     virtual const char* DefeatCue() const;
     virtual std::vector<const char*> AfterBurstCues() const;
     virtual const char* VictorySong() const;

@@ -1,15 +1,234 @@
 #include "enemies/bosses/CollapseSequence.h"
 
+#include <string>
+#include <typeinfo>
+
+#include "combat/Particle.h"
+#include "combat/TumblingDebris.h"
+#include "fw/ContentManager.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/structures/InvisibleFloorStrip.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/SongNames.h"
 
 namespace game {
 
+namespace {
+
+const fw::Vector2 CollapseHome(956.0f, 464.0f);
+const fw::Vector2 CollapseSlabAt(780.0f, 64.0f);
+const fw::Vector2 CollapseFloorAt(768.0f, 640.0f);
+constexpr int CollapseFrameMs = 100;
+constexpr int CollapseRumbleMs = 2000;
+constexpr int CollapseCeilingMs = 500;
+constexpr int CollapseRiseMs = 1000;
+constexpr int CollapseRunUpMs = 2000;
+constexpr float CollapseRumbleShake = 8.0f;
+constexpr float CollapseRumbleDecay = 9.5f;  // the camera keeps any decay inside its own bounds
+constexpr float CollapseBigShake = 16.0f;
+constexpr float CollapseBigDecay = 0.98f;
+constexpr float CollapseFallStep = 20.0f;
+constexpr float CollapseClimbStep = 8.0f;
+constexpr float CollapseThrowUp = -14.0f;
+constexpr int CollapseCeilingPieces = 30;
+constexpr int CollapseCrashPieces = 40;
+
+void CollapseShake(float strength, float decay) {
+    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(strength, decay);
+}
+
+fw::Vector2 CameraAt() {
+    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+}
+
+float Tenths(int value) { return static_cast<float>(value) / 10.0f; }
+
+}  // namespace
+
 CollapseSequence::CollapseSequence(fw::Vector2 position) {
     KindName = kind::KindCollapseSequence;
-    Position = position;
+    Position = CollapseHome;
     SpawnPosition = position;
     Size = fw::Vector2(128.0f, 128.0f);
+    Depth = static_cast<float>(70.0 + static_cast<double>(MainGame::SharedRandom.Next(100)) / 100.0);
+    Texture = LoadSheet(asset::AssetCollapseMachine);
+    SlabTexture = LoadSheet(asset::AssetCollapseSlab);
+    RunTexture = LoadSheet(asset::AssetCollapseMachineRun);
+    FloorTexture = LoadSheet(asset::AssetCollapseFloor);
+    FlameTexture = LoadSheet(asset::AssetBossFlame);
     Health = 10;
+}
+
+void CollapseSequence::StepIdleAnimation(int ms) {
+    TopFrameTimer += ms;
+    if (TopFrameTimer > CollapseFrameMs) {
+        TopFrameTimer = 0;
+        if (++TopFrame > 6) TopFrame = 0;
+    }
+    StepMachine(ms);
+}
+
+void CollapseSequence::StepMachine(int ms) {
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > static_cast<float>(CollapseFrameMs)) {
+        FrameTimer = 0.0f;
+        if (++Frame > 3) Frame = 0;
+    }
+}
+
+void CollapseSequence::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    if (State < Rising) StepIdleAnimation(ms);
+    switch (State) {
+        case Rumble:
+        case CeilingDown:
+            CollapseShake(CollapseRumbleShake, CollapseRumbleDecay);
+            StateTimer += ms;
+            if (State == Rumble && StateTimer > CollapseRumbleMs) {
+                StateTimer = 0;
+                State = CeilingDown;
+                CeilingFalls();
+            } else if (State == CeilingDown && StateTimer > CollapseCeilingMs) {
+                StateTimer = 0;
+                State = Rising;
+                MainGame::PlaySound(cue::CueCollapseRise, Position);
+                CollapseShake(CollapseBigShake, CollapseBigDecay);
+            }
+            break;
+        case Rising:
+            if (Position.Y > RestY) Position.Y -= 1.0f;
+            StateTimer += ms;
+            if (StateTimer > CollapseRiseMs) {
+                StateTimer = 0;
+                State = RunUp;
+                CollapseShake(CollapseBigShake, CollapseBigDecay);
+            } else {
+                StepMachine(ms);
+            }
+            break;
+        case RunUp:
+            StateTimer += ms;
+            if (StateTimer > CollapseRunUpMs) {
+                StateTimer = 0;
+                State = Falling;
+                CollapseShake(CollapseBigShake, CollapseBigDecay);
+                break;
+            }
+            if (Position.Y > RestY) Position.Y -= 1.0f;
+            StepRunUp(ms);
+            break;
+        case Falling:
+            if (Position.Y >= CrashY) {
+                Crash();
+            } else {
+                Position.Y += CollapseFallStep;
+            }
+            break;
+        case Risen:
+            if (Position.Y > RestY) Position.Y -= CollapseClimbStep;
+            break;
+        default:
+            break;
+    }
+}
+
+// The run-up: footsteps on its way up to frame 16, then a roar on every second step between 15 and 16.
+void CollapseSequence::StepRunUp(int ms) {
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer <= static_cast<float>(CollapseFrameMs)) return;
+    if (Frame == 1 || Frame == 5 || Frame == 9) MainGame::PlaySound(cue::CueCollapseStep, Position);
+    FrameTimer = 0.0f;
+    if (++Frame == 17) {
+        Frame = 15;
+        MainGame::PlaySound(cue::CueCollapseRoar, CameraAt());
+    }
+}
+
+void CollapseSequence::CeilingFalls() {
+    MainGame::PlayCueSequence({cue::CueBossWreck, cue::CueBossWreck, cue::CueBossBurst}, {75, 50});
+    const std::string current = MainGame::CurrentSong ? MainGame::CurrentSong->Name() : std::string();
+    if (current.find(song::SongPartCollapse) == std::string::npos) {
+        fw::MediaPlayer::Stop();
+        MainGame::CurrentSong =
+            MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongCollapse) : nullptr;
+        if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    }
+    CollapseShake(CollapseBigShake, CollapseBigDecay);
+    fw::Random& random = MainGame::SharedRandom;
+    for (int i = 0; i < CollapseCeilingPieces; ++i) {
+        const float ox = static_cast<float>(random.Next(64, 300));
+        const float oy = static_cast<float>(random.Next(-32, 128));
+        const fw::Vector2 velocity(Tenths(random.Next(-100, 100)), Tenths(random.Next(-40, -30)));
+        const fw::Vector2 at = fw::Vector2(768.0f, 128.0f) + fw::Vector2(ox, oy);
+        AddFragment(410 + random.Next(0, 15), at, velocity, 32, 32);
+    }
+    for (int i = 0; i < CollapseCeilingPieces; ++i) {
+        const float ox = static_cast<float>(random.Next(0, 96));
+        const float oy = static_cast<float>(random.Next(0, 128));
+        const fw::Vector2 velocity(Tenths(random.Next(-100, 100)), Tenths(random.Next(-40, -30)));
+        const fw::Vector2 at = fw::Vector2(896.0f, 256.0f) + fw::Vector2(ox, oy);
+        AddFragment(410 + random.Next(14, 30), at, velocity, 32, 32);
+    }
+}
+
+void CollapseSequence::Crash() {
+    if (Level* level = MainGame::CurrentLevel.get()) {
+        auto& objects = level->Objects;
+        for (size_t i = 0; i < objects.size(); ++i) {
+            if (objects[i] && typeid(*objects[i]) == typeid(InvisibleFloorStrip)) {
+                objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
+        }
+    }
+    MainGame::PlayCueSequence({cue::CueBossWreck, cue::CueBossBurst, cue::CueCollapseRoar}, {25, 1000});
+    State = Risen;
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->Velocity.Y = CollapseThrowUp;
+    fw::Random& random = MainGame::SharedRandom;
+    const int d = static_cast<int>(Depth);
+    for (int i = 0; i < CollapseCrashPieces; ++i) {
+        const fw::Vector2 at = fw::Vector2(750.0f, 600.0f) + fw::Vector2(static_cast<float>(random.Next(400)),
+                                                                         static_cast<float>(random.Next(0, 128)));
+        const fw::Vector2 velocity(Tenths(random.Next(-100, 100)), Tenths(random.Next(-40, -30)));
+        AddFragment(440 + random.Next(7), at, velocity, 32, 32);
+        const fw::Vector2 smokeVelocity(static_cast<float>(random.Next(-2, 2)), static_cast<float>(random.Next(-2, 2)));
+        const int scale = random.Next(3, 8);
+        const float depth = static_cast<float>(random.Next(d - 10, d + 10)) + 0.033f;
+        MainGame::Particles.push_back(std::make_shared<Particle>(at, smokeVelocity, 16, 16, 255.0f, fw::Color::White(),
+                                                                 scale, kind::KindParticleSmokePuff, depth, 8));
+    }
+}
+
+void CollapseSequence::Draw(fw::SpriteBatch& batch) {
+    const fw::Color white = fw::Color::White();
+    if (State <= Rumble)
+        batch.Draw(SlabTexture, CollapseSlabAt, fw::Rectangle(TopFrame * 88, 0, 88, 76), white, 0.0f,
+                   fw::Vector2(0.0f, 0.0f), 4.0f, Flip, 52.0f);
+    if (State <= Rising) {
+        const fw::Vector2 at = State == Rising ? Position : CollapseHome;
+        batch.Draw(Texture, at, fw::Rectangle(Frame * 128, 0, 128, 96), white, 0.0f, fw::Vector2(64.0f, 48.0f), 4.0f,
+                   Flip, 51.0f);
+    } else {
+        const int row = Frame < 7 ? 0 : (Frame < 14 ? 1 : 2);
+        const fw::Rectangle source((Frame - 7 * row) * 128, 96 * row, 128, 96);
+        batch.Draw(RunTexture, Position, source, white, 0.0f, fw::Vector2(64.0f, 48.0f), 4.0f, Flip, 51.0f);
+        fw::Random& random = MainGame::SharedRandom;
+        const fw::Vector2 flameAt(static_cast<float>(static_cast<int>(Position.X)),
+                                  static_cast<float>(static_cast<int>(Position.Y) + 196 + random.Next(4)));
+        const float flameScale = static_cast<float>(random.Next(35, 45)) / 10.0f;
+        batch.Draw(FlameTexture, flameAt, fw::Rectangle(0, 0, 55, 39), white, 0.0f, fw::Vector2(27.0f, 20.0f),
+                   flameScale, fw::SpriteEffects::None, 50.0f);
+    }
+    if (State < Risen)
+        batch.Draw(FloorTexture, CollapseFloorAt, std::nullopt, white, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, Flip, 55.0f);
 }
 
 }  // namespace game

@@ -1,7 +1,10 @@
-// The collapse scene of one room: waits in the foe list until a dialogue action starts it, then brings
-// the ceiling down and takes the room's floor strip away.
-// Its timeline is its own; the level setup creates it whenever that room loads.
+// The collapse scene of one room: waits in the foe list until a dialogue action starts it; then the
+// room rumbles, the ceiling comes down, a machine rises, runs up and crashes through the floor block,
+// throwing the player upward, and rises again to stay. It cannot be hit or touched and never dies.
+// The level setup creates it (with the floor block) whenever that room loads.
 #pragma once
+
+#include <memory>
 
 #include "enemies/Enemy.h"
 
@@ -9,12 +12,38 @@ namespace game {
 
 class CollapseSequence : public Enemy {
 public:
+    static constexpr int Waiting = 0;
+    static constexpr int Rumble = 1;
+    static constexpr int CeilingDown = 2;
+    static constexpr int Rising = 3;
+    static constexpr int RunUp = 4;
+    static constexpr int Falling = 5;
+    static constexpr int Risen = 6;
+    static constexpr float RestY = 360.0f;   // where the machine climbs to
+    static constexpr float CrashY = 500.0f;  // the fall crashes at or below this
+
     explicit CollapseSequence(fw::Vector2 position);
 
-    bool RunsOffView() const override { return true; }  // the scene plays on out of view
+    void Draw(fw::SpriteBatch& batch) override;
+    void Update(const fw::GameTime& gameTime) override;
+    // The scene plays on out of view, so its timeline never stalls.
+    bool RunsOffView() const override { return true; }
 
-    int State = 0;       // 0 waiting, 1 to 6 the steps of the scene
-    int StateTimer = 0;  // milliseconds in the current step
+    std::shared_ptr<fw::Texture2D> SlabTexture;     // the ceiling slab, 7 frames of 88x76
+    std::shared_ptr<fw::Texture2D> RunTexture;      // the machine's second sheet, 3 rows of 7 frames
+    std::shared_ptr<fw::Texture2D> FloorTexture;    // the floor slab, drawn whole
+    std::shared_ptr<fw::Texture2D> FlameTexture;    // the thruster flame some bosses share
+    int State = Waiting;
+    int StateTimer = 0;  // ms in the current step
+    int TopFrame = 0;    // frame of the ceiling slab
+    int TopFrameTimer = 0;
+
+private:
+    void StepIdleAnimation(int ms);
+    void StepMachine(int ms);
+    void StepRunUp(int ms);
+    void CeilingFalls();
+    void Crash();
 };
 
 }  // namespace game

@@ -1,16 +1,473 @@
 #include "enemies/bosses/GateBoss.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "combat/FoeShot09.h"
+#include "combat/FoeShot16.h"
+#include "combat/Particle.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/OneShotEffect.h"
+#include "player/GateBossBomb.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
-GateBoss::GateBoss(fw::Vector2 position) {
-    KindName = kind::KindGateBoss;
-    Position = position;
-    SpawnPosition = position;
-    Size = fw::Vector2(96.0f, 104.0f);
-    Health = 750;
-    MaxHealth = Health;
+namespace {
+
+constexpr int Tile = 64;
+constexpr int TableLength = 9;
+const int Table[TableLength] = {GateBoss::Beam,     GateBoss::Idle, GateBoss::Walk, GateBoss::FirstThrow,
+                                GateBoss::Missiles, GateBoss::Walk, GateBoss::Rise, GateBoss::Descend,
+                                GateBoss::Taunt};
+
+constexpr float HoldStepMs = 83.0f;
+constexpr int HoldFrames = 10;
+constexpr float MuzzleStepMs = 80.0f;
+constexpr int LastMuzzleFrame = 3;
+constexpr float BeamShake = 4.0f;
+constexpr float BeamShakeDecay = 0.7f;
+constexpr int BeamHeatStep = 50;
+constexpr int BeamHeatFull = 250;
+constexpr float BeamShotSpeed = 24.0f;
+constexpr float MuzzleAhead = 12.0f;  // the beam's muzzle is this far ahead of the centre
+constexpr float PlayerHalf = 32.0f;   // the player's position is his top-left corner
+constexpr float BeamLowHealth = 0.375f;
+constexpr float WalkLowHealth = 0.3125f;
+constexpr float WalkSpeed = 8.0f;
+constexpr float WalkSpeedLow = 10.0f;
+constexpr float WallLookAhead = 115.0f;
+constexpr int WallRow = 8;
+constexpr float GateStep = 4.0f;
+constexpr float BombAhead = 64.0f;
+constexpr float BombLowY = 300.0f;
+constexpr float BombLowLift = 4.0f;
+constexpr float BombDepthAbove = 2.768f;
+constexpr int VolleyLength = 1654;  // frames; the first missile leaves at 1650
+constexpr int MissileSpacing = 50;
+constexpr float MissileDepthAbove = 3.0f;
+constexpr float LandingShakeStart = 3.0f;
+constexpr float LandingShakeStep = 0.1f;
+constexpr float LandingShakeFloor = 0.5f;
+constexpr float StompShake = 5.0f;
+constexpr float StompShakeDecay = 0.95f;
+constexpr int StompDamage = 3;
+constexpr int DustPerSide = 9;
+constexpr float BeamDepthAbove = 0.24f;
+constexpr float FlashDepthAbove = 0.1f;
+
+// Launch points of the missile volley, 1 to 16 (x ahead of the boss's facing).
+const fw::Vector2 MissileOffsets[16] = {{56, -80},  {44, -80},  {56, -68},  {44, -68},  {56, -52},  {44, -52},
+                                        {56, -40},  {44, -40},  {-40, -80}, {-52, -80}, {-40, -68}, {-52, -68},
+                                        {-40, -52}, {-52, -52}, {-40, -40}, {-52, -40}};
+
+void ShakeCamera(float strength, float decay) {
+    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(strength, decay);
+}
+
+fw::Vector2 PlayerCorner() {
+    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+}
+
+}  // namespace
+
+GateBoss::GateBoss(fw::Vector2 position)
+    : BossFrame(position, Setup{kind::KindGateBoss, {96.0f, 104.0f}, DefaultHealth,
+                                std::vector<int>(Table, Table + TableLength), Idle}) {
+    Texture = LoadSheet(asset::AssetGateBossSheet);
+    FlashTexture = LoadSheet(asset::AssetGateBossFlash);
+    BeamTexture = LoadSheet(asset::AssetGateBossBeam);
+    FlashRowOffset = FlashRows;
+}
+
+void GateBoss::WaitForFight(const fw::GameTime& gameTime) {
+    CurrentAction = Hold;
+    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    if (FrameStep(HoldStepMs) && Frame >= HoldFrames) Frame = 0;
+    Enemy::Update(gameTime);
+}
+
+void GateBoss::BeforeSequencer(const fw::GameTime& gameTime) {
+    const int ms = ElapsedMs(gameTime);
+    StepMuzzleFlash(ms);
+    StepBeamCycle(ms);
+}
+
+void GateBoss::StepMuzzleFlash(int ms) {
+    if (MuzzleFlashFrame <= -1) return;
+    MuzzleFlashTimer += static_cast<float>(ms);
+    if (MuzzleFlashTimer <= MuzzleStepMs) return;
+    MuzzleFlashTimer = 0.0f;
+    if (++MuzzleFlashFrame > LastMuzzleFrame) MuzzleFlashFrame = -1;
+}
+
+void GateBoss::StepBeamCycle(int ms) {
+    if (BeamTimer <= 0.0f) return;
+    ShakeCamera(BeamShake, BeamShakeDecay);
+    if (BeamHeat < BeamHeatFull) BeamHeat += BeamHeatStep;
+    BeamTimer -= static_cast<float>(ms);
+    if (BeamTimer <= 0.0f) {
+        BeamsLeft -= 1;
+        if (BeamsLeft > 0) {
+            MainGame::PlaySound(cue::CueGateBossAim, Position);
+            BeamTimer = static_cast<float>(BeamCycleMs);
+            TakeAim();
+            MarkTarget();
+        }
+    }
+    if (BeamTimer > 0.0f && BeamTimer < static_cast<float>(BeamFireMs)) {
+        const fw::Vector2 velocity = Enemy::DirectionFromAngle(BeamAngle) * BeamShotSpeed;
+        MainGame::Projectiles.push_back(std::make_shared<FoeShot16>(Position, velocity));
+        if (MainGame::TintCounter1 < 1) MainGame::TintCounter1 = MainGame::SharedRandom.Next(50, 90);
+    }
+}
+
+void GateBoss::TakeAim() {
+    const fw::Vector2 player = PlayerCorner();
+    const double dx = (static_cast<int>(player.X) + PlayerHalf) - (static_cast<int>(Position.X) + MuzzleAhead * Facing);
+    const double dy = static_cast<int>(Position.Y) - (static_cast<int>(player.Y) + PlayerHalf);
+    BeamAngle = static_cast<float>(std::atan2(dx, dy));
+}
+
+void GateBoss::MarkTarget() const {
+    if (Level* level = MainGame::CurrentLevel.get())
+        level->Objects.push_back(std::make_shared<OneShotEffect>(PlayerCorner() + fw::Vector2(PlayerHalf, PlayerHalf)));
+}
+
+void GateBoss::OnActionStart(int action) {
+    if (action == Descend) {
+        MainGame::PlaySound(cue::CueGateBossDescend, Position);
+        if (LeftGate) LeftGate->DetonateThrownObjects();
+        if (RightGate) RightGate->DetonateThrownObjects();
+    } else if (action == Rise) {
+        MainGame::PlaySound(cue::CueGateBossRise, Position);
+    } else if (action == Beam) {
+        MainGame::PlaySound(cue::CueGateBossBeam, Position);
+    }
+}
+
+bool GateBoss::Act(int action, const fw::GameTime&) {
+    switch (action) {
+        case Beam:
+            ActBeam();
+            return true;
+        case Taunt:
+            if (FrameStep(80.0f) && Frame > 10) {
+                Frame = 0;
+                CurrentAction = Idle;
+            }
+            return true;
+        case FirstThrow:
+            ActThrow(10, {15.0f, -10.0f}, {13.0f, -7.0f}, false);
+            return true;
+        case SecondThrow:
+            ActThrow(9, {11.0f, -10.0f}, {9.0f, -8.0f}, true);
+            return true;
+        case Hold:
+            if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
+            return true;
+        case Idle:
+            if (FrameStep(80.0f) && Frame > 3) {
+                Frame = 0;
+                if (++RepeatCount > 1) ActionDone = true;
+            }
+            return true;
+        case Missiles:
+            ActMissiles();
+            return true;
+        case Walk:
+            ActWalk();
+            return true;
+        case Stomp:
+            return true;  // the landing in the tile pass does the work
+        case Rise:
+            ActRise();
+            return true;
+        case Descend:
+            ActDescend();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GateBoss::ActBeam() {
+    if (Retracting) {
+        if (FrameTimer <= 60.0f) return;
+        FrameTimer = 0.0f;
+        Frame -= 1;
+        if (Frame == 12) MainGame::PlaySound(cue::CueGateBossHatch, Position);
+        if (Frame < 0) {
+            Frame = 0;
+            Retracting = false;
+            BeamTimer = -100.0f;
+            ActionDone = true;
+        }
+        return;
+    }
+    if (!FrameStep(70.0f)) return;
+    if (Frame == 14) {
+        BeamsLeft = static_cast<float>(Health) < BeamLowHealth * static_cast<float>(MaxHealth) ? 4 : 3;
+        BeamTimer = static_cast<float>(BeamCycleMs);
+        TakeAim();
+        MarkTarget();
+        MainGame::PlaySound(cue::CueGateBossAim, Position);
+    }
+    if (Frame > 17) {
+        if (BeamTimer > 0.0f) {
+            Frame = 16;
+        } else {
+            Retracting = true;
+            Frame = 15;
+        }
+    }
+}
+
+// Both throws of a pair: the bomb leaves on bombFrame; the second of the pair ends the entry once
+// both passes are done, the first hands over to the second.
+void GateBoss::ActThrow(int bombFrame, fw::Vector2 first, fw::Vector2 second, bool lastOfPair) {
+    if (!FrameStep(60.0f)) return;
+    if (Frame == bombFrame) ThrowBomb(SecondPass ? second : first);
+    if (Frame <= 12) return;
+    Frame = 0;
+    if (!lastOfPair) {
+        CurrentAction = SecondThrow;
+    } else if (SecondPass) {
+        SecondPass = false;
+        ActionDone = true;
+    } else {
+        SecondPass = true;
+        CurrentAction = FirstThrow;
+    }
+}
+
+void GateBoss::ThrowBomb(fw::Vector2 velocity) const {
+    auto bomb = std::make_shared<GateBossBomb>();
+    bomb->Position = fw::Vector2(Position.X + BombAhead * static_cast<float>(Facing), Position.Y);
+    bomb->Velocity = fw::Vector2(velocity.X * static_cast<float>(Facing), velocity.Y);
+    if (bomb->Position.Y > BombLowY) bomb->Velocity.Y -= BombLowLift;
+    bomb->Depth = Depth + BombDepthAbove;
+    MainGame::ThrownObjects.push_back(bomb);
+    MainGame::PlaySound(cue::CueGateBossThrow, Position);
+}
+
+void GateBoss::ActMissiles() {
+    if (MissileCountdown > 0) {
+        MissileCountdown -= 1;
+        if (MissileCountdown % MissileSpacing == 0 && !MissileSlots.empty()) {
+            LaunchMissile();
+            if (MissileSlots.empty()) MissileCountdown = 0;
+        }
+        if (MissileCountdown < 3) {
+            MissileCountdown = 0;
+            FrameTimer = 0.0f;
+            Frame = 8;
+        }
+        return;
+    }
+    if (!FrameStep(80.0f)) return;
+    if (Frame == 1) MainGame::PlaySound(cue::CueGateBossVolley, Position);
+    if (Frame == 9) MainGame::PlaySound(cue::CueGateBossHatch, Position);
+    if (Frame == 7) {
+        MissileCountdown = VolleyLength;
+        fw::Random& random = MainGame::SharedRandom;
+        const int count = BeamHeat < BeamHeatFull ? random.Next(9, 15) : random.Next(6, 9);
+        for (int i = 0; i < count; ++i) MissileSlots.push_back(random.Next(1, 17));
+    }
+    if (Frame > 11) {
+        Frame = 0;
+        CurrentAction = Idle;
+    }
+}
+
+void GateBoss::LaunchMissile() {
+    const int slot = MissileSlots.front();
+    MissileSlots.pop_front();
+    const fw::Vector2 offset = MissileOffsets[(slot - 1) % 16];
+    const fw::Vector2 from(static_cast<float>(static_cast<int>(Position.X + offset.X * static_cast<float>(Facing))),
+                           static_cast<float>(static_cast<int>(Position.Y + offset.Y)));
+    const float heading = 180.0f - 90.0f * static_cast<float>(Facing);
+    auto missile = std::make_shared<FoeShot09>(from, fw::Vector2(static_cast<float>(Facing), 0.0f), heading);
+    missile->Depth = Depth + MissileDepthAbove;
+    MainGame::Projectiles.push_back(missile);
+    MuzzlePoint = from;
+    MuzzleFlashFrame = 0;
+    MainGame::PlaySound(cue::CueGateBossMissile, Position);
+}
+
+void GateBoss::ActWalk() {
+    const bool low = static_cast<float>(Health) < WalkLowHealth * static_cast<float>(MaxHealth);
+    Velocity.X = (low ? WalkSpeedLow : WalkSpeed) * static_cast<float>(Facing);
+    if (!FrameStep(50.0f)) return;
+    if (Frame == 1 || Frame == 5) MainGame::PlaySound(cue::CueGateBossStep, Position);
+    if (Frame > 7) Frame = 0;
+    if (WallAhead()) {
+        Facing = -Facing;
+        Velocity.X = 0.0f;
+    }
+    if (Velocity.X == 0.0f) {
+        ActionDone = true;
+        Frame = 0;
+    }
+}
+
+// Outside the grid counts as wall, so a boss never walks out of its arena.
+bool GateBoss::WallAhead() const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return true;
+    const int column = static_cast<int>(Position.X + WallLookAhead * static_cast<float>(Facing)) / Tile;
+    const CollisionGrid& grid = level->Collision;
+    if (column < 0 || column >= grid.Columns() || WallRow >= grid.Rows()) return true;
+    return grid(WallRow, column) == collision::Solid;
+}
+
+std::shared_ptr<ArenaGate> GateBoss::GateBehind() const { return Facing == 1 ? LeftGate : RightGate; }
+
+void GateBoss::ActRise() {
+    if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
+    if (Position.Y > RiseTopY) {
+        Position.Y -= GateStep;
+        if (auto gate = GateBehind()) gate->Position.Y -= GateStep;
+    } else {
+        ActionDone = true;
+        Frame = 0;
+    }
+}
+
+void GateBoss::ActDescend() {
+    if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
+    Position.Y += GateStep;
+    if (auto gate = GateBehind()) gate->Position.Y += GateStep;
+}
+
+void GateBoss::AfterAction(const fw::GameTime&) {
+    TilePasses();
+    if (LandingShake > 0.0f) {
+        if (LandingShake > LandingShakeFloor) ShakeCamera(StompShake, StompShakeDecay);
+        LandingShake -= LandingShakeStep;
+    }
+    Depth = FightDepth;
+    Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+}
+
+void GateBoss::TilePasses() {
+    OnGround = false;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) {
+        Position.X += Velocity.X;
+        return;
+    }
+    const CollisionGrid& grid = level->Collision;
+    const int r0 = static_cast<int>(Position.Y / Tile);
+    const int c0 = static_cast<int>(Position.X / Tile);
+    const int firstRow = std::max(r0 - 2, 0), endRow = std::min(r0 + 3, grid.Rows());
+    const int firstColumn = std::max(c0 - 3, 0), endColumn = std::min(c0 + 3, grid.Columns());
+    const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
+    fw::Rectangle box = Bounds();
+    for (int r = firstRow; r < endRow; ++r)
+        for (int c = firstColumn; c < endColumn; ++c) {
+            if (grid(r, c) != collision::Solid || !fw::Rectangle(c * Tile, r * Tile, Tile, Tile).Intersects(box))
+                continue;
+            if (Position.Y > static_cast<float>(r * Tile)) {
+                Position.Y = static_cast<float>(Tile * (r + 1) + h / 2);
+            } else {
+                Position.Y = static_cast<float>(r * Tile - h / 2);
+                OnGround = true;
+                LandOn();
+            }
+        }
+    Position.X += Velocity.X;
+    box = Bounds();
+    for (int r = firstRow; r < endRow; ++r)
+        for (int c = firstColumn; c < endColumn; ++c) {
+            const int cell = grid(r, c);
+            if ((cell != collision::Solid && cell != collision::FoeWall) ||
+                !fw::Rectangle(c * Tile, r * Tile, Tile, Tile).Intersects(box))
+                continue;
+            Position.X = Position.X > static_cast<float>(c * Tile) ? static_cast<float>(Tile * (c + 1) + w / 2)
+                                                                   : static_cast<float>(c * Tile - w / 2);
+            Velocity.X = 0.0f;
+        }
+}
+
+void GateBoss::LandOn() {
+    if (CurrentAction == Descend) {
+        ActionDone = true;
+        Frame = 0;
+        if (LeftGate) LeftGate->Position.Y = GateRestY;
+        if (RightGate) RightGate->Position.Y = GateRestY;
+    } else if (CurrentAction == Stomp) {
+        StompLanding();
+    }
+}
+
+void GateBoss::StompLanding() {
+    Player* player = MainGame::PlayerInstance.get();
+    if (player) {
+        const fw::Rectangle feet(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8,
+                                 40, 56);
+        if (feet.Intersects(Bounds())) player->TakeDamage(StompDamage, 0, fw::Vector2(0.0f, 0.0f));
+    }
+    Velocity.X = 0.0f;
+    if (Frame != 3 && Frame != 4) return;
+    LandingShake = LandingShakeStart;
+    Frame = 5;
+    fw::Random& random = MainGame::SharedRandom;
+    const float foot = Size.Y / 2.0f;
+    for (int i = 0; i < DustPerSide; ++i) {
+        for (int side = -1; side <= 1; side += 2) {
+            const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(side * (4 * i + 20)), foot);
+            const float vx = static_cast<float>(side < 0 ? random.Next(-3, 0) : random.Next(0, 3));
+            const float vy = static_cast<float>(random.Next(-1, 0));
+            const int fw_ = random.Next(1, 5);
+            const int fh = random.Next(1, 5);
+            const int g = random.Next(100, 255);
+            const float alpha = static_cast<float>(random.Next(100, 200));
+            const float depth = static_cast<float>(random.Next(21, 75)) + 0.03f;
+            const auto grey = static_cast<uint8_t>(g);
+            MainGame::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(vx, vy), fw_, fh, alpha,
+                                                                     fw::Color(grey, grey, grey, 255), 1,
+                                                                     kind::KindParticleFleck, depth, 20));
+        }
+    }
+}
+
+void GateBoss::DyingExtras(const fw::GameTime&) {
+    for (const auto& gate : {LeftGate, RightGate})
+        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += GateStep;
+}
+
+std::vector<BossFrame::DebrisPiece> GateBoss::Wreck() const {
+    return {{110, 48, 48, true},  {111, 48, 48, true},  {112, 48, 48, true},  {113, 48, 48, true},
+            {114, 32, 52, false}, {115, 64, 64, false}, {116, 48, 48, false}, {117, 28, 24, false},
+            {118, 64, 52, false}, {119, 56, 12, false}};
+}
+
+void GateBoss::Draw(fw::SpriteBatch& batch) {
+    const int row = (CurrentAction == Rise || CurrentAction == Descend) ? Hold : CurrentAction;
+    const int top = row * SheetFrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - 28.0f,
+                         static_cast<float>(static_cast<int>(Position.Y)) - 64.0f);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * SheetFrameWidth, top, SheetFrameWidth, SheetFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(25.0f, 19.0f), 4.0f, Flip, Depth);
+    if (BeamTimer > 0.0f && BeamTimer < static_cast<float>(BeamFireMs)) {
+        const float glow = static_cast<float>(MainGame::SharedRandom.Next(50, 200)) / 100.0f;
+        const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)) + MuzzleAhead * Facing,
+                                 static_cast<float>(static_cast<int>(Position.Y)));
+        batch.Draw(BeamTexture, muzzle, std::nullopt, fw::Color::White() * glow, BeamAngle - fw::Pi / 2.0f,
+                   fw::Vector2(0.0f, 5.0f), fw::Vector2(100.0f, 4.0f), fw::SpriteEffects::None,
+                   Depth + BeamDepthAbove);
+    }
+    if (Dying == 0 && MuzzleFlashFrame > -1)
+        batch.Draw(FlashTexture, MuzzlePoint, fw::Rectangle(36 * MuzzleFlashFrame, 0, 36, 19), fw::Color::White(), 0.0f,
+                   fw::Vector2(18.0f, 14.0f), 4.0f, Flip, Depth + FlashDepthAbove);
 }
 
 }  // namespace game

@@ -1,23 +1,97 @@
-// The gate boss: fights between the two arena gates it raises and lowers.
-// Its fight is its own; the level setup creates it at a fixed point before the fight.
+// The gate boss: fights between the two arena gates. It walks from wall to wall, aims a beam of
+// invisible shots at the player, launches homing missile volleys, lobs bouncing bombs, and rides one
+// gate up and down. While it dies it lowers both gates again.
+// The level setup creates it with the gates; a dialogue action starts the fight.
 #pragma once
 
+#include <deque>
 #include <memory>
 
-#include "enemies/Enemy.h"
+#include "enemies/bosses/BossFrame.h"
 #include "objects/structures/ArenaGate.h"
 
 namespace game {
 
-class GateBoss : public Enemy {
+class GateBoss : public BossFrame {
 public:
+    enum Action {
+        Beam = 0,
+        Taunt = 1,
+        FirstThrow = 2,
+        SecondThrow = 3,
+        Hold = 4,
+        Idle = 5,
+        Missiles = 6,
+        Walk = 7,
+        Stomp = 8,
+        Rise = 9,
+        Descend = 10,
+    };
+
+    static constexpr int DefaultHealth = 750;
+    static constexpr float GateRestY = 576.0f;  // a gate at rest, sunk into the floor
+    static constexpr float RiseTopY = 260.0f;
+    static constexpr float FightDepth = 74.749f;
+    static constexpr int SheetFrameWidth = 64;
+    static constexpr int SheetFrameHeight = 48;
+    static constexpr int FlashRows = 432;  // the white copies of the nine rows
+    static constexpr int BeamCycleMs = 1200;
+    static constexpr int BeamFireMs = 600;  // fires while the cycle timer is below this
+
     explicit GateBoss(fw::Vector2 position);
 
-    int MaxHealth = 0;                    // health at construction
-    int ActionIndex = -1;                 // -1 until the fight starts
-    int Dying = 0;                        // frames of the dying phase, 0 while it fights
-    std::shared_ptr<ArenaGate> LeftGate;  // the gates it lowers while dying
+    void Draw(fw::SpriteBatch& batch) override;
+
+    std::shared_ptr<fw::Texture2D> FlashTexture;
+    std::shared_ptr<fw::Texture2D> BeamTexture;
+    std::deque<int> MissileSlots;  // launch points still to fire in the running volley
+    std::shared_ptr<ArenaGate> LeftGate;
     std::shared_ptr<ArenaGate> RightGate;
+    bool OnGround = false;
+    float LandingShake = 0.0f;
+    int MissileCountdown = 0;
+    fw::Vector2 MuzzlePoint;
+    float MuzzleFlashTimer = 0.0f;
+    int MuzzleFlashFrame = 0;  // -1: no flash
+    float BeamTimer = -100.0f;
+    float BeamAngle = 0.0f;
+    int BeamHeat = 0;  // rises while the beam runs; a hot boss fires the smaller volleys
+    bool Retracting = false;
+    bool SecondPass = false;
+    int BeamsLeft = 3;
+
+protected:
+    bool Act(int action, const fw::GameTime& gameTime) override;
+    void WaitForFight(const fw::GameTime& gameTime) override;
+    void BeforeSequencer(const fw::GameTime& gameTime) override;
+    void OnActionStart(int action) override;
+    void AfterAction(const fw::GameTime& gameTime) override;
+    void OnDie() override { BeamTimer = 0.0f; }
+    void DyingExtras(const fw::GameTime& gameTime) override;
+    int AchievementId() const override { return 37; }
+    int DefeatStory() const override { return 49; }
+    void LeaveReward() override { ThrowRewardGiver(24, 1280.0f); }
+    std::vector<DebrisPiece> Wreck() const override;
+
+private:
+    void StepMuzzleFlash(int ms);
+    void StepBeamCycle(int ms);
+    void TakeAim();
+    void MarkTarget() const;
+    void ActBeam();
+    void ActThrow(int bombFrame, fw::Vector2 first, fw::Vector2 second, bool lastOfPair);
+    void ThrowBomb(fw::Vector2 velocity) const;
+    void ActMissiles();
+    void LaunchMissile();
+    void ActWalk();
+    bool WallAhead() const;
+    void ActRise();
+    void ActDescend();
+    std::shared_ptr<ArenaGate> GateBehind() const;
+    void TilePasses();
+    void LandOn();
+    void StompLanding();
+    void LowerGates(float by);
 };
 
 }  // namespace game

@@ -1,0 +1,251 @@
+// The gate boss in a small arena (floor at row 9, walls in columns 12 and 27, its two gates) and its
+// earlier non-fighting appearance: the actions' timings and what each spawns, the gates, the fight
+// start and the walk off the level.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../EnemyTestSupport.h"
+#include "combat/FoeShot09.h"
+#include "combat/FoeShot16.h"
+#include "combat/PlayerShot40.h"
+#include "dialogue/DialogueBox.h"
+#include "enemies/bosses/GateBoss.h"
+#include "enemies/bosses/GateBossB.h"
+#include "level/CollisionValues.h"
+#include "objects/structures/ArenaGate.h"
+#include "objects/structures/Shutter.h"
+#include "player/GateBossBomb.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "ui/Hud.h"
+
+namespace game::test {
+namespace {
+
+template <class T>
+size_t CountOf(const std::vector<std::shared_ptr<Projectile>>& list) {
+    size_t n = 0;
+    for (const auto& p : list)
+        if (dynamic_cast<T*>(p.get())) ++n;
+    return n;
+}
+
+class GateBossTest : public FoeTest {
+protected:
+    void SetUp() override {
+        FoeTest::SetUp();
+        for (int c = 0; c < Columns; ++c) Cell(9, c, collision::Solid);
+        for (int r = 0; r < 9; ++r) {
+            Cell(r, 12, collision::Solid);
+            Cell(r, 27, collision::Solid);
+        }
+        MainGame::HudInstance = std::make_shared<Hud>();
+        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        boss = std::make_shared<GateBoss>(fw::Vector2(932.0f, 524.0f));
+        boss->LeftGate = std::make_shared<ArenaGate>(fw::Vector2(840.0f, 576.0f));
+        boss->RightGate = std::make_shared<ArenaGate>(fw::Vector2(1544.0f, 576.0f));
+        level->Objects = {boss->LeftGate, boss->RightGate};
+        level->Foes = {boss};
+        player->Position = {1300.0f, 512.0f};
+    }
+    // Runs one entry of the given action from its start until it raises ActionDone (or the cap).
+    int RunEntry(int action, int cap = 3000) {
+        boss->Actions = {action};
+        boss->ActionIndex = 0;
+        boss->ActionDone = true;
+        boss->Update(Time());
+        int frames = 1;
+        while (!boss->ActionDone && frames < cap) {
+            boss->Update(Time());
+            ++frames;
+        }
+        return frames;
+    }
+    std::shared_ptr<GateBoss> boss;
+};
+
+TEST_F(GateBossTest, WaitsHoldingUntilTheDialogueStartsTheFightAtEntryOne) {
+    for (int i = 0; i < 30; ++i) boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, GateBoss::Hold);
+    auto shot = AddShot(boss->Position, 5);
+    boss->TakeHit(*shot);
+    EXPECT_EQ(boss->Health, 750);
+
+    DialogueBox box;
+    box.PerformAction(21);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 47);
+    EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
+    EXPECT_EQ(MainGame::HudInstance->Boss, boss);
+    EXPECT_EQ(MainGame::HudInstance->BossMaxHealth, 750.0f);
+    boss->Update(Time());
+    EXPECT_EQ(boss->ActionIndex, 1);
+    EXPECT_EQ(boss->CurrentAction, boss->Actions[1]);
+}
+
+TEST_F(GateBossTest, BeamFiresThreeCyclesOrFourWhenLow) {
+    struct Case {
+        int Health;
+        size_t Shots;
+    };
+    for (const Case c : {Case{750, 3 * 37}, Case{280, 4 * 37}}) {
+        MainGame::Projectiles.clear();
+        boss->Health = c.Health;
+        boss->Position = {932.0f, 524.0f};
+        RunEntry(GateBoss::Beam);
+        EXPECT_EQ(CountOf<FoeShot16>(MainGame::Projectiles), c.Shots) << c.Health;
+        EXPECT_EQ(boss->BeamTimer, -100.0f);
+        ASSERT_FALSE(MainGame::Projectiles.empty());
+        // The beam shots leave the boss's centre.
+        EXPECT_EQ(MainGame::Projectiles.front()->Position, boss->Position);
+    }
+}
+
+TEST_F(GateBossTest, FirstVolleyIsTheLargeOneLaterVolleysAreSmall) {
+    const int frames = RunEntry(GateBoss::Missiles, 4000);
+    // Missiles hand over to two idle loops, which end the entry.
+    const size_t first = CountOf<FoeShot09>(MainGame::Projectiles);
+    EXPECT_GE(first, 9u);
+    EXPECT_LE(first, 14u);
+    // The first leaves 4 frames into the volley, then one every 50 frames.
+    EXPECT_GT(frames, 4 + 50 * static_cast<int>(first - 1));
+    MainGame::Projectiles.clear();
+    boss->BeamHeat = 250;
+    RunEntry(GateBoss::Missiles, 4000);
+    const size_t later = CountOf<FoeShot09>(MainGame::Projectiles);
+    EXPECT_GE(later, 6u);
+    EXPECT_LE(later, 8u);
+}
+
+TEST_F(GateBossTest, ThrowEntryLobsFourBombsInItsOrder) {
+    boss->Facing = -1;
+    RunEntry(GateBoss::FirstThrow);
+    ASSERT_EQ(MainGame::ThrownObjects.size(), 4u);
+    // The boss stands below y 300, so each throw leaves 4 faster upward.
+    const fw::Vector2 expected[] = {{-15.0f, -14.0f}, {-11.0f, -14.0f}, {-13.0f, -11.0f}, {-9.0f, -12.0f}};
+    for (size_t i = 0; i < 4; ++i) {
+        ASSERT_NE(dynamic_cast<GateBossBomb*>(MainGame::ThrownObjects[i].get()), nullptr);
+        EXPECT_EQ(MainGame::ThrownObjects[i]->Velocity, expected[i]) << i;
+    }
+    EXPECT_FALSE(boss->SecondPass);
+}
+
+TEST_F(GateBossTest, WalkTurnsAtTheWallAndAWallAheadEndsItAtOnce) {
+    boss->Facing = 1;
+    RunEntry(GateBoss::Walk);
+    EXPECT_EQ(boss->Facing, -1);
+    EXPECT_GT(boss->Position.X, 1500.0f);
+    EXPECT_LT(boss->Position.X, 27 * 64.0f - 48.0f);
+    // Now 115 ahead is still in the wall column's reach: turn back at the first step frame.
+    boss->Position.X = 12 * 64.0f + 64.0f + 115.0f - 10.0f;
+    boss->Facing = -1;
+    const int frames = RunEntry(GateBoss::Walk);
+    EXPECT_EQ(frames, 4);  // the first step comes on the fourth frame (more than 50 ms)
+    EXPECT_EQ(boss->Facing, 1);
+}
+
+TEST_F(GateBossTest, WallTestOutsideTheGridCountsAsWall) {
+    boss->Position.X = 20.0f;
+    boss->Facing = -1;
+    RunEntry(GateBoss::Walk);
+    EXPECT_EQ(boss->Facing, 1);
+}
+
+TEST_F(GateBossTest, RiseLiftsTheGateBehindDescentLandsAndSnapsBothDyingLowersThem) {
+    boss->Facing = 1;  // the left gate is behind
+    RunEntry(GateBoss::Rise);
+    EXPECT_LE(boss->Position.Y, 260.0f);
+    EXPECT_EQ(boss->LeftGate->Position.Y, 576.0f - (524.0f - boss->Position.Y));
+    EXPECT_EQ(boss->RightGate->Position.Y, 576.0f);
+    boss->RightGate->Position.Y = 500.0f;
+    RunEntry(GateBoss::Descend);
+    EXPECT_EQ(boss->Position.Y, 524.0f);
+    EXPECT_EQ(boss->LeftGate->Position.Y, 576.0f);
+    EXPECT_EQ(boss->RightGate->Position.Y, 576.0f);
+
+    boss->LeftGate->Position.Y = 560.0f;
+    boss->Health = 0;
+    boss->Die();
+    for (int i = 0; i < 3; ++i) boss->Update(Time());
+    EXPECT_EQ(boss->LeftGate->Position.Y, 572.0f);
+    boss->Update(Time());
+    EXPECT_EQ(boss->LeftGate->Position.Y, 576.0f);
+    boss->Update(Time());
+    EXPECT_EQ(boss->LeftGate->Position.Y, 576.0f);
+}
+
+TEST_F(GateBossTest, DefeatSetsTheStoryThrowsTheRewardAndTenPieces) {
+    boss->ActionIndex = 0;
+    boss->Health = 0;
+    for (int i = 0; i < 200 && boss->Alive; ++i) boss->Update(Time());
+    EXPECT_FALSE(boss->Alive);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 49);
+    EXPECT_EQ(MainGame::Debris.size(), 10u);
+    EXPECT_EQ(level->Objects.size(), 3u);  // the gates and the reward
+}
+
+class GateBossBTest : public FoeTest {
+protected:
+    void SetUp() override {
+        FoeTest::SetUp();
+        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        MainGame::ProgressRecordInstance->StoryProgress = 35;
+        level->PlayfieldColumn = 0;
+        level->PlayfieldWidth = 20;  // right edge at x 1280
+        boss = std::make_shared<GateBossB>(fw::Vector2(628.0f, 464.0f));
+        level->Foes = {boss};
+        player->ControlsLocked = true;
+    }
+    std::shared_ptr<GateBossB> boss;
+};
+
+TEST_F(GateBossBTest, StandsUntilSentAwayThenWalksOffTheRightEdgeAndGivesTheControlsBack) {
+    for (int i = 0; i < 100; ++i) boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, GateBossB::Stand);
+    EXPECT_EQ(boss->ActionIndex, 0);
+    EXPECT_EQ(boss->Position.X, 628.0f);
+    EXPECT_FALSE(boss->RunsOffView());
+    EXPECT_TRUE(player->ControlsLocked);
+
+    DialogueBox box;
+    box.PerformAction(20);
+    EXPECT_EQ(boss->CurrentAction, GateBossB::WalkAway);
+    // Walking away it leaves the view; the foe loop keeps it running so the scene cannot stall.
+    EXPECT_TRUE(boss->RunsOffView());
+    int frames = 0;
+    while (boss->Alive && frames < 200) {
+        boss->Update(Time());
+        ++frames;
+    }
+    EXPECT_FALSE(boss->Alive);
+    // 628 + 8 n - 128 > 1280 first at n = 98.
+    EXPECT_EQ(frames, 98);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 36);
+    EXPECT_FALSE(player->ControlsLocked);
+    EXPECT_EQ(player->ActivityTimer, 250);
+}
+
+TEST_F(GateBossBTest, AnyShotTakesItsOwnDamageAndDeathLeavesControlsAndStory) {
+    auto heavy = std::make_shared<PlayerShot40>(boss->Position, fw::Vector2(8.0f, 0.0f));
+    heavy->Damage = 1;
+    boss->TakeHit(*heavy);
+    EXPECT_EQ(boss->Health, 999);
+    EXPECT_FLOAT_EQ(boss->HitFlash, 100.0f);
+
+    auto shutter = std::make_shared<Shutter>(fw::Vector2(1400.0f, 300.0f));
+    auto nearShutter = std::make_shared<Shutter>(fw::Vector2(600.0f, 300.0f));
+    level->Objects = {nearShutter, shutter};
+    boss->Health = 0;
+    boss->Update(Time());
+    EXPECT_FALSE(boss->Alive);
+    EXPECT_EQ(boss->Dying, 0);
+    EXPECT_EQ(shutter->Side, -Shutter::OpenRight);
+    EXPECT_EQ(nearShutter->Side, Shutter::OpenRight);
+    EXPECT_EQ(MainGame::Debris.size(), 10u);
+    EXPECT_TRUE(player->ControlsLocked);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 35);
+}
+
+}  // namespace
+}  // namespace game::test

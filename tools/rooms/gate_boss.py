@@ -1,0 +1,30 @@
+"""Gate Boss: the walled arena of the gate boss. Its two tall gates stand sunk into the floor at either
+end (the level setup places them with the boss); the boss rides them up and down. The walls at
+columns 12 and 27 turn it on its walks.
+[132] door -> sentinel_gate."""
+
+from levelkit import Door, Room
+from rooms._shared import PARALLAX, level
+
+NAME = level("gate_boss")
+MAP_PLACE = (440, 90)
+# Where the boss stands at the start, and the far end of its walk.
+REQUIRED = [(14, 8), (25, 8)]
+
+WIDTH, HEIGHT = 40, 12
+FLOOR_ROW = 9  # floor top at y 576, where the gates rest
+
+
+def _rows():
+    grid = [["B"] * WIDTH for _ in range(HEIGHT)]
+    for r in range(1, FLOOR_ROW):
+        for c in range(13, 27):
+            grid[r][c] = "."
+    grid[8][20] = "D"
+    grid[8][18] = "S"
+    return ["".join(row) for row in grid]
+
+
+def room():
+    return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="gate", text_b="arena", rows=_rows(),
+                anchors={"D": Door(132, level("sentinel_gate"))})

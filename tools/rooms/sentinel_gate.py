@@ -1,0 +1,44 @@
+"""Sentinel Gate: a short hall where the gate boss first shows itself. It stands in the hall while the
+player, held at the door, hears it out; then it walks off through the far wall. The level setup
+creates it only while the story has not passed that meeting.
+[131] door -> machine_room, [132] door -> gate_boss."""
+
+from levelkit import Door, Room
+from rooms import Attach
+from rooms._shared import PARALLAX, level
+
+NAME = level("sentinel_gate")
+MAP_PLACE = (470, 120)
+# The way in from the machine room's arena floor.
+ATTACH = [Attach(level("machine_room"), 25, 9, Door(131, NAME))]
+# The spot where the boss stands, and the door onward.
+REQUIRED = [(8, 7), (9, 7)]
+
+WIDTH, HEIGHT = 13, 11
+FLOOR_ROW = 8  # floor top at y 512: the boss's feet
+
+
+def _rows():
+    grid = [["."] * WIDTH for _ in range(HEIGHT)]
+
+    def fill(c0, c1, r0, r1, ch):
+        for r in range(r0, r1 + 1):
+            for c in range(c0, c1 + 1):
+                grid[r][c] = ch
+
+    fill(0, WIDTH - 1, 0, 0, "B")
+    fill(0, WIDTH - 1, FLOOR_ROW, HEIGHT - 1, "B")
+    fill(0, 0, 0, HEIGHT - 1, "B")
+    # The far wall the boss walks through; the player's way stops before it.
+    fill(11, WIDTH - 1, 0, HEIGHT - 1, "B")
+    for ch, c, r in (("D", 2, 7), ("E", 9, 7), ("S", 5, 7)):
+        grid[r][c] = ch
+    return ["".join(row) for row in grid]
+
+
+def room():
+    return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="sentinel", text_b="gate", rows=_rows(),
+                anchors={
+                    "D": Door(131, level("machine_room")),
+                    "E": Door(132, level("gate_boss")),
+                })
