@@ -524,6 +524,14 @@ inline constexpr const char* AssetWarpStationOverlay1 = "objects/warpoverlay1"; 
 inline constexpr const char* AssetWarpStationOverlay2 = "objects/warpoverlay2";  // drawn whole
 inline constexpr const char* AssetWarpStationLights = "objects/warplights";      // 2 frames of 18x18
 
+// --- the final boss ---
+inline constexpr const char* AssetBoss91Body = "bosses/final_body";         // 4 x 2 frames of 128x96, flash row below
+inline constexpr const char* AssetBoss91Pod = "bosses/final_pod";           // 10 frames of 86x64: launcher and gun
+inline constexpr const char* AssetBoss91PodBeam = "bosses/final_pod_beam";  // 9 frames of 86x64, frame 0 idle
+inline constexpr const char* AssetBoss91BeamGlow = "bosses/final_pod_glow"; // 9 frames of 86x64 over the beam pod
+inline constexpr const char* AssetBoss91Flame = "bosses/final_flame";       // 55x39
+inline constexpr const char* AssetBoss91Beam = "bosses/final_beam";         // 14x6: one texel row a step
+inline constexpr const char* AssetBoss91TopHit = "bosses/final_top_hit";    // 10 frames of 38x15
 // The gate boss (its earlier appearance draws the same sheet).
 inline constexpr const char* AssetGateBossSheet = "bosses/gate_boss";        // 64x48 frames, nine rows, flash copy below
 inline constexpr const char* AssetGateBossFlash = "bosses/gate_boss_flash";  // 4 frames of 36x19

@@ -280,6 +280,15 @@ inline constexpr const char* CueBossDefeat = "boss_defeat";  // the defeat seque
 inline constexpr const char* CueBossBurst = "boss_burst";    // the wreck bursts apart
 inline constexpr const char* CueBossWreck = "boss_wreck";    // the pieces clatter down
 
+// --- the final boss ---
+inline constexpr const char* CueBoss91Hit = "final_hit";
+inline constexpr const char* CueBoss91Sweep = "final_sweep";         // the six beams wind up
+inline constexpr const char* CueBoss91Aim = "final_aim";             // a pod locks its beam on the player
+inline constexpr const char* CueBoss91Splitter = "final_splitter";
+inline constexpr const char* CueBoss91Burst = "final_burst";         // one aimed orb
+inline constexpr const char* CueBoss91FloorShot = "final_floor_shot";
+inline constexpr const char* CueBoss91Fan = "final_fan";             // a fan of orbs
+inline constexpr const char* CueBoss91Blast = "final_blast";         // the dying blasts
 // --- the gate boss ---
 inline constexpr const char* CueGateBossBeam = "gateboss_beam";        // the beam hatch opens
 inline constexpr const char* CueGateBossRise = "gateboss_rise";        // it rides a gate up
