@@ -75,26 +75,26 @@ def foe159():
 
 
 def foe161():
+    # A small hornet in the middle of its cell: the drawn body about matches its 48-unit box.
     c = Canvas(4 * 32, 2 * 32)
     for row in range(2):
         for f in range(4):
-            ox, oy = f * 32, row * 32
-            spread = (0, 0, 1, 3)[f] if row == 0 else (3, 1, 4, 2)[f]
+            ox, oy = f * 32 + 16, row * 32 + 16
+            spread = (0, 0, 1, 2)[f] if row == 0 else (2, 1, 3, 1)[f]
             if spread:
-                c.ellipse(ox + 10, oy + 11 - spread, 7, 3 + spread // 2, WING)
-                c.ellipse(ox + 22, oy + 11 - spread, 7, 3 + spread // 2, WING)
-            # striped body hanging head down while it sleeps, level once awake
-            c.ellipse(ox + 16, oy + 17, 6, 9, AMBER)
-            for s in range(3):
-                c.hline(ox + 11, ox + 21, oy + 14 + s * 4, BLACK)
-            c.line(ox + 16, oy + 26, ox + 16, oy + 29, BLACK)  # the sting
-            c.disc(ox + 16, oy + 8, 4, BLACK)
+                c.ellipse(ox - 4, oy - 2 - spread, 3, 1 + spread // 2, WING)
+                c.ellipse(ox + 4, oy - 2 - spread, 3, 1 + spread // 2, WING)
+            c.ellipse(ox, oy + 1, 3, 5, AMBER)
+            for s_ in range(2):
+                c.hline(ox - 3, ox + 3, oy + s_ * 3, BLACK)
+            c.px(ox, oy + 7, BLACK)  # the sting
+            c.disc(ox, oy - 5, 2, BLACK)
             eye_open = row == 1 or f >= 2
             if eye_open:
-                c.px(ox + 14, oy + 8, EYE)
-                c.px(ox + 18, oy + 8, EYE)
+                c.px(ox - 1, oy - 5, EYE)
+                c.px(ox + 1, oy - 5, EYE)
             elif f == 1:
-                c.px(ox + 14, oy + 8, mix(EYE, BLACK, 0.6))
+                c.px(ox - 1, oy - 5, mix(EYE, BLACK, 0.6))
     c.outline(OUTLINE)
     return c
 

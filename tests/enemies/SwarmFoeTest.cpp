@@ -19,7 +19,7 @@ namespace {
 constexpr int kFloorRow = 12;                     // the floor's top at y 768
 constexpr float kStandY = 768.0f - 20.0f;         // a hopper's centre standing on it
 
-class SwarmTest : public FoeTest {
+class HopperTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(SwarmTest, AStandingHopperCountsDownOnOneUpdateInThreeThenHops) {
+TEST_F(HopperTest, AStandingHopperCountsDownOnOneUpdateInThreeThenHops) {
     auto hopper = StandingHopper(600.0f, 100.0f);
     ASSERT_TRUE(hopper->OnGround);
     EXPECT_FLOAT_EQ(hopper->Position.Y, kStandY);
@@ -70,7 +70,7 @@ TEST_F(SwarmTest, AStandingHopperCountsDownOnOneUpdateInThreeThenHops) {
     EXPECT_FLOAT_EQ(hopper->Position.Y, kStandY);
 }
 
-TEST_F(SwarmTest, OneWayCellsAreLandedOnFromAboveAndCaughtAtTheirMiddleFromBelow) {
+TEST_F(HopperTest, OneWayCellsAreLandedOnFromAboveAndCaughtAtTheirMiddleFromBelow) {
     Cell(8, 10, collision::OneWay);  // top at y 512
     const struct {
         float StartY, VelocityY;
@@ -100,7 +100,7 @@ TEST_F(SwarmTest, OneWayCellsAreLandedOnFromAboveAndCaughtAtTheirMiddleFromBelow
     }
 }
 
-TEST_F(SwarmTest, ASolidCeilingStopsTheHopAndAWallTurnsIt) {
+TEST_F(HopperTest, ASolidCeilingStopsTheHopAndAWallTurnsIt) {
     Cell(8, 10, collision::Solid);  // a block above: its bottom at 576
     Foe159 rising({672.0f, 590.0f});
     rising.Velocity = {0.0f, -12.0f};
@@ -120,7 +120,7 @@ TEST_F(SwarmTest, ASolidCeilingStopsTheHopAndAWallTurnsIt) {
     EXPECT_EQ(hopper.Facing, -1);
 }
 
-TEST_F(SwarmTest, ItLandsOnABreakableBlockAndIsPutBelowOneItRisesInto) {
+TEST_F(HopperTest, ItLandsOnABreakableBlockAndIsPutBelowOneItRisesInto) {
     level->Objects.push_back(std::make_shared<HitBreakBlock>(fw::Vector2(640.0f, 512.0f)));
     Foe159 falling({672.0f, 490.0f});
     falling.Velocity = {0.0f, 6.0f};
@@ -134,7 +134,7 @@ TEST_F(SwarmTest, ItLandsOnABreakableBlockAndIsPutBelowOneItRisesInto) {
     EXPECT_FLOAT_EQ(rising.Position.Y, 512.0f + 84.0f);
 }
 
-TEST_F(SwarmTest, InTheWaitingLevelsAHopperHopsOnlyWhileThePlayerIsAboveIt) {
+TEST_F(HopperTest, InTheWaitingLevelsAHopperHopsOnlyWhileThePlayerIsAboveIt) {
     level->Name = std::string("lower_") + levelname::LevelNamePartHopperWaits + ".tmx";
     const struct {
         float PlayerY;
@@ -152,7 +152,7 @@ TEST_F(SwarmTest, InTheWaitingLevelsAHopperHopsOnlyWhileThePlayerIsAboveIt) {
     }
 }
 
-TEST_F(SwarmTest, AHopperTakesOneHitPerFlashAndTheHeavySlugFliesOn) {
+TEST_F(HopperTest, AHopperTakesOneHitPerFlashAndTheHeavySlugFliesOn) {
     Foe159 hopper({600.0f, 600.0f});
     auto first = AddShot({600.0f, 600.0f}, 1);
     auto second = AddShot({600.0f, 600.0f}, 1);
@@ -178,7 +178,7 @@ TEST_F(SwarmTest, AHopperTakesOneHitPerFlashAndTheHeavySlugFliesOn) {
     EXPECT_TRUE(MainGame::Pickups.empty());
 }
 
-TEST_F(SwarmTest, DeathsThrowTheirPiecesAwayFromTheFacingAndHappenOnce) {
+TEST_F(HopperTest, DeathsThrowTheirPiecesAwayFromTheFacingAndHappenOnce) {
     const struct {
         int Facing;
         bool Hornet;
@@ -200,7 +200,7 @@ TEST_F(SwarmTest, DeathsThrowTheirPiecesAwayFromTheFacingAndHappenOnce) {
     }
 }
 
-TEST_F(SwarmTest, ReleasedHoppersStartInTheAirFlashingAroundThePoint) {
+TEST_F(HopperTest, ReleasedHoppersStartInTheAirFlashingAroundThePoint) {
     Foe159::Release({600.0f, 400.0f}, 4, Foe159::Rising);
     ASSERT_EQ(level->Foes.size(), 4u);
     for (const auto& foe : level->Foes) {
@@ -219,16 +219,16 @@ TEST_F(SwarmTest, ReleasedHoppersStartInTheAirFlashingAroundThePoint) {
 
 // --- the hornet ---
 
-class HornetTest : public SwarmTest {
+class HornetWakeTest : public HopperTest {
 protected:
     void SetUp() override {
-        SwarmTest::SetUp();
+        HopperTest::SetUp();
         hornet = std::make_shared<Foe161>(fw::Vector2(900.0f, 300.0f));
     }
     std::shared_ptr<Foe161> hornet;
 };
 
-TEST_F(HornetTest, ADormantHornetNeverMovesAndWakesOnlyForAPlayerBelowItWithinRange) {
+TEST_F(HornetWakeTest, ADormantHornetNeverMovesAndWakesOnlyForAPlayerBelowItWithinRange) {
     const struct {
         fw::Vector2 Player;
         bool Wakes;
@@ -259,7 +259,7 @@ TEST_F(HornetTest, ADormantHornetNeverMovesAndWakesOnlyForAPlayerBelowItWithinRa
     EXPECT_NE(hornet->Position, fw::Vector2(900.0f, 300.0f));
 }
 
-TEST_F(HornetTest, AnActiveHornetDashesAtThePlayerEveryFourWingStepsAndSparks) {
+TEST_F(HornetWakeTest, AnActiveHornetDashesAtThePlayerEveryFourWingStepsAndSparks) {
     hornet->Row = Foe161::Active;
     hornet->DriftFrames = 1000;  // keep the wobble still
     hornet->DriftVelocity = {0.0f, 0.0f};
@@ -285,7 +285,7 @@ TEST_F(HornetTest, AnActiveHornetDashesAtThePlayerEveryFourWingStepsAndSparks) {
     EXPECT_EQ(hornet->Flip, fw::SpriteEffects::None);
 }
 
-TEST_F(HornetTest, CellsPushAnActiveHornetOutAndTurnItsSidewaysSpeed) {
+TEST_F(HornetWakeTest, CellsPushAnActiveHornetOutAndTurnItsSidewaysSpeed) {
     Cell(4, 15, collision::Solid);  // a block right of it: left edge at 960
     hornet->Row = Foe161::Active;
     hornet->DriftFrames = 1000;
@@ -296,7 +296,7 @@ TEST_F(HornetTest, CellsPushAnActiveHornetOutAndTurnItsSidewaysSpeed) {
     EXPECT_LT(hornet->Velocity.X, 0.0f);
 }
 
-TEST_F(HornetTest, EveryHitCountsAndAnAreaHitKills) {
+TEST_F(HornetWakeTest, EveryHitCountsAndAnAreaHitKills) {
     for (int k = 0; k < 3; ++k) {
         auto shot = AddShot(hornet->Position, 1);
         hornet->TakeHit(*shot);
