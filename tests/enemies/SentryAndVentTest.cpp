@@ -230,6 +230,15 @@ TEST_F(SentryVentTest, AWaveOfThreeReleasesThreeSixtyFourFramesApart) {
     EXPECT_EQ(releasedAt[2] - releasedAt[1], 65);
 }
 
+TEST_F(SentryVentTest, AVentSetToReleaseNonePerWaveReleasesNothing) {
+    Foe169 vent({1000.0f, 768.0f});
+    vent.ReleasesPerWave = 0;
+    vent.ReleaseInterval = 100;
+    for (int frame = 0; frame < 1000; ++frame) vent.Update(Time());
+    EXPECT_TRUE(level->Foes.empty());
+    EXPECT_EQ(vent.ReleasesLeft, 15);
+}
+
 TEST_F(SentryVentTest, ACrowdedLevelEndsTheWaveAfterTheReleaseCountingDown) {
     Foe169 vent({1000.0f, 768.0f});
     vent.ReleasesPerWave = 3;

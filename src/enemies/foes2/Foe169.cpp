@@ -57,7 +57,8 @@ void Foe169::StepWave() {
         if (++ReleaseCountdown >= CountdownFrames) Release();
         return;
     }
-    if (--WaveCounter % 2 == 0) ReleaseCountdown = 1;
+    // Every other half-step starts a release; a wave of none (0 per wave from a file) starts none.
+    if (--WaveCounter % 2 == 0 && WaveCounter > 0) ReleaseCountdown = 1;
     if (WaveCounter <= 1) {
         Releasing = false;
         IntervalTimer = 0.0f;
