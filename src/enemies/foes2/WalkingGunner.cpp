@@ -11,12 +11,12 @@ namespace game::walkinggunner {
 
 namespace {
 
-constexpr float kWindowAbove = 64.0f;   // how far above the foe's centre the player may stand
-constexpr float kWindowBelow = 32.0f;
-constexpr float kWindowReach = 500.0f;  // either side
-constexpr int kPiecesPerFrameLeft = 10;
+constexpr float kGunnerWindowAbove = 64.0f;   // how far above the foe's centre the player may stand
+constexpr float kGunnerWindowBelow = 32.0f;
+constexpr float kGunnerWindowReach = 500.0f;  // either side
+constexpr int kGunnerPiecePairsAtFrame0 = 10;
 
-bool Blocks(int cell, bool oneFoeWalls) {
+bool GunnerBlockedBy(int cell, bool oneFoeWalls) {
     return foegrid::BlocksRegularFoe(cell) || (oneFoeWalls && cell == collision::SingleFoeWall);
 }
 
@@ -27,8 +27,8 @@ bool PlayerInAttackWindow(const Enemy& foe) {
     if (!player) return false;
     const fw::Vector2 p = player->Position;
     const fw::Vector2 at = foe.Position;
-    return p.Y > at.Y - kWindowAbove && p.Y < at.Y + kWindowBelow && p.X > at.X - kWindowReach &&
-           p.X < at.X + kWindowReach;
+    return p.Y > at.Y - kGunnerWindowAbove && p.Y < at.Y + kGunnerWindowBelow && p.X > at.X - kGunnerWindowReach &&
+           p.X < at.X + kGunnerWindowReach;
 }
 
 bool PlayerToTheRight(const Enemy& foe) {
@@ -84,7 +84,7 @@ void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpe
     const float halfWidth = foe.Size.X / 2.0f;
     for (int r = window.FirstRow; r < window.EndRow; ++r) {
         for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (!Blocks(grid(r, c), oneFoeWalls) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            if (!GunnerBlockedBy(grid(r, c), oneFoeWalls) || !foegrid::CellBox(r, c).Intersects(box)) continue;
             const float left = static_cast<float>(c * foegrid::Tile);
             if (foe.Position.X <= left) {
                 foe.Position.X = left - halfWidth;
@@ -99,7 +99,7 @@ void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpe
 
 void BreakIntoPieces(const Enemy& foe) {
     fw::Random& random = MainGame::SharedRandom;
-    for (int pair = 0; pair < kPiecesPerFrameLeft - foe.Frame; ++pair) {
+    for (int pair = 0; pair < kGunnerPiecePairsAtFrame0 - foe.Frame; ++pair) {
         for (const int kind : {31, 32}) {
             const float vx = static_cast<float>(random.Next(-8, 8));
             const float vy = static_cast<float>(random.Next(-8, -5));
