@@ -147,13 +147,6 @@ inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
 // The two brood halls, where a big crawler on the ceiling drops on a player twice as far below.
 inline constexpr const char* LevelNameLongDropA = "brood_hall.tmx";
 inline constexpr const char* LevelNameLongDropB = "brood_pit.tmx";
-// The swarm hopper's levels: where it waits while the player is below it, where its hops drift left,
-// and the one where it is always drawn mirrored.
-inline constexpr const char* LevelNamePartHopperWaits = "vault";
-inline constexpr const char* LevelNamePartHopperDrift = "sky_dock";
-inline constexpr const char* LevelNameHopperMirrored = "sky_mast.tmx";
-// The sentries of this room (its wave hatches' foes) drop nothing.
-inline constexpr const char* LevelNameSentryNoLoot = "swarm_hall.tmx";
 
 // --- level script ---
 inline constexpr const char* LevelNameStillCameraRoom = "still_room.tmx";
