@@ -291,6 +291,12 @@ class Checker:
         chosen = {(n.LevelNameWarpRoom8, "LevelNameWarpRoom8"), (n.LevelNameWarpRoom6, "LevelNameWarpRoom6"),
                   (n.LevelNameTerminalRoomB, "LevelNameTerminalRoomB"),
                   (n.LevelNameAmbushRoom, "LevelNameAmbushRoom")}
+        # The final boss's arena and the two levels of the ending that its defeat leads to. The credits
+        # level draws without the composite pass on purpose; the arena's name happens to hold the
+        # sliding platforms' release word, and it has no sliding platforms.
+        chosen |= {(n.LevelNameFinalBossRoom, "LevelNameFinalBossRoom"), (n.LevelNameFinale, "LevelNameFinale"),
+                   (n.LevelNameCredits, "LevelNameCredits")}
+        parts |= {("LevelNamePartPlainB", n.LevelNameCredits), ("LevelNamePartRideEnd", n.LevelNameFinalBossRoom)}
         # The boss arenas the demo plays: each boss is created by its arena's level setup.
         chosen |= {(n.LevelNameGateBossRoom, "LevelNameGateBossRoom"),
                    (n.LevelNameGateBossBRoom, "LevelNameGateBossBRoom"),

@@ -329,6 +329,7 @@ void BossAction(int action, Level& level) {
             SongUnless(song::SongFinale, song::SongPartFinale);
             if (auto boss = FirstFoe<Boss91>()) {
                 boss->ActionIndex = 0;
+                boss->ActionDone = true;
                 boss->Velocity.Y = BossDropSpeed;
                 BossBar(boss, text::TextBossNameHeart);
             }

@@ -423,6 +423,15 @@ inline constexpr const char* AssetHatchery141Sheet = "foes/hatchery";           
 inline constexpr const char* AssetHatchling140Sheet = "foes/hatchling";         // 3 frames of 13x12
 inline constexpr const char* AssetFoe142Sheet = "foes/volley_gunner";           // 2 x 3 rows of 48x50
 inline constexpr const char* AssetFoe142Muzzle = "foes/volley_gunner_muzzle";   // 4 frames of 16x16
+
+// --- the swarm foes, the releasing gunners, their carriers and the sentry (fetched by name at each draw) ---
+inline constexpr const char* AssetFoe159Sheet = "foes/foe159";  // hopper: 4 x 3 frames of 9x9
+inline constexpr const char* AssetFoe161Sheet = "foes/foe161";  // hornet: 4 x 2 frames of 32x32
+inline constexpr const char* AssetFoe163Sheet = "foes/foe163";  // hopping gunner: 4 x 10 frames of 32x32, white copy 320 lower
+inline constexpr const char* AssetFoe166Sheet = "foes/foe166";  // shield gunner: 6 x 4 frames of 32x32, white copy 128 lower
+inline constexpr const char* AssetFoe165Sheet = "foes/foe165";  // drop pod: 12 x 2 frames of 38x34
+inline constexpr const char* AssetFoe160Sheet = "foes/foe160";  // mortar carrier: 16 frames of 64x42, white copy below
+inline constexpr const char* AssetFoe170Sheet = "foes/foe170";  // sentry: 15 x 3 frames of 48x32, white copy 96 lower
 inline constexpr const char* AssetSpawnerNestInner = "foes/spawner_nest";        // 42x64, shown from the top
 inline constexpr const char* AssetSpawnerNestLid = "foes/spawner_nest_lid";      // 48x24
 inline constexpr const char* AssetSpawnerNestStand = "foes/spawner_nest_stand";  // 48x24
@@ -524,6 +533,14 @@ inline constexpr const char* AssetWarpStationOverlay1 = "objects/warpoverlay1"; 
 inline constexpr const char* AssetWarpStationOverlay2 = "objects/warpoverlay2";  // drawn whole
 inline constexpr const char* AssetWarpStationLights = "objects/warplights";      // 2 frames of 18x18
 
+// --- the final boss ---
+inline constexpr const char* AssetBoss91Body = "bosses/final_body";         // 4 x 2 frames of 128x96, flash row below
+inline constexpr const char* AssetBoss91Pod = "bosses/final_pod";           // 10 frames of 86x64: launcher and gun
+inline constexpr const char* AssetBoss91PodBeam = "bosses/final_pod_beam";  // 9 frames of 86x64, frame 0 idle
+inline constexpr const char* AssetBoss91BeamGlow = "bosses/final_pod_glow"; // 9 frames of 86x64 over the beam pod
+inline constexpr const char* AssetBoss91Flame = "bosses/final_flame";       // 55x39
+inline constexpr const char* AssetBoss91Beam = "bosses/final_beam";         // 14x6: one texel row a step
+inline constexpr const char* AssetBoss91TopHit = "bosses/final_top_hit";    // 10 frames of 38x15
 // The gate boss (its earlier appearance draws the same sheet).
 inline constexpr const char* AssetGateBossSheet = "bosses/gate_boss";        // 64x48 frames, nine rows, flash copy below
 inline constexpr const char* AssetGateBossFlash = "bosses/gate_boss_flash";  // 4 frames of 36x19

@@ -214,6 +214,15 @@ inline constexpr const char* CueCrawlerDropFirst = "crawler_drop1";   // it lets
 inline constexpr const char* CueCrawlerDropSecond = "crawler_drop2";  // ...and falls
 inline constexpr const char* CueCrawlerRise = "crawler_rise";         // a crawler starts rising out of a hatch
 inline constexpr const char* CueSplasherSplash = "splasher_splash";   // the leaping splasher leaves or meets its pool
+inline constexpr const char* CueHopperHop = "hopper_hop";        // a swarm hopper springs
+inline constexpr const char* CueHopperLand = "hopper_land";      // ...and lands after standing
+inline constexpr const char* CueHopperDeath = "hopper_death";
+inline constexpr const char* CueHornetBuzz = "hornet_buzz";      // an awake hornet's wing beat
+inline constexpr const char* CueHornetDeath = "hornet_death";
+inline constexpr const char* CueSwarmToss = "swarm_toss";        // a gunner lobs its bomb; the mortar loads
+inline constexpr const char* CueMortarFire = "mortar_fire";      // the mortar carrier's lob
+inline constexpr const char* CueSentryShot = "sentry_shot";      // the sentry throws its boomerang
+inline constexpr const char* CueSentryDeath = "sentry_death";
 
 // --- title screen ---
 inline constexpr const char* CueMenuCursor = "ui_cursor";
@@ -280,6 +289,15 @@ inline constexpr const char* CueBossDefeat = "boss_defeat";  // the defeat seque
 inline constexpr const char* CueBossBurst = "boss_burst";    // the wreck bursts apart
 inline constexpr const char* CueBossWreck = "boss_wreck";    // the pieces clatter down
 
+// --- the final boss ---
+inline constexpr const char* CueBoss91Hit = "final_hit";
+inline constexpr const char* CueBoss91Sweep = "final_sweep";         // the six beams wind up
+inline constexpr const char* CueBoss91Aim = "final_aim";             // a pod locks its beam on the player
+inline constexpr const char* CueBoss91Splitter = "final_splitter";
+inline constexpr const char* CueBoss91Burst = "final_burst";         // one aimed orb
+inline constexpr const char* CueBoss91FloorShot = "final_floor_shot";
+inline constexpr const char* CueBoss91Fan = "final_fan";             // a fan of orbs
+inline constexpr const char* CueBoss91Blast = "final_blast";         // the dying blasts
 // --- the gate boss ---
 inline constexpr const char* CueGateBossBeam = "gateboss_beam";        // the beam hatch opens
 inline constexpr const char* CueGateBossRise = "gateboss_rise";        // it rides a gate up

@@ -125,6 +125,13 @@ inline constexpr const char* LevelNameScript655Room = "tower_office.tmx";
 inline constexpr const char* LevelNameScript660Room = "vault_office.tmx";
 // The demo's machine room: its arena floor gets the gate boss arena's two gates, lowered.
 inline constexpr const char* LevelNameMachineRoom = "machine_room.tmx";
+// The swarm hopper's levels: where it waits while the player is below it, where its hops drift left,
+// and the one where it is always drawn mirrored.
+inline constexpr const char* LevelNamePartHopperWaits = "vault";
+inline constexpr const char* LevelNamePartHopperDrift = "sky_dock";
+inline constexpr const char* LevelNameHopperMirrored = "sky_mast.tmx";
+// The sentries of this room (its wave hatches' foes) drop nothing.
+inline constexpr const char* LevelNameSentryNoLoot = "swarm_hall.tmx";
 
 // --- boss and gated rooms: each room also answers to a second name ---
 inline constexpr const char* LevelNameWaveRoomAlt = "swarm_hall_b.tmx";

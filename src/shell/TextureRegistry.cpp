@@ -36,6 +36,13 @@ TextureRegistry::TextureRegistry() {
         {asset::AssetFoe123Thruster, asset::AssetFoe123Thruster},
         {asset::AssetBigCrawlerSheet, asset::AssetBigCrawlerSheet},
         {asset::AssetBigCrawlerDropSheet, asset::AssetBigCrawlerDropSheet},
+        {asset::AssetFoe159Sheet, asset::AssetFoe159Sheet},
+        {asset::AssetFoe161Sheet, asset::AssetFoe161Sheet},
+        {asset::AssetFoe163Sheet, asset::AssetFoe163Sheet},
+        {asset::AssetFoe170Sheet, asset::AssetFoe170Sheet},
+        {asset::AssetFoe123Sheet, asset::AssetFoe123Sheet},
+        {asset::AssetFoe123Muzzle, asset::AssetFoe123Muzzle},
+        {asset::AssetFoe123Thruster, asset::AssetFoe123Thruster},
         // Further names are appended below by the classes that draw them.
     };
     AddCombatTextureNames(Keys);

@@ -223,6 +223,7 @@ void TitleScreen::StartMenu() {
     MainGame::LoadProgress();
     MainGame::PlayerInstance = std::make_shared<Player>();
     MainGame::HudVisible = true;
+    MainGame::BossDefeatFlag = false;  // a game after the ending may pause and pick weapons again
     MainGame::DebugFreeze = false;
     MainGame::MenuOptionFlag = true;
     fw::MediaPlayer::Stop();

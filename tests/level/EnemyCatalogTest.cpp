@@ -20,9 +20,10 @@ TEST(EnemyCatalogTest, EveryListedKindIsMadeWithItsOwnKindName) {
         EXPECT_NE(typeid(*foe), typeid(Enemy)) << name;
         EXPECT_EQ(foe->KindName, name);
         EXPECT_TRUE(foe->Alive && foe->Persist) << name;
-        // The placed hovering gunners wake in a wider box than the others patrol.
-        const bool hovering = name == std::string(kind::KindFoe123) || name == std::string(kind::KindFoe152);
-        EXPECT_EQ(foe->PatrolRange, hovering ? 400 : 224) << name;
+        // The placed hovering gunners and the hornet wake in a wider box than the others patrol.
+        const bool wideWake = name == std::string(kind::KindFoe123) || name == std::string(kind::KindFoe152) ||
+                              name == std::string(kind::KindFoe161);
+        EXPECT_EQ(foe->PatrolRange, wideWake ? 400 : 224) << name;
     }
     EXPECT_EQ(distinct.size(), EnemyCatalog::NameCount);
     for (const char* name : {kind::KindFoe116, kind::KindSweepHazard, kind::KindFoe113})

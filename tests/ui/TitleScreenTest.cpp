@@ -209,9 +209,13 @@ TEST_F(TitleScreenTest, IntroRevealsCoversThenStartsTheMenuOnceTheLevelBehindHas
     for (int i = 0; i < 100; ++i) Frame();
     EXPECT_EQ(title->page, TitleScreen::PageIntroCover);
     const std::shared_ptr<Player> before = MainGame::PlayerInstance;
+    MainGame::BossDefeatFlag = true;  // left set by the last game's ending
+    MainGame::HudVisible = false;
     MainGame::LevelLoading = false;
     Frame();
     EXPECT_EQ(title->page, TitleScreen::PageMainMenu);
+    EXPECT_FALSE(MainGame::BossDefeatFlag);
+    EXPECT_TRUE(MainGame::HudVisible);
     EXPECT_NE(MainGame::PlayerInstance, before);
     EXPECT_LE(title->revealTime, 200.0f);
 }

@@ -135,9 +135,10 @@ protected:
     void ThrowWreck(const std::vector<DebrisPiece>& pieces) const;
     // Every live shot ends in place with its impact.
     static void ClearShots();
+    // A dying frame's smoke: three frames in ten, a puff somewhere over the upper half of the body.
+    void DyingSmoke() const;
 
 private:
-    void DyingSmoke() const;
     void DyingBlast();
 };
 

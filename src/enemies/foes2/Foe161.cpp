@@ -1,13 +1,213 @@
 #include "enemies/foes2/Foe161.h"
 
+#include "combat/Particle.h"
+#include "enemies/FoeGrid.h"
+#include "enemies/foes2/Foe159.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextureRegistry.h"
 
 namespace game {
 
+namespace {
+
+constexpr int kHornetBlinkChance = 30;  // in a thousand per dormant step
+constexpr float kHornetOrigin = 16.0f;
+constexpr float kHornetPastCell = 80.0f;  // centre past a cell's top or left edge when put below or right of it
+constexpr float kHornetHalfBox = 16.0f;
+constexpr float kHornetSparkDepthBelow = 1.6456f;
+constexpr float kHornetSparkRise = -4.0f;
+
+std::shared_ptr<fw::Texture2D> HornetSheet() {
+    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    return registry ? registry->Get(asset::AssetFoe161Sheet) : nullptr;
+}
+
+fw::Rectangle HornetBox(fw::Vector2 at) {
+    return {static_cast<int>(at.X) - 16, static_cast<int>(at.Y) - 16, Foe161::BoxSide, Foe161::BoxSide};
+}
+
+// A dash speed between 1.5 and 3.4, toward the player along one axis.
+float HornetDashSpeed(bool positive) {
+    const float speed = static_cast<float>(MainGame::SharedRandom.Next(15, 35)) / 10.0f;
+    return positive ? speed : -speed;
+}
+
+}  // namespace
+
 Foe161::Foe161(fw::Vector2 position) {
     KindName = kind::KindFoe161;
-    Position = position;
-    SpawnPosition = position;
+    Position = SpawnPosition = position;
+    Size = {48.0f, 48.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    const int whole = random.Next(0, 10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
+    Health = StartHealth;
+    PatrolRange = 400;
+}
+
+void Foe161::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(HornetSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Foe161::Draw(fw::SpriteBatch& batch) {
+    const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
+    batch.Draw(HornetSheet(), Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashDrop, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, Depth);
+}
+
+void Foe161::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    if (MainGame::EffectPassMode <= 0) return;
+    batch.Draw(HornetSheet(), Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
+               fw::Color::White() * 0.5f, 0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, 1.0f);
+}
+
+void Foe161::TakeHit(Projectile& shot) { Foe159::SwarmHit(*this, shot); }
+
+void Foe161::Update(const fw::GameTime& gameTime) {
+    Drift();
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (Row == Dormant)
+        Doze();
+    else
+        Fly();
+    Flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    Enemy::Update(gameTime);
+}
+
+void Foe161::Drift() {
+    if (DriftFrames > 0) --DriftFrames;
+    if (DriftFrames >= 1) return;
+    fw::Random& random = MainGame::SharedRandom;
+    const float dx = static_cast<float>(random.Next(-40, 40)) / 10.0f;
+    const float dy = static_cast<float>(random.Next(-40, 40)) / 10.0f;
+    DriftVelocity = {dx, dy};
+    DriftFrames = random.Next(60, 90);
+}
+
+bool Foe161::PlayerInWakeZone() const {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return false;
+    const fw::Vector2 p = player->Position;
+    const float range = static_cast<float>(PatrolRange);
+    return p.Y > Position.Y && p.Y < Position.Y + static_cast<float>(WakeDepth) && p.X > Position.X - range &&
+           p.X < Position.X + range;
+}
+
+// Dormant it never moves: it blinks, opens its eyes when the player comes below, and one step later
+// wakes.
+void Foe161::Doze() {
+    if (FrameTimer <= DormantStepMs) return;
+    FrameTimer = 0.0f;
+    if (Frame == 2) {
+        Frame = 3;
+    } else if (Frame == 3) {
+        Row = Active;
+        Velocity.Y = 0.0f;
+    } else {
+        Frame = MainGame::SharedRandom.Next(0, 1000) < kHornetBlinkChance ? 1 : 0;
+        if (PlayerInWakeZone()) Frame = 2;
+    }
+}
+
+void Foe161::Fly() {
+    Sparkle();
+    Flap();
+    if (Velocity.X > 0.0f)
+        Velocity.X -= Drag;
+    else if (Velocity.X < 0.0f)
+        Velocity.X += Drag;
+    MoveVertically();
+    MoveHorizontally();
+    const Player* player = MainGame::PlayerInstance.get();
+    Facing = player && Position.X > player->Position.X ? -1 : 1;
+}
+
+void Foe161::Sparkle() {
+    fw::Random& random = MainGame::SharedRandom;
+    const float ox = static_cast<float>(random.Next(-30, 30));
+    const float vy = -0.1f - static_cast<float>(random.NextDouble());
+    const int fade = random.Next(222, 300);
+    const int rate = random.Next(4, 10);
+    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, kHornetSparkRise), fw::Vector2(0.0f, vy),
+                                                             1, 1, static_cast<float>(fade), fw::Color(0, 255, 0), 1,
+                                                             kind::KindParticleFleck, Depth - kHornetSparkDepthBelow, rate));
+}
+
+void Foe161::Flap() {
+    if (FrameTimer <= WingStepMs) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame > DashFrame) {
+        Frame = 0;
+        MainGame::PlaySound(cue::CueHornetBuzz, Position);
+    }
+    if (Frame != DashFrame) return;
+    const Player* player = MainGame::PlayerInstance.get();
+    const fw::Vector2 p = player ? player->Position : Position;
+    Velocity.Y = HornetDashSpeed(p.Y > Position.Y);
+    Velocity.X = HornetDashSpeed(p.X > Position.X);
+}
+
+void Foe161::MoveVertically() {
+    if (DriftFrames > DriftFramesLeft) {
+        Position.Y += DriftVelocity.Y;
+        Position.Y += Velocity.Y / 2.0f;
+    } else {
+        Position.Y += Velocity.Y;
+    }
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    const fw::Rectangle box = HornetBox(Position);
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * foegrid::Tile);
+            Position.Y = Position.Y - kHornetHalfBox > top ? top + kHornetPastCell : top - kHornetHalfBox;
+        }
+    }
+}
+
+void Foe161::MoveHorizontally() {
+    const Level* level = MainGame::CurrentLevel.get();
+    // The window of the vertical pass, taken before this move.
+    const foegrid::CellWindow window =
+        level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
+    if (DriftFrames <= DriftFramesLeft) {
+        Position.X += Velocity.X;
+    } else {
+        Position.X += DriftVelocity.X;
+        Position.X += Velocity.X / 2.0f;
+    }
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const fw::Rectangle box = HornetBox(Position);
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            Velocity.X = -Velocity.X;
+            const float left = static_cast<float>(c * foegrid::Tile);
+            Position.X = Position.X - kHornetHalfBox > left ? left + kHornetPastCell : left - kHornetHalfBox;
+        }
+    }
+}
+
+void Foe161::Die() {
+    if (!BeginDying()) return;
+    MainGame::PlaySound(cue::CueHornetDeath, Position);
+    const struct {
+        int Side, Kind;
+    } pieces[] = {{8, 31}, {8, 31}, {4, 32}, {8, 31}, {8, 31}, {4, 32}};
+    for (const auto& piece : pieces) Foe159::SwarmFragment(Position, Facing, piece.Side, piece.Kind);
 }
 
 }  // namespace game

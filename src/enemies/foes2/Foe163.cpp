@@ -1,13 +1,176 @@
 #include "enemies/foes2/Foe163.h"
 
+#include "combat/FoeShot23.h"
+#include "enemies/foes2/Foe159.h"
+#include "enemies/foes2/WalkingGunner.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Foe163Bomb.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextureRegistry.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kG163FirstShootFrameMs = 1.0f;  // the first shooting frame passes at once
+constexpr float kG163ShootStepMs = 166.0f;
+constexpr float kG163MuzzleX = 32.0f;
+constexpr float kG163MuzzleY = 4.0f;
+constexpr float kG163SpawnBand = 16.0f;  // the patrol band holds only this close to its spawn height
+constexpr int kG163ShootChances = 6;     // of ten: the rest throw
+const fw::Vector2 kG163Origin(16.0f, 24.0f);
+
+std::shared_ptr<fw::Texture2D> GunnerSheet() {
+    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    return registry ? registry->Get(asset::AssetFoe163Sheet) : nullptr;
+}
+
+}  // namespace
+
 Foe163::Foe163(fw::Vector2 position) {
+    fw::Random& random = MainGame::SharedRandom;
+    AttackCooldown = random.Next(60, 200);
+    JumpTimer = random.Next(150, 350);
     KindName = kind::KindFoe163;
-    Position = position;
-    SpawnPosition = position;
+    Position = SpawnPosition = position;
+    Velocity = {WalkSpeed, 0.0f};
+    Size = {64.0f, 64.0f};
+    Depth = 70.0f + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
+    Health = StartHealth;
+    Facing = 1;
+    FlashRowOffset = 10 * FrameSize;
+}
+
+void Foe163::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(GunnerSheet(), foegrid::Truncated(at), fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, kG163Origin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Foe163::Draw(fw::SpriteBatch& batch) {
+    const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
+    batch.Draw(GunnerSheet(), foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, kG163Origin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+bool Foe163::Attacking() const {
+    return State == ShootRight || State == ShootLeft || State == ThrowRight || State == ThrowLeft;
+}
+
+void Foe163::Update(const fw::GameTime& gameTime) {
+    if (AttackCooldown > 0) --AttackCooldown;
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (State == WalkRight || State == WalkLeft) {
+        Walk();
+    } else if (State == Idle) {
+        if (FrameTimer > IdleMs) {
+            State = WalkRight;
+            Velocity.X = WalkSpeed;
+        }
+    } else if (State == ShootRight || State == ShootLeft) {
+        Shoot();
+    } else if (State == ThrowRight || State == ThrowLeft) {
+        Throw();
+    }
+    Move();
+    Enemy::Update(gameTime);
+}
+
+void Foe163::Walk() {
+    fw::Random& random = MainGame::SharedRandom;
+    const bool right = walkinggunner::PlayerToTheRight(*this);
+    if (--JumpTimer < 1) {
+        // A hop, taken whether it stands or not.
+        JumpTimer = random.Next(150, 350);
+        Velocity.Y = HopSpeedY;
+        Velocity.X = right ? HopSpeedX : -HopSpeedX;
+    }
+    if (AttackCooldown < 1 && walkinggunner::PlayerInAttackWindow(*this)) {
+        Velocity.X = right ? WalkSpeed : -WalkSpeed;
+        const bool shoots = random.Next(0, 10) < kG163ShootChances;
+        State = shoots ? (right ? ShootRight : ShootLeft) : (right ? ThrowRight : ThrowLeft);
+        AttackCooldown = random.Next(80, 150);
+        Frame = 0;
+        FrameTimer = 0.0f;
+    }
+    if (FrameTimer > WalkStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) Frame = 0;
+    }
+}
+
+void Foe163::Shoot() {
+    const float length = Frame == 0 ? kG163FirstShootFrameMs : kG163ShootStepMs;
+    if (FrameTimer <= length) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    const float side = State == ShootRight ? 1.0f : -1.0f;
+    if (Frame == FireFrame) {
+        MainGame::PlaySound(cue::CueFoeShot, Position);
+        auto shot = std::make_shared<FoeShot23>(Position + fw::Vector2(side * kG163MuzzleX, kG163MuzzleY),
+                                                fw::Vector2(side * ShotSpeed, 0.0f));
+        shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+        shot->Damage = ShotDamage;
+        MainGame::Projectiles.push_back(shot);
+    }
+    if (Frame > LastAttackFrame) {
+        Frame = 0;
+        State = State == ShootRight ? WalkRight : WalkLeft;
+    }
+}
+
+void Foe163::Throw() {
+    if (FrameTimer <= ThrowStepMs) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    const float side = State == ThrowRight ? 1.0f : -1.0f;
+    if (Frame == FireFrame) {
+        auto bomb = std::make_shared<Foe163Bomb>();
+        bomb->Position = Position;
+        bomb->Velocity = {side * ShotSpeed, static_cast<float>(MainGame::SharedRandom.Next(-10, -4))};
+        MainGame::PlaySound(cue::CueSwarmToss, Position);
+        MainGame::ThrownObjects.push_back(bomb);
+    }
+    if (Frame > LastAttackFrame) {
+        State = State == ThrowRight ? WalkRight : WalkLeft;
+        FrameTimer = 0.0f;
+        Frame = 0;
+    }
+}
+
+void Foe163::Move() {
+    if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    const foegrid::CellWindow window = level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    const walkinggunner::VerticalResult landing = walkinggunner::VerticalPass(*this, window, {});
+    OnGround = landing.Landed;
+    // Standing still on a platform it sets off toward the player.
+    if (landing.LandedOnOneWay && Velocity.X == 0.0f)
+        Velocity.X = walkinggunner::PlayerToTheRight(*this) ? WalkSpeed : -WalkSpeed;
+    if (!Attacking()) Position.X += Velocity.X;
+    walkinggunner::HorizontalPass(*this, window, WalkSpeed);
+    if (!Attacking()) {
+        if (Velocity.X > 0.0f) State = WalkRight;
+        if (Velocity.X < 0.0f) State = WalkLeft;
+    }
+    const bool atSpawnHeight =
+        Position.Y > SpawnPosition.Y - kG163SpawnBand && Position.Y < SpawnPosition.Y + kG163SpawnBand;
+    const float range = static_cast<float>(PatrolRange);
+    if (atSpawnHeight && ((Position.X > SpawnPosition.X + range && Velocity.X > 0.0f) ||
+                          (Position.X < SpawnPosition.X - range && Velocity.X < 0.0f)))
+        Velocity.X = -Velocity.X;
+}
+
+void Foe163::Die() {
+    if (!BeginDying()) return;
+    // No cue and no burst: the pieces and the hoppers are the show.
+    walkinggunner::BreakIntoPieces(*this);
+    Foe159::Release(Position, HoppersReleased, Foe159::Resting);
 }
 
 }  // namespace game

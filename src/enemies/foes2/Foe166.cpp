@@ -1,13 +1,154 @@
 #include "enemies/foes2/Foe166.h"
 
+#include "combat/FoeShot23.h"
+#include "combat/PlayerShot47.h"
+#include "combat/PlayerShot49.h"
+#include "enemies/foes2/Foe159.h"
+#include "enemies/foes2/WalkingGunner.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
+namespace {
+
+constexpr float kG166FirstShootFrameMs = 1.0f;
+constexpr float kG166ShootStepMs = 166.0f;
+constexpr float kG166WalkStepMs = 333.0f;
+constexpr float kG166MuzzleX = 32.0f;
+constexpr float kG166MuzzleY = 4.0f;
+constexpr float kG166ShotSpeed = 10.0f;
+const fw::Vector2 kG166Origin(16.0f, 24.0f);
+
+}  // namespace
+
 Foe166::Foe166(fw::Vector2 position) {
+    fw::Random& random = MainGame::SharedRandom;
+    AttackCooldown = random.Next(60, 200);
     KindName = kind::KindFoe166;
-    Position = position;
-    SpawnPosition = position;
+    Position = SpawnPosition = position;
+    Velocity = {WalkSpeed, 0.0f};
+    Size = {64.0f, 64.0f};
+    Depth = 70.0f + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
+    Health = StartHealth;
+    Facing = 1;
+    FlashRowOffset = 4 * FrameSize;
+    Texture = LoadSheet(asset::AssetFoe166Sheet);
+}
+
+void Foe166::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, foegrid::Truncated(at), fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, kG166Origin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Foe166::Draw(fw::SpriteBatch& batch) {
+    const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
+    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, kG166Origin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Foe166::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    if (dynamic_cast<PlayerShot47*>(&shot)) {
+        Health = 0;  // the beam goes on; the next update ends it
+        return;
+    }
+    const bool intoBack = (State == WalkRight && shot.Velocity.X > 0.0f) || (State == WalkLeft && shot.Velocity.X < 0.0f);
+    const bool open = Frame == FirstOpenFrame || Frame == LastOpenFrame;
+    const bool steep = shot.Velocity.Y > SteepShot || shot.Velocity.Y < -SteepShot;
+    if (intoBack || open || steep) {
+        TakeHitStandard(shot, FlashMs, ImpactDebris::Alternate);
+    } else if (dynamic_cast<PlayerShot49*>(&shot)) {
+        shot.OnHitWall(0, 0);
+        Die();
+    } else {
+        DeflectShot(shot);
+    }
+}
+
+void Foe166::Update(const fw::GameTime& gameTime) {
+    if (AttackCooldown > 0) --AttackCooldown;
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (State == WalkRight || State == WalkLeft)
+        Walk();
+    else
+        Shoot();
+    // While shooting it does not move at all.
+    if (State == WalkRight || State == WalkLeft) MoveOnGround();
+    ClampToBand();
+    Enemy::Update(gameTime);
+}
+
+void Foe166::Walk() {
+    if (AttackCooldown < 1 && walkinggunner::PlayerInAttackWindow(*this)) {
+        const bool right = walkinggunner::PlayerToTheRight(*this);
+        Velocity.X = right ? WalkSpeed : -WalkSpeed;
+        State = right ? ShootRight : ShootLeft;
+        AttackCooldown = MainGame::SharedRandom.Next(160, 300);
+        Frame = 0;
+        FrameTimer = 0.0f;
+    }
+    if (FrameTimer > kG166WalkStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) Frame = 0;
+    }
+}
+
+void Foe166::Shoot() {
+    const float length = Frame == 0 ? kG166FirstShootFrameMs : kG166ShootStepMs;
+    if (FrameTimer <= length) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    const float side = State == ShootRight ? 1.0f : -1.0f;
+    if (Frame == FireFrame) {
+        MainGame::PlaySound(cue::CueFoeShot, Position);
+        auto shot = std::make_shared<FoeShot23>(Position + fw::Vector2(side * kG166MuzzleX, kG166MuzzleY),
+                                                fw::Vector2(side * kG166ShotSpeed, 0.0f));
+        shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+        shot->Damage = ShotDamage;
+        MainGame::Projectiles.push_back(shot);
+    }
+    if (Frame > LastShootFrame) {
+        Frame = 0;
+        State = State == ShootRight ? WalkRight : WalkLeft;
+    }
+}
+
+void Foe166::MoveOnGround() {
+    if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    const foegrid::CellWindow window = level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    OnGround = walkinggunner::VerticalPass(*this, window, {}).Landed;
+    if (OnGround) Position.X += Velocity.X;  // in the air it does not move sideways
+    walkinggunner::HorizontalPass(*this, window, WalkSpeed);
+    if (Velocity.X > 0.0f) State = WalkRight;
+    if (Velocity.X < 0.0f) State = WalkLeft;
+}
+
+// Pushed past its band it is put back on the edge and everything about its motion reverses.
+void Foe166::ClampToBand() {
+    const float range = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + range) {
+        Position.X = SpawnPosition.X + range;
+        Velocity = -Velocity;
+    }
+    if (Position.X < SpawnPosition.X - range) {
+        Position.X = SpawnPosition.X - range;
+        Velocity = -Velocity;
+    }
+}
+
+void Foe166::Die() {
+    if (!BeginDying()) return;
+    walkinggunner::BreakIntoPieces(*this);
+    Foe159::Release(Position, HoppersReleased, Foe159::Resting);
+    MainGame::DropLoot(LootRolls, Position);
 }
 
 }  // namespace game

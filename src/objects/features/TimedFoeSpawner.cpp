@@ -61,8 +61,8 @@ void TimedFoeSpawner::BecomeFoe() {
     foe->PatrolRange = kFoeRange;
     foe->Facing = 1;
     foe->Velocity.X = 0.0f;
-    foe->Mode = 0;
-    foe->ModeTimer = props::Next(60, 120);
+    foe->State = Foe163::Idle;
+    foe->AttackCooldown = props::Next(60, 120);
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
 }
 

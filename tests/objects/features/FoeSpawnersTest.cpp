@@ -148,9 +148,9 @@ TEST_F(FoeSpawnerTest, TransformationFlickersThenLeavesACarrierAndFreesThePlayer
     ASSERT_EQ(Count<Foe163>(), 1);
     auto* carrier = dynamic_cast<Foe163*>(level->Foes[0].get());
     EXPECT_EQ(carrier->Position, fw::Vector2(332.0f, 432.0f));
-    EXPECT_EQ(carrier->Mode, 0);
-    EXPECT_GE(carrier->ModeTimer, 60);
-    EXPECT_LT(carrier->ModeTimer, 120);
+    EXPECT_EQ(carrier->State, Foe163::Idle);
+    EXPECT_GE(carrier->AttackCooldown, 60);
+    EXPECT_LT(carrier->AttackCooldown, 120);
     EXPECT_EQ(carrier->PatrolRange, 64);
     EXPECT_FALSE(player->ControlsLocked);
     EXPECT_EQ(progress->StoryProgress, 45);

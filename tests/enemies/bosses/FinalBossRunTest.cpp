@@ -1,0 +1,111 @@
+// The game itself, headless and in this process: a new game, then the final arena through its door in
+// the sky course. The fortress sinks in and speaks; the fight starts when its line closes; a last shot
+// of the player's ends it; the defeat saves the slot, the ending fades to black and leads to the
+// ending's level, whose scene runs on into the credits. Screenshots go to the test's folder.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "InProcessRun.h"
+
+#include "combat/PlayerShot50.h"
+#include "dialogue/DialogueBox.h"
+#include "enemies/bosses/Boss91.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SaveFolder.h"
+#include "dialogue/ScenePieceController.h"
+#include "level/LevelQuery.h"
+#include "ui/Hud.h"
+
+namespace game {
+namespace {
+
+constexpr int kArenaDoor = 91;
+
+class FinalBossRunTest : public test::InProcessRun {
+protected:
+    FinalBossRunTest() : InProcessRun("enemies-final-boss") {}
+
+    // Closes every line the dialogue box shows, running each line's action as its closing would.
+    static void CloseDialogue() {
+        DialogueBox& box = *MainGame::DialogueBoxInstance;
+        while (!box.Lines.empty()) {
+            const int action = box.Lines.front().Action;
+            box.Lines.erase(box.Lines.begin());
+            if (action >= 0) box.PerformAction(action);
+        }
+    }
+    static bool Talking() { return !MainGame::DialogueBoxInstance->Lines.empty(); }
+    std::shared_ptr<Boss91> Boss() const {
+        const auto& foes = MainGame::CurrentLevel->Foes;
+        return foes.empty() ? nullptr : std::dynamic_pointer_cast<Boss91>(foes.front());
+    }
+};
+
+// Kept short for the suite: the descent, the dying phase and the ending's wait are cut short by
+// moving the boss's counters on (the unit tests time them in full).
+TEST_F(FinalBossRunTest, TheFortressFallsToTheLastShotAndTheEndingLeadsToTheEndingScene) {
+    ASSERT_TRUE(StartNewGame(9, true));
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameFinalBossRoom, kArenaDoor));
+    auto boss = Boss();
+    ASSERT_TRUE(boss);
+    EXPECT_LT(boss->Position.Y, 0.0f);
+
+    // It sinks in and speaks its one line; closing it starts the fight.
+    boss->Position.Y = Boss91::ArrivalY - 24.0f;
+    ASSERT_TRUE(StepUntil([&] { return Talking(); }, 30));
+    EXPECT_EQ(boss->Position.Y, Boss91::ArrivalY);
+    Screenshot("arrival");
+    CloseDialogue();
+    EXPECT_GE(boss->ActionIndex, 0);
+    EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
+    EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
+    Steps(40);
+    EXPECT_GT(DrawsOf(asset::AssetBoss91Body), 0);
+    EXPECT_GT(DrawsOf(asset::AssetBoss91Flame), 0);
+    EXPECT_EQ(DrawsOf(asset::AssetBoss91PodBeam) + DrawsOf(asset::AssetBoss91Pod), 6);
+    Screenshot("fight");
+
+    // The last of its health to a real shot of the player's.
+    boss->Health = 1;
+    boss->HitFlash = 0.0f;
+    MainGame::Projectiles.push_back(
+        std::make_shared<PlayerShot50>(boss->Position + fw::Vector2(-48.0f, 0.0f), fw::Vector2(16.0f, 0.0f), 0));
+    ASSERT_TRUE(StepUntil([&] { return boss->Dying > 0; }, 30));
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 71);
+    EXPECT_TRUE(MainGame::BossDefeatFlag);
+    EXPECT_TRUE(MainGame::PlayerInstance->Suspended);
+    EXPECT_TRUE(std::filesystem::exists(SaveFolder::SlotPath(MainGame::CurrentSlot)));
+    boss->Dying = 15;
+    Steps(6);
+    EXPECT_FALSE(MainGame::HudVisible);  // hidden at the twentieth dying frame
+    boss->Dying = 190;                    // on to the blasts of the second half
+    Steps(12);
+    Screenshot("dying");
+    boss->Dying = 380;
+    ASSERT_TRUE(StepUntil([&] { return boss->Dying > Boss91::DyingFrames; }, 30));
+    Steps(20);
+    Screenshot("fade");
+
+    // The ending: its clock moved on to the closing lines and the change of level.
+    boss->EndingClock = 10900;
+    boss->Dying = 699;
+    ASSERT_TRUE(StepUntil([&] { return MainGame::CurrentLevelName() == levelname::LevelNameFinale && Playing(); },
+                          120));
+    EXPECT_TRUE(MainGame::PlayerInstance->ControlsLocked);
+    // The scene's first lines come once the hero has woken; closing them sets the scene.
+    ASSERT_TRUE(StepUntil([&] { return Talking(); }, 200));
+    Screenshot("finale");
+    CloseDialogue();
+    Steps(2);
+    EXPECT_TRUE(levelquery::First<ScenePieceController>(*MainGame::CurrentLevel));
+}
+
+}  // namespace
+}  // namespace game
