@@ -1,6 +1,5 @@
 #include "enemies/foes2/Foe163.h"
 
-#include "combat/FoeShot23.h"
 #include "enemies/foes2/Foe159.h"
 #include "enemies/foes2/WalkingGunner.h"
 #include "fw/Random.h"
@@ -104,23 +103,9 @@ void Foe163::Walk() {
 }
 
 void Foe163::Shoot() {
-    const float length = Frame == 0 ? kG163FirstShootFrameMs : kG163ShootStepMs;
-    if (FrameTimer <= length) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    const float side = State == ShootRight ? 1.0f : -1.0f;
-    if (Frame == FireFrame) {
-        MainGame::PlaySound(cue::CueFoeShot, Position);
-        auto shot = std::make_shared<FoeShot23>(Position + fw::Vector2(side * kG163MuzzleX, kG163MuzzleY),
-                                                fw::Vector2(side * ShotSpeed, 0.0f));
-        shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-        shot->Damage = ShotDamage;
-        MainGame::Projectiles.push_back(shot);
-    }
-    if (Frame > LastAttackFrame) {
-        Frame = 0;
-        State = State == ShootRight ? WalkRight : WalkLeft;
-    }
+    const walkinggunner::OrbShot orb{kG163FirstShootFrameMs, kG163ShootStepMs, FireFrame,  LastAttackFrame,
+                                     {kG163MuzzleX, kG163MuzzleY}, ShotSpeed,        ShotDamage};
+    if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
 }
 
 void Foe163::Throw() {

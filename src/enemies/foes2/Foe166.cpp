@@ -1,6 +1,5 @@
 #include "enemies/foes2/Foe166.h"
 
-#include "combat/FoeShot23.h"
 #include "combat/PlayerShot47.h"
 #include "combat/PlayerShot49.h"
 #include "enemies/foes2/Foe159.h"
@@ -100,23 +99,9 @@ void Foe166::Walk() {
 }
 
 void Foe166::Shoot() {
-    const float length = Frame == 0 ? kG166FirstShootFrameMs : kG166ShootStepMs;
-    if (FrameTimer <= length) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    const float side = State == ShootRight ? 1.0f : -1.0f;
-    if (Frame == FireFrame) {
-        MainGame::PlaySound(cue::CueFoeShot, Position);
-        auto shot = std::make_shared<FoeShot23>(Position + fw::Vector2(side * kG166MuzzleX, kG166MuzzleY),
-                                                fw::Vector2(side * kG166ShotSpeed, 0.0f));
-        shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-        shot->Damage = ShotDamage;
-        MainGame::Projectiles.push_back(shot);
-    }
-    if (Frame > LastShootFrame) {
-        Frame = 0;
-        State = State == ShootRight ? WalkRight : WalkLeft;
-    }
+    const walkinggunner::OrbShot orb{kG166FirstShootFrameMs, kG166ShootStepMs, FireFrame,  LastShootFrame,
+                                     {kG166MuzzleX, kG166MuzzleY}, kG166ShotSpeed,   ShotDamage};
+    if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
 }
 
 void Foe166::MoveOnGround() {

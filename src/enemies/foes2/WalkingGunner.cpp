@@ -1,10 +1,13 @@
 #include "enemies/foes2/WalkingGunner.h"
 
 #include <algorithm>
+#include <memory>
 
+#include "combat/FoeShot23.h"
 #include "fw/Random.h"
 #include "level/Level.h"
 #include "player/Player.h"
+#include "shell/CueNames.h"
 #include "shell/MainGame.h"
 
 namespace game::walkinggunner {
@@ -106,6 +109,25 @@ void BreakIntoPieces(const Enemy& foe) {
             Enemy::AddFragment(kind, foe.Position, fw::Vector2(vx, vy), 8, 8);
         }
     }
+}
+
+bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
+    const float length = foe.Frame == 0 ? orb.FirstFrameMs : orb.StepMs;
+    if (foe.FrameTimer <= length) return false;
+    foe.FrameTimer = 0.0f;
+    ++foe.Frame;
+    const float side = facingRight ? 1.0f : -1.0f;
+    if (foe.Frame == orb.FireFrame) {
+        MainGame::PlaySound(cue::CueFoeShot, foe.Position);
+        auto shot = std::make_shared<FoeShot23>(foe.Position + fw::Vector2(side * orb.Muzzle.X, orb.Muzzle.Y),
+                                                fw::Vector2(side * orb.Speed, 0.0f));
+        shot->Depth = foe.Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+        shot->Damage = orb.Damage;
+        MainGame::Projectiles.push_back(shot);
+    }
+    if (foe.Frame <= orb.LastFrame) return false;
+    foe.Frame = 0;
+    return true;
 }
 
 }  // namespace game::walkinggunner

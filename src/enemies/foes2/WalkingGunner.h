@@ -31,6 +31,20 @@ VerticalResult VerticalPass(Enemy& foe, const foegrid::CellWindow& window, Verti
 // sentry also stops at the walls for one foe kind.
 void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpeed, bool oneFoeWalls = false);
 
+// How a gunner's shooting pose runs: the frames' lengths, the frame on which the orb leaves and the
+// last frame of the pose, and the orb's start offset (toward the facing side), speed and damage.
+struct OrbShot {
+    float FirstFrameMs = 0.0f;
+    float StepMs = 0.0f;
+    int FireFrame = 0;
+    int LastFrame = 0;
+    fw::Vector2 Muzzle;
+    float Speed = 0.0f;
+    int Damage = 0;
+};
+// One update of the shooting pose; true on the update the pose ends (its frame back at 0).
+bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb);
+
 // (10 - Frame) pairs of small pieces (none from frame 10 on), thrown up from the centre.
 void BreakIntoPieces(const Enemy& foe);
 
