@@ -303,6 +303,9 @@ class Checker:
                    (n.LevelNameCollapse, "LevelNameCollapse"),
                    (n.LevelNameBoss87Room, "LevelNameBoss87Room"),
                    (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
+        chosen |= {(n.LevelNameGateRoom, "LevelNameGateRoom")}
+        chosen |= {(n.LevelNameBoss93Room, "LevelNameBoss93Room")}
+        parts |= {("LevelNameBoss93Fragment", n.LevelNameBoss93Room), ("LevelNamePartRideEnd", n.LevelNameBoss93Room)}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue

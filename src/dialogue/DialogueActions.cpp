@@ -14,12 +14,14 @@
 #include "enemies/bosses/Boss101.h"
 #include "enemies/bosses/Boss85.h"
 #include "enemies/bosses/Boss87.h"
+#include "enemies/bosses/Boss89.h"
 #include "enemies/bosses/Boss91.h"
 #include "enemies/bosses/Boss93.h"
 #include "enemies/bosses/BossFrame.h"
 #include "enemies/bosses/CollapseSequence.h"
 #include "enemies/bosses/GateBoss.h"
 #include "enemies/bosses/GateBossB.h"
+#include "enemies/foes1/FallingCrate.h"
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/MediaPlayer.h"
@@ -202,15 +204,36 @@ void LookAhead(float x) {
     }
 }
 
+// The gatehouse crusher drops in from above the arena, with three crates shaken loose.
+void DropCrusher(Level& level) {
+    level.Foes.push_back(std::make_shared<Boss89>(Boss89::DropPoint));
+    Cue(cue::CueBossArrives);
+    for (const fw::Vector2 at : {fw::Vector2(1300.0f, 94.0f), fw::Vector2(1450.0f, 84.0f), fw::Vector2(1370.0f, 94.0f)})
+        level.Foes.push_back(std::make_shared<FallingCrate>(at));
+}
+
+// The crusher's fight: the first crusher of the foe list (the list's first entry when the arena's
+// file holds no foes of its own) leaves its waiting pose.
+void StartCrusher(Level& level) {
+    for (size_t i = 0; i < level.Foes.size(); ++i)
+        if (auto boss = std::dynamic_pointer_cast<Boss89>(level.Foes[i])) {
+            boss->ActionIndex = 0;
+            boss->ActionDone = true;
+            BossBar(boss, text::TextBossNameCrusher);
+            return;
+        }
+}
+
 // Rows 1 to 14.
 void EarlyAction(int action, Level& level) {
     switch (action) {
         case 1:
-            Cue(cue::CueBossArrives);
+            DropCrusher(level);
             break;
         case 2:
             SetStory(22);
             Song(song::SongBoss);
+            StartCrusher(level);
             break;
         case 3:
             SetStory(5);
@@ -338,7 +361,10 @@ void BossAction(int action, Level& level) {
         case 26:
             BossBar(nullptr, text::TextBossNameMaw);
             for (const auto& foe : level.Foes)
-                if (auto boss = std::dynamic_pointer_cast<Boss93>(foe)) boss->ActionIndex = 0;
+                if (auto boss = std::dynamic_pointer_cast<Boss93>(foe)) {
+                    boss->RepeatCount = 101;
+                    boss->ActionIndex = 0;  // it roars first (its action at creation), then takes entry 1
+                }
             for (size_t i = 0; i < level.Objects.size(); ++i)
                 if (level.Objects[i]->Kind == kind::KindMovingPlatform)
                     level.Objects[i]->Parameter = {PlatformDriftX, 0.0f};

@@ -290,6 +290,7 @@ inline constexpr const char* KindGateBossB = "GateBossB";
 inline constexpr const char* KindBoss85 = "Boss85";
 inline constexpr const char* KindBoss87 = "Boss87";
 inline constexpr const char* KindBoss91 = "Boss91";
+inline constexpr const char* KindBoss89 = "Boss89";
 inline constexpr const char* KindBoss93 = "Boss93";
 inline constexpr const char* KindBoss101 = "Boss101";
 inline constexpr const char* KindBoss99 = "Boss99";

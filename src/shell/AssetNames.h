@@ -572,4 +572,16 @@ inline constexpr const char* AssetRiderLaunchFlash = "bosses/rider_launch_flash"
 inline constexpr const char* AssetRiderBeam = "bosses/rider_beam";                 // 9 frames of 295x80, downward
 inline constexpr const char* AssetRiderBeamGlow = "bosses/rider_beam_glow";        // the beam's light
 
+// The maw of the conveyor hall.
+inline constexpr const char* AssetMawBody = "bosses/maw_body";        // 7 frames of 80x83, flash copy 83 lower
+inline constexpr const char* AssetMawLink = "bosses/maw_link";        // 6x30, one chain link
+inline constexpr const char* AssetMawBeam = "bosses/maw_beam";        // 16x10, stretched along the aim
+inline constexpr const char* AssetMawSection = "bosses/maw_section";  // 32x48, the wall section beside it
+
+// The crusher of the gatehouse.
+inline constexpr const char* AssetCrusherBody = "bosses/crusher_body";    // 21 frames of 81x46, a row per action, flash copy 276 lower
+inline constexpr const char* AssetCrusherEye = "bosses/crusher_eye";      // 6 frames of 17x23, its glowing eye
+inline constexpr const char* AssetCrusherFlare = "bosses/crusher_flare";  // 3 frames of 33x91, the tall muzzle light
+inline constexpr const char* AssetCrusherMuzzle = "bosses/crusher_muzzle";  // 8 frames of 76x85
+
 }  // namespace game::asset

@@ -331,4 +331,27 @@ inline constexpr const char* CueRiderCannon = "rider_cannon";          // the ca
 inline constexpr const char* CueRiderMissile = "rider_missile";        // a tube fires
 inline constexpr const char* CueRiderZap = "rider_zap";                // the beam catches the player
 
+// --- the maw of the conveyor hall ---
+inline constexpr const char* CueMawRoar = "maw_roar";        // it opens the fight and each roar
+inline constexpr const char* CueMawBeam = "maw_beam";        // a beam takes aim
+inline constexpr const char* CueMawShot = "maw_shot";        // a volley or an aimed shot
+inline constexpr const char* CueMawCrate = "maw_crate";      // a crate breaks loose from the ceiling
+inline constexpr const char* CueMawCeiling = "maw_ceiling";  // it butts the ceiling
+inline constexpr const char* CueMawCycle = "maw_cycle";      // its engine cycles
+inline constexpr const char* CueMawSpawn = "maw_spawn";      // a flyer leaves its mouth
+inline constexpr const char* CueMawBurst = "maw_burst";      // something bursts inside it
+inline constexpr const char* CueMawFinal = "maw_final";      // the wreck comes down
+
+// --- the crusher of the gatehouse ---
+inline constexpr const char* CueCrusherLand = "crusher_land";        // it lands
+inline constexpr const char* CueCrusherTakeOff = "crusher_takeoff";  // it leaps
+inline constexpr const char* CueCrusherStun = "crusher_stun";        // it lies stunned
+inline constexpr const char* CueCrusherWall = "crusher_wall";        // it rams a wall
+inline constexpr const char* CueCrusherStep = "crusher_step";        // a charging step
+inline constexpr const char* CueCrusherTaunt = "crusher_taunt";
+inline constexpr const char* CueCrusherShot = "crusher_shot";
+inline constexpr const char* CueCrusherWindUp = "crusher_windup";    // it paws before a charge
+inline constexpr const char* CueCrusherDeflect = "crusher_deflect";  // a shot glances off its armour
+inline constexpr const char* CueCrusherBlast = "crusher_blast";      // a dying blast
+
 }  // namespace game::cue

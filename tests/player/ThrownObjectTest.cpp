@@ -246,10 +246,10 @@ TEST_F(ThrownObjectTest, TheBossInItsArenaSwallowsABombWhollyInsideItsZone) {
     auto inside = Throw<PlayerBomb>({600.0f, 280.0f}, {0.0f, -0.5f});
     inside->Update(Time());
     EXPECT_FALSE(inside->Alive);
-    EXPECT_EQ(boss.Action, Boss93::StunnedAction);
+    EXPECT_EQ(boss.CurrentAction, Boss93::Shudder);
     EXPECT_EQ(boss.Health, health - 35);
     EXPECT_EQ(CountEffects<DropEffect>(), 0);
-    boss.Action = 1;
+    boss.CurrentAction = Boss93::Beams;
     auto partly = Throw<PlayerBomb>({525.0f, 280.0f}, {0.0f, -0.5f});
     partly->Update(Time());
     EXPECT_TRUE(partly->Alive);

@@ -258,9 +258,10 @@ void BossFrame::ThrowRewardGiver(int offer, float splitX) const {
     level->Objects.push_back(giver);
 }
 
-void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces) const {
+void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces, const std::vector<fw::Vector2>& starts) const {
     fw::Random& random = MainGame::SharedRandom;
-    for (const DebrisPiece& piece : pieces) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const DebrisPiece& piece = pieces[i];
         fw::Vector2 velocity;
         if (piece.Hard) {
             velocity = {static_cast<float>(random.Next(-150, 150)) / 10.0f,
@@ -271,7 +272,8 @@ void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces) const {
             velocity = {static_cast<float>(random.Next(-100, 100)) / 10.0f,
                         static_cast<float>(random.Next(-40, -30)) / 10.0f};
         }
-        TumblingDebris& debris = AddFragment(piece.Kind, Position, velocity, piece.Width, piece.Height);
+        const fw::Vector2 at = i < starts.size() ? starts[i] : Position;
+        TumblingDebris& debris = AddFragment(piece.Kind, at, velocity, piece.Width, piece.Height);
         if (piece.Hard) debris.TrailFrames = HardTrailFrames;
     }
 }

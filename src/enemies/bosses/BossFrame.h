@@ -131,8 +131,9 @@ protected:
     // The common reward: a reward giver with the offer, thrown right when the boss is left of
     // splitX, else left.
     void ThrowRewardGiver(int offer, float splitX) const;
-    // The common throws of the wreck, in list order.
-    void ThrowWreck(const std::vector<DebrisPiece>& pieces) const;
+    // The common throws of the wreck, in list order; piece i starts at starts[i] where given, else at
+    // the boss.
+    void ThrowWreck(const std::vector<DebrisPiece>& pieces, const std::vector<fw::Vector2>& starts = {}) const;
     // Every live shot ends in place with its impact.
     static void ClearShots();
     // A dying frame's smoke: three frames in ten, a puff somewhere over the upper half of the body.
