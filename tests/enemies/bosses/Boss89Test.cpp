@@ -13,6 +13,10 @@
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/Boss89.h"
 #include "enemies/foes1/FallingCrate.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
+#include "shell/AssetNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ProximityGate.h"
 #include "shell/CueNames.h"
@@ -301,6 +305,35 @@ TEST_F(Boss89Test, DefeatBurstsTheCratesLeavesShotsToTheFirstBlastAndThrowsTheRe
         ASSERT_NE(reward, nullptr);
         EXPECT_EQ(reward->ItemId, 13);
         EXPECT_EQ(reward->Parameter.X, x < 1040.0f ? 3.0f : -3.0f);
+    }
+}
+
+TEST_F(Boss89Test, AnUnknownTableValueMovesTheTableOn) {
+    auto boss = Standing(1200.0f);
+    boss->Actions = {Boss89::Shoot, 6};
+    boss->ActionIndex = 0;
+    boss->ActionDone = true;
+    boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, 6);
+    EXPECT_TRUE(boss->ActionDone) << "no code for 6: the next update takes the next entry";
+    boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, Boss89::Shoot);
+}
+
+TEST_F(Boss89Test, AShotLightsItsEyeForFiveFramesAndTheTallFlareForThree) {
+    const std::pair<int, size_t> cases[] = {{-1, 0}, {0, 2}, {2, 2}, {3, 1}, {4, 1}, {5, 0}};
+    EntityRenderer renderer;
+    for (const auto& [stage, draws] : cases) {
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        Boss89 boss(fw::Vector2(800.0f, StandY));
+        boss.MuzzleFlashFrame = stage;
+        boss.DrawGlow(batch, renderer);
+        batch.End();
+        EXPECT_EQ(batch.Recorded().size(), draws) << stage;
+        for (const auto& d : batch.Recorded())
+            if (d.Texture == asset::AssetCrusherEye) { EXPECT_EQ(d.Source->X, (stage + 1) * 17); }
     }
 }
 

@@ -14,6 +14,10 @@
 #include "enemies/bosses/Boss93.h"
 #include "enemies/foes1/FallingCrate.h"
 #include "enemies/foes1/Foe115.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
+#include "shell/AssetNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/OneShotEffect.h"
 #include "objects/structures/ConveyorBlock.h"
@@ -254,6 +258,48 @@ TEST_F(Boss93Test, DefeatEndsEveryOtherFoeStopsTheConveyorsAndBreaksTheSection) 
     EXPECT_EQ(reward->Parameter, fw::Vector2(-4.0f, -3.0f));
     EXPECT_FALSE(player->ControlsLocked);
     EXPECT_TRUE(boss->RunsOffView());
+}
+
+TEST_F(Boss93Test, AnUnknownTableValueMovesTheTableOn) {
+    boss->Actions = {Boss93::Roar, 6, 12};
+    boss->ActionIndex = 0;
+    boss->ActionDone = true;
+    boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, 6);
+    EXPECT_TRUE(boss->ActionDone);
+    boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, 12);
+    boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, Boss93::Roar);
+}
+
+TEST_F(Boss93Test, TheBeamsShineInTheGlowLayerWhileTheyFire) {
+    struct Case {
+        int Action;
+        float Timer;
+        size_t Beams, Flares;
+    };
+    const Case cases[] = {{Boss93::Beams, 0.0f, 0, 0},    {Boss93::Beams, 3000.0f, 0, 2},
+                          {Boss93::Beams, 2000.0f, 1, 2}, {Boss93::Beams, 500.0f, 2, 2},
+                          {Boss93::Volleys, 500.0f, 0, 0}};
+    EntityRenderer renderer;
+    renderer.FlareGlow = std::make_shared<fw::Texture2D>("flare", 90, 90);
+    for (const Case& c : cases) {
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        boss->CurrentAction = c.Action;
+        boss->BeamTimer = c.Timer;
+        boss->DrawGlow(batch, renderer);
+        batch.End();
+        size_t beams = 0, flares = 0;
+        for (const auto& d : batch.Recorded()) {
+            beams += d.Texture == asset::AssetMawBeam ? 1 : 0;
+            flares += d.Texture == "flare" ? 1 : 0;
+        }
+        EXPECT_EQ(beams, c.Beams) << c.Timer;
+        EXPECT_EQ(flares, c.Flares) << c.Timer;
+    }
 }
 
 }  // namespace
