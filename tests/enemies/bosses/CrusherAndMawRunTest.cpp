@@ -50,81 +50,87 @@ protected:
             },
             limit);
     }
+
+    void BeatTheCrusher() {
+        ASSERT_TRUE(EnterLevel("gatehouse.tmx", kGatehouseDoor));
+        Level& level = *MainGame::CurrentLevel;
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 21);
+        DialogueBox& box = *MainGame::DialogueBoxInstance;
+        ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 120));
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 23);
+        box.Lines.clear();
+        box.PerformAction(1);
+        ASSERT_FALSE(level.Foes.empty());
+        auto boss = std::dynamic_pointer_cast<Boss89>(level.Foes.front());
+        ASSERT_TRUE(boss);
+        MainGame::PlayerInstance->Position.X = 1000.0f;  // closer, for the pictures
+        ASSERT_TRUE(StepUntil([&] { return boss->OnGround; }, 200)) << boss->Position.Y;
+        Steps(20);
+        Screenshot("crusher-landed");
+        EXPECT_GT(DrawsOf(asset::AssetCrusherBody), 0);
+        box.PerformAction(2);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 22);
+        ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
+
+        // Stunned by the developer's hand, it takes the shots its armour turned away before.
+        Steps(10);
+        boss->Health = 8;  // a stunned crusher takes a heavy shot's plain damage, 1
+        boss->CurrentAction = Boss89::Stunned;
+        boss->Frame = 0;
+        boss->RepeatCount = 0;
+        Screenshot("crusher-fight");
+        ASSERT_TRUE(ShootUntilDying(*boss, 60));
+        Steps(40);
+        Screenshot("crusher-dying");
+        ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));
+        Steps(20);
+        Screenshot("crusher-defeated");
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss89::DefeatStoryValue);
+        EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
+        EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
+        EXPECT_TRUE(HasReward(level));
+    }
+
+    void BeatTheMaw() {
+        ASSERT_TRUE(EnterLevel("beam_boss.tmx", kBeamBossDoor));
+        Level& level = *MainGame::CurrentLevel;
+        ASSERT_FALSE(level.Foes.empty());
+        auto boss = std::dynamic_pointer_cast<Boss93>(level.Foes.front());
+        ASSERT_TRUE(boss);
+        DialogueBox& box = *MainGame::DialogueBoxInstance;
+        ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 120));
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss93::StoryAtCreation + 1);
+        Screenshot("maw-arrival");
+        box.Lines.clear();
+        box.PerformAction(26);
+        ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
+        MainGame::PlayerInstance->Position.X = 1100.0f;  // closer, for the pictures; still left of the slam line
+        Steps(60);  // the roar, then the first beam charging
+        EXPECT_GE(boss->ActionIndex, 1);
+        EXPECT_GT(DrawsOf(asset::AssetMawBody), 0);
+        Screenshot("maw-fight");
+
+        boss->Health = 60;
+        ASSERT_TRUE(ShootUntilDying(*boss, 60));
+        Steps(40);
+        Screenshot("maw-dying");
+        ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));
+        Steps(30);
+        Screenshot("maw-defeated");
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss93::DefeatStoryValue);
+        EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
+        EXPECT_TRUE(HasReward(level));
+        for (const auto& object : level.Objects)
+            if (auto* belt = dynamic_cast<ConveyorBlock*>(object.get())) { EXPECT_EQ(belt->Parameter.X, 0.0f); }
+    }
 };
 
-TEST_F(CrusherAndMawRunTest, TheGatehouseDialogueDropsTheCrusherInAndItIsBeatenWhileStunned) {
+// The crusher first (its story values come before the maw's), then the maw, in one game.
+TEST_F(CrusherAndMawRunTest, TheirDialoguesStartTheFightsAndBothAreBeaten) {
     ASSERT_TRUE(StartNewGame(11, true));
-    ASSERT_TRUE(EnterLevel("gatehouse.tmx", kGatehouseDoor));
-    Level& level = *MainGame::CurrentLevel;
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 21);
-    DialogueBox& box = *MainGame::DialogueBoxInstance;
-    ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 120));
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 23);
-    box.Lines.clear();
-    box.PerformAction(1);
-    ASSERT_FALSE(level.Foes.empty());
-    auto boss = std::dynamic_pointer_cast<Boss89>(level.Foes.front());
-    ASSERT_TRUE(boss);
-    MainGame::PlayerInstance->Position.X = 1000.0f;  // closer, for the pictures
-    ASSERT_TRUE(StepUntil([&] { return boss->OnGround; }, 200)) << boss->Position.Y;
-    Steps(20);
-    Screenshot("crusher-landed");
-    EXPECT_GT(DrawsOf(asset::AssetCrusherBody), 0);
-    box.PerformAction(2);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 22);
-    ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
-
-    // Stunned by the developer's hand, it takes the shots its armour turned away before.
-    Steps(10);
-    boss->Health = 8;  // a stunned crusher takes a heavy shot's plain damage, 1
-    boss->CurrentAction = Boss89::Stunned;
-    boss->Frame = 0;
-    boss->RepeatCount = 0;
-    Screenshot("crusher-fight");
-    ASSERT_TRUE(ShootUntilDying(*boss, 60));
-    Steps(40);
-    Screenshot("crusher-dying");
-    ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));
-    Steps(20);
-    Screenshot("crusher-defeated");
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss89::DefeatStoryValue);
-    EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
-    EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
-    EXPECT_TRUE(HasReward(level));
-}
-
-TEST_F(CrusherAndMawRunTest, TheConveyorHallsDialogueStartsTheMawAndHeavyShotsBeatIt) {
-    ASSERT_TRUE(StartNewGame(12, true));
-    ASSERT_TRUE(EnterLevel("beam_boss.tmx", kBeamBossDoor));
-    Level& level = *MainGame::CurrentLevel;
-    ASSERT_FALSE(level.Foes.empty());
-    auto boss = std::dynamic_pointer_cast<Boss93>(level.Foes.front());
-    ASSERT_TRUE(boss);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss93::StoryAtCreation);
-    DialogueBox& box = *MainGame::DialogueBoxInstance;
-    ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 120));
-    Screenshot("maw-arrival");
-    box.Lines.clear();
-    box.PerformAction(26);
-    ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
-    MainGame::PlayerInstance->Position.X = 1100.0f;  // closer, for the pictures; still left of the slam line
-    Steps(60);  // the roar, then the first beam charging
-    EXPECT_GE(boss->ActionIndex, 1);
-    EXPECT_GT(DrawsOf(asset::AssetMawBody), 0);
-    Screenshot("maw-fight");
-
-    boss->Health = 60;
-    ASSERT_TRUE(ShootUntilDying(*boss, 60));
-    Steps(40);
-    Screenshot("maw-dying");
-    ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));
-    Steps(30);
-    Screenshot("maw-defeated");
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss93::DefeatStoryValue);
-    EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
-    EXPECT_TRUE(HasReward(level));
-    for (const auto& object : level.Objects)
-        if (auto* belt = dynamic_cast<ConveyorBlock*>(object.get())) { EXPECT_EQ(belt->Parameter.X, 0.0f); }
+    BeatTheCrusher();
+    if (HasFatalFailure()) return;
+    BeatTheMaw();
 }
 
 }  // namespace
