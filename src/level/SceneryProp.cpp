@@ -80,10 +80,11 @@ fw::Vector2 SceneryProp::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at) {
     fw::Vector2 position = fw::Vector2(std::trunc(at.X), std::trunc(at.Y)) - ParallaxOffset + turn + DrawOffset +
                            fw::Vector2(static_cast<float>(4 * hw), static_cast<float>(4 * hh));
 
-    int cell = Frame;
+    // A frame past the last (a start frame tuned one past it) shows the last.
+    int cell = std::clamp(Frame, 0, std::max(FrameCount, 1) - 1);
     if (Frames.size() >= 3) {
         // A frame list shorter than the frame count shows its last entry rather than reading past it.
-        int index = std::clamp(Frame, 0, static_cast<int>(Frames.size()) - 1);
+        int index = std::min(cell, static_cast<int>(Frames.size()) - 1);
         cell = Frames[static_cast<size_t>(index)];
     }
     int shade = 255 - std::clamp(Shade, 0, 255);
