@@ -23,10 +23,10 @@ using ScenerySetter = std::function<void(SceneryProp&, LevelFileContext&)>;
 
 constexpr int kMaxFramesPerSecond = 10000;
 
-// A start frame past the prop's frames (a hand-edited file, or the editor's step one past the last)
-// starts at the last frame.
+// A start frame past what the prop can show (its frame list, or its texture's cells) starts at the
+// last one.
 void HoldStartFrame(SceneryProp& p, LevelFileContext& c) {
-    const int last = std::max(p.FrameCount, 1) - 1;
+    const int last = p.LastFrame();
     if (p.StartFrame <= last) return;
     c.Warn("start frame " + std::to_string(p.StartFrame) + " is past the last frame; taken as " + std::to_string(last));
     p.StartFrame = last;

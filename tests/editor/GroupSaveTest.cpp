@@ -314,7 +314,7 @@ TEST_F(GroupSaveTest, HandEditedValuesStillLoad) {
     LoadRoom();
     ASSERT_EQ(level->Scenery.size(), 1u);
     EXPECT_FLOAT_EQ(level->Scenery[0]->FramesPerSecond, 12.0f);
-    EXPECT_EQ(level->Scenery[0]->StartFrame, level->Scenery[0]->FrameCount - 1);
+    EXPECT_EQ(level->Scenery[0]->StartFrame, SceneryProp::SheetCells - 1);
     EXPECT_FLOAT_EQ(level->Scenery[0]->DrawOffset.X, -3.0f);
     auto npc = First<TalkingNpc>(level->Objects);
     ASSERT_TRUE(npc);
