@@ -51,4 +51,7 @@ inline constexpr const char* SongPartCollapse = "collapse";
 // --- the rider lands before its fight ---
 inline constexpr const char* SongRiderIntro = "music/rider_intro";
 
+// --- the burrowing wyrm's fight, after its scripted first appearance ---
+inline constexpr const char* SongWyrm = "music/wyrm";
+
 }  // namespace game::song
