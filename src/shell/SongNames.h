@@ -51,4 +51,7 @@ inline constexpr const char* SongPartCollapse = "collapse";
 // --- the rider lands before its fight ---
 inline constexpr const char* SongRiderIntro = "music/rider_intro";
 
+// --- the hive mother lands in the shaft and speaks ---
+inline constexpr const char* SongHiveIntro = "music/hive_intro";
+
 }  // namespace game::song
