@@ -583,5 +583,9 @@ inline constexpr const char* AssetCrusherBody = "bosses/crusher_body";    // 21 
 inline constexpr const char* AssetCrusherEye = "bosses/crusher_eye";      // 6 frames of 17x23, its glowing eye
 inline constexpr const char* AssetCrusherFlare = "bosses/crusher_flare";  // 3 frames of 33x91, the tall muzzle light
 inline constexpr const char* AssetCrusherMuzzle = "bosses/crusher_muzzle";  // 8 frames of 76x85
+inline constexpr const char* AssetWyrmHead = "bosses/wyrm_head";        // 50x52 frames, 18 across; rows 0..4, flash copy in 5..9
+inline constexpr const char* AssetWyrmSegment = "bosses/wyrm_segment";  // one body segment, drawn whole
+// The hive mother of the shaft: frames of 108x57 in eight rows, the flash copy of every row below.
+inline constexpr const char* AssetHiveSheet = "bosses/hive_mother";
 
 }  // namespace game::asset
