@@ -5,6 +5,7 @@
 #include "editor/GroupRewrite.h"
 #include "enemies/Enemy.h"
 #include "level/Level.h"
+#include "level/LevelObjectWriter.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -18,7 +19,8 @@ void EnemyEditor::Save() {
             const std::string kind = FoeWriter::FileKind(foe);
             if (kind.empty()) continue;
             const fw::Vector2 at = FoeWriter::FilePosition(foe);
-            pugi::xml_node properties = editor::AppendObject(group, kind, at.X, at.Y, foe.Size.X, foe.Size.Y);
+            pugi::xml_node properties = editor::AppendWorldObject(group, kind, at, LevelObjectWriter::FloatText(foe.Size.X),
+                                                                  LevelObjectWriter::FloatText(foe.Size.Y));
             for (const auto& [name, value] : FoeWriter::Properties(foe)) editor::AppendProperty(properties, name, value);
         }
     });

@@ -35,14 +35,7 @@ namespace {
 
 using FOut = std::vector<FoeWriter::Property>;
 
-// A value the reader takes as a whole number: the fraction is dropped (and the value held to the
-// int range) rather than written in a form that would not load back.
-int FWhole(float v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483520.0f) return 2147483520;
-    if (v <= -2147483520.0f) return -2147483520;
-    return static_cast<int>(v);
-}
+int FWhole(float v) { return LevelObjectWriter::WholeNumber(v); }
 
 struct FPut {
     FOut& out;
