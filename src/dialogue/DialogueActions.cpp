@@ -21,6 +21,7 @@
 #include "enemies/bosses/CollapseSequence.h"
 #include "enemies/bosses/GateBoss.h"
 #include "enemies/bosses/GateBossB.h"
+#include "enemies/bosses/ScriptedBoss.h"
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/MediaPlayer.h"
@@ -67,6 +68,7 @@ constexpr float ActionBandLeftX = 76.0f;
 const fw::Vector2 ActionBandLeftVelocity{5.0f, 0.0f};
 constexpr float PlatformDriftX = 2.0f;
 constexpr int CollapseFirstStep = 1;
+const fw::Vector2 WyrmSceneStart{1400.0f, 720.0f};  // the wyrm's first appearance, under the hall's floor
 
 void SetStory(int value) { scripts::SetStory(value); }
 
@@ -241,6 +243,7 @@ void EarlyAction(int action, Level& level) {
             Cue(cue::CueCollapseStarts);
             break;
         case 9:
+            level.Foes.push_back(std::make_shared<ScriptedBoss>(WyrmSceneStart));
             SetControlsLocked(true);
             ShutEveryGateAndHoldCharacters(level);
             break;

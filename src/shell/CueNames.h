@@ -331,6 +331,22 @@ inline constexpr const char* CueRiderCannon = "rider_cannon";          // the ca
 inline constexpr const char* CueRiderMissile = "rider_missile";        // a tube fires
 inline constexpr const char* CueRiderZap = "rider_zap";                // the beam catches the player
 
+// --- the burrowing wyrm and its scripted first appearance ---
+inline constexpr const char* CueWyrmDive = "wyrm_dive";          // it drops back into the ground
+inline constexpr const char* CueWyrmRise = "wyrm_rise";          // it bursts up out of the ground
+inline constexpr const char* CueWyrmRumble = "wyrm_rumble";      // the ground shakes under a dive or a rise
+inline constexpr const char* CueWyrmFan = "wyrm_fan";            // a fan of five spit shots
+inline constexpr const char* CueWyrmBrood = "wyrm_brood";        // one hornet leaves its mouth
+inline constexpr const char* CueWyrmWake = "wyrm_wake";          // its cry wakes a wall hatch
+inline constexpr const char* CueWyrmShed = "wyrm_shed";          // a body segment bursts off
+inline constexpr const char* CueWyrmShedCrack = "wyrm_shed_crack";  // and cracks apart
+inline constexpr const char* CueWyrmExplode = "wyrm_explode";    // the head blows apart
+inline constexpr const char* CueWyrmShake = "wyrm_shake";        // the buried wyrm shakes the floor
+inline constexpr const char* CueWyrmScreech = "wyrm_screech";    // its screech
+inline constexpr const char* CueWyrmRattle = "wyrm_rattle";      // its plates rattle
+inline constexpr const char* CueWyrmRattleLow = "wyrm_rattle_low";  // a deeper rattle
+inline constexpr const char* CueWyrmClose = "wyrm_close";        // its jaws snap shut
+inline constexpr const char* CueWyrmStrike = "wyrm_strike";      // it lunges and strikes
 // --- the hive mother of the shaft ---
 inline constexpr const char* CueHiveStep = "hive_step";            // a footfall of her charge
 inline constexpr const char* CueHiveJump = "hive_jump";            // she springs up
