@@ -310,6 +310,8 @@ class Checker:
         chosen |= {(n.LevelNameGateRoom, "LevelNameGateRoom")}
         chosen |= {(n.LevelNameBoss93Room, "LevelNameBoss93Room")}
         parts |= {("LevelNameBoss93Fragment", n.LevelNameBoss93Room), ("LevelNamePartRideEnd", n.LevelNameBoss93Room)}
+        # The developer editor's own level, which its U key switches to by that name.
+        chosen |= {(n.LevelNameEditor + n.LevelFileSuffix, "LevelNameEditor")}
         chosen |= {(n.LevelNameEncounterRoom, "LevelNameEncounterRoom")}
         chosen |= {(n.LevelNameDescentRoom, "LevelNameDescentRoom")}
         for key, text in n.values.items():
