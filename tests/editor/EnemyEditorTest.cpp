@@ -163,6 +163,9 @@ TEST_F(FoeEditorTest, TheCrawlerClingsToAFloorOrACeilingOrIsNotPlaced) {
     LeftClick({200.0f, 300.0f});
     LeftClick({-5000.0f, -5000.0f});  // outside the grid: nothing to cling to either
     EXPECT_EQ(level->Foes.size(), 2u) << "nothing to cling to places nothing";
+    EnemyCatalog::Preview() = std::make_shared<Enemy>();
+    LeftClick({200.0f, 300.0f});
+    EXPECT_EQ(level->Foes.size(), 2u) << "a preview of no kind places nothing";
 }
 
 TEST_F(FoeEditorTest, APlacedSentryWalksAndDepthsSpread) {
