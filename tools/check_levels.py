@@ -303,6 +303,10 @@ class Checker:
                    (n.LevelNameCollapse, "LevelNameCollapse"),
                    (n.LevelNameBoss87Room, "LevelNameBoss87Room"),
                    (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
+        # The wyrm's hall: its name is also the hopper's no-loot level and holds the wall hatches' boss word.
+        chosen |= {(n.LevelNameWaveRoom, "LevelNameWaveRoom")}
+        chosen |= {(n.LevelNameSentryNoLoot, "LevelNameSentryNoLoot")}
+        parts |= {("LevelNamePartWaveBoss", n.LevelNameWaveRoom)}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue
