@@ -16,6 +16,7 @@
 #include "enemies/bosses/Boss87.h"
 #include "enemies/bosses/Boss91.h"
 #include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/Boss99.h"
 #include "enemies/bosses/BossFrame.h"
 #include "enemies/bosses/CollapseSequence.h"
 #include "enemies/bosses/GateBoss.h"
@@ -310,6 +311,12 @@ void BossAction(int action, Level& level) {
             SetStory(40);
             BossBar(nullptr, text::TextBossNameHive);
             Song(song::SongBoss);
+            if (auto boss = FirstFoe<Boss99>()) {
+                boss->ActionDone = true;
+                boss->ActionIndex = 0;
+                boss->Frame = 0;
+                boss->FrameTimer = 0.0f;
+            }
             SetControlsLocked(false);
             if (auto encounter = levelquery::First<BossEncounter>(level)) encounter->FoeTimer = FoeStreamStart;
             break;

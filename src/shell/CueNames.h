@@ -347,5 +347,17 @@ inline constexpr const char* CueWyrmRattle = "wyrm_rattle";      // its plates r
 inline constexpr const char* CueWyrmRattleLow = "wyrm_rattle_low";  // a deeper rattle
 inline constexpr const char* CueWyrmClose = "wyrm_close";        // its jaws snap shut
 inline constexpr const char* CueWyrmStrike = "wyrm_strike";      // it lunges and strikes
+// --- the hive mother of the shaft ---
+inline constexpr const char* CueHiveStep = "hive_step";            // a footfall of her charge
+inline constexpr const char* CueHiveJump = "hive_jump";            // she springs up
+inline constexpr const char* CueHiveTakeOff = "hive_takeoff";      // her wings catch her in the air
+inline constexpr const char* CueHiveBomb = "hive_bomb";            // a bomb drops from her belly
+inline constexpr const char* CueHiveLand = "hive_land";            // she lands hard
+inline constexpr const char* CueHiveWaveShot = "hive_wave_shot";   // a weaving shot of a wave volley
+inline constexpr const char* CueHiveShot = "hive_shot";            // a shot of the straight volleys
+inline constexpr const char* CueHiveHit = "hive_hit";              // a player shot strikes her
+inline constexpr const char* CueHiveBlast = "hive_blast";          // a blast while she dies
+inline constexpr const char* CueHiveDefeat = "hive_defeat";        // her defeat opens
+inline constexpr const char* CueHiveBurst = "hive_burst";          // and she bursts apart
 
 }  // namespace game::cue

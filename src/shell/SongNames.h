@@ -53,5 +53,7 @@ inline constexpr const char* SongRiderIntro = "music/rider_intro";
 
 // --- the burrowing wyrm's fight, after its scripted first appearance ---
 inline constexpr const char* SongWyrm = "music/wyrm";
+// --- the hive mother lands in the shaft and speaks ---
+inline constexpr const char* SongHiveIntro = "music/hive_intro";
 
 }  // namespace game::song
