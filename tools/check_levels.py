@@ -311,6 +311,8 @@ class Checker:
         chosen |= {(n.LevelNameWaveRoom, "LevelNameWaveRoom")}
         chosen |= {(n.LevelNameSentryNoLoot, "LevelNameSentryNoLoot")}
         parts |= {("LevelNamePartWaveBoss", n.LevelNameWaveRoom)}
+        # The developer editor's own level, which its U key switches to by that name.
+        chosen |= {(n.LevelNameEditor + n.LevelFileSuffix, "LevelNameEditor")}
         chosen |= {(n.LevelNameEncounterRoom, "LevelNameEncounterRoom")}
         chosen |= {(n.LevelNameDescentRoom, "LevelNameDescentRoom")}
         for key, text in n.values.items():
