@@ -307,6 +307,10 @@ class Checker:
                    (n.LevelNameCollapse, "LevelNameCollapse"),
                    (n.LevelNameBoss87Room, "LevelNameBoss87Room"),
                    (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
+        # The wyrm's hall: its name is also the hopper's no-loot level and holds the wall hatches' boss word.
+        chosen |= {(n.LevelNameWaveRoom, "LevelNameWaveRoom")}
+        chosen |= {(n.LevelNameSentryNoLoot, "LevelNameSentryNoLoot")}
+        parts |= {("LevelNamePartWaveBoss", n.LevelNameWaveRoom)}
         # The developer editor's own level, which its U key switches to by that name.
         chosen |= {(n.LevelNameEditor + n.LevelFileSuffix, "LevelNameEditor")}
         chosen |= {(n.LevelNameEncounterRoom, "LevelNameEncounterRoom")}
