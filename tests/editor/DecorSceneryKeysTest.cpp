@@ -56,6 +56,8 @@ TEST_F(EditorTest, DecorationValueKeys) {
          [](const DecorSprite& d) { EXPECT_EQ(d.Colour.R, 0); }},
         {"W period on green 128: 255", [](DecorSprite& d) { d.Colour.G = 128; },
          {{.held = {K::W}, .pressed = {K::OemPeriod}}}, [](const DecorSprite& d) { EXPECT_EQ(d.Colour.G, 255); }},
+        {"Y tunes the blue byte as Q and W tune red and green", [](DecorSprite& d) { d.Colour.B = 250; },
+         {{.held = {K::Y}, .pressed = {K::Up}}}, [](const DecorSprite& d) { EXPECT_EQ(d.Colour.B, 255); }},
         {"K Shift Up on 198 stops at 200", [](DecorSprite& d) { d.RandomFrameChance = 198; },
          {{.held = {K::K, K::LeftShift}, .pressed = {K::Up}}},
          [](const DecorSprite& d) { EXPECT_EQ(d.RandomFrameChance, 200); }},
