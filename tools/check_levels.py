@@ -307,6 +307,8 @@ class Checker:
                    (n.LevelNameCollapse, "LevelNameCollapse"),
                    (n.LevelNameBoss87Room, "LevelNameBoss87Room"),
                    (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
+        # The developer editor's own level, which its U key switches to by that name.
+        chosen |= {(n.LevelNameEditor + n.LevelFileSuffix, "LevelNameEditor")}
         chosen |= {(n.LevelNameEncounterRoom, "LevelNameEncounterRoom")}
         chosen |= {(n.LevelNameDescentRoom, "LevelNameDescentRoom")}
         for key, text in n.values.items():
