@@ -19,8 +19,6 @@ namespace {
 constexpr int DecorLastEffectPass = 3;  // the effect pass steps 0, 1, 2, 3, 0, ...
 constexpr int DecorOutline = 2;         // thickness of a selected decoration's outline
 
-bool DecorRightHeld() { return InputState::CurrentMouseState.RightButton == fw::ButtonState::Pressed; }
-
 fw::Vector2 DecorCamera() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
 
 void DecorRemove(Level& level, const std::shared_ptr<DecorSprite>& d) {
@@ -175,7 +173,7 @@ void DecorEditor::PlaceOrPaste(Level& level) const {
 
 void DecorEditor::Draw(fw::SpriteBatch& batch) {
     if (!Enabled) return;
-    const bool dragging = DecorRightHeld();
+    const bool dragging = InputState::RightDown();
     if (dragging) editor::DrawDragBox(batch, DragStart);
     const fw::Vector2 mark = editor::MarkPoint();
     editor::DrawCursorMark(batch, mark);

@@ -18,8 +18,6 @@ constexpr int LabelHeight = 20;
 constexpr int LabelRise = 30;  // the kind label sits this far above the cursor mark
 const char* const PairSeparator = " Y: ";
 
-bool SceneryRightHeld() { return InputState::CurrentMouseState.RightButton == fw::ButtonState::Pressed; }
-
 std::string Pair(const std::string& label, fw::Vector2 v) {
     return label + editor::FloatText(v.X) + PairSeparator + editor::FloatText(v.Y);
 }
@@ -85,7 +83,7 @@ editor::ReadoutLines SceneryEditor::Readout() const {
 
 void SceneryEditor::Draw(fw::SpriteBatch& batch) {
     if (!Enabled) return;
-    const bool dragging = SceneryRightHeld();
+    const bool dragging = InputState::RightDown();
     if (dragging) editor::DrawDragBox(batch, DragStart);
     const fw::Vector2 mark = editor::MarkPoint();
     editor::DrawCursorMark(batch, mark);
