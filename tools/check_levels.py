@@ -310,6 +310,10 @@ class Checker:
         chosen |= {(n.LevelNameGateRoom, "LevelNameGateRoom")}
         chosen |= {(n.LevelNameBoss93Room, "LevelNameBoss93Room")}
         parts |= {("LevelNameBoss93Fragment", n.LevelNameBoss93Room), ("LevelNamePartRideEnd", n.LevelNameBoss93Room)}
+        # The wyrm's hall: its name is also the hopper's no-loot level and holds the wall hatches' boss word.
+        chosen |= {(n.LevelNameWaveRoom, "LevelNameWaveRoom")}
+        chosen |= {(n.LevelNameSentryNoLoot, "LevelNameSentryNoLoot")}
+        parts |= {("LevelNamePartWaveBoss", n.LevelNameWaveRoom)}
         # The developer editor's own level, which its U key switches to by that name.
         chosen |= {(n.LevelNameEditor + n.LevelFileSuffix, "LevelNameEditor")}
         chosen |= {(n.LevelNameEncounterRoom, "LevelNameEncounterRoom")}
