@@ -24,6 +24,10 @@ import tiledefs as T  # noqa: E402
 from pixelart import read_png_size  # noqa: E402
 
 PAIR = {30: 31, 31: 30, 32: 33, 33: 32, 34: 35, 35: 34, 36: 37, 37: 36, 38: 39, 39: 38}
+# Levels the game swaps for another once the story has passed them (the shaft once its boss is beaten
+# loads the bottom of the shaft, placing the player by the requested entry): a door into the first
+# is also a way back to a door of the second.
+STORY_VARIANTS = {"encounter.tmx": "descent.tmx"}
 MARKERS = (10821, 10822, 10823, 10824, 10825)
 
 
@@ -303,6 +307,14 @@ class Checker:
                    (n.LevelNameCollapse, "LevelNameCollapse"),
                    (n.LevelNameBoss87Room, "LevelNameBoss87Room"),
                    (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
+        # The wyrm's hall: its name is also the hopper's no-loot level and holds the wall hatches' boss word.
+        chosen |= {(n.LevelNameWaveRoom, "LevelNameWaveRoom")}
+        chosen |= {(n.LevelNameSentryNoLoot, "LevelNameSentryNoLoot")}
+        parts |= {("LevelNamePartWaveBoss", n.LevelNameWaveRoom)}
+        # The developer editor's own level, which its U key switches to by that name.
+        chosen |= {(n.LevelNameEditor + n.LevelFileSuffix, "LevelNameEditor")}
+        chosen |= {(n.LevelNameEncounterRoom, "LevelNameEncounterRoom")}
+        chosen |= {(n.LevelNameDescentRoom, "LevelNameDescentRoom")}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue
@@ -342,6 +354,7 @@ class Checker:
             if not any(d[0] == entry for d in other["doors"]) and not any(e[0] == entry for e in other["exits"]):
                 self.problem(level, "%s: %s has no door or exit zone %d" % (what, target, entry))
             back = [d for d in other["doors"] + other["exits"] if d[0] == entry and d[1] in (level,)]
+            back += [d for d in other["doors"] if d[0] == entry and STORY_VARIANTS.get(d[1]) == level]
             if not back and self.on_map(level):
                 self.problem(level, "%s: the way back from %s does not lead here" % (what, target))
 
