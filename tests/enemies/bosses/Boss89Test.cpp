@@ -27,19 +27,19 @@
 namespace game::test {
 namespace {
 
-bool Played(const std::string& cue) {
+bool CrusherPlayed(const std::string& cue) {
     for (const std::string& name : MainGame::RecentCueNames)
         if (name == cue) return true;
     return false;
 }
 
-size_t Crates(const Level& level) {
+size_t CrusherCrates(const Level& level) {
     size_t n = 0;
     for (const auto& f : level.Foes) n += dynamic_cast<FallingCrate*>(f.get()) && f->Alive ? 1 : 0;
     return n;
 }
 
-size_t Bolts() {
+size_t CrusherBolts() {
     size_t n = 0;
     for (const auto& p : MainGame::Projectiles) n += p && typeid(*p) == typeid(FoeShot04) ? 1 : 0;
     return n;
@@ -85,7 +85,7 @@ TEST_F(Boss89Test, TheDialogueDropsItThroughTheCeilingOntoTheFloorAndStartsTheFi
     auto boss = std::dynamic_pointer_cast<Boss89>(level->Foes.front());
     ASSERT_TRUE(boss);
     EXPECT_EQ(boss->Position, Boss89::DropPoint);
-    EXPECT_EQ(Crates(*level), 3u);
+    EXPECT_EQ(CrusherCrates(*level), 3u);
     EXPECT_TRUE(boss->RunsOffView()) << "it falls in from above the view";
     int frames = 0;
     while (!boss->OnGround && frames < 300) {
@@ -94,7 +94,7 @@ TEST_F(Boss89Test, TheDialogueDropsItThroughTheCeilingOntoTheFloorAndStartsTheFi
     }
     EXPECT_EQ(boss->Position.Y, StandY);
     boss->Update(Time());
-    EXPECT_TRUE(Played(cue::CueCrusherLand));
+    EXPECT_TRUE(CrusherPlayed(cue::CueCrusherLand));
     EXPECT_EQ(boss->CurrentAction, Boss89::Taunt);
     for (int i = 0; i < 30; ++i) boss->Update(Time());
     EXPECT_EQ(boss->Position.Y, StandY);
@@ -178,7 +178,7 @@ TEST_F(Boss89Test, EachActionsLengthAndWhatItLeaves) {
             ++frames;
         } while (!boss->ActionDone && frames < 2000);
         EXPECT_EQ(frames, c.Frames) << c.Action << " " << c.Health;
-        EXPECT_EQ(Bolts(), c.Bolts) << c.Action << " " << c.Health;
+        EXPECT_EQ(CrusherBolts(), c.Bolts) << c.Action << " " << c.Health;
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(Boss89Test, TheSecondLandingStunsItUnderThreeCratesFallingOverThePlayer) 
     EXPECT_EQ(boss->RepeatCount, 0);
     EXPECT_LT(boss->Position.X, 1200.0f) << "it leapt towards the player";
     EXPECT_EQ(boss->Position.Y, StandY);
-    const size_t before = Crates(*level);
+    const size_t before = CrusherCrates(*level);
     std::vector<float> dropX;
     for (int i = 0; i < 121; ++i) {
         player->Position.X = 600.0f + static_cast<float>(i);
@@ -204,7 +204,7 @@ TEST_F(Boss89Test, TheSecondLandingStunsItUnderThreeCratesFallingOverThePlayer) 
         boss->Update(Time());
         if (level->Foes.size() > n) dropX.push_back(level->Foes.back()->Position.X - player->Position.X);
     }
-    EXPECT_EQ(Crates(*level), before + 3);
+    EXPECT_EQ(CrusherCrates(*level), before + 3);
     for (float dx : dropX) EXPECT_EQ(dx, 32.0f);
     EXPECT_EQ(boss->CrateCountdown, Boss89::NoCrateRun);
 }

@@ -30,14 +30,14 @@ namespace game::test {
 namespace {
 
 template <class T>
-size_t ShotsOf() {
+size_t MawShotsOf() {
     size_t n = 0;
     for (const auto& p : MainGame::Projectiles) n += p && typeid(*p) == typeid(T) ? 1 : 0;
     return n;
 }
 
 template <class T>
-size_t FoesOf(const Level& level) {
+size_t MawFoesOf(const Level& level) {
     size_t n = 0;
     for (const auto& f : level.Foes) n += f && typeid(*f) == typeid(T) ? 1 : 0;
     return n;
@@ -115,9 +115,9 @@ TEST_F(Boss93Test, EachActionsLengthAndWhatItLeaves) {
         const int frames = RunEntry(c.Action);
         EXPECT_TRUE(boss->ActionDone) << c.Action;
         EXPECT_EQ(frames, c.Frames) << c.Action;
-        EXPECT_EQ(ShotsOf<FoeShot24>(), c.Shots24) << c.Action;
-        EXPECT_EQ(ShotsOf<FoeShot16>(), c.Rays) << c.Action;
-        EXPECT_EQ(FoesOf<Foe115>(*level), c.Minions) << c.Action;
+        EXPECT_EQ(MawShotsOf<FoeShot24>(), c.Shots24) << c.Action;
+        EXPECT_EQ(MawShotsOf<FoeShot16>(), c.Rays) << c.Action;
+        EXPECT_EQ(MawFoesOf<Foe115>(*level), c.Minions) << c.Action;
         size_t marks = 0;
         for (const auto& o : level->Objects) marks += dynamic_cast<OneShotEffect*>(o.get()) ? 1 : 0;
         EXPECT_EQ(marks, c.Marks) << c.Action;
@@ -133,7 +133,7 @@ TEST_F(Boss93Test, CeilingButtsDropThreeCratesUnderTheOpeningsAndShakeTheProps) 
     EXPECT_GE(boss->Position.Y, 348.0f - 100.0f);
     boss->Actions = {Boss93::Bob};  // nothing more of its own while the crates come down
     for (int i = 0; i < 120; ++i) boss->Update(Time());  // the rest of the crate run
-    EXPECT_EQ(FoesOf<FallingCrate>(*level), 3u);
+    EXPECT_EQ(MawFoesOf<FallingCrate>(*level), 3u);
     EXPECT_EQ(boss->CrateCountdown, Boss93::NoCrateRun);
     for (const auto& foe : level->Foes)
         if (dynamic_cast<FallingCrate*>(foe.get())) { EXPECT_EQ(foe->Position.X, 896.0f); }
