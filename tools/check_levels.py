@@ -303,6 +303,8 @@ class Checker:
                    (n.LevelNameCollapse, "LevelNameCollapse"),
                    (n.LevelNameBoss87Room, "LevelNameBoss87Room"),
                    (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
+        chosen |= {(n.LevelNameBoss101Room, "LevelNameBoss101Room")}
+        parts |= {("LevelNamePartRideEnd", n.LevelNameBoss101Room)}  # no sliding platforms there
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue

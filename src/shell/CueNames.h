@@ -331,4 +331,14 @@ inline constexpr const char* CueRiderCannon = "rider_cannon";          // the ca
 inline constexpr const char* CueRiderMissile = "rider_missile";        // a tube fires
 inline constexpr const char* CueRiderZap = "rider_zap";                // the beam catches the player
 
+// --- the warden of the rotating platforms ---
+inline constexpr const char* CueBoss101Vanish = "deep_vanish";    // it fades out
+inline constexpr const char* CueBoss101Reappear = "deep_reappear";
+inline constexpr const char* CueBoss101Drop = "deep_drop";        // the slam starts falling
+inline constexpr const char* CueBoss101RingWarn = "deep_ring_warn";
+inline constexpr const char* CueBoss101Ring = "deep_ring";        // one ring of six orbs
+inline constexpr const char* CueBoss101Volley = "deep_volley";    // a fan of three orbs
+inline constexpr const char* CueBoss101Arming = "deep_arming";    // the shared loop while a platform is armed
+inline constexpr const char* CueBoss101Wreck = "deep_wreck";      // after the defeat's burst
+
 }  // namespace game::cue

@@ -261,6 +261,12 @@ void BossFrame::ThrowRewardGiver(int offer, float splitX) const {
 void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces) const {
     fw::Random& random = MainGame::SharedRandom;
     for (const DebrisPiece& piece : pieces) {
+        fw::Vector2 at = Position;
+        if (piece.Scatter > 0) {
+            const float ox = static_cast<float>(random.Next(-piece.Scatter, piece.Scatter));
+            const float oy = static_cast<float>(random.Next(-piece.Scatter, piece.Scatter));
+            at += fw::Vector2(ox, oy);
+        }
         fw::Vector2 velocity;
         if (piece.Hard) {
             velocity = {static_cast<float>(random.Next(-150, 150)) / 10.0f,
@@ -271,7 +277,7 @@ void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces) const {
             velocity = {static_cast<float>(random.Next(-100, 100)) / 10.0f,
                         static_cast<float>(random.Next(-40, -30)) / 10.0f};
         }
-        TumblingDebris& debris = AddFragment(piece.Kind, Position, velocity, piece.Width, piece.Height);
+        TumblingDebris& debris = AddFragment(piece.Kind, at, velocity, piece.Width, piece.Height);
         if (piece.Hard) debris.TrailFrames = HardTrailFrames;
     }
 }
