@@ -103,6 +103,7 @@ private:
     void Hop();
     void VanishStep();
     void ChooseTarget();
+    void ChoosePlatform();
     void AppearStep();
     void StartSlam();
     void StartRing();

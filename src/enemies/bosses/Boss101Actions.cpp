@@ -130,8 +130,15 @@ void Boss101::VanishStep() {
 }
 
 // Over the platform the player is near; else a random one of the first five (0 and 1 both give the
-// first). With fewer platforms than the draw needs the target stays at the origin.
+// first). With fewer platforms than the draw needs it comes back where it vanished: the origin it
+// would otherwise take lies in the room's corner wall, out of the player's reach for good.
 void Boss101::ChooseTarget() {
+    const fw::Vector2 here = Position;
+    ChoosePlatform();
+    if (Target == fw::Vector2(0.0f, 0.0f)) Target = here;
+}
+
+void Boss101::ChoosePlatform() {
     Target = fw::Vector2(0.0f, 0.0f);
     Level* level = MainGame::CurrentLevel.get();
     Player* player = MainGame::PlayerInstance.get();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -20,11 +21,15 @@
 #include "fw/AudioEngine.h"
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
 #include "level/SceneryProp.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/structures/RotatingPlatform.h"
+#include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
@@ -254,7 +259,7 @@ TEST_F(Boss101Test, ArmingFusesTheFirstPlatformUnderItsLowerRightBox) {
     for (const auto& p : platforms) EXPECT_EQ(p->ChargeTimer, 0);
 }
 
-TEST_F(Boss101Test, TheVanishPicksThePlatformNearThePlayerElseADrawnOneElseTheOrigin) {
+TEST_F(Boss101Test, TheVanishPicksThePlatformNearThePlayerElseADrawnOneElseStaysPut) {
     // On the fourth platform (the lowest).
     player->Position = platforms[3]->Position + fw::Vector2(96.0f, -63.0f);
     Put(Boss101Action::Vanish, 11);
@@ -271,11 +276,13 @@ TEST_F(Boss101Test, TheVanishPicksThePlatformNearThePlayerElseADrawnOneElseTheOr
         for (size_t k = 0; k < 5; ++k) over = over || boss->Position == platforms[k]->Position + fw::Vector2(96.0f, -128.0f);
         EXPECT_TRUE(over) << seed;
     }
-    // With no platform at all it reappears at the origin.
+    // With too few platforms for the draw it comes back where it vanished, not in the corner wall at
+    // the origin.
     level->Objects.clear();
     Put(Boss101Action::Vanish, 11);
+    const fw::Vector2 vanished = boss->Position;
     RunAction();
-    EXPECT_EQ(boss->Position, fw::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(boss->Position, vanished);
 }
 
 TEST_F(Boss101Test, TheSlamHangsFallsLandsAndShocksOnlyNearItsFeetOnItsImpactTick) {
@@ -473,6 +480,70 @@ TEST_F(Boss101Test, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpdates
     // The second entry's update runs nothing more.
     boss->Update(Time());
     EXPECT_EQ(CountOf<ItemPickup>(level->Objects), 1);
+}
+
+// Each action draws its own sheet (the white copy while it flashes); the fans add a muzzle flash from
+// their third frame, mirrored when it faces right.
+TEST_F(Boss101Test, EachActionDrawsItsSheetAndTheFansTheirMuzzleFlash) {
+    struct Case {
+        Boss101Action action;
+        int frame;
+        bool flashing;
+        int facing;
+        const char* sheet;
+        fw::Rectangle source;
+        bool mirrored;
+        int muzzles;
+    };
+    const Case cases[] = {
+        {Boss101Action::Rest, 0, true, 1, asset::AssetBoss101Body, {0, 192, 32, 32}, false, 0},
+        {Boss101Action::Hop, 3, false, 1, asset::AssetBoss101Body, {96, 0, 32, 32}, false, 0},
+        {Boss101Action::FanForward, 4, false, 1, asset::AssetBoss101Body, {128, 96, 32, 32}, true, 1},
+        {Boss101Action::FanForward, 2, true, -1, asset::AssetBoss101Body, {64, 288, 32, 32}, false, 0},
+        {Boss101Action::FanUp, 3, false, 1, asset::AssetBoss101Body, {96, 128, 32, 32}, false, 1},
+        {Boss101Action::Vanish, 7, true, 1, asset::AssetBoss101Warp, {336, 0, 48, 48}, false, 0},
+        {Boss101Action::Slam, 5, true, 1, asset::AssetBoss101Slam, {270, 33, 54, 33}, false, 0},
+        {Boss101Action::Ring, 2, true, 1, asset::AssetBoss101Ring, {160, 80, 80, 80}, false, 0},
+        {Boss101Action::Arm, 4, false, 1, asset::AssetBoss101Arm, {128, 0, 32, 32}, false, 0},
+    };
+    for (const Case& c : cases) {
+        Put(c.action, c.frame);
+        boss->Facing = c.facing;
+        boss->Flip = c.facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+        boss->HitFlash = c.flashing ? 30.0f : 0.0f;
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        boss->Draw(batch);
+        batch.End();
+        const auto& draws = batch.Recorded();
+        const int name = static_cast<int>(c.action);
+        ASSERT_EQ(draws.size(), 1u + static_cast<size_t>(c.muzzles)) << name;
+        EXPECT_EQ(draws[0].Texture, c.sheet) << name;
+        EXPECT_EQ(draws[0].Source, c.source) << name;
+        EXPECT_EQ(draws[0].Effects == fw::SpriteEffects::FlipHorizontally, c.mirrored) << name;
+        if (c.muzzles == 0) continue;
+        EXPECT_EQ(draws[1].Texture, asset::AssetBoss101Flash) << name;
+        EXPECT_EQ(draws[1].Source->X, (c.frame - 3) * 21) << name;
+    }
+    // In the glow layer: the shimmer twice while it warps, the thruster on a fan's third frame.
+    EntityRenderer renderer;
+    renderer.Boss101GlowA = std::make_shared<fw::Texture2D>("glow a", 624, 48);
+    renderer.Boss101GlowB = std::make_shared<fw::Texture2D>("glow b", 624, 48);
+    renderer.Boss101GlowC = std::make_shared<fw::Texture2D>("glow c", 300, 50);
+    renderer.Boss101ThrusterGlow = std::make_shared<fw::Texture2D>("thruster", 21, 20);
+    for (const auto& [action, frame, glows] : {std::tuple{Boss101Action::Appear, 4, 2u},
+                                              std::tuple{Boss101Action::FanDown, 3, 1u},
+                                              std::tuple{Boss101Action::FanDown, 4, 0u},
+                                              std::tuple{Boss101Action::Rest, 3, 0u}}) {
+        Put(action, frame);
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        boss->DrawGlow(batch, renderer);
+        batch.End();
+        EXPECT_EQ(batch.Recorded().size(), glows) << static_cast<int>(action) << " " << frame;
+    }
 }
 
 TEST_F(Boss101Test, ListedTwiceTheBossOutlivesTheRemovalOfOneEntry) {
