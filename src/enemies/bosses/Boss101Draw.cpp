@@ -28,7 +28,7 @@ constexpr float kB101DHalfTurn = std::numbers::pi_v<float> / 2.0f;
 
 int kB101DT(float v) { return static_cast<int>(v); }
 
-struct Sheet {
+struct B101Sheet {
     const std::shared_ptr<fw::Texture2D>* Texture = nullptr;
     fw::Rectangle Source;
     int FlashOffset = 0;  // 0: no white copy
@@ -37,13 +37,13 @@ struct Sheet {
 };
 
 // The muzzle flash (and the thruster glow) of a fan: where, turned how far, mirrored or not.
-struct Muzzle {
+struct B101Muzzle {
     fw::Vector2 At;
     float Rotation = 0.0f;
     bool Mirrored = false;
 };
 
-bool kB101DMuzzle(const Boss101& b, Muzzle& m) {
+bool kB101DMuzzle(const Boss101& b, B101Muzzle& m) {
     const int x = kB101DT(b.Position.X);
     const int y = kB101DT(b.Position.Y);
     if (b.IsAction(Boss101Action::FanUp)) {
@@ -64,7 +64,7 @@ bool kB101DMuzzle(const Boss101& b, Muzzle& m) {
 void Boss101::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(kB101DT(Position.X)), static_cast<float>(kB101DT(Position.Y)));
     const fw::Vector2 bodyOrigin(16.0f, 21.0f);
-    Sheet s;
+    B101Sheet s;
     switch (static_cast<Boss101Action>(CurrentAction)) {
         case Boss101Action::Rest:
             s = {&Texture, {Frame * kB101DBody, Row * kB101DBody, kB101DBody, kB101DBody}, kB101DFlashRows, bodyOrigin};
@@ -100,7 +100,7 @@ void Boss101::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = s.Flipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     batch.Draw(*s.Texture, at, s.Source, fw::Color::White(), 0.0f, s.Origin, kB101DScale, flip, Depth);
 
-    Muzzle m;
+    B101Muzzle m;
     if (Frame < kB101DFlashFrom || !kB101DMuzzle(*this, m)) return;
     int c = Frame - kB101DFlashFrom;
     if (IsAction(Boss101Action::FanUp)) c += kB101DT(FrameTimer) / kB101DFlashStepMs;
@@ -127,7 +127,7 @@ void Boss101::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
                        white, 0.0f, fw::Vector2(25.0f, 25.0f), kB101DScale, fw::SpriteEffects::None, 1.0f);
         return;
     }
-    Muzzle m;
+    B101Muzzle m;
     if (Frame != kB101DFlashFrom || !kB101DMuzzle(*this, m)) return;
     const bool left = IsAction(Boss101Action::FanForward) && !m.Mirrored;
     batch.Draw(renderer.Boss101ThrusterGlow, m.At, std::nullopt, white, m.Rotation, fw::Vector2(0.0f, 10.0f),
