@@ -2,8 +2,6 @@
 
 namespace game {
 
-void DecorEditor::Save() {}
-
 void DecorEditor::Update(const fw::GameTime&) {}
 
 void DecorEditor::Draw(fw::SpriteBatch&) {}

@@ -78,20 +78,39 @@ bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void
     return true;
 }
 
-pugi::xml_node AppendObject(pugi::xml_node group, const std::string& kind, float x, float y, float width, float height) {
+std::string MapPixelText(float world) {
+    return LevelObjectWriter::IntText(WholeUnits(world / static_cast<float>(Level::MapPixel)));
+}
+
+namespace {
+
+pugi::xml_node RewriteAppendElement(pugi::xml_node group, const std::string& kind, const std::string& x,
+                                    const std::string& y, const std::string& width, const std::string& height) {
     pugi::xml_node object = group.append_child(key::KeyElementObject);
-    object.append_attribute("name").set_value(kind.c_str());
-    object.append_attribute("x").set_value(LevelObjectWriter::FloatText(x).c_str());
-    object.append_attribute("y").set_value(LevelObjectWriter::FloatText(y).c_str());
-    object.append_attribute("width").set_value(LevelObjectWriter::FloatText(width).c_str());
-    object.append_attribute("height").set_value(LevelObjectWriter::FloatText(height).c_str());
+    object.append_attribute(key::KeyName).set_value(kind.c_str());
+    object.append_attribute(key::KeyX).set_value(x.c_str());
+    object.append_attribute(key::KeyY).set_value(y.c_str());
+    object.append_attribute(key::KeyWidth).set_value(width.c_str());
+    object.append_attribute(key::KeyHeight).set_value(height.c_str());
     return object.append_child(key::KeyElementProperties);
+}
+
+}  // namespace
+
+pugi::xml_node AppendObject(pugi::xml_node group, const std::string& kind, fw::Vector2 world, const std::string& width,
+                            const std::string& height) {
+    return RewriteAppendElement(group, kind, MapPixelText(world.X), MapPixelText(world.Y), width, height);
+}
+
+pugi::xml_node AppendSettings(pugi::xml_node group, const std::string& name) {
+    return RewriteAppendElement(group, name, SettingsPlaceholder, SettingsPlaceholder, SettingsPlaceholder,
+                                SettingsPlaceholder);
 }
 
 void AppendProperty(pugi::xml_node properties, const std::string& name, const std::string& value) {
     pugi::xml_node property = properties.append_child(key::KeyElementProperty);
-    property.append_attribute("name").set_value(name.c_str());
-    property.append_attribute("value").set_value(value.c_str());
+    property.append_attribute(key::KeyName).set_value(name.c_str());
+    property.append_attribute(key::KeyValue).set_value(value.c_str());
 }
 
 }  // namespace game::editor

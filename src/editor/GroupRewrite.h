@@ -7,8 +7,11 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include <pugixml.hpp>
+
+#include "fw/Math.h"
 
 namespace game {
 
@@ -24,10 +27,22 @@ enum class LevelGroup : size_t { Scenery = 0, Objects = 1, Foes = 2, Decorations
 // is written while either Shift key is held.
 bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void(pugi::xml_node group)>& fill);
 
-// Appends an object element with the kind name, the position and size attributes (map pixels as
-// the file keeps them) and a properties element; returns the properties element.
-pugi::xml_node AppendObject(pugi::xml_node group, const std::string& kind, float x, float y, float width, float height);
-// Appends one property element.
+// The text that the settings objects carry in their four coordinate attributes, which the loader
+// does not read (a number, so tile-map editors and the level check still take the object).
+inline constexpr const char* SettingsPlaceholder = "0";
+
+// The "x" or "y" text of a world coordinate: whole map pixels, cut toward zero, since the reader
+// takes whole numbers there (1030 world units give 257).
+std::string MapPixelText(float world);
+
+// Appends an object element with its five attributes in the file's order (kind name, x and y of
+// the world position in map pixels, then the given width and height texts) and an empty properties
+// element; returns the properties element.
+pugi::xml_node AppendObject(pugi::xml_node group, const std::string& kind, fw::Vector2 world, const std::string& width,
+                            const std::string& height);
+// Appends a settings object of the given name (placeholder coordinates); returns its properties.
+pugi::xml_node AppendSettings(pugi::xml_node group, const std::string& name);
+// Appends one property element: its name, then its value.
 void AppendProperty(pugi::xml_node properties, const std::string& name, const std::string& value);
 
 }  // namespace editor

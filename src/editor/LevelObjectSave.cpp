@@ -16,14 +16,13 @@ namespace game {
 
 namespace {
 
-constexpr float SaveMapPixel = static_cast<float>(Level::MapPixel);
-
 void SaveWriteObject(pugi::xml_node group, const LevelObject& object) {
     const std::string kind = LevelObjectWriter::FileKind(object);
     if (kind.empty() || !object.Persist || !object.InLevelFile) return;
-    const fw::Vector2 at = object.FilePosition();
-    pugi::xml_node properties = editor::AppendObject(group, kind, at.X / SaveMapPixel, at.Y / SaveMapPixel,
-                                                     object.Size.X / SaveMapPixel, object.Size.Y / SaveMapPixel);
+    // The box size in world units: the reader takes the size from the properties, not from these.
+    pugi::xml_node properties =
+        editor::AppendObject(group, kind, object.FilePosition(), LevelObjectWriter::FloatText(object.Size.X),
+                             LevelObjectWriter::FloatText(object.Size.Y));
     for (const auto& [name, value] : LevelObjectWriter::Properties(object)) editor::AppendProperty(properties, name, value);
 }
 
@@ -35,13 +34,14 @@ void SaveWriteSettings(pugi::xml_node group, const Level& level) {
     static constexpr std::array<const char*, Level::LayerCount> ys{
         KeyLayerParallaxY1, KeyLayerParallaxY2, KeyLayerParallaxY3, KeyLayerParallaxY4, KeyLayerParallaxY5,
         KeyLayerParallaxY6, KeyLayerParallaxY7, KeyLayerParallaxY8, KeyLayerParallaxY9};
-    pugi::xml_node properties = editor::AppendObject(group, kind::KindLevelSettings, 0.0f, 0.0f, 16.0f, 16.0f);
+    pugi::xml_node properties = editor::AppendSettings(group, kind::KindLevelSettings);
     for (size_t i = 0; i < xs.size(); ++i)
         editor::AppendProperty(properties, xs[i], LevelObjectWriter::FloatText(level.LayerParallax[i].X));
     for (size_t i = 0; i < ys.size(); ++i)
         editor::AppendProperty(properties, ys[i], LevelObjectWriter::FloatText(level.LayerParallax[i].Y));
     editor::AppendProperty(properties, KeyLevelTextA, level.SettingsTextA);
-    editor::AppendProperty(properties, KeyLevelTextB, level.SettingsTextB);
+    // The second text is the reader's too: a file that carries it keeps it.
+    if (!level.SettingsTextB.empty()) editor::AppendProperty(properties, KeyLevelTextB, level.SettingsTextB);
 }
 
 }  // namespace

@@ -1,16 +1,13 @@
 #include "editor/ReadoutText.h"
 
-#include <cstdio>
+#include "level/LevelObjectWriter.h"
 
 namespace game::editor {
 
 std::string IntText(int value) { return std::to_string(value); }
 
-std::string FloatText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return text;
-}
+// As the level-file saves write it.
+std::string FloatText(float value) { return LevelObjectWriter::FloatText(value); }
 
 std::string VectorText(fw::Vector2 value) { return "{X:" + FloatText(value.X) + " Y:" + FloatText(value.Y) + "}"; }
 

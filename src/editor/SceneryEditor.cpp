@@ -2,8 +2,6 @@
 
 namespace game {
 
-void SceneryEditor::Save() {}
-
 void SceneryEditor::Update(const fw::GameTime&) {}
 
 void SceneryEditor::Draw(fw::SpriteBatch&) {}

@@ -21,6 +21,13 @@ namespace {
 using DecorSetter = std::function<void(DecorSprite&, LevelFileContext&)>;
 
 constexpr int kLastEffectPassMode = 3;
+constexpr int kMaxFramesPerSecond = 10000;
+
+int DecorHold(int ms, LevelFileContext& c) {
+    if (ms >= 0) return ms;
+    c.Warn("a hold of " + std::to_string(ms) + " ms is taken as 0");
+    return 0;
+}
 
 const std::unordered_map<std::string, DecorSetter>& DecorProperties() {
     using namespace key;
@@ -41,9 +48,10 @@ const std::unordered_map<std::string, DecorSetter>& DecorProperties() {
          [](DecorSprite& d, LevelFileContext& c) {
              if (auto v = c.Int(0, LevelFileContext::MaxFrames)) d.FrameCount = *v;
          }},
+        // A rate of 0 or below stands still (the editor can tune it there).
         {KeyFps,
          [](DecorSprite& d, LevelFileContext& c) {
-             if (auto v = c.Int(0, 10000)) d.FramesPerSecond = static_cast<float>(*v);
+             if (auto v = c.Int(-kMaxFramesPerSecond, kMaxFramesPerSecond)) d.FramesPerSecond = static_cast<float>(*v);
          }},
         {KeyRotation,
          [](DecorSprite& d, LevelFileContext& c) {
@@ -119,13 +127,14 @@ const std::unordered_map<std::string, DecorSetter>& DecorProperties() {
          [](DecorSprite& d, LevelFileContext& c) {
              if (auto v = c.Byte()) d.Colour.B = static_cast<uint8_t>(*v);
          }},
+        // The holds bound a random draw (the random start): below 0 they are held at 0.
         {KeyHiddenTime,
          [](DecorSprite& d, LevelFileContext& c) {
-             if (auto v = c.Int()) d.HiddenTime = *v;
+             if (auto v = c.Int()) d.HiddenTime = DecorHold(*v, c);
          }},
         {KeyShownTime,
          [](DecorSprite& d, LevelFileContext& c) {
-             if (auto v = c.Int()) d.ShownTime = *v;
+             if (auto v = c.Int()) d.ShownTime = DecorHold(*v, c);
          }},
         {KeyFadeOutStep,
          [](DecorSprite& d, LevelFileContext& c) {

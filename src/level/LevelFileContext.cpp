@@ -34,9 +34,16 @@ void LevelFileContext::Warn(const std::string& problem) {
 }
 
 std::optional<int> LevelFileContext::Int() {
-    auto v = levelvalue::ParseInt(text_);
-    if (!v) Warn("value \"" + text_ + "\" is not an integer; ignored");
-    return v;
+    if (auto v = levelvalue::ParseInt(text_)) return v;
+    // A whole number edited by hand into a fraction ("6.5") still loads: the fraction is cut.
+    auto d = levelvalue::ParseDecimal(text_);
+    if (d && *d > -2147483648.0f && *d < 2147483648.0f) {
+        const int whole = static_cast<int>(*d);
+        Warn("value \"" + text_ + "\" is not a whole number; cut to " + std::to_string(whole));
+        return whole;
+    }
+    Warn("value \"" + text_ + "\" is not an integer; ignored");
+    return std::nullopt;
 }
 
 std::optional<int> LevelFileContext::Int(int min, int max) {
@@ -62,9 +69,14 @@ std::optional<bool> LevelFileContext::Bool() {
 }
 
 std::optional<int> LevelFileContext::Byte() {
-    auto v = levelvalue::ParseByte(text_);
-    if (!v) Warn("value \"" + text_ + "\" is not a number from 0 to 255; ignored");
-    return v;
+    if (auto v = levelvalue::ParseByte(text_)) return v;
+    if (!levelvalue::ParseInt(text_)) {
+        auto v = Int();  // a fraction is cut as for any whole number; garbage is logged there
+        if (!v) return std::nullopt;
+        if (*v >= 0 && *v <= 255) return v;
+    }
+    Warn("value \"" + text_ + "\" is not a number from 0 to 255; ignored");
+    return std::nullopt;
 }
 
 std::optional<std::vector<int>> LevelFileContext::IntList() {

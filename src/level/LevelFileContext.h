@@ -31,6 +31,7 @@ public:
     int WarningCount() const { return warnings_; }
 
     const std::string& Text() const { return text_; }
+    // A whole number; a fraction (a file edited by hand) is cut toward zero with a log line.
     std::optional<int> Int();
     // An integer that must lie in [min, max]; outside it the value is rejected.
     std::optional<int> Int(int min, int max);

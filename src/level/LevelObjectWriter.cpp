@@ -62,12 +62,7 @@ using WWriter = std::function<void(const LevelObject&, WOut&)>;
 
 // A value the reader takes as a whole number: the fraction is dropped (and the value held to the
 // int range) rather than written in a form that would not load back.
-int WWhole(float v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483520.0f) return 2147483520;
-    if (v <= -2147483520.0f) return -2147483520;
-    return static_cast<int>(v);
-}
+int WWhole(float v) { return LevelObjectWriter::WholeNumber(v); }
 
 struct WPut {
     WOut& out;
@@ -90,33 +85,35 @@ WWriter WFor(void (*write)(const T&, const WPut&)) {
     };
 }
 
-// The talking characters' shared properties, under each class's names.
+// The talking characters' shared properties, under each class's names: script count, proximity
+// script, the five scripts, the walk points and their poses (where the kind has them), then what
+// `between` adds, then the proximity radius.
 template <class T>
 void WCharacter(const T& n, const WPut& p, const std::array<const char*, 6>& points, const std::array<const char*, 3>& poses,
-               const std::array<const char*, 5>& scripts, const char* count, const char* proximity, const char* radius) {
-    if constexpr (requires { n.Waypoints; }) {
-        for (size_t i = 0; i < 3; ++i) {
-            p.Point(points[2 * i], points[2 * i + 1], n.Waypoints[i]);
-            p.Int(poses[i], n.WaypointPoses[i]);
-        }
-    }
-    for (size_t i = 0; i < 5; ++i) p.Int(scripts[i], n.ScriptIds[i]);
+               const std::array<const char*, 5>& scripts, const char* count, const char* proximity, const char* radius,
+               const std::function<void()>& between = {}) {
     p.Int(count, n.ScriptCount);
     p.Int(proximity, n.AutoScriptId);
+    for (size_t i = 0; i < 5; ++i) p.Int(scripts[i], n.ScriptIds[i]);
+    if constexpr (requires { n.Waypoints; }) {
+        for (size_t i = 0; i < 3; ++i) p.Point(points[2 * i], points[2 * i + 1], n.Waypoints[i]);
+        for (size_t i = 0; i < 3; ++i) p.Int(poses[i], n.WaypointPoses[i]);
+    }
+    if (between) between();
     p.Int(radius, n.AutoScriptRadius);
 }
 
 using namespace key;
 
 void WWriteTalkingNpc(const TalkingNpc& n, const WPut& p) {
+    p.Int(KeyTalkLook, n.Look);
+    p.WholeOf(KeyTalkAnimRate, n.AnimFps);
     WCharacter(n, p,
               {KeyTalkWaypoint1X, KeyTalkWaypoint1Y, KeyTalkWaypoint2X, KeyTalkWaypoint2Y, KeyTalkWaypoint3X,
                KeyTalkWaypoint3Y},
               {KeyTalkPose1, KeyTalkPose2, KeyTalkPose3},
               {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5}, KeyTalkScriptCount,
               KeyTalkProximityScript, KeyTalkProximityRange);
-    p.Int(KeyTalkLook, n.Look);
-    p.WholeOf(KeyTalkAnimRate, n.AnimFps);
 }
 void WWriteShootableNpc(const ShootableNpc& n, const WPut& p) {
     WCharacter(n, p,
@@ -127,18 +124,19 @@ void WWriteShootableNpc(const ShootableNpc& n, const WPut& p) {
               KeyShootScriptCount, KeyShootProximityScript, KeyShootProximityRange);
 }
 void WWriteWanderingNpc(const WanderingNpc& n, const WPut& p) {
-    WCharacter(n, p,
-              {KeyWanderWaypoint1X, KeyWanderWaypoint1Y, KeyWanderWaypoint2X, KeyWanderWaypoint2Y, KeyWanderWaypoint3X,
-               KeyWanderWaypoint3Y},
-              {KeyWanderPose1, KeyWanderPose2, KeyWanderPose3},
-              {KeyWanderScript1, KeyWanderScript2, KeyWanderScript3, KeyWanderScript4, KeyWanderScript5},
-              KeyWanderScriptCount, KeyWanderProximityScript, KeyWanderProximityRange);
-    p.Point(KeyWanderLeaveX, KeyWanderLeaveY, n.ExitDirection);
+    WCharacter(
+        n, p,
+        {KeyWanderWaypoint1X, KeyWanderWaypoint1Y, KeyWanderWaypoint2X, KeyWanderWaypoint2Y, KeyWanderWaypoint3X,
+         KeyWanderWaypoint3Y},
+        {KeyWanderPose1, KeyWanderPose2, KeyWanderPose3},
+        {KeyWanderScript1, KeyWanderScript2, KeyWanderScript3, KeyWanderScript4, KeyWanderScript5},
+        KeyWanderScriptCount, KeyWanderProximityScript, KeyWanderProximityRange,
+        [&] { p.Point(KeyWanderLeaveX, KeyWanderLeaveY, n.ExitDirection); });
 }
 void WWriteSimpleNpc(const SimpleNpc& n, const WPut& p) {
     WCharacter(n, p, {}, {}, {KeySimpleScript1, KeySimpleScript2, KeySimpleScript3, KeySimpleScript4, KeySimpleScript5},
-              KeySimpleScriptCount, KeySimpleProximityScript, KeySimpleProximityRange);
-    p.Point(KeySimpleAnchorX, KeySimpleAnchorY, n.TalkPosition);
+              KeySimpleScriptCount, KeySimpleProximityScript, KeySimpleProximityRange,
+              [&] { p.Point(KeySimpleAnchorX, KeySimpleAnchorY, n.TalkPosition); });
 }
 
 const std::unordered_map<std::string, WWriter>& WWriters() {
@@ -238,11 +236,11 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
          WFor<LinkSwitch>([](const LinkSwitch& s, const WPut& p) { p.Int(KeyLinkSwitchId, s.LinkId); })},
         {kind::KindSwitchLinkedObject, WFor<SwitchLinkedObject>([](const SwitchLinkedObject& o, const WPut& p) {
              p.Int(KeyLinkedId, o.LinkId);
-             p.Int(KeyFrameCount, o.FrameCount);
-             p.Int(KeyFps, o.FramesPerSecond);
              p.Bool(KeyLinkedLoop, o.Looping);
              p.Bool(KeyLinkedPingPong, o.PingPong);
              p.Bool(KeyLinkedHideWhenIdle, o.HiddenWhenIdle);
+             p.Int(KeyFrameCount, o.FrameCount);
+             p.Int(KeyFps, o.FramesPerSecond);
          })},
         {kind::KindMovingPlatform,
          WFor<ConveyorBlock>([](const ConveyorBlock& c, const WPut& p) { p.Bool(KeyMovingVariant, c.Flipped); })},
@@ -332,14 +330,32 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
 
 std::string LevelObjectWriter::FloatText(float value) {
     if (!std::isfinite(value)) return "0";
+    // The general form with seven significant digits: fixed from 0.0001 to below 10,000,000, an
+    // exponent outside ("1E+07", "1E-05"); no trailing zeros, a point whatever the locale.
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
+    std::string out(text, result.ptr);
+    for (char& c : out)
+        if (c == 'e') c = 'E';
+    return out;
 }
 
 std::string LevelObjectWriter::IntText(int value) { return std::to_string(value); }
 
 std::string LevelObjectWriter::BoolText(bool value) { return value ? "True" : "False"; }
+
+std::string LevelObjectWriter::IntListText(const std::vector<int>& values) {
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + IntText(values[i]);
+    return text;
+}
+
+int LevelObjectWriter::WholeNumber(float v) {
+    if (!std::isfinite(v)) return 0;
+    if (v >= 2147483520.0f) return 2147483520;
+    if (v <= -2147483520.0f) return -2147483520;
+    return static_cast<int>(v);
+}
 
 std::string LevelObjectWriter::FileKind(const LevelObject& object) {
     // The ferry platform keeps a name of its own; the file knows it by its catalogue name.

@@ -24,11 +24,16 @@ public:
     // Every property of the object: its box size, depth and per-kind vector, then its class's.
     static std::vector<Property> Properties(const LevelObject& object);
 
-    // Value texts: floats in the shortest form that reads back the same, whole numbers plainly,
-    // booleans as the reader's words.
+    // Value texts of every level-file save: floats in the general form of at most seven significant
+    // digits (64 for 64.0, 257.5, 1E+07), whole numbers plainly, booleans as the reader's words.
     static std::string FloatText(float value);
     static std::string IntText(int value);
     static std::string BoolText(bool value);
+    // A list of whole numbers as the readers split it: joined by commas.
+    static std::string IntListText(const std::vector<int>& values);
+    // A value the readers take as a whole number: the fraction dropped toward zero, held to the int
+    // range (a fraction would be cut by the reader anyway, with a log line).
+    static int WholeNumber(float value);
 };
 
 }  // namespace game

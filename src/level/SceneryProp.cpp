@@ -27,6 +27,10 @@ fw::Rectangle CellSource(int cell, int width, int height) {
 
 SceneryProp::SceneryProp() : Kind(kind::KindSceneryDefault) {}
 
+int SceneryProp::LastFrame() const {
+    return Frames.size() >= 3 ? static_cast<int>(Frames.size()) - 1 : SheetCells - 1;
+}
+
 void SceneryProp::Update(const fw::GameTime& gameTime) {
     if (PauseCounter > 0) {
         --PauseCounter;
@@ -80,12 +84,11 @@ fw::Vector2 SceneryProp::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at) {
     fw::Vector2 position = fw::Vector2(std::trunc(at.X), std::trunc(at.Y)) - ParallaxOffset + turn + DrawOffset +
                            fw::Vector2(static_cast<float>(4 * hw), static_cast<float>(4 * hh));
 
-    int cell = Frame;
-    if (Frames.size() >= 3) {
-        // A frame list shorter than the frame count shows its last entry rather than reading past it.
-        int index = std::clamp(Frame, 0, static_cast<int>(Frames.size()) - 1);
-        cell = Frames[static_cast<size_t>(index)];
-    }
+    // A frame past the last shows the last (a frame list shorter than the frame count, a start
+    // frame or list entry from a hand-edited file); the cell never leaves the texture.
+    int cell = std::clamp(Frame, 0, LastFrame());
+    if (Frames.size() >= 3) cell = Frames[static_cast<size_t>(cell)];
+    cell = std::clamp(cell, 0, SheetCells - 1);
     int shade = 255 - std::clamp(Shade, 0, 255);
     fw::Color colour = fw::Color::FromInts(shade, shade, shade, 255) * (static_cast<float>(Alpha) / 255.0f);
     batch.Draw(Texture.get(), position, CellSource(cell, FrameWidth, FrameHeight), colour,

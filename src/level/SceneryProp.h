@@ -23,6 +23,9 @@ class SceneryProp {
 public:
     SceneryProp();
 
+    // Cells a texture holds: two rows of 15.
+    static constexpr int SheetCells = 30;
+
     std::shared_ptr<fw::Texture2D> Texture;  // grid of frame cells: 15 per row, at most two rows
     std::vector<int> Frames{1};              // cell per animation frame; used when it has 3 or more entries
     std::string Kind;                        // kind name (the catalogue key)
@@ -57,6 +60,8 @@ public:
     fw::Vector2 ParallaxOffset;  // recomputed by every draw
     fw::Vector2 DrawPosition;    // the position last handed to the batch
 
+    // The last frame the prop can show: its frame list's last entry, or the texture's last cell.
+    int LastFrame() const;
     void Update(const fw::GameTime& gameTime);
     // Draws at its own position, shifted by the parallax of the current level and camera.
     void Draw(fw::SpriteBatch& batch);

@@ -21,6 +21,18 @@ namespace {
 
 using ScenerySetter = std::function<void(SceneryProp&, LevelFileContext&)>;
 
+constexpr int kMaxFramesPerSecond = 10000;
+
+// A start frame past what the prop can show (its frame list, or its texture's cells) starts at the
+// last one.
+void HoldStartFrame(SceneryProp& p, LevelFileContext& c) {
+    const int last = p.LastFrame();
+    if (p.StartFrame <= last) return;
+    c.Warn("start frame " + std::to_string(p.StartFrame) + " is past the last frame; taken as " + std::to_string(last));
+    p.StartFrame = last;
+    p.Frame = std::min(p.Frame, last);
+}
+
 const std::unordered_map<std::string, ScenerySetter>& SceneryProperties() {
     using namespace key;
     static const std::unordered_map<std::string, ScenerySetter> table = {
@@ -32,17 +44,19 @@ const std::unordered_map<std::string, ScenerySetter>& SceneryProperties() {
          [](SceneryProp& p, LevelFileContext& c) {
              if (auto v = c.Int(0, LevelFileContext::MaxCellPixels)) p.FrameWidth = *v;
          }},
+        // Held to the frames once the whole prop is read (the frame count may come later).
         {KeyStartFrame,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Int(0, LevelFileContext::MaxFrames)) p.Frame = p.StartFrame = *v;
+             if (auto v = c.Int()) p.Frame = p.StartFrame = std::clamp(*v, 0, LevelFileContext::MaxFrames);
          }},
         {KeyFrameCount,
          [](SceneryProp& p, LevelFileContext& c) {
              if (auto v = c.Int(0, LevelFileContext::MaxFrames)) p.FrameCount = *v;
          }},
+        // A rate of 0 or below stands still (the editor can tune it there).
         {KeyFps,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Int(0, 10000)) p.FramesPerSecond = static_cast<float>(*v);
+             if (auto v = c.Int(-kMaxFramesPerSecond, kMaxFramesPerSecond)) p.FramesPerSecond = static_cast<float>(*v);
          }},
         {KeyRotation,
          [](SceneryProp& p, LevelFileContext& c) {
@@ -146,6 +160,7 @@ void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileCon
         prop->Position = entry.Position * static_cast<float>(Level::MapPixel);
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplyProperty(*prop, name, context); });
+        HoldStartFrame(*prop, context);
         if (entry.Kind == kind::KindSceneryPausing) prop->Frame = MainGame::SharedRandom.Next(0, prop->FrameCount);
         level.Scenery.push_back(prop);
     });

@@ -257,7 +257,7 @@ TEST_F(LevelTest, ALevelNameOutsideTheLevelFolderIsRefused) {
 
 TEST_F(LevelTest, ABadValueIsLoggedAndSkippedWhileTheLevelLoads) {
     LevelFile file;
-    file.Objects = Object(kind::KindLevelDoor, 10, 3, {{"DoorEntryId", "5.5"}, {"BoxWidth", "96"}});
+    file.Objects = Object(kind::KindLevelDoor, 10, 3, {{"DoorEntryId", "five"}, {"BoxWidth", "96"}});
     auto level = LoadLevel(file);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->LoadWarnings, 1);

@@ -122,6 +122,13 @@ TEST_F(SceneryPropTest, AFrameListShorterThanTheCountShowsItsLastEntry) {
     auto draws = Draw();
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].Source, fw::Rectangle(6 * 8, 0, 8, 8));
+    // A frame or a list entry past the texture's cells shows its last cell.
+    prop.Frames = {1};
+    prop.Frame = 40;
+    EXPECT_EQ(Draw()[0].Source, fw::Rectangle(14 * 8, 8, 8, 8));
+    prop.Frames = {4, 5, 77};
+    prop.Frame = 2;
+    EXPECT_EQ(Draw()[0].Source, fw::Rectangle(14 * 8, 8, 8, 8));
 }
 
 TEST_F(SceneryPropTest, ParallaxAppliesOnlyPastTheSmallPlayfield) {
