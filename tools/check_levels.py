@@ -24,6 +24,10 @@ import tiledefs as T  # noqa: E402
 from pixelart import read_png_size  # noqa: E402
 
 PAIR = {30: 31, 31: 30, 32: 33, 33: 32, 34: 35, 35: 34, 36: 37, 37: 36, 38: 39, 39: 38}
+# Levels the game swaps for another once the story has passed them (the shaft once its boss is beaten
+# loads the bottom of the shaft, placing the player by the requested entry): a door into the first
+# is also a way back to a door of the second.
+STORY_VARIANTS = {"encounter.tmx": "descent.tmx"}
 MARKERS = (10821, 10822, 10823, 10824, 10825)
 
 
@@ -305,6 +309,8 @@ class Checker:
                    (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
         chosen |= {(n.LevelNameBoss101Room, "LevelNameBoss101Room")}
         parts |= {("LevelNamePartRideEnd", n.LevelNameBoss101Room)}  # no sliding platforms there
+        chosen |= {(n.LevelNameEncounterRoom, "LevelNameEncounterRoom")}
+        chosen |= {(n.LevelNameDescentRoom, "LevelNameDescentRoom")}
         for key, text in n.values.items():
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue
@@ -344,6 +350,7 @@ class Checker:
             if not any(d[0] == entry for d in other["doors"]) and not any(e[0] == entry for e in other["exits"]):
                 self.problem(level, "%s: %s has no door or exit zone %d" % (what, target, entry))
             back = [d for d in other["doors"] + other["exits"] if d[0] == entry and d[1] in (level,)]
+            back += [d for d in other["doors"] if d[0] == entry and STORY_VARIANTS.get(d[1]) == level]
             if not back and self.on_map(level):
                 self.problem(level, "%s: the way back from %s does not lead here" % (what, target))
 

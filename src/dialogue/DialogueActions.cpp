@@ -16,10 +16,12 @@
 #include "enemies/bosses/Boss87.h"
 #include "enemies/bosses/Boss91.h"
 #include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/Boss99.h"
 #include "enemies/bosses/BossFrame.h"
 #include "enemies/bosses/CollapseSequence.h"
 #include "enemies/bosses/GateBoss.h"
 #include "enemies/bosses/GateBossB.h"
+#include "enemies/bosses/ScriptedBoss.h"
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/MediaPlayer.h"
@@ -66,6 +68,7 @@ constexpr float ActionBandLeftX = 76.0f;
 const fw::Vector2 ActionBandLeftVelocity{5.0f, 0.0f};
 constexpr float PlatformDriftX = 2.0f;
 constexpr int CollapseFirstStep = 1;
+const fw::Vector2 WyrmSceneStart{1400.0f, 720.0f};  // the wyrm's first appearance, under the hall's floor
 
 void SetStory(int value) { scripts::SetStory(value); }
 
@@ -240,6 +243,7 @@ void EarlyAction(int action, Level& level) {
             Cue(cue::CueCollapseStarts);
             break;
         case 9:
+            level.Foes.push_back(std::make_shared<ScriptedBoss>(WyrmSceneStart));
             SetControlsLocked(true);
             ShutEveryGateAndHoldCharacters(level);
             break;
@@ -307,6 +311,12 @@ void BossAction(int action, Level& level) {
             SetStory(40);
             BossBar(nullptr, text::TextBossNameHive);
             Song(song::SongBoss);
+            if (auto boss = FirstFoe<Boss99>()) {
+                boss->ActionDone = true;
+                boss->ActionIndex = 0;
+                boss->Frame = 0;
+                boss->FrameTimer = 0.0f;
+            }
             SetControlsLocked(false);
             if (auto encounter = levelquery::First<BossEncounter>(level)) encounter->FoeTimer = FoeStreamStart;
             break;

@@ -293,6 +293,8 @@ inline constexpr const char* KindBoss91 = "Boss91";
 inline constexpr const char* KindBoss93 = "Boss93";
 inline constexpr const char* KindBoss101 = "Boss101";
 inline constexpr const char* KindBoss99 = "Boss99";
+inline constexpr const char* KindBoss96 = "Boss96";
+inline constexpr const char* KindScriptedBoss = "ScriptedBoss";
 inline constexpr const char* KindCollapseSequence = "CollapseSequence";
 
 }  // namespace game::kind

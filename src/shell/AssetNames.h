@@ -579,4 +579,9 @@ inline constexpr const char* AssetRiderLaunchFlash = "bosses/rider_launch_flash"
 inline constexpr const char* AssetRiderBeam = "bosses/rider_beam";                 // 9 frames of 295x80, downward
 inline constexpr const char* AssetRiderBeamGlow = "bosses/rider_beam_glow";        // the beam's light
 
+inline constexpr const char* AssetWyrmHead = "bosses/wyrm_head";        // 50x52 frames, 18 across; rows 0..4, flash copy in 5..9
+inline constexpr const char* AssetWyrmSegment = "bosses/wyrm_segment";  // one body segment, drawn whole
+// The hive mother of the shaft: frames of 108x57 in eight rows, the flash copy of every row below.
+inline constexpr const char* AssetHiveSheet = "bosses/hive_mother";
+
 }  // namespace game::asset

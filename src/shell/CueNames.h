@@ -340,5 +340,33 @@ inline constexpr const char* CueBoss101Ring = "deep_ring";        // one ring of
 inline constexpr const char* CueBoss101Volley = "deep_volley";    // a fan of three orbs
 inline constexpr const char* CueBoss101Arming = "deep_arming";    // the shared loop while a platform is armed
 inline constexpr const char* CueBoss101Wreck = "deep_wreck";      // after the defeat's burst
+// --- the burrowing wyrm and its scripted first appearance ---
+inline constexpr const char* CueWyrmDive = "wyrm_dive";          // it drops back into the ground
+inline constexpr const char* CueWyrmRise = "wyrm_rise";          // it bursts up out of the ground
+inline constexpr const char* CueWyrmRumble = "wyrm_rumble";      // the ground shakes under a dive or a rise
+inline constexpr const char* CueWyrmFan = "wyrm_fan";            // a fan of five spit shots
+inline constexpr const char* CueWyrmBrood = "wyrm_brood";        // one hornet leaves its mouth
+inline constexpr const char* CueWyrmWake = "wyrm_wake";          // its cry wakes a wall hatch
+inline constexpr const char* CueWyrmShed = "wyrm_shed";          // a body segment bursts off
+inline constexpr const char* CueWyrmShedCrack = "wyrm_shed_crack";  // and cracks apart
+inline constexpr const char* CueWyrmExplode = "wyrm_explode";    // the head blows apart
+inline constexpr const char* CueWyrmShake = "wyrm_shake";        // the buried wyrm shakes the floor
+inline constexpr const char* CueWyrmScreech = "wyrm_screech";    // its screech
+inline constexpr const char* CueWyrmRattle = "wyrm_rattle";      // its plates rattle
+inline constexpr const char* CueWyrmRattleLow = "wyrm_rattle_low";  // a deeper rattle
+inline constexpr const char* CueWyrmClose = "wyrm_close";        // its jaws snap shut
+inline constexpr const char* CueWyrmStrike = "wyrm_strike";      // it lunges and strikes
+// --- the hive mother of the shaft ---
+inline constexpr const char* CueHiveStep = "hive_step";            // a footfall of her charge
+inline constexpr const char* CueHiveJump = "hive_jump";            // she springs up
+inline constexpr const char* CueHiveTakeOff = "hive_takeoff";      // her wings catch her in the air
+inline constexpr const char* CueHiveBomb = "hive_bomb";            // a bomb drops from her belly
+inline constexpr const char* CueHiveLand = "hive_land";            // she lands hard
+inline constexpr const char* CueHiveWaveShot = "hive_wave_shot";   // a weaving shot of a wave volley
+inline constexpr const char* CueHiveShot = "hive_shot";            // a shot of the straight volleys
+inline constexpr const char* CueHiveHit = "hive_hit";              // a player shot strikes her
+inline constexpr const char* CueHiveBlast = "hive_blast";          // a blast while she dies
+inline constexpr const char* CueHiveDefeat = "hive_defeat";        // her defeat opens
+inline constexpr const char* CueHiveBurst = "hive_burst";          // and she bursts apart
 
 }  // namespace game::cue

@@ -51,4 +51,9 @@ inline constexpr const char* SongPartCollapse = "collapse";
 // --- the rider lands before its fight ---
 inline constexpr const char* SongRiderIntro = "music/rider_intro";
 
+// --- the burrowing wyrm's fight, after its scripted first appearance ---
+inline constexpr const char* SongWyrm = "music/wyrm";
+// --- the hive mother lands in the shaft and speaks ---
+inline constexpr const char* SongHiveIntro = "music/hive_intro";
+
 }  // namespace game::song

@@ -228,6 +228,7 @@ inline constexpr const char* TextBossNameRider = "SKY RIDER";
 inline constexpr const char* TextBossNameMaw = "THE MAW";
 inline constexpr const char* TextBossNameTwins = "EMBER TWINS";
 inline constexpr const char* TextBossNameHeart = "THE EMBERHEART";
+inline constexpr const char* TextBossNameWyrm = "THE BURROWER";
 
 // --- item pickups, boosts and notes ---
 inline constexpr const char* TextItemFoundPrefix = "Found: ";

@@ -527,12 +527,17 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
             const fw::Rectangle field = arrived.PlayfieldBounds();
             EXPECT_TRUE(field.Contains(p.X, p.Y) || entry == LevelEntry::EntryWarp)
                 << from << " -> " << target << " by " << entry << " at " << p.X << "," << p.Y;
+            // A story variant (the shaft once its boss is beaten) loads another level, where the
+            // player is placed by the requested entry.
             std::optional<fw::Vector2> expected = ExpectedArrival(arrived, entry);
-            ASSERT_TRUE(expected.has_value()) << target << " offers no entry " << entry;
+            ASSERT_TRUE(expected.has_value()) << arrived.Name << " offers no entry " << entry;
             // The rider's arena lifts an arriving player half a cell, so he drops onto its floor.
             if (target == levelname::LevelNameBoss85Room) expected->Y -= 32.0f;
             // The final arena's setup drops the player onto its middle pillar, whatever the way in.
-            if (target != levelname::LevelNameFinalBossRoom) {
+            const bool placedBySetup = target == levelname::LevelNameFinalBossRoom;
+            // The shaft's setup holds the player high on its sinking floor, whatever the way in.
+            const bool heldInTheShaft = arrived.Name == levelname::LevelNameEncounterRoom;
+            if (!placedBySetup && !heldInTheShaft) {
                 EXPECT_EQ(p, *expected) << from << " -> " << target << " by " << entry;
             }
             entryIds.insert(entry);

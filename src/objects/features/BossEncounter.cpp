@@ -20,7 +20,6 @@ namespace game {
 
 namespace {
 const fw::Vector2 kBossAt{300.0f, 0.0f};
-constexpr int kBossAction = 8;  // it starts with its action 8
 constexpr int kBossFrame = 3;
 constexpr int kFoeMinX = 300;
 constexpr int kFoeMaxX = 900;
@@ -60,7 +59,7 @@ void BossEncounter::Update(const fw::GameTime& gameTime) {
 void BossEncounter::BringInBoss() const {
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = BossStoryValue;
     auto boss = std::make_shared<Boss99>(kBossAt);
-    boss->Action = kBossAction;
+    boss->CurrentAction = Boss99::Land;  // it falls in and lands first
     boss->Frame = kBossFrame;
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(boss);
     if (MainGame::HudInstance) MainGame::HudInstance->Boss = boss;

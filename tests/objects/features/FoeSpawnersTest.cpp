@@ -277,7 +277,8 @@ TEST_F(BossEncounterTest, TheBossComesOnceOnTheHundredAndFortiethUpdate) {
     EXPECT_EQ(bossAt, 140);
     ASSERT_EQ(Count<Boss99>(), 1) << "made exactly once";
     auto* boss = dynamic_cast<Boss99*>(level->Foes[0].get());
-    EXPECT_EQ(boss->Action, 8);
+    EXPECT_EQ(boss->CurrentAction, Boss99::Land);
+    EXPECT_EQ(boss->ActionIndex, 0) << "made with its table running";
     EXPECT_EQ(boss->Frame, 3);
     EXPECT_EQ(boss->Position, fw::Vector2(300.0f, 0.0f));
     EXPECT_EQ(MainGame::HudInstance->Boss, level->Foes[0]);

@@ -1,0 +1,377 @@
+#include "enemies/bosses/ScriptedBoss.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/FoeShot31.h"
+#include "combat/TumblingDebris.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/DialogueScripts.h"
+#include "fw/ContentManager.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/TalkingNpc.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/SongNames.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
+
+namespace game {
+
+namespace {
+
+// The scene: the floor shakes, it rises and speaks, sprays, rattles, strikes the character, rises
+// again, sprays and falls back, which ends the scene. The entries after the first fall are never
+// reached; they keep the table whole.
+const std::vector<int> SceneTable = {
+    ScriptedBoss::Pause, ScriptedBoss::Shake, ScriptedBoss::Rise,   ScriptedBoss::Spray,  ScriptedBoss::Rattle,
+    ScriptedBoss::Strike, ScriptedBoss::Rise, ScriptedBoss::Spray,  ScriptedBoss::Rattle, ScriptedBoss::Fall,
+    ScriptedBoss::Pause, ScriptedBoss::Shake, ScriptedBoss::Rise,   ScriptedBoss::Spray,  ScriptedBoss::Rattle,
+    ScriptedBoss::Strike, ScriptedBoss::Rise, ScriptedBoss::Fall};
+
+const Boss96Cell SceneBody[ScriptedBoss::SegmentCount] = {
+    {0, 1},   {4, 1},   {8, 1},   {12, 1},  {16, 1},  {20, 1}, {24, 1}, {28, -1},
+    {28, -1}, {24, -1}, {20, -1}, {16, -1}, {12, -1}, {8, -1}, {4, -1}, {0, -1}};
+
+constexpr int ScenePlayerIdleHold = 250;
+constexpr float ScenePauseMs = 100.0f;
+constexpr int ScenePauseFrames = 2;
+constexpr float SceneShakeMs = 80.0f;
+constexpr int SceneShakeLastFrame = 4;
+constexpr int SceneShakeRounds = 2;  // rounds after the first
+constexpr int SceneShakePieces = 20;
+constexpr float SceneSprayMs = 80.0f;
+constexpr int SceneSprayShotEvery = 3;  // frames
+constexpr int SceneSprayEndFrame = 16;
+constexpr int SceneSprayLoopFrame = 5;
+constexpr int SceneSprayRepeats = 5;
+constexpr int SceneSprayPieces = 20;
+constexpr float SceneSprayShotY = -3.0f;
+constexpr float SceneShakeStart = 5.0f;
+constexpr int SceneDustPoints = 20;
+constexpr float SceneRiseSpeed = 6.0f;
+constexpr float SceneRiseDrift = 4.0f;
+constexpr float SceneFallSpeed = 6.0f;
+constexpr float SceneFallShake = 10.0f;
+constexpr float SceneFallShakeDecay = 0.96f;
+constexpr float SceneClimbMs = 100.0f;
+constexpr int SceneClimbLastFrame = 4;
+constexpr float SceneRattleMs = 25.0f;
+constexpr int SceneRattleJolts = 31;
+constexpr float SceneRattleTopY = 290.0f;
+constexpr float SceneStrikeStepY = 8.0f;
+constexpr float SceneStrikeStepX = 12.0f;
+constexpr float SceneLungeStep = 4.0f;
+constexpr float SceneLungeMs = 40.0f;
+constexpr int SceneLungeFirstFrame = 6;
+constexpr int SceneLungeHitFrame = 3;
+constexpr int SceneStrikePieces = 3;
+constexpr float SceneShakeLoud = 0.5f;
+constexpr float SceneShakeStep = 0.1f;
+constexpr float SceneCameraShake = 5.0f;
+constexpr float SceneCameraShakeDecay = 0.95f;
+constexpr int SceneBodyPieceSide = 4;
+constexpr int SceneBodyFirstKind = 30;
+constexpr int SceneBodyKinds = 7;
+constexpr int SceneFallRow = 4;
+constexpr int SceneStrikeRow = 4;
+constexpr int SceneClimbRow = 1;
+constexpr float SceneHeadShift = 32.0f;  // it always faces left
+constexpr float SceneDrawScale = 4.0f;
+const fw::Vector2 SceneHeadOrigin{25.0f, 32.0f};
+const fw::Vector2 SceneSegmentOrigin{11.0f, 5.0f};
+constexpr float SceneSegmentSpacing = 32.0f;
+constexpr float SceneSegmentDepthStep = 0.1f;
+
+float SceneR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
+float SceneFraction() { return static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f; }
+
+// The character's burst: pieces of a size and kind, their velocities drawn per piece.
+struct SceneBurstPiece {
+    int Count;
+    int Width;
+    int Height;
+    int Kind;
+    int VxMin, VxMax, VyMin, VyMax;  // Random ranges; tenths of a unit when Tenths
+    bool Tenths;
+};
+const SceneBurstPiece SceneCharacterBurst[] = {
+    {1, 16, 16, 0, -10, -5, -4, -3, false},     {1, 16, 16, 1, 5, 10, -4, -3, false},
+    {1, 36, 16, 3, -6, 6, -4, -3, false},       {1, 16, 8, 4, 4, 6, -4, -3, false},
+    {1, 16, 8, 5, 4, 6, -4, -3, false},         {30, 4, 4, 8, -120, 120, -120, -20, true},
+    {10, 8, 8, 7, -120, 120, -120, -20, true}};
+
+}  // namespace
+
+ScriptedBoss::ScriptedBoss(fw::Vector2 position)
+    : BossFrame(position, Setup{kind::KindScriptedBoss, {64.0f, 64.0f}, DefaultHealth, SceneTable, Pause, 39.0}) {
+    Texture = LoadSheet(asset::AssetWyrmHead);
+    SegmentTexture = LoadSheet(asset::AssetWyrmSegment);
+    Facing = -1;
+    Flip = fw::SpriteEffects::FlipHorizontally;
+    ActionDone = true;
+    Segments.assign(SceneBody, SceneBody + SegmentCount);
+}
+
+int ScriptedBoss::HeadRow(int state) {
+    switch (state) {
+        case Strike: return SceneStrikeRow;
+        case Fall: return SceneFallRow;
+        case Rise:
+        case Rattle: return SceneClimbRow;
+        default: return state >= Pause && state <= Spray ? state : Pause;
+    }
+}
+
+void ScriptedBoss::Update(const fw::GameTime& gameTime) {
+    if (Player* player = MainGame::PlayerInstance.get()) player->ActivityTimer = ScenePlayerIdleHold;
+    StepSequencer();
+    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    RunAction(gameTime);
+    Boss96::WriggleBody(Segments, Position);
+    ShakeCamera();
+    Enemy::Update(gameTime);
+}
+
+void ScriptedBoss::OnActionStart(int action) {
+    FrameTimer = 0.0f;
+    Frame = action == Strike ? SceneLungeFirstFrame : 0;
+    if (action == Fall || action == Rise) {
+        MainGame::PlaySound(action == Fall ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
+        MainGame::PlaySound(cue::CueWyrmRumble, Position);
+    }
+}
+
+void ScriptedBoss::Die() {
+    if (!Alive) return;  // the wyrm boss comes once
+    Alive = false;
+    auto wyrm = std::make_shared<Boss96>(WyrmStart);
+    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(wyrm);
+    if (Hud* hud = MainGame::HudInstance.get()) {
+        hud->Boss = wyrm;
+        hud->BossBarVisible = true;
+        hud->BossName = text::TextBossNameWyrm;
+        hud->BossMaxHealth = static_cast<float>(wyrm->Health);
+    }
+    if (Player* player = MainGame::PlayerInstance.get()) player->ControlsLocked = false;
+    fw::MediaPlayer::Stop();
+    MainGame::CurrentSong =
+        MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongWyrm) : nullptr;
+    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+}
+
+void ScriptedBoss::ShakeCamera() {
+    if (ShakeTime <= 0.0f) return;
+    if (ShakeTime > SceneShakeLoud && MainGame::CameraInstance)
+        MainGame::CameraInstance->Shake(SceneCameraShake, SceneCameraShakeDecay);
+    ShakeTime -= SceneShakeStep;
+}
+
+// ---- The states -----------------------------------------------------------------------------------
+
+void ScriptedBoss::EndState() {
+    Frame = 0;
+    ActionDone = true;
+}
+
+bool ScriptedBoss::Tick(float periodMs) {
+    if (FrameTimer <= periodMs) return false;
+    FrameTimer = 0.0f;
+    return true;
+}
+
+bool ScriptedBoss::Act(int action, const fw::GameTime&) {
+    switch (action) {
+        case Pause:
+            if (FrameStep(ScenePauseMs) && Frame >= ScenePauseFrames) EndState();
+            return true;
+        case Shake: StepShake(); return true;
+        case Spray: StepSpray(); return true;
+        case Rise: StepRise(); return true;
+        case Fall: StepFall(); return true;
+        case Rattle: StepRattle(); return true;
+        case Strike: StepStrike(); return true;
+        default: return false;
+    }
+}
+
+void ScriptedBoss::BodyDebris(int count, int vxMin, int vxMax, int sign) const {
+    const int x = static_cast<int>(Position.X);
+    const int y = static_cast<int>(Position.Y);
+    for (int i = 0; i < count; ++i) {
+        const fw::Vector2 at(SceneR(x - 32, x + 32), SceneR(y - 48, y + 16));
+        const fw::Vector2 velocity(static_cast<float>(sign) * SceneR(vxMin, vxMax), SceneR(-6, -3));
+        const float spin = SceneR(-18, 18);
+        const float depth = SceneR(52, 80) + SceneFraction();
+        const int kind = SceneBodyFirstKind + MainGame::SharedRandom.Next(SceneBodyKinds);
+        MainGame::Debris.push_back(
+            std::make_shared<TumblingDebris>(at, velocity, SceneBodyPieceSide, SceneBodyPieceSide, spin, depth, kind));
+    }
+}
+
+void ScriptedBoss::StepShake() {
+    if (!FrameStep(SceneShakeMs)) return;
+    if (Frame == 1) MainGame::PlaySound(cue::CueWyrmShake, Position);
+    if (Frame > SceneShakeLastFrame) {
+        Frame = 0;
+        if (RepeatCount >= SceneShakeRounds)
+            EndState();
+        else
+            RepeatCount += 1;
+    }
+    BodyDebris(SceneShakePieces, -11, 11, 1);
+}
+
+void ScriptedBoss::StepSpray() {
+    switch (Frame) {
+        case 4: case 5: case 6: case 8: case 9: case 11: case 12: case 13: case 15: case 16: case 17:
+            BodyDebris(SceneSprayPieces, 5, RepeatCount + 11, Facing);
+            break;
+        default:
+            break;
+    }
+    if (!FrameStep(SceneSprayMs)) return;
+    if (Frame % SceneSprayShotEvery == 0) {
+        const float vx = static_cast<float>(Facing) * SceneR(5, 12);
+        MainGame::Projectiles.push_back(std::make_shared<FoeShot31>(Position, fw::Vector2(vx, SceneSprayShotY)));
+    }
+    if (Frame < SceneSprayEndFrame) return;
+    if (RepeatCount > SceneSprayRepeats) {
+        EndState();
+    } else {
+        RepeatCount += 1;
+        Frame = SceneSprayLoopFrame;
+    }
+}
+
+void ScriptedBoss::StepRise() {
+    ShakeTime = SceneShakeStart;
+    Boss96::ThrowDust(Position.X, Facing, SceneDustPoints);
+    if (Position.Y > TopY) {
+        Position.Y -= SceneRiseSpeed;
+    } else {
+        Position.Y = TopY;
+        EndState();
+        FrameTimer = 0.0f;
+        if (DialoguePending) {
+            DialoguePending = false;
+            DialogueScripts::Run(RiseScript,
+                                 MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f));
+            MainGame::PlaySound(cue::CueWyrmScreech, Position);
+        }
+    }
+    if (Position.X < HomeX) Position.X += SceneRiseDrift;
+    Climb();
+}
+
+void ScriptedBoss::StepFall() {
+    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(SceneFallShake, SceneFallShakeDecay);
+    if (Position.Y < GroundY) {
+        Position.Y += SceneFallSpeed;
+    } else {
+        Position.Y = GroundY;
+        Die();
+    }
+    Climb();
+}
+
+// The climbing animation of a rise or a fall; each turn of it screeches.
+void ScriptedBoss::Climb() {
+    if (!FrameStep(SceneClimbMs) || Frame <= SceneClimbLastFrame) return;
+    MainGame::PlaySound(cue::CueWyrmScreech, Position);
+    Frame = 0;
+}
+
+void ScriptedBoss::StepRattle() {
+    ShakeTime = SceneShakeStart;
+    Frame = MainGame::SharedRandom.Next(2);
+    if (Tick(SceneRattleMs)) {
+        if (RepeatCount == 5) MainGame::PlaySound(cue::CueWyrmScreech, Position);
+        if (RepeatCount == 10) MainGame::PlaySound(cue::CueWyrmRattle, Position);
+        if (RepeatCount == 15) MainGame::PlaySound(cue::CueWyrmRattleLow, Position);
+        if (RepeatCount >= SceneRattleJolts) {
+            MainGame::PlayCueSequence({cue::CueWyrmClose, cue::CueWyrmScreech, cue::CueWyrmRattle,
+                                       cue::CueWyrmRattleLow},
+                                      {1, 25, 25});
+            EndState();
+        } else {
+            RepeatCount += 1;
+            const float dx = SceneR(-6, 7);
+            const float dy = SceneR(-6, 7);
+            Position += fw::Vector2(dx, dy);
+        }
+    }
+    if (Position.Y < SceneRattleTopY) Position.Y = SceneRattleTopY;
+}
+
+void ScriptedBoss::StepStrike() {
+    ShakeTime = SceneShakeStart;
+    BodyDebris(SceneStrikePieces, -11, 11, 1);
+    if (Position.Y < StrikePoint.Y || Position.X > StrikePoint.X) {
+        if (Position.Y < StrikePoint.Y) Position.Y += SceneStrikeStepY;
+        if (Position.X > StrikePoint.X) Position.X -= SceneStrikeStepX;
+        return;
+    }
+    Position.Y += Frame > SceneLungeHitFrame ? SceneLungeStep : -SceneLungeStep;
+    if (!Tick(SceneLungeMs)) return;
+    Frame -= 1;
+    if (Frame == SceneLungeHitFrame) StrikeTheCharacter();
+    if (Frame < 0) EndState();
+}
+
+// The lunge lands: the hall's character is gone in a burst of pieces.
+void ScriptedBoss::StrikeTheCharacter() const {
+    MainGame::PlaySound(cue::CueWyrmStrike, Position);
+    if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Lines.clear();
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const std::shared_ptr<LevelObject> object = level->Objects[i];
+        if (!dynamic_cast<TalkingNpc*>(object.get())) continue;
+        object->Alive = false;
+        const fw::Vector2 at = object->Position + fw::Vector2(32.0f, 32.0f);
+        for (const SceneBurstPiece& piece : SceneCharacterBurst) {
+            for (int n = 0; n < piece.Count; ++n) {
+                const float depth = SceneR(52, 70) + SceneFraction();
+                float vx = SceneR(piece.VxMin, piece.VxMax);
+                float vy = SceneR(piece.VyMin, piece.VyMax);
+                if (piece.Tenths) {
+                    vx /= 10.0f;
+                    vy /= 10.0f;
+                }
+                const float spin = SceneR(-18, 18);
+                MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), piece.Width,
+                                                                            piece.Height, spin, depth, piece.Kind));
+            }
+        }
+        return;
+    }
+}
+
+void ScriptedBoss::Draw(fw::SpriteBatch& batch) {
+    if (Segments.empty()) return;
+    const float x = static_cast<float>(static_cast<int>(Position.X));
+    const float y = static_cast<float>(static_cast<int>(Position.Y));
+    const int row = HeadRow(CurrentAction);
+    const int frame = CurrentAction == Fall ? 0 : Frame;
+    batch.Draw(Texture, fw::Vector2(static_cast<float>(Segments.front().Offset) + x + SceneHeadShift, y),
+               fw::Rectangle(frame * Boss96::SheetFrameWidth, row * Boss96::SheetFrameHeight, Boss96::SheetFrameWidth,
+                             Boss96::SheetFrameHeight),
+               fw::Color::White(), 0.0f, SceneHeadOrigin, SceneDrawScale, Flip, Depth + 1.0f);
+    for (size_t i = 0; i < Segments.size(); ++i) {
+        const float at = static_cast<float>(i);
+        batch.Draw(SegmentTexture, fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + SceneSegmentSpacing * at),
+                   std::nullopt, fw::Color::White(), 0.0f, SceneSegmentOrigin, SceneDrawScale, Flip,
+                   Depth - at * SceneSegmentDepthStep);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+// The game itself, headless and in this process: a new game, then the door from the sentinel hall
+// into the shaft. The sinking floor carries the held player down, the boss encounter drops the hive
+// mother in, her landing speaks and the closing line starts the fight; heavy shots bring her down,
+// she dies through her blasts, the controls come back and her reward sends the player on to the
+// bottom of the shaft. Screenshots go to the test's folder for a look.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "InProcessRun.h"
+
+#include "combat/PlayerShot40.h"
+#include "dialogue/DialogueBox.h"
+#include "enemies/bosses/Boss99.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/BossEncounter.h"
+#include "objects/features/FlyingItemPickup.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "ui/Hud.h"
+
+namespace game {
+namespace {
+
+constexpr int kShaftDoor = 137;
+constexpr int kBossHealth = 75;  // a short fight: three heavy shots
+
+class HiveBossRunTest : public test::InProcessRun {
+protected:
+    HiveBossRunTest() : InProcessRun("enemies-hive-boss") {}
+    std::shared_ptr<Boss99> Boss() const {
+        const Level* level = MainGame::CurrentLevel.get();
+        if (!level) return nullptr;
+        for (const auto& foe : level->Foes)
+            if (auto boss = std::dynamic_pointer_cast<Boss99>(foe)) return boss;
+        return nullptr;
+    }
+};
+
+TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsDown) {
+    ASSERT_TRUE(StartNewGame(7, true));
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameEncounterRoom, kShaftDoor));
+    Level& level = *MainGame::CurrentLevel;
+    Player& player = *MainGame::PlayerInstance;
+    auto encounter = levelquery::First<BossEncounter>(level);
+    ASSERT_TRUE(encounter);
+    EXPECT_TRUE(player.ControlsLocked) << "held on the sinking floor";
+    Steps(60);
+    Screenshot("descent");
+
+    // The encounter brings her in; her first landing speaks and holds her.
+    DialogueBox& box = *MainGame::DialogueBoxInstance;
+    ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 240));
+    auto boss = Boss();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(level.Foes.front(), boss);
+    EXPECT_EQ(boss->ActionIndex, BossFrame::Waiting);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss99::FightStory);
+    Steps(2);
+    EXPECT_GT(DrawsOf(asset::AssetHiveSheet), 0);
+    Screenshot("arrival");
+
+    // The closing line starts the fight.
+    box.Lines.clear();
+    box.PerformAction(22);
+    EXPECT_FALSE(player.ControlsLocked);
+    ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
+    EXPECT_EQ(encounter->FoeTimer, 1);
+    Steps(90);
+    EXPECT_GE(boss->ActionIndex, 1);
+    Screenshot("fight");
+
+    // Heavy shots from the player's side until she dies.
+    boss->Health = kBossHealth;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (boss->Dying > 0) return true;
+            const float side = boss->Position.X < player.Position.X ? -1.0f : 1.0f;
+            MainGame::Projectiles.push_back(std::make_shared<PlayerShot40>(
+                boss->Position + fw::Vector2(-side * 96.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
+            return false;
+        },
+        60));
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss99::DefeatStoryValue);
+    EXPECT_EQ(encounter->FoeTimer, -1);
+    Steps(40);
+    EXPECT_TRUE(player.ControlsLocked);
+    Screenshot("dying");
+    ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));
+    Steps(20);
+    Screenshot("defeated");
+    EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
+    EXPECT_FALSE(player.ControlsLocked) << "the controls come back";
+    for (const auto& foe : level.Foes) EXPECT_NE(foe, boss) << "the foe loop removed her";
+
+    // Her reward starts the encounter's exit; the level changes to the bottom of the shaft.
+    auto reward = levelquery::First<FlyingItemPickup>(level);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->ItemId, 4);
+    ASSERT_TRUE(StepUntil([&] { return reward->Landed; }, 120));
+    player.Position = reward->Position + fw::Vector2(-32.0f, -32.0f);
+    ASSERT_TRUE(StepUntil([&] { return encounter->ExitTimer > 0; }, 30));
+    encounter->ExitTimer = BossEncounter::ExitMs - 100;  // the last moments of its five seconds
+    ASSERT_TRUE(StepUntil(
+        [&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom; }, 300));
+    Steps(120);
+    Screenshot("bottom");
+    EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
+}
+
+}  // namespace
+}  // namespace game
