@@ -309,6 +309,8 @@ class Checker:
                    (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
         chosen |= {(n.LevelNameBoss101Room, "LevelNameBoss101Room")}
         parts |= {("LevelNamePartRideEnd", n.LevelNameBoss101Room)}  # no sliding platforms there
+        # The developer editor's own level, which its U key switches to by that name.
+        chosen |= {(n.LevelNameEditor + n.LevelFileSuffix, "LevelNameEditor")}
         chosen |= {(n.LevelNameEncounterRoom, "LevelNameEncounterRoom")}
         chosen |= {(n.LevelNameDescentRoom, "LevelNameDescentRoom")}
         for key, text in n.values.items():

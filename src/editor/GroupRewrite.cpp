@@ -102,6 +102,12 @@ pugi::xml_node AppendObject(pugi::xml_node group, const std::string& kind, fw::V
     return RewriteAppendElement(group, kind, MapPixelText(world.X), MapPixelText(world.Y), width, height);
 }
 
+pugi::xml_node AppendWorldObject(pugi::xml_node group, const std::string& kind, fw::Vector2 world,
+                                 const std::string& width, const std::string& height) {
+    return RewriteAppendElement(group, kind, LevelObjectWriter::IntText(WholeUnits(world.X)),
+                                LevelObjectWriter::IntText(WholeUnits(world.Y)), width, height);
+}
+
 pugi::xml_node AppendSettings(pugi::xml_node group, const std::string& name) {
     return RewriteAppendElement(group, name, SettingsPlaceholder, SettingsPlaceholder, SettingsPlaceholder,
                                 SettingsPlaceholder);

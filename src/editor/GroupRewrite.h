@@ -40,6 +40,9 @@ std::string MapPixelText(float world);
 // element; returns the properties element.
 pugi::xml_node AppendObject(pugi::xml_node group, const std::string& kind, fw::Vector2 world, const std::string& width,
                             const std::string& height);
+// The same for the foe group, which keeps positions in world units: whole units, cut toward zero.
+pugi::xml_node AppendWorldObject(pugi::xml_node group, const std::string& kind, fw::Vector2 world,
+                                 const std::string& width, const std::string& height);
 // Appends a settings object of the given name (placeholder coordinates); returns its properties.
 pugi::xml_node AppendSettings(pugi::xml_node group, const std::string& name);
 // Appends one property element: its name, then its value.

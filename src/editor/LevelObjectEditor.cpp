@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "editor/EditorFrame.h"
 #include "editor/EditorInput.h"
 #include "editor/EditorSelection.h"
 #include "editor/EditorView.h"
@@ -87,17 +88,9 @@ void LevelObjectEditor::CommandChain(Level& level) {
     }
 }
 
-float LevelObjectEditor::DepthStep() {
-    if (editor::Control()) return editor::Shift() ? 0.01f : 0.1f;
-    return editor::Shift() ? 5.0f : 1.0f;
-}
+float LevelObjectEditor::DepthStep() { return editor::DepthStep(); }
 
-void LevelObjectEditor::DepthKeys(float& depth) {
-    const float step = DepthStep();
-    if ((editor::Pressed(fw::Keys::Up) || InputState::WheelUp()) && depth < DepthTop) depth += step;
-    if ((editor::Pressed(fw::Keys::Down) || InputState::WheelDown()) && depth > DepthBottom) depth -= step;
-    if (editor::Pressed(fw::Keys::OemPeriod)) depth = std::trunc(depth);
-}
+void LevelObjectEditor::DepthKeys(float& depth) { editor::DepthKeys(depth); }
 
 void LevelObjectEditor::MoveAndSnap(LevelObject& object) {
     const float step = editor::Shift() ? MoveStepShift : MoveStep;

@@ -21,16 +21,14 @@ public:
     static constexpr float LayerStepShift = 0.1f;    // ...with the left Shift key
     static constexpr float MoveStep = 4.0f;          // arrow keys, world units
     static constexpr float MoveStepShift = 64.0f;    // ...with Shift
-    static constexpr float DepthTop = 99.0f;         // Up raises a depth only below this
-    static constexpr float DepthBottom = 2.0f;       // Down lowers a depth only above this
 
     void Save() override;
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
 
-    // The depth keys' step: 1, 5 with Shift, 0.1 with Control, 0.01 with both.
+    // The depth keys' step and the depth keys on one depth (the slash key is held): those of every
+    // mode (editor::DepthKeys).
     static float DepthStep();
-    // The depth keys on one depth (the slash key is held).
     static void DepthKeys(float& depth);
     // Where a click places a new object: the world point under the mouse (at zoom 1), on the 64 grid
     // with Shift (an item giver 28 units into its tile with left Shift), then on the 4 grid.

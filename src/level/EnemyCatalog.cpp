@@ -55,27 +55,28 @@
 #include "enemies/foes2/Foe172.h"
 #include "enemies/foes2/HeavyFoe153.h"
 #include "level/KindNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
 namespace {
 
-// One line per kind: its name, how one is made (at (0, 0)), and whether the editor's kind list
+// One line per kind: its name, how one is made at a place, and whether the editor's kind list
 // offers it (the list keeps the order of the lines).
 struct FoeKindRow {
     const char* Name;
-    std::shared_ptr<Enemy> (*Make)();
+    std::shared_ptr<Enemy> (*Make)(fw::Vector2);
     bool InEditor;
 };
 
 template <class T>
-std::shared_ptr<Enemy> MakeFoe() {
-    return std::make_shared<T>(fw::Vector2());
+std::shared_ptr<Enemy> MakeFoe(fw::Vector2 at) {
+    return std::make_shared<T>(at);
 }
 
 // The kinds whose constructor takes more than the position.
-std::shared_ptr<Enemy> NewBigFoe158() { return std::make_shared<BigFoe158>(fw::Vector2(), 1, fw::Vector2(1.5f, 0.0f)); }
-std::shared_ptr<Enemy> NewFoe138() { return std::make_shared<Foe138>(fw::Vector2(), 0.0f); }
+std::shared_ptr<Enemy> NewBigFoe158(fw::Vector2 at) { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); }
+std::shared_ptr<Enemy> NewFoe138(fw::Vector2 at) { return std::make_shared<Foe138>(at, 0.0f); }
 
 constexpr FoeKindRow kFoeKinds[] = {
     {kind::KindFoe159, MakeFoe<Foe159>, true},
@@ -150,20 +151,23 @@ const std::array<const char*, EnemyCatalog::NameCount>& EnemyCatalog::Names() {
     return names;
 }
 
-const std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
-    static const std::shared_ptr<Enemy> preview = std::make_shared<Foe123>(fw::Vector2());
+std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
+    std::shared_ptr<Enemy>& preview = MainGame::EnemyPreview;
+    if (!preview) preview = std::make_shared<Foe123>(fw::Vector2());
     return preview;
 }
 
-std::shared_ptr<Enemy> EnemyCatalog::Create(const std::string& kindName) {
-    static const std::unordered_map<std::string, std::shared_ptr<Enemy> (*)()> byName = [] {
-        std::unordered_map<std::string, std::shared_ptr<Enemy> (*)()> map;
+std::shared_ptr<Enemy> EnemyCatalog::Create(const std::string& kindName) { return CreateAt(kindName, fw::Vector2()); }
+
+std::shared_ptr<Enemy> EnemyCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
+    static const std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> byName = [] {
+        std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> map;
         for (const FoeKindRow& row : kFoeKinds) map.emplace(row.Name, row.Make);
         return map;
     }();
     auto it = byName.find(kindName);
     if (it == byName.end()) return std::make_shared<Enemy>();
-    return it->second();
+    return it->second(at);
 }
 
 }  // namespace game

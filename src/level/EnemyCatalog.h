@@ -16,9 +16,13 @@ public:
     static constexpr size_t NameCount = 44;
 
     static const std::array<const char*, NameCount>& Names();
-    static const std::shared_ptr<Enemy>& Preview();
+    // The foe editor's preview of the kind to place: a hovering gunner until the editor picks a kind.
+    static std::shared_ptr<Enemy>& Preview();
     // A fresh foe; never null.
     static std::shared_ptr<Enemy> Create(const std::string& kindName);
+    // The same, built at `at` by the kind's own constructor (the points it keeps about its place
+    // start there too).
+    static std::shared_ptr<Enemy> CreateAt(const std::string& kindName, fw::Vector2 at);
 };
 
 }  // namespace game

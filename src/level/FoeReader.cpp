@@ -35,13 +35,10 @@ namespace {
 
 using FoeSetter = std::function<void(Enemy&, LevelFileContext&)>;
 
-// Release counts and intervals outside these would flood the level with foes.
-constexpr int kMaxReleases = 32;
-constexpr int kMinInterval = 100;  // ms
-constexpr int kMaxInterval = 3600000;
-// A shuttle's step limit: below 0 it would have no range to move in; far above the tile it would
-// cross rooms in a frame.
-constexpr int kMaxShuttleStep = 256;
+constexpr int kMaxReleases = FoeReader::MaxReleases;
+constexpr int kMinInterval = FoeReader::MinReleaseInterval;
+constexpr int kMaxInterval = FoeReader::MaxReleaseInterval;
+constexpr int kMaxShuttleStep = FoeReader::MaxShuttleStep;
 
 template <class T>
 std::pair<std::string, FoeSetter> Releases(const char* name, int T::*field) {
@@ -94,7 +91,7 @@ const std::unordered_map<std::string, FoeSetter>& FoeProperties() {
                  if (auto* big = dynamic_cast<BigFoe158*>(&f)) big->StartVelocity = big->Velocity;
              }
          }},
-        {KeyFoe123Interval, propertyset::Int<Foe123>(&Foe123::WanderPeriod, 1, 1000000)},
+        {KeyFoe123Interval, propertyset::Int<Foe123>(&Foe123::WanderPeriod, 1, FoeReader::MaxWanderPeriod)},
         {KeyBigFoeDirection,
          [](Enemy& f, LevelFileContext& c) {
              if (auto* t = propertyset::As<BigFoe158>(f, c))

@@ -241,6 +241,7 @@ bool InputState::LeftDown() { return CurrentMouseState.LeftButton == ButtonState
 bool InputState::MiddleClicked() { return Edge(CurrentMouseState.MiddleButton, PreviousMouseState.MiddleButton); }
 bool InputState::MiddleReleased() { return Edge(PreviousMouseState.MiddleButton, CurrentMouseState.MiddleButton); }
 bool InputState::MiddleDown() { return CurrentMouseState.MiddleButton == ButtonState::Pressed; }
+bool InputState::RightDown() { return CurrentMouseState.RightButton == ButtonState::Pressed; }
 bool InputState::RightButtonClicked() { return Edge(CurrentMouseState.RightButton, PreviousMouseState.RightButton); }
 bool InputState::RightButtonReleased() { return Edge(PreviousMouseState.RightButton, CurrentMouseState.RightButton); }
 fw::Vector2 InputState::MousePosition() {

@@ -72,6 +72,7 @@ public:
     static bool MiddleClicked();
     static bool MiddleReleased();
     static bool MiddleDown();
+    static bool RightDown();
     static bool RightButtonClicked();
     static bool RightButtonReleased();
     static fw::Vector2 MousePosition();

@@ -13,6 +13,7 @@
 #include "dialogue/FlightSequence.h"
 #include "dialogue/SpeechBubble.h"
 #include "editor/DecorEditor.h"
+#include "editor/EditorFrame.h"
 #include "editor/EnemyEditor.h"
 #include "editor/LevelObjectEditor.h"
 #include "editor/SceneryEditor.h"
@@ -708,8 +709,12 @@ bool WithFirstActiveEditor(F&& f) {
 
 void MainGame::ToggleEditorLevel() {
     const std::string current = CurrentLevelName();
+    // The selection names entries of this level's lists.
+    editor::ForgetSelectionOnLevelSwitch();
     // Each of the two levels keeps the editor view it was left with.
     if (current.find(levelname::LevelNameEditor) != std::string::npos) {
+        // Started in the editor level: there is no level to go back to.
+        if (ReturnLevelName.empty()) return;
         StartLevelLoad(1, ReturnLevelName);
         WithFirstActiveEditor([](auto& editor) {
             FixedLevelViewPosition = editor.ViewPosition;
@@ -732,7 +737,8 @@ void MainGame::ToggleEditorLevel() {
 void MainGame::RunDebugKeys() {
     const bool control = KeyboardNow.IsKeyDown(fw::Keys::LeftControl) || KeyboardNow.IsKeyDown(fw::Keys::RightControl);
     if (KeyboardNow.IsKeyDown(fw::Keys::L) || (KeyboardNow.IsKeyDown(fw::Keys::R) && control)) ReloadLevelKey();
-    if (KeyboardNow.IsKeyDown(fw::Keys::U) && KeyboardBefore.IsKeyUp(fw::Keys::U) &&
+    // While a level loads there is nothing to save and no level to switch from.
+    if (KeyboardNow.IsKeyDown(fw::Keys::U) && KeyboardBefore.IsKeyUp(fw::Keys::U) && !LevelLoading && CurrentLevel &&
         WithFirstActiveEditor([](auto&) {})) {
         SceneryEditorMode->Save();
         DecorEditorMode->Save();

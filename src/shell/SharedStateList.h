@@ -175,6 +175,7 @@ MAIN_GAME_STATE(std::vector<std::shared_ptr<DecorSprite>>, DecorClipboard)
 MAIN_GAME_STATE(std::vector<std::shared_ptr<LevelObject>>, LevelObjectClipboard)
 MAIN_GAME_STATE(std::shared_ptr<LevelObject>, LevelObjectPreview)  // LevelObjectCatalog::Preview once made
 MAIN_GAME_STATE(std::vector<std::shared_ptr<Enemy>>, EnemyClipboard)
+MAIN_GAME_STATE(std::shared_ptr<Enemy>, EnemyPreview)  // EnemyCatalog::Preview once made
 MAIN_GAME_STATE(fw::Vector2, EditorCursor, 0.0f, 0.0f)
 MAIN_GAME_STATE(fw::Vector2, FixedLevelViewPosition, 500.0f, 500.0f)
 MAIN_GAME_STATE(fw::Vector2, OtherLevelViewPosition, 0.0f, 0.0f)

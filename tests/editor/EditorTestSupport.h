@@ -28,6 +28,7 @@ struct EditorInput {
     bool left = false, leftBefore = false;
     bool middle = false, middleBefore = false;
     int wheel = 0;  // +1 up, -1 down
+    bool right = false, rightBefore = false;
 };
 
 class EditorTest : public ::testing::Test {
@@ -75,6 +76,8 @@ protected:
         mn.LeftButton = in.left ? fw::ButtonState::Pressed : fw::ButtonState::Released;
         mb.MiddleButton = in.middleBefore ? fw::ButtonState::Pressed : fw::ButtonState::Released;
         mn.MiddleButton = in.middle ? fw::ButtonState::Pressed : fw::ButtonState::Released;
+        mb.RightButton = in.rightBefore ? fw::ButtonState::Pressed : fw::ButtonState::Released;
+        mn.RightButton = in.right ? fw::ButtonState::Pressed : fw::ButtonState::Released;
         mn.ScrollWheelValue = in.wheel * 120;
         InputState::PreviousMouseState = mb;
         InputState::CurrentMouseState = mn;

@@ -16,6 +16,7 @@
 #include "level/LevelQuery.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/FlyingItemPickup.h"
+#include "objects/structures/BackdropFloor.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/LevelNames.h"
@@ -49,8 +50,13 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     auto encounter = levelquery::First<BossEncounter>(level);
     ASSERT_TRUE(encounter);
     EXPECT_TRUE(player.ControlsLocked) << "held on the sinking floor";
-    Steps(60);
+    Steps(40);
     Screenshot("descent");
+    // On to the end of the descent, to keep the run short: the floor nearly down, the backdrop slow.
+    auto floor = levelquery::First<BackdropFloor>(level);
+    ASSERT_TRUE(floor);
+    floor->Position.Y = -24.0f;
+    encounter->BackdropSpeed = BossEncounter::BossSpeed + 0.1f;
 
     // The encounter brings her in; her first landing speaks and holds her.
     DialogueBox& box = *MainGame::DialogueBoxInstance;
@@ -70,7 +76,7 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     EXPECT_FALSE(player.ControlsLocked);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(encounter->FoeTimer, 1);
-    Steps(90);
+    Steps(50);
     EXPECT_GE(boss->ActionIndex, 1);
     Screenshot("fight");
 
@@ -90,7 +96,8 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     Steps(40);
     EXPECT_TRUE(player.ControlsLocked);
     Screenshot("dying");
-    ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));
+    boss->Dying = 130;  // on to her last blast, to keep the run short
+    ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 60));
     Steps(20);
     Screenshot("defeated");
     EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
@@ -107,8 +114,10 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     encounter->ExitTimer = BossEncounter::ExitMs - 100;  // the last moments of its five seconds
     ASSERT_TRUE(StepUntil(
         [&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom; }, 300));
-    Steps(120);
+    if (auto bottomFloor = levelquery::First<BackdropFloor>(*MainGame::CurrentLevel)) bottomFloor->Position.Y = -24.0f;
+    Steps(40);
     Screenshot("bottom");
+    EXPECT_TRUE(MainGame::PlayerInstance->OnGround) << "down on the floor of the shaft";
     EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
 }
 

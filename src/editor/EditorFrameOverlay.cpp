@@ -1,0 +1,69 @@
+#include "editor/EditorFrameOverlay.h"
+
+#include "editor/EditorFrame.h"
+#include "fw/SpriteBatch.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
+namespace game::editor {
+
+namespace {
+
+constexpr int MarkLength = 20;
+constexpr int MarkThickness = 4;
+constexpr int PanelLeft = 455;  // from the camera centre
+constexpr int PanelTop = -350;
+constexpr int PanelWidth = 180;
+constexpr int PanelHeight = 700;
+constexpr int ColumnLeft = 465;
+
+void Box(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, float depth) {
+    if (!MainGame::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
+    batch.Draw(MainGame::BlankTexture, fw::Vector2(static_cast<float>(box.X), static_cast<float>(box.Y)),
+               fw::Rectangle(0, 0, box.Width, box.Height), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+               fw::SpriteEffects::None, depth);
+}
+
+}  // namespace
+
+fw::Point OverlayOrigin() {
+    const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    return {WholeUnits(camera.X), WholeUnits(camera.Y)};
+}
+
+fw::Vector2 MarkPoint() {
+    const fw::Vector2 cursor = Cursor();
+    int x = Snap(WholeUnits(cursor.X), PixelGrid);
+    int y = Snap(WholeUnits(cursor.Y), PixelGrid);
+    if (Shift()) {
+        x = Snap(x, CellGrid);
+        y = Snap(y, CellGrid);
+    }
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+void DrawDragBox(fw::SpriteBatch& batch, fw::Vector2 dragStart) {
+    Box(batch, DragRectangle(dragStart, Cursor()), fw::Color(255, 0, 0, 150), OverlayDragDepth);
+}
+
+void DrawCursorMark(fw::SpriteBatch& batch, fw::Vector2 at) {
+    const int x = WholeUnits(at.X), y = WholeUnits(at.Y);
+    Box(batch, {x, y, MarkThickness, MarkLength}, fw::Color::White(), OverlayMarkUprightDepth);
+    Box(batch, {x, y, MarkLength, MarkThickness}, fw::Color::White(), OverlayMarkAcrossDepth);
+}
+
+void DrawPanel(fw::SpriteBatch& batch) {
+    const fw::Point o = OverlayOrigin();
+    Box(batch, {o.X + PanelLeft, o.Y + PanelTop, PanelWidth, PanelHeight}, fw::Color(0, 0, 0, 200), OverlayPanelDepth);
+}
+
+void DrawPanelLine(fw::SpriteBatch& batch, int dy, const std::string& text) {
+    if (!MainGame::EditorFont) return;
+    const fw::Point o = OverlayOrigin();
+    batch.DrawString(MainGame::EditorFont, text,
+                     fw::Vector2(static_cast<float>(o.X + ColumnLeft), static_cast<float>(o.Y + dy)),
+                     fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None,
+                     OverlayTextDepth);
+}
+
+}  // namespace game::editor

@@ -1,0 +1,29 @@
+// The foe mode's save: the level's foes that the level file keeps, each at the place the file keeps
+// for it with every property the level reader restores (the group has no settings object).
+#include "editor/EnemyEditor.h"
+#include "editor/FoeWriter.h"
+#include "editor/GroupRewrite.h"
+#include "enemies/Enemy.h"
+#include "level/Level.h"
+#include "level/LevelObjectWriter.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+void EnemyEditor::Save() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    editor::RewriteGroup(*level, editor::LevelGroup::Foes, [&](pugi::xml_node group) {
+        for (size_t i = 0; i < level->Foes.size(); ++i) {
+            const Enemy& foe = *level->Foes[i];
+            const std::string kind = FoeWriter::FileKind(foe);
+            if (kind.empty()) continue;
+            const fw::Vector2 at = FoeWriter::FilePosition(foe);
+            pugi::xml_node properties = editor::AppendWorldObject(group, kind, at, LevelObjectWriter::FloatText(foe.Size.X),
+                                                                  LevelObjectWriter::FloatText(foe.Size.Y));
+            for (const auto& [name, value] : FoeWriter::Properties(foe)) editor::AppendProperty(properties, name, value);
+        }
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,553 @@
+// The foe mode: kind wheel and preview keys, placement by class, copy and paste, delete, the
+// property key chain, the read-out, and the foe group save read back equal.
+#include <gtest/gtest.h>
+
+// The input tables name only the fields a case sets.
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+
+#include <filesystem>
+
+#include <pugixml.hpp>
+
+#include "EditorTestSupport.h"
+#include "../level/LevelTestSupport.h"
+#include "editor/EnemyEditor.h"
+#include "editor/FoeWriter.h"
+#include "enemies/foes1/FlyerNest.h"
+#include "enemies/foes1/Foe107.h"
+#include "enemies/foes1/Foe123.h"
+#include "enemies/foes1/Foe124.h"
+#include "enemies/foes1/Foe138.h"
+#include "enemies/foes1/Foe139.h"
+#include "enemies/foes1/Foe142.h"
+#include "enemies/foes1/HeavyFoe136.h"
+#include "enemies/foes1/ShuttleHazard.h"
+#include "enemies/foes1/SpawnerNest.h"
+#include "enemies/foes1/WallCrawler.h"
+#include "enemies/foes2/BigFoe158.h"
+#include "enemies/foes2/Foe152.h"
+#include "enemies/foes2/Foe161.h"
+#include "enemies/foes2/Foe168.h"
+#include "enemies/foes2/Foe170.h"
+#include "enemies/foes2/Foe172.h"
+#include "fw/ContentManager.h"
+#include "level/CollisionValues.h"
+#include "level/EnemyCatalog.h"
+#include "level/FoeReader.h"
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+
+namespace game::test {
+namespace {
+
+using K = fw::Keys;
+
+class FoeEditorTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        editor->Enabled = false;
+        foes = std::make_shared<EnemyEditor>();
+        MainGame::EnemyEditorMode = foes;
+        foes->Enabled = true;
+        foes->ViewPosition = fw::Vector2(640.0f, 360.0f);  // the cursor is the mouse
+        level->Collision = CollisionGrid(20, 20);
+    }
+    void Frame(const EditorInput& in) {
+        Feed(in);
+        foes->Update(fw::GameTime());
+    }
+    // A click of the left button at a world point.
+    void LeftClick(fw::Vector2 at, std::vector<K> held = {}) { Frame({.held = held, .mouse = at, .left = true}); }
+    template <class T>
+    std::shared_ptr<T> AddFoe(std::shared_ptr<T> foe) {
+        level->Foes.push_back(foe);
+        return foe;
+    }
+    void SelectFoes(std::initializer_list<int> indexes) {
+        Select(indexes);
+        MainGame::EditorSelectionLevel = level;
+    }
+
+    std::shared_ptr<EnemyEditor> foes;
+};
+
+TEST_F(FoeEditorTest, TheKindWheelStartsFromTheGunnerPreview) {
+    EXPECT_NE(std::dynamic_pointer_cast<Foe123>(EnemyCatalog::Preview()), nullptr);
+    Frame({.pressed = {K::OemCloseBrackets}});
+    EXPECT_EQ(foes->KindIndex, 1);
+    EXPECT_EQ(EnemyCatalog::Preview()->KindName, kind::KindFoe161);
+    Frame({.pressed = {K::OemOpenBrackets}});
+    Frame({.pressed = {K::OemOpenBrackets}});
+    EXPECT_EQ(foes->KindIndex, 43);
+    EXPECT_NE(std::dynamic_pointer_cast<Foe152>(EnemyCatalog::Preview()), nullptr);
+    // A clipboard holds the kind still.
+    MainGame::EnemyClipboard.push_back(std::make_shared<Enemy>());
+    Frame({.wheel = 1});
+    EXPECT_EQ(foes->KindIndex, 43);
+}
+
+TEST_F(FoeEditorTest, RTurnsTheRailGunnerAndTheTurretPreviews) {
+    auto rail = std::make_shared<Foe138>(fw::Vector2(), 0.0f);
+    EnemyCatalog::Preview() = rail;
+    const float headings[] = {fw::PiOver2, fw::Pi, -fw::PiOver2, 0.0f};
+    for (float heading : headings) {
+        Frame({.pressed = {K::R}});
+        EXPECT_EQ(rail->MountAngle, heading);
+    }
+    auto turret = std::make_shared<Foe139>(fw::Vector2());
+    EnemyCatalog::Preview() = turret;
+    Frame({.pressed = {K::R}});
+    Frame({.pressed = {K::R}});
+    EXPECT_EQ(turret->FireDirection, 180);
+    LeftClick({200.0f, 200.0f});
+    auto placed = std::dynamic_pointer_cast<Foe139>(level->Foes.back());
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->FireDirection, 180);
+    auto gunner = std::make_shared<Foe123>(fw::Vector2());
+    EnemyCatalog::Preview() = gunner;
+    Frame({.pressed = {K::R}});
+    EXPECT_EQ(gunner->WanderPeriod, 50) << "R turns nothing else";
+}
+
+struct PlaceCase {
+    const char* name;
+    std::shared_ptr<Enemy> preview;
+    fw::Vector2 cursor;
+    std::vector<K> held;
+    fw::Vector2 at;
+};
+
+TEST_F(FoeEditorTest, PlacementByTheClassOfThePreview) {
+    const PlaceCase cases[] = {
+        {"a plain kind on the 4 grid", std::make_shared<Foe107>(fw::Vector2()), {-7.0f, 130.0f}, {}, {-4.0f, 128.0f}},
+        {"a plain kind on the 64 grid", std::make_shared<Foe107>(fw::Vector2()), {-70.0f, 130.0f}, {K::LeftShift},
+         {-64.0f, 128.0f}},
+        {"the wall crawler in its cell's middle", std::make_shared<WallCrawler>(fw::Vector2()), {100.0f, 130.0f}, {},
+         {96.0f, 160.0f}},
+        {"the wall crawler with Shift too", std::make_shared<WallCrawler>(fw::Vector2()), {100.0f, 130.0f},
+         {K::RightShift}, {96.0f, 160.0f}},
+    };
+    for (const PlaceCase& c : cases) {
+        level->Foes.clear();
+        EnemyCatalog::Preview() = c.preview;
+        LeftClick(c.cursor, c.held);
+        ASSERT_EQ(level->Foes.size(), 1u) << c.name;
+        const Enemy& foe = *level->Foes[0];
+        EXPECT_EQ(typeid(foe), typeid(*c.preview)) << c.name;
+        EXPECT_EQ(foe.Position, c.at) << c.name;
+        EXPECT_EQ(foe.SpawnPosition, c.at) << c.name;
+    }
+}
+
+TEST_F(FoeEditorTest, TheCrawlerClingsToAFloorOrACeilingOrIsNotPlaced) {
+    EnemyCatalog::Preview() = std::make_shared<BigFoe158>(fw::Vector2(), 1, fw::Vector2(1.5f, 0.0f));
+    level->Collision.Set(5, 3, collision::Solid);
+    LeftClick({200.0f, 300.0f});
+    auto floor = std::dynamic_pointer_cast<BigFoe158>(level->Foes.back());
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(floor->Position, fw::Vector2(200.0f, 288.0f));
+    EXPECT_EQ(floor->Velocity, fw::Vector2(1.5f, 0.0f));
+    EXPECT_EQ(floor->SurfaceAngle, 0.0f);
+
+    level->Collision = CollisionGrid(20, 20);
+    level->Collision.Set(3, 3, collision::Solid);
+    LeftClick({200.0f, 300.0f});
+    auto ceiling = std::dynamic_pointer_cast<BigFoe158>(level->Foes.back());
+    ASSERT_NE(ceiling, floor);
+    EXPECT_EQ(ceiling->Position, fw::Vector2(200.0f, 288.0f));
+    EXPECT_EQ(ceiling->Velocity, fw::Vector2(-1.5f, 0.0f));
+    EXPECT_EQ(ceiling->SurfaceAngle, fw::Pi);
+
+    level->Collision = CollisionGrid(20, 20);
+    LeftClick({200.0f, 300.0f});
+    LeftClick({-5000.0f, -5000.0f});  // outside the grid: nothing to cling to either
+    EXPECT_EQ(level->Foes.size(), 2u) << "nothing to cling to places nothing";
+}
+
+TEST_F(FoeEditorTest, APlacedSentryWalksAndDepthsSpread) {
+    auto preview = std::make_shared<Foe170>(fw::Vector2());
+    preview->Depth = 70.0f;
+    EnemyCatalog::Preview() = preview;
+    LeftClick({100.0f, 100.0f});
+    LeftClick({300.0f, 100.0f});
+    ASSERT_EQ(level->Foes.size(), 2u);
+    EXPECT_EQ(std::dynamic_pointer_cast<Foe170>(level->Foes[0])->State, Foe170::Walking);
+    for (const auto& foe : level->Foes) {
+        EXPECT_GE(foe->Depth, 70.0f);
+        EXPECT_LE(foe->Depth, 70.0991f);
+    }
+}
+
+TEST_F(FoeEditorTest, PasteMakesCopiesOfTheCopiedFoes) {
+    auto nest = AddFoe(std::make_shared<SpawnerNest>(fw::Vector2(100.0f, 100.0f)));
+    nest->ReleasesPerWave = 5;
+    nest->Depth = 66.5f;
+    auto rail = AddFoe(std::make_shared<Foe138>(fw::Vector2(164.0f, 100.0f), fw::PiOver2));
+    auto minion = AddFoe(std::make_shared<Foe124>(fw::Vector2(200.0f, 100.0f)));
+    SelectFoes({0, 1, 2});
+    Frame({.pressed = {K::C}, .mouse = {100.0f, 100.0f}});
+    EXPECT_TRUE(MainGame::EditorSelection.empty());
+    ASSERT_EQ(MainGame::EnemyClipboard.size(), 2u) << "a boss's minion, which no level file keeps, is not copied";
+    EXPECT_EQ(MainGame::EnemyClipboard[0]->Position, fw::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(MainGame::EnemyClipboard[1]->Position, fw::Vector2(64.0f, 0.0f));
+
+    LeftClick({300.0f, 300.0f});
+    LeftClick({300.0f, 600.0f});  // the clipboard keeps its entries
+    ASSERT_EQ(level->Foes.size(), 7u);
+    auto pastedNest = std::dynamic_pointer_cast<SpawnerNest>(level->Foes[3]);
+    auto pastedRail = std::dynamic_pointer_cast<Foe138>(level->Foes[4]);
+    ASSERT_NE(pastedNest, nullptr);
+    ASSERT_NE(pastedRail, nullptr);
+    EXPECT_EQ(pastedNest->Position, fw::Vector2(300.0f, 300.0f));
+    EXPECT_EQ(pastedNest->KindName, kind::KindSpawnerNest);
+    EXPECT_EQ(pastedNest->ReleasesPerWave, 5);
+    EXPECT_EQ(pastedNest->Depth, 66.5f);
+    EXPECT_EQ(pastedRail->Position, fw::Vector2(364.0f, 300.0f));
+    EXPECT_EQ(pastedRail->MountAngle, fw::PiOver2);
+    EXPECT_EQ(pastedRail->RailEnd - pastedRail->RailStart, rail->RailEnd - rail->RailStart) << "the rail travels";
+    EXPECT_EQ(pastedRail->RailStart, fw::Vector2(364.0f, 300.0f));
+    EXPECT_EQ(level->Foes[5]->Position, fw::Vector2(300.0f, 600.0f));
+
+    // Copy with a full clipboard only empties it; a right press does too.
+    SelectFoes({0});
+    Frame({.pressed = {K::OemPlus}});
+    EXPECT_TRUE(MainGame::EnemyClipboard.empty());
+    EXPECT_EQ(MainGame::EditorSelection, std::vector<int>{0});
+    MainGame::EnemyClipboard.push_back(std::make_shared<Enemy>());
+    Frame({.mouse = {900.0f, 900.0f}, .right = true});
+    EXPECT_TRUE(MainGame::EnemyClipboard.empty());
+    EXPECT_TRUE(MainGame::EditorSelection.empty());
+}
+
+TEST_F(FoeEditorTest, DeleteTheSelectionOrTheFocusedFoe) {
+    for (int i = 0; i < 4; ++i) AddFoe(std::make_shared<Foe107>(fw::Vector2(100.0f * static_cast<float>(i), 0.0f)));
+    const auto a = level->Foes[0], b = level->Foes[1], c = level->Foes[2], d = level->Foes[3];
+    SelectFoes({3, 0});
+    Frame({.pressed = {K::D}});
+    EXPECT_EQ(level->Foes, (std::vector<std::shared_ptr<Enemy>>{b, c}));
+    EXPECT_TRUE(MainGame::EditorSelection.empty());
+    EXPECT_TRUE(b->Alive) << "a deleted foe is dropped, not killed";
+
+    level->Foes = {a, b, c, d};
+    SelectFoes({0, 2, 3});
+    Frame({.pressed = {K::J}});
+    EXPECT_EQ(MainGame::EditorSelectionIndex, 0);
+    Frame({.pressed = {K::OemOpenBrackets}});
+    EXPECT_EQ(MainGame::EditorSelectionIndex, 2);
+    Frame({.pressed = {K::OemCloseBrackets}});
+    EXPECT_EQ(MainGame::EditorSelectionIndex, 0);
+    Frame({.pressed = {K::OemCloseBrackets}});
+    Frame({.pressed = {K::OemMinus}});  // the focused one: c
+    EXPECT_EQ(level->Foes, (std::vector<std::shared_ptr<Enemy>>{a, b, d}));
+    EXPECT_EQ(MainGame::EditorSelection, (std::vector<int>{0, 2})) << "the others stay selected at their new places";
+    EXPECT_EQ(MainGame::EditorSelectionIndex, -1);
+}
+
+TEST_F(FoeEditorTest, ALeftClickWithASelectionOnlyClearsIt) {
+    AddFoe(std::make_shared<Foe107>(fw::Vector2(100.0f, 100.0f)));
+    SelectFoes({0});
+    LeftClick({500.0f, 500.0f});
+    EXPECT_TRUE(MainGame::EditorSelection.empty());
+    EXPECT_EQ(level->Foes.size(), 1u);
+}
+
+TEST_F(FoeEditorTest, SaveWithSpaceUpOnlyAndNothingWithoutALevel) {
+    MainGame::CurrentLevel.reset();
+    Frame({.pressed = {K::S}});  // no level: nothing happens, no crash
+    EXPECT_EQ(MainGame::CameraInstance->Position, fw::Vector2(640.0f, 360.0f));
+}
+
+// The property keys: one table of cases, each a foe, the input of one frame and what changed.
+struct KeyCase {
+    const char* name;
+    std::function<std::shared_ptr<Enemy>()> make;
+    EditorInput input;
+    std::function<void(const Enemy&)> check;
+};
+
+template <class T>
+const T& As(const Enemy& e) {
+    return dynamic_cast<const T&>(e);
+}
+
+TEST_F(FoeEditorTest, PropertyKeys) {
+    const fw::Vector2 at(1000.0f, 500.0f);
+    const KeyCase cases[] = {
+        {"R with Up: the gunner's wander, 10 with Shift", [&] { return std::make_shared<Foe123>(at); },
+         {.held = {K::R, K::LeftShift}, .pressed = {K::Up}},
+         [](const Enemy& e) { EXPECT_EQ(As<Foe123>(e).WanderPeriod, 60); }},
+        {"W pressed reverses the crawler", [&] { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); },
+         {.pressed = {K::W}},
+         [](const Enemy& e) {
+             EXPECT_EQ(e.Facing, -1);
+             EXPECT_EQ(e.Velocity, fw::Vector2(-1.5f, 0.0f));
+         }},
+        {"W held lets the crawler move", [&] { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); },
+         {.held = {K::W}, .pressed = {K::Right}},
+         [&](const Enemy& e) { EXPECT_EQ(e.Position, at + fw::Vector2(4.0f, 0.0f)); }},
+        {"E with Right: the shuttle's far end, not the shuttle", [&] { return std::make_shared<ShuttleHazard>(at); },
+         {.held = {K::E}, .pressed = {K::Right}},
+         [&](const Enemy& e) {
+             EXPECT_EQ(As<ShuttleHazard>(e).FarPoint, at + fw::Vector2(4.0f, 100.0f));
+             EXPECT_EQ(e.Position, at);
+         }},
+        {"E with Right moves a gunner, which has no E row", [&] { return std::make_shared<Foe123>(at); },
+         {.held = {K::E}, .pressed = {K::Right}},
+         [&](const Enemy& e) { EXPECT_EQ(e.Position, at + fw::Vector2(4.0f, 0.0f)); }},
+        {"M held lifts a shuttle step of 0 to 1", [&] {
+             auto s = std::make_shared<ShuttleHazard>(at);
+             s->MaxSpeed = 0;
+             return s;
+         },
+         {.held = {K::M}}, [](const Enemy& e) { EXPECT_EQ(As<ShuttleHazard>(e).MaxSpeed, 1); }},
+        {"Q with Right: the drifter's velocity, not its place", [&] { return std::make_shared<Foe142>(at); },
+         {.held = {K::Q}, .pressed = {K::Right, K::Up}},
+         [&](const Enemy& e) {
+             EXPECT_EQ(e.Velocity.X, 1.0f);
+             EXPECT_EQ(e.Velocity.Y, 32.0f);
+             EXPECT_EQ(e.Position, at);
+         }},
+        {"W with Left keeps a vent at three tiles", [&] {
+             auto v = std::make_shared<Foe168>(at);
+             v->Size.X = 192.0f;
+             return v;
+         },
+         {.held = {K::W}, .pressed = {K::Left}}, [](const Enemy& e) { EXPECT_EQ(e.Size.X, 192.0f); }},
+        {"W with Left narrows a nest about its left edge", [&] {
+             auto n = std::make_shared<FlyerNest>(at);
+             n->Size.X = 200.0f;
+             return n;
+         },
+         {.held = {K::W}, .pressed = {K::Left}},
+         [&](const Enemy& e) {
+             EXPECT_EQ(e.Size.X, 196.0f);
+             EXPECT_EQ(e.Position.X, at.X - 2.0f);
+         }},
+        {"E with Down: a vent's supply by 20, by 1 with Shift", [&] { return std::make_shared<Foe168>(at); },
+         {.held = {K::E, K::RightShift}, .pressed = {K::Down}},
+         [](const Enemy& e) { EXPECT_EQ(As<Foe168>(e).ReleasesLeft, 14); }},
+        {"T with Down holds a release interval to what the file keeps", [&] {
+             auto n = std::make_shared<SpawnerNest>(at);
+             n->ReleaseInterval = 500;
+             return n;
+         },
+         {.held = {K::T}, .pressed = {K::Down}},
+         [](const Enemy& e) { EXPECT_EQ(As<SpawnerNest>(e).ReleaseInterval, FoeReader::MinReleaseInterval); }},
+        {"R pressed turns the turret, 270 to 0", [&] {
+             auto t = std::make_shared<Foe139>(at);
+             t->FireDirection = 270;
+             return t;
+         },
+         {.pressed = {K::R}}, [](const Enemy& e) { EXPECT_EQ(As<Foe139>(e).FireDirection, 0); }},
+        {"T pressed: a walker's facing, 0.5 straight to -1", [&] {
+             auto w = std::make_shared<Foe107>(at);
+             w->Velocity.X = 0.5f;
+             return w;
+         },
+         {.pressed = {K::T}}, [](const Enemy& e) { EXPECT_EQ(e.Velocity.X, -1.0f); }},
+        {"W pressed turns the heavy's stance", [&] { return std::make_shared<HeavyFoe136>(at); }, {.pressed = {K::W}},
+         [](const Enemy& e) { EXPECT_FALSE(As<HeavyFoe136>(e).Stationary); }},
+        {"W with Up: the drop's reach", [&] { return std::make_shared<Foe161>(at); },
+         {.held = {K::W}, .pressed = {K::Up}}, [](const Enemy& e) { EXPECT_EQ(As<Foe161>(e).WakeDepth, 410); }},
+        {"T with Up: the jumper's cycle", [&] { return std::make_shared<Foe172>(at); },
+         {.held = {K::T}, .pressed = {K::Up}}, [](const Enemy& e) { EXPECT_EQ(As<Foe172>(e).TicksPerCycle, 11); }},
+        {"G with Down: any foe's range, 64 with Shift", [&] { return std::make_shared<Foe107>(at); },
+         {.held = {K::G, K::LeftShift}, .pressed = {K::Down}}, [](const Enemy& e) { EXPECT_EQ(e.PatrolRange, 160); }},
+        {"slash with Up and Down: depth there and back", [&] {
+             auto f = std::make_shared<Foe107>(at);
+             f->Depth = 98.5f;
+             return f;
+         },
+         {.held = {K::OemQuestion}, .pressed = {K::Up, K::Down}}, [](const Enemy& e) { EXPECT_EQ(e.Depth, 98.5f); }},
+        {"slash with the period key truncates the depth and does not snap", [&] {
+             auto f = std::make_shared<Foe107>(fw::Vector2(-10.0f, 130.0f));
+             f->Depth = 72.6f;
+             return f;
+         },
+         {.held = {K::OemQuestion}, .pressed = {K::OemPeriod}},
+         [](const Enemy& e) {
+             EXPECT_EQ(e.Depth, 72.0f);
+             EXPECT_EQ(e.Position, fw::Vector2(-10.0f, 130.0f));
+         }},
+        {"the period key snaps toward zero", [&] { return std::make_shared<Foe107>(fw::Vector2(-10.0f, 130.0f)); },
+         {.pressed = {K::OemPeriod}},
+         [](const Enemy& e) {
+             EXPECT_EQ(e.Position, fw::Vector2(0.0f, 128.0f));
+             EXPECT_EQ(e.SpawnPosition, fw::Vector2(0.0f, 128.0f));
+         }},
+        {"the rail gunner's rail travels and snaps with it", [&] { return std::make_shared<Foe138>(at, 0.0f); },
+         {.held = {K::LeftShift}, .pressed = {K::Down}},
+         [&](const Enemy& e) {
+             EXPECT_EQ(e.Position, at + fw::Vector2(0.0f, 64.0f));
+             EXPECT_EQ(As<Foe138>(e).RailStart, at + fw::Vector2(0.0f, 64.0f));
+             EXPECT_EQ(As<Foe138>(e).RailEnd, at + fw::Vector2(128.0f, 64.0f));
+         }},
+    };
+    for (const KeyCase& c : cases) {
+        level->Foes = {c.make()};
+        SelectFoes({0});
+        Frame(c.input);
+        c.check(*level->Foes[0]);
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << c.name;
+            return;
+        }
+    }
+}
+
+TEST_F(FoeEditorTest, ARuleActsOncePerSelectionEntryAndNotWithJ) {
+    auto gunner = AddFoe(std::make_shared<Foe123>(fw::Vector2()));
+    SelectFoes({0, 0});
+    Frame({.held = {K::R}, .pressed = {K::Up}});
+    EXPECT_EQ(gunner->WanderPeriod, 52);
+    Frame({.held = {K::R}, .pressed = {K::Up, K::J}});
+    EXPECT_EQ(gunner->WanderPeriod, 52);
+    EXPECT_EQ(MainGame::EditorSelectionIndex, 0);
+    Frame({.held = {K::R}, .pressed = {K::Up}});
+    EXPECT_EQ(gunner->WanderPeriod, 52) << "no property keys while one foe is focused";
+}
+
+TEST_F(FoeEditorTest, ReadoutOfTheShownFoe) {
+    auto vent = AddFoe(std::make_shared<Foe168>(fw::Vector2(10.0f, 20.0f)));
+    vent->Size.X = 128.0f;
+    auto heavy = AddFoe(std::make_shared<HeavyFoe136>(fw::Vector2()));
+    auto plain = AddFoe(std::make_shared<Foe152>(fw::Vector2(1.5f, -2.0f)));
+    SelectFoes({0});
+    ASSERT_EQ(EnemyEditor::ReadoutSubject(*level), vent.get());
+    const auto lines = EnemyEditor::Readout(*vent);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].Offset, -345);
+    EXPECT_NE(lines[0].Text.find(": 2"), std::string::npos) << lines[0].Text;
+    vent->Size.X = 192.0f;
+    EXPECT_NE(EnemyEditor::Readout(*vent)[0].Text.find(": 3"), std::string::npos);
+    EXPECT_NE(EnemyEditor::Readout(*heavy)[0].Text.find("True"), std::string::npos);
+    const auto common = EnemyEditor::Readout(*plain);
+    ASSERT_EQ(common.size(), 4u) << "range, depth, kind and position";
+    EXPECT_EQ(common[2].Text, std::string("Kind: ") + kind::KindFoe152);
+    EXPECT_EQ(common[3].Offset, 295);
+
+    SelectFoes({0, 1});
+    EXPECT_EQ(EnemyEditor::ReadoutSubject(*level), nullptr) << "several foes and no focus: an empty panel";
+    MainGame::EditorSelectionIndex = 1;
+    EXPECT_EQ(EnemyEditor::ReadoutSubject(*level), heavy.get());
+    SelectFoes({});
+    EXPECT_EQ(EnemyEditor::ReadoutSubject(*level), EnemyCatalog::Preview().get());
+}
+
+// The save, on a small level file in a content folder of the test's own.
+class FoeSaveTest : public FoeEditorTest {
+protected:
+    void SetUp() override {
+        FoeEditorTest::SetUp();
+        content = std::make_unique<fw::ContentManager>(dir.Path().string());
+        MainGame::Content = content.get();
+        std::filesystem::create_directories(dir.Path() / "maps");
+    }
+    void TearDown() override { MainGame::Content = nullptr; }
+    void LoadRoom() {
+        level = Level::Load("room");
+        ASSERT_NE(level, nullptr);
+        MainGame::CurrentLevel = level;
+    }
+    // What the file keeps of each foe: kind, place and properties.
+    std::vector<std::tuple<std::string, fw::Vector2, std::vector<FoeWriter::Property>>> Kept() const {
+        std::vector<std::tuple<std::string, fw::Vector2, std::vector<FoeWriter::Property>>> out;
+        for (const auto& foe : level->Foes)
+            if (!FoeWriter::FileKind(*foe).empty())
+                out.emplace_back(foe->KindName, FoeWriter::FilePosition(*foe), FoeWriter::Properties(*foe));
+        return out;
+    }
+
+    TempDir dir;
+    std::unique_ptr<fw::ContentManager> content;
+};
+
+TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
+    LevelFile file;
+    file.Framed();
+    file.Foes = Object(kind::KindFoe123, 256, 320, {{"Foe123Interval", "70"}, {"Depth", "61.5"}}) +
+                Object(kind::KindFoe138, 512, 128, {{"Foe138Facing", "3"}}) + Object("NoSuchFoe", 64, 64) +
+                Object(kind::KindShuttleHazard, 640, 320, {{"PointBX", "700"}, {"PointBY", "400"}});
+    dir.Write("maps/room.tmx", file.Text());
+    LoadRoom();
+    ASSERT_EQ(level->Foes.size(), 4u);
+    // Edits: a wandered gunner, a turned and moved rail gunner, a tuned shuttle, a placed nest and a
+    // paste, a heavy, a crawler walking left, a minion and a copy of nothing.
+    level->Foes[0]->Position += fw::Vector2(37.5f, -3.0f);
+    auto rail = std::dynamic_pointer_cast<Foe138>(level->Foes[1]);
+    ASSERT_NE(rail, nullptr);
+    EXPECT_EQ(rail->MountAngle, fw::PiOver2);
+    rail->Position += fw::Vector2(64.0f, 0.0f);
+    rail->RailEnd += fw::Vector2(0.0f, 256.0f);
+    std::dynamic_pointer_cast<ShuttleHazard>(level->Foes[3])->MaxSpeed = 5;
+    auto nest = std::make_shared<FlyerNest>(fw::Vector2(900.0f, 200.0f));
+    nest->Size.X = 196.0f;
+    nest->Position.X -= 2.0f;
+    nest->Facing = -1;
+    level->Foes.push_back(nest);
+    auto heavy = std::make_shared<HeavyFoe136>(fw::Vector2(300.0f, 500.0f));
+    heavy->Stationary = false;
+    level->Foes.push_back(heavy);
+    auto crawler = std::make_shared<BigFoe158>(fw::Vector2(400.0f, 288.0f), -1, fw::Vector2(-1.5f, 0.0f));
+    crawler->SurfaceAngle = fw::Pi;
+    crawler->Depth = 64.037f;
+    level->Foes.push_back(crawler);
+    level->Foes.push_back(std::make_shared<Foe124>(fw::Vector2(100.0f, 100.0f)));
+    auto jumper = std::make_shared<Foe172>(fw::Vector2(128.0f, 640.0f));
+    jumper->TicksPerCycle = 3;  // not kept by the file
+    level->Foes.push_back(jumper);
+
+    const auto before = Kept();
+    foes->Save();
+    LoadRoom();
+    EXPECT_EQ(Kept(), before);
+    EXPECT_EQ(level->Foes.size(), 7u) << "the unknown kind and the minion are not written";
+    auto back = std::dynamic_pointer_cast<Foe172>(level->Foes.back());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->TicksPerCycle, 10);
+    EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(256.0f, 320.0f)) << "a wandered gunner is kept at its home";
+
+    // The file's form: world units, whole where the reader reads whole numbers.
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file((dir.Path() / "maps" / "room.tmx").string().c_str()));
+    pugi::xml_node group;
+    size_t n = 0;
+    for (pugi::xml_node g : doc.document_element().children("objectgroup"))
+        if (n++ == 2) group = g;
+    pugi::xml_node first = group.first_child();
+    EXPECT_STREQ(first.attribute("x").value(), "256");
+    EXPECT_STREQ(first.attribute("y").value(), "320");
+    EXPECT_STREQ(first.attribute("name").value(), kind::KindFoe123);
+    pugi::xml_node railNode = first.next_sibling();
+    EXPECT_STREQ(railNode.attribute("x").value(), "576") << "the rail gunner is kept where it stands";
+}
+
+TEST_F(FoeSaveTest, ASavedRoomStillSavesTheSameAndShiftSavesNothing) {
+    LevelFile file;
+    file.Framed();
+    file.Foes = Object(kind::KindFoe107, 256, 320);
+    dir.Write("maps/room.tmx", file.Text());
+    LoadRoom();
+    level->Foes[0]->Velocity.X = -1.0f;
+    foes->Save();
+    const std::string path = (dir.Path() / "maps" / "room.tmx").string();
+    std::ifstream a(path);
+    const std::string once((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
+    LoadRoom();
+    foes->Save();
+    std::ifstream b(path);
+    const std::string twice((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(once, twice);
+    level->Foes.clear();
+    Frame({.held = {K::LeftShift}, .pressed = {K::S}});
+    std::ifstream c(path);
+    const std::string shifted((std::istreambuf_iterator<char>(c)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(shifted, once) << "Shift held: nothing written";
+    Frame({.pressed = {K::S}});
+    LoadRoom();
+    EXPECT_TRUE(level->Foes.empty()) << "S saves the emptied group";
+}
+
+}  // namespace
+}  // namespace game::test
