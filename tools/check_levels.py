@@ -295,6 +295,8 @@ class Checker:
         chosen = {(n.LevelNameWarpRoom8, "LevelNameWarpRoom8"), (n.LevelNameWarpRoom6, "LevelNameWarpRoom6"),
                   (n.LevelNameTerminalRoomB, "LevelNameTerminalRoomB"),
                   (n.LevelNameAmbushRoom, "LevelNameAmbushRoom")}
+        chosen |= {(n.LevelNameBoss101Room, "LevelNameBoss101Room")}  # the deep warden's hall
+        parts |= {("LevelNamePartRideEnd", n.LevelNameBoss101Room)}  # no sliding platforms there
         # The final boss's arena and the two levels of the ending that its defeat leads to. The credits
         # level draws without the composite pass on purpose; the arena's name happens to hold the
         # sliding platforms' release word, and it has no sliding platforms.
@@ -307,8 +309,10 @@ class Checker:
                    (n.LevelNameCollapse, "LevelNameCollapse"),
                    (n.LevelNameBoss87Room, "LevelNameBoss87Room"),
                    (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
-        chosen |= {(n.LevelNameBoss101Room, "LevelNameBoss101Room")}
-        parts |= {("LevelNamePartRideEnd", n.LevelNameBoss101Room)}  # no sliding platforms there
+        # The wyrm's hall: its name is also the hopper's no-loot level and holds the wall hatches' boss word.
+        chosen |= {(n.LevelNameWaveRoom, "LevelNameWaveRoom")}
+        chosen |= {(n.LevelNameSentryNoLoot, "LevelNameSentryNoLoot")}
+        parts |= {("LevelNamePartWaveBoss", n.LevelNameWaveRoom)}
         # The developer editor's own level, which its U key switches to by that name.
         chosen |= {(n.LevelNameEditor + n.LevelFileSuffix, "LevelNameEditor")}
         chosen |= {(n.LevelNameEncounterRoom, "LevelNameEncounterRoom")}

@@ -1,9 +1,200 @@
 #include "editor/DecorEditor.h"
 
+#include <algorithm>
+
+#include "editor/DecorKeys.h"
+#include "editor/EditorFrame.h"
+#include "editor/EditorFrameOverlay.h"
+#include "fw/SpriteBatch.h"
+#include "level/DecorCatalog.h"
+#include "level/DecorSprite.h"
+#include "level/Level.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
 namespace game {
 
-void DecorEditor::Update(const fw::GameTime&) {}
+namespace {
 
-void DecorEditor::Draw(fw::SpriteBatch&) {}
+constexpr int DecorLastEffectPass = 3;  // the effect pass steps 0, 1, 2, 3, 0, ...
+constexpr int DecorOutline = 2;         // thickness of a selected decoration's outline
+
+fw::Vector2 DecorCamera() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
+
+void DecorRemove(Level& level, const std::shared_ptr<DecorSprite>& d) {
+    auto& list = level.Decorations;
+    list.erase(std::remove(list.begin(), list.end(), d), list.end());
+}
+
+std::shared_ptr<DecorSprite> DecorAt(const DecorSprite& source, fw::Point at) {
+    std::shared_ptr<DecorSprite> d = DecorEditor::CopyOf(source);
+    d->Position = {static_cast<float>(at.X), static_cast<float>(at.Y)};
+    return d;
+}
+
+// A frame of four thin bars around the box.
+void DecorOutlineBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour) {
+    if (!MainGame::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
+    const fw::Rectangle bars[] = {{box.X, box.Y, box.Width, DecorOutline},
+                                  {box.X, box.Y + box.Height - DecorOutline, box.Width, DecorOutline},
+                                  {box.X, box.Y, DecorOutline, box.Height},
+                                  {box.X + box.Width - DecorOutline, box.Y, DecorOutline, box.Height}};
+    for (const fw::Rectangle& bar : bars)
+        batch.Draw(MainGame::BlankTexture, fw::Vector2(static_cast<float>(bar.X), static_cast<float>(bar.Y)),
+                   fw::Rectangle(0, 0, bar.Width, bar.Height), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+                   fw::SpriteEffects::None, 1.0f);
+}
+
+}  // namespace
+
+std::shared_ptr<DecorSprite> DecorEditor::CopyOf(const DecorSprite& s) {
+    auto d = std::make_shared<DecorSprite>();
+    d->Texture = s.Texture;
+    d->Frames = s.Frames;
+    d->Kind = s.Kind;
+    d->FrameWidth = s.FrameWidth;
+    d->FrameHeight = s.FrameHeight;
+    d->FrameCount = s.FrameCount;
+    d->FramesPerSecond = s.FramesPerSecond;
+    d->StartFrame = s.StartFrame;
+    d->PingPong = s.PingPong;
+    d->RandomStartFrame = s.RandomStartFrame;
+    d->RandomFrameChance = s.RandomFrameChance;
+    d->FlipHorizontal = s.FlipHorizontal;
+    d->FlipVertical = s.FlipVertical;
+    d->Rotation = s.Rotation;
+    d->Rotating = s.Rotating;
+    d->RotationSpeed = s.RotationSpeed;
+    d->DrawCount = s.DrawCount;
+    d->Colour = s.Colour;
+    d->Alpha = s.Alpha;
+    d->AlphaHigh = s.AlphaHigh;
+    d->AlphaLow = s.AlphaLow;
+    d->FadeOutStep = s.FadeOutStep;
+    d->FadeInStep = s.FadeInStep;
+    d->HiddenTime = s.HiddenTime;
+    d->ShownTime = s.ShownTime;
+    d->Parallax = s.Parallax;
+    return d;
+}
+
+fw::Rectangle DecorEditor::BoxOf(const DecorSprite& d, fw::Vector2 camera) {
+    int x = editor::WholeUnits(d.Position.X);
+    int y = editor::WholeUnits(d.Position.Y);
+    if (d.Parallax.X != 0.0f || d.Parallax.Y != 0.0f) {
+        x -= editor::WholeUnits(static_cast<float>((static_cast<double>(camera.X) - editor::HalfViewWidth) * d.Parallax.X));
+        y -= editor::WholeUnits(static_cast<float>((static_cast<double>(camera.Y) - editor::HalfViewHeight) * d.Parallax.Y));
+    }
+    return {x, y, d.FrameWidth * DecorSprite::DrawScale, d.FrameHeight * DecorSprite::DrawScale};
+}
+
+const std::shared_ptr<DecorSprite>& DecorEditor::Preview() const {
+    if (!preview_) preview_ = std::make_shared<DecorSprite>(*DecorCatalog::Preview());
+    return preview_;
+}
+
+void DecorEditor::LevelWideKeys() {
+    if (editor::Pressed(fw::Keys::D0))
+        MainGame::EffectPassMode = MainGame::EffectPassMode >= DecorLastEffectPass ? 0 : MainGame::EffectPassMode + 1;
+    if (editor::Pressed(fw::Keys::D9)) MainGame::RendererToggle = !MainGame::RendererToggle;
+}
+
+void DecorEditor::Update(const fw::GameTime& gameTime) {
+    if (!Enabled) return;
+    LevelWideKeys();  // also while the view keys run
+    if (!editor::BeginFrame(*this)) return;
+    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    editor::KeepSelectionValid(level, level->Decorations.size());
+    Preview()->Update(gameTime);
+    auto& clipboard = MainGame::DecorClipboard;
+    // With a selection, the copy below fills the clipboard again in the same frame.
+    if (!clipboard.empty() && editor::CopyPressed()) clipboard.clear();
+    if (!MainGame::EditorSelection.empty()) SelectionKeys(*level);
+    if (MainGame::EditorSelection.empty()) {
+        const auto& names = DecorCatalog::Names();
+        if (clipboard.empty() && editor::CycleKind(KindIndex, names.size()))
+            preview_ = DecorCatalog::Create(names[static_cast<size_t>(KindIndex)]);
+        if (InputState::LeftClicked()) {
+            editor::ClearSelection();
+            PlaceOrPaste(*level);
+        }
+    }
+    if (InputState::LeftClicked()) editor::ClearSelection();
+    const fw::Vector2 camera = DecorCamera();
+    editor::RightButtonSelection(
+        *this, level->Decorations, [&](const DecorSprite& d) { return BoxOf(d, camera); },
+        [](const DecorSprite& d) { return static_cast<float>(d.DrawCount); },  // a click keeps the brightest
+        [] { MainGame::DecorClipboard.clear(); });
+    if (editor::SavePressed()) Save();
+}
+
+void DecorEditor::SelectionKeys(Level& level) {
+    const auto remove = [&](const std::shared_ptr<DecorSprite>& d) { DecorRemove(level, d); };
+    switch (editor::RunFocusKeys()) {
+        case editor::FocusStep::Handled:
+            return;
+        case editor::FocusStep::Focused:
+            if (editor::DeletePressed()) editor::DeleteFocused(level.Decorations, remove);
+            return;
+        case editor::FocusStep::WholeSelection:
+            editor::ForEachSelected(level.Decorations, [](DecorSprite& d) { editor::RunDecorValueKeys(d); });
+            if (editor::DeletePressed()) {
+                editor::DeleteSelection(level.Decorations, remove);
+                MainGame::DecorClipboard.clear();
+            } else if (editor::CopyPressed()) {
+                CopySelection(level);
+            }
+            return;
+    }
+}
+
+void DecorEditor::CopySelection(const Level& level) {
+    auto& clipboard = MainGame::DecorClipboard;
+    clipboard.clear();
+    const fw::Vector2 cursor = editor::Cursor();
+    for (const auto& source : editor::SelectedEntries(level.Decorations)) {
+        std::shared_ptr<DecorSprite> copy = CopyOf(*source);
+        copy->Position = editor::CopyOffset(cursor, source->Position);
+        clipboard.push_back(copy);
+    }
+    editor::ClearSelection();
+}
+
+void DecorEditor::PlaceOrPaste(Level& level) const {
+    const fw::Vector2 cursor = editor::Cursor();
+    const auto& clipboard = MainGame::DecorClipboard;
+    if (clipboard.empty()) {
+        level.Decorations.push_back(DecorAt(*Preview(), editor::PlacePoint(cursor)));
+        return;
+    }
+    for (size_t i = 0; i < clipboard.size(); ++i)
+        level.Decorations.push_back(DecorAt(*clipboard[i], editor::PastePoint(cursor, clipboard[i]->Position)));
+}
+
+void DecorEditor::Draw(fw::SpriteBatch& batch) {
+    if (!Enabled) return;
+    const bool dragging = InputState::RightDown();
+    if (dragging) editor::DrawDragBox(batch, DragStart);
+    const fw::Vector2 mark = editor::MarkPoint();
+    editor::DrawCursorMark(batch, mark);
+    const auto& selection = MainGame::EditorSelection;
+    if (!dragging && selection.empty()) {
+        const auto& clipboard = MainGame::DecorClipboard;
+        for (size_t i = 0; i < clipboard.size(); ++i)
+            clipboard[i]->DrawPreview(batch, mark.X + clipboard[i]->Position.X, mark.Y + clipboard[i]->Position.Y);
+        if (clipboard.empty()) Preview()->DrawPreview(batch, mark.X, mark.Y);
+    }
+    // The selected decorations in red, the focused one in white.
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Vector2 camera = DecorCamera();
+    for (size_t s = 0; s < selection.size(); ++s) {
+        const int index = selection[s];
+        if (index < 0 || static_cast<size_t>(index) >= level->Decorations.size()) continue;
+        const bool focused = static_cast<int>(s) == MainGame::EditorSelectionIndex;
+        DecorOutlineBox(batch, BoxOf(*level->Decorations[static_cast<size_t>(index)], camera),
+                        focused ? fw::Color::White() : fw::Color(255, 0, 0, 255));
+    }
+}
 
 }  // namespace game

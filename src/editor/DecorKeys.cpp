@@ -162,6 +162,7 @@ void RunDecorValueKeys(DecorSprite& d) {
     if (Held(Keys::M)) return DkAlpha(d);
     if (Held(Keys::Q)) return DkByte(d.Colour.R);
     if (Held(Keys::W)) return DkByte(d.Colour.G);
+    if (Held(Keys::Y)) return DkByte(d.Colour.B);  // the blue byte, on a key no row above uses
     if (Pressed(Keys::V)) return DkToggle(d.FlipVertical);
     if (Pressed(Keys::H)) return DkToggle(d.FlipHorizontal);
     if (Held(Keys::K)) return DkChance(d);

@@ -71,10 +71,7 @@ void EnemyEditor::SelectionKeys(Level& level) {
             return;
         case editor::FocusStep::WholeSelection:
             editor::ForEachSelected(level.Foes, editor::RunFoeKeys);
-            if (editor::DeletePressed()) {
-                editor::DeleteSelection(level.Foes, forget);
-                return;
-            }
+            if (editor::DeletePressed()) editor::DeleteSelection(level.Foes, forget);
             if (editor::CopyPressed()) Copy(level);
             return;
         case editor::FocusStep::Focused:
@@ -141,6 +138,7 @@ std::shared_ptr<Enemy> EnemyEditor::MakePlaced(const Enemy& preview, fw::Point a
     if (type == typeid(BigFoe158)) return PlacedCrawler(at, level);
     // Every other kind by its own catalogue line.
     std::shared_ptr<Enemy> foe = EnemyCatalog::CreateAt(preview.KindName, place);
+    if (foe->KindName.empty()) return nullptr;  // a kind the catalogue does not make: nothing to place
     if (type == typeid(Foe170)) foe->PlacedFromFile();  // a placed one starts walking
     return foe;
 }

@@ -1,9 +1,215 @@
 #include "editor/SceneryEditor.h"
 
+#include <algorithm>
+
+#include "editor/EditorFrame.h"
+#include "editor/SceneryKeys.h"
+#include "level/Level.h"
+#include "level/SceneryProp.h"
+#include "level/SceneryPropCatalog.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
 namespace game {
 
-void SceneryEditor::Update(const fw::GameTime&) {}
+namespace {
 
-void SceneryEditor::Draw(fw::SpriteBatch&) {}
+constexpr float SceneryCopyDepthStep = 0.001f;  // a copy and a paste each lie just above their source
+
+fw::Vector2 SceneryCamera() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
+
+bool SceneryAlt() { return editor::Held(fw::Keys::LeftAlt) || editor::Held(fw::Keys::RightAlt); }
+
+void SceneryRemove(Level& level, const std::shared_ptr<SceneryProp>& p) {
+    auto& list = level.Scenery;
+    list.erase(std::remove(list.begin(), list.end(), p), list.end());
+}
+
+std::shared_ptr<SceneryProp> SceneryAt(const SceneryProp& source, fw::Point at, float depth) {
+    std::shared_ptr<SceneryProp> p = SceneryEditor::CopyOf(source);
+    p->Position = {static_cast<float>(at.X), static_cast<float>(at.Y)};
+    p->Depth = depth;
+    return p;
+}
+
+// Adds the index to the selection, or takes it out when it is there.
+void SceneryToggle(int index) {
+    auto& selection = MainGame::EditorSelection;
+    auto it = std::find(selection.begin(), selection.end(), index);
+    if (it != selection.end())
+        selection.erase(it);
+    else
+        selection.push_back(index);
+}
+
+}  // namespace
+
+std::shared_ptr<SceneryProp> SceneryEditor::CopyOf(const SceneryProp& s) {
+    auto p = std::make_shared<SceneryProp>();
+    p->Solid = s.Solid;
+    p->Rotating = s.Rotating;
+    p->RandomFrameChance = s.RandomFrameChance;
+    p->FlipHorizontal = s.FlipHorizontal;
+    p->FlipVertical = s.FlipVertical;
+    p->FramesPerSecond = s.FramesPerSecond;
+    p->StartFrame = s.StartFrame;
+    p->Frames = s.Frames;
+    p->FrameHeight = s.FrameHeight;
+    p->Kind = s.Kind;
+    p->DrawOffset = s.DrawOffset;
+    p->PingPong = s.PingPong;
+    p->Rotation = s.Rotation;
+    p->RotationSpeed = s.RotationSpeed;
+    p->Texture = s.Texture;
+    p->FrameCount = s.FrameCount;
+    p->FrameWidth = s.FrameWidth;
+    p->Depth = s.Depth;
+    p->CollisionWidth = s.CollisionWidth;
+    p->CollisionHeight = s.CollisionHeight;
+    p->RandomStartFrame = s.RandomStartFrame;
+    p->Shade = s.Shade;
+    p->Alpha = s.Alpha;
+    p->Parallax = s.Parallax;
+    return p;
+}
+
+fw::Rectangle SceneryEditor::BoxOf(const SceneryProp& p, fw::Vector2 camera, bool drawn) {
+    const int x = editor::WholeUnits(p.Position.X);
+    const int y = editor::WholeUnits(p.Position.Y);
+    if (!drawn || (p.Parallax.X == 0.0f && p.Parallax.Y == 0.0f))
+        return {x, y, p.CollisionWidth * Level::MapPixel, p.CollisionHeight * Level::MapPixel};
+    const double shiftX = (static_cast<double>(camera.X) - editor::HalfViewWidth) * p.Parallax.X;
+    const double shiftY = (static_cast<double>(camera.Y) - editor::HalfViewHeight) * p.Parallax.Y;
+    return {x - editor::WholeUnits(static_cast<float>(shiftX)), y - editor::WholeUnits(static_cast<float>(shiftY)),
+            p.FrameWidth * Level::MapPixel, p.FrameHeight * Level::MapPixel};
+}
+
+const std::shared_ptr<SceneryProp>& SceneryEditor::Preview() const {
+    if (!preview_) preview_ = std::make_shared<SceneryProp>(*SceneryPropCatalog::Preview());
+    return preview_;
+}
+
+void SceneryEditor::Update(const fw::GameTime& gameTime) {
+    if (!editor::BeginFrame(*this)) return;
+    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    editor::KeepSelectionValid(level, level->Scenery.size());
+    Preview()->Update(gameTime);
+    auto& clipboard = MainGame::SceneryClipboard;
+    // In every state: with a selection, the copy below fills the clipboard again in the same frame.
+    if (!clipboard.empty() && editor::CopyPressed()) clipboard.clear();
+    if (!MainGame::EditorSelection.empty()) SelectionKeys(*level);
+    if (MainGame::EditorSelection.empty()) PlacementKeys();
+    if (MainGame::EditorSelection.empty() && InputState::LeftClicked()) {
+        editor::ClearSelection();
+        PlaceOrPaste(*level);
+    }
+    if (InputState::LeftClicked()) editor::ClearSelection();
+    RightButton(*level);
+    if (editor::SavePressed()) Save();
+}
+
+void SceneryEditor::SelectionKeys(Level& level) {
+    const auto remove = [&](const std::shared_ptr<SceneryProp>& p) { SceneryRemove(level, p); };
+    switch (editor::RunFocusKeys()) {
+        case editor::FocusStep::Handled:
+            return;
+        case editor::FocusStep::Focused: {
+            const auto& selection = MainGame::EditorSelection;
+            const int index = selection[static_cast<size_t>(MainGame::EditorSelectionIndex)];
+            const std::shared_ptr<SceneryProp> focused = level.Scenery[static_cast<size_t>(index)];
+            // The delete key is the chain's last member: it acts only when no row did.
+            if (!editor::RunSceneryAttributeKeys(*focused, editor::SceneryTarget::Focused) && editor::DeletePressed())
+                editor::DeleteFocused(level.Scenery, remove);
+            return;
+        }
+        case editor::FocusStep::WholeSelection:
+            editor::ForEachSelected(level.Scenery, [](SceneryProp& p) {
+                editor::RunSceneryAttributeKeys(p, editor::SceneryTarget::Selected);
+            });
+            if (editor::DeletePressed())
+                editor::DeleteSelection(level.Scenery, remove);
+            else if (editor::CopyPressed())
+                CopySelection(level);
+            return;
+    }
+}
+
+void SceneryEditor::PlacementKeys() {
+    auto& clipboard = MainGame::SceneryClipboard;
+    if (!clipboard.empty()) {
+        for (size_t i = 0; i < clipboard.size(); ++i)
+            editor::RunSceneryAttributeKeys(*clipboard[i], editor::SceneryTarget::Ghost);
+        return;
+    }
+    const auto& names = SceneryPropCatalog::Names();
+    if (editor::CycleKind(KindIndex, names.size())) {
+        // The kind changes; the depth stays.
+        const float depth = Preview()->Depth;
+        preview_ = SceneryPropCatalog::Create(names[static_cast<size_t>(KindIndex)]);
+        preview_->Depth = depth;
+    }
+    editor::RunSceneryAttributeKeys(*Preview(), editor::SceneryTarget::Preview);
+}
+
+void SceneryEditor::CopySelection(const Level& level) {
+    auto& clipboard = MainGame::SceneryClipboard;
+    clipboard.clear();
+    const fw::Vector2 cursor = editor::Cursor();
+    for (const auto& source : editor::SelectedEntries(level.Scenery)) {
+        std::shared_ptr<SceneryProp> ghost = CopyOf(*source);
+        ghost->Depth = source->Depth + SceneryCopyDepthStep;
+        ghost->Position = editor::CopyOffset(cursor, source->Position);
+        clipboard.push_back(ghost);
+    }
+    editor::ClearSelection();
+}
+
+void SceneryEditor::PlaceOrPaste(Level& level) const {
+    const fw::Vector2 cursor = editor::Cursor();
+    const auto& clipboard = MainGame::SceneryClipboard;
+    if (clipboard.empty()) {
+        level.Scenery.push_back(SceneryAt(*Preview(), editor::PlacePoint(cursor), Preview()->Depth));
+        return;
+    }
+    for (size_t i = 0; i < clipboard.size(); ++i) {
+        const SceneryProp& ghost = *clipboard[i];
+        level.Scenery.push_back(SceneryAt(ghost, editor::PastePoint(cursor, ghost.Position), ghost.Depth + SceneryCopyDepthStep));
+    }
+}
+
+void SceneryEditor::RightButton(Level& level) {
+    if (SceneryAlt()) return AltSelection(level);
+    const fw::Vector2 camera = SceneryCamera();
+    editor::RightButtonSelection(
+        *this, level.Scenery, [&](const SceneryProp& p) { return BoxOf(p, camera, true); },
+        [](const SceneryProp& p) { return p.Depth; }, [] { MainGame::SceneryClipboard.clear(); });
+}
+
+// With Alt the right button adds to the selection and takes from it: a drag toggles every prop it
+// touches, a click the topmost one; the clipboard stays.
+void SceneryEditor::AltSelection(const Level& level) {
+    if (InputState::RightButtonClicked()) {
+        DragStart = editor::Cursor();
+        MainGame::EditorSelectionIndex = -1;
+    }
+    if (!InputState::RightButtonReleased()) return;
+    MainGame::EditorSelectionIndex = -1;
+    const fw::Rectangle drag = editor::DragRectangle(DragStart, editor::Cursor());
+    const bool click = drag.Width < editor::ClickSpan && drag.Height < editor::ClickSpan;
+    int best = -1;
+    float bestDepth = 0.0f;
+    for (size_t i = 0; i < level.Scenery.size(); ++i) {
+        const SceneryProp& p = *level.Scenery[i];
+        const fw::Rectangle box = BoxOf(p, SceneryCamera(), false);
+        if (!drag.Contains(box) && !drag.Intersects(box) && !box.Contains(drag.X, drag.Y)) continue;
+        if (!click) {
+            SceneryToggle(static_cast<int>(i));
+        } else if (p.Depth > bestDepth) {
+            best = static_cast<int>(i);
+            bestDepth = p.Depth;
+        }
+    }
+    if (best != -1) SceneryToggle(best);
+}
 
 }  // namespace game

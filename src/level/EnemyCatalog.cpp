@@ -166,7 +166,11 @@ std::shared_ptr<Enemy> EnemyCatalog::CreateAt(const std::string& kindName, fw::V
         return map;
     }();
     auto it = byName.find(kindName);
-    if (it == byName.end()) return std::make_shared<Enemy>();
+    if (it == byName.end()) {
+        auto plain = std::make_shared<Enemy>();
+        plain->Position = plain->SpawnPosition = at;
+        return plain;
+    }
     return it->second(at);
 }
 

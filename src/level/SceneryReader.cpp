@@ -47,7 +47,10 @@ const std::unordered_map<std::string, ScenerySetter>& SceneryProperties() {
         // Held to the frames once the whole prop is read (the frame count may come later).
         {KeyStartFrame,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Int()) p.Frame = p.StartFrame = std::clamp(*v, 0, LevelFileContext::MaxFrames);
+             auto v = c.Int();
+             if (!v) return;
+             p.Frame = p.StartFrame = std::clamp(*v, 0, LevelFileContext::MaxFrames);
+             if (p.StartFrame != *v) c.Warn("start frame " + std::to_string(*v) + " taken as " + std::to_string(p.StartFrame));
          }},
         {KeyFrameCount,
          [](SceneryProp& p, LevelFileContext& c) {

@@ -31,6 +31,8 @@
 #include "enemies/foes2/Foe170.h"
 #include "enemies/foes2/Foe172.h"
 #include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
 #include "level/EnemyCatalog.h"
 #include "level/FoeReader.h"
@@ -163,6 +165,9 @@ TEST_F(FoeEditorTest, TheCrawlerClingsToAFloorOrACeilingOrIsNotPlaced) {
     LeftClick({200.0f, 300.0f});
     LeftClick({-5000.0f, -5000.0f});  // outside the grid: nothing to cling to either
     EXPECT_EQ(level->Foes.size(), 2u) << "nothing to cling to places nothing";
+    EnemyCatalog::Preview() = std::make_shared<Enemy>();
+    LeftClick({200.0f, 300.0f});
+    EXPECT_EQ(level->Foes.size(), 2u) << "a preview of no kind places nothing";
 }
 
 TEST_F(FoeEditorTest, APlacedSentryWalksAndDepthsSpread) {
@@ -433,6 +438,70 @@ TEST_F(FoeEditorTest, ReadoutOfTheShownFoe) {
     EXPECT_EQ(EnemyEditor::ReadoutSubject(*level), heavy.get());
     SelectFoes({});
     EXPECT_EQ(EnemyEditor::ReadoutSubject(*level), EnemyCatalog::Preview().get());
+}
+
+// A foe that notes where the overlay asks it to draw its preview.
+struct PreviewProbe : Enemy {
+    std::vector<fw::Vector2> Drawn;
+    void DrawPreview(fw::SpriteBatch&, fw::Vector2 at) override { Drawn.push_back(at); }
+};
+
+TEST_F(FoeEditorTest, TheOverlayShowsTheMarkThePreviewOrTheCopiesAndThePanel) {
+    MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 16, 16);
+    auto probe = std::make_shared<PreviewProbe>();
+    EnemyCatalog::Preview() = probe;
+    auto draw = [&](const EditorInput& in) {
+        Frame(in);
+        auto batch = std::make_unique<fw::SpriteBatch>(nullptr);
+        batch->SetRecording(true);
+        batch->Begin();
+        foes->Draw(*batch);
+        std::vector<fw::DrawRecord> out = batch->Recorded();
+        batch->End();
+        return out;
+    };
+    auto at = [](const std::vector<fw::DrawRecord>& draws, float depth) -> const fw::DrawRecord* {
+        for (const auto& d : draws)
+            if (d.Depth == depth) return &d;
+        return nullptr;
+    };
+
+    foes->Enabled = false;
+    EXPECT_TRUE(draw({.mouse = {305.0f, 207.0f}}).empty()) << "mode off: nothing";
+    foes->Enabled = true;
+
+    auto draws = draw({.mouse = {-5.0f, 7.0f}});
+    ASSERT_NE(at(draws, 101.0f), nullptr);
+    EXPECT_EQ(at(draws, 101.0f)->Position, fw::Vector2(-4.0f, 4.0f)) << "the mark cuts toward zero";
+    EXPECT_EQ(at(draws, 101.0f)->Source, fw::Rectangle(0, 0, 4, 20));
+    EXPECT_EQ(at(draws, 102.0f)->Source, fw::Rectangle(0, 0, 20, 4));
+    ASSERT_NE(at(draws, 100.4f), nullptr);
+    EXPECT_EQ(at(draws, 100.4f)->Position, fw::Vector2(1095.0f, 10.0f));
+    EXPECT_EQ(at(draws, 100.4f)->Source, fw::Rectangle(0, 0, 180, 700));
+    EXPECT_EQ(at(draws, 100.4f)->Color, fw::Color(0, 0, 0, 200));
+    EXPECT_EQ(at(draws, 100.0001f), nullptr);
+    EXPECT_EQ(probe->Drawn, std::vector<fw::Vector2>{fw::Vector2(-4.0f, 4.0f)});
+
+    draws = draw({.held = {K::LeftShift}, .mouse = {130.0f, -70.0f}});
+    EXPECT_EQ(at(draws, 101.0f)->Position, fw::Vector2(128.0f, -64.0f));
+
+    // A right drag up and left of its start: the red box spans both ways; no preview meanwhile.
+    probe->Drawn.clear();
+    foes->DragStart = fw::Vector2(300.0f, 300.0f);
+    draws = draw({.mouse = {200.0f, 250.0f}, .right = true, .rightBefore = true});
+    ASSERT_NE(at(draws, 100.0001f), nullptr);
+    EXPECT_EQ(at(draws, 100.0001f)->Position, fw::Vector2(200.0f, 250.0f));
+    EXPECT_EQ(at(draws, 100.0001f)->Source, fw::Rectangle(0, 0, 100, 50));
+    EXPECT_EQ(at(draws, 100.0001f)->Color, fw::Color(255, 0, 0, 150));
+    EXPECT_TRUE(probe->Drawn.empty());
+
+    // Copies in the clipboard are drawn at their offsets from the mark.
+    auto copy = std::make_shared<PreviewProbe>();
+    copy->Position = fw::Vector2(64.0f, 0.0f);
+    MainGame::EnemyClipboard.push_back(copy);
+    draw({.mouse = {100.0f, 100.0f}});
+    EXPECT_TRUE(probe->Drawn.empty());
+    EXPECT_EQ(copy->Drawn, std::vector<fw::Vector2>{fw::Vector2(164.0f, 100.0f)});
 }
 
 // The save, on a small level file in a content folder of the test's own.

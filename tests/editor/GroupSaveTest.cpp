@@ -256,6 +256,23 @@ TEST_F(GroupSaveTest, TheLevelObjectGroupFollowsTheFileForm) {
     EXPECT_EQ(npcNames.back(), key::KeyTalkProximityRange);
 }
 
+TEST_F(GroupSaveTest, SavesInARowEachKeepTheGroupsBeforeThem) {
+    WriteRoom(Room());
+    LoadRoom();
+    level->Scenery[1]->Position = {512.0f, 64.0f};
+    level->Decorations[0]->Colour.B = 7;
+    First<LevelDoor>(level->Objects)->EntryId = 46;
+    const auto props = Kept(level->Scenery, PropOf);
+    const auto decorations = Kept(level->Decorations, DecorOf);
+    scenery.Save();
+    decor.Save();
+    editor->Save();
+    LoadRoom();
+    EXPECT_EQ(Kept(level->Scenery, PropOf), props);
+    EXPECT_EQ(Kept(level->Decorations, DecorOf), decorations);
+    EXPECT_EQ(First<LevelDoor>(level->Objects)->EntryId, 46);
+}
+
 TEST(GroupSaveText, ValueTextsAreTheFileForms) {
     const std::vector<std::pair<float, std::string>> floats{
         {64.0f, "64"},      {257.5f, "257.5"}, {0.1f, "0.1"},       {-3.25f, "-3.25"}, {1e7f, "1E+07"},

@@ -27,6 +27,7 @@
 #include "editor/SceneryEditor.h"
 #include "enemies/Enemy.h"
 #include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/Boss99.h"
 #include "enemies/bosses/CollapseSequence.h"
 #include "enemies/foes1/Foe122.h"
 #include "enemies/foes1/Foe139.h"
@@ -303,6 +304,14 @@ TEST_F(GameplayScreenTest, OffViewExceptionsByKind) {
     CollapseSequence collapse({0.0f, 0.0f});
     collapse.Health = 5;
     EXPECT_TRUE(GameplayScreen::RunsOffView(collapse));
+    // The hive mother runs out of view only while she falls in from the top edge.
+    Boss99 hive({300.0f, 0.0f});
+    EXPECT_TRUE(GameplayScreen::RunsOffView(hive));
+    hive.CurrentAction = Boss99::Land;
+    hive.Frame = 3;
+    hive.OnGround = true;
+    hive.Update(fw::GameTime{});
+    EXPECT_FALSE(GameplayScreen::RunsOffView(hive)) << "landed, she fights only in view";
     TraceFoe plain("plain", {0.0f, 0.0f}, 5);
     EXPECT_FALSE(GameplayScreen::RunsOffView(plain));
     plain.Health = 0;

@@ -446,5 +446,25 @@ TEST_F(SceneTest, ATableWithoutTheFallNeverEndsTheScene) {
     EXPECT_TRUE(player->ControlsLocked == false) << "only the dialogue action locks them";
 }
 
+TEST_F(SceneTest, WithNoPlayerLevelBarOrCameraBothStillRunToTheirEnds) {
+    auto scene = std::make_shared<ScriptedBoss>(fw::Vector2(1400.0f, 700.0f));
+    scene->Actions = {ScriptedBoss::Strike, ScriptedBoss::Rise, ScriptedBoss::Fall};
+    auto wyrm = std::make_shared<Boss96>(fw::Vector2(600.0f, 400.0f));
+    wyrm->Actions = {Boss96::Brood};
+    MainGame::PlayerInstance = nullptr;
+    MainGame::CurrentLevel = nullptr;
+    MainGame::HudInstance = nullptr;
+    MainGame::CameraInstance = nullptr;
+    MainGame::DialogueBoxAltInstance = nullptr;
+    MainGame::AchievementsInstance = nullptr;
+    MainGame::ProgressRecordInstance = nullptr;
+    for (int i = 0; i < 1000 && scene->Alive; ++i) scene->Update(Time());
+    EXPECT_FALSE(scene->Alive);
+    for (int i = 0; i < 100; ++i) wyrm->Update(Time());
+    wyrm->Health = 0;
+    for (int i = 0; i < 1000 && wyrm->Alive; ++i) wyrm->Update(Time());
+    EXPECT_FALSE(wyrm->Alive);
+}
+
 }  // namespace
 }  // namespace game::test
