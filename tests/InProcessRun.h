@@ -67,6 +67,8 @@ protected:
         options.DocumentsDir = (dir / "docs").string();
         if (!game.Start(options)) return ::testing::AssertionFailure() << "the game did not start";
         MainGame::Batch->SetRecording(recordDraws);
+        // The title and the arrival are not what a run looks at: their frames make no pixels.
+        const Unseen unseen(game);
         const bool title = StepUntil(
             [&] {
                 return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
@@ -87,10 +89,27 @@ protected:
         MainGame::NextLevelName = level;
         MainGame::NextEntryId = entry;
         MainGame::SwitchPending = true;
+        const Unseen unseen(game);
         if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "play did not go on in " << level;
     }
+
+    // Frames drawn while one lives are drawn without pixels (their draws are still made and recorded).
+    class Unseen {
+    public:
+        explicit Unseen(MainGame& g) : device(g.Device()) {
+            if (device) device->SetRasterizing(false);
+        }
+        ~Unseen() {
+            if (device) device->SetRasterizing(true);
+        }
+        Unseen(const Unseen&) = delete;
+        Unseen& operator=(const Unseen&) = delete;
+
+    private:
+        fw::GraphicsDevice* device;
+    };
 
     static int DrawsOf(const std::string& texture) {
         int n = 0;

@@ -20,6 +20,8 @@ inline constexpr int NewGamePlayFrame = 605;
 inline constexpr const char* ContinueSlot1 =
     "# the title's menu: continue slot 1\n500 key tap Enter\n540 key tap Enter\n";
 inline constexpr int ContinuePlayFrame = 555;
+// How much later than frame 300 play begins after continuing: scripts written from 300 move by this.
+inline constexpr int ContinueShift = ContinuePlayFrame - 300;
 
 // A script's lines with every frame number moved by `by` (comments and blank lines kept).
 inline std::string Shifted(const std::string& script, int by) {

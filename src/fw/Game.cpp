@@ -175,7 +175,18 @@ void Game::UpdateOnce() {
     Update(time_);
 }
 
+// A scripted headless run shows nothing: only the frames it saves as pictures need their pixels.
+bool Game::PictureWanted() const {
+    if (!options_.Headless || options_.Frames < 0) return true;
+    const auto due = [&](int frame) { return frame > drawnFrame_ && frame <= frame_; };
+    if (!options_.ScreenshotPath.empty() && due(options_.Frames)) return true;
+    for (const auto& shot : options_.ScreenshotsAt)
+        if (due(shot.first)) return true;
+    return false;
+}
+
 void Game::DrawOnce() {
+    if (options_.Headless && options_.Frames >= 0) device_->SetRasterizing(PictureWanted());
     device_->SetRenderTarget(nullptr);
     Draw(time_);
     device_->SetRenderTarget(nullptr);

@@ -87,6 +87,7 @@ private:
     void UpdateOnce();
     void DrawOnce();
     void PresentFrame();
+    bool PictureWanted() const;
     void TakeScreenshots();
     void RunRealTime();
     // Window only: the back buffer takes the window's drawable size.

@@ -63,6 +63,11 @@ public:
     // Pixels cleared so far (all targets), for measuring a frame's fill.
     uint64_t ClearedPixels() const { return clearedPixels_; }
 
+    // With rasterizing off, sprite draws are accepted and sorted but produce no pixels (clears still
+    // happen): for scripted frames whose picture nobody reads, the costly part of a software renderer.
+    void SetRasterizing(bool on) { rasterizing_ = on; }
+    bool Rasterizing() const { return rasterizing_; }
+
     // Selects a render target (null: the back buffer) and resets the viewport to its full size.
     // The shared pointer form keeps the target alive while it is selected.
     void SetRenderTarget(const std::shared_ptr<RenderTarget2D>& target);
@@ -125,6 +130,7 @@ private:
     std::shared_ptr<RenderTarget2D> targetKeep_;
     Viewport viewport_;
     uint64_t frameIndex_ = 0;
+    bool rasterizing_ = true;
     uint64_t clearedPixels_ = 0;
     bool backClearWaits_ = false;
     Color backClearColor_;

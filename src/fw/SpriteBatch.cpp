@@ -415,6 +415,11 @@ void SpriteBatch::Flush() {
     }
 
     device_->PrepareDraw();
+    if (!device_->Rasterizing()) {
+        queue_.clear();
+        retained_.clear();
+        return;
+    }
     Viewport vp = device_->GetViewport();
     Matrix projection = Matrix::CreateOrthographicOffCenter(0.0f, static_cast<float>(std::max(vp.Width, 1)), 0.0f,
                                                             static_cast<float>(std::max(vp.Height, 1)), 0.0f, 1.0f);

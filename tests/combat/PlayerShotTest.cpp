@@ -65,7 +65,7 @@ struct Kind {
     int FoeHits;    // over 16 updates with the foe on its path
 };
 
-std::vector<Kind> Kinds() {
+std::vector<Kind> PlayerShotKinds() {
     return {
         {"charge 48", [](auto p, auto v) { return std::make_shared<PlayerShot48>(p, v); }, true, 1, 1},
         {"heavy 49", [](auto p, auto v) { return std::make_shared<PlayerShot49>(p, v); }, true, 4, 1},
@@ -84,7 +84,7 @@ std::vector<Kind> Kinds() {
 TEST_F(PlayerShotTest, EachShotMeetsWallsOneWayCellsBlocksAndFoesByItsOwnRule) {
     const fw::Vector2 start(400.0f, 352.0f);
     const fw::Vector2 right(10.0f, 0.0f);
-    for (const Kind& k : Kinds()) {
+    for (const Kind& k : PlayerShotKinds()) {
         // A solid cell ahead (column 8: x 512..576).
         test::ClearLiveLists();
         level->Collision = CollisionGrid(12, 20);

@@ -24,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kShift = titlekeys::ContinuePlayFrame - 300;
 
 using testfiles::ReadText;
 
@@ -57,13 +56,13 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
     for (int i = 0; i < 8; ++i) script += std::to_string(1420 + 12 * i) + " key tap Space\n";
     {
         std::ofstream input(dir / "input.txt");
-        input << titlekeys::ContinueSlot1 << titlekeys::Shifted(script, kShift);
+        input << titlekeys::ContinueSlot1 << titlekeys::Shifted(script, titlekeys::ContinueShift);
     }
     const auto shot = [&](int frame, const char* name) {
-        return " --screenshot-at " + std::to_string(frame + kShift) + ":" + (dir / name).string();
+        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" + (dir / name).string();
     };
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                " --headless --deterministic --frames " + std::to_string(1660 + kShift) +
+                                " --headless --deterministic --frames " + std::to_string(1660 + titlekeys::ContinueShift) +
                                 " --seed 3 --documents " + (dir / "docs").string() + " --input " +
                                 (dir / "input.txt").string() + shot(380, "flight.png") + shot(900, "dawn.png") +
                                 shot(1650, "gathering.png") + " > " + (dir / "out.txt").string() + " 2>&1";

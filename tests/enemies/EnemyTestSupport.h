@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "combat/Projectile.h"
 #include "combat/TimedEffect.h"
 #include "combat/TumblingDebris.h"
+#include "enemies/Enemy.h"
 #include "fw/GameTime.h"
 #include "level/Level.h"
 #include "player/Player.h"
@@ -30,6 +32,19 @@ inline void ClearLiveLists() {
     MainGame::Projectiles.clear();
     MainGame::ThrownObjects.clear();
 }
+
+// Whether the cue was among those played lately.
+inline bool CuePlayed(const std::string& cue) {
+    for (const std::string& name : MainGame::RecentCueNames)
+        if (name == cue) return true;
+    return false;
+}
+
+// A foe that counts its deaths.
+struct CountingFoe : Enemy {
+    void Die() override { ++Deaths; }
+    int Deaths = 0;
+};
 
 class FoeTest : public ::testing::Test {
 protected:

@@ -15,12 +15,6 @@
 namespace game::test {
 namespace {
 
-bool Played(const std::string& cue) {
-    for (const std::string& name : MainGame::RecentCueNames)
-        if (name == cue) return true;
-    return false;
-}
-
 class RiflemanTest : public FoeTest {
 protected:
     static constexpr int FloorRow = 10;  // its top at 640: a rifleman standing there has its centre at 608
@@ -92,7 +86,7 @@ TEST_F(RiflemanTest, ABurstIsThreeDartsTheSecondAndThirdReplayedTwoUpdatesApart)
         if (MainGame::Projectiles.size() > before) shotUpdates.push_back(u);
         if (u > 1 && rifle->State == Foe134::Patrol) backOnPatrol = u;
         if (u == 1) {
-            EXPECT_TRUE(Played(cue::CueRiflemanAlert));
+            EXPECT_TRUE(CuePlayed(cue::CueRiflemanAlert));
         }
     }
     // Steps of 71 ms take five updates: frame 11 at the 55th; each replay starts 55 ms into a step,
@@ -110,8 +104,8 @@ TEST_F(RiflemanTest, ABurstIsThreeDartsTheSecondAndThirdReplayedTwoUpdatesApart)
         EXPECT_EQ(shot->Velocity, fw::Vector2(15.0f, 0.0f));
         EXPECT_EQ(shot->Damage, Foe134::DartDamage);
     }
-    EXPECT_TRUE(Played(cue::CueRiflemanShot));
-    EXPECT_TRUE(Played(cue::CueRailTurretShot));
+    EXPECT_TRUE(CuePlayed(cue::CueRiflemanShot));
+    EXPECT_TRUE(CuePlayed(cue::CueRailTurretShot));
     // The last dart set the wait before the next burst.
     EXPECT_GE(rifle->FireCooldown, 160 - 60);
     EXPECT_LT(rifle->FireCooldown, 300);
@@ -185,7 +179,7 @@ TEST_F(RiflemanTest, ContactHurtsOnlyWhileUprightAndALandingOnAPatrollingOneIsAS
             EXPECT_FLOAT_EQ(player->Velocity.Y, -16.0f);
             EXPECT_FLOAT_EQ(player->FallTerm, 0.0f);
             EXPECT_EQ(player->ActivityTimer, 250);
-            EXPECT_TRUE(Played(cue::CueRiflemanStomp));
+            EXPECT_TRUE(CuePlayed(cue::CueRiflemanStomp));
         } else {
             EXPECT_EQ(rifle->State, k.State);
         }
@@ -211,7 +205,7 @@ TEST_F(RiflemanTest, ASquashedRiflemanLiesDazedGetsUpAndFiresAtOnceTowardThePlay
         EXPECT_FLOAT_EQ(rifle->Position.X, 1000.0f) << "it does not walk while down";
     }
     EXPECT_FLOAT_EQ(rifle->Velocity.X, -2.0f);
-    EXPECT_TRUE(Played(cue::CueRiflemanRecover));
+    EXPECT_TRUE(CuePlayed(cue::CueRiflemanRecover));
     Run(60);
     ASSERT_FALSE(MainGame::Projectiles.empty());
     EXPECT_EQ(MainGame::Projectiles.front()->Velocity, fw::Vector2(-15.0f, 0.0f));

@@ -39,11 +39,6 @@ namespace {
 
 constexpr int FrameMs = 16;
 
-bool CuePlayed(const char* name) {
-    const auto& names = MainGame::RecentCueNames;
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 template <class T>
 int CountShots() {
     int n = 0;
@@ -51,12 +46,6 @@ int CountShots() {
         if (dynamic_cast<T*>(shot.get())) ++n;
     return n;
 }
-
-// A foe that counts its deaths.
-struct CountingFoe : Enemy {
-    void Die() override { ++Deaths; }
-    int Deaths = 0;
-};
 
 class Boss91Test : public FoeTest {
 protected:

@@ -34,23 +34,12 @@
 namespace game::test {
 namespace {
 
-bool CuePlayed(const char* name) {
-    const auto& names = MainGame::RecentCueNames;
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 template <class T>
 int Count(const std::vector<std::shared_ptr<Projectile>>& list) {
     int n = 0;
     for (const auto& p : list) n += dynamic_cast<T*>(p.get()) ? 1 : 0;
     return n;
 }
-
-// A foe that counts its deaths.
-struct CountingFoe : Enemy {
-    void Die() override { ++Deaths; }
-    int Deaths = 0;
-};
 
 class WyrmTest : public FoeTest {
 protected:

@@ -22,7 +22,7 @@
 namespace game {
 namespace {
 
-constexpr int kArenaDoor = 132;
+constexpr int kGateArenaDoor = 132;
 constexpr int kBossHealth = 60;  // a short fight: three heavy shots
 
 class GateBossRunTest : public test::InProcessRun {
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
     ASSERT_TRUE(StartNewGame(7, true));
-    ASSERT_TRUE(EnterLevel("gate_boss.tmx", kArenaDoor));
+    ASSERT_TRUE(EnterLevel("gate_boss.tmx", kGateArenaDoor));
     Level& level = *MainGame::CurrentLevel;
     ASSERT_FALSE(level.Foes.empty());
     auto boss = std::dynamic_pointer_cast<GateBoss>(level.Foes.front());

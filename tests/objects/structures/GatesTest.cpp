@@ -14,7 +14,7 @@ namespace {
 
 using GateTest = test::ObjectTest;
 
-const fw::Vector2 At{1024.0f, 448.0f};
+const fw::Vector2 kGateAt{1024.0f, 448.0f};
 
 TEST_F(GateTest, DoorPushRuleByKind) {
     const struct {
@@ -43,9 +43,9 @@ TEST_F(GateTest, DoorPushRuleByKind) {
         player->OnGround = c.OnGround;
         player->WallLeft = player->WallRight = false;
         std::shared_ptr<LevelObject> barrier;
-        if (c.Kind == 0) barrier = std::make_shared<SlidingDoor>(At);
-        if (c.Kind == 1) barrier = std::make_shared<ProximityGate>(At);
-        if (c.Kind == 2) barrier = std::make_shared<Shutter>(At);
+        if (c.Kind == 0) barrier = std::make_shared<SlidingDoor>(kGateAt);
+        if (c.Kind == 1) barrier = std::make_shared<ProximityGate>(kGateAt);
+        if (c.Kind == 2) barrier = std::make_shared<Shutter>(kGateAt);
         barrier->OnTouch(Player::AxisVertical);  // falling onto one holds nobody up
         EXPECT_FLOAT_EQ(player->Position.X, c.Px);
         barrier->OnTouch(Player::AxisHorizontal);
@@ -58,9 +58,9 @@ TEST_F(GateTest, DoorPushRuleByKind) {
 }
 
 TEST_F(GateTest, SlidingDoorOpensNearOnlyWithItsKey) {
-    SlidingDoor door(At);
+    SlidingDoor door(kGateAt);
     door.Variant = 3;
-    player->Position = At - fw::Vector2(150.0f, 0.0f);
+    player->Position = kGateAt - fw::Vector2(150.0f, 0.0f);
     for (int i = 0; i < 20; ++i) door.Update(Time());
     EXPECT_TRUE(door.Closed);
     EXPECT_FLOAT_EQ(door.Size.Y, 192.0f);
@@ -70,7 +70,7 @@ TEST_F(GateTest, SlidingDoorOpensNearOnlyWithItsKey) {
     EXPECT_TRUE(Heard(cue::CueSlidingDoorOpen));
     for (int i = 0; i < 20; ++i) door.Update(Time());
     EXPECT_FLOAT_EQ(door.Size.Y, 0.0f) << "twelve frames of 16";
-    player->Position = At - fw::Vector2(200.0f, 0.0f);  // no longer near (strict)
+    player->Position = kGateAt - fw::Vector2(200.0f, 0.0f);  // no longer near (strict)
     door.Update(Time());
     EXPECT_TRUE(door.Closed);
     EXPECT_TRUE(Heard(cue::CueSlidingDoorClose));
@@ -81,7 +81,7 @@ TEST_F(GateTest, SlidingDoorOpensNearOnlyWithItsKey) {
     door.Update(Time());
     EXPECT_FLOAT_EQ(door.Size.Y, 40.0f);
     door.Closed = false;
-    player->Position = At - fw::Vector2(100.0f, 0.0f);
+    player->Position = kGateAt - fw::Vector2(100.0f, 0.0f);
     for (int i = 0; i < 4; ++i) door.Update(Time());
     EXPECT_FLOAT_EQ(door.Size.Y, 0.0f);
 }
@@ -93,25 +93,25 @@ TEST_F(GateTest, GateOpensFromItsSideForGoodAndRecordsItself) {
         bool Opens;
         bool Recorded;
     } cases[] = {
-        {ProximityGate::OpenLeft, At.X - 200.0f, true, true},
-        {ProximityGate::OpenLeft, At.X + 100.0f, false, false},  // from the wrong side
-        {ProximityGate::OpenLeft, At.X - 224.0f, false, false},  // not closer than 224
-        {ProximityGate::OpenRight, At.X + 100.0f, true, true},
-        {ProximityGate::OpenNear, At.X + 100.0f, true, false},
-        {5, At.X - 100.0f, false, false},
+        {ProximityGate::OpenLeft, kGateAt.X - 200.0f, true, true},
+        {ProximityGate::OpenLeft, kGateAt.X + 100.0f, false, false},  // from the wrong side
+        {ProximityGate::OpenLeft, kGateAt.X - 224.0f, false, false},  // not closer than 224
+        {ProximityGate::OpenRight, kGateAt.X + 100.0f, true, true},
+        {ProximityGate::OpenNear, kGateAt.X + 100.0f, true, false},
+        {5, kGateAt.X - 100.0f, false, false},
     };
     for (const auto& c : cases) {
         progress->UsedObjects.clear();
-        ProximityGate gate(At);
+        ProximityGate gate(kGateAt);
         gate.Side = c.Side;
-        player->Position = {c.Px, At.Y + 50.0f};
+        player->Position = {c.Px, kGateAt.Y + 50.0f};
         gate.Update(Time());
         EXPECT_EQ(!gate.Closed, c.Opens) << c.Side << " " << c.Px;
         EXPECT_EQ(progress->UsedObjects.size(), c.Recorded ? 1u : 0u) << c.Side << " " << c.Px;
         if (c.Opens) {
             EXPECT_EQ(gate.Side, ProximityGate::OpenNear);
             // Away again: it stays open.
-            player->Position = {At.X - 1000.0f, At.Y};
+            player->Position = {kGateAt.X - 1000.0f, kGateAt.Y};
             gate.Update(Time());
             EXPECT_FALSE(gate.Closed);
         }
@@ -120,37 +120,37 @@ TEST_F(GateTest, GateOpensFromItsSideForGoodAndRecordsItself) {
 
 TEST_F(GateTest, GateRecordMatchesOnTheNextReadAndTheGatehouseOpensItsTwin) {
     level->Name = levelname::LevelNameGateRoom;
-    ProximityGate gate(At);
+    ProximityGate gate(kGateAt);
     gate.Side = ProximityGate::OpenLeft;
-    player->Position = {At.X - 100.0f, At.Y};
+    player->Position = {kGateAt.X - 100.0f, kGateAt.Y};
     gate.Update(Time());
     gate.Update(Time());  // once only, however often it is seen open
     ASSERT_EQ(progress->UsedObjects.size(), 2u);
     for (const char* room : {levelname::LevelNameGateRoom, levelname::LevelNameGateRoomAlt}) {
-        ProximityGate again(At);
+        ProximityGate again(kGateAt);
         again.Side = ProximityGate::OpenLeft;
         again.RestoreSavedState(*progress, room);
         EXPECT_FALSE(again.Closed) << room;
         EXPECT_EQ(again.BarHeight, 0);
         EXPECT_EQ(again.Side, ProximityGate::OpenNear);
     }
-    ProximityGate elsewhere(At);
+    ProximityGate elsewhere(kGateAt);
     elsewhere.RestoreSavedState(*progress, "room.tmx");
     EXPECT_TRUE(elsewhere.Closed);
 }
 
 TEST_F(GateTest, GateBarFollowsEightAFrameAndClosesWhenOpenedByOtherCode) {
-    ProximityGate gate(At);
+    ProximityGate gate(kGateAt);
     gate.Side = ProximityGate::OpenLeft;
     gate.Closed = false;  // opened by a script that left its side
-    player->Position = {At.X - 100.0f, At.Y};
+    player->Position = {kGateAt.X - 100.0f, kGateAt.Y};
     int frames = 0;
     while (gate.BarHeight > 0 && frames < 100) {
         gate.Update(Time());
         ++frames;
     }
     EXPECT_EQ(frames, 24);
-    player->Position = {At.X - 1000.0f, At.Y};
+    player->Position = {kGateAt.X - 1000.0f, kGateAt.Y};
     gate.Update(Time());
     EXPECT_TRUE(gate.Closed);
     for (int i = 0; i < 30; ++i) gate.Update(Time());
@@ -165,20 +165,20 @@ TEST_F(GateTest, GateBarFollowsEightAFrameAndClosesWhenOpenedByOtherCode) {
 }
 
 TEST_F(GateTest, ShutterOpensForItsSideAndClosesWhenHeLeaves) {
-    Shutter shutter(At);
+    Shutter shutter(kGateAt);
     shutter.Side = Shutter::OpenLeft;
     shutter.Frame = Shutter::ClosedFrame(shutter.Size.Y);
-    player->Position = {At.X + 100.0f, At.Y};
+    player->Position = {kGateAt.X + 100.0f, kGateAt.Y};
     shutter.Update(Time());
     EXPECT_TRUE(shutter.Closed) << "near on the other side";
-    player->Position = {At.X - 200.0f, At.Y};
+    player->Position = {kGateAt.X - 200.0f, kGateAt.Y};
     MainGame::FadeAlpha = 200;
     shutter.Update(Time());
     EXPECT_FALSE(shutter.Closed);
     EXPECT_TRUE(Heard(cue::CueBarrierOpen)) << "a shutter sounds whatever the fade";
     for (int i = 0; i < 60; ++i) shutter.Update(Time());
     EXPECT_EQ(shutter.Frame, 0);
-    player->Position = {At.X - 400.0f, At.Y};
+    player->Position = {kGateAt.X - 400.0f, kGateAt.Y};
     for (int i = 0; i < 60; ++i) shutter.Update(Time());
     EXPECT_TRUE(shutter.Closed);
     EXPECT_EQ(shutter.Frame, 9);
@@ -192,10 +192,10 @@ TEST_F(GateTest, ShutterClosedFrameByHeight) {
     } cases[] = {{192, 9, true}, {256, 11, true}, {320, 13, true}, {200, 13, false}};
     for (const auto& c : cases) {
         EXPECT_EQ(Shutter::ClosedFrame(c.Height), c.Closed);
-        Shutter shutter(At);
+        Shutter shutter(kGateAt);
         shutter.Size.Y = c.Height;
         shutter.Frame = 0;
-        player->Position = {At.X - 2000.0f, At.Y};
+        player->Position = {kGateAt.X - 2000.0f, kGateAt.Y};
         for (int i = 0; i < 100; ++i) shutter.Update(Time());
         EXPECT_EQ(shutter.Frame, c.StepsClosed ? c.Closed : 0) << c.Height;
     }

@@ -23,7 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kShift = titlekeys::ContinuePlayFrame - 300;  // the title takes this much longer than 300 frames
 const std::string kRoom = "lift_hall.tmx";
 // On the car at the hall's floor (its top 4 units above the floor at y 1408).
 constexpr int kOnTheCarX = 530;
@@ -61,9 +60,9 @@ protected:
     }
 
     int Run(const std::string& input, int frames, const std::string& shots) {
-        std::ofstream(dir_ / "input.txt") << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, kShift);
+        std::ofstream(dir_ / "input.txt") << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                    " --headless --frames " + std::to_string(frames + kShift) +
+                                    " --headless --frames " + std::to_string(frames + titlekeys::ContinueShift) +
                                     " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
                                     (dir_ / "input.txt").string() + shots + " --screenshot " +
                                     (dir_ / "end.png").string() + " > " + (dir_ / "out.txt").string() + " 2>&1";
@@ -71,7 +70,7 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string ShotAt(int frame, const std::string& name) const {
-        return " --screenshot-at " + std::to_string(frame + kShift) + ":" + (dir_ / (name + ".png")).string();
+        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" + (dir_ / (name + ".png")).string();
     }
     game::SlotData ReadSlot() const {
         std::vector<uint8_t> bytes;

@@ -68,7 +68,7 @@ protected:
     }
 };
 
-const fw::Vector2 At{640.0f, 768.0f};
+const fw::Vector2 kPlatformAt{640.0f, 768.0f};
 
 // ---- The landing rule -------------------------------------------------------------------------------
 
@@ -86,32 +86,32 @@ std::vector<LandingRow> LandingRows() {
     return {
         {"carry",
          [] {
-             auto p = std::make_shared<CarryPlatform>(At);
+             auto p = std::make_shared<CarryPlatform>(kPlatformAt);
              p->Size.X = 128.0f;
              return p;
          },
          -10.0f, 56, 11, 7, 4.0f},
-        {"oscillating", [] { return std::make_shared<OscillatingPlatform>(At, At, 3); }, -8.0f, 50, 14, 7, 4.0f},
+        {"oscillating", [] { return std::make_shared<OscillatingPlatform>(kPlatformAt, kPlatformAt, 3); }, -8.0f, 50, 14, 7, 4.0f},
         {"ferry travelling",
          [] {
-             auto p = std::make_shared<FerryPlatform>(At, At + fw::Vector2(600.0f, -300.0f), 3);
+             auto p = std::make_shared<FerryPlatform>(kPlatformAt, kPlatformAt + fw::Vector2(600.0f, -300.0f), 3);
              p->Travelling = true;
              return p;
          },
          -10.0f, 50, 14, 7, 4.0f},
-        {"ferry at rest", [] { return std::make_shared<FerryPlatform>(At, At + fw::Vector2(600.0f, -300.0f), 3); },
+        {"ferry at rest", [] { return std::make_shared<FerryPlatform>(kPlatformAt, kPlatformAt + fw::Vector2(600.0f, -300.0f), 3); },
          -10.0f, 54, 14, 7, 4.0f},
-        {"fading", [] { return std::make_shared<FadingPlatform>(At); }, -10.0f, 56, 11, 10, 0.0f},
-        {"hidden", [] { return std::make_shared<HiddenLedge>(At); }, -10.0f, 56, 11, 7, 4.0f},
-        {"raft", [] { return std::make_shared<EffectPlatform>(At); }, -10.0f, 54, 14, 7, 0.0f},
+        {"fading", [] { return std::make_shared<FadingPlatform>(kPlatformAt); }, -10.0f, 56, 11, 10, 0.0f},
+        {"hidden", [] { return std::make_shared<HiddenLedge>(kPlatformAt); }, -10.0f, 56, 11, 7, 4.0f},
+        {"raft", [] { return std::make_shared<EffectPlatform>(kPlatformAt); }, -10.0f, 54, 14, 7, 0.0f},
     };
 }
 
 TEST_F(OneWayPlatformTest, EachKindLandsThePlayerByItsOwnNumbers) {
     for (const auto& row : LandingRows()) {
         // Player Y at which his feet box's bottom lies on the strip's top edge.
-        const float onEdge = At.Y - static_cast<float>(row.FeetOffset + row.FeetHeight);
-        const float deepest = At.Y + static_cast<float>(row.StripHeight - 1 - row.FeetOffset);
+        const float onEdge = kPlatformAt.Y - static_cast<float>(row.FeetOffset + row.FeetHeight);
+        const float deepest = kPlatformAt.Y + static_cast<float>(row.StripHeight - 1 - row.FeetOffset);
         const struct {
             const char* What;
             float Y;
@@ -131,7 +131,7 @@ TEST_F(OneWayPlatformTest, EachKindLandsThePlayerByItsOwnNumbers) {
         };
         for (const auto& c : cases) {
             auto platform = row.Make();
-            player->Position = {At.X - 8.0f, c.Y};
+            player->Position = {kPlatformAt.X - 8.0f, c.Y};
             player->Velocity = {0.0f, c.Vy};
             player->Boosting = c.Hovering;
             player->OnGround = false;
@@ -143,7 +143,7 @@ TEST_F(OneWayPlatformTest, EachKindLandsThePlayerByItsOwnNumbers) {
             EXPECT_FALSE(player->DoubleJumpUsed) << row.Kind;
             EXPECT_FLOAT_EQ(player->Velocity.Y, row.SpeedSet) << row.Kind;
             EXPECT_FLOAT_EQ(player->FallTerm, 1.0f) << row.Kind;
-            EXPECT_FLOAT_EQ(player->Position.Y, At.Y - 64.0f) << row.Kind;
+            EXPECT_FLOAT_EQ(player->Position.Y, kPlatformAt.Y - 64.0f) << row.Kind;
         }
     }
 }
@@ -155,12 +155,12 @@ TEST_F(OneWayPlatformTest, TheDropTimersAndEachKindsOwnStatesGateTheLanding) {
         bool DropTimerStopsIt;  // the 3-frame drop-through timer
         bool LockStopsIt;       // the 10-frame one-way lock
     } rows[] = {
-        {"carry", [] { return std::make_shared<CarryPlatform>(At); }, false, false},
-        {"oscillating", [] { return std::make_shared<OscillatingPlatform>(At, At, 3); }, true, false},
-        {"ferry", [] { return std::make_shared<FerryPlatform>(At, At, 3); }, true, true},
-        {"fading", [] { return std::make_shared<FadingPlatform>(At); }, false, false},
-        {"hidden", [] { return std::make_shared<HiddenLedge>(At); }, true, false},
-        {"raft", [] { return std::make_shared<EffectPlatform>(At); }, false, false},
+        {"carry", [] { return std::make_shared<CarryPlatform>(kPlatformAt); }, false, false},
+        {"oscillating", [] { return std::make_shared<OscillatingPlatform>(kPlatformAt, kPlatformAt, 3); }, true, false},
+        {"ferry", [] { return std::make_shared<FerryPlatform>(kPlatformAt, kPlatformAt, 3); }, true, true},
+        {"fading", [] { return std::make_shared<FadingPlatform>(kPlatformAt); }, false, false},
+        {"hidden", [] { return std::make_shared<HiddenLedge>(kPlatformAt); }, true, false},
+        {"raft", [] { return std::make_shared<EffectPlatform>(kPlatformAt); }, false, false},
     };
     for (const auto& row : rows) {
         for (int gate = 0; gate < 2; ++gate) {
@@ -175,13 +175,13 @@ TEST_F(OneWayPlatformTest, TheDropTimersAndEachKindsOwnStatesGateTheLanding) {
     }
     // Each kind's own states: a collapsed ledge, a hidden ledge just dropped through, a dropping or
     // exploded raft.
-    auto fading = std::make_shared<FadingPlatform>(At);
+    auto fading = std::make_shared<FadingPlatform>(kPlatformAt);
     fading->State = FadingPlatform::Collapsed;
-    auto hidden = std::make_shared<HiddenLedge>(At);
+    auto hidden = std::make_shared<HiddenLedge>(kPlatformAt);
     hidden->IgnoreTimer = 1;
-    auto dropping = std::make_shared<EffectPlatform>(At);
+    auto dropping = std::make_shared<EffectPlatform>(kPlatformAt);
     dropping->State = EffectPlatform::Dropping;
-    auto exploded = std::make_shared<EffectPlatform>(At);
+    auto exploded = std::make_shared<EffectPlatform>(kPlatformAt);
     exploded->State = -1;
     for (const std::shared_ptr<LevelObject>& platform :
          std::initializer_list<std::shared_ptr<LevelObject>>{fading, hidden, dropping, exploded}) {
@@ -213,7 +213,7 @@ TEST_F(OneWayPlatformTest, CarryBridgeRetractsOneStepPerFortyOddMillisecondsUnti
         {5.0f, 100.0f, 18, 70.0f, 640.0f, 0},   // the trigger wraps after frame 5
     };
     for (const auto& c : cases) {
-        auto bridge = Place<CarryPlatform>(At);
+        auto bridge = Place<CarryPlatform>(kPlatformAt);
         bridge->Parameter.X = c.Step;
         bridge->Size.X = c.Width;
         for (int i = 0; i < c.Frames; ++i) UpdatePass();
@@ -235,7 +235,7 @@ TEST_F(OneWayPlatformTest, CarryReelClicksEveryFifthStepWhileAtLeastThirtyTwoWid
         {1.0f, 31.0f, 0},
     };
     for (const auto& c : cases) {
-        auto bridge = Place<CarryPlatform>(At);
+        auto bridge = Place<CarryPlatform>(kPlatformAt);
         bridge->Parameter.X = c.Step;
         bridge->Size.X = c.Width;
         int clicks = 0;
@@ -257,7 +257,7 @@ TEST_F(OneWayPlatformTest, CarryReelClicksEveryFifthStepWhileAtLeastThirtyTwoWid
 
 TEST_F(OneWayPlatformTest, CarryBridgeCarriesAPlayerWhoLandedWithinTwoFrames) {
     for (float step : {3.0f, -3.0f}) {
-        auto bridge = Place<CarryPlatform>(At);
+        auto bridge = Place<CarryPlatform>(kPlatformAt);
         bridge->Parameter.X = step;
         bridge->Size.X = 200.0f;
         StandOn(*bridge);
@@ -322,7 +322,7 @@ TEST_F(OneWayPlatformTest, AShotExtendsTheBridgeUpToItsWidestWithItsRider) {
         {-1.0f, 100.0f, 132.0f, 608.0f, -32.0f},
     };
     for (const auto& c : cases) {
-        CarryPlatform bridge(At);
+        CarryPlatform bridge(kPlatformAt);
         bridge.TriggerPoint = {400.0f, 400.0f};
         bridge.Parameter.X = c.Step;
         bridge.Size.X = c.Width;
@@ -342,7 +342,7 @@ TEST_F(OneWayPlatformTest, AShotExtendsTheBridgeUpToItsWidestWithItsRider) {
         EXPECT_FLOAT_EQ(bridge.StepTimer, 0.0f);
     }
     // A shot beside the trigger's 56-unit box passes it by.
-    CarryPlatform bridge(At);
+    CarryPlatform bridge(kPlatformAt);
     bridge.TriggerPoint = {400.0f, 400.0f};
     Projectile shot;
     bridge.ReactToShot(shot, fw::Rectangle(428, 380, 16, 16));
@@ -409,7 +409,7 @@ TEST_F(OneWayPlatformTest, OscillatingPlatformWithoutItsPointsGoesToTheOriginAnd
 TEST_F(OneWayPlatformTest, OscillatingPlatformLightsTheGlowLayerUnderItsHull) {
     EntityRenderer renderer;
     renderer.PlatformGlow = Sheet("platform_glow", 256, 64);
-    OscillatingPlatform platform(At, At, 3);
+    OscillatingPlatform platform(kPlatformAt, kPlatformAt, 3);
     fw::SpriteBatch batch(nullptr);
     batch.SetRecording(true);
     batch.Begin();
@@ -417,7 +417,7 @@ TEST_F(OneWayPlatformTest, OscillatingPlatformLightsTheGlowLayerUnderItsHull) {
     batch.End();
     ASSERT_EQ(batch.Recorded().size(), 1u);
     const fw::DrawRecord& glow = batch.Recorded()[0];
-    EXPECT_EQ(glow.Position, At + fw::Vector2(16.0f, 44.0f));
+    EXPECT_EQ(glow.Position, kPlatformAt + fw::Vector2(16.0f, 44.0f));
     EXPECT_EQ(*glow.Source, fw::Rectangle(0, 0, 160, 50));
     EXPECT_EQ(glow.Color.A, 255);
     EXPECT_EQ(glow.Scale, fw::Vector2(1.0f, 1.0f));
@@ -474,7 +474,7 @@ TEST_F(OneWayPlatformTest, FerryStreamsFallFromUnderItsWidthAndANarrowFerryStrea
     } cases[] = {{192.0f, 16.0f, 175.0f}, {32.0f, 16.0f, 16.0f}, {16.0f, 16.0f, 16.0f}, {0.0f, 16.0f, 16.0f}};
     for (const auto& c : cases) {
         MainGame::Particles.clear();
-        FerryPlatform ferry(At, At + fw::Vector2(0.0f, -300.0f), 3);
+        FerryPlatform ferry(kPlatformAt, kPlatformAt + fw::Vector2(0.0f, -300.0f), 3);
         ferry.Size.X = c.Width;
         for (int i = 0; i < 50; ++i) ferry.Update(Time());
         ASSERT_EQ(MainGame::Particles.size(), 100u);
@@ -494,7 +494,7 @@ TEST_F(OneWayPlatformTest, FerryStreamsFallFromUnderItsWidthAndANarrowFerryStrea
 }
 
 TEST_F(OneWayPlatformTest, DroppingThroughATravellingFerryLocksItForTenFrames) {
-    auto ferry = Place<FerryPlatform>(At, At + fw::Vector2(0.0f, -400.0f), 3);
+    auto ferry = Place<FerryPlatform>(kPlatformAt, kPlatformAt + fw::Vector2(0.0f, -400.0f), 3);
     ferry->Travelling = true;
     StandOn(*ferry);
     Keys({fw::Keys::Down, fw::Keys::Z});
@@ -515,7 +515,7 @@ TEST_F(OneWayPlatformTest, ShuttleTilesAreLeftEndMiddlesAndRightEnd) {
         std::vector<int> Tiles;  // sheet columns in draw order
     } cases[] = {{192.0f, {0, 16, 32}}, {64.0f, {0}}, {224.0f, {0, 16, 16, 16}}, {128.0f, {0, 32}}};
     for (const auto& c : cases) {
-        OscillatingPlatform platform(At, At, 1);
+        OscillatingPlatform platform(kPlatformAt, kPlatformAt, 1);
         platform.Texture = Sheet("shuttle", 48, 120);
         platform.Size.X = c.Width;
         platform.Frame = 2;
@@ -526,10 +526,10 @@ TEST_F(OneWayPlatformTest, ShuttleTilesAreLeftEndMiddlesAndRightEnd) {
             EXPECT_EQ(draws[i].Source->Y, 40) << "row 2";
         }
         if (c.Width == 192.0f) {
-            EXPECT_EQ(draws[2].Position, At + fw::Vector2(128.0f, 0.0f));
+            EXPECT_EQ(draws[2].Position, kPlatformAt + fw::Vector2(128.0f, 0.0f));
         }
     }
-    FerryPlatform ferry(At, At + fw::Vector2(0.0f, -300.0f), 1);
+    FerryPlatform ferry(kPlatformAt, kPlatformAt + fw::Vector2(0.0f, -300.0f), 1);
     ferry.Texture = Sheet("shuttle", 48, 120);
     EXPECT_EQ(Draws(ferry).size(), 2u) << "at rest: drawn at both stations";
     ferry.Travelling = true;
@@ -539,8 +539,8 @@ TEST_F(OneWayPlatformTest, ShuttleTilesAreLeftEndMiddlesAndRightEnd) {
 // ---- Collapsing and hidden ledges ---------------------------------------------------------------------
 
 TEST_F(OneWayPlatformTest, FadingLedgeCycleFromTheFirstLanding) {
-    auto ledge = Place<FadingPlatform>(At);
-    ledge->Home = At;
+    auto ledge = Place<FadingPlatform>(kPlatformAt);
+    ledge->Home = kPlatformAt;
     StandOn(*ledge, -8.0f);
     ledge->OnTouch(Player::AxisVertical);
     EXPECT_EQ(ledge->CollapseTimer, 1);
@@ -581,7 +581,7 @@ TEST_F(OneWayPlatformTest, FadingLedgeCycleFromTheFirstLanding) {
 }
 
 TEST_F(OneWayPlatformTest, FadingLedgeFlashesInRunsOfFiveThenFadesWithItsCopies) {
-    FadingPlatform ledge(At);
+    FadingPlatform ledge(kPlatformAt);
     ledge.Texture = Sheet("ledge", 16, 5);
     const struct {
         int Count;
@@ -607,7 +607,7 @@ TEST_F(OneWayPlatformTest, FadingLedgeFlashesInRunsOfFiveThenFadesWithItsCopies)
 TEST_F(OneWayPlatformTest, AFadingLedgeWithoutHomePropertiesReturnsToTheOrigin) {
     auto ledge = std::dynamic_pointer_cast<FadingPlatform>(LevelObjectCatalog::Create(kind::KindFadingPlatform));
     ASSERT_TRUE(ledge);
-    ledge->Position = At;  // the file's position
+    ledge->Position = kPlatformAt;  // the file's position
     ledge->CollapseTimer = 180;
     ledge->State = FadingPlatform::Collapsed;
     ledge->Update(Time());
@@ -616,11 +616,11 @@ TEST_F(OneWayPlatformTest, AFadingLedgeWithoutHomePropertiesReturnsToTheOrigin) 
 }
 
 TEST_F(OneWayPlatformTest, DownAndJumpDropsThroughTheHiddenLedgeForThirtyFrames) {
-    auto ledge = Place<HiddenLedge>(At);
+    auto ledge = Place<HiddenLedge>(kPlatformAt);
     StandOn(*ledge, -8.0f);
     Keys({fw::Keys::Down, fw::Keys::Z});
     ledge->OnTouch(Player::AxisVertical);
-    EXPECT_FLOAT_EQ(player->Position.Y, At.Y - 64.0f + 10.0f);
+    EXPECT_FLOAT_EQ(player->Position.Y, kPlatformAt.Y - 64.0f + 10.0f);
     EXPECT_EQ(player->DropThroughB, 3);
     EXPECT_EQ(ledge->IgnoreTimer, 30);
     Keys({});
@@ -634,7 +634,7 @@ TEST_F(OneWayPlatformTest, DownAndJumpDropsThroughTheHiddenLedgeForThirtyFrames)
 }
 
 TEST_F(OneWayPlatformTest, TheHiddenLedgeShowsOnlyInTheObjectEditor) {
-    HiddenLedge ledge(At);
+    HiddenLedge ledge(kPlatformAt);
     ledge.Texture = Sheet("zone", 64, 64);
     EXPECT_TRUE(Draws(ledge).empty());
     MainGame::LevelObjectEditorMode = std::make_shared<LevelObjectEditor>();
@@ -649,27 +649,27 @@ TEST_F(OneWayPlatformTest, TheHiddenLedgeShowsOnlyInTheObjectEditor) {
 // ---- Drifting raft ---------------------------------------------------------------------------------
 
 TEST_F(OneWayPlatformTest, TheRaftDriftsOnlyWhileRiddenAndTwoFramesAfter) {
-    auto raft = Place<EffectPlatform>(At);
+    auto raft = Place<EffectPlatform>(kPlatformAt);
     raft->Parameter = {2.0f, 0.0f};
     for (int i = 0; i < 5; ++i) UpdatePass();
-    EXPECT_EQ(raft->Position, At) << "nobody on it";
+    EXPECT_EQ(raft->Position, kPlatformAt) << "nobody on it";
     for (int i = 0; i < 10; ++i) {
         StandOn(*raft);
         raft->OnTouch(Player::AxisVertical);
         UpdatePass();
     }
-    EXPECT_FLOAT_EQ(raft->Position.X, At.X + 20.0f);
+    EXPECT_FLOAT_EQ(raft->Position.X, kPlatformAt.X + 20.0f);
     EXPECT_EQ(raft->SavedVelocity, fw::Vector2(2.0f, 0.0f));
     player->Position = {0.0f, 0.0f};
     UpdatePass();  // the second frame after the last landing: it still moves (State 1 -> 0)
     UpdatePass();
     UpdatePass();
-    EXPECT_FLOAT_EQ(raft->Position.X, At.X + 22.0f);
+    EXPECT_FLOAT_EQ(raft->Position.X, kPlatformAt.X + 22.0f);
     EXPECT_EQ(raft->State, EffectPlatform::Idle);
 }
 
 TEST_F(OneWayPlatformTest, LeftAloneAfterARideTheRaftBeepsFasterAndExplodesOnce) {
-    auto raft = Place<EffectPlatform>(At);
+    auto raft = Place<EffectPlatform>(kPlatformAt);
     StandOn(*raft);
     raft->OnTouch(Player::AxisVertical);
     EXPECT_TRUE(Heard(cue::CueFoeShot)) << "the landing sound";
@@ -691,7 +691,7 @@ TEST_F(OneWayPlatformTest, LeftAloneAfterARideTheRaftBeepsFasterAndExplodesOnce)
     EXPECT_EQ(MainGame::TimedEffects.size(), 1u);
     EXPECT_EQ(MainGame::Debris.size(), 5u);
     // Exploded: no landing until it is idle at home again, 140 updates after the explosion.
-    raft->Position = At + fw::Vector2(50.0f, 0.0f);
+    raft->Position = kPlatformAt + fw::Vector2(50.0f, 0.0f);
     for (int i = 1; i < 139; ++i) {  // the explosion's own update was the first of the 140
         UpdatePass();
         StandOn(*raft);
@@ -700,7 +700,7 @@ TEST_F(OneWayPlatformTest, LeftAloneAfterARideTheRaftBeepsFasterAndExplodesOnce)
     }
     UpdatePass();
     EXPECT_EQ(raft->State, EffectPlatform::Idle);
-    EXPECT_EQ(raft->Position, At);
+    EXPECT_EQ(raft->Position, kPlatformAt);
     EXPECT_EQ(raft->Parameter, fw::Vector2(-1.0f, 0.0f)) << "the velocity of its last ride";
     ClearCues();
     StandOn(*raft);
@@ -770,7 +770,7 @@ TEST_F(OneWayPlatformTest, ADroppingRaftWithNothingUnderItBurstsFarBelowThePlayf
     // The room's playfield is 40 x 20 cells from (0, 0); no cell is solid.
     level->PlayfieldWidth = 40;
     level->PlayfieldHeight = 20;
-    auto raft = Place<EffectPlatform>(At);
+    auto raft = Place<EffectPlatform>(kPlatformAt);
     raft->State = EffectPlatform::Dropping;
     raft->Parameter = {0.0f, 3.0f};
     int frames = 0;
@@ -784,7 +784,7 @@ TEST_F(OneWayPlatformTest, ADroppingRaftWithNothingUnderItBurstsFarBelowThePlayf
     EXPECT_EQ(MainGame::TimedEffects.size(), 1u);
     for (int i = 0; i < 140; ++i) UpdatePass();
     EXPECT_EQ(raft->State, EffectPlatform::Idle);
-    EXPECT_EQ(raft->Position, At);
+    EXPECT_EQ(raft->Position, kPlatformAt);
 }
 
 TEST_F(OneWayPlatformTest, ARaftMeetingACellIsPutAboveOrBelowIt) {

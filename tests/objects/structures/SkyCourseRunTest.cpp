@@ -21,8 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kShift = titlekeys::ContinuePlayFrame - 300;  // the title takes this much longer than 300 frames
-constexpr const char* kRoom = "sky_course.tmx";
+constexpr const char* kSkyCourseRoom = "sky_course.tmx";
 
 using testfiles::ReadText;
 
@@ -37,8 +36,8 @@ protected:
         seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
         seed.Lives = 15;
         seed.StoryProgress = 5;  // saves are made only once the story is under way
-        seed.CheckpointLevel = kRoom;
-        seed.VisitedLevels = {kRoom};
+        seed.CheckpointLevel = kSkyCourseRoom;
+        seed.VisitedLevels = {kSkyCourseRoom};
         ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SlotPath(1),
                                                game::SlotFile::Write(seed, game::SavePassphrase::Get())));
     }
@@ -47,13 +46,13 @@ protected:
     // One run: continue the slot on the title, then the given input, its frames counted as if play
     // had begun at 300; screenshots at the given frames (counted the same way).
     int Run(const std::string& input, int frames, std::initializer_list<int> shotFrames) {
-        std::ofstream(dir_ / "run.txt") << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, kShift);
+        std::ofstream(dir_ / "run.txt") << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
         std::string shots;
         for (int frame : shotFrames)
-            shots += " --screenshot-at " + std::to_string(frame + kShift) + ":" +
+            shots += " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" +
                      (dir_ / ("sky_" + std::to_string(frame) + ".png")).string();
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                    " --headless --frames " + std::to_string(frames + kShift) +
+                                    " --headless --frames " + std::to_string(frames + titlekeys::ContinueShift) +
                                     " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
                                     (dir_ / "run.txt").string() + shots + " --screenshot " +
                                     (dir_ / "sky_end.png").string() + " > " + (dir_ / "run.out").string() + " 2>&1";
@@ -68,7 +67,7 @@ TEST_F(SkyCourseRunTest, TheFerryCarriesThePlayerOverTheFirstPit) {
     const std::string input = "360 key down Right\n380 key up Right\n560 key down Right\n590 key up Right\n";
     ASSERT_EQ(Run(input, 640, {400, 480, 560}), 0) << ReadText(dir_ / "run.out");
     const std::string log = ReadText(dir_ / "docs" / "game.log");
-    EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string(kRoom)), std::string::npos) << log;
+    EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string(kSkyCourseRoom)), std::string::npos) << log;
     EXPECT_EQ(log.find(game::log::LogPlayerRespawnLoad), std::string::npos) << log;
     EXPECT_EQ(log.find(game::log::LogPlayerRespawnInPlace), std::string::npos) << log;
 }

@@ -1,0 +1,1 @@
+// Gives the shared precompiled test header a target of its own.
