@@ -37,34 +37,24 @@
 namespace game::test {
 namespace {
 
-constexpr int FloorRow = 11;  // floor top at y 704
+constexpr int kB101FloorRow = 11;  // floor top at y 704
 
 template <class T, class List>
-int CountOf(const List& list) {
+int B101CountOf(const List& list) {
     int n = 0;
     for (const auto& item : list)
         if (dynamic_cast<const T*>(item.get())) ++n;
     return n;
 }
 
-bool CuePlayed(const char* name) {
-    const auto& names = MainGame::RecentCueNames;
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 // Updates of 16 ms until a timer of this period ticks.
-int UpdatesPerTick(int periodMs) { return periodMs / 16 + 1; }
-
-struct CountingFoe : Enemy {
-    void Die() override { ++Deaths; }
-    int Deaths = 0;
-};
+int B101UpdatesPerTick(int periodMs) { return periodMs / 16 + 1; }
 
 class Boss101Test : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
-        for (int c = 0; c < Columns; ++c) Cell(FloorRow, c, collision::Solid);
+        for (int c = 0; c < Columns; ++c) Cell(kB101FloorRow, c, collision::Solid);
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
         MainGame::RecentCueNames.clear();
@@ -91,7 +81,7 @@ protected:
         boss->CurrentAction = static_cast<int>(action);
         boss->Frame = frame;
         boss->FrameTimer = 0.0f;
-        boss->Position = {448.0f, static_cast<float>(FloorRow * 64 - Boss101::Half)};
+        boss->Position = {448.0f, static_cast<float>(kB101FloorRow * 64 - Boss101::Half)};
         boss->Velocity = {0.0f, 0.0f};
     }
     // Updates until the action hands over or raises ActionDone; the count of updates.
@@ -115,7 +105,7 @@ TEST_F(Boss101Test, BeforeTheFightItIdlesCannotBeHurtOrDieButStillHurtsOnContact
     EXPECT_EQ(boss->Health, 300);
     EXPECT_TRUE(shot->Alive);
     std::vector<int> frames;
-    for (int i = 0; i < 3 * UpdatesPerTick(220); ++i) {
+    for (int i = 0; i < 3 * B101UpdatesPerTick(220); ++i) {
         boss->Update(Time());
         if (frames.empty() || frames.back() != boss->Frame) frames.push_back(boss->Frame);
     }
@@ -175,13 +165,13 @@ TEST_F(Boss101Test, ActionTimingsAndWhatEachFires) {
         boss->ArmToggle = true;
         const int updates = RunAction();
         const int name = static_cast<int>(c.action);
-        EXPECT_EQ(updates, c.periodMs ? c.ticks * UpdatesPerTick(c.periodMs) : c.ticks) << name;
+        EXPECT_EQ(updates, c.periodMs ? c.ticks * B101UpdatesPerTick(c.periodMs) : c.ticks) << name;
         if (c.next < 0)
             EXPECT_TRUE(boss->ActionDone) << name;
         else
             EXPECT_EQ(boss->CurrentAction, c.next) << name;
-        EXPECT_EQ(CountOf<FoeShot27>(MainGame::Projectiles), c.orbs27) << name;
-        EXPECT_EQ(CountOf<FoeShot24>(MainGame::Projectiles), c.orbs24) << name;
+        EXPECT_EQ(B101CountOf<FoeShot27>(MainGame::Projectiles), c.orbs27) << name;
+        EXPECT_EQ(B101CountOf<FoeShot24>(MainGame::Projectiles), c.orbs24) << name;
         if (c.action == Boss101Action::Vanish) {
             EXPECT_EQ(MainGame::Particles.size(), 12u);
         }
@@ -300,7 +290,7 @@ TEST_F(Boss101Test, TheSlamHangsFallsLandsAndShocksOnlyNearItsFeetOnItsImpactTic
         boss->AppearCounter = 3;
         const float hung = boss->Position.Y;
         // It hangs until the update of its second tick, when gravity takes over.
-        for (int i = 0; i < 2 * UpdatesPerTick(160) - 1; ++i) boss->Update(Time());
+        for (int i = 0; i < 2 * B101UpdatesPerTick(160) - 1; ++i) boss->Update(Time());
         EXPECT_EQ(boss->Position.Y, hung);
         boss->Update(Time());
         EXPECT_EQ(boss->Position.Y, hung + 8.0f);
@@ -314,7 +304,7 @@ TEST_F(Boss101Test, TheSlamHangsFallsLandsAndShocksOnlyNearItsFeetOnItsImpactTic
             }
         }
         EXPECT_GE(impact, 0);
-        EXPECT_EQ(boss->Position.Y, FloorRow * 64 - 32.0f);
+        EXPECT_EQ(boss->Position.Y, kB101FloorRow * 64 - 32.0f);
         EXPECT_EQ(player->Health, c.hurt ? health - Boss101::SlamDamage : health) << c.playerAt.X;
         // Below seven appearances left it hops on; otherwise it winds up facing the player.
         EXPECT_TRUE(boss->IsAction(Boss101Action::Hop));
@@ -434,7 +424,7 @@ TEST_F(Boss101Test, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpdates
         d->Kind = kind;
         level->Decorations.push_back(d);
     }
-    Cell(FloorRow - 1, 3, collision::Hazard);
+    Cell(kB101FloorRow - 1, 3, collision::Hazard);
     Cell(0, 29, collision::Hazard);
     auto shot = AddShot({100.0f, 100.0f}, 1);
 
@@ -454,16 +444,16 @@ TEST_F(Boss101Test, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpdates
     EXPECT_EQ(level->Scenery[0]->Kind, "prop001");
     ASSERT_EQ(level->Decorations.size(), 1u);
     EXPECT_EQ(level->Decorations[0]->Kind, "decor01");
-    EXPECT_EQ(level->Collision(FloorRow - 1, 3), collision::Empty);
+    EXPECT_EQ(level->Collision(kB101FloorRow - 1, 3), collision::Empty);
     EXPECT_EQ(level->Collision(0, 29), collision::Empty);
-    EXPECT_EQ(level->Collision(FloorRow, 3), collision::Solid);
+    EXPECT_EQ(level->Collision(kB101FloorRow, 3), collision::Solid);
 
     // Dying runs 1 -> 299 over 298 updates; the next one, reaching 300, ends it.
     MainGame::TimedEffects.clear();
     for (int i = 0; i < 298; ++i) boss->Update(Time());
     EXPECT_TRUE(boss->Alive);
-    EXPECT_EQ(CountOf<BlastEffect>(MainGame::TimedEffects), 5);
-    EXPECT_EQ(CountOf<ItemPickup>(level->Objects), 0);
+    EXPECT_EQ(B101CountOf<BlastEffect>(MainGame::TimedEffects), 5);
+    EXPECT_EQ(B101CountOf<ItemPickup>(level->Objects), 0);
     boss->Update(Time());
     const fw::Vector2 at = boss->Position;
     EXPECT_FALSE(boss->Alive);
@@ -479,7 +469,7 @@ TEST_F(Boss101Test, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpdates
     EXPECT_TRUE(CuePlayed(cue::CueBoss101Wreck));
     // The second entry's update runs nothing more.
     boss->Update(Time());
-    EXPECT_EQ(CountOf<ItemPickup>(level->Objects), 1);
+    EXPECT_EQ(B101CountOf<ItemPickup>(level->Objects), 1);
 }
 
 // Each action draws its own sheet (the white copy while it flashes); the fans add a muzzle flash from

@@ -23,7 +23,7 @@ namespace game {
 namespace {
 
 constexpr int kGateArenaDoor = 132;
-constexpr int kBossHealth = 60;  // a short fight: three heavy shots
+constexpr int kGateBossHealth = 60;  // a short fight: three heavy shots
 
 class GateBossRunTest : public test::InProcessRun {
 protected:
@@ -47,7 +47,7 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
                          << "," << MainGame::PlayerInstance->Position.Y << " " << MainGame::PlayerInstance->OnGround;
     EXPECT_GT(DrawsOf(asset::AssetGateBossSheet), 0);
     Screenshot("arrival");
-    boss->Health = kBossHealth;
+    boss->Health = kGateBossHealth;
     box.Lines.clear();
     box.PerformAction(21);
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 47);
