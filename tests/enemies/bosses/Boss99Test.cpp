@@ -32,7 +32,7 @@ namespace game::test {
 namespace {
 
 template <class T>
-size_t ShotsOf() {
+size_t Boss99ShotsOf() {
     size_t n = 0;
     for (const auto& p : MainGame::Projectiles) n += p && typeid(*p) == typeid(T) ? 1 : 0;
     return n;
@@ -186,8 +186,8 @@ TEST_F(Boss99Test, ActionTable) {
         const int frames = RunUntilDone();
         EXPECT_TRUE(boss->ActionDone) << c.Action;
         EXPECT_EQ(frames, c.Frames) << c.Action;
-        EXPECT_EQ(ShotsOf<FoeShot25>(), c.Shot25) << c.Action;
-        EXPECT_EQ(ShotsOf<FoeShot26>(), c.Shot26) << c.Action;
+        EXPECT_EQ(Boss99ShotsOf<FoeShot25>(), c.Shot25) << c.Action;
+        EXPECT_EQ(Boss99ShotsOf<FoeShot26>(), c.Shot26) << c.Action;
         EXPECT_EQ(Sparks(), c.Sparks) << c.Action;
         EXPECT_EQ(MainGame::ThrownObjects.size(), c.Bombs) << c.Action;
         const bool atBound = boss->Position.X == Boss99::LeftBound || boss->Position.X == Boss99::RightBound;

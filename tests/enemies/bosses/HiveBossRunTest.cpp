@@ -28,7 +28,7 @@ namespace game {
 namespace {
 
 constexpr int kShaftDoor = 137;
-constexpr int kBossHealth = 75;  // a short fight: three heavy shots
+constexpr int kHiveBossHealth = 75;  // a short fight: three heavy shots
 
 class HiveBossRunTest : public test::InProcessRun {
 protected:
@@ -81,7 +81,7 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     Screenshot("fight");
 
     // Heavy shots from the player's side until she dies.
-    boss->Health = kBossHealth;
+    boss->Health = kHiveBossHealth;
     ASSERT_TRUE(StepUntil(
         [&] {
             if (boss->Dying > 0) return true;
