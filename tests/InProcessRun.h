@@ -15,7 +15,9 @@
 #include "fw/SpriteBatch.h"
 #include "gameplay/GameplayScreen.h"
 #include "player/Player.h"
+#include "shell/LevelNames.h"
 #include "shell/MainGame.h"
+#include "shell/VirtualResolution.h"
 #include "ui/TitleScreen.h"
 
 namespace game::test {
@@ -82,6 +84,34 @@ protected:
         if (!StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, ScreenFrameLimit))
             return ::testing::AssertionFailure() << "the player did not leave the warp station";
         return ::testing::AssertionSuccess();
+    }
+
+    // Starts the game with the developer flag cleared and waits for play in the developer start level.
+    ::testing::AssertionResult StartDeveloperRun() {
+        fw::RunOptions options;
+        options.Headless = true;
+        options.Deterministic = true;
+        options.Developer = true;
+        options.DocumentsDir = (dir / "docs").string();
+        if (!game.Start(options)) return ::testing::AssertionFailure() << "the game did not start";
+        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDevStart; },
+                       ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "the developer start level did not come";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The mouse at a point of the 1280x720 view, in the back buffer's pixels.
+    void MouseAt(float x, float y) {
+        const auto& r = *MainGame::VirtualResolutionInstance;
+        fw::input::MouseMove(static_cast<int>(x * static_cast<float>(r.Scale)) + r.Viewport.X,
+                             static_cast<int>(y * static_cast<float>(r.Scale)) + r.Viewport.Y);
+    }
+    // A press and release of a mouse button, a frame each.
+    void Click(int button) {
+        fw::input::MouseButton(button, true);
+        game.Step();
+        fw::input::MouseButton(button, false);
+        game.Step();
     }
 
     // Through the door with this entry id into the level, as the door leading there asks for it.

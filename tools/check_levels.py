@@ -295,6 +295,8 @@ class Checker:
         chosen = {(n.LevelNameWarpRoom8, "LevelNameWarpRoom8"), (n.LevelNameWarpRoom6, "LevelNameWarpRoom6"),
                   (n.LevelNameTerminalRoomB, "LevelNameTerminalRoomB"),
                   (n.LevelNameAmbushRoom, "LevelNameAmbushRoom")}
+        chosen |= {(n.LevelNameBoss101Room, "LevelNameBoss101Room")}  # the deep warden's hall
+        parts |= {("LevelNamePartRideEnd", n.LevelNameBoss101Room)}  # no sliding platforms there
         # The final boss's arena and the two levels of the ending that its defeat leads to. The credits
         # level draws without the composite pass on purpose; the arena's name happens to hold the
         # sliding platforms' release word, and it has no sliding platforms.

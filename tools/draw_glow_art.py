@@ -35,8 +35,8 @@ GLOWS = [
     ("strip", "band", 32, 4, 1), ("spare4", "spare", 1, 1, 1), ("shop", "bloom", 32, 32, 1),
     ("spare5", "spare", 1, 1, 1), ("generator", "bloom", 24, 24, 1), ("chain_end", "bloom", 10, 10, 1),
     ("chain_link", "bloom", 6, 6, 1), ("charge_muzzle", "bloom", 16, 16, 4), ("crawler", "bloom", 16, 16, 1),
-    ("mover", "bloom", 16, 16, 1), ("encounter", "bloom", 32, 32, 1), ("boss101_a", "bloom", 32, 32, 1),
-    ("boss101_b", "bloom", 32, 32, 1), ("boss101_c", "bloom", 32, 32, 1), ("boss101_thruster", "column", 12, 24, 4),
+    ("mover", "bloom", 16, 16, 1), ("encounter", "bloom", 32, 32, 1), ("boss101_a", "bloom", 48, 48, 13),
+    ("boss101_b", "bloom", 48, 48, 13), ("boss101_c", "bloom", 50, 50, 6), ("boss101_thruster", "bloom", 21, 20, 1),
     ("spark_a", "bloom", 110, 98, 1), ("spark_b", "bloom", 54, 88, 1),
 ]
 

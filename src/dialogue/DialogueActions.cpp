@@ -384,7 +384,10 @@ void BossAction(int action, Level& level) {
             if (MainGame::PlayerInstance) MainGame::PlayerInstance->Suspended = false;
             BossBar(nullptr, text::TextBossNameTwins);
             for (const auto& foe : level.Foes)
-                if (auto boss = std::dynamic_pointer_cast<Boss101>(foe)) boss->ActionIndex = 0;
+                if (auto boss = std::dynamic_pointer_cast<Boss101>(foe)) {
+                    boss->ActionIndex = 0;
+                    boss->ActionDone = true;
+                }
             if (CurrentSongName() != song::SongBoss) Song(song::SongBoss);
             break;
         default:

@@ -486,6 +486,8 @@ void ChainBossRooms(Level& level, ProgressRecord& p, int entryId) {
             CloseGatesSplit(level, 1000.0f, 128);
             RemoveShops(level);
             auto boss = std::make_shared<Boss101>(fw::Vector2(748.0f, 530.0f));
+            // Listed twice, so the foe loop runs it twice a frame; both entries share the one boss.
+            AddFoe(level, boss);
             AddFoe(level, boss);
             ShowBoss(boss);
             if (MainGame::HudInstance) {

@@ -541,6 +541,13 @@ inline constexpr const char* AssetBoss91BeamGlow = "bosses/final_pod_glow"; // 9
 inline constexpr const char* AssetBoss91Flame = "bosses/final_flame";       // 55x39
 inline constexpr const char* AssetBoss91Beam = "bosses/final_beam";         // 14x6: one texel row a step
 inline constexpr const char* AssetBoss91TopHit = "bosses/final_top_hit";    // 10 frames of 38x15
+// --- the warden of the rotating platforms ---
+inline constexpr const char* AssetBoss101Body = "bosses/deep_body";    // 7 x 6 frames of 32x32, flash rows below
+inline constexpr const char* AssetBoss101Ring = "bosses/deep_ring";    // 6 frames of 80x80, flash row below
+inline constexpr const char* AssetBoss101Slam = "bosses/deep_slam";    // 8 frames of 54x33, flash row below
+inline constexpr const char* AssetBoss101Warp = "bosses/deep_warp";    // 13 frames of 48x48
+inline constexpr const char* AssetBoss101Arm = "bosses/deep_arm";      // 7 frames of 32x32, flash row below
+inline constexpr const char* AssetBoss101Flash = "bosses/deep_flash";  // 8 frames of 21x28
 // The gate boss (its earlier appearance draws the same sheet).
 inline constexpr const char* AssetGateBossSheet = "bosses/gate_boss";        // 64x48 frames, nine rows, flash copy below
 inline constexpr const char* AssetGateBossFlash = "bosses/gate_boss_flash";  // 4 frames of 36x19

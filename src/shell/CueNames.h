@@ -353,6 +353,15 @@ inline constexpr const char* CueCrusherShot = "crusher_shot";
 inline constexpr const char* CueCrusherWindUp = "crusher_windup";    // it paws before a charge
 inline constexpr const char* CueCrusherDeflect = "crusher_deflect";  // a shot glances off its armour
 inline constexpr const char* CueCrusherBlast = "crusher_blast";      // a dying blast
+// --- the warden of the rotating platforms ---
+inline constexpr const char* CueBoss101Vanish = "deep_vanish";    // it fades out
+inline constexpr const char* CueBoss101Reappear = "deep_reappear";
+inline constexpr const char* CueBoss101Drop = "deep_drop";        // the slam starts falling
+inline constexpr const char* CueBoss101RingWarn = "deep_ring_warn";
+inline constexpr const char* CueBoss101Ring = "deep_ring";        // one ring of six orbs
+inline constexpr const char* CueBoss101Volley = "deep_volley";    // a fan of three orbs
+inline constexpr const char* CueBoss101Arming = "deep_arming";    // the shared loop while a platform is armed
+inline constexpr const char* CueBoss101Wreck = "deep_wreck";      // after the defeat's burst
 // --- the burrowing wyrm and its scripted first appearance ---
 inline constexpr const char* CueWyrmDive = "wyrm_dive";          // it drops back into the ground
 inline constexpr const char* CueWyrmRise = "wyrm_rise";          // it bursts up out of the ground

@@ -27,29 +27,6 @@ class DecorSceneryRunTest : public InProcessRun {
 protected:
     DecorSceneryRunTest() : InProcessRun("decor-scenery-run") {}
 
-    ::testing::AssertionResult StartDeveloperRun() {
-        fw::RunOptions options;
-        options.Headless = true;
-        options.Deterministic = true;
-        options.Developer = true;
-        options.DocumentsDir = (dir / "docs").string();
-        if (!game.Start(options)) return ::testing::AssertionFailure() << "the game did not start";
-        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDevStart; },
-                       ScreenFrameLimit))
-            return ::testing::AssertionFailure() << "the developer start level did not come";
-        return ::testing::AssertionSuccess();
-    }
-    void MouseAt(float x, float y) {
-        const auto& r = *MainGame::VirtualResolutionInstance;
-        fw::input::MouseMove(static_cast<int>(x * static_cast<float>(r.Scale)) + r.Viewport.X,
-                             static_cast<int>(y * static_cast<float>(r.Scale)) + r.Viewport.Y);
-    }
-    void Click(int button) {
-        fw::input::MouseButton(button, true);
-        game.Step();
-        fw::input::MouseButton(button, false);
-        game.Step();
-    }
     // A copy of the content folder whose level folder holds its own copy of the start level; the
     // rest is linked.
     fs::path CopyContent() {

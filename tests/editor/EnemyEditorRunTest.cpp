@@ -25,30 +25,6 @@ class EnemyEditorRunTest : public InProcessRun {
 protected:
     EnemyEditorRunTest() : InProcessRun("foe-editor-run") {}
 
-    ::testing::AssertionResult StartDeveloperRun() {
-        fw::RunOptions options;
-        options.Headless = true;
-        options.Deterministic = true;
-        options.Developer = true;
-        options.DocumentsDir = (dir / "docs").string();
-        if (!game.Start(options)) return ::testing::AssertionFailure() << "the game did not start";
-        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDevStart; },
-                       ScreenFrameLimit))
-            return ::testing::AssertionFailure() << "the developer start level did not come";
-        return ::testing::AssertionSuccess();
-    }
-    // The mouse at a point of the 1280x720 view, in the back buffer's pixels.
-    void MouseAt(float x, float y) {
-        const auto& r = *MainGame::VirtualResolutionInstance;
-        fw::input::MouseMove(static_cast<int>(x * static_cast<float>(r.Scale)) + r.Viewport.X,
-                             static_cast<int>(y * static_cast<float>(r.Scale)) + r.Viewport.Y);
-    }
-    void Click(int button) {
-        fw::input::MouseButton(button, true);
-        game.Step();
-        fw::input::MouseButton(button, false);
-        game.Step();
-    }
     // A letter held over a tap of another key.
     void HeldTap(fw::Keys held, fw::Keys tap) {
         fw::input::KeyDown(held);

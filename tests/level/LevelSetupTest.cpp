@@ -468,7 +468,9 @@ TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
         Progress().StoryProgress = c.progress;
         LevelSetup::Run(Room(c.room));
         const std::string room = c.room;
-        EXPECT_EQ(level_.Foes.size(), c.boss ? 1u : 0u) << room << " at " << c.progress;
+        // The deep warden stands in the list twice: the foe loop runs it twice a frame.
+        const size_t entries = room == LevelNameBoss101Room ? 2u : 1u;
+        EXPECT_EQ(level_.Foes.size(), c.boss ? entries : 0u) << room << " at " << c.progress;
         EXPECT_EQ(CountOf<ItemPickup>(level_), c.boss ? 0 : 1) << room << " at " << c.progress;
         if (!c.boss || level_.Foes.empty()) continue;
         const auto& boss = level_.Foes[0];
@@ -483,6 +485,7 @@ TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
             EXPECT_EQ(MainGame::HudInstance->Boss, boss);
         } else if (room == LevelNameBoss101Room) {
             EXPECT_NE(std::dynamic_pointer_cast<Boss101>(boss), nullptr);
+            EXPECT_EQ(level_.Foes[1], boss);
             EXPECT_EQ(boss->Position, fw::Vector2(748.0f, 530.0f));
             EXPECT_EQ(MainGame::HudInstance->Boss, boss);
             EXPECT_EQ(MainGame::HudInstance->BossName, text::TextBoss101Title);

@@ -1,16 +1,271 @@
 #include "enemies/bosses/Boss101.h"
 
+#include <memory>
+#include <string>
+
+#include "combat/DroppedShot.h"
+#include "combat/ImpactEffect.h"
+#include "combat/PlayerShot40.h"
+#include "combat/PlayerShot41.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "level/DecorSprite.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "level/SceneryProp.h"
+#include "objects/features/ItemPickup.h"
+#include "objects/structures/RotatingPlatform.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
 
 namespace game {
 
-Boss101::Boss101(fw::Vector2 position) {
-    KindName = kind::KindBoss101;
-    Position = position;
-    SpawnPosition = position;
-    Size = fw::Vector2(64.0f, 64.0f);
-    Health = 300;
-    MaxHealth = Health;
+namespace {
+
+constexpr int kB101DefeatStory = 63;
+constexpr float kB101IdleFrameMs = 220.0f;
+constexpr int kB101IdleRow = 1;
+constexpr int kB101FirstIdleFrame = 5;
+constexpr int kB101LastIdleFrame = 6;
+constexpr int kB101FirstCounter = 12;  // appearances before the next draw: 12 to 15
+constexpr int kB101CounterEnd = 16;
+constexpr float kB101Gravity = 0.2f;
+constexpr float kB101FallCap = 5.0f;  // gravity adds while the fall is slower than this
+constexpr float kB101LandedSpeed = 1.0f;
+constexpr float kB101RidingSpeed = 4.0f;
+constexpr int kB101PlatformStrip = 16;  // a platform is tested as this high
+constexpr int kB101RideFrames = 2;
+constexpr int kB101SlamGroundFrame = 4;  // landing shows this slam frame
+constexpr int kB101SlamFallFrame = 2;    // gravity acts in the slam from this frame on
+constexpr int kB101BlastEvery = 50;      // dying frames between blasts
+constexpr int kB101LastBlast = 250;
+constexpr int kB101BigDebrisScatter = 64;
+
+int kB101Trunc(float v) { return static_cast<int>(v); }
+
+template <class T>
+bool kB101Is(const Projectile& shot) {
+    return dynamic_cast<const T*>(&shot) != nullptr;
+}
+
+// Removes every entry whose kind name holds one of the fragments, stepping back after each removal.
+template <class T>
+void kB101RemoveNamed(std::vector<std::shared_ptr<T>>& list, const char* a, const char* b) {
+    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
+        const std::shared_ptr<T>& item = list[static_cast<size_t>(i)];
+        if (!item) continue;
+        if (item->Kind.find(a) == std::string::npos && (!b || item->Kind.find(b) == std::string::npos)) continue;
+        list.erase(list.begin() + i);
+        --i;
+    }
+}
+
+}  // namespace
+
+Boss101::Boss101(fw::Vector2 position)
+    : BossFrame(position, Setup{kind::KindBoss101, fw::Vector2(64.0f, 64.0f), DefaultHealth, {0}, 0}) {
+    Target = position;
+    AppearCounter = MainGame::SharedRandom.Next(kB101FirstCounter, kB101CounterEnd);
+    ArmToggle = true;
+    Texture = LoadSheet(asset::AssetBoss101Body);
+    RingTexture = LoadSheet(asset::AssetBoss101Ring);
+    SlamTexture = LoadSheet(asset::AssetBoss101Slam);
+    WarpTexture = LoadSheet(asset::AssetBoss101Warp);
+    ArmTexture = LoadSheet(asset::AssetBoss101Arm);
+    FlashTexture = LoadSheet(asset::AssetBoss101Flash);
+    Frame = kB101FirstIdleFrame;
+    // It faces nowhere until its first slam ends.
+    Facing = 0;
+    Flip = fw::SpriteEffects::None;
+}
+
+void Boss101::Update(const fw::GameTime& gameTime) {
+    const int ms = ElapsedMs(gameTime);
+    if (Dying > 0) {
+        DyingUpdate(gameTime);
+        return;
+    }
+    if (ActionIndex == Waiting) {
+        Idle(ms);
+        return;
+    }
+    if (RideTimer > 0) RideTimer -= 1;
+    StepSequencer();
+    FrameTimer += static_cast<float>(ms);
+    RunAction(gameTime);
+    if (AppearCounter < 1) AppearCounter = MainGame::SharedRandom.Next(kB101FirstCounter, kB101CounterEnd);
+    if (!IsAction(Boss101Action::Ring)) Move();
+    Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    Enemy::Update(gameTime);
+}
+
+// Before the fight it idles on frames 5 and 6 of its second row; the base update does not run, so
+// the flash stands still and it cannot die.
+void Boss101::Idle(int ms) {
+    Row = kB101IdleRow;
+    CurrentAction = static_cast<int>(Boss101Action::Rest);
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer <= kB101IdleFrameMs) return;
+    FrameTimer = 0.0f;
+    Frame += 1;
+    if (Frame > kB101LastIdleFrame) Frame = kB101FirstIdleFrame;
+}
+
+void Boss101::OnActionStart(int) {
+    FrameTimer = 0.0f;
+    Frame = 0;
+}
+
+void Boss101::TurnPlatforms(float speed) {
+    if (Level* level = MainGame::CurrentLevel.get())
+        levelquery::ForEvery<RotatingPlatform>(*level, [speed](RotatingPlatform& p) { p.Parameter.X = speed; });
+}
+
+// Gravity in the actions that fall, then a vertical pass over the tiles, one over the platforms, and a
+// horizontal pass that only pushes it out of walls. Only solid cells count; the window is clipped to
+// the grid.
+void Boss101::Move() {
+    const bool slamHangs = IsAction(Boss101Action::Slam) && Frame < kB101SlamFallFrame;
+    const bool warping = IsAction(Boss101Action::Vanish) || IsAction(Boss101Action::Appear);
+    if (!slamHangs && !warping) {
+        Position.Y += Velocity.Y;
+        if (Velocity.Y < kB101FallCap) Velocity.Y += kB101Gravity;
+    }
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const foegrid::CellWindow cells = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
+    OnGround = false;
+    const fw::Rectangle box(kB101Trunc(Position.X) - Half, kB101Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r)
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
+            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * foegrid::Tile);
+            if (Position.Y - static_cast<float>(Half) <= top) {
+                if (IsAction(Boss101Action::Slam) && Frame < kB101SlamGroundFrame) Frame = kB101SlamGroundFrame;
+                OnGround = true;
+                Position.Y = top - static_cast<float>(Half);
+                Velocity.Y = kB101LandedSpeed;
+            } else {
+                Velocity.Y = 0.0f;
+                Position.Y = top + static_cast<float>(foegrid::Tile + Half);
+            }
+        }
+    PlatformPass();
+    Position.X += Velocity.X;
+    const fw::Rectangle side(kB101Trunc(Position.X) - Half, kB101Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r)
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
+            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(side)) continue;
+            const float left = static_cast<float>(c * foegrid::Tile);
+            const bool fromLeft = Position.X <= left;
+            Position.X = fromLeft ? left - static_cast<float>(Half) : left + static_cast<float>(foegrid::Tile + Half);
+            if ((fromLeft && Velocity.X > 0.0f) || (!fromLeft && Velocity.X < 0.0f)) Velocity.X = -Velocity.X;
+        }
+}
+
+// It stands on any platform under its lower half and rides it at the offset it landed with.
+void Boss101::PlatformPass() {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle lower(kB101Trunc(Position.X) - Half, kB101Trunc(Position.Y), 2 * Half, Half);
+    levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
+        const fw::Rectangle strip(kB101Trunc(p.Position.X), kB101Trunc(p.Position.Y), kB101Trunc(p.Size.X),
+                                  kB101PlatformStrip);
+        if (!strip.Intersects(lower)) return;
+        if (IsAction(Boss101Action::Slam) && Frame < kB101SlamGroundFrame) Frame = kB101SlamGroundFrame;
+        OnGround = true;
+        Position.Y = static_cast<float>(kB101Trunc(p.Position.Y) - Half);
+        if (RideTimer == 0)
+            RideOffset = kB101Trunc(p.Position.X) - kB101Trunc(Position.X);
+        else
+            Position.X = p.Position.X - static_cast<float>(RideOffset);
+        Velocity.Y = kB101RidingSpeed;
+        RideTimer = kB101RideFrames;
+    });
+}
+
+// The frame's hit, except that damage counts only once the last damaging hit's flash has fallen below
+// 50 ms; the cue, the heavy shots' bonus and the shot's end come either way.
+void Boss101::TakeHit(Projectile& shot) {
+    if (Health < 1 || ActionIndex < 0) return;
+    if (HitFlash < FlashGuardMs) {
+        Health -= kB101Is<DroppedShot>(shot) ? DroppedShotDamage : shot.Damage;
+        HitFlash = FrameHitFlashMs;
+    }
+    MainGame::PlaySound(HitCue(), Position);
+    if (kB101Is<PlayerShot40>(shot) || kB101Is<PlayerShot41>(shot)) {
+        shot.Alive = false;
+        Health -= HeavyShotBonus;
+        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+    } else {
+        shot.SpawnImpactDebris(0, shot.Position);
+    }
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+}
+
+// Harmless while it is a shimmer (vanishing, appearing) and while a slam still hangs in the air.
+void Boss101::TouchPlayer() {
+    if (IsAction(Boss101Action::Vanish) || IsAction(Boss101Action::Appear)) return;
+    if (IsAction(Boss101Action::Slam) && Frame <= kB101SlamFallFrame) return;
+    if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(TouchDamage, 0, fw::Vector2(0.0f, 0.0f));
+}
+
+void Boss101::Die() {
+    if (Dying > 0) return;  // once: the dying phase never calls it again
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = kB101DefeatStory;
+    Dying = 1;
+    DeathPoint = Position;
+    Level* level = MainGame::CurrentLevel.get();
+    if (level) {
+        levelquery::ForEvery<RotatingPlatform>(*level, [](RotatingPlatform& p) {
+            p.Parameter.X = 0.0f;
+            p.ChargeTimer = 0;  // an armed platform no longer bursts
+        });
+    }
+    ClearShots();
+    if (level) {
+        for (size_t i = 0; i < level->Foes.size(); ++i) {
+            const std::shared_ptr<Enemy> foe = level->Foes[i];
+            if (foe && !dynamic_cast<Boss101*>(foe.get())) foe->Die();
+        }
+    }
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = true;
+    if (!level) return;
+    kB101RemoveNamed(level->Scenery, SceneryFragmentA, SceneryFragmentB);
+    kB101RemoveNamed(level->Decorations, DecorationFragment, nullptr);
+    CollisionGrid& grid = level->Collision;
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Columns(); ++c)
+            if (grid(r, c) == collision::Hazard) grid.Set(r, c, collision::Empty);
+}
+
+bool Boss101::IsBlastFrame(int dying) const {
+    return dying > 0 && dying <= kB101LastBlast && dying % kB101BlastEvery == 0;
+}
+
+std::vector<const char*> Boss101::AfterBurstCues() const { return {cue::CueBoss101Wreck}; }
+
+// The reward giver stands where the boss was; nothing throws it.
+void Boss101::LeaveReward() {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    auto shop = std::make_shared<ItemPickup>(Position);
+    shop->ItemId = RewardOffer;
+    level->Objects.push_back(shop);
+}
+
+std::vector<BossFrame::DebrisPiece> Boss101::Wreck() const {
+    std::vector<DebrisPiece> pieces = {{520, 48, 48, true, kB101BigDebrisScatter},
+                                       {521, 48, 48, true, kB101BigDebrisScatter}};
+    for (int kind : {521, 522, 523, 524, 524, 525, 526, 526, 527}) pieces.push_back({kind, 32, 32, false, 0});
+    return pieces;
 }
 
 }  // namespace game

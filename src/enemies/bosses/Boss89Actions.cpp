@@ -223,8 +223,8 @@ void Boss89::OnDie() {
 }
 
 std::vector<BossFrame::DebrisPiece> Boss89::Wreck() const {
-    return {{60, 48, 48, true}, {61, 48, 48, true},  {62, 48, 48, true},  {63, 48, 48, true},  {64, 32, 52, false},
-            {65, 64, 64, false}, {66, 48, 48, false}, {67, 28, 24, false}, {68, 64, 52, false}, {69, 56, 12, false}};
+    return {{60, 48, 48, true, 0}, {61, 48, 48, true, 0},  {62, 48, 48, true, 0},  {63, 48, 48, true, 0},  {64, 32, 52, false, 0},
+            {65, 64, 64, false, 0}, {66, 48, 48, false, 0}, {67, 28, 24, false, 0}, {68, 64, 52, false, 0}, {69, 56, 12, false, 0}};
 }
 
 std::vector<const char*> Boss89::BlastCues() const { return {cue::CueBossBurst, cue::CueCrusherBlast}; }

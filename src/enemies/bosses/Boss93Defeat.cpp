@@ -78,7 +78,7 @@ void Boss93::AfterDefeat() {
     std::vector<DebrisPiece> pieces;
     std::vector<fw::Vector2> starts;
     auto add = [&](int kind, int w, int h, bool hard, fw::Vector2 at) {
-        pieces.push_back({kind, w, h, hard});
+        pieces.push_back({kind, w, h, hard, 0});
         starts.push_back(at);
     };
     auto near = [&](int kind, int w, int h, bool hard) {

@@ -262,6 +262,12 @@ void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces, const std::ve
     fw::Random& random = MainGame::SharedRandom;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const DebrisPiece& piece = pieces[i];
+        fw::Vector2 at = i < starts.size() ? starts[i] : Position;
+        if (piece.Scatter > 0) {
+            const float ox = static_cast<float>(random.Next(-piece.Scatter, piece.Scatter));
+            const float oy = static_cast<float>(random.Next(-piece.Scatter, piece.Scatter));
+            at += fw::Vector2(ox, oy);
+        }
         fw::Vector2 velocity;
         if (piece.Hard) {
             velocity = {static_cast<float>(random.Next(-150, 150)) / 10.0f,
@@ -272,7 +278,6 @@ void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces, const std::ve
             velocity = {static_cast<float>(random.Next(-100, 100)) / 10.0f,
                         static_cast<float>(random.Next(-40, -30)) / 10.0f};
         }
-        const fw::Vector2 at = i < starts.size() ? starts[i] : Position;
         TumblingDebris& debris = AddFragment(piece.Kind, at, velocity, piece.Width, piece.Height);
         if (piece.Hard) debris.TrailFrames = HardTrailFrames;
     }

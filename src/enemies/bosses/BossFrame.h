@@ -23,6 +23,7 @@ public:
         int Width = 0;
         int Height = 0;
         bool Hard = false;  // thrown hard with a smoke trail, or dropped gently
+        int Scatter = 0;    // starts up to this far from the centre on each axis; 0 at the centre
     };
 
     // What a boss's constructor hands the frame.
