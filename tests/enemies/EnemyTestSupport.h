@@ -71,6 +71,20 @@ protected:
         t.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(ms);
         return t;
     }
+    // Runs one table entry of the given action from its start until the boss raises ActionDone (or
+    // the cap); the frames it took.
+    template <class Boss>
+    static int RunBossEntry(Boss& boss, int action, int cap) {
+        boss.Actions = {action};
+        boss.ActionIndex = 0;
+        boss.ActionDone = true;
+        int frames = 0;
+        do {
+            boss.Update(Time());
+            ++frames;
+        } while (!boss.ActionDone && frames < cap);
+        return frames;
+    }
     void Cell(int row, int column, int value) { level->Collision.Set(row, column, value); }
     // A plain shot of the given damage at the point, already in the projectile list.
     static std::shared_ptr<Projectile> AddShot(fw::Vector2 at, int damage) {

@@ -45,15 +45,7 @@ protected:
     int RunEntry(int action, int cap = 6000) {
         boss->Position.Y = 300.0f;
         boss->Velocity.Y = 4.0f;
-        boss->Actions = {action};
-        boss->ActionIndex = 0;
-        boss->ActionDone = true;
-        int frames = 0;
-        do {
-            boss->Update(Time());
-            ++frames;
-        } while (!boss->ActionDone && frames < cap);
-        return frames;
+        return RunBossEntry(*boss, action, cap);
     }
     std::shared_ptr<Boss85> boss;
 };

@@ -54,19 +54,7 @@ protected:
         level->Foes = {boss};
         player->Position = {900.0f, 512.0f};  // well left of the slam line at x 1376
     }
-    // A one-entry fight of the action, run until it raises ActionDone; the frames it took.
-    int RunEntry(int action, int cap = 3000) {
-        boss->Actions = {action};
-        boss->ActionIndex = 0;
-        boss->ActionDone = true;
-        boss->Update(Time());
-        int frames = 1;
-        while (!boss->ActionDone && frames < cap) {
-            boss->Update(Time());
-            ++frames;
-        }
-        return frames;
-    }
+    int RunEntry(int action, int cap = 3000) { return RunBossEntry(*boss, action, cap); }
     std::shared_ptr<Boss93> boss;
 };
 

@@ -50,19 +50,7 @@ protected:
         level->Foes = {boss};
         player->Position = {1300.0f, 512.0f};
     }
-    // Runs one entry of the given action from its start until it raises ActionDone (or the cap).
-    int RunEntry(int action, int cap = 3000) {
-        boss->Actions = {action};
-        boss->ActionIndex = 0;
-        boss->ActionDone = true;
-        boss->Update(Time());
-        int frames = 1;
-        while (!boss->ActionDone && frames < cap) {
-            boss->Update(Time());
-            ++frames;
-        }
-        return frames;
-    }
+    int RunEntry(int action, int cap = 3000) { return RunBossEntry(*boss, action, cap); }
     std::shared_ptr<GateBoss> boss;
 };
 
