@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 std::string ContentRoot() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content").string();
+    return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string();
 }
 
 class CombatContentTest : public test::CombatTest {

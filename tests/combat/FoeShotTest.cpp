@@ -403,7 +403,7 @@ TEST_F(FoeShotTest, EverySheetIsRegisteredAndDrawsItsKind) {
 }
 
 TEST_F(FoeShotTest, TheContentHoldsEverySheet) {
-    const auto root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+    const auto root = std::filesystem::path(EMBER_SOURCE_DIR) / "content";
     fw::ContentManager content(root.string());
     MainGame::Content = &content;
     for (const char* name : FoeShotSheetNames())

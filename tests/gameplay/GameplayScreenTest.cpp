@@ -983,7 +983,7 @@ TEST(EntityRendererTest, DirectionFromAngleAndTheSixtyTwoAssets) {
     std::set<std::string> unique(names.begin(), names.end());
     EXPECT_EQ(unique.size(), 62u);
     const std::filesystem::path content =
-        std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content";
+        std::filesystem::path(EMBER_SOURCE_DIR) / "content";
     for (const char* name : names) EXPECT_TRUE(std::filesystem::exists(content / (std::string(name) + ".png"))) << name;
     // Without a content manager nothing is loaded, and the fields line up with the order.
     EntityRenderer renderer;

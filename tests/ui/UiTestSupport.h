@@ -31,7 +31,7 @@
 namespace game::test {
 
 inline std::string SourceContent() {
-    return (std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "content").string();
+    return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string();
 }
 
 class UiTest : public ::testing::Test {
