@@ -11,6 +11,7 @@
 
 #include "fw/GlThread.h"
 #include "fw/Log.h"
+#include "fw/PngStream.h"
 
 namespace fw {
 namespace {
@@ -90,8 +91,13 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
         Log::Line("Texture " + name + ": " + problem + "; refused");
         return nullptr;
     }
+    std::vector<unsigned char> clean;
+    if (std::string problem = CleanPngStream(static_cast<const unsigned char*>(data), size, clean); !problem.empty()) {
+        Log::Line("Texture " + name + ": " + problem + "; refused");
+        return nullptr;
+    }
     InitImageOnce();
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    SDL_RWops* rw = SDL_RWFromConstMem(clean.data(), static_cast<int>(clean.size()));
     SDL_Surface* loaded = rw != nullptr ? IMG_LoadPNG_RW(rw) : nullptr;
     if (rw != nullptr) SDL_RWclose(rw);
     if (loaded == nullptr) {

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "GlTestEnvironment.h"
 #include "fw/SpriteBatch.h"
@@ -83,6 +84,79 @@ TEST(Texture2D, OnlyPngsOfAcceptedSizeAreDecoded) {
         EXPECT_FALSE(fw::Texture2D::FromImageBytes(c.Name, c.Data, c.Size)) << c.Name;
         EXPECT_EQ(log.Count(c.Name), 1) << c.Name;
         EXPECT_EQ(log.Count("refused"), 1) << c.Name;
+    }
+}
+
+// Builds PNG files chunk by chunk, so that each can be damaged in one place.
+struct PngBuilder {
+    std::vector<unsigned char> Bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    static void Put32(std::vector<unsigned char>& v, uint32_t x) {
+        for (int shift = 24; shift >= 0; shift -= 8) v.push_back(static_cast<unsigned char>(x >> shift));
+    }
+    PngBuilder& Chunk(const char* type, const std::vector<unsigned char>& body, bool goodSum = true) {
+        Put32(Bytes, static_cast<uint32_t>(body.size()));
+        std::vector<unsigned char> typed(type, type + 4);
+        typed.insert(typed.end(), body.begin(), body.end());
+        Bytes.insert(Bytes.end(), typed.begin(), typed.end());
+        const uint32_t sum = static_cast<uint32_t>(crc32(0L, typed.data(), static_cast<uInt>(typed.size())));
+        Put32(Bytes, goodSum ? sum : sum ^ 1u);
+        return *this;
+    }
+    PngBuilder& Header(uint32_t w, uint32_t h) {
+        std::vector<unsigned char> body;
+        Put32(body, w);
+        Put32(body, h);
+        body.insert(body.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, not interlaced
+        return Chunk("IHDR", body);
+    }
+    static std::vector<unsigned char> Zip(size_t rawBytes, unsigned char value = 0x11) {
+        std::vector<unsigned char> raw(rawBytes, value);
+        uLongf size = compressBound(static_cast<uLong>(raw.size()));
+        std::vector<unsigned char> out(size);
+        compress(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()));
+        out.resize(size);
+        return out;
+    }
+};
+
+// Damaged PNGs are refused from a walk of their chunks and one capped inflate, before the decoder
+// sees them; what a picture does not need (text, colour profiles) is left out.
+TEST(Texture2D, DamagedPngsAreRefusedWithTheirReason) {
+    constexpr uint32_t w = 65, h = 64;
+    const size_t raw = h * (1 + w * 4);
+    const std::vector<unsigned char> zipped = PngBuilder::Zip(raw, 0);
+    std::vector<unsigned char> badAdler = zipped;
+    badAdler.back() ^= 0xff;
+    const std::vector<unsigned char> cut(zipped.begin(), zipped.begin() + 20);
+    const std::vector<unsigned char> junkText = {'k', 0, 0, 0x78, 0x9c, 0xff, 0xff, 0xff};
+    struct Case {
+        const char* Name;
+        std::vector<unsigned char> Bytes;
+        const char* Problem;  // empty: decodes
+    } cases[] = {
+        {"plain", PngBuilder().Header(w, h).Chunk("IDAT", zipped).Chunk("IEND", {}).Bytes, ""},
+        {"withtext", PngBuilder().Header(w, h).Chunk("zTXt", junkText).Chunk("IDAT", zipped).Chunk("IEND", {}).Bytes,
+         ""},
+        {"badsum", PngBuilder().Header(w, h).Chunk("IDAT", zipped, false).Chunk("IEND", {}).Bytes, "checksum"},
+        {"badadler", PngBuilder().Header(w, h).Chunk("IDAT", badAdler).Chunk("IEND", {}).Bytes, "damaged image data"},
+        {"cutdata", PngBuilder().Header(w, h).Chunk("IDAT", cut).Chunk("IEND", {}).Bytes, "cut short"},
+        {"bomb", PngBuilder().Header(w, h).Chunk("IDAT", PngBuilder::Zip(raw * 100)).Chunk("IEND", {}).Bytes,
+         "larger than"},
+        {"noend", PngBuilder().Header(w, h).Chunk("IDAT", zipped).Bytes, "cut short"},
+        {"critical", PngBuilder().Header(w, h).Chunk("ABCD", {1}).Chunk("IDAT", zipped).Chunk("IEND", {}).Bytes,
+         "unknown critical chunk"},
+    };
+    for (const Case& c : cases) {
+        fwtest::LogCapture log;
+        const auto tex = fw::Texture2D::FromImageBytes(c.Name, c.Bytes.data(), c.Bytes.size());
+        if (*c.Problem == '\0') {
+            ASSERT_TRUE(tex) << c.Name;
+            EXPECT_EQ(tex->Width(), static_cast<int>(w)) << c.Name;
+            continue;
+        }
+        EXPECT_FALSE(tex) << c.Name;
+        EXPECT_EQ(log.Count(c.Name), 1) << c.Name;
+        EXPECT_EQ(log.Count(c.Problem), 1) << c.Name;
     }
 }
 
