@@ -76,7 +76,10 @@ FlightSequence::FlightSequence() {
     FlameSheet = LoadFlightSheet(asset::AssetFlightFlame);
     GlowStrip = LoadFlightSheet(asset::AssetFlightStrip);
     OverlayTexture = LoadFlightSheet(asset::AssetFlightOverlay);
-    Reset();
+    // Made on the content thread while the frame thread moves the camera: the view is taken
+    // when the sequence is reset to play, not here.
+    ViewTopLeft = fw::Vector2(0.0f, 0.0f) - HalfView;
+    ResetState();
 }
 
 void FlightSequence::TakeView() {
@@ -88,6 +91,10 @@ void FlightSequence::TakeView() {
 
 void FlightSequence::Reset() {
     TakeView();
+    ResetState();
+}
+
+void FlightSequence::ResetState() {
     IsActive = false;
     ShipPosition = fw::Vector2(-1.0f, -1.0f);
     FlameFrame = BobStep = GlowAlpha = GlowTarget = StripTarget = 0;

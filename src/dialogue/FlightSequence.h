@@ -78,6 +78,7 @@ public:
 
 private:
     void TakeView();
+    void ResetState();
     void EmitExhaust();
     void MoveStreaks();
     void StepGlow(int ms);
