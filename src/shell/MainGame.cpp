@@ -263,7 +263,11 @@ void MainGame::Update(const fw::GameTime& gameTime) {
         }
     } else if (!GameplayLoading() && CurrentScreen) {
         CurrentScreen->Update(gameTime);
-        if (CameraInstance) CameraInstance->Update(fw::Vector2(0.0f, 0.0f));
+        // The content thread builds effect layers that take their view from the camera: the
+        // camera holds still until that thread is done.
+        const std::shared_ptr<SplashScreen> splash = SplashScreen::Existing();
+        const bool contentThreadRunning = splash && splash->ThreadRunning();
+        if (CameraInstance && !contentThreadRunning) CameraInstance->Update(fw::Vector2(0.0f, 0.0f));
     }
     fw::Game::Update(gameTime);
 }

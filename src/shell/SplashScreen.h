@@ -34,6 +34,7 @@ public:
     void LoadThreadBody();
     // The content thread has ended (Stopped).
     bool ThreadStopped() const { return ThreadStarted && threadDone_; }
+    bool ThreadRunning() const { return ThreadStarted && !threadDone_; }
     // Waits for the content thread if it runs (exit, deterministic runs).
     void JoinLoadThread();
 
