@@ -18,7 +18,12 @@
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
 #include "fw/BinaryWriter.h"
+#include "level/EnemyCatalog.h"
+#include "level/FoeReader.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectCatalog.h"
+#include "level/LevelObjectReader.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SettingsFile.h"
 #include "shell/SlotFile.h"
@@ -96,6 +101,59 @@ bool AddToGroup(std::string& level, int index, const std::string& objects) {
     return true;
 }
 
+std::string StartLevel() {
+    std::ifstream start(fs::path(fuzz::ContentRoot()) / "maps" / "start.tmx");
+    return std::string((std::istreambuf_iterator<char>(start)), std::istreambuf_iterator<char>());
+}
+
+// Where the added objects stand in the start room: level objects in map pixels (the second group),
+// foes in world units (the third), both in front of the player's start.
+constexpr int kObjectGroup = 1;
+constexpr int kFoeGroup = 2;
+constexpr const char* kObjectPlace = "x=\"300\" y=\"200\"";
+constexpr const char* kFoePlace = "x=\"1200\" y=\"800\"";
+
+std::string ObjectElement(const std::string& kind, const std::string& place,
+                          const std::vector<std::pair<std::string, std::string>>& properties) {
+    std::string text = "<object name=\"" + kind + "\" " + place + "><properties>";
+    for (const auto& [name, value] : properties)
+        text += "<property name=\"" + name + "\" value=\"" + value + "\"/>";
+    return text + "</properties></object>";
+}
+
+// The start room with one more object or foe carrying one extreme property.
+void WriteOneValue(const fs::path& folder, const std::string& file, bool foe, const std::string& kind,
+                   const std::string& property, const std::string& value) {
+    std::string level = StartLevel();
+    const std::string element = ObjectElement(kind, foe ? kFoePlace : kObjectPlace, {{property, value}});
+    if (AddToGroup(level, foe ? kFoeGroup : kObjectGroup, element)) WriteSeed(folder / "level", file, Text(level));
+}
+
+// The start room with every kind of level object and foe, each four times with every property
+// of its group at one extreme (the int limits, beyond float's range, a comma), and the layers'
+// parallax at an extreme.
+void WriteEveryKindAtTheExtremes(const fs::path& folder) {
+    std::string level = StartLevel();
+    const std::vector<std::string> extremes = {"2147483647", "-2147483648", "-3.4e38", "1,2147483647"};
+    std::string objects, foes;
+    for (const std::string& value : extremes) {
+        std::vector<std::pair<std::string, std::string>> objectValues, foeValues;
+        for (const std::string& name : game::LevelObjectReader::PropertyNames()) objectValues.emplace_back(name, value);
+        for (const std::string& name : game::FoeReader::PropertyNames()) foeValues.emplace_back(name, value);
+        for (const std::string& kind : game::LevelObjectCatalog::Kinds())
+            objects += ObjectElement(kind, kObjectPlace, objectValues);
+        for (const std::string& kind : game::EnemyCatalog::Kinds()) foes += ObjectElement(kind, kFoePlace, foeValues);
+    }
+    std::vector<std::pair<std::string, std::string>> parallax;
+    for (int layer = 1; layer <= 9; ++layer) {
+        parallax.emplace_back("LayerParallaxX" + std::to_string(layer), "3.4e38");
+        parallax.emplace_back("LayerParallaxY" + std::to_string(layer), "-2147483648");
+    }
+    objects += ObjectElement(game::kind::KindLevelSettings, "x=\"0\" y=\"0\"", parallax);
+    if (AddToGroup(level, kFoeGroup, foes) && AddToGroup(level, kObjectGroup, objects))
+        WriteSeed(folder / "level", "every-kind-at-the-extremes", Text(level));
+}
+
 // Inputs of faults found before the targets existed, kept with the ones the fuzzers find.
 void WriteReproducers(const fs::path& folder) {
     game::SlotData extreme;
@@ -121,6 +179,18 @@ void WriteReproducers(const fs::path& folder) {
     const std::string foe = "<object name=\"Foe123\" x=\"2147483000\" y=\"100\"/>";
     if (AddToGroup(level, 2, foe) && AddToGroup(level, 1, door))
         WriteSeed(folder / "level", "positions-near-the-int-limits", Text(level));
+
+    using namespace game::kind;
+    using namespace game::key;
+    WriteOneValue(folder, "foe129-vectorx-beyond-int", true, KindFoe129, KeyVectorX, "2147483648");
+    WriteOneValue(folder, "bigfoe144-vectorx-huge", true, KindBigFoe144, KeyVectorX, "99999999");
+    WriteOneValue(folder, "foe159-velocityy-int-min", true, KindFoe159, KeyVelocityY, "-2147483648");
+    WriteOneValue(folder, "sweephazard-velocityx-comma", true, KindSweepHazard, KeyVelocityX, "1,2147483647");
+    WriteOneValue(folder, "rideablevehicle-vectory-below-int", false, KindRideableVehicle, KeyVectorY, "-2147483649");
+    WriteOneValue(folder, "hitbreakblock-vectory-1e30", false, KindHitBreakBlock, KeyVectorY, "1e30");
+    WriteOneValue(folder, "simplenpc-proximityrange-int-min", false, KindSimpleNpc, KeySimpleProximityRange,
+                  "-2147483648");
+    WriteEveryKindAtTheExtremes(folder);
 
     WriteSeed(folder / "imageheader", "pnm-announcing-ten-gigabytes", Text("P6\n60000 60000\n255\n......."));
 }

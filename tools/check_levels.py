@@ -31,6 +31,56 @@ STORY_VARIANTS = {"encounter.tmx": "descent.tmx"}
 MARKERS = (10821, 10822, 10823, 10824, 10825)
 
 
+def header_number(path, name):
+    """A numeric constant of a C++ header: `NAME = 1 << 22;` or `NAME = 256.0f;`."""
+    with open(os.path.join(gamenames.ROOT, path), encoding="utf-8") as f:
+        text = f.read()
+    m = re.search(r"\b%s\s*=\s*([^;]+);" % name, text)
+    expr = m.group(1).strip().rstrip("f")
+    shift = re.fullmatch(r"(\d+)\s*<<\s*(\d+)", expr)
+    return float(int(shift.group(1)) << int(shift.group(2))) if shift else float(expr)
+
+
+# The bounds the level reader holds values to (src/level/LevelFileContext.h): any number, speeds
+# in units per frame, and scale factors.
+CONTEXT_H = "src/level/LevelFileContext.h"
+MAX_MAGNITUDE = header_number(CONTEXT_H, "MaxMagnitude")
+MAX_SPEED = header_number(CONTEXT_H, "MaxSpeed")
+MAX_FACTOR = header_number(CONTEXT_H, "MaxFactor")
+SPEED_KEYS = {"VectorX", "VectorY", "VelocityX", "VelocityY", "Speed", "RotationSpeed"}
+SHARE_KEYS = {"CamSmoothA", "CamSmoothB"}
+
+
+def value_range(key):
+    """The range the reader holds a numeric property to, as (low, high)."""
+    if key in SPEED_KEYS:
+        return -MAX_SPEED, MAX_SPEED
+    if "Parallax" in key:
+        return -MAX_FACTOR, MAX_FACTOR
+    if key == "CamZoom":
+        return 1.0 / MAX_FACTOR, MAX_FACTOR
+    if key in SHARE_KEYS:
+        return 0.0, 1.0
+    return -MAX_MAGNITUDE, MAX_MAGNITUDE
+
+
+def never_saved_foe_kinds():
+    """Foe kinds the catalogue makes but the foe save never writes (a boss's minion clears its
+    Persist flag): a level that places one loses it at the first editor save."""
+    catalogue = os.path.join(gamenames.ROOT, "src/level/EnemyCatalog.cpp")
+    with open(catalogue, encoding="utf-8") as f:
+        rows = re.findall(r"\{kind::(Kind\w+),\s*MakeFoe<(\w+)>", f.read())
+    transient = set()
+    for folder, _, files in os.walk(os.path.join(gamenames.ROOT, "src/enemies")):
+        for name in files:
+            if name.endswith(".cpp"):
+                with open(os.path.join(folder, name), encoding="utf-8") as f:
+                    if re.search(r"^\s*Persist = false;", f.read(), re.M):
+                        transient.add(name[:-4])
+    names = gamenames.Names()
+    return {names.values[const] for const, cls in rows if cls in transient and const in names.values}
+
+
 def kind_sections():
     """Level-object and foe kind names, from their sections of KindNames.h."""
     path = os.path.join(gamenames.ROOT, "src/level/KindNames.h")
@@ -53,6 +103,7 @@ class Checker:
         decor, _ = gamenames.decor_table(self.names)
         self.decor = {d.name: d for d in decor}
         self.object_kinds, self.foe_kinds = kind_sections()
+        self.never_saved = never_saved_foe_kinds()
         self.keys = {v for k, v in self.names.values.items() if k.startswith("Key")}
         self.levels = {}
         self.modules = rooms.by_level_name()
@@ -175,9 +226,11 @@ class Checker:
             if name is None or o.get(n.KeyX) is None or o.get(n.KeyY) is None:
                 self.problem(where, "an object lacks its name, x or y")
                 continue
+            whole = True
             for a in (n.KeyX, n.KeyY):
                 if not re.fullmatch(r"-?\d+", o.get(a)):
                     self.problem(where, "%s: %s=%r is not an integer" % (name, a, o.get(a)))
+                    whole = False
             props = {}
             children = list(o)
             if children:
@@ -190,7 +243,10 @@ class Checker:
                         continue
                     if key not in self.keys:
                         self.problem(where, "%s: unknown property %s" % (name, key))
+                    self.check_value(where, name, key, value)
                     props[key] = value
+            if not whole:
+                continue
             x, y = int(o.get(n.KeyX)), int(o.get(n.KeyY))
             if kind == "scenery":
                 if name not in self.props:
@@ -206,6 +262,8 @@ class Checker:
             elif kind == "foes":
                 if name not in self.foe_kinds:
                     self.problem(where, "unknown foe kind %s" % name)
+                elif name in self.never_saved:
+                    self.problem(where, "foe kind %s is never saved: the first editor save drops it" % name)
                 cell = (x // 64, y // 64)
                 if self.cell(info, *cell) == T.SOLID:
                     self.problem(where, "foe %s at (%d, %d) stands inside a solid cell" % (name, x, y))
@@ -220,13 +278,14 @@ class Checker:
                     continue
                 if name not in self.object_kinds:
                     self.problem(where, "unknown level-object kind %s" % name)
+                whole_of = lambda key, default: self.whole_value(where, name, props, key, default)  # noqa: E731
                 if name == n.KindLevelDoor:
-                    info["doors"].append((int(props.get(n.KeyDoorEntryId, 0)), props.get(n.KeyDoorLevel, ""),
+                    info["doors"].append((whole_of(n.KeyDoorEntryId, 0), props.get(n.KeyDoorLevel, ""),
                                           x * 4, y * 4))
                 elif name == n.KindLevelExitZone:
-                    info["exits"].append((int(props.get(n.KeyExitEntryId, 0)), props.get(n.KeyExitLevel, ""),
-                                          x * 4, y * 4, int(props.get(n.KeyBoxWidth, 64)),
-                                          int(props.get(n.KeyBoxHeight, 192)), props.get(n.KeyExitArrivalSide)))
+                    info["exits"].append((whole_of(n.KeyExitEntryId, 0), props.get(n.KeyExitLevel, ""),
+                                          x * 4, y * 4, whole_of(n.KeyBoxWidth, 64),
+                                          whole_of(n.KeyBoxHeight, 192), props.get(n.KeyExitArrivalSide)))
                 elif name == n.KindWarpStation:
                     info["warps"] += 1
                 elif name == n.KindCameraZone and not (n.KeyBoxWidth in props and n.KeyBoxHeight in props):
@@ -234,6 +293,28 @@ class Checker:
                                  % (x, y, n.KeyBoxWidth, n.KeyBoxHeight))
         if kind == "objects" and settings != 1:
             self.problem(where, "expected one level settings object, found %d" % settings)
+
+    def whole_value(self, where, name, props, key, default):
+        """A property the checks need as a whole number; one that is not is reported, the default used."""
+        text = props.get(key)
+        if text is None:
+            return default
+        if re.fullmatch(r"\s*[-+]?\d+\s*", text):
+            return int(text)
+        self.problem(where, "%s: %s=%r is not a whole number" % (name, key, text))
+        return default
+
+    def check_value(self, where, name, key, value):
+        """A number the reader would hold to its bound (or refuse) is out of its range."""
+        text = value.strip()
+        if not re.fullmatch(r"[-+]?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?|[-+]?(inf|infinity|nan)", text, re.I):
+            return
+        number = float(text)
+        low, high = value_range(key)
+        if number != number or number in (float("inf"), float("-inf")):
+            self.problem(where, "%s: %s=%s is not a finite number" % (name, key, value))
+        elif not low <= number <= high:
+            self.problem(where, "%s: %s=%s is outside %g..%g" % (name, key, value, low, high))
 
     @staticmethod
     def cell(info, c, r):

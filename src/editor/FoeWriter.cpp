@@ -119,7 +119,7 @@ const std::vector<FoeWriterRow>& FoeWriterRows() {
             p.Int(KeyMaxSpeed, f.MaxSpeed);
         }),
         FRow<Foe172>(+[](const Foe172& f, const FPut& p) { p.Int(KeyFoe172EventStep, f.LeapTick); }),
-        FRow<WallCrawler>(+[](const WallCrawler& f, const FPut& p) { p.Float(KeySpeed, f.Speed); }),
+        FRow<WallCrawler>(nullptr),
         FRow<HeavyFoe136>(+[](const HeavyFoe136& f, const FPut& p) { p.Bool(KeyHeavyTurns, f.Stationary); }),
         FRow<Foe161>(+[](const Foe161& f, const FPut& p) { p.Int(KeyFoe161Range, f.WakeDepth); }),
         FRow<Foe150>(+[](const Foe150& f, const FPut& p) {
@@ -160,6 +160,7 @@ std::vector<FoeWriter::Property> FoeWriter::Properties(const Enemy& foe) {
     put.Float(KeyVectorX, foe.Velocity.X);
     put.Float(KeyVectorY, foe.Velocity.Y);
     put.Int(KeyRange, foe.PatrolRange);
+    put.Float(KeySpeed, foe.Speed);  // every foe reads it, not only the wall crawlers
     for (const FoeWriterRow& row : FoeWriterRows())
         if (row.Write(foe, put)) break;
     return out;

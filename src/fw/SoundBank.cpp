@@ -83,9 +83,11 @@ void SoundBank::Include(AudioEngine& engine, const std::string& pattern, const s
         files.push_back(full.string());
     } else {
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(full.parent_path(), error))
-            if (entry.is_regular_file(error) && WildcardMatch(name, entry.path().filename().string()))
-                files.push_back(entry.path().string());
+        std::error_code kind;
+        for (std::filesystem::directory_iterator it(full.parent_path(), error), end; !error && it != end;
+             it.increment(error))
+            if (it->is_regular_file(kind) && WildcardMatch(name, it->path().filename().string()))
+                files.push_back(it->path().string());
         std::sort(files.begin(), files.end());
         if (files.empty()) Log::Line(where + "include '" + pattern + "' matches no file");
     }

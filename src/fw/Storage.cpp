@@ -250,7 +250,8 @@ bool Storage::EnsureDocumentsFolder() {
     std::string folder = DocumentsFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (std::filesystem::is_directory(folder)) return true;
+    std::error_code kind;
+    if (std::filesystem::is_directory(folder, kind)) return true;
     return Fail("cannot create folder", folder, ec ? ec.value() : ENOTDIR);
 }
 

@@ -34,6 +34,12 @@ const std::shared_ptr<DecorSprite>& DecorCatalog::Preview() {
     return preview;
 }
 
+bool DecorCatalog::Knows(const std::string& kindName) {
+    for (const DecorKindRow& row : DecorKindRows)
+        if (kindName == row.Name) return true;
+    return false;
+}
+
 std::shared_ptr<DecorSprite> DecorCatalog::Create(const std::string& kindName) {
     auto decor = std::make_shared<DecorSprite>();
     for (const DecorKindRow& row : DecorKindRows) {

@@ -18,6 +18,8 @@ public:
     static const std::shared_ptr<DecorSprite>& Preview();
     // A fresh decoration at (0, 0); never null.
     static std::shared_ptr<DecorSprite> Create(const std::string& kindName);
+    // The catalogue has a row for that name (any other gives the default decoration).
+    static bool Knows(const std::string& kindName);
 };
 
 }  // namespace game

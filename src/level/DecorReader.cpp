@@ -63,7 +63,7 @@ const std::unordered_map<std::string, DecorSetter>& DecorProperties() {
          }},
         {KeyRotationSpeed,
          [](DecorSprite& d, LevelFileContext& c) {
-             if (auto v = c.Decimal()) d.RotationSpeed = *v;
+             if (auto v = c.Speed()) d.RotationSpeed = *v;
          }},
         {KeyRandomFrameChance,
          [](DecorSprite& d, LevelFileContext& c) {
@@ -154,11 +154,11 @@ const std::unordered_map<std::string, DecorSetter>& DecorProperties() {
          }},
         {KeyParallaxX,
          [](DecorSprite& d, LevelFileContext& c) {
-             if (auto v = c.Decimal()) d.Parallax.X = *v;
+             if (auto v = c.Factor()) d.Parallax.X = *v;
          }},
         {KeyParallaxY,
          [](DecorSprite& d, LevelFileContext& c) {
-             if (auto v = c.Decimal()) d.Parallax.Y = *v;
+             if (auto v = c.Factor()) d.Parallax.Y = *v;
          }},
     };
     return table;
@@ -185,6 +185,7 @@ void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileConte
             return;
         }
         std::shared_ptr<DecorSprite> decor = DecorCatalog::Create(entry.Kind);
+        if (!DecorCatalog::Knows(entry.Kind)) context.UnknownKind(entry.Kind);
         decor->Position = entry.Position * static_cast<float>(Level::MapPixel);
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplyProperty(*decor, name, context); });

@@ -140,6 +140,12 @@ static_assert(FoeEditorKindCount() == EnemyCatalog::NameCount, "the editor's kin
 
 }  // namespace
 
+std::vector<std::string> EnemyCatalog::Kinds() {
+    std::vector<std::string> kinds;
+    for (const FoeKindRow& row : kFoeKinds) kinds.emplace_back(row.Name);
+    return kinds;
+}
+
 const std::array<const char*, EnemyCatalog::NameCount>& EnemyCatalog::Names() {
     static const std::array<const char*, NameCount> names = [] {
         std::array<const char*, NameCount> list{};

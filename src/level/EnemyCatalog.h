@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "enemies/Enemy.h"
 
@@ -16,6 +17,8 @@ public:
     static constexpr size_t NameCount = 44;
 
     static const std::array<const char*, NameCount>& Names();
+    // Every kind the catalogue builds, the editor's and the others, in catalogue order.
+    static std::vector<std::string> Kinds();
     // The foe editor's preview of the kind to place: a hovering gunner until the editor picks a kind.
     static std::shared_ptr<Enemy>& Preview();
     // A fresh foe; never null.

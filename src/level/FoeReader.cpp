@@ -1,5 +1,6 @@
 #include "level/FoeReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -53,7 +54,7 @@ std::pair<std::string, FoeSetter> Interval(const char* name, int T::*field) {
 const std::unordered_map<std::string, FoeSetter>& FoeProperties() {
     using namespace key;
     auto velocityX = [](Enemy& f, LevelFileContext& c) {
-        if (auto v = c.Decimal()) f.Velocity.X = *v;
+        if (auto v = c.Speed()) f.Velocity.X = *v;
     };
     auto range = [](Enemy& f, LevelFileContext& c) {
         if (auto v = c.Int()) f.PatrolRange = *v;
@@ -75,18 +76,18 @@ const std::unordered_map<std::string, FoeSetter>& FoeProperties() {
         {KeyVelocityX, velocityX},
         {KeyVectorY,
          [](Enemy& f, LevelFileContext& c) {
-             if (auto v = c.Decimal()) f.Velocity.Y = *v;
+             if (auto v = c.Speed()) f.Velocity.Y = *v;
          }},
         {KeyRange, range},
         {KeyRangeAlt, range},
         {KeySpeed,
          [](Enemy& f, LevelFileContext& c) {
-             if (auto v = c.Decimal()) f.Speed = *v;
+             if (auto v = c.Speed()) f.Speed = *v;
          }},
         // The Y velocity of any foe; a crawler also keeps the whole velocity as its start velocity.
         {KeyVelocityY,
          [](Enemy& f, LevelFileContext& c) {
-             if (auto v = c.Decimal()) {
+             if (auto v = c.Speed()) {
                  f.Velocity.Y = *v;
                  if (auto* big = dynamic_cast<BigFoe158*>(&f)) big->StartVelocity = big->Velocity;
              }
@@ -148,13 +149,20 @@ const std::unordered_map<std::string, FoeSetter>& FoeProperties() {
         {KeyFoe150Rate,
          [](Enemy& f, LevelFileContext& c) {
              if (auto* t = propertyset::As<Foe150>(f, c))
-                 if (auto v = c.Decimal()) t->AngleStep = *v;
+                 if (auto v = c.Speed()) t->AngleStep = *v;
          }},
     };
     return table;
 }
 
 }  // namespace
+
+std::vector<std::string> FoeReader::PropertyNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : FoeProperties()) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 bool FoeReader::ApplyProperty(Enemy& foe, const std::string& name, LevelFileContext& context) {
     const auto& table = FoeProperties();
@@ -167,10 +175,13 @@ bool FoeReader::ApplyProperty(Enemy& foe, const std::string& name, LevelFileCont
 void FoeReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext& context) {
     ObjectGroup::ForEachObject(group, "foe", context, [&](const ObjectGroup::Entry& entry) {
         std::shared_ptr<Enemy> foe = EnemyCatalog::Create(entry.Kind);
+        if (foe->KindName != entry.Kind) context.UnknownKind(entry.Kind);
         foe->Position = entry.Position;
         foe->SpawnPosition = foe->Position;
         foe->PlacedFromFile();
-        ObjectGroup::ForEachProperty(*entry.Element, context,
+        // A crawler's start velocity takes the whole velocity: its Y comes after the X.
+        static const std::vector<std::string> appliedLast = {key::KeyVelocityY};
+        ObjectGroup::ForEachProperty(*entry.Element, context, appliedLast,
                                      [&](const std::string& name) { ApplyProperty(*foe, name, context); });
         level.Foes.push_back(foe);
     });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pugi {
 class xml_node;
@@ -26,6 +27,8 @@ public:
     static constexpr int MaxWanderPeriod = 1000000;  // updates
 
     static void Read(Level& level, const pugi::xml_node& group, LevelFileContext& context);
+    // The names of the properties the group's objects read (for tools and hostile-file tests).
+    static std::vector<std::string> PropertyNames();
     // Applies one property (the context holds its value text); false for a name the group does not know.
     static bool ApplyProperty(Enemy& foe, const std::string& name, LevelFileContext& context);
 };

@@ -145,7 +145,7 @@ Level::Level() : SettingsTextA(kDefaultSettingsTextA), SettingsTextB(kDefaultSet
 Level::~Level() = default;
 
 bool Level::IsSafeLevelName(const std::string& levelName) {
-    if (levelName.empty()) return false;
+    if (levelName.empty() || levelName.size() > levelvalue::MaxLevelNameBytes) return false;
     if (levelName.find('/') != std::string::npos || levelName.find('\\') != std::string::npos) return false;
     if (levelName.find("..") != std::string::npos) return false;
     if (levelName.find(':') != std::string::npos) return false;

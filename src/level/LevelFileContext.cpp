@@ -1,5 +1,8 @@
 #include "level/LevelFileContext.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <utility>
 
 #include "fw/Log.h"
@@ -33,32 +36,90 @@ void LevelFileContext::Warn(const std::string& problem) {
     fw::Log::Line(line + ": " + problem);
 }
 
+namespace {
+
+std::string Shown(float value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+void LevelFileContext::UnknownKind(const std::string& kind) {
+    if (!unknownKinds_.insert(kind).second) return;
+    Warn("kind '" + kind + "' is unknown; it loads as a plain, inert one (logged once per file)");
+}
+
 std::optional<int> LevelFileContext::Int() {
-    if (auto v = levelvalue::ParseInt(text_)) return v;
-    // A whole number edited by hand into a fraction ("6.5") still loads: the fraction is cut.
+    auto v = WholeNumber();
+    if (!v) return std::nullopt;
+    return HeldToMagnitude(*v);
+}
+
+std::optional<int> LevelFileContext::HeldToMagnitude(long long value) {
+    if (value <= MaxMagnitude && value >= -MaxMagnitude) return static_cast<int>(value);
+    const int held = value > 0 ? MaxMagnitude : -MaxMagnitude;
+    Warn("value " + text_ + " is beyond any level; taken as " + std::to_string(held));
+    return held;
+}
+
+// A whole number as written, or cut from a decimal (beyond the int range too: the callers hold it).
+std::optional<long long> LevelFileContext::WholeNumber() {
+    if (auto v = levelvalue::ParseInt(text_)) return *v;
     auto d = levelvalue::ParseDecimal(text_);
-    if (d && *d > -2147483648.0f && *d < 2147483648.0f) {
-        const int whole = static_cast<int>(*d);
-        Warn("value \"" + text_ + "\" is not a whole number; cut to " + std::to_string(whole));
-        return whole;
+    if (!d) {
+        Warn("value \"" + text_ + "\" is not an integer; ignored");
+        return std::nullopt;
     }
-    Warn("value \"" + text_ + "\" is not an integer; ignored");
-    return std::nullopt;
+    constexpr double kFar = 1.0e15;  // far beyond every bound, exact as a whole number
+    const double value = std::clamp(static_cast<double>(*d), -kFar, kFar);
+    const long long whole = static_cast<long long>(value);
+    if (text_.find(',') != std::string::npos)
+        Warn("a comma ends the number; read as " + std::to_string(whole));
+    else if (static_cast<double>(whole) != value)
+        Warn("value \"" + text_ + "\" is not a whole number; cut to " + std::to_string(whole));
+    return whole;
 }
 
 std::optional<int> LevelFileContext::Int(int min, int max) {
-    auto v = Int();
-    if (v && (*v < min || *v > max)) {
-        Warn("value " + std::to_string(*v) + " is outside " + std::to_string(min) + " to " + std::to_string(max) +
-             "; ignored");
+    auto v = WholeNumber();
+    if (!v) return std::nullopt;
+    if (*v < min || *v > max) {
+        Warn("value " + text_ + " is outside " + std::to_string(min) + " to " + std::to_string(max) + "; ignored");
         return std::nullopt;
     }
-    return v;
+    return HeldToMagnitude(*v);
+}
+
+std::optional<int> LevelFileContext::Held(int min, int max) {
+    auto v = WholeNumber();
+    if (!v) return std::nullopt;
+    const int low = std::max(min, -MaxMagnitude);
+    const int high = std::min(max, MaxMagnitude);
+    if (*v >= low && *v <= high) return static_cast<int>(*v);
+    Warn(text_ + " is outside " + std::to_string(low) + ".." + std::to_string(high) + "; the nearest end is taken");
+    return *v < low ? low : high;
 }
 
 std::optional<float> LevelFileContext::Decimal() {
+    constexpr float limit = static_cast<float>(MaxMagnitude);
+    return Decimal(-limit, limit);
+}
+
+std::optional<float> LevelFileContext::Decimal(float min, float max) {
     auto v = levelvalue::ParseDecimal(text_);
-    if (!v) Warn("value \"" + text_ + "\" is not a decimal number; ignored");
+    if (!v) {
+        Warn("value \"" + text_ + "\" is not a decimal number; ignored");
+        return v;
+    }
+    if (*v < min || *v > max) {
+        const float held = *v < min ? min : max;
+        Warn("value " + text_ + " is outside " + Shown(min) + " to " + Shown(max) + "; taken as " + Shown(held));
+        return held;
+    }
+    if (text_.find(',') != std::string::npos) Warn("a comma ends the number; read as " + Shown(*v));
     return v;
 }
 

@@ -241,6 +241,12 @@ static_assert(ObjectEditorKindCount() == LevelObjectCatalog::NameCount,
 
 }  // namespace
 
+std::vector<std::string> LevelObjectCatalog::Kinds() {
+    std::vector<std::string> kinds;
+    for (const ObjectKindRow& row : kObjectKinds) kinds.emplace_back(row.Name);
+    return kinds;
+}
+
 const std::array<const char*, LevelObjectCatalog::NameCount>& LevelObjectCatalog::Names() {
     static const std::array<const char*, NameCount> names = [] {
         std::array<const char*, NameCount> list{};

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "objects/LevelObject.h"
 
@@ -17,6 +18,8 @@ public:
 
     // The editor's kind list, in its cycling order.
     static const std::array<const char*, NameCount>& Names();
+    // Every kind the catalogue builds, the editor's and the others, in catalogue order.
+    static std::vector<std::string> Kinds();
     // The level-object editor's preview of the kind to place: a small money giver until the editor
     // first replaces it. Never null.
     static std::shared_ptr<LevelObject>& Preview();

@@ -92,7 +92,7 @@ void AddCharacter(ObjectTable& table, const std::array<const char*, 6>& waypoint
     for (size_t i = 0; i < 5; ++i) table[scripts[i]] = Element<T, 5>(&T::ScriptIds, i);
     table[count] = ClampedInt<T>(&T::ScriptCount, 0, 5);  // it bounds the script table's index
     table[proximityScript] = Int<T>(&T::AutoScriptId);
-    table[radius] = Int<T>(&T::AutoScriptRadius);
+    table[radius] = ClampedInt<T>(&T::AutoScriptRadius, 0, kMaxExtent);  // a square half side
 }
 
 const ProgressRecord& Progress() {
@@ -120,10 +120,10 @@ const ObjectTable& ObjectProperties() {
             if (auto v = c.Decimal()) o.Depth = *v;
         };
         t[KeyVectorY] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto v = c.Decimal()) o.Parameter.Y = *v;
+            if (auto v = c.Vector()) o.Parameter.Y = *v;
         };
         t[KeyVectorX] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto v = c.Decimal()) o.Parameter.X = *v;
+            if (auto v = c.Vector()) o.Parameter.X = *v;
         };
         // Doors and exits.
         t[KeyDoorEntryId] = Int<LevelDoor>(&LevelDoor::EntryId);
@@ -131,7 +131,8 @@ const ObjectTable& ObjectProperties() {
             if (auto* d = As<LevelDoor>(o, c)) d->TargetLevel = c.Text();
         };
         t[KeyDoorUsable] = Bool<LevelDoor>(&LevelDoor::Enabled);
-        t[KeyDoorParallaxX] = DecimalAxis<LevelDoor>(&LevelDoor::Parallax, true);
+        t[KeyDoorParallaxX] = DecimalAxis<LevelDoor>(&LevelDoor::Parallax, true, -LevelFileContext::MaxFactor,
+                                                          LevelFileContext::MaxFactor);
         t[KeyExitEntryId] = Int<LevelExitZone>(&LevelExitZone::EntryId);
         t[KeyExitLevel] = [](LevelObject& o, LevelFileContext& c) {
             if (auto* z = As<LevelExitZone>(o, c)) z->TargetLevel = c.Text();
@@ -214,7 +215,7 @@ const ObjectTable& ObjectProperties() {
         t[KeySimpleAnchorX] = IntAxis<SimpleNpc>(&SimpleNpc::TalkPosition, true);
         t[KeySimpleAnchorY] = IntAxis<SimpleNpc>(&SimpleNpc::TalkPosition, false);
         t[KeyScriptedScript] = Int<ScriptedNpc>(&ScriptedNpc::ScriptId);
-        t[KeyScriptedRange] = Int<ScriptedNpc>(&ScriptedNpc::TriggerRadius);
+        t[KeyScriptedRange] = ClampedInt<ScriptedNpc>(&ScriptedNpc::TriggerRadius, 0, kMaxExtent);
         // Cycles: a cycle of no steps would never turn over.
         t[KeyBreakFirstStep] = Int<PhasingBlock>(&PhasingBlock::AppearAt);
         t[KeyBreakSecondStep] = Int<PhasingBlock>(&PhasingBlock::VanishAt);
@@ -235,9 +236,10 @@ const ObjectTable& ObjectProperties() {
         // Camera zone.
         t[KeyCamTargetX] = DecimalAxis<CameraZone>(&CameraZone::Anchor, true);
         t[KeyCamTargetY] = DecimalAxis<CameraZone>(&CameraZone::Anchor, false);
-        t[KeyCamZoom] = Decimal<CameraZone>(&CameraZone::Zoom);
-        t[KeyCamSmoothA] = Decimal<CameraZone>(&CameraZone::ZoomSmoothing);
-        t[KeyCamSmoothB] = Decimal<CameraZone>(&CameraZone::FollowSmoothing);
+        t[KeyCamZoom] = ClampedDecimal<CameraZone>(&CameraZone::Zoom, 1.0f / LevelFileContext::MaxFactor,
+                                                   LevelFileContext::MaxFactor);
+        t[KeyCamSmoothA] = ClampedDecimal<CameraZone>(&CameraZone::ZoomSmoothing, 0.0f, 1.0f);
+        t[KeyCamSmoothB] = ClampedDecimal<CameraZone>(&CameraZone::FollowSmoothing, 0.0f, 1.0f);
         t[KeyCamFollowX] = Bool<CameraZone>(&CameraZone::FollowX);
         t[KeyCamFollowY] = Bool<CameraZone>(&CameraZone::FollowY);
         t[KeyCamMinX] = Int<CameraZone>(&CameraZone::MinX);
@@ -292,7 +294,7 @@ const ObjectTable& ObjectProperties() {
         t[KeyElevatorStop2Y] = PointAxis<Elevator, 3>(&Elevator::Stops, 1, false);
         t[KeyElevatorStop3X] = PointAxis<Elevator, 3>(&Elevator::Stops, 2, true);
         t[KeyElevatorStop3Y] = PointAxis<Elevator, 3>(&Elevator::Stops, 2, false);
-        // The stop read so far: a stop property later in the file moves the stop, not the car.
+        // Applied after the stops, wherever the file has it.
         t[KeyElevatorStart] = [](LevelObject& o, LevelFileContext& c) {
             auto* e = As<Elevator>(o, c);
             auto v = e ? c.Int() : std::nullopt;
@@ -352,7 +354,8 @@ const ObjectTable& ObjectProperties() {
             if (auto* s = As<FoeSpawner>(o, c))
                 if (auto v = c.Int()) s->FoeKind = (*v >= 0 && *v <= 2) ? *v : 3;
         };
-        t[KeyWaveParallaxX] = Decimal<FoeWaveSpawner>(&FoeWaveSpawner::ParallaxX);
+        t[KeyWaveParallaxX] = ClampedDecimal<FoeWaveSpawner>(&FoeWaveSpawner::ParallaxX, -LevelFileContext::MaxFactor,
+                                                             LevelFileContext::MaxFactor);
         t[KeyWaveRangeX] = Int<FoeWaveSpawner>(&FoeWaveSpawner::TriggerHalfWidth);
         t[KeyWaveRangeY] = Int<FoeWaveSpawner>(&FoeWaveSpawner::TriggerDepth);
         // Beam emitter.
@@ -373,6 +376,14 @@ const ObjectTable& ObjectProperties() {
     return table;
 }
 
+// The properties that act on what the others set (the stops, the size and velocity, the start
+// place), applied after them whatever order the file gives.
+const std::vector<std::string>& AppliedLast() {
+    static const std::vector<std::string> names = {key::KeyElevatorStart, key::KeyCrusherStartState,
+                                                   key::KeyColumnMode};
+    return names;
+}
+
 // The slot's saved state of the object; false when the slot says it is gone for good.
 bool ApplyProgress(const Level& level, LevelObject& object) {
     const ProgressRecord& progress = Progress();
@@ -381,6 +392,13 @@ bool ApplyProgress(const Level& level, LevelObject& object) {
 }
 
 }  // namespace
+
+std::vector<std::string> LevelObjectReader::PropertyNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : ObjectProperties()) names.push_back(entry.first);
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 bool LevelObjectReader::ApplyProperty(LevelObject& object, const std::string& name, LevelFileContext& context) {
     const ObjectTable& table = ObjectProperties();
@@ -400,11 +418,11 @@ bool LevelObjectReader::ApplySetting(Level& level, const std::string& name, Leve
         KeyLayerParallaxY6, KeyLayerParallaxY7, KeyLayerParallaxY8, KeyLayerParallaxY9};
     for (size_t i = 0; i < xs.size(); ++i) {
         if (name == xs[i]) {
-            if (auto v = context.Decimal()) level.LayerParallax[i].X = *v;
+            if (auto v = context.Factor()) level.LayerParallax[i].X = *v;
             return true;
         }
         if (name == ys[i]) {
-            if (auto v = context.Decimal()) level.LayerParallax[i].Y = *v;
+            if (auto v = context.Factor()) level.LayerParallax[i].Y = *v;
             return true;
         }
     }
@@ -431,11 +449,12 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
         // Built at its place, so the points its constructor sets from the position (stops, walk
         // points, homes) start there unless the file gives them.
         const fw::Vector2 at = entry.Position * static_cast<float>(Level::MapPixel);
+        if (entry.Kind != kind::KindPlainObject && !LevelObjectCatalog::Knows(entry.Kind)) context.UnknownKind(entry.Kind);
         std::shared_ptr<LevelObject> object = LevelObjectCatalog::CreateAt(entry.Kind, at);
         object->Position = at;
         object->InLevelFile = true;
         object->PlacedFromFile();
-        ObjectGroup::ForEachProperty(*entry.Element, context,
+        ObjectGroup::ForEachProperty(*entry.Element, context, AppliedLast(),
                                      [&](const std::string& name) { ApplyProperty(*object, name, context); });
         object->FinishReading(level, context);
         if (MainGame::DevelopmentFlag && !ApplyProgress(level, *object)) return;

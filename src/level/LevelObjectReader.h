@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace pugi {
 class xml_node;
@@ -22,6 +23,8 @@ public:
     static constexpr int MaxDroppedObjects = 256;
 
     static void Read(Level& level, const pugi::xml_node& group, LevelFileContext& context);
+    // The names of the properties the group's objects read (for tools and hostile-file tests).
+    static std::vector<std::string> PropertyNames();
     // Applies one property (the context holds its value text); false for a name the group does not know.
     static bool ApplyProperty(LevelObject& object, const std::string& name, LevelFileContext& context);
     // Applies one property of the settings object; false for a name it does not know.

@@ -68,8 +68,6 @@ std::optional<float> ParseDecimal(std::string_view text) {
         if (c >= '0' && c <= '9') {
             cleaned += c;
             digits = true;
-        } else if (c == ',' && !point && digits) {
-            continue;  // digit-group separator
         } else if (c == '.' && !point) {
             cleaned += c;
             point = true;
@@ -78,6 +76,8 @@ std::optional<float> ParseDecimal(std::string_view text) {
         }
     }
     if (!digits) return std::nullopt;
+    // A comma ends the number: "1,2147483647" is a one with something after it, never a digit group.
+    if (i < s.size() && s[i] == ',') s = s.substr(0, i);
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         cleaned += 'e';
         ++i;

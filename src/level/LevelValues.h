@@ -1,8 +1,9 @@
 // The value types of the level files' property texts: integer, decimal (a point as the decimal
-// separator whatever the machine's locale, commas as digit-group separators), boolean and byte.
+// separator whatever the machine's locale; a comma ends the number), boolean and byte.
 // Each parser answers nothing for a text its type does not accept.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +18,16 @@ inline constexpr int MaxCoordinate = 1 << 20;
 // The same for world positions.
 inline constexpr int MaxWorldCoordinate = 4 * MaxCoordinate;
 
+// Longest level name a file may give (a save slot, a door, an exit, a warp): with its suffix it
+// stays inside the longest file name a file system takes.
+inline constexpr size_t MaxLevelNameBytes = 200;
+
 // Optional white space, optional sign, decimal digits, optional white space; must fit 32 bits.
 std::optional<int> ParseInt(std::string_view text);
 // An unsigned 32-bit decimal number (tile and collision ids), surrounding white space allowed.
 std::optional<unsigned> ParseUnsigned(std::string_view text);
-// Optional sign, digits with '.' and ',' group separators, optional exponent; finite only.
+// Optional sign, digits with one '.', optional exponent; finite only. A comma ends the number and
+// what follows it is ignored ("1,5" reads 1).
 std::optional<float> ParseDecimal(std::string_view text);
 // true or false in any letter case, surrounding white space allowed.
 std::optional<bool> ParseBool(std::string_view text);

@@ -71,17 +71,42 @@ void ObjectGroup::ForEachObject(const pugi::xml_node& group, const std::string& 
 
 void ObjectGroup::ForEachProperty(const pugi::xml_node& object, LevelFileContext& context,
                                   const std::function<void(const std::string& name)>& apply) {
+    ForEachProperty(object, context, {}, apply);
+}
+
+void ObjectGroup::ForEachProperty(const pugi::xml_node& object, LevelFileContext& context,
+                                  const std::vector<std::string>& appliedLast,
+                                  const std::function<void(const std::string& name)>& apply) {
+    struct Read {
+        std::string Name, Text;
+    };
+    std::vector<Read> read;
     pugi::xml_node properties = object.child(key::KeyElementProperties);
     for (pugi::xml_node property : properties.children(key::KeyElementProperty)) {
         pugi::xml_attribute name = property.attribute(key::KeyName);
         pugi::xml_attribute value = property.attribute(key::KeyValue);
-        context.BeginProperty(name ? name.value() : "", value ? value.value() : property.text().get());
-        if (!name)
-            context.Warn("a property has no name; skipped");
-        else
-            apply(name.value());
+        const std::string text = value ? value.value() : property.text().get();
+        if (name) {
+            read.push_back({name.value(), text});
+            continue;
+        }
+        context.BeginProperty("", text);
+        context.Warn("a property has no name; skipped");
         context.EndProperty();
     }
+    auto applyOne = [&](const Read& r) {
+        context.BeginProperty(r.Name, r.Text);
+        apply(r.Name);
+        context.EndProperty();
+    };
+    auto last = [&](const std::string& name) {
+        return std::find(appliedLast.begin(), appliedLast.end(), name) != appliedLast.end();
+    };
+    for (const Read& r : read)
+        if (!last(r.Name)) applyOne(r);
+    for (const std::string& name : appliedLast)
+        for (const Read& r : read)
+            if (r.Name == name) applyOne(r);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "fw/Math.h"
 
@@ -33,6 +34,12 @@ public:
     // it; a property without a name is logged and skipped. The value is the value attribute, or
     // the element's text when it has none (as tile-map editors write long texts).
     static void ForEachProperty(const pugi::xml_node& object, LevelFileContext& context,
+                                const std::function<void(const std::string& name)>& apply);
+    // The same with the properties read first and then applied in the readers' order, not the
+    // file's (an editor may save them sorted by name): those named in appliedLast come after all
+    // the others, in the order of that list, as they act on values the others set.
+    static void ForEachProperty(const pugi::xml_node& object, LevelFileContext& context,
+                                const std::vector<std::string>& appliedLast,
                                 const std::function<void(const std::string& name)>& apply);
 };
 

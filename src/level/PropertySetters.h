@@ -46,12 +46,8 @@ template <class T>
 auto ClampedInt(int T::*field, int min, int max) {
     return [field, min, max](auto& thing, LevelFileContext& c) {
         T* t = As<T>(thing, c);
-        auto v = t ? c.Int() : std::nullopt;
-        if (!v) return;
-        if (*v < min || *v > max)
-            c.Warn(std::to_string(*v) + " is outside " + std::to_string(min) + ".." + std::to_string(max) +
-                   "; the nearest end is taken");
-        t->*field = *v < min ? min : (*v > max ? max : *v);
+        auto v = t ? c.Held(min, max) : std::nullopt;
+        if (v) t->*field = *v;
     };
 }
 
@@ -71,6 +67,15 @@ auto Decimal(float T::*field) {
     };
 }
 
+// A decimal held to [min, max]: a value outside is taken as the nearest end, with a log line.
+template <class T>
+auto ClampedDecimal(float T::*field, float min, float max) {
+    return [field, min, max](auto& thing, LevelFileContext& c) {
+        if (T* t = As<T>(thing, c))
+            if (auto v = c.Decimal(min, max)) t->*field = *v;
+    };
+}
+
 // An integer stored in one coordinate (x when `x` is set, else y) of a vector field.
 template <class T>
 auto IntAxis(fw::Vector2 T::*field, bool x) {
@@ -80,12 +85,14 @@ auto IntAxis(fw::Vector2 T::*field, bool x) {
     };
 }
 
-// A decimal stored in one coordinate of a vector field.
+// A decimal stored in one coordinate of a vector field, held to [min, max] (any level's extent
+// unless given).
 template <class T>
-auto DecimalAxis(fw::Vector2 T::*field, bool x) {
-    return [field, x](auto& thing, LevelFileContext& c) {
+auto DecimalAxis(fw::Vector2 T::*field, bool x, float min = -static_cast<float>(LevelFileContext::MaxMagnitude),
+                 float max = static_cast<float>(LevelFileContext::MaxMagnitude)) {
+    return [field, x, min, max](auto& thing, LevelFileContext& c) {
         if (T* t = As<T>(thing, c))
-            if (auto v = c.Decimal()) (x ? (t->*field).X : (t->*field).Y) = *v;
+            if (auto v = c.Decimal(min, max)) (x ? (t->*field).X : (t->*field).Y) = *v;
     };
 }
 

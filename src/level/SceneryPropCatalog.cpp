@@ -90,6 +90,8 @@ void SceneryPropCatalog::SizeFromName(const std::string& kindName, int& width, i
     }
 }
 
+bool SceneryPropCatalog::Knows(const std::string& kindName) { return KnownKinds().count(kindName) != 0; }
+
 std::shared_ptr<SceneryProp> SceneryPropCatalog::Create(const std::string& kindName) {
     auto prop = std::make_shared<SceneryProp>();
     const auto& known = KnownKinds();

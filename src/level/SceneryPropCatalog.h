@@ -17,6 +17,8 @@ class SceneryPropCatalog {
 public:
     static const std::array<const char*, SceneryRowCount>& Names();
     static const std::shared_ptr<SceneryProp>& Preview();
+    // The catalogue configures a prop of that name (any other gives the invisible default prop).
+    static bool Knows(const std::string& kindName);
     // A fresh prop at (0, 0); never null.
     static std::shared_ptr<SceneryProp> Create(const std::string& kindName);
     // Frame width and height read from a size-from-name kind: each '-' part that is not a skip word

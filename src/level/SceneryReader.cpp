@@ -71,7 +71,7 @@ const std::unordered_map<std::string, ScenerySetter>& SceneryProperties() {
          }},
         {KeyRotationSpeed,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Decimal()) p.RotationSpeed = *v;
+             if (auto v = c.Speed()) p.RotationSpeed = *v;
          }},
         {KeyRandomFrameChance,
          [](SceneryProp& p, LevelFileContext& c) {
@@ -137,11 +137,11 @@ const std::unordered_map<std::string, ScenerySetter>& SceneryProperties() {
          }},
         {KeyParallaxX,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Decimal()) p.Parallax.X = *v;
+             if (auto v = c.Factor()) p.Parallax.X = *v;
          }},
         {KeyParallaxY,
          [](SceneryProp& p, LevelFileContext& c) {
-             if (auto v = c.Decimal()) p.Parallax.Y = *v;
+             if (auto v = c.Factor()) p.Parallax.Y = *v;
          }},
     };
     return table;
@@ -160,6 +160,7 @@ bool SceneryReader::ApplyProperty(SceneryProp& prop, const std::string& name, Le
 void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext& context) {
     ObjectGroup::ForEachObject(group, "scenery", context, [&](const ObjectGroup::Entry& entry) {
         std::shared_ptr<SceneryProp> prop = SceneryPropCatalog::Create(entry.Kind);
+        if (!SceneryPropCatalog::Knows(entry.Kind)) context.UnknownKind(entry.Kind);
         prop->Position = entry.Position * static_cast<float>(Level::MapPixel);
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplyProperty(*prop, name, context); });

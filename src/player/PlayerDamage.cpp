@@ -35,6 +35,15 @@ void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) 
     MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), w, h, spin, depth, kind));
 }
 
+// Whether the level file is there. Never throws: a path the file system refuses (too long, say)
+// is logged and answers no.
+bool LevelFileExists(const std::string& path) {
+    std::error_code error;
+    const bool found = std::filesystem::exists(path, error);
+    if (error) fw::Log::Line("Level file " + path + " cannot be checked: " + error.message());
+    return found && !error;
+}
+
 }  // namespace
 
 // ---- Damage -------------------------------------------------------------------------------------
@@ -198,7 +207,7 @@ void Player::Respawn() {
     // A checkpoint level can be asked for only when it names a level file other than this one.
     const bool canReload = !checkpointLevel.empty() && Level::IsSafeLevelName(checkpointLevel) &&
                            Level::WithSuffix(checkpointLevel) != currentName &&
-                           std::filesystem::exists(Level::PathFor(checkpointLevel));
+                           LevelFileExists(Level::PathFor(checkpointLevel));
     if (Lives > 0)
         RespawnWithLife(checkpointLevel, canReload);
     else

@@ -1,5 +1,7 @@
 #include "shell/SettingsFile.h"
 
+#include <algorithm>
+
 #include <atomic>
 #include <mutex>
 
@@ -41,9 +43,10 @@ std::array<fw::Keys, 12> DefaultBindings() {
 }
 
 // Volumes are stored whole, truncated toward zero; a value no int holds is clamped first.
-// The menus step volumes by 10 within 0..100: a file's other value goes to the nearest such step.
+// A volume inside 0..100 is the player's and is kept as it is (the menus step from it); only one
+// outside is put right.
 int ReadVolume(int stored) {
-    const int fixed = stored < 0 ? 0 : (stored > 100 ? 100 : (stored + 5) / 10 * 10);
+    const int fixed = std::clamp(stored, 0, 100);
     if (fixed != stored) fw::Log::Line(std::string(log::LogSettingsValueFixed) + std::to_string(stored));
     return fixed;
 }
@@ -66,6 +69,10 @@ int StoredVolume(float volume) {
 }
 
 }  // namespace
+
+float SettingsFile::SteppedVolume(float volume, int step) {
+    return std::clamp(volume + static_cast<float>(step), 0.0f, 100.0f);
+}
 
 std::vector<uint8_t> SettingsFile::WriteSettings(const SettingsData& d) {
     fw::BinaryWriter out;

@@ -308,7 +308,8 @@ void SlotFile::ClampToValidRanges(SlotData& d, const std::function<void(const st
 }
 
 bool SlotFile::IsSafeLevelName(const std::string& name) {
-    if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
+    if (name.empty() || name.size() > levelvalue::MaxLevelNameBytes) return false;
+    if (name == "." || name.find("..") != std::string::npos) return false;
     for (unsigned char c : name) {
         if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7F) return false;
     }

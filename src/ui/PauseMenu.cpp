@@ -17,6 +17,7 @@
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/SettingsFile.h"
 #include "shell/TextNames.h"
 #include "ui/KeyDisplayNames.h"
 
@@ -221,15 +222,20 @@ void PauseMenu::GridPage(fw::Vector2 tap) {
     if (step != 0 && next >= 0 && next < count) GridSelection = next;
 }
 
+namespace {
+
+// One menu step of a volume, up or down by the step's sign.
+int PauseVolumeStep(int sign) { return sign > 0 ? PauseMenu::VolumeStep : -PauseMenu::VolumeStep; }
+
+}  // namespace
+
 void PauseMenu::ChangeMusic(int step) {
-    if (step > 0 && MainGame::MusicVolume < 100.0f) MainGame::MusicVolume += VolumeStep;
-    if (step < 0 && MainGame::MusicVolume > 0.0f) MainGame::MusicVolume -= VolumeStep;
+    if (step != 0) MainGame::MusicVolume = SettingsFile::SteppedVolume(MainGame::MusicVolume, PauseVolumeStep(step));
     if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
 }
 
 void PauseMenu::ChangeSound(int step) {
-    if (step > 0 && MainGame::SoundVolume < 100.0f) MainGame::SoundVolume += VolumeStep;
-    if (step < 0 && MainGame::SoundVolume > 0.0f) MainGame::SoundVolume -= VolumeStep;
+    if (step != 0) MainGame::SoundVolume = SettingsFile::SteppedVolume(MainGame::SoundVolume, PauseVolumeStep(step));
     if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
     if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
 }

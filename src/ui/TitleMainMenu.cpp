@@ -134,7 +134,9 @@ void TitleScreen::ListLevelFiles() {
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(MainGame::Content->RootDirectory()) / save::PathPreparedSaves;
     std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    // Stepped with an error code: a range-for's step throws on a folder that fails mid-listing.
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::directory_entry& entry = *it;
         const std::string name = entry.path().filename().string();
         // Plain names of regular files only: no links, folders or names that could leave the folder.
         std::error_code kind;

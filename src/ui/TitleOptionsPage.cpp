@@ -9,6 +9,7 @@
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
+#include "shell/SettingsFile.h"
 #include "shell/TextNames.h"
 #include "ui/CreditsSequence.h"
 #include "ui/TitleDrawing.h"
@@ -127,8 +128,7 @@ void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
 
 void TitleScreen::StepVolume(bool music, int step) {
     float& volume = music ? MainGame::MusicVolume : MainGame::SoundVolume;
-    if (step > 0 && volume < 100.0f) volume += static_cast<float>(step);
-    if (step < 0 && volume > 0.0f) volume += static_cast<float>(step);
+    volume = SettingsFile::SteppedVolume(volume, step);
     ApplyVolumes();
 }
 

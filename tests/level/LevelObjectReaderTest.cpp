@@ -91,7 +91,7 @@ TEST_F(LevelObjectReaderTest, PropertiesSetTheirFieldsByType) {
                                     {KeyTalkScriptCount, "2"},
                                     {KeyTalkAnimRate, "12"},
                                     {KeyDepth, "58.0562"},
-                                    {KeyVectorX, "1,000.5"},
+                                    {KeyVectorX, "100.5"},
                                     {KeyTalkLook, "3"},
                                     {KeyTalkLook, "4"}});  // a later property overwrites
     ASSERT_NE(npc, nullptr);
@@ -101,7 +101,7 @@ TEST_F(LevelObjectReaderTest, PropertiesSetTheirFieldsByType) {
     EXPECT_EQ(npc->ScriptCount, 2);
     EXPECT_EQ(npc->AnimFps, 12.0f);
     EXPECT_FLOAT_EQ(npc->Depth, 58.0562f);
-    EXPECT_FLOAT_EQ(npc->Parameter.X, 1000.5f);
+    EXPECT_FLOAT_EQ(npc->Parameter.X, 100.5f);
     EXPECT_EQ(npc->Look, 4);
     EXPECT_EQ(npc->Position, fw::Vector2(4, 4));  // built without a position, placed by the reader
 
@@ -162,7 +162,9 @@ TEST_F(LevelObjectReaderTest, UnknownNamesAndPropertiesAreInert) {
     EXPECT_EQ(typeid(*level->Objects[0]), typeid(LevelObject));
     EXPECT_EQ(level->Objects[0]->Position, fw::Vector2(12, 16));
     EXPECT_EQ(typeid(*level->Objects[1]), typeid(LevelObject));
-    EXPECT_EQ(log.Lines().size(), 0u);
+    // The unknown kind name is logged (the plain object's name is no unknown kind); properties are not.
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("'NoSuchKind' is unknown"), std::string::npos) << log.Lines()[0];
 }
 
 TEST_F(LevelObjectReaderTest, ObjectsWithoutNameOrPositionAreSkipped) {
@@ -190,11 +192,11 @@ TEST_F(LevelObjectReaderTest, KindRulesAfterTheProperties) {
     auto column = ReadOne<DeadlyColumn>(kind::KindDeadlyColumn, 10, 20, {{KeyVectorY, "3"}, {KeyColumnMode, "1"}});
     EXPECT_EQ(column->Parameter.Y, -1.0f);
     EXPECT_EQ(column->PauseFrames, 30);
-    // An elevator starts at the stop read so far.
+    // An elevator starts at its start stop as the file gives it, wherever the start comes in the file.
     auto elevator = ReadOne<Elevator>(
         kind::KindElevator, 1, 1,
         {{KeyElevatorStop2X, "300"}, {KeyElevatorStop2Y, "400"}, {KeyElevatorStart, "1"}, {KeyElevatorStop2X, "500"}});
-    EXPECT_EQ(elevator->Position, fw::Vector2(300, 400));
+    EXPECT_EQ(elevator->Position, fw::Vector2(500, 400));
     EXPECT_EQ(elevator->TargetStop, 1);
     // A crusher in start state 1 starts at its far end along its velocity.
     auto crusher = ReadOne<Crusher>(kind::KindCrusher, 100, 50,

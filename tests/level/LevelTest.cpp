@@ -10,6 +10,7 @@
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelValues.h"
 #include "level/LevelEntry.h"
 #include "level/LevelTestSupport.h"
 #include "level/LevelValues.h"
@@ -38,7 +39,8 @@ protected:
 TEST_F(LevelTest, ShowcaseFixtureReadsEveryPartOfTheFile) {
     auto level = Level::LoadFile("showcase", std::string(EMBER_SOURCE_DIR) + "/tests/level/fixtures/showcase.tmx");
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->LoadWarnings, 0);
+    EXPECT_EQ(level->LoadWarnings, 1);  // its object of no known kind, logged once
+    EXPECT_EQ(log.Count("'NoSuchKind' is unknown"), 1);
     EXPECT_EQ(level->Name, "showcase.tmx");
 
     // Settings object: layer 1's parallax and the two texts.
@@ -245,13 +247,17 @@ TEST_F(LevelTest, AMissingFileFailsWithOneLogLine) {
 }
 
 TEST_F(LevelTest, ALevelNameOutsideTheLevelFolderIsRefused) {
-    for (const char* name : {"", "../secret", "maps/start", "/etc/passwd", "a\\b", "c:start"}) {
+    const std::string tooLong(5000, 'a');
+    for (const std::string& name :
+         {std::string(), std::string("../secret"), std::string("maps/start"), std::string("/etc/passwd"),
+          std::string("a\\b"), std::string("c:start"), tooLong}) {
         test::LogCapture captured;
         EXPECT_FALSE(Level::IsSafeLevelName(name)) << name;
         EXPECT_EQ(Level::Load(name), nullptr) << name;
         EXPECT_EQ(captured.Lines().size(), 1u) << name;
     }
     EXPECT_TRUE(Level::IsSafeLevelName("start.tmx"));
+    EXPECT_TRUE(Level::IsSafeLevelName(std::string(levelvalue::MaxLevelNameBytes, 'a')));
     EXPECT_EQ(Level::PathFor("start"), "content/maps/start.tmx");
 }
 

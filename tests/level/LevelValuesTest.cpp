@@ -18,10 +18,13 @@ TEST(LevelValuesTest, Integers) {
 
 TEST(LevelValuesTest, DecimalsUseAPointWhateverTheLocale) {
     EXPECT_FLOAT_EQ(*ParseDecimal("0.115"), 0.115f);
-    EXPECT_FLOAT_EQ(*ParseDecimal(" -1,234.5 "), -1234.5f);
+    // A comma ends the number: never a digit group, so "1,2147483647" is no twelve billion.
+    EXPECT_FLOAT_EQ(*ParseDecimal(" -1,234.5 "), -1.0f);
+    EXPECT_FLOAT_EQ(*ParseDecimal("1,2147483647"), 1.0f);
+    EXPECT_FLOAT_EQ(*ParseDecimal("2.5,7"), 2.5f);
     EXPECT_FLOAT_EQ(*ParseDecimal("2e3"), 2000.0f);
     EXPECT_FLOAT_EQ(*ParseDecimal(".5"), 0.5f);
-    for (const char* bad : {"", "1,5.5.5", "abc", "1e", "inf", "nan", "1e40", ",5"})
+    for (const char* bad : {"", "1.5.5", "abc", "1e", "inf", "nan", "1e40", ",5", "-,5"})
         EXPECT_FALSE(ParseDecimal(bad).has_value()) << bad;
 }
 

@@ -444,6 +444,18 @@ TEST_F(PlayerTest, RespawnRequestsTheCheckpointLevel) {
     std::filesystem::remove_all(root);
 }
 
+TEST_F(PlayerTest, ACheckpointLevelNameNoFileCanHaveRespawnsInPlace) {
+    // A sealed slot's checkpoint level of 5,000 characters: no file system call may throw on it.
+    for (const std::string& name : {std::string(5000, 'a') + ".tmx", std::string(5000, 'b')}) {
+        MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+        MainGame::ProgressRecordInstance->CheckpointLevel = name;
+        player->Checkpoint = {128.0f, 448.0f};
+        player->Die();
+        EXPECT_NO_THROW(player->Respawn()) << name.size();
+        EXPECT_FALSE(MainGame::SwitchPending) << name.size();
+    }
+}
+
 TEST_F(PlayerTest, GameOverSavesTwentyOneLives) {
     MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
     player->Lives = 0;

@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
+#include "shell/LogNames.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
@@ -102,6 +103,18 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
     // Play time only grows across the two runs.
     EXPECT_GE(second.PlayHours * 3600 + second.PlayMinutes * 60 + second.PlaySeconds,
               first.PlayHours * 3600 + first.PlayMinutes * 60 + first.PlaySeconds);
+}
+
+// Anyone can seal a slot: one whose checkpoint level name is longer than any file name is refused
+// as a damaged slot is (set aside, with a log line), and the game goes on.
+TEST_F(SaveContinueRunTest, ASlotNamingALevelLongerThanAFileNameIsRefusedWithoutAnAbort) {
+    game::SlotData seed;
+    seed.Lives = 15;
+    seed.CheckpointLevel = std::string(5000, 'a') + ".tmx";
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
+    ASSERT_EQ(Run(), 0) << ReadText(dir_ / "out.txt");
+    EXPECT_NE(ReadText(dir_ / "docs" / "game.log").find(game::log::LogSlotSetAside), std::string::npos)
+        << ReadText(dir_ / "docs" / "game.log");
 }
 
 }  // namespace

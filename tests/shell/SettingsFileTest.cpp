@@ -126,13 +126,13 @@ TEST_F(SettingsFileTest, SavedSettingsComeBackAtStartUp) {
     EXPECT_TRUE(MainGame::AchievementsInstance->Unlocked[6]);
 }
 
-// The menus step volumes by 10 within 0..100 and every binding names a key: a file's other values
-// are put right where they are read, one log line each.
+// Volumes lie within 0..100 and every binding names a key: a file's other values are put right
+// where they are read, one log line each. A volume in range is the player's and stays as read.
 TEST_F(SettingsFileTest, OutOfRangeVolumesAndUnknownKeysAreFixedWhenRead) {
     const struct {
         int Stored;
         float Read;
-    } volumes[] = {{-40, 0.0f}, {0, 0.0f}, {34, 30.0f}, {35, 40.0f}, {100, 100.0f}, {250, 100.0f}};
+    } volumes[] = {{-40, 0.0f}, {0, 0.0f}, {33, 33.0f}, {44, 44.0f}, {35, 35.0f}, {100, 100.0f}, {250, 100.0f}};
     for (const auto& v : volumes) {
         SettingsData d;
         d.MusicVolume = v.Stored;
@@ -142,6 +142,11 @@ TEST_F(SettingsFileTest, OutOfRangeVolumesAndUnknownKeysAreFixedWhenRead) {
         EXPECT_EQ(MainGame::MusicVolume, v.Read) << v.Stored;
         EXPECT_EQ(MainGame::SoundVolume, v.Read) << v.Stored;
     }
+    // The menus step from the value they find and stay inside the range.
+    EXPECT_EQ(SettingsFile::SteppedVolume(33.0f, 10), 43.0f);
+    EXPECT_EQ(SettingsFile::SteppedVolume(33.0f, -10), 23.0f);
+    EXPECT_EQ(SettingsFile::SteppedVolume(97.0f, 10), 100.0f);
+    EXPECT_EQ(SettingsFile::SteppedVolume(4.0f, -10), 0.0f);
     SettingsData d;
     d.Keys = {0, -3, 300, 7, 32, 90, 88, 67, 86, 83, 68, static_cast<int>(fw::Keys::K)};
     SettingsFile::ApplySettings(d);

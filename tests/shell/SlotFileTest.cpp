@@ -381,6 +381,8 @@ TEST(SlotFileTest, LevelNamesFromASlotStayInTheLevelFolder) {
                             "c:start.tmx", "line\nbreak"}) {
         EXPECT_FALSE(SlotFile::IsSafeLevelName(bad)) << bad;
     }
+    // A sealed slot may hold any text: a name longer than a file name can be is refused too.
+    EXPECT_FALSE(SlotFile::IsSafeLevelName(std::string(5000, 'a') + ".tmx"));
 }
 
 }  // namespace

@@ -1,0 +1,124 @@
+// Every demo level through the editor's four saves (scenery, level objects, foes, decorations) and
+// back: what the level holds after the reload is what it held before, kind, place and values. A
+// kind the foe save never writes (a boss's minion) is refused by the level check instead.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "EditorTestSupport.h"
+#include "../level/LevelTestSupport.h"
+#include "editor/DecorEditor.h"
+#include "editor/EnemyEditor.h"
+#include "editor/FoeWriter.h"
+#include "editor/SceneryEditor.h"
+#include "enemies/Enemy.h"
+#include "fw/ContentManager.h"
+#include "level/DecorSprite.h"
+#include "level/LevelObjectWriter.h"
+#include "level/SceneryProp.h"
+#include "shell/LevelNames.h"
+
+namespace game::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class Properties>
+std::string RoundTripText(const Properties& properties) {
+    std::string text;
+    for (const auto& [name, value] : properties) text += " " + name + "=" + value;
+    return text;
+}
+
+std::string RoundTripPlace(fw::Vector2 at) {
+    std::ostringstream s;
+    s << at.X << "," << at.Y;
+    return s.str();
+}
+
+// What a save keeps of the level, one line per thing, in list order: the kind, the place, the
+// values every object or foe shares, and every property the saves write.
+std::vector<std::string> RoundTripKept(const Level& level) {
+    std::vector<std::string> out;
+    for (const auto& o : level.Objects) {
+        const std::string kind = LevelObjectWriter::FileKind(*o);
+        if (kind.empty() || !o->Persist || !o->InLevelFile) continue;
+        out.push_back("object " + kind + " " + RoundTripPlace(o->FilePosition()) + " " + RoundTripPlace(o->Size) + " " +
+                      RoundTripPlace(o->Parameter) + RoundTripText(LevelObjectWriter::Properties(*o)));
+    }
+    for (const auto& f : level.Foes) {
+        if (!f->Persist) continue;  // placed by the tiles, or a kind the level check refuses
+        std::ostringstream shared;
+        shared << f->Speed << " " << f->PatrolRange << " " << f->Depth;
+        out.push_back("foe " + f->KindName + " " + RoundTripPlace(FoeWriter::FilePosition(*f)) + " " +
+                      RoundTripPlace(f->Velocity) + " " + RoundTripPlace(f->Size) + " " + shared.str() +
+                      RoundTripText(FoeWriter::Properties(*f)));
+    }
+    for (const auto& p : level.Scenery)
+        if (!p->FromTiles)
+            out.push_back("prop " + p->Kind + " " + RoundTripPlace(p->Position) +
+                          RoundTripText(SceneryEditor::SavedProperties(*p)));
+    for (const auto& d : level.Decorations)
+        if (!d->FromTiles)
+            out.push_back("decor " + d->Kind + " " + RoundTripPlace(d->Position) +
+                          RoundTripText(DecorEditor::SavedProperties(*d)));
+    std::ostringstream settings;
+    for (const fw::Vector2& p : level.LayerParallax) settings << RoundTripPlace(p) << " ";
+    out.push_back("settings " + settings.str() + level.SettingsTextA + "|" + level.SettingsTextB);
+    return out;
+}
+
+class DemoLevelRoundTripTest : public EditorTest {
+protected:
+    void SetUp() override {
+        EditorTest::SetUp();
+        content = std::make_unique<fw::ContentManager>(dir.Path().string());
+        MainGame::Content = content.get();
+        fs::create_directories(dir.Path() / "maps");
+        foes = std::make_shared<EnemyEditor>();
+    }
+    void TearDown() override {
+        MainGame::Content = nullptr;
+        MainGame::CurrentLevel.reset();
+    }
+    std::shared_ptr<Level> Load(const std::string& name) {
+        auto loaded = Level::Load(name);
+        MainGame::CurrentLevel = loaded;
+        return loaded;
+    }
+
+    TempDir dir;
+    std::unique_ptr<fw::ContentManager> content;
+    std::shared_ptr<EnemyEditor> foes;
+    DecorEditor decor;
+    SceneryEditor scenery;
+};
+
+TEST_F(DemoLevelRoundTripTest, EveryDemoLevelComesBackFromTheFourSavesAsItWas) {
+    const fs::path maps = fs::path(EMBER_SOURCE_DIR) / "content" / "maps";
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(maps))
+        if (entry.path().extension() == levelname::LevelFileSuffix) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) {
+        fs::copy_file(maps / name, dir.Path() / "maps" / name, fs::copy_options::overwrite_existing);
+        auto before = Load(name);
+        ASSERT_NE(before, nullptr) << name;
+        const std::vector<std::string> kept = RoundTripKept(*before);
+        scenery.Save();
+        editor->Save();
+        foes->Save();
+        decor.Save();
+        auto after = Load(name);
+        ASSERT_NE(after, nullptr) << name;
+        const std::vector<std::string> back = RoundTripKept(*after);
+        EXPECT_EQ(back.size(), kept.size()) << name;
+        for (size_t i = 0; i < std::min(back.size(), kept.size()); ++i)
+            EXPECT_EQ(back[i], kept[i]) << name << " #" << i;
+    }
+}
+
+}  // namespace
+}  // namespace game::test
