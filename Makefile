@@ -23,7 +23,8 @@ bench: deps
 	@cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DEMBER_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target bench_all
 	@# Each scene owns the game's shared state, so each group runs in a process of its own.
-	@for f in 'FullScreenPass|GameplayFrame|ReadLargestLevel|DrawTileLayers|ShotsInFlight' 'LiveListWalk' 'PlayerUpdate' 'SpriteBatch|SdlRenderer' 'ContentLoaded|TitleScreenFrame' 'ParticlePass|DebrisPass' 'FoePass' 'BigCrawlerPass'; do \
+	@# A scene that cannot be reached (or any benchmark's error) fails the whole command.
+	@for f in 'FullScreenPass|GameplayFrame|ReadLargestLevel|DrawTileLayers|ShotsInFlight' 'Fight|EditorFrame' 'RealTimeDrawRate' 'LiveListWalk' 'PlayerUpdate' 'SpriteBatch|SdlRenderer' 'ContentLoaded|TitleScreenFrame' 'ParticlePass|DebrisPass' 'FoePass' 'BigCrawlerPass'; do \
 		SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench_all --benchmark_filter="$$f" 2>/dev/null || exit 1; \
 	done
 

@@ -2,7 +2,10 @@
 // and present) ended by glFinish so the rasteriser's work is inside the measurement, on every demo
 // room, as a share of the 16.7 ms a frame may take. Each frame is also given in plain full-screen
 // passes (one opaque 1280x720 textured draw, timed after each frame), the unit of what a frame must
-// at least write. Figures are medians.
+// at least write: the fill floor is the frame's written pixels (its clears and every sprite's box on
+// its target) in those passes. Scripted fights (the player kept alive, a heavy shot every 6 frames
+// at the nearest foe, the dialogue closed as it comes) run in the busiest rooms and every boss room,
+// and the level editor over the largest room. Each scene starts from the story of a new game.
 // Run with SDL_VIDEODRIVER=offscreen for a headless machine.
 #include <algorithm>
 #include <chrono>
@@ -23,6 +26,10 @@
 #include "combat/PlayerShot48.h"
 #include "combat/PlayerShot49.h"
 #include "combat/PlayerShot50.h"
+#include "dialogue/DialogueBox.h"
+#include "editor/LevelObjectEditor.h"
+#include "enemies/Enemy.h"
+#include "fw/FillMeter.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/RunOptions.h"
@@ -32,7 +39,10 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "shell/Camera.h"
+#include "fw/Input.h"
+#include "player/Player.h"
 #include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
 #include "ui/TitleScreen.h"
 
 namespace {
@@ -54,6 +64,13 @@ bool Settled() {
     return !game::MainGame::LevelLoading && !game::MainGame::SwitchPending && game::MainGame::FadeAlpha == 0;
 }
 
+// The story as a new game starts it: every scene starts from it, so that no scene finds the story
+// moved on by an earlier one (a room that sends a later story elsewhere, a boss already beaten).
+game::ProgressRecord& NewGameStory() {
+    static game::ProgressRecord story;
+    return story;
+}
+
 // One game for the run: start it, start a new game from the title and wait for play.
 game::MainGame* Started() {
     static std::unique_ptr<game::MainGame> game = [] {
@@ -69,20 +86,22 @@ game::MainGame* Started() {
         });
         game::TitleScreen::Instance(g.get())->StartNewGame();
         StepUntil(*g, [&] { return dynamic_cast<game::GameplayScreen*>(g->CurrentScreen.get()) && Settled(); });
+        if (game::MainGame::ProgressRecordInstance) NewGameStory() = *game::MainGame::ProgressRecordInstance;
         return g;
     }();
     return game.get();
 }
 
-// Changes to the room (at its start) and waits until the fade is over.
-bool EnterRoom(game::MainGame& g, const std::string& room) {
-    if (game::MainGame::CurrentLevelName() != room) {
-        game::MainGame::NextLevelName = room;
-        game::MainGame::NextEntryId = 0;
-        game::MainGame::SwitchPending = true;
-        g.Step();
-        StepUntil(g, Settled);
-    }
+// Changes to the room (through the entry, 0 for its start) from the new game's story, and waits
+// until the fade is over.
+bool EnterRoom(game::MainGame& g, const std::string& room, int entry = 0) {
+    if (game::MainGame::ProgressRecordInstance) *game::MainGame::ProgressRecordInstance = NewGameStory();
+    game::MainGame::Projectiles.clear();
+    game::MainGame::NextLevelName = room;
+    game::MainGame::NextEntryId = entry;
+    game::MainGame::SwitchPending = true;
+    g.Step();
+    StepUntil(g, Settled);
     return game::MainGame::CurrentLevelName() == room && game::MainGame::Batch;
 }
 
@@ -138,46 +157,78 @@ void BM_FullScreenPass(benchmark::State& state) {
 }
 BENCHMARK(BM_FullScreenPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
+    return values[at];
+}
+
+constexpr double ScreenPixels = 1280.0 * 720.0;
+
 // Each frame is followed by one plain pass, so that the ratio of the two holds on a busy machine.
+// beforeFrame runs ahead of each measured frame (a fight's script).
+template <class BeforeFrame>
+void MeasureFrames(benchmark::State& state, game::MainGame& g, BeforeFrame beforeFrame) {
+    PlainPass pass(*g.Device());
+    for (int i = 0; i < WarmUpFrames; ++i) {
+        beforeFrame();
+        g.Step();
+    }
+    glFinish();
+    std::vector<double> frames;
+    std::vector<double> passes;
+    std::vector<double> screens;
+    double sprites = 0.0;
+    double draws = 0.0;
+    double cleared = 0.0;
+    fw::SpriteBatch& batch = *game::MainGame::Batch;
+    fw::GraphicsDevice& device = *g.Device();
+    fw::fillmeter::SetOn(true);
+    for (auto _ : state) {
+        beforeFrame();
+        const uint64_t clearedBefore = device.ClearedPixels();
+        const uint64_t filledBefore = fw::fillmeter::Pixels();
+        const auto t0 = std::chrono::steady_clock::now();
+        g.Step();
+        glFinish();
+        const double frame = Since(t0);
+        const double clearedNow = static_cast<double>(device.ClearedPixels() - clearedBefore);
+        const double filledNow = static_cast<double>(fw::fillmeter::Pixels() - filledBefore);
+        cleared += clearedNow;
+        screens.push_back((clearedNow + filledNow) / ScreenPixels);
+        state.SetIterationTime(frame / 1000.0);
+        frames.push_back(frame);
+        sprites += batch.SpriteCount();
+        draws += batch.DrawCount();
+        fw::fillmeter::SetOn(false);
+        passes.push_back(pass.Run());
+        fw::fillmeter::SetOn(true);
+    }
+    fw::fillmeter::SetOn(false);
+    const double n = static_cast<double>(frames.size());
+    const double median = Median(frames);
+    const double passMedian = Median(passes);
+    state.counters["median_ms"] = median;
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+    state.counters["share_of_16.7ms"] = median / FrameMilliseconds;
+    state.counters["full_screen_passes"] = passMedian > 0.0 ? median / passMedian : 0.0;
+    // The frame's written pixels in plain passes: the least its fill can cost.
+    state.counters["fill_floor_ms"] = Median(screens) * passMedian;
+    state.counters["written_screens"] = Median(screens);
+    state.counters["sprites_per_frame"] = sprites / n;
+    state.counters["draw_calls"] = draws / n;
+    // In 1280x720 screens.
+    state.counters["cleared_screens"] = cleared / n / ScreenPixels;
+}
+
 void GameplayFrame(benchmark::State& state, const std::string& room) {
     game::MainGame* g = Started();
     if (!g || !EnterRoom(*g, room)) {
         state.SkipWithError("the game did not reach the room");
         return;
     }
-    PlainPass pass(*g->Device());
-    for (int i = 0; i < WarmUpFrames; ++i) g->Step();
-    glFinish();
-    std::vector<double> frames;
-    std::vector<double> passes;
-    double sprites = 0.0;
-    double draws = 0.0;
-    double cleared = 0.0;
-    fw::SpriteBatch& batch = *game::MainGame::Batch;
-    fw::GraphicsDevice& device = *g->Device();
-    for (auto _ : state) {
-        const uint64_t clearedBefore = device.ClearedPixels();
-        const auto t0 = std::chrono::steady_clock::now();
-        g->Step();
-        glFinish();
-        const double frame = Since(t0);
-        cleared += static_cast<double>(device.ClearedPixels() - clearedBefore);
-        state.SetIterationTime(frame / 1000.0);
-        frames.push_back(frame);
-        sprites += batch.SpriteCount();
-        draws += batch.DrawCount();
-        passes.push_back(pass.Run());
-    }
-    const double n = static_cast<double>(frames.size());
-    const double median = Median(frames);
-    const double passMedian = Median(passes);
-    state.counters["median_ms"] = median;
-    state.counters["share_of_16.7ms"] = median / FrameMilliseconds;
-    state.counters["full_screen_passes"] = passMedian > 0.0 ? median / passMedian : 0.0;
-    state.counters["sprites_per_frame"] = sprites / n;
-    state.counters["draw_calls"] = draws / n;
-    // In 1280x720 screens.
-    state.counters["cleared_screens"] = cleared / n / (1280.0 * 720.0);
+    MeasureFrames(state, *g, [] {});
 }
 
 // Every room of the demo world (the title's backdrop and the developer's room aside).
@@ -202,6 +253,123 @@ const bool registered = [] {
     }
     return true;
 }();
+
+// ---- Fights ----
+
+constexpr int FightFrames = 900;
+constexpr int ShotEvery = 6;             // frames between two heavy shots
+constexpr float ShotSpeed = 16.0f;       // units per frame
+constexpr float ShotStandOff = 96.0f;    // units from the foe the shot starts
+constexpr float FightReach = 1400.0f;    // units: foes farther from the player are not shot at
+
+// A fight: the room, the entry the player comes in by, and where he must walk to start it (0: he
+// stands where he came in).
+struct Fight {
+    const char* Room;
+    int Entry;
+    float WalkToX;
+};
+
+// The busiest rooms and every boss room; the wyrm's hall is entered by its nest door and walked into
+// past its middle, the hive boss's encounter by its shaft.
+constexpr Fight Fights[] = {
+    {"swarm_hall.tmx", 96, 880.0f}, {"encounter.tmx", 137, 0.0f},  {"ember_grotto.tmx", 0, 0.0f},
+    {"gun_gallery.tmx", 0, 0.0f},   {"foe_gallery.tmx", 0, 0.0f}, {"foundry.tmx", 0, 0.0f},
+    {"swarm_nest.tmx", 0, 0.0f},    {"crawler_hive.tmx", 0, 0.0f}, {"armour_yard.tmx", 0, 0.0f},
+    {"beam_hall.tmx", 0, 0.0f},     {"hive_deep.tmx", 0, 0.0f},    {"crawler_den.tmx", 0, 0.0f},
+    {"beam_boss.tmx", 0, 0.0f},     {"core_boss.tmx", 0, 0.0f},    {"deep_boss.tmx", 0, 0.0f},
+    {"forge_boss.tmx", 0, 0.0f},    {"gate_boss.tmx", 0, 0.0f},    {"final_boss.tmx", 0, 0.0f},
+};
+
+game::Enemy* NearestFoe(const game::Player& player) {
+    game::Enemy* nearest = nullptr;
+    float best = FightReach * FightReach;
+    for (const auto& foe : game::MainGame::CurrentLevel->Foes) {
+        if (!foe->Alive) continue;
+        const fw::Vector2 d = foe->Position - player.Position;
+        const float d2 = d.X * d.X + d.Y * d.Y;
+        if (d2 < best) {
+            best = d2;
+            nearest = foe.get();
+        }
+    }
+    return nearest;
+}
+
+// One frame of the fight's script: the player kept alive, the line on screen closed (its story step
+// taken), the walk in, and a heavy shot every few frames at the nearest foe from its side.
+class FightScript {
+public:
+    explicit FightScript(const Fight& fight) : fight_(fight) {}
+    void operator()() {
+        game::Player* player = game::MainGame::PlayerInstance.get();
+        if (!player || !game::MainGame::CurrentLevel) return;
+        player->Health = player->MaxHealth;
+        if (game::DialogueBox* box = game::MainGame::DialogueBoxInstance.get(); box && !box->Lines.empty()) {
+            const int action = box->Lines.front().Action;
+            box->Lines.erase(box->Lines.begin());
+            box->PerformAction(action);
+        }
+        if (fight_.WalkToX > 0.0f && !walked_) {
+            walked_ = true;
+            player->Position.X = fight_.WalkToX;
+        }
+        if (++frame_ % ShotEvery != 0) return;
+        if (game::Enemy* foe = NearestFoe(*player)) {
+            const float side = foe->Position.X < player->Position.X ? -1.0f : 1.0f;
+            game::MainGame::Projectiles.push_back(std::make_shared<game::PlayerShot40>(
+                foe->Position + fw::Vector2(-side * ShotStandOff, 0.0f), fw::Vector2(side * ShotSpeed, 0.0f)));
+        }
+    }
+
+private:
+    const Fight& fight_;
+    int frame_ = 0;
+    bool walked_ = false;
+};
+
+void FightFrame(benchmark::State& state, const Fight& fight) {
+    game::MainGame* g = Started();
+    if (!g || !EnterRoom(*g, fight.Room, fight.Entry)) {
+        state.SkipWithError("the game did not reach the room");
+        return;
+    }
+    MeasureFrames(state, *g, FightScript(fight));
+    game::MainGame::Projectiles.clear();
+}
+
+const bool fightsRegistered = [] {
+    for (const Fight& fight : Fights) {
+        const std::string room = fight.Room;
+        const std::string label = "BM_Fight/" + room.substr(0, room.size() - 4);
+        benchmark::RegisterBenchmark(label.c_str(), [&fight](benchmark::State& s) { FightFrame(s, fight); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(FightFrames);
+    }
+    return true;
+}();
+
+// The level editor over the largest room: every object drawn, the view moving.
+void BM_EditorFrame(benchmark::State& state) {
+    game::MainGame* g = Started();
+    if (!g || !EnterRoom(*g, "mossy_steps.tmx") || !game::MainGame::LevelObjectEditorMode) {
+        state.SkipWithError("the game did not reach the room");
+        return;
+    }
+    game::MainGame::LevelObjectEditorMode->Enabled = true;
+    int frame = 0;
+    MeasureFrames(state, *g, [&frame] {
+        // Across the room and back, a key held at a time.
+        const bool right = (++frame / 120) % 2 == 0;
+        fw::input::KeyUp(right ? fw::Keys::Left : fw::Keys::Right);
+        fw::input::KeyDown(right ? fw::Keys::Right : fw::Keys::Left);
+    });
+    fw::input::KeyUp(fw::Keys::Left);
+    fw::input::KeyUp(fw::Keys::Right);
+    game::MainGame::LevelObjectEditorMode->Enabled = false;
+}
+BENCHMARK(BM_EditorFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // Reading and building the largest demo level from its file (what the loading thread does before
 // placing the player).

@@ -14,6 +14,7 @@
 #include "fw/InputScript.h"
 #include "fw/Log.h"
 #include "fw/SdlInputBridge.h"
+#include "fw/Storage.h"
 #include "fw/Window.h"
 
 namespace fw {
@@ -75,6 +76,8 @@ void Game::SetClock(std::function<int64_t()> now, std::function<void(int64_t)> s
 
 bool Game::Start(const RunOptions& options) {
     options_ = options;
+    // Before anything loads: settings and saves are read from and written to this folder.
+    if (!options_.DocumentsDir.empty()) Storage::SetDocumentsFolder(options_.DocumentsDir);
     if (options_.Headless) {
         // The offscreen driver renders through Mesa's EGL; no sound device is wanted.
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);

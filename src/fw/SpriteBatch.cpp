@@ -8,6 +8,7 @@
 #include <epoxy/gl.h>
 
 #include "fw/Effect.h"
+#include "fw/FillMeter.h"
 #include "fw/GlThread.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/SpriteFont.h"
@@ -43,6 +44,30 @@ SpriteBatch::~SpriteBatch() {
     GlThread::Delete(GlThread::Kind::Buffer, ibo_, generation);
     for (unsigned s : samplers_) GlThread::Delete(GlThread::Kind::Sampler, s, generation);
 }
+
+namespace {
+
+bool fillMeterOn = false;
+uint64_t fillMeterPixels = 0;
+
+// The part of a box (in the viewport's pixels) inside the viewport.
+uint64_t FillMeterPixelsInViewport(const Rectangle& box, const GraphicsDevice* device) {
+    const Viewport vp = device != nullptr ? device->GetViewport() : Viewport(0, 0, 0, 0);
+    const int w = std::min(box.X + box.Width, vp.Width) - std::max(box.X, 0);
+    const int h = std::min(box.Y + box.Height, vp.Height) - std::max(box.Y, 0);
+    return w > 0 && h > 0 ? static_cast<uint64_t>(w) * static_cast<uint64_t>(h) : 0;
+}
+
+}  // namespace
+
+namespace fillmeter {
+
+void SetOn(bool on) { fillMeterOn = on; }
+bool On() { return fillMeterOn; }
+void Add(uint64_t pixels) { fillMeterPixels += pixels; }
+uint64_t Pixels() { return fillMeterPixels; }
+
+}  // namespace fillmeter
 
 void SpriteBatch::NewFrameCheck() {
     if (device_ == nullptr || device_->FrameIndex() == seenFrame_) return;
@@ -217,7 +242,7 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
     for (int i = 0; i < 4; ++i) {
         s.Corners[i] = {position.X + xs[i] * c - ys[i] * sn, position.Y + xs[i] * sn + ys[i] * c, us[i], vs[i], rgba};
     }
-    if (boundsSink_ != nullptr) {
+    if (boundsSink_ != nullptr || fillmeter::On()) {
         // The sprite's box where it lands: its corners through the batch's transform.
         Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
         Vector2 high = low;
@@ -228,8 +253,9 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
         }
         const int x = static_cast<int>(std::floor(low.X));
         const int y = static_cast<int>(std::floor(low.Y));
-        boundsSink_->emplace_back(x, y, static_cast<int>(std::ceil(high.X)) - x,
-                                  static_cast<int>(std::ceil(high.Y)) - y);
+        const Rectangle box(x, y, static_cast<int>(std::ceil(high.X)) - x, static_cast<int>(std::ceil(high.Y)) - y);
+        if (boundsSink_ != nullptr) boundsSink_->push_back(box);
+        if (fillmeter::On()) fillmeter::Add(FillMeterPixelsInViewport(box, device_));
     }
     queue_.push_back(s);
 }

@@ -76,6 +76,9 @@ namespace game {
 namespace {
 
 constexpr float DefaultSmoothing = 0.115f;
+// Debris alive at once at most: a burst beyond it (a boss's dust throws, 18 pieces a frame) loses
+// its oldest, most faded pieces early, so that its fill and sort stay bounded.
+constexpr size_t MaxLiveDebris = 1024;
 
 bool PauseOpen() { return MainGame::PauseMenuInstance && MainGame::PauseMenuInstance->IsOpen; }
 bool MapOpen() { return MainGame::MapViewInstance && MainGame::MapViewInstance->IsOpen; }
@@ -547,24 +550,29 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
     }
 
     if (!EditorModeOn() && !query::SpeechBubbleOpen()) {
-        auto& foes = level->Foes;
-        for (size_t i = 0; i < foes.size(); ++i) {
-            Enemy& foe = *foes[i];
-            const fw::Rectangle view = MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
-            const bool onView = view.X < foe.Position.X && foe.Position.X < static_cast<float>(view.X + view.Width) &&
-                                view.Y < foe.Position.Y && foe.Position.Y < static_cast<float>(view.Y + view.Height);
-            if (onView || RunsOffView(foe)) {
-                foe.Update(gameTime);
-                // A foe that fell far below the playfield (a crate over a pit) would fall for ever.
-                if (i < foes.size() && foes[i]->Alive && FellBelowPlayfield(*foes[i], *level)) foes[i]->Alive = false;
-                if (i < foes.size() && !foes[i]->Alive) {
-                    foes.erase(foes.begin() + static_cast<std::ptrdiff_t>(i));
-                    --i;
+        // Only a foe updated in full is tested for removal; one stepped off view stays, dead or not.
+        bool tested = false;
+        WalkAndPrune(
+            level->Foes,
+            [&](Enemy& foe) {
+                const fw::Rectangle view =
+                    MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
+                const bool onView = view.X < foe.Position.X &&
+                                    foe.Position.X < static_cast<float>(view.X + view.Width) &&
+                                    view.Y < foe.Position.Y && foe.Position.Y < static_cast<float>(view.Y + view.Height);
+                tested = onView || RunsOffView(foe);
+                if (!tested) {
+                    foe.UpdateOffView(gameTime);
+                    return;
                 }
-            } else {
-                foe.UpdateOffView(gameTime);  // no removal test follows
-            }
-        }
+                foe.Update(gameTime);
+            },
+            [&](Enemy& foe) {
+                if (!tested) return false;
+                // A foe that fell far below the playfield (a crate over a pit) would fall for ever.
+                if (foe.Alive && FellBelowPlayfield(foe, *level)) foe.Alive = false;
+                return !foe.Alive;
+            });
     }
 
     // The cut-scene sprites and the live lists of the game, each with its own removal rule.
@@ -579,6 +587,7 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
     WalkAndPrune(
         MainGame::Debris, [&](TumblingDebris& d) { d.Update(gameTime); },
         [](const TumblingDebris& d) { return d.Life < 90; });
+    DropOldestBeyond(MainGame::Debris, MaxLiveDebris);
     WalkAndPrune(
         MainGame::Pickups, [&](Pickup& p) { p.Update(gameTime); }, [](const Pickup& p) { return !p.Alive; });
     WalkAndPrune(

@@ -27,4 +27,10 @@ void WalkAndPrune(std::vector<std::shared_ptr<T>>& list, Step step, Dead dead) {
     if (kept < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
 }
 
+// A list that holds more than `most` loses its oldest entries (those at its front) in one cut.
+template <typename T>
+void DropOldestBeyond(std::vector<std::shared_ptr<T>>& list, size_t most) {
+    if (list.size() > most) list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() - most));
+}
+
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "fw/GraphicsDevice.h"
 #include "fw/Keyboard.h"
 #include "fw/SpriteBatch.h"
+#include "fw/Storage.h"
 #include "fw/Texture2D.h"
 #include "fw/Window.h"
 
@@ -233,6 +234,31 @@ TEST(Game, UnreadableInputScriptFailsTheStart) {
     ProbeGame game;
     EXPECT_NE(game.Run(o), 0);
     EXPECT_EQ(game.updates, 0);
+}
+
+// A program that starts the game through Start (not only the game's own main) gets the documents
+// folder it asked for, before the game loads anything that reads or writes there.
+TEST(Game, StartUsesTheDocumentsFolderOfTheOptions) {
+    DriverLeaksIgnored ignore;
+    const fs::path docs = FreshDir("docs") / "asked";
+    class FolderProbe : public ProbeGame {
+    public:
+        void Initialize() override {
+            seen = fw::Storage::DocumentsFolder();
+            ProbeGame::Initialize();
+        }
+        std::string seen;
+    };
+    fw::RunOptions o;
+    o.Headless = true;
+    o.Frames = 1;
+    o.DocumentsDir = docs.string();
+    FolderProbe game;
+    EXPECT_EQ(game.Run(o), 0);
+    EXPECT_EQ(game.seen, docs.string());
+    EXPECT_EQ(fw::Storage::DocumentsFolder(), docs.string());
+    fw::Storage::SetDocumentsFolder("");  // back to the test environment's folder
+    fs::remove_all(docs.parent_path());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "GlTestEnvironment.h"
+#include "fw/FillMeter.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 
@@ -342,6 +343,25 @@ TEST_F(SpriteBatchGl, GeometryFollowsPositionOriginScaleRotationAndTransform) {
     EXPECT_TRUE(fwtest::Near(Pixel(5, 10), Color::Blue()));
     EXPECT_TRUE(fwtest::Near(Pixel(6, 11), Color::Blue()));
     EXPECT_TRUE(fwtest::Near(Pixel(7, 12), Color::Black()));
+}
+
+// The fill meter counts each sprite's box on the 16x16 target, cut to it, through the transform, and
+// only while on.
+TEST_F(SpriteBatchGl, FillMeterCountsTheBoxesCutToTheTarget) {
+    SpriteBatch batch(device);
+    const uint64_t before = fw::fillmeter::Pixels();
+    fw::fillmeter::SetOn(true);
+    batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                fw::RasterizerState::CullCounterClockwise, nullptr, Matrix::CreateTranslation(2, 0));
+    batch.Draw(white, Rectangle(0, 0, 4, 3), Color::Red());     // 4x3 at (2,0): inside
+    batch.Draw(white, Rectangle(12, 14, 8, 8), Color::Red());   // at (14,14): 2x2 inside
+    batch.Draw(white, Rectangle(-40, 0, 8, 8), Color::Red());   // wholly outside
+    batch.End();
+    fw::fillmeter::SetOn(false);
+    batch.Begin();
+    batch.Draw(white, Rectangle(0, 0, 16, 16), Color::Red());  // not counted
+    batch.End();
+    EXPECT_EQ(fw::fillmeter::Pixels() - before, 12u + 4u);
 }
 
 TEST_F(SpriteBatchGl, SourceRectangleAndFlipsPickTheRightTexels) {

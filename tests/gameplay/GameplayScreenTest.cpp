@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -105,6 +106,7 @@ public:
     void Draw(fw::SpriteBatch&) override { trace.push_back("draw " + name_); }
     void TouchPlayer() override { trace.push_back("touch " + name_); }
     void DrawGlow(fw::SpriteBatch&, const EntityRenderer&) override { trace.push_back("glow " + name_); }
+    const std::string& Name() const { return name_; }
 
 private:
     std::string name_;
@@ -279,6 +281,46 @@ TEST_F(GameplayScreenTest, FoesOffTheViewStandStillUnlessTheyMustRun) {
     // The dying one finished and went; the one never updated stays whatever its flag.
     ASSERT_EQ(level->Foes.size(), 3u);
     EXPECT_EQ(level->Foes.back(), deadFar);
+}
+
+// The foe pass sweeps its dead out once: the survivors keep their order, two dying in a row both
+// go, a foe off the view keeps its place dead or not, and a hundred thousand foes with a tenth dying
+// cost a pass, not a pass per dead one (erasing each at once moved the tail every time: some five
+// hundred million moves).
+TEST_F(GameplayScreenTest, DeadFoesLeaveInOneSweepInOrder) {
+    const fw::Rectangle v = camera->View;
+    const fw::Vector2 far(static_cast<float>(v.X) - 500.0f, static_cast<float>(v.Y + v.Height / 2));
+    auto named = [&](const std::string& name, int health, fw::Vector2 at) {
+        return std::make_shared<TraceFoe>(name, at, health);
+    };
+    auto deadFar = named("dead-far", 5, far);
+    deadFar->Alive = false;
+    level->Foes = {named("a", 5, ViewCentre()), named("dies-1", 0, ViewCentre()), named("dies-2", 0, ViewCentre()),
+                   deadFar,                     named("b", 5, ViewCentre()),      named("dies-3", 0, ViewCentre())};
+    Frame();
+    // The updates (the player's touches of the survivors follow them).
+    ASSERT_GE(trace.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + 5),
+              (std::vector<std::string>{"a", "dies-1", "dies-2", "b", "dies-3"}));
+    ASSERT_EQ(level->Foes.size(), 3u);
+    EXPECT_EQ(level->Foes[1], deadFar);
+    trace.clear();
+
+    constexpr int Many = 100000;
+    level->Foes.clear();
+    for (int i = 0; i < Many; ++i) level->Foes.push_back(named(std::to_string(i), i % 10 == 0 ? 0 : 5, ViewCentre()));
+    const auto start = std::chrono::steady_clock::now();
+    Frame();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ASSERT_EQ(level->Foes.size(), static_cast<size_t>(Many - Many / 10));
+    int previous = -1;
+    for (const auto& foe : level->Foes) {
+        ASSERT_TRUE(foe->Alive);
+        const int id = std::stoi(static_cast<TraceFoe&>(*foe).Name());
+        ASSERT_GT(id, previous);
+        previous = id;
+    }
+    EXPECT_LT(seconds, 5.0);
 }
 
 TEST_F(GameplayScreenTest, OffViewExceptionsByKind) {
@@ -743,6 +785,26 @@ TEST_F(GameplayScreenTest, EveryLiveListRunsInOrderAndDropsByItsOwnRule) {
     EXPECT_EQ(MainGame::SmokeSources.size(), 1u);
     EXPECT_EQ(MainGame::Projectiles.size(), 2u);
     EXPECT_TRUE(MainGame::ThrownObjects.empty());
+}
+
+// A burst of debris is bounded: beyond 1,024 live pieces the oldest go at the end of the pass, the
+// newest kept in their order; below the bound nothing is dropped.
+TEST_F(GameplayScreenTest, DebrisBeyondItsBoundLosesItsOldest) {
+    constexpr size_t Bound = 1024;
+    for (const size_t count : {Bound - 1, Bound, Bound + 300}) {
+        MainGame::Debris.clear();
+        std::vector<TumblingDebris*> made;
+        for (size_t i = 0; i < count; ++i) {
+            MainGame::Debris.push_back(std::make_shared<Traced<TumblingDebris>>("debris", nullptr));
+            made.push_back(MainGame::Debris.back().get());
+        }
+        Frame();
+        const size_t kept = std::min(count, Bound);
+        ASSERT_EQ(MainGame::Debris.size(), kept) << count;
+        EXPECT_EQ(MainGame::Debris.front().get(), made[count - kept]) << count;
+        EXPECT_EQ(MainGame::Debris.back().get(), made.back()) << count;
+    }
+    MainGame::Debris.clear();
 }
 
 TEST_F(GameplayScreenTest, KeypadSelectorAndBubbleFramesRunOnlyTheirOwn) {

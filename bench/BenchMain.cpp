@@ -1,0 +1,80 @@
+// The benchmarks' entry: Google Benchmark's usual console output, then the scenes that report frame
+// figures (median, p99, fill floor) once more as one table, and an exit code other than 0 when any
+// benchmark stopped with an error (a scene that could not be reached fails `make bench`).
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr double FrameMilliseconds = 1000.0 / 60.0;
+constexpr double P99Limit = 25.0;
+constexpr double FloorRatioLimit = 1.25;
+
+struct TableRow {
+    std::string Scene;
+    std::map<std::string, double> Figures;
+};
+
+class TableReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) {
+                failed.push_back(run.benchmark_name() + ": " + run.error_message);
+                continue;
+            }
+            if (run.counters.find("fill_floor_ms") == run.counters.end()) continue;
+            TableRow row{run.benchmark_name(), {}};
+            for (const auto& [name, counter] : run.counters) row.Figures[name] = counter.value;
+            rows.push_back(row);
+        }
+    }
+
+    // One line a scene: frame median and p99, their share of a 60 Hz frame, the fill floor (what
+    // the frame's pixels cost as plain full-screen passes) and the frame over it; "yes" when the
+    // scene keeps 60 frames a second (median within 16.7 ms, p99 within 25, within 1.25x its floor).
+    void PrintTable() const {
+        if (rows.empty()) return;
+        std::printf("\n%-44s %9s %9s %7s %10s %7s %8s %6s\n", "scene", "median_ms", "p99_ms", "share", "floor_ms",
+                    "x_floor", "sprites", "60fps");
+        for (const TableRow& row : rows) {
+            const double median = Figure(row, "median_ms");
+            const double p99 = Figure(row, "p99_ms");
+            const double floor = Figure(row, "fill_floor_ms");
+            const double ratio = floor > 0.0 ? median / floor : 0.0;
+            const bool keeps = median <= FrameMilliseconds && p99 <= P99Limit && floor > 0.0 && ratio <= FloorRatioLimit;
+            std::printf("%-52s %9.2f %9.2f %7.2f %10.2f %7.2f %8.0f %6s\n", row.Scene.c_str(), median, p99,
+                        median / FrameMilliseconds, floor, ratio, Figure(row, "sprites_per_frame"),
+                        floor > 0.0 ? (keeps ? "yes" : "no") : "-");
+        }
+        std::fflush(stdout);
+    }
+
+    std::vector<std::string> failed;
+
+private:
+    static double Figure(const TableRow& row, const std::string& name) {
+        const auto it = row.Figures.find(name);
+        return it == row.Figures.end() ? 0.0 : it->second;
+    }
+
+    std::vector<TableRow> rows;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TableReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintTable();
+    benchmark::Shutdown();
+    for (const std::string& failure : reporter.failed) std::printf("bench failed: %s\n", failure.c_str());
+    return reporter.failed.empty() ? 0 : 1;
+}
