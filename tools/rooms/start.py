@@ -54,3 +54,11 @@ def anchors():
 def room():
     return Room(NAME, theme="outdoor", parallax=PARALLAX["outdoor"], text_a="camp", text_b="start", rows=ROWS,
                 anchors=anchors())
+
+
+def finish(room):
+    """The near-camera rim along the map's bottom edge would draw a dark band through the camp's ground,
+    which reads as a tunnel under the floor: the ground here is solid rock, so it shows as rock."""
+    for r in (room.height - 2, room.height - 1):
+        for c in range(room.width):
+            room.put(9, c, r, 0)
