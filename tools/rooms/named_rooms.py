@@ -236,24 +236,26 @@ class GeneratedRoom:
 
 
 def _free(place, size, taken):
+    """True when a room of `size` at `place` keeps MAP_GAP cells from every room of `taken`."""
     x, y = place
     w, h = size
     return all(x + w + MAP_GAP <= tx or tx + tw + MAP_GAP <= x or y + h + MAP_GAP <= ty or ty + th + MAP_GAP <= y
                for tx, ty, tw, th in taken)
 
 
-def _place(size, taken, area=(724, 273)):
-    """The first free place on the area map, row by row from the top left."""
+def _place(size, near, taken, area=(724, 273)):
+    """The free place on the area map nearest to `near` (the room it hangs from)."""
     w, h = size
-    for y in range(MAP_GAP, area[1] - h - MAP_GAP, 2):
-        for x in range(MAP_GAP, area[0] - w - MAP_GAP, 2):
-            if _free((x, y), size, taken):
-                return x, y
+    spots = [(x, y) for y in range(MAP_GAP, area[1] - h - MAP_GAP, 2) for x in range(MAP_GAP, area[0] - w - MAP_GAP, 2)]
+    spots.sort(key=lambda p: ((p[0] - near[0]) ** 2 + (p[1] - near[1]) ** 2, p))
+    for spot in spots:
+        if _free(spot, size, taken):
+            return spot
     raise ValueError("no free place on the area map for a %d x %d room" % size)
 
 
 def generated(taken):
-    taken = list(taken)
+    places = dict(taken)
     entries = iter(range(FIRST_ENTRY, FIRST_ENTRY + 10 * len(TABLE)))
     entry_of = {spec.stem: next(entries) for spec in TABLE}
     children = {spec.stem: [] for spec in TABLE}
@@ -271,8 +273,9 @@ def generated(taken):
             parent = level(spec.parent)
         room = GeneratedRoom(spec, None, (parent, entry_of[spec.stem]), children[spec.stem], attach)
         size = (room.width(), spec.height)
-        room.MAP_PLACE = _place(size, taken)
-        taken.append(room.MAP_PLACE + size)
+        near = places[parent]
+        room.MAP_PLACE = _place(size, (near[0] + near[2] // 2 - size[0] // 2, near[1] + near[3]), places.values())
+        places[room.NAME] = room.MAP_PLACE + size
         made.append(room)
     return made
 
