@@ -17,6 +17,10 @@ today (door and exit ids in brackets; the vertical exit pair uses 30 and 31):
                                                           [15] door -> caverns
     lower_caverns  crystal caves                          [31] ladder up -> mossy, [15] door -> pool
     old_tower      climb to the second warp station       [14] door -> pool
+
+and more rooms, each module's docstring says which; rooms/named_rooms.py adds a small room for every
+further level the game names (entry ids from 300), hung by doors from the camp, the market, the lift
+hall, the old tower, the ember pool and the lower caverns.
 """
 
 import os

@@ -92,6 +92,12 @@ def kind_sections():
     return set(pattern.findall(objects_part)), set(pattern.findall(foes_part))
 
 
+def code_level_names(names):
+    """The stored level names of the code's level-name constants (a name the code compares is fixed)."""
+    return {v for k, v in names.values.items() if k.startswith("LevelName") and v.endswith(names.LevelFileSuffix)
+            and v != names.LevelFileSuffix}
+
+
 class Checker:
     def __init__(self, content):
         self.content = content
@@ -354,9 +360,12 @@ class Checker:
         if n.LevelNameStart in self.levels and not self.levels[n.LevelNameStart]["warps"]:
             self.problem(n.LevelNameStart, "the start level has no warp station")
         names = sorted(self.levels)
+        # Levels the code names are what the code makes of them, parts and all: the checks below keep
+        # the demo's own rooms from meeting a rule by accident.
+        named = code_level_names(n)
         for a in names:
             for b in names:
-                if a != b and a in b:
+                if a != b and a in b and not (a in named and b in named):
                     self.problem("world", "level name %s contains %s" % (b, a))
         # The game tests level names against its level-name constants: by equality for per-level
         # set-up and by containment for story variants, tile spawns and a few more. A demo room must
@@ -405,7 +414,7 @@ class Checker:
             if not key.startswith("LevelName") or not text or text == n.LevelFileSuffix:
                 continue
             for a in names:
-                if (a, key) in chosen:
+                if (a, key) in chosen or a in named:
                     continue
                 if a == text and own.get(a) != key and not key.startswith("LevelNameArea"):
                     self.problem("world", "level %s is the story level %s" % (a, key))
@@ -517,9 +526,10 @@ class Checker:
             for b, rb in items[i + 1:]:
                 if ra[0] < rb[0] + rb[2] and rb[0] < ra[0] + ra[2] and ra[1] < rb[1] + rb[3] and rb[1] < ra[1] + ra[3]:
                     self.problem(where, "rooms %s and %s overlap" % (a, b))
+        named = code_level_names(n)
         for name in placed:
             for other in placed:
-                if name != other and (name in other):
+                if name != other and (name in other) and not (name in named and other in named):
                     self.problem(where, "room name %s is part of %s (both would blink as current)" % (name, other))
         folder = os.path.join(self.content, "textures")
         for pic in ("areamap_lower", "areamap_upper"):

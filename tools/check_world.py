@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The demo world's test (`make test` runs it): the committed level files, area map and map pictures
-are what tools/rooms builds, and they pass check_levels.py and check_reach.py.
+are what tools/rooms builds, and they pass check_levels.py, check_reach.py and check_story.py (every level
+the code names has a map that a player reaches, every kind is met, every script started).
 Run: python3 tools/check_world.py [content folder]. Exits 1 on any problem."""
 
 import contextlib
@@ -15,8 +16,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import build_levels  # noqa: E402
 import check_levels  # noqa: E402
 import check_reach  # noqa: E402
+import check_story  # noqa: E402
 
-CHECKS = [check_levels, check_reach]
+CHECKS = [check_levels, check_reach, check_story]
 
 
 def built_files(folder):

@@ -9,7 +9,8 @@ Map characters (one per cell):
     |  wall for foes and bosses (the player passes)   :  wall for regular foes
     !  wall for one foe kind  S  the player's start cell
     .  or space: empty
-Any other character is an anchor: the room's `anchors` say what stands in that cell.
+Any other character is an anchor: the room's `anchors` say what stands in that cell. A character above
+names a cell, never an anchor: a room whose anchors use one is refused (its object would become a cell).
 """
 
 import random
@@ -119,6 +120,10 @@ class Room:
     def build(self, names, props):
         self.names = names
         self.props_table = props
+        clashes = sorted(ch for ch in self.anchors if ch in CELL_VALUES)
+        if clashes:
+            raise ValueError("%s: anchor character(s) %s are map cell characters; pick other letters for them"
+                             % (self.name, ", ".join(repr(ch) for ch in clashes)))
         anchor_cells = []
         for r, row in enumerate(self.rows):
             for c, ch in enumerate(row):

@@ -97,7 +97,7 @@ constexpr FoeKindRow kFoeKinds[] = {
     {kind::KindFoe132, MakeFoe<Foe132>, true},
     {kind::KindFoe134, MakeFoe<Foe134>, true},
     {kind::KindFoe123, MakeFoe<Foe123>, true},
-    // Made by its boss in the story; the demo world places one where a player can meet it.
+    // Made only by its boss (in the core boss's arena); the editor never writes one.
     {kind::KindFoe124, MakeFoe<Foe124>, false},
     {kind::KindFoe114, MakeFoe<Foe114>, true},
     {kind::KindFoe133, MakeFoe<Foe133>, true},

@@ -532,11 +532,18 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
             std::optional<fw::Vector2> expected = ExpectedArrival(arrived, entry);
             ASSERT_TRUE(expected.has_value()) << arrived.Name << " offers no entry " << entry;
             // The rider's arena lifts an arriving player half a cell, so he drops onto its floor.
-            if (target == levelname::LevelNameBoss85Room) expected->Y -= 32.0f;
+            // Each of these rooms also answers to a second name, with the same set-up.
+            const auto either = [](const std::string& name, const char* a, const char* b) {
+                return name == a || name == b;
+            };
+            if (either(target, levelname::LevelNameBoss85Room, levelname::LevelNameBoss85RoomAlt))
+                expected->Y -= 32.0f;
             // The final arena's setup drops the player onto its middle pillar, whatever the way in.
-            const bool placedBySetup = target == levelname::LevelNameFinalBossRoom;
+            const bool placedBySetup =
+                either(target, levelname::LevelNameFinalBossRoom, levelname::LevelNameFinalBossRoomAlt);
             // The shaft's setup holds the player high on its sinking floor, whatever the way in.
-            const bool heldInTheShaft = arrived.Name == levelname::LevelNameEncounterRoom;
+            const bool heldInTheShaft =
+                either(arrived.Name, levelname::LevelNameEncounterRoom, levelname::LevelNameEncounterRoomAlt);
             if (!placedBySetup && !heldInTheShaft) {
                 EXPECT_EQ(p, *expected) << from << " -> " << target << " by " << entry;
             }

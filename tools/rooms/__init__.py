@@ -35,6 +35,11 @@ Adding a room and connecting it (touching no other file):
        tools/check_world.py: it fails when the committed files differ from what the scripts build or
        when a check finds a problem. The area map and its two pictures are
        built from every room: when a rebase conflicts in them, take either side and build again.
+A module may instead build a set of small rooms from a table: it defines no NAME but
+    generated(taken)  returns objects that each carry the attributes above (NAME, MAP_PLACE, room(), ...),
+                      one per room; `taken` maps each other room's level name to its (column, row, width,
+                      height) on the area map, so the module can find free places for its own
+rooms/named_rooms.py does this for the many levels the game names that are only passed through.
 The reach check picks a new room up by itself: it walks from each way in (start cell, doors, exit
 zones) to each way out and to the REQUIRED cells and reports every jump on the way that is beyond a new
 player (tools/check_reach.py says how it judges; -v prints the jumps it found).
@@ -60,9 +65,17 @@ def modules():
     """Every room module: the title and the start room first, then the others by module name."""
     found = sorted(name for _, name, _ in pkgutil.iter_modules([_HERE]) if not name.startswith("_"))
     loaded = [importlib.import_module("rooms." + name) for name in found]
+    single = [m for m in loaded if not hasattr(m, "generated")]
+    taken = {m.NAME: m.MAP_PLACE + _size(m) for m in single if m.MAP_PLACE is not None}
+    loaded = single + [g for m in loaded if hasattr(m, "generated") for g in m.generated(taken)]
     from rooms._shared import START, TITLE
     first = {TITLE: 0, START: 1}
     return sorted(loaded, key=lambda m: (first.get(m.NAME, 2), m.__name__))
+
+
+def _size(module):
+    room = module.room()
+    return room.width, room.height
 
 
 def by_level_name():

@@ -99,7 +99,7 @@ def rows():
                   ("l", 34)):
         grid[stand][c] = ch
     grid[FLOOR][PIT[0]] = "P"
-    grid[FLOOR - 3][37] = "v"
+    grid[FLOOR - 3][37] = "V"
     grid[FLOOR - 2][31] = "r"
     return ["".join(r) for r in grid]
 
@@ -120,7 +120,7 @@ def room():
         "b": [notice_board(), prop(P_SIGN, 45)],
         "m": gift(kind=4, size=0),
         "P": Thing("KindTouchRewardObject", w=3, h=3),
-        "v": stranger(),
+        "V": stranger(),
         "M": prop(P_STATUE, 45),
         "W": WARP,
         "s": keeper(),

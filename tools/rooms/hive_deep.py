@@ -1,12 +1,12 @@
 """Hive Deep: a cave under the lower caverns where the hive's foes live: a hovering gunner on guard
 by the way in, the nest in the middle that lets out gunners while its lid lifts, and a shuttle gliding
 low over the floor beyond (shoot it to stop it, then stand on it to reach the ledge above), where the
-heavier gunner hovers.
+second gunner hovers.
 [44] door -> lower_caverns."""
 
 from levelkit import Door, Foe, Room
 from rooms import Attach
-from rooms._shared import CHECKPOINT, PARALLAX, gift, level
+from rooms._shared import CHECKPOINT, GUNNER_CHANCE, PARALLAX, gift, level
 
 NAME = level("hive_deep")
 MAP_PLACE = (136, 140)
@@ -33,7 +33,7 @@ ROWS = [
     "##...........g...........................#######..##",
     "##..............................t.................##",
     "##................................................##",
-    "##.DS.c.................N........................k##",
+    "##.DS.c.............G...N........................k##",
     "####################################################",
     "####################################################",
     "####################################################",
@@ -48,8 +48,10 @@ def room():
         "D": Door(44, level("lower_caverns")),
         "c": CHECKPOINT,
         "g": Foe("KindFoe123", [("KeyFoe123Interval", 60)]),
-        # The heavier gunner its boss sends down, hovering over the far end of the cave.
-        "h": Foe("KindFoe124"),
+        # A second gunner hovering over the far end of the cave (the heavier one only its boss makes).
+        "h": Foe("KindFoe123", [("KeyFoe123Interval", 90)]),
+        # Now and then a third, by chance.
+        "G": GUNNER_CHANCE,
         "t": Foe("KindShuttleHazard", [("KeyPointBX", SHUTTLE_FAR_X), ("KeyPointBY", SHUTTLE_Y), ("KeyMaxSpeed", 2)],
                  dy=SHUTTLE_DROP),
         # Its stand's foot (96 below its centre) on the floor's top.

@@ -2,13 +2,14 @@
 [11] left edge -> start, [12] right edge -> spike_gully, [30] shaft down -> lower_caverns."""
 
 from levelkit import Exit, Foe, Room
-from rooms._shared import (CHECKPOINT, GUNNER_CHANCE, P_BIRD, P_FLAG, P_PINE, P_TREE, PARALLAX, RANDOM_FOE, START,
-                           gift, level, note, prop)
+from rooms._shared import CHECKPOINT, P_BIRD, P_FLAG, P_PINE, P_TREE, PARALLAX, START, gift, level, note, prop
 
 NAME = level("mossy_steps")
 MAP_PLACE = (136, 98)
 # One of the first rooms: its way through asks for no more than a short press of jump.
 GENTLE = True
+# A new player comes in with no gun: no foe chosen by chance waits here (a large crawler by the entrance
+# would kill him); the chance foes begin past the first rooms.
 
 
 def room():
@@ -22,7 +23,7 @@ def room():
         "#...............................................===........:",
         "#......................................................b...:",
         "#...................................................########",
-        "#.....................................G.............########",
+        "#...................................................########",
         "#................................................===########",
         "#..................:c..t.w...:..............f.......########",
         "#...................##########H...........H#################",
@@ -30,7 +31,7 @@ def room():
         "#.............======##########H...........H#################",
         "X.........m.........##########H...........H#################",
         ":........dddd.......##########H...........H#################",
-        ":.S.?..T.dddd.......##########H.....^^....H#################",
+        ":.S....T.dddd.......##########H.....^^....H#################",
         "##############################H#############################",
         "##############################Z#############################",
     ], anchors={
@@ -40,8 +41,6 @@ def room():
         "c": CHECKPOINT,
         "n": note(3),
         "m": gift(),
-        "?": RANDOM_FOE,
-        "G": GUNNER_CHANCE,
         "t": prop(P_PINE, 38, KeyParallaxX=-0.1, KeyShade=60),
         "T": prop(P_TREE, 44),
         "b": prop(P_BIRD, 57, KeyPingPong=True),

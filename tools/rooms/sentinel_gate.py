@@ -3,7 +3,7 @@ player, held at the door, hears it out; then it walks off through the far wall. 
 creates it only while the story has not passed that meeting.
 [131] door -> machine_room, [132] door -> gate_boss."""
 
-from levelkit import Door, Room
+from levelkit import Door, Room, Tiles
 from rooms import Attach
 from rooms._shared import PARALLAX, level
 
@@ -11,10 +11,11 @@ NAME = level("sentinel_gate")
 MAP_PLACE = (470, 120)
 # The way in from the machine room's arena floor.
 ATTACH = [Attach(level("machine_room"), 25, 9, Door(131, NAME))]
-# The spot where the boss stands, and the door onward.
-REQUIRED = [(8, 7), (9, 7)]
+# The spot where the boss stands, the door onward, and the spot past x 690 where the player, once the
+# boss has gone, hears what it left behind.
+REQUIRED = [(8, 7), (9, 7), (11, 7)]
 
-WIDTH, HEIGHT = 13, 11
+WIDTH, HEIGHT = 20, 11
 FLOOR_ROW = 8  # floor top at y 512: the boss's feet
 
 
@@ -29,9 +30,10 @@ def _rows():
     fill(0, WIDTH - 1, 0, 0, "B")
     fill(0, WIDTH - 1, FLOOR_ROW, HEIGHT - 1, "B")
     fill(0, 0, 0, HEIGHT - 1, "B")
-    # The far wall the boss walks through; the player's way stops before it.
-    fill(11, WIDTH - 1, 0, HEIGHT - 1, "B")
-    for ch, c, r in (("D", 2, 7), ("E", 9, 7), ("S", 5, 7)):
+    # The far wall the boss walks through; the player's way stops before it, well past the spot where
+    # the boss stood.
+    fill(18, WIDTH - 1, 0, HEIGHT - 1, "B")
+    for ch, c, r in (("D", 2, 7), ("E", 9, 7), ("S", 5, 7), ("w", 14, 7)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]
 
@@ -41,4 +43,6 @@ def room():
                 anchors={
                     "D": Door(131, level("machine_room")),
                     "E": Door(132, level("gate_boss")),
+                    # Rubble where the boss broke through.
+                    "w": Tiles((7, "pebbles"), (6, "tuft2")),
                 })

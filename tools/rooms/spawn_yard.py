@@ -27,7 +27,7 @@ BAND_START_COLUMN = 57
 ROWS = [
     "############################################################",
     "############################################################",
-    "##....................B...................................##",
+    "##....................R...................................##",
     "##.....................................................T..##",
     "##....................................l...$...............##",
     "##......................................#######...........##",
@@ -40,7 +40,7 @@ ROWS = [
     "##........................................................##",
     "##........................................................##",
     "##........................................................##",
-    "##.D...c.G....H.........##..................S....##.......##",
+    "##.D...c.G....h.........##..................S....##.......##",
     "############################################################",
     "############################################################",
 ]
@@ -64,9 +64,9 @@ def room():
         # The pad rests on the floor.
         "G": Thing("KindObjectGenerator", dy=6),
         # The hatch's top is the floor's top.
-        "H": Thing("KindSingleFoeSpawner", dy=16),
+        "h": Thing("KindSingleFoeSpawner", dy=16),
         # Under the roof: whoever walks below sets it off.
-        "B": Thing("KindFoeSpawner", [("KeySpawnerKind", 1)]),
+        "R": Thing("KindFoeSpawner", [("KeySpawnerKind", 1)]),
         # High in the back wall; it wakes for a player on the floor below.
         "W": Thing("KindFoeWaveSpawner", [("KeyWaveRangeY", 8 * CELL), ("KeyWaveRangeX", 6 * CELL)]),
         # A column rising from the floor to the ledge's height, a platform every two seconds.

@@ -1,7 +1,7 @@
 """Ember Camp, where a new game starts: the start cell and the warp station.
 [10] door -> ember_grotto, [11] right edge -> mossy_steps."""
 
-from levelkit import Decor, Door, Exit, Prop, Room
+from levelkit import Decor, Door, Exit, Prop, Room, Thing
 from rooms._shared import (FIRE_GLOW, GROTTO, P_BARREL, P_CAMPFIRE, P_FLAG, P_LAMP, P_LOG, P_SIGN, P_TENT, PARALLAX,
                            POST, START, TORCH_R, WARP, gift, level, note, prop)
 
@@ -25,11 +25,25 @@ ROWS = [
     "####.....................................HP..P.........#",
     "###t.....................................HP..P.........X",
     "###t.........................W...........HP..P.........:",
-    "####D..S..T...F...l.......BBBBBBB.L...b..HP..P.....q.m.:",
+    "####D..S..T.g.F...l.......BBBBBBB.L...b..HP..P.....q.m.:",
     "########################################################",
     "########################################################",
     "########################################################",
 ]
+
+
+ELDER_LOOK = 2
+OPENING_SCRIPT = 2
+
+
+def elder():
+    def stand(c, r):
+        return 64 * c
+
+    return Thing("KindTalkingNpc", [("KeyTalkLook", ELDER_LOOK), ("KeyTalkAnimRate", 3), ("KeyTalkScriptCount", 1),
+                                    ("KeyTalkScript1", OPENING_SCRIPT), ("KeyTalkWaypoint1X", stand),
+                                    ("KeyTalkWaypoint2X", stand), ("KeyTalkWaypoint3X", stand),
+                                    ("KeyTalkPose1", 0), ("KeyTalkPose2", 2), ("KeyTalkPose3", 0)])
 
 
 def anchors():
@@ -45,6 +59,8 @@ def anchors():
         "q": prop(P_SIGN, 45),
         "f": prop(P_FLAG, 57),
         "n": note(1),
+        # The camp's elder by the fire: his talk starts the story (the level set-up sends him off after).
+        "g": elder(),
         "m": gift(),
         "t": TORCH_R,
         "P": POST,
@@ -54,3 +70,11 @@ def anchors():
 def room():
     return Room(NAME, theme="outdoor", parallax=PARALLAX["outdoor"], text_a="camp", text_b="start", rows=ROWS,
                 anchors=anchors())
+
+
+def finish(room):
+    """The near-camera rim along the map's bottom edge would draw a dark band through the camp's ground,
+    which reads as a tunnel under the floor: the ground here is solid rock, so it shows as rock."""
+    for r in (room.height - 2, room.height - 1):
+        for c in range(room.width):
+            room.put(9, c, r, 0)

@@ -34,7 +34,7 @@ def _rows():
     fill(26, WIDTH - 1, LEDGE_ROW, LEDGE_ROW, "B")   # the upper ledge
     fill(27, 27, LEDGE_ROW, FLOOR_ROW - 1, "H")      # the ladder up to it
     for ch, c, r in (("D", 2, 11), ("S", 20, 11), ("a", 6, 11), ("b", 8, 11), ("c", 10, 11), ("h", 12, 1),
-                     ("v", 16, 4), ("g", 23, 11), ("u", 23, 6), ("w", 41, 4), ("M", 45, 5)):
+                     ("j", 16, 4), ("g", 23, 11), ("u", 23, 6), ("w", 41, 4), ("M", 45, 5)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]
 
@@ -62,7 +62,7 @@ def _anchors():
         "h": Thing("KindKeyProximityObjectLarge", [("KeyVectorX", 3), ("KeyLargeKeyFirstStep", 1),
                                                    ("KeyLargeKeySecondStep", 3), ("KeyLargeKeyStepCount", 4)]),
         # Standing on the floor (its base's bottom on the floor's top): jump it while it idles.
-        "v": Thing("KindKeyProximityObject", dy=5),
+        "j": Thing("KindKeyProximityObject", dy=5),
         # The generators: the lower one sends platforms up, the upper one down; each takes in the other's.
         "g": Thing("KindPlatformGenerator", [("KeyVectorX", 0), ("KeyVectorY", -2)], w=3, dy=12),
         "u": Thing("KindPlatformGenerator", [("KeyVectorX", 0), ("KeyVectorY", 2)], w=3),

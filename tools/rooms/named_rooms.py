@@ -1,0 +1,284 @@
+"""The levels the game names (story objectives and their second names, warp destinations, the rooms its
+level scripts, dialogue and capsule send a player to) that the demo only passes through: one small
+room each, built from the table below. Each room is a hall with a door back to the room it hangs from,
+the start cell beside it, a door to each room that hangs from it, then what stands in it (a character
+with the story's script, the capsule, a hazard, ...). The tree hangs from a few rooms of the world
+(HOSTS) and every room of it is reached through doors from the camp.
+
+Rooms whose level set-up moves the story on (the shrine, the canal gate, the archive, the turret yard,
+the warden's hall) hang deep in the tree, past the early story's rooms.
+"""
+
+from levelkit import Door, Foe, Room, Thing
+from rooms import Attach
+from rooms._shared import PARALLAX, WARP, level
+
+CELL = 64            # world units per cell
+DOOR_STEP = 3        # columns between two doors
+FIRST_DOOR = 6       # the first onward door's column
+MAP_GAP = 2          # free map cells around each room on the area map
+FIRST_ENTRY = 300    # entry ids of this tree's doors count up from here
+LETTERS = "abcefgijklmnopqrtuwxyzACEFGIJKLMNOPQRTUVWXYZ0123456789$%&*+-/;<>?@"
+
+
+def talker(look, script, proximity=0, radius=0):
+    """A character who keeps to his spot and runs `script` when the player talks to him."""
+    def stand(c, r):
+        return CELL * c
+
+    props = [("KeyTalkLook", look), ("KeyTalkAnimRate", 3), ("KeyTalkScriptCount", 1), ("KeyTalkScript1", script),
+             ("KeyTalkWaypoint1X", stand), ("KeyTalkWaypoint2X", stand), ("KeyTalkWaypoint3X", stand),
+             ("KeyTalkPose1", 0), ("KeyTalkPose2", 2), ("KeyTalkPose3", 0)]
+    if proximity:
+        props += [("KeyTalkProximityScript", proximity), ("KeyTalkProximityRange", radius)]
+    return Thing("KindTalkingNpc", props)
+
+
+def simple(script, proximity=0, radius=160):
+    """A character who stands still; with `proximity` he speaks up when the player comes near."""
+    props = [("KeySimpleScriptCount", 1), ("KeySimpleScript1", script),
+             ("KeySimpleAnchorX", lambda c, r: CELL * c), ("KeySimpleAnchorY", lambda c, r: CELL * r)]
+    if proximity:
+        props += [("KeySimpleProximityScript", proximity), ("KeySimpleProximityRange", radius)]
+    return Thing("KindSimpleNpc", props)
+
+
+def scripted(script, reach=200):
+    return Thing("KindScriptedNpc", [("KeyScriptedScript", script), ("KeyScriptedRange", reach)])
+
+
+def trigger(script):
+    """A stone that runs `script` when the player comes near."""
+    return Thing("KindScriptTrigger", [("KeyTriggerScript", -1), ("KeyTriggerProximityScript", script),
+                                       ("KeyTriggerStyle", 1)], dx=-8, w=1.5)
+
+
+CAPSULE = Thing("KindLiftPlatform", w=4, h=6, dy=-80)
+# A beam emitter that rides up and down: the lift rooms' set-up puts it at its lowest or highest point.
+BEAM = Thing("KindLargeInteractiveObjectB", [("KeyLiftMode", 1), ("KeyLiftBeamUp", False), ("KeyLiftBeamDown", False)])
+FOE = Foe("KindFoe159", [("KeyRange", 128), ("KeySpeed", 1.0)])
+
+
+class Spec:
+    """One room of the table: its level stem, the room it hangs from and what stands in it."""
+
+    def __init__(self, stem, parent, things=(), theme="cave", height=12, width=0, first=2, effect=None,
+                 ceiling=()):
+        self.stem, self.parent, self.things, self.theme = stem, parent, list(things), theme
+        self.height, self.width, self.first, self.effect, self.ceiling = height, width, first, effect, list(ceiling)
+
+
+# Rooms of the world the tree hangs from: (host level, column, row of the door's cell).
+HOSTS = {
+    "hermit_room": ("start", 24, 14),
+    "market_stall": ("camp_market", 31, 20),
+    "lift_low": ("lift_hall", 40, 21),
+    "tower_stair": ("old_tower", 14, 26),
+    "dry_canal": ("ember_pool", 51, 16),
+    "fog_hall": ("lower_caverns", 44, 12),
+}
+
+TABLE = [
+    # The early story, off the camp: the hermit's room, where the first save continues.
+    Spec("hermit_room", None, [simple(132, proximity=132), talker(4, 1015)], height=15),
+    Spec("terminal", "hermit_room", [scripted(138), talker(17, 13), talker(22, 14)]),
+    Spec("lantern_room", "hermit_room", [simple(208, proximity=208)]),
+    Spec("watchtower", "hermit_room", [talker(2, 1010, proximity=1010, radius=160),
+                                       Thing("KindElevator", w=3, dy=12)]),
+    Spec("detour", "hermit_room", [talker(13, 1002), talker(15, 1001), Thing("KindShootableNpc"), talker(2, 57),
+                                   talker(17, 60), talker(22, 171)]),
+    Spec("old_mine", "hermit_room", [Thing("KindDropEntrance", w=2), FOE]),
+    Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
+    Spec("launch_pad", "hermit_room", [CAPSULE], height=14),
+    Spec("hermit_cave", "hermit_room", [scripted(209)]),
+    Spec("hermit_path", "hermit_room", [trigger(210)]),
+    Spec("warp_0", "hermit_room", [WARP]),
+    # The capsule's flight and the warp destinations it opens.
+    Spec("launch_bay", "launch_pad", [CAPSULE, simple(220, proximity=220), talker(2, 217), talker(17, 218),
+                                      trigger(620), talker(22, 621)], height=14),
+    Spec("warp_1", "launch_pad", [WARP]),
+    Spec("warp_2", "launch_pad", [WARP]),
+    Spec("warp_3", "launch_pad", [WARP, trigger(1000)]),
+    # Past the detour.
+    Spec("detour_far", "detour", []),
+    Spec("crossing_night", "detour", [], theme="outdoor"),
+    Spec("capture", "detour", []),
+    # Under the old mine: the sinkhole (its drop entrance lets the player sink in from above) and the
+    # cellar the mine's drop entrance leads to.
+    Spec("sinkhole_deep", "old_mine", [Thing("KindDropEntrance", w=2)], width=20),
+    Spec("cellar", "old_mine", [], width=20),
+    Spec("brood_hall", "old_mine", [FOE], height=14),
+    Spec("brood_pit", "old_mine", [FOE], height=14),
+    Spec("spring_levers", "old_mine", [Thing("KindLeverPanel")]),
+    Spec("still_room", "old_mine", []),
+    # The workshop's far rooms: the story moves on in them, so they wait past the early rooms.
+    Spec("upper_ruins", "workshop", [scripted(224), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin"),
+    Spec("reactor", "workshop", [scripted(668), Thing("KindPlayerWatcher"), talker(2, 678), trigger(674)]),
+    Spec("archive", "workshop", [talker(20, 1007)]),
+    Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE, trigger(412), talker(2, 442)]),
+    Spec("ascent", "workshop", [], height=9),
+    Spec("shrine", "workshop", [trigger(1020)]),
+    Spec("turret_yard", "workshop", [talker(9, 890)], width=64, height=11),
+    Spec("ascent_b", "ascent", [], height=9),
+    # The boss rooms' second names.
+    Spec("swarm_hall_b", "warden_hall", []),
+    Spec("gatehouse_b", "warden_hall", [trigger(246), trigger(248), talker(15, 900)]),
+    Spec("forge_boss_b", "warden_hall", []),
+    Spec("gate_boss_b", "reactor", []),
+    Spec("beam_boss_b", "reactor", []),
+    Spec("deep_boss_b", "reactor", [talker(2, 1005), talker(22, 1009), talker(13, 1011)]),
+    Spec("core_boss_b", "archive", []),
+    Spec("final_boss_b", "archive", []),
+    Spec("encounter_b", "archive", []),
+    Spec("descent_b", "archive", []),
+    # Off the camp market: the stall and the cellar below it.
+    Spec("market_stall", None, [Thing("KindNpcShop"), trigger(402), trigger(500), talker(15, 901), talker(23, 800),
+                                 talker(41, 801), talker(22, 802)]),
+    Spec("market_cellar", "market_stall", [Thing("KindNpcShop")]),
+    # Off the lift hall: the lift's two landings.
+    Spec("lift_low", None, [BEAM]),
+    Spec("lift_high", "lift_low", [BEAM]),
+    # Up the old tower.
+    Spec("tower_stair", None, [], theme="ruin"),
+    Spec("tower_roof", "tower_stair", [], theme="outdoor"),
+    Spec("tower_office", "tower_stair", [talker(7, 655), trigger(610)], theme="ruin"),
+    Spec("warp_4", "tower_stair", [WARP], theme="ruin"),
+    # The canal, off the ember pool.
+    Spec("dry_canal", None, [], theme="outdoor"),
+    Spec("canal_lock", "dry_canal", [Thing("KindMovingHazard", w=2, h=2)], theme="outdoor"),
+    Spec("canal_house", "dry_canal", [scripted(225), talker(2, 830), talker(21, 866)], theme="ruin"),
+    Spec("canal_end", "dry_canal", [], theme="outdoor"),
+    Spec("canal_gate", "dry_canal", [], theme="outdoor"),
+    # Down from the lower caverns: the fog halls and the far lands beyond them.
+    Spec("fog_hall", None, [], effect=2),
+    Spec("fog_deep", "fog_hall", [], effect=3),
+    Spec("warp_5", "fog_hall", [WARP, trigger(1004)]),
+    Spec("vault_hall", "fog_hall", [FOE, trigger(526), trigger(528), trigger(531), trigger(532)], theme="ruin"),
+    Spec("ash_field", "fog_hall", [Thing("KindDebrisHazard", w=2, h=2)], theme="outdoor"),
+    Spec("flooded_vault", "vault_hall", [], theme="ruin"),
+    Spec("vault_cistern", "vault_hall", [Thing("KindDeadlyColumn", w=1, h=4, dy=-48)], theme="ruin"),
+    Spec("vault_office", "vault_hall", [talker(8, 660)], theme="ruin"),
+    Spec("glass_works", "ash_field", [Thing("KindLoopingProp"), Thing("KindDecoration"),
+                                      Thing("KindAnimatedDecoration"), Thing("KindPlainObject"),
+                                      Thing("KindTouchHazard", w=2)], theme="ruin"),
+    Spec("glass_kiln", "ash_field", [], theme="ruin"),
+    Spec("kiln_office", "ash_field", [talker(10, 771)], theme="ruin"),
+    Spec("sky_dock", "glass_works", [], theme="outdoor"),
+    Spec("sky_mast", "sky_dock", [], theme="outdoor"),
+    Spec("sky_hold", "sky_dock", [], theme="outdoor"),
+    Spec("citadel", "sky_dock", [], theme="ruin"),
+    # A player who walks 1280 units into the splitting room falls: it is narrower than that.
+    Spec("citadel_split", "citadel", [], theme="ruin", width=18),
+    # ... and one left of 192 units in its second room: that room's doors stand further in.
+    Spec("citadel_split_b", "citadel", [], theme="ruin", first=5),
+    Spec("citadel_split_alt", "citadel", [], theme="ruin"),
+    Spec("citadel_split_b2", "citadel", [], theme="ruin"),
+    Spec("warp_7", "citadel", [WARP], theme="ruin"),
+    Spec("blast_tunnel", "citadel", [], height=11),
+]
+
+
+class GeneratedRoom:
+    """What a room module holds, for one room of the table."""
+
+    def __init__(self, spec, place, entry, children, attach):
+        self.spec, self.MAP_PLACE, self.entry, self.children = spec, place, entry, children
+        self.NAME = level(spec.stem)
+        self.__name__ = "rooms.named_rooms:" + spec.stem
+        self.ATTACH = attach
+        self.REQUIRED = [(c, spec.height - 3) for c in self._thing_columns()]
+
+    def _door_columns(self):
+        return [self.spec.first + 4 + DOOR_STEP * i for i in range(len(self.children))]
+
+    def _thing_columns(self):
+        start = (self._door_columns() or [self.spec.first + 2])[-1] + DOOR_STEP
+        return [start + 4 * i for i in range(len(self.spec.things))]
+
+    def width(self):
+        columns = [self.spec.first + 2] + self._door_columns() + self._thing_columns()
+        return max(self.spec.width, 16, columns[-1] + 4)
+
+    def room(self):
+        spec = self.spec
+        width, height = self.width(), spec.height
+        stand = height - 3
+        grid = [["#"] * width] + [["#"] + ["."] * (width - 2) + ["#"] for _ in range(height - 3)]
+        grid += [["#"] * width, ["#"] * width]
+        anchors = {}
+        letters = iter(LETTERS)
+
+        def put(column, what):
+            letter = next(letters)
+            grid[stand][column] = letter
+            anchors[letter] = what
+
+        parent, entry = self.entry
+        put(spec.first, Door(entry, parent))
+        grid[stand][spec.first + 1] = "S"
+        for column, (child, child_entry) in zip(self._door_columns(), self.children):
+            put(column, Door(child_entry, level(child)))
+        for column, thing in zip(self._thing_columns(), spec.things):
+            put(column, thing)
+        theme = spec.theme
+        return Room(self.NAME, theme=theme, parallax=PARALLAX[theme], text_a=spec.stem.split("_")[0],
+                    text_b=spec.stem.split("_")[-1], rows=["".join(r) for r in grid], anchors=anchors,
+                    effect_mode=spec.effect)
+
+
+    def finish(self, room):
+        """A small room can come out of the theme's random dressing with a layer left bare: a pebble and a
+        mushroom by the back door keep every layer drawn."""
+        stand = self.spec.height - 3
+        for layer, tile in ((6, "pebbles"), (7, "shroom")):
+            if not any(any(row) for row in room.layers[layer - 1]):
+                room.put(layer, self.spec.first + 2, stand, tile)
+
+
+def _free(place, size, taken):
+    """True when a room of `size` at `place` keeps MAP_GAP cells from every room of `taken`."""
+    x, y = place
+    w, h = size
+    return all(x + w + MAP_GAP <= tx or tx + tw + MAP_GAP <= x or y + h + MAP_GAP <= ty or ty + th + MAP_GAP <= y
+               for tx, ty, tw, th in taken)
+
+
+def _place(size, near, taken, area=(724, 273)):
+    """The free place on the area map nearest to `near` (the room it hangs from)."""
+    w, h = size
+    spots = [(x, y) for y in range(MAP_GAP, area[1] - h - MAP_GAP, 2) for x in range(MAP_GAP, area[0] - w - MAP_GAP, 2)]
+    spots.sort(key=lambda p: ((p[0] - near[0]) ** 2 + (p[1] - near[1]) ** 2, p))
+    for spot in spots:
+        if _free(spot, size, taken):
+            return spot
+    raise ValueError("no free place on the area map for a %d x %d room" % size)
+
+
+def generated(taken):
+    places = dict(taken)
+    entries = iter(range(FIRST_ENTRY, FIRST_ENTRY + 10 * len(TABLE)))
+    entry_of = {spec.stem: next(entries) for spec in TABLE}
+    children = {spec.stem: [] for spec in TABLE}
+    for spec in TABLE:
+        if spec.parent is not None:
+            children[spec.parent].append((spec.stem, entry_of[spec.stem]))
+    made = []
+    for spec in TABLE:
+        attach = []
+        if spec.parent is None:
+            host, column, row = HOSTS[spec.stem]
+            parent = level(host)
+            attach = [Attach(parent, column, row, Door(entry_of[spec.stem], level(spec.stem)))]
+        else:
+            parent = level(spec.parent)
+        room = GeneratedRoom(spec, None, (parent, entry_of[spec.stem]), children[spec.stem], attach)
+        size = (room.width(), spec.height)
+        near = places[parent]
+        room.MAP_PLACE = _place(size, (near[0] + near[2] // 2 - size[0] // 2, near[1] + near[3]), places.values())
+        places[room.NAME] = room.MAP_PLACE + size
+        made.append(room)
+    return made
+
+
+# The names of the table's rooms, for the world's checks.
+STEMS = [spec.stem for spec in TABLE]
