@@ -352,7 +352,7 @@ const ObjectTable& ObjectProperties() {
             if (auto* s = As<FoeSpawner>(o, c))
                 if (auto v = c.Int()) s->FoeKind = (*v >= 0 && *v <= 2) ? *v : 3;
         };
-        t[KeyWaveParallaxX] = Decimal<FoeWaveSpawner>(&FoeWaveSpawner::ParallaxX);
+        t[KeyWaveParallaxX] = DecimalAxis<FoeWaveSpawner>(&FoeWaveSpawner::ParallaxFactor, true);
         t[KeyWaveRangeX] = Int<FoeWaveSpawner>(&FoeWaveSpawner::TriggerHalfWidth);
         t[KeyWaveRangeY] = Int<FoeWaveSpawner>(&FoeWaveSpawner::TriggerDepth);
         // Beam emitter.
