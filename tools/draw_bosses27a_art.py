@@ -380,13 +380,22 @@ def rider_flash(w, h, cx, cy, r):
     return c
 
 
-def rider_beam(glow=False):
-    c = Canvas(295, 80 if glow else 9 * 80)
-    frames = 1 if glow else 9
-    for f in range(frames):
+def rider_beam_glow():
+    """The laser's light: one column of 48 rows, brightest at row 22 (the draw's origin)."""
+    c = Canvas(1, 48)
+    for y in range(48):
+        d = min(1.0, abs(y - 22) / 22.0)
+        col = mix(WHITE, (200, 80, 255, 255), d)
+        c.px(0, y, (col[0], col[1], col[2], int(255 * (1.0 - d) ** 1.5)))
+    return c
+
+
+def rider_beam():
+    c = Canvas(295, 9 * 80)
+    for f in range(9):
         oy = f * 80
         # frames 0..1 charge, 3..5 fire, 6..8 fade
-        width = {0: 4, 1: 8, 2: 14, 3: 30, 4: 34, 5: 30, 6: 18, 7: 8, 8: 3}[f if not glow else 4]
+        width = {0: 4, 1: 8, 2: 14, 3: 30, 4: 34, 5: 30, 6: 18, 7: 8, 8: 3}[f]
         for y in range(40 - width // 2, 40 + width // 2):
             d = abs(y - 40) / max(1.0, width / 2.0)
             col = mix(WHITE, (200, 80, 255, 255), d)
@@ -407,7 +416,7 @@ def sheets():
         "rider_cannon_flash": rider_flash(30, 10, 15, 5, 4),
         "rider_launch_flash": rider_flash(33, 13, 17, 7, 5),
         "rider_beam": rider_beam(),
-        "rider_beam_glow": rider_beam(True),
+        "rider_beam_glow": rider_beam_glow(),
         "warden": warden(),
         "warden_beacon": warden_beacon(),
         "warden_arc": warden_arc(),

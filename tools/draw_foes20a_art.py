@@ -7,9 +7,9 @@ across; content/foes/<name>.png).
   foe146_rotor 5 x 32x16; foe146_under 32x32 (the hanging pod, drawn from its top edge)
   bigfoe144 7 x 3 rows of 32x32 (body frames, head frames flying/turning, tail frames)
   foe148 7 x 4 rows of 25x28 (hovering with its kick, warning, opening, beaming); foe148_glow 25x25;
-         foe148_beam 13x1; foe148_beam_light 32x64; foe148_glow_light 64x64
+         foe148_beam 13x1; foe148_beam_light 8x1; foe148_glow_light 16x1
   foe150 2 x 3 rows of 48x32 (walking, turning, firing); foe150_turret 3 x 2 rows of 17x17;
-         foe150_beam 12x1; foe150_light 64x64
+         foe150_beam 12x1; foe150_light 42x66
   foe155 4 x 3 rows of 41x46 (firing, turning, walking); foe155_flash 5 x 22x20
   foe157 5 x 32x32 (hanging, then the four throw frames); foe157_rope 36x1024 (the thread at x 20)
 
@@ -229,12 +229,12 @@ def sheets():
         "foe148": beam_hoverer(),
         "foe148_glow": glow(25, 25, BEAM),
         "foe148_beam": strip(13, BEAM),
-        "foe148_beam_light": glow(32, 64, BEAM, 0.6),
-        "foe148_glow_light": glow(64, 64, BEAM, 0.8),
+        "foe148_beam_light": strip(8, BEAM),
+        "foe148_glow_light": strip(16, BEAM),
         "foe150": body,
         "foe150_turret": turret,
         "foe150_beam": strip(12, EYE),
-        "foe150_light": glow(64, 64, EYE, 0.7),
+        "foe150_light": glow(42, 66, EYE, 0.7),
         "foe155": deflect,
         "foe155_flash": flash,
         "foe157": bomb,

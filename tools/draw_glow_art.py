@@ -32,10 +32,10 @@ GLOWS = [
     ("arm_light_d", "bloom", 16, 16, 1), ("sparkle", "bloom", 6, 6, 4), ("turret_side", "bloom", 12, 12, 1),
     ("lever_a", "bloom", 12, 16, 6), ("lever_b", "bloom", 12, 16, 6), ("smoke", "bloom", 32, 32, 1),
     ("proximity", "bloom", 16, 16, 8), ("missile", "bloom", 12, 12, 1), ("npc_beam", "column", 8, 32, 1),
-    ("strip", "band", 32, 4, 1), ("spare4", "spare", 1, 1, 1), ("shop", "bloom", 32, 32, 1),
+    ("strip", "column", 48, 120, 12), ("spare4", "spare", 1, 1, 1), ("shop", "bloom", 32, 32, 1),
     ("spare5", "spare", 1, 1, 1), ("generator", "bloom", 24, 24, 1), ("chain_end", "bloom", 10, 10, 1),
-    ("chain_link", "bloom", 6, 6, 1), ("charge_muzzle", "bloom", 16, 16, 4), ("crawler", "bloom", 16, 16, 1),
-    ("mover", "bloom", 16, 16, 1), ("encounter", "bloom", 32, 32, 1), ("boss101_a", "bloom", 48, 48, 13),
+    ("chain_link", "bloom", 6, 6, 1), ("charge_muzzle", "bloom", 16, 16, 4), ("crawler", "bloom", 26, 26, 1),
+    ("mover", "bloom", 20, 20, 1), ("encounter", "bloom", 32, 32, 1), ("boss101_a", "bloom", 48, 48, 13),
     ("boss101_b", "bloom", 48, 48, 13), ("boss101_c", "bloom", 50, 50, 6), ("boss101_thruster", "bloom", 21, 20, 1),
     ("spark_a", "bloom", 110, 98, 1), ("spark_b", "bloom", 54, 88, 1),
 ]

@@ -628,6 +628,18 @@ def arena_haze():
     return c
 
 
+def arena_glow():
+    """The light of a near column's lamp: a soft warm bloom, wider than high."""
+    c = Canvas(24, 12)
+    for y in range(12):
+        for x in range(24):
+            d = math.hypot((x - 11.5) / 12.0, (y - 5.5) / 6.0)
+            a = int(255 * max(0.0, 1.0 - d) ** 1.6)
+            if a > 0:
+                c.px(x, y, (255, 220, 170, a))
+    return c
+
+
 def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "content")
     folder = os.path.join(content, "gear")
@@ -650,7 +662,7 @@ def main():
         "arena_far": arena_layer(48, 24, (50, 44, 60), 61, 0.7),
         "arena_mid": arena_layer(48, 20, (70, 62, 78), 67, 0.5),
         "arena_near": arena_near(), "arena_near_detail": arena_near_detail(), "arena_bottom": arena_bottom(),
-        "arena_haze": arena_haze(),
+        "arena_haze": arena_haze(), "arena_glow": arena_glow(),
     }
     for name, canvas in sheets.items():
         canvas.save(os.path.join(folder, name + ".png"))

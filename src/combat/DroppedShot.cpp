@@ -54,8 +54,7 @@ void DroppedShot::OnHitWall(int, int) {
 }
 
 void DroppedShot::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
-    batch.Draw(renderer.PelletGlow, Position, std::nullopt, fx::GlowWhite(50), GlowRotation(), fw::Vector2(8.0f, 8.0f),
-               4.0f, fw::SpriteEffects::None, 1.0f);
+    DrawPelletGlow(batch, renderer, 50);
 }
 
 }  // namespace game

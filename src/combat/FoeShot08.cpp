@@ -2,10 +2,18 @@
 
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+constexpr int kF08GlowAlpha = 50;
+constexpr float kF08GlowScale = 4.0f;
+}  // namespace
 
 FoeShot08::FoeShot08(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -27,5 +35,9 @@ void FoeShot08::Draw(fw::SpriteBatch& batch) {
 }
 
 void FoeShot08::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+void FoeShot08::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    DrawFlickerGlow(batch, renderer.ShotGlow, kF08GlowAlpha, kF08GlowScale);
+}
 
 }  // namespace game

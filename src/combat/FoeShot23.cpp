@@ -2,11 +2,17 @@
 
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+constexpr int kF23GlowAlpha = 50;
+}  // namespace
 
 FoeShot23::FoeShot23(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -33,5 +39,9 @@ void FoeShot23::Draw(fw::SpriteBatch& batch) {
 }
 
 void FoeShot23::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+void FoeShot23::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    DrawPelletGlow(batch, renderer, kF23GlowAlpha);
+}
 
 }  // namespace game

@@ -60,8 +60,7 @@ void FoeShot24::Draw(fw::SpriteBatch& batch) {
 void FoeShot24::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void FoeShot24::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
-    batch.Draw(renderer.PelletGlow, Position, std::nullopt, fx::GlowWhite(50), GlowRotation(), fw::Vector2(8.0f, 8.0f),
-               4.0f, fw::SpriteEffects::None, 1.0f);
+    DrawPelletGlow(batch, renderer, 50);
 }
 
 }  // namespace game

@@ -5,13 +5,16 @@
 
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
 
 namespace {
+constexpr int kF25GlowAlpha = 50;
 constexpr int WaveFrameMs = 55;
 constexpr int WaveLastFrame = 5;
 constexpr int WaveFrameSize = 14;
@@ -73,5 +76,9 @@ void FoeShot25::Draw(fw::SpriteBatch& batch) {
 }
 
 void FoeShot25::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+void FoeShot25::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    DrawPelletGlow(batch, renderer, kF25GlowAlpha);
+}
 
 }  // namespace game

@@ -2,10 +2,17 @@
 
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+constexpr int kF27GlowAlpha = 50;
+}  // namespace
 
 FoeShot27::FoeShot27(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -29,6 +36,10 @@ void FoeShot27::Draw(fw::SpriteBatch& batch) {
                fw::SpriteEffects::None, Depth);
     foeshot::DrawChanceGhosts(
         batch, *this, source, [] { return Scale; }, GhostDepthStep);
+}
+
+void FoeShot27::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    DrawPelletGlow(batch, renderer, kF27GlowAlpha);
 }
 
 }  // namespace game

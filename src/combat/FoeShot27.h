@@ -19,6 +19,7 @@ public:
 
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
 };
 
 }  // namespace game

@@ -2,8 +2,11 @@
 
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
 
@@ -42,5 +45,18 @@ void FoeShot31::Draw(fw::SpriteBatch& batch) {
 }
 
 void FoeShot31::OnHitWall(int, int) { foeshot::BreakIntoPieces(*this); }
+
+void FoeShot31::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    // A fading trail: the shot, then two and four steps behind it.
+    const struct {
+        float StepsBehind;
+        int Alpha;
+        float Scale;
+    } trail[] = {{0.0f, 75, 2.5f}, {2.0f, 40, 2.0f}, {4.0f, 5, 1.0f}};
+    const fw::Vector2 origin = shot::CentreOf(renderer.OrbGlow);
+    for (const auto& t : trail)
+        batch.Draw(renderer.OrbGlow, Position - Velocity * t.StepsBehind, std::nullopt, fx::GlowWhite(t.Alpha),
+                   GlowRotation(), origin, t.Scale, fw::SpriteEffects::None, 1.0f);
+}
 
 }  // namespace game

@@ -1,11 +1,20 @@
 #include "combat/FoeShot33.h"
 
+#include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+constexpr int kF33GlowAlpha = 50;
+constexpr float kF33GlowScale = 3.0f;
+}  // namespace
 
 FoeShot33::FoeShot33(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -38,5 +47,9 @@ void FoeShot33::Draw(fw::SpriteBatch& batch) {
 }
 
 void FoeShot33::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+void FoeShot33::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    DrawFlickerGlow(batch, renderer.ShotGlow, kF33GlowAlpha, kF33GlowScale);
+}
 
 }  // namespace game

@@ -1,10 +1,18 @@
 #include "combat/FoeShot37.h"
 
+#include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "shell/AssetNames.h"
+#include "shell/MainGame.h"
 
 namespace game {
+
+namespace {
+constexpr float kF37GlowScale = 4.0f;
+}  // namespace
 
 FoeShot37::FoeShot37(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -24,6 +32,12 @@ void FoeShot37::Draw(fw::SpriteBatch& batch) {
     const float shade = static_cast<float>(static_cast<double>(Alpha) / 255.0);
     batch.Draw(foeshot::Sheet(asset::AssetFadeSpark), foeshot::Snapped(Position), std::nullopt,
                foeshot::WhiteTimes(shade), 0.0f, fw::Vector2(5.0f, 5.0f), DotScale, fw::SpriteEffects::None, Depth);
+}
+
+void FoeShot37::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    // As bright as the orb itself while it fades.
+    batch.Draw(renderer.OrbGlow, Position, std::nullopt, fx::GlowWhite(Alpha), GlowRotation(),
+               shot::CentreOf(renderer.OrbGlow), kF37GlowScale, fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

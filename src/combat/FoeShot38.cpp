@@ -38,8 +38,7 @@ void FoeShot38::Draw(fw::SpriteBatch& batch) {
 }
 
 void FoeShot38::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
-    batch.Draw(renderer.PelletGlow, Position, std::nullopt, fx::GlowWhite(Alpha), GlowRotation(),
-               fw::Vector2(8.0f, 8.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+    DrawPelletGlow(batch, renderer, Alpha);
 }
 
 }  // namespace game

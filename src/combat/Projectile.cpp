@@ -6,7 +6,10 @@
 #include "combat/EffectSupport.h"
 #include "combat/ImpactEffect.h"
 #include "combat/Particle.h"
+#include "combat/ShotSupport.h"
 #include "enemies/Enemy.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -236,6 +239,24 @@ float Projectile::GlowRotation() const {
 
 fw::SpriteEffects Projectile::GlowFlip() const {
     return Velocity.X < 0.0f || Velocity.Y < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+}
+
+void Projectile::DrawPelletGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer, int alpha) const {
+    constexpr float kPelletGlowOrigin = 8.0f;
+    constexpr float kPelletGlowScale = 4.0f;
+    batch.Draw(renderer.PelletGlow, Position, std::nullopt, fx::GlowWhite(alpha), GlowRotation(),
+               fw::Vector2(kPelletGlowOrigin, kPelletGlowOrigin), kPelletGlowScale, fw::SpriteEffects::None, 1.0f);
+}
+
+void Projectile::DrawFlickerGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, int alpha,
+                                 float scale) const {
+    constexpr int kFlickerChance = 5;  // a second draw when Next(10) is above this
+    const auto draw = [&] {
+        batch.Draw(texture, Position, std::nullopt, fx::GlowWhite(alpha), GlowRotation(), shot::CentreOf(texture), scale,
+                   GlowFlip(), 1.0f);
+    };
+    draw();
+    if (MainGame::SharedRandom.Next(10) > kFlickerChance) draw();
 }
 
 bool Projectile::OutsideView() const {

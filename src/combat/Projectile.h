@@ -91,6 +91,12 @@ public:
     static constexpr float GlowQuarterTurn = 1.57f;
     float GlowRotation() const;
     fw::SpriteEffects GlowFlip() const;
+    // The small round light of the pellet kinds: centred on (8, 8), scale 4, turned by the motion.
+    void DrawPelletGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer, int alpha) const;
+    // A light centred on the shot, turned and mirrored by its motion, drawn once and then again on a
+    // 40% chance each frame, so it flickers.
+    void DrawFlickerGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, int alpha,
+                         float scale) const;
 
     std::shared_ptr<fw::Texture2D> Texture;  // many kinds leave it empty and fetch their sheet by name
     fw::Vector2 Position;                    // centre, world units

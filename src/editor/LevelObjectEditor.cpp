@@ -110,8 +110,11 @@ void LevelObjectEditor::MoveAndSnap(LevelObject& object) {
     }
     if (!editor::Pressed(fw::Keys::OemPeriod)) return;
     const fw::Vector2 before = object.Position;
-    object.Position = fw::Vector2(editor::SnapFloat(before.X, editor::CellGrid), editor::SnapFloat(before.Y, editor::CellGrid));
-    object.EditorSnapped(object.Position - before);
+    const LevelObject::GridSnap snap = [](fw::Vector2 p) {
+        return fw::Vector2(editor::SnapFloat(p.X, editor::CellGrid), editor::SnapFloat(p.Y, editor::CellGrid));
+    };
+    object.Position = snap(before);
+    object.EditorSnapped(object.Position - before, snap);
 }
 
 void LevelObjectEditor::MouseSelection(Level& level) {

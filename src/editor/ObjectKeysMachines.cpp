@@ -118,10 +118,10 @@ bool WaveSpawnerKeys(LevelObject& o) {
         return true;
     }
     if (Held(Keys::W)) {
-        // The spawner keeps a horizontal parallax factor only.
         const float f = LeftShift() ? 0.1f : 0.01f;
-        RightLeft(w->ParallaxX, f, -f);
-        if (PeriodKey()) w->ParallaxX = 0.0f;
+        UpDown(w->ParallaxFactor.Y, f, -f);
+        RightLeft(w->ParallaxFactor.X, f, -f);
+        if (PeriodKey()) w->ParallaxFactor = fw::Vector2(0.0f, 0.0f);
         return true;
     }
     if (!Held(Keys::R)) return false;
@@ -135,7 +135,7 @@ std::optional<ReadoutLines> WaveSpawnerLines(LevelObject& o) {
     if (!w) return std::nullopt;
     return ReadoutLines{Line(-345, "Wave trigger"), Line(-325, "Depth: ", w->TriggerDepth),
                         Line(-305, "Half width: ", w->TriggerHalfWidth),
-                        Line(-265, "Parallax: ", fw::Vector2(w->ParallaxX, 0.0f))};
+                        Line(-265, "Parallax: ", w->ParallaxFactor)};
 }
 
 bool LargeVentKeys(LevelObject& o) {

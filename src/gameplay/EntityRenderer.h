@@ -103,6 +103,12 @@ public:
     static constexpr float FoeGlowHalfWidth = 900.0f;
     static constexpr float FoeGlowHalfHeight = 500.0f;
     static bool FoeGlowVisible(fw::Vector2 foe, fw::Vector2 camera);
+
+    // What the beam foes share: two muzzle flares at `at` (a large and a smaller one, both of random
+    // size), and a beam strip from `at` along `angle` (0 up the screen), stretched 100 along it.
+    void DrawFlarePair(fw::SpriteBatch& batch, fw::Vector2 at) const;
+    static void DrawBeamStrip(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
+                              float angle);
     // A decoration is drawn while its parallax-shifted box comes within this margin of the view.
     static constexpr int DecorationMargin = 128;
     static bool DecorationNearView(const DecorSprite& decoration, const fw::Rectangle& view);

@@ -135,7 +135,13 @@ std::shared_ptr<LevelObject> NewTalker(fw::Vector2 at) {
 std::shared_ptr<LevelObject> NewOscillatingPlatform(fw::Vector2 at) {
     return std::make_shared<OscillatingPlatform>(at, at, 3);
 }
-std::shared_ptr<LevelObject> NewTalkingNpc(fw::Vector2 /*at*/) { return std::make_shared<TalkingNpc>(); }
+// Its walk points start where it stands: the file keeps the first one as its place, and a file that
+// gives only their X (it walks sideways) must not save it at height 0.
+std::shared_ptr<LevelObject> NewTalkingNpc(fw::Vector2 at) {
+    auto npc = std::make_shared<TalkingNpc>();
+    npc->Waypoints.fill(at);
+    return npc;
+}
 std::shared_ptr<LevelObject> NewTimedInteractiveObject(fw::Vector2 at) {
     return std::make_shared<TimedInteractiveObject>(1, at);
 }

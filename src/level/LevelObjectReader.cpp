@@ -354,8 +354,8 @@ const ObjectTable& ObjectProperties() {
             if (auto* s = As<FoeSpawner>(o, c))
                 if (auto v = c.Int()) s->FoeKind = (*v >= 0 && *v <= 2) ? *v : 3;
         };
-        t[KeyWaveParallaxX] = ClampedDecimal<FoeWaveSpawner>(&FoeWaveSpawner::ParallaxX, -LevelFileContext::MaxFactor,
-                                                             LevelFileContext::MaxFactor);
+        t[KeyWaveParallaxX] = DecimalAxis<FoeWaveSpawner>(&FoeWaveSpawner::ParallaxFactor, true,
+                                                          -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor);
         t[KeyWaveRangeX] = Int<FoeWaveSpawner>(&FoeWaveSpawner::TriggerHalfWidth);
         t[KeyWaveRangeY] = Int<FoeWaveSpawner>(&FoeWaveSpawner::TriggerDepth);
         // Beam emitter.

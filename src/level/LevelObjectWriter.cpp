@@ -105,6 +105,16 @@ void WCharacter(const T& n, const WPut& p, const std::array<const char*, 6>& poi
 
 using namespace key;
 
+// The doors, exits, shuttles, emitters, rising columns and walking characters keep no per-kind
+// vector in the file: theirs is a step or glide that play changes, which a save must not pin.
+bool WKeepsVector(const LevelObject& o) {
+    return !(dynamic_cast<const LevelDoor*>(&o) || dynamic_cast<const LevelExitZone*>(&o) ||
+             dynamic_cast<const OscillatingPlatform*>(&o) || dynamic_cast<const FerryPlatform*>(&o) ||
+             dynamic_cast<const ParticleEmitter*>(&o) || dynamic_cast<const DeadlyColumn*>(&o) ||
+             dynamic_cast<const TalkingNpc*>(&o) || dynamic_cast<const ShootableNpc*>(&o) ||
+             dynamic_cast<const WanderingNpc*>(&o));
+}
+
 void WWriteTalkingNpc(const TalkingNpc& n, const WPut& p) {
     p.Int(KeyTalkLook, n.Look);
     p.WholeOf(KeyTalkAnimRate, n.AnimFps);
@@ -304,7 +314,7 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
         {kind::KindMovingHazard, WFor<MovingHazard>([](const MovingHazard& h, const WPut& p) { p.Int(KeyHazardSegments, h.Links); })},
         {kind::KindFoeSpawner, WFor<FoeSpawner>([](const FoeSpawner& s, const WPut& p) { p.Int(KeySpawnerKind, s.FoeKind); })},
         {kind::KindFoeWaveSpawner, WFor<FoeWaveSpawner>([](const FoeWaveSpawner& w, const WPut& p) {
-             p.Float(KeyWaveParallaxX, w.ParallaxX);
+             p.Float(KeyWaveParallaxX, w.ParallaxFactor.X);
              p.Int(KeyWaveRangeX, w.TriggerHalfWidth);
              p.Int(KeyWaveRangeY, w.TriggerDepth);
          })},
@@ -371,8 +381,10 @@ std::vector<LevelObjectWriter::Property> LevelObjectWriter::Properties(const Lev
     p.Int(key::KeyBoxWidth, std::max(0, WWhole(object.Size.X)));
     p.Int(key::KeyBoxHeight, std::max(0, WWhole(object.Size.Y)));
     p.Float(key::KeyDepth, object.Depth);
-    p.Float(key::KeyVectorX, object.Parameter.X);
-    p.Float(key::KeyVectorY, object.Parameter.Y);
+    if (WKeepsVector(object)) {
+        p.Float(key::KeyVectorX, object.Parameter.X);
+        p.Float(key::KeyVectorY, object.Parameter.Y);
+    }
     const auto& table = WWriters();
     auto it = table.find(object.Kind);
     if (it != table.end()) it->second(object, out);

@@ -17,9 +17,9 @@ namespace game {
 
 namespace {
 
-constexpr fw::Color WeaponSparkBlue = fw::Color::FromInts(173, 216, 230);
-constexpr fw::Color WeaponSparkColours[5] = {WeaponSparkBlue, fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
-                                             WeaponSparkBlue};
+// Blue is drawn on two of the five picks.
+constexpr fw::Color WeaponSparkColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
+                                             fw::Color::Blue()};
 constexpr fw::Color WeaponShortOfEnergy = fw::Color::FromInts(255, 0, 0);
 
 std::shared_ptr<fw::Texture2D> LoadWeaponSheet(const char* asset) {

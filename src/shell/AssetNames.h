@@ -395,6 +395,7 @@ inline constexpr const char* AssetArenaNearDetail = "gear/arena_near_detail";
 inline constexpr const char* AssetArenaBottom = "gear/arena_bottom";
 inline constexpr const char* AssetArenaMid = "gear/arena_mid";
 inline constexpr const char* AssetArenaHaze = "gear/arena_haze";
+inline constexpr const char* AssetArenaGlow = "gear/arena_glow";  // the near layer's lamps in the glow layer
 // The rideable vehicle, drawn by tools/draw_gear_art.py: 15 x 12 frames of 108x57 (a row per state,
 // rows 6 to 11 the same in the hurt colours); the second sheet is the other sprite set's.
 inline constexpr const char* AssetVehicle = "gear/vehicle";
@@ -490,12 +491,12 @@ inline constexpr const char* AssetBigFoe144Sheet = "foes/bigfoe144";        // 7
 inline constexpr const char* AssetFoe148Sheet = "foes/foe148";              // 7 x 4 rows of 25x28 (a row per state)
 inline constexpr const char* AssetFoe148Glow = "foes/foe148_glow";          // 25x25 root flicker
 inline constexpr const char* AssetFoe148Beam = "foes/foe148_beam";          // 13x1 strip
-inline constexpr const char* AssetFoe148BeamLight = "foes/foe148_beam_light";  // 32x64 soft light
-inline constexpr const char* AssetFoe148GlowLight = "foes/foe148_glow_light";  // 64x64 soft light
+inline constexpr const char* AssetFoe148BeamLight = "foes/foe148_beam_light";  // 8x1 strip of light
+inline constexpr const char* AssetFoe148GlowLight = "foes/foe148_glow_light";  // 16x1 strip of light
 inline constexpr const char* AssetFoe150Sheet = "foes/foe150";              // 2 x 3 rows of 48x32 (a row per state)
 inline constexpr const char* AssetFoe150Turret = "foes/foe150_turret";      // 3 x 2 rows of 17x17
 inline constexpr const char* AssetFoe150Beam = "foes/foe150_beam";          // 12x1 strip
-inline constexpr const char* AssetFoe150Light = "foes/foe150_light";        // 64x64 soft light
+inline constexpr const char* AssetFoe150Light = "foes/foe150_light";        // 42x66 soft light
 inline constexpr const char* AssetFoe155Sheet = "foes/foe155";              // 4 x 3 rows of 41x46 (a row per state)
 inline constexpr const char* AssetFoe155Flash = "foes/foe155_flash";        // 5 frames of 22x20
 inline constexpr const char* AssetFoe157Sheet = "foes/foe157";              // 5 frames of 32x32
@@ -577,7 +578,7 @@ inline constexpr const char* AssetRiderGunFlash = "bosses/rider_gun_flash";     
 inline constexpr const char* AssetRiderCannonFlash = "bosses/rider_cannon_flash";  // drawn whole
 inline constexpr const char* AssetRiderLaunchFlash = "bosses/rider_launch_flash";  // 33x13
 inline constexpr const char* AssetRiderBeam = "bosses/rider_beam";                 // 9 frames of 295x80, downward
-inline constexpr const char* AssetRiderBeamGlow = "bosses/rider_beam_glow";        // the beam's light
+inline constexpr const char* AssetRiderBeamGlow = "bosses/rider_beam_glow";        // 1x48: the laser light column
 
 // The maw of the conveyor hall.
 inline constexpr const char* AssetMawBody = "bosses/maw_body";        // 7 frames of 80x83, flash copy 83 lower

@@ -246,13 +246,15 @@ TEST_F(GroupSaveTest, TheLevelObjectGroupFollowsTheFileForm) {
     LoadRoom();
     EXPECT_EQ(level->SettingsTextB, "second") << "a setting the reader takes is written back";
     EXPECT_FALSE(First<LevelDoor>(level->Objects)->Enabled);
-    // The talking character's block in the file's order: look and rate first, radius last.
+    // The talking character's block in the file's order, after box and depth (its per-kind vector is
+    // not kept): look and rate first, radius last.
     pugi::xml_node npc = Group(doc, 1).find_child_by_attribute(key::KeyName, kind::KindTalkingNpc);
     std::vector<std::string> npcNames;
     for (pugi::xml_node p : npc.child(key::KeyElementProperties).children()) npcNames.push_back(p.attribute("name").value());
-    ASSERT_GE(npcNames.size(), 7u);
-    EXPECT_EQ(npcNames[5], key::KeyTalkLook);
-    EXPECT_EQ(npcNames[6], key::KeyTalkAnimRate);
+    ASSERT_GE(npcNames.size(), 5u);
+    EXPECT_EQ(npcNames[2], key::KeyDepth);
+    EXPECT_EQ(npcNames[3], key::KeyTalkLook);
+    EXPECT_EQ(npcNames[4], key::KeyTalkAnimRate);
     EXPECT_EQ(npcNames.back(), key::KeyTalkProximityRange);
 }
 

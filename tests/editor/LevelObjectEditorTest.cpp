@@ -188,6 +188,16 @@ TEST_F(EditorTest, PointsTravelWithTheirObject) {
     EXPECT_EQ(hazard->StartPosition, hazard->Position);
 }
 
+TEST_F(EditorTest, SnapPutsAHazardsHomeOnTheGridAsWell) {
+    // Caught mid-bob: the home is not where the hazard is drawn, and it is snapped itself, not carried.
+    auto hazard = Add(std::make_shared<TouchHazard>(fw::Vector2()), {130.0f, 70.0f});
+    hazard->StartPosition = fw::Vector2(190.0f, -70.0f);
+    Select({0});
+    Frame({.pressed = {K::OemPeriod}});
+    EXPECT_EQ(hazard->Position, fw::Vector2(128.0f, 64.0f));
+    EXPECT_EQ(hazard->StartPosition, fw::Vector2(128.0f, -64.0f));
+}
+
 struct DepthCase {
     const char* name;
     EditorInput input;

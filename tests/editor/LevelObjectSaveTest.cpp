@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -15,13 +16,20 @@
 #include "level/KindNames.h"
 #include "level/LevelObjectCatalog.h"
 #include "level/LevelObjectWriter.h"
+#include "objects/features/FoeWaveSpawner.h"
+#include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/features/WanderingNpc.h"
 #include "objects/features/TouchHazard.h"
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/Crusher.h"
 #include "objects/structures/Elevator.h"
+#include "objects/structures/FadingPlatform.h"
+#include "objects/structures/FerryPlatform.h"
 #include "objects/structures/LevelDoor.h"
+#include "objects/structures/OscillatingPlatform.h"
 #include "objects/structures/RotatingPlatform.h"
+#include "player/Player.h"
 
 namespace game::test {
 namespace {
@@ -150,6 +158,154 @@ TEST_F(SaveTest, MovedAnchoredObjectsKeepTheirMoveThroughASave) {
     EXPECT_EQ(First<Elevator>(level->Objects)->Stops[0], stop);
     EXPECT_EQ(First<TalkingNpc>(level->Objects)->Waypoints[0], walk);
     EXPECT_EQ(First<RotatingPlatform>(level->Objects)->Centre, centre);
+}
+
+// Each kind that moves about in play, as a file places it, and what sets it going (what a player or
+// a conversation would do).
+struct SaveAnchoredCase {
+    const char* name;
+    std::string object;
+    std::function<void(LevelObject&)> setOff;
+};
+
+std::vector<SaveAnchoredCase> SaveAnchoredCases() {
+    return {
+        {"OscillatingPlatform",
+         Object(kind::KindOscillatingPlatform, 100, 40,
+                {{"OscPointAX", "400"}, {"OscPointAY", "160"}, {"PointBX", "800"}, {"PointBY", "160"}, {"MaxSpeed", "3"}}),
+         [](LevelObject&) {}},
+        {"FerryPlatform",
+         Object(kind::KindCrumblingPlatform, 100, 40,
+                {{"CrumblePointAX", "400"}, {"CrumblePointAY", "160"}, {"CrumblePointBX", "400"}, {"CrumblePointBY", "480"}}),
+         [](LevelObject& o) { dynamic_cast<FerryPlatform&>(o).Travelling = true; }},
+        {"TalkingNpc",
+         Object(kind::KindTalkingNpc, 100, 40,
+                {{"TalkWaypoint1X", "400"}, {"TalkWaypoint2X", "800"}, {"TalkWaypoint3X", "800"}}),
+         [](LevelObject& o) { dynamic_cast<TalkingNpc&>(o).WaypointIndex = 1; }},
+        {"ShootableNpc",
+         Object(kind::KindShootableNpc, 100, 40,
+                {{"ShootWaypoint1X", "400"}, {"ShootWaypoint1Y", "160"}, {"ShootWaypoint2X", "800"},
+                 {"ShootWaypoint2Y", "320"}}),
+         [](LevelObject& o) { dynamic_cast<ShootableNpc&>(o).Target = fw::Vector2(800.0f, 320.0f); }},
+        {"WanderingNpc",
+         Object(kind::KindWanderingNpc, 100, 40,
+                {{"WanderWaypoint1X", "400"}, {"WanderWaypoint1Y", "160"}, {"WanderWaypoint2X", "800"},
+                 {"WanderWaypoint2Y", "320"}}),
+         [](LevelObject& o) { dynamic_cast<WanderingNpc&>(o).Target = fw::Vector2(800.0f, 320.0f); }},
+        {"FadingPlatform", Object(kind::KindFadingPlatform, 100, 40),
+         [](LevelObject& o) { dynamic_cast<FadingPlatform&>(o).CollapseTimer = 1; }},
+        {"Elevator",
+         Object(kind::KindElevator, 100, 40,
+                {{"ElevatorStop1X", "400"}, {"ElevatorStop1Y", "160"}, {"ElevatorStop2X", "400"},
+                 {"ElevatorStop2Y", "480"}, {"ElevatorStop3X", "400"}, {"ElevatorStop3Y", "800"}}),
+         [](LevelObject& o) {
+             // A ride from the first stop to the second, the player inside.
+             MainGame::PlayerInstance = std::make_shared<Player>();
+             dynamic_cast<Elevator&>(o).ArriveWith(*MainGame::PlayerInstance, 0, 1);
+         }},
+    };
+}
+
+TEST_F(SaveTest, AnchoredKindsRunForAWhileSaveWhereTheFilePutThem) {
+    constexpr int kSaveRunFrames = 90;
+    for (const SaveAnchoredCase& c : SaveAnchoredCases()) {
+        SCOPED_TRACE(c.name);
+        LevelFile file;
+        file.Framed();
+        file.Objects = Object(kind::KindLevelSettings, 0, 0) + c.object;
+        WriteRoom(file);
+        LoadRoom();
+        editor->Save();  // the file in the writer's own form
+        const std::string cameFrom = FileText();
+        LoadRoom();
+        ASSERT_EQ(level->Objects.size(), 1u);
+        LevelObject& object = *level->Objects[0];
+        const fw::Vector2 start = object.Position;
+        c.setOff(object);
+        fw::GameTime frame;
+        frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+        for (int i = 0; i < kSaveRunFrames; ++i) object.Update(frame);
+        ASSERT_NE(object.Position, start) << "the run moves it";
+        editor->Save();
+        EXPECT_EQ(FileText(), cameFrom);
+        LoadRoom();
+        EXPECT_EQ(level->Objects[0]->Position, start);
+    }
+}
+
+TEST_F(SaveTest, WaveHatchKeepsItsSidewaysParallaxInTheFile) {
+    LevelFile file;
+    file.Framed();
+    file.Objects = Object(kind::KindLevelSettings, 0, 0) + Object(kind::KindFoeWaveSpawner, 100, 40);
+    WriteRoom(file);
+    LoadRoom();
+    auto hatch = First<FoeWaveSpawner>(level->Objects);
+    ASSERT_TRUE(hatch);
+    hatch->ParallaxFactor = {0.25f, 0.5f};
+    editor->Save();
+    LoadRoom();
+    // Only the sideways factor is the file's; the vertical one lasts until the level is built again.
+    EXPECT_EQ(First<FoeWaveSpawner>(level->Objects)->ParallaxFactor, fw::Vector2(0.25f, 0.0f));
+}
+
+// Every value of a kind's property block changed from what the catalogue makes (a number to another
+// whole number, a flag flipped; names and texts kept), so that a property read into the wrong field,
+// or not read at all, shows.
+std::vector<LevelObjectWriter::Property> SaveChangedBlock(const std::vector<LevelObjectWriter::Property>& made) {
+    std::vector<LevelObjectWriter::Property> out;
+    for (const auto& [name, value] : made) {
+        std::string changed = value;
+        if (value == "True" || value == "False")
+            changed = value == "True" ? "False" : "True";
+        else if (!value.empty() && value.find_first_not_of("-0123456789.E+") == std::string::npos)
+            changed = value == "1" ? "2" : "1";
+        out.emplace_back(name, changed);
+    }
+    return out;
+}
+
+// The class block alone: the box, depth and per-kind vector that every object carries first are
+// partly set again by the reader from the block (a giver's size, a barrier's length, a column's
+// start), so they are not the block's to compare.
+std::vector<LevelObjectWriter::Property> SaveClassBlock(const std::vector<LevelObjectWriter::Property>& all) {
+    std::vector<LevelObjectWriter::Property> out;
+    for (const auto& p : all)
+        if (p.first != "BoxWidth" && p.first != "BoxHeight" && p.first != "Depth" && p.first != "VectorX" &&
+            p.first != "VectorY")
+            out.push_back(p);
+    return out;
+}
+
+TEST_F(SaveTest, EveryKindsPropertyBlockIsReadBackIntoItsFieldsAndSavedAgainUnchanged) {
+    int blocks = 0;
+    for (const char* kindName : LevelObjectCatalog::Names()) {
+        SCOPED_TRACE(kindName);
+        auto made = LevelObjectCatalog::CreateAt(kindName, fw::Vector2(256.0f, 128.0f));
+        if (!made || LevelObjectWriter::FileKind(*made).empty()) continue;
+        const auto block = SaveChangedBlock(LevelObjectWriter::Properties(*made));
+        LevelFile file;
+        file.Framed();
+        std::vector<std::pair<std::string, std::string>> props(block.begin(), block.end());
+        file.Objects = Object(kind::KindLevelSettings, 0, 0) + Object(kindName, 64, 32, props);
+        WriteRoom(file);
+        LoadRoom();
+        std::shared_ptr<LevelObject> read;
+        for (const auto& o : level->Objects)
+            if (LevelObjectWriter::FileKind(*o) == LevelObjectWriter::FileKind(*made)) read = o;
+        ASSERT_TRUE(read);
+        EXPECT_EQ(SaveClassBlock(LevelObjectWriter::Properties(*read)), SaveClassBlock(block));
+        const fw::Vector2 at = read->FilePosition();
+        editor->Save();
+        LoadRoom();
+        read.reset();
+        for (const auto& o : level->Objects)
+            if (LevelObjectWriter::FileKind(*o) == LevelObjectWriter::FileKind(*made)) read = o;
+        ASSERT_TRUE(read);
+        EXPECT_EQ(SaveClassBlock(LevelObjectWriter::Properties(*read)), SaveClassBlock(block)) << "after a save";
+        EXPECT_EQ(read->FilePosition(), at);
+        ++blocks;
+    }
+    EXPECT_GE(blocks, 49) << "the nine kinds of the first half and the forty of the second";
 }
 
 TEST_F(SaveTest, ShiftHeldSavesNothing) {

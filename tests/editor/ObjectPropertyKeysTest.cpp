@@ -97,7 +97,7 @@ TEST_F(PropertyKeysTest, TalkingShootableAndScriptedCharacters) {
         {"Q moves walk point 1 along X", kind::KindTalkingNpc, nullptr,
          {.held = {K::Q, K::LeftShift}, .pressed = {K::Right, K::Down}},
          [](LevelObject& o) {
-             EXPECT_EQ(As<TalkingNpc>(o).Waypoints[0].X, 64.0f);
+             EXPECT_EQ(As<TalkingNpc>(o).Waypoints[0].X, 640.0f + 64.0f) << "from where it was made";
              EXPECT_EQ(As<TalkingNpc>(o).WaypointPoses[0], -1);
          }},
         {"T holds the script count to 5", kind::KindTalkingNpc, [](LevelObject& o) { As<TalkingNpc>(o).ScriptCount = 9; },
@@ -303,8 +303,17 @@ TEST_F(PropertyKeysTest, ElevatorLargeObjectsSpawnersAndBreakables) {
          {.held = {K::T}, .pressed = {K::Down, K::Up}}, [](LevelObject& o) { EXPECT_EQ(As<FoeSpawner>(o).FoeKind, 1); }},
         {"wave spawner E: Down only", kind::KindFoeWaveSpawner, [](LevelObject& o) { o.Parameter.X = 2.0f; },
          {.held = {K::E}, .pressed = {K::Down, K::Up}}, [](LevelObject& o) { EXPECT_EQ(o.Parameter.X, 1.0f); }},
-        {"wave spawner W period zeroes", kind::KindFoeWaveSpawner, nullptr, {.held = {K::W}, .pressed = {K::Right, K::OemPeriod}},
-         [](LevelObject& o) { EXPECT_EQ(As<FoeWaveSpawner>(o).ParallaxX, 0.0f); }},
+        {"wave spawner W period zeroes", kind::KindFoeWaveSpawner, nullptr,
+         {.held = {K::W}, .pressed = {K::Up, K::Right, K::OemPeriod}},
+         [](LevelObject& o) { EXPECT_EQ(As<FoeWaveSpawner>(o).ParallaxFactor, fw::Vector2(0.0f, 0.0f)); }},
+        {"wave spawner W Up raises the vertical factor", kind::KindFoeWaveSpawner, nullptr, {.held = {K::W}, .pressed = {K::Up}},
+         [](LevelObject& o) { EXPECT_EQ(As<FoeWaveSpawner>(o).ParallaxFactor, fw::Vector2(0.0f, 0.01f)); }},
+        {"wave spawner left Shift W Down and Left", kind::KindFoeWaveSpawner, nullptr,
+         {.held = {K::W, K::LeftShift}, .pressed = {K::Down, K::Left}},
+         [](LevelObject& o) { EXPECT_EQ(As<FoeWaveSpawner>(o).ParallaxFactor, fw::Vector2(-0.1f, -0.1f)); }},
+        {"wave spawner right Shift keeps the small step", kind::KindFoeWaveSpawner, nullptr,
+         {.held = {K::W, K::RightShift}, .pressed = {K::Down}},
+         [](LevelObject& o) { EXPECT_EQ(As<FoeWaveSpawner>(o).ParallaxFactor, fw::Vector2(0.0f, -0.01f)); }},
         {"breakable cycle keeps one second", kind::KindBreakableObject, [](LevelObject& o) { As<PhasingBlock>(o).CycleLength = 1; },
          {.held = {K::T}, .pressed = {K::Down}}, [](LevelObject& o) { EXPECT_EQ(As<PhasingBlock>(o).CycleLength, 1); }},
         {"dropper H has no block", kind::KindDropper, nullptr, {.held = {K::H}, .pressed = {K::Down}}, [](LevelObject&) {}, true},
@@ -405,6 +414,10 @@ TEST_F(PropertyKeysTest, ReadoutsOfFixtureObjects) {
     const editor::ReadoutLines lines = editor::ClassLines(*emitter);
     ASSERT_EQ(lines.size(), 6u);
     EXPECT_EQ(lines[4], (editor::ReadoutLine{-185, "Mode: Debris"}));
+    auto hatch = LevelObjectCatalog::Create(kind::KindFoeWaveSpawner);
+    As<FoeWaveSpawner>(*hatch).ParallaxFactor = {0.25f, -0.5f};
+    EXPECT_EQ(editor::ClassLines(*hatch).back(), (editor::ReadoutLine{-265, "Parallax: {X:0.25 Y:-0.5}"}))
+        << "both factors shown";
     auto npc = LevelObjectCatalog::Create(kind::KindTalkingNpc);
     const editor::ReadoutLines talk = editor::ClassLines(*npc);
     ASSERT_EQ(talk.size(), 13u);

@@ -9,6 +9,7 @@
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/Level.h"
+#include "objects/features/ArenaBackdrop.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/GeneratedObject.h"
 #include "objects/features/MovingHazard.h"
@@ -212,6 +213,25 @@ TEST_F(ObjectGlowTest, DroneGlowFlickersOffAboutOneFrameInTen) {
     for (int frame = 0; frame < 1000; ++frame) lit += static_cast<int>(Draws("generator").size());
     EXPECT_GT(lit, 850);
     EXPECT_LT(lit, 950);
+}
+
+
+TEST_F(ObjectGlowTest, ArenaLampsGlowOnTheNearColumnsAndTravelWithThem) {
+    auto& arena = Add<ArenaBackdrop>(fw::Vector2(0.0f, 0.0f));
+    arena.GlowTexture = std::make_shared<fw::Texture2D>("arena_lamp", 24, 12);
+    arena.NearOffsets = {0, 512, 1024, 1536, -200};
+    auto draws = Draws("arena_lamp");
+    ASSERT_EQ(draws.size(), 5u);
+    const float xs[] = {64.0f, 576.0f, 1088.0f, 1600.0f, -136.0f};
+    for (size_t j = 0; j < 5; ++j) {
+        EXPECT_EQ(draws[j].Position, fw::Vector2(xs[j], 76.0f)) << j;
+        EXPECT_EQ(draws[j].Color, fw::Color::FromInts(255, 255, 255, 100));
+        EXPECT_EQ(draws[j].Scale, fw::Vector2(4.0f, 4.0f));
+        EXPECT_EQ(draws[j].Origin, fw::Vector2(0.0f, 0.0f));
+        EXPECT_EQ(draws[j].Blend, fw::BlendState::Additive);
+    }
+    arena.Update(fw::GameTime());
+    EXPECT_EQ(Draws("arena_lamp")[1].Position, fw::Vector2(568.0f, 76.0f)) << "the near layer's 8 a frame";
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <optional>
 #include <typeinfo>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "combat/Particle.h"
 #include "combat/PlayerShot40.h"
 #include "combat/PlayerShot41.h"
 #include "combat/PlayerShot42.h"
@@ -27,6 +30,7 @@
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/DecorSprite.h"
+#include "level/KindNames.h"
 #include "player/AutoGun.h"
 #include "player/BeamGun.h"
 #include "player/BombGun.h"
@@ -295,6 +299,30 @@ TEST_F(WeaponTest, TheAutomaticGunFiresFourShotsPerUnitWhileHeld) {
     EXPECT_EQ(CountShots<PlayerShot50>(), 4);
 }
 
+TEST_F(WeaponTest, MuzzleSparksAreFiveFlecksOfBlueBlackGrayOrWhite) {
+    AutoGun gun;
+    MainGame::Particles.clear();
+    const fw::Vector2 muzzle(300.0f, 200.0f);
+    for (int burst = 0; burst < 40; ++burst) gun.SpawnSpark(muzzle);
+    ASSERT_EQ(MainGame::Particles.size(), 200u);
+    int blue = 0;
+    for (const auto& p : MainGame::Particles) {
+        const fw::Color c = p->Tint;
+        const bool allowed = c == fw::Color::Blue() || c == fw::Color::Black() || c == fw::Color::Gray() ||
+                             c == fw::Color::White();
+        EXPECT_TRUE(allowed) << int(c.R) << "," << int(c.G) << "," << int(c.B);
+        blue += c == fw::Color::Blue() ? 1 : 0;
+        EXPECT_EQ(p->Position, muzzle);
+        EXPECT_GE(p->Velocity.X, -3.0f);
+        EXPECT_LE(p->Velocity.X, 2.0f);
+        EXPECT_GE(p->Fade, 100.0f);
+        EXPECT_LT(p->Fade, 200.0f);
+    }
+    // Two of the five picks are blue: about 80 of 200.
+    EXPECT_GT(blue, 50);
+    EXPECT_LT(blue, 110);
+}
+
 TEST_F(WeaponTest, TheSpreadGunsNineShotsStartAndEndAtRightAnglesToTheAim) {
     const struct {
         int Aim;
@@ -525,6 +553,139 @@ protected:
     }
     EntityRenderer renderer;
 };
+
+// The player's own glows: each state, the textures it lights and where, with the random alphas
+// held to their ranges.
+struct PlayerGlowCase {
+    const char* name;
+    std::function<void(Player&)> set;
+    struct Expected {
+        std::string texture;
+        fw::Vector2 offset;  // from the player's position (from the beacon for the beacon)
+        std::optional<fw::Rectangle> source;
+        int alphaMin, alphaMax;  // the alpha drawn lies in [min, max]
+        fw::Color colour;        // checked when alphaMin is -1
+    };
+    std::vector<Expected> draws;
+};
+
+TEST_F(WeaponGlowTest, PlayerGlowsForShopJetShockBeaconAndTeleport) {
+    for (const char* name : {"shop", "jet", "shock_a", "shock_b", "beacon", "teleport"}) {
+        auto texture = std::make_shared<fw::Texture2D>(name, 48, 48);
+        if (std::string(name) == "shop") renderer.ShopGlow = texture;
+        if (std::string(name) == "jet") renderer.JetGlow = texture;
+        if (std::string(name) == "shock_a") renderer.ShockGlowA = texture;
+        if (std::string(name) == "shock_b") renderer.ShockGlowB = texture;
+        if (std::string(name) == "beacon") renderer.BeaconGlow = texture;
+        if (std::string(name) == "teleport") renderer.TeleportGlow = texture;
+    }
+    const fw::Vector2 beacon(900.0f, 500.0f);
+    using E = PlayerGlowCase::Expected;
+    const fw::Color none{};
+    const PlayerGlowCase cases[] = {
+        {"shop at 500 ms: 0.45", [](Player& p) { p.ShopTimer = 500.0f; },
+         {E{"shop", {32.0f, 32.0f}, std::nullopt, -1, -1, fw::Color::White() * 0.45f}}},
+        {"shop at 1200 ms: 0.9", [](Player& p) { p.ShopTimer = 1200.0f; },
+         {E{"shop", {32.0f, 32.0f}, std::nullopt, -1, -1, fw::Color::White() * 0.9f}}},
+        {"shop at 2500 ms: 0.45", [](Player& p) { p.ShopTimer = 2500.0f; },
+         {E{"shop", {32.0f, 32.0f}, std::nullopt, -1, -1, fw::Color::White() * 0.45f}}},
+        {"jet facing right", [](Player& p) { p.Boosting = true; },
+         {E{"jet", {-24.0f, 40.0f}, std::nullopt, 10, 199, none}, E{"jet", {-24.0f, 44.0f}, std::nullopt, 10, 199, none}}},
+        {"jet facing left",
+         [](Player& p) {
+             p.Boosting = true;
+             p.Facing = -1;
+         },
+         {E{"jet", {32.0f, 40.0f}, std::nullopt, 10, 199, none}, E{"jet", {32.0f, 44.0f}, std::nullopt, 10, 199, none}}},
+        {"shock", [](Player& p) { p.ShockTimer = 100.0f; },
+         {E{"shock_a", {-64.0f, -64.0f}, std::nullopt, 1, 244, none},
+          E{"shock_b", {-64.0f, -64.0f}, std::nullopt, 1, 244, none},
+          E{"shock_b", {-64.0f, -64.0f}, std::nullopt, 1, 244, none}}},
+        {"beacon placed, vanishing",
+         [beacon](Player& p) {
+             p.BeaconPlaced = true;
+             p.BeaconPosition = beacon;
+             p.BeaconFrame = 3;
+             p.TeleportPhase = 1;
+             p.TeleportTicks = 5;
+         },
+         {E{"beacon", {-64.0f, -64.0f}, fw::Rectangle(144, 0, 48, 48), 255, 255, none},
+          E{"beacon", {-64.0f, -64.0f}, fw::Rectangle(144, 0, 48, 48), 255, 255, none},
+          E{"teleport", {-64.0f, -64.0f}, fw::Rectangle(240, 0, 48, 48), 255, 255, none},
+          E{"teleport", {-64.0f, -64.0f}, fw::Rectangle(240, 0, 48, 48), 255, 255, none}}},
+        {"beacon while appearing: only the teleport",
+         [beacon](Player& p) {
+             p.BeaconPlaced = true;
+             p.BeaconPosition = beacon;
+             p.TeleportPhase = 2;
+             p.TeleportTicks = 1;
+         },
+         {E{"teleport", {-64.0f, -64.0f}, fw::Rectangle(48, 0, 48, 48), 255, 255, none},
+          E{"teleport", {-64.0f, -64.0f}, fw::Rectangle(48, 0, 48, 48), 255, 255, none}}},
+    };
+    for (const PlayerGlowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        player->ShopTimer = 0.0f;
+        player->Boosting = false;
+        player->ShockTimer = 0.0f;
+        player->BeaconPlaced = false;
+        player->TeleportPhase = 0;
+        player->Facing = 1;
+        player->Position = {400.0f, 300.0f};
+        c.set(*player);
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        renderer.Draw(batch);
+        std::vector<fw::DrawRecord> got;
+        for (const auto& r : batch.Recorded())
+            for (const char* name : {"shop", "jet", "shock_a", "shock_b", "beacon", "teleport"})
+                if (r.Texture == name) got.push_back(r);
+        ASSERT_EQ(got.size(), c.draws.size());
+        for (size_t i = 0; i < got.size(); ++i) {
+            const E& e = c.draws[i];
+            EXPECT_EQ(got[i].Texture, e.texture) << i;
+            const fw::Vector2 from = e.texture == "beacon" ? beacon : player->Position;
+            EXPECT_EQ(got[i].Position, from + e.offset) << i;
+            EXPECT_EQ(got[i].Source, e.source) << i;
+            EXPECT_EQ(got[i].Scale, fw::Vector2(4.0f, 4.0f));
+            EXPECT_EQ(got[i].Origin, e.texture == "shop" ? fw::Vector2(25.0f, 130.0f) : fw::Vector2(0.0f, 0.0f));
+            if (e.alphaMin < 0) {
+                EXPECT_EQ(got[i].Color, e.colour) << i;
+                continue;
+            }
+            EXPECT_EQ(got[i].Color.R, 255);
+            EXPECT_GE(got[i].Color.A, e.alphaMin) << i;
+            EXPECT_LE(got[i].Color.A, e.alphaMax) << i;
+        }
+    }
+}
+
+TEST_F(WeaponGlowTest, SparklesTwinkleWhileBright) {
+    renderer.SparkleGlow = std::make_shared<fw::Texture2D>("sparkle", 14, 7);
+    MainGame::Particles.clear();
+    const struct {
+        const char* Kind;
+        float Fade;
+        int Alpha;  // 0: no glow
+    } cases[] = {{kind::KindParticleSparkle, 171.0f, 200}, {kind::KindParticleSparkle, 170.0f, 150},
+                 {kind::KindParticleSparkle, 101.0f, 150}, {kind::KindParticleSparkle, 100.0f, 0},
+                 {kind::KindParticleFleck, 250.0f, 0}};
+    for (const auto& c : cases) {
+        MainGame::Particles.clear();
+        MainGame::Particles.push_back(std::make_shared<Particle>(fw::Vector2(300.0f, 200.0f), fw::Vector2(0.0f, 0.0f), 7, 7,
+                                                                 c.Fade, fw::Color::White(), 4, c.Kind, 50.0f, 2));
+        const auto draws = DrawsOf("sparkle");
+        if (c.Alpha == 0) {
+            EXPECT_TRUE(draws.empty()) << c.Kind << " " << c.Fade;
+            continue;
+        }
+        ASSERT_EQ(draws.size(), 1u) << c.Fade;
+        EXPECT_EQ(draws[0].Position, fw::Vector2(290.0f, 190.0f));
+        EXPECT_EQ(draws[0].Source, fw::Rectangle(0, 0, 7, 7));
+        EXPECT_EQ(draws[0].Color, fw::Color::FromInts(255, 255, 255, c.Alpha)) << c.Fade;
+        EXPECT_EQ(draws[0].Scale, fw::Vector2(4.0f, 4.0f));
+    }
+}
 
 TEST_F(WeaponGlowTest, MuzzleGlowsFollowFacingAndAimAndHideDuringTalk) {
     player->CurrentWeapon = std::make_shared<AutoGun>();

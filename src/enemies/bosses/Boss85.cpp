@@ -1,5 +1,6 @@
 #include "enemies/bosses/Boss85.h"
 
+#include "combat/EffectSupport.h"
 #include "combat/FoeShot10.h"
 #include "combat/FoeShot11.h"
 #include "combat/FoeShot12.h"
@@ -7,12 +8,14 @@
 #include "combat/Projectile.h"
 #include "combat/TumblingDebris.h"
 #include "dialogue/DialogueScripts.h"
+#include "enemies/FoeGrid.h"
 #include "enemies/foes1/Foe124.h"
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/ArenaBackdrop.h"
@@ -62,6 +65,14 @@ void RiderSong(const char* asset) {
 
 float Int(float v) { return static_cast<float>(static_cast<int>(v)); }
 
+const fw::Vector2 kRiderLaserOffset(132.0f, 32.0f);  // from its centre: ahead of the gun, 16 up then 48 down
+const fw::Rectangle kRiderLaserSource(0, 0, 1, 48);   // one column of the light strip
+const fw::Vector2 kRiderLaserOrigin(0.0f, 22.0f);
+constexpr float kRiderLaserLength = 1000.0f;  // stretched this far to the right
+constexpr int kRiderLaserHeightMin = 37;       // tenths: its height scale is 3.7 to 4.3
+constexpr int kRiderLaserHeightMax = 44;
+constexpr int kRiderLaserFlickerFrame = 2;  // from this frame on the lasers flicker
+constexpr int kRiderLaserTries = 4;
 }  // namespace
 
 Boss85::Boss85(fw::Vector2 position)
@@ -529,6 +540,23 @@ void Boss85::Draw(fw::SpriteBatch& batch) {
         batch.Draw(BeamTexture, b + fw::Vector2(132.0f, 48.0f), fw::Rectangle(0, Frame * 80, 295, 80), white, 0.0f,
                    fw::Vector2(0.0f, 40.0f), fw::Vector2(4.0f, beamScale), none, Depth + 20.411f);
     }
+}
+
+void Boss85::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    if (CurrentAction != BeamSweep || Frame < 0) return;
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Vector2 at = foegrid::Truncated(Position) + kRiderLaserOffset;
+    const auto laser = [&](int alpha) {
+        const float height = static_cast<float>(random.Next(kRiderLaserHeightMin, kRiderLaserHeightMax)) / 10.0f;
+        batch.Draw(BeamGlowTexture, at, kRiderLaserSource, fx::GlowWhite(alpha), 0.0f, kRiderLaserOrigin,
+                   fw::Vector2(kRiderLaserLength, height), fw::SpriteEffects::None, 1.0f);
+    };
+    if (Frame < kRiderLaserFlickerFrame) {
+        laser(random.Next(200, 255));
+        return;
+    }
+    for (int i = 0; i < kRiderLaserTries; ++i)
+        if (random.Next(2) == 0) laser(random.Next(255));
 }
 
 }  // namespace game

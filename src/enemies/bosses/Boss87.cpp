@@ -13,6 +13,7 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -70,6 +71,13 @@ fw::Vector2 WardenPlayer() {
     return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
+// The arc column: shown on the boss's frames 5 to 8, from below its centre down to about the floor.
+constexpr int kWardenArcFirstFrame = 5;
+constexpr int kWardenArcLastFrame = 8;
+const fw::Vector2 kWardenArcLeftOffset(-144.0f, 92.0f);
+const fw::Vector2 kWardenArcRightOffset(-32.0f, 92.0f);
+constexpr float kWardenArcFloor = 483.2f;
+constexpr int kWardenArcCell = 48;  // one frame's width on the sheet
 }  // namespace
 
 Boss87::Boss87(fw::Vector2 position)
@@ -497,11 +505,10 @@ void Boss87::Draw(fw::SpriteBatch& batch) {
         const fw::Rectangle source(Frame * 68, CurrentStage * 82 + 10 + flash, 68, 77);
         batch.Draw(Texture, fw::Vector2(x + 16.0f, y - 36.0f), source, white, 0.0f, origin, 4.0f,
                    fw::SpriteEffects::None, Depth);
-        if (Frame > 4 && Frame < 9 && ArcFrame % 2 == 0) {
-            const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? fw::Vector2(-144.0f, 92.0f)
-                                                                       : fw::Vector2(-32.0f, 92.0f));
-            const int height = static_cast<int>(483.2f - Position.Y) / 4;
-            batch.Draw(ArcTexture, at, fw::Rectangle(ArcFrame / 2 * 48, 0, 48, height), white, 0.0f,
+        if (Frame >= kWardenArcFirstFrame && Frame <= kWardenArcLastFrame && ArcFrame % 2 == 0) {
+            const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);
+            const int height = static_cast<int>(kWardenArcFloor - Position.Y) / 4;
+            batch.Draw(ArcTexture, at, fw::Rectangle(ArcFrame / 2 * kWardenArcCell, 0, kWardenArcCell, height), white, 0.0f,
                        fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
         }
     } else {
@@ -511,6 +518,15 @@ void Boss87::Draw(fw::SpriteBatch& batch) {
     }
     batch.Draw(ExhaustTexture, Position + fw::Vector2(0.0f, 60.0f), fw::Rectangle(ExhaustFrame * 18, 0, 18, 13), white,
                0.0f, fw::Vector2(9.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
+}
+
+void Boss87::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (CurrentStage != ArcLeft && CurrentStage != ArcRight) return;
+    if (Frame < kWardenArcFirstFrame || Frame > kWardenArcLastFrame || ArcFrame % 2 != 0) return;
+    const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);
+    const int height = static_cast<int>(kWardenArcFloor - Position.Y) / 4;
+    batch.Draw(renderer.StripGlow, at, fw::Rectangle(ArcFrame / 2 * kWardenArcCell, 0, kWardenArcCell, height),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
 }
 
 }  // namespace game

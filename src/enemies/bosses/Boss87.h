@@ -19,6 +19,8 @@ public:
     explicit Boss87(fw::Vector2 position);
 
     void Draw(fw::SpriteBatch& batch) override;
+    // The arc column's light, on the arc's even frames only.
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
     void Update(const fw::GameTime& gameTime) override;
     // Armoured stages turn hits into repairs; other hits hurt as usual.
     void TakeHit(Projectile& shot) override;

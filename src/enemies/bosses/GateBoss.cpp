@@ -8,6 +8,7 @@
 #include "combat/Particle.h"
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -77,6 +78,9 @@ fw::Vector2 PlayerCorner() {
     return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
+constexpr int kGbGlowAfterFrame = 10;
+constexpr float kGbMuzzleGlowReach = 12.0f;  // ahead of its centre, along its facing
+constexpr float kGbBeamGlowMs = 600.0f;      // the beam shines while its timer is below this
 }  // namespace
 
 GateBoss::GateBoss(fw::Vector2 position)
@@ -466,6 +470,14 @@ void GateBoss::Draw(fw::SpriteBatch& batch) {
     if (Dying == 0 && MuzzleFlashFrame > -1)
         batch.Draw(FlashTexture, MuzzlePoint, fw::Rectangle(36 * MuzzleFlashFrame, 0, 36, 19), fw::Color::White(), 0.0f,
                    fw::Vector2(18.0f, 14.0f), 4.0f, Flip, Depth + FlashDepthAbove);
+}
+
+void GateBoss::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (CurrentAction != Beam || Frame <= kGbGlowAfterFrame) return;
+    const fw::Vector2 muzzle(kGbMuzzleGlowReach * static_cast<float>(Facing), 0.0f);
+    if (BeamTimer > 0.0f && BeamTimer < kGbBeamGlowMs)
+        EntityRenderer::DrawBeamStrip(batch, BeamTexture, foegrid::Truncated(Position) + muzzle, BeamAngle);
+    renderer.DrawFlarePair(batch, Position + muzzle);
 }
 
 }  // namespace game

@@ -41,6 +41,8 @@ public:
     explicit GateBoss(fw::Vector2 position);
 
     void Draw(fw::SpriteBatch& batch) override;
+    // Late in its beam action the muzzle flares, and the beam shines while it fires.
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
 
     std::shared_ptr<fw::Texture2D> FlashTexture;
     std::shared_ptr<fw::Texture2D> BeamTexture;

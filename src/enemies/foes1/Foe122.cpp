@@ -5,9 +5,11 @@
 #include <typeinfo>
 
 #include "combat/DeathBurstEffect.h"
+#include "combat/EffectSupport.h"
 #include "combat/FoeShot16.h"
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -46,6 +48,8 @@ bool DroneSeesView(fw::Vector2 at) {
            at.Y > static_cast<float>(v.Y) && at.Y < static_cast<float>(v.Y + v.Height);
 }
 
+constexpr float k122GlowLead = 14.0f;  // the beam's light sits velocity x times this ahead
+constexpr int k122BeamGlowAlpha = 200;
 }  // namespace
 
 Foe122::Foe122(fw::Vector2 position) {
@@ -212,6 +216,13 @@ void Foe122::Die() {
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
     }
+}
+
+void Foe122::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    if (BurstTimer <= 0.0f) return;
+    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(k122GlowLead * Velocity.X, k122BeamDrop);
+    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(k122BeamGlowAlpha), AimAngle - k122HalfPi, k122BeamOrigin,
+               fw::Vector2(static_cast<float>(BeamWidth), 4.0f), fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
 #include "enemies/foes1/Foe129.h"
 
+#include "combat/EffectSupport.h"
 #include "enemies/FoeBarriers.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "shell/AssetNames.h"
@@ -73,6 +75,12 @@ void Foe129::Update(const fw::GameTime& gameTime) {
 void Foe129::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathHeavy);
+}
+
+void Foe129::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    const int alpha = MainGame::SharedRandom.Next(255);
+    batch.Draw(renderer.MoverGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f, fw::Vector2(kBoOrigin, kBoOrigin),
+               4.0f, Flip, 1.0f);
 }
 
 }  // namespace game

@@ -4,10 +4,12 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "combat/EffectSupport.h"
 #include "combat/FoeShot16.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/OneShotEffect.h"
@@ -43,6 +45,11 @@ struct ShooterFragment {
 constexpr ShooterFragment kPsFragments[] = {{130, 32, 32}, {131, 48, 32}, {132, 32, 32}, {133, 32, 32},
                                             {134, 32, 32}, {135, 32, 32}, {136, 32, 32}};
 
+const fw::Vector2 kPusBodyGlowOffset(0.0f, -4.0f);
+const fw::Vector2 kPusBodyGlowOrigin(55.0f, 23.0f);
+constexpr int kPusBodyGlowAlpha = 200;
+constexpr float kPusMuzzleGlowReach = 196.0f;  // the glowing muzzle sits this far behind its facing
+constexpr int kPusBeamGlowAfter = 30;          // ShotTimer: flares before, the beam after
 }  // namespace
 
 PopUpShooter::PopUpShooter(fw::Vector2 position) {
@@ -209,6 +216,20 @@ void PopUpShooter::Die() {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+}
+
+void PopUpShooter::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    if (ShotTimer < GlowFrom) return;
+    const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    batch.Draw(GlowTexture, Position + kPusBodyGlowOffset, std::nullopt, fx::GlowWhite(kPusBodyGlowAlpha), 0.0f,
+               kPusBodyGlowOrigin, 4.0f, flip, 1.0f);
+    const float reach = kPusMuzzleGlowReach * static_cast<float>(Facing);
+    if (ShotTimer > kPusBeamGlowAfter) {
+        const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(-reach, -MuzzleRise);
+        EntityRenderer::DrawBeamStrip(batch, BeamTexture, at, AimAngle);
+    } else if (ShotTimer < kPusBeamGlowAfter) {
+        renderer.DrawFlarePair(batch, Position + fw::Vector2(-reach, -MuzzleRise));
     }
 }
 

@@ -1,8 +1,10 @@
 #include "enemies/foes1/WallCrawler.h"
 
+#include "combat/EffectSupport.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "shell/AssetNames.h"
@@ -154,6 +156,12 @@ void WallCrawler::TurnAtOuterCorner() {
 void WallCrawler::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathSmall);
+}
+
+void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+    const int alpha = MainGame::SharedRandom.Next(255);
+    batch.Draw(renderer.CrawlerGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f, fw::Vector2(kWcOrigin, kWcOrigin),
+               4.0f, Flip, 1.0f);
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "combat/EffectSupport.h"
 #include "combat/FoeShot31.h"
 #include "combat/Projectile.h"
 #include "combat/SmokeSource.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "player/Player.h"
@@ -110,6 +112,7 @@ float BcSnapOffEdge(float v) {
 
 void BcAddSmoke(fw::Vector2 at, float angle) { MainGame::SmokeSources.push_back(std::make_shared<SmokeSource>(at, angle)); }
 
+constexpr int kBcGlowAlpha = 50;  // its faint copy in the glow layer
 }  // namespace
 
 BigFoe158::BigFoe158(fw::Vector2 position, int direction, fw::Vector2 velocity) {
@@ -559,6 +562,32 @@ void BigFoe158::Draw(fw::SpriteBatch& batch) {
                    fw::SpriteEffects::None, Depth);
     } else if (HangFrames > 0 || Dropping) {
         crawl(Position, current, fw::SpriteEffects::None);
+    } else {
+        crawl(Position, current, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
+    }
+}
+
+void BigFoe158::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    if (MainGame::EffectPassMode <= 0 || !registry) return;
+    const fw::Color faint = fx::GlowWhite(kBcGlowAlpha);
+    const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
+    const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);
+    auto crawl = [&](fw::Vector2 at, const fw::Rectangle& source, fw::SpriteEffects flip) {
+        batch.Draw(registry->Get(asset::AssetBigCrawlerSheet), at, source, faint, SurfaceAngle, crawlOrigin, kBcScale,
+                   flip, 1.0f);
+    };
+    if (HangFrames > 0) {
+        if (Health > 0)
+            crawl(Position - fw::Vector2(0.0f, kBcHangDrawRise),
+                  fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize), fw::SpriteEffects::None);
+        else
+            crawl(Position, current, fw::SpriteEffects::None);
+    } else if (Dropping) {
+        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, kBcDropDrawRise),
+                   fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight), faint,
+                   0.0f, fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
+                   kBcScale, fw::SpriteEffects::None, 1.0f);
     } else {
         crawl(Position, current, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
     }

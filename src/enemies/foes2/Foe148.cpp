@@ -26,6 +26,8 @@ constexpr float kF148GlowDrop = 12.0f;
 constexpr float kF148BeamDrop = 56.0f;
 constexpr int kF148BeamWidth = 13;
 constexpr float kF148BeamLength = 700.0f;  // the strip's stretch: units below the emitter
+constexpr float kF148BeamLightDrop = 64.0f;
+constexpr int kF148BeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
 
 }  // namespace
 
@@ -34,8 +36,8 @@ Foe148::Foe148(fw::Vector2 position) {
     Texture = LoadSheet(asset::AssetFoe148Sheet);
     GlowTexture = LoadSheet(asset::AssetFoe148Glow);
     BeamTexture = LoadSheet(asset::AssetFoe148Beam);
-    BeamLightTexture = LoadSheet(asset::AssetFoe148BeamLight);
-    GlowLightTexture = LoadSheet(asset::AssetFoe148GlowLight);
+    BeamSheetA = LoadSheet(asset::AssetFoe148BeamLight);
+    BeamSheetB = LoadSheet(asset::AssetFoe148GlowLight);
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
     Health = 20;
@@ -64,16 +66,18 @@ void Foe148::Draw(fw::SpriteBatch& batch) {
     }
 }
 
+// Two beam lights that flicker on and off each on its own chance, down from the emitter.
 void Foe148::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
-    if (Row != Beaming) return;
-    const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(GlowLightTexture, at + fw::Vector2(0.0f, kF148BeamDrop), std::nullopt, fw::Color::White(), 0.0f,
-               fw::Vector2(32.0f, 32.0f), 2.0f, fw::SpriteEffects::None, 1.0f);
-    if (Frame > 1) {
-        batch.Draw(BeamLightTexture, at + fw::Vector2(0.0f, kF148BeamDrop), std::nullopt, fw::Color::White(), 0.0f,
-                   fw::Vector2(16.0f, 0.0f), fw::Vector2(3.0f, kF148BeamLength / 64.0f), fw::SpriteEffects::None,
-                   1.0f);
-    }
+    if (Row != Beaming || Frame <= 1) return;
+    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, kF148BeamLightDrop);
+    const fw::Vector2 stretch(4.0f, kF148BeamLength);
+    fw::Random& random = MainGame::SharedRandom;
+    if (random.Next(10) > kF148BeamLightChance)
+        batch.Draw(BeamSheetA, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(4.0f, 0.0f), stretch,
+                   fw::SpriteEffects::None, 0.0f);
+    if (random.Next(10) > kF148BeamLightChance)
+        batch.Draw(BeamSheetB, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(8.0f, 0.0f), stretch,
+                   fw::SpriteEffects::None, 0.0f);
 }
 
 void Foe148::TakeHit(Projectile& shot) {

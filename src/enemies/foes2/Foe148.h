@@ -58,8 +58,8 @@ public:
 
     std::shared_ptr<fw::Texture2D> GlowTexture;
     std::shared_ptr<fw::Texture2D> BeamTexture;
-    std::shared_ptr<fw::Texture2D> BeamLightTexture;
-    std::shared_ptr<fw::Texture2D> GlowLightTexture;
+    std::shared_ptr<fw::Texture2D> BeamSheetA;  // the beam's two lights in the glow layer
+    std::shared_ptr<fw::Texture2D> BeamSheetB;
 
 private:
     void Hover();

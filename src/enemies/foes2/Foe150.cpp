@@ -184,10 +184,12 @@ void Foe150::Draw(fw::SpriteBatch& batch) {
     }
 }
 
+// Its light flickers on and off, on a chance each frame.
 void Foe150::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
-    if (Row != Firing || Frame < FirstRayFrame || BeamCount <= 0) return;
-    batch.Draw(LightTexture, foegrid::Truncated(Position) - fw::Vector2(0.0f, TurretRise), std::nullopt,
-               fw::Color::White(), 0.0f, fw::Vector2(32.0f, 32.0f), 3.0f, fw::SpriteEffects::None, 1.0f);
+    constexpr int kF150LightChance = 4;  // shown when a draw of 0..9 is above this
+    if (MainGame::SharedRandom.Next(10) <= kF150LightChance) return;
+    batch.Draw(LightTexture, foegrid::Truncated(Position), std::nullopt, fw::Color::White() * 0.5f, 0.0f,
+               fw::Vector2(21.0f, 33.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "enemies/foes2/SpawnerWindow.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "shell/AssetNames.h"
@@ -52,19 +53,23 @@ void Foe168::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::SpriteEffects::None, Depth);
 }
 
-void Foe168::Draw(fw::SpriteBatch& batch) {
+void Foe168::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float depth) const {
     const float w = Size.X;
     const fw::Rectangle source(Frame * SegmentWidth, 0, SegmentWidth, SegmentHeight);
     const fw::Vector2 origin(0.0f, 0.0f);
     auto segment = [&](const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 offset) {
-        batch.Draw(texture, Position + offset, source, fw::Color::White(), 0.0f, origin, kHtScale, fw::SpriteEffects::None,
-                   Depth);
+        batch.Draw(texture, Position + offset, source, colour, 0.0f, origin, kHtScale, fw::SpriteEffects::None, depth);
     };
     segment(LeftCapTexture, {-w / 2.0f, -kHtStripRise});
     const int middles = (static_cast<int>(w) - 128) / 64;
     for (int i = 0; i < middles; ++i)
         segment(MiddleTexture, {-(w - 128.0f) / 2.0f + 64.0f * static_cast<float>(i), -kHtStripRise});
     segment(RightCapTexture, {w / 2.0f - kHtCapWidth, -kHtStripRise});
+}
+
+void Foe168::Draw(fw::SpriteBatch& batch) {
+    const float w = Size.X;
+    DrawStrip(batch, fw::Color::White(), Depth);
     if (ReleaseCountdown > 0) {
         // The crawler comes up through the slit: its foot stays on the strip, more of it shows.
         const fw::Vector2 at = Position - fw::Vector2(w / 2.0f, 0.0f) +
@@ -145,6 +150,11 @@ void Foe168::Release() {
     --ReleasesLeft;
     ReleaseOffset = 0;
     ReleaseCountdown = 0;
+}
+
+void Foe168::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    if (MainGame::EffectPassMode <= 0) return;
+    DrawStrip(batch, fw::Color::White() * 0.5f, 1.0f);
 }
 
 }  // namespace game

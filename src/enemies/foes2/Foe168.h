@@ -20,6 +20,8 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
+    // In the lit rooms its strip shines at half strength.
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
     // No base update: it never dies.
     void Update(const fw::GameTime& gameTime) override;
     bool SkippedByMissiles() const override { return true; }
@@ -37,6 +39,8 @@ public:
     int ReleasesLeft = 15;     // the whole budget; a level property can set it
 
 private:
+    // The strip of caps and middle segments along its width.
+    void DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float depth) const;
     void Sparks();
     void WaveStep();
     void Release();

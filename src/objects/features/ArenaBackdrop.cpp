@@ -1,5 +1,6 @@
 #include "objects/features/ArenaBackdrop.h"
 
+#include "combat/EffectSupport.h"
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
@@ -29,6 +30,8 @@ constexpr int kRailTiles = 8;
 constexpr int kRailRows[3] = {272, 416, 560};
 constexpr int kBottomPieces = 4;
 constexpr int kBottomPiece = 128;
+const fw::Vector2 kArenaLampOffset(64.0f, 76.0f);  // from a near column's left edge at the top
+constexpr int kArenaLampAlpha = 100;
 
 void Shift(int& x, int step, int wrapBelow, int wrapBy) {
     x -= step;
@@ -46,6 +49,7 @@ ArenaBackdrop::ArenaBackdrop(fw::Vector2 position) {
     RailTexture = LoadSheet(asset::AssetSplitter);
     MidTexture = LoadSheet(asset::AssetArenaMid);
     HazeTexture = LoadSheet(asset::AssetArenaHaze);
+    GlowTexture = LoadSheet(asset::AssetArenaGlow);
     Position = position;
     // The pieces start side by side from the arena's left edge.
     for (size_t i = 0; i < NearOffsets.size(); ++i) NearOffsets[i] = static_cast<int>(i) * kNearPiece;
@@ -130,6 +134,12 @@ void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
     }
     for (const int x : HazeOffsets) whole(HazeTexture, x, 56, fw::Color(200, 200, 200), 23.0f);
     for (int j = 0; j < static_cast<int>(NearOffsets.size()); ++j) DrawNearColumn(batch, j);
+}
+
+void ArenaBackdrop::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    for (const int x : NearOffsets)
+        batch.Draw(GlowTexture, fw::Vector2(static_cast<float>(x), 0.0f) + kArenaLampOffset, std::nullopt,
+                   fx::GlowWhite(kArenaLampAlpha), 0.0f, kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, 1.0f);
 }
 
 // One near column: its top, its detail, three rows of rail, the floor in front and the top again at

@@ -25,6 +25,8 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
+    // A lamp on each near column, travelling with it.
+    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string&) override {}
     bool DrawnOffView() const override { return true; }
@@ -35,7 +37,8 @@ public:
     std::shared_ptr<fw::Texture2D> RailTexture;  // the splitting platforms' sheet: only its rail tile is drawn
     std::shared_ptr<fw::Texture2D> MidTexture;
     std::shared_ptr<fw::Texture2D> HazeTexture;
-    std::array<int, 5> NearOffsets{};  // world X of each piece
+    std::shared_ptr<fw::Texture2D> GlowTexture;
+    std::array<int, 5> NearOffsets{};  // world X of each piece; also where its lamp glows
     std::array<int, 8> FarOffsets{};
     std::array<int, 8> MidOffsets{};
     std::array<int, 2> HazeOffsets{0, 640};

@@ -25,7 +25,8 @@ constexpr int kSandKind = 32;
 constexpr int kAirborneEntry = 3;  // the vent foe's falling entry
 const fw::Vector2 kFoeOutlet{63.0f, 63.0f};
 const fw::Vector2 kFoeVelocity{2.0f, 0.0f};
-const double kHalfView = 640.0;
+const double kWaveHalfViewWidth = 640.0;
+const double kWaveHalfViewHeight = 360.0;
 const double kShiftLimit = 1048576.0;
 
 bool InBossHall() {
@@ -49,11 +50,16 @@ FoeWaveSpawner::FoeWaveSpawner(fw::Vector2 position) {
 
 fw::Vector2 FoeWaveSpawner::Offset() const {
     const Level* level = MainGame::CurrentLevel.get();
-    if (!level || level->PlayfieldWidth <= NarrowPlayfield) return fw::Vector2(0.0f, 0.0f);
-    const double cameraX = query::CameraPosition().X;
+    if (!level) return fw::Vector2(0.0f, 0.0f);
+    const fw::Vector2 camera = query::CameraPosition();
     // A factor from the file may be huge: the shift is kept within reach before it is made whole.
-    const double shift = std::clamp((cameraX - kHalfView) * ParallaxX, -kShiftLimit, kShiftLimit);
-    return fw::Vector2(static_cast<float>(static_cast<int>(shift)), 0.0f);
+    const auto shift = [](double from, double half, float factor) {
+        return static_cast<float>(static_cast<int>(std::clamp((from - half) * factor, -kShiftLimit, kShiftLimit)));
+    };
+    fw::Vector2 offset(0.0f, 0.0f);
+    if (level->PlayfieldWidth > NarrowPlayfield) offset.X = shift(camera.X, kWaveHalfViewWidth, ParallaxFactor.X);
+    if (level->PlayfieldHeight > LowPlayfield) offset.Y = shift(camera.Y, kWaveHalfViewHeight, ParallaxFactor.Y);
+    return offset;
 }
 
 void FoeWaveSpawner::Update(const fw::GameTime& gameTime) {

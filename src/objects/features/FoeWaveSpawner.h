@@ -17,7 +17,8 @@ public:
     static constexpr int CountStepMs = 100;
     static constexpr int LastCount = 9;  // the foe leaves at this count
     static constexpr int SandMs = 1000;
-    static constexpr int NarrowPlayfield = 21;  // cells: no parallax in a playfield this narrow
+    static constexpr int NarrowPlayfield = 21;  // cells: no sideways parallax in a playfield this narrow
+    static constexpr int LowPlayfield = 11;     // cells: no vertical parallax in a playfield this low
     static constexpr int BossHallFoeHealth = 11;
 
     explicit FoeWaveSpawner(fw::Vector2 position);
@@ -41,7 +42,8 @@ public:
     fw::Vector2 Offset() const;
 
     std::shared_ptr<fw::Texture2D> OpenTexture;
-    float ParallaxX = 0.0f;
+    // Drawn and releasing its foe shifted by the camera times this; only X is kept by the level file.
+    fw::Vector2 ParallaxFactor{0.0f, 0.0f};
     int TriggerDepth = 300;
     int TriggerHalfWidth = 300;
     bool CuePlayed = false;

@@ -58,6 +58,8 @@ public:
         for (fw::Vector2& p : Waypoints) p += delta;
         Target += delta;
     }
+    // It flies about in play; the file keeps its first waypoint (its home when read).
+    fw::Vector2 FilePosition() const override { return Waypoints[0]; }
     float TalkCooldown = 0.0f;
     int AutoScriptRadius = 200;
     int Health = 3;           // hits left

@@ -57,6 +57,8 @@ public:
         for (fw::Vector2& p : Waypoints) p += delta;
         Target += delta;
     }
+    // It flies about in play; the file keeps its first waypoint (its home when read).
+    fw::Vector2 FilePosition() const override { return Waypoints[0]; }
     float Cooldown = 0.0f;      // ms; above 0 while a proximity opening is pending
     fw::Vector2 ExitDirection;  // signs choose the side it leaves by; (0, 0) stays
     bool Appearing = false;     // panel opening

@@ -28,6 +28,8 @@ public:
     fw::Vector2 Home;  // where the ledge returns to
     // The editor carries its home along.
     void EditorMoved(fw::Vector2 delta) override { Home += delta; }
+    // It falls away in play; the file keeps its home.
+    fw::Vector2 FilePosition() const override { return Home; }
     int State = Solid;
     int CollapseTimer = 0;  // frames since the first landing; 0 while untouched
 

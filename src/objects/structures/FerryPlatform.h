@@ -28,6 +28,8 @@ public:
         PointA += delta;
         PointB += delta;
     }
+    // It travels in play; the file keeps the station it starts at.
+    fw::Vector2 FilePosition() const override { return PointA; }
     int Speed = 2;       // largest step per frame on each axis
     int Direction = -1;  // -1 heading for B, 1 heading for A
     bool Travelling = false;

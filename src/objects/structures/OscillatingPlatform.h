@@ -26,6 +26,8 @@ public:
         PointA += delta;
         PointB += delta;
     }
+    // It shuttles in play; the file keeps the end it starts from.
+    fw::Vector2 FilePosition() const override { return PointA; }
     int Speed = 2;       // largest step per frame on each axis
     int Direction = -1;  // -1 heading for B, 1 heading for A
     int PauseTimer = 0;  // frames left of the stop at an end

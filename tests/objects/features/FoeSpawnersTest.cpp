@@ -216,14 +216,17 @@ TEST_F(FoeSpawnerTest, WaveHatchOpensCountsAndReleasesOneVentFoe) {
 
 TEST_F(FoeSpawnerTest, WaveHatchParallaxOnlyInAWidePlayfield) {
     FoeWaveSpawner hatch(fw::Vector2(1000.0f, 200.0f));
-    hatch.ParallaxX = 0.5f;
-    camera->Position = {1641.0f, 360.0f};
+    hatch.ParallaxFactor = {0.5f, 0.25f};
+    camera->Position = {1641.0f, 763.0f};
     level->PlayfieldWidth = 21;
+    level->PlayfieldHeight = 11;
     EXPECT_EQ(hatch.Offset(), fw::Vector2(0.0f, 0.0f));
     level->PlayfieldWidth = 22;
     EXPECT_EQ(hatch.Offset(), fw::Vector2(500.0f, 0.0f));
-    hatch.ParallaxX = 3e38f;  // a factor from the file may be huge: the shift stays within reach
-    EXPECT_EQ(hatch.Offset(), fw::Vector2(1048576.0f, 0.0f));
+    level->PlayfieldHeight = 12;  // (763 - 360) x 0.25 = 100.75, made whole
+    EXPECT_EQ(hatch.Offset(), fw::Vector2(500.0f, 100.0f));
+    hatch.ParallaxFactor.X = 3e38f;  // a factor from the file may be huge: the shift stays within reach
+    EXPECT_EQ(hatch.Offset(), fw::Vector2(1048576.0f, 100.0f));
 }
 
 TEST_F(FoeSpawnerTest, InTheBossHallAHatchWaitsForTheBossAndItsFoeIsTougher) {

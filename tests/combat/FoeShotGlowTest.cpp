@@ -1,0 +1,128 @@
+// The foe shots' lights in the glow layer: each kind's draws, turned a quarter when it moves more up
+// or down than sideways and mirrored where the kind is, with the flickering kinds' second draw on
+// the shared generator's chance.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ExpectedDraws.h"
+#include "combat/FoeShot08.h"
+#include "combat/FoeShot23.h"
+#include "combat/FoeShot25.h"
+#include "combat/FoeShot26.h"
+#include "combat/FoeShot27.h"
+#include "combat/FoeShot31.h"
+#include "combat/FoeShot33.h"
+#include "combat/FoeShot37.h"
+#include "fw/Random.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
+#include "shell/MainGame.h"
+
+namespace game {
+namespace {
+
+using test::ExpectedDraw;
+
+const fw::Vector2 kSgAt(400.6f, 300.2f);
+constexpr float kSgQuarter = 1.57f;
+const fw::Color kSgWhite50 = fw::Color::FromInts(255, 255, 255, 50);
+
+struct ShotGlowCase {
+    const char* name;
+    std::function<std::shared_ptr<Projectile>()> make;
+    fw::Vector2 velocity;
+    // The draws expected, with a generator replaying the shared one's numbers.
+    std::function<std::vector<ExpectedDraw>(fw::Random&)> expect;
+};
+
+template <class T>
+std::function<std::shared_ptr<Projectile>()> SgMoving() {
+    return [] { return std::make_shared<T>(kSgAt, fw::Vector2(1.0f, 0.0f)); };
+}
+template <class T>
+std::function<std::shared_ptr<Projectile>()> SgWave() {
+    return [] { return std::make_shared<T>(kSgAt, 1); };
+}
+
+// A light drawn once and again when Next(10) is above 5.
+std::vector<ExpectedDraw> SgFlicker(fw::Random& r, const ExpectedDraw& once) {
+    std::vector<ExpectedDraw> out{once};
+    if (r.Next(10) > 5) out.push_back(once);
+    return out;
+}
+
+std::vector<ExpectedDraw> SgPellet(float rotation) {
+    return {{"pellet", kSgAt, std::nullopt, kSgWhite50, rotation, {8.0f, 8.0f}}};
+}
+
+class FoeShotGlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        renderer.ShotGlow = std::make_shared<fw::Texture2D>("shot", 8, 8);
+        renderer.PelletGlow = std::make_shared<fw::Texture2D>("pellet", 16, 16);
+        renderer.OrbGlow = std::make_shared<fw::Texture2D>("orb", 12, 12);
+    }
+    EntityRenderer renderer;
+};
+
+TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
+    const fw::Vector2 trail(4.0f, -2.0f);
+    const ShotGlowCase cases[] = {
+        {"FoeShot08 up: turned and mirrored, flickers", SgMoving<FoeShot08>(), {0.0f, -5.0f},
+         [](fw::Random& r) {
+             return SgFlicker(r, {"shot", kSgAt, std::nullopt, kSgWhite50, kSgQuarter, {4.0f, 4.0f}, {4.0f, 4.0f},
+                                  fw::SpriteEffects::FlipHorizontally});
+         }},
+        {"FoeShot08 right", SgMoving<FoeShot08>(), {5.0f, 1.0f},
+         [](fw::Random& r) { return SgFlicker(r, {"shot", kSgAt, std::nullopt, kSgWhite50, 0.0f, {4.0f, 4.0f}}); }},
+        {"FoeShot33 left: smaller, mirrored", SgMoving<FoeShot33>(), {-5.0f, 1.0f},
+         [](fw::Random& r) {
+             return SgFlicker(r, {"shot", kSgAt, std::nullopt, kSgWhite50, 0.0f, {4.0f, 4.0f}, {3.0f, 3.0f},
+                                  fw::SpriteEffects::FlipHorizontally});
+         }},
+        {"FoeShot23", SgMoving<FoeShot23>(), {3.0f, 1.0f}, [](fw::Random&) { return SgPellet(0.0f); }},
+        {"FoeShot25 falling: turned, never mirrored", SgWave<FoeShot25>(), {0.0f, -6.0f},
+         [](fw::Random&) { return SgPellet(kSgQuarter); }},
+        {"FoeShot26", SgWave<FoeShot26>(), {2.0f, 2.0f}, [](fw::Random&) { return SgPellet(0.0f); }},
+        {"FoeShot27", SgMoving<FoeShot27>(), {-1.0f, 3.0f}, [](fw::Random&) { return SgPellet(kSgQuarter); }},
+        {"FoeShot31: a fading trail behind it", SgMoving<FoeShot31>(), trail,
+         [trail](fw::Random&) {
+             return std::vector<ExpectedDraw>{
+                 {"orb", kSgAt, std::nullopt, fw::Color::FromInts(255, 255, 255, 75), 0.0f, {6.0f, 6.0f}, {2.5f, 2.5f}},
+                 {"orb", kSgAt - trail * 2.0f, std::nullopt, fw::Color::FromInts(255, 255, 255, 40), 0.0f, {6.0f, 6.0f},
+                  {2.0f, 2.0f}},
+                 {"orb", kSgAt - trail * 4.0f, std::nullopt, fw::Color::FromInts(255, 255, 255, 5), 0.0f, {6.0f, 6.0f},
+                  {1.0f, 1.0f}}};
+         }},
+        {"FoeShot37: as bright as its fading alpha", [] {
+             auto orb = std::make_shared<FoeShot37>(kSgAt, fw::Vector2(1.0f, 3.0f));
+             orb->Alpha = 130;
+             return orb;
+         },
+         {1.0f, 3.0f},
+         [](fw::Random&) {
+             return std::vector<ExpectedDraw>{
+                 {"orb", kSgAt, std::nullopt, fw::Color::FromInts(255, 255, 255, 130), kSgQuarter, {6.0f, 6.0f}}};
+         }},
+    };
+    for (const ShotGlowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::shared_ptr<Projectile> shot = c.make();
+        shot->Position = kSgAt;
+        shot->Velocity = c.velocity;
+        // Several seeds, so that the flickering kinds show both with and without their second draw.
+        for (int seed = 1; seed <= 8; ++seed) {
+            MainGame::SharedRandom.Seed(seed);
+            fw::Random replay(seed);
+            const auto got = test::RecordDraws([&](fw::SpriteBatch& batch) { shot->DrawGlow(batch, renderer); });
+            test::ExpectDraws(got, c.expect(replay));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game

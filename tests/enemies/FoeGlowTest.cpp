@@ -1,0 +1,341 @@
+// The foes' lights in the glow layer: each kind's draws in the states that light it (and one that
+// does not), read from a recording batch; random sizes and strengths replayed from the same seed.
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EnemyTestSupport.h"
+#include "ExpectedDraws.h"
+#include "enemies/bosses/Boss85.h"
+#include "enemies/bosses/Boss87.h"
+#include "enemies/bosses/GateBoss.h"
+#include "enemies/foes1/Foe122.h"
+#include "enemies/foes1/Foe129.h"
+#include "enemies/foes1/PopUpShooter.h"
+#include "enemies/foes1/WallCrawler.h"
+#include "enemies/foes2/BigFoe158.h"
+#include "enemies/foes2/Foe148.h"
+#include "enemies/foes2/Foe150.h"
+#include "enemies/foes2/Foe168.h"
+#include "fw/Random.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
+#include "shell/AssetNames.h"
+
+namespace game::test {
+namespace {
+
+const fw::Vector2 kFgAt(500.7f, 300.4f);
+const fw::Vector2 kFgWhole(500.0f, 300.0f);  // the position truncated
+constexpr float kFgQuarterTurn = 1.5707964f;
+const fw::Color kFgHalfWhite = fw::Color::White() * 0.5f;
+fw::Color FgAlpha(int a) { return fw::Color::FromInts(255, 255, 255, a); }
+
+struct FoeGlowCase {
+    const char* name;
+    std::function<std::shared_ptr<Enemy>()> make;
+    std::function<std::vector<ExpectedDraw>(Enemy&, fw::Random&)> expect;
+    int effectPass = 1;
+};
+
+template <class T>
+std::shared_ptr<T> FgAt() {
+    return std::make_shared<T>(kFgAt);
+}
+
+// The two muzzle flares, their sizes from the generator.
+void FgFlares(std::vector<ExpectedDraw>& out, fw::Vector2 at, fw::Random& r) {
+    const float big = 0.1f + static_cast<float>(r.NextDouble());
+    out.push_back({"flare", at, std::nullopt, fw::Color::White(), 0.0f, {45.0f, 45.0f}, {big, big}});
+    const float small = 0.1f + 0.75f * static_cast<float>(r.NextDouble());
+    out.push_back({"flare", at, std::nullopt, fw::Color::White(), 0.0f, {45.0f, 45.0f}, {small, small}});
+}
+
+ExpectedDraw FgBeam(const std::string& texture, fw::Vector2 at, float angle) {
+    return {texture, at, std::nullopt, FgAlpha(200), angle - kFgQuarterTurn, {0.0f, 5.0f}, {100.0f, 4.0f}};
+}
+
+std::vector<ExpectedDraw> FgNone(Enemy&, fw::Random&) { return {}; }
+
+std::shared_ptr<Enemy> FgPopUp(int timer, int facing) {
+    auto p = FgAt<PopUpShooter>();
+    p->ShotTimer = timer;
+    p->Facing = facing;
+    p->AimAngle = 0.5f;
+    return p;
+}
+
+std::vector<ExpectedDraw> FgPopUpBody(Enemy& e) {
+    auto& p = dynamic_cast<PopUpShooter&>(e);
+    const auto flip = p.Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    return {{p.GlowTexture->Name(), kFgAt + fw::Vector2(0.0f, -4.0f), std::nullopt, FgAlpha(200), 0.0f, {55.0f, 23.0f},
+             {4.0f, 4.0f}, flip}};
+}
+
+std::shared_ptr<Enemy> FgGate(int frame, float beamTimer) {
+    auto g = FgAt<GateBoss>();
+    g->CurrentAction = GateBoss::Beam;
+    g->Frame = frame;
+    g->BeamTimer = beamTimer;
+    g->BeamAngle = 2.0f;
+    g->Facing = 1;
+    return g;
+}
+
+std::shared_ptr<Enemy> FgRider(int frame) {
+    auto b = FgAt<Boss85>();
+    b->CurrentAction = Boss85::BeamSweep;
+    b->Frame = frame;
+    return b;
+}
+
+std::vector<ExpectedDraw> FgRiderLasers(Enemy& e, fw::Random& r) {
+    auto& b = dynamic_cast<Boss85&>(e);
+    std::vector<ExpectedDraw> out;
+    const auto laser = [&](int alpha) {
+        const float h = static_cast<float>(r.Next(37, 44)) / 10.0f;
+        out.push_back({b.BeamGlowTexture->Name(), kFgWhole + fw::Vector2(132.0f, 32.0f), fw::Rectangle(0, 0, 1, 48),
+                       FgAlpha(alpha), 0.0f, {0.0f, 22.0f}, {1000.0f, h}});
+    };
+    if (b.Frame < 2) {
+        laser(r.Next(200, 255));
+        return out;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (r.Next(2) == 0) laser(r.Next(255));
+    return out;
+}
+
+std::shared_ptr<Enemy> FgWarden(int stage, int frame, int arcFrame) {
+    auto b = FgAt<Boss87>();
+    b->CurrentStage = stage;
+    b->Frame = frame;
+    b->ArcFrame = arcFrame;
+    return b;
+}
+
+std::shared_ptr<Enemy> FgBigCrawler(int hang, bool dropping, int health, int facing) {
+    auto b = std::make_shared<BigFoe158>(kFgAt, 1, fw::Vector2(0.0f, 0.0f));
+    b->Position = kFgAt;
+    b->HangFrames = hang;
+    b->Dropping = dropping;
+    b->Health = health;
+    b->Facing = facing;
+    b->Frame = 1;
+    b->Row = 2;
+    b->SurfaceAngle = 0.75f;
+    return b;
+}
+
+std::string FgRegistryName(const char* asset) { return MainGame::TextureRegistryInstance->Get(asset)->Name(); }
+
+ExpectedDraw FgCrawlPose(fw::Vector2 at, fw::Rectangle source, fw::SpriteEffects flip) {
+    return {FgRegistryName(asset::AssetBigCrawlerSheet), at, source, FgAlpha(50), 0.75f, {24.0f, 24.0f}, {4.0f, 4.0f},
+            flip};
+}
+
+std::vector<ExpectedDraw> FgHatchStrip(Enemy& e) {
+    auto& h = dynamic_cast<Foe168&>(e);
+    const fw::Rectangle source(2 * 16, 0, 16, 4);
+    const float y = kFgAt.Y - 4.0f;
+    std::vector<ExpectedDraw> out{{h.LeftCapTexture->Name(), {kFgAt.X - 160.0f, y}, source, kFgHalfWhite, 0.0f, {0.0f, 0.0f}}};
+    for (int i = 0; i < 3; ++i)  // (320 - 128) / 64 middle segments
+        out.push_back({h.MiddleTexture->Name(), {kFgAt.X - 96.0f + 64.0f * static_cast<float>(i), y}, source, kFgHalfWhite,
+                       0.0f, {0.0f, 0.0f}});
+    out.push_back({h.RightCapTexture->Name(), {kFgAt.X + 160.0f - 64.0f, y}, source, kFgHalfWhite, 0.0f, {0.0f, 0.0f}});
+    return out;
+}
+
+std::vector<FoeGlowCase> FoeGlowCases() {
+    return {
+        {"WallCrawler: random strength, its sprite's flip",
+         [] {
+             auto c = FgAt<WallCrawler>();
+             c->Flip = fw::SpriteEffects::FlipHorizontally;
+             return c;
+         },
+         [](Enemy&, fw::Random& r) {
+             return std::vector<ExpectedDraw>{{"crawler", kFgAt, std::nullopt, FgAlpha(r.Next(255)), 0.0f, {13.0f, 13.0f},
+                                           {4.0f, 4.0f}, fw::SpriteEffects::FlipHorizontally}};
+         }},
+        {"Foe129: random strength", [] { return FgAt<Foe129>(); },
+         [](Enemy&, fw::Random& r) {
+             return std::vector<ExpectedDraw>{{"mover", kFgAt, std::nullopt, FgAlpha(r.Next(255)), 0.0f, {10.0f, 10.0f}}};
+         }},
+        {"PopUpShooter at 10: dark", [] { return FgPopUp(10, 1); }, FgNone},
+        {"PopUpShooter aiming: body and flares", [] { return FgPopUp(20, 1); },
+         [](Enemy& e, fw::Random& r) {
+             auto out = FgPopUpBody(e);
+             FgFlares(out, kFgAt + fw::Vector2(-196.0f, -4.0f), r);
+             return out;
+         }},
+        {"PopUpShooter at 30: body only", [] { return FgPopUp(30, 1); },
+         [](Enemy& e, fw::Random&) { return FgPopUpBody(e); }},
+        {"PopUpShooter firing left: body and beam", [] { return FgPopUp(50, -1); },
+         [](Enemy& e, fw::Random&) {
+             auto out = FgPopUpBody(e);
+             out.push_back(FgBeam(dynamic_cast<PopUpShooter&>(e).BeamTexture->Name(), kFgWhole + fw::Vector2(196.0f, -4.0f), 0.5f));
+             return out;
+         }},
+        {"Foe122 firing",
+         [] {
+             auto d = FgAt<Foe122>();
+             d->BurstTimer = 100.0f;
+             d->Velocity = {2.0f, 0.0f};
+             d->AimAngle = 1.0f;
+             d->BeamWidth = 150;
+             return d;
+         },
+         [](Enemy& e, fw::Random&) {
+             return std::vector<ExpectedDraw>{{dynamic_cast<Foe122&>(e).BeamTexture->Name(), kFgWhole + fw::Vector2(28.0f, 2.0f),
+                                           std::nullopt, FgAlpha(200), 1.0f - kFgQuarterTurn, {0.0f, 5.5f}, {150.0f, 4.0f}}};
+         }},
+        {"Foe122 patrolling: dark", [] { return FgAt<Foe122>(); }, FgNone},
+        {"GateBoss at frame 10: dark", [] { return FgGate(10, 300.0f); }, FgNone},
+        {"GateBoss firing: beam and flares", [] { return FgGate(11, 300.0f); },
+         [](Enemy& e, fw::Random& r) {
+             std::vector<ExpectedDraw> out{FgBeam(dynamic_cast<GateBoss&>(e).BeamTexture->Name(), kFgWhole + fw::Vector2(12.0f, 0.0f), 2.0f)};
+             FgFlares(out, kFgAt + fw::Vector2(12.0f, 0.0f), r);
+             return out;
+         }},
+        {"GateBoss at beam time 600: flares only", [] { return FgGate(11, 600.0f); },
+         [](Enemy&, fw::Random& r) {
+             std::vector<ExpectedDraw> out;
+             FgFlares(out, kFgAt + fw::Vector2(12.0f, 0.0f), r);
+             return out;
+         }},
+        {"Foe168 of width 320: two caps and three middles",
+         [] {
+             auto h = FgAt<Foe168>();
+             h->Size.X = 320.0f;
+             h->Frame = 2;
+             return h;
+         },
+         [](Enemy& e, fw::Random&) { return FgHatchStrip(e); }},
+        {"Foe168 with the effect pass off", [] { return FgAt<Foe168>(); }, FgNone, 0},
+        {"Boss85 starting its sweep: one laser", [] { return FgRider(1); }, FgRiderLasers},
+        {"Boss85 sweeping: up to four lasers", [] { return FgRider(3); }, FgRiderLasers},
+        {"Boss87 arc left on an even arc frame", [] { return FgWarden(Boss87::ArcLeft, 6, 4); },
+         [](Enemy&, fw::Random&) {
+             // (483.2 - 300.4) truncated to 182, then 182 / 4 rows.
+             return std::vector<ExpectedDraw>{{"strip", kFgAt + fw::Vector2(-144.0f, 92.0f), fw::Rectangle(96, 0, 48, 45),
+                                           fw::Color::White(), 0.0f, {0.0f, 0.0f}, {4.0f, 4.0f}, fw::SpriteEffects::None, 0.0f}};
+         }},
+        {"Boss87 arc right", [] { return FgWarden(Boss87::ArcRight, 8, 0); },
+         [](Enemy&, fw::Random&) {
+             return std::vector<ExpectedDraw>{{"strip", kFgAt + fw::Vector2(-32.0f, 92.0f), fw::Rectangle(0, 0, 48, 45),
+                                           fw::Color::White(), 0.0f, {0.0f, 0.0f}, {4.0f, 4.0f}, fw::SpriteEffects::None, 0.0f}};
+         }},
+        {"Boss87 on an odd arc frame: dark", [] { return FgWarden(Boss87::ArcLeft, 6, 5); }, FgNone},
+        {"Boss87 at frame 9: dark", [] { return FgWarden(Boss87::ArcLeft, 9, 4); }, FgNone},
+        {"BigFoe158 clinging", [] { return FgBigCrawler(5, false, 8, 1); },
+         [](Enemy&, fw::Random&) {
+             return std::vector<ExpectedDraw>{
+                 FgCrawlPose(kFgAt - fw::Vector2(0.0f, 10.0f), fw::Rectangle(96, 48, 48, 48), fw::SpriteEffects::None)};
+         }},
+        {"BigFoe158 clinging, broken", [] { return FgBigCrawler(5, false, 0, -1); },
+         [](Enemy&, fw::Random&) {
+             return std::vector<ExpectedDraw>{FgCrawlPose(kFgAt, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::None)};
+         }},
+        {"BigFoe158 dropping", [] { return FgBigCrawler(0, true, 8, 1); },
+         [](Enemy&, fw::Random&) {
+             return std::vector<ExpectedDraw>{{FgRegistryName(asset::AssetBigCrawlerDropSheet), kFgAt - fw::Vector2(0.0f, 84.0f),
+                                           fw::Rectangle(58, 142, 58, 71), FgAlpha(50), 0.0f, {29.0f, 35.0f}}};
+         }},
+        {"BigFoe158 crawling left", [] { return FgBigCrawler(0, false, 8, -1); },
+         [](Enemy&, fw::Random&) {
+             return std::vector<ExpectedDraw>{
+                 FgCrawlPose(kFgAt, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::FlipHorizontally)};
+         }},
+        {"BigFoe158 with the effect pass off", [] { return FgBigCrawler(0, false, 8, 1); }, FgNone, 0},
+        {"Foe148 beaming: two flickering lights",
+         [] {
+             auto f = FgAt<Foe148>();
+             f->Row = Foe148::Beaming;
+             f->Frame = 2;
+             return f;
+         },
+         [](Enemy& e, fw::Random& r) {
+             auto& f = dynamic_cast<Foe148&>(e);
+             std::vector<ExpectedDraw> out;
+             const fw::Vector2 at = kFgWhole + fw::Vector2(0.0f, 64.0f);
+             if (r.Next(10) > 4)
+                 out.push_back({f.BeamSheetA->Name(), at, std::nullopt, kFgHalfWhite, 0.0f, {4.0f, 0.0f}, {4.0f, 700.0f},
+                                fw::SpriteEffects::None, 0.0f});
+             if (r.Next(10) > 4)
+                 out.push_back({f.BeamSheetB->Name(), at, std::nullopt, kFgHalfWhite, 0.0f, {8.0f, 0.0f}, {4.0f, 700.0f},
+                                fw::SpriteEffects::None, 0.0f});
+             return out;
+         }},
+        {"Foe148 opening its beam: dark",
+         [] {
+             auto f = FgAt<Foe148>();
+             f->Row = Foe148::Beaming;
+             f->Frame = 1;
+             return f;
+         },
+         FgNone},
+        {"Foe150: flickers on a chance", [] { return FgAt<Foe150>(); },
+         [](Enemy& e, fw::Random& r) {
+             std::vector<ExpectedDraw> out;
+             if (r.Next(10) > 4)
+                 out.push_back({dynamic_cast<Foe150&>(e).LightTexture->Name(), kFgWhole, std::nullopt, kFgHalfWhite, 0.0f,
+                                {21.0f, 33.0f}, {4.0f, 4.0f}, fw::SpriteEffects::None, 0.0f});
+             return out;
+         }},
+    };
+}
+
+class FoeGlowTest : public FoeTest {
+protected:
+    void SetUp() override {
+        FoeTest::SetUp();
+        renderer.CrawlerGlow = std::make_shared<fw::Texture2D>("crawler", 26, 26);
+        renderer.MoverGlow = std::make_shared<fw::Texture2D>("mover", 20, 20);
+        renderer.FlareGlow = std::make_shared<fw::Texture2D>("flare", 90, 90);
+        renderer.StripGlow = std::make_shared<fw::Texture2D>("strip", 576, 120);
+    }
+    EntityRenderer renderer;
+};
+
+TEST_F(FoeGlowTest, EachKindsLightOnRecordedDraws) {
+    for (const FoeGlowCase& c : FoeGlowCases()) {
+        SCOPED_TRACE(c.name);
+        MainGame::EffectPassMode = c.effectPass;
+        std::shared_ptr<Enemy> foe = c.make();
+        // Several seeds, so that the random kinds show each of their branches.
+        for (int seed = 1; seed <= 8; ++seed) {
+            MainGame::SharedRandom.Seed(seed);
+            fw::Random replay(seed);
+            const auto got = RecordDraws([&](fw::SpriteBatch& batch) { foe->DrawGlow(batch, renderer); });
+            ExpectDraws(got, c.expect(*foe, replay));
+        }
+    }
+}
+
+TEST_F(FoeGlowTest, OnlyFoesInsideTheWindowAroundTheCameraGlow) {
+    auto crawler = FgAt<WallCrawler>();
+    level->Foes.push_back(crawler);
+    const fw::Vector2 camera = MainGame::CameraInstance->Position;
+    const struct {
+        fw::Vector2 Offset;
+        bool Glows;
+    } cases[] = {{{899.0f, 499.0f}, true}, {{900.0f, 0.0f}, false}, {{-900.0f, 0.0f}, false},
+                 {{0.0f, 500.0f}, false}, {{0.0f, -499.0f}, true}};
+    for (const auto& c : cases) {
+        crawler->Position = camera + c.Offset;
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        renderer.Draw(batch);
+        int glows = 0;
+        for (const auto& d : batch.Recorded()) glows += d.Texture == "crawler" ? 1 : 0;
+        EXPECT_EQ(glows, c.Glows ? 1 : 0) << c.Offset.X << "," << c.Offset.Y;
+    }
+}
+
+}  // namespace
+}  // namespace game::test
