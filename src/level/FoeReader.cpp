@@ -172,6 +172,7 @@ void FoeReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext
         foe->PlacedFromFile();
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplyProperty(*foe, name, context); });
+        foe->PropertiesRead();
         level.Foes.push_back(foe);
     });
 }
