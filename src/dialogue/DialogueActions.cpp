@@ -33,9 +33,11 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/ArenaBackdrop.h"
+#include "objects/features/FlyingItemPickup.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/TouchSpawnedObject.h"
 #include "objects/features/ItemPickup.h"
+#include "objects/features/MovingHazard.h"
 #include "objects/features/NpcSummonSpot.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
@@ -71,6 +73,11 @@ const fw::Vector2 ActionBandLeftVelocity{5.0f, 0.0f};
 constexpr float PlatformDriftX = 2.0f;
 constexpr int CollapseFirstStep = 1;
 const fw::Vector2 WyrmSceneStart{1400.0f, 720.0f};  // the wyrm's first appearance, under the hall's floor
+// The throwing ability, tossed down to the player at the grotto's border; taking it frees him.
+constexpr int ThrowAbilityItem = 19;
+const fw::Vector2 ThrowGiftStart{950.0f, 344.0f};
+const fw::Vector2 ThrowGiftVelocity{-6.0f, 1.0f};
+constexpr float HazardsTurnedDegrees = 180.0f;
 
 void SetStory(int value) { scripts::SetStory(value); }
 
@@ -290,11 +297,16 @@ void EarlyAction(int action, Level& level) {
         case 13:
             ShowOnMap(2);
             break;
-        case 14:
+        case 14: {
             LookAhead(LookAheadX);
             SetStory(38);
             SetControlsLocked(true);
+            auto gift = std::make_shared<FlyingItemPickup>(ThrowGiftStart);
+            gift->Parameter = ThrowGiftVelocity;
+            gift->ItemId = ThrowAbilityItem;
+            AddObject(gift);
             break;
+        }
         default:
             break;
     }
@@ -319,7 +331,7 @@ void BossAction(int action, Level& level) {
             break;
         case 19:
             SetStory(27);
-            Song(song::SongBoss);
+            Song(song::SongBossWarden);
             StartFirstBoss<Boss87>(1, text::TextBossNameWarden);
             break;
         case 20:
@@ -327,7 +339,7 @@ void BossAction(int action, Level& level) {
             break;
         case 21:
             SetStory(47);
-            Song(song::SongBoss);
+            Song(song::SongBossGate);
             StartFirstBoss<GateBoss>(0, text::TextBossNameGatekeeper);
             break;
         case 22:
@@ -348,7 +360,7 @@ void BossAction(int action, Level& level) {
             SetControlsLocked(false);
             break;
         case 24:
-            Song(song::SongBoss);
+            Song(song::SongBossRider);
             if (auto boss = FirstFoe<Boss85>()) {
                 boss->ActionIndex = 0;
                 boss->ActionDone = true;
@@ -378,7 +390,7 @@ void BossAction(int action, Level& level) {
             for (size_t i = 0; i < level.Objects.size(); ++i)
                 if (level.Objects[i]->Kind == kind::KindMovingPlatform)
                     level.Objects[i]->Parameter = {PlatformDriftX, 0.0f};
-            Song(song::SongBoss);
+            Song(song::SongBossGate);
             break;
         case 27:
             if (MainGame::PlayerInstance) MainGame::PlayerInstance->Suspended = false;
@@ -388,7 +400,7 @@ void BossAction(int action, Level& level) {
                     boss->ActionIndex = 0;
                     boss->ActionDone = true;
                 }
-            if (CurrentSongName() != song::SongBoss) Song(song::SongBoss);
+            if (CurrentSongName() != song::SongBossRider) Song(song::SongBossRider);
             break;
         default:
             break;
@@ -434,6 +446,9 @@ void LateAction(int action, Level& level) {
             break;
         case 38:
             if (auto npc = levelquery::First<ScriptedNpc>(level)) SendScriptedAway(*npc);
+            break;
+        case 39:
+            levelquery::ForEvery<MovingHazard>(level, [](MovingHazard& h) { h.Angle = HazardsTurnedDegrees; });
             break;
         case 40:
         case 41:

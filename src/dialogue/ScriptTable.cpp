@@ -1,7 +1,10 @@
 // The scripts by id. Each queues its lines in order and makes its story changes when it runs; an
 // action line's change waits until the player puts that line away.
 #include <array>
+#include <string>
+#include <utility>
 
+#include "dialogue/DialogueLine.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScriptSteps.h"
 #include "dialogue/ScriptTexts.h"
@@ -83,6 +86,10 @@ void Script197(const Context& c) {
 void Script219(const Context& c) {
     if (Story() != 11) return;
     SetStory(12);
+    if (Player* p = MainGame::PlayerInstance.get()) {
+        p->RunFrame = 0;  // he stands in his plain pose to speak
+        p->ArmAngle = 0;
+    }
     Stay();
     SayFromTo(PlayerPosition(), c.At, Script219Line1);
 }
@@ -94,12 +101,31 @@ void Script770(const Context& c) {
     SayAction(c, Script770Line3, 40);
 }
 
-// The visitor the shrine stone summons: the player stands to listen and may move again after.
+// The visitor the shrine stone summons speaks where he stands; the two camp folk answer from their
+// own places. The player stands to listen and may move again after.
+const fw::Vector2 Script1008BrannAt{1376.0f, 1204.0f};
+const fw::Vector2 Script1008TallyAt{1748.0f, 1204.0f};
+constexpr int Script1008BuiltLine = 10;
+// Line number (from 1) and the action it carries: the machines stop, the visitor leaves, the story moves.
+constexpr std::pair<int, int> Script1008Actions[] = {{2, 33}, {5, 10}, {15, 11}};
+
 void Script1008(const Context& c) {
     Stay();
     if (MainGame::PlayerInstance) MainGame::PlayerInstance->Frozen = false;
-    for (const char* t : {Script1008Line1, Script1008Line2, Script1008Line3, Script1008Line4, Script1008Line5})
-        Say(c, t);
+    const auto& w = DialogueScripts::Words().Word;
+    const auto& p = Script1008Line10Parts;
+    const std::string built = std::string(p[0]) + w[3] + p[1] + w[2] + p[2] + w[2] + p[3];
+    for (int line = 1; line <= 15; ++line) {
+        const char* text = line == Script1008BuiltLine ? built.c_str() : Script1008Lines[line - 1];
+        const std::string speaker = SpeakerOf(text);
+        fw::Vector2 anchor = c.At;
+        if (speaker == Speaker2) anchor = Script1008BrannAt;
+        if (speaker == Speaker3) anchor = Script1008TallyAt;
+        int action = DialogueLine::NoAction;
+        for (const auto& [at, id] : Script1008Actions)
+            if (at == line) action = id;
+        SayActionFrom(anchor, text, action);
+    }
 }
 
 void Script4101(const Context& c) {

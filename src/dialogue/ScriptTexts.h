@@ -219,11 +219,27 @@ inline constexpr const char* Script9999High = "Voice: ...you have come far...";
 
 
 // --- the camp market: script 1008, the visitor at the shrine stone ---
-inline constexpr const char* Script1008Line1 = "Marrow: You called, and here I am. Don't look so surprised.";
-inline constexpr const char* Script1008Line2 = "Marrow: The stone remembers everyone who ever warmed a hand here.";
-inline constexpr const char* Script1008Line3 = "Old Brann: Marrow? You've been gone since the first frost!";
-inline constexpr const char* Script1008Line4 = "Tally: Then the stone works. I owe the trader a copper.";
-inline constexpr const char* Script1008Line5 = "Marrow: Keep the stone lit. I'll be watching the deep roads.";
+inline constexpr const char* Script1008Lines[15] = {
+    "Marrow: You called, and here I am. Don't look so surprised.",
+    "Marrow: The stone remembers everyone who ever warmed a hand here. Look, the old lamps have gone dark.",
+    "Marrow: I walked the deep roads all winter. The fire under the caves is waking.",
+    "Marrow: Whoever goes down there will need more than a lamp and good boots.",
+    "Marrow: Keep the stone lit. I'll be watching the deep roads.",
+    "Old Brann: Marrow? You've been gone since the first frost!",
+    "Old Brann: And now you vanish again, just like that. Some things never change.",
+    "Old Brann: The camp feels colder with the lamps out.",
+    "Old Brann: Well, Tally? You were the one who said the stone was a story.",
+    nullptr,  // built from its parts below
+    "Old Brann: Hmph. Stories have a way of coming true around here.",
+    "Tally: Then the stone works. I owe the trader a copper.",
+    "Tally: Don't tell Pell I said so.",
+    "Old Brann: The deep roads, then. Rest first; you'll want your strength.",
+    "Old Brann: Go on. The camp will keep the stone lit till you're back.",
+};
+// Line 10 of script 1008: the parts between the variant words.
+inline constexpr const char* Script1008Line10Parts[4] = {
+    "Tally: I kept ", "'s lamp trimmed, but I never thought the stone would answer for ",
+    ". Whatever Marrow saw, it waits for ", " now."};
 
 // --- the camp market: Pell the trader ---
 inline constexpr const char* Script4101Line1 = "Pell: Welcome to the market! Mind the pool, it bites.";

@@ -179,6 +179,7 @@ std::shared_ptr<Enemy> FoeWriter::CopyAt(const Enemy& foe, fw::Vector2 at) {
         FoeReader::ApplyProperty(*copy, name, context);
         context.EndProperty();
     }
+    copy->PropertiesRead();
     // ...with the tuned values the file does not keep...
     auto* jumper = dynamic_cast<Foe172*>(copy.get());
     if (auto* source = dynamic_cast<const Foe172*>(&foe); jumper && source) jumper->TicksPerCycle = source->TicksPerCycle;

@@ -96,6 +96,8 @@ public:
     virtual void UpdateOffView(const fw::GameTime& gameTime);
     // The level reader has set its position from the file; its properties follow.
     virtual void PlacedFromFile() {}
+    // Every property of its file entry is read: a kind whose fields depend on each other settles them.
+    virtual void PropertiesRead() {}
 
     // The kind's glowing parts in the glow layer (the layer's batch: additive, world coordinates). Most
     // kinds have none; the base draws nothing.

@@ -183,6 +183,7 @@ void FoeReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext
         static const std::vector<std::string> appliedLast = {key::KeyVelocityY};
         ObjectGroup::ForEachProperty(*entry.Element, context, appliedLast,
                                      [&](const std::string& name) { ApplyProperty(*foe, name, context); });
+        foe->PropertiesRead();
         level.Foes.push_back(foe);
     });
 }

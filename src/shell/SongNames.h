@@ -39,6 +39,11 @@ inline constexpr const char* SongPartFinale = "finale";
 // --- level script: a boss room's fight starts ---
 inline constexpr const char* SongBoss = "music/boss";
 
+// --- dialogue actions: the fights their lines start, one song each pair of fights ---
+inline constexpr const char* SongBossWarden = "music/boss_warden";  // the warden
+inline constexpr const char* SongBossGate = "music/boss_gate";      // the gatekeeper and the maw
+inline constexpr const char* SongBossRider = "music/boss_rider";    // the rider and the twins
+
 // --- heard only on the jukebox ---
 inline constexpr const char* SongJukeboxRover = "music/rover_run";
 inline constexpr const char* SongJukeboxBlues = "music/crawler_blues";

@@ -21,6 +21,10 @@
 #include "combat/ShatterEffect.h"
 #include "combat/SparkEffect.h"
 #include "enemies/Enemy.h"
+#include "enemies/bosses/Boss89.h"
+#include "enemies/foes1/Foe115.h"
+#include "enemies/foes2/Foe146.h"
+#include "level/EnemyCatalog.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
@@ -145,22 +149,6 @@ TEST_F(TimedEffectTest, RingsAreEightEvenShotsFirstUpOnTheirTicks) {
 
 // ---- Area hit -----------------------------------------------------------------------------------
 
-// Fixture foe kinds answering the blast in the ways the kinds do.
-struct HealthLoss : Enemy {
-    explicit HealthLoss(int amount) : Amount(amount) { Health = 40; }
-    void OnAreaHit() override { Health -= Amount; }
-    int Amount;
-};
-struct FrameImmune : Enemy {
-    FrameImmune() { Health = 10; }
-    void OnAreaHit() override {
-        if (Frame == 1) return;
-        Frame = 0;
-        FrameTimer = 0.0f;
-        Health = -1;
-    }
-};
-
 // A breakable fixture: breaks once, and leaves a shatter effect where it stood.
 struct Breakable : LevelObject {
     explicit Breakable(fw::Vector2 at) {
@@ -175,36 +163,91 @@ struct Breakable : LevelObject {
     int Breaks = 0;
 };
 
-TEST_F(TimedEffectTest, AreaHitTakesEachFoesBoxFromItsPositionAndLetsTheKindAnswer) {
-    auto addFoe = [&](std::shared_ptr<Enemy> foe, float x, float y, float size) {
-        foe->Position = {x, y};
-        foe->Size = {size, size};
-        level->Foes.push_back(foe);
-        return foe;
+// A foe of the named kind, as the level file places it, with a 64 x 64 box whose corner is at `at`.
+std::shared_ptr<Enemy> TeAreaFoe(Level& level, const std::string& kindName, fw::Vector2 at) {
+    std::shared_ptr<Enemy> foe;
+    if (kindName == kind::KindFoe115)
+        foe = std::make_shared<Foe115>(at);
+    else if (kindName == kind::KindFoe146)
+        foe = std::make_shared<Foe146>(at, 1.0f);
+    else if (kindName == kind::KindBoss89)
+        foe = std::make_shared<Boss89>(at);
+    else
+        foe = EnemyCatalog::Create(kindName);
+    foe->Position = at;
+    foe->Size = {64.0f, 64.0f};
+    level.Foes.push_back(foe);
+    return foe;
+}
+
+TEST_F(TimedEffectTest, AreaHitAnswersEveryKindOfTheBlastTableAndNoOther) {
+    constexpr int TeUntouched = 1000;  // a sentinel health: a kind that does not answer keeps it
+    const struct {
+        const char* Kind;
+        int Health;  // after one blast
+    } cases[] = {
+        {kind::KindFoe160, -9},       {kind::KindFoe107, TeUntouched - 20},
+        {kind::KindFoe159, 0},        {kind::KindFoe123, 0},
+        {kind::KindFoe138, 0},        {kind::KindFoe134, 0},
+        {kind::KindFoe161, 0},        {kind::KindFoe170, 0},
+        {kind::KindFoe139, 0},        {kind::KindFoe163, 0},
+        {kind::KindFoe116, 0},        {kind::KindShieldWalker, 0},
+        {kind::KindFoe133, 0},        {kind::KindFoe119, 0},
+        {kind::KindFoe110, 0},        {kind::KindFoe122, 0},
+        {kind::KindPopUpShooter, 0},  {kind::KindFoe132, 0},
+        {kind::KindFoe166, 0},        {kind::KindHeavyFoe136, 0},
+        {kind::KindHeavyFoe153, 0},   {kind::KindFoe114, 0},
+        {kind::KindFoe115, 0},        {kind::KindFoe113, 0},
+        {kind::KindFoe165, 0},        {kind::KindFoe148, 0},
+        {kind::KindFoe142, 0},        {kind::KindFoe155, 0},
+        {kind::KindFoe157, 0},        {kind::KindFoe146, 0},
+        {kind::KindHatchery141, 0},   {kind::KindBoss89, TeUntouched},
+        {kind::KindFoe129, TeUntouched},
     };
-    auto nearLeft = addFoe(std::make_shared<HealthLoss>(20), -40.0f, 10.0f, 64.0f);  // spans -40..24
-    auto farLeft = addFoe(std::make_shared<HealthLoss>(20), -70.0f, 10.0f, 64.0f);   // spans -70..-6
-    auto edge = addFoe(std::make_shared<HealthLoss>(20), -64.0f, 10.0f, 64.0f);      // ends on the edge
-    auto dot = addFoe(std::make_shared<HealthLoss>(40), 50.0f, 50.0f, 0.0f);         // no area: contained
-    auto immune = addFoe(std::make_shared<FrameImmune>(), 10.0f, 10.0f, 64.0f);
-    auto plain = addFoe(std::make_shared<Enemy>(), 10.0f, 10.0f, 64.0f);
-    immune->Frame = 1;
-    plain->Health = 5;
+    for (const auto& c : cases) {
+        level->Foes.clear();
+        auto foe = TeAreaFoe(*level, c.Kind, {10.0f, 10.0f});
+        ASSERT_EQ(foe->KindName, c.Kind);
+        foe->Health = TeUntouched;
+        TimedEffect().AreaHit({0, 0, 192, 192}, 6);
+        EXPECT_EQ(foe->Health, c.Health) << c.Kind;
+    }
+    // The crawler answers only outside its frame 1: it is put back to frame 0 and falls apart.
+    const struct {
+        int Frame;
+        int Health, FrameAfter;
+    } crawler[] = {{1, 8, 1}, {0, -1, 0}, {3, -1, 0}};
+    for (const auto& c : crawler) {
+        level->Foes.clear();
+        auto big = TeAreaFoe(*level, kind::KindBigFoe158, {10.0f, 10.0f});
+        big->Health = 8;
+        big->Frame = c.Frame;
+        big->FrameTimer = 50.0f;
+        TimedEffect().AreaHit({0, 0, 192, 192}, 6);
+        EXPECT_EQ(big->Health, c.Health) << c.Frame;
+        EXPECT_EQ(big->Frame, c.FrameAfter) << c.Frame;
+        EXPECT_FLOAT_EQ(big->FrameTimer, c.Frame == 1 ? 50.0f : 0.0f) << c.Frame;
+    }
+}
+
+TEST_F(TimedEffectTest, AreaHitTakesEachFoesBoxFromItsPositionAndTheCannonTakesTwoBlasts) {
+    auto nearLeft = TeAreaFoe(*level, kind::KindFoe107, {-40.0f, 10.0f});  // spans -40..24
+    auto farLeft = TeAreaFoe(*level, kind::KindFoe107, {-70.0f, 10.0f});   // spans -70..-6
+    auto edge = TeAreaFoe(*level, kind::KindFoe107, {-64.0f, 10.0f});      // ends on the edge
+    auto dot = TeAreaFoe(*level, kind::KindFoe110, {50.0f, 50.0f});        // no area: contained
+    dot->Size = {0.0f, 0.0f};
+    EXPECT_EQ(nearLeft->Health, 40);
+    const int dotHealth = dot->Health;
     TimedEffect blast;
     const fw::Rectangle area(0, 0, 192, 192);
     blast.AreaHit(area, 6);
     EXPECT_EQ(nearLeft->Health, 20);
     EXPECT_EQ(farLeft->Health, 40);
     EXPECT_EQ(edge->Health, 40);
+    EXPECT_GT(dotHealth, 0);
     EXPECT_EQ(dot->Health, 0);
-    EXPECT_EQ(immune->Health, 10);
-    EXPECT_EQ(plain->Health, 5);  // a kind that does not answer is untouched
     blast.AreaHit(area, 6);
     EXPECT_EQ(nearLeft->Health, 0);  // survives one blast, not two
-    immune->Frame = 3;
-    blast.AreaHit(area, 6);
-    EXPECT_EQ(immune->Health, -1);
-    EXPECT_EQ(immune->Frame, 0);
 }
 
 TEST_F(TimedEffectTest, AreaHitBlastsLiveObjectsOnlyInModeTwo) {

@@ -3,14 +3,20 @@
 
 #include "DialogueTestSupport.h"
 #include "dialogue/CutsceneSprite.h"
+#include "dialogue/DialogueScripts.h"
 #include "dialogue/Typewriter.h"
 #include "enemies/bosses/Boss87.h"
 #include "enemies/bosses/CollapseSequence.h"
 #include "level/LevelQuery.h"
+#include "fw/ContentManager.h"
+#include "fw/Song.h"
+#include "objects/features/FlyingItemPickup.h"
 #include "objects/features/ItemPickup.h"
+#include "objects/features/MovingHazard.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ProximityGate.h"
 #include "shell/CueNames.h"
+#include "shell/SongNames.h"
 #include "ui/CreditsSequence.h"
 #include "ui/WarpMenu.h"
 
@@ -253,6 +259,74 @@ TEST_F(DialogueBoxTest, WarpAndCreditsActions) {
     EXPECT_TRUE(MainGame::CreditsInstance->active);
     MainGame::WarpMenuInstance.reset();
     MainGame::CreditsInstance.reset();
+}
+
+TEST_F(DialogueBoxTest, TheGrottoTalkThrowsTheThrowingAbilityWhoseCatchFreesThePlayer) {
+    DialogueScripts::Run(667, {1000.0f, 448.0f});
+    ASSERT_EQ(Box().Lines.size(), 5u);
+    EXPECT_EQ(Box().Lines.back().Action, 14);
+    Open();
+    for (int guard = 0; guard < 40 && !Box().Lines.empty(); ++guard) {
+        Press();
+        Frame();
+    }
+    ASSERT_TRUE(Box().Lines.empty());
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 38);
+    EXPECT_TRUE(player->ControlsLocked);
+    auto gift = levelquery::First<FlyingItemPickup>(*level);
+    ASSERT_TRUE(gift);
+    EXPECT_EQ(gift->ItemId, 19);
+    EXPECT_EQ(gift->Position, fw::Vector2(950.0f, 344.0f));
+    EXPECT_EQ(gift->Parameter, fw::Vector2(-6.0f, 1.0f));
+    for (int i = 0; i < 5; ++i) gift->Update(Ms(16));
+    EXPECT_LT(gift->Position.X, 950.0f - 4 * 5.0f) << "it flies off to the left";
+    EXPECT_GT(gift->Position.Y, 344.0f) << "and falls";
+    gift->OnTouch(Player::AxisHorizontal);
+    EXPECT_FALSE(gift->Alive);
+    EXPECT_FALSE(player->ControlsLocked) << "taking it gives the controls back";
+    EXPECT_TRUE(player->HasThrow);
+}
+
+TEST_F(DialogueBoxTest, HazardActionTurnsEveryMovingHazardAround) {
+    auto a = std::make_shared<MovingHazard>(fw::Vector2(0, 0));
+    auto b = std::make_shared<MovingHazard>(fw::Vector2(100, 0));
+    auto gate = std::make_shared<ProximityGate>(fw::Vector2(200, 0));
+    a->Angle = 90.0f;
+    b->Angle = 270.0f;
+    level->Objects = {a, gate, b};
+    const bool closed = gate->Closed;
+    Box().PerformAction(39);
+    EXPECT_EQ(a->Angle, 180.0f);
+    EXPECT_EQ(b->Angle, 180.0f);
+    EXPECT_EQ(gate->Closed, closed) << "other objects are left alone";
+}
+
+TEST_F(DialogueBoxTest, EachFightsActionPlaysTheSongItsRowNames) {
+    fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
+    MainGame::Content = &content;
+    const struct {
+        int Action;
+        const char* Song;
+    } cases[] = {{2, song::SongBoss},        {22, song::SongBoss},         {19, song::SongBossWarden},
+                 {21, song::SongBossGate},   {26, song::SongBossGate},     {24, song::SongBossRider},
+                 {27, song::SongBossRider}};
+    for (const auto& c : cases) {
+        MainGame::CurrentSong = fw::Song::Load(content.RootDirectory(), song::SongArea1);
+        Box().PerformAction(c.Action);
+        ASSERT_TRUE(MainGame::CurrentSong) << c.Action;
+        EXPECT_EQ(MainGame::CurrentSong->Name(), c.Song) << c.Action;
+    }
+    // The twins' row leaves its song alone when it already plays; the maw's row starts it again.
+    const auto playing = MainGame::CurrentSong;
+    Box().PerformAction(27);
+    EXPECT_EQ(MainGame::CurrentSong, playing);
+    MainGame::CurrentSong = fw::Song::Load(content.RootDirectory(), song::SongBossGate);
+    const auto gate = MainGame::CurrentSong;
+    Box().PerformAction(26);
+    EXPECT_NE(MainGame::CurrentSong, gate);
+    EXPECT_EQ(MainGame::CurrentSong->Name(), song::SongBossGate);
+    MainGame::CurrentSong.reset();
+    MainGame::Content = nullptr;
 }
 
 }  // namespace

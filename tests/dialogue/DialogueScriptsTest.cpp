@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DialogueTestSupport.h"
+#include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScriptTexts.h"
 #include "objects/features/TalkingNpc.h"
@@ -155,6 +156,61 @@ TEST_F(DialogueScriptsTest, VariantWordsFollowTheSpriteSet) {
     EXPECT_STREQ(DialogueScripts::Words().Word[3], DialogueScripts::Words().Word[4]);
     DialogueScripts::Run(2, {900.0f, 448.0f});
     EXPECT_NE(Lines()[2].Text.find(text::VariantWord2B), std::string::npos);
+}
+
+TEST_F(DialogueScriptsTest, TheSummonedVisitorsTalkHasFifteenLinesFromThreePlacesAndItsThreeActions) {
+    MainGame::CharacterVariant = true;
+    player->Frozen = true;  // the summon spot holds him until the talk
+    const fw::Vector2 at(1820.0f, 1116.0f);
+    DialogueScripts::Run(1008, at);
+    EXPECT_FALSE(player->Frozen);
+    ASSERT_EQ(Lines().size(), 15u);
+    const std::string m = text::Speaker5, b = text::Speaker2, t = text::Speaker3;
+    EXPECT_EQ(Speakers(), (std::vector<std::string>{m, m, m, m, m, b, b, b, b, t, b, t, t, b, b}));
+    const fw::Vector2 brann(1376.0f, 1204.0f), tally(1748.0f, 1204.0f);
+    for (size_t i = 0; i < Lines().size(); ++i) {
+        const std::string& who = Lines()[i].Speaker;
+        EXPECT_EQ(Lines()[i].Anchor, who == b ? brann : who == t ? tally : at) << i;
+    }
+    std::vector<int> actions(15, DialogueLine::NoAction);
+    actions[1] = 33;
+    actions[4] = 10;
+    actions[14] = 11;
+    EXPECT_EQ(Actions(), actions);
+    // Line 10 is built around the sprite set's words: N4 once, then N3 twice.
+    const std::string& built = Lines()[9].Text;
+    const std::string n4 = text::VariantWord4A, n3 = text::VariantWord3A;
+    const size_t first = built.find(" " + n4);
+    ASSERT_NE(first, std::string::npos) << built;
+    const size_t second = built.find(" " + n3 + ".", first);
+    ASSERT_NE(second, std::string::npos) << built;
+    EXPECT_NE(built.find(" " + n3 + " ", second + 1), std::string::npos) << built;
+    // Talked through: the visitor's sprite shows, then the closing picture; the story moves on.
+    TalkThrough();
+    ASSERT_FALSE(MainGame::CutsceneSprites.empty());
+    EXPECT_EQ(MainGame::CutsceneSprites.size(), 1u) << "the last action clears the earlier picture";
+    EXPECT_EQ(MainGame::CutsceneSprites.back()->Kind, 11);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 70);
+}
+
+TEST_F(DialogueScriptsTest, TheWayOnScriptPutsThePlayerInHisPlainPoseOnlyInItsStory) {
+    const struct {
+        int Story;
+        int StoryAfter;
+        int Pose;  // frame and arm angle after
+        size_t Lines;
+    } cases[] = {{11, 12, 0, 1}, {12, 12, 3, 0}, {10, 10, 3, 0}};
+    for (const auto& c : cases) {
+        Lines().clear();
+        MainGame::ProgressRecordInstance->StoryProgress = c.Story;
+        player->RunFrame = 3;
+        player->ArmAngle = 3;
+        DialogueScripts::Run(219, {1200.0f, 448.0f});
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.StoryAfter) << c.Story;
+        EXPECT_EQ(player->RunFrame, c.Pose) << c.Story;
+        EXPECT_EQ(player->ArmAngle, c.Pose) << c.Story;
+        EXPECT_EQ(Lines().size(), c.Lines) << c.Story;
+    }
 }
 
 }  // namespace

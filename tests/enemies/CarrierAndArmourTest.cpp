@@ -11,11 +11,13 @@
 #include "combat/DeathBurstEffect.h"
 #include "combat/FoeShot04.h"
 #include "combat/ImpactEffect.h"
+#include "combat/Particle.h"
 #include "enemies/foes1/Foe114.h"
 #include "enemies/foes1/Foe115.h"
 #include "enemies/foes1/Foe116.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
+#include "level/KindNames.h"
 #include "player/PlayerBomb.h"
 
 namespace game::test {
@@ -82,7 +84,7 @@ TEST_F(CarrierTest, SpentBroodKeepsTheHatchShutAndItOnlyPatrolsWithinItsSpan) {
     EXPECT_FLOAT_EQ(least, 960.0f - 224.0f);
 }
 
-TEST_F(CarrierTest, ABombTouchingTheCoreWhileItReleasesDestroysItOnceWhateverTwoBombsDo) {
+TEST_F(CarrierTest, ABombWhollyInsideTheOpenHatchDestroysItOnceWhateverTwoBombsDo) {
     const struct {
         int State;
         fw::Vector2 Offset;  // bomb centre from the carrier's
@@ -90,8 +92,12 @@ TEST_F(CarrierTest, ABombTouchingTheCoreWhileItReleasesDestroysItOnceWhateverTwo
         bool Dies;
     } cases[] = {
         {Foe114::Releasing, {0.0f, 0.0f}, 1, true},
-        {Foe114::Releasing, {34.0f, 0.0f}, 1, true},   // its 8 x 8 box just meets the core's edge
-        {Foe114::Releasing, {36.0f, 0.0f}, 1, false},  // just clear of it
+        {Foe114::Releasing, {28.0f, 0.0f}, 1, true},    // its 8 x 8 box ends on the core's edge
+        {Foe114::Releasing, {-28.0f, -28.0f}, 1, true},  // in the corner
+        {Foe114::Releasing, {29.0f, 0.0f}, 1, false},   // one unit out: only partly inside
+        {Foe114::Releasing, {0.0f, 30.0f}, 1, false},
+        {Foe114::Releasing, {34.0f, 0.0f}, 1, false},   // barely overlapping
+        {Foe114::Releasing, {36.0f, 0.0f}, 1, false},   // clear of it
         {Foe114::Releasing, {0.0f, 10.0f}, 2, true},
         {Foe114::Waiting, {0.0f, 0.0f}, 1, false},
         {Foe114::Opening, {0.0f, 0.0f}, 1, false},
@@ -393,6 +399,65 @@ TEST_F(GunnerTest, ExplosionKillsItInAnyStateIntoTenPiecesAndAtMostFourSmallPick
         EXPECT_LE(MainGame::Pickups.size(), 4u);
         for (const auto& p : MainGame::Pickups) EXPECT_GE(p->SizeClass, 1);
     }
+}
+
+TEST_F(GunnerTest, DebrisBurstThrowsTwentyFlecksAwayFromTheStruckSideNeverSlowerThanOne) {
+    const struct {
+        int Side;
+        float MinX, MaxX, MinY, MaxY;  // the tenths drawn, as speeds
+    } cases[] = {
+        {1, -3.0f, 2.9f, 0.0f, 2.9f},  {2, -3.0f, -0.1f, -3.0f, 2.9f}, {3, -3.0f, 2.9f, -3.0f, -0.1f},
+        {4, 0.0f, 2.9f, -3.0f, 2.9f},  {0, -3.0f, 2.9f, -3.0f, 2.9f},  {7, -3.0f, 2.9f, -3.0f, 2.9f},
+    };
+    auto gunner = Gunner();
+    const std::vector<fw::Color> colours = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(),
+                                            fw::Color::White(), fw::Color(173, 216, 230)};
+    for (const auto& c : cases) {
+        for (int seed = 1; seed <= 20; ++seed) {
+            MainGame::Particles.clear();
+            MainGame::SharedRandom.Seed(seed);
+            gunner->DebrisBurst(c.Side, {300.0f, 200.0f});
+            ASSERT_EQ(MainGame::Particles.size(), 20u);
+            for (const auto& p : MainGame::Particles) {
+                const fw::Vector2 v = p->Velocity;
+                for (float part : {v.X, v.Y}) EXPECT_FALSE(part != 0.0f && part > -1.0f && part < 1.0f) << part;
+                // Rounded out to 1 at the slow end, so -1..1 lies within every range's reach.
+                EXPECT_GE(v.X, std::min(c.MinX, -1.0f * (c.MinX < 0.0f))) << c.Side;
+                EXPECT_LE(v.X, std::max(c.MaxX, 1.0f * (c.MaxX > 0.0f))) << c.Side;
+                EXPECT_GE(v.Y, std::min(c.MinY, -1.0f * (c.MinY < 0.0f))) << c.Side;
+                EXPECT_LE(v.Y, std::max(c.MaxY, 1.0f * (c.MaxY > 0.0f))) << c.Side;
+                EXPECT_EQ(p->Position, fw::Vector2(300.0f, 200.0f));
+                EXPECT_EQ(p->Kind, kind::KindParticleFleck);
+                EXPECT_EQ(p->Rate, 2);
+                EXPECT_GE(p->Fade, 100.0f);
+                EXPECT_LT(p->Fade, 200.0f);
+                EXPECT_GE(p->Depth, 80.0f);
+                EXPECT_LT(p->Depth, 83.0f);
+                fw::Color tint = p->Tint;
+                tint.A = 255;
+                EXPECT_NE(std::find(colours.begin(), colours.end(), tint), colours.end());
+            }
+        }
+    }
+    // The draws of one fleck, in order: x, y, colour, alpha, depth and its fraction.
+    MainGame::Particles.clear();
+    MainGame::SharedRandom.Seed(5);
+    fw::Random expect(5);
+    const float x = static_cast<float>(expect.Next(0, 30)) / 10.0f;
+    const float y = static_cast<float>(expect.Next(-30, 30)) / 10.0f;
+    const int colour = expect.Next(0, 5);
+    const int alpha = expect.Next(100, 200);
+    const int whole = expect.Next(80, 83);
+    const int fraction = expect.Next(1000);
+    gunner->DebrisBurst(4, {0.0f, 0.0f});
+    const Particle& first = *MainGame::Particles.front();
+    auto rounded = [](float v) { return v > -1.0f && v < 0.0f ? -1.0f : v > 0.0f && v < 1.0f ? 1.0f : v; };
+    EXPECT_FLOAT_EQ(first.Velocity.X, rounded(x));
+    EXPECT_FLOAT_EQ(first.Velocity.Y, rounded(y));
+    EXPECT_EQ(first.Tint.R, colours[static_cast<size_t>(colour)].R);
+    EXPECT_EQ(first.Tint.B, colours[static_cast<size_t>(colour)].B);
+    EXPECT_FLOAT_EQ(first.Fade, static_cast<float>(alpha));
+    EXPECT_FLOAT_EQ(first.Depth, static_cast<float>(whole) + static_cast<float>(fraction) / 1000.0f);
 }
 
 TEST_F(GunnerTest, OnlyItsLowerBoxTouchesThePlayer) {

@@ -50,6 +50,15 @@ size_t Bursts() {
 
 using EnemyBaseTest = FoeTest;
 
+TEST_F(EnemyBaseTest, PlacedKindsStartWithTheirOwnHealth) {
+    const struct {
+        const char* Kind;
+        int Health;
+    } cases[] = {{kind::KindFoe122, 20}, {kind::KindFoe107, 40}, {kind::KindHeavyFoe136, 80},
+                 {kind::KindFoe114, 60},  {kind::KindFoe116, 100}, {kind::KindBigFoe158, 8}};
+    for (const auto& c : cases) EXPECT_EQ(EnemyCatalog::Create(c.Kind)->Health, c.Health) << c.Kind;
+}
+
 TEST_F(EnemyBaseTest, StandardHitFlashesHurtsAndEndsTheShotOnlyWhileHealthLasts) {
     FixtureFoe foe({320.0f, 320.0f});
     auto shot = AddShot(foe.Position, 4);

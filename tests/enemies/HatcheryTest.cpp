@@ -53,6 +53,21 @@ TEST_F(HatcheryTest, FirstReleaseMakesFiveToNineThenOneToThreeEveryThirdTick) {
     }
 }
 
+TEST_F(HatcheryTest, TheFirstReleaseIsFiveToNineAndReachesBothEnds) {
+    std::map<size_t, int> seen;
+    for (int seed = 1; seed <= 80; ++seed) {
+        level->Foes.clear();
+        MainGame::SharedRandom.Seed(seed);
+        Hatchery141 hatchery({1000.0f, 500.0f});
+        for (int u = 1; u <= 30; ++u) hatchery.Update(Time());
+        ASSERT_TRUE(hatchery.FirstReleaseDone);
+        ++seen[level->Foes.size()];
+    }
+    EXPECT_EQ(seen.begin()->first, 5u);
+    EXPECT_EQ(seen.rbegin()->first, 9u);
+    EXPECT_EQ(seen.size(), 5u);
+}
+
 TEST_F(HatcheryTest, ALevelEntrysVelocitySetsTheTicksBetweenReleases) {
     Hatchery141 hatchery({1000.0f, 500.0f});
     hatchery.Velocity.X = 10.0f;  // every tenth tick: update 100

@@ -2,6 +2,7 @@
 // the firing animation and the shell it throws, the patrol band, the armour that turns shots aside,
 // the damage smoke, and the wreck with its carrier.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "enemies/foes1/HeavyFoe136.h"
 #include "enemies/foes2/Foe163.h"
 #include "enemies/foes2/HeavyFoe153.h"
+#include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 
@@ -61,6 +63,22 @@ TEST_F(HeavyGunnerTest, WhatMakesEachKindStandAndItsStartValues) {
     }
     EXPECT_EQ(heavy.KindName, kind::KindHeavyFoe136);
     EXPECT_EQ(twin.KindName, kind::KindHeavyFoe153);
+}
+
+TEST_F(HeavyGunnerTest, ItDrawsItsAttackCooldownBeforeItsDepth) {
+    for (const bool twin : {false, true}) {
+        MainGame::SharedRandom.Seed(41);
+        fw::Random expect(41);
+        const int cooldown = expect.Next(60, 200);
+        const int fraction = expect.Next(1000);
+        std::shared_ptr<HeavyGunner> g;
+        if (twin)
+            g = std::make_shared<HeavyFoe153>(fw::Vector2(0.0f, 0.0f));
+        else
+            g = std::make_shared<HeavyFoe136>(fw::Vector2(0.0f, 0.0f));
+        EXPECT_EQ(g->AttackCooldown, cooldown) << twin;
+        EXPECT_FLOAT_EQ(g->Depth, 66.0f + static_cast<float>(fraction) / 1000.0f) << twin;
+    }
 }
 
 TEST_F(HeavyGunnerTest, AStandingGunnerFiresAtOnceWhenItFacesThePlayerAndTurnsFirstWhenNot) {
@@ -301,6 +319,35 @@ TEST_F(HeavyGunnerTest, OnlyAnExplosionEndsItAndItsWreckReleasesOneCarrierAndThe
                 EXPECT_LT(d.Velocity.Y, -2.95f);
             }
         }
+    }
+}
+
+// Money pieces the loot roll throws for `rolls` rolls from the generator seeded with `seed`.
+size_t HgMoneyFrom(int seed, const std::function<void()>& drop) {
+    MainGame::Pickups.clear();
+    MainGame::LootDropCount = 0;
+    MainGame::SharedRandom.Seed(seed);
+    drop();
+    size_t money = 0;
+    for (const auto& p : MainGame::Pickups) money += p->Kind >= 4 ? 1 : 0;
+    return money;
+}
+
+TEST_F(HeavyGunnerTest, ItsWreckRollsTheLootFiveTimes) {
+    player->Health = player->MaxHealth;  // no health drop in between
+    // A generator whose fifth roll pays and whose sixth does not tells five rolls from four or six.
+    int seed = 1;
+    auto rolls = [&](int n) { return HgMoneyFrom(seed, [n] { MainGame::DropLoot(n, {0.0f, 0.0f}); }); };
+    while (seed < 5000 && !(rolls(4) < rolls(5) && rolls(5) == rolls(6))) ++seed;
+    ASSERT_LT(seed, 5000);
+    for (const bool twin : {false, true}) {
+        const size_t money = HgMoneyFrom(seed, [&] {
+            level->Foes.clear();
+            auto gunner = MakeGunner(twin, true);
+            MainGame::SharedRandom.Seed(seed);  // its own making draws too
+            gunner->Die();
+        });
+        EXPECT_EQ(money, rolls(5)) << twin;
     }
 }
 

@@ -63,6 +63,28 @@ TEST_F(FoeReaderTest, KindRulesAndProperties) {
     EXPECT_EQ(log.Lines().size(), 0u);
 }
 
+TEST_F(FoeReaderTest, AFloorCrawlersDirectionSetsTheWayItMovesInWhateverOrder) {
+    const struct {
+        std::vector<std::pair<std::string, std::string>> Properties;
+        int Facing;
+        fw::Vector2 Velocity;
+    } cases[] = {
+        {{{KeyBigFoeDirection, "-1"}}, -1, {-1.5f, 0.0f}},  // the catalogue's rightward speed turned
+        {{{KeyBigFoeDirection, "1"}}, 1, {1.5f, 0.0f}},
+        {{}, 1, {1.5f, 0.0f}},
+        {{{KeyVectorX, "-1.5"}, {KeyBigFoeDirection, "-1"}}, -1, {-1.5f, 0.0f}},  // as the editor writes it
+        {{{KeyBigFoeDirection, "-1"}, {KeyVectorX, "2"}}, -1, {-2.0f, 0.0f}},
+        {{{KeyVectorX, "-3"}, {KeyBigFoeDirection, "1"}}, 1, {3.0f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        auto level = Read(Object(kind::KindBigFoe158, 640, 320, c.Properties));
+        auto big = test::First<BigFoe158>(level->Foes);
+        ASSERT_NE(big, nullptr);
+        EXPECT_EQ(big->Facing, c.Facing) << c.Properties.size();
+        EXPECT_EQ(big->Velocity, c.Velocity) << c.Properties.size();
+    }
+}
+
 TEST_F(FoeReaderTest, AVerticalVelocityOnAnyOtherFoeSetsOnlyTheVelocity) {
     auto level = Read(Object(kind::KindFoe123, 0, 0, {{KeyVelocityY, "4"}}));
     EXPECT_EQ(level->Foes[0]->Velocity.Y, 4.0f);

@@ -5,9 +5,12 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "combat/Projectile.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
 #include "level/Level.h"
@@ -19,6 +22,23 @@
 #include "shell/VirtualResolution.h"
 
 namespace game::test {
+
+// A plain shot that keeps the cells its wall-hit operation was called with and the impact debris it
+// was asked for, then ends as any shot does.
+struct WallRecordingShot : Projectile {
+    void OnHitWall(int column, int row) override {
+        WallHits.push_back({column, row});
+        Projectile::OnHitWall(column, row);
+    }
+    void SpawnImpactDebris(int side, fw::Vector2 point) override {
+        DebrisSides.push_back(side);
+        DebrisPoints.push_back(point);
+        Projectile::SpawnImpactDebris(side, point);
+    }
+    std::vector<std::pair<int, int>> WallHits;
+    std::vector<int> DebrisSides;
+    std::vector<fw::Vector2> DebrisPoints;
+};
 
 class ObjectTest : public ::testing::Test {
 protected:

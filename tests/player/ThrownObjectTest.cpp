@@ -1,5 +1,6 @@
 // The bouncing bombs on a fixture room: a floor along row 8 (y 512), walls where a case puts them.
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,11 +9,14 @@
 #include "combat/BurstEffect.h"
 #include "combat/DropEffect.h"
 #include "combat/FoeShot24.h"
+#include "combat/ShatterEffect.h"
 #include "combat/ShotTestSupport.h"
 #include "enemies/bosses/Boss93.h"
 #include "level/CollisionValues.h"
 #include "objects/features/DeadlyPool.h"
 #include "objects/structures/HitBreakBlock.h"
+#include "objects/structures/ShatterBlock.h"
+#include "objects/structures/ShootableBreakable.h"
 #include "player/Boss99Bomb.h"
 #include "player/FlyerBomb.h"
 #include "player/Foe157Bomb.h"
@@ -281,6 +285,38 @@ TEST_F(ThrownObjectTest, AFoesBlastHurtsAPlayerItOverlapsBreaksBlocksAndReleases
     auto harmless = Throw<Boss99Bomb>({500.0f, 332.0f}, {0.0f, 0.0f});
     harmless->Detonate();
     EXPECT_EQ(player->Health, 13);
+}
+
+TEST_F(ThrownObjectTest, EveryFoeBombsBlastBreaksTheBreakablesAndBlocksItReaches) {
+    const struct {
+        const char* Name;
+        std::function<std::shared_ptr<ThrownObject>()> Make;
+    } bombs[] = {
+        {"flyer", [] { return std::make_shared<FlyerBomb>(); }},
+        {"163", [] { return std::make_shared<Foe163Bomb>(); }},
+        {"boss 99", [] { return std::make_shared<Boss99Bomb>(); }},
+        {"157", [] { return std::make_shared<Foe157Bomb>(); }},
+    };
+    for (const auto& b : bombs) {
+        level->Objects.clear();
+        test::ClearLiveLists();
+        // The blast square around (400, 300) spans 304..496 by 204..396.
+        auto& near = AddObject(std::make_shared<ShootableBreakable>(fw::Vector2(250.0f, 250.0f)));  // overlaps
+        auto& inside = AddObject(std::make_shared<ShootableBreakable>(fw::Vector2(340.0f, 260.0f)));
+        auto& block = AddObject(std::make_shared<ShatterBlock>(fw::Vector2(440.0f, 340.0f)));
+        auto& clear = AddObject(std::make_shared<ShootableBreakable>(fw::Vector2(496.0f, 300.0f)));  // edge only
+        auto bomb = b.Make();
+        bomb->Position = {400.0f, 300.0f};
+        MainGame::ThrownObjects.push_back(bomb);
+        bomb->Detonate();
+        EXPECT_FALSE(near.Alive) << b.Name;
+        EXPECT_FALSE(inside.Alive) << b.Name;
+        EXPECT_FALSE(block.Alive) << b.Name;
+        EXPECT_TRUE(clear.Alive) << b.Name;
+        size_t shatters = 0;
+        for (const auto& e : MainGame::TimedEffects) shatters += dynamic_cast<ShatterEffect*>(e.get()) ? 1 : 0;
+        EXPECT_EQ(shatters, 2u) << b.Name;  // one burst per breakable, none for the block
+    }
 }
 
 TEST_F(ThrownObjectTest, TheBossBombFallsPastItsLineAndTheStrongBombExplodesOnlyWhenItSettles) {

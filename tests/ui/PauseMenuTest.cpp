@@ -155,10 +155,16 @@ TEST_F(PauseMenuTest, TextLogRowsSelectByTapAndKeysAndTheScrollStaysInRange) {
     for (int i = 0; i < 30; ++i) Frame({fw::Keys::Up});
     EXPECT_EQ(menu->ListSelection, 0);
     EXPECT_EQ(menu->ListScroll, 200);
-    // Below the last row nothing is selected.
+    // Below the last row nothing is selected: not the row just under it, nor one further down.
     Notes(3);
     Frame({}, {200.0f, 200.0f + 30.0f * 5});
     EXPECT_EQ(menu->ListSelection, 0);
+    Frame({}, {200.0f, 200.0f + 30.0f * 1 + 5.0f});
+    EXPECT_EQ(menu->ListSelection, 1);
+    Frame({}, {200.0f, 200.0f + 30.0f * 3 + 1.0f});  // the first row past the three
+    EXPECT_EQ(menu->ListSelection, 1);
+    Frame({}, {200.0f, 200.0f + 30.0f * 2 + 29.0f});  // the last row's bottom
+    EXPECT_EQ(menu->ListSelection, 2);
 }
 
 TEST_F(PauseMenuTest, GridCellsSelectByTapAndKeysWithinTheItems) {

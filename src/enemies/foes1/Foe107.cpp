@@ -33,7 +33,7 @@ Foe107::Foe107(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Size = {128.0f, 128.0f};
     Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f;
-    Health = 40;
+    Health = StartHealth;
     Facing = 1;
     Texture = LoadSheet(asset::AssetFoe107Sheet);
 }

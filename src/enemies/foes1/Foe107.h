@@ -22,6 +22,8 @@ public:
     static constexpr int ShotDamage = 5;
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
+    static constexpr int StartHealth = 40;
+    static constexpr int BlastDamage = 20;  // health a blast takes
 
     explicit Foe107(fw::Vector2 position);
 
@@ -31,6 +33,8 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
     void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    // Its armour takes a blast as a heavy hit: two blasts bring it down from full health.
+    void OnAreaHit() override { Health -= BlastDamage; }
 
     int ShotCooldown = 0;  // no volley while above 0
     int Stage = 0;         // 0 opening, 1 armed; also the sheet row

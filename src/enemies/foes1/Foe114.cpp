@@ -135,7 +135,7 @@ void Foe114::SwallowBombs() {
         ThrownObject& bomb = *thrown[i];
         const fw::Rectangle box(static_cast<int>(bomb.Position.X) - BombHalf,
                                 static_cast<int>(bomb.Position.Y) - BombHalf, 2 * BombHalf, 2 * BombHalf);
-        if (!box.Intersects(core)) continue;
+        if (!core.Contains(box)) continue;  // only a bomb wholly inside the hatch falls in
         bomb.Alive = false;  // swallowed: it never goes off
         Die();               // whatever its health; a second bomb in the same frame finds it dead
     }

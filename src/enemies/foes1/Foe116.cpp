@@ -300,6 +300,58 @@ void Foe116::Dust(fw::Vector2 at, int vxMin, int vxMax) const {
                                                              kind::KindParticleFleck, depth, 20));
 }
 
+namespace {
+
+// A burst fleck's speed in tenths, away from the struck side; none is slower than 1 unless still.
+constexpr int k116BurstReach = 30;
+constexpr fw::Color k116BurstColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(),
+                                           fw::Color::White(), fw::Color(173, 216, 230)};
+
+float Foe116BurstComponent(int low, int high) {
+    const float v = static_cast<float>(MainGame::SharedRandom.Next(low, high)) / 10.0f;
+    if (v > -1.0f && v < 0.0f) return -1.0f;
+    if (v > 0.0f && v < 1.0f) return 1.0f;
+    return v;
+}
+
+}  // namespace
+
+void Foe116::DebrisBurst(int side, fw::Vector2 point) {
+    const int r = k116BurstReach;
+    for (int i = 0; i < BurstFlecks; ++i) {
+        fw::Vector2 v;
+        switch (side) {
+            case 1:
+                v.X = Foe116BurstComponent(-r, r);
+                v.Y = Foe116BurstComponent(0, r);
+                break;
+            case 2:
+                v.X = Foe116BurstComponent(-r, 0);
+                v.Y = Foe116BurstComponent(-r, r);
+                break;
+            case 3:
+                v.X = Foe116BurstComponent(-r, r);
+                v.Y = Foe116BurstComponent(-r, 0);
+                break;
+            case 4:
+                v.X = Foe116BurstComponent(0, r);
+                v.Y = Foe116BurstComponent(-r, r);
+                break;
+            default:
+                v.X = Foe116BurstComponent(-r, r);
+                v.Y = Foe116BurstComponent(-r, r);
+                break;
+        }
+        fw::Random& random = MainGame::SharedRandom;
+        const fw::Color colour = k116BurstColours[random.Next(0, 5)];
+        const float alpha = static_cast<float>(random.Next(100, 200));
+        const int whole = random.Next(80, 83);
+        const float depth = static_cast<float>(whole) + static_cast<float>(random.Next(1000)) / 1000.0f;
+        MainGame::Particles.push_back(
+            std::make_shared<Particle>(point, v, 1, 1, alpha, colour, 1, kind::KindParticleFleck, depth, 2));
+    }
+}
+
 Foe116::CellWindow Foe116::WindowAround() const {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return {0, -1, 0, -1};

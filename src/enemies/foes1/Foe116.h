@@ -53,6 +53,7 @@ public:
     static constexpr int ContactDamage = 2;
     static constexpr int CrushDamageWallLeft = 3;
     static constexpr int CrushDamageWallRight = 5;
+    static constexpr int BurstFlecks = 20;
 
     explicit Foe116(fw::Vector2 position);
 
@@ -65,6 +66,9 @@ public:
     // Only its lower box, the armour and legs, touches.
     void TouchPlayer() override;
     void OnAreaHit() override { Health = 0; }
+    // Twenty coloured flecks from point, away from the struck side (1 to 4; any other all round).
+    // Kept for hits that break its armour; nothing in play calls it yet.
+    virtual void DebrisBurst(int side, fw::Vector2 point);
 
     // The lower box the tiles and the player meet: (x - 60, y - 20, 120, 96) at its size.
     fw::Rectangle LowerBox() const;

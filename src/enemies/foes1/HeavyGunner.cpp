@@ -55,10 +55,10 @@ HeavyGunner::HeavyGunner(fw::Vector2 position, const char* kindName, const char*
     Velocity = {WalkSpeed, 0.0f};
     Size = {128.0f, 128.0f};
     fw::Random& random = MainGame::SharedRandom;
+    AttackCooldown = random.Next(60, 200);  // its own field's draw comes before the base's depth
     Depth = 66.0f + static_cast<float>(random.Next(1000)) / 1000.0f;
     Health = StartHealth;
     Texture = LoadSheet(sheet);
-    AttackCooldown = random.Next(60, 200);
 }
 
 bool HeavyGunner::FacesPlayer() const {

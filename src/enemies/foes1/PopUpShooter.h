@@ -43,6 +43,7 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
     void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
     // An attack begun on screen runs to its end, and the beam shows wherever the shooter is.
     bool RunsOffView() const override { return State != PopUpShooterState::Closed; }
     bool DrawnOffViewExactClass() const override;

@@ -28,6 +28,7 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
     void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
 
 private:
     void Walk();

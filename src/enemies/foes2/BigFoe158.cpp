@@ -145,6 +145,12 @@ void BigFoe158::TouchPlayer() {
     if (Health > 0) TouchPlayerStandard(ContactDamage);
 }
 
+void BigFoe158::PropertiesRead() {
+    const bool onFloorMoving = SurfaceAngle == 0.0f && Velocity.Y == 0.0f && Velocity.X != 0.0f;
+    if (!onFloorMoving || (Velocity.X > 0.0f) == (Facing == 1)) return;
+    Velocity.X = -Velocity.X;
+}
+
 void BigFoe158::OnAreaHit() {
     if (Frame == 1) return;
     Frame = 0;

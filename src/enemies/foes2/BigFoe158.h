@@ -46,6 +46,8 @@ public:
     // An explosion breaks it up at once, except in the one frame where it is already starting to.
     void OnAreaHit() override;
     bool RunsOffView() const override { return Dropping; }
+    // A crawler placed on a floor moves the way its direction says, whatever velocity it was made with.
+    void PropertiesRead() override;
 
     // Alive off and the kill counted.
     void Finish();

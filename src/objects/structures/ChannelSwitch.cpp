@@ -44,7 +44,7 @@ ShotScan ChannelSwitch::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
 
 void ChannelSwitch::OnShot(Projectile& shot) {
     if (ShotCooldown >= 1) return;
-    shot.Alive = false;  // the shot ends at the switch
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);  // the shot ends at the switch, as at a wall
     ShotCooldown = CooldownFrames;
     On = !On;
     Frame = TurnFrame;

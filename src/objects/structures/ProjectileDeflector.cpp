@@ -51,6 +51,7 @@ void ProjectileDeflector::OnShot(Projectile& shot) {
     shot.Velocity = turned;
     shot.Position = Position + kDeflectorCentre + turned * 2.0f;
     MainGame::PlaySound(cue::CueShotWall, Position);
+    shot.SpawnImpactDebris(Projectile::SideNone, Position + kDeflectorCentre);
 }
 
 void ProjectileDeflector::Update(const fw::GameTime& gameTime) {

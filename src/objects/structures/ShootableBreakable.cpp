@@ -23,7 +23,7 @@ ShootableBreakable::ShootableBreakable(fw::Vector2 position) {
 
 void ShootableBreakable::OnShot(Projectile& shot) {
     Break();
-    shot.Alive = false;  // the shot ends at it
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);  // the shot ends at it, as at a wall
 }
 
 void ShootableBreakable::OnAreaHit() { Break(); }

@@ -24,6 +24,7 @@ public:
     // Breaks, and the shot ends at it.
     void OnShot(Projectile& shot) override;
     void OnAreaHit() override;
+    void OnBombBlast() override { Break(); }
 
     // Breaks it now; one already broken is left as it is (one record, one burst, one sound).
     void Break();

@@ -104,6 +104,24 @@ TEST_F(Boss87Test, SweepRunsToItsFarEndAndTheArcHurtsOnlyItsSide) {
     EXPECT_LT(player->Health, 15) << "the sweep passed over the player";
 }
 
+TEST_F(Boss87Test, ASweepHoldsItsSidewaysCourseForItsFirstHalfSecond) {
+    player->Position = {1700.0f, 512.0f};
+    StartWith({Boss87::SweepLeft});
+    boss->Update(Time());
+    ASSERT_EQ(boss->CurrentAction, Boss87::SweepRight);
+    // It first flies to the sweep's start; there the arc begins.
+    for (int i = 0; i < 2000 && !boss->Sweeping; ++i) boss->Update(Time());
+    ASSERT_TRUE(boss->Sweeping);
+    const float startX = boss->Position.X;
+    int still = 0;  // updates of 16 ms before it first moves sideways
+    while (boss->Position.X == startX && still < 200) {
+        boss->Update(Time());
+        ++still;
+    }
+    EXPECT_GE(still * 16, 500) << still;
+    EXPECT_LT(still * 16, 500 + 2 * 16) << still;
+}
+
 TEST_F(Boss87Test, StripArmingTakesThePlayersLaneThenIdleOnesAndGivesUpWhenAllAreBusy) {
     player->Position = {1000.0f, 512.0f};  // lane 1
     boss->StripCountdown = 506;            // the next frame arms two

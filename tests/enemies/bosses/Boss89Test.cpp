@@ -209,6 +209,22 @@ TEST_F(Boss89Test, TheSecondLandingStunsItUnderThreeCratesFallingOverThePlayer) 
     EXPECT_EQ(boss->CrateCountdown, Boss89::NoCrateRun);
 }
 
+TEST_F(Boss89Test, ALeapThatLandsOnThePlayerCostsHimFour) {
+    auto boss = Standing(732.0f);  // right over him
+    player->Health = 20;
+    Fight(*boss, Boss89::Leap);
+    bool airborne = false;
+    for (int frames = 0; frames < 1000; ++frames) {
+        boss->Update(Time());
+        if (!boss->OnGround) airborne = true;
+        if (airborne && boss->OnGround) break;
+    }
+    ASSERT_TRUE(airborne);
+    ASSERT_TRUE(boss->OnGround);
+    EXPECT_EQ(player->Health, 16);
+    EXPECT_TRUE(CrusherPlayed(cue::CueCrusherLand));
+}
+
 TEST_F(Boss89Test, ARamStunsItAgainstAWallOrGateButPinsAPlayerCaughtBetween) {
     struct Case {
         bool PlayerCaught;

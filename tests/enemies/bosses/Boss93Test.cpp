@@ -105,6 +105,11 @@ TEST_F(Boss93Test, EachActionsLengthAndWhatItLeaves) {
         EXPECT_EQ(frames, c.Frames) << c.Action;
         EXPECT_EQ(MawShotsOf<FoeShot24>(), c.Shots24) << c.Action;
         EXPECT_EQ(MawShotsOf<FoeShot16>(), c.Rays) << c.Action;
+        for (const auto& p : MainGame::Projectiles) {
+            if (dynamic_cast<FoeShot16*>(p.get())) {
+                EXPECT_EQ(p->Damage, 3) << "a beam's ray";
+            }
+        }
         EXPECT_EQ(MawFoesOf<Foe115>(*level), c.Minions) << c.Action;
         size_t marks = 0;
         for (const auto& o : level->Objects) marks += dynamic_cast<OneShotEffect*>(o.get()) ? 1 : 0;

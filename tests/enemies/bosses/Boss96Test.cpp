@@ -204,11 +204,20 @@ TEST_F(WyrmTest, TheRisenBodyIsAColumnThatThrowsThePlayerAwayFromTheHallsMiddle)
         auto wyrm = std::make_shared<Boss96>(fw::Vector2(c.wyrmX, c.wyrmY));
         wyrm->Actions = {Boss96::Idle};
         wyrm->Update(Time());
-        EXPECT_EQ(player->Health < before, c.hurt);
+        EXPECT_EQ(player->Health, c.hurt ? before - 2 : before);
         if (c.hurt) {
             EXPECT_EQ(player->Velocity.X > 0.0f, c.knockX > 0.0f);
         }
     }
+}
+
+TEST_F(WyrmTest, ItsHeadTouchingThePlayerCostsHimTwo) {
+    player = std::make_shared<Player>();
+    MainGame::PlayerInstance = player;
+    const int before = player->Health;
+    Boss96 wyrm(fw::Vector2(600.0f, 720.0f));
+    wyrm.TouchPlayer();
+    EXPECT_EQ(player->Health, before - 2);
 }
 
 TEST_F(WyrmTest, FallingHealthWakesOneHatchPerEighthThenEveryHatchLeft) {

@@ -133,6 +133,26 @@ TEST_F(GateBossTest, WalkTurnsAtTheWallAndAWallAheadEndsItAtOnce) {
     EXPECT_EQ(boss->Facing, 1);
 }
 
+TEST_F(GateBossTest, WalkIsEightAFrameAndTenOnceItsHealthIsBelowItsLowShare) {
+    const int max = boss->MaxHealth;
+    const int share = static_cast<int>(0.3125 * max);  // the low share of its full health
+    const struct {
+        int Health;
+        float Speed;
+    } cases[] = {{max, 8.0f}, {share + 1, 8.0f}, {share - 1, 10.0f}, {1, 10.0f}};
+    for (const auto& c : cases) {
+        boss->Position.X = 1000.0f;
+        boss->Facing = 1;
+        boss->Health = c.Health;
+        boss->Actions = {GateBoss::Walk};
+        boss->ActionIndex = 0;
+        boss->ActionDone = true;
+        boss->Update(Time());
+        boss->Update(Time());
+        EXPECT_EQ(boss->Velocity.X, c.Speed) << c.Health;
+    }
+}
+
 TEST_F(GateBossTest, WallTestOutsideTheGridCountsAsWall) {
     boss->Position.X = 20.0f;
     boss->Facing = -1;

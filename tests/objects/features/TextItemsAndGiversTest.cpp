@@ -230,8 +230,11 @@ TEST_F(GiversTest, ChestOpensOnOnePressConsumesItAndPaysOutWhenOpen) {
     chest->OnTouch("");
     EXPECT_EQ(player->TalkPrompt, 1);
     Keys({fw::Keys::Space});
+    player->Velocity = {6.0f, -4.0f};
     chest->OnTouch("");
     EXPECT_EQ(chest->Frame, OpenableChest::OpeningFrame);
+    EXPECT_EQ(player->Velocity, fw::Vector2(0.0f, 0.0f)) << "opening it stops him";
+    EXPECT_EQ(player->PoseTimer, 1.0f) << "and he takes the use pose";
     EXPECT_TRUE(InputState::ActionConsumed);
     EXPECT_TRUE(Heard(cue::CueChestOpen));
     EXPECT_TRUE(progress->UsedObjects.empty()) << "nothing is recorded before the coins come out";

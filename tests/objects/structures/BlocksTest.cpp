@@ -1,12 +1,16 @@
 // The blocks: hits to break, pickups released, shattering and bursting once, the fade timetable and
 // the wide floor strip, each on a small room with the player.
 #include <memory>
+#include <vector>
 
+#include "combat/DropEffect.h"
 #include "combat/Pickup.h"
+#include "combat/PlayerShot52.h"
 #include "combat/Projectile.h"
 #include "combat/TimedEffect.h"
 #include "combat/TumblingDebris.h"
 #include "objects/ObjectTestSupport.h"
+#include "objects/structures/ChannelSwitch.h"
 #include "objects/structures/HitBreakBlock.h"
 #include "objects/structures/InvisibleFloorStrip.h"
 #include "objects/structures/PhasingBlock.h"
@@ -174,9 +178,12 @@ TEST_F(BlockTest, ShootableBreakableBurstsOnceAndStopsTheShot) {
     thing->OnTouch(Player::AxisHorizontal);
     thing->OnTouch(Player::AxisVertical);
     EXPECT_EQ(player->Position, fw::Vector2(620.0f, 640.0f));
-    Projectile shot;
+    test::WallRecordingShot shot;
+    shot.Position = At + fw::Vector2(32.0f, 32.0f);
     thing->OnShot(shot);
     EXPECT_FALSE(shot.Alive);
+    EXPECT_EQ(shot.WallHits, (std::vector<std::pair<int, int>>{{0, 0}}));  // it ends as at a wall
+    EXPECT_TRUE(Heard(cue::CueShotWall));
     EXPECT_FALSE(thing->Alive);
     thing->OnAreaHit();  // the blast of the same frame finds it broken
     Projectile second;
@@ -187,6 +194,21 @@ TEST_F(BlockTest, ShootableBreakableBurstsOnceAndStopsTheShot) {
     EXPECT_EQ(MainGame::TimedEffects[0]->Position, At + fw::Vector2(32.0f, 32.0f));
     EXPECT_EQ(MainGame::Debris[0]->Kind, 200);
     EXPECT_EQ(MainGame::Debris[4]->Kind, 204);
+}
+
+TEST_F(BlockTest, ABombGunShotEndingAtABreakableOrASwitchLeavesItsDropBlast) {
+    const std::vector<std::shared_ptr<LevelObject>> targets = {std::make_shared<ShootableBreakable>(At),
+                                                               std::make_shared<ChannelSwitch>(At)};
+    for (const auto& target : targets) {
+        level->Objects = {target};
+        MainGame::TimedEffects.clear();
+        PlayerShot52 shot(At + fw::Vector2(32.0f, 32.0f), fw::Vector2(8.0f, 0.0f));
+        target->OnShot(shot);
+        EXPECT_FALSE(shot.Alive) << target->Kind;
+        size_t drops = 0;
+        for (const auto& e : MainGame::TimedEffects) drops += dynamic_cast<DropEffect*>(e.get()) ? 1 : 0;
+        EXPECT_EQ(drops, 1u) << target->Kind;
+    }
 }
 
 TEST_F(BlockTest, PhasingBlockFollowsItsTimetable) {

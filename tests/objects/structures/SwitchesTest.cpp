@@ -208,17 +208,19 @@ TEST_F(ChannelRoom, LeverHandleRunsToItsRestFrameSeventyMillisecondsAStep) {
 }
 
 TEST_F(ChannelRoom, SwitchShotFlipsOnceThenIgnoresShotsForFortyFrames) {
-    Projectile shot;
+    test::WallRecordingShot shot;
     sw->OnShot(shot);
     EXPECT_FALSE(shot.Alive);
+    EXPECT_EQ(shot.WallHits, (std::vector<std::pair<int, int>>{{0, 0}}));  // it ends as at a wall
     EXPECT_TRUE(sw->On);
     EXPECT_EQ(sw->Frame, ChannelSwitch::TurnFrame);
     EXPECT_FALSE(a->Extended);
     EXPECT_EQ(progress->SwitchStates.size(), 5u);
     for (int i = 0; i < 39; ++i) sw->Update(Time());
-    Projectile early;
+    test::WallRecordingShot early;
     sw->OnShot(early);
     EXPECT_TRUE(early.Alive) << "it flies on";
+    EXPECT_TRUE(early.WallHits.empty());
     EXPECT_TRUE(sw->On);
     sw->Update(Time());
     sw->OnAreaHit();  // a blast counts as a shot

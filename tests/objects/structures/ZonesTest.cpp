@@ -150,11 +150,18 @@ TEST_F(ZoneTest, DeflectorTurnsShotsFromItsTwoFacesOnly) {
     for (const auto& c : cases) {
         ProjectileDeflector deflector(fw::Vector2(640.0f, 320.0f));
         deflector.Parameter.X = static_cast<float>(c.O);
-        Projectile shot;
+        test::WallRecordingShot shot;
         shot.Position = {600.0f, 344.0f};
         shot.Velocity = c.V;
         ClearCues();
         deflector.OnShot(shot);
+        // A turned shot throws its impact flecks, all round, from the deflector's centre.
+        const std::vector<int> sides = c.Turned ? std::vector<int>{0} : std::vector<int>{};
+        const std::vector<fw::Vector2> points =
+            c.Turned ? std::vector<fw::Vector2>{fw::Vector2(664.0f, 344.0f)} : std::vector<fw::Vector2>{};
+        EXPECT_EQ(shot.DebrisSides, sides);
+        EXPECT_EQ(shot.DebrisPoints, points);
+        EXPECT_TRUE(shot.Alive);
         EXPECT_EQ(shot.Velocity, c.Turned ? c.Expected : c.V) << c.O << " " << c.V.X << "," << c.V.Y;
         EXPECT_EQ(Heard(cue::CueShotWall), c.Turned);
         if (c.Turned) {
