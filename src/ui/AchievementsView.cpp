@@ -59,8 +59,9 @@ void Draw(fw::SpriteBatch& batch, float left, float top, const std::function<fw:
     const float thumbTop = top + (track - thumb) * static_cast<float>(first) / static_cast<float>(LastFirst);
     batch.Draw(MainGame::BlankTexture, place(TrackX, top), fw::Rectangle(0, 0, TrackWidth, static_cast<int>(track)),
                fw::Color(60, 60, 60), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth);
-    batch.Draw(MainGame::BlankTexture, place(TrackX, thumbTop), fw::Rectangle(0, 0, TrackWidth, static_cast<int>(thumb)),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth + 0.001f);
+    batch.Draw(MainGame::BlankTexture, place(TrackX, thumbTop),
+               fw::Rectangle(0, 0, TrackWidth, static_cast<int>(thumb)), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth + 0.001f);
 }
 
 }  // namespace game::achievementsview

@@ -14,7 +14,7 @@ class SpriteBatch;
 namespace game::achievementsview {
 
 inline constexpr int RowsShown = 8;
-inline constexpr float RowPitch = 60.0f;          // title line and description line
+inline constexpr float RowPitch = 60.0f;           // title line and description line
 inline constexpr float DescriptionOffset = 30.0f;  // the description's top below the title's
 
 // Up and down move the list by one achievement, within its ends.

@@ -78,7 +78,8 @@ void PauseMenu::Draw(fw::SpriteBatch& batch) {
     if (viewShown) {
         menu::DrawPicture(batch, MainGame::BlankTexture, fw::Rectangle(0, 0, 1100, 520), fw::Vector2(90.0f, 124.0f),
                           fw::Color(0, 0, 0, 100), DepthGuideVeil);
-        achievementsview::Draw(batch, PauseAchievementsLeft, PauseAchievementsTop, menu::TextAt, DepthGuideVeil + 0.01f);
+        achievementsview::Draw(batch, PauseAchievementsLeft, PauseAchievementsTop, menu::TextAt,
+                               DepthGuideVeil + 0.01f);
     }
 }
 
@@ -176,9 +177,10 @@ void PauseMenu::DrawGrid(fw::SpriteBatch& batch) {
     const std::string nameLines = menu::Wrapped(font, name, ItemTextWidth);
     const float nameBottom = ItemNameTop + (font ? font->MeasureString(nameLines).Y : 0.0f);
     menu::DrawText(batch, font, nameLines, fw::Vector2(ItemTextLeft, ItemNameTop), fw::Color::Yellow());
-    menu::DrawText(batch, font, menu::Wrapped(font, description, ItemTextWidth),
-                   fw::Vector2(ItemTextLeft, std::max(nameBottom + ItemTextGap, id == 31 || id == 32 ? 260.0f : 230.0f)),
-                   fw::Color::White(), 110.21f);
+    menu::DrawText(
+        batch, font, menu::Wrapped(font, description, ItemTextWidth),
+        fw::Vector2(ItemTextLeft, std::max(nameBottom + ItemTextGap, id == 31 || id == 32 ? 260.0f : 230.0f)),
+        fw::Color::White(), 110.21f);
     if (id < 30 || id > 32) return;
     if (InputState::PadActive) {
         menu::DrawPicture(batch, MainGame::PauseButtonTexture, fw::Rectangle(0, 32, 16, 16),

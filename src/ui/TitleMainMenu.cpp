@@ -32,7 +32,7 @@ constexpr float ItemTops[MainMenuItems] = {565.0f, 620.0f, 675.0f};
 constexpr float ItemScales[MainMenuItems] = {1.5f, 1.5f, 1.25f};
 
 constexpr float TitleMainMenuDrawMargin = 10.0f;  // the items show this much before the box has shrunk to fit
-constexpr float TitleAchievementsLeft = 140.0f;  // the achievements list inside its box
+constexpr float TitleAchievementsLeft = 140.0f;   // the achievements list inside its box
 constexpr float TitleAchievementsTop = 140.0f;
 
 constexpr int PreparedRowPitch = 45;
@@ -123,7 +123,8 @@ void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
         batch.Draw(MainGame::BlankTexture, fw::Rectangle(90, 60, 1100, 600), fw::Color(0, 0, 0, 230));
         title::DrawCentred(batch, MainGame::MainFont, text::TextMenuGameCenter, 640.0f, 80.0f, fw::Color::Yellow());
         achievementsview::Draw(
-            batch, TitleAchievementsLeft, TitleAchievementsTop, [](float x, float y) { return fw::Vector2(x, y); }, 0.0f);
+            batch, TitleAchievementsLeft, TitleAchievementsTop, [](float x, float y) { return fw::Vector2(x, y); },
+            0.0f);
     }
 }
 

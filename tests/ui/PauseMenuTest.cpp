@@ -9,8 +9,8 @@
 #include "fw/SignedInGamer.h"
 #include "level/MapView.h"
 #include "shell/Achievements.h"
-#include "ui/AchievementsView.h"
 #include "shell/TextNames.h"
+#include "ui/AchievementsView.h"
 #include "ui/PauseMenu.h"
 #include "ui/UiTestSupport.h"
 
@@ -280,8 +280,8 @@ TEST_F(PauseMenuTest, SoundPageShowsOneValuePerRowTheKeysRowBetweenArrows) {
         menu->HighlightRow = row;
         const auto all = Draw();
         EXPECT_EQ(WithText(all, text::TextSoundMusic).size(), 1u);
-        const std::string marked = std::string(text::TextVolumePrefix) + (row == 0 ? music : effects) +
-                                   text::TextVolumeClosing;
+        const std::string marked =
+            std::string(text::TextVolumePrefix) + (row == 0 ? music : effects) + text::TextVolumeClosing;
         EXPECT_EQ(WithText(all, marked).size(), 1u) << row;
         EXPECT_EQ(WithText(all, row == 0 ? effects : music).size(), 1u) << row;
         EXPECT_TRUE(WithText(all, row == 0 ? music : effects).empty()) << row;

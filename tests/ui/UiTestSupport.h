@@ -30,9 +30,7 @@
 
 namespace game::test {
 
-inline std::string SourceContent() {
-    return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string();
-}
+inline std::string SourceContent() { return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string(); }
 
 class UiTest : public ::testing::Test {
 protected:
