@@ -230,7 +230,9 @@ FONTS = {
     "editor": "face=DejaVuSansMono.ttf size=14 spacing=0",
     "dialogue": "face=DejaVuSans.ttf size=22 spacing=0",
     "main": "face=DejaVuSans-Bold.ttf size=24 spacing=0",
-    "small": "face=DejaVuSansCondensed.ttf size=16 spacing=0",
+    "small": "face=DejaVuSansMono-Bold.ttf size=7 spacing=0",
+    # The HUD's counters and the controls page's key names, drawn at the size they are shown.
+    "counter": "face=DejaVuSansMono-Bold.ttf size=28 spacing=0",
     "menu": "face=DejaVuSans-Bold.ttf size=26 spacing=0",
 }
 

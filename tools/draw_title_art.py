@@ -24,6 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+from draw_player_art import SETS  # noqa: E402
 from pixelart import Canvas, hash01, mix, shade  # noqa: E402
 
 EMBER = (255, 150, 50, 255)
@@ -358,8 +359,9 @@ def main():
     ground_sprites(content)
     sparks(content)
     flames(content)
-    hero(content, "hero_a", (200, 90, 60, 255), (120, 60, 30, 255), 13)
-    hero(content, "hero_b", (70, 120, 200, 255), (230, 220, 200, 255), 12)
+    # Each portrait wears the suit its character wears in play (sprite sets a and b).
+    hero(content, "hero_a", SETS["a"]["suit"], (120, 60, 30, 255), 13)
+    hero(content, "hero_b", SETS["b"]["suit"], (230, 220, 200, 255), 12)
     intro(content)
     logo(content)
     glyphs(content)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dialogue/DialogueDraw.h"
+#include "dialogue/DialogueScripts.h"
 #include "dialogue/DialogueTuning.h"
 #include "dialogue/Typewriter.h"
 #include "fw/ContentManager.h"
@@ -32,6 +33,7 @@ void DialogueBox::AddActionLine(const std::string& speaker, const std::string& t
 }
 
 void DialogueBox::Append(DialogueLine line) {
+    DialogueScripts::SignPlayerLine(line.Speaker, line.Text);
     Lines.push_back(std::move(line));
     if (Lines.size() == 1) Revealed = static_cast<int>(Lines.front().Speaker.size());
     LayOutHead();
@@ -87,6 +89,7 @@ void DialogueBox::CloseHead() {
 void DialogueBox::Draw(fw::SpriteBatch& batch) {
     if (Fade <= 0 || Lines.empty()) return;
     dialoguedraw::Panel p = dialoguedraw::Lay(Lines.front(), TextOffset, Revealed, true);
+    p.W += tune::IconRoomX;
     dialoguedraw::DrawPanel(batch, p, Lines.front(), dialoguedraw::MainDepths());
     const fw::Vector2 tailAt =
         SpeakerLeft ? fw::Vector2(static_cast<float>(static_cast<int>(Lines.front().Anchor.X) - 24), p.TailY)

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "dialogue/DialogueDraw.h"
+#include "dialogue/DialogueScripts.h"
 #include "dialogue/DialogueTuning.h"
 #include "dialogue/Typewriter.h"
 #include "fw/ContentManager.h"
@@ -37,6 +38,7 @@ void DialogueBoxAlt::AddActionLine(const std::string& speaker, const std::string
 }
 
 void DialogueBoxAlt::Append(DialogueLine line) {
+    DialogueScripts::SignPlayerLine(line.Speaker, line.Text);
     Lines.push_back(std::move(line));
     if (Lines.size() == 1) Revealed = static_cast<int>(Lines.front().Speaker.size());
     LayOutHead();

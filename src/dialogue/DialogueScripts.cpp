@@ -44,6 +44,14 @@ const DialogueScripts::VariantWords& DialogueScripts::Words() {
     return MainGame::CharacterVariant ? kStandard : kOther;
 }
 
+void DialogueScripts::SignPlayerLine(std::string& speaker, std::string& text) {
+    const std::string standard = text::SpeakerPlayer;
+    if (speaker != standard) return;
+    const std::string chosen = std::string(Words().Name) + ": ";
+    if (text.compare(0, standard.size(), standard) == 0) text = chosen + text.substr(standard.size());
+    speaker = chosen;
+}
+
 void DialogueScripts::Run(int scriptId, fw::Vector2 at) {
     LastScriptId = scriptId;
     LastPosition = at;

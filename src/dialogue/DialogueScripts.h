@@ -25,6 +25,9 @@ public:
         const char* Word[5];
     };
     static const VariantWords& Words();
+    // A line of the player's own (its speaker is the standard character's label) is signed with
+    // the chosen character's name, in its speaker and at the head of its text.
+    static void SignPlayerLine(std::string& speaker, std::string& text);
 
     // The last run (LastScriptId, LastPosition, RunCount), from the shared-state list.
 #define DIALOGUE_SCRIPT_STATE(Type, Name, ...) static Type Name;

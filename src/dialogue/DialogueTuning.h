@@ -24,6 +24,9 @@ inline constexpr int LayoutGapY = 30;     // and ends this far above it
 inline constexpr int PanelPadX = 32;
 inline constexpr int PanelPadY = 16;
 inline constexpr int IconHiddenChars = 5;  // the continue icon shows once fewer are hidden
+// The main box's panel is this much wider than its text: the continue icon (up to 64 wide, its
+// centre 40 in from the right edge) sits beside the last word, never over it.
+inline constexpr int IconRoomX = 64;
 
 // The bubble, world units per frame
 inline constexpr int BubbleGrowStep = 60;

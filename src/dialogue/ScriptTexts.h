@@ -10,7 +10,7 @@ inline constexpr const char* Speaker1 = "Beacon: ";
 inline constexpr const char* Speaker2 = "Old Brann: ";
 inline constexpr const char* Speaker3 = "Tally: ";
 inline constexpr const char* Speaker4 = "Voice: ";
-inline constexpr const char* Speaker5 = "Marrow: ";
+inline constexpr const char* Speaker5 = SpeakerPlayer;  // the player, signed with the chosen name
 inline constexpr const char* Speaker6 = "Miner: ";
 inline constexpr const char* Speaker7 = "Quarry Boss: ";
 inline constexpr const char* Speaker8 = "Rigger: ";
@@ -151,11 +151,11 @@ inline constexpr const char* Script77EarlyLine1 = "Tally: Busy, busy. Come back 
 // --- script 197: the hermit in the grotto ---
 inline constexpr const char* Script197Line1 = "Hermit Oda: Another one climbing down into the dark.";
 inline constexpr const char* Script197Line2 = "Hermit Oda: Sit. The embers will wait a moment.";
-inline constexpr const char* Script197Line3 = "Marrow: We're not here to sit, old woman.";
-inline constexpr const char* Script197Line4 = "Marrow: Did you hear that?* Something moved below.";
-inline constexpr const char* Script197Line5 = "Marrow: The quake woke more than the ground.";
-inline constexpr const char* Script197Line6 = "Marrow: The lamps went out the same night.";
-inline constexpr const char* Script197Line7 = "Marrow: Tell us where the fire went.";
+inline constexpr const char* Script197Line3 = "Kestrel: We're not here to sit, old woman.";
+inline constexpr const char* Script197Line4 = "Kestrel: Did you hear that?* Something moved below.";
+inline constexpr const char* Script197Line5 = "Kestrel: The quake woke more than the ground.";
+inline constexpr const char* Script197Line6 = "Kestrel: The lamps went out the same night.";
+inline constexpr const char* Script197Line7 = "Kestrel: Tell us where the fire went.";
 inline constexpr const char* Script197Line8 = "Hermit Oda: Down. It always goes down.";
 inline constexpr const char* Script197Line9 = "Hermit Oda: Past the old mine, where the walls glow.";
 inline constexpr const char* Script197Line10 = "Hermit Oda: Take the tunnels. I'll mark the way on your map.";
@@ -164,9 +164,9 @@ inline constexpr const char* Script197Line10 = "Hermit Oda: Take the tunnels. I'
 inline constexpr const char* Script219Line1 = "Kestrel: This must be the way the hermit meant.";
 
 // --- script 770 ---
-inline constexpr const char* Script770Line1 = "Marrow: There you are.";
-inline constexpr const char* Script770Line2 = "Marrow: The tunnel ahead is flooded with smoke.";
-inline constexpr const char* Script770Line3 = "Marrow: I've marked a way round on your map.";
+inline constexpr const char* Script770Line1 = "Kestrel: There you are.";
+inline constexpr const char* Script770Line2 = "Kestrel: The tunnel ahead is flooded with smoke.";
+inline constexpr const char* Script770Line3 = "Kestrel: I've marked a way round on your map.";
 
 // --- script 1010: Wick at the workshop ---
 inline constexpr const char* Script1010EarlyLine1 = "Wick: Not now, I'm counting bolts.";
@@ -220,12 +220,12 @@ inline constexpr const char* Script9999High = "Voice: ...you have come far...";
 
 // --- the camp market: script 1008, the visitor at the shrine stone ---
 inline constexpr const char* Script1008Lines[15] = {
-    "Marrow: You called, and here I am. Don't look so surprised.",
-    "Marrow: The stone remembers everyone who ever warmed a hand here. Look, the old lamps have gone dark.",
-    "Marrow: I walked the deep roads all winter. The fire under the caves is waking.",
-    "Marrow: Whoever goes down there will need more than a lamp and good boots.",
-    "Marrow: Keep the stone lit. I'll be watching the deep roads.",
-    "Old Brann: Marrow? You've been gone since the first frost!",
+    "Kestrel: You called, and here I am. Don't look so surprised.",
+    "Kestrel: The stone remembers everyone who ever warmed a hand here. Look, the old lamps have gone dark.",
+    "Kestrel: I walked the deep roads all winter. The fire under the caves is waking.",
+    "Kestrel: Whoever goes down there will need more than a lamp and good boots.",
+    "Kestrel: Keep the stone lit. I'll be watching the deep roads.",
+    "Old Brann: Is that you? You've been gone since the first frost!",
     "Old Brann: And now you vanish again, just like that. Some things never change.",
     "Old Brann: The camp feels colder with the lamps out.",
     "Old Brann: Well, Tally? You were the one who said the stone was a story.",
@@ -239,7 +239,7 @@ inline constexpr const char* Script1008Lines[15] = {
 // Line 10 of script 1008: the parts between the variant words.
 inline constexpr const char* Script1008Line10Parts[4] = {
     "Tally: I kept ", "'s lamp trimmed, but I never thought the stone would answer for ",
-    ". Whatever Marrow saw, it waits for ", " now."};
+    ". Whatever is down there, it waits for ", " now."};
 
 // --- the camp market: Pell the trader ---
 inline constexpr const char* Script4101Line1 = "Pell: Welcome to the market! Mind the pool, it bites.";

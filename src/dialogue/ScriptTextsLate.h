@@ -5,14 +5,14 @@
 
 namespace game::text {
 
-// --- script 442: Old Brann and Marrow at the hatch ---
+// --- script 442: Old Brann and the player at the hatch ---
 inline constexpr const char* Script442Lines[] = {
     "Old Brann: Stand back. This hatch hasn't opened since my father's day.",
-    "Marrow: And you want to open it now? After the quake?",
+    "Kestrel: And you want to open it now? After the quake?",
     "Old Brann: The quake is why. Listen... there's warm air coming up.",
-    "Marrow: Warm. Down there.* That's not right.",
+    "Kestrel: Warm. Down there.* That's not right.",
     "Old Brann: It's the fire. It went down, like the hermit said.",
-    "Marrow: Then somebody has to follow it.",
+    "Kestrel: Then somebody has to follow it.",
     "Old Brann: Not all of us. One who can climb back.",
     "Old Brann: The planks are rotten, mind. Step where the nails are.",
     "Old Brann: I'll keep the lamp here so you can find the way up.",
@@ -31,31 +31,31 @@ inline constexpr const char* Script670Line1 = "Lamplighter: Is that... the lamps
 inline constexpr const char* Script670Line2 = "Wick: The power's coming back down the line.";
 inline constexpr const char* Script670Line3 = "Lamplighter: Then go, quickly! We'll hold the gate.";
 
-// --- script 680: Marrow's remarks while waiting (a pick of 13; the last is built around a word) ---
+// --- script 680: the player's remarks while waiting (a pick of 13; the last is built around a word) ---
 inline constexpr const char* Script680Lines[] = {
-    "Marrow: Hurry up.",
-    "Marrow: I've counted every stone in this wall.",
-    "Marrow: Still alive? Good.",
-    "Marrow: Something's scratching in the dark.",
-    "Marrow: Don't look at me, I'm just standing here.",
-    "Marrow: My lamp's running low.",
-    "Marrow: Was that a footstep?",
-    "Marrow: We should've brought more rope.",
-    "Marrow: The walls are warm here.",
-    "Marrow: Left. Or right. I forget.",
-    "Marrow: Keep your eyes on the floor.",
-    "Marrow: I'm not waiting all night.",
+    "Kestrel: Hurry up.",
+    "Kestrel: I've counted every stone in this wall.",
+    "Kestrel: Still alive? Good.",
+    "Kestrel: Something's scratching in the dark.",
+    "Kestrel: Don't look at me, I'm just standing here.",
+    "Kestrel: My lamp's running low.",
+    "Kestrel: Was that a footstep?",
+    "Kestrel: We should've brought more rope.",
+    "Kestrel: The walls are warm here.",
+    "Kestrel: Left. Or right. I forget.",
+    "Kestrel: Keep your eyes on the floor.",
+    "Kestrel: I'm not waiting all night.",
 };
-inline constexpr const char* Script680Line13Before = "Marrow: Off you go, then. Mind ";
+inline constexpr const char* Script680Line13Before = "Kestrel: Off you go, then. Mind ";
 inline constexpr const char* Script680Line13After = " step.";
 
 // --- scripts 691 and 692: at the heart of the fire ---
-inline constexpr const char* Script691Line1 = "Marrow: It's waking. Get ready!";
+inline constexpr const char* Script691Line1 = "Kestrel: It's waking. Get ready!";
 inline constexpr const char* Script692Lines[] = {
-    "Marrow: There it is. The heart of the fire.",         "Marrow: It's been feeding on the lamps all along.",
-    "Marrow: Every light in the camp, drained down here.", "Marrow: It's sleeping. Or pretending.",
-    "Marrow: If we break the shell, the light goes home.", "Marrow: If we don't, the camp freezes.",
-    "Marrow: I'll keep to the edge. You go in.",           "Marrow: Now!",
+    "Kestrel: There it is. The heart of the fire.",         "Kestrel: It's been feeding on the lamps all along.",
+    "Kestrel: Every light in the camp, drained down here.", "Kestrel: It's sleeping. Or pretending.",
+    "Kestrel: If we break the shell, the light goes home.", "Kestrel: If we don't, the camp freezes.",
+    "Kestrel: I'll keep to the edge. You go in.",           "Kestrel: Now!",
 };
 
 // --- scripts 700 and 701: the Ember speaks ---
@@ -132,13 +132,13 @@ inline constexpr const char* Script132Story2[] = {
 };
 inline constexpr const char* Script132Other = "Hask's Crew: The foreman's busy. Try not to fall in anything.";
 
-// --- 60: Marrow and Dorran at the bridge ---
+// --- 60: the player and Dorran at the bridge ---
 inline constexpr const char* Script60Lines[] = {
-    "Marrow: Wait. Let me do the talking.",
-    "Marrow: Dorran! We need to cross.",
+    "Kestrel: Wait. Let me do the talking.",
+    "Kestrel: Dorran! We need to cross.",
     "Dorran: Bridge is closed. Orders.",
-    "Marrow: Whose orders? The foreman's gone below.",
-    "Marrow: Mark the crossing on the map. We're going over.",
+    "Kestrel: Whose orders? The foreman's gone below.",
+    "Kestrel: Mark the crossing on the map. We're going over.",
 };
 
 // --- 138: Pip, the camp's youngest (by story) ---
@@ -212,10 +212,10 @@ inline constexpr const char* Script57Lines[] = {
 inline constexpr const char* Script620Line = "Whistler: Heard that? That's how you call the lift.";
 inline constexpr const char* Script621Lines[] = {"Whistler: Two short, one long.", "Whistler: Or was it one short?"};
 
-// --- 830: Marrow on the road (by story) ---
-inline constexpr const char* Script830Story6 = "Marrow: The lift's stuck. Of course it is.";
-inline constexpr const char* Script830Story8 = "Marrow: The crank turned. Now we need power.";
-inline constexpr const char* Script830Story9 = "Marrow: It's moving! Get on!";
+// --- 830: the player on the road (by story) ---
+inline constexpr const char* Script830Story6 = "Kestrel: The lift's stuck. Of course it is.";
+inline constexpr const char* Script830Story8 = "Kestrel: The crank turned. Now we need power.";
+inline constexpr const char* Script830Story9 = "Kestrel: It's moving! Get on!";
 
 // --- 22: Old Brann at the lift (by story) ---
 inline constexpr const char* Script22Story8[] = {"Old Brann: Power's back! Hear it hum?",
@@ -283,11 +283,11 @@ inline constexpr const char* Script218NoGun[] = {
     "Gunsmith Ode: Tell them Ode sent you. They'll ignore that, but tell them.",
 };
 inline constexpr const char* Script217Lines[] = {
-    "Marrow: Hear that rumble? Something's coming down the tunnel.",
-    "Marrow: Run! Now!",
-    "Marrow: Keep going, don't look back!",
-    "Marrow: ...okay, look back a little.",
-    "Marrow: It's gone. For now.",
+    "Kestrel: Hear that rumble? Something's coming down the tunnel.",
+    "Kestrel: Run! Now!",
+    "Kestrel: Keep going, don't look back!",
+    "Kestrel: ...okay, look back a little.",
+    "Kestrel: It's gone. For now.",
 };
 inline constexpr const char* Script1000Lines[] = {"Old Brann: Ho there! Back from the depths!",
                                                   "Old Brann: The camp's been buzzing about you.",
@@ -302,8 +302,8 @@ inline constexpr const char* Script1001Lines[] = {
     "Old Brann: There! It moves!",
 };
 inline constexpr const char* Script238Lines[] = {"Pip: Look, a glow-worm!", "Pip: No, that one's mine."};
-inline constexpr const char* Script1020Lines[] = {"Marrow: The walls are closing in.", "Marrow: Go, go, go!",
-                                                  "Marrow: Faster!", "Marrow: Down the chains, quick!"};
+inline constexpr const char* Script1020Lines[] = {"Kestrel: The walls are closing in.", "Kestrel: Go, go, go!",
+                                                  "Kestrel: Faster!", "Kestrel: Down the chains, quick!"};
 inline constexpr const char* Script243Line = "Old Brann: Stay close.";
 inline constexpr const char* Script242Line = "Tally: Wait for us!";
 inline constexpr const char* Script674Pad = "Wick: Tap the map button to see where you've been.";
@@ -311,16 +311,16 @@ inline constexpr const char* Script674Keys = "Wick: Press the map key to see whe
 inline constexpr const char* Script1012Lines[] = {"Wick: What was that noise?", "Wick: Something's in the shaft!"};
 inline constexpr const char* Script1013Line = "Wick: Keep it busy, I'll find the switch!";
 inline constexpr const char* Script224Lines[] = {
-    "Marrow: Something's guarding the vault.",
-    "Marrow: A warden. Big one.",
-    "Marrow: I'll distract it, you find a way in.",
-    "Marrow: Go!",
+    "Kestrel: Something's guarding the vault.",
+    "Kestrel: A warden. Big one.",
+    "Kestrel: I'll distract it, you find a way in.",
+    "Kestrel: Go!",
     "Warden: Who disturbs the vault?",
     "Warden: Leave, small ones.",
     "Warden: Leave, or be kept.",
 };
-inline constexpr const char* Script232Lines[] = {"Marrow: There's the throne.", "Marrow: And something on it.",
-                                                 "The Hollow King: At last, a visitor.", "Marrow: Don't listen to it.",
+inline constexpr const char* Script232Lines[] = {"Kestrel: There's the throne.", "Kestrel: And something on it.",
+                                                 "The Hollow King: At last, a visitor.", "Kestrel: Don't listen to it.",
                                                  "The Hollow King: Come closer."};
 inline constexpr const char* Script671Lines[] = {
     "Wick: The gate's jammed!", "Lamplighter: Let me look.", "Lamplighter: It's the lamp cord, tangled in the gears.",
@@ -334,19 +334,19 @@ inline constexpr const char* Script669Lines[] = {"Hive Queen: Little warm thing.
 inline constexpr const char* Script679Lines[] = {"Wick: They're not moving.", "Wick: Are they asleep?",
                                                  "Wick: Wait... they're not people!", "Wick: Run!"};
 inline constexpr const char* Script668Lines[] = {
-    "Marrow: Look, the gate.",     "Marrow: And the keeper.",    "Marrow: Let me try reasoning with it.",
-    "Captain Vell: Reason? Here?", "Marrow: ...That went well.", "Captain Vell: Leave now, or stay forever.",
+    "Kestrel: Look, the gate.",     "Kestrel: And the keeper.",    "Kestrel: Let me try reasoning with it.",
+    "Captain Vell: Reason? Here?", "Kestrel: ...That went well.", "Captain Vell: Leave now, or stay forever.",
     "Captain Vell: Your choice.",
 };
 
 // ===== Part C of the table =====
 inline constexpr const char* Script678Lines[] = {
-    "Marrow: We made it. All of us.",
-    "Marrow: I didn't think we would.",
-    "Marrow: The lamps are brighter here.",
-    "Marrow: Do you feel it? The warmth.",
-    "Marrow: We're close.",
-    "Marrow: Let's finish this.",
+    "Kestrel: We made it. All of us.",
+    "Kestrel: I didn't think we would.",
+    "Kestrel: The lamps are brighter here.",
+    "Kestrel: Do you feel it? The warmth.",
+    "Kestrel: We're close.",
+    "Kestrel: Let's finish this.",
 };
 inline constexpr const char* Script1011Lines[] = {
     "Smith Kell: So you're the one.",
@@ -366,9 +366,9 @@ inline constexpr const char* Script1011Line9After = " to swing it. Go on, try.";
 inline constexpr const char* Script1003Lines[] = {"The Maw: Hungry...", "The Maw: So hungry...",
                                                   "The Maw: You smell of light!"};
 inline constexpr const char* Script1004Line = "Tally: Did you feel that? The whole mountain shook!";
-inline constexpr const char* Script1005Lines[] = {"Marrow: That's the last of them.", "Marrow: The road is clear.",
-                                                  "Marrow: I'll go back and tell the camp.", "Marrow: You go on.",
-                                                  "Marrow: You always do."};
+inline constexpr const char* Script1005Lines[] = {"Kestrel: That's the last of them.", "Kestrel: The road is clear.",
+                                                  "Kestrel: I'll go back and tell the camp.", "Kestrel: You go on.",
+                                                  "Kestrel: You always do."};
 inline constexpr const char* Script1006Lines[] = {"The Twins: Two of us.", "The Twins: One of you.",
                                                   "The Twins: Hardly fair. For you."};
 inline constexpr const char* Script771Lines[] = {

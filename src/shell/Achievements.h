@@ -27,9 +27,14 @@ public:
 
     // The game-service id of achievement n (1..41), empty otherwise.
     static const char* IdOf(int n);
+    // What a player reads of achievement n (1..41): its title and what earns it; empty otherwise.
+    static const char* TitleOf(int n);
+    static const char* DescriptionOf(int n);
 
     // Element n - 1 is set once achievement n is unlocked.
     std::array<bool, Count> Unlocked{};
+    // The first achievement the achievements view shows (0-based); the view scrolls it.
+    int ViewFirst = 0;
 
 private:
     void Unlock(int n);

@@ -13,6 +13,7 @@ inline constexpr const char* AssetDialogueFont = "fonts/dialogue";
 inline constexpr const char* AssetMainFont = "fonts/main";
 inline constexpr const char* AssetSmallFont = "fonts/small";
 inline constexpr const char* AssetMenuFont = "fonts/menu";
+inline constexpr const char* AssetCounterFont = "fonts/counter";
 
 // Plain textures
 inline constexpr const char* AssetBlankTexture = "textures/blank";

@@ -92,7 +92,7 @@ constexpr int CueBlockFrames = 5;
 // (PublishContent): the splash screen draws with the main font and every frame reads the map view
 // and the music volume, so the content thread must not write those while it runs.
 struct ContentHandOff {
-    std::shared_ptr<fw::SpriteFont> EditorFont, DialogueFont, MenuFont, MainFont, SmallFont;
+    std::shared_ptr<fw::SpriteFont> EditorFont, DialogueFont, MenuFont, MainFont, SmallFont, CounterFont;
     std::shared_ptr<MapView> MapViewInstance;
     SettingsFile::StoredFiles StoredSettings;
 };
@@ -436,6 +436,7 @@ void MainGame::LoadAllContent() {
     gHandOff.MenuFont = Content->LoadFont(asset::AssetMenuFont);
     gHandOff.MainFont = Content->LoadFont(asset::AssetMainFont);
     gHandOff.SmallFont = Content->LoadFont(asset::AssetSmallFont);
+    gHandOff.CounterFont = Content->LoadFont(asset::AssetCounterFont);
     SceneryEditorMode = std::make_shared<SceneryEditor>();
     DecorEditorMode = std::make_shared<DecorEditor>();
     LevelObjectEditorMode = std::make_shared<LevelObjectEditor>();
@@ -481,6 +482,7 @@ void MainGame::PublishContent() {
     MenuFont = std::move(gHandOff.MenuFont);
     MainFont = std::move(gHandOff.MainFont);
     SmallFont = std::move(gHandOff.SmallFont);
+    CounterFont = std::move(gHandOff.CounterFont);
     TitleFont = DialogueFont;
     if (DialogueFont) DialogueFont->SetLineSpacing(28);
     if (MainFont) MainFont->SetLineSpacing(40);

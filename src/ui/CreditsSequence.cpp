@@ -162,9 +162,9 @@ void CreditsSequence::Draw(fw::SpriteBatch& batch) {
             InputState::PadActive ? fw::Rectangle(16, 32, 16, 16) : fw::Rectangle(128, 0, 16, 16);
         batch.Draw(MainGame::PauseButtonTexture, c + fw::Vector2(458.0f, 290.0f), glyph, fw::Color::White(), 0.0f,
                    fw::Vector2(8.0f, 8.0f), 4.0f, fw::SpriteEffects::None, DepthCreditsHint);
-        if (MainGame::SmallFont)
-            batch.DrawString(*MainGame::SmallFont, text::TextCreditsSkip, c + fw::Vector2(500.0f, 276.0f),
-                             fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
+        if (MainGame::CounterFont)
+            batch.DrawString(*MainGame::CounterFont, text::TextCreditsSkip, c + fw::Vector2(500.0f, 276.0f),
+                             fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None,
                              DepthCreditsHint);
     }
     picture(backdrop, std::nullopt, CreditsPictureTint, DepthCreditsPicture);

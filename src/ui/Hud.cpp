@@ -14,13 +14,8 @@ Hud::Hud() : Boss(std::make_shared<Enemy>()) { FillTerminalLines(TerminalLines);
 
 void Hud::ShowNotification(const std::string& text, fw::Color colour) {
     if (MainGame::CameraInstance) MainGame::PlaySound(cue::CueNotification, MainGame::CameraInstance->Position);
-    // A slide still running ends at once, so the new one starts from settled places.
-    if (NotificationSlide > 0) {
-        for (size_t i = 0; i + 1 < Notifications.size(); ++i)
-            Notifications[i].Position.Y += static_cast<float>(NotificationSlide);
-    }
+    for (FloatingText& older : Notifications) older.Position.Y += static_cast<float>(NotificationPitch);
     Notifications.emplace_back(text, colour);
-    NotificationSlide = NotificationSlideStart;
 }
 
 bool Hud::FlashOn(int timer) {
@@ -38,15 +33,12 @@ void Hud::Update(const fw::GameTime& gameTime) {
         for (size_t i = 0; i < Notifications.size();) {
             FloatingText& note = Notifications[i];
             note.Update(gameTime);
-            if (NotificationSlide >= 1 && i + 1 < Notifications.size())
-                note.Position.Y += static_cast<float>(NotificationSlideStep);
             if (note.Life <= 0) {
                 Notifications.erase(Notifications.begin() + static_cast<std::ptrdiff_t>(i));
             } else {
                 ++i;
             }
         }
-        if (NotificationSlide >= 1) NotificationSlide -= NotificationSlideStep;
         if (HealthPulse > 0.0f) HealthPulse -= static_cast<float>(ms / 2);
         for (int* flash : {&ExtraLifeFlash, &MaxHealthFlash, &MaxEnergyFlash, &MaxThrowablesFlash})
             if (*flash >= 1) *flash -= ms;

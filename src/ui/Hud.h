@@ -26,8 +26,8 @@ public:
     static constexpr int TerminalLineCount = 505;
     static constexpr int TerminalTopMax = 487;  // sixteen lines from here end inside the text
     static constexpr int TerminalLinesShown = 16;
-    static constexpr int NotificationSlideStart = 44;
-    static constexpr int NotificationSlideStep = 5;  // pixels per frame
+    // A box with its frame is 40 high: one row per notification keeps every one readable.
+    static constexpr int NotificationPitch = 44;
     static constexpr int FlashMs = 1100;             // what the writers set a panel flash to
     static constexpr int CodeBlinkPeriodMs = 1000;
     static constexpr int LowHealthBlinkPeriodMs = 1000;
@@ -37,9 +37,9 @@ public:
     Hud();
 
     // Plays the notification cue and puts a new notification on top of the stack at y 100; the
-    // older ones finish any slide at once and start a new one downward.
+    // older ones step down one row at once, so no box is ever drawn over another.
     void ShowNotification(const std::string& text, fw::Color colour);
-    // One frame: notifications age and slide, pulse and flash timers run down, the low-health and
+    // One frame: notifications age and slide in or out, pulse and flash timers run down, the low-health and
     // keypad blinks advance. While the keypad is open only the blinks move.
     void Update(const fw::GameTime& gameTime);
     // Draws the whole HUD in its own batch (begun and ended here) under the resolution transform.
@@ -55,8 +55,7 @@ public:
     std::array<std::string, TerminalLineCount> TerminalLines;
     bool BossBarVisible = false;
     float BossMaxHealth = 0.0f;
-    int NotificationSlide = 0;  // pixels the older notifications still have to slide
-    float HealthPulse = 0.0f;   // ms at half speed; the filled health pips pulse while positive
+    float HealthPulse = 0.0f;  // ms at half speed; the filled health pips pulse while positive
     bool CodeEntryActive = false;
     int CodeCursor = 0;          // highlighted keypad key 1..12
     float CodeBlink = 0.0f;      // ms, 0..1000

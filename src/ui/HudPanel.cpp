@@ -1,5 +1,6 @@
 // The player panel in the top-left corner: lives and money, the bar frames, the health pips, the
 // energy strip with its cost ticks and burst notch, and the throwable slots with the refill icon.
+#include <cmath>
 #include <string>
 
 #include "fw/SpriteBatch.h"
@@ -30,7 +31,6 @@ constexpr int PanelWidth = 60;
 constexpr int PanelHeight = 72;
 constexpr float LivesY = 8.0f;
 constexpr float MoneyY = 36.0f;
-constexpr float DigitScale = 4.0f;
 const fw::Color ThrowableSlotColour(200, 200, 200);
 
 const fw::Color ExtraLifeColour(250, 241, 0);
@@ -56,12 +56,13 @@ void HighlightColumn(fw::SpriteBatch& batch, fw::Vector2 at, fw::Vector2 scale) 
                scale, fw::SpriteEffects::None, 0.0f);
 }
 
-// A small-font string whose scaled centre lies at x.
+// A counter string whose centre lies at x, in the font made at the size it is shown: scaling a
+// smaller one up smears it.
 void CounterDigits(fw::SpriteBatch& batch, const std::string& text, float centreX, float y, fw::Color colour) {
-    const fw::SpriteFont& font = *MainGame::SmallFont;
+    const fw::SpriteFont& font = *MainGame::CounterFont;
     const float w = font.MeasureString(text).X;
-    batch.DrawString(font, text, fw::Vector2(centreX - w * DigitScale / 2.0f, y), colour, 0.0f, PanelNoOrigin,
-                     DigitScale, fw::SpriteEffects::None, 0.0f);
+    batch.DrawString(font, text, fw::Vector2(std::round(centreX - w / 2.0f), y), colour, 0.0f, PanelNoOrigin, 1.0f,
+                     fw::SpriteEffects::None, 0.0f);
 }
 
 }  // namespace
@@ -89,7 +90,7 @@ void Hud::DrawPanel(fw::SpriteBatch& batch, const Player& player) const {
 }
 
 void Hud::DrawCounters(fw::SpriteBatch& batch, const Player& player) const {
-    if (!MainGame::SmallFont) return;
+    if (!MainGame::CounterFont) return;
     const std::string pad = text::TextDigitPad;
     const fw::Color white = fw::Color::White();
     const fw::Color yellow = fw::Color::Yellow();
@@ -98,7 +99,7 @@ void Hud::DrawCounters(fw::SpriteBatch& batch, const Player& player) const {
         CounterDigits(batch, pad, 24.0f, LivesY, white);
         CounterDigits(batch, pad, 40.0f, LivesY, white);
     } else if (player.Lives > 99) {
-        batch.DrawString(*MainGame::SmallFont, lives, fw::Vector2(6.0f, LivesY), white, 0.0f, PanelNoOrigin, DigitScale,
+        batch.DrawString(*MainGame::CounterFont, lives, fw::Vector2(6.0f, LivesY), white, 0.0f, PanelNoOrigin, 1.0f,
                          fw::SpriteEffects::None, 0.0f);
     } else if (player.Lives < 10) {
         CounterDigits(batch, pad, 21.0f, LivesY, white);

@@ -1,6 +1,7 @@
 #include "ui/MenuDrawing.h"
 
 #include <cmath>
+#include <string>
 
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
@@ -54,6 +55,59 @@ void DrawPicture(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& t
                  fw::Vector2 screen, fw::Color colour, float depth, float scale) {
     batch.Draw(texture, At(screen.X, screen.Y), source, colour, 0.0f, fw::Vector2(0.0f, 0.0f), scale,
                fw::SpriteEffects::None, depth);
+}
+
+namespace {
+
+// Appends one paragraph (no line breaks in it) to out, wrapped.
+void WrapParagraph(const fw::SpriteFont& font, const std::string& paragraph, float maxWidth, std::string& out) {
+    std::string line;
+    auto fits = [&](const std::string& s) { return font.MeasureString(s).X <= maxWidth; };
+    auto endLine = [&]() {
+        out += line;
+        out += '\n';
+        line.clear();
+    };
+    size_t at = 0;
+    while (at <= paragraph.size()) {
+        size_t end = paragraph.find(' ', at);
+        if (end == std::string::npos) end = paragraph.size();
+        std::string word = paragraph.substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && fits(line + " " + word)) {
+            line += " " + word;
+            continue;
+        }
+        if (!line.empty()) endLine();
+        // A word too wide for a line of its own goes in pieces; one character always fits in.
+        while (!word.empty() && !fits(word)) {
+            size_t cut = word.size() - 1;
+            while (cut > 1 && !fits(word.substr(0, cut))) --cut;
+            // Never between the bytes of one character.
+            while (cut > 1 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
+            line = word.substr(0, cut);
+            endLine();
+            word = word.substr(cut);
+        }
+        line = word;
+    }
+    out += line;
+}
+
+}  // namespace
+
+std::string Wrapped(const std::shared_ptr<fw::SpriteFont>& font, const std::string& text, float maxWidth) {
+    if (!font) return text;
+    std::string out;
+    size_t at = 0;
+    while (true) {
+        const size_t end = text.find('\n', at);
+        WrapParagraph(*font, text.substr(at, end == std::string::npos ? std::string::npos : end - at), maxWidth, out);
+        if (end == std::string::npos) break;
+        out += '\n';
+        at = end + 1;
+    }
+    return out;
 }
 
 }  // namespace game::menu

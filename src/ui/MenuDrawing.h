@@ -38,5 +38,8 @@ void DrawText(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& fon
 void DrawPicture(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, const fw::Rectangle& source,
                  fw::Vector2 screen, fw::Color colour, float depth, float scale = 1.0f);
 float TextWidth(const std::shared_ptr<fw::SpriteFont>& font, const std::string& text);
+// The text with line breaks put between words so that no line is wider than maxWidth; a word
+// wider than that on its own is broken between characters. Breaks already in the text stay.
+std::string Wrapped(const std::shared_ptr<fw::SpriteFont>& font, const std::string& text, float maxWidth);
 
 }  // namespace game::menu

@@ -19,6 +19,7 @@
 #include "shell/ProgressRecord.h"
 #include "shell/SettingsFile.h"
 #include "shell/TextNames.h"
+#include "ui/AchievementsView.h"
 #include "ui/KeyDisplayNames.h"
 
 namespace game {
@@ -108,6 +109,7 @@ void PauseMenu::Update(const fw::GameTime& gameTime) {
     const fw::Vector2 tap = InputState::TouchPositions();
     // The achievements view sits over the menu until any back or confirm input dismisses it.
     if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
+        achievementsview::Scroll();
         if (InputState::PausePressed() || InputState::CancelPressed() || InputState::ConfirmPressed() || tap.X >= 0.0f)
             MainGame::Gamer->HideAchievements();
         return;

@@ -14,6 +14,7 @@
 #include "shell/TextNames.h"
 #include "shell/TextTable.h"
 #include "shell/TextureRegistry.h"
+#include "ui/AchievementsView.h"
 #include "ui/MenuDrawing.h"
 #include "ui/PauseMenu.h"
 
@@ -32,6 +33,13 @@ constexpr float DepthGridIcon = 110.29f;
 constexpr float DepthGridSelectedFrame = 110.3f;
 constexpr float DepthHint = 110.32f;
 constexpr float DepthGuideVeil = 210.15f;
+constexpr float PauseAchievementsLeft = 140.0f;  // the achievements list inside the panel
+constexpr float PauseAchievementsTop = 150.0f;
+// The selected item's name and description: left edge, and the width up to the panel's margin.
+constexpr float ItemTextLeft = 860.0f;
+constexpr float ItemTextWidth = 1170.0f - ItemTextLeft;
+constexpr float ItemNameTop = 195.0f;
+constexpr float ItemTextGap = 6.0f;
 
 const std::vector<int>& PauseNotes() {
     static const std::vector<int> none;
@@ -52,28 +60,26 @@ void PauseMenu::Draw(fw::SpriteBatch& batch) {
     menu::DrawBackdrop(batch);
     menu::DrawTitle(batch, MenuDepth == 0 ? std::string(text::TextPauseTitle)
                                           : Labels[static_cast<size_t>(std::clamp(Page, 0, 5))]);
-    if (MenuDepth == 0) {
-        DrawItemList(batch);
-    } else if (OnPage(ItemTextLog)) {
-        DrawTextLog(batch);
-    } else if (OnPage(ItemGrid)) {
-        DrawGrid(batch);
-    } else if (OnPage(ItemSound)) {
-        DrawSound(batch);
+    const bool viewShown = MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible();
+    // The achievements view takes the panel: nothing of the menu shows through its lines.
+    if (!viewShown) {
+        if (MenuDepth == 0) {
+            DrawItemList(batch);
+        } else if (OnPage(ItemTextLog)) {
+            DrawTextLog(batch);
+        } else if (OnPage(ItemGrid)) {
+            DrawGrid(batch);
+        } else if (OnPage(ItemSound)) {
+            DrawSound(batch);
+        }
     }
     menu::DrawText(batch, MainGame::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
                    fw::Color::White());
-    if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
+    if (viewShown) {
         menu::DrawPicture(batch, MainGame::BlankTexture, fw::Rectangle(0, 0, 1100, 520), fw::Vector2(90.0f, 124.0f),
                           fw::Color(0, 0, 0, 100), DepthGuideVeil);
-        // Our stand-in for the platform's view: what has been awarded, one line each.
-        float y = 160.0f;
-        for (const std::string& id : MainGame::Gamer->Awarded()) {
-            menu::DrawText(batch, MainGame::DialogueFont, id, fw::Vector2(160.0f, y), fw::Color::White(),
-                           DepthGuideVeil + 0.01f);
-            y += 30.0f;
-            if (y > 600.0f) break;
-        }
+        achievementsview::Draw(batch, PauseAchievementsLeft, PauseAchievementsTop, menu::TextAt,
+                               DepthGuideVeil + 0.01f);
     }
 }
 
@@ -166,9 +172,15 @@ void PauseMenu::DrawGrid(fw::SpriteBatch& batch) {
     if (count == 0 || GridSelection < 0 || GridSelection >= count) return;
     const int id = ids[static_cast<size_t>(GridSelection)];
     if (!InfoLookup::Get(id, name, description)) return;
-    menu::DrawText(batch, MainGame::DialogueFont, name, fw::Vector2(860.0f, 195.0f), fw::Color::Yellow());
-    menu::DrawText(batch, MainGame::DialogueFont, description,
-                   fw::Vector2(860.0f, id == 31 || id == 32 ? 260.0f : 230.0f), fw::Color::White(), 110.21f);
+    // Name and description stay inside the panel's right part, the description under the name.
+    const auto& font = MainGame::DialogueFont;
+    const std::string nameLines = menu::Wrapped(font, name, ItemTextWidth);
+    const float nameBottom = ItemNameTop + (font ? font->MeasureString(nameLines).Y : 0.0f);
+    menu::DrawText(batch, font, nameLines, fw::Vector2(ItemTextLeft, ItemNameTop), fw::Color::Yellow());
+    menu::DrawText(
+        batch, font, menu::Wrapped(font, description, ItemTextWidth),
+        fw::Vector2(ItemTextLeft, std::max(nameBottom + ItemTextGap, id == 31 || id == 32 ? 260.0f : 230.0f)),
+        fw::Color::White(), 110.21f);
     if (id < 30 || id > 32) return;
     if (InputState::PadActive) {
         menu::DrawPicture(batch, MainGame::PauseButtonTexture, fw::Rectangle(0, 32, 16, 16),
@@ -193,15 +205,14 @@ void PauseMenu::DrawSound(fw::SpriteBatch& batch) const {
         const fw::Color label = r == HighlightRow ? fw::Color::Yellow() : fw::Color::White();
         menu::DrawText(batch, MainGame::MainFont, row.Label,
                        fw::Vector2(620.0f - menu::TextWidth(MainGame::MainFont, row.Label), row.Y), label);
-        const std::string plain = VolumeText(row.Volume) + text::TextVolumeSuffix;
-        const std::string marked =
-            std::string(text::TextVolumePrefix) + VolumeText(row.Volume) + text::TextVolumeClosing;
-        menu::DrawText(batch, MainGame::MainFont, plain,
-                       fw::Vector2(760.0f - menu::TextWidth(MainGame::MainFont, plain) / 2.0f, row.Y),
-                       fw::Color::White());
-        menu::DrawText(batch, MainGame::MainFont, marked,
-                       fw::Vector2(760.0f - menu::TextWidth(MainGame::MainFont, marked) / 2.0f, row.Y),
-                       fw::Color::Yellow(), 110.21f);
+        // One value per row: the row the keys change shows it between the arrows.
+        const bool marked = r == HighlightRow;
+        const std::string value = VolumeText(row.Volume) + text::TextVolumeSuffix;
+        const std::string shown =
+            marked ? std::string(text::TextVolumePrefix) + value + text::TextVolumeClosing : value;
+        menu::DrawText(batch, MainGame::MainFont, shown,
+                       fw::Vector2(760.0f - menu::TextWidth(MainGame::MainFont, shown) / 2.0f, row.Y),
+                       marked ? fw::Color::Yellow() : fw::Color::White());
     }
 }
 

@@ -116,8 +116,7 @@ void TitleScreen::DrawCharacterPage(fw::SpriteBatch& batch) const {
                            primary ? text::TextCharacterPrimary : text::TextCharacterAlternate,
                            primary ? 490.0f : 790.0f, 460.0f, fw::Color::Yellow());
     }
-    title::DrawLeft(batch, MainGame::SmallFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), fw::Color::White(),
-                    4.0f);
+    title::DrawLeft(batch, MainGame::CounterFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), fw::Color::White());
 }
 
 }  // namespace game

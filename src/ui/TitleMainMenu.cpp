@@ -18,6 +18,7 @@
 #include "shell/SaveNames.h"
 #include "shell/SlotSummary.h"
 #include "shell/TextNames.h"
+#include "ui/AchievementsView.h"
 #include "ui/TitleDrawing.h"
 #include "ui/TitleScreen.h"
 
@@ -29,6 +30,10 @@ constexpr int MainMenuItems = 3;
 const fw::Rectangle ItemAreas[MainMenuItems] = {{460, 570, 365, 45}, {460, 630, 365, 45}, {460, 690, 365, 45}};
 constexpr float ItemTops[MainMenuItems] = {565.0f, 620.0f, 675.0f};
 constexpr float ItemScales[MainMenuItems] = {1.5f, 1.5f, 1.25f};
+
+constexpr float TitleMainMenuDrawMargin = 10.0f;  // the items show this much before the box has shrunk to fit
+constexpr float TitleAchievementsLeft = 140.0f;   // the achievements list inside its box
+constexpr float TitleAchievementsTop = 140.0f;
 
 constexpr int PreparedRowPitch = 45;
 constexpr int PreparedScrollTop = 90;
@@ -56,9 +61,10 @@ std::string ItemLabel(int item) {
 // ---- Main menu ------------------------------------------------------------------------------------
 
 void TitleScreen::UpdateMainMenu() {
-    if (fadeLevel >= 1 || MainGame::FadeAlpha >= 1 || panelSize.X >= 291.0f) return;
+    if (fadeLevel >= 1 || MainGame::FadeAlpha >= 1 || panelSize.X > MainMenuPanelWidth) return;
     // The achievements view sits over the menu until a back or confirm input or a tap dismisses it.
     if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
+        achievementsview::Scroll();
         if (InputState::CancelPressed() || InputState::ConfirmPressed() || title::Tap().X >= 0.0f)
             MainGame::Gamer->HideAchievements();
         return;
@@ -102,7 +108,7 @@ void TitleScreen::ActOnMainMenuItem(int item) {
 }
 
 void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
-    if (launchStep >= 0 || panelSize.X >= 300.0f) return;
+    if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + TitleMainMenuDrawMargin) return;
     for (int item = 0; item < MainMenuItems; ++item) {
         if (item == 2 && !SignedIn()) continue;
         title::DrawCentred(batch, MainGame::MainFont, ItemLabel(item), 640.0f, ItemTops[item], fw::Color::White(),
@@ -114,15 +120,11 @@ void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
                            fw::Color::Yellow(), ItemScales[i]);
     }
     if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
-        // Our stand-in for the platform's view: what has been awarded, one line each.
         batch.Draw(MainGame::BlankTexture, fw::Rectangle(90, 60, 1100, 600), fw::Color(0, 0, 0, 230));
         title::DrawCentred(batch, MainGame::MainFont, text::TextMenuGameCenter, 640.0f, 80.0f, fw::Color::Yellow());
-        float y = 130.0f;
-        for (const std::string& id : MainGame::Gamer->Awarded()) {
-            title::DrawLeft(batch, MainGame::DialogueFont, id, fw::Vector2(160.0f, y), fw::Color::White());
-            y += 30.0f;
-            if (y > 620.0f) break;
-        }
+        achievementsview::Draw(
+            batch, TitleAchievementsLeft, TitleAchievementsTop, [](float x, float y) { return fw::Vector2(x, y); },
+            0.0f);
     }
 }
 
@@ -216,8 +218,7 @@ void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
     }
     batch.Draw(MainGame::BlankTexture, fw::Rectangle(0, -20, 1280, 85), fw::Color(0, 0, 0, 255));
     title::DrawCentred(batch, MainGame::MainFont, text::TextPreparedTitle, 640.0f, 10.0f, fw::Color::Yellow(), 2.0f);
-    title::DrawLeft(batch, MainGame::SmallFont, text::TextMenuBack, fw::Vector2(1000.0f, 0.0f), fw::Color::White(),
-                    4.0f);
+    title::DrawLeft(batch, MainGame::CounterFont, text::TextMenuBack, fw::Vector2(1000.0f, 0.0f), fw::Color::White());
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The options page (page 5): the two volumes (with touch steppers), full screen and the controls
 // view by keys or pad, and in the controls view the pad's picture or the keyboard's twelve
 // rebindable keys with the rebinding pass.
+#include <cmath>
+
 #include "fw/AudioCategory.h"
 #include "fw/GraphicsDeviceManager.h"
 #include "fw/Keys.h"
@@ -239,7 +241,7 @@ void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
                             fw::Color::Yellow(), 1.5f);
         }
     }
-    title::DrawLeft(batch, MainGame::SmallFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), white, 4.0f);
+    title::DrawLeft(batch, MainGame::CounterFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), white);
 }
 
 void TitleScreen::DrawPadLayout(fw::SpriteBatch& batch) const {
@@ -285,7 +287,8 @@ void TitleScreen::DrawPadLayout(fw::SpriteBatch& batch) const {
 }
 
 void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
-    const auto& small = MainGame::SmallFont;
+    // Key names and hints in the font made at the size they are shown, so they stay sharp.
+    const auto& keys = MainGame::CounterFont;
     const auto& label = MainGame::DialogueFont;
     const bool blinkOn = rebindBlinkTimer < PromptShownBelowMs;
     for (int i = 0; i < 13; ++i) {
@@ -293,15 +296,15 @@ void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
         const bool awaited = rebinding && awaitedKeyRow == i + 1;
         if (awaited) {
             if (blinkOn) {
-                const float w = title::Width(small, text::TextKeyPlaceholder);
-                title::DrawLeft(batch, small, text::TextKeyPlaceholder,
-                                fw::Vector2(row.anchorX - 5.0f * w, row.y - 8.0f), fw::Color::Yellow(), 5.0f);
+                const float w = title::Width(keys, text::TextKeyPlaceholder);
+                title::DrawLeft(batch, keys, text::TextKeyPlaceholder, fw::Vector2(row.anchorX - w, row.y - 4.0f),
+                                fw::Color::Yellow());
             }
         } else {
             const std::string shown = KeyDisplayName(fw::KeyName(*row.binding));
-            const float w = title::Width(small, shown);
-            title::DrawLeft(batch, small, shown, fw::Vector2(row.anchorX - 4.0f * w, row.y - 4.0f),
-                            i == 12 ? fw::Color(128, 128, 128) : fw::Color::Yellow(), 4.0f);
+            const float w = title::Width(keys, shown);
+            title::DrawLeft(batch, keys, shown, fw::Vector2(std::round(row.anchorX - w), row.y - 4.0f),
+                            i == 12 ? fw::Color(128, 128, 128) : fw::Color::Yellow());
         }
         title::DrawLeft(batch, label, row.label, fw::Vector2(row.anchorX + 8.0f, row.y),
                         awaited ? fw::Color::Yellow() : fw::Color::White());
@@ -312,7 +315,7 @@ void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
     };
     if (!rebinding) {
         glyph(fw::Vector2(448.0f, 614.0f), fw::Rectangle(128, 0, 16, 16));
-        title::DrawLeft(batch, small, text::TextKeyIdleHint, fw::Vector2(490.0f, 600.0f), fw::Color::White(), 4.0f);
+        title::DrawLeft(batch, keys, text::TextKeyIdleHint, fw::Vector2(490.0f, 600.0f), fw::Color::White());
     } else if (keyRefusedTimer > 0) {
         title::DrawCentred(batch, label, text::TextKeyRefused, 640.0f, 210.0f, fw::Color(255, 50, 50));
     } else if (blinkOn && awaitedKeyRow >= 1 && awaitedKeyRow <= RebindableRows) {
@@ -320,7 +323,7 @@ void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
                            210.0f, fw::Color::Yellow());
     }
     glyph(fw::Vector2(718.0f, 614.0f), fw::Rectangle(128, 16, 16, 16));
-    title::DrawLeft(batch, small, text::TextKeyStandingHint, fw::Vector2(760.0f, 600.0f), fw::Color::White(), 4.0f);
+    title::DrawLeft(batch, keys, text::TextKeyStandingHint, fw::Vector2(760.0f, 600.0f), fw::Color::White());
 }
 
 }  // namespace game

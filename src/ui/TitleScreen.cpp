@@ -56,7 +56,18 @@ void StepPanel(const PanelMove& m, fw::Vector2& size, fw::Vector2& centre) {
 }
 
 //                                     width                     height                  centre y
-constexpr PanelMove MoveMainMenu{0, 0, 290, 40, 0, 0, 160, 20, 612, 20, 0, 0};
+// One step of a value toward its target, landing on it.
+float Toward(float value, float target, float step) {
+    return value < target ? std::min(value + step, target) : std::max(value - step, target);
+}
+
+// The main menu's box steps to its own size and place whatever page it comes from.
+void StepMainMenuPanel(fw::Vector2& size, fw::Vector2& centre) {
+    size.X = Toward(size.X, TitleScreen::MainMenuPanelWidth, 40.0f);
+    size.Y = Toward(size.Y, TitleScreen::MainMenuPanelHeight, 20.0f);
+    centre.Y = Toward(centre.Y, TitleScreen::MainMenuPanelCentreY, 20.0f);
+}
+
 constexpr PanelMove MoveSlots{1140, 40, 0, 0, 580, 20, 0, 0, 0, 0, 370, 20};
 constexpr PanelMove MoveCharacter{0, 0, 1000, 40, 500, 20, 0, 0, 0, 0, 370, 20};
 constexpr PanelMove MoveOptions{840, 40, 880, 40, 500, 30, 530, 30, 0, 0, 380, 30};
@@ -243,7 +254,7 @@ void TitleScreen::UpdateMenuFrame(int ms) {
 void TitleScreen::MovePanel() {
     switch (page) {
         case PageMainMenu:
-            StepPanel(MoveMainMenu, panelSize, panelCenter);
+            StepMainMenuPanel(panelSize, panelCenter);
             break;
         case PageSlots:
             StepPanel(MoveSlots, panelSize, panelCenter);
@@ -373,9 +384,9 @@ void TitleScreen::DrawPage(fw::SpriteBatch& batch) {
 }
 
 void TitleScreen::DrawFrameEnd(fw::SpriteBatch& batch) const {
-    if (skipArmed && MainGame::SmallFont)
-        batch.DrawString(MainGame::SmallFont, text::TextSkipPrompt, fw::Vector2(1140.0f, 636.0f), fw::Color::White(),
-                         0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
+    if (skipArmed && MainGame::CounterFont)
+        batch.DrawString(MainGame::CounterFont, text::TextSkipPrompt, fw::Vector2(1140.0f, 636.0f), fw::Color::White(),
+                         0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 0.0f);
     DrawOverlay(batch, 500 - static_cast<int>(revealTime) / 2);
     DrawOverlay(batch, fadeLevel);
 }

@@ -50,6 +50,11 @@ public:
     static constexpr int PageOptions = 5;
     static constexpr int PagePrepared = 6;
     static constexpr int PagePrologue = 8;
+    // The main menu's box: wide and tall enough for its widest item between the highlight marks
+    // and for all three rows, and inside the screen.
+    static constexpr float MainMenuPanelWidth = 380.0f;
+    static constexpr float MainMenuPanelHeight = 170.0f;
+    static constexpr float MainMenuPanelCentreY = 630.0f;
 
     static std::shared_ptr<TitleScreen> Instance(MainGame* game);
 

@@ -233,10 +233,10 @@ void TitleScreen::DrawSlotPage(fw::SpriteBatch& batch) const {
                        130.0f, fw::Color::Yellow(), 2.0f);
     for (int i = 0; i < 3; ++i) DrawSlot(batch, i);
     const fw::Color white = fw::Color::White();
-    title::DrawLeft(batch, MainGame::SmallFont, erasePending ? text::TextSlotYes : text::TextSlotErase,
-                    fw::Vector2(900.0f, 600.0f), white, 4.0f);
-    title::DrawLeft(batch, MainGame::SmallFont, erasePending ? text::TextSlotNo : text::TextMenuBack,
-                    fw::Vector2(1100.0f, 600.0f), white, 4.0f);
+    title::DrawLeft(batch, MainGame::CounterFont, erasePending ? text::TextSlotYes : text::TextSlotErase,
+                    fw::Vector2(900.0f, 600.0f), white);
+    title::DrawLeft(batch, MainGame::CounterFont, erasePending ? text::TextSlotNo : text::TextMenuBack,
+                    fw::Vector2(1100.0f, 600.0f), white);
 }
 
 void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {

@@ -4,9 +4,12 @@
 #include "DialogueTestSupport.h"
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueScripts.h"
+#include "dialogue/ScriptTexts.h"
 #include "dialogue/Typewriter.h"
 #include "enemies/bosses/Boss87.h"
 #include "enemies/bosses/CollapseSequence.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
 #include "level/LevelQuery.h"
 #include "fw/ContentManager.h"
 #include "fw/Song.h"
@@ -136,6 +139,65 @@ TEST_F(DialogueBoxTest, LayoutCentresThePanelAboveTheAnchor) {
     EXPECT_EQ(Box().TextOffset.X, static_cast<float>(32 - static_cast<int>(size.X) / 2));
     EXPECT_EQ(Box().TextOffset.Y, static_cast<float>(-30 - static_cast<int>(size.Y)));
     EXPECT_TRUE(Box().SpeakerLeft);
+}
+
+// The continue icon stands beside the text, for keyboard and pad players alike: it never covers
+// the line's last word.
+TEST_F(DialogueBoxTest, TheContinueIconLeavesTheTextUncovered) {
+    MainGame::PauseButtonTexture =
+        fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+    const std::string line = "Ann: the last word of this line is mine";
+    for (bool pad : {false, true}) {
+        InputState::PadActive = pad;
+        Box().AddLine("Ann: ", line, {900, 400}, {1000, 448});
+        Open();
+        Press();  // the whole line at once
+        Frame();
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        Box().Draw(batch);
+        batch.End();
+        const fw::DrawRecord* icon = nullptr;
+        const fw::DrawRecord* text = nullptr;
+        for (const fw::DrawRecord& r : batch.Recorded()) {
+            if (r.Texture == "buttons") icon = &r;
+            if (r.Text == line) text = &r;
+        }
+        ASSERT_NE(icon, nullptr) << pad;
+        ASSERT_NE(text, nullptr) << pad;
+        const fw::Vector2 textEnd = text->Position + MainGame::DialogueFont->MeasureString(line);
+        const fw::Vector2 iconAt = icon->Position - icon->Origin * icon->Scale;
+        const bool apart = iconAt.X >= textEnd.X || iconAt.Y >= textEnd.Y;
+        EXPECT_TRUE(apart) << pad << ": icon at " << iconAt.X << "," << iconAt.Y << ", text ends at " << textEnd.X
+                           << "," << textEnd.Y;
+        Box().Lines.clear();
+    }
+    MainGame::PauseButtonTexture.reset();
+}
+
+// The player's own lines carry the name of the character chosen on the title, in both boxes.
+TEST_F(DialogueBoxTest, ThePlayersLinesAreSignedWithTheChosenCharactersName) {
+    const std::string standard = text::SpeakerPlayer;
+    for (bool variant : {true, false}) {
+        MainGame::CharacterVariant = variant;
+        const std::string name = variant ? text::VariantNameA : text::VariantNameB;
+        Box().Lines.clear();
+        Box().AddLine(standard, standard + "I can't stay long.", {900, 400}, {1000, 448});
+        MainGame::DialogueBoxAltInstance->Lines.clear();
+        MainGame::DialogueBoxAltInstance->AddLine(standard, standard + "Onward.", {900, 400});
+        for (const DialogueLine* line : {&Box().Lines.front(), &MainGame::DialogueBoxAltInstance->Lines.front()}) {
+            EXPECT_EQ(line->Speaker, name + ": ") << variant;
+            EXPECT_EQ(line->Text.rfind(name + ": ", 0), 0u) << line->Text;
+        }
+        Box().AddLine("Tally: ", "Tally: Hello.", {900, 400}, {1000, 448});
+        EXPECT_EQ(Box().Lines.back().Speaker, "Tally: ") << "other speakers keep their names";
+        // A script's lines for the player, as the game queues them.
+        Box().Lines.clear();
+        DialogueScripts::Run(198, {900.0f, 448.0f});
+        ASSERT_EQ(Box().Lines.size(), 2u);
+        for (const DialogueLine& line : Box().Lines) EXPECT_EQ(line.Speaker, name + ": ") << line.Text;
+    }
 }
 
 TEST_F(DialogueBoxTest, ATextShorterThanItsLabelIsCompleteAtOnce) {

@@ -200,7 +200,7 @@ TEST_F(MainGameTest, TheContentThreadsWorkReachesTheFrameThreadOnlyAtTheHandOff)
 
     MainGame::Content = nullptr;
     for (auto* font : {&MainGame::EditorFont, &MainGame::DialogueFont, &MainGame::MenuFont, &MainGame::MainFont,
-                       &MainGame::SmallFont, &MainGame::TitleFont})
+                       &MainGame::SmallFont, &MainGame::CounterFont, &MainGame::TitleFont})
         font->reset();
     game::SettingsFile::ResetState();
     fw::Storage::SetDocumentsFolder("");

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,21 +49,39 @@ protected:
     std::shared_ptr<Hud> hud;
 };
 
-TEST_F(HudTest, NotificationsStackNewestOnTopAndOlderOnesSlideDown) {
+TEST_F(HudTest, NotificationsStackNewestOnTopAndOlderOnesStepDownARow) {
     hud->ShowNotification("A", fw::Color::White());
     Frames(20);
     EXPECT_EQ(Ys(), (std::vector<float>{100.0f}));  // a single one never moves
     hud->ShowNotification("B", fw::Color::White());
+    EXPECT_EQ(Ys(), (std::vector<float>{144.0f, 100.0f}));
     Frames(4);
-    EXPECT_EQ(Ys(), (std::vector<float>{120.0f, 100.0f}));
-    EXPECT_EQ(hud->NotificationSlide, 24);
-    // A newer one finishes the running slide at once and starts a new one.
     hud->ShowNotification("C", fw::Color::White());
-    EXPECT_EQ(Ys(), (std::vector<float>{144.0f, 100.0f, 100.0f}));
-    Frames(9);
-    EXPECT_EQ(Ys(), (std::vector<float>{189.0f, 145.0f, 100.0f}));
-    Frames(5);
-    EXPECT_EQ(Ys(), (std::vector<float>{189.0f, 145.0f, 100.0f}));
+    EXPECT_EQ(Ys(), (std::vector<float>{188.0f, 144.0f, 100.0f}));
+    Frames(14);
+    EXPECT_EQ(Ys(), (std::vector<float>{188.0f, 144.0f, 100.0f}));
+}
+
+// However quickly they come, no notification's box (with its blinking frame) is drawn over
+// another's, in any frame.
+TEST_F(HudTest, NotificationsNeverOverlapWhateverTheirTiming) {
+    for (int gap : {0, 1, 3, 8, 30}) {
+        hud->Notifications.clear();
+        for (int n = 0; n < 5; ++n) {
+            hud->ShowNotification("Note " + std::to_string(n), fw::Color::White());
+            for (int f = 0; f <= gap; ++f) {
+                for (size_t i = 0; i < hud->Notifications.size(); ++i)
+                    for (size_t j = i + 1; j < hud->Notifications.size(); ++j) {
+                        const float a = hud->Notifications[i].Position.Y;
+                        const float b = hud->Notifications[j].Position.Y;
+                        const float frame = static_cast<float>(FloatingText::FrameMargin);
+                        const float tall = static_cast<float>(FloatingText::BoxHeight) + 2.0f * frame;
+                        EXPECT_GE(std::abs(a - b), tall) << "gap " << gap << ", note " << n << ", frame " << f;
+                    }
+                Frames(1);
+            }
+        }
+    }
 }
 
 TEST_F(HudTest, ANotificationSlidesInRestsAndLeavesAfterFiveSeconds) {
@@ -93,7 +112,7 @@ TEST_F(HudTest, AnExpiringNotificationDoesNotStopTheOthersStep) {
     Frames(1);
     ASSERT_EQ(hud->Notifications.size(), 2u);
     EXPECT_EQ(hud->Notifications[0].Text, "mid");
-    EXPECT_EQ(hud->Notifications[0].Position.Y, midY + 5.0f);
+    EXPECT_EQ(hud->Notifications[0].Position.Y, midY);
     EXPECT_EQ(hud->Notifications[0].Life, midLife - 16);
 }
 
@@ -228,9 +247,24 @@ TEST_F(HudTest, NoEnergyStripIsDrawnWithAZeroOrNegativeLength) {
     EXPECT_TRUE(SheetAt(28.0f).empty() || SheetAt(28.0f).size() == 1u);  // the single tick at 0
 }
 
+// A small font scaled up is smeared: the counters take a font made at the size they are shown.
+TEST_F(HudTest, LivesAndMoneyDigitsAreDrawnAtTheirFontsOwnSize) {
+    player->Lives = 7;
+    player->Money = 57;
+    int counters = 0;
+    for (const fw::DrawRecord& r : Texts(Draw())) {
+        if (r.Position.Y != 8.0f && r.Position.Y != 36.0f) continue;
+        ++counters;
+        EXPECT_EQ(r.Scale, fw::Vector2(1.0f, 1.0f)) << r.Text;
+        ASSERT_NE(FontOf(r), nullptr) << r.Text;
+        EXPECT_GE(FontOf(r)->LineSpacing(), 24) << r.Text;  // digits stand about 28 units high
+    }
+    EXPECT_EQ(counters, 4);
+}
+
 TEST_F(HudTest, LivesAndMoneyDigitsAreCentredOnTheirColumns) {
-    const auto& font = MainGame::SmallFont;
-    auto x = [&](const std::string& digits, float centre) { return centre - 2.0f * Width(font, digits); };
+    const auto& font = MainGame::CounterFont;
+    auto x = [&](const std::string& digits, float centre) { return std::round(centre - Width(font, digits) / 2.0f); };
     const struct {
         int Lives;
         std::vector<std::pair<std::string, float>> Expected;
@@ -242,7 +276,7 @@ TEST_F(HudTest, LivesAndMoneyDigitsAreCentredOnTheirColumns) {
         player->Money = 57;
         std::vector<std::pair<std::string, float>> lives;
         for (const fw::DrawRecord& r : Draw())
-            if (!r.Text.empty() && r.Position.Y == 8.0f && r.Scale.X == 4.0f) lives.emplace_back(r.Text, r.Position.X);
+            if (!r.Text.empty() && r.Position.Y == 8.0f) lives.emplace_back(r.Text, r.Position.X);
         EXPECT_EQ(lives, c.Expected) << c.Lives;
     }
     MainGame::MenuOptionFlag = true;  // unlimited lives: two pads

@@ -1,11 +1,16 @@
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "fw/SignedInGamer.h"
 #include "level/MapView.h"
+#include "shell/Achievements.h"
 #include "shell/TextNames.h"
+#include "ui/AchievementsView.h"
 #include "ui/PauseMenu.h"
 #include "ui/UiTestSupport.h"
 
@@ -271,12 +276,91 @@ TEST_F(PauseMenuTest, TextLogRowsThumbAndCutNames) {
     }
 }
 
-TEST_F(PauseMenuTest, SoundPageShowsBothVolumes) {
+TEST_F(PauseMenuTest, SoundPageShowsOneValuePerRowTheKeysRowBetweenArrows) {
     MainGame::MusicVolume = 80.0f;
+    MainGame::SoundVolume = 30.0f;
     Frame({}, Item(4));
+    const std::string music = std::string("80") + text::TextVolumeSuffix;
+    const std::string effects = std::string("30") + text::TextVolumeSuffix;
+    for (int row : {0, 1}) {
+        menu->HighlightRow = row;
+        const auto all = Draw();
+        EXPECT_EQ(WithText(all, text::TextSoundMusic).size(), 1u);
+        const std::string marked =
+            std::string(text::TextVolumePrefix) + (row == 0 ? music : effects) + text::TextVolumeClosing;
+        EXPECT_EQ(WithText(all, marked).size(), 1u) << row;
+        EXPECT_EQ(WithText(all, row == 0 ? effects : music).size(), 1u) << row;
+        EXPECT_TRUE(WithText(all, row == 0 ? music : effects).empty()) << row;
+    }
+}
+
+// What a page writes stays readable: no text drawn over another, all of it inside the panel.
+TEST_F(PauseMenuTest, PageTextsNeverOverlapAndStayInsideThePanel) {
+    MainGame::ProgressRecordInstance->AcquiredItems = {6, 31, 40, 21};
+    const fw::Rectangle panel(90, 124, 1100, 520);
+    for (int page : {3, 4}) {
+        for (int pick : {0, 1, 2, 3}) {
+            menu->Open();
+            Frame({}, Item(page));
+            menu->GridSelection = pick;
+            menu->HighlightRow = pick % 2;
+            const auto texts = Texts(Draw());
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const TextBox a = BoxOf(texts[i]);
+                if (texts[i].Position.Y > 100.0f) {  // the title sits in its bar above the panel
+                    EXPECT_GE(a.Left, static_cast<float>(panel.X)) << texts[i].Text;
+                    EXPECT_LE(a.Right, static_cast<float>(panel.X + panel.Width)) << texts[i].Text;
+                    EXPECT_LE(a.Bottom, static_cast<float>(panel.Y + panel.Height)) << texts[i].Text;
+                }
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(a.Overlaps(BoxOf(texts[j]))) << texts[i].Text << " / " << texts[j].Text;
+            }
+        }
+    }
+}
+
+// The achievements view lists every achievement by its title and description, never by its
+// service id, whether or not any has been awarded, and scrolls through all of them.
+TEST_F(PauseMenuTest, AchievementsViewListsEveryAchievementByItsTexts) {
+    std::set<std::string> titles;
+    for (int n = 1; n <= Achievements::Count; ++n) {
+        EXPECT_FALSE(std::string(Achievements::TitleOf(n)).empty()) << n;
+        EXPECT_FALSE(std::string(Achievements::DescriptionOf(n)).empty()) << n;
+        titles.insert(Achievements::TitleOf(n));
+    }
+    EXPECT_EQ(titles.size(), static_cast<size_t>(Achievements::Count));
+    std::filesystem::create_directories(EMBER_TEST_TMP);
+    const auto file = std::filesystem::path(EMBER_TEST_TMP) / "ui-pause-achievements.txt";
+    std::filesystem::remove(file);
+    MainGame::Gamer = std::make_shared<fw::SignedInGamer>(file.string());
+    MainGame::AchievementsInstance = std::make_shared<Achievements>();
+    MainGame::AchievementsInstance->Unlocked[26] = true;
+    MainGame::Gamer->AwardAchievement(Achievements::IdOf(27));
+    MainGame::Gamer->ShowAchievements();
+    std::set<std::string> seen;
+    for (int step = 0; step <= Achievements::Count; ++step) {
+        const auto texts = Texts(Draw());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_EQ(texts[i].Text.find("ach."), std::string::npos) << texts[i].Text;
+            seen.insert(texts[i].Text);
+            for (size_t j = i + 1; j < texts.size(); ++j)  // nothing of the menu shows through
+                EXPECT_FALSE(BoxOf(texts[i]).Overlaps(BoxOf(texts[j]))) << texts[i].Text << " / " << texts[j].Text;
+        }
+        Frame({fw::Keys::Down});
+        EXPECT_TRUE(MainGame::Gamer->AchievementsViewVisible());
+    }
+    for (int n = 1; n <= Achievements::Count; ++n) {
+        EXPECT_TRUE(seen.count(Achievements::TitleOf(n))) << n;
+        EXPECT_TRUE(seen.count(Achievements::DescriptionOf(n))) << n;
+    }
+    // The unlocked one is bright, a locked one grey.
+    MainGame::AchievementsInstance->ViewFirst = 20;
     const auto all = Draw();
-    EXPECT_EQ(WithText(all, std::string("80") + text::TextVolumeSuffix).size(), 2u);
-    EXPECT_EQ(WithText(all, text::TextSoundMusic).size(), 1u);
+    ASSERT_EQ(WithText(all, Achievements::TitleOf(27)).size(), 1u);
+    EXPECT_EQ(WithText(all, Achievements::TitleOf(27))[0].Color, fw::Color::Yellow());
+    EXPECT_NE(WithText(all, Achievements::TitleOf(26))[0].Color, fw::Color::Yellow());
+    MainGame::Gamer.reset();
+    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 
 #include "TestFiles.h"
 #include "dialogue/FlightSequence.h"
+#include "fw/SignedInGamer.h"
 #include "fw/Storage.h"
+#include "fw/Texture2D.h"
 #include "gameplay/GameplayScreen.h"
 #include "shell/ControllerSnapshot.h"
 #include "shell/CueNames.h"
@@ -168,7 +170,7 @@ TEST_F(TitleScreenTest, MainMenuNavigationByTouchKeysAndController) {
 
 TEST_F(TitleScreenTest, MainMenuIgnoresInputUntilThePanelAndFadesAreDone) {
     const std::function<void()> closers[] = {
-        [this] { title->panelSize.X = 400.0f; },  // still shrinking toward the menu's width
+        [this] { title->panelSize.X = 500.0f; },  // still shrinking toward the menu's width
         [this] { title->fadeLevel = 20; },
         [] { MainGame::FadeAlpha = 10; },
     };
@@ -193,6 +195,63 @@ TEST_F(TitleScreenTest, MainMenuLabelFollowsTheSlotsAndTheHighlightBlinks) {
     all = Draw();
     EXPECT_EQ(WithText(all, text::TextMenuContinue).size(), 1u);
     EXPECT_TRUE(WithText(all, std::string(text::TextMarkLeft) + text::TextMenuContinue + text::TextMarkRight).empty());
+}
+
+// The menu's box fits its items, the widest between its highlight marks, whatever page the box
+// shrinks or grows from, and stays on the screen.
+TEST_F(TitleScreenTest, MainMenuBoxFitsItsItems) {
+    const auto file = dir_ / "gamer.txt";
+    MainGame::Gamer = std::make_shared<fw::SignedInGamer>(file.string());  // signed in: three items
+    const struct {
+        fw::Vector2 Size, Centre;
+    } from[] = {{{290, 160}, {640, 580}}, {{1170, 580}, {640, 360}}, {{850, 520}, {640, 380}}};
+    for (const auto& f : from) {
+        for (int highlighted = 0; highlighted < 3; ++highlighted) {
+            OnPage(TitleScreen::PageMainMenu);
+            title->panelSize = f.Size;
+            title->panelCenter = f.Centre;
+            for (int i = 0; i < 40; ++i) Frame();
+            title->mainMenuIndex = highlighted;
+            title->cursorBlinkTimer = 100.0f;  // the marks show
+            const float left = title->panelCenter.X - title->panelSize.X / 2.0f;
+            const float top = title->panelCenter.Y - title->panelSize.Y / 2.0f;
+            EXPECT_LE(top + title->panelSize.Y, 720.0f);
+            int items = 0;
+            for (const fw::DrawRecord& r : Texts(Draw())) {
+                const bool item = r.Text.find(text::TextMenuStart) != std::string::npos ||
+                                  r.Text.find(text::TextMenuOptions) != std::string::npos ||
+                                  r.Text.find(text::TextMenuGameCenter) != std::string::npos;
+                if (!item) continue;  // the backdrop's captions are not the menu's
+                ++items;
+                const TextBox b = BoxOf(r);
+                EXPECT_GE(b.Left, left) << r.Text;
+                EXPECT_LE(b.Right, left + title->panelSize.X) << r.Text;
+                EXPECT_GE(b.Top, top) << r.Text;
+                EXPECT_LE(b.Bottom, top + title->panelSize.Y) << r.Text;
+            }
+            EXPECT_EQ(items, 4) << "three items and the highlighted one's marked copy";
+        }
+    }
+    MainGame::Gamer.reset();
+}
+
+// The character page shows each character in the suit the chosen sprite set wears in play:
+// the left portrait (the standard set) and the right one (the other set).
+TEST_F(TitleScreenTest, CharacterPortraitsWearTheirSuitsFromPlay) {
+    const std::string root = test::SourceContent() + "/";
+    const struct {
+        const char* Portrait;
+        const char* Body;
+    } pairs[] = {{"title/hero_a.png", "player/body_a.png"}, {"title/hero_b.png", "player/body_b.png"}};
+    for (const auto& p : pairs) {
+        const auto portrait = fw::Texture2D::FromFile(p.Portrait, root + p.Portrait);
+        const auto body = fw::Texture2D::FromFile(p.Body, root + p.Body);
+        ASSERT_TRUE(portrait && body) << p.Portrait;
+        // The middle of the chest: the portrait's rest cell and the body sheet's standing cell.
+        const fw::Color suitShown = portrait->GetData()[static_cast<size_t>(12 * portrait->Width() + 12)];
+        const fw::Color suitPlayed = body->GetData()[static_cast<size_t>(12 * body->Width() + 12)];
+        EXPECT_EQ(suitShown, suitPlayed) << p.Portrait;
+    }
 }
 
 // ---- Intro --------------------------------------------------------------------------------------
@@ -641,6 +700,21 @@ TEST_F(TitleScreenTest, F4RestoresTheDefaultsAndThePadYSwitchesThePadLayout) {
     all = Draw();
     EXPECT_EQ(WithText(all, "Z").size(), 1u);
     EXPECT_EQ(WithText(all, "UP").size(), 1u);  // the up row's key by its display name
+}
+
+// Key names scaled up from a tiny font are smeared: they take a font made at the size shown.
+TEST_F(TitleScreenTest, ControlsKeyNamesAreDrawnAtTheirFontsOwnSize) {
+    OnPage(TitleScreen::PageOptions);
+    title->controlsViewOpen = true;
+    InputState::PadActive = false;
+    const auto all = Draw();
+    for (const char* key : {"Z", "UP", "LEFT"}) {
+        const auto names = WithText(all, key);
+        ASSERT_EQ(names.size(), 1u) << key;
+        EXPECT_EQ(names[0].Scale, fw::Vector2(1.0f, 1.0f)) << key;
+        ASSERT_NE(FontOf(names[0]), nullptr) << key;
+        EXPECT_GE(FontOf(names[0])->LineSpacing(), 24) << key;
+    }
 }
 
 TEST_F(TitleScreenTest, KeyDisplayNames) {

@@ -30,9 +30,7 @@
 
 namespace game::test {
 
-inline std::string SourceContent() {
-    return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string();
-}
+inline std::string SourceContent() { return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string(); }
 
 class UiTest : public ::testing::Test {
 protected:
@@ -59,7 +57,8 @@ protected:
         for (auto [slot, name] : {std::pair{&MainGame::MainFont, "main"},
                                   {&MainGame::DialogueFont, "dialogue"},
                                   {&MainGame::SmallFont, "small"},
-                                  {&MainGame::MenuFont, "menu"}})
+                                  {&MainGame::MenuFont, "menu"},
+                                  {&MainGame::CounterFont, "counter"}})
             *slot = fw::SpriteFont::FromDescription(std::string("fonts/") + name, fonts + name + ".font");
         // The pictures come from the content folder, loaded once per process like the fonts.
         static fw::ContentManager content(SourceContent());
@@ -77,6 +76,7 @@ protected:
         MainGame::DialogueFont.reset();
         MainGame::SmallFont.reset();
         MainGame::MenuFont.reset();
+        MainGame::CounterFont.reset();
         MainGame::BlankTexture.reset();
         MainGame::FadeTexture.reset();
         MainGame::PauseButtonTexture.reset();
@@ -121,6 +121,32 @@ protected:
         std::vector<fw::DrawRecord> out;
         for (const fw::DrawRecord& r : all)
             if (r.Text == text) out.push_back(r);
+        return out;
+    }
+    // The font a text draw was made with, among the shared fonts (null when none has its name).
+    static const fw::SpriteFont* FontOf(const fw::DrawRecord& r) {
+        for (const auto* font : {&MainGame::MainFont, &MainGame::DialogueFont, &MainGame::SmallFont,
+                                 &MainGame::MenuFont, &MainGame::CounterFont})
+            if (*font && (*font)->Name() == r.Texture) return font->get();
+        return nullptr;
+    }
+    // The box a text draw covers: its top-left and its measure at the draw's scale.
+    struct TextBox {
+        float Left, Top, Right, Bottom;
+        bool Overlaps(const TextBox& o) const {
+            return Left < o.Right && o.Left < Right && Top < o.Bottom && o.Top < Bottom;
+        }
+    };
+    static TextBox BoxOf(const fw::DrawRecord& r) {
+        const fw::SpriteFont* font = FontOf(r);
+        const fw::Vector2 size = font ? font->MeasureString(r.Text) : fw::Vector2(0.0f, 0.0f);
+        const fw::Vector2 at = r.Position - r.Origin * r.Scale;
+        return {at.X, at.Y, at.X + size.X * r.Scale.X, at.Y + size.Y * r.Scale.Y};
+    }
+    static std::vector<fw::DrawRecord> Texts(const std::vector<fw::DrawRecord>& all) {
+        std::vector<fw::DrawRecord> out;
+        for (const fw::DrawRecord& r : all)
+            if (!r.Text.empty()) out.push_back(r);
         return out;
     }
     static float Width(const std::shared_ptr<fw::SpriteFont>& font, const std::string& text) {

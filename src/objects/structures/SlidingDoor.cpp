@@ -26,7 +26,8 @@ SlidingDoor::SlidingDoor(fw::Vector2 position) {
     BarTexture = LoadSheet(asset::AssetSlidingDoorBars);
     Position = position;
     Size = fw::Vector2(72.0f, 192.0f);
-    Depth = RandomDepth(79.0, 100, 100.0);
+    // Behind the player (and his body's 69): he passes under the open door's top, never behind it.
+    Depth = RandomDepth(DepthBase, 100, 100.0);
 }
 
 bool SlidingDoor::PlayerNear() const {

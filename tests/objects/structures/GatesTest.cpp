@@ -1,11 +1,15 @@
 // Sliding doors, gates and shutters: the door push rule of each, what opens them, and the gate's
 // record.
 #include <memory>
+#include <vector>
 
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/ProximityGate.h"
 #include "objects/structures/Shutter.h"
 #include "objects/structures/SlidingDoor.h"
+#include "player/PlayerTuning.h"
 #include "shell/CueNames.h"
 #include "shell/LevelNames.h"
 
@@ -54,6 +58,22 @@ TEST_F(GateTest, DoorPushRuleByKind) {
         EXPECT_FLOAT_EQ(player->Velocity.Y, c.Vy) << "the rule never touches the fall";
         EXPECT_EQ(player->WallLeft, c.WallLeft) << c.Kind << " " << c.Px;
         EXPECT_EQ(player->WallRight, c.WallRight) << c.Kind << " " << c.Px;
+    }
+}
+
+// The player walks under an open sliding door: its top, bar and foot are drawn behind him.
+TEST_F(GateTest, SlidingDoorIsDrawnBehindThePlayer) {
+    for (int n = 0; n < 20; ++n) {
+        SlidingDoor door(kGateAt);
+        door.Texture = fw::Texture2D::FromPixels("caps", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+        door.BarTexture = fw::Texture2D::FromPixels("bars", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin(fw::SpriteSortMode::FrontToBack);
+        door.Draw(batch);
+        batch.End();
+        ASSERT_EQ(batch.Recorded().size(), 3u);
+        for (const fw::DrawRecord& r : batch.Recorded()) EXPECT_LT(r.Depth, playertuning::drawdepth::Body) << r.Texture;
     }
 }
 

@@ -1,0 +1,67 @@
+#include "ui/AchievementsView.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
+#include "shell/Achievements.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
+
+namespace game::achievementsview {
+
+namespace {
+
+constexpr int LastFirst = Achievements::Count - RowsShown;
+constexpr float TrackX = 1166.0f;  // the scroll thumb's column, inside both views' boxes, right of "Close"
+constexpr int TrackWidth = 8;
+const fw::Color LockedTitle(150, 150, 150);
+const fw::Color LockedText(120, 120, 120);
+
+bool IsUnlocked(int n) {
+    const Achievements* a = MainGame::AchievementsInstance.get();
+    return a != nullptr && a->Unlocked[static_cast<size_t>(n - 1)];
+}
+
+void Text(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const char* text, fw::Vector2 at,
+          fw::Color colour, float depth) {
+    if (font)
+        batch.DrawString(*font, text, at, colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth);
+}
+
+}  // namespace
+
+void Scroll() {
+    Achievements* a = MainGame::AchievementsInstance.get();
+    if (a == nullptr) return;
+    if (InputState::DownTapped()) ++a->ViewFirst;
+    if (InputState::UpTapped()) --a->ViewFirst;
+    a->ViewFirst = std::clamp(a->ViewFirst, 0, LastFirst);
+}
+
+void Draw(fw::SpriteBatch& batch, float left, float top, const std::function<fw::Vector2(float, float)>& place,
+          float depth) {
+    const Achievements* a = MainGame::AchievementsInstance.get();
+    const int first = std::clamp(a != nullptr ? a->ViewFirst : 0, 0, LastFirst);
+    for (int row = 0; row < RowsShown; ++row) {
+        const int n = first + row + 1;
+        const bool unlocked = IsUnlocked(n);
+        const float y = top + RowPitch * static_cast<float>(row);
+        Text(batch, MainGame::MainFont, Achievements::TitleOf(n), place(left, y),
+             unlocked ? fw::Color::Yellow() : LockedTitle, depth);
+        Text(batch, MainGame::DialogueFont, Achievements::DescriptionOf(n), place(left, y + DescriptionOffset),
+             unlocked ? fw::Color::White() : LockedText, depth);
+    }
+    // The thumb shows which part of the list is in view.
+    const float track = RowPitch * RowsShown;
+    const float thumb = track * RowsShown / Achievements::Count;
+    const float thumbTop = top + (track - thumb) * static_cast<float>(first) / static_cast<float>(LastFirst);
+    batch.Draw(MainGame::BlankTexture, place(TrackX, top), fw::Rectangle(0, 0, TrackWidth, static_cast<int>(track)),
+               fw::Color(60, 60, 60), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth);
+    batch.Draw(MainGame::BlankTexture, place(TrackX, thumbTop),
+               fw::Rectangle(0, 0, TrackWidth, static_cast<int>(thumb)), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth + 0.001f);
+}
+
+}  // namespace game::achievementsview
