@@ -458,6 +458,7 @@ TEST_F(PlayerTest, ACheckpointLevelNameNoFileCanHaveRespawnsInPlace) {
 
 TEST_F(PlayerTest, GameOverSavesTwentyOneLives) {
     MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+    MainGame::ProgressRecordInstance->CheckpointLevel = "no_such_room.tmx";
     player->Lives = 0;
     player->Die();
     player->Respawn();
