@@ -1,7 +1,6 @@
 // The player's damage, death and respawn, and the pickups he collects.
 
 #include <algorithm>
-#include <filesystem>
 
 #include "combat/TumblingDebris.h"
 #include "fw/Log.h"
@@ -180,6 +179,8 @@ int Player::WeaponFragmentKind() const {
 // ---- Respawn ------------------------------------------------------------------------------------
 
 void Player::RespawnInPlace() {
+    // No reload follows: the level a death marked for one keeps its own name.
+    if (MainGame::CurrentLevel) MainGame::CurrentLevel->RestoreName();
     Position = Checkpoint;
     CameraOffset = {0.0f, 0.0f};
     CameraOffsetTarget = {0.0f, 0.0f};
@@ -196,9 +197,7 @@ void Player::Respawn() {
     const std::string checkpointLevel = progress ? progress->CheckpointLevel : std::string();
     const std::string currentName = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
     // A checkpoint level can be asked for only when it names a level file other than this one.
-    const bool canReload = !checkpointLevel.empty() && Level::IsSafeLevelName(checkpointLevel) &&
-                           Level::WithSuffix(checkpointLevel) != currentName &&
-                           std::filesystem::exists(Level::PathFor(checkpointLevel));
+    const bool canReload = Level::FileExists(checkpointLevel) && Level::WithSuffix(checkpointLevel) != currentName;
     if (Lives > 0)
         RespawnWithLife(checkpointLevel, canReload);
     else
