@@ -3,6 +3,7 @@
 // and the draws the frames recorded.
 #pragma once
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -59,9 +60,8 @@ protected:
                !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
     }
 
-    // Starts the game with this seed, takes the title's menu into a new game and waits until the
-    // player has walked out of the warp station he arrives by.
-    ::testing::AssertionResult StartNewGame(int seed, bool recordDraws = false) {
+    // Starts the game with this seed and waits until the title has settled.
+    ::testing::AssertionResult StartTitle(int seed, bool recordDraws = false) {
         fw::RunOptions options;
         options.Headless = true;
         options.Deterministic = true;
@@ -69,15 +69,30 @@ protected:
         options.DocumentsDir = (dir / "docs").string();
         if (!game.Start(options)) return ::testing::AssertionFailure() << "the game did not start";
         MainGame::Batch->SetRecording(recordDraws);
+        const Unseen unseen(game);
+        const bool title = StepUntil([&] { return OnTitle(); }, ScreenFrameLimit);
+        if (!title) return ::testing::AssertionFailure() << "the title did not settle";
+        return ::testing::AssertionSuccess();
+    }
+    bool OnTitle() const {
+        return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
+               !MainGame::SwitchPending && MainGame::FadeAlpha == 0;
+    }
+
+    // From the settled title: continues the slot as its card does once the fade has covered the
+    // screen (the summaries read first, as the title's intro does). Play has not begun yet.
+    void ContinueFromTitle(int slot) {
+        MainGame::LoadProgress();
+        MainGame::CurrentSlot = slot;
+        TitleScreen::Instance(&game)->StartSelectedSlot();
+    }
+
+    // Starts the game with this seed, takes the title's menu into a new game and waits until the
+    // player has walked out of the warp station he arrives by.
+    ::testing::AssertionResult StartNewGame(int seed, bool recordDraws = false) {
+        if (::testing::AssertionResult started = StartTitle(seed, recordDraws); !started) return started;
         // The title and the arrival are not what a run looks at: their frames make no pixels.
         const Unseen unseen(game);
-        const bool title = StepUntil(
-            [&] {
-                return dynamic_cast<TitleScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
-                       MainGame::FadeAlpha == 0;
-            },
-            ScreenFrameLimit);
-        if (!title) return ::testing::AssertionFailure() << "the title did not settle";
         TitleScreen::Instance(&game)->StartNewGame();
         if (!StepUntil([&] { return Playing(); }, ScreenFrameLimit))
             return ::testing::AssertionFailure() << "play did not begin";
@@ -98,6 +113,21 @@ protected:
                        ScreenFrameLimit))
             return ::testing::AssertionFailure() << "the developer start level did not come";
         return ::testing::AssertionSuccess();
+    }
+
+    // Whether the player walks when the direction keys are held: right for a while, and left when
+    // right is blocked. Play must be running.
+    bool PlayerMovesOnKeys(int frames = 30) {
+        static constexpr float MovedAtLeast = 8.0f;  // world units
+        for (const fw::Keys key : {fw::Keys::Right, fw::Keys::Left}) {
+            const float x = MainGame::PlayerInstance->Position.X;
+            fw::input::KeyDown(key);
+            Steps(frames);
+            fw::input::KeyUp(key);
+            game.Step();
+            if (std::abs(MainGame::PlayerInstance->Position.X - x) >= MovedAtLeast) return true;
+        }
+        return false;
     }
 
     // The mouse at a point of the 1280x720 view, in the back buffer's pixels.

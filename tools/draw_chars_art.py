@@ -3,6 +3,8 @@
 
   characters/look22.png, look23.png  two talking characters (the trader and the warp keeper): 16x16
                                      cells, frame across (2), pose down (0 idle, 1 walk, 2 own, 3 spare)
+  characters/lookNN.png              every other character look's sheet the game reads (LOOK_SHEETS):
+                                     a townsperson in the look's cell size, frames across, poses down
   characters/talk_spot.png           the invisible talk spot's 64x64 editor marker (drawn at scale 1)
   characters/hover_body.png          the hovering survey drone: 40x40 cells, 4 columns, 2 rows
   characters/hover_strip.png         the drone's thruster strip: 6 frames of 14x6
@@ -26,7 +28,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from pixelart import Canvas, mix, shade  # noqa: E402
+from pixelart import Canvas, hash01, mix, shade  # noqa: E402
 
 OUTLINE = (24, 20, 28, 255)
 SKIN = (236, 196, 160, 255)
@@ -71,6 +73,65 @@ def person_sheet(coat, hat, extra):
         for frame in range(2):
             person_cell(c, frame * 16, pose * 16, frame, pose, coat, hat, extra)
     c.outline(OUTLINE)
+    return c
+
+
+# The character looks whose sheets no other script draws: sheet number -> (cell width, cell height,
+# frames across, poses down), as the talking character reads its cells. Looks 6..9 share sheets 0..3;
+# 02, 15, 17 and 21 come from the cut-scene, ambush and dialogue scripts, 22 and 23 are drawn above.
+_PLAIN = (16, 16, 2, 4)
+_WIDE_WALK = (16, 16, 8, 4)    # looks 10..13: eight walk frames
+_BIG = (32, 32, 16, 6)         # looks 26 and 29..42: long poses, up to sixteen frames
+LOOK_SHEETS = {n: _PLAIN for n in (0, 1, 3, 4, 5, 18, 19, 20, 24, 27, 28)}
+LOOK_SHEETS.update({n: _WIDE_WALK for n in (10, 11, 12, 13)})
+LOOK_SHEETS.update({14: (16, 20, 8, 4), 16: (25, 25, 2, 4), 25: (17, 17, 2, 4), 26: (32, 32, 2, 4),
+                    33: (25, 17, 16, 6)})
+LOOK_SHEETS.update({n: _BIG for n in range(29, 43) if n != 33})
+
+_COATS = [(170, 80, 50), (60, 110, 160), (90, 140, 70), (150, 60, 120), (200, 160, 60), (80, 80, 90),
+          (120, 90, 60), (50, 130, 130), (180, 110, 90), (100, 70, 150)]
+_HAIR = [(60, 40, 30), (200, 180, 120), (30, 30, 34), (150, 70, 40), (210, 210, 220), (90, 60, 40)]
+_SKINS = [(236, 196, 160), (200, 150, 110), (150, 100, 70), (250, 215, 185)]
+
+
+def _pick(table, look, salt):
+    return table[int(hash01(look, salt) * len(table))] + (255,)
+
+
+def look_cell(c, ox, oy, w, h, look, frame, pose):
+    """A townsperson filling a w x h cell, feet on its bottom row; the walk (pose 1) steps by frame,
+    the other poses breathe, and pose 2 (its own) raises an arm."""
+    coat, hair, skin = _pick(_COATS, look, 1), _pick(_HAIR, look, 2), _pick(_SKINS, look, 3)
+    u = max(1, h // 16)  # pixels per unit of the 16-unit figure
+    cx = ox + w // 2
+    bob = u if pose != 1 and frame % 2 == 1 else 0
+    step = (frame % 4 - 1 if frame % 4 < 3 else 1) * u if pose == 1 else 0
+    top = oy + h - 14 * u + bob
+    c.rect(cx - 3 * u, top, 6 * u, 2 * u, hair)
+    c.rect(cx - 2 * u, top + 2 * u, 4 * u, 3 * u, skin)
+    c.px(cx - u, top + 3 * u, OUTLINE)
+    c.px(cx + u, top + 3 * u, OUTLINE)
+    c.rect(cx - 3 * u, top + 5 * u, 6 * u, 6 * u - bob, coat)
+    c.rect(cx - 3 * u, top + 9 * u - bob, 6 * u, u, shade(coat, 0.7))
+    legs = shade(coat, 0.5)
+    foot = oy + h - u
+    for side, shift in ((-2, step), (1, -step)):
+        c.rect(cx + side * u + shift, top + 11 * u - bob, u, foot - (top + 11 * u - bob), legs)
+        c.rect(cx + side * u + shift - (u if side < 0 else 0), foot, 2 * u, u, OUTLINE)
+    if pose == 2:  # the own pose: one arm up, a light in the hand on odd frames
+        c.rect(cx + 3 * u, top + 3 * u, u, 3 * u, skin)
+        if frame % 2:
+            c.px(cx + 3 * u, top + 2 * u, (255, 230, 120, 255))
+    if int(hash01(look, 4) * 3) == 0 and h >= 20:  # some carry a pack
+        c.rect(cx - 4 * u, top + 5 * u, u, 4 * u, shade(coat, 0.8))
+
+
+def look_sheet(look, cell):
+    w, h, frames, poses = cell
+    c = Canvas(w * frames, h * poses)
+    for pose in range(poses):
+        for frame in range(frames):
+            look_cell(c, frame * w, pose * h, w, h, look, frame, pose)
     return c
 
 
@@ -249,6 +310,8 @@ def main():
     person_sheet((170, 80, 50, 255), (70, 120, 70, 255), trader_extra).save(os.path.join(chars, "look22.png"))
     # look 23: Sabine the warp keeper, in deep blue with silver hair
     person_sheet((60, 70, 150, 255), (200, 200, 214, 255), keeper_extra).save(os.path.join(chars, "look23.png"))
+    for look, cell in sorted(LOOK_SHEETS.items()):
+        look_sheet(look, cell).save(os.path.join(chars, "look%02d.png" % look))
     talk_spot().save(os.path.join(chars, "talk_spot.png"))
     drone_body().save(os.path.join(chars, "hover_body.png"))
     drone_strip().save(os.path.join(chars, "hover_strip.png"))

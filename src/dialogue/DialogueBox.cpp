@@ -1,5 +1,6 @@
 #include "dialogue/DialogueBox.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "dialogue/DialogueDraw.h"
@@ -9,6 +10,7 @@
 #include "fw/ContentManager.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
+#include "shell/Camera.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
 #include "shell/InputState.h"
@@ -86,14 +88,41 @@ void DialogueBox::CloseHead() {
     }
 }
 
+namespace {
+
+// Room the box needs around its anchor inside the camera's view (which reaches past the screen):
+// half the widest line across, the panel above it, the tail below.
+constexpr int AnchorMarginX = 420;
+constexpr int AnchorMarginTop = 320;
+constexpr int AnchorMarginBottom = 200;
+
+// A line hangs from its speaker; a speaker out of the camera's view (or none in the room) would hide
+// the box the player must read while it holds him, so the box hangs from the nearest point in view.
+DialogueLine InView(const DialogueLine& line) {
+    const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    if (!camera || camera->View.Width <= 2 * AnchorMarginX ||
+        camera->View.Height <= AnchorMarginTop + AnchorMarginBottom)
+        return line;
+    const fw::Rectangle& v = camera->View;
+    DialogueLine shown = line;
+    shown.Anchor.X = std::clamp(line.Anchor.X, static_cast<float>(v.X + AnchorMarginX),
+                                static_cast<float>(v.X + v.Width - AnchorMarginX));
+    shown.Anchor.Y = std::clamp(line.Anchor.Y, static_cast<float>(v.Y + AnchorMarginTop),
+                                static_cast<float>(v.Y + v.Height - AnchorMarginBottom));
+    return shown;
+}
+
+}  // namespace
+
 void DialogueBox::Draw(fw::SpriteBatch& batch) {
     if (Fade <= 0 || Lines.empty()) return;
-    dialoguedraw::Panel p = dialoguedraw::Lay(Lines.front(), TextOffset, Revealed, true);
+    const DialogueLine line = InView(Lines.front());
+    dialoguedraw::Panel p = dialoguedraw::Lay(line, TextOffset, Revealed, true);
     p.W += tune::IconRoomX;
-    dialoguedraw::DrawPanel(batch, p, Lines.front(), dialoguedraw::MainDepths());
+    dialoguedraw::DrawPanel(batch, p, line, dialoguedraw::MainDepths());
     const fw::Vector2 tailAt =
-        SpeakerLeft ? fw::Vector2(static_cast<float>(static_cast<int>(Lines.front().Anchor.X) - 24), p.TailY)
-                    : fw::Vector2(static_cast<float>(static_cast<int>(Lines.front().Anchor.X) + 64), p.TailY);
+        SpeakerLeft ? fw::Vector2(static_cast<float>(static_cast<int>(line.Anchor.X) - 24), p.TailY)
+                    : fw::Vector2(static_cast<float>(static_cast<int>(line.Anchor.X) + 64), p.TailY);
     dialoguedraw::DrawTail(batch, TailTexture, tailAt, SpeakerLeft, Fade, dialoguedraw::MainDepths().Tail);
     if (Fade > tune::FadeOpenBelow && Revealed > static_cast<int>(Lines.front().Text.size()) - tune::IconHiddenChars)
         dialoguedraw::DrawContinueIcon(batch, p, Fade);

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -162,6 +164,15 @@ std::string Level::PathFor(const std::string& levelName) {
     return root + "/" + levelname::LevelFolderPrefix + WithSuffix(levelName);
 }
 
+bool Level::FileExists(const std::string& levelName) {
+    if (!IsSafeLevelName(levelName)) return false;
+    // Never throws: a path the file system refuses is logged and answers no.
+    std::error_code error;
+    const bool found = std::filesystem::is_regular_file(PathFor(levelName), error);
+    if (error) fw::Log::Line("Level file " + PathFor(levelName) + " cannot be checked: " + error.message());
+    return found && !error;
+}
+
 std::shared_ptr<Level> Level::Load(const std::string& levelName) {
     if (!IsSafeLevelName(levelName)) {
         fw::Log::Line("Level \"" + levelName + "\" refused: a level name is a plain file name of the level folder");
@@ -173,6 +184,7 @@ std::shared_ptr<Level> Level::Load(const std::string& levelName) {
 std::shared_ptr<Level> Level::LoadFile(const std::string& levelName, const std::string& path) {
     auto level = std::make_shared<Level>();
     level->Name = WithSuffix(levelName);
+    level->fileName_ = level->Name;
     LevelFileContext context(path);
     try {
         level->ReadFile(path, context);

@@ -55,6 +55,16 @@ public:
     static std::string WithSuffix(const std::string& levelName);
     // Where Load reads the level of that name.
     static std::string PathFor(const std::string& levelName);
+    // A safe level name whose file is in the content's level folder.
+    static bool FileExists(const std::string& levelName);
+
+    // The name of the level file it was read from, whatever Name has become since (a death marks
+    // Name for the respawn's reload); Name for a level built by hand.
+    const std::string& FileName() const { return fileName_.empty() ? Name : fileName_; }
+    // A death's mark on Name is taken off again: the level stays (a respawn in place, a failed load).
+    void RestoreName() {
+        if (!fileName_.empty()) Name = fileName_;
+    }
 
     std::string Name;           // keeps the file suffix
     std::string SettingsTextA;  // set by the level settings object; the level-object editor writes it back
@@ -78,6 +88,7 @@ public:
     int TextItemsFound = 0;  // ...of which the slot has found this many
 
     TileLayer& Layer(int k) { return Layers[static_cast<size_t>(k - 1)]; }
+
     const TileLayer& Layer(int k) const { return Layers[static_cast<size_t>(k - 1)]; }
     // The playfield in world units.
     fw::Rectangle PlayfieldBounds() const;
@@ -106,6 +117,8 @@ public:
 
 private:
     void ReadFile(const std::string& path, LevelFileContext& context);
+
+    std::string fileName_;  // set by LoadFile
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "fw/Log.h"
 #include "level/Level.h"
+#include "player/Player.h"
 #include "shell/LevelNames.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
@@ -29,8 +30,14 @@ void LevelLoadJob::Run() {
         fw::Log::Line(log::LogLevelLoaded + MainGame::CurrentLevel->Name);
     } else {
         fw::Log::Line(log::LogLevelLoadFailed + LevelName);
+        // The title's backdrop is no level to play in: a start of play whose level failed goes back
+        // to the title instead, before anything could save over the slot it came from.
+        const bool fromTitle = Fallback && Fallback->FileName() == levelname::LevelNameTitle;
         MainGame::CurrentLevel = Fallback;
-        if (Fallback) {
+        if (Fallback && !fromTitle) {
+            // The player stays where he was in the level he was in, free to move.
+            Fallback->RestoreName();
+            if (const std::shared_ptr<Player> player = MainGame::PlayerInstance) player->StayAfterFailedLoad();
             fw::Log::Line(log::LogLevelLoadFallback + Fallback->Name);
         } else {
             fw::Log::Line(log::LogLevelLoadToTitle);
@@ -43,7 +50,9 @@ void LevelLoadJob::Run() {
         // Written before the flags below, which hand them to the frame loop's transition step.
         MainGame::NextLevelName = levelname::LevelNameTitle;
         MainGame::NextEntryId = -1;
-        Game->NextScreen = TitleScreen::Instance(Game);
+        const std::shared_ptr<TitleScreen> title = TitleScreen::Instance(Game);
+        title->Reset();
+        Game->NextScreen = title;
     } else if (!loaded) {
         // The failed request is spent: the next transition must not try it again.
         MainGame::NextLevelName.clear();

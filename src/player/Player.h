@@ -45,6 +45,9 @@ public:
     void Die();
     // Brings the player back after a death (from the checkpoint, or the game-over path).
     void Respawn();
+    // A level load failed and the level stays: a warp's rise lands back at its station, and he
+    // is free to move where he is.
+    void StayAfterFailedLoad();
     // The landing puff at the feet.
     void SpawnLandingDust();
     // One fleck of wall-slide dust at the side he faces (the wall's side).
@@ -181,6 +184,8 @@ public:
     bool LadderDropLatch = false;
     bool Warping = false;
     fw::Vector2 WarpTarget{0.0f, 0.0f};
+    // Where a warp's rise began (the station's column, on its floor).
+    fw::Vector2 WarpOrigin{0.0f, 0.0f};
     float CoyoteTimer = 0.0f;
     bool ControlsLocked = false;
     int LookHoldTimer = 0;

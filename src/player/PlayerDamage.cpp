@@ -1,7 +1,6 @@
 // The player's damage, death and respawn, and the pickups he collects.
 
 #include <algorithm>
-#include <filesystem>
 
 #include "combat/TumblingDebris.h"
 #include "fw/Log.h"
@@ -33,15 +32,6 @@ void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) 
     const float fraction = static_cast<float>(r.Next(tune::DebrisDepthFractions)) / tune::DebrisDepthFractions;
     const float depth = static_cast<float>(whole) + fraction;
     MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), w, h, spin, depth, kind));
-}
-
-// Whether the level file is there. Never throws: a path the file system refuses (too long, say)
-// is logged and answers no.
-bool LevelFileExists(const std::string& path) {
-    std::error_code error;
-    const bool found = std::filesystem::exists(path, error);
-    if (error) fw::Log::Line("Level file " + path + " cannot be checked: " + error.message());
-    return found && !error;
 }
 
 }  // namespace
@@ -189,6 +179,8 @@ int Player::WeaponFragmentKind() const {
 // ---- Respawn ------------------------------------------------------------------------------------
 
 void Player::RespawnInPlace() {
+    // No reload follows: the level a death marked for one keeps its own name.
+    if (MainGame::CurrentLevel) MainGame::CurrentLevel->RestoreName();
     Position = Checkpoint;
     CameraOffset = {0.0f, 0.0f};
     CameraOffsetTarget = {0.0f, 0.0f};
@@ -205,9 +197,7 @@ void Player::Respawn() {
     const std::string checkpointLevel = progress ? progress->CheckpointLevel : std::string();
     const std::string currentName = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
     // A checkpoint level can be asked for only when it names a level file other than this one.
-    const bool canReload = !checkpointLevel.empty() && Level::IsSafeLevelName(checkpointLevel) &&
-                           Level::WithSuffix(checkpointLevel) != currentName &&
-                           LevelFileExists(Level::PathFor(checkpointLevel));
+    const bool canReload = Level::FileExists(checkpointLevel) && Level::WithSuffix(checkpointLevel) != currentName;
     if (Lives > 0)
         RespawnWithLife(checkpointLevel, canReload);
     else

@@ -198,6 +198,15 @@ void Player::MarkLevelForReload() {
         MainGame::CurrentLevel->Name = levelname::LevelNameDeathMarker;
 }
 
+void Player::StayAfterFailedLoad() {
+    if (Warping) {
+        Position = WarpOrigin;
+        Warping = false;
+    }
+    Velocity = {0.0f, 0.0f};
+    PushVelocity = {0.0f, 0.0f};
+}
+
 void Player::DyingStep(float fms) {
     DeathTimer -= fms;
     if (DeathTimer <= 0.0f)

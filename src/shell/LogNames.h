@@ -5,6 +5,7 @@ namespace game::log {
 
 inline constexpr const char* LogSizeSeparator = "x";
 inline constexpr const char* LogSaved = "saved";
+inline constexpr const char* LogNothingSaved = "progress not saved: no story begun in play yet";
 inline constexpr const char* LogChangeScreen = "change screen";
 inline constexpr const char* LogLoadThread = "content thread";
 inline constexpr const char* LogContentDone = "content loaded";
@@ -23,6 +24,7 @@ inline constexpr const char* LogBackupRestored = "slot restored from its backup"
 inline constexpr const char* LogSlotSetAside = "damaged slot kept as ";
 inline constexpr const char* LogSetAsideFailed = "could not keep the damaged file aside: ";
 inline constexpr const char* LogPreparedSaveUnusable = "prepared save cannot be used: ";
+inline constexpr const char* LogContinueLevelMissing = "continue refused, its level has no file: ";
 inline constexpr const char* LogPassphraseIgnored = "save passphrase setting ignored: it must be 16 bytes";
 inline constexpr const char* LogRecordIndexSeparator = ": ";
 inline constexpr const char* LogRecordFieldSeparator = ", ";

@@ -181,23 +181,25 @@ void MainGame::CreateEarlySingletons() {
 
 void MainGame::UnloadContent() {}
 
+// "saved" only when the slot file was written; a failure has logged its own line.
+void MainGame::LogSaveOutcome(SaveOutcome outcome) {
+    if (outcome == SaveOutcome::Written) fw::Log::Line(log::LogSaved);
+    if (outcome == SaveOutcome::NothingToSave) fw::Log::Line(log::LogNothingSaved);
+}
+
 void MainGame::OnExiting() {
     // The workers use the content manager and the shared state: they end before those go, and
     // before the save reads that state.
     if (std::shared_ptr<SplashScreen> splash = SplashScreen::Existing()) splash->JoinLoadThread();
     FinishLevelLoad();
-    if (dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr) {
-        SaveProgress();
-        fw::Log::Line(log::LogSaved);
-    }
+    if (dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr) LogSaveOutcome(SaveProgress());
     fw::Game::OnExiting();
 }
 
 void MainGame::OnDeactivated() {
     // A running level load is changing what the save reads: the save waits for it.
     FinishLevelLoad();
-    SaveProgress();
-    fw::Log::Line(log::LogSaved);
+    LogSaveOutcome(SaveProgress());
     fw::Game::OnDeactivated();
 }
 

@@ -167,7 +167,11 @@ public:
     static void SetUpVirtualPad();
 
     // ---- Persistence and loot (defined beside the save files) -----------------------------------
-    static void SaveProgress();
+    // What a progress save did: the slot file written, nothing to save yet (no story begun, or play
+    // not running), or a failure it has logged.
+    enum class SaveOutcome { Written, NothingToSave, Failed };
+    static SaveOutcome SaveProgress();
+    static void LogSaveOutcome(SaveOutcome outcome);
     static void LoadProgress();
     static void LoadSlot();
     static void StartFromSlot(const std::string& fileName);
@@ -187,6 +191,10 @@ public:
     // Whether LoadSlot would load that slot (its file, or the backup it falls back to), read into a
     // temporary without touching the game's state.
     static bool SlotLoadable(int slot);
+    // Whether the level a continue from that checkpoint level at that story value asks for (its
+    // story variant) has a level file; one log line when it has none. A continue is refused before
+    // play when it has not.
+    static bool ContinueLevelExists(const std::string& checkpointLevel, int storyProgress);
     // StartFromSlot checks the prepared file before slot 3 is touched: when it is missing or
     // damaged it sets LoadFailed and leaves slot 3 and the current screen as they were.
     // --- end persistence ---

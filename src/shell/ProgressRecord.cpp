@@ -106,6 +106,7 @@ void ProgressRecord::ClearForSlotLoad() {
     SwitchStates.clear();
     StoryFlag0 = StoryFlag1 = StoryFlag2 = StoryFlag3 = StoryFlag4 = StoryFlag5 = StoryFlag6 = false;
     StoryCounter = 0;
+    CheckpointReached = false;
     CountAchievement11 = 0;
     HealthAtLevelStart = 0;
     CountAchievements7And8 = 0;

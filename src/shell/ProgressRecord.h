@@ -29,6 +29,9 @@ public:
     std::array<std::string, StoryProgressCount> ObjectiveLevels;
     std::array<std::string, StoryProgressCount> ObjectiveTexts;
     std::string CheckpointLevel;
+    // A checkpoint was reached in this game (or the slot it continues named one): until then a save
+    // records the current level rather than CheckpointLevel's initial value.
+    bool CheckpointReached = false;
     std::string CheckpointMarker;
     std::string CheckpointSong;
     int StoryProgress = 0;

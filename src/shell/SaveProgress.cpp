@@ -13,6 +13,8 @@
 #include "fw/Storage.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelEntry.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/WeaponKinds.h"
@@ -55,6 +57,22 @@ std::tm LocalTimeNow() {
     return local;
 }
 
+struct ContinuePlace {
+    std::string LevelName;
+    fw::Vector2 Position;
+};
+
+// Where a continue of the slot starts: the last checkpoint reached; before any (or when its level
+// has no file) the current level at the player's arrival point, so that a slot never names a level
+// that cannot be loaded.
+ContinuePlace PlaceToContinue(const ProgressRecord& record, const Player& player) {
+    if (record.CheckpointReached && Level::FileExists(record.CheckpointLevel))
+        return {record.CheckpointLevel, record.CheckpointPosition};
+    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    if (level && Level::FileExists(level->FileName())) return {level->FileName(), player.Checkpoint};
+    return {record.CheckpointLevel, record.CheckpointPosition};
+}
+
 // The slot's values as the file stores them.
 SlotData GatherSlot(const std::tm& now) {
     const std::shared_ptr<ProgressRecord> record = MainGame::ProgressRecordInstance;
@@ -84,9 +102,10 @@ SlotData GatherSlot(const std::tm& now) {
     d.HasDash = player->HasDash;
     d.HasThrow = player->HasThrow;
     d.HasTeleport = player->HasTeleport;
-    d.CheckpointX = SavedInt(record->CheckpointPosition.X);
-    d.CheckpointY = SavedInt(record->CheckpointPosition.Y);
-    d.CheckpointLevel = record->CheckpointLevel;
+    const ContinuePlace place = PlaceToContinue(*record, *player);
+    d.CheckpointX = SavedInt(place.Position.X);
+    d.CheckpointY = SavedInt(place.Position.Y);
+    d.CheckpointLevel = place.LevelName;
     d.CheckpointMarker = record->CheckpointMarker;
     d.StoryProgress = record->StoryProgress;
     d.CheckpointSong = record->CheckpointSong;
@@ -165,7 +184,10 @@ void ApplySlot(const SlotReadResult& r, int slot) {
     if (has(21)) player.HasTeleport = d.HasTeleport;
     if (has(22)) record.CheckpointPosition.X = static_cast<float>(d.CheckpointX);
     if (has(23)) record.CheckpointPosition.Y = static_cast<float>(d.CheckpointY);
-    if (has(24) && SlotFile::IsSafeLevelName(d.CheckpointLevel)) record.CheckpointLevel = d.CheckpointLevel;
+    if (has(24) && SlotFile::IsSafeLevelName(d.CheckpointLevel)) {
+        record.CheckpointLevel = d.CheckpointLevel;
+        record.CheckpointReached = true;
+    }
     if (has(25)) record.CheckpointMarker = d.CheckpointMarker;
     if (has(26)) record.StoryProgress = d.StoryProgress;
     if (has(27)) record.CheckpointSong = d.CheckpointSong;
@@ -314,10 +336,12 @@ std::string MainGame::DecryptLine(const std::string& text, const std::string& pa
     return SlotFile::DecryptLine(text, passphrase);
 }
 
-void MainGame::SaveProgress() {
+MainGame::SaveOutcome MainGame::SaveProgress() {
     std::lock_guard<std::mutex> lock(gSaveMutex);
     const std::shared_ptr<ProgressRecord> record = ProgressRecordInstance;
+    SaveOutcome outcome = SaveOutcome::NothingToSave;
     if (DevelopmentFlag && record && record->StoryProgress > 1 && PlayRunning) {
+        outcome = SaveOutcome::Failed;
         try {
             if (record->StoryProgress == 44) record->StoryProgress = 43;
             if (record->StoryProgress == 3) record->StoryProgress = 4;
@@ -333,11 +357,13 @@ void MainGame::SaveProgress() {
             if (!fw::Storage::ReplaceAtomic(path, bytes, SaveFolder::BackupPath(slot))) {
                 throw std::runtime_error(fw::Storage::LastError());
             }
+            outcome = SaveOutcome::Written;
         } catch (const std::exception& e) {
             fw::Log::Line(std::string(log::LogSaveFailed) + e.what());
         }
     }
     SettingsFile::SaveAll();
+    return outcome;
 }
 
 void MainGame::LoadProgress() {
@@ -410,6 +436,14 @@ void MainGame::LoadSlot() {
     LoadFailed = true;
 }
 
+bool MainGame::ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) {
+    int entry = -1;
+    const std::string name = LevelEntry::StoryVariant(checkpointLevel, storyProgress, entry);
+    if (Level::FileExists(name)) return true;
+    fw::Log::Line(std::string(log::LogContinueLevelMissing) + name);
+    return false;
+}
+
 bool MainGame::SlotLoadable(int slot) {
     slot = ClampSlot(slot);
     return Usable(ReadSlotFile(SaveFolder::SlotPath(slot)).Result) ||
@@ -474,7 +508,11 @@ void MainGame::StartFromSlot(const std::string& fileName) {
         problem = fw::Storage::LastError();
     } else {
         SlotReadResult check = SlotFile::Read(bytes, SavePassphrase::Get());
-        if (!Usable(check)) problem = FailureLine(check);
+        if (!Usable(check)) {
+            problem = FailureLine(check);
+        } else if (!ContinueLevelExists(check.Data.CheckpointLevel, check.Data.StoryProgress)) {
+            problem = "its level has no file";
+        }
     }
     if (problem.empty() && !ProgressRecordInstance) problem = "the game's state is not loaded";
     if (problem.empty() && !PlayerInstance) problem = "the game's state is not loaded";

@@ -41,6 +41,9 @@ inline constexpr const char* TextEraseLine3 = "good?";
 inline constexpr const char* TextFailedLine1 = "This slot was";
 inline constexpr const char* TextFailedLine2 = "damaged and";
 inline constexpr const char* TextFailedLine3 = "is now empty";
+inline constexpr const char* TextNoLevelLine1 = "This journey's";
+inline constexpr const char* TextNoLevelLine2 = "place is not";
+inline constexpr const char* TextNoLevelLine3 = "in this world";
 // Character page
 inline constexpr const char* TextCharacterHeading = "Who will you be?";
 inline constexpr const char* TextCharacterPrimary = "Kestrel";

@@ -139,6 +139,7 @@ public:
     int mainMenuIndex = 0;
     bool erasePending = false;
     bool loadFailedNotice = false;
+    bool noticeNoLevel = false;  // the notice says the slot's level is missing, not that it was damaged
     int failedSlot = -1;
     int primaryCharacterFrame = 0;
     int alternateCharacterFrame = 0;

@@ -162,28 +162,36 @@ void TitleScreen::StartSelectedSlot() {
 }
 
 void TitleScreen::ContinueSlot(int k) {
-    const auto failed = [this, k] {
+    const auto failed = [this, k](bool damaged) {
         fadingOut = false;
         fadeLevel = 0;
         title::PlayCue(cue::CueUiSelect);
-        // Kept aside under a name of its own rather than deleted: the player's data is not lost.
-        MainGame::SetAsideDamagedSlot(k + 1);
+        // Kept aside under a name of its own rather than deleted: the player's data is not lost. A
+        // slot whose level this world lacks is sound: it stays as it is.
+        if (damaged) MainGame::SetAsideDamagedSlot(k + 1);
         failedSlot = k;
         loadFailedNotice = true;
+        noticeNoLevel = !damaged;
     };
     // The slot is read into a temporary first: a damaged one changes nothing of the game's state.
     if (!MainGame::SlotLoadable(k + 1)) {
-        failed();
+        failed(true);
         return;
     }
     MainGame::ResetForSlotLoad();
     MainGame::LoadFailed = false;
     MainGame::LoadSlot();
     if (MainGame::LoadFailed) {
-        failed();
+        failed(true);
         return;
     }
     ProgressRecord& record = *MainGame::ProgressRecordInstance;
+    // Play never starts in a level that cannot be loaded (the title would stand in for it and the
+    // first save would write over the slot).
+    if (!MainGame::ContinueLevelExists(record.CheckpointLevel, record.StoryProgress)) {
+        failed(false);
+        return;
+    }
     MainGame::NextEntryId = -1;
     MainGame::NextLevelName = record.CheckpointLevel;
     if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
@@ -260,8 +268,10 @@ void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
     };
     static const char* const EraseLines[3] = {text::TextEraseLine1, text::TextEraseLine2, text::TextEraseLine3};
     static const char* const FailedLines[3] = {text::TextFailedLine1, text::TextFailedLine2, text::TextFailedLine3};
+    static const char* const NoLevelLines[3] = {text::TextNoLevelLine1, text::TextNoLevelLine2,
+                                                text::TextNoLevelLine3};
     if (erasePending && i == SelectedIndex()) overlay(EraseLines);
-    if (loadFailedNotice && failedSlot == i) overlay(FailedLines);
+    if (loadFailedNotice && failedSlot == i) overlay(noticeNoLevel ? NoLevelLines : FailedLines);
 }
 
 void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) const {

@@ -80,6 +80,10 @@ void WarpMenu::Update(const fw::GameTime& gameTime) {
     }
     StepSelection();
     if (InputState::ConfirmPressed()) Travel();
+    if (IsOpen && InputState::CancelPressed()) {
+        IsOpen = false;
+        WarpCue(cue::CueWarpClose);
+    }
 }
 
 void WarpMenu::StepSelection() {
@@ -107,16 +111,18 @@ void WarpMenu::StepSelection() {
 void WarpMenu::Travel() {
     if (Selected < 0 || Selected >= DestinationCount) return;
     const std::string& name = LevelNames[static_cast<size_t>(Selected)];
-    // With nothing unlocked there is nowhere to go.
-    bool any = false;
-    for (bool unlocked : Unlocked) any = any || unlocked;
-    if (!any || (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == name)) {
+    // A locked destination (the selection rests on the first one while it is locked) is nowhere to go.
+    if (!Unlocked[static_cast<size_t>(Selected)] || (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == name)) {
         WarpCue(cue::CueWarpRefuse);
         return;
     }
     IsOpen = false;
     WarpCue(cue::CueWarpTravel);
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->Warping = true;
+    if (Player* p = MainGame::PlayerInstance.get()) {
+        p->Warping = true;
+        // Where a failed load puts him back: on the floor under the station he rises from.
+        p->WarpOrigin = fw::Vector2(p->WarpTarget.X, p->Position.Y);
+    }
     MainGame::NextEntryId = LevelEntry::EntryWarp;
     MainGame::NextLevelName = name;
 }

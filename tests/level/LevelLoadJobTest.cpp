@@ -46,6 +46,9 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SaveFolder.h"
+#include "level/LevelQuery.h"
+#include "shell/SlotFile.h"
+#include "shell/SavePassphrase.h"
 #include "shell/SettingsFile.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
@@ -439,6 +442,130 @@ TEST_F(LevelLoadJobTest, ARespawnMarksTheFirstCheckpointAroundHimAndTakesTheHeal
     }
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(gifts, (std::vector<std::pair<int, bool>>{{2, false}, {3, false}, {4, true}}));
+}
+
+// A death marks the level's name for the respawn's reload; when no reload follows (the checkpoint's
+// level has no file) the level gets its own name back, and a checkpoint reached while the mark is
+// on stores the level's file, never the mark.
+TEST_F(LevelLoadJobTest, ADeathsMarkNeverBecomesTheLevelToContinueFrom) {
+    fw::Storage::SetDocumentsFolder((dir_.Path() / "docs").string());
+    MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+    MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
+    MainGame::PlayRunning = true;
+    test::LevelFile file;
+    file.Framed();
+    file.Collision[{6, 4}] = 20;
+    file.Objects = "<object name=\"" + std::string(kind::KindSwingingCheckpoint) +
+                   "\" x=\"156\" y=\"140\" width=\"16\" height=\"16\"/>";
+    dir_.Write("maps/ledge.tmx", file.Text());
+    Load("ledge.tmx", 0);
+    ASSERT_NE(MainGame::CurrentLevel, nullptr);
+    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    ProgressRecord& progress = *MainGame::ProgressRecordInstance;
+    progress.StoryProgress = 5;
+    progress.CheckpointLevel = "missing.tmx";
+    Player& player = *MainGame::PlayerInstance;
+    player.Lives = 3;
+
+    player.Die();
+    EXPECT_EQ(level->Name, levelname::LevelNameDeathMarker);
+    player.Respawn();
+    EXPECT_FALSE(MainGame::SwitchPending);  // in place: nothing to reload
+    EXPECT_EQ(level->Name, "ledge.tmx");
+    EXPECT_EQ(player.Lives, 2);
+
+    player.Die();
+    const auto checkpoint = levelquery::First<Checkpoint>(*level);
+    ASSERT_TRUE(checkpoint);
+    player.Position = fw::Vector2(620.0f, 480.0f);
+    checkpoint->Update(fw::GameTime());
+    ASSERT_EQ(checkpoint->Activated, 1);
+    EXPECT_EQ(progress.CheckpointLevel, "ledge.tmx");
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(MainGame::CurrentSlot), bytes));
+    EXPECT_EQ(SlotFile::Read(bytes, SavePassphrase::Get()).Data.CheckpointLevel, "ledge.tmx");
+    MainGame::WarpMenuInstance.reset();
+    MainGame::ValuePanelInstance.reset();
+    fw::Storage::SetDocumentsFolder("");
+}
+
+// Before any checkpoint the record still holds its initial level, which need not be in this world:
+// a save records the current level and the player's arrival point instead; once a checkpoint is
+// reached, its own.
+TEST_F(LevelLoadJobTest, ASlotSavedBeforeAnyCheckpointContinuesWhereThePlayerArrived) {
+    fw::Storage::SetDocumentsFolder((dir_.Path() / "docs").string());
+    MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+    MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
+    MainGame::PlayRunning = true;
+    ProgressRecord& progress = *MainGame::ProgressRecordInstance;
+    progress.StoryProgress = 5;
+    const auto slot = [] {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(MainGame::CurrentSlot), bytes));
+        return SlotFile::Read(bytes, SavePassphrase::Get()).Data;
+    };
+    game_->CurrentScreen = std::make_shared<GameplayScreen>(game_.get());
+    Load("good.tmx", 0);
+    SlotData saved = slot();
+    EXPECT_EQ(saved.CheckpointLevel, "good.tmx");
+    EXPECT_EQ(saved.CheckpointX, 256);
+    EXPECT_EQ(saved.CheckpointY, 384);
+
+    progress.CheckpointReached = true;
+    progress.CheckpointLevel = "bad.tmx";
+    progress.CheckpointPosition = fw::Vector2(100.0f, 200.0f);
+    MainGame::SaveProgress();
+    saved = slot();
+    EXPECT_EQ(saved.CheckpointLevel, "bad.tmx");
+    EXPECT_EQ(saved.CheckpointX, 100);
+    EXPECT_EQ(saved.CheckpointY, 200);
+    game_->CurrentScreen.reset();
+    MainGame::WarpMenuInstance.reset();
+    MainGame::ValuePanelInstance.reset();
+    fw::Storage::SetDocumentsFolder("");
+}
+
+// A failed load leaves the player where he was and free to move: a warp's rise lands back at the
+// station it rose from, and a death's mark comes off the level.
+TEST_F(LevelLoadJobTest, AFailedLoadLeavesThePlayerWhereHeWasFreeToMove) {
+    auto previous = std::make_shared<Level>();
+    previous->Name = "previous.tmx";
+    MainGame::CurrentLevel = previous;
+    Player& player = *MainGame::PlayerInstance;
+    player.Warping = true;
+    player.WarpOrigin = fw::Vector2(300.0f, 400.0f);
+    player.Position = fw::Vector2(300.0f, -64.0f);
+    player.Velocity = fw::Vector2(0.0f, -3.0f);
+    Load("missing.tmx", LevelEntry::EntryWarp);
+    EXPECT_EQ(MainGame::CurrentLevel, previous);
+    EXPECT_FALSE(player.Warping);
+    EXPECT_EQ(player.Position, fw::Vector2(300.0f, 400.0f));
+    EXPECT_EQ(player.Velocity, fw::Vector2(0.0f, 0.0f));
+    EXPECT_FALSE(MainGame::SwitchPending);
+
+    Load("good.tmx", 0);
+    const std::shared_ptr<Level> good = MainGame::CurrentLevel;
+    good->Name = levelname::LevelNameDeathMarker;
+    const fw::Vector2 at = player.Position;
+    Load("missing.tmx", -1);
+    EXPECT_EQ(MainGame::CurrentLevel, good);
+    EXPECT_EQ(good->Name, "good.tmx");
+    EXPECT_EQ(player.Position, at);
+}
+
+// A start of play from the title whose level fails goes back to the title rather than playing in
+// the title's backdrop.
+TEST_F(LevelLoadJobTest, AFailedLoadFromTheTitlesLevelGoesBackToTheTitle) {
+    test::LevelFile title;
+    title.Framed();
+    title.Collision[{6, 4}] = 20;
+    dir_.Write(std::string("maps/") + levelname::LevelNameTitle, title.Text());
+    Load(levelname::LevelNameTitle, -1);
+    ASSERT_NE(MainGame::CurrentLevel, nullptr);
+    Load("bad.tmx", -1);
+    EXPECT_TRUE(MainGame::SwitchPending);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameTitle);
+    EXPECT_EQ(game_->NextScreen, TitleScreen::Instance(game_.get()));
 }
 
 }  // namespace

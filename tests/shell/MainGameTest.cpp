@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -10,6 +11,7 @@
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/Input.h"
+#include "fw/Log.h"
 #include "fw/SoundBank.h"
 #include "fw/SpriteFont.h"
 #include "fw/Storage.h"
@@ -22,6 +24,7 @@
 #include "shell/Camera.h"
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
+#include "shell/LogNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SaveFolder.h"
@@ -313,6 +316,38 @@ TEST_F(MainGameTest, DeactivationAndExitSavesWaitForARunningLevelLoad) {
         game_->JoinLevelLoad();
         MainGame::Content = nullptr;
     }
+    fw::Storage::SetDocumentsFolder("");
+    std::filesystem::remove_all(docs);
+}
+
+// The deactivation save logs "saved" only when it wrote the slot: before the story has begun it
+// writes nothing and says so.
+TEST_F(MainGameTest, TheDeactivationSaveSaysSavedOnlyWhenTheSlotWasWritten) {
+    const std::filesystem::path docs =
+        std::filesystem::path(EMBER_TEST_TMP) / ("maingame-save-log-" + std::to_string(::getpid()));
+    std::vector<std::string> lines;
+    fw::Log::SetSink([&lines](const std::string& line) { lines.push_back(line); });
+    for (const int story : {0, 1, 20}) {
+        SCOPED_TRACE(story);
+        std::filesystem::remove_all(docs);
+        fw::Storage::SetDocumentsFolder(docs.string());
+        game::SettingsFile::LoadAll();
+        MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+        MainGame::ProgressRecordInstance->StoryProgress = story;
+        MainGame::PlayerInstance = std::make_shared<game::Player>();
+        MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
+        MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();
+        MainGame::PlayRunning = true;
+        game_->SetActive(true);
+        lines.clear();
+        game_->SetActive(false);
+        const bool written = std::filesystem::exists(game::SaveFolder::SlotPath(1));
+        EXPECT_EQ(written, story > 1);
+        const auto has = [&lines](const char* text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+        EXPECT_EQ(has(game::log::LogSaved), written);
+        EXPECT_EQ(has(game::log::LogNothingSaved), !written);
+    }
+    fw::Log::SetSink({});
     fw::Storage::SetDocumentsFolder("");
     std::filesystem::remove_all(docs);
 }

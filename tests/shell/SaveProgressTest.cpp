@@ -2,6 +2,7 @@
 #include <atomic>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <thread>
 
@@ -54,6 +55,11 @@ protected:
             fs::temp_directory_path() / ("ember-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
         fs::create_directories(root_ / "docs");
         fs::create_directories(root_ / "content" / "saves");
+        // The levels the slots here continue in must have files (a continue is refused otherwise);
+        // their contents are not read.
+        fs::create_directories(root_ / "content" / "maps");
+        for (const char* level : {levelname::LevelNameGateRoom, levelname::LevelNameWaveRoom})
+            std::ofstream(root_ / "content" / "maps" / level) << "<map/>";
         fw::Storage::SetDocumentsFolder((root_ / "docs").string());
         content_ = std::make_unique<fw::ContentManager>((root_ / "content").string());
         MainGame::Content = content_.get();
@@ -442,9 +448,9 @@ TEST_F(SaveProgressTest, ConcurrentSavesLeaveOneGoodSlot) {
 class StartFromSlotTest : public SaveProgressTest {
 protected:
     std::string Prepared(const std::string& name) { return (root_ / "content" / "saves" / name).string(); }
-    std::vector<uint8_t> PreparedSlot(int progress) {
+    std::vector<uint8_t> PreparedSlot(int progress, const std::string& level = levelname::LevelNameWaveRoom) {
         SlotData d;
-        d.CheckpointLevel = levelname::LevelNameWaveRoom;
+        d.CheckpointLevel = level;
         d.StoryProgress = progress;
         d.Lives = 3;
         d.MaxHealth = 10;
@@ -459,7 +465,9 @@ TEST_F(StartFromSlotTest, UnusablePreparedFileLeavesSlot3AndTheTitleAlone) {
     std::vector<uint8_t> damaged = PreparedSlot(5);
     damaged[20] ^= 1;
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("damaged.sav"), damaged));
-    for (const char* name : {"missing.sav", "damaged.sav", "../escape.sav"}) {
+    // Sound, but its level is not in this world: play would start in no level.
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"), PreparedSlot(5, "no_such_room.tmx")));
+    for (const char* name : {"missing.sav", "damaged.sav", "../escape.sav", "nolevel.sav"}) {
         SCOPED_TRACE(name);
         MainGame::CurrentSlot = 1;
         MainGame::NextLevelName = "unchanged";

@@ -741,6 +741,9 @@ protected:
     void SetUp() override {
         TitleScreenTest::SetUp();
         fs::create_directories(dir_ / "content" / "saves" / "a_folder");
+        // The level the prepared files continue in must have a file; its contents are not read here.
+        fs::create_directories(dir_ / "content" / "maps");
+        std::ofstream(dir_ / "content" / "maps" / levelname::LevelNameStart) << "<map/>";
         contentManager_ = std::make_unique<fw::ContentManager>((dir_ / "content").string());
         MainGame::Content = contentManager_.get();
     }

@@ -116,6 +116,28 @@ TEST_F(WarpMenuTest, NothingUnlockedTravelsNowhere) {
     EXPECT_FALSE(player->Warping);
 }
 
+// A plain backward step, or the menu opening on the current level, can leave the selection on a
+// locked destination: confirming there goes nowhere (its level may not even be in this world).
+TEST_F(WarpMenuTest, ALockedSelectionTravelsNowhereAndEscapeClosesTheMenu) {
+    Unlock({0, 5});
+    warp->Selected = 1;
+    Frame({fw::Keys::Enter});
+    EXPECT_TRUE(warp->IsOpen);
+    EXPECT_FALSE(player->Warping);
+    EXPECT_TRUE(MainGame::NextLevelName.empty());
+    warp->Selected = 5;
+    player->Position = fw::Vector2(400.0f, 300.0f);
+    player->WarpTarget = fw::Vector2(420.0f, -64.0f);
+    Frame({fw::Keys::Enter});
+    EXPECT_TRUE(player->Warping);
+    EXPECT_EQ(player->WarpOrigin, fw::Vector2(420.0f, 300.0f));  // the station's column, his floor
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameWarpRoom6);
+
+    warp->IsOpen = true;
+    Frame({fw::Keys::Escape});
+    EXPECT_FALSE(warp->IsOpen);
+}
+
 TEST_F(WarpMenuTest, TheBlinkTimerWrapsAndOnlyRunsWhileUpdated) {
     warp->BlinkTimer = 990;
     Frame();

@@ -49,13 +49,15 @@ public:
     int AutoScriptRadius = 200;  // proximity square half side, world units
     bool HoldPose = false;       // draws the fixed hold cell instead of the animation
 
+    // The look's sheet (looks 6..9 share sheets 0..3), loaded when the look is first drawn.
+    const std::shared_ptr<fw::Texture2D>& Sheet();
+
 private:
     void Talk();
     void StepAnimation(int ms);
     bool TalkingStance();
     void TryProximityScript();
     void Walk();
-    const std::shared_ptr<fw::Texture2D>& Sheet();
 
     std::shared_ptr<fw::Texture2D> sheet_;  // the look's sheet, loaded when first drawn
     int sheetLook_ = -1;

@@ -102,11 +102,13 @@ void Checkpoint::Reach() {
     const fw::Vector2 respawn = RespawnPointFor(Position);
     if (Player* p = MainGame::PlayerInstance.get()) p->Checkpoint = respawn;
     if (const auto progress = MainGame::ProgressRecordInstance) {
-        const std::string levelName = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
+        // The level's file, never a mark a death left on its name.
+        const std::string levelName = MainGame::CurrentLevel ? MainGame::CurrentLevel->FileName() : std::string();
         const std::shared_ptr<fw::Song> song = MainGame::CurrentSong;
         progress->CheckpointMarker = ProgressCheckpointMark;
         progress->CheckpointPosition = respawn;
         progress->CheckpointLevel = levelName;
+        progress->CheckpointReached = true;
         progress->CheckpointSong =
             songtable::SongToSave(song ? song->Name() : std::string(), levelName, progress->StoryProgress);
     }

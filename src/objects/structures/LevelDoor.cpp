@@ -50,6 +50,8 @@ void LevelDoor::OnTouch(const std::string& axis) {
                              static_cast<int>(Size.X) - 5, static_cast<int>(Size.Y) + 2);
     if (probe.Intersects(door)) Touched = true;
     if (WaitForLeave) return;
+    // While a dialogue shows, the action key reads its lines: it never takes the player out by a door.
+    if (query::DialogueOpen()) return;
     if (probe.Intersects(door) && p->OnGround && AnimationRow != RowOpening) {
         p->TalkPrompt = 1;
         if (InputState::ActionSpacePressed()) {

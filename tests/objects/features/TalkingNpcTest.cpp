@@ -1,8 +1,12 @@
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/DialogueTestSupport.h"
+#include "fw/ContentManager.h"
+#include "fw/Texture2D.h"
+#include "shell/MainGame.h"
 #include "objects/features/TalkingNpc.h"
 
 namespace game::dialoguetest {
@@ -28,6 +32,23 @@ protected:
     }
     std::shared_ptr<TalkingNpc> npc;
 };
+
+// Every look a level may give a character has its sheet in the content (look 0, the default, too),
+// large enough for the cell the look stands in.
+TEST_F(TalkingNpcTest, EveryLookHasItsSheetInTheContent) {
+    fw::ContentManager content((std::filesystem::path(EMBER_SOURCE_DIR) / "content").string());
+    fw::ContentManager* const before = MainGame::Content;
+    MainGame::Content = &content;
+    for (int look = 0; look < TalkingNpc::LookCount; ++look) {
+        npc->Look = look;
+        const std::shared_ptr<fw::Texture2D> sheet = npc->Sheet();
+        ASSERT_TRUE(sheet) << look;
+        EXPECT_FALSE(sheet->IsPlaceholder()) << look;
+        EXPECT_GE(sheet->Width(), 16) << look;
+        EXPECT_GE(sheet->Height(), 16) << look;
+    }
+    MainGame::Content = before;
+}
 
 TEST_F(TalkingNpcTest, OffersThePromptAndRunsItsScriptsInTurn) {
     npc->OnTouch(Player::AxisHorizontal);

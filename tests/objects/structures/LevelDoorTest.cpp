@@ -1,4 +1,7 @@
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueLine.h"
 #include "level/LevelEntry.h"
+#include "shell/MainGame.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/DropEntrance.h"
 #include "objects/structures/LevelDoor.h"
@@ -55,6 +58,24 @@ TEST_F(DoorFixture, ActionOpensAndEighthStepRequestsTheLevel) {
     Keys({InputState::ActionKey});
     door->OnTouch(Player::AxisHorizontal);
     EXPECT_EQ(door->DoorFrame, 8);
+}
+
+// A dialogue that starts as the player arrives at a door holds him until its lines are read with
+// the action key: the key reads them and never opens the door behind him.
+TEST_F(DoorFixture, TheActionKeyReadsAShowingDialogueAndLeavesTheDoorShut) {
+    MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+    DialogueLine line;
+    line.Text = "Marrow: Look up.";
+    MainGame::DialogueBoxInstance->Lines.push_back(line);
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+    EXPECT_FALSE(player->Frozen);
+    MainGame::DialogueBoxInstance->Lines.clear();
+    Keys({});
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowOpening);
 }
 
 TEST_F(DoorFixture, UnsafeTargetIsRefusedAndThePlayerReleased) {

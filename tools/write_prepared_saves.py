@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""Writes the prepared save files of content/saves/ (the title's saved-games page lists them): a few
+games at chosen story points, each written by the game's own slot writer, the tool target
+`prepared_save` (tools/prepared_save.cpp), sealed with the default save passphrase.
+
+Run: python3 tools/write_prepared_saves.py BUILD_DIR [content folder]
+     (BUILD_DIR holds the built prepared_save, e.g. build-dev after `ninja -C build-dev prepared_save`)
+
+Each entry: the file's name (the page shows it), then the slot's values. The level and (x, y) are
+where a continue starts: a place to stand in a level of the demo world. Items are acquired item
+ids: 0 the charge gun, 1 the scatter gun, 3 the auto gun, 4 the spread gun, 10 the dash, 19 the
+throw.
+"""
+
+import os
+import subprocess
+import sys
+
+SAVES = [
+    # At the gatehouse door, the crusher's dialogue about to start (story 21: its fight is next).
+    ("01_before_the_crusher.sav",
+     dict(level="gatehouse.tmx", x=448, y=512, story=21, lives=15, health=14, energy=6, throwables=3,
+          items="0,1,10,19", warps="1", hours=0, minutes=42,
+          visited="start.tmx,mossy_steps.tmx,gatehouse.tmx")),
+    # In the gate boss's arena by its door from the sentinel gate (story 46: the fight is next).
+    ("02_before_the_gate_boss.sav",
+     dict(level="gate_boss.tmx", x=1280, y=512, story=46, lives=20, health=24, energy=10, throwables=5,
+          items="0,1,3,4,10,19", warps="0,1,3", hours=2, minutes=10,
+          visited="start.tmx,sentinel_gate.tmx,gate_boss.tmx")),
+    # The late game: the final arena, the last fight ahead (story 70).
+    ("03_the_last_fight.sav",
+     dict(level="final_boss.tmx", x=608, y=64, story=70, lives=30, health=40, energy=16, throwables=8,
+          items="0,1,3,4,5,6,10,13,19", warps="0,1,2,3,4,5,6,7", hours=5, minutes=30,
+          visited="start.tmx,sky_course.tmx,final_boss.tmx")),
+]
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    tool = os.path.join(sys.argv[1], "prepared_save")
+    content = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "..", "content")
+    folder = os.path.join(content, "saves")
+    os.makedirs(folder, exist_ok=True)
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+    for name, values in SAVES:
+        args = [tool, os.path.join(folder, name)] + ["%s=%s" % kv for kv in values.items()]
+        subprocess.run(args, check=True, env=env)
+
+
+if __name__ == "__main__":
+    main()
