@@ -27,6 +27,7 @@
 #include "shell/SlotFile.h"
 #include "shell/SlotSummary.h"
 #include "shell/SongNames.h"
+#include "shell/SongTable.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
 #include "ui/ValuePanel.h"
@@ -510,13 +511,10 @@ void MainGame::StartFromSlot(const std::string& fileName) {
     if (MainGame* game = Instance()) game->ChangeScreen(GameplayScreen::Instance(game));
 
     fw::MediaPlayer::Stop();
-    const char* songName = song::SongOpening;
-    if (record.StoryProgress >= 10) {
-        if (FlightSequenceInstance) {
-            FlightSequenceInstance->Reset();
-            FlightSequenceInstance->IsActive = true;
-        }
-        songName = song::SongVictory;
+    const char* songName = songtable::ContinueSong(record.StoryProgress);
+    if (record.StoryProgress >= 10 && FlightSequenceInstance) {
+        FlightSequenceInstance->Reset();
+        FlightSequenceInstance->IsActive = true;
     }
     if (Content != nullptr) {
         CurrentSong = fw::Song::Load(Content->RootDirectory(), songName);
