@@ -100,8 +100,8 @@ void MapView::Step(int milliseconds, fw::Vector2 tap, bool mapPressed,
 }
 
 void MapView::Steer(const MapKeys& keys) {
-    Zoom = std::clamp(Zoom + static_cast<float>(keys.Zoom) * KeyZoomStep + static_cast<float>(keys.Wheel) * WheelZoomStep,
-                      MinZoom, MaxZoom);
+    const float change = static_cast<float>(keys.Zoom) * KeyZoomStep + static_cast<float>(keys.Wheel) * WheelZoomStep;
+    Zoom = std::clamp(Zoom + change, MinZoom, MaxZoom);
     const std::shared_ptr<AreaMap> map = MainGame::AreaMapInstance;
     if (!map || (keys.PanX == 0 && keys.PanY == 0)) return;
     // At least a map cell a frame, however far in the view is zoomed.

@@ -446,12 +446,14 @@ bool InputState::CancelPressed() {
 // The map's zoom: held, as the view glides while the key is down.
 bool InputState::ZoomInHeld() {
     return KeyHeld(fw::Keys::OemPlus) || KeyHeld(fw::Keys::Add) || KeyHeld(fw::Keys::PageUp) ||
-           Pressed(Pad().Buttons.RightShoulder) || CtrlHeld([](const ControllerSnapshot& s) { return s.RightShoulder; });
+           Pressed(Pad().Buttons.RightShoulder) ||
+           CtrlHeld([](const ControllerSnapshot& s) { return s.RightShoulder; });
 }
 
 bool InputState::ZoomOutHeld() {
     return KeyHeld(fw::Keys::OemMinus) || KeyHeld(fw::Keys::Subtract) || KeyHeld(fw::Keys::PageDown) ||
-           Pressed(Pad().Buttons.LeftShoulder) || CtrlHeld([](const ControllerSnapshot& s) { return s.LeftShoulder; });
+           Pressed(Pad().Buttons.LeftShoulder) ||
+           CtrlHeld([](const ControllerSnapshot& s) { return s.LeftShoulder; });
 }
 
 bool InputState::KeyCPressed() {

@@ -125,6 +125,7 @@ TEST_F(SaveContinueRunTest, AContinueAfterTheFlightPlaysASongOfOurs) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir_ / "out.txt");
     const std::string log = ReadText(dir_ / "docs" / "game.log");
     EXPECT_NE(log.find("level loaded: mossy_steps.tmx"), std::string::npos) << log;
+    EXPECT_NE(log.find("flight: closing"), std::string::npos) << "the flight did not end\n" << log;
     EXPECT_EQ(log.find("song missing"), std::string::npos) << log;
 }
 
