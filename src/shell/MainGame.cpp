@@ -263,7 +263,7 @@ void MainGame::Update(const fw::GameTime& gameTime) {
                 UpdateTransition(gameTime);
             }
             // A setting changed on any screen is on disk before the game can next be closed.
-            SettingsFile::SaveChangedSettings();
+            SettingsFile::SaveChangedSettingsBetweenSaves();
             KeyboardBefore = KeyboardNow;
         } else {
             MusicResumed = false;

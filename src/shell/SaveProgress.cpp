@@ -341,6 +341,13 @@ void MainGame::SaveProgress() {
     SettingsFile::SaveAll();
 }
 
+// Beside the game's saves for their lock: a save running on another thread (a level load's) leaves
+// the check to the next frame rather than writing the settings file at the same time.
+void SettingsFile::SaveChangedSettingsBetweenSaves() {
+    std::unique_lock<std::mutex> lock(gSaveMutex, std::try_to_lock);
+    if (lock.owns_lock()) SaveChangedSettings();
+}
+
 void MainGame::LoadProgress() {
     const std::string passphrase = SavePassphrase::Get();
     for (int slot = 1; slot <= 3; ++slot) {

@@ -57,6 +57,8 @@ public:
     // on any screen is on disk by the next frame (called once a frame). Nothing before start-up's
     // read was applied.
     static void SaveChangedSettings();
+    // The same, never at once with a save of the game (the frame loop's check).
+    static void SaveChangedSettingsBetweenSaves();
     // Start-up, on the content thread: reads both files (an unreadable achievements file is moved
     // aside). Touches no game state.
     static StoredFiles ReadAll();
