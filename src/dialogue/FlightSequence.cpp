@@ -18,6 +18,7 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SongNames.h"
+#include "shell/SongTable.h"
 
 namespace game {
 
@@ -231,10 +232,12 @@ void FlightSequence::Finish() {
         PlaySongNamed(song::SongArea1);
         return;
     }
-    // The slot keeps its song as a whole asset name.
-    const std::string saved = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CheckpointSong
-                                                               : std::string(song::SongOpening);
-    PlaySongNamed(saved);
+    // The slot keeps its song as a whole asset name; one that is no song of ours (an empty name
+    // when the checkpoint was reached to a scene's song) gives way to the level's own.
+    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    PlaySongNamed(progress ? songtable::SongAfterFlight(progress->CheckpointSong, level ? level->Name : std::string(),
+                                                        progress->StoryProgress)
+                           : std::string(song::SongOpening));
 }
 
 void FlightSequence::Draw(fw::SpriteBatch& batch) {

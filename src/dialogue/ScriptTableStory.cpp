@@ -24,6 +24,8 @@
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
+#include "ui/InputHints.h"
 
 namespace game::scripts {
 
@@ -398,8 +400,13 @@ void Script655(const Context& c) {
         Put(c.At, Around(Script655PadLastBefore, 7, Script655PadLastAfter));
         return;
     }
-    Put(c.At, Script655Pad[0]);
-    const std::string key = fw::KeyName(InputState::JumpKey);
+    // Off touch the lines name the bound keys as the controls page does, or the controller's stick
+    // and button.
+    const bool controller = hints::Current() == hints::Wording::Controller;
+    Put(c.At, controller ? std::string(Script655Pad[0])
+                         : Script655KeyWalkBefore + hints::KeyText(InputState::LeftKey) + Script655KeyWalkAnd +
+                               hints::KeyText(InputState::RightKey) + Script655KeyWalkAfter);
+    const std::string key = controller ? std::string(text::TextPadButtonJump) : hints::KeyText(InputState::JumpKey);
     for (size_t i = 0; i < std::size(Script655KeyBefore); ++i)
         Put(c.At, std::string(Script655KeyBefore[i]) + key + Script655KeyAfter[i]);
     Put(c.At, Script655KeyLast);

@@ -273,6 +273,9 @@ inline constexpr const char* Script655KeyBefore[] = {"Guide Stone: Press ", "Gui
 inline constexpr const char* Script655KeyAfter[] = {" to jump.", " again in the air to jump higher.",
                                                     " to rise off a ledge."};
 inline constexpr const char* Script655KeyLast = "Guide Stone: The rest you'll learn by falling.";
+inline constexpr const char* Script655KeyWalkBefore = "Guide Stone: Walk with ";
+inline constexpr const char* Script655KeyWalkAnd = " and ";
+inline constexpr const char* Script655KeyWalkAfter = ".";
 inline constexpr const char* Script660Lines[] = {"Guide Stone: Here the path divides.",
                                                  "Guide Stone: Both ways go down. One comes back up."};
 inline constexpr const char* Script218WithGun = "Gunsmith Ode: Treat that gun kindly and it'll treat you kindly.";

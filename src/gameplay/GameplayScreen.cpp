@@ -396,8 +396,8 @@ void GameplayScreen::PauseAndMapRequests() {
         FrameAreaMap();
         if (MainGame::PauseMenuInstance) MainGame::PauseMenuInstance->Open();
     }
+    // The map pauses play, not the music.
     if (InputState::MapPressed()) {
-        fw::MediaPlayer::Pause();
         silence();
         if (MainGame::MapViewInstance) MainGame::MapViewInstance->IsOpen = true;
         FrameAreaMap();

@@ -6,7 +6,6 @@
 
 #include "fw/AudioCategory.h"
 #include "fw/Cue.h"
-#include "fw/MediaPlayer.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
@@ -21,11 +20,15 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
+#include "ui/InputHints.h"
 #include "ui/PauseMenu.h"
 
 namespace game {
 
 namespace {
+
+// The hint's left edge from the view's centre: right of the legend, left of the two buttons.
+constexpr float HintLeft = -300.0f;
 
 fw::Point RoomCentre(const MapRoom& room) {
     const int x = static_cast<int>(room.Position.X);
@@ -38,16 +41,54 @@ fw::Point RoomCentre(const MapRoom& room) {
 void MapView::Update(const fw::GameTime& gameTime) {
     std::optional<fw::GestureSample> gesture;
     if (fw::TouchPanel::IsGestureAvailable()) gesture = fw::TouchPanel::ReadGesture();
-    Step(gameTime.ElapsedGameTime.Milliseconds(), InputState::TouchPositions(), InputState::MapPressed(), gesture);
+    Step(gameTime.ElapsedGameTime.Milliseconds(), InputState::TouchPositions(), InputState::MapPressed(), gesture,
+         ReadKeys());
+}
+
+MapKeys MapView::ReadKeys() {
+    MapKeys keys;
+    keys.Close = InputState::CancelPressed();
+    keys.Centre = InputState::ConfirmPressed();
+    // The menu's directions: the player's bound keys, the stick or d-pad, whatever locks play.
+    keys.PanX = (InputState::MenuRightHeld() ? 1 : 0) - (InputState::MenuLeftHeld() ? 1 : 0);
+    keys.PanY = (InputState::DownHeld() ? 1 : 0) - (InputState::UpHeld() ? 1 : 0);
+    keys.Zoom = (InputState::ZoomInHeld() ? 1 : 0) - (InputState::ZoomOutHeld() ? 1 : 0);
+    keys.Wheel = (InputState::WheelUp() ? 1 : 0) - (InputState::WheelDown() ? 1 : 0);
+    return keys;
+}
+
+std::string MapView::Hint() {
+    switch (hints::Current()) {
+        case hints::Wording::Touch:
+            return text::TextMapHint;
+        case hints::Wording::Controller:
+            return text::TextMapPadHint;
+        default:
+            return hints::DirectionKeysText() + text::TextMapKeysLook + hints::KeyText(fw::Keys::OemMinus) + "/" +
+                   hints::KeyText(fw::Keys::OemPlus) + text::TextMapKeysZoom + hints::KeyText(fw::Keys::Enter) +
+                   text::TextMapKeysCentre + hints::KeyText(fw::Keys::Escape) + text::TextMapKeysClose;
+    }
+}
+
+std::string MapView::OpenHint() {
+    switch (hints::Current()) {
+        case hints::Wording::Touch:
+            return text::TextMapHintSecond;
+        case hints::Wording::Controller:
+            return text::TextMapHintPad;
+        default:
+            return text::TextMapHintKeyPrefix + hints::KeyText(InputState::MapKey) + text::TextMapHintKeySuffix;
+    }
 }
 
 void MapView::Step(int milliseconds, fw::Vector2 tap, bool mapPressed,
-                   const std::optional<fw::GestureSample>& gesture) {
+                   const std::optional<fw::GestureSample>& gesture, const MapKeys& keys) {
     BlinkTimer += milliseconds;
     if (BlinkTimer > 999) BlinkTimer -= 1000;
-    if (CloseButton.Contains(tap.X, tap.Y) || mapPressed) Close();
+    if (CloseButton.Contains(tap.X, tap.Y) || mapPressed || keys.Close) Close();
     Zoom = std::clamp(Zoom, MinZoom, MaxZoom);
     if (gesture) ReadGesture(*gesture);
+    Steer(keys);
     if (const std::shared_ptr<AreaMap> map = MainGame::AreaMapInstance) {
         fw::Rectangle& view = map->View;
         if (view.Y < PanMargin) view.Y = PanMargin;
@@ -55,12 +96,23 @@ void MapView::Step(int milliseconds, fw::Vector2 tap, bool mapPressed,
         if (view.X < PanMargin) view.X = PanMargin;
         if (view.X > view.Width - PanMargin) view.X = view.Width - PanMargin;
     }
-    if (CentreButton.Contains(tap.X, tap.Y)) CentreOnRooms();
+    if (CentreButton.Contains(tap.X, tap.Y) || keys.Centre) CentreOnRooms();
 }
 
+void MapView::Steer(const MapKeys& keys) {
+    const float change = static_cast<float>(keys.Zoom) * KeyZoomStep + static_cast<float>(keys.Wheel) * WheelZoomStep;
+    Zoom = std::clamp(Zoom + change, MinZoom, MaxZoom);
+    const std::shared_ptr<AreaMap> map = MainGame::AreaMapInstance;
+    if (!map || (keys.PanX == 0 && keys.PanY == 0)) return;
+    // At least a map cell a frame, however far in the view is zoomed.
+    const int cells = std::max(1, static_cast<int>(std::lround(KeyPanPixels / Zoom)));
+    map->View.X += keys.PanX * cells;
+    map->View.Y += keys.PanY * cells;
+}
+
+// The music was never paused for the map; the pause menu under it, when open, keeps it paused.
 void MapView::Close() {
     IsOpen = false;
-    fw::MediaPlayer::Resume();
     if (const std::shared_ptr<Player> player = MainGame::PlayerInstance)
         MainGame::PlaySound(cue::CueUiBack, player->Position);
     const bool paused = MainGame::PauseMenuInstance && MainGame::PauseMenuInstance->IsOpen;
@@ -160,8 +212,8 @@ void MapView::Draw(fw::SpriteBatch& batch) {
     plain(fade, fw::Vector2(ci.X - 508.0f, ci.Y + 250.0f), fw::Rectangle(0, 0, 20, 20), zero, fw::Color(255, 255, 50),
           110.21f);
     if (dialogueFont) {
-        batch.DrawString(dialogueFont, text::TextMapHint, c + fw::Vector2(-170.0f, 232.0f), fw::Color::White(), 0.0f,
-                         zero, 1.0f, none, 110.2f);
+        batch.DrawString(dialogueFont, Hint(), c + fw::Vector2(HintLeft, 232.0f), fw::Color::White(), 0.0f, zero, 1.0f,
+                         none, 110.2f);
         batch.DrawString(dialogueFont, text::TextMapCentre, c + fw::Vector2(300.0f, 232.0f), fw::Color::White(), 0.0f,
                          zero, 1.0f, none, 110.2f);
         batch.DrawString(dialogueFont, text::TextMapClose, c + fw::Vector2(450.0f, 232.0f), fw::Color::White(), 0.0f,

@@ -105,6 +105,7 @@ void InputState::Initialize() {
     ActionConsumed = false;
     PadActive = true;
     TouchInUse = false;
+    ControllerInUse = false;
     ThumbstickMode = true;
     ControllerPausePending = false;
     PauseKey = fw::Keys::P;
@@ -147,6 +148,7 @@ void InputState::DecideTouchInUse() {
     for (const fw::TouchLocation& t : TouchState) {
         if (t.State == fw::TouchLocationState::Pressed) {
             TouchInUse = true;
+            ControllerInUse = false;
             return;
         }
     }
@@ -156,6 +158,8 @@ void InputState::DecideTouchInUse() {
                      c->RightTrigger || c->RightShoulder || c->DPad.Up || c->DPad.Down || c->DPad.Left || c->DPad.Right;
     }
     if (CurrentKeyboardState.Any() || controller) TouchInUse = false;
+    if (controller) ControllerInUse = true;
+    if (CurrentKeyboardState.Any()) ControllerInUse = false;
 }
 
 void InputState::ReadControllers() {
@@ -437,6 +441,19 @@ bool InputState::CancelPressed() {
     return KeyEdge(fw::Keys::B) || KeyEdge(fw::Keys::Escape) || KeyEdge(fw::Keys::Back) ||
            Edge(Pad().Buttons.B, PadBefore().Buttons.B) || Edge(Pad().Buttons.Back, PadBefore().Buttons.Back) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonB; });
+}
+
+// The map's zoom: held, as the view glides while the key is down.
+bool InputState::ZoomInHeld() {
+    return KeyHeld(fw::Keys::OemPlus) || KeyHeld(fw::Keys::Add) || KeyHeld(fw::Keys::PageUp) ||
+           Pressed(Pad().Buttons.RightShoulder) ||
+           CtrlHeld([](const ControllerSnapshot& s) { return s.RightShoulder; });
+}
+
+bool InputState::ZoomOutHeld() {
+    return KeyHeld(fw::Keys::OemMinus) || KeyHeld(fw::Keys::Subtract) || KeyHeld(fw::Keys::PageDown) ||
+           Pressed(Pad().Buttons.LeftShoulder) ||
+           CtrlHeld([](const ControllerSnapshot& s) { return s.LeftShoulder; });
 }
 
 bool InputState::KeyCPressed() {

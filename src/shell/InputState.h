@@ -122,6 +122,9 @@ public:
     static bool MapPressed();
     static bool ConfirmPressed();
     static bool CancelPressed();
+    // Zoom in: the plus keys or Page Up, the shoulder R; zoom out: minus, Page Down, shoulder L.
+    static bool ZoomInHeld();
+    static bool ZoomOutHeld();
     static bool KeyCPressed();
     static bool JumpPressedAny();
     static bool JumpReleasedAny();
@@ -141,7 +144,8 @@ public:
 
     // The poll's step that decides PadActive from the current keyboard and pad states.
     static void DecidePadActive();
-    // The poll's step that decides TouchInUse from this frame's touches, keys and controller.
+    // The poll's step that decides TouchInUse and ControllerInUse from this frame's touches, keys
+    // and controller.
     static void DecideTouchInUse();
 
 private:

@@ -107,8 +107,10 @@ MainGame::MainGame() {
     IdleFrame = -1;
     IdleWait = 1000;
     Graphics = &fw::Game::Graphics();
-    Graphics->PreferredBackBufferWidth = 1024;
-    Graphics->PreferredBackBufferHeight = 768;
+    // The picture's own shape: a headless back buffer is exactly the picture (a window fits the
+    // display with the same shape).
+    Graphics->PreferredBackBufferWidth = PictureWidth;
+    Graphics->PreferredBackBufferHeight = PictureHeight;
     SetWindowTitle(GameTitle);
     VirtualResolutionInstance = std::make_shared<VirtualResolution>(this);
     Graphics->ApplyChanges();
@@ -135,12 +137,12 @@ void MainGame::Initialize() {
     fw::TouchPanel::EnabledGestures = GestureType::Tap | GestureType::Hold | GestureType::HorizontalDrag |
                                       GestureType::VerticalDrag | GestureType::FreeDrag | GestureType::Pinch |
                                       GestureType::DragComplete | GestureType::PinchComplete;
-    fw::TouchPanel::DisplayWidth = 1024;
-    fw::TouchPanel::DisplayHeight = 768;
+    fw::TouchPanel::DisplayWidth = PictureWidth;
+    fw::TouchPanel::DisplayHeight = PictureHeight;
     fw::Log::Line(std::to_string(Graphics->PreferredBackBufferWidth) + log::LogSizeSeparator +
                   std::to_string(Graphics->PreferredBackBufferHeight));
     CameraInstance = std::make_shared<Camera>(VirtualResolutionInstance);
-    SetResolution(1024, 768);
+    SetResolution(PictureWidth, PictureHeight);
     // A desktop window's back buffer is not the phone's: take whatever the framework made.
     BackBufferResized();
     InputState::Initialize();
@@ -192,7 +194,11 @@ void MainGame::OnExiting() {
     // before the save reads that state.
     if (std::shared_ptr<SplashScreen> splash = SplashScreen::Existing()) splash->JoinLoadThread();
     FinishLevelLoad();
-    if (dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr) LogSaveOutcome(SaveProgress());
+    // Play saves the game and the settings; any other screen has the settings and achievements.
+    if (dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr)
+        LogSaveOutcome(SaveProgress());
+    else
+        SettingsFile::SaveAll();
     fw::Game::OnExiting();
 }
 
@@ -259,6 +265,8 @@ void MainGame::Update(const fw::GameTime& gameTime) {
                 CurrentScreen->Update(gameTime);
                 UpdateTransition(gameTime);
             }
+            // A setting changed on any screen is on disk before the game can next be closed.
+            SettingsFile::SaveChangedSettingsBetweenSaves();
             KeyboardBefore = KeyboardNow;
         } else {
             MusicResumed = false;
@@ -619,7 +627,7 @@ void MainGame::ShowTimedHint() {
     if (MapViewInstance) MapViewInstance->Zoom = 2.0f;
     if (const std::shared_ptr<Hud> hud = HudInstance) {
         hud->ShowNotification(text::TextMapHintFirst, fw::Color::White());
-        hud->ShowNotification(text::TextMapHintSecond, fw::Color::White());
+        hud->ShowNotification(MapView::OpenHint(), fw::Color::White());
     }
     PlaySound(cue::CueHint, query::CameraPosition());
     HighlightPadButton(fw::Buttons::Back);

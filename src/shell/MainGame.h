@@ -89,6 +89,10 @@ class WeaponSelector;
 
 class MainGame : public fw::Game {
 public:
+    // The picture every screen is composed at (the virtual screen), and a headless back buffer's size.
+    static constexpr int PictureWidth = 1280;
+    static constexpr int PictureHeight = 720;
+
     MainGame();
     ~MainGame() override;
 

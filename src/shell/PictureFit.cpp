@@ -1,4 +1,4 @@
-// The picture on the back buffer the framework gives: 1024x768 headless (the phone's shape), the
+// The picture on the back buffer the framework gives: 1280x720 headless (the picture itself), the
 // window's drawable size on a desktop, where the largest 16:9 picture is centred with bars on the
 // two short sides.
 #include <algorithm>

@@ -29,6 +29,7 @@
 #include "shell/SlotFile.h"
 #include "shell/SlotSummary.h"
 #include "shell/SongNames.h"
+#include "shell/SongTable.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
 #include "ui/ValuePanel.h"
@@ -366,6 +367,13 @@ MainGame::SaveOutcome MainGame::SaveProgress() {
     return outcome;
 }
 
+// Beside the game's saves for their lock: a save running on another thread (a level load's) leaves
+// the check to the next frame rather than writing the settings file at the same time.
+void SettingsFile::SaveChangedSettingsBetweenSaves() {
+    std::unique_lock<std::mutex> lock(gSaveMutex, std::try_to_lock);
+    if (lock.owns_lock()) SaveChangedSettings();
+}
+
 void MainGame::LoadProgress() {
     const std::string passphrase = SavePassphrase::Get();
     for (int slot = 1; slot <= 3; ++slot) {
@@ -548,13 +556,10 @@ void MainGame::StartFromSlot(const std::string& fileName) {
     if (MainGame* game = Instance()) game->ChangeScreen(GameplayScreen::Instance(game));
 
     fw::MediaPlayer::Stop();
-    const char* songName = song::SongOpening;
-    if (record.StoryProgress >= 10) {
-        if (FlightSequenceInstance) {
-            FlightSequenceInstance->Reset();
-            FlightSequenceInstance->IsActive = true;
-        }
-        songName = song::SongVictory;
+    const char* songName = songtable::ContinueSong(record.StoryProgress);
+    if (record.StoryProgress >= 10 && FlightSequenceInstance) {
+        FlightSequenceInstance->Reset();
+        FlightSequenceInstance->IsActive = true;
     }
     if (Content != nullptr) {
         CurrentSong = fw::Song::Load(Content->RootDirectory(), songName);

@@ -28,6 +28,8 @@ std::mutex gStateMutex;
 bool gAchievementsFileProtected = false;
 // Set once the start-up read has been applied; before that a save writes neither file.
 std::atomic<bool> gLoaded{false};
+// The settings as the file holds them now (or as start-up applied them): a change is written at once.
+std::vector<uint8_t> gSettingsOnDisk;
 
 // The stored bindings in file order.
 std::array<fw::Keys*, 12> StoredBindings() {
@@ -153,11 +155,7 @@ void SettingsFile::SaveAll() {
         fw::Log::Line(log::LogSettingsNotYetRead);
         return;
     }
-    fw::Storage::EnsureDocumentsFolder();
-    if (!fw::Storage::ReplaceAtomic(SaveFolder::SettingsPath(), WriteSettings(GatherSettings()), "")) {
-        fw::Log::Line(std::string(log::LogSettingsSaveFailed) + fw::Storage::LastError());
-        return;
-    }
+    if (!WriteSettingsFile(WriteSettings(GatherSettings()))) return;
     {
         std::lock_guard<std::mutex> lock(gStateMutex);
         if (gAchievementsFileProtected) return;
@@ -168,6 +166,27 @@ void SettingsFile::SaveAll() {
     if (!fw::Storage::ReplaceAtomic(SaveFolder::AchievementsPath(), WriteAchievements(unlocked), "")) {
         fw::Log::Line(std::string(log::LogSettingsSaveFailed) + fw::Storage::LastError());
     }
+}
+
+bool SettingsFile::WriteSettingsFile(const std::vector<uint8_t>& bytes) {
+    fw::Storage::EnsureDocumentsFolder();
+    if (!fw::Storage::ReplaceAtomic(SaveFolder::SettingsPath(), bytes, "")) {
+        fw::Log::Line(std::string(log::LogSettingsSaveFailed) + fw::Storage::LastError());
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(gStateMutex);
+    gSettingsOnDisk = bytes;
+    return true;
+}
+
+void SettingsFile::SaveChangedSettings() {
+    if (!gLoaded) return;
+    std::vector<uint8_t> bytes = WriteSettings(GatherSettings());
+    {
+        std::lock_guard<std::mutex> lock(gStateMutex);
+        if (bytes == gSettingsOnDisk) return;
+    }
+    WriteSettingsFile(bytes);
 }
 
 SettingsFile::StoredFiles SettingsFile::ReadAll() {
@@ -218,6 +237,11 @@ void SettingsFile::ApplyAll(const StoredFiles& files) {
     if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
     if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
     if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+    {
+        // What start-up applied counts as written: only a change made from now on writes the file.
+        std::lock_guard<std::mutex> lock(gStateMutex);
+        gSettingsOnDisk = WriteSettings(GatherSettings());
+    }
     gLoaded = true;
 }
 
@@ -228,6 +252,7 @@ bool SettingsFile::Loaded() { return gLoaded; }
 void SettingsFile::ResetState() {
     std::lock_guard<std::mutex> lock(gStateMutex);
     gAchievementsFileProtected = false;
+    gSettingsOnDisk.clear();
     gLoaded = false;
 }
 

@@ -55,6 +55,12 @@ public:
     // still the defaults, and writing them would reset the player's settings and achievements.
     // An achievements file that could not be read at start-up is never overwritten.
     static void SaveAll();
+    // Writes the settings file when the settings differ from what it holds, so that a change made
+    // on any screen is on disk by the next frame (called once a frame). Nothing before start-up's
+    // read was applied.
+    static void SaveChangedSettings();
+    // The same, never at once with a save of the game (the frame loop's check).
+    static void SaveChangedSettingsBetweenSaves();
     // Start-up, on the content thread: reads both files (an unreadable achievements file is moved
     // aside). Touches no game state.
     static StoredFiles ReadAll();
@@ -66,6 +72,8 @@ public:
     // True once ApplyAll ran.
     static bool Loaded();
 
+    // Writes the settings file through a temporary file; false (logged) when that fails.
+    static bool WriteSettingsFile(const std::vector<uint8_t>& bytes);
     // Forgets that the files were read and that the achievements file was unreadable (tests).
     static void ResetState();
 };

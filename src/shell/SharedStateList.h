@@ -204,6 +204,8 @@ INPUT_STATE(bool, ThumbstickMode, true)
 // Touch is the input in use: set by a finger going down, cleared by a key or a hardware
 // controller's button. The on-screen pad shows only while it is set.
 INPUT_STATE(bool, TouchInUse, false)
+// A hardware controller's button was the last thing pressed (the hints then name its buttons).
+INPUT_STATE(bool, ControllerInUse, false)
 INPUT_STATE(std::atomic<bool>, ControllerPausePending, false)
 
 // ---- InputState: key bindings -------------------------------------------------------------------

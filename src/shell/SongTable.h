@@ -11,5 +11,10 @@ bool Contains(const std::string& name);
 // What a checkpoint reached now saves: the playing song's name when it is a song of the table,
 // otherwise the song the level plays (its music area's), otherwise nothing.
 std::string SongToSave(const std::string& playingSong, const std::string& levelName, int storyProgress);
+// The song a continued game starts with: the flight's tune from story value 10 on, else the opening.
+const char* ContinueSong(int storyProgress);
+// The song the continue's flight ends on: the saved checkpoint song when it is a song of the table,
+// otherwise the level's music area's, otherwise the opening. A slot may hold any text there.
+std::string SongAfterFlight(const std::string& savedSong, const std::string& levelName, int storyProgress);
 
 }  // namespace game::songtable

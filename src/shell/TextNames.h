@@ -152,6 +152,24 @@ inline constexpr const char* TextMapLegend = "You are here";
 inline constexpr const char* TextMapHint = "Pinch to zoom, drag to look";
 inline constexpr const char* TextMapCentre = "Centre";
 inline constexpr const char* TextMapClose = "Close";
+// The map's hints for keys and a controller (the touch hint above names gestures): "<keys> look,
+// <out>/<in> zoom, <key> centre, <key> close", the keys as the controls page names them.
+inline constexpr const char* TextHintArrowKeys = "Arrows";
+inline constexpr const char* TextMapKeysLook = " look, ";
+inline constexpr const char* TextMapKeysZoom = " zoom, ";
+inline constexpr const char* TextMapKeysCentre = " centre, ";
+inline constexpr const char* TextMapKeysClose = " close";
+inline constexpr const char* TextMapPadHint = "Stick look, LB/RB zoom, A centre, B close";
+// The new-places notice's second line off touch: the bound map key, or the controller's way there.
+inline constexpr const char* TextMapHintKeyPrefix = "Press ";
+inline constexpr const char* TextMapHintKeySuffix = " for the map";
+inline constexpr const char* TextMapHintPad = "Press Start, then Map";
+// A controller's buttons as the hints name them (a controller's layout is fixed).
+inline constexpr const char* TextPadButtonJump = "A";
+inline constexpr const char* TextPadButtonFire = "Y";
+inline constexpr const char* TextPadButtonThrow = "B";
+inline constexpr const char* TextPadButtonDash = "LB";
+inline constexpr const char* TextPadButtonBeacon = "LT";
 
 // --- per-level setup ---
 inline constexpr const char* TextWarpUnlocked = "Warp station unlocked";

@@ -9,6 +9,7 @@
 #include "fw/Log.h"
 #include "fw/SignedInGamer.h"
 #include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
 #include "fw/TouchPanel.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
@@ -40,7 +41,12 @@ constexpr int PreparedScrollTop = 90;
 constexpr int PreparedScrollBottom = -7720;
 constexpr float PreparedRowAreaTop = 65.0f;
 constexpr float PreparedRowAreaBottom = 720.0f;
-const fw::Rectangle PreparedBackArea(995, 0, 80, 40);
+// The header: a black bar across the panel's width (the panel is 850 wide about x 640), the page's
+// title in its middle and Back ending a margin inside the panel's right edge.
+constexpr int PreparedBarLeft = 215;
+constexpr int PreparedBarWidth = 850;
+constexpr float PreparedBackRight = 1040.0f;
+const fw::Rectangle PreparedBackArea(955, 0, 100, 50);
 constexpr float PreparedPanelWidth = 800.0f;  // the page works once the panel is wider
 
 bool AnySlotUsed() {
@@ -75,6 +81,13 @@ void TitleScreen::UpdateMainMenu() {
     }
     // Keyboard and controller: confirm acts on the highlighted item as a tap on it would.
     if (InputState::ConfirmPressed() && (mainMenuIndex != 2 || SignedIn())) ActOnMainMenuItem(mainMenuIndex);
+    // The title's back key leaves the game as a phone's back key leaves the app (Escape keeps
+    // opening the saved-games page); the shutdown saves what must be saved.
+    if (InputState::KeyPressed(fw::Keys::Back) || InputState::PadBPressed()) {
+        title::PlayCue(cue::CueUiBack);
+        if (Owner != nullptr) Owner->Exit();
+        return;
+    }
     if (InputState::KeyPressed(fw::Keys::Escape)) {
         title::PlayCue(cue::CueUiBack);
         page = PagePrepared;
@@ -216,9 +229,12 @@ void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
             title::DrawCentred(batch, MainGame::MainFont, preparedFiles[i], 640.0f, y, fw::Color::White());
         }
     }
-    batch.Draw(MainGame::BlankTexture, fw::Rectangle(0, -20, 1280, 85), fw::Color(0, 0, 0, 255));
+    batch.Draw(MainGame::BlankTexture, fw::Rectangle(PreparedBarLeft, -20, PreparedBarWidth, 85),
+               fw::Color(0, 0, 0, 255));
     title::DrawCentred(batch, MainGame::MainFont, text::TextPreparedTitle, 640.0f, 10.0f, fw::Color::Yellow(), 2.0f);
-    title::DrawLeft(batch, MainGame::CounterFont, text::TextMenuBack, fw::Vector2(1000.0f, 0.0f), fw::Color::White());
+    const float backWidth = MainGame::CounterFont ? MainGame::CounterFont->MeasureString(text::TextMenuBack).X : 0.0f;
+    title::DrawLeft(batch, MainGame::CounterFont, text::TextMenuBack, fw::Vector2(PreparedBackRight - backWidth, 0.0f),
+                    fw::Color::White());
 }
 
 }  // namespace game

@@ -24,6 +24,7 @@
 #include "shell/SaveFolder.h"
 #include "shell/SlotSummary.h"
 #include "shell/SongNames.h"
+#include "shell/SongTable.h"
 #include "shell/TextNames.h"
 #include "shell/TextureRegistry.h"
 #include "ui/CreditsSequence.h"
@@ -200,10 +201,8 @@ void TitleScreen::ContinueSlot(int k) {
             MainGame::FlightSequenceInstance->Reset();
             MainGame::FlightSequenceInstance->IsActive = true;
         }
-        PlayNewSong(song::SongVictory);
-    } else {
-        PlayNewSong(song::SongOpening);
     }
+    PlayNewSong(songtable::ContinueSong(record.StoryProgress));
     Player& player = *MainGame::PlayerInstance;
     if (hiddenSequenceEntered && player.Lives < HiddenSequenceLives) player.Lives = HiddenSequenceLives;
     player.Lives += 1;

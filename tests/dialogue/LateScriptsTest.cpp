@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -9,6 +11,7 @@
 #include "dialogue/ScenePieceController.h"
 #include "dialogue/ScriptSteps.h"
 #include "dialogue/ScriptTexts.h"
+#include "dialogue/ScriptTextsLate.h"
 #include "enemies/bosses/Boss91.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
@@ -208,6 +211,40 @@ TEST_F(LateScriptsTest, StoryScriptsLeaveTheirState) {
         if (c.id == 22) {
             EXPECT_EQ(lift->Open, c.storyBefore == 8);
         }
+        TearDown();
+    }
+}
+
+// The guide stone names the keys the player has bound as the controls page names them, the
+// controller's stick and button once a controller is in use, and touch only once it was touched.
+TEST_F(LateScriptsTest, TheGuideStoneNamesTheControlsInUse) {
+    const struct {
+        const char* What;
+        std::function<void()> Set;
+        const char* Walk;
+        const char* Jump;
+    } cases[] = {
+        {"the default keys", [] {}, "Guide Stone: Walk with LEFT and RIGHT.", "Guide Stone: Press Z to jump."},
+        {"rebound keys", [] {
+             InputState::LeftKey = fw::Keys::J;
+             InputState::JumpKey = fw::Keys::Space;
+         },
+         "Guide Stone: Walk with J and RIGHT.", "Guide Stone: Press SPACE to jump."},
+        {"a controller", [] { InputState::ControllerInUse = true; }, text::Script655Pad[0],
+         "Guide Stone: Press A to jump."},
+        {"the touch pad", [] { InputState::PadActive = true; }, text::Script655Pad[0], text::Script655Pad[1]},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        InputState::PadActive = false;
+        c.Set();
+        DialogueScripts::Run(655, {700.0f, 448.0f});
+        std::vector<std::string> texts;
+        for (const DialogueLine& line : MainGame::DialogueBoxInstance->Lines) texts.push_back(line.Text);
+        for (const DialogueLine& line : MainGame::DialogueBoxAltInstance->Lines) texts.push_back(line.Text);
+        const auto has = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+        EXPECT_TRUE(has(c.Walk)) << c.What;
+        EXPECT_TRUE(has(c.Jump)) << c.What;
         TearDown();
     }
 }

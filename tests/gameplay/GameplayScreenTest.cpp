@@ -41,6 +41,8 @@
 #include "fw/Cue.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "fw/TouchCollection.h"
@@ -62,6 +64,7 @@
 #include "player/Weapon.h"
 #include "player/WeaponSelector.h"
 #include "shell/Camera.h"
+#include "shell/CueNames.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -580,6 +583,60 @@ TEST_F(GameplayScreenTest, PauseAndMapPressedInOneFrameOpenBoth) {
     Frame();
     EXPECT_TRUE(MainGame::PauseMenuInstance->IsOpen);
     EXPECT_TRUE(MainGame::MapViewInstance->IsOpen);
+}
+
+// The map pauses play, not the music: it opens on the map key and closes on the map key, Escape,
+// Backspace or the controller's B with the song playing on and its own sounds heard. Opened from
+// the pause menu, closing it leaves the pause menu's paused music alone.
+TEST_F(GameplayScreenTest, TheMapKeepsTheMusicAndClosesOnEveryBackInput) {
+    fw::MediaPlayer::Play(std::make_shared<fw::Song>("music/test", nullptr));
+    const auto press = [this](std::vector<fw::Keys> keys, bool padB) {
+        InputState::PreviousKeyboardState = fw::KeyboardState();
+        InputState::CurrentKeyboardState = fw::KeyboardState();
+        for (fw::Keys k : keys) InputState::CurrentKeyboardState.Set(k, true);
+        InputState::PreviousSnapshot = ControllerSnapshot();
+        InputState::CurrentSnapshot = ControllerSnapshot();
+        InputState::CurrentSnapshot->ButtonB = padB;
+        MainGame::RecentCueNames.clear();
+        Frame();
+        InputState::CurrentKeyboardState = fw::KeyboardState();
+        InputState::CurrentSnapshot.reset();
+        InputState::PreviousSnapshot.reset();
+    };
+    const auto heard = [](const char* name) {
+        return std::find(MainGame::RecentCueNames.begin(), MainGame::RecentCueNames.end(), name) !=
+               MainGame::RecentCueNames.end();
+    };
+    const struct {
+        const char* What;
+        std::vector<fw::Keys> Keys;
+        bool PadB;
+    } closers[] = {{"the map key", {InputState::MapKey}, false},
+                   {"Escape", {fw::Keys::Escape}, false},
+                   {"Backspace", {fw::Keys::Back}, false},
+                   {"the controller's B", {}, true}};
+    for (const auto& c : closers) {
+        press({InputState::MapKey}, false);
+        ASSERT_TRUE(MainGame::MapViewInstance->IsOpen) << c.What;
+        EXPECT_TRUE(heard(cue::CueUiSelect)) << c.What;
+        EXPECT_EQ(fw::MediaPlayer::State(), fw::MediaState::Playing) << c.What;
+        press({}, false);
+        EXPECT_EQ(fw::MediaPlayer::State(), fw::MediaState::Playing) << c.What;
+        press(c.Keys, c.PadB);
+        EXPECT_FALSE(MainGame::MapViewInstance->IsOpen) << c.What;
+        EXPECT_FALSE(MainGame::PauseMenuInstance->IsOpen) << c.What;
+        EXPECT_TRUE(heard(cue::CueUiBack)) << c.What;
+        EXPECT_EQ(fw::MediaPlayer::State(), fw::MediaState::Playing) << c.What;
+        for (int i = 0; i < 10; ++i) press({}, false);
+    }
+    // The pause menu's map: Escape goes back to the menu, whose music stays paused.
+    MainGame::PauseMenuInstance->Open();
+    MainGame::MapViewInstance->IsOpen = true;
+    press({fw::Keys::Escape}, false);
+    EXPECT_FALSE(MainGame::MapViewInstance->IsOpen);
+    EXPECT_TRUE(MainGame::PauseMenuInstance->IsOpen);
+    EXPECT_EQ(fw::MediaPlayer::State(), fw::MediaState::Paused);
+    fw::MediaPlayer::Stop();
 }
 
 // A tap answers the talk prompt only inside its box (495, 10, 290, 64) of the virtual screen.

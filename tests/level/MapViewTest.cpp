@@ -1,11 +1,21 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "fw/GameTime.h"
+#include "fw/KeyboardState.h"
 #include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
 #include "level/AreaMap.h"
 #include "level/LevelTestSupport.h"
 #include "level/MapView.h"
+#include "shell/InputState.h"
+#include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/TextNames.h"
 
 namespace game {
 namespace {
@@ -118,6 +128,136 @@ TEST_F(MapViewTest, CloseButtonClosesAndMissedTapsDoNothing) {
     EXPECT_TRUE(view_.IsOpen);
     view_.Step(16, fw::Vector2(1100.0f, 600.0f), false, std::nullopt);
     EXPECT_FALSE(view_.IsOpen);
+}
+
+// Keys and a controller steer the map: directions pan by a frame's worth of screen pixels in map
+// cells (at least one), held zoom keys and wheel notches zoom within the limits, confirm centres,
+// cancel closes.
+TEST_F(MapViewTest, KeysPanZoomCentreAndClose) {
+    struct Case {
+        const char* What;
+        MapKeys Keys;
+        float Zoom;
+        int StartY;
+        fw::Point ViewAfter;
+        float ZoomAfter;
+        bool Open;
+    };
+    auto keys = [](int panX, int panY, int zoom, int wheel) {
+        MapKeys k;
+        k.PanX = panX;
+        k.PanY = panY;
+        k.Zoom = zoom;
+        k.Wheel = wheel;
+        return k;
+    };
+    MapKeys close;
+    close.Close = true;
+    const Case cases[] = {
+        {"right at zoom 2: five cells", keys(1, 0, 0, 0), 2.0f, 100, {305, 100}, 2.0f, true},
+        {"up-left at zoom 4.4: two cells", keys(-1, -1, 0, 0), 4.4f, 100, {298, 98}, 4.4f, true},
+        {"down stops at the margin", keys(0, 1, 0, 0), 1.4f, 253, {300, 253}, 1.4f, true},
+        {"zoom in held", keys(0, 0, 1, 0), 3.2f, 100, {300, 100}, 3.25f, true},
+        {"zoom out held at the limit", keys(0, 0, -1, 0), 1.4f, 100, {300, 100}, 1.4f, true},
+        {"a wheel notch up", keys(0, 0, 0, 1), 3.2f, 100, {300, 100}, 3.6f, true},
+        {"two notches down", keys(0, 0, 0, -2), 3.2f, 100, {300, 100}, 2.4f, true},
+        {"cancel closes", close, 3.2f, 100, {300, 100}, 3.2f, false},
+    };
+    for (const Case& c : cases) {
+        view_.IsOpen = true;
+        view_.Zoom = c.Zoom;
+        map_->View = fw::Rectangle(300, c.StartY, 724, 273);
+        view_.Step(16, NoTap, false, std::nullopt, c.Keys);
+        EXPECT_EQ(map_->View.X, c.ViewAfter.X) << c.What;
+        EXPECT_EQ(map_->View.Y, c.ViewAfter.Y) << c.What;
+        EXPECT_NEAR(view_.Zoom, c.ZoomAfter, 1e-4f) << c.What;
+        EXPECT_EQ(view_.IsOpen, c.Open) << c.What;
+    }
+    // Confirm centres as the Centre button does: halfway between the current room's centre
+    // (115, 50) and (0, 0), as no objective room is named.
+    auto level = std::make_shared<Level>();
+    level->Name = "a.tmx";
+    MainGame::CurrentLevel = level;
+    map_->Rooms = {Room("a.tmx", 100.0f, 40.0f, 30.0f, 20.0f)};
+    MapKeys centre;
+    centre.Centre = true;
+    view_.Step(16, NoTap, false, std::nullopt, centre);
+    EXPECT_EQ(map_->View.X, 57);
+    EXPECT_EQ(map_->View.Y, 25);
+}
+
+// What the frame's input means on the map: Escape, Backspace and the controller's B close it,
+// Enter centres, the bound direction keys pan and the zoom keys zoom.
+TEST_F(MapViewTest, TheInputServiceGivesTheMapItsKeys) {
+    const auto read = [](std::vector<fw::Keys> keys, bool padB = false) {
+        InputState::PreviousKeyboardState = fw::KeyboardState();
+        InputState::CurrentKeyboardState = fw::KeyboardState();
+        for (fw::Keys k : keys) InputState::CurrentKeyboardState.Set(k, true);
+        InputState::PreviousSnapshot = ControllerSnapshot();
+        InputState::CurrentSnapshot = ControllerSnapshot();
+        InputState::CurrentSnapshot->ButtonB = padB;
+        return MapView::ReadKeys();
+    };
+    EXPECT_TRUE(read({fw::Keys::Escape}).Close);
+    EXPECT_TRUE(read({fw::Keys::Back}).Close);
+    EXPECT_TRUE(read({}, true).Close);
+    EXPECT_FALSE(read({fw::Keys::M}).Close);
+    EXPECT_TRUE(read({fw::Keys::Enter}).Centre);
+    EXPECT_EQ(read({fw::Keys::Left}).PanX, -1);
+    EXPECT_EQ(read({fw::Keys::Right, fw::Keys::Down}).PanX, 1);
+    EXPECT_EQ(read({fw::Keys::Right, fw::Keys::Down}).PanY, 1);
+    EXPECT_EQ(read({fw::Keys::Up}).PanY, -1);
+    EXPECT_EQ(read({fw::Keys::OemPlus}).Zoom, 1);
+    EXPECT_EQ(read({fw::Keys::PageDown}).Zoom, -1);
+    InputState::LeftKey = fw::Keys::J;
+    EXPECT_EQ(read({fw::Keys::J}).PanX, -1) << "the bound key, not the arrow";
+    // Escape reaches the map through its update too.
+    read({fw::Keys::Escape});
+    view_.Update(fw::GameTime());
+    EXPECT_FALSE(view_.IsOpen);
+}
+
+// The bottom line names the keys the player has bound on a desktop, the controller's buttons once
+// a controller is used, and the gestures only once the screen has been touched.
+TEST_F(MapViewTest, TheHintNamesTheControlsInUse) {
+    const std::string keys = MapView::Hint();
+    EXPECT_EQ(keys, "Arrows look, -/= zoom, Enter centre, ESCAPE close");
+    EXPECT_EQ(MapView::OpenHint(), "Press M for the map");
+    InputState::LeftKey = fw::Keys::J;
+    InputState::MapKey = fw::Keys::Tab;
+    EXPECT_EQ(MapView::Hint().rfind("J/RIGHT/UP/DOWN look", 0), 0u) << MapView::Hint();
+    EXPECT_EQ(MapView::OpenHint(), "Press TAB for the map");
+    InputState::ControllerInUse = true;
+    EXPECT_EQ(MapView::Hint(), text::TextMapPadHint);
+    EXPECT_EQ(MapView::OpenHint(), text::TextMapHintPad);
+    InputState::TouchInUse = true;
+    EXPECT_EQ(MapView::Hint(), text::TextMapHint);
+    EXPECT_EQ(MapView::OpenHint(), text::TextMapHintSecond);
+
+    // Drawn in the dialogue font, the keyboard's hint ends before the Centre button's label.
+    InputState::TouchInUse = false;
+    InputState::ControllerInUse = false;
+    InputState::LeftKey = fw::Keys::Left;
+    MainGame::DialogueFont = fw::SpriteFont::FromDescription(
+        "fonts/dialogue", (std::filesystem::path(EMBER_SOURCE_DIR) / "content/fonts/dialogue.font").string());
+    MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 16, 16);
+    MainGame::FadeTexture = std::make_shared<fw::Texture2D>("fade", 16, 16);
+    fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
+    batch.Begin();
+    view_.Draw(batch);
+    batch.End();
+    const fw::DrawRecord* hint = nullptr;
+    const fw::DrawRecord* centre = nullptr;
+    for (const auto& d : batch.Recorded()) {
+        if (d.Text == keys) hint = &d;
+        if (d.Text == text::TextMapCentre) centre = &d;
+        EXPECT_NE(d.Text, text::TextMapHint) << "touch wording on a desktop";
+    }
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(centre, nullptr);
+    EXPECT_LT(hint->Position.X + MainGame::DialogueFont->MeasureString(keys).X, centre->Position.X - 10.0f);
+    MainGame::DialogueFont.reset();
 }
 
 TEST_F(MapViewTest, DrawShowsTheViewedPartOfTheMapAtTheZoom) {

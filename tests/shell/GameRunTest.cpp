@@ -87,19 +87,19 @@ TEST_F(GameRunTest, StartsWithTheSplashAndReachesTheTitleScreen) {
 
     const Picture s = Load(splash);
     const Picture t = Load(title);
-    ASSERT_EQ(s.Width, 1024);
-    ASSERT_EQ(s.Height, 768);
-    ASSERT_EQ(t.Width, 1024);
-    ASSERT_EQ(t.Height, 768);
+    // The headless back buffer is the 16:9 picture itself, without a band below it.
+    ASSERT_EQ(s.Width, 1280);
+    ASSERT_EQ(s.Height, 720);
+    ASSERT_EQ(t.Width, 1280);
+    ASSERT_EQ(t.Height, 720);
 
-    const fw::Rectangle viewport(0, 0, 1024, 576);
+    const fw::Rectangle picture(0, 0, 1280, 720);
     // The splash: a black screen with the small figure and the loading text in its middle.
-    EXPECT_LT(s.LitShare(viewport), 0.05);
-    EXPECT_GT(s.LitShare(fw::Rectangle(472, 270, 80, 80)), 0.2);
-    // The title: the title level fills the picture.
-    EXPECT_GT(t.LitShare(viewport), 0.5);
-    // Nothing is drawn below the viewport on these screens.
-    EXPECT_LT(t.LitShare(fw::Rectangle(0, 600, 1024, 168)), 0.01);
+    EXPECT_LT(s.LitShare(picture), 0.05);
+    EXPECT_GT(s.LitShare(fw::Rectangle(590, 338, 100, 100)), 0.2);
+    // The title: the title level fills the picture, down to the back buffer's last rows.
+    EXPECT_GT(t.LitShare(picture), 0.5);
+    EXPECT_GT(t.LitShare(fw::Rectangle(0, 620, 1280, 100)), 0.3);
 
     const std::string log = ReadAll(docs / "game.log");
     EXPECT_NE(log.find("content loaded"), std::string::npos) << log;

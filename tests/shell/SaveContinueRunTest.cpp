@@ -117,4 +117,29 @@ TEST_F(SaveContinueRunTest, ASlotNamingALevelLongerThanAFileNameIsRefusedWithout
         << ReadText(dir_ / "docs" / "game.log");
 }
 
+// A continue at story value 10 or later flies in to the victory tune and lands on the saved
+// checkpoint song; a slot whose song is none of ours (none at all here, as a checkpoint reached to
+// a scene's song saves) lands on the level's own music, never on silence.
+TEST_F(SaveContinueRunTest, AContinueAfterTheFlightPlaysASongOfOurs) {
+    game::SlotData seed;
+    seed.Summary = {"seeded", "1:00:00", "30%", "15", "12", "9", "3"};
+    seed.Lives = 15;
+    seed.MaxHealth = 12;
+    seed.CheckpointLevel = "mossy_steps.tmx";
+    seed.StoryProgress = 12;
+    seed.CheckpointSong = "";
+    seed.VisitedLevels = {"start.tmx", "mossy_steps.tmx"};
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
+    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+                                " --headless --frames " + std::to_string(titlekeys::ContinuePlayFrame + 1500) +
+                                " --seed 3 --documents " + (dir_ / "docs").string() + " --input " +
+                                (dir_ / "input.txt").string() + " > " + (dir_ / "out.txt").string() + " 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir_ / "out.txt");
+    const std::string log = ReadText(dir_ / "docs" / "game.log");
+    EXPECT_NE(log.find("level loaded: mossy_steps.tmx"), std::string::npos) << log;
+    EXPECT_NE(log.find("flight: closing"), std::string::npos) << "the flight did not end\n" << log;
+    EXPECT_EQ(log.find("song missing"), std::string::npos) << log;
+}
+
 }  // namespace

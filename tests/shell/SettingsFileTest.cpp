@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -224,6 +225,37 @@ TEST_F(SettingsFileTest, NothingIsWrittenBeforeTheFilesWereRead) {
     EXPECT_EQ(IntAt(Bytes(SaveFolder::SettingsPath()), 1), 10);
     EXPECT_EQ(IntAt(Bytes(SaveFolder::SettingsPath()), 5), 50);
     EXPECT_EQ(Bytes(SaveFolder::AchievementsPath()), achievements);
+}
+
+// A setting changed anywhere (the title's options, the pause menu, a rebinding) is written by the
+// next frame's check, without waiting for a save of the game; an unchanged frame writes nothing.
+TEST_F(SettingsFileTest, AChangedSettingIsWrittenAtTheNextFrameAndOnlyThen) {
+    SettingsFile::SaveChangedSettings();
+    EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SettingsPath())) << "nothing before start-up's read";
+    SettingsFile::LoadAll();  // no files yet: the defaults
+    SettingsFile::SaveChangedSettings();
+    EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SettingsPath())) << "the defaults unchanged need no file";
+
+    const struct {
+        const char* What;
+        std::function<void()> Change;
+        size_t Offset;
+        int Stored;
+    } cases[] = {
+        {"music 80 to 60", [] { MainGame::MusicVolume = 60.0f; }, 1, 60},
+        {"sound 80 to 30", [] { MainGame::SoundVolume = 30.0f; }, 5, 30},
+        {"fire rebound to K", [] { InputState::FireKey = fw::Keys::K; }, 37, static_cast<int>(fw::Keys::K)},
+    };
+    for (const auto& c : cases) {
+        c.Change();
+        SettingsFile::SaveChangedSettings();
+        const std::vector<uint8_t> written = Bytes(SaveFolder::SettingsPath());
+        ASSERT_EQ(written.size(), SettingsFile::SettingsFileSize) << c.What;
+        EXPECT_EQ(IntAt(written, c.Offset), c.Stored) << c.What;
+        ASSERT_TRUE(fw::Storage::Delete(SaveFolder::SettingsPath()));
+        SettingsFile::SaveChangedSettings();
+        EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SettingsPath())) << c.What << ": written again unchanged";
+    }
 }
 
 }  // namespace

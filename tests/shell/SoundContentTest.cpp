@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <SDL_mixer.h>
@@ -17,12 +18,15 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "fw/SoundBank.h"
+#include "level/LevelMusic.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 #include "shell/SettingsFile.h"
+#include "shell/ProgressRecord.h"
 #include "shell/SongNames.h"
+#include "shell/SongTable.h"
 #include "ui/TitleScreen.h"
 
 namespace game {
@@ -122,6 +126,32 @@ TEST_F(SoundContentTest, EverySongTheCodeNamesLoadsAndTheTitlePlays) {
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(fw::MediaPlayer::State(), fw::MediaState::Playing);
+}
+
+// Every song the story can start has its file: at each story value, in every level, the song a
+// continue starts with, the one its flight ends on (whatever the slot saved as its song, even a
+// name that is no song or none) and the level's music area's song all load without a "song
+// missing" line.
+TEST_F(SoundContentTest, EveryStoryValuesSongLookupFindsASongThatLoads) {
+    audiotest::LogCapture log;
+    std::vector<std::string> levels;
+    for (const auto& entry : fs::directory_iterator(kContent + "/maps"))
+        if (entry.path().extension() == ".tmx") levels.push_back(entry.path().filename().string());
+    ASSERT_GE(levels.size(), 20u);
+    std::vector<std::string> saved = {"", "music/", "music/none", song::SongCollapse, song::SongWyrm};
+    for (const std::string& name : NamedInTheCode("Song")) saved.push_back(name);
+    std::set<std::string> asked;
+    for (int story = 0; story < ProgressRecord::StoryProgressCount; ++story) {
+        asked.insert(songtable::ContinueSong(story));
+        for (const std::string& level : levels) {
+            for (const std::string& song : saved) asked.insert(songtable::SongAfterFlight(song, level, story));
+            const std::string area = LevelMusic::SongToStart(level, story, "");
+            if (!area.empty()) asked.insert(area);
+        }
+    }
+    for (const std::string& name : asked)
+        EXPECT_FALSE(fw::Song::Load(kContent, name)->IsSilent()) << "\"" << name << "\": no song file that loads";
+    for (const auto& line : log.Lines()) ADD_FAILURE() << "looking the songs up logged: " << line;
 }
 
 // The step from a looping sound's last sample back to its first is no bigger than its own steps.

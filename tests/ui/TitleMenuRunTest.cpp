@@ -9,7 +9,10 @@
 #include <sys/wait.h>
 
 #include "TestFiles.h"
+#include "fw/Storage.h"
 #include "fw/Texture2D.h"
+#include "shell/SaveFolder.h"
+#include "shell/SettingsFile.h"
 
 namespace {
 
@@ -57,11 +60,11 @@ TEST(TitleMenuRunTest, FromStartUpThroughTheMenuIntoANewGame) {
     const fs::path dir = fs::path(EMBER_TEST_TMP) / "ui-title-menu-run";
     fs::remove_all(dir);
     fs::create_directories(dir / "docs");
-    // The back buffer is 1024x768 with the 1280x720 picture scaled by 0.8 at its top: the first
-    // menu item (virtual 640, 590) is at (512, 472), slot 1's card (276, 370) at (221, 296).
+    // The headless back buffer is the 1280x720 picture itself: the first menu item is at (640, 590),
+    // slot 1's card at (276, 370).
     std::ofstream(dir / "input.txt") << "# touch the first item, touch slot 1, the second character, confirm, skip\n"
-                                        "500 touch down 1 512 472\n501 touch up 1\n"
-                                        "540 touch down 2 221 296\n541 touch up 2\n"
+                                        "500 touch down 1 640 590\n501 touch up 1\n"
+                                        "540 touch down 2 276 370\n541 touch up 2\n"
                                         "560 key tap Right\n570 key tap Enter\n"
                                         "700 key tap Enter\n710 key tap Enter\n";
     const char* shots[] = {"intro", "menu", "slots", "character", "prologue", "play"};
@@ -90,23 +93,62 @@ TEST(TitleMenuRunTest, FromStartUpThroughTheMenuIntoANewGame) {
     Picture p[6];
     for (int i = 0; i < 6; ++i) {
         p[i] = Load(dir / (std::string(shots[i]) + ".png"));
-        ASSERT_EQ(p[i].Width, 1024) << shots[i];
+        ASSERT_EQ(p[i].Width, 1280) << shots[i];
+        ASSERT_EQ(p[i].Height, 720) << shots[i];
     }
-    const fw::Rectangle band(0, 240, 1024, 100);  // the intro's light band, the menu's craft
+    const fw::Rectangle band(0, 300, 1280, 125);  // the intro's light band, the menu's craft
     // The intro: the light picture, bright all over its band.
     EXPECT_GT(p[0].Brightness(band), 400.0);
     // The menu: the dusk landscape, darker, with the title lettering above the craft.
     EXPECT_LT(p[1].Brightness(band), 300.0);
-    EXPECT_GT(p[1].Brightness(fw::Rectangle(340, 140, 340, 60)), p[1].Brightness(fw::Rectangle(340, 60, 340, 60)));
+    EXPECT_GT(p[1].Brightness(fw::Rectangle(425, 175, 425, 75)), p[1].Brightness(fw::Rectangle(425, 75, 425, 75)));
     // The slot page and the character page: their yellow headings over the dark panel.
-    EXPECT_GT(p[2].YellowShare(fw::Rectangle(280, 100, 460, 50)), 0.05);
-    EXPECT_GT(p[3].YellowShare(fw::Rectangle(320, 100, 380, 50)), 0.05);
+    EXPECT_GT(p[2].YellowShare(fw::Rectangle(350, 125, 575, 63)), 0.05);
+    EXPECT_GT(p[3].YellowShare(fw::Rectangle(400, 125, 475, 63)), 0.05);
     // The prologue: the panel is gone, the landscape shows where the slot cards were.
-    EXPECT_GT(p[4].Brightness(fw::Rectangle(0, 0, 1024, 200)), 30.0);
+    EXPECT_GT(p[4].Brightness(fw::Rectangle(0, 0, 1280, 250)), 30.0);
     // Play: a different picture from the title's.
     EXPECT_GT(
-        std::abs(p[5].Brightness(fw::Rectangle(0, 0, 1024, 576)) - p[4].Brightness(fw::Rectangle(0, 0, 1024, 576))),
+        std::abs(p[5].Brightness(fw::Rectangle(0, 0, 1280, 720)) - p[4].Brightness(fw::Rectangle(0, 0, 1280, 720))),
         5.0);
+}
+
+// Music 80 to 60 % on the title's options, then the title's back key: the game quits at once and
+// the setting is on disk; the next start comes up with it (its own shutdown writes what it has).
+TEST(TitleMenuRunTest, ASettingChangedOnTheTitleOutlivesQuittingWithTheBackKey) {
+    const fs::path dir = fs::path(EMBER_TEST_TMP) / "ui-title-settings-run";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "docs");
+    std::ofstream(dir / "input.txt") << "# options, the music row, two steps down, back to the menu, quit\n"
+                                        "500 key tap Down\n510 key tap Enter\n"
+                                        "540 key tap Down\n550 key tap Left\n560 key tap Left\n"
+                                        "580 key tap Escape\n620 key tap Back\n";
+    const auto run = [&](const std::string& arguments) {
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+                                    " --headless --deterministic --seed 4 --documents " + (dir / "docs").string() +
+                                    arguments + " > " + (dir / "out.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    const auto musicOnDisk = [&]() -> int {
+        fw::Storage::SetDocumentsFolder((dir / "docs").string());
+        std::vector<uint8_t> bytes;
+        const bool read = fw::Storage::ReadAllBytes(game::SaveFolder::SettingsPath(), bytes);
+        fw::Storage::SetDocumentsFolder("");
+        if (!read) return -1;
+        const std::optional<game::SettingsData> settings = game::SettingsFile::ReadSettings(bytes);
+        return settings ? settings->MusicVolume : -2;
+    };
+
+    const fs::path late = dir / "late.png";
+    ASSERT_EQ(run(" --frames 1500 --input " + (dir / "input.txt").string() + " --screenshot-at 1400:" + late.string()),
+              0)
+        << ReadText(dir / "out.txt");
+    EXPECT_FALSE(fs::exists(late)) << "the back key on the title did not quit";
+    EXPECT_EQ(musicOnDisk(), 60) << ReadText(dir / "docs" / "game.log");
+
+    ASSERT_EQ(run(" --frames 300"), 0) << ReadText(dir / "out.txt");
+    EXPECT_EQ(musicOnDisk(), 60) << ReadText(dir / "docs" / "game.log");
 }
 
 }  // namespace

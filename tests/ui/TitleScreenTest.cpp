@@ -812,6 +812,52 @@ TEST_F(PreparedSavesTest, PageNavigationByTouchKeysAndController) {
     EXPECT_TRUE(fw::Storage::Exists(SaveFolder::SlotPath(3)));
 }
 
+// Escape on the main menu opens the saved-games page: once its panel has arrived, the header bar,
+// the heading, Back and the rows all lie inside it.
+TEST_F(PreparedSavesTest, EscapeOpensThePageWithItsHeaderAndRowsInsideThePanel) {
+    Prepared("a_start.sav", 6);
+    OnPage(TitleScreen::PageMainMenu);
+    title->ListLevelFiles();
+    Frame(Key(fw::Keys::Escape));
+    ASSERT_EQ(title->page, TitleScreen::PagePrepared);
+    for (int i = 0; i < 60; ++i) Frame();
+    const std::vector<fw::DrawRecord> all = Draw();
+    const fw::Rectangle panel(static_cast<int>(title->panelCenter.X - title->panelSize.X / 2.0f),
+                              static_cast<int>(title->panelCenter.Y - title->panelSize.Y / 2.0f),
+                              static_cast<int>(title->panelSize.X), static_cast<int>(title->panelSize.Y));
+    const auto inside = [&](float left, float top, float right, float bottom) {
+        return left >= static_cast<float>(panel.X) && right <= static_cast<float>(panel.X + panel.Width) &&
+               top >= static_cast<float>(panel.Y) && bottom <= static_cast<float>(panel.Y + panel.Height);
+    };
+    int bars = 0;
+    for (const fw::DrawRecord& r : WithTexture(all, "blank")) {
+        if (!r.Destination || r.Destination->Y != -20) continue;
+        ++bars;
+        const fw::Rectangle d = *r.Destination;
+        EXPECT_GE(d.X, panel.X) << "the header bar";
+        EXPECT_LE(d.X + d.Width, panel.X + panel.Width) << "the header bar";
+    }
+    EXPECT_EQ(bars, 1);
+    const std::pair<const char*, std::shared_ptr<fw::SpriteFont>> texts[] = {
+        {text::TextPreparedTitle, MainGame::MainFont}, {text::TextMenuBack, MainGame::CounterFont},
+        {"a_start.sav", MainGame::MainFont}};
+    for (const auto& [label, font] : texts) {
+        const std::vector<fw::DrawRecord> drawn = WithText(all, label);
+        ASSERT_EQ(drawn.size(), 1u) << label;
+        const fw::DrawRecord& r = drawn.front();
+        const fw::Vector2 size = font->MeasureString(label);
+        const float left = r.Position.X - r.Origin.X * r.Scale.X;
+        const float top = r.Position.Y - r.Origin.Y * r.Scale.Y;
+        EXPECT_TRUE(inside(left, top, left + size.X * r.Scale.X, top + size.Y * r.Scale.Y))
+            << label << " at " << left << "," << top << " size " << size.X * r.Scale.X << "x" << size.Y * r.Scale.Y
+            << " panel " << panel.X << "," << panel.Y << " " << panel.Width << "x" << panel.Height;
+    }
+    // Back is where it is drawn: a tap on it goes back to the menu.
+    const fw::DrawRecord back = WithText(all, text::TextMenuBack).front();
+    Frame(TapAt(back.Position.X + 10.0f, back.Position.Y + 10.0f));
+    EXPECT_EQ(title->page, TitleScreen::PageMainMenu);
+}
+
 // ---- Title logo ---------------------------------------------------------------------------------
 
 TEST_F(TitleScreenTest, TheLogoStepsEverySixthFrameAndDriftsBetweenItsBounds) {

@@ -25,6 +25,7 @@
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
 #include "ui/Hud.h"
+#include "ui/InputHints.h"
 
 namespace game::itemgifts {
 
@@ -71,9 +72,11 @@ void Notify(const std::string& message, fw::Color colour = White) {
     if (Hud* hud = MainGame::HudInstance.get()) hud->ShowNotification(message, colour);
 }
 
-// "Press <key><suffix>", with the key the action is bound to now.
-void KeyHint(fw::Keys key, const char* suffix) {
-    Notify(std::string(text::TextItemKeyHintPrefix) + fw::KeyName(key) + suffix);
+// "Press <key><suffix>", with the key the action is bound to now as the controls page names it,
+// or the controller's button for it once a controller is what the player uses.
+void KeyHint(fw::Keys key, const char* button, const char* suffix) {
+    const std::string name = hints::Current() == hints::Wording::Controller ? button : hints::KeyText(key);
+    Notify(std::string(text::TextItemKeyHintPrefix) + name + suffix);
 }
 
 // The gates stay open from now on (the slot keeps no record of it).
@@ -146,7 +149,7 @@ bool GiveWeaponItem(Player& player, int id, Source source) {
             if (TouchMode())
                 Notify(text::TextItemFireTouch);
             else
-                KeyHint(InputState::FireKey, text::TextItemFireSuffix);
+                KeyHint(InputState::FireKey, text::TextPadButtonFire, text::TextItemFireSuffix);
             GiveWeapon(player, id);
             EnergyStart(player);
             OpenGates(Gates::BelowY);
@@ -201,7 +204,7 @@ void GiveTeleport(Player& player, Source source) {
     } else if (TouchMode()) {
         Notify(text::TextItemTeleportTouch);
     } else {
-        KeyHint(InputState::BeaconKey, text::TextItemTeleportSuffix);
+        KeyHint(InputState::BeaconKey, text::TextPadButtonBeacon, text::TextItemTeleportSuffix);
     }
     player.HasTeleport = true;
     Notify(text::TextItemTeleportFollowUp);
@@ -217,8 +220,8 @@ void GiveBombs(Player& player) {
         Notify(text::TextItemThrowTouchA);
         Notify(text::TextItemThrowTouchB);
     } else {
-        KeyHint(InputState::ThrowKey, text::TextItemThrowSuffixA);
-        KeyHint(InputState::ThrowKey, text::TextItemThrowSuffixB);
+        KeyHint(InputState::ThrowKey, text::TextPadButtonThrow, text::TextItemThrowSuffixA);
+        KeyHint(InputState::ThrowKey, text::TextPadButtonThrow, text::TextItemThrowSuffixB);
     }
     Notify(text::TextItemThrowFollowUp);
 }
@@ -237,7 +240,7 @@ void GiveOtherItem(Player& player, int id, Source source) {
             if (TouchMode())
                 Notify(text::TextItemDashTouch);
             else
-                KeyHint(InputState::DashKey, text::TextItemDashSuffix);
+                KeyHint(InputState::DashKey, text::TextPadButtonDash, text::TextItemDashSuffix);
             player.HasDash = true;
             Notify(text::TextItemDashFollowUp);
             return;

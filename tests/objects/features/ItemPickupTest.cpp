@@ -2,6 +2,7 @@
 // thrown pickup (gun, ability, gates, pose), one gift per touch however many passes touch it, the
 // thrown reward's flight and landing, and the boosts' timers and music.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@
 #include "player/ScatterGun.h"
 #include "player/SpreadGun.h"
 #include "player/TripleShotGun.h"
+#include "shell/InputState.h"
 #include "shell/TextNames.h"
 #include "ui/Hud.h"
 
@@ -142,6 +144,37 @@ TEST_F(ItemPickupTest, EachItemGivesItsGunAbilityAndGates) {
             EXPECT_EQ(player->ShopItem, c.Id) << label;
         }
         EXPECT_EQ(progress->AcquiredItems, std::vector<int>{c.Id}) << label;
+    }
+}
+
+// The pickups' hints name the bound key as the controls page does, the controller's button once a
+// controller is in use, and speak of touch only on the touch pad.
+TEST_F(ItemPickupTest, TheHintsNameTheControlsInUse) {
+    const struct {
+        const char* What;
+        std::function<void()> Set;
+        int Id;
+        std::string Hint;
+    } cases[] = {
+        {"dash on its key", [] {}, 10, std::string(text::TextItemKeyHintPrefix) + "A" + text::TextItemDashSuffix},
+        {"dash rebound to the space bar", [] { InputState::DashKey = fw::Keys::Space; }, 10,
+         std::string(text::TextItemKeyHintPrefix) + "SPACE" + text::TextItemDashSuffix},
+        {"dash on a controller", [] { InputState::ControllerInUse = true; }, 10,
+         std::string(text::TextItemKeyHintPrefix) + "LB" + text::TextItemDashSuffix},
+        {"dash on the touch pad", [] { InputState::PadActive = true; }, 10, text::TextItemDashTouch},
+        {"bombs rebound to the left arrow key", [] { InputState::ThrowKey = fw::Keys::Left; }, 19,
+         std::string(text::TextItemKeyHintPrefix) + "LEFT" + text::TextItemThrowSuffixA},
+        {"the first gun on a controller", [] { InputState::ControllerInUse = true; }, 1,
+         std::string(text::TextItemKeyHintPrefix) + "Y" + text::TextItemFireSuffix},
+    };
+    for (const auto& c : cases) {
+        hud->Notifications.clear();
+        InputState::RestoreDefaultKeys();
+        InputState::PadActive = false;
+        InputState::ControllerInUse = false;
+        c.Set();
+        Touch(c.Id == 19 ? Thrown : Placed, c.Id);
+        EXPECT_TRUE(Notified(c.Hint)) << c.What;
     }
 }
 
