@@ -17,7 +17,9 @@ namespace game {
 namespace {
 
 constexpr int DecorLastEffectPass = 3;  // the effect pass steps 0, 1, 2, 3, 0, ...
-constexpr int DecorOutline = 2;         // thickness of a selected decoration's outline
+const fw::Color DecorSelectedOutline(255, 0, 0, 150);
+const fw::Color DecorFocusedOutline(255, 255, 255, 200);
+constexpr int DecorOutline = 4;         // thickness of a selected decoration's outline, outside its box
 
 fw::Vector2 DecorCamera() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
 
@@ -35,10 +37,12 @@ std::shared_ptr<DecorSprite> DecorAt(const DecorSprite& source, fw::Point at) {
 // A frame of four thin bars around the box.
 void DecorOutlineBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour) {
     if (!MainGame::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
-    const fw::Rectangle bars[] = {{box.X, box.Y, box.Width, DecorOutline},
-                                  {box.X, box.Y + box.Height - DecorOutline, box.Width, DecorOutline},
-                                  {box.X, box.Y, DecorOutline, box.Height},
-                                  {box.X + box.Width - DecorOutline, box.Y, DecorOutline, box.Height}};
+    // The frame lies outside the box, so the decoration itself stays uncovered.
+    const int t = DecorOutline;
+    const fw::Rectangle bars[] = {{box.X - t, box.Y - t, box.Width + 2 * t, t},
+                                  {box.X - t, box.Y + box.Height, box.Width + 2 * t, t},
+                                  {box.X - t, box.Y, t, box.Height},
+                                  {box.X + box.Width, box.Y, t, box.Height}};
     for (const fw::Rectangle& bar : bars)
         batch.Draw(MainGame::BlankTexture, fw::Vector2(static_cast<float>(bar.X), static_cast<float>(bar.Y)),
                    fw::Rectangle(0, 0, bar.Width, bar.Height), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
@@ -193,7 +197,7 @@ void DecorEditor::Draw(fw::SpriteBatch& batch) {
         if (index < 0 || static_cast<size_t>(index) >= level->Decorations.size()) continue;
         const bool focused = static_cast<int>(s) == MainGame::EditorSelectionIndex;
         DecorOutlineBox(batch, BoxOf(*level->Decorations[static_cast<size_t>(index)], camera),
-                        focused ? fw::Color::White() : fw::Color(255, 0, 0, 255));
+                        focused ? DecorFocusedOutline : DecorSelectedOutline);
     }
 }
 

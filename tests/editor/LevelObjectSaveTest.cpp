@@ -75,7 +75,7 @@ protected:
     std::unique_ptr<fw::ContentManager> content;
 };
 
-LevelFile Room() {
+LevelFile ObjectSaveRoom() {
     LevelFile file;
     file.Framed();
     file.Objects = Object(kind::KindLevelSettings, 0, 0, {{"LayerParallaxX1", "0.25"}, {"LevelTextA", "archive"}}) +
@@ -89,7 +89,7 @@ LevelFile Room() {
 }
 
 TEST_F(SaveTest, SavedLevelLoadsBackEqualWithTheEdits) {
-    WriteRoom(Room());
+    WriteRoom(ObjectSaveRoom());
     LoadRoom();
     const size_t loaded = level->Objects.size();
     ASSERT_GE(loaded, 7u);
@@ -139,7 +139,7 @@ TEST_F(SaveTest, SavedLevelLoadsBackEqualWithTheEdits) {
 }
 
 TEST_F(SaveTest, MovedAnchoredObjectsKeepTheirMoveThroughASave) {
-    WriteRoom(Room());
+    WriteRoom(ObjectSaveRoom());
     LoadRoom();
     auto crusher = First<Crusher>(level->Objects);
     auto lift = First<Elevator>(level->Objects);
@@ -309,7 +309,7 @@ TEST_F(SaveTest, EveryKindsPropertyBlockIsReadBackIntoItsFieldsAndSavedAgainUnch
 }
 
 TEST_F(SaveTest, ShiftHeldSavesNothing) {
-    WriteRoom(Room());
+    WriteRoom(ObjectSaveRoom());
     LoadRoom();
     const std::string before = FileText();
     level->Objects.clear();
@@ -337,7 +337,7 @@ TEST_F(SaveTest, FailuresKeepTheOriginalAndSayWhy) {
     editor->Save();
     EXPECT_EQ(log.Count("refused"), 1);
     // A folder that cannot be written: the original stays.
-    WriteRoom(Room());
+    WriteRoom(ObjectSaveRoom());
     level->Name = "room.tmx";
     const std::string good = FileText();
     std::filesystem::permissions(dir.Path() / "maps", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);

@@ -24,6 +24,7 @@
 #include "combat/PlayerShot52.h"
 #include "combat/ShotTestSupport.h"
 #include "combat/SmokeSource.h"
+#include "combat/TumblingDebris.h"
 #include "dialogue/DialogueBox.h"
 #include "fw/KeyboardState.h"
 #include "fw/SpriteBatch.h"
@@ -835,5 +836,317 @@ TEST(DecorationViewTest, DecorationsNearTheViewAreDrawn) {
     }
 }
 
+
+// ---- The weapons' own drawing, on recorded draws ----
+
+// The weapon's draws of one texture, in the order it made them.
+std::vector<fw::DrawRecord> WeaponDrawsOf(Weapon& weapon, const std::string& texture) {
+    fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
+    batch.Begin();
+    weapon.Draw(batch);
+    batch.End();
+    std::vector<fw::DrawRecord> found;
+    for (const auto& r : batch.Recorded())
+        if (r.Texture == texture) found.push_back(r);
+    return found;
+}
+
+struct WeaponSpriteCase {
+    int Facing, Aim;
+    fw::Vector2 Offset;
+    float Rotation;
+    fw::SpriteEffects Effects;
+};
+
+constexpr auto WeaponFlipH = fw::SpriteEffects::FlipHorizontally;
+constexpr auto WeaponNoFlip = fw::SpriteEffects::None;
+
+// The heavy gun's blast stays where it was fired: its place, turn and mirror follow the aim and facing
+// of the shot even after the player turned, with the shot's own scale and six frames of 27 x 24.
+TEST_F(WeaponTest, TheHeavyGunsBlastKeepsTheShotsAimAndFacing) {
+    HeavyGun gun;
+    gun.MuzzleTexture = std::make_shared<fw::Texture2D>("heavy-blast", 162, 24);
+    gun.BodyTexture = std::make_shared<fw::Texture2D>("heavy-body", 15, 49);
+    const WeaponSpriteCase cases[] = {
+        {1, 1, {-20, -12}, -1.57f, WeaponNoFlip},  {1, 3, {84, 76}, 1.57f, WeaponNoFlip},
+        {1, 2, {80, -12}, 0.0f, WeaponNoFlip},     {-1, 1, {-12, -12}, -1.57f, WeaponNoFlip},
+        {-1, 3, {76, 76}, 1.57f, WeaponNoFlip},    {-1, 4, {-124, -12}, 0.0f, WeaponFlipH},
+    };
+    player->Position = {400.7f, 300.9f};
+    for (const auto& c : cases) {
+        gun.BlastFrame = 4;
+        gun.BlastScale = 3.7f;
+        gun.BlastAim = c.Aim;
+        gun.BlastFacing = c.Facing;
+        player->Facing = -c.Facing;  // turned round since the shot
+        player->Aim = c.Aim == 1 ? 3 : 1;
+        const auto blasts = WeaponDrawsOf(gun, "heavy-blast");
+        ASSERT_EQ(blasts.size(), 1u) << c.Facing << "/" << c.Aim;
+        const fw::DrawRecord& r = blasts[0];
+        EXPECT_EQ(r.Position, fw::Vector2(400, 300) + c.Offset) << c.Facing << "/" << c.Aim;
+        EXPECT_FLOAT_EQ(r.Rotation, c.Rotation) << c.Facing << "/" << c.Aim;
+        EXPECT_EQ(r.Effects, c.Effects) << c.Facing << "/" << c.Aim;
+        EXPECT_EQ(*r.Source, fw::Rectangle(4 * 27, 0, 27, 24));
+        EXPECT_FLOAT_EQ(r.Scale.X, 3.7f);
+        EXPECT_EQ(r.Origin, fw::Vector2(0, 0));
+        EXPECT_FLOAT_EQ(r.Depth, Weapon::MuzzleDepth);
+    }
+    gun.BlastFrame = -1;
+    EXPECT_TRUE(WeaponDrawsOf(gun, "heavy-blast").empty());
+}
+
+// A shot starts the blast at frame 0 with a scale of 3.5..4.4 in tenths; each frame lasts 31 ms and
+// the sixth ends it.
+TEST_F(WeaponTest, TheHeavyGunsBlastRunsSixFramesOf31Ms) {
+    for (int shot = 0; shot < 20; ++shot) {
+        HeavyGun gun;
+        player->ShootPose = 0;
+        player->Energy = 30;
+        Press(gun, Keys::C, 0);
+        ASSERT_EQ(gun.BlastFrame, 0);
+        const float tenths = gun.BlastScale * 10.0f;
+        EXPECT_GE(gun.BlastScale, 3.5f - 1e-4f);
+        EXPECT_LE(gun.BlastScale, 4.4f + 1e-4f);
+        EXPECT_NEAR(tenths, std::round(tenths), 1e-3f);
+        if (shot > 0) continue;
+        Idle(gun, 30);
+        EXPECT_EQ(gun.BlastFrame, 0) << "30 ms is not yet a frame";
+        Idle(gun, 1);
+        EXPECT_EQ(gun.BlastFrame, 1);
+        for (int frame = 2; frame <= 5; ++frame) {
+            Idle(gun, 31);
+            EXPECT_EQ(gun.BlastFrame, frame);
+        }
+        Idle(gun, 31);
+        EXPECT_EQ(gun.BlastFrame, -1);
+    }
+}
+
+// The charge gun's tap flashes: three records drawn in turn at their own aim and facing, 27 x 24
+// frames at their own scale.
+TEST_F(WeaponTest, TheChargeGunsTapFlashesFollowTheirRecords) {
+    ChargeGun gun;
+    gun.FlashTexture = std::make_shared<fw::Texture2D>("charge-flash", 162, 24);
+    gun.BodyTexture = std::make_shared<fw::Texture2D>("charge-body", 24, 42);
+    const WeaponSpriteCase cases[] = {
+        {1, 1, {-20, -12}, -1.57f, WeaponNoFlip},  {1, 3, {84, 76}, 1.57f, WeaponNoFlip},
+        {1, 2, {80, -12}, 0.0f, WeaponNoFlip},     {-1, 1, {-12, -12}, -1.57f, WeaponNoFlip},
+        {-1, 3, {76, 76}, 1.57f, WeaponNoFlip},    {-1, 4, {-124, -12}, 0.0f, WeaponFlipH},
+    };
+    player->Position = {400.7f, 300.9f};
+    for (const auto& c : cases) {
+        gun.Flashes[0] = {-1, 0, 4.0f, 0, 0};
+        gun.Flashes[1] = {2, 0, 3.6f, c.Aim, c.Facing};
+        gun.Flashes[2] = {-1, 0, 4.0f, 0, 0};
+        player->Facing = -c.Facing;
+        const auto flashes = WeaponDrawsOf(gun, "charge-flash");
+        ASSERT_EQ(flashes.size(), 1u) << c.Facing << "/" << c.Aim;
+        const fw::DrawRecord& r = flashes[0];
+        EXPECT_EQ(r.Position, fw::Vector2(400, 300) + c.Offset) << c.Facing << "/" << c.Aim;
+        EXPECT_FLOAT_EQ(r.Rotation, c.Rotation) << c.Facing << "/" << c.Aim;
+        EXPECT_EQ(r.Effects, c.Effects) << c.Facing << "/" << c.Aim;
+        EXPECT_EQ(*r.Source, fw::Rectangle(2 * 27, 0, 27, 24));
+        EXPECT_FLOAT_EQ(r.Scale.X, 3.6f);
+        EXPECT_FLOAT_EQ(r.Depth, Weapon::MuzzleDepth);
+    }
+    gun.Flashes[0] = {0, 0, 4.0f, 2, 1};
+    gun.Flashes[1] = {5, 0, 4.0f, 2, 1};
+    gun.Flashes[2] = {3, 0, 4.0f, 2, 1};
+    EXPECT_EQ(WeaponDrawsOf(gun, "charge-flash").size(), 3u);
+}
+
+// The charge glow sits centred on the muzzle point; from frame 6 the release flash joins it at the
+// released shot's muzzle, turned (never mirrored) toward the shot, at the first flash record's scale.
+TEST_F(WeaponTest, TheChargeGunsGlowAndReleaseFlash) {
+    ChargeGun gun;
+    gun.GlowTexture = std::make_shared<fw::Texture2D>("charge-glow", 364, 28);
+    gun.ReleaseTexture = std::make_shared<fw::Texture2D>("charge-release", 259, 26);
+    gun.BodyTexture = std::make_shared<fw::Texture2D>("charge-body", 24, 42);
+    player->Position = {400.7f, 300.9f};
+    gun.MuzzlePoint = {492.5f, 336.25f};
+    gun.Flashes[0].Scale = 3.9f;
+
+    gun.GlowFrame = 4;
+    auto glow = WeaponDrawsOf(gun, "charge-glow");
+    ASSERT_EQ(glow.size(), 1u);
+    EXPECT_EQ(glow[0].Position, gun.MuzzlePoint);
+    EXPECT_EQ(*glow[0].Source, fw::Rectangle(4 * 28, 0, 28, 28));
+    EXPECT_EQ(glow[0].Origin, fw::Vector2(14, 14));
+    EXPECT_FLOAT_EQ(glow[0].Scale.X, 4.0f);
+    EXPECT_FLOAT_EQ(glow[0].Depth, Weapon::MuzzleDepth);
+    EXPECT_TRUE(WeaponDrawsOf(gun, "charge-release").empty()) << "no release flash while charging";
+
+    const struct {
+        int Facing, Aim;
+        fw::Vector2 Offset;
+        float Rotation;
+    } cases[] = {
+        {1, 1, {28, -32}, -fw::PiOver2}, {1, 3, {36, 90}, fw::PiOver2}, {1, 2, {92, 36}, 0.0f},
+        {-1, 1, {36, -32}, -fw::PiOver2}, {-1, 3, {28, 90}, fw::PiOver2}, {-1, 4, {-34, 36}, fw::Pi},
+    };
+    for (const auto& c : cases) {
+        gun.GlowFrame = 9;
+        gun.ReleaseAim = c.Aim;
+        gun.ReleaseFacing = c.Facing;
+        player->Facing = -c.Facing;
+        glow = WeaponDrawsOf(gun, "charge-glow");
+        ASSERT_EQ(glow.size(), 1u);
+        EXPECT_EQ(*glow[0].Source, fw::Rectangle(9 * 28, 0, 28, 28));
+        const auto release = WeaponDrawsOf(gun, "charge-release");
+        ASSERT_EQ(release.size(), 1u) << c.Facing << "/" << c.Aim;
+        const fw::DrawRecord& r = release[0];
+        EXPECT_EQ(r.Position, fw::Vector2(400, 300) + c.Offset) << c.Facing << "/" << c.Aim;
+        EXPECT_FLOAT_EQ(r.Rotation, c.Rotation) << c.Facing << "/" << c.Aim;
+        EXPECT_EQ(r.Effects, WeaponNoFlip);
+        EXPECT_EQ(*r.Source, fw::Rectangle(3 * 37, 0, 37, 26));
+        EXPECT_EQ(r.Origin, fw::Vector2(5, 13));
+        EXPECT_FLOAT_EQ(r.Scale.X, 3.9f);
+        EXPECT_FLOAT_EQ(r.Depth, Weapon::MuzzleDepth);
+    }
+    gun.GlowFrame = -1;
+    EXPECT_TRUE(WeaponDrawsOf(gun, "charge-glow").empty());
+    EXPECT_TRUE(WeaponDrawsOf(gun, "charge-release").empty());
+}
+
+// The launcher's flash: frame 0 for recoil 196..200, frame 1 for 191..195, none from 190; placed from
+// the untruncated position.
+TEST_F(WeaponTest, TheLaunchersFlashShowsTwoFramesOverTenUpdates) {
+    GrenadeLauncher gun;
+    gun.MuzzleTexture = std::make_shared<fw::Texture2D>("launcher-flash", 30, 15);
+    gun.BodyTexture = std::make_shared<fw::Texture2D>("launcher-body", 20, 77);
+    player->Position = {400.5f, 300.25f};
+    const struct {
+        int Recoil, Frame;  // -1: no flash
+    } frames[] = {{200, 0}, {196, 0}, {195, 1}, {191, 1}, {190, -1}, {0, -1}};
+    for (const auto& f : frames) {
+        player->RecoilTimer = f.Recoil;
+        const auto flash = WeaponDrawsOf(gun, "launcher-flash");
+        if (f.Frame < 0) {
+            EXPECT_TRUE(flash.empty()) << f.Recoil;
+            continue;
+        }
+        ASSERT_EQ(flash.size(), 1u) << f.Recoil;
+        EXPECT_EQ(*flash[0].Source, fw::Rectangle(f.Frame * 15, 0, 15, 15)) << f.Recoil;
+    }
+    const WeaponSpriteCase cases[] = {
+        {1, 1, {-4, -48}, -1.57f, WeaponNoFlip},  {1, 3, {68, 112}, 1.57f, WeaponNoFlip},
+        {1, 2, {112, 4}, 0.0f, WeaponNoFlip},     {-1, 1, {24, -48}, -1.57f, WeaponNoFlip},
+        {-1, 3, {40, 112}, 1.57f, WeaponNoFlip},  {-1, 4, {-88, 4}, 0.0f, WeaponFlipH},
+    };
+    player->RecoilTimer = 193;
+    for (const auto& c : cases) {
+        player->Facing = c.Facing;
+        player->Aim = c.Aim;
+        const auto flash = WeaponDrawsOf(gun, "launcher-flash");
+        ASSERT_EQ(flash.size(), 1u);
+        EXPECT_EQ(flash[0].Position, player->Position + c.Offset) << c.Facing << "/" << c.Aim;
+        EXPECT_FLOAT_EQ(flash[0].Rotation, c.Rotation) << c.Facing << "/" << c.Aim;
+        EXPECT_EQ(flash[0].Effects, c.Effects) << c.Facing << "/" << c.Aim;
+        EXPECT_FLOAT_EQ(flash[0].Scale.X, 4.0f);
+        EXPECT_FLOAT_EQ(flash[0].Depth, Weapon::MuzzleDepth);
+    }
+}
+
+// The scatter gun shows its reloading frame (3) in the second half of its cooldown only.
+TEST_F(WeaponTest, TheScatterGunShowsItsReloadFrameInTheCooldownsSecondHalf) {
+    ScatterGun gun;
+    gun.BodyTexture = std::make_shared<fw::Texture2D>("scatter-body", 60, 49);
+    const struct {
+        float Cooldown;
+        int Frame;
+    } cases[] = {{300.0f, 0}, {150.0f, 0}, {149.0f, 3}, {0.5f, 3}, {0.0f, 0}, {-3.0f, 0}};
+    for (const auto& c : cases) {
+        gun.Cooldown = c.Cooldown;
+        const auto body = WeaponDrawsOf(gun, "scatter-body");
+        ASSERT_EQ(body.size(), 1u);
+        EXPECT_EQ(body[0].Source->X, c.Frame * 15) << c.Cooldown;
+        EXPECT_EQ(gun.Frame, c.Frame) << c.Cooldown;
+    }
+}
+
+// The triple-shot and cluster guns point sideways whatever the aim and sink by 4 when they fire.
+TEST_F(WeaponTest, TheTripleAndClusterGunsDipInsteadOfKicking) {
+    TripleShotGun triple;
+    ClusterGun cluster;
+    triple.BodyTexture = std::make_shared<fw::Texture2D>("triple-body", 48, 112);
+    cluster.BodyTexture = std::make_shared<fw::Texture2D>("cluster-body", 42, 112);
+    const struct {
+        Weapon* Gun;
+        const char* Texture;
+        fw::Vector2 Right, Left;
+    } guns[] = {{&triple, "triple-body", {32, 0}, {-32, 0}}, {&cluster, "cluster-body", {36, 0}, {-28, 0}}};
+    player->Position = {400.7f, 300.9f};
+    for (const auto& g : guns) {
+        for (int facing : {1, -1}) {
+            for (int aim : {1, 2, 3, 4}) {
+                for (int recoil : {200, 196, 195}) {
+                    player->Facing = facing;
+                    player->Aim = aim;
+                    player->RecoilTimer = recoil;
+                    const auto body = WeaponDrawsOf(*g.Gun, g.Texture);
+                    ASSERT_EQ(body.size(), 1u);
+                    const fw::Vector2 dip(0.0f, recoil > 195 ? 4.0f : 0.0f);
+                    EXPECT_EQ(body[0].Position, fw::Vector2(400, 300) + (facing == 1 ? g.Right : g.Left) + dip)
+                        << g.Texture << " facing " << facing << " aim " << aim << " recoil " << recoil;
+                    EXPECT_FLOAT_EQ(body[0].Rotation, 0.0f);
+                    EXPECT_EQ(body[0].Effects, facing == 1 ? WeaponNoFlip : WeaponFlipH);
+                }
+            }
+        }
+    }
+}
+
+// One cartridge case per automatic shot, thrown by the held direction key and the facing; none by a wall.
+TEST_F(WeaponTest, TheAutomaticGunEjectsOneCaseByKeyAndFacing) {
+    const struct {
+        const char* Name;
+        std::initializer_list<Keys> Held;
+        int Facing;
+        bool Wall;
+        int ALow, AHigh, BLow, BHigh;  // velocity x in [ALow, AHigh), y in [BLow, BHigh)
+    } cases[] = {
+        {"down, right", {Keys::Down}, 1, false, 4, 7, -6, -4},
+        {"down, left", {Keys::Down}, -1, false, -7, -4, -6, -4},
+        {"down at a wall", {Keys::Down}, 1, true, 4, 7, -6, -4},
+        {"up, right", {Keys::Up}, 1, false, -7, -4, -1, 2},
+        {"up, left", {Keys::Up}, -1, true, 4, 7, -1, 2},
+        {"at a wall", {}, 1, true, 0, 0, 0, 0},
+        {"right", {}, 1, false, -7, -4, -6, -4},
+        {"left", {}, -1, false, 4, 7, -6, -4},
+    };
+    for (const auto& c : cases) {
+        AutoGun gun;
+        InputState::PreviousKeyboardState = fw::KeyboardState();
+        InputState::CurrentKeyboardState = fw::KeyboardState(c.Held);
+        player->Facing = c.Facing;
+        player->Aim = 2;
+        player->WallRight = c.Wall;
+        for (int shot = 0; shot < 40; ++shot) {
+            MainGame::Debris.clear();
+            gun.Fire();
+            if (c.AHigh == 0) {
+                EXPECT_TRUE(MainGame::Debris.empty()) << c.Name;
+                continue;
+            }
+            ASSERT_EQ(MainGame::Debris.size(), 1u) << c.Name;
+            const TumblingDebris& d = *MainGame::Debris[0];
+            EXPECT_GE(d.Velocity.X, c.ALow) << c.Name;
+            EXPECT_LT(d.Velocity.X, c.AHigh) << c.Name;
+            EXPECT_GE(d.Velocity.Y, c.BLow) << c.Name;
+            EXPECT_LT(d.Velocity.Y, c.BHigh) << c.Name;
+            EXPECT_EQ(d.Kind, AutoGun::CasingKind);
+            EXPECT_EQ(d.Width, 12);
+            EXPECT_EQ(d.Height, 16);
+            EXPECT_GE(d.Spin, -18.0f);
+            EXPECT_LE(d.Spin, 17.0f);
+            EXPECT_GE(d.Depth, 52.0f);
+            EXPECT_LT(d.Depth, 70.0f);
+            const fw::Vector2 start = player->Position + (c.Facing == 1 ? fw::Vector2(96, 36) : fw::Vector2(-42, 36));
+            EXPECT_EQ(d.Position, start) << c.Name;
+        }
+    }
+    player->WallRight = false;
+}
 }  // namespace
 }  // namespace game

@@ -893,5 +893,179 @@ TEST_F(TitleScreenTest, TheLogoStepsEverySixthFrameAndDriftsBetweenItsBounds) {
     EXPECT_EQ(drawn[0].Scale, fw::Vector2(4.0f, 4.0f));
 }
 
+
+// ---- Panel motion and backdrop ------------------------------------------------------------------
+
+// Each page moves the panel by its own steps toward its rest; the frames each value takes from the
+// usual page before show the steps and bounds (no clamping: a value may stop past its bound).
+TEST_F(TitleScreenTest, ThePanelStepsToEachPagesRest) {
+    const struct {
+        const char* Name;
+        int Page;
+        bool Controls;
+        fw::Vector2 FromSize;
+        float FromY;
+        fw::Vector2 RestSize;
+        float RestY;
+        int WidthFrames, HeightFrames, CentreFrames;
+    } cases[] = {
+        {"slots from the main menu", TitleScreen::PageSlots, false, {290, 160}, 620, {1170, 580}, 360, 22, 21, 13},
+        {"character from the slots", TitleScreen::PageCharacter, false, {1170, 580}, 360, {970, 580}, 360, 5, 0, 0},
+        {"options from the main menu", TitleScreen::PageOptions, false, {290, 160}, 620, {850, 520}, 380, 14, 12, 8},
+        {"controls from the options", TitleScreen::PageOptions, true, {850, 520}, 380, {1130, 640}, 380, 7, 4, 0},
+        {"options from the controls", TitleScreen::PageOptions, false, {1130, 640}, 380, {850, 520}, 380, 7, 4, 0},
+        {"prepared from the main menu", TitleScreen::PagePrepared, false, {290, 160}, 620, {850, 820}, 200, 14, 22, 14},
+        {"prologue from the character page", TitleScreen::PagePrologue, false, {970, 580}, 360, {-50, 0}, 600, 17, 29, 8},
+    };
+    for (const auto& c : cases) {
+        OnPage(c.Page);
+        title->controlsViewOpen = c.Controls;
+        title->panelSize = c.FromSize;
+        title->panelCenter = fw::Vector2(640.0f, c.FromY);
+        int widthFrames = 0, heightFrames = 0, centreFrames = 0;
+        for (int frame = 1; frame <= 40; ++frame) {
+            const fw::Vector2 size = title->panelSize;
+            const float y = title->panelCenter.Y;
+            Frame();
+            if (title->panelSize.X != size.X) widthFrames = frame;
+            if (title->panelSize.Y != size.Y) heightFrames = frame;
+            if (title->panelCenter.Y != y) centreFrames = frame;
+            ASSERT_EQ(title->page, c.Page) << c.Name;
+        }
+        EXPECT_EQ(title->panelSize, c.RestSize) << c.Name;
+        EXPECT_EQ(title->panelCenter, fw::Vector2(640.0f, c.RestY)) << c.Name;
+        EXPECT_EQ(widthFrames, c.WidthFrames) << c.Name;
+        EXPECT_EQ(heightFrames, c.HeightFrames) << c.Name;
+        EXPECT_EQ(centreFrames, c.CentreFrames) << c.Name;
+    }
+}
+
+// The panel: a black box at 0.99 of the panel's size centred on its centre, gone from width 10 down.
+TEST_F(TitleScreenTest, ThePanelIsDrawnCentredWhileWiderThanTen) {
+    OnPage(TitleScreen::PageSlots);
+    const auto panelsIn = [](const std::vector<fw::DrawRecord>& all) {
+        std::vector<fw::DrawRecord> out;
+        for (const fw::DrawRecord& r : all)
+            if (r.Color == fw::Color::Black() * 0.99f && r.Source && r.Source->X == 0 && r.Source->Y == 0)
+                out.push_back(r);
+        return out;
+    };
+    title->panelSize = {1170.6f, 580.4f};
+    title->panelCenter = {640.0f, 360.0f};
+    const auto panel = panelsIn(Draw());
+    ASSERT_EQ(panel.size(), 1u);
+    EXPECT_EQ(panel[0].Position, fw::Vector2(640.0f, 360.0f));
+    EXPECT_EQ(panel[0].Source, fw::Rectangle(0, 0, 1170, 580));
+    EXPECT_EQ(panel[0].Origin, fw::Vector2(1170.6f / 2.0f, 580.4f / 2.0f));
+    EXPECT_FLOAT_EQ(panel[0].Rotation, 0.0f);
+    EXPECT_EQ(panel[0].Scale, fw::Vector2(1.0f, 1.0f));
+    title->panelSize = {10.5f, 40.0f};
+    EXPECT_EQ(panelsIn(Draw()).size(), 1u);
+    title->panelSize = {10.0f, 40.0f};
+    EXPECT_TRUE(panelsIn(Draw()).empty()) << "no panel at width 10";
+}
+
+// The backdrop's layers, particles, craft cells, sparks, flames, title and ground sprites, in order.
+TEST_F(TitleScreenTest, TheBackdropDrawsItsCellsInLayerOrder) {
+    OnPage(TitleScreen::PageMainMenu);
+    const struct {
+        std::shared_ptr<fw::Texture2D>* Field;
+        const char* Name;
+    } textures[] = {
+        {&title->baseLayerTexture, "t-base"},     {&title->pulseLayerTexture, "t-pulse"},
+        {&title->particleTexture, "t-particle"},  {&title->midLayerTexture, "t-mid"},
+        {&title->nearLayerTexture, "t-near"},     {&title->foregroundTexture, "t-fore"},
+        {&title->craftTexture, "t-craft"},        {&title->titleTexture, "t-title"},
+        {&title->groundSpriteTexture, "t-ground"}, {&title->sparkTexture, "t-spark"},
+        {&title->flameTexture, "t-flame"},
+    };
+    for (const auto& t : textures) *t.Field = std::make_shared<fw::Texture2D>(t.Name, 64, 64);
+    title->particles = {{{100, 400}, 1.5f, 2, 4}, {{200, 420}, -0.5f, 1, 6}, {{300, 440}, 0.0f, 0, 0}};
+    title->sparks = {{{300, 478}, 5, 0}, {{310, 478}, -1, 0}};
+    title->craftSparks = {{{730, 480}, 9, 0}};
+    title->groundSpriteFrames = {0, 1, 2, 3};
+    title->craftPosition = {420.9f, 290.7f};
+    title->pulseAlpha = 1.2f;
+    title->titleAlpha = 1.1f;
+    title->launchStep = 6;
+    title->craftFrame = 13;
+
+    const auto all = Draw();
+    std::vector<std::string> order;
+    for (const fw::DrawRecord& r : all) {
+        if (r.Texture.rfind("t-", 0) != 0 || r.Texture == "t-blank") continue;
+        if (order.empty() || order.back() != r.Texture) order.push_back(r.Texture);
+        EXPECT_EQ(r.Scale, fw::Vector2(2.0f, 2.0f)) << r.Texture;
+        EXPECT_EQ(r.Origin, fw::Vector2(0.0f, 0.0f)) << r.Texture;
+        EXPECT_FLOAT_EQ(r.Depth, 1.0f) << r.Texture;
+    }
+    const std::vector<std::string> expectedOrder = {"t-base",  "t-pulse", "t-particle", "t-mid",   "t-particle",
+                                                    "t-near",  "t-particle", "t-craft", "t-spark", "t-flame",
+                                                    "t-title", "t-fore",  "t-ground"};
+    EXPECT_EQ(order, expectedOrder);
+
+    const auto layers = [&](const char* name) { return WithTexture(all, name); };
+    EXPECT_EQ(layers("t-base")[0].Position, fw::Vector2(0, 0));
+    EXPECT_EQ(layers("t-pulse")[0].Color, fw::Color::White()) << "a pulse of 1.2 is full strength";
+    EXPECT_EQ(layers("t-mid")[0].Position, fw::Vector2(0, 358));
+    EXPECT_EQ(layers("t-near")[0].Position, fw::Vector2(0, 378));
+    EXPECT_EQ(layers("t-fore")[0].Position, fw::Vector2(0, 488));
+
+    const auto particles = layers("t-particle");
+    ASSERT_EQ(particles.size(), 3u);
+    EXPECT_EQ(particles[0].Source, fw::Rectangle(40, 20, 10, 10));
+    EXPECT_EQ(particles[0].Effects, fw::SpriteEffects::None);
+    EXPECT_EQ(particles[1].Source, fw::Rectangle(60, 10, 10, 10));
+    EXPECT_EQ(particles[1].Effects, fw::SpriteEffects::FlipHorizontally);
+    EXPECT_EQ(particles[2].Source, fw::Rectangle(0, 0, 10, 10));
+    EXPECT_EQ(particles[2].Effects, fw::SpriteEffects::FlipHorizontally) << "a speed of 0 is drawn mirrored";
+    EXPECT_EQ(particles[2].Position, fw::Vector2(300, 440));
+
+    const auto craft = layers("t-craft");
+    ASSERT_EQ(craft.size(), 1u);
+    EXPECT_EQ(craft[0].Position, fw::Vector2(420, 290));
+    EXPECT_EQ(craft[0].Source, fw::Rectangle(1374, 114, 229, 114));
+
+    const auto sparks = layers("t-spark");
+    ASSERT_EQ(sparks.size(), 2u) << "a dark spark is not drawn";
+    EXPECT_EQ(sparks[0].Source, fw::Rectangle(65, 0, 13, 21));
+    EXPECT_EQ(sparks[0].Position, fw::Vector2(300, 478));
+    EXPECT_EQ(sparks[1].Source, fw::Rectangle(117, 0, 13, 21));
+    EXPECT_EQ(sparks[1].Color, fw::Color::White() * 0.6f);
+
+    const auto flames = layers("t-flame");
+    const fw::Vector2 lit[] = {{64, 214}, {78, 196}, {138, 196}, {198, 196}};  // flames 1, 4, 5, 6 at step 6
+    ASSERT_EQ(flames.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(flames[i].Position, fw::Vector2(420, 290) + lit[i]) << i;
+        EXPECT_EQ(flames[i].Source->Y, 0);
+        EXPECT_EQ(flames[i].Source->X % 13, 0);
+        EXPECT_LE(flames[i].Source->X, 26);
+        EXPECT_EQ(flames[i].Color, fw::Color::White() * 0.9f);
+    }
+
+    const auto titleImage = layers("t-title");
+    ASSERT_EQ(titleImage.size(), 1u);
+    EXPECT_EQ(titleImage[0].Position, fw::Vector2(420, 180));
+    EXPECT_EQ(titleImage[0].Source, fw::Rectangle(0, 0, 225, 34));
+    EXPECT_EQ(titleImage[0].Color, fw::Color::White());
+
+    const auto ground = layers("t-ground");
+    const float groundX[4] = {100, 260, 1000, 1150};
+    ASSERT_EQ(ground.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(ground[k].Position, fw::Vector2(groundX[k], 492)) << k;
+        EXPECT_EQ(ground[k].Source, fw::Rectangle(11 * k, 0, 11, 13)) << k;
+    }
+
+    const struct {
+        int Step;
+        size_t Flames;
+    } steps[] = {{-1, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 3}, {7, 5}, {8, 6}};
+    for (const auto& s : steps) {
+        title->launchStep = s.Step;
+        EXPECT_EQ(WithTexture(Draw(), "t-flame").size(), s.Flames) << "launch step " << s.Step;
+    }
+}
 }  // namespace
 }  // namespace game
