@@ -72,8 +72,7 @@ constexpr PanelMove MoveSlots{1140, 40, 0, 0, 580, 20, 0, 0, 0, 0, 370, 20};
 constexpr PanelMove MoveCharacter{0, 0, 1000, 40, 500, 20, 0, 0, 0, 0, 370, 20};
 constexpr PanelMove MoveOptions{840, 40, 880, 40, 500, 30, 530, 30, 0, 0, 380, 30};
 constexpr PanelMove MoveControls{1100, 40, 0, 0, 630, 30, 0, 0, 0, 0, 380, 30};
-// The prepared list's panel reaches past the screen's top and bottom: its header and rows lie inside.
-constexpr PanelMove MovePrepared{840, 40, 0, 0, 760, 30, 0, 0, 0, 0, 372, 30};
+constexpr PanelMove MovePrepared{840, 40, 0, 0, 800, 30, 0, 0, 0, 0, 220, 30};
 
 std::shared_ptr<fw::Texture2D> LoadTitleTexture(const char* name) {
     return MainGame::Content != nullptr ? MainGame::Content->LoadTexture(name) : nullptr;
