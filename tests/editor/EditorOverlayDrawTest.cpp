@@ -12,6 +12,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include "EditorTestSupport.h"
+#include "ExpectedDraws.h"
 #include "editor/DecorEditor.h"
 #include "editor/ReadoutText.h"
 #include "editor/SceneryEditor.h"
@@ -62,12 +63,7 @@ protected:
         InputState::PreviousMouseState.RightButton = InputState::CurrentMouseState.RightButton;
     }
     static std::vector<fw::DrawRecord> Drawn(const std::function<void(fw::SpriteBatch&)>& draw) {
-        fw::SpriteBatch batch(nullptr);
-        batch.SetRecording(true);
-        batch.Begin();
-        draw(batch);
-        batch.End();
-        return batch.Recorded();
+        return test::RecordDraws(draw);
     }
     static std::vector<fw::DrawRecord> AtDepth(const std::vector<fw::DrawRecord>& all, float depth) {
         std::vector<fw::DrawRecord> out;

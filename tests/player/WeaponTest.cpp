@@ -862,17 +862,21 @@ struct WeaponSpriteCase {
 constexpr auto WeaponFlipH = fw::SpriteEffects::FlipHorizontally;
 constexpr auto WeaponNoFlip = fw::SpriteEffects::None;
 
+// Where the heavy gun's blast and the charge gun's tap flashes sit, by facing and aim: both guns
+// place their 27 x 24 flash sheet the same way.
+const WeaponSpriteCase WeaponBlastPlacements[] = {
+    {1, 1, {-20, -12}, -1.57f, WeaponNoFlip},  {1, 3, {84, 76}, 1.57f, WeaponNoFlip},
+    {1, 2, {80, -12}, 0.0f, WeaponNoFlip},     {-1, 1, {-12, -12}, -1.57f, WeaponNoFlip},
+    {-1, 3, {76, 76}, 1.57f, WeaponNoFlip},    {-1, 4, {-124, -12}, 0.0f, WeaponFlipH},
+};
+
 // The heavy gun's blast stays where it was fired: its place, turn and mirror follow the aim and facing
 // of the shot even after the player turned, with the shot's own scale and six frames of 27 x 24.
 TEST_F(WeaponTest, TheHeavyGunsBlastKeepsTheShotsAimAndFacing) {
     HeavyGun gun;
     gun.MuzzleTexture = std::make_shared<fw::Texture2D>("heavy-blast", 162, 24);
     gun.BodyTexture = std::make_shared<fw::Texture2D>("heavy-body", 15, 49);
-    const WeaponSpriteCase cases[] = {
-        {1, 1, {-20, -12}, -1.57f, WeaponNoFlip},  {1, 3, {84, 76}, 1.57f, WeaponNoFlip},
-        {1, 2, {80, -12}, 0.0f, WeaponNoFlip},     {-1, 1, {-12, -12}, -1.57f, WeaponNoFlip},
-        {-1, 3, {76, 76}, 1.57f, WeaponNoFlip},    {-1, 4, {-124, -12}, 0.0f, WeaponFlipH},
-    };
+    const auto& cases = WeaponBlastPlacements;
     player->Position = {400.7f, 300.9f};
     for (const auto& c : cases) {
         gun.BlastFrame = 4;
@@ -929,11 +933,7 @@ TEST_F(WeaponTest, TheChargeGunsTapFlashesFollowTheirRecords) {
     ChargeGun gun;
     gun.FlashTexture = std::make_shared<fw::Texture2D>("charge-flash", 162, 24);
     gun.BodyTexture = std::make_shared<fw::Texture2D>("charge-body", 24, 42);
-    const WeaponSpriteCase cases[] = {
-        {1, 1, {-20, -12}, -1.57f, WeaponNoFlip},  {1, 3, {84, 76}, 1.57f, WeaponNoFlip},
-        {1, 2, {80, -12}, 0.0f, WeaponNoFlip},     {-1, 1, {-12, -12}, -1.57f, WeaponNoFlip},
-        {-1, 3, {76, 76}, 1.57f, WeaponNoFlip},    {-1, 4, {-124, -12}, 0.0f, WeaponFlipH},
-    };
+    const auto& cases = WeaponBlastPlacements;
     player->Position = {400.7f, 300.9f};
     for (const auto& c : cases) {
         gun.Flashes[0] = {-1, 0, 4.0f, 0, 0};
