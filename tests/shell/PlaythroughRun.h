@@ -1,0 +1,257 @@
+// The fixture of the playthrough runs: the story played in-process and headless, one step per story
+// value, each step starting from a continue of the slot the step before it saved, with the game shut
+// down (which saves, as quitting does) and the shared state reset in between, as a new process would
+// start. Every continue must land in a level of this world with a player who walks when keys are held.
+//
+// The story is played in chains that run side by side (one suite, one file each): the first from a
+// new game, the others from a story point's slot or a prepared save file. Each chain ends on the
+// slot the next one starts from, which it checks (SlotHolds).
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <new>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "InProcessRun.h"
+
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/FlightSequence.h"
+#include "enemies/Enemy.h"
+#include "fw/Input.h"
+#include "fw/Keys.h"
+#include "fw/Storage.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/TalkingNpc.h"
+#include "player/Weapon.h"
+#include "shell/LevelNames.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
+#include "shell/SongNames.h"
+#include "ui/CreditsSequence.h"
+#include "ui/Hud.h"
+
+namespace game::test {
+
+inline constexpr int kStepFrameLimit = 1800;  // frames one step's play may take (30 s of game time)
+
+// One step of a chain, played by the fixture type Run (a suite may add its own helpers to it).
+template <class Run>
+struct PlaythroughStep {
+    const char* What;
+    int StoryBefore;  // the story value the continue must bring back (-1: a new game)
+    std::function<::testing::AssertionResult(Run&)> Play;  // plays on; the slot is saved at shutdown
+    int StoryAfter;
+};
+
+// Where a chain that does not start from a new game starts: a slot as the game would have saved it
+// at that story point, written through the game's own slot writer.
+struct StoryPoint {
+    std::string Level;
+    int X = 0;
+    int Y = 0;
+    int Story = 0;
+    std::vector<int> Items = {0};  // acquired item ids
+    std::vector<int> Warps;        // unlocked warp destinations
+    int Lives = 15;
+    int Health = 10;
+    int Energy = 4;
+    int Throwables = 3;
+};
+
+class PlaythroughRun : public test::InProcessRun {
+public:
+    explicit PlaythroughRun(const std::string& folder) : InProcessRun(folder) {}
+    using InProcessRun::EnterLevel;
+    using InProcessRun::StepUntil;
+
+    // The slots of this run in its own folder, as the game's main would put them; again after each
+    // restart, whose reset of the shared state forgets it.
+    void OwnFolder() { fw::Storage::SetDocumentsFolder((dir / "docs").string()); }
+    void TearDown() override {
+        InProcessRun::TearDown();
+        fw::Storage::SetDocumentsFolder("");
+    }
+
+    // ---- What steps do ------------------------------------------------------------------------
+    static ProgressRecord& Record() { return *MainGame::ProgressRecordInstance; }
+    static Player& ThePlayer() { return *MainGame::PlayerInstance; }
+    static bool Talking() {
+        return !MainGame::DialogueBoxInstance->Lines.empty() ||
+               (MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty());
+    }
+    // Presses the action key until every line shown has been read (two presses a line: one shows
+    // it whole, the next puts it away).
+    ::testing::AssertionResult ReadAllLines(int presses = 200) {
+        for (int i = 0; i < presses && Talking(); ++i) {
+            Tap(fw::Keys::Space);
+            Steps(2);
+        }
+        if (Talking()) return ::testing::AssertionFailure() << "the dialogue does not end";
+        return ::testing::AssertionSuccess();
+    }
+    // Walks towards x with the direction key until he is there or the frames run out.
+    bool WalkTo(float x, int limit = 600) {
+        const fw::Keys key = ThePlayer().Position.X < x ? fw::Keys::Right : fw::Keys::Left;
+        fw::input::KeyDown(key);
+        const bool there = StepUntil(
+            [&] { return key == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x; }, limit);
+        fw::input::KeyUp(key);
+        game.Step();
+        return there;
+    }
+    // Walks to the first talking character of the level and talks to him until his lines end.
+    ::testing::AssertionResult TalkToTheFirstCharacter() {
+        const auto npc = levelquery::First<TalkingNpc>(*MainGame::CurrentLevel);
+        if (!npc) return ::testing::AssertionFailure() << "nobody to talk to";
+        WalkTo(npc->Position.X - 24.0f);
+        for (int i = 0; i < 30 && !Talking(); ++i) Tap(fw::Keys::Space);
+        if (!Talking()) return ::testing::AssertionFailure() << "the character does not talk";
+        return ReadAllLines();
+    }
+    // The current level's boss beaten by the player's own weapon: its health is brought down to a
+    // last hit, and the player turns to it and fires (the fire key) until it dies.
+    ::testing::AssertionResult BeatTheBoss() {
+        const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
+        if (!boss || !MainGame::HudInstance->BossBarVisible)
+            return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
+        Player& p = ThePlayer();
+        if (!p.CurrentWeapon) return ::testing::AssertionFailure() << "the player has no weapon";
+        boss->Health = 1;
+        for (int n = 0; n < kStepFrameLimit / 8 && boss->Health >= 1; ++n) {
+            Tap(boss->Position.X >= p.Position.X ? fw::Keys::Right : fw::Keys::Left);
+            Tap(fw::Keys::C);
+            Steps(4);
+        }
+        if (boss->Health >= 1) return ::testing::AssertionFailure() << "the boss survives the player's fire";
+        return ::testing::AssertionSuccess();
+    }
+
+    // ---- The chain ----------------------------------------------------------------------------
+    // Shuts the game down (the exit saves) and resets the shared state, as quitting and starting again.
+    void Restart() {
+        fw::input::ResetAll();
+        game.Shutdown();
+        MainGame::ResetSharedState();
+        // A new process makes a new game object: the one before it is gone with its shared state.
+        game.~MainGame();
+        new (&game) MainGame();
+    }
+    // Continues slot 1 from the title and checks where it lands.
+    ::testing::AssertionResult ContinueLands(int story) {
+        OwnFolder();
+        if (auto title = StartTitle(8); !title) return title;
+        ContinueFromTitle(slot);
+        return LandsInPlay(story);
+    }
+    // Play begins in an existing level of the world (not the title's backdrop), after any flight, at
+    // this story value, with a player who walks.
+    ::testing::AssertionResult LandsInPlay(int story, bool mustMove = true) {
+        const Unseen unseen(game);
+        if (!StepUntil([&] { return Playing(); }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "play did not begin";
+        const auto flight = MainGame::FlightSequenceInstance;
+        if (!StepUntil([&] { return !flight || !flight->IsActive; }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "the flight does not end";
+        const std::string level = MainGame::CurrentLevelName();
+        if (level == levelname::LevelNameTitle || !Level::FileExists(level))
+            return ::testing::AssertionFailure() << "play runs in " << level;
+        if (Record().StoryProgress != story)
+            return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story;
+        // A room's scene may start as he arrives: its lines are read first, as a player would.
+        Steps(60);
+        if (auto read = ReadAllLines(); !read) return read;
+        if (mustMove && !ThePlayer().ControlsLocked && !PlayerMovesOnKeys())
+            return ::testing::AssertionFailure()
+                   << "the player does not move in " << level << " at " << ThePlayer().Position.X << ","
+                   << ThePlayer().Position.Y << " (on ground " << ThePlayer().OnGround << ", frozen "
+                   << ThePlayer().Frozen << ", suspended " << ThePlayer().Suspended << ", scripted "
+                   << ThePlayer().Scripted << ", respawn " << ThePlayer().RespawnTimer << ", death "
+                   << ThePlayer().DeathTimer << ")";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Runs the steps: the first from the game already started, each later one from a continue.
+    template <class Run>
+    void RunChain(const std::vector<PlaythroughStep<Run>>& steps) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const PlaythroughStep<Run>& step = steps[i];
+            SCOPED_TRACE(step.What);
+            if (i > 0) {
+                Restart();
+                ASSERT_TRUE(ContinueLands(step.StoryBefore));
+            }
+            ASSERT_TRUE(step.Play(static_cast<Run&>(*this)));
+            EXPECT_EQ(Record().StoryProgress, step.StoryAfter);
+        }
+        // The last step's slot continues too.
+        Restart();
+        ASSERT_TRUE(ContinueLands(steps.back().StoryAfter));
+    }
+    // A chain that starts from a prepared save file: the title's list holds it, and starting it
+    // lands in play (slot 3, whose continue the chain then follows).
+    ::testing::AssertionResult StartPrepared(const std::string& file, int story, bool mustMove = true) {
+        OwnFolder();
+        if (auto title = StartTitle(8); !title) return title;
+        const auto screen = TitleScreen::Instance(&game);
+        screen->ListLevelFiles();
+        const auto& files = screen->preparedFiles;
+        if (std::find(files.begin(), files.end(), file) == files.end())
+            return ::testing::AssertionFailure() << file << " is not listed";
+        MainGame::StartFromSlot(file);
+        if (MainGame::LoadFailed) return ::testing::AssertionFailure() << file << " does not start";
+        slot = 3;
+        return LandsInPlay(story, mustMove);
+    }
+
+    // Writes slot 1 as the game would have saved it at that story point and continues it.
+    ::testing::AssertionResult StartFromStoryPoint(const StoryPoint& p) {
+        OwnFolder();
+        SlotData d;
+        d.Summary = {"story point", "0:30:00", SlotFile::CompletionSummary(p.Story), std::to_string(p.Lives),
+                     std::to_string(p.Health), std::to_string(p.Energy), std::to_string(p.Throwables)};
+        d.Lives = p.Lives;
+        d.MaxHealth = p.Health;
+        d.MaxEnergy = p.Energy;
+        d.MaxThrowables = p.Throwables;
+        d.CheckpointLevel = p.Level;
+        d.CheckpointX = p.X;
+        d.CheckpointY = p.Y;
+        d.CheckpointMarker = ProgressCheckpointMark;
+        d.CheckpointSong = song::SongOpening;
+        d.StoryProgress = p.Story;
+        d.AcquiredItems = p.Items;
+        for (int w : p.Warps) d.WarpUnlocked.at(static_cast<size_t>(w)) = true;
+        d.VisitedLevels = {p.Level};
+        if (!fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())))
+            return ::testing::AssertionFailure() << "slot 1 cannot be written";
+        slot = 1;
+        return ContinueLands(p.Story);
+    }
+    // The chain's slot as saved: at this story value, to continue in this level. A chain that ends
+    // where the next one's story point starts shows that the two join.
+    ::testing::AssertionResult SlotHolds(int story, const std::string& level) {
+        std::vector<uint8_t> bytes;
+        if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))
+            return ::testing::AssertionFailure() << "slot " << slot << " cannot be read";
+        const SlotReadResult read = SlotFile::Read(bytes, SavePassphrase::Get());
+        if (!read.Complete) return ::testing::AssertionFailure() << "slot " << slot << " is incomplete";
+        if (read.Data.StoryProgress != story || read.Data.CheckpointLevel != level)
+            return ::testing::AssertionFailure() << "slot " << slot << " holds story " << read.Data.StoryProgress
+                                                 << " in " << read.Data.CheckpointLevel << ", not " << story
+                                                 << " in " << level;
+        return ::testing::AssertionSuccess();
+    }
+
+    int slot = 1;  // the slot the chain continues
+};
+
+}  // namespace game::test
