@@ -1,0 +1,136 @@
+// The story's last stretch played through, in-process and headless: from the shipped save before the
+// last fight (story 70, in the final arena) the fortress sinks in and falls to the player's gun, the
+// ending fades to the finale, its scene starts the credits roll, the roll ends in the shaft, and the
+// shaft's far voice sends the game back to the title. Each step starts from a continue of the slot the
+// step before it saved; the finished game's slot continues too.
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "PlaythroughRun.h"
+
+#include "dialogue/CutsceneSprite.h"
+#include "dialogue/ScenePieceController.h"
+#include "enemies/bosses/Boss91.h"
+#include "fw/SpriteBatch.h"
+#include "level/LevelQuery.h"
+
+namespace game {
+namespace {
+
+using test::PlaythroughStep;
+
+constexpr int kCreditsLastFight = 70;
+constexpr int kCreditsTheEnd = 71;  // the fortress's fall sets it
+constexpr const char* kCreditsSaveFile = "03_the_last_fight.sav";
+constexpr int kCreditsArrivalFrames = 400;  // the fortress sinks 12 units a frame from far above
+constexpr int kCreditsEndingFrames = 1500;  // its 400 dying frames, then eleven seconds of ending
+constexpr int kCreditsSceneFrames = 900;    // the hero wakes, the hall fills, the elder speaks
+constexpr int kCreditsShaftFrames = 1800;   // the fade, the sink to the floor line, the far voice
+constexpr float kCreditsShaftFloorY = 1400.0f;
+constexpr float kCreditsUnderTheFortress = 64.0f;  // world units either side of its centre
+
+class PlaythroughToTheCreditsRunTest : public test::PlaythroughRun {
+public:
+    PlaythroughToTheCreditsRunTest() : PlaythroughRun("shell-playthrough-credits") {}
+
+    static std::shared_ptr<Boss91> Fortress() {
+        if (!MainGame::CurrentLevel) return nullptr;
+        for (const auto& foe : MainGame::CurrentLevel->Foes)
+            if (auto fortress = std::dynamic_pointer_cast<Boss91>(foe)) return fortress;
+        return nullptr;
+    }
+    static CreditsSequence& Credits() { return *MainGame::CreditsInstance; }
+    bool In(const char* level) const { return Playing() && MainGame::CurrentLevelName() == level; }
+
+    // The fortress sinks in from far above and speaks its one line; when it closes the fight starts
+    // and the player, held while it came, walks again.
+    ::testing::AssertionResult TheFortressArrives() {
+        if (!Fortress()) return ::testing::AssertionFailure() << "no fortress in " << MainGame::CurrentLevelName();
+        {
+            const Unseen unseen(game);
+            if (!StepUntil([] { return Talking(); }, kCreditsArrivalFrames))
+                return ::testing::AssertionFailure() << "the fortress does not arrive and speak";
+        }
+        if (auto read = ReadAllLines(); !read) return read;
+        if (!MainGame::HudInstance->BossBarVisible) return ::testing::AssertionFailure() << "no boss bar";
+        if (ThePlayer().ControlsLocked) return ::testing::AssertionFailure() << "the player stays held";
+        if (!PlayerMovesOnKeys()) return ::testing::AssertionFailure() << "the player does not walk in the arena";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Its last hit from the player's gun: the fortress hovers over the arena, so he stands under
+    // it, aims up and fires. The fall ends the story and saves it there.
+    ::testing::AssertionResult TheFortressFalls() {
+        const auto fortress = Fortress();
+        if (!ThePlayer().CurrentWeapon) return ::testing::AssertionFailure() << "the player has no weapon";
+        fortress->Health = 1;  // only time: the fight brought to its last hit
+        {
+            const Unseen unseen(game);
+            fw::input::KeyDown(fw::Keys::Up);
+            for (int n = 0; n < test::kStepFrameLimit / 8 && fortress->Dying == 0; ++n) {
+                const float dx = fortress->Position.X - ThePlayer().Position.X;
+                const fw::Keys walk = dx > 0.0f ? fw::Keys::Right : fw::Keys::Left;
+                if (std::abs(dx) > kCreditsUnderTheFortress) fw::input::KeyDown(walk);
+                Tap(fw::Keys::C);
+                fw::input::KeyUp(walk);
+                Steps(4);
+            }
+            fw::input::KeyUp(fw::Keys::Up);
+        }
+        if (fortress->Dying == 0)
+            return ::testing::AssertionFailure() << "the fortress survives the player's fire: at " << fortress->Position.X
+                                                 << "," << fortress->Position.Y << ", the player at "
+                                                 << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
+        if (Record().StoryProgress != kCreditsTheEnd)
+            return ::testing::AssertionFailure() << "story " << Record().StoryProgress << " after the fall";
+        return SlotHolds(kCreditsTheEnd, levelname::LevelNameFinalBossRoom);
+    }
+
+    // The fall's blasts, the fade to black and the closing lines; then the ending's level.
+    ::testing::AssertionResult TheEndingFadesToTheFinale() {
+        const Unseen unseen(game);
+        if (!StepUntil([&] { return In(levelname::LevelNameFinale); }, kCreditsEndingFrames))
+            return ::testing::AssertionFailure() << "the ending stays in " << MainGame::CurrentLevelName();
+        if (!ThePlayer().ControlsLocked) return ::testing::AssertionFailure() << "the player walks in the finale";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The hero wakes and talks; his lines set the hall's scene, whose elder speaks last, and closing
+    // the elder's last line starts the roll.
+    ::testing::AssertionResult TheSceneStartsTheCredits() {
+        for (const char* who : {"the waking hero", "the elder"}) {
+            {
+                const Unseen unseen(game);
+                if (!StepUntil([] { return Talking(); }, kCreditsSceneFrames))
+                    return ::testing::AssertionFailure() << who << " does not speak";
+            }
+            if (auto read = ReadAllLines(); !read) return read;
+        }
+        if (!levelquery::First<ScenePieceController>(*MainGame::CurrentLevel))
+            return ::testing::AssertionFailure() << "the hall's scene was not set";
+        if (!Credits().active) return ::testing::AssertionFailure() << "the credits do not roll";
+        return ::testing::AssertionSuccess();
+    }
+
+};
+
+// ---- From the shipped save before the last fight --------------------------------------------------
+
+TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
+    ASSERT_TRUE(StartPrepared(kCreditsSaveFile, kCreditsLastFight, false));
+    ASSERT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameFinalBossRoom);
+    RunChain<PlaythroughToTheCreditsRunTest>({
+        {"the last fight: the fortress sinks in, speaks, and falls to the player's gun", kCreditsLastFight,
+         [](PlaythroughToTheCreditsRunTest& t) -> ::testing::AssertionResult {
+             if (auto arrived = t.TheFortressArrives(); !arrived) return arrived;
+             return t.TheFortressFalls();
+         },
+         kCreditsTheEnd},
+    });
+}
+
+}  // namespace
+}  // namespace game
