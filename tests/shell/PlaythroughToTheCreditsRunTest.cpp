@@ -16,6 +16,7 @@
 #include "enemies/bosses/Boss91.h"
 #include "fw/SpriteBatch.h"
 #include "level/LevelQuery.h"
+#include "shell/AssetNames.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,11 @@ constexpr int kCreditsEndingFrames = 1500;  // its 400 dying frames, then eleven
 constexpr int kCreditsSceneFrames = 900;    // the hero wakes, the hall fills, the elder speaks
 constexpr int kCreditsShaftFrames = 1800;   // the fade, the sink to the floor line, the far voice
 constexpr float kCreditsShaftFloorY = 1400.0f;
+constexpr int kCreditsOpeningFrames = 120;  // nine steps of 51 ms, then a second's pause
+constexpr int kCreditsWatchedFrames = 30;
+constexpr float kCreditsHurriedRise = 4.0f;  // units a frame with Down held; one without
+constexpr int kCreditsLastLinesFrames = 60;
+constexpr float kCreditsNotDrawn = 1e9f;
 constexpr float kCreditsUnderTheFortress = 64.0f;  // world units either side of its centre
 
 class PlaythroughToTheCreditsRunTest : public test::PlaythroughRun {
@@ -115,13 +121,85 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    // The roll: its opening frames, then the lines rising over the night sky, faster while Down is
+    // held; at its end the game goes on to the shaft.
+    ::testing::AssertionResult TheCreditsRoll() {
+        const Unseen unseen(game);
+        MainGame::Batch->SetRecording(true);
+        bool openingDrawn = false;
+        const bool opened = StepUntil(
+            [&] {
+                openingDrawn = openingDrawn || DrawsOf(asset::AssetCreditsOpening) > 0;
+                return Credits().openingStep == CreditsSequence::OpeningSteps;
+            },
+            kCreditsOpeningFrames);
+        if (!opened || !openingDrawn) return ::testing::AssertionFailure() << "the roll's opening is not shown";
+        if (!StepUntil([] { return Credits().scroll.Y < 0.0f; }, kCreditsOpeningFrames))
+            return ::testing::AssertionFailure() << "the roll does not rise";
+        if (DrawsOf(asset::AssetCreditsBackdrop) == 0) return ::testing::AssertionFailure() << "no night sky";
+        const std::string& heading = Credits().fixedLines.at(0);
+        for (const bool hurried : {false, true}) {
+            if (hurried) fw::input::KeyDown(fw::Keys::Down);
+            game.Step();
+            const float before = LineDrawnAt(heading);
+            Steps(kCreditsWatchedFrames);
+            fw::input::KeyUp(fw::Keys::Down);
+            const float risen = before - LineDrawnAt(heading);
+            const float expected = static_cast<float>(kCreditsWatchedFrames) * (hurried ? kCreditsHurriedRise : 1.0f);
+            if (before == kCreditsNotDrawn || risen != expected)
+                return ::testing::AssertionFailure() << "the first heading rises " << risen << ", not " << expected
+                                                     << (hurried ? " with Down held" : "");
+        }
+        MainGame::Batch->SetRecording(false);
+        // Only time: the roll moved on to its last lines, which end it by themselves.
+        Credits().scroll.Y = CreditsSequence::EndScroll + kCreditsLastLinesFrames;
+        if (!StepUntil([] { return MainGame::SwitchPending || !Credits().active; }, 2 * kCreditsLastLinesFrames))
+            return ::testing::AssertionFailure() << "the roll does not end: at " << Credits().scroll.Y;
+        return ::testing::AssertionSuccess();
+    }
+    // Where the roll drew this line in the last frame (its y), or kCreditsNotDrawn.
+    static float LineDrawnAt(const std::string& text) {
+        for (const fw::DrawRecord& r : MainGame::Batch->Recorded())
+            if (r.Text == text) return r.Position.Y;
+        return kCreditsNotDrawn;
+    }
+
+    // The shaft: a second of black, then the hero sinks to its floor, the wreck settles, a far voice
+    // speaks, and the game goes back to the title.
+    ::testing::AssertionResult TheShaftEndsAtTheTitle() {
+        const Unseen unseen(game);
+        if (!StepUntil([] { return MainGame::CurrentLevelName() == levelname::LevelNameCredits && !MainGame::LevelLoading; },
+                       ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "the roll's end does not lead to the shaft";
+        if (!StepUntil([] { return ThePlayer().Position.Y >= kCreditsShaftFloorY; }, kCreditsShaftFrames))
+            return ::testing::AssertionFailure() << "the hero does not sink to the shaft's floor: at "
+                                                 << ThePlayer().Position.Y;
+        bool wreck = false;
+        bool voice = false;
+        const bool title = StepUntil(
+            [&] {
+                for (const auto& sprite : MainGame::CutsceneSprites)
+                    wreck = wreck || (sprite && sprite->Kind == CutsceneSprite::CollapseKind);
+                voice = voice || !MainGame::DialogueBoxAltInstance->Lines.empty();
+                return OnTitle();
+            },
+            kCreditsShaftFrames);
+        if (!wreck || !voice)
+            return ::testing::AssertionFailure() << "the shaft's wreck " << wreck << ", its far voice " << voice;
+        if (!title)
+            return ::testing::AssertionFailure() << "the shaft does not end at the title: in "
+                                                 << MainGame::CurrentLevelName();
+        return ::testing::AssertionSuccess();
+    }
 };
 
 // ---- From the shipped save before the last fight --------------------------------------------------
 
 TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
+    
     ASSERT_TRUE(StartPrepared(kCreditsSaveFile, kCreditsLastFight, false));
     ASSERT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameFinalBossRoom);
+    
     RunChain<PlaythroughToTheCreditsRunTest>({
         {"the last fight: the fortress sinks in, speaks, and falls to the player's gun", kCreditsLastFight,
          [](PlaythroughToTheCreditsRunTest& t) -> ::testing::AssertionResult {
@@ -129,7 +207,21 @@ TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
              return t.TheFortressFalls();
          },
          kCreditsTheEnd},
+        {"continued after the fall: the fortress again, then the ending, the credits and the title", kCreditsTheEnd,
+         [](PlaythroughToTheCreditsRunTest& t) -> ::testing::AssertionResult {
+             if (auto arrived = t.TheFortressArrives(); !arrived) return arrived;
+             if (auto fell = t.TheFortressFalls(); !fell) return fell;
+             if (auto ending = t.TheEndingFadesToTheFinale(); !ending) return ending;
+             if (auto scene = t.TheSceneStartsTheCredits(); !scene) return scene;
+             if (auto roll = t.TheCreditsRoll(); !roll) return roll;
+             if (auto shaft = t.TheShaftEndsAtTheTitle(); !shaft) return shaft;
+             return t.SlotHolds(kCreditsTheEnd, levelname::LevelNameFinalBossRoom);
+         },
+         kCreditsTheEnd},
     });
+    // The finished game's slot continues where the fortress fell, and the fight comes again.
+    EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameFinalBossRoom);
+    EXPECT_TRUE(TheFortressArrives());
 }
 
 }  // namespace
