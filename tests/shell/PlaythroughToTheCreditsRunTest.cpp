@@ -16,6 +16,7 @@
 #include "enemies/bosses/Boss91.h"
 #include "fw/SpriteBatch.h"
 #include "level/LevelQuery.h"
+#include "ui/PauseMenu.h"
 #include "shell/AssetNames.h"
 
 namespace game {
@@ -157,6 +158,25 @@ public:
             return ::testing::AssertionFailure() << "the roll does not end: at " << Credits().scroll.Y;
         return ::testing::AssertionSuccess();
     }
+    // Back at the title the same run continues the slot: the fight comes again with the HUD shown,
+    // and the pause menu opens, as before the ending hid the one and barred the other.
+    ::testing::AssertionResult ContinuedInTheSameRun() {
+        const auto title = TitleScreen::Instance(&game);
+        {
+            const Unseen unseen(game);
+            if (!StepUntil([&] { return title->page == TitleScreen::PageMainMenu; }, ScreenFrameLimit))
+                return ::testing::AssertionFailure() << "the title's menu does not come";
+        }
+        ContinueFromTitle(slot);
+        if (auto landed = LandsInPlay(kCreditsTheEnd, false); !landed) return landed;
+        if (auto arrived = TheFortressArrives(); !arrived) return arrived;
+        if (!MainGame::HudVisible) return ::testing::AssertionFailure() << "the HUD stays hidden";
+        Tap(fw::Keys::Escape);
+        if (!MainGame::PauseMenuInstance->IsOpen) return ::testing::AssertionFailure() << "the pause menu does not open";
+        Tap(fw::Keys::Escape);
+        return ::testing::AssertionSuccess();
+    }
+
     // Where the roll drew this line in the last frame (its y), or kCreditsNotDrawn.
     static float LineDrawnAt(const std::string& text) {
         for (const fw::DrawRecord& r : MainGame::Batch->Recorded())
@@ -215,7 +235,8 @@ TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
              if (auto scene = t.TheSceneStartsTheCredits(); !scene) return scene;
              if (auto roll = t.TheCreditsRoll(); !roll) return roll;
              if (auto shaft = t.TheShaftEndsAtTheTitle(); !shaft) return shaft;
-             return t.SlotHolds(kCreditsTheEnd, levelname::LevelNameFinalBossRoom);
+             if (auto kept = t.SlotHolds(kCreditsTheEnd, levelname::LevelNameFinalBossRoom); !kept) return kept;
+             return t.ContinuedInTheSameRun();
          },
          kCreditsTheEnd},
     });
