@@ -1,8 +1,9 @@
 // The story's last stretch played through, in-process and headless: from the shipped save before the
 // last fight (story 70, in the final arena) the fortress sinks in and falls to the player's gun, the
 // ending fades to the finale, its scene starts the credits roll, the roll ends in the shaft, and the
-// shaft's far voice sends the game back to the title. Each step starts from a continue of the slot the
-// step before it saved; the finished game's slot continues too.
+// shaft's far voice sends the game back to the title, whose menu continues the finished game (its slot
+// kept where the fortress fell). Each step starts from a continue of the slot the step before it
+// saved; the finished game's slot continues after a restart too.
 #include <cmath>
 #include <memory>
 #include <string>
@@ -10,14 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughRun.h"
-
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/ScenePieceController.h"
 #include "enemies/bosses/Boss91.h"
 #include "fw/SpriteBatch.h"
 #include "level/LevelQuery.h"
-#include "ui/PauseMenu.h"
 #include "shell/AssetNames.h"
+#include "ui/PauseMenu.h"
 
 namespace game {
 namespace {
@@ -88,9 +88,10 @@ public:
             fw::input::KeyUp(fw::Keys::Up);
         }
         if (fortress->Dying == 0)
-            return ::testing::AssertionFailure() << "the fortress survives the player's fire: at " << fortress->Position.X
-                                                 << "," << fortress->Position.Y << ", the player at "
-                                                 << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
+            return ::testing::AssertionFailure()
+                   << "the fortress survives the player's fire: at " << fortress->Position.X << ","
+                   << fortress->Position.Y << ", the player at " << ThePlayer().Position.X << ","
+                   << ThePlayer().Position.Y;
         if (Record().StoryProgress != kCreditsTheEnd)
             return ::testing::AssertionFailure() << "story " << Record().StoryProgress << " after the fall";
         return SlotHolds(kCreditsTheEnd, levelname::LevelNameFinalBossRoom);
@@ -158,6 +159,7 @@ public:
             return ::testing::AssertionFailure() << "the roll does not end: at " << Credits().scroll.Y;
         return ::testing::AssertionSuccess();
     }
+
     // Back at the title the same run continues the slot: the fight comes again with the HUD shown,
     // and the pause menu opens, as before the ending hid the one and barred the other.
     ::testing::AssertionResult ContinuedInTheSameRun() {
@@ -172,7 +174,8 @@ public:
         if (auto arrived = TheFortressArrives(); !arrived) return arrived;
         if (!MainGame::HudVisible) return ::testing::AssertionFailure() << "the HUD stays hidden";
         Tap(fw::Keys::Escape);
-        if (!MainGame::PauseMenuInstance->IsOpen) return ::testing::AssertionFailure() << "the pause menu does not open";
+        if (!MainGame::PauseMenuInstance->IsOpen)
+            return ::testing::AssertionFailure() << "the pause menu does not open";
         Tap(fw::Keys::Escape);
         return ::testing::AssertionSuccess();
     }
@@ -188,12 +191,13 @@ public:
     // speaks, and the game goes back to the title.
     ::testing::AssertionResult TheShaftEndsAtTheTitle() {
         const Unseen unseen(game);
-        if (!StepUntil([] { return MainGame::CurrentLevelName() == levelname::LevelNameCredits && !MainGame::LevelLoading; },
-                       ScreenFrameLimit))
+        if (!StepUntil(
+                [] { return MainGame::CurrentLevelName() == levelname::LevelNameCredits && !MainGame::LevelLoading; },
+                ScreenFrameLimit))
             return ::testing::AssertionFailure() << "the roll's end does not lead to the shaft";
         if (!StepUntil([] { return ThePlayer().Position.Y >= kCreditsShaftFloorY; }, kCreditsShaftFrames))
-            return ::testing::AssertionFailure() << "the hero does not sink to the shaft's floor: at "
-                                                 << ThePlayer().Position.Y;
+            return ::testing::AssertionFailure()
+                   << "the hero does not sink to the shaft's floor: at " << ThePlayer().Position.Y;
         bool wreck = false;
         bool voice = false;
         const bool title = StepUntil(
@@ -207,8 +211,8 @@ public:
         if (!wreck || !voice)
             return ::testing::AssertionFailure() << "the shaft's wreck " << wreck << ", its far voice " << voice;
         if (!title)
-            return ::testing::AssertionFailure() << "the shaft does not end at the title: in "
-                                                 << MainGame::CurrentLevelName();
+            return ::testing::AssertionFailure()
+                   << "the shaft does not end at the title: in " << MainGame::CurrentLevelName();
         return ::testing::AssertionSuccess();
     }
 };
@@ -216,10 +220,8 @@ public:
 // ---- From the shipped save before the last fight --------------------------------------------------
 
 TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
-    
     ASSERT_TRUE(StartPrepared(kCreditsSaveFile, kCreditsLastFight, false));
     ASSERT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameFinalBossRoom);
-    
     RunChain<PlaythroughToTheCreditsRunTest>({
         {"the last fight: the fortress sinks in, speaks, and falls to the player's gun", kCreditsLastFight,
          [](PlaythroughToTheCreditsRunTest& t) -> ::testing::AssertionResult {
