@@ -22,8 +22,6 @@
 namespace game {
 namespace {
 
-using test::PlaythroughStep;
-
 constexpr int kCreditsLastFight = 70;
 constexpr int kCreditsTheEnd = 71;  // the fortress's fall sets it
 constexpr const char* kCreditsSaveFile = "03_the_last_fight.sav";
