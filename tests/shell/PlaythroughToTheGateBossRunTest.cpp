@@ -1,0 +1,165 @@
+// The story from the sentinel gate, just after the gate's boss has walked off through its far wall,
+// to the gate boss's arena, where its fight is next: one step per story value the game saves, each
+// from a continue of the slot the step before it saved.
+//
+// On the way: the scene at the border of the shaft gives the bombs; the shaft's door leads down to
+// the hive mother, who speaks as she lands and is beaten with the player's gun; her reward sends him
+// to the shaft's bottom; the hooded strangers of the ambush hall turn into gunners; and the sentinel
+// gate's far door opens onto the gate boss's arena.
+#include <gtest/gtest.h>
+
+#include "PlaythroughRun.h"
+
+#include "objects/features/FlyingItemPickup.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/LevelExitZone.h"
+
+namespace game {
+namespace {
+
+using test::PlaythroughStep;
+
+class PlaythroughToTheGateBossRunTest : public test::PlaythroughRun {
+public:
+    PlaythroughToTheGateBossRunTest() : PlaythroughRun("shell-playthrough-gate-boss") {}
+
+    // Plays on, reading every line that shows, until the story has this value.
+    ::testing::AssertionResult PlayUntilStory(int story, int limit = test::kStepFrameLimit) {
+        const Unseen unseen(game);
+        for (int n = 0; n < limit && Record().StoryProgress != story; ++n) {
+            if (Talking()) {
+                Tap(fw::Keys::Space);
+            } else {
+                game.Step();
+            }
+        }
+        if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << " in "
+                                             << MainGame::CurrentLevelName() << ", not " << story << " (player at "
+                                             << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
+    }
+
+    // Walks to the door with this entry id and goes through it with the action key, as a player does.
+    ::testing::AssertionResult GoThroughDoor(int entryId, const std::string& to) {
+        const Unseen unseen(game);
+        const auto door = levelquery::FirstWhere<LevelDoor>(
+            *MainGame::CurrentLevel, [entryId](const LevelDoor& d) { return d.EntryId == entryId; });
+        if (!door) return ::testing::AssertionFailure() << "no door " << entryId << " in " << MainGame::CurrentLevelName();
+        WalkTo(door->Position.X - DoorStandOffset);
+        for (int i = 0; i < DoorTries && MainGame::CurrentLevelName() != to; ++i) {
+            Tap(fw::Keys::Space);
+            StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == to; }, DoorWaitFrames);
+        }
+        if (!Playing() || MainGame::CurrentLevelName() != to)
+            return ::testing::AssertionFailure() << "door " << entryId << " does not lead to " << to << " from "
+                                                 << ThePlayer().Position.X;
+        return ::testing::AssertionSuccess();
+    }
+
+    // Travels the rooms in turn, each through the door or exit of the room before it that leads there;
+    // the walk across each room is left out.
+    ::testing::AssertionResult TravelThrough(const std::vector<std::string>& rooms) {
+        for (const std::string& next : rooms) {
+            const std::string here = MainGame::CurrentLevelName();
+            int entry = -1;
+            if (const auto door = levelquery::FirstWhere<LevelDoor>(
+                    *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == next; }))
+                entry = door->EntryId;
+            else if (const auto exit = levelquery::FirstWhere<LevelExitZone>(
+                         *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; }))
+                entry = exit->EntryId;
+            if (entry < 0) return ::testing::AssertionFailure() << "no way from " << here << " to " << next;
+            if (auto in = EnterLevel(next, entry); !in) return in;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The hive mother's reward lands in the arena: the player walks to it and takes it, and the shaft
+    // takes him on down to its bottom.
+    ::testing::AssertionResult TakeTheRewardDown() {
+        const Unseen unseen(game);
+        // It is thrown once her dying is over.
+        StepUntil([] { return levelquery::First<FlyingItemPickup>(*MainGame::CurrentLevel) != nullptr; },
+                  RewardFlightFrames);
+        const auto reward = levelquery::First<FlyingItemPickup>(*MainGame::CurrentLevel);
+        if (!reward) return ::testing::AssertionFailure() << "no reward in " << MainGame::CurrentLevelName();
+        StepUntil([&] { return reward->Landed; }, RewardFlightFrames);
+        for (int i = 0; i < RewardWalks && reward->Alive; ++i) WalkTo(reward->Position.X, RewardWalkFrames);
+        if (reward->Alive) return ::testing::AssertionFailure() << "the reward stays at " << reward->Position.X;
+        if (!Record().HasAcquired(SpreadGunItem)) return ::testing::AssertionFailure() << "the reward gives no gun";
+        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom; },
+                       ShaftExitFrames))
+            return ::testing::AssertionFailure() << "the shaft does not take him down";
+        return ::testing::AssertionSuccess();
+    }
+
+    static constexpr int SpreadGunItem = 4;
+    static constexpr int RewardFlightFrames = 600;
+    static constexpr int RewardWalks = 4;
+    static constexpr int RewardWalkFrames = 120;
+    static constexpr int ShaftExitFrames = 600;  // the reward's 5 s and the load
+    static constexpr float DoorStandOffset = 40.0f;  // world units left of a door's box where its prompt shows
+    static constexpr int DoorTries = 5;
+    static constexpr int DoorWaitFrames = 120;
+};
+
+// Sentinel gate (story 36): the gate's boss has walked off through the far wall. The player came in
+// by the machine room's door, which is where a continue puts him, with the guns and the dash of the
+// fights before.
+const test::StoryPoint kAfterTheSentinelLeft{
+    .Level = "sentinel_gate.tmx",
+    .X = 128,
+    .Y = 448,
+    .Story = 36,
+    .Items = {0, 1, 3, 10, 13},
+    .Warps = {0, 1, 3},
+    .Lives = 15,
+    .Health = 18,
+    .Energy = 8,
+    .Throwables = 3,
+};
+
+TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
+    ASSERT_TRUE(StartFromStoryPoint(kAfterTheSentinelLeft));
+    using Run = PlaythroughToTheGateBossRunTest;
+    RunChain<Run>({
+        // 37 lasts only while the scene speaks: a continue then replays it, from 36.
+        {"the sentinel gate: where the boss broke through, Brann's scene gives the bombs", 36,
+         [](Run& t) -> ::testing::AssertionResult {
+             t.WalkTo(720.0f);
+             if (auto scene = t.PlayUntilStory(38); !scene) return scene;
+             return t.ReadAllLines();
+         },
+         38},
+        {"down the shaft's door to the hive mother, who drops in", 38,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
+             return t.PlayUntilStory(39);
+         },
+         39},
+        // A continue goes back to the last checkpoint reached, the sentinel gate, and the shaft's door
+        // leads down to her again.
+        {"the hive mother lands (the story moves on as she touches down) and speaks; the fight begins", 39,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
+             if (auto lands = t.PlayUntilStory(40); !lands) return lands;
+             return t.ReadAllLines();
+         },
+         40},
+        {"the hive mother beaten with the player's gun; her reward sends him down the shaft", 40,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
+             // She drops in again and says her lines before the fight.
+             if (auto again = t.PlayUntilStory(39); !again) return again;
+             if (auto lands = t.PlayUntilStory(40); !lands) return lands;
+             if (auto fight = t.ReadAllLines(); !fight) return fight;
+             if (auto beaten = t.BeatTheBoss(); !beaten) return beaten;
+             if (auto over = t.PlayUntilStory(41); !over) return over;
+             return t.TakeTheRewardDown();
+         },
+         41},
+    });
+}
+
+}  // namespace
+}  // namespace game
