@@ -39,6 +39,74 @@ public:
                                              << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
     }
 
+    // Holds the direction key until the story has this value (a scene starts where he walks to).
+    ::testing::AssertionResult WalkUntilStory(fw::Keys key, int story, int limit = WalkFrames) {
+        const Unseen unseen(game);
+        fw::input::KeyDown(key);
+        const bool moved = StepUntil([&] { return Record().StoryProgress == story; }, limit);
+        fw::input::KeyUp(key);
+        if (moved) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "walking does not bring story " << story << " in "
+                                             << MainGame::CurrentLevelName() << " (player at " << ThePlayer().Position.X
+                                             << ")";
+    }
+
+    // Holds the direction key until a scene speaks.
+    ::testing::AssertionResult WalkUntilTalking(fw::Keys key, int limit = WalkFrames) {
+        const Unseen unseen(game);
+        fw::input::KeyDown(key);
+        const bool talking = StepUntil([] { return Talking(); }, limit);
+        fw::input::KeyUp(key);
+        if (talking) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "nobody speaks in " << MainGame::CurrentLevelName() << " (player at "
+                                             << ThePlayer().Position.X << ")";
+    }
+
+    // From the sentinel gate (where a continue puts him) back through the machine room and the camp
+    // to the spawn yard, and in by the ambush hall's door.
+    ::testing::AssertionResult GoToTheAmbushHall() {
+        if (MainGame::CurrentLevelName() != levelname::LevelNameGateBossBRoom)
+            return ::testing::AssertionFailure() << "the way starts in " << MainGame::CurrentLevelName();
+        if (auto way = TravelThrough({"machine_room.tmx", "vent_shaft.tmx", "switch_works.tmx", "ember_pool.tmx",
+                                      "spike_gully.tmx", "mossy_steps.tmx", "start.tmx", "ember_grotto.tmx",
+                                      "spawn_yard.tmx"});
+            !way)
+            return way;
+        return TravelThrough({levelname::LevelNameAmbushRoom});
+    }
+
+    // Through the sentinel gate's far door: the arena has loaded, before its first frame of play, at
+    // the story value of its fight.
+    ::testing::AssertionResult DoorLoadsTheArenaAtTheFight() {
+        static constexpr int ArenaDoor = 132;
+        static constexpr int FightNext = 46;
+        const Unseen unseen(game);
+        const auto door = levelquery::FirstWhere<LevelDoor>(
+            *MainGame::CurrentLevel, [](const LevelDoor& d) { return d.EntryId == ArenaDoor; });
+        if (!door) return ::testing::AssertionFailure() << "no door to the arena in " << MainGame::CurrentLevelName();
+        WalkTo(door->Position.X - DoorStandOffset);
+        const auto loaded = [] {
+            return MainGame::CurrentLevelName() == levelname::LevelNameGateBossRoom && !MainGame::LevelLoading &&
+                   !MainGame::SwitchPending;
+        };
+        for (int i = 0; i < DoorTries && !loaded(); ++i) {
+            Tap(fw::Keys::Space);
+            StepUntil(loaded, DoorWaitFrames);
+        }
+        if (!loaded()) return ::testing::AssertionFailure() << "the far door does not lead to the arena";
+        if (Record().StoryProgress != FightNext)
+            return ::testing::AssertionFailure() << "the arena loads at story " << Record().StoryProgress;
+        return ::testing::AssertionSuccess();
+    }
+
+    // Waits until play runs in the level he has entered.
+    ::testing::AssertionResult GoThroughDoorTo(const std::string& level) {
+        const Unseen unseen(game);
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "play does not begin in " << level;
+    }
+
     // Walks to the door with this entry id and goes through it with the action key, as a player does.
     ::testing::AssertionResult GoThroughDoor(int entryId, const std::string& to) {
         const Unseen unseen(game);
@@ -93,6 +161,7 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    static constexpr int WalkFrames = 600;
     static constexpr int SpreadGunItem = 4;
     static constexpr int RewardFlightFrames = 600;
     static constexpr int RewardWalks = 4;
@@ -126,7 +195,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
         // 37 lasts only while the scene speaks: a continue then replays it, from 36.
         {"the sentinel gate: where the boss broke through, Brann's scene gives the bombs", 36,
          [](Run& t) -> ::testing::AssertionResult {
-             t.WalkTo(720.0f);
+             if (auto walk = t.WalkUntilStory(fw::Keys::Right, 37); !walk) return walk;
              if (auto scene = t.PlayUntilStory(38); !scene) return scene;
              return t.ReadAllLines();
          },
@@ -158,7 +227,31 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
              return t.TakeTheRewardDown();
          },
          41},
+        // Her arena is left behind: the shaft's door now leads to its bottom. The hooded strangers of
+        // the ambush hall, off the spawn yard, are the story's next beat on the way.
+        {"back through the camp to the ambush hall", 41,
+         [](Run& t) -> ::testing::AssertionResult { return t.GoToTheAmbushHall(); }, 43},
+        // 44 lasts only while the strangers' scene speaks: a save then records 43, and the scene replays.
+        {"the hooded strangers turn into gunners", 43,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto there = t.GoToTheAmbushHall(); !there) return there;
+             if (auto walk = t.WalkUntilTalking(fw::Keys::Right); !walk) return walk;
+             return t.PlayUntilStory(45);
+         },
+         45},
+        // The arena's set-up makes 46 (the fight next) as it loads, whatever value up to 48 he brings;
+        // the gate boss's scene starts as he stands on its floor, which is 48 before the fade-in ends.
+        {"the sentinel gate's far door opens onto the gate boss's arena; its scene starts", 45,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.DoorLoadsTheArenaAtTheFight(); !in) return in;
+             return t.GoThroughDoorTo(MainGame::CurrentLevelName());
+         },
+         48},
     });
+    // No checkpoint since the sentinel gate: the slot continues there, and its far door brings the
+    // arena back at the fight, as the prepared save before the gate boss starts.
+    EXPECT_TRUE(SlotHolds(48, "sentinel_gate.tmx"));
+    EXPECT_TRUE(DoorLoadsTheArenaAtTheFight());
 }
 
 }  // namespace
