@@ -19,6 +19,8 @@ namespace {
 
 using test::PlaythroughStep;
 
+constexpr int ThrowItem = 19;
+
 class PlaythroughToTheGateBossRunTest : public test::PlaythroughRun {
 public:
     PlaythroughToTheGateBossRunTest() : PlaythroughRun("shell-playthrough-gate-boss") {}
@@ -37,6 +39,24 @@ public:
         return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << " in "
                                              << MainGame::CurrentLevelName() << ", not " << story << " (player at "
                                              << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
+    }
+
+    // The scenes' lines and the fights, drawn without pixels: nobody looks at them here.
+    ::testing::AssertionResult ReadLinesUnseen() {
+        const Unseen unseen(game);
+        return ReadAllLines();
+    }
+    ::testing::AssertionResult BeatTheBossUnseen() {
+        const Unseen unseen(game);
+        return BeatTheBoss();
+    }
+
+    // A gift thrown to him reaches him, and he has it.
+    ::testing::AssertionResult ReceivesTheGift(int item) {
+        const Unseen unseen(game);
+        if (StepUntil([&] { return Record().HasAcquired(item); }, GiftFrames)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "item " << item << " never reaches him (controls locked "
+                                             << ThePlayer().ControlsLocked << ")";
     }
 
     // Holds the direction key until the story has this value (a scene starts where he walks to).
@@ -162,6 +182,7 @@ public:
     }
 
     static constexpr int WalkFrames = 600;
+    static constexpr int GiftFrames = 300;
     static constexpr int SpreadGunItem = 4;
     static constexpr int RewardFlightFrames = 600;
     static constexpr int RewardWalks = 4;
@@ -197,7 +218,8 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
          [](Run& t) -> ::testing::AssertionResult {
              if (auto walk = t.WalkUntilStory(fw::Keys::Right, 37); !walk) return walk;
              if (auto scene = t.PlayUntilStory(38); !scene) return scene;
-             return t.ReadAllLines();
+             if (auto read = t.ReadLinesUnseen(); !read) return read;
+             return t.ReceivesTheGift(ThrowItem);
          },
          38},
         {"down the shaft's door to the hive mother, who drops in", 38,
@@ -212,7 +234,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
          [](Run& t) -> ::testing::AssertionResult {
              if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
              if (auto lands = t.PlayUntilStory(40); !lands) return lands;
-             return t.ReadAllLines();
+             return t.ReadLinesUnseen();
          },
          40},
         {"the hive mother beaten with the player's gun; her reward sends him down the shaft", 40,
@@ -221,8 +243,8 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
              // She drops in again and says her lines before the fight.
              if (auto again = t.PlayUntilStory(39); !again) return again;
              if (auto lands = t.PlayUntilStory(40); !lands) return lands;
-             if (auto fight = t.ReadAllLines(); !fight) return fight;
-             if (auto beaten = t.BeatTheBoss(); !beaten) return beaten;
+             if (auto fight = t.ReadLinesUnseen(); !fight) return fight;
+             if (auto beaten = t.BeatTheBossUnseen(); !beaten) return beaten;
              if (auto over = t.PlayUntilStory(41); !over) return over;
              return t.TakeTheRewardDown();
          },
