@@ -17,9 +17,7 @@
 namespace game {
 namespace {
 
-using test::PlaythroughStep;
-
-constexpr int ThrowItem = 19;
+constexpr int kGateBossChainThrowItem = 19;
 
 class PlaythroughToTheGateBossRunTest : public test::PlaythroughRun {
 public:
@@ -120,7 +118,7 @@ public:
     }
 
     // Waits until play runs in the level he has entered.
-    ::testing::AssertionResult GoThroughDoorTo(const std::string& level) {
+    ::testing::AssertionResult PlayBeginsIn(const std::string& level) {
         const Unseen unseen(game);
         if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
             return ::testing::AssertionSuccess();
@@ -194,9 +192,9 @@ public:
 };
 
 // Sentinel gate (story 36): the gate's boss has walked off through the far wall. The player came in
-// by the machine room's door, which is where a continue puts him, with the guns and the dash of the
-// fights before.
-const test::StoryPoint kAfterTheSentinelLeft{
+// by the machine room's door, which is where a continue puts him, with what the fights before gave:
+// the scatter gun, the auto gun, the dash and the double jump.
+const test::StoryPoint kGateBossChainStart{
     .Level = "sentinel_gate.tmx",
     .X = 128,
     .Y = 448,
@@ -210,7 +208,7 @@ const test::StoryPoint kAfterTheSentinelLeft{
 };
 
 TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
-    ASSERT_TRUE(StartFromStoryPoint(kAfterTheSentinelLeft));
+    ASSERT_TRUE(StartFromStoryPoint(kGateBossChainStart));
     using Run = PlaythroughToTheGateBossRunTest;
     RunChain<Run>({
         // 37 lasts only while the scene speaks: a continue then replays it, from 36.
@@ -219,7 +217,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
              if (auto walk = t.WalkUntilStory(fw::Keys::Right, 37); !walk) return walk;
              if (auto scene = t.PlayUntilStory(38); !scene) return scene;
              if (auto read = t.ReadLinesUnseen(); !read) return read;
-             return t.ReceivesTheGift(ThrowItem);
+             return t.ReceivesTheGift(kGateBossChainThrowItem);
          },
          38},
         {"down the shaft's door to the hive mother, who drops in", 38,
@@ -266,7 +264,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
         {"the sentinel gate's far door opens onto the gate boss's arena; its scene starts", 45,
          [](Run& t) -> ::testing::AssertionResult {
              if (auto in = t.DoorLoadsTheArenaAtTheFight(); !in) return in;
-             return t.GoThroughDoorTo(MainGame::CurrentLevelName());
+             return t.PlayBeginsIn(MainGame::CurrentLevelName());
          },
          48},
     });
