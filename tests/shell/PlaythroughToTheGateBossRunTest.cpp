@@ -272,6 +272,8 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     // arena back at the fight, as the prepared save before the gate boss starts.
     EXPECT_TRUE(SlotHolds(48, "sentinel_gate.tmx"));
     EXPECT_TRUE(DoorLoadsTheArenaAtTheFight());
+    // He carries what that save gives him: the guns, the dash, and the bombs and spread gun won here.
+    for (const int item : {0, 1, 3, 4, 10, 19}) EXPECT_TRUE(Record().HasAcquired(item)) << "item " << item;
 }
 
 }  // namespace
