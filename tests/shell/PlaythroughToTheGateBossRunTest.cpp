@@ -1,0 +1,280 @@
+// The story from the sentinel gate, just after the gate's boss has walked off through its far wall,
+// to the gate boss's arena, where its fight is next: one step per story value the game saves, each
+// from a continue of the slot the step before it saved.
+//
+// On the way: the scene at the border of the shaft gives the bombs; the shaft's door leads down to
+// the hive mother, who speaks as she lands and is beaten with the player's gun; her reward sends him
+// to the shaft's bottom; the hooded strangers of the ambush hall turn into gunners; and the sentinel
+// gate's far door opens onto the gate boss's arena.
+#include <gtest/gtest.h>
+
+#include "PlaythroughRun.h"
+
+#include "objects/features/FlyingItemPickup.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/LevelExitZone.h"
+
+namespace game {
+namespace {
+
+constexpr int kGateBossChainThrowItem = 19;
+
+class PlaythroughToTheGateBossRunTest : public test::PlaythroughRun {
+public:
+    PlaythroughToTheGateBossRunTest() : PlaythroughRun("shell-playthrough-gate-boss") {}
+
+    // Plays on, reading every line that shows, until the story has this value.
+    ::testing::AssertionResult PlayUntilStory(int story, int limit = test::kStepFrameLimit) {
+        const Unseen unseen(game);
+        for (int n = 0; n < limit && Record().StoryProgress != story; ++n) {
+            if (Talking()) {
+                Tap(fw::Keys::Space);
+            } else {
+                game.Step();
+            }
+        }
+        if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << " in "
+                                             << MainGame::CurrentLevelName() << ", not " << story << " (player at "
+                                             << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
+    }
+
+    // The scenes' lines and the fights, drawn without pixels: nobody looks at them here.
+    ::testing::AssertionResult ReadLinesUnseen() {
+        const Unseen unseen(game);
+        return ReadAllLines();
+    }
+    ::testing::AssertionResult BeatTheBossUnseen() {
+        const Unseen unseen(game);
+        return BeatTheBoss();
+    }
+
+    // A gift thrown to him reaches him, and he has it.
+    ::testing::AssertionResult ReceivesTheGift(int item) {
+        const Unseen unseen(game);
+        if (StepUntil([&] { return Record().HasAcquired(item); }, GiftFrames)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "item " << item << " never reaches him (controls locked "
+                                             << ThePlayer().ControlsLocked << ")";
+    }
+
+    // Holds the direction key until the story has this value (a scene starts where he walks to).
+    ::testing::AssertionResult WalkUntilStory(fw::Keys key, int story, int limit = WalkFrames) {
+        const Unseen unseen(game);
+        fw::input::KeyDown(key);
+        const bool moved = StepUntil([&] { return Record().StoryProgress == story; }, limit);
+        fw::input::KeyUp(key);
+        if (moved) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "walking does not bring story " << story << " in "
+                                             << MainGame::CurrentLevelName() << " (player at " << ThePlayer().Position.X
+                                             << ")";
+    }
+
+    // Holds the direction key until a scene speaks.
+    ::testing::AssertionResult WalkUntilTalking(fw::Keys key, int limit = WalkFrames) {
+        const Unseen unseen(game);
+        fw::input::KeyDown(key);
+        const bool talking = StepUntil([] { return Talking(); }, limit);
+        fw::input::KeyUp(key);
+        if (talking) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "nobody speaks in " << MainGame::CurrentLevelName() << " (player at "
+                                             << ThePlayer().Position.X << ")";
+    }
+
+    // From the sentinel gate (where a continue puts him) back through the machine room and the camp
+    // to the spawn yard, and in by the ambush hall's door.
+    ::testing::AssertionResult GoToTheAmbushHall() {
+        if (MainGame::CurrentLevelName() != levelname::LevelNameGateBossBRoom)
+            return ::testing::AssertionFailure() << "the way starts in " << MainGame::CurrentLevelName();
+        if (auto way = TravelThrough({"machine_room.tmx", "vent_shaft.tmx", "switch_works.tmx", "ember_pool.tmx",
+                                      "spike_gully.tmx", "mossy_steps.tmx", "start.tmx", "ember_grotto.tmx",
+                                      "spawn_yard.tmx"});
+            !way)
+            return way;
+        return TravelThrough({levelname::LevelNameAmbushRoom});
+    }
+
+    // Through the sentinel gate's far door: the arena has loaded, before its first frame of play, at
+    // the story value of its fight.
+    ::testing::AssertionResult DoorLoadsTheArenaAtTheFight() {
+        static constexpr int ArenaDoor = 132;
+        static constexpr int FightNext = 46;
+        const Unseen unseen(game);
+        const auto door = levelquery::FirstWhere<LevelDoor>(
+            *MainGame::CurrentLevel, [](const LevelDoor& d) { return d.EntryId == ArenaDoor; });
+        if (!door) return ::testing::AssertionFailure() << "no door to the arena in " << MainGame::CurrentLevelName();
+        WalkTo(door->Position.X - DoorStandOffset);
+        const auto loaded = [] {
+            return MainGame::CurrentLevelName() == levelname::LevelNameGateBossRoom && !MainGame::LevelLoading &&
+                   !MainGame::SwitchPending;
+        };
+        for (int i = 0; i < DoorTries && !loaded(); ++i) {
+            Tap(fw::Keys::Space);
+            StepUntil(loaded, DoorWaitFrames);
+        }
+        if (!loaded()) return ::testing::AssertionFailure() << "the far door does not lead to the arena";
+        if (Record().StoryProgress != FightNext)
+            return ::testing::AssertionFailure() << "the arena loads at story " << Record().StoryProgress;
+        return ::testing::AssertionSuccess();
+    }
+
+    // Waits until play runs in the level he has entered.
+    ::testing::AssertionResult PlayBeginsIn(const std::string& level) {
+        const Unseen unseen(game);
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "play does not begin in " << level;
+    }
+
+    // Walks to the door with this entry id and goes through it with the action key, as a player does.
+    ::testing::AssertionResult GoThroughDoor(int entryId, const std::string& to) {
+        const Unseen unseen(game);
+        const auto door = levelquery::FirstWhere<LevelDoor>(
+            *MainGame::CurrentLevel, [entryId](const LevelDoor& d) { return d.EntryId == entryId; });
+        if (!door) return ::testing::AssertionFailure() << "no door " << entryId << " in " << MainGame::CurrentLevelName();
+        WalkTo(door->Position.X - DoorStandOffset);
+        for (int i = 0; i < DoorTries && MainGame::CurrentLevelName() != to; ++i) {
+            Tap(fw::Keys::Space);
+            StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == to; }, DoorWaitFrames);
+        }
+        if (!Playing() || MainGame::CurrentLevelName() != to)
+            return ::testing::AssertionFailure() << "door " << entryId << " does not lead to " << to << " from "
+                                                 << ThePlayer().Position.X;
+        return ::testing::AssertionSuccess();
+    }
+
+    // Travels the rooms in turn, each through the door or exit of the room before it that leads there;
+    // the walk across each room is left out.
+    ::testing::AssertionResult TravelThrough(const std::vector<std::string>& rooms) {
+        for (const std::string& next : rooms) {
+            const std::string here = MainGame::CurrentLevelName();
+            int entry = -1;
+            if (const auto door = levelquery::FirstWhere<LevelDoor>(
+                    *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == next; }))
+                entry = door->EntryId;
+            else if (const auto exit = levelquery::FirstWhere<LevelExitZone>(
+                         *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; }))
+                entry = exit->EntryId;
+            if (entry < 0) return ::testing::AssertionFailure() << "no way from " << here << " to " << next;
+            if (auto in = EnterLevel(next, entry); !in) return in;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The hive mother's reward lands in the arena: the player walks to it and takes it, and the shaft
+    // takes him on down to its bottom.
+    ::testing::AssertionResult TakeTheRewardDown() {
+        const Unseen unseen(game);
+        // It is thrown once her dying is over.
+        StepUntil([] { return levelquery::First<FlyingItemPickup>(*MainGame::CurrentLevel) != nullptr; },
+                  RewardFlightFrames);
+        const auto reward = levelquery::First<FlyingItemPickup>(*MainGame::CurrentLevel);
+        if (!reward) return ::testing::AssertionFailure() << "no reward in " << MainGame::CurrentLevelName();
+        StepUntil([&] { return reward->Landed; }, RewardFlightFrames);
+        for (int i = 0; i < RewardWalks && reward->Alive; ++i) WalkTo(reward->Position.X, RewardWalkFrames);
+        if (reward->Alive) return ::testing::AssertionFailure() << "the reward stays at " << reward->Position.X;
+        if (!Record().HasAcquired(SpreadGunItem)) return ::testing::AssertionFailure() << "the reward gives no gun";
+        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom; },
+                       ShaftExitFrames))
+            return ::testing::AssertionFailure() << "the shaft does not take him down";
+        return ::testing::AssertionSuccess();
+    }
+
+    static constexpr int WalkFrames = 600;
+    static constexpr int GiftFrames = 300;
+    static constexpr int SpreadGunItem = 4;
+    static constexpr int RewardFlightFrames = 600;
+    static constexpr int RewardWalks = 4;
+    static constexpr int RewardWalkFrames = 120;
+    static constexpr int ShaftExitFrames = 600;  // the reward's 5 s and the load
+    static constexpr float DoorStandOffset = 40.0f;  // world units left of a door's box where its prompt shows
+    static constexpr int DoorTries = 5;
+    static constexpr int DoorWaitFrames = 120;
+};
+
+// Sentinel gate (story 36): the gate's boss has walked off through the far wall. The player came in
+// by the machine room's door, which is where a continue puts him, with what the fights before gave:
+// the scatter gun, the auto gun, the dash and the double jump.
+const test::StoryPoint kGateBossChainStart{
+    .Level = "sentinel_gate.tmx",
+    .X = 128,
+    .Y = 448,
+    .Story = 36,
+    .Items = {0, 1, 3, 10, 13},
+    .Warps = {0, 1, 3},
+    .Lives = 15,
+    .Health = 18,
+    .Energy = 8,
+    .Throwables = 3,
+};
+
+TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
+    ASSERT_TRUE(StartFromStoryPoint(kGateBossChainStart));
+    using Run = PlaythroughToTheGateBossRunTest;
+    RunChain<Run>({
+        // 37 lasts only while the scene speaks: a continue then replays it, from 36.
+        {"the sentinel gate: where the boss broke through, Brann's scene gives the bombs", 36,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto walk = t.WalkUntilStory(fw::Keys::Right, 37); !walk) return walk;
+             if (auto scene = t.PlayUntilStory(38); !scene) return scene;
+             if (auto read = t.ReadLinesUnseen(); !read) return read;
+             return t.ReceivesTheGift(kGateBossChainThrowItem);
+         },
+         38},
+        {"down the shaft's door to the hive mother, who drops in", 38,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
+             return t.PlayUntilStory(39);
+         },
+         39},
+        // A continue goes back to the last checkpoint reached, the sentinel gate, and the shaft's door
+        // leads down to her again.
+        {"the hive mother lands (the story moves on as she touches down) and speaks; the fight begins", 39,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
+             if (auto lands = t.PlayUntilStory(40); !lands) return lands;
+             return t.ReadLinesUnseen();
+         },
+         40},
+        {"the hive mother beaten with the player's gun; her reward sends him down the shaft", 40,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
+             // She drops in again and says her lines before the fight.
+             if (auto again = t.PlayUntilStory(39); !again) return again;
+             if (auto lands = t.PlayUntilStory(40); !lands) return lands;
+             if (auto fight = t.ReadLinesUnseen(); !fight) return fight;
+             if (auto beaten = t.BeatTheBossUnseen(); !beaten) return beaten;
+             if (auto over = t.PlayUntilStory(41); !over) return over;
+             return t.TakeTheRewardDown();
+         },
+         41},
+        // Her arena is left behind: the shaft's door now leads to its bottom. The hooded strangers of
+        // the ambush hall, off the spawn yard, are the story's next beat on the way.
+        {"back through the camp to the ambush hall", 41,
+         [](Run& t) -> ::testing::AssertionResult { return t.GoToTheAmbushHall(); }, 43},
+        // 44 lasts only while the strangers' scene speaks: a save then records 43, and the scene replays.
+        {"the hooded strangers turn into gunners", 43,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto there = t.GoToTheAmbushHall(); !there) return there;
+             if (auto walk = t.WalkUntilTalking(fw::Keys::Right); !walk) return walk;
+             return t.PlayUntilStory(45);
+         },
+         45},
+        // The arena's set-up makes 46 (the fight next) as it loads, whatever value up to 48 he brings;
+        // the gate boss's scene starts as he stands on its floor, which is 48 before the fade-in ends.
+        {"the sentinel gate's far door opens onto the gate boss's arena; its scene starts", 45,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.DoorLoadsTheArenaAtTheFight(); !in) return in;
+             return t.PlayBeginsIn(MainGame::CurrentLevelName());
+         },
+         48},
+    });
+    // No checkpoint since the sentinel gate: the slot continues there, and its far door brings the
+    // arena back at the fight, as the prepared save before the gate boss starts.
+    EXPECT_TRUE(SlotHolds(48, "sentinel_gate.tmx"));
+    EXPECT_TRUE(DoorLoadsTheArenaAtTheFight());
+    // He carries what that save gives him: the guns, the dash, and the bombs and spread gun won here.
+    for (const int item : {0, 1, 3, 4, 10, 19}) EXPECT_TRUE(Record().HasAcquired(item)) << "item " << item;
+}
+
+}  // namespace
+}  // namespace game
