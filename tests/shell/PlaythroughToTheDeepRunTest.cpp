@@ -151,11 +151,9 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              // The long way round to the reactor is only walking: he comes in by its door.
              if (auto in = t.EnterLevel("reactor.tmx", 0); !in) return in;
-             const auto kestrel = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
-             if (!kestrel) return ::testing::AssertionFailure() << "nobody waits in the reactor";
-             t.WalkTo(kestrel->Position.X - 64.0f);
-             if (auto lit = t.StoryBecomes(50); !lit) return lit;
-             return t.ReadAllLines();
+             if (!levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel))
+                 return ::testing::AssertionFailure() << "nobody waits in the reactor";
+             return t.WalkUntilStory(50);
          }),
          50},
         {"Brann and the smith's blade at the sentinel gate", 50,
