@@ -113,7 +113,8 @@ TABLE = [
     Spec("still_room", "old_mine", []),
     # The workshop's far rooms: the story moves on in them, so they wait past the early rooms.
     Spec("upper_ruins", "workshop", [scripted(224), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin"),
-    Spec("reactor", "workshop", [scripted(668), Thing("KindPlayerWatcher"), talker(2, 678), trigger(674)]),
+    # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
+    Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)]),
     Spec("archive", "workshop", [talker(20, 1007)]),
     Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE, trigger(412), talker(2, 442)]),
     Spec("ascent", "workshop", [], height=9),
@@ -126,7 +127,7 @@ TABLE = [
     Spec("forge_boss_b", "warden_hall", []),
     Spec("gate_boss_b", "reactor", []),
     Spec("beam_boss_b", "reactor", []),
-    Spec("deep_boss_b", "reactor", [talker(2, 1005), talker(22, 1009), talker(13, 1011)]),
+    Spec("deep_boss_b", "reactor", [talker(22, 1009)]),
     Spec("core_boss_b", "archive", []),
     Spec("final_boss_b", "archive", []),
     Spec("encounter_b", "archive", []),

@@ -19,7 +19,7 @@ def room():
         "B......................B",
         "B......................B",
         "B......................B",
-        "B..f.......W........f..B",
+        "B..f.......W..k.....f..B",
         "BBBBHBBBBBBBBBBBBBBBBBBB",
         "B...H..................B",
         "B...H........L.........B",
@@ -66,6 +66,9 @@ def room():
         "n": note(7),
         "m": gift(),
         "c": CHECKPOINT,
+        # Kestrel shows up by the station to a player who warps in once the lookout has marked the
+        # road (the level setup keeps him only at that story point).
+        "k": Thing("KindScriptedNpc", [("KeyScriptedScript", 1005), ("KeyScriptedRange", 200)]),
         "p": Foe("KindFoe138", [("KeyFoe138PointAX", 448), ("KeyFoe138PointAY", 1376), ("KeyFoe138PointBX", 1088),
                                 ("KeyFoe138PointBY", 1376)]),
         "s": Prop(P_SAW, [("KeyDepth", 56.0), ("KeyRotating", True), ("KeyRotationSpeed", 4.0)], align="centre"),

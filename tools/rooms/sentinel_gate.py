@@ -6,6 +6,7 @@ creates it only while the story has not passed that meeting.
 from levelkit import Door, Room, Tiles
 from rooms import Attach
 from rooms._shared import PARALLAX, level
+from rooms.named_rooms import talker
 
 NAME = level("sentinel_gate")
 MAP_PLACE = (470, 120)
@@ -35,6 +36,8 @@ def _rows():
     fill(18, WIDTH - 1, 0, HEIGHT - 1, "B")
     for ch, c, r in (("D", 2, 7), ("E", 9, 7), ("S", 5, 7), ("w", 14, 7)):
         grid[r][c] = ch
+    # Old Brann waits past the boss's spot with the smith's blade once the reactor is lit.
+    grid[7][12] = "b"
     return ["".join(row) for row in grid]
 
 
@@ -45,4 +48,6 @@ def room():
                     "E": Door(132, level("gate_boss")),
                     # Rubble where the boss broke through.
                     "w": Tiles((7, "pebbles"), (6, "tuft2")),
+                    # The level setup keeps him only while the story waits for his talk.
+                    "b": talker(13, 1011),
                 })

@@ -1,0 +1,203 @@
+// The story played on from the prepared save before the gate boss to the way down to the deep warden:
+// the gate boss's fight, the reactor, the smith at the sentinel gate, the maw's fight, the fifth warp
+// station, the lookout's talk at the detour and the warp to the old tower. One step per story value
+// the story rests at, each from a continue of the slot the step before it saved.
+#include <gtest/gtest.h>
+
+#include "PlaythroughRun.h"
+
+#include "objects/features/ScriptedNpc.h"
+#include "objects/features/WarpStation.h"
+#include "objects/structures/LevelDoor.h"
+#include "shell/GameQuery.h"
+#include "ui/WarpMenu.h"
+
+namespace game {
+namespace {
+
+class PlaythroughToTheDeepRunTest : public test::PlaythroughRun {
+public:
+    PlaythroughToTheDeepRunTest() : PlaythroughRun("shell-playthrough-deep") {}
+    using InProcessRun::PlayerMovesOnKeys;
+
+    // A step's play, drawn without pixels: nobody looks at its pictures.
+    using Play = std::function<::testing::AssertionResult(PlaythroughToTheDeepRunTest&)>;
+    static Play Unseeing(Play play) {
+        return [play](PlaythroughToTheDeepRunTest& t) {
+            const Unseen unseen(t.game);
+            return play(t);
+        };
+    }
+
+    // Plays on, reading every line that shows, until the story holds this value.
+    ::testing::AssertionResult StoryBecomes(int story, int limit = test::kStepFrameLimit) {
+        for (int n = 0; n < limit && Record().StoryProgress != story; ++n) {
+            if (Talking()) {
+                Tap(fw::Keys::Space);
+                ++n;
+            }
+            game.Step();
+        }
+        if (Record().StoryProgress != story)
+            return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << ", not "
+                                                 << story << " in " << MainGame::CurrentLevelName();
+        return ::testing::AssertionSuccess();
+    }
+
+    // A boss that hangs above the floor, beaten by the player's own weapon: its health is brought down
+    // to a last hit, and the player turns to it, jumps and fires near the top of each jump until it dies.
+    ::testing::AssertionResult BeatTheBossFromTheAir() {
+        static constexpr int RiseFrames = 16;  // the jump key held: most of a full jump's rise
+        const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
+        if (!boss || !MainGame::HudInstance->BossBarVisible)
+            return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
+        Player& p = ThePlayer();
+        if (!p.CurrentWeapon) return ::testing::AssertionFailure() << "the player has no weapon";
+        boss->Health = 1;
+        for (int n = 0; n < test::kStepFrameLimit / 40 && boss->Health >= 1; ++n) {
+            Tap(boss->Position.X >= p.Position.X ? fw::Keys::Right : fw::Keys::Left);
+            fw::input::KeyDown(fw::Keys::Z);
+            Steps(RiseFrames);
+            Tap(fw::Keys::C);
+            fw::input::KeyUp(fw::Keys::Z);
+            StepUntil([&] { return p.OnGround; }, 60);
+        }
+        if (boss->Health >= 1) return ::testing::AssertionFailure() << "the boss survives the player's fire";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Walks right, reading every line that shows, until the story holds this value.
+    ::testing::AssertionResult WalkUntilStory(int story, int limit = test::kStepFrameLimit) {
+        for (int n = 0; n < limit && Record().StoryProgress != story; n += 2) {
+            if (Talking()) {
+                Tap(fw::Keys::Space);
+                continue;
+            }
+            fw::input::KeyDown(fw::Keys::Right);
+            Steps(2);
+            fw::input::KeyUp(fw::Keys::Right);
+        }
+        if (Record().StoryProgress != story)
+            return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << ", not "
+                                                 << story << " in " << MainGame::CurrentLevelName() << " at "
+                                                 << ThePlayer().Position.X;
+        return ReadAllLines();
+    }
+
+    // Walks to the level's warp station, opens its map with the action key, picks the destination
+    // (from the station's own place the map's left key goes round to the highest destination opened)
+    // and travels.
+    ::testing::AssertionResult WarpTo(const std::string& target) {
+        const auto station = levelquery::First<WarpStation>(*MainGame::CurrentLevel);
+        if (!station) return ::testing::AssertionFailure() << "no warp station in " << MainGame::CurrentLevelName();
+        WalkTo(station->Position.X);
+        WarpMenu& menu = *MainGame::WarpMenuInstance;
+        for (int i = 0; i < 10 && !menu.IsOpen; ++i) Tap(fw::Keys::Space);
+        if (!menu.IsOpen) return ::testing::AssertionFailure() << "the warp station does not open its map";
+        for (int i = 0; i < WarpMenu::DestinationCount && menu.LevelNames[static_cast<size_t>(menu.Selected)] != target;
+             ++i)
+            Tap(fw::Keys::Left);
+        if (menu.LevelNames[static_cast<size_t>(menu.Selected)] != target)
+            return ::testing::AssertionFailure() << "the warp map does not offer " << target;
+        Tap(fw::Keys::Enter);
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == target && !ThePlayer().Warping; },
+                      ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the warp does not take him to " << target << " (in "
+                                             << MainGame::CurrentLevelName() << ")";
+    }
+
+    // Walks to the door that leads to this level, opens it with the action key and waits until play
+    // goes on behind it.
+    ::testing::AssertionResult ThroughDoorTo(const std::string& target) {
+        const auto door = levelquery::FirstWhere<LevelDoor>(
+            *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == target; });
+        if (!door)
+            return ::testing::AssertionFailure() << "no door to " << target << " in " << MainGame::CurrentLevelName();
+        // The door opens to a player whose front edge stands in its frame.
+        WalkTo(door->Position.X - 32.0f);
+        for (int i = 0; i < 30 && !MainGame::SwitchPending && MainGame::CurrentLevelName() != target; ++i) {
+            Tap(fw::Keys::Space);
+            Steps(10);
+        }
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == target; }, ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the door to " << target << " does not take him there (in "
+                                             << MainGame::CurrentLevelName() << " at " << ThePlayer().Position.X
+                                             << ")";
+    }
+};
+
+TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
+    // The arrival ends on the arena's floor, where the gatekeeper's talk starts; its last line starts
+    // the fight, and the player walks in it.
+    ASSERT_TRUE(StartPrepared("02_before_the_gate_boss.sav", 46, false));
+    ASSERT_TRUE(Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+        if (auto spoke = t.StoryBecomes(47); !spoke) return spoke;
+        if (auto read = t.ReadAllLines(); !read) return read;
+        if (!t.PlayerMovesOnKeys()) return ::testing::AssertionFailure() << "the player does not move in the fight";
+        return ::testing::AssertionSuccess();
+    })(*this));
+    RunChain<PlaythroughToTheDeepRunTest>({
+        {"the gate boss's fight, beaten with the player's gun", 46,
+         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+             if (t.Record().StoryProgress != 47)
+                 return ::testing::AssertionFailure() << "the fight has not begun: story " << t.Record().StoryProgress;
+             if (auto beaten = t.BeatTheBoss(); !beaten) return beaten;
+             return t.StoryBecomes(49);
+         }),
+         49},
+        {"Kestrel shows up in the reactor", 49,
+         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+             // The long way round to the reactor is only walking: he comes in by its door.
+             if (auto in = t.EnterLevel("reactor.tmx", 0); !in) return in;
+             if (!levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel))
+                 return ::testing::AssertionFailure() << "nobody waits in the reactor";
+             return t.WalkUntilStory(50);
+         }),
+         50},
+        {"Brann and the smith's blade at the sentinel gate", 50,
+         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+             if (auto in = t.ThroughDoorTo("sentinel_gate.tmx"); !in) return in;
+             if (auto talk = t.TalkToTheFirstCharacter(); !talk) return talk;
+             return t.StoryBecomes(52);
+         }),
+         52},
+        {"the maw's fight, beaten with the player's gun", 52,
+         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+             if (auto in = t.ThroughDoorTo("beam_boss.tmx"); !in) return in;
+             // He arrives on the floor before the belts: the fight is set (53), the maw speaks (54) and
+             // its last line starts the fight.
+             if (auto spoke = t.StoryBecomes(54, 120); !spoke) return spoke;
+             if (auto read = t.ReadAllLines(); !read) return read;
+             // Within its reach, short of where it slams.
+             t.WalkTo(1150.0f);
+             if (auto beaten = t.BeatTheBossFromTheAir(); !beaten) return beaten;
+             return t.StoryBecomes(56);
+         }),
+         56},
+        {"the mountain shakes at the fifth warp station", 56,
+         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+             if (auto in = t.EnterLevel("warp_5.tmx", 0); !in) return in;
+             return t.WalkUntilStory(57);
+         }),
+         57},
+        {"the lookout's talk at the detour marks the road", 57,
+         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+             if (auto in = t.EnterLevel("detour.tmx", 0); !in) return in;
+             return t.WalkUntilStory(58);
+         }),
+         58},
+        {"from the first warp station to the old tower, where Kestrel clears the road", 58,
+         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+             if (auto in = t.EnterLevel("warp_1.tmx", 0); !in) return in;
+             if (auto warped = t.WarpTo("old_tower.tmx"); !warped) return warped;
+             return t.StoryBecomes(59);
+         }),
+         59},
+    });
+    EXPECT_TRUE(SlotHolds(59, "gate_boss.tmx"));
+}
+
+}  // namespace
+}  // namespace game
