@@ -6,9 +6,19 @@
 // The steps are a table: a chain starts from a new game or from one of the prepared save files the
 // title lists, and each step plays on from the continue. Where the world still lacks the room a story
 // value sends the player to, its chain stops; the next steps are appended when the room exists.
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "PlaythroughRun.h"
+
+#include "objects/features/ScriptedNpc.h"
+#include "objects/features/SimpleNpc.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/TransportCapsule.h"
 
 namespace game {
 namespace {
@@ -18,6 +28,86 @@ using test::PlaythroughStep;
 class PlaythroughRunTest : public test::PlaythroughRun {
 public:
     PlaythroughRunTest() : PlaythroughRun("shell-playthrough") {}
+
+    // The steps' frames are not looked at: they make no pixels.
+    Unseen Quietly() { return Unseen(game); }
+
+    static constexpr float TalkDistance = 24.0f;  // world units short of a character the player stops
+
+    static constexpr int StuckFrames = 6;       // frames without a step before he jumps
+    static constexpr int JumpHoldFrames = 18;   // a full jump: the key held this long
+
+    // Walks towards x until he is there, a dialogue opens or the frames run out; where a step or a
+    // block stops him, he jumps over it.
+    void WalkUntilTalk(float x, int limit = 900) {
+        const fw::Keys key = ThePlayer().Position.X < x ? fw::Keys::Right : fw::Keys::Left;
+        const auto there = [&] {
+            return key == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x;
+        };
+        fw::input::KeyDown(key);
+        float last = ThePlayer().Position.X;
+        int still = 0;
+        for (int n = 0; n < limit && !there() && !Talking(); ++n) {
+            game.Step();
+            still = std::abs(ThePlayer().Position.X - last) < 0.5f ? still + 1 : 0;
+            last = ThePlayer().Position.X;
+            if (still >= StuckFrames && ThePlayer().OnGround) {
+                fw::input::KeyDown(fw::Keys::Z);
+                Steps(JumpHoldFrames);
+                fw::input::KeyUp(fw::Keys::Z);
+                still = 0;
+            }
+        }
+        fw::input::KeyUp(key);
+        game.Step();
+    }
+    // Walks up to a character standing at x (one who speaks up as he comes near, or one he talks to
+    // with the action key) and reads the lines to their end.
+    ::testing::AssertionResult TalkAt(float x) {
+        const float side = ThePlayer().Position.X < x ? -TalkDistance : TalkDistance;
+        WalkUntilTalk(x + side);
+        for (int i = 0; i < 30 && !Talking(); ++i) Tap(fw::Keys::Space);
+        if (!Talking()) return ::testing::AssertionFailure() << "nobody talks at " << x << " in " << MainGame::CurrentLevelName();
+        return ReadAllLines();
+    }
+    template <class T>
+    ::testing::AssertionResult TalkToThe(int script) {
+        const auto npc = levelquery::FirstWhere<T>(*MainGame::CurrentLevel, [&](const T& n) {
+            return n.AutoScriptId == script || (n.ScriptCount > 0 && n.ScriptIds[0] == script);
+        });
+        if (!npc) return ::testing::AssertionFailure() << "nobody with script " << script << " in " << MainGame::CurrentLevelName();
+        return TalkAt(npc->Position.X);
+    }
+    // Through the door to the level: he walks to it and opens it with the action key.
+    ::testing::AssertionResult ThroughDoor(const std::string& level) {
+        const auto door = levelquery::FirstWhere<LevelDoor>(
+            *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == level; });
+        if (!door) return ::testing::AssertionFailure() << "no door to " << level << " in " << MainGame::CurrentLevelName();
+        WalkUntilTalk(door->Position.X - static_cast<float>(door->ParallaxShift()));
+        for (int i = 0; i < 30 && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening; ++i)
+            Tap(fw::Keys::Space);
+        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "the door to " << level << " at " << door->Position.X << ","
+                                                 << door->Position.Y << " does not take him there from "
+                                                 << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
+        return ::testing::AssertionSuccess();
+    }
+    // Door after door, from the room he is in.
+    ::testing::AssertionResult Route(std::initializer_list<const char*> levels) {
+        for (const char* level : levels)
+            if (auto through = ThroughDoor(level); !through) return through;
+        return ::testing::AssertionSuccess();
+    }
+    // From the hollow, where every continue of this chain lands, into a room off the hermit's room.
+    ::testing::AssertionResult OffTheHermitsRoom(std::initializer_list<const char*> levels) {
+        if (auto in = Route({levelname::LevelNameStart, levelname::LevelNameCharacter132Room}); !in) return in;
+        return Route(levels);
+    }
+    ::testing::AssertionResult StoryIs(int story) {
+        if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story << " in "
+                                             << MainGame::CurrentLevelName();
+    }
 };
 
 // ---- From a new game ------------------------------------------------------------------------------
@@ -32,7 +122,19 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              return t.TalkToTheFirstCharacter();
          },
          2},
-        // Story 2 sends the player to the hermit's room; its steps follow when the room is in the world.
+        // The lamplighter's talk marks the detour (3); the stranger it calls up in the room moves the story
+        // on to the old mine (4). A save never keeps 3: it keeps 4.
+        {"story 2: in the hermit's room the lamplighter and the stranger send him on", 2,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.Route({levelname::LevelNameStart, levelname::LevelNameCharacter132Room}); !in) return in;
+             if (auto talk = t.TalkToThe<SimpleNpc>(132); !talk) return talk;
+             if (auto three = t.StoryIs(3); !three) return three;
+             const auto stranger = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
+             if (!stranger) return ::testing::AssertionFailure() << "the lamplighter calls nobody up";
+             return t.TalkAt(stranger->Position.X);
+         },
+         4},
     });
 }
 
