@@ -25,6 +25,8 @@ namespace {
 
 using test::PlaythroughStep;
 
+constexpr const char* LookoutRoom = "lookout.tmx";  // off the hollow, past the hermit
+
 class PlaythroughRunTest : public test::PlaythroughRun {
 public:
     PlaythroughRunTest() : PlaythroughRun("shell-playthrough") {}
@@ -34,6 +36,7 @@ public:
 
     static constexpr float TalkDistance = 24.0f;  // world units short of a character the player stops
 
+    static constexpr float ShootingRange = 400.0f;  // world units: closer than this he stops to shoot
     static constexpr int StuckFrames = 6;       // frames without a step before he jumps
     static constexpr int JumpHoldFrames = 18;   // a full jump: the key held this long
 
@@ -103,6 +106,24 @@ public:
         if (auto in = Route({levelname::LevelNameStart, levelname::LevelNameCharacter132Room}); !in) return in;
         return Route(levels);
     }
+    // Shoots the room's foes with his own gun (a tap of the charge gun's key fires its small shot), turned to each in turn, until none is left.
+    ::testing::AssertionResult ClearTheFoes(int limit = test::kStepFrameLimit) {
+        Level& level = *MainGame::CurrentLevel;
+        // The gun of the weapon list fires with the fire key, the charge gun with its own.
+        const fw::Keys fire = ThePlayer().CurrentWeapon ? fw::Keys::C : fw::Keys::X;
+        if (!ThePlayer().CurrentWeapon && !ThePlayer().ChargeGun)
+            return ::testing::AssertionFailure() << "the player has no weapon";
+        for (int n = 0; n < limit / 8 && !level.Foes.empty(); ++n) {
+            const fw::Vector2 foe = level.Foes.front()->Position;
+            if (std::abs(foe.X - ThePlayer().Position.X) > ShootingRange) WalkUntilTalk(foe.X, 30);
+            Tap(foe.X >= ThePlayer().Position.X ? fw::Keys::Right : fw::Keys::Left);
+            Tap(fire);
+            Steps(4);
+        }
+        if (!level.Foes.empty()) return ::testing::AssertionFailure() << level.Foes.size() << " foes stand";
+        Steps(2);
+        return ::testing::AssertionSuccess();
+    }
     ::testing::AssertionResult StoryIs(int story) {
         if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story << " in "
@@ -135,6 +156,35 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              return t.TalkAt(stranger->Position.X);
          },
          4},
+        {"story 4: in the watchtower Wick gives him the charge gun", 4,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameScript1010Room}); !in) return in;
+             return t.TalkToThe<TalkingNpc>(1010);
+         },
+         5},
+        {"story 5: the foe of the warden's hall falls to his gun", 5,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressSevenRoom, levelname::LevelNameBigFoeRoom}); !in)
+                 return in;
+             return t.ClearTheFoes();
+         },
+         6},
+        {"story 6: Tally in the lookout marks the workshop", 6,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.Route({LookoutRoom}); !in) return in;
+             return t.TalkToThe<TalkingNpc>(77);
+         },
+         7},
+        {"story 7: at the detour Kestrel marks the crossing to the launch pad", 7,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameDetourRoom}); !in) return in;
+             return t.TalkToThe<TalkingNpc>(60);
+         },
+         8},
     });
 }
 
