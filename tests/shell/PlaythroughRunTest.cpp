@@ -25,6 +25,9 @@ namespace {
 
 using test::PlaythroughStep;
 
+constexpr int LiftScript = 22;       // Old Brann at the capsule
+constexpr int ForemanScript = 220;    // Foreman Hask in the launch bay
+constexpr const char* HollowRoom = "hermit_hollow.tmx";  // where the hermit talks, off the camp
 constexpr const char* LookoutRoom = "lookout.tmx";  // off the hollow, past the hermit
 
 class PlaythroughRunTest : public test::PlaythroughRun {
@@ -37,6 +40,8 @@ public:
     static constexpr float TalkDistance = 24.0f;  // world units short of a character the player stops
 
     static constexpr float ShootingRange = 400.0f;  // world units: closer than this he stops to shoot
+    static constexpr float PlayerHalfWidth = 32.0f;  // world units
+    static constexpr int CapsuleJumpFrames = 30;      // the boarding jump up onto the capsule's floor
     static constexpr int StuckFrames = 6;       // frames without a step before he jumps
     static constexpr int JumpHoldFrames = 18;   // a full jump: the key held this long
 
@@ -124,6 +129,33 @@ public:
         Steps(2);
         return ::testing::AssertionSuccess();
     }
+    // Under the open capsule he jumps in with the action key; its cover closes over him.
+    ::testing::AssertionResult BoardTheCapsule() {
+        const auto capsule = levelquery::First<TransportCapsule>(*MainGame::CurrentLevel);
+        if (!capsule) return ::testing::AssertionFailure() << "no capsule in " << MainGame::CurrentLevelName();
+        if (!StepUntil([&] { return capsule->CoverOffset < TransportCapsule::BoardableBelow; }, test::kStepFrameLimit))
+            return ::testing::AssertionFailure() << "the capsule does not open";
+        WalkUntilTalk(capsule->Position.X + capsule->Size.X / 2.0f - PlayerHalfWidth);
+        for (int i = 0; i < 30 && !ThePlayer().Scripted; ++i) {
+            Tap(fw::Keys::Space);
+            Steps(CapsuleJumpFrames);
+        }
+        if (!ThePlayer().Scripted)
+            return ::testing::AssertionFailure() << "he does not get into the capsule at " << ThePlayer().Position.X
+                                                 << "," << ThePlayer().Position.Y << " (capsule at " << capsule->Position.X
+                                                 << "," << capsule->Position.Y << ")";
+        return ::testing::AssertionSuccess();
+    }
+    // The closed capsule leaves (10: the departure asks for the launch bay) and arrives in the launch
+    // bay, whose set-up starts the flight (11) in the same frame. He is still in the capsule.
+    ::testing::AssertionResult FlyToTheLaunchBay() {
+        if (!StepUntil([] { return MainGame::CurrentLevelName() == levelname::LevelNameFlightRoom && !MainGame::LevelLoading; },
+                       test::kStepFrameLimit))
+            return ::testing::AssertionFailure() << "the closed capsule does not leave for the launch bay";
+        const auto flight = MainGame::FlightSequenceInstance;
+        if (!flight || !flight->IsActive) return ::testing::AssertionFailure() << "the flight does not start";
+        return StoryIs(11);
+    }
     ::testing::AssertionResult StoryIs(int story) {
         if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story << " in "
@@ -139,7 +171,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
     RunChain<PlaythroughRunTest>({
         {"a new game: into the hollow, where the hermit tells where the fire went", -1,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
-             if (auto in = t.EnterLevel("hermit_hollow.tmx", 23); !in) return in;
+             if (auto in = t.EnterLevel(HollowRoom, 23); !in) return in;
              return t.TalkToTheFirstCharacter();
          },
          2},
@@ -185,7 +217,48 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              return t.TalkToThe<TalkingNpc>(60);
          },
          8},
+        {"story 8: on the launch pad Old Brann has the power back and opens the capsule", 8,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressCapRoom}); !in) return in;
+             return t.TalkToThe<SimpleNpc>(LiftScript);
+         },
+         9},
+        // Boarding sends him off (10) and the launch bay's set-up starts the flight (11); the step ends
+        // as the flight begins, so the next one continues a slot saved in flight.
+        {"story 9: he boards the capsule and flies to the launch bay", 9,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressCapRoom}); !in) return in;
+             if (auto talk = t.TalkToThe<SimpleNpc>(LiftScript); !talk) return talk;
+             if (auto board = t.BoardTheCapsule(); !board) return board;
+             return t.FlyToTheLaunchBay();
+         },
+         11},
+        {"story 11: he steps out in the launch bay and tells what he saw", 11,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameFlightRoom}); !in)
+                 return in;
+             if (!t.StepUntil([] { return Talking(); }, test::kStepFrameLimit))
+                 return ::testing::AssertionFailure() << "he says nothing on landing (story " << Record().StoryProgress
+                                                      << ", at " << ThePlayer().Position.Y << ", on ground "
+                                                      << ThePlayer().OnGround << ")";
+             return t.ReadAllLines();
+         },
+         12},
+        {"story 12: Foreman Hask marks the watchtower", 12,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameFlightRoom}); !in)
+                 return in;
+             return t.TalkToThe<SimpleNpc>(ForemanScript);
+         },
+         13},
     });
+    // No checkpoint stands on this stretch of the way: every continue of it starts where the first save
+    // was made, in the hollow, and so does the next stretch's.
+    EXPECT_TRUE(SlotHolds(13, HollowRoom));
 }
 
 // ---- From the prepared saves ----------------------------------------------------------------------
