@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughRun.h"
-
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/structures/LevelDoor.h"
@@ -25,25 +24,24 @@ namespace {
 
 using test::PlaythroughStep;
 
-constexpr int LiftScript = 22;       // Old Brann at the capsule
-constexpr int ForemanScript = 220;    // Foreman Hask in the launch bay
-constexpr const char* HollowRoom = "hermit_hollow.tmx";  // where the hermit talks, off the camp
-constexpr const char* LookoutRoom = "lookout.tmx";  // off the hollow, past the hermit
-
 class PlaythroughRunTest : public test::PlaythroughRun {
 public:
     PlaythroughRunTest() : PlaythroughRun("shell-playthrough") {}
 
+    static constexpr int LiftScript = 22;                           // Old Brann at the capsule
+    static constexpr int ForemanScript = 220;                       // Foreman Hask in the launch bay
+    static constexpr const char* HollowRoom = "hermit_hollow.tmx";  // where the hermit talks, off the camp
+    static constexpr const char* LookoutRoom = "lookout.tmx";       // off the hollow, past the hermit
+
     // The steps' frames are not looked at: they make no pixels.
     Unseen Quietly() { return Unseen(game); }
 
-    static constexpr float TalkDistance = 24.0f;  // world units short of a character the player stops
-
-    static constexpr float ShootingRange = 400.0f;  // world units: closer than this he stops to shoot
+    static constexpr float TalkDistance = 24.0f;     // world units short of a character the player stops
+    static constexpr float ShootingRange = 400.0f;   // world units: closer than this he stops to shoot
     static constexpr float PlayerHalfWidth = 32.0f;  // world units
-    static constexpr int CapsuleJumpFrames = 30;      // the boarding jump up onto the capsule's floor
-    static constexpr int StuckFrames = 6;       // frames without a step before he jumps
-    static constexpr int JumpHoldFrames = 18;   // a full jump: the key held this long
+    static constexpr int CapsuleJumpFrames = 30;     // the boarding jump up onto the capsule's floor
+    static constexpr int StuckFrames = 6;            // frames without a step before he jumps
+    static constexpr int JumpHoldFrames = 18;        // a full jump: the key held this long
 
     // Walks towards x until he is there, a dialogue opens or the frames run out; where a step or a
     // block stops him, he jumps over it.
@@ -75,7 +73,8 @@ public:
         const float side = ThePlayer().Position.X < x ? -TalkDistance : TalkDistance;
         WalkUntilTalk(x + side);
         for (int i = 0; i < 30 && !Talking(); ++i) Tap(fw::Keys::Space);
-        if (!Talking()) return ::testing::AssertionFailure() << "nobody talks at " << x << " in " << MainGame::CurrentLevelName();
+        if (!Talking())
+            return ::testing::AssertionFailure() << "nobody talks at " << x << " in " << MainGame::CurrentLevelName();
         return ReadAllLines();
     }
     template <class T>
@@ -83,21 +82,24 @@ public:
         const auto npc = levelquery::FirstWhere<T>(*MainGame::CurrentLevel, [&](const T& n) {
             return n.AutoScriptId == script || (n.ScriptCount > 0 && n.ScriptIds[0] == script);
         });
-        if (!npc) return ::testing::AssertionFailure() << "nobody with script " << script << " in " << MainGame::CurrentLevelName();
+        if (!npc)
+            return ::testing::AssertionFailure()
+                   << "nobody with script " << script << " in " << MainGame::CurrentLevelName();
         return TalkAt(npc->Position.X);
     }
     // Through the door to the level: he walks to it and opens it with the action key.
     ::testing::AssertionResult ThroughDoor(const std::string& level) {
-        const auto door = levelquery::FirstWhere<LevelDoor>(
-            *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == level; });
-        if (!door) return ::testing::AssertionFailure() << "no door to " << level << " in " << MainGame::CurrentLevelName();
+        const auto door = levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
+                                                            [&](const LevelDoor& d) { return d.TargetLevel == level; });
+        if (!door)
+            return ::testing::AssertionFailure() << "no door to " << level << " in " << MainGame::CurrentLevelName();
         WalkUntilTalk(door->Position.X - static_cast<float>(door->ParallaxShift()));
         for (int i = 0; i < 30 && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening; ++i)
             Tap(fw::Keys::Space);
         if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
-            return ::testing::AssertionFailure() << "the door to " << level << " at " << door->Position.X << ","
-                                                 << door->Position.Y << " does not take him there from "
-                                                 << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
+            return ::testing::AssertionFailure()
+                   << "the door to " << level << " at " << door->Position.X << "," << door->Position.Y
+                   << " does not take him there from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
         return ::testing::AssertionSuccess();
     }
     // Door after door, from the room he is in.
@@ -111,10 +113,10 @@ public:
         if (auto in = Route({levelname::LevelNameStart, levelname::LevelNameCharacter132Room}); !in) return in;
         return Route(levels);
     }
-    // Shoots the room's foes with his own gun (a tap of the charge gun's key fires its small shot), turned to each in turn, until none is left.
+    // Shoots the room's foes with his own gun, turned to each in turn, until none is left.
     ::testing::AssertionResult ClearTheFoes(int limit = test::kStepFrameLimit) {
         Level& level = *MainGame::CurrentLevel;
-        // The gun of the weapon list fires with the fire key, the charge gun with its own.
+        // The gun of the weapon list fires with the fire key; the charge gun's key fires its small shot.
         const fw::Keys fire = ThePlayer().CurrentWeapon ? fw::Keys::C : fw::Keys::X;
         if (!ThePlayer().CurrentWeapon && !ThePlayer().ChargeGun)
             return ::testing::AssertionFailure() << "the player has no weapon";
@@ -141,16 +143,19 @@ public:
             Steps(CapsuleJumpFrames);
         }
         if (!ThePlayer().Scripted)
-            return ::testing::AssertionFailure() << "he does not get into the capsule at " << ThePlayer().Position.X
-                                                 << "," << ThePlayer().Position.Y << " (capsule at " << capsule->Position.X
-                                                 << "," << capsule->Position.Y << ")";
+            return ::testing::AssertionFailure()
+                   << "he does not get into the capsule at " << ThePlayer().Position.X << "," << ThePlayer().Position.Y
+                   << " (capsule at " << capsule->Position.X << "," << capsule->Position.Y << ")";
         return ::testing::AssertionSuccess();
     }
     // The closed capsule leaves (10: the departure asks for the launch bay) and arrives in the launch
     // bay, whose set-up starts the flight (11) in the same frame. He is still in the capsule.
     ::testing::AssertionResult FlyToTheLaunchBay() {
-        if (!StepUntil([] { return MainGame::CurrentLevelName() == levelname::LevelNameFlightRoom && !MainGame::LevelLoading; },
-                       test::kStepFrameLimit))
+        if (!StepUntil(
+                [] {
+                    return MainGame::CurrentLevelName() == levelname::LevelNameFlightRoom && !MainGame::LevelLoading;
+                },
+                test::kStepFrameLimit))
             return ::testing::AssertionFailure() << "the closed capsule does not leave for the launch bay";
         const auto flight = MainGame::FlightSequenceInstance;
         if (!flight || !flight->IsActive) return ::testing::AssertionFailure() << "the flight does not start";
@@ -158,8 +163,8 @@ public:
     }
     ::testing::AssertionResult StoryIs(int story) {
         if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story << " in "
-                                             << MainGame::CurrentLevelName();
+        return ::testing::AssertionFailure()
+               << "story " << Record().StoryProgress << ", not " << story << " in " << MainGame::CurrentLevelName();
     }
 };
 
@@ -198,7 +203,8 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 5: the foe of the warden's hall falls to his gun", 5,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressSevenRoom, levelname::LevelNameBigFoeRoom}); !in)
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressSevenRoom, levelname::LevelNameBigFoeRoom});
+                 !in)
                  return in;
              return t.ClearTheFoes();
          },
@@ -238,20 +244,18 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 11: he steps out in the launch bay and tells what he saw", 11,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameFlightRoom}); !in)
-                 return in;
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameFlightRoom}); !in) return in;
              if (!t.StepUntil([] { return Talking(); }, test::kStepFrameLimit))
-                 return ::testing::AssertionFailure() << "he says nothing on landing (story " << Record().StoryProgress
-                                                      << ", at " << ThePlayer().Position.Y << ", on ground "
-                                                      << ThePlayer().OnGround << ")";
+                 return ::testing::AssertionFailure()
+                        << "he says nothing on landing (story " << Record().StoryProgress << ", at "
+                        << ThePlayer().Position.Y << ", on ground " << ThePlayer().OnGround << ")";
              return t.ReadAllLines();
          },
          12},
         {"story 12: Foreman Hask marks the watchtower", 12,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameFlightRoom}); !in)
-                 return in;
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameFlightRoom}); !in) return in;
              return t.TalkToThe<SimpleNpc>(ForemanScript);
          },
          13},
