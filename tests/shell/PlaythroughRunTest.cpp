@@ -6,9 +6,18 @@
 // The steps are a table: a chain starts from a new game or from one of the prepared save files the
 // title lists, and each step plays on from the continue. Where the world still lacks the room a story
 // value sends the player to, its chain stops; the next steps are appended when the room exists.
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "PlaythroughRun.h"
+#include "objects/features/ScriptedNpc.h"
+#include "objects/features/SimpleNpc.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/TransportCapsule.h"
 
 namespace game {
 namespace {
@@ -18,6 +27,145 @@ using test::PlaythroughStep;
 class PlaythroughRunTest : public test::PlaythroughRun {
 public:
     PlaythroughRunTest() : PlaythroughRun("shell-playthrough") {}
+
+    static constexpr int LiftScript = 22;                           // Old Brann at the capsule
+    static constexpr int ForemanScript = 220;                       // Foreman Hask in the launch bay
+    static constexpr const char* HollowRoom = "hermit_hollow.tmx";  // where the hermit talks, off the camp
+    static constexpr const char* LookoutRoom = "lookout.tmx";       // off the hollow, past the hermit
+
+    // The steps' frames are not looked at: they make no pixels.
+    Unseen Quietly() { return Unseen(game); }
+
+    static constexpr float TalkDistance = 24.0f;     // world units short of a character the player stops
+    static constexpr float ShootingRange = 400.0f;   // world units: closer than this he stops to shoot
+    static constexpr float PlayerHalfWidth = 32.0f;  // world units
+    static constexpr int CapsuleJumpFrames = 30;     // the boarding jump up onto the capsule's floor
+    static constexpr int StuckFrames = 6;            // frames without a step before he jumps
+    static constexpr int JumpHoldFrames = 18;        // a full jump: the key held this long
+
+    // Walks towards x until he is there, a dialogue opens or the frames run out; where a step or a
+    // block stops him, he jumps over it.
+    void WalkUntilTalk(float x, int limit = 900) {
+        const fw::Keys key = ThePlayer().Position.X < x ? fw::Keys::Right : fw::Keys::Left;
+        const auto there = [&] {
+            return key == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x;
+        };
+        fw::input::KeyDown(key);
+        float last = ThePlayer().Position.X;
+        int still = 0;
+        for (int n = 0; n < limit && !there() && !Talking(); ++n) {
+            game.Step();
+            still = std::abs(ThePlayer().Position.X - last) < 0.5f ? still + 1 : 0;
+            last = ThePlayer().Position.X;
+            if (still >= StuckFrames && ThePlayer().OnGround) {
+                fw::input::KeyDown(fw::Keys::Z);
+                Steps(JumpHoldFrames);
+                fw::input::KeyUp(fw::Keys::Z);
+                still = 0;
+            }
+        }
+        fw::input::KeyUp(key);
+        game.Step();
+    }
+    // Walks up to a character standing at x (one who speaks up as he comes near, or one he talks to
+    // with the action key) and reads the lines to their end.
+    ::testing::AssertionResult TalkAt(float x) {
+        const float side = ThePlayer().Position.X < x ? -TalkDistance : TalkDistance;
+        WalkUntilTalk(x + side);
+        for (int i = 0; i < 30 && !Talking(); ++i) Tap(fw::Keys::Space);
+        if (!Talking())
+            return ::testing::AssertionFailure() << "nobody talks at " << x << " in " << MainGame::CurrentLevelName();
+        return ReadAllLines();
+    }
+    template <class T>
+    ::testing::AssertionResult TalkToThe(int script) {
+        const auto npc = levelquery::FirstWhere<T>(*MainGame::CurrentLevel, [&](const T& n) {
+            return n.AutoScriptId == script || (n.ScriptCount > 0 && n.ScriptIds[0] == script);
+        });
+        if (!npc)
+            return ::testing::AssertionFailure()
+                   << "nobody with script " << script << " in " << MainGame::CurrentLevelName();
+        return TalkAt(npc->Position.X);
+    }
+    // Through the door to the level: he walks to it and opens it with the action key.
+    ::testing::AssertionResult ThroughDoor(const std::string& level) {
+        const auto door = levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
+                                                            [&](const LevelDoor& d) { return d.TargetLevel == level; });
+        if (!door)
+            return ::testing::AssertionFailure() << "no door to " << level << " in " << MainGame::CurrentLevelName();
+        WalkUntilTalk(door->Position.X - static_cast<float>(door->ParallaxShift()));
+        for (int i = 0; i < 30 && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening; ++i)
+            Tap(fw::Keys::Space);
+        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
+            return ::testing::AssertionFailure()
+                   << "the door to " << level << " at " << door->Position.X << "," << door->Position.Y
+                   << " does not take him there from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
+        return ::testing::AssertionSuccess();
+    }
+    // Door after door, from the room he is in.
+    ::testing::AssertionResult Route(std::initializer_list<const char*> levels) {
+        for (const char* level : levels)
+            if (auto through = ThroughDoor(level); !through) return through;
+        return ::testing::AssertionSuccess();
+    }
+    // From the hollow, where every continue of this chain lands, into a room off the hermit's room.
+    ::testing::AssertionResult OffTheHermitsRoom(std::initializer_list<const char*> levels) {
+        if (auto in = Route({levelname::LevelNameStart, levelname::LevelNameCharacter132Room}); !in) return in;
+        return Route(levels);
+    }
+    // Shoots the room's foes with his own gun, turned to each in turn, until none is left.
+    ::testing::AssertionResult ClearTheFoes(int limit = test::kStepFrameLimit) {
+        Level& level = *MainGame::CurrentLevel;
+        // The gun of the weapon list fires with the fire key; the charge gun's key fires its small shot.
+        const fw::Keys fire = ThePlayer().CurrentWeapon ? fw::Keys::C : fw::Keys::X;
+        if (!ThePlayer().CurrentWeapon && !ThePlayer().ChargeGun)
+            return ::testing::AssertionFailure() << "the player has no weapon";
+        for (int n = 0; n < limit / 8 && !level.Foes.empty(); ++n) {
+            const fw::Vector2 foe = level.Foes.front()->Position;
+            if (std::abs(foe.X - ThePlayer().Position.X) > ShootingRange) WalkUntilTalk(foe.X, 30);
+            Tap(foe.X >= ThePlayer().Position.X ? fw::Keys::Right : fw::Keys::Left);
+            Tap(fire);
+            Steps(4);
+        }
+        if (!level.Foes.empty()) return ::testing::AssertionFailure() << level.Foes.size() << " foes stand";
+        Steps(2);
+        return ::testing::AssertionSuccess();
+    }
+    // Under the open capsule he jumps in with the action key; its cover closes over him.
+    ::testing::AssertionResult BoardTheCapsule() {
+        const auto capsule = levelquery::First<TransportCapsule>(*MainGame::CurrentLevel);
+        if (!capsule) return ::testing::AssertionFailure() << "no capsule in " << MainGame::CurrentLevelName();
+        if (!StepUntil([&] { return capsule->CoverOffset < TransportCapsule::BoardableBelow; }, test::kStepFrameLimit))
+            return ::testing::AssertionFailure() << "the capsule does not open";
+        WalkUntilTalk(capsule->Position.X + capsule->Size.X / 2.0f - PlayerHalfWidth);
+        for (int i = 0; i < 30 && !ThePlayer().Scripted; ++i) {
+            Tap(fw::Keys::Space);
+            Steps(CapsuleJumpFrames);
+        }
+        if (!ThePlayer().Scripted)
+            return ::testing::AssertionFailure()
+                   << "he does not get into the capsule at " << ThePlayer().Position.X << "," << ThePlayer().Position.Y
+                   << " (capsule at " << capsule->Position.X << "," << capsule->Position.Y << ")";
+        return ::testing::AssertionSuccess();
+    }
+    // The closed capsule leaves (10: the departure asks for the launch bay) and arrives in the launch
+    // bay, whose set-up starts the flight (11) in the same frame. He is still in the capsule.
+    ::testing::AssertionResult FlyToTheLaunchBay() {
+        if (!StepUntil(
+                [] {
+                    return MainGame::CurrentLevelName() == levelname::LevelNameFlightRoom && !MainGame::LevelLoading;
+                },
+                test::kStepFrameLimit))
+            return ::testing::AssertionFailure() << "the closed capsule does not leave for the launch bay";
+        const auto flight = MainGame::FlightSequenceInstance;
+        if (!flight || !flight->IsActive) return ::testing::AssertionFailure() << "the flight does not start";
+        return StoryIs(11);
+    }
+    ::testing::AssertionResult StoryIs(int story) {
+        if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "story " << Record().StoryProgress << ", not " << story << " in " << MainGame::CurrentLevelName();
+    }
 };
 
 // ---- From a new game ------------------------------------------------------------------------------
@@ -28,12 +176,93 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
     RunChain<PlaythroughRunTest>({
         {"a new game: into the hollow, where the hermit tells where the fire went", -1,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
-             if (auto in = t.EnterLevel("hermit_hollow.tmx", 23); !in) return in;
+             if (auto in = t.EnterLevel(HollowRoom, 23); !in) return in;
              return t.TalkToTheFirstCharacter();
          },
          2},
-        // Story 2 sends the player to the hermit's room; its steps follow when the room is in the world.
+        // The lamplighter's talk marks the detour (3); the stranger it calls up in the room moves the story
+        // on to the old mine (4). A save never keeps 3: it keeps 4.
+        {"story 2: in the hermit's room the lamplighter and the stranger send him on", 2,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.Route({levelname::LevelNameStart, levelname::LevelNameCharacter132Room}); !in) return in;
+             if (auto talk = t.TalkToThe<SimpleNpc>(132); !talk) return talk;
+             if (auto three = t.StoryIs(3); !three) return three;
+             const auto stranger = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
+             if (!stranger) return ::testing::AssertionFailure() << "the lamplighter calls nobody up";
+             return t.TalkAt(stranger->Position.X);
+         },
+         4},
+        {"story 4: in the watchtower Wick gives him the charge gun", 4,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameScript1010Room}); !in) return in;
+             return t.TalkToThe<TalkingNpc>(1010);
+         },
+         5},
+        {"story 5: the foe of the warden's hall falls to his gun", 5,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressSevenRoom, levelname::LevelNameBigFoeRoom});
+                 !in)
+                 return in;
+             return t.ClearTheFoes();
+         },
+         6},
+        {"story 6: Tally in the lookout marks the workshop", 6,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.Route({LookoutRoom}); !in) return in;
+             return t.TalkToThe<TalkingNpc>(77);
+         },
+         7},
+        {"story 7: at the detour Kestrel marks the crossing to the launch pad", 7,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameDetourRoom}); !in) return in;
+             return t.TalkToThe<TalkingNpc>(60);
+         },
+         8},
+        {"story 8: on the launch pad Old Brann has the power back and opens the capsule", 8,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressCapRoom}); !in) return in;
+             return t.TalkToThe<SimpleNpc>(LiftScript);
+         },
+         9},
+        // Boarding sends him off (10) and the launch bay's set-up starts the flight (11); the step ends
+        // as the flight begins, so the next one continues a slot saved in flight.
+        {"story 9: he boards the capsule and flies to the launch bay", 9,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressCapRoom}); !in) return in;
+             if (auto talk = t.TalkToThe<SimpleNpc>(LiftScript); !talk) return talk;
+             if (auto board = t.BoardTheCapsule(); !board) return board;
+             return t.FlyToTheLaunchBay();
+         },
+         11},
+        {"story 11: he steps out in the launch bay and tells what he saw", 11,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameFlightRoom}); !in) return in;
+             if (!t.StepUntil([] { return Talking(); }, test::kStepFrameLimit))
+                 return ::testing::AssertionFailure()
+                        << "he says nothing on landing (story " << Record().StoryProgress << ", at "
+                        << ThePlayer().Position.Y << ", on ground " << ThePlayer().OnGround << ")";
+             return t.ReadAllLines();
+         },
+         12},
+        {"story 12: Foreman Hask marks the watchtower", 12,
+         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             const auto unseen = t.Quietly();
+             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameFlightRoom}); !in) return in;
+             return t.TalkToThe<SimpleNpc>(ForemanScript);
+         },
+         13},
     });
+    // No checkpoint stands on this stretch of the way: every continue of it starts where the first save
+    // was made, in the hollow, and so does the next stretch's.
+    EXPECT_TRUE(SlotHolds(13, HollowRoom));
 }
 
 // ---- From the prepared saves ----------------------------------------------------------------------

@@ -53,7 +53,8 @@ def trigger(script):
                                        ("KeyTriggerStyle", 1)], dx=-8, w=1.5)
 
 
-CAPSULE = Thing("KindLiftPlatform", w=4, h=6, dy=-80)
+# The capsule (128 x 144 units in play) stands on the floor: a player boards it from its foot.
+CAPSULE = Thing("KindLiftPlatform", w=2, h=2.25, dy=-20)
 # A beam emitter that rides up and down: the lift rooms' set-up puts it at its lowest or highest point.
 BEAM = Thing("KindLargeInteractiveObjectB", [("KeyLiftMode", 1), ("KeyLiftBeamUp", False), ("KeyLiftBeamDown", False)])
 FOE = Foe("KindFoe159", [("KeyRange", 128), ("KeySpeed", 1.0)])
@@ -89,16 +90,19 @@ TABLE = [
                                    talker(17, 60), talker(22, 171)]),
     Spec("old_mine", "hermit_room", [Thing("KindDropEntrance", w=2), FOE]),
     Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
-    Spec("launch_pad", "hermit_room", [CAPSULE], height=14),
+    # Old Brann stands by the capsule: his talk is what opens it.
+    Spec("launch_pad", "hermit_room", [CAPSULE, simple(22)], height=14),
     Spec("hermit_cave", "hermit_room", [scripted(209)]),
     Spec("hermit_path", "hermit_room", [trigger(210)]),
     Spec("warp_0", "hermit_room", [WARP]),
-    # The capsule's flight and the warp destinations it opens.
-    Spec("launch_bay", "launch_pad", [CAPSULE, simple(220, proximity=220), talker(2, 217), talker(17, 218),
-                                      trigger(620), talker(22, 621)], height=14),
-    Spec("warp_1", "launch_pad", [WARP]),
-    Spec("warp_2", "launch_pad", [WARP]),
-    Spec("warp_3", "launch_pad", [WARP, trigger(1000)]),
+    # The capsule's flight and the warp destinations it opens. They hang from the hermit's room, not from
+    # the launch pad: entering the pad puts a later story back to its own value, so no way back to
+    # them passes through it.
+    Spec("launch_bay", "hermit_room", [CAPSULE, simple(220, proximity=220), talker(2, 217), talker(17, 218),
+                                       trigger(620), talker(22, 621)], height=14),
+    Spec("warp_1", "hermit_room", [WARP]),
+    Spec("warp_2", "hermit_room", [WARP]),
+    Spec("warp_3", "hermit_room", [WARP, trigger(1000)]),
     # Past the detour.
     Spec("detour_far", "detour", []),
     Spec("crossing_night", "detour", [], theme="outdoor"),
