@@ -147,7 +147,9 @@ void Run(int& timer, int milliseconds) {
                 levelquery::ForEvery<ExtendingBarrier>(level, [](ExtendingBarrier& b) { b.Extended = false; });
                 SoundAtCamera(cue::CueSwitchReset);
             }
-        } else if (level.Foes.empty()) {
+        } else if (story < 6 && level.Foes.empty()) {
+            // Only a story that has not reached this room's beat moves on: its foes come back on
+            // every visit, and clearing them again later must not set a further story back.
             story = 6;
             SoundAtCamera(cue::CueFoesCleared);
             MainGame::ShowTimedHint();

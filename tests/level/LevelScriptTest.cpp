@@ -356,6 +356,19 @@ TEST_F(LevelScriptTest, Boss101TalksAtTheFifthPlatformOrAtAFixedPointAndHoldsThe
     EXPECT_FALSE(MainGame::CameraZoneSettings.Active);
 }
 
+// The room's foes return on every visit: clearing them later in the story leaves the story as it is.
+TEST_F(LevelScriptTest, BigFoeRoomClearedAgainLaterKeepsTheStory) {
+    for (int later : {7, 30, 71}) {
+        SCOPED_TRACE(later);
+        Level& level = In(LevelNameBigFoeRoom, later);
+        AddFoe(fw::Vector2(0.0f, 0.0f));
+        Frame();
+        level.Foes.clear();
+        Frame();
+        EXPECT_EQ(Story(), later);
+    }
+}
+
 TEST_F(LevelScriptTest, BigFoeRoomWakesItsCharacterOnceTheLastFoeFalls) {
     Level& level = In(LevelNameBigFoeRoom, 5);
     auto& npc = Add<TalkingNpc>();
