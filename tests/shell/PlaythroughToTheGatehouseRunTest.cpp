@@ -1,17 +1,17 @@
 // The story from the landing's errand to the gatehouse, played in-process and headless, one step per
 // story value the story rests at: Wick's word in the swarm nest, the swarm hall's fight with the
 // burrowing wyrm, and the gatehouse's door that sets the crusher's fight up. Each step starts from a
-// continue of the slot the step before it saved; the chain ends on the slot the prepared save
-// 01_before_the_crusher.sav stands for.
+// continue of the slot the step before it saved.
 //
 // The values the story passes through without resting are played inside a step: 17 (the wyrm's
-// scene; a continue of the hall sets the fight up again at 16) and 22 and 23 (the crusher's, which
-// the next chain plays). Nothing in the game sets 14, 18 or 20.
+// scene; a continue of the hall sets the fight up again at 16) and 21 (the gatehouse's set-up, whose
+// talk starts as the player lands on its floor: 23). Nothing in the game sets 14, 18 or 20. A slot
+// goes on from the last checkpoint reached, which from the first step on is the swarm nest's.
 #include <gtest/gtest.h>
 
 #include "PlaythroughRun.h"
-
 #include "enemies/bosses/Boss96.h"
+#include "enemies/bosses/ScriptedBoss.h"
 #include "objects/structures/ScriptTrigger.h"
 
 namespace game {
@@ -55,6 +55,15 @@ public:
         return ReadAllLines();
     }
 
+    // The scene's sprays and rattles are only time: each ends as it starts. Its rise with Wick's line,
+    // its strike on the hall's digger and its fall, which hands over to the wyrm, play out in full.
+    static void CutTheScenesWaits() {
+        for (const auto& foe : MainGame::CurrentLevel->Foes)
+            if (const auto scene = std::dynamic_pointer_cast<ScriptedBoss>(foe))
+                if (scene->CurrentAction == ScriptedBoss::Spray || scene->CurrentAction == ScriptedBoss::Rattle)
+                    scene->ActionDone = true;
+    }
+
     // Past the hall's middle: the wyrm's scene plays out until the wyrm itself is on the boss bar. A
     // continue of the hall's slot starts at the nest's checkpoint, whose door is the way back in.
     ::testing::AssertionResult WakeTheWyrm() {
@@ -65,20 +74,14 @@ public:
         if (auto read = ReadAllLines(); !read) return read;
         const bool wyrm = WatchUntil(
             [] {
+                CutTheScenesWaits();
                 const auto boss = MainGame::HudInstance->Boss;
                 return boss && MainGame::HudInstance->BossBarVisible && dynamic_cast<Boss96*>(boss.get());
             },
             test::kStepFrameLimit);
-        if (!wyrm) {
-            auto f = ::testing::AssertionFailure() << "the wyrm does not come after its scene; foes:";
-            for (const auto& foe : MainGame::CurrentLevel->Foes)
-            {
-                f << " " << foe->KindName << "@" << foe->Position.X << "," << foe->Position.Y << " alive " << foe->Alive;
-                if (auto b = std::dynamic_pointer_cast<BossFrame>(foe))
-                    f << " action " << b->CurrentAction << " index " << b->ActionIndex << " done " << b->ActionDone;
-            }
-            return f << " player " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
-        }
+        if (!wyrm)
+            return ::testing::AssertionFailure() << "the wyrm does not come after its scene (story "
+                                                 << Record().StoryProgress << ", health " << ThePlayer().Health << ")";
         return ::testing::AssertionSuccess();
     }
 
