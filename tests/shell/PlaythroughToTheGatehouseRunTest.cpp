@@ -151,6 +151,13 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
     // The slot goes on from the last checkpoint reached, the swarm nest's; through the mossy steps'
     // door the gatehouse sets the crusher's fight up again, as the crusher's prepared save starts it.
     EXPECT_TRUE(SlotHolds(23, "swarm_nest.tmx"));
+    // From it, the mossy steps' door takes him into the gatehouse where the crusher's prepared save
+    // starts him, at the fight's set-up, its talk under way.
+    const InProcessRun::Unseen unseen(game);
+    ASSERT_TRUE(EnterLevel("gatehouse.tmx", 177));
+    EXPECT_EQ(ThePlayer().Position, fw::Vector2(448.0f, 512.0f));
+    EXPECT_TRUE(Talking());
+    EXPECT_EQ(Record().StoryProgress, 23);
 }
 
 }  // namespace
