@@ -2,10 +2,11 @@
 and on a one-way ledge, and hornets hanging under two rock outcrops that wake as the player passes
 below them; further in, the foes that carry hoppers inside them: a hopping gunner, a shield gunner, a
 drop pod sinking from the roof, a mortar carrier with its rider, a sentry and the vent that lets more
-sentries out.
+sentries out. By the entrance a stone where Wick speaks up as the player sets out across the nest
+(the story sends him on to the swarm hall).
 [164] door -> vent_shaft."""
 
-from levelkit import Door, Foe, Room
+from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
 from rooms._shared import CHECKPOINT, PARALLAX, level
 
@@ -15,6 +16,7 @@ MAP_PLACE = (420, 172)
 ATTACH = [Attach(level("vent_shaft"), 44, 11, Door(164, NAME))]
 
 FLOOR_ROW = 12  # the row the player walks in; the floor's top is at 64 * 13
+WICK_SCRIPT = 412  # Wick brushes the soot off: the story sends the player on to the swarm hall
 SENTRY_DROP = -4  # the sentry is 72 tall: its feet on the floor's top
 VENT_DROP = 31    # the vent rests on the floor: its top edge a unit above the floor's top
 
@@ -31,7 +33,7 @@ ROWS = [
     "##........................................................##",
     "##........................................................##",
     "##.............======.....................................##",
-    "##.D.S.c...h.h........g.........s.......m....f....V.......##",
+    "##.D.S.c.t.h.h........g.........s.......m....f....V.......##",
     "############################################################",
     "############################################################",
     "############################################################",
@@ -39,7 +41,7 @@ ROWS = [
 
 # A floor cell under each foe (and the ledge the hopper waits on): the reach check proves a player can
 # stand there and fight it.
-REQUIRED = [(11, FLOOR_ROW), (13, FLOOR_ROW), (17, 10), (12, FLOOR_ROW), (24, FLOOR_ROW), (22, FLOOR_ROW), (32, FLOOR_ROW), (28, FLOOR_ROW),
+REQUIRED = [(9, FLOOR_ROW), (11, FLOOR_ROW), (13, FLOOR_ROW), (17, 10), (12, FLOOR_ROW), (24, FLOOR_ROW), (22, FLOOR_ROW), (32, FLOOR_ROW), (28, FLOOR_ROW),
             (41, FLOOR_ROW), (46, FLOOR_ROW), (51, FLOOR_ROW)]
 
 
@@ -47,6 +49,9 @@ def room():
     return Room(NAME, theme="cave", parallax=PARALLAX["cave"], text_a="swarm", text_b="nest", rows=ROWS, anchors={
         "D": Door(164, level("vent_shaft")),
         "c": CHECKPOINT,
+        # Wick's word as the player sets out across the nest for the swarm hall: coming near is enough.
+        "t": Thing("KindScriptTrigger", [("KeyTriggerScript", -1), ("KeyTriggerProximityScript", WICK_SCRIPT),
+                                         ("KeyTriggerStyle", 1)], dx=-8, w=1.5),
         "h": Foe("KindFoe159"),
         "j": Foe("KindFoe159"),
         "w": Foe("KindFoe161"),

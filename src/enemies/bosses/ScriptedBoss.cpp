@@ -132,7 +132,12 @@ int ScriptedBoss::HeadRow(int state) {
 }
 
 void ScriptedBoss::Update(const fw::GameTime& gameTime) {
-    if (Player* player = MainGame::PlayerInstance.get()) player->ActivityTimer = ScenePlayerIdleHold;
+    // The player it holds still is held as a script holds him, which no hit reaches: its sprays fall
+    // where he stands, and a player killed where he cannot move would meet the scene again for ever.
+    if (Player* player = MainGame::PlayerInstance.get()) {
+        player->ActivityTimer = ScenePlayerIdleHold;
+        player->Scripted = true;
+    }
     StepSequencer();
     FrameTimer += static_cast<float>(ElapsedMs(gameTime));
     RunAction(gameTime);
@@ -161,7 +166,10 @@ void ScriptedBoss::Die() {
         hud->BossName = text::TextBossNameWyrm;
         hud->BossMaxHealth = static_cast<float>(wyrm->Health);
     }
-    if (Player* player = MainGame::PlayerInstance.get()) player->ControlsLocked = false;
+    if (Player* player = MainGame::PlayerInstance.get()) {
+        player->ControlsLocked = false;
+        player->Scripted = false;
+    }
     fw::MediaPlayer::Stop();
     MainGame::CurrentSong =
         MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongWyrm) : nullptr;

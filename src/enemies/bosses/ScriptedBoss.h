@@ -2,7 +2,8 @@
 // of states (it shakes the floor, sprays shots, rises with a line of dialogue the first time,
 // rattles, lunges at the hall's character and destroys him) and cannot be hurt. When its table drops
 // it back into the floor it hands over to the real fight: the wyrm boss takes its place.
-// A dialogue action creates it and locks the player's controls; its end gives them back.
+// A dialogue action creates it and locks the player's controls; while it plays it holds the player
+// as a script does (no hit reaches him), and its end gives him back his controls.
 #pragma once
 
 #include <memory>

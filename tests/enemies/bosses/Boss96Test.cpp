@@ -424,6 +424,30 @@ TEST_F(SceneTest, TheSceneIsImmunePlaysOffViewAndHandsOverToTheWyrmWithItsBarFul
     EXPECT_EQ(level->Foes.back(), wyrm) << "the wyrm comes once";
 }
 
+// The scene's sprays come down where the held player stands: none of them hurts him while it plays,
+// and once it is over he moves and can be hurt again.
+TEST_F(SceneTest, ThePlayerItHoldsIsHitByNoneOfItsShotsUntilItEnds) {
+    auto scene = SceneFromTheDialogue();
+    ASSERT_TRUE(scene);
+    const int health = player->Health;
+    auto shotAtHim = [&] {
+        FoeShot31 shot(player->Position + fw::Vector2(32.0f, 32.0f), fw::Vector2(-6.0f, 1.0f));
+        shot.Update(Time());
+        return shot.Alive;
+    };
+    scene->Update(Time());
+    EXPECT_TRUE(player->Scripted) << "held as a script holds him";
+    EXPECT_FALSE(shotAtHim()) << "the shot still breaks on him";
+    EXPECT_EQ(player->Health, health);
+    EXPECT_EQ(player->Invulnerable, 0) << "no hit was taken";
+
+    scene->Die();
+    EXPECT_FALSE(player->Scripted);
+    EXPECT_FALSE(player->ControlsLocked);
+    shotAtHim();
+    EXPECT_EQ(player->Health, health - FoeShot31::ShotDamage) << "after the scene, shots hurt again";
+}
+
 TEST_F(SceneTest, AStrikeWithNoCharacterStillSoundsAndEmptiesTheSecondBox) {
     level->Objects.clear();
     auto scene = std::make_shared<ScriptedBoss>(fw::Vector2(1210.0f, 490.0f));

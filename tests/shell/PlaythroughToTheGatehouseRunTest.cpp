@@ -1,0 +1,164 @@
+// The story from the landing's errand to the gatehouse, played in-process and headless, one step per
+// story value the story rests at: Wick's word in the swarm nest, the swarm hall's fight with the
+// burrowing wyrm, and the gatehouse's door that sets the crusher's fight up. Each step starts from a
+// continue of the slot the step before it saved.
+//
+// The values the story passes through without resting are played inside a step: 17 (the wyrm's
+// scene; a continue of the hall sets the fight up again at 16) and 21 (the gatehouse's set-up, whose
+// talk starts as the player lands on its floor: 23). Nothing in the game sets 14, 18 or 20. A slot
+// goes on from the last checkpoint reached, which from the first step on is the swarm nest's.
+#include <gtest/gtest.h>
+
+#include "PlaythroughRun.h"
+#include "enemies/bosses/Boss96.h"
+#include "enemies/bosses/ScriptedBoss.h"
+#include "objects/structures/ScriptTrigger.h"
+
+namespace game {
+namespace {
+
+using test::PlaythroughStep;
+using test::StoryPoint;
+
+class PlaythroughToTheGatehouseRunTest : public test::PlaythroughRun {
+public:
+    PlaythroughToTheGatehouseRunTest() : PlaythroughRun("shell-playthrough-gatehouse") {}
+
+    static constexpr float WyrmWakesX = 900.0f;  // past the swarm hall's middle the wyrm breaks out
+
+    // Plays a step's part with frames drawn without pixels: nobody looks at them.
+    ::testing::AssertionResult OutOfSight(const std::function<::testing::AssertionResult()>& play) {
+        const InProcessRun::Unseen unseen(game);
+        return play();
+    }
+
+    // Frames go by, with every line that shows read as it comes, until done or the frames run out.
+    bool WatchUntil(const std::function<bool()>& done, int limit) {
+        for (int n = 0; n < limit && !done(); ++n) {
+            if (Talking()) {
+                Tap(fw::Keys::Space);
+                ++n;
+            } else {
+                game.Step();
+            }
+        }
+        return done();
+    }
+
+    // Walks to the level's first stone that speaks by itself and reads what it says.
+    ::testing::AssertionResult WalkToTheSpeakingStone() {
+        const auto stone = levelquery::FirstWhere<ScriptTrigger>(
+            *MainGame::CurrentLevel, [](const ScriptTrigger& t) { return t.ProximityScript >= 1; });
+        if (!stone) return ::testing::AssertionFailure() << "no speaking stone in " << MainGame::CurrentLevelName();
+        WalkTo(stone->Position.X - 48.0f);
+        if (!StepUntil([] { return Talking(); }, 60)) return ::testing::AssertionFailure() << "the stone says nothing";
+        return ReadAllLines();
+    }
+
+    // The scene's sprays and rattles are only time: each ends as it starts. Its rise with Wick's line,
+    // its strike on the hall's digger and its fall, which hands over to the wyrm, play out in full.
+    static void CutTheScenesWaits() {
+        for (const auto& foe : MainGame::CurrentLevel->Foes)
+            if (const auto scene = std::dynamic_pointer_cast<ScriptedBoss>(foe))
+                if (scene->CurrentAction == ScriptedBoss::Spray || scene->CurrentAction == ScriptedBoss::Rattle)
+                    scene->ActionDone = true;
+    }
+
+    // Past the hall's middle: the wyrm's scene plays out until the wyrm itself is on the boss bar. A
+    // continue of the hall's slot starts at the nest's checkpoint, whose door is the way back in.
+    ::testing::AssertionResult WakeTheWyrm() {
+        if (MainGame::CurrentLevelName() != "swarm_hall.tmx")
+            if (auto in = EnterLevel("swarm_hall.tmx", 96); !in) return in;
+        if (!WalkTo(WyrmWakesX)) return ::testing::AssertionFailure() << "the player does not reach the hall's middle";
+        if (Record().StoryProgress != 17) return ::testing::AssertionFailure() << "the wyrm's scene does not start";
+        if (auto read = ReadAllLines(); !read) return read;
+        const bool wyrm = WatchUntil(
+            [] {
+                CutTheScenesWaits();
+                const auto boss = MainGame::HudInstance->Boss;
+                return boss && MainGame::HudInstance->BossBarVisible && dynamic_cast<Boss96*>(boss.get());
+            },
+            test::kStepFrameLimit);
+        if (!wyrm)
+            return ::testing::AssertionFailure() << "the wyrm does not come after its scene (story "
+                                                 << Record().StoryProgress << ", health " << ThePlayer().Health << ")";
+        return ::testing::AssertionSuccess();
+    }
+
+    // After its defeat the wyrm climbs out and blows apart; play goes on when the player may move again.
+    ::testing::AssertionResult WaitForTheWyrmsEnd() {
+        if (!WatchUntil([] { return !ThePlayer().ControlsLocked; }, test::kStepFrameLimit))
+            return ::testing::AssertionFailure() << "the player stays held after the wyrm's defeat";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// Where the landing's foreman leaves the player: in the launch bay, the capsule's flight over, the
+// watchtower marked on his map (story 13). The guns, dash and throw, health and warps are those the
+// crusher's prepared save holds: nothing in this stretch adds to them.
+StoryPoint LandedInTheLaunchBay() {
+    StoryPoint p;
+    p.Level = "launch_bay.tmx";
+    p.X = 192;
+    p.Y = 704;
+    p.Story = 13;
+    p.Items = {0, 1, 10, 19};
+    p.Warps = {1};
+    p.Health = 14;
+    p.Energy = 6;
+    p.Throwables = 3;
+    return p;
+}
+
+TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
+    ASSERT_TRUE(StartFromStoryPoint(LandedInTheLaunchBay()));
+    using Run = PlaythroughToTheGatehouseRunTest;
+    RunChain<Run>({
+        {"13: into the swarm nest, where Wick speaks up as the player sets out for the swarm hall", 13,
+         [](Run& t) -> ::testing::AssertionResult {
+             return t.OutOfSight([&]() -> ::testing::AssertionResult {
+                 if (auto in = t.EnterLevel("swarm_nest.tmx", 164); !in) return in;
+                 return t.WalkToTheSpeakingStone();
+             });
+         },
+         15},
+        {"15: through the nest's far door into the swarm hall, whose gates shut for the fight", 15,
+         [](Run& t) -> ::testing::AssertionResult {
+             return t.OutOfSight([&] { return t.EnterLevel("swarm_hall.tmx", 96); });
+         },
+         16},
+        {"16: the wyrm breaks out of the hall's floor and is beaten with the player's gun", 16,
+         [](Run& t) -> ::testing::AssertionResult {
+             return t.OutOfSight([&]() -> ::testing::AssertionResult {
+                 if (auto woken = t.WakeTheWyrm(); !woken) return woken;
+                 if (auto beaten = t.BeatTheBoss(); !beaten) return beaten;
+                 return t.WaitForTheWyrmsEnd();
+             });
+         },
+         19},
+        {"19: by the mossy steps' door into the gatehouse: the crusher's fight is set up, and its talk starts "
+         "as he lands on the floor",
+         19,
+         [](Run& t) -> ::testing::AssertionResult {
+             return t.OutOfSight([&]() -> ::testing::AssertionResult {
+                 if (auto in = t.EnterLevel("gatehouse.tmx", 177); !in) return in;
+                 if (!Talking()) return ::testing::AssertionFailure() << "the crusher's talk does not start";
+                 return ::testing::AssertionSuccess();
+             });
+         },
+         23},
+    });
+    // The slot goes on from the last checkpoint reached, the swarm nest's; through the mossy steps'
+    // door the gatehouse sets the crusher's fight up again, as the crusher's prepared save starts it.
+    EXPECT_TRUE(SlotHolds(23, "swarm_nest.tmx"));
+    // From it, the mossy steps' door takes him into the gatehouse where the crusher's prepared save
+    // starts him, at the fight's set-up, its talk under way.
+    const InProcessRun::Unseen unseen(game);
+    ASSERT_TRUE(EnterLevel("gatehouse.tmx", 177));
+    EXPECT_EQ(ThePlayer().Position, fw::Vector2(448.0f, 512.0f));
+    EXPECT_TRUE(Talking());
+    EXPECT_EQ(Record().StoryProgress, 23);
+}
+
+}  // namespace
+}  // namespace game
