@@ -63,12 +63,11 @@ struct ContinuePlace {
     fw::Vector2 Position;
 };
 
-// Where a continue of the slot starts: the last checkpoint reached; before any (or when its level
-// has no file) the current level at the player's arrival point, so that a slot never names a level
-// that cannot be loaded.
+// Where a continue of the slot starts: where the save was made, the current level at the checkpoint
+// reached in it or else the player's arrival point (a checkpoint of an earlier level would take a
+// continue back behind the story it has saved). Only when the current level has no file, the last
+// checkpoint's level, so that a slot never names a level that cannot be loaded.
 ContinuePlace PlaceToContinue(const ProgressRecord& record, const Player& player) {
-    if (record.CheckpointReached && Level::FileExists(record.CheckpointLevel))
-        return {record.CheckpointLevel, record.CheckpointPosition};
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     if (level && Level::FileExists(level->FileName())) return {level->FileName(), player.Checkpoint};
     return {record.CheckpointLevel, record.CheckpointPosition};

@@ -489,9 +489,9 @@ TEST_F(LevelLoadJobTest, ADeathsMarkNeverBecomesTheLevelToContinueFrom) {
     fw::Storage::SetDocumentsFolder("");
 }
 
-// Before any checkpoint the record still holds its initial level, which need not be in this world:
-// a save records the current level and the player's arrival point instead; once a checkpoint is
-// reached, its own.
+// A save continues where it was made: in the current level at the player's arrival point (or the
+// checkpoint he reached in it), even when an earlier level holds the last checkpoint reached or the
+// record still holds its initial level, which need not be in this world.
 TEST_F(LevelLoadJobTest, ASlotSavedBeforeAnyCheckpointContinuesWhereThePlayerArrived) {
     fw::Storage::SetDocumentsFolder((dir_.Path() / "docs").string());
     MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
@@ -516,9 +516,9 @@ TEST_F(LevelLoadJobTest, ASlotSavedBeforeAnyCheckpointContinuesWhereThePlayerArr
     progress.CheckpointPosition = fw::Vector2(100.0f, 200.0f);
     MainGame::SaveProgress();
     saved = slot();
-    EXPECT_EQ(saved.CheckpointLevel, "bad.tmx");
-    EXPECT_EQ(saved.CheckpointX, 100);
-    EXPECT_EQ(saved.CheckpointY, 200);
+    EXPECT_EQ(saved.CheckpointLevel, "good.tmx");
+    EXPECT_EQ(saved.CheckpointX, 256);
+    EXPECT_EQ(saved.CheckpointY, 384);
     game_->CurrentScreen.reset();
     MainGame::WarpMenuInstance.reset();
     MainGame::ValuePanelInstance.reset();
