@@ -66,10 +66,12 @@ struct ContinuePlace {
 // Where a continue of the slot starts: where the save was made, the current level at the checkpoint
 // reached in it or else the player's arrival point (a checkpoint of an earlier level would take a
 // continue back behind the story it has saved). Only when the current level has no file, the last
-// checkpoint's level, so that a slot never names a level that cannot be loaded.
+// checkpoint's level, so that a slot never names a level that cannot be loaded (nor the title's
+// backdrop).
 ContinuePlace PlaceToContinue(const ProgressRecord& record, const Player& player) {
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
-    if (level && Level::FileExists(level->FileName())) return {level->FileName(), player.Checkpoint};
+    if (level && level->FileName() != levelname::LevelNameTitle && Level::FileExists(level->FileName()))
+        return {level->FileName(), player.Checkpoint};
     return {record.CheckpointLevel, record.CheckpointPosition};
 }
 
