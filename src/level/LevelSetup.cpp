@@ -603,9 +603,12 @@ void ChainLateRooms(Level& level, ProgressRecord& p) {
         if (p.StoryProgress != 50)
             levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {15, 13}); });
     } else if (name == LevelNameTurretRoom) {
-        if (p.StoryProgress > 31) level.Foes.clear();
+        // A slot saved during the keeper's warning (32) plays it again: passed, its level script would
+        // hold the player at the far end for good.
+        const bool warned = p.StoryProgress > 32;
+        if (warned) level.Foes.clear();
         auto turret = std::make_shared<ProjectileTurret>(fw::Vector2(3000.0f, 512.0f));
-        if (p.StoryProgress > 31) {
+        if (warned) {
             turret->Enabled = 0;
         } else {
             p.StoryProgress = 32;

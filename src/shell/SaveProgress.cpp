@@ -65,12 +65,13 @@ struct ContinuePlace {
 
 // Where a continue of the slot starts: the last checkpoint reached; before any (or when its level
 // has no file) the current level at the player's arrival point, so that a slot never names a level
-// that cannot be loaded.
+// that cannot be loaded (nor the title's backdrop).
 ContinuePlace PlaceToContinue(const ProgressRecord& record, const Player& player) {
     if (record.CheckpointReached && Level::FileExists(record.CheckpointLevel))
         return {record.CheckpointLevel, record.CheckpointPosition};
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
-    if (level && Level::FileExists(level->FileName())) return {level->FileName(), player.Checkpoint};
+    if (level && level->FileName() != levelname::LevelNameTitle && Level::FileExists(level->FileName()))
+        return {level->FileName(), player.Checkpoint};
     return {record.CheckpointLevel, record.CheckpointPosition};
 }
 

@@ -686,8 +686,21 @@ TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
     EXPECT_EQ(DialogueScripts::LastScriptId, 670);
     EXPECT_EQ(level_.Foes.size(), 1u);
 
+    // Continued during the keeper's warning (a slot saved at 32), the room plays it again: with the
+    // warning passed, the room's level script would hold the player at its far end for good.
     level_.Objects.clear();
-    LevelSetup::Run(Room(LevelNameTurretRoom));  // at 32 the fight is over
+    DialogueScripts::LastScriptId = 0;
+    LevelSetup::Run(Room(LevelNameTurretRoom));
+    turrets = AllOf<ProjectileTurret>(level_);
+    ASSERT_EQ(turrets.size(), 1u);
+    EXPECT_EQ(turrets[0]->Enabled, 1);
+    EXPECT_EQ(Progress().StoryProgress, 32);
+    EXPECT_EQ(DialogueScripts::LastScriptId, 670);
+    EXPECT_EQ(level_.Foes.size(), 1u);
+
+    level_.Objects.clear();
+    Progress().StoryProgress = 33;
+    LevelSetup::Run(Room(LevelNameTurretRoom));  // past the warning the fight is over
     turrets = AllOf<ProjectileTurret>(level_);
     ASSERT_EQ(turrets.size(), 1u);
     EXPECT_EQ(turrets[0]->Enabled, 0);

@@ -166,7 +166,10 @@ public:
             return ::testing::AssertionFailure() << "play runs in " << level;
         if (Record().StoryProgress != story)
             return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story;
-        // A room's scene may start as he arrives: its lines are read first, as a player would.
+        // A continue's arrival (he appears at the checkpoint) holds him first; a room's scene may start
+        // as he lands after it: its lines are read first, as a player would.
+        if (!StepUntil([&] { return ThePlayer().RespawnTimer <= 0.0f; }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "the arrival does not end";
         Steps(60);
         if (auto read = ReadAllLines(); !read) return read;
         if (mustMove && !ThePlayer().ControlsLocked && !PlayerMovesOnKeys())

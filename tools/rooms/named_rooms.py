@@ -86,7 +86,10 @@ TABLE = [
     Spec("lantern_room", "hermit_room", [simple(208, proximity=208)]),
     Spec("watchtower", "hermit_room", [talker(2, 1010, proximity=1010, radius=160),
                                        Thing("KindElevator", w=3, dy=12)]),
-    Spec("detour", "hermit_room", [talker(13, 1002), talker(15, 1001), Thing("KindShootableNpc"), talker(2, 57),
+    # The lookout (look 13) stays in the detour at story 30 and opens its gate onward (script 1001); late
+    # in the story the level set-up gives him his second talk (1002). His partner (look 15) stands there
+    # early in the story only, with a talk that moves no story on.
+    Spec("detour", "hermit_room", [talker(13, 1001), talker(15, 1009), Thing("KindShootableNpc"), talker(2, 57),
                                    talker(17, 60), talker(22, 171)]),
     Spec("old_mine", "hermit_room", [Thing("KindDropEntrance", w=2), FOE]),
     Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
@@ -116,7 +119,8 @@ TABLE = [
     Spec("spring_levers", "old_mine", [Thing("KindLeverPanel")]),
     Spec("still_room", "old_mine", []),
     # The workshop's far rooms: the story moves on in them, so they wait past the early rooms.
-    Spec("upper_ruins", "workshop", [scripted(224), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin"),
+    # Its visitor shows the hatch and sends the player on to the forge's warden (story 24 to 25).
+    Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin"),
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
     Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)]),
     Spec("archive", "workshop", [talker(20, 1007)]),

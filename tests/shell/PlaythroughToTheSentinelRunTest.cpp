@@ -1,0 +1,196 @@
+// The story played from the prepared save before the crusher's fight (the gatehouse) to the sentinel
+// gate's keeper walking off: the crusher, the visitor in the upper ruins, the forge's warden, the third
+// warp station, the detour, the turret yard and the sentinel gate. One step per story value, each from
+// a continue of the slot the step before it saved (see PlaythroughRun.h).
+//
+// Where the story passes a value only while a scene plays (23, 28 and 38 are set by a level script and
+// replaced by the scene's own action a few lines later; 26 holds from the arrival in the forge until
+// the player lands on its floor, 35 while the sentinel's keeper speaks and walks off), the step that
+// plays the scene covers it. A boss
+// room continued in the middle of its fight starts the fight again from its opening (the crusher's
+// story 22 continues at 21, the warden's 27 at 26), and the sentinel gate continued while its keeper
+// walks off (35) continues with him gone (36): those steps' continues check the value the room sets.
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "PlaythroughRun.h"
+
+namespace game {
+namespace {
+
+using test::PlaythroughStep;
+
+class PlaythroughToTheSentinelRunTest : public test::PlaythroughRun {
+public:
+    PlaythroughToTheSentinelRunTest() : PlaythroughRun("shell-playthrough-sentinel") {}
+
+    // Nobody reads the pictures of a step's play: its frames are drawn without pixels.
+    Unseen Quietly() { return Unseen(game); }
+
+    // Plays on until the story holds this value, reading what is said meanwhile.
+    ::testing::AssertionResult StoryReaches(int story, int limit = test::kStepFrameLimit) {
+        for (int n = 0; n < limit && Record().StoryProgress != story; ++n) {
+            if (Talking()) {
+                Tap(fw::Keys::Space);
+                Steps(2);
+            } else {
+                game.Step();
+            }
+        }
+        if (Record().StoryProgress != story)
+            return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << ", not " << story
+                                                 << " in " << MainGame::CurrentLevelName();
+        return ::testing::AssertionSuccess();
+    }
+    // Walks towards x until he is there or someone starts talking (a scene stops him).
+    bool WalkIntoScene(float x, int limit = 600) {
+        const fw::Keys key = ThePlayer().Position.X < x ? fw::Keys::Right : fw::Keys::Left;
+        fw::input::KeyDown(key);
+        const bool there = StepUntil(
+            [&] {
+                return Talking() ||
+                       (key == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x);
+            },
+            limit);
+        fw::input::KeyUp(key);
+        game.Step();
+        return there;
+    }
+    // A boss that hovers over its arena beaten by the player's own gun: its health brought down to a
+    // last hit (its armour's repairs too), the player runs under it and fires upward, or straight at
+    // it when it comes down to his height.
+    ::testing::AssertionResult BeatTheHoveringBoss() {
+        static constexpr float kUnderBoss = 40.0f;  // world units from the boss's centre line
+        static constexpr float kLevelWith = 48.0f;  // a boss this close in height is shot straight
+        static constexpr float kBodyHalf = 32.0f;   // the player's position is his box's corner
+        const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
+        if (!boss || !MainGame::HudInstance->BossBarVisible)
+            return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
+        Player& p = ThePlayer();
+        for (int n = 0; n < test::kStepFrameLimit / 6 && boss->Health >= 1; ++n) {
+            boss->Health = std::min(boss->Health, 1);
+            const fw::Vector2 centre = p.Position + fw::Vector2(kBodyHalf, kBodyHalf);
+            const float dx = boss->Position.X - centre.X;
+            const fw::Keys toward = dx >= 0.0f ? fw::Keys::Right : fw::Keys::Left;
+            if (std::abs(boss->Position.Y - centre.Y) < kLevelWith) {
+                Tap(toward);
+                Tap(fw::Keys::C);
+            } else if (std::abs(dx) > kUnderBoss) {
+                fw::input::KeyDown(toward);
+                Steps(4);
+                fw::input::KeyUp(toward);
+            } else {
+                fw::input::KeyDown(fw::Keys::Up);
+                Tap(fw::Keys::C);
+                fw::input::KeyUp(fw::Keys::Up);
+            }
+            Steps(2);
+        }
+        if (boss->Health >= 1) return ::testing::AssertionFailure() << "the boss survives the player's fire";
+        return ::testing::AssertionSuccess();
+    }
+    // Walks to the talking character of this look and talks to him until his lines end.
+    ::testing::AssertionResult TalkTo(int look) {
+        const auto npc = levelquery::FirstWhere<TalkingNpc>(*MainGame::CurrentLevel,
+                                                            [look](const TalkingNpc& n) { return n.Look == look; });
+        if (!npc) return ::testing::AssertionFailure() << "no character of look " << look;
+        WalkTo(npc->Position.X - 24.0f);
+        for (int i = 0; i < 30 && !Talking(); ++i) Tap(fw::Keys::Space);
+        if (!Talking()) return ::testing::AssertionFailure() << "the character of look " << look << " does not talk";
+        return ReadAllLines();
+    }
+};
+
+TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
+    ASSERT_TRUE(StartPrepared("01_before_the_crusher.sav", 21));
+    using T = PlaythroughToTheSentinelRunTest;
+    using R = ::testing::AssertionResult;
+    RunChain<T>({
+        {"the gatehouse: stepping onto its floor drops the crusher in, and its talk starts the fight", 21,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             if (!MainGame::HudInstance->BossBarVisible) return ::testing::AssertionFailure() << "no fight";
+             return t.StoryReaches(22);
+         },
+         22},
+        {"the crusher beaten with the player's gun", 21,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             if (auto beaten = t.BeatTheBoss(); !beaten) return beaten;
+             return t.StoryReaches(24);
+         },
+         24},
+        {"the upper ruins: the visitor tells of the forge's warden", 24,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             if (auto in = t.EnterLevel("upper_ruins.tmx", 324); !in) return in;
+             t.WalkIntoScene(700.0f);
+             return t.StoryReaches(25);
+         },
+         25},
+        {"the forge: the warden's talk as the player lands starts its fight", 25,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             if (auto in = t.EnterLevel("forge_boss.tmx", 134); !in) return in;
+             return t.StoryReaches(27);
+         },
+         27},
+        {"the warden beaten with the player's gun", 26,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             if (auto beaten = t.BeatTheHoveringBoss(); !beaten) return beaten;
+             return t.StoryReaches(29);
+         },
+         29},
+        {"the third warp station: its stone tells the way home", 29,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             if (auto in = t.EnterLevel("warp_3.tmx", 314); !in) return in;
+             t.WalkIntoScene(700.0f);
+             return t.StoryReaches(30);
+         },
+         30},
+        {"the detour: the lookout opens the gate onward", 30,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             if (auto in = t.EnterLevel("detour.tmx", 304); !in) return in;
+             if (auto talked = t.TalkTo(13); !talked) return talked;
+             return t.StoryReaches(31);
+         },
+         31},
+        {"the turret yard: the turret's keeper stops the player", 31,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             if (auto in = t.EnterLevel("turret_yard.tmx", 330); !in) return in;
+             return t.StoryReaches(32);
+         },
+         32},
+        {"the turret yard: the keeper's warning read", 32,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             return t.StoryReaches(33);
+         },
+         33},
+        {"the turret yard: back past the turret, the keeper lets the player on", 33,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             t.WalkIntoScene(3100.0f, 1200);
+             return t.StoryReaches(34);
+         },
+         34},
+        {"the sentinel gate: its keeper speaks and walks off through the far wall", 34,
+         [](T& t) -> R {
+             const auto unseen = t.Quietly();
+             if (auto in = t.EnterLevel("sentinel_gate.tmx", 131); !in) return in;
+             if (auto at = t.StoryReaches(35); !at) return at;
+             return t.StoryReaches(36);
+         },
+         36},
+    });
+    EXPECT_TRUE(SlotHolds(36, "sentinel_gate.tmx"));
+}
+
+}  // namespace
+}  // namespace game
