@@ -1,0 +1,204 @@
+// The story's late chain played through: from the way down to the deep guardian, past him and the
+// core guardian, to the last arena, one step per story value, each step starting from a continue of
+// the slot the step before it saved. The chain ends where the prepared save of the last fight starts.
+#include <gtest/gtest.h>
+
+#include "PlaythroughRun.h"
+
+#include "objects/structures/LevelDoor.h"
+
+namespace game {
+namespace {
+
+using test::PlaythroughStep;
+
+class PlaythroughToTheLastFightRunTest : public test::PlaythroughRun {
+public:
+    PlaythroughToTheLastFightRunTest() : PlaythroughRun("shell-playthrough-last-fight") {}
+    using InProcessRun::Steps;
+    using InProcessRun::Tap;
+
+    // Walks to the door of this level that leads to `target` and opens it with the action key, as a
+    // player goes through a door.
+    ::testing::AssertionResult ThroughTheDoorTo(const std::string& target) {
+        const auto door = levelquery::FirstWhere<LevelDoor>(
+            *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == target; });
+        if (!door) return ::testing::AssertionFailure() << "no door to " << target << " in " << MainGame::CurrentLevelName();
+        WalkTo(door->Position.X);
+        const Unseen unseen(game);
+        for (int i = 0; i < 20 && !MainGame::SwitchPending && !ThePlayer().Frozen; ++i) Tap(fw::Keys::Space);
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == target; }, ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the door at " << door->Position.X << " does not take him to "
+                                             << target << " (he stands at " << ThePlayer().Position.X << ")";
+    }
+    // Plays on until the story reaches `story`, reading any lines shown meanwhile.
+    ::testing::AssertionResult PlayUntilStory(int story, int limit = test::kStepFrameLimit) {
+        const Unseen unseen(game);
+        for (int n = 0; n < limit && Record().StoryProgress != story; ++n) {
+            if (Talking()) {
+                if (auto read = ReadAllLines(); !read) return read;
+            }
+            game.Step();
+        }
+        if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story << " in "
+                                             << MainGame::CurrentLevelName();
+    }
+    // Plays on (reading any lines) until play runs in `level`.
+    ::testing::AssertionResult UntilIn(const std::string& level, int limit = test::kStepFrameLimit) {
+        const Unseen unseen(game);
+        for (int n = 0; n < limit && !(Playing() && MainGame::CurrentLevelName() == level); ++n) {
+            if (Talking()) {
+                if (auto read = ReadAllLines(); !read) return read;
+            }
+            game.Step();
+        }
+        if (Playing() && MainGame::CurrentLevelName() == level) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "still in " << MainGame::CurrentLevelName() << ", not " << level
+                                             << " (he stands at " << ThePlayer().Position.X << ","
+                                             << ThePlayer().Position.Y << ")";
+    }
+    // Plays on until the player has his controls back (a scene holds them).
+    ::testing::AssertionResult UntilHeMovesAgain(int limit = test::kStepFrameLimit) {
+        const Unseen unseen(game);
+        if (StepUntil([&] { return Playing() && !ThePlayer().ControlsLocked && !ThePlayer().Frozen; }, limit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "his controls stay held in " << MainGame::CurrentLevelName();
+    }
+    // The level's boss beaten by the player's own weapon, aimed at it: its health is brought down to
+    // a last hit; the player walks under a boss that hangs above him and shoots up, or turns to one
+    // beside him and shoots ahead, until it dies.
+    ::testing::AssertionResult BeatTheBossAimed() {
+        const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
+        if (!boss || !MainGame::HudInstance->BossBarVisible)
+            return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
+        Player& p = ThePlayer();
+        if (!p.CurrentWeapon) return ::testing::AssertionFailure() << "the player has no weapon";
+        const Unseen unseen(game);
+        boss->Health = 1;
+        for (int n = 0; n < test::kStepFrameLimit && boss->Health >= 1; ++n) {
+            const fw::Vector2 at = boss->Position + boss->Size * 0.5f;
+            const float dx = at.X - (p.Position.X + kPlayerHalfWidth);
+            const float dy = at.Y - (p.Position.Y + kPlayerHalfHeight);
+            const bool above = -dy > std::abs(dx);
+            Hold(fw::Keys::Right, dx > 0.0f && (!above || dx > kUnderBossReach));
+            Hold(fw::Keys::Left, dx < 0.0f && (!above || -dx > kUnderBossReach));
+            Hold(fw::Keys::Up, above);
+            Hold(fw::Keys::C, n % 2 == 0);  // the fire key pressed anew every other frame
+            game.Step();
+        }
+        fw::input::ResetAll();
+        if (boss->Health >= 1)
+            return ::testing::AssertionFailure()
+                   << "the boss survives the player's fire (boss at " << boss->Position.X << "," << boss->Position.Y
+                   << " size " << boss->Size.X << "x" << boss->Size.Y << ", player at " << p.Position.X << ","
+                   << p.Position.Y << ")";
+        return ::testing::AssertionSuccess();
+    }
+    static void Hold(fw::Keys key, bool down) {
+        if (down)
+            fw::input::KeyDown(key);
+        else
+            fw::input::KeyUp(key);
+    }
+    static constexpr float kPlayerHalfWidth = 32.0f;   // world units
+    static constexpr float kPlayerHalfHeight = 48.0f;  // world units
+    static constexpr float kUnderBossReach = 24.0f;    // close enough under a boss to shoot straight up
+
+    // Reads lines until the level's boss shows its bar (its speech starts the fight).
+    ::testing::AssertionResult UntilTheFightStarts(int limit = test::kStepFrameLimit) {
+        const Unseen unseen(game);
+        for (int n = 0; n < limit && !MainGame::HudInstance->BossBarVisible; ++n) {
+            if (Talking()) {
+                if (auto read = ReadAllLines(); !read) return read;
+            }
+            game.Step();
+        }
+        if (MainGame::HudInstance->BossBarVisible) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no fight starts in " << MainGame::CurrentLevelName();
+    }
+};
+
+constexpr const char* kFoundry = "foundry.tmx";
+constexpr int kFoundryNearDoor = 61;
+constexpr float kFoundryPastCheckpointX = 480.0f;  // world units: just past the checkpoint's ledge
+constexpr int kCollapseDoor = 133;
+
+// On the way down to the deep guardian, by the gate boss's arena's door to his hall: the guns, the
+// dash and the throw of the mid game.
+test::StoryPoint TheWayDown() {
+    test::StoryPoint p;
+    p.Level = levelname::LevelNameGateBossRoom;
+    p.X = 928;
+    p.Y = 512;
+    p.Story = 59;
+    p.Items = {0, 1, 3, 4, 5, 6, 10, 13, 19};
+    p.Warps = {0, 1, 2, 3, 4};
+    p.Lives = 25;
+    p.Health = 32;
+    p.Energy = 12;
+    p.Throwables = 6;
+    return p;
+}
+
+TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
+    ASSERT_TRUE(StartFromStoryPoint(TheWayDown()));
+    using Run = PlaythroughToTheLastFightRunTest;
+    RunChain<Run>({
+        {"through the door into the deep guardian's hall", 59,
+         [](Run& t) { return t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); }, 60},
+        {"the deep guardian heard out and beaten with the player's gun", 60,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); !in) return in;
+             t.WalkTo(1300.0f);
+             if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
+             if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
+             return t.PlayUntilStory(63);
+         },
+         63},
+        {"into the archive", 63,
+         [](Run& t) { return t.EnterLevel(levelname::LevelNameProgress64Room, 326); }, 64},
+        {"the archive searched: its keeper's talk", 64,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.EnterLevel(levelname::LevelNameProgress64Room, 326); !in) return in;
+             return t.TalkToTheFirstCharacter();
+         },
+         65},
+        {"the core guardian beaten with the player's gun", 65,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.EnterLevel("lift_hall.tmx", 135); !in) return in;
+             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss85Room); !in) return in;
+             if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
+             if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
+             if (auto story = t.PlayUntilStory(69); !story) return story;
+             return t.UntilHeMovesAgain();
+         },
+         69},
+        {"the visitor summoned at the market's shrine stone", 69,
+         [](Run& t) -> ::testing::AssertionResult {
+             if (auto in = t.EnterLevel(levelname::LevelNameWarpRoom8, 44); !in) return in;
+             t.WalkTo(1540.0f);
+             for (int i = 0; i < 20 && !t.Talking(); ++i) {
+                 t.Tap(fw::Keys::Space);
+                 t.Steps(10);
+             }
+             return t.PlayUntilStory(70);
+         },
+         70},
+        {"through the foundry into the hall that falls into the last arena", 70,
+         [](Run& t) -> ::testing::AssertionResult {
+             // In by the foundry's near door, past its checkpoint, then on at its far door.
+             if (auto in = t.EnterLevel(kFoundry, kFoundryNearDoor); !in) return in;
+             t.WalkTo(kFoundryPastCheckpointX);
+             if (auto in = t.EnterLevel(levelname::LevelNameCollapse, kCollapseDoor); !in) return in;
+             t.WalkTo(900.0f);
+             return t.UntilIn(levelname::LevelNameFinalBossRoom);
+         },
+         70},
+    });
+    EXPECT_TRUE(SlotHolds(70, kFoundry));
+}
+
+}  // namespace
+}  // namespace game
