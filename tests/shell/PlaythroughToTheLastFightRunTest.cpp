@@ -18,6 +18,9 @@ public:
     using InProcessRun::Steps;
     using InProcessRun::Tap;
 
+    // Nobody looks at a step's frames: they are drawn without pixels.
+    Unseen Quietly() { return Unseen(game); }
+
     // Walks to the door of this level that leads to `target` and opens it with the action key, as a
     // player goes through a door.
     ::testing::AssertionResult ThroughTheDoorTo(const std::string& target) {
@@ -59,13 +62,23 @@ public:
                                              << " (he stands at " << ThePlayer().Position.X << ","
                                              << ThePlayer().Position.Y << ")";
     }
-    // Plays on until the player has his controls back (a scene holds them).
+    // Plays on until the player stands with his controls back (a scene holds or carries him) for
+    // a while.
     ::testing::AssertionResult UntilHeMovesAgain(int limit = test::kStepFrameLimit) {
         const Unseen unseen(game);
-        if (StepUntil([&] { return Playing() && !ThePlayer().ControlsLocked && !ThePlayer().Frozen; }, limit))
-            return ::testing::AssertionSuccess();
+        int settled = 0;
+        const bool free = StepUntil(
+            [&] {
+                const Player& p = ThePlayer();
+                settled = Playing() && !p.ControlsLocked && !p.Frozen && p.OnGround ? settled + 1 : 0;
+                return settled >= kSettledFrames;
+            },
+            limit);
+        if (free) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "his controls stay held in " << MainGame::CurrentLevelName();
     }
+    static constexpr int kSettledFrames = 30;
+
     // The level's boss beaten by the player's own weapon, aimed at it: its health is brought down to
     // a last hit; the player walks under a boss that hangs above him and shoots up, or turns to one
     // beside him and shoots ahead, until it dies.
@@ -120,6 +133,13 @@ public:
     }
 };
 
+constexpr const char* kLiftHall = "lift_hall.tmx";
+constexpr int kCoreBossDoor = 135;  // the lift hall's door to the core guardian's arena
+constexpr int kArchiveDoor = 326;   // the archive's door from the workshop
+constexpr int kMarketDoor = 44;     // the market's door from the camp
+constexpr float kDeepTalkX = 1300.0f;      // world units: where the deep guardian speaks up (left of 1350)
+constexpr float kShrineStoneX = 1540.0f;   // world units: on the market's summoning stone
+constexpr float kCollapseSlabX = 900.0f;   // world units: over the slab of the hall that falls
 constexpr const char* kFoundry = "foundry.tmx";
 constexpr int kFoundryNearDoor = 61;
 constexpr float kFoundryPastCheckpointX = 480.0f;  // world units: just past the checkpoint's ledge
@@ -147,38 +167,62 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
     using Run = PlaythroughToTheLastFightRunTest;
     RunChain<Run>({
         {"through the door into the deep guardian's hall", 59,
-         [](Run& t) { return t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); }, 60},
-        {"the deep guardian heard out and beaten with the player's gun", 60,
+         [](Run& t) {
+             const auto quiet = t.Quietly();
+             return t.ThroughTheDoorTo(levelname::LevelNameBoss101Room);
+         },
+         60},
+        {"the deep guardian speaks up and the fight begins; the game is left mid-fight", 60,
          [](Run& t) -> ::testing::AssertionResult {
+             const auto quiet = t.Quietly();
              if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); !in) return in;
-             t.WalkTo(1300.0f);
+             t.WalkTo(kDeepTalkX);
+             return t.UntilTheFightStarts();
+         },
+         61},
+        // The fight starts over: entering the hall sets the story back to its start.
+        {"the deep guardian heard out again and beaten with the player's gun", 61,
+         [](Run& t) -> ::testing::AssertionResult {
+             const auto quiet = t.Quietly();
+             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); !in) return in;
+             if (Record().StoryProgress != 60) return ::testing::AssertionFailure() << "the fight does not start over";
+             t.WalkTo(kDeepTalkX);
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
              if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
              return t.PlayUntilStory(63);
          },
          63},
         {"into the archive", 63,
-         [](Run& t) { return t.EnterLevel(levelname::LevelNameProgress64Room, 326); }, 64},
+         [](Run& t) {
+             const auto quiet = t.Quietly();
+             return t.EnterLevel(levelname::LevelNameProgress64Room, kArchiveDoor);
+         },
+         64},
         {"the archive searched: its keeper's talk", 64,
          [](Run& t) -> ::testing::AssertionResult {
-             if (auto in = t.EnterLevel(levelname::LevelNameProgress64Room, 326); !in) return in;
+             const auto quiet = t.Quietly();
+             if (auto in = t.EnterLevel(levelname::LevelNameProgress64Room, kArchiveDoor); !in) return in;
              return t.TalkToTheFirstCharacter();
          },
          65},
         {"the core guardian beaten with the player's gun", 65,
          [](Run& t) -> ::testing::AssertionResult {
-             if (auto in = t.EnterLevel("lift_hall.tmx", 135); !in) return in;
+             const auto quiet = t.Quietly();
+             if (auto in = t.EnterLevel(kLiftHall, kCoreBossDoor); !in) return in;
              if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss85Room); !in) return in;
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
              if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
              if (auto story = t.PlayUntilStory(69); !story) return story;
-             return t.UntilHeMovesAgain();
+             // Once the platforms have gone he has his controls back and leaves the arena by its door.
+             if (auto free = t.UntilHeMovesAgain(); !free) return free;
+             return t.ThroughTheDoorTo(kLiftHall);
          },
          69},
         {"the visitor summoned at the market's shrine stone", 69,
          [](Run& t) -> ::testing::AssertionResult {
-             if (auto in = t.EnterLevel(levelname::LevelNameWarpRoom8, 44); !in) return in;
-             t.WalkTo(1540.0f);
+             const auto quiet = t.Quietly();
+             if (auto in = t.EnterLevel(levelname::LevelNameWarpRoom8, kMarketDoor); !in) return in;
+             t.WalkTo(kShrineStoneX);
              for (int i = 0; i < 20 && !t.Talking(); ++i) {
                  t.Tap(fw::Keys::Space);
                  t.Steps(10);
@@ -188,11 +232,12 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
          70},
         {"through the foundry into the hall that falls into the last arena", 70,
          [](Run& t) -> ::testing::AssertionResult {
+             const auto quiet = t.Quietly();
              // In by the foundry's near door, past its checkpoint, then on at its far door.
              if (auto in = t.EnterLevel(kFoundry, kFoundryNearDoor); !in) return in;
              t.WalkTo(kFoundryPastCheckpointX);
              if (auto in = t.EnterLevel(levelname::LevelNameCollapse, kCollapseDoor); !in) return in;
-             t.WalkTo(900.0f);
+             t.WalkTo(kCollapseSlabX);
              return t.UntilIn(levelname::LevelNameFinalBossRoom);
          },
          70},
