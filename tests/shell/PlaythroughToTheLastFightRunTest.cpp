@@ -1,6 +1,7 @@
 // The story's late chain played through: from the way down to the deep guardian, past him and the
 // core guardian, to the last arena, one step per story value, each step starting from a continue of
-// the slot the step before it saved. The chain ends where the prepared save of the last fight starts.
+// the slot the step before it saved. A continue starts at the last checkpoint reached: the chain
+// ends with the player fallen into the last arena, his slot at the foundry's checkpoint on the way.
 #include <gtest/gtest.h>
 
 #include "PlaythroughRun.h"
@@ -35,32 +36,31 @@ public:
         return ::testing::AssertionFailure() << "the door at " << door->Position.X << " does not take him to "
                                              << target << " (he stands at " << ThePlayer().Position.X << ")";
     }
-    // Plays on until the story reaches `story`, reading any lines shown meanwhile.
-    ::testing::AssertionResult PlayUntilStory(int story, int limit = test::kStepFrameLimit) {
+    // Plays on, reading any lines shown meanwhile, until `done` holds or the frames run out.
+    bool PlayReadingUntil(const std::function<bool()>& done, int limit = test::kStepFrameLimit) {
         const Unseen unseen(game);
-        for (int n = 0; n < limit && Record().StoryProgress != story; ++n) {
-            if (Talking()) {
-                if (auto read = ReadAllLines(); !read) return read;
-            }
+        for (int n = 0; n < limit && !done(); ++n) {
+            if (Talking() && !ReadAllLines()) return false;
             game.Step();
         }
-        if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
+        return done();
+    }
+    ::testing::AssertionResult PlayUntilStory(int story) {
+        if (PlayReadingUntil([&] { return Record().StoryProgress == story; })) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story << " in "
                                              << MainGame::CurrentLevelName();
     }
-    // Plays on (reading any lines) until play runs in `level`.
-    ::testing::AssertionResult UntilIn(const std::string& level, int limit = test::kStepFrameLimit) {
-        const Unseen unseen(game);
-        for (int n = 0; n < limit && !(Playing() && MainGame::CurrentLevelName() == level); ++n) {
-            if (Talking()) {
-                if (auto read = ReadAllLines(); !read) return read;
-            }
-            game.Step();
-        }
-        if (Playing() && MainGame::CurrentLevelName() == level) return ::testing::AssertionSuccess();
+    ::testing::AssertionResult UntilIn(const std::string& level) {
+        if (PlayReadingUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }))
+            return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "still in " << MainGame::CurrentLevelName() << ", not " << level
                                              << " (he stands at " << ThePlayer().Position.X << ","
                                              << ThePlayer().Position.Y << ")";
+    }
+    // The level's boss shows its bar: its speech has started the fight.
+    ::testing::AssertionResult UntilTheFightStarts() {
+        if (PlayReadingUntil([] { return MainGame::HudInstance->BossBarVisible; })) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no fight starts in " << MainGame::CurrentLevelName();
     }
     // Plays on until the player stands with his controls back (a scene holds or carries him) for
     // a while.
@@ -118,20 +118,10 @@ public:
     static constexpr float kPlayerHalfWidth = 32.0f;   // world units
     static constexpr float kPlayerHalfHeight = 48.0f;  // world units
     static constexpr float kUnderBossReach = 24.0f;    // close enough under a boss to shoot straight up
-
-    // Reads lines until the level's boss shows its bar (its speech starts the fight).
-    ::testing::AssertionResult UntilTheFightStarts(int limit = test::kStepFrameLimit) {
-        const Unseen unseen(game);
-        for (int n = 0; n < limit && !MainGame::HudInstance->BossBarVisible; ++n) {
-            if (Talking()) {
-                if (auto read = ReadAllLines(); !read) return read;
-            }
-            game.Step();
-        }
-        if (MainGame::HudInstance->BossBarVisible) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "no fight starts in " << MainGame::CurrentLevelName();
-    }
 };
+
+// The places of this chain (its own names: the test files of a folder share unity batches).
+namespace lastfight {
 
 constexpr const char* kLiftHall = "lift_hall.tmx";
 constexpr int kCoreBossDoor = 135;  // the lift hall's door to the core guardian's arena
@@ -162,7 +152,10 @@ test::StoryPoint TheWayDown() {
     return p;
 }
 
+}  // namespace lastfight
+
 TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
+    using namespace lastfight;
     ASSERT_TRUE(StartFromStoryPoint(TheWayDown()));
     using Run = PlaythroughToTheLastFightRunTest;
     RunChain<Run>({
@@ -180,7 +173,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              return t.UntilTheFightStarts();
          },
          61},
-        // The fight starts over: entering the hall sets the story back to its start.
+        // The fight starts over: entering the hall sets the story back to its start (nothing rests at 62).
         {"the deep guardian heard out again and beaten with the player's gun", 61,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
@@ -205,6 +198,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              return t.TalkToTheFirstCharacter();
          },
          65},
+        // The rider's fight runs at 65 from its start to its end: no step rests between it and 69.
         {"the core guardian beaten with the player's gun", 65,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
@@ -242,6 +236,8 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
          },
          70},
     });
+    // The last arena holds no checkpoint: the slot continues at the foundry's, the last one on the
+    // way (the prepared save of the last fight starts in the arena itself).
     EXPECT_TRUE(SlotHolds(70, kFoundry));
 }
 
