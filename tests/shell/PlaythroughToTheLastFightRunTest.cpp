@@ -127,9 +127,12 @@ constexpr const char* kLiftHall = "lift_hall.tmx";
 constexpr int kCoreBossDoor = 135;  // the lift hall's door to the core guardian's arena
 constexpr int kArchiveDoor = 326;   // the archive's door from the workshop
 constexpr int kMarketDoor = 44;     // the market's door from the camp
-constexpr float kDeepTalkX = 1300.0f;      // world units: where the deep guardian speaks up (left of 1350)
+// World units. The deep guardian speaks up once the player is left of 1350 (the fight that follows is
+// played from where that walk stops him); the hall's slab gives way right of 800, and the scene holds
+// the player there, so the walk ends just past it.
+constexpr float kDeepTalkX = 1300.0f;
+constexpr float kCollapseSlabX = 801.0f;
 constexpr float kShrineStoneX = 1540.0f;   // world units: on the market's summoning stone
-constexpr float kCollapseSlabX = 900.0f;   // world units: over the slab of the hall that falls
 constexpr const char* kFoundry = "foundry.tmx";
 constexpr int kFoundryNearDoor = 61;
 constexpr float kFoundryPastCheckpointX = 480.0f;  // world units: just past the checkpoint's ledge
