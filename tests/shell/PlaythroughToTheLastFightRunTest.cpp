@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughRun.h"
-
 #include "objects/structures/LevelDoor.h"
 
 namespace game {
@@ -27,14 +26,15 @@ public:
     ::testing::AssertionResult ThroughTheDoorTo(const std::string& target) {
         const auto door = levelquery::FirstWhere<LevelDoor>(
             *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == target; });
-        if (!door) return ::testing::AssertionFailure() << "no door to " << target << " in " << MainGame::CurrentLevelName();
+        if (!door)
+            return ::testing::AssertionFailure() << "no door to " << target << " in " << MainGame::CurrentLevelName();
         WalkTo(door->Position.X);
         const Unseen unseen(game);
         for (int i = 0; i < 20 && !MainGame::SwitchPending && !ThePlayer().Frozen; ++i) Tap(fw::Keys::Space);
         if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == target; }, ScreenFrameLimit))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the door at " << door->Position.X << " does not take him to "
-                                             << target << " (he stands at " << ThePlayer().Position.X << ")";
+        return ::testing::AssertionFailure() << "the door at " << door->Position.X << " does not take him to " << target
+                                             << " (he stands at " << ThePlayer().Position.X << ")";
     }
     // Plays on, reading any lines shown meanwhile, until `done` holds or the frames run out.
     bool PlayReadingUntil(const std::function<bool()>& done, int limit = test::kStepFrameLimit) {
@@ -47,19 +47,20 @@ public:
     }
     ::testing::AssertionResult PlayUntilStory(int story) {
         if (PlayReadingUntil([&] { return Record().StoryProgress == story; })) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story << " in "
-                                             << MainGame::CurrentLevelName();
+        return ::testing::AssertionFailure()
+               << "story " << Record().StoryProgress << ", not " << story << " in " << MainGame::CurrentLevelName();
     }
     ::testing::AssertionResult UntilIn(const std::string& level) {
         if (PlayReadingUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "still in " << MainGame::CurrentLevelName() << ", not " << level
-                                             << " (he stands at " << ThePlayer().Position.X << ","
-                                             << ThePlayer().Position.Y << ")";
+        return ::testing::AssertionFailure()
+               << "still in " << MainGame::CurrentLevelName() << ", not " << level << " (he stands at "
+               << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
     }
     // The level's boss shows its bar: its speech has started the fight.
     ::testing::AssertionResult UntilTheFightStarts() {
-        if (PlayReadingUntil([] { return MainGame::HudInstance->BossBarVisible; })) return ::testing::AssertionSuccess();
+        if (PlayReadingUntil([] { return MainGame::HudInstance->BossBarVisible; }))
+            return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "no fight starts in " << MainGame::CurrentLevelName();
     }
     // Plays on until the player stands with his controls back (a scene holds or carries him) for
@@ -132,7 +133,7 @@ constexpr int kMarketDoor = 44;     // the market's door from the camp
 // the player there, so the walk ends just past it.
 constexpr float kDeepTalkX = 1300.0f;
 constexpr float kCollapseSlabX = 801.0f;
-constexpr float kShrineStoneX = 1540.0f;   // world units: on the market's summoning stone
+constexpr float kShrineStoneX = 1540.0f;  // world units: on the market's summoning stone
 constexpr const char* kFoundry = "foundry.tmx";
 constexpr int kFoundryNearDoor = 61;
 constexpr float kFoundryPastCheckpointX = 480.0f;  // world units: just past the checkpoint's ledge
