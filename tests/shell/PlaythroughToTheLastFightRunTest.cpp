@@ -1,0 +1,249 @@
+// The story's late chain played through: from the way down to the deep guardian, past him and the
+// core guardian, to the last arena, one step per story value, each step starting from a continue of
+// the slot the step before it saved. A continue starts at the last checkpoint reached: the chain
+// ends with the player fallen into the last arena, his slot at the foundry's checkpoint on the way.
+#include <gtest/gtest.h>
+
+#include "PlaythroughRun.h"
+#include "objects/structures/LevelDoor.h"
+
+namespace game {
+namespace {
+
+using test::PlaythroughStep;
+
+class PlaythroughToTheLastFightRunTest : public test::PlaythroughRun {
+public:
+    PlaythroughToTheLastFightRunTest() : PlaythroughRun("shell-playthrough-last-fight") {}
+    using InProcessRun::Steps;
+    using InProcessRun::Tap;
+
+    // Nobody looks at a step's frames: they are drawn without pixels.
+    Unseen Quietly() { return Unseen(game); }
+
+    // Walks to the door of this level that leads to `target` and opens it with the action key, as a
+    // player goes through a door.
+    ::testing::AssertionResult ThroughTheDoorTo(const std::string& target) {
+        const auto door = levelquery::FirstWhere<LevelDoor>(
+            *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == target; });
+        if (!door)
+            return ::testing::AssertionFailure() << "no door to " << target << " in " << MainGame::CurrentLevelName();
+        WalkTo(door->Position.X);
+        const Unseen unseen(game);
+        for (int i = 0; i < 20 && !MainGame::SwitchPending && !ThePlayer().Frozen; ++i) Tap(fw::Keys::Space);
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == target; }, ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the door at " << door->Position.X << " does not take him to " << target
+                                             << " (he stands at " << ThePlayer().Position.X << ")";
+    }
+    // Plays on, reading any lines shown meanwhile, until `done` holds or the frames run out.
+    bool PlayReadingUntil(const std::function<bool()>& done, int limit = test::kStepFrameLimit) {
+        const Unseen unseen(game);
+        for (int n = 0; n < limit && !done(); ++n) {
+            if (Talking() && !ReadAllLines()) return false;
+            game.Step();
+        }
+        return done();
+    }
+    ::testing::AssertionResult PlayUntilStory(int story) {
+        if (PlayReadingUntil([&] { return Record().StoryProgress == story; })) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "story " << Record().StoryProgress << ", not " << story << " in " << MainGame::CurrentLevelName();
+    }
+    ::testing::AssertionResult UntilIn(const std::string& level) {
+        if (PlayReadingUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "still in " << MainGame::CurrentLevelName() << ", not " << level << " (he stands at "
+               << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
+    }
+    // The level's boss shows its bar: its speech has started the fight.
+    ::testing::AssertionResult UntilTheFightStarts() {
+        if (PlayReadingUntil([] { return MainGame::HudInstance->BossBarVisible; }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no fight starts in " << MainGame::CurrentLevelName();
+    }
+    // Plays on until the player stands with his controls back (a scene holds or carries him) for
+    // a while.
+    ::testing::AssertionResult UntilHeMovesAgain(int limit = test::kStepFrameLimit) {
+        const Unseen unseen(game);
+        int settled = 0;
+        const bool free = StepUntil(
+            [&] {
+                const Player& p = ThePlayer();
+                settled = Playing() && !p.ControlsLocked && !p.Frozen && p.OnGround ? settled + 1 : 0;
+                return settled >= kSettledFrames;
+            },
+            limit);
+        if (free) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "his controls stay held in " << MainGame::CurrentLevelName();
+    }
+    static constexpr int kSettledFrames = 30;
+
+    // The level's boss beaten by the player's own weapon, aimed at it: its health is brought down to
+    // a last hit; the player walks under a boss that hangs above him and shoots up, or turns to one
+    // beside him and shoots ahead, until it dies.
+    ::testing::AssertionResult BeatTheBossAimed() {
+        const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
+        if (!boss || !MainGame::HudInstance->BossBarVisible)
+            return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
+        Player& p = ThePlayer();
+        if (!p.CurrentWeapon) return ::testing::AssertionFailure() << "the player has no weapon";
+        const Unseen unseen(game);
+        boss->Health = 1;
+        for (int n = 0; n < test::kStepFrameLimit && boss->Health >= 1; ++n) {
+            const fw::Vector2 at = boss->Position + boss->Size * 0.5f;
+            const float dx = at.X - (p.Position.X + kPlayerHalfWidth);
+            const float dy = at.Y - (p.Position.Y + kPlayerHalfHeight);
+            const bool above = -dy > std::abs(dx);
+            Hold(fw::Keys::Right, dx > 0.0f && (!above || dx > kUnderBossReach));
+            Hold(fw::Keys::Left, dx < 0.0f && (!above || -dx > kUnderBossReach));
+            Hold(fw::Keys::Up, above);
+            Hold(fw::Keys::C, n % 2 == 0);  // the fire key pressed anew every other frame
+            game.Step();
+        }
+        fw::input::ResetAll();
+        if (boss->Health >= 1)
+            return ::testing::AssertionFailure()
+                   << "the boss survives the player's fire (boss at " << boss->Position.X << "," << boss->Position.Y
+                   << " size " << boss->Size.X << "x" << boss->Size.Y << ", player at " << p.Position.X << ","
+                   << p.Position.Y << ")";
+        return ::testing::AssertionSuccess();
+    }
+    static void Hold(fw::Keys key, bool down) {
+        if (down)
+            fw::input::KeyDown(key);
+        else
+            fw::input::KeyUp(key);
+    }
+    static constexpr float kPlayerHalfWidth = 32.0f;   // world units
+    static constexpr float kPlayerHalfHeight = 48.0f;  // world units
+    static constexpr float kUnderBossReach = 24.0f;    // close enough under a boss to shoot straight up
+};
+
+// The places of this chain (its own names: the test files of a folder share unity batches).
+namespace lastfight {
+
+constexpr const char* kLiftHall = "lift_hall.tmx";
+constexpr int kCoreBossDoor = 135;  // the lift hall's door to the core guardian's arena
+constexpr int kArchiveDoor = 326;   // the archive's door from the workshop
+constexpr int kMarketDoor = 44;     // the market's door from the camp
+// World units. The deep guardian speaks up once the player is left of 1350 (the fight that follows is
+// played from where that walk stops him); the hall's slab gives way right of 800, and the scene holds
+// the player there, so the walk ends just past it.
+constexpr float kDeepTalkX = 1300.0f;
+constexpr float kCollapseSlabX = 801.0f;
+constexpr float kShrineStoneX = 1540.0f;  // world units: on the market's summoning stone
+constexpr const char* kFoundry = "foundry.tmx";
+constexpr int kFoundryNearDoor = 61;
+constexpr float kFoundryPastCheckpointX = 480.0f;  // world units: just past the checkpoint's ledge
+constexpr int kCollapseDoor = 133;
+
+// On the way down to the deep guardian, by the gate boss's arena's door to his hall: the guns, the
+// dash and the throw of the mid game.
+test::StoryPoint TheWayDown() {
+    test::StoryPoint p;
+    p.Level = levelname::LevelNameGateBossRoom;
+    p.X = 928;
+    p.Y = 512;
+    p.Story = 59;
+    p.Items = {0, 1, 3, 4, 5, 6, 10, 13, 19};
+    p.Warps = {0, 1, 2, 3, 4};
+    p.Lives = 25;
+    p.Health = 32;
+    p.Energy = 12;
+    p.Throwables = 6;
+    return p;
+}
+
+}  // namespace lastfight
+
+TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
+    using namespace lastfight;
+    ASSERT_TRUE(StartFromStoryPoint(TheWayDown()));
+    using Run = PlaythroughToTheLastFightRunTest;
+    RunChain<Run>({
+        {"through the door into the deep guardian's hall", 59,
+         [](Run& t) {
+             const auto quiet = t.Quietly();
+             return t.ThroughTheDoorTo(levelname::LevelNameBoss101Room);
+         },
+         60},
+        {"the deep guardian speaks up and the fight begins; the game is left mid-fight", 60,
+         [](Run& t) -> ::testing::AssertionResult {
+             const auto quiet = t.Quietly();
+             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); !in) return in;
+             t.WalkTo(kDeepTalkX);
+             return t.UntilTheFightStarts();
+         },
+         61},
+        // The fight starts over: entering the hall sets the story back to its start (nothing rests at 62).
+        {"the deep guardian heard out again and beaten with the player's gun", 61,
+         [](Run& t) -> ::testing::AssertionResult {
+             const auto quiet = t.Quietly();
+             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); !in) return in;
+             if (Record().StoryProgress != 60) return ::testing::AssertionFailure() << "the fight does not start over";
+             t.WalkTo(kDeepTalkX);
+             if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
+             if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
+             return t.PlayUntilStory(63);
+         },
+         63},
+        {"into the archive", 63,
+         [](Run& t) {
+             const auto quiet = t.Quietly();
+             return t.EnterLevel(levelname::LevelNameProgress64Room, kArchiveDoor);
+         },
+         64},
+        {"the archive searched: its keeper's talk", 64,
+         [](Run& t) -> ::testing::AssertionResult {
+             const auto quiet = t.Quietly();
+             if (auto in = t.EnterLevel(levelname::LevelNameProgress64Room, kArchiveDoor); !in) return in;
+             return t.TalkToTheFirstCharacter();
+         },
+         65},
+        // The rider's fight runs at 65 from its start to its end: no step rests between it and 69.
+        {"the core guardian beaten with the player's gun", 65,
+         [](Run& t) -> ::testing::AssertionResult {
+             const auto quiet = t.Quietly();
+             if (auto in = t.EnterLevel(kLiftHall, kCoreBossDoor); !in) return in;
+             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss85Room); !in) return in;
+             if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
+             if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
+             if (auto story = t.PlayUntilStory(69); !story) return story;
+             // Once the platforms have gone he has his controls back and leaves the arena by its door.
+             if (auto free = t.UntilHeMovesAgain(); !free) return free;
+             return t.ThroughTheDoorTo(kLiftHall);
+         },
+         69},
+        {"the visitor summoned at the market's shrine stone", 69,
+         [](Run& t) -> ::testing::AssertionResult {
+             const auto quiet = t.Quietly();
+             if (auto in = t.EnterLevel(levelname::LevelNameWarpRoom8, kMarketDoor); !in) return in;
+             t.WalkTo(kShrineStoneX);
+             for (int i = 0; i < 20 && !t.Talking(); ++i) {
+                 t.Tap(fw::Keys::Space);
+                 t.Steps(10);
+             }
+             return t.PlayUntilStory(70);
+         },
+         70},
+        {"through the foundry into the hall that falls into the last arena", 70,
+         [](Run& t) -> ::testing::AssertionResult {
+             const auto quiet = t.Quietly();
+             // In by the foundry's near door, past its checkpoint, then on at its far door.
+             if (auto in = t.EnterLevel(kFoundry, kFoundryNearDoor); !in) return in;
+             t.WalkTo(kFoundryPastCheckpointX);
+             if (auto in = t.EnterLevel(levelname::LevelNameCollapse, kCollapseDoor); !in) return in;
+             t.WalkTo(kCollapseSlabX);
+             return t.UntilIn(levelname::LevelNameFinalBossRoom);
+         },
+         70},
+    });
+    // The last arena holds no checkpoint: the slot continues at the foundry's, the last one on the
+    // way (the prepared save of the last fight starts in the arena itself).
+    EXPECT_TRUE(SlotHolds(70, kFoundry));
+}
+
+}  // namespace
+}  // namespace game
