@@ -498,6 +498,8 @@ void BM_ShotsInFlight(benchmark::State& state) {
     std::vector<double> passes;
     std::vector<double> frames;
     double endedPerPass = 0.0;
+    double sprites = 0.0;
+    double draws = 0.0;
     for (auto _ : state) {
         TopUpShots(random);
         const auto t0 = std::chrono::steady_clock::now();
@@ -516,6 +518,8 @@ void BM_ShotsInFlight(benchmark::State& state) {
         g->Step();
         glFinish();
         const double frame = Since(t1);
+        sprites += game::MainGame::Batch->SpriteCount();
+        draws += game::MainGame::Batch->DrawCount();
         state.SetIterationTime(pass / 1000.0);
         passes.push_back(pass);
         frames.push_back(frame);
@@ -528,6 +532,8 @@ void BM_ShotsInFlight(benchmark::State& state) {
     state.counters["frame_median_ms"] = frameMedian;
     state.counters["frame_share_of_16.7ms"] = frameMedian / FrameMilliseconds;
     state.counters["shots_ended_per_pass"] = endedPerPass / static_cast<double>(passes.size());
+    state.counters["sprites_per_frame"] = sprites / static_cast<double>(frames.size());
+    state.counters["draw_calls"] = draws / static_cast<double>(frames.size());
 }
 BENCHMARK(BM_ShotsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 

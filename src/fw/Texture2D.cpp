@@ -40,13 +40,19 @@ Texture2D::Texture2D(std::string name, int width, int height)
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Transparent());
 }
 
+// Fitting pixels are taken over as they are: no transparent store is made first only to be dropped.
 Texture2D::Texture2D(std::string name, int width, int height, std::vector<Color> pixels)
-    : Texture2D(std::move(name), width, height) {
-    if (pixels.size() == pixels_.size() && width == width_ && height == height_)
+    : name_(std::move(name)), width_(std::clamp(width, 1, MaxSize)), height_(std::clamp(height, 1, MaxSize)) {
+    if (width == width_ && height == height_ &&
+        pixels.size() == static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
         pixels_ = std::move(pixels);
-    else
-        Log::Line("Texture " + name_ + ": " + std::to_string(pixels.size()) + " pixels do not fit " +
-                  std::to_string(width) + "x" + std::to_string(height) + "; left transparent");
+        return;
+    }
+    if (width != width_ || height != height_)
+        Log::Line("Texture " + name_ + ": size " + std::to_string(width) + "x" + std::to_string(height) + " clamped");
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Transparent());
+    Log::Line("Texture " + name_ + ": " + std::to_string(pixels.size()) + " pixels do not fit " +
+              std::to_string(width) + "x" + std::to_string(height) + "; left transparent");
 }
 
 Texture2D::Texture2D(RenderTargetTag, std::string name, int width, int height, unsigned glTexture)
