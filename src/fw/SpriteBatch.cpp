@@ -214,10 +214,10 @@ bool SpriteBatch::TrimToVisible(const Texture2D& texture, Rectangle& source, Vec
     if (shown == source) return true;
     const Vector2 perTexel(size.X / static_cast<float>(source.Width), size.Y / static_cast<float>(source.Height));
     // Texels cut from the quad's left and top edges (the source's far edges when mirrored).
-    const int cutLeft = HasFlag(effects, SpriteEffects::FlipHorizontally) ? source.Right() - shown.Right()
-                                                                           : shown.X - source.X;
-    const int cutTop = HasFlag(effects, SpriteEffects::FlipVertically) ? source.Bottom() - shown.Bottom()
-                                                                        : shown.Y - source.Y;
+    const int cutLeft =
+        HasFlag(effects, SpriteEffects::FlipHorizontally) ? source.Right() - shown.Right() : shown.X - source.X;
+    const int cutTop =
+        HasFlag(effects, SpriteEffects::FlipVertically) ? source.Bottom() - shown.Bottom() : shown.Y - source.Y;
     origin = origin - Vector2(static_cast<float>(cutLeft) * perTexel.X, static_cast<float>(cutTop) * perTexel.Y);
     size = {static_cast<float>(shown.Width) * perTexel.X, static_cast<float>(shown.Height) * perTexel.Y};
     source = shown;

@@ -231,8 +231,8 @@ Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin) const {
     constexpr int64_t LargestScannedTexels = 128 * 128;
     constexpr size_t MostRemembered = 4096;
     if (placeholder_ || static_cast<int64_t>(source.Width) * source.Height > LargestScannedTexels ||
-        source.Width <= 0 || source.Height <= 0 || source.X < 0 || source.Y < 0 ||
-        source.X + source.Width > width_ || source.Y + source.Height > height_)
+        source.Width <= 0 || source.Height <= 0 || source.X < 0 || source.Y < 0 || source.X + source.Width > width_ ||
+        source.Y + source.Height > height_)
         return source;
     std::lock_guard lock(mutex_);
     if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return source;
