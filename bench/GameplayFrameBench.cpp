@@ -9,6 +9,7 @@
 // Run with SDL_VIDEODRIVER=offscreen for a headless machine.
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -31,6 +32,7 @@
 #include "enemies/Enemy.h"
 #include "fw/FillMeter.h"
 #include "fw/GraphicsDevice.h"
+#include "fw/Random.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
@@ -95,6 +97,10 @@ game::MainGame* Started() {
 // Changes to the room (through the entry, 0 for its start) from the new game's story, and waits
 // until the fade is over.
 bool EnterRoom(game::MainGame& g, const std::string& room, int entry = 0) {
+    // Every scene plays the same dice whatever ran before it, so two builds play the same frames.
+    constexpr int SceneSeed = 4040;
+    game::MainGame::SharedRandom.Seed(SceneSeed);
+    fw::Random::SeedDefaults(SceneSeed);
     if (game::MainGame::ProgressRecordInstance) *game::MainGame::ProgressRecordInstance = NewGameStory();
     game::MainGame::Projectiles.clear();
     game::MainGame::NextLevelName = room;
@@ -166,10 +172,21 @@ double Percentile(std::vector<double> values, double share) {
 
 constexpr double ScreenPixels = 1280.0 * 720.0;
 
+// With EMBER_BENCH_PICTURES naming a folder, a few measured frames of each scene are kept there as
+// PNGs (after their timing), so that two builds' pictures can be compared frame for frame.
+void KeepPicture(const std::string& scene, fw::GraphicsDevice& device, int frame) {
+    // The opening frames, where a scene plays the same from run to run.
+    constexpr int PictureEvery = 25;
+    constexpr int PicturesUntil = 150;
+    const char* folder = std::getenv("EMBER_BENCH_PICTURES");
+    if (folder == nullptr || *folder == 0 || frame % PictureEvery != PictureEvery - 1 || frame > PicturesUntil) return;
+    device.SaveBackBufferPng(std::string(folder) + "/" + scene + "_" + std::to_string(frame) + ".png");
+}
+
 // Each frame is followed by one plain pass, so that the ratio of the two holds on a busy machine.
 // beforeFrame runs ahead of each measured frame (a fight's script).
 template <class BeforeFrame>
-void MeasureFrames(benchmark::State& state, game::MainGame& g, BeforeFrame beforeFrame) {
+void MeasureFrames(benchmark::State& state, const std::string& scene, game::MainGame& g, BeforeFrame beforeFrame) {
     PlainPass pass(*g.Device());
     for (int i = 0; i < WarmUpFrames; ++i) {
         beforeFrame();
@@ -202,6 +219,7 @@ void MeasureFrames(benchmark::State& state, game::MainGame& g, BeforeFrame befor
         sprites += batch.SpriteCount();
         draws += batch.DrawCount();
         fw::fillmeter::SetOn(false);
+        KeepPicture(scene, device, static_cast<int>(frames.size()) - 1);
         passes.push_back(pass.Run());
         fw::fillmeter::SetOn(true);
     }
@@ -228,7 +246,7 @@ void GameplayFrame(benchmark::State& state, const std::string& room) {
         state.SkipWithError("the game did not reach the room");
         return;
     }
-    MeasureFrames(state, *g, [] {});
+    MeasureFrames(state, room, *g, [] {});
 }
 
 // Every room of the demo world (the title's backdrop and the developer's room aside).
@@ -334,7 +352,7 @@ void FightFrame(benchmark::State& state, const Fight& fight) {
         state.SkipWithError("the game did not reach the room");
         return;
     }
-    MeasureFrames(state, *g, FightScript(fight));
+    MeasureFrames(state, std::string("fight_") + fight.Room, *g, FightScript(fight));
     game::MainGame::Projectiles.clear();
 }
 
@@ -359,7 +377,7 @@ void BM_EditorFrame(benchmark::State& state) {
     }
     game::MainGame::LevelObjectEditorMode->Enabled = true;
     int frame = 0;
-    MeasureFrames(state, *g, [&frame] {
+    MeasureFrames(state, "editor", *g, [&frame] {
         // Across the room and back, a key held at a time.
         const bool right = (++frame / 120) % 2 == 0;
         fw::input::KeyUp(right ? fw::Keys::Left : fw::Keys::Right);
@@ -480,6 +498,8 @@ void BM_ShotsInFlight(benchmark::State& state) {
     std::vector<double> passes;
     std::vector<double> frames;
     double endedPerPass = 0.0;
+    double sprites = 0.0;
+    double draws = 0.0;
     for (auto _ : state) {
         TopUpShots(random);
         const auto t0 = std::chrono::steady_clock::now();
@@ -498,6 +518,8 @@ void BM_ShotsInFlight(benchmark::State& state) {
         g->Step();
         glFinish();
         const double frame = Since(t1);
+        sprites += game::MainGame::Batch->SpriteCount();
+        draws += game::MainGame::Batch->DrawCount();
         state.SetIterationTime(pass / 1000.0);
         passes.push_back(pass);
         frames.push_back(frame);
@@ -510,6 +532,8 @@ void BM_ShotsInFlight(benchmark::State& state) {
     state.counters["frame_median_ms"] = frameMedian;
     state.counters["frame_share_of_16.7ms"] = frameMedian / FrameMilliseconds;
     state.counters["shots_ended_per_pass"] = endedPerPass / static_cast<double>(passes.size());
+    state.counters["sprites_per_frame"] = sprites / static_cast<double>(frames.size());
+    state.counters["draw_calls"] = draws / static_cast<double>(frames.size());
 }
 BENCHMARK(BM_ShotsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 

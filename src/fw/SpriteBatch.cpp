@@ -200,6 +200,30 @@ void SpriteBatch::Record(const std::string& texture, const std::string& text, co
     recorded_.push_back(std::move(r));
 }
 
+// Texels that are transparent black leave the target as it was under every blend but Opaque, and
+// under the plain sprite shader (an effect may do anything with them), so the quad shrinks to the
+// part of the source that shows, keeping each texel where it was. A filtered read reaches one texel
+// further. False when nothing shows.
+bool SpriteBatch::TrimToVisible(const Texture2D& texture, Rectangle& source, Vector2& origin, Vector2& size,
+                                SpriteEffects effects) const {
+    if (blend_ == BlendState::Opaque || effect_ != nullptr || activeEffect_) return true;
+    if (sampler_ != SamplerState::PointClamp && sampler_ != SamplerState::LinearClamp) return true;
+    const int margin = sampler_ == SamplerState::LinearClamp ? 1 : 0;
+    const Rectangle shown = texture.VisibleBounds(source, margin);
+    if (shown.Width <= 0 || shown.Height <= 0) return false;
+    if (shown == source) return true;
+    const Vector2 perTexel(size.X / static_cast<float>(source.Width), size.Y / static_cast<float>(source.Height));
+    // Texels cut from the quad's left and top edges (the source's far edges when mirrored).
+    const int cutLeft =
+        HasFlag(effects, SpriteEffects::FlipHorizontally) ? source.Right() - shown.Right() : shown.X - source.X;
+    const int cutTop =
+        HasFlag(effects, SpriteEffects::FlipVertically) ? source.Bottom() - shown.Bottom() : shown.Y - source.Y;
+    origin = origin - Vector2(static_cast<float>(cutLeft) * perTexel.X, static_cast<float>(cutTop) * perTexel.Y);
+    size = {static_cast<float>(shown.Width) * perTexel.X, static_cast<float>(shown.Height) * perTexel.Y};
+    source = shown;
+    return true;
+}
+
 // origin and size are already in destination units.
 void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle source, Color color, float rotation,
                         Vector2 origin, Vector2 size, SpriteEffects effects, float depth) {
@@ -218,6 +242,7 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
             }
         }
     }
+    if (!TrimToVisible(*texture, source, origin, size, effects)) return;
     Sprite s;
     s.Texture = texture;
     s.Depth = depth;
@@ -412,6 +437,66 @@ int SpriteBatch::StreamVertices(size_t start, size_t count) {
     return base;
 }
 
+namespace {
+
+// Boxes in the batch's own units: disjoint boxes stay disjoint through any transform. Touching
+// counts, so two quads that share an edge keep their order.
+template <class Box>
+bool BoxesTouch(const Box& a, const Box& b) {
+    return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
+}
+
+template <class Box>
+void GrowBox(Box& a, const Box& b) {
+    a.Left = std::min(a.Left, b.Left);
+    a.Top = std::min(a.Top, b.Top);
+    a.Right = std::max(a.Right, b.Right);
+    a.Bottom = std::max(a.Bottom, b.Bottom);
+}
+
+}  // namespace
+
+// Sprites of different textures that take turns (shots of several kinds at random depths, a burst of
+// mixed debris) would cost a draw call each. A sprite is moved back to join the last run of its
+// texture when no sprite it passes touches it: sprites that cover no common pixel blend the same in
+// any order, and those that do keep theirs, so the picture is the one of the sending order.
+void SpriteBatch::GroupByTexture() {
+    // Runs looked back over per sprite: enough for a handful of kinds taking turns, cheap per sprite.
+    constexpr size_t LookBack = 12;
+    std::vector<GroupRun>& runs = groupRuns_;
+    std::vector<uint32_t>& next = groupNext_;
+    runs.clear();
+    next.assign(queue_.size(), UINT32_MAX);
+    for (uint32_t at : order_) {
+        const Sprite& s = queue_[at];
+        QuadBox box{s.Corners[0].X, s.Corners[0].Y, s.Corners[0].X, s.Corners[0].Y};
+        for (int i = 1; i < 4; ++i) {
+            const VertexData& c = s.Corners[i];
+            GrowBox(box, QuadBox{c.X, c.Y, c.X, c.Y});
+        }
+        GroupRun* joined = nullptr;
+        for (size_t r = runs.size(); r > 0 && runs.size() - r < LookBack; --r) {
+            GroupRun& run = runs[r - 1];
+            if (run.Texture == s.Texture) {
+                joined = &run;
+                break;
+            }
+            if (BoxesTouch(run.Box, box)) break;
+        }
+        if (joined == nullptr) {
+            runs.push_back({s.Texture, box, at, at});
+            continue;
+        }
+        next[joined->Last] = at;
+        joined->Last = at;
+        GrowBox(joined->Box, box);
+    }
+    if (runs.size() == order_.size()) return;  // nothing moved
+    size_t out = 0;
+    for (const GroupRun& run : runs)
+        for (uint32_t at = run.First; at != UINT32_MAX; at = next[at]) order_[out++] = at;
+}
+
 void SpriteBatch::Flush() {
     if (device_ == nullptr || queue_.empty()) {
         queue_.clear();
@@ -439,6 +524,7 @@ void SpriteBatch::Flush() {
         default:
             break;
     }
+    GroupByTexture();
 
     device_->PrepareDraw();
     if (!device_->Rasterizing()) {

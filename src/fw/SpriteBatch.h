@@ -161,6 +161,9 @@ private:
                 Vector2 origin, Vector2 scale, SpriteEffects effects, float depth);
     void Queue(const Texture2D* texture, Vector2 position, Rectangle source, Color color, float rotation,
                Vector2 origin, Vector2 size, SpriteEffects effects, float depth);
+    bool TrimToVisible(const Texture2D& texture, Rectangle& source, Vector2& origin, Vector2& size,
+                       SpriteEffects effects) const;
+    void GroupByTexture();
     void Flush();
     // Writes `count` queued sprites (in sending order from `start`) into the vertex store; answers
     // the base vertex of the first.
@@ -189,6 +192,17 @@ private:
     int activePass_ = -1;
     std::vector<Sprite> queue_;
     std::vector<uint32_t> order_;
+    // Texture runs of the sprites being sent, each a chain through groupNext_ (in queue indexes).
+    struct QuadBox {
+        float Left, Top, Right, Bottom;
+    };
+    struct GroupRun {
+        const Texture2D* Texture;
+        QuadBox Box;
+        uint32_t First, Last;
+    };
+    std::vector<GroupRun> groupRuns_;
+    std::vector<uint32_t> groupNext_;
     std::vector<std::shared_ptr<Texture2D>> retained_;
     std::vector<DrawRecord> recorded_;
     bool recording_ = false;

@@ -40,13 +40,19 @@ Texture2D::Texture2D(std::string name, int width, int height)
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Transparent());
 }
 
+// Fitting pixels are taken over as they are: no transparent store is made first only to be dropped.
 Texture2D::Texture2D(std::string name, int width, int height, std::vector<Color> pixels)
-    : Texture2D(std::move(name), width, height) {
-    if (pixels.size() == pixels_.size() && width == width_ && height == height_)
+    : name_(std::move(name)), width_(std::clamp(width, 1, MaxSize)), height_(std::clamp(height, 1, MaxSize)) {
+    if (width == width_ && height == height_ &&
+        pixels.size() == static_cast<size_t>(width_) * static_cast<size_t>(height_)) {
         pixels_ = std::move(pixels);
-    else
-        Log::Line("Texture " + name_ + ": " + std::to_string(pixels.size()) + " pixels do not fit " +
-                  std::to_string(width) + "x" + std::to_string(height) + "; left transparent");
+        return;
+    }
+    if (width != width_ || height != height_)
+        Log::Line("Texture " + name_ + ": size " + std::to_string(width) + "x" + std::to_string(height) + " clamped");
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_), Color::Transparent());
+    Log::Line("Texture " + name_ + ": " + std::to_string(pixels.size()) + " pixels do not fit " +
+              std::to_string(width) + "x" + std::to_string(height) + "; left transparent");
 }
 
 Texture2D::Texture2D(RenderTargetTag, std::string name, int width, int height, unsigned glTexture)
@@ -193,7 +199,56 @@ void Texture2D::SetData(const std::vector<Color>& pixels) {
         return;
     }
     pixels_ = pixels;
+    visibleBounds_.clear();
     dirty_ = true;
+}
+
+namespace {
+
+bool TransparentBlack(Color c) { return c.R == 0 && c.G == 0 && c.B == 0 && c.A == 0; }
+
+// The bounds of the texels of `source` that are not transparent black; width 0 when there are none.
+Rectangle ScanVisible(const std::vector<Color>& pixels, int width, const Rectangle& source) {
+    int left = source.X + source.Width, right = source.X - 1, top = source.Y + source.Height, bottom = source.Y - 1;
+    for (int y = source.Y; y < source.Y + source.Height; ++y) {
+        const Color* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = source.X; x < source.X + source.Width; ++x) {
+            if (TransparentBlack(row[x])) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left) return {source.X, source.Y, 0, 0};
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
+}  // namespace
+
+Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin) const {
+    // Large sources (backgrounds, scrolled views) would cost a scan per new rectangle for little.
+    constexpr int64_t LargestScannedTexels = 128 * 128;
+    constexpr size_t MostRemembered = 4096;
+    if (placeholder_ || static_cast<int64_t>(source.Width) * source.Height > LargestScannedTexels ||
+        source.Width <= 0 || source.Height <= 0 || source.X < 0 || source.Y < 0 || source.X + source.Width > width_ ||
+        source.Y + source.Height > height_)
+        return source;
+    std::lock_guard lock(mutex_);
+    if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return source;
+    // Sizes are at most MaxSize (14 bits), so the four values pack without overlap.
+    const uint64_t key = static_cast<uint64_t>(source.X) | (static_cast<uint64_t>(source.Y) << 16) |
+                         (static_cast<uint64_t>(source.Width) << 32) | (static_cast<uint64_t>(source.Height) << 48);
+    auto found = visibleBounds_.find(key);
+    if (found == visibleBounds_.end() && visibleBounds_.size() >= MostRemembered) visibleBounds_.clear();
+    if (found == visibleBounds_.end()) found = visibleBounds_.emplace(key, ScanVisible(pixels_, width_, source)).first;
+    const Rectangle& seen = found->second;
+    if (seen.Width == 0 || margin <= 0) return seen;
+    const int left = std::max(seen.X - margin, source.X);
+    const int top = std::max(seen.Y - margin, source.Y);
+    const int right = std::min(seen.X + seen.Width + margin, source.X + source.Width);
+    const int bottom = std::min(seen.Y + seen.Height + margin, source.Y + source.Height);
+    return {left, top, right - left, bottom - top};
 }
 
 unsigned Texture2D::GlTexture() const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "fw/Math.h"
@@ -55,6 +56,13 @@ public:
     // Replaces all pixels (count must be Width * Height, otherwise a log line and no change).
     virtual void SetData(const std::vector<Color>& pixels);
 
+    // The smallest part of `source` outside which every texel is transparent black (all four
+    // channels 0), grown by `margin` texels and kept inside `source`: drawing only that part blends
+    // the same picture for fewer pixels. Empty (width 0) when the whole source is transparent black;
+    // `source` itself when the pixels are not known here (render targets, the placeholder) or the
+    // source reaches outside the texture. Remembered per source rectangle until SetData.
+    Rectangle VisibleBounds(const Rectangle& source, int margin) const;
+
     // Framework internals, GL thread only: the GL texture name (uploaded on first call), and the size
     // of that GL texture, which differs from Width/Height only for the placeholder (whose small
     // checker repeats over its logical size).
@@ -76,6 +84,7 @@ private:
     bool placeholder_ = false;
     mutable std::mutex mutex_;
     std::vector<Color> pixels_;
+    mutable std::unordered_map<uint64_t, Rectangle> visibleBounds_;  // by packed source rectangle
     mutable bool dirty_ = true;
     mutable unsigned glTexture_ = 0;
     mutable uint64_t glGeneration_ = 0;

@@ -498,4 +498,117 @@ TEST_F(SpriteBatchGl, TextDrawsInkInsideItsMeasuredBox) {
     EXPECT_EQ(outside, 0);
 }
 
+// A texture whose colour fills only part of it: only that part is drawn, and the picture is the
+// one the whole quad gives. The reference is the same pixels in a render target, whose texels the
+// batch cannot see and so draws whole. Turned quads may differ in a few pixels of their outline,
+// whose centres lie within the rasteriser's rounding of a texel's edge.
+TEST_F(SpriteBatchGl, TransparentMarginsAreLeftOutWithoutChangingThePicture) {
+    constexpr int side = 8, view = 64;
+    std::vector<Color> pixels(side * side, Color::Transparent());
+    const Color ink[] = {Color::Red(), Color::Lime(), Color::Blue(), Color(128, 64, 0, 128), Color::White(),
+                         Color(0, 0, 0, 255)};
+    for (int i = 0; i < 6; ++i) pixels[static_cast<size_t>((3 + i / 3) * side + 2 + i % 3)] = ink[i];
+    auto plain = fw::Texture2D::FromPixels("margins", side, side, pixels);
+    auto reference = std::make_shared<fw::RenderTarget2D>(*device, side, side, "margins reference");
+    reference->SetData(pixels);
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, view, view, "margins canvas");
+    struct Case {
+        BlendState Blend;
+        fw::SamplerState Sampler;
+        SpriteEffects Effects;
+        float Rotation;
+        int MostDiffering;
+    } cases[] = {
+        {BlendState::AlphaBlend, fw::SamplerState::PointClamp, SpriteEffects::None, 0.0f, 0},
+        {BlendState::AlphaBlend, fw::SamplerState::PointClamp, SpriteEffects::FlipHorizontally, 0.0f, 0},
+        {BlendState::Additive, fw::SamplerState::PointClamp, SpriteEffects::FlipVertically, 0.0f, 0},
+        {BlendState::NonPremultiplied, fw::SamplerState::PointClamp, SpriteEffects::FlipBoth, 0.0f, 0},
+        {BlendState::AlphaBlend, fw::SamplerState::LinearClamp, SpriteEffects::None, 0.0f, 0},
+        {BlendState::AlphaBlend, fw::SamplerState::LinearClamp, SpriteEffects::FlipHorizontally, 0.5f, 8},
+        {BlendState::AlphaBlend, fw::SamplerState::PointClamp, SpriteEffects::FlipVertically, 1.25f, 8},
+    };
+    SpriteBatch batch(device);
+    std::vector<Rectangle> boxes;
+    const auto draw = [&](const Case& c, const std::shared_ptr<fw::Texture2D>& texture) {
+        device->SetRenderTarget(canvas);
+        device->Clear(Color(20, 40, 60, 255));
+        batch.Begin(SpriteSortMode::Deferred, c.Blend, c.Sampler);
+        batch.Draw(texture, Vector2(30.0f, 29.0f), std::nullopt, Color::White(), c.Rotation, Vector2(4.0f, 4.0f), 5.0f,
+                   c.Effects, 0.0f);
+        batch.Draw(texture, Rectangle(2, 40, 24, 15), Rectangle(1, 2, 6, 5), Color(255, 255, 255, 200), 0.0f,
+                   Vector2(1.0f, 1.0f), c.Effects, 0.0f);
+        batch.End();
+        return canvas->GetData();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(&c - cases));
+        const std::vector<Color> whole = draw(c, reference);
+        batch.CollectBounds(&boxes);
+        const std::vector<Color> trimmed = draw(c, plain);
+        batch.CollectBounds(nullptr);
+        int differing = 0;
+        for (size_t i = 0; i < whole.size(); ++i) differing += fwtest::Near(whole[i], trimmed[i], 1) ? 0 : 1;
+        EXPECT_LE(differing, c.MostDiffering);
+        // The first sprite's quad: 3x2 texels of 8x8 (a texel more each side when filtered), 5 pixels each.
+        ASSERT_EQ(boxes.size(), 2u);
+        if (c.Rotation == 0.0f) {
+            EXPECT_LE(boxes[0].Width, c.Sampler == fw::SamplerState::PointClamp ? 16 : 26);
+        }
+        boxes.clear();
+    }
+    device->SetRenderTarget(target);
+}
+
+// A sprite whose source is transparent black through and through sends nothing, but still counts as
+// drawn (and is recorded) like any other; Opaque draws it, since there it writes its texels.
+TEST_F(SpriteBatchGl, WhollyTransparentSpritesSendNothingUnlessOpaque) {
+    auto clear = fw::Texture2D::FromPixels("clear", 4, 4, std::vector<Color>(16, Color::Transparent()));
+    SpriteBatch batch(device);
+    device->Clear(Color::Blue());
+    batch.Begin(SpriteSortMode::Deferred, BlendState::AlphaBlend);
+    batch.Draw(clear, Rectangle(0, 0, 16, 16), Color::White());
+    batch.End();
+    EXPECT_EQ(batch.SpriteCount(), 1);
+    EXPECT_EQ(batch.DrawCount(), 0);
+    batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque);
+    batch.Draw(clear, Rectangle(0, 0, 16, 16), Color::White());
+    batch.End();
+    EXPECT_EQ(batch.DrawCount(), 1);
+    EXPECT_EQ(Pixel(5, 5), Color::Transparent());
+}
+
+// Two textures taking turns: sprites that touch nothing in between are sent with the earlier ones of
+// their texture (one call per texture), those that overlap keep the order they were drawn in.
+TEST_F(SpriteBatchGl, TexturesTakingTurnsShareCallsWhereNothingOverlaps) {
+    auto red = fw::Texture2D::FromPixels("turns red", 1, 1, {Color::Red()});
+    auto blue = fw::Texture2D::FromPixels("turns blue", 1, 1, {Color::Blue()});
+    SpriteBatch batch(device);
+    for (SpriteSortMode mode : {SpriteSortMode::Deferred, SpriteSortMode::FrontToBack}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        device->BeginFrame();
+        device->Clear(Color::Black());
+        batch.Begin(mode);
+        for (int i = 0; i < 8; ++i) batch.Draw(i % 2 == 0 ? red : blue, Rectangle(i * 2, 0, 1, 1), Color::White());
+        batch.End();
+        EXPECT_EQ(batch.DrawCount(), 2);
+        EXPECT_EQ(Pixel(0, 0), Color::Red());
+        EXPECT_EQ(Pixel(2, 0), Color::Blue());
+        EXPECT_EQ(Pixel(1, 0), Color::Black());
+
+        // Overlapping: each one over the last, so the last drawn shows where all four meet.
+        device->BeginFrame();
+        batch.Begin(mode);
+        for (int i = 0; i < 4; ++i) batch.Draw(i % 2 == 0 ? red : blue, Rectangle(4 + i, 4, 4, 4), Color::White());
+        // Apart from them, a red one may join the first red run; a blue one next to the last blue
+        // touches it and stays behind.
+        batch.Draw(red, Rectangle(12, 12, 2, 2), Color::White());
+        batch.End();
+        EXPECT_EQ(batch.DrawCount(), 4);
+        EXPECT_EQ(Pixel(7, 5), Color::Blue());
+        EXPECT_EQ(Pixel(6, 5), Color::Red());
+        EXPECT_EQ(Pixel(4, 5), Color::Red());
+        EXPECT_EQ(Pixel(12, 12), Color::Red());
+    }
+}
+
 }  // namespace
