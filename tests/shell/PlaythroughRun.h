@@ -168,7 +168,9 @@ public:
             return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story;
         // A continue's arrival (he appears at the checkpoint) holds him first; a room's scene may start
         // as he lands after it: its lines are read first, as a player would.
-        if (!StepUntil([&] { return ThePlayer().RespawnTimer <= 0.0f; }, ScreenFrameLimit))
+        // A chain may ask to wait for the continue's arrival (he appears at the checkpoint) to end first,
+        // so that a scene that starts as he lands is read before his walk is tried.
+        if (waitForArrival && !StepUntil([&] { return ThePlayer().RespawnTimer <= 0.0f; }, ScreenFrameLimit))
             return ::testing::AssertionFailure() << "the arrival does not end";
         Steps(60);
         if (auto read = ReadAllLines(); !read) return read;
@@ -255,6 +257,7 @@ public:
     }
 
     int slot = 1;  // the slot the chain continues
+    bool waitForArrival = false;
 };
 
 }  // namespace game::test

@@ -3,9 +3,8 @@
 // does) and the shared state reset in between, as a new process would start. Every continue must land
 // in a level of this world with a player who walks when the keys are held.
 //
-// The steps are a table: a chain starts from a new game or from one of the prepared save files the
-// title lists, and each step plays on from the continue. Where the world still lacks the room a story
-// value sends the player to, its chain stops; the next steps are appended when the room exists.
+// This file holds the first chain, from a new game to the watchtower's mark (story 13), and the
+// prepared saves' check; the later chains have their own Playthrough*RunTest files and run beside it.
 #include <cmath>
 #include <initializer_list>
 #include <memory>
@@ -276,17 +275,15 @@ TEST_F(PlaythroughRunTest, EveryPreparedSaveIsListedAndStartsInPlay) {
     } saves[] = {{"01_before_the_crusher.sav", 21, "gatehouse.tmx"},
                  {"02_before_the_gate_boss.sav", 46, "gate_boss.tmx"},
                  {"03_the_last_fight.sav", 70, "final_boss.tmx"}};
+    // Some rooms' scenes start as the player lands: their lines are read before his walk is tried.
+    waitForArrival = true;
     for (const auto& save : saves) {
         SCOPED_TRACE(save.File);
-        ASSERT_TRUE(StartPrepared(save.File, save.Story, false));
+        ASSERT_TRUE(StartPrepared(save.File, save.Story));
         EXPECT_EQ(MainGame::CurrentLevelName(), save.Level);
         Restart();
     }
 }
-
-// The chains from the prepared saves (the crusher's fight, the gate boss's, the last fight and the
-// credits) follow here: continued into the gatehouse at its story value the player does not walk
-// yet (he stands pulled to the door's column), which the first of them must show walking.
 
 }  // namespace
 }  // namespace game

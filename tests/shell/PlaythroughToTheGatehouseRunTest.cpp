@@ -93,16 +93,20 @@ public:
     }
 };
 
-// Where the chain from a new game leaves its slot: the foreman in the launch bay has marked the
-// watchtower (story 13), and the continue goes back to the last checkpoint reached, the hollow's door
-// from the camp. The player carries what that chain gave him: the charge gun, a new game's health.
+// Where the landing's foreman leaves the player: in the launch bay, the capsule's flight over, the
+// watchtower marked on his map (story 13). The guns, dash and throw, health and warps are those the
+// crusher's prepared save holds: nothing in this stretch adds to them.
 StoryPoint LandedInTheLaunchBay() {
     StoryPoint p;
-    p.Level = "hermit_hollow.tmx";
+    p.Level = "launch_bay.tmx";
     p.X = 192;
-    p.Y = 448;
+    p.Y = 704;
     p.Story = 13;
-    p.Items = {0};
+    p.Items = {0, 1, 10, 19};
+    p.Warps = {1};
+    p.Health = 14;
+    p.Energy = 6;
+    p.Throwables = 3;
     return p;
 }
 

@@ -6,10 +6,10 @@
 // Where the story passes a value only while a scene plays (23, 28 and 38 are set by a level script and
 // replaced by the scene's own action a few lines later; 26 holds from the arrival in the forge until
 // the player lands on its floor, 35 while the sentinel's keeper speaks and walks off), the step that
-// plays the scene covers it. A boss
-// room continued in the middle of its fight starts the fight again from its opening (the crusher's
-// story 22 continues at 21, the warden's 27 at 26), and the sentinel gate continued while its keeper
-// walks off (35) continues with him gone (36): those steps' continues check the value the room sets.
+// plays the scene covers it. A continue starts at the last checkpoint reached, which on this stretch
+// stays the gatehouse's door where the prepared save starts: each step walks on from there through
+// the door of the room it plays in. The crusher's arena, continued in the middle of its fight (22),
+// starts the fight again from its opening (21).
 #include <algorithm>
 #include <cmath>
 
@@ -24,7 +24,8 @@ using test::PlaythroughStep;
 
 class PlaythroughToTheSentinelRunTest : public test::PlaythroughRun {
 public:
-    PlaythroughToTheSentinelRunTest() : PlaythroughRun("shell-playthrough-sentinel") {}
+    // The gatehouse's crusher speaks as the continued player lands: its lines come before his walk.
+    PlaythroughToTheSentinelRunTest() : PlaythroughRun("shell-playthrough-sentinel") { waitForArrival = true; }
 
     // Nobody reads the pictures of a step's play: its frames are drawn without pixels.
     Unseen Quietly() { return Unseen(game); }
@@ -137,9 +138,13 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
              return t.StoryReaches(27);
          },
          27},
-        {"the warden beaten with the player's gun", 26,
+        {"the warden beaten with the player's gun", 27,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
+             if (MainGame::CurrentLevelName() != "forge_boss.tmx") {
+                 if (auto in = t.EnterLevel("forge_boss.tmx", 134); !in) return in;
+                 if (auto at = t.StoryReaches(27); !at) return at;
+             }
              if (auto beaten = t.BeatTheHoveringBoss(); !beaten) return beaten;
              return t.StoryReaches(29);
          },
@@ -170,12 +175,16 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
         {"the turret yard: the keeper's warning read", 32,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
+             if (MainGame::CurrentLevelName() != "turret_yard.tmx")
+                 if (auto in = t.EnterLevel("turret_yard.tmx", 330); !in) return in;
              return t.StoryReaches(33);
          },
          33},
         {"the turret yard: back past the turret, the keeper lets the player on", 33,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
+             if (MainGame::CurrentLevelName() != "turret_yard.tmx")
+                 if (auto in = t.EnterLevel("turret_yard.tmx", 330); !in) return in;
              t.WalkIntoScene(3100.0f, 1200);
              return t.StoryReaches(34);
          },
@@ -189,7 +198,8 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
          },
          36},
     });
-    EXPECT_TRUE(SlotHolds(36, "sentinel_gate.tmx"));
+    // No checkpoint stands on this stretch: the slot still continues at the gatehouse's door.
+    EXPECT_TRUE(SlotHolds(36, "gatehouse.tmx"));
 }
 
 }  // namespace
