@@ -93,14 +93,15 @@ public:
     }
 };
 
-// Where the landing's foreman leaves the player: in the launch bay, the capsule's flight over, the
-// watchtower marked on his map (story 13). The guns, dash and throw, health and warps are those the
-// crusher's prepared save holds: nothing in this stretch adds to them.
+// Where the chain from a new game leaves its slot once the landing's foreman has marked the
+// watchtower (story 13): a continue goes back to the last checkpoint reached, the hollow's door from
+// the camp. The guns, dash and throw, health and warps are those the crusher's prepared save holds
+// (a player buys or finds them on the way): nothing in this stretch adds to them.
 StoryPoint LandedInTheLaunchBay() {
     StoryPoint p;
-    p.Level = "launch_bay.tmx";
+    p.Level = "hermit_hollow.tmx";
     p.X = 192;
-    p.Y = 704;
+    p.Y = 448;
     p.Story = 13;
     p.Items = {0, 1, 10, 19};
     p.Warps = {1};
