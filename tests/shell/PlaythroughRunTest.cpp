@@ -33,7 +33,6 @@ public:
     static constexpr const char* LookoutRoom = "lookout.tmx";       // off the hollow, past the hermit
 
     // The steps' frames are not looked at: they make no pixels.
-    Unseen Quietly() { return Unseen(game); }
 
     static constexpr float TalkDistance = 24.0f;     // world units short of a character the player stops
     static constexpr float ShootingRange = 400.0f;   // world units: closer than this he stops to shoot

@@ -19,7 +19,6 @@ public:
     using InProcessRun::Tap;
 
     // Nobody looks at a step's frames: they are drawn without pixels.
-    Unseen Quietly() { return Unseen(game); }
 
     // Walks to the door of this level that leads to `target` and opens it with the action key, as a
     // player goes through a door.
@@ -80,45 +79,6 @@ public:
     }
     static constexpr int kSettledFrames = 30;
 
-    // The level's boss beaten by the player's own weapon, aimed at it: its health is brought down to
-    // a last hit; the player walks under a boss that hangs above him and shoots up, or turns to one
-    // beside him and shoots ahead, until it dies.
-    ::testing::AssertionResult BeatTheBossAimed() {
-        const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
-        if (!boss || !MainGame::HudInstance->BossBarVisible)
-            return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
-        Player& p = ThePlayer();
-        if (!p.CurrentWeapon) return ::testing::AssertionFailure() << "the player has no weapon";
-        const Unseen unseen(game);
-        boss->Health = 1;
-        for (int n = 0; n < test::kStepFrameLimit && boss->Health >= 1; ++n) {
-            const fw::Vector2 at = boss->Position + boss->Size * 0.5f;
-            const float dx = at.X - (p.Position.X + kPlayerHalfWidth);
-            const float dy = at.Y - (p.Position.Y + kPlayerHalfHeight);
-            const bool above = -dy > std::abs(dx);
-            Hold(fw::Keys::Right, dx > 0.0f && (!above || dx > kUnderBossReach));
-            Hold(fw::Keys::Left, dx < 0.0f && (!above || -dx > kUnderBossReach));
-            Hold(fw::Keys::Up, above);
-            Hold(fw::Keys::C, n % 2 == 0);  // the fire key pressed anew every other frame
-            game.Step();
-        }
-        fw::input::ResetAll();
-        if (boss->Health >= 1)
-            return ::testing::AssertionFailure()
-                   << "the boss survives the player's fire (boss at " << boss->Position.X << "," << boss->Position.Y
-                   << " size " << boss->Size.X << "x" << boss->Size.Y << ", player at " << p.Position.X << ","
-                   << p.Position.Y << ")";
-        return ::testing::AssertionSuccess();
-    }
-    static void Hold(fw::Keys key, bool down) {
-        if (down)
-            fw::input::KeyDown(key);
-        else
-            fw::input::KeyUp(key);
-    }
-    static constexpr float kPlayerHalfWidth = 32.0f;   // world units
-    static constexpr float kPlayerHalfHeight = 48.0f;  // world units
-    static constexpr float kUnderBossReach = 24.0f;    // close enough under a boss to shoot straight up
 };
 
 // The places of this chain (its own names: the test files of a folder share unity batches).

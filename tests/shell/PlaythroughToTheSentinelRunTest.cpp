@@ -27,8 +27,6 @@ public:
     // The gatehouse's crusher speaks as the continued player lands: its lines come before his walk.
     PlaythroughToTheSentinelRunTest() : PlaythroughRun("shell-playthrough-sentinel") { waitForArrival = true; }
 
-    // Nobody reads the pictures of a step's play: its frames are drawn without pixels.
-    Unseen Quietly() { return Unseen(game); }
 
     // Plays on until the story holds this value, reading what is said meanwhile.
     ::testing::AssertionResult StoryReaches(int story, int limit = test::kStepFrameLimit) {
@@ -58,39 +56,6 @@ public:
         fw::input::KeyUp(key);
         game.Step();
         return there;
-    }
-    // A boss that hovers over its arena beaten by the player's own gun: its health brought down to a
-    // last hit (its armour's repairs too), the player runs under it and fires upward, or straight at
-    // it when it comes down to his height.
-    ::testing::AssertionResult BeatTheHoveringBoss() {
-        static constexpr float kUnderBoss = 40.0f;  // world units from the boss's centre line
-        static constexpr float kLevelWith = 48.0f;  // a boss this close in height is shot straight
-        static constexpr float kBodyHalf = 32.0f;   // the player's position is his box's corner
-        const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
-        if (!boss || !MainGame::HudInstance->BossBarVisible)
-            return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
-        Player& p = ThePlayer();
-        for (int n = 0; n < test::kStepFrameLimit / 6 && boss->Health >= 1; ++n) {
-            boss->Health = std::min(boss->Health, 1);
-            const fw::Vector2 centre = p.Position + fw::Vector2(kBodyHalf, kBodyHalf);
-            const float dx = boss->Position.X - centre.X;
-            const fw::Keys toward = dx >= 0.0f ? fw::Keys::Right : fw::Keys::Left;
-            if (std::abs(boss->Position.Y - centre.Y) < kLevelWith) {
-                Tap(toward);
-                Tap(fw::Keys::C);
-            } else if (std::abs(dx) > kUnderBoss) {
-                fw::input::KeyDown(toward);
-                Steps(4);
-                fw::input::KeyUp(toward);
-            } else {
-                fw::input::KeyDown(fw::Keys::Up);
-                Tap(fw::Keys::C);
-                fw::input::KeyUp(fw::Keys::Up);
-            }
-            Steps(2);
-        }
-        if (boss->Health >= 1) return ::testing::AssertionFailure() << "the boss survives the player's fire";
-        return ::testing::AssertionSuccess();
     }
     // Walks to the talking character of this look and talks to him until his lines end.
     ::testing::AssertionResult TalkTo(int look) {
@@ -145,7 +110,7 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
                  if (auto in = t.EnterLevel("forge_boss.tmx", 134); !in) return in;
                  if (auto at = t.StoryReaches(27); !at) return at;
              }
-             if (auto beaten = t.BeatTheHoveringBoss(); !beaten) return beaten;
+             if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
              return t.StoryReaches(29);
          },
          29},
