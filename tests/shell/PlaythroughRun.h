@@ -228,21 +228,31 @@ public:
     }
 
     // Runs the steps: the first from the game already started, each later one from a continue.
+    // With continuesWhereSaved set, every continue must land in the level the step before it ended in.
     template <class Run>
     void RunChain(const std::vector<PlaythroughStep<Run>>& steps) {
+        std::string savedIn;
         for (size_t i = 0; i < steps.size(); ++i) {
             const PlaythroughStep<Run>& step = steps[i];
             SCOPED_TRACE(step.What);
             if (i > 0) {
                 Restart();
                 ASSERT_TRUE(ContinueLands(step.StoryBefore));
+                ASSERT_TRUE(LandsWhereSaved(savedIn));
             }
             ASSERT_TRUE(step.Play(static_cast<Run&>(*this)));
             EXPECT_EQ(Record().StoryProgress, step.StoryAfter);
+            savedIn = MainGame::CurrentLevelName();
         }
         // The last step's slot continues too.
         Restart();
         ASSERT_TRUE(ContinueLands(steps.back().StoryAfter));
+        ASSERT_TRUE(LandsWhereSaved(savedIn));
+    }
+    ::testing::AssertionResult LandsWhereSaved(const std::string& savedIn) const {
+        if (!continuesWhereSaved || MainGame::CurrentLevelName() == savedIn) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the slot saved in " << savedIn << " continues in "
+                                             << MainGame::CurrentLevelName();
     }
     // A chain that starts from a prepared save file: the title's list holds it, and starting it
     // lands in play (slot 3, whose continue the chain then follows).
@@ -299,8 +309,44 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    // The slot as saved is exactly this story point: the next chain starts from it, so the two join.
+    ::testing::AssertionResult SlotIs(const StoryPoint& p) const {
+        std::vector<uint8_t> bytes;
+        if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))
+            return ::testing::AssertionFailure() << "slot " << slot << " cannot be read";
+        return SlotBytesAre(bytes, p);
+    }
+    static ::testing::AssertionResult SlotBytesAre(const std::vector<uint8_t>& bytes, const StoryPoint& p) {
+        const SlotReadResult read = SlotFile::Read(bytes, SavePassphrase::Get());
+        if (!read.Complete) return ::testing::AssertionFailure() << "the slot is incomplete";
+        const SlotData& d = read.Data;
+        auto sorted = [](std::vector<int> v) {
+            std::sort(v.begin(), v.end());
+            v.erase(std::unique(v.begin(), v.end()), v.end());
+            return v;
+        };
+        std::vector<int> warps;
+        for (size_t w = 0; w < d.WarpUnlocked.size(); ++w)
+            if (d.WarpUnlocked[w]) warps.push_back(static_cast<int>(w));
+        auto fail = ::testing::AssertionFailure();
+        bool same = true;
+        auto differs = [&](const char* what, const auto& held, const auto& wanted) {
+            same = false;
+            fail << what << " " << ::testing::PrintToString(held) << " (not " << ::testing::PrintToString(wanted)
+                 << "); ";
+        };
+        if (d.StoryProgress != p.Story) differs("story", d.StoryProgress, p.Story);
+        if (d.CheckpointLevel != p.Level) differs("level", d.CheckpointLevel, p.Level);
+        if (d.CheckpointX != p.X || d.CheckpointY != p.Y)
+            differs("checkpoint", std::vector<int>{d.CheckpointX, d.CheckpointY}, std::vector<int>{p.X, p.Y});
+        if (sorted(d.AcquiredItems) != sorted(p.Items)) differs("items", sorted(d.AcquiredItems), sorted(p.Items));
+        if (warps != sorted(p.Warps)) differs("warps", warps, sorted(p.Warps));
+        return same ? ::testing::AssertionSuccess() : fail;
+    }
+
     int slot = 1;  // the slot the chain continues
     bool waitForArrival = false;
+    bool continuesWhereSaved = false;
 };
 
 }  // namespace game::test
