@@ -9,7 +9,7 @@
 // goes on from the last checkpoint reached, which from the first step on is the swarm nest's.
 #include <gtest/gtest.h>
 
-#include "PlaythroughRun.h"
+#include "PlaythroughJoins.h"
 #include "enemies/bosses/Boss96.h"
 #include "enemies/bosses/ScriptedBoss.h"
 #include "objects/structures/ScriptTrigger.h"
