@@ -9,7 +9,7 @@ Run: python3 tools/write_prepared_saves.py BUILD_DIR [content folder]
 Each entry: the file's name (the page shows it), then the slot's values. The level and (x, y) are
 where a continue starts: a place to stand in a level of the demo world. Items are acquired item
 ids: 0 the charge gun, 1 the scatter gun, 3 the auto gun, 4 the spread gun, 10 the dash, 19 the
-throw.
+throw, 36 the mark of a game begun with the lives option on.
 """
 
 import os
@@ -17,11 +17,15 @@ import subprocess
 import sys
 
 SAVES = [
-    # At the gatehouse door, the crusher's dialogue about to start (story 21: its fight is next).
+    # At the gatehouse's checkpoint by its door, the crusher's dialogue about to start (story 21: its
+    # fight is next), holding what a played game holds there: the armory's scatter gun and bombs, the
+    # lives option's mark (36), a new game's lives, health, energy and bombs, no warp.
     ("01_before_the_crusher.sav",
-     dict(level="gatehouse.tmx", x=448, y=512, story=21, lives=15, health=14, energy=6, throwables=3,
-          items="0,1,10,19", warps="1", hours=0, minutes=42,
-          visited="start.tmx,mossy_steps.tmx,gatehouse.tmx")),
+     dict(level="gatehouse.tmx", x=448, y=512, story=21, lives=15, health=10, energy=4, throwables=3,
+          items="0,1,19,36", warps="", hours=0, minutes=42,
+          visited="start.tmx,hermit_hollow.tmx,armory.tmx,hermit_room.tmx,watchtower.tmx,workshop.tmx,"
+                  "warden_hall.tmx,lookout.tmx,detour.tmx,launch_pad.tmx,launch_bay.tmx,swarm_nest.tmx,"
+                  "swarm_hall.tmx,gatehouse.tmx")),
     # In the gate boss's arena by its door from the sentinel gate (story 46: the fight is next).
     ("02_before_the_gate_boss.sav",
      dict(level="gate_boss.tmx", x=1280, y=512, story=46, lives=20, health=24, energy=10, throwables=5,

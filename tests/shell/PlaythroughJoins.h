@@ -7,22 +7,41 @@
 
 namespace game::test {
 
-// ---- After the landing's foreman marks the watchtower --------------------------------------------
-inline StoryPoint JoinAtTheHollow() {
+// ---- In the launch bay, after its foreman marks the watchtower ----------------------------------
+// A new game's slot at the bay's checkpoint, where the capsule set the player down: the charge gun,
+// the scatter gun and the bombs he picked up in the camp's armory, and the mark a new game records
+// while the lives option is on (36); no warp yet, a new game's lives, health, energy and bombs.
+inline StoryPoint JoinInTheLaunchBay() {
     StoryPoint p;
-    p.Level = "hermit_hollow.tmx";
-    p.X = 192;
-    p.Y = 448;
+    p.Level = "launch_bay.tmx";
+    p.X = 512;
+    p.Y = 680;
     p.Story = 13;
-    p.Items = {0, 1, 10, 19};
-    p.Warps = {1};
-    p.Health = 14;
-    p.Energy = 6;
+    p.Items = {0, 1, 19, 36};
+    p.Warps = {};
+    p.Health = 10;
+    p.Energy = 4;
     p.Throwables = 3;
     return p;
 }
 
 // ---- Before the crusher (the first prepared save) -----------------------------------------------
+// In the gatehouse, at the checkpoint in front of its door, as the player comes in from the mossy
+// steps: the crusher's fight is set up (the talk that drops it in starts as he stands on the floor).
+// Nothing on the way from the launch bay adds to what he holds.
+inline StoryPoint JoinBeforeTheCrusher() {
+    StoryPoint p;
+    p.Level = "gatehouse.tmx";
+    p.X = 448;
+    p.Y = 512;
+    p.Story = 21;
+    p.Items = {0, 1, 19, 36};
+    p.Warps = {};
+    p.Health = 10;
+    p.Energy = 4;
+    p.Throwables = 3;
+    return p;
+}
 
 // ---- After the sentinel gate's keeper walks off ---------------------------------------------------
 inline StoryPoint JoinAtTheSentinelGate() {

@@ -30,6 +30,7 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/structures/Checkpoint.h"
 #include "player/Weapon.h"
 #include "shell/LevelNames.h"
 #include "shell/ProgressRecord.h"
@@ -307,6 +308,23 @@ public:
                                                  << " in " << read.Data.CheckpointLevel << ", not " << story
                                                  << " in " << level;
         return ::testing::AssertionSuccess();
+    }
+
+    // A checkpoint of the current level is the last one reached: the slot continues in this room.
+    static ::testing::AssertionResult CheckpointHere() {
+        const ProgressRecord& record = Record();
+        if (record.CheckpointReached && record.CheckpointLevel == MainGame::CurrentLevelName())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no checkpoint reached in " << MainGame::CurrentLevelName()
+                                             << " (the last is " << record.CheckpointLevel << ")";
+    }
+
+    // Walks onto the room's checkpoint, which takes the slot: a continue starts him there.
+    ::testing::AssertionResult WalkOntoTheCheckpoint() {
+        const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
+        if (!checkpoint) return ::testing::AssertionFailure() << "no checkpoint in " << MainGame::CurrentLevelName();
+        WalkTo(checkpoint->Position.X + checkpoint->Size.X / 2.0f - kPlayerHalfWidth);
+        return CheckpointHere();
     }
 
     // The slot as saved is exactly this story point: the next chain starts from it, so the two join.

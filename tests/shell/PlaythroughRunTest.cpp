@@ -5,14 +5,19 @@
 //
 // This file holds the first chain, from a new game to the watchtower's mark (story 13), and the
 // prepared saves' check; the later chains have their own Playthrough*RunTest files and run beside it.
+// Every room a step of the first chain ends in (but the hollow, where the first save is made before
+// any checkpoint) has a checkpoint where the player comes in, or the step walks back to one: each
+// continue lands where the step before it saved, and each step walks on from there.
 #include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "PlaythroughRun.h"
+#include "PlaythroughJoins.h"
+#include "objects/features/ItemPickup.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/structures/LevelDoor.h"
@@ -25,12 +30,15 @@ using test::PlaythroughStep;
 
 class PlaythroughRunTest : public test::PlaythroughRun {
 public:
-    PlaythroughRunTest() : PlaythroughRun("shell-playthrough") {}
+    PlaythroughRunTest() : PlaythroughRun("shell-playthrough") { continuesWhereSaved = true; }
 
     static constexpr int LiftScript = 22;                           // Old Brann at the capsule
     static constexpr int ForemanScript = 220;                       // Foreman Hask in the launch bay
     static constexpr const char* HollowRoom = "hermit_hollow.tmx";  // where the hermit talks, off the camp
     static constexpr const char* LookoutRoom = "lookout.tmx";       // off the hollow, past the hermit
+    static constexpr const char* ArmoryRoom = "armory.tmx";         // the camp's firing range, off the camp
+    static constexpr int ScatterGun = 1;                            // the gun in the armory's second booth
+    static constexpr int FlightFrameLimit = 3 * test::kStepFrameLimit;  // the flight and the landing
 
     // The steps' frames are not looked at: they make no pixels.
 
@@ -106,26 +114,35 @@ public:
             if (auto through = ThroughDoor(level); !through) return through;
         return ::testing::AssertionSuccess();
     }
-    // From the hollow, where every continue of this chain lands, into a room off the hermit's room.
-    ::testing::AssertionResult OffTheHermitsRoom(std::initializer_list<const char*> levels) {
-        if (auto in = Route({levelname::LevelNameStart, levelname::LevelNameCharacter132Room}); !in) return in;
-        return Route(levels);
+    // In the armory he walks (over its booths' pillars) to the gun that lies on the floor and picks it up.
+    ::testing::AssertionResult TakeTheGun(int item) {
+        const auto gun = levelquery::FirstWhere<ItemPickup>(*MainGame::CurrentLevel,
+                                                            [item](const ItemPickup& p) { return p.ItemId == item; });
+        if (!gun) return ::testing::AssertionFailure() << "no gun " << item << " in " << MainGame::CurrentLevelName();
+        WalkUntilTalk(gun->Position.X + gun->Size.X / 2.0f - PlayerHalfWidth);
+        Steps(30);
+        if (!Record().HasAcquired(item))
+            return ::testing::AssertionFailure() << "he does not pick gun " << item << " up at "
+                                                 << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
+        return ::testing::AssertionSuccess();
     }
-    // Shoots the room's foes with his own gun, turned to each in turn, until none is left.
+    // Shoots the room's foes with his own gun, turned to each in turn, until none is left. He uses the
+    // charge gun's small shot (its own key) while he has it: it reaches across the room.
     ::testing::AssertionResult ClearTheFoes(int limit = test::kStepFrameLimit) {
-        Level& level = *MainGame::CurrentLevel;
-        // The gun of the weapon list fires with the fire key; the charge gun's key fires its small shot.
-        const fw::Keys fire = ThePlayer().CurrentWeapon ? fw::Keys::C : fw::Keys::X;
+        const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+        const fw::Keys fire = ThePlayer().ChargeGun ? fw::Keys::X : fw::Keys::C;
         if (!ThePlayer().CurrentWeapon && !ThePlayer().ChargeGun)
             return ::testing::AssertionFailure() << "the player has no weapon";
-        for (int n = 0; n < limit / 8 && !level.Foes.empty(); ++n) {
-            const fw::Vector2 foe = level.Foes.front()->Position;
+        for (int n = 0; n < limit / 8 && !level->Foes.empty(); ++n) {
+            const fw::Vector2 foe = level->Foes.front()->Position;
             if (std::abs(foe.X - ThePlayer().Position.X) > ShootingRange) WalkUntilTalk(foe.X, 30);
             Tap(foe.X >= ThePlayer().Position.X ? fw::Keys::Right : fw::Keys::Left);
             Tap(fire);
             Steps(4);
+            if (MainGame::CurrentLevel != level)
+                return ::testing::AssertionFailure() << "he leaves the fight (health " << ThePlayer().Health << ")";
         }
-        if (!level.Foes.empty()) return ::testing::AssertionFailure() << level.Foes.size() << " foes stand";
+        if (!level->Foes.empty()) return ::testing::AssertionFailure() << level->Foes.size() << " foes stand";
         Steps(2);
         return ::testing::AssertionSuccess();
     }
@@ -169,6 +186,8 @@ public:
 // ---- From a new game ------------------------------------------------------------------------------
 
 TEST_F(PlaythroughRunTest, FromANewGame) {
+    using levelname::LevelNameCharacter132Room;
+    using levelname::LevelNameStart;
     OwnFolder();
     ASSERT_TRUE(StartNewGame(8));
     RunChain<PlaythroughRunTest>({
@@ -180,87 +199,101 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
          2},
         // The lamplighter's talk marks the detour (3); the stranger it calls up in the room moves the story
         // on to the old mine (4). A save never keeps 3: it keeps 4.
-        {"story 2: in the hermit's room the lamplighter and the stranger send him on", 2,
+        {"story 2: he takes a gun in the camp's armory; in the hermit's room the lamplighter and the stranger "
+         "send him on",
+         2,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({levelname::LevelNameStart, levelname::LevelNameCharacter132Room}); !in) return in;
+             if (auto in = t.Route({LevelNameStart, ArmoryRoom}); !in) return in;
+             if (auto gun = t.TakeTheGun(ScatterGun); !gun) return gun;
+             if (auto in = t.Route({LevelNameStart, LevelNameCharacter132Room}); !in) return in;
              if (auto talk = t.TalkToThe<SimpleNpc>(132); !talk) return talk;
              if (auto three = t.StoryIs(3); !three) return three;
              const auto stranger = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
              if (!stranger) return ::testing::AssertionFailure() << "the lamplighter calls nobody up";
-             return t.TalkAt(stranger->Position.X);
+             if (auto talk = t.TalkAt(stranger->Position.X); !talk) return talk;
+             return CheckpointHere();
          },
          4},
         {"story 4: in the watchtower Wick gives him the charge gun", 4,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameScript1010Room}); !in) return in;
-             return t.TalkToThe<TalkingNpc>(1010);
+             if (auto in = t.Route({levelname::LevelNameScript1010Room}); !in) return in;
+             if (auto talk = t.TalkToThe<TalkingNpc>(1010); !talk) return talk;
+             return CheckpointHere();
          },
          5},
         {"story 5: the foe of the warden's hall falls to his gun", 5,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressSevenRoom, levelname::LevelNameBigFoeRoom});
+             if (auto in = t.Route({LevelNameCharacter132Room, levelname::LevelNameProgressSevenRoom,
+                                    levelname::LevelNameBigFoeRoom});
                  !in)
                  return in;
-             return t.ClearTheFoes();
+             if (auto cleared = t.ClearTheFoes(); !cleared) return cleared;
+             return CheckpointHere();
          },
          6},
         {"story 6: Tally in the lookout marks the workshop", 6,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({LookoutRoom}); !in) return in;
-             return t.TalkToThe<TalkingNpc>(77);
+             if (auto in = t.Route({levelname::LevelNameProgressSevenRoom, LevelNameCharacter132Room, LevelNameStart,
+                                    HollowRoom, LookoutRoom});
+                 !in)
+                 return in;
+             if (auto talk = t.TalkToThe<TalkingNpc>(77); !talk) return talk;
+             return CheckpointHere();
          },
          7},
-        {"story 7: at the detour Kestrel marks the crossing to the launch pad", 7,
+        // The detour keeps no checkpoint (the story comes back to it much later, from far rooms): he walks
+        // back to the hermit's room's, where the continue finds him.
+        {"story 7: at the detour Kestrel marks the crossing to the launch pad; back in the hermit's room", 7,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameDetourRoom}); !in) return in;
-             return t.TalkToThe<TalkingNpc>(60);
+             if (auto in = t.Route({HollowRoom, LevelNameStart, LevelNameCharacter132Room,
+                                    levelname::LevelNameDetourRoom});
+                 !in)
+                 return in;
+             if (auto talk = t.TalkToThe<TalkingNpc>(60); !talk) return talk;
+             if (auto back = t.Route({LevelNameCharacter132Room}); !back) return back;
+             return t.WalkOntoTheCheckpoint();
          },
          8},
         {"story 8: on the launch pad Old Brann has the power back and opens the capsule", 8,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressCapRoom}); !in) return in;
-             return t.TalkToThe<SimpleNpc>(LiftScript);
+             if (auto in = t.Route({levelname::LevelNameProgressCapRoom}); !in) return in;
+             if (auto talk = t.TalkToThe<SimpleNpc>(LiftScript); !talk) return talk;
+             return CheckpointHere();
          },
          9},
-        // Boarding sends him off (10) and the launch bay's set-up starts the flight (11); the step ends
-        // as the flight begins, so the next one continues a slot saved in flight.
-        {"story 9: he boards the capsule and flies to the launch bay", 9,
+        // Boarding sends him off (10), the launch bay's set-up starts the flight (11), and the capsule sets
+        // him down on the bay's checkpoint, where he tells what he saw (12). The story rests at neither 10
+        // nor 11: both hold only while he rides the capsule.
+        {"story 9: he boards the capsule, flies to the launch bay and tells what he saw", 9,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameProgressCapRoom}); !in) return in;
              if (auto talk = t.TalkToThe<SimpleNpc>(LiftScript); !talk) return talk;
              if (auto board = t.BoardTheCapsule(); !board) return board;
-             return t.FlyToTheLaunchBay();
-         },
-         11},
-        {"story 11: he steps out in the launch bay and tells what he saw", 11,
-         [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
-             const auto unseen = t.Quietly();
-             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameFlightRoom}); !in) return in;
-             if (!t.StepUntil([] { return Talking(); }, test::kStepFrameLimit))
+             if (auto flown = t.FlyToTheLaunchBay(); !flown) return flown;
+             if (!t.StepUntil([] { return Talking(); }, FlightFrameLimit))
                  return ::testing::AssertionFailure()
                         << "he says nothing on landing (story " << Record().StoryProgress << ", at "
-                        << ThePlayer().Position.Y << ", on ground " << ThePlayer().OnGround << ")";
-             return t.ReadAllLines();
+                        << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ", on ground "
+                        << ThePlayer().OnGround << ")";
+             if (auto read = t.ReadAllLines(); !read) return read;
+             return CheckpointHere();
          },
          12},
         {"story 12: Foreman Hask marks the watchtower", 12,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.OffTheHermitsRoom({levelname::LevelNameFlightRoom}); !in) return in;
              return t.TalkToThe<SimpleNpc>(ForemanScript);
          },
          13},
     });
-    // No checkpoint stands on this stretch of the way: every continue of it starts where the first save
-    // was made, in the hollow, and so does the next stretch's.
-    EXPECT_TRUE(SlotHolds(13, HollowRoom));
+    // The slot continues at the launch bay's checkpoint, where the chain after the landing starts.
+    EXPECT_TRUE(SlotIs(test::JoinInTheLaunchBay()));
 }
 
 // ---- From the prepared saves ----------------------------------------------------------------------
@@ -282,6 +315,16 @@ TEST_F(PlaythroughRunTest, EveryPreparedSaveIsListedAndStartsInPlay) {
         EXPECT_EQ(MainGame::CurrentLevelName(), save.Level);
         Restart();
     }
+}
+
+// The crusher's prepared save holds exactly the slot the chain to the gatehouse ends on, which the
+// chain from it starts from: the two join as one run.
+TEST_F(PlaythroughRunTest, TheCrusherSaveIsTheSlotTheGatehouseChainEndsOn) {
+    OwnFolder();
+    ASSERT_TRUE(StartTitle(8));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::PreparedSavePath("01_before_the_crusher.sav"), bytes));
+    EXPECT_TRUE(SlotBytesAre(bytes, test::JoinBeforeTheCrusher()));
 }
 
 }  // namespace

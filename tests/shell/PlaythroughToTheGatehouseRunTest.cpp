@@ -4,9 +4,12 @@
 // continue of the slot the step before it saved.
 //
 // The values the story passes through without resting are played inside a step: 17 (the wyrm's
-// scene; a continue of the hall sets the fight up again at 16) and 21 (the gatehouse's set-up, whose
-// talk starts as the player lands on its floor: 23). Nothing in the game sets 14, 18 or 20. A slot
-// goes on from the last checkpoint reached, which from the first step on is the swarm nest's.
+// scene; a continue of the hall sets the fight up again at 16). Nothing in the game sets 14, 18 or 20.
+// A slot goes on from the last checkpoint reached: the nest's, then the hall's inside its left door,
+// so every continue lands where the step before it saved. The gatehouse comes last, after the chain's
+// steps: its set-up makes 21, its checkpoint at the door saves the slot the crusher's prepared save
+// holds, and its talk (23) starts as he stands on the floor; a continue of the gatehouse before the
+// crusher falls sets the fight up again from 21, so no step can end there and be continued at 23.
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
@@ -22,9 +25,10 @@ using test::StoryPoint;
 
 class PlaythroughToTheGatehouseRunTest : public test::PlaythroughRun {
 public:
-    PlaythroughToTheGatehouseRunTest() : PlaythroughRun("shell-playthrough-gatehouse") {}
+    PlaythroughToTheGatehouseRunTest() : PlaythroughRun("shell-playthrough-gatehouse") { continuesWhereSaved = true; }
 
     static constexpr float WyrmWakesX = 900.0f;  // past the swarm hall's middle the wyrm breaks out
+    static constexpr int ArrivalFrames = 60;     // frames a room's arrival scene may take to start
 
     // Plays a step's part with frames drawn without pixels: nobody looks at them.
     ::testing::AssertionResult OutOfSight(const std::function<::testing::AssertionResult()>& play) {
@@ -65,7 +69,7 @@ public:
     }
 
     // Past the hall's middle: the wyrm's scene plays out until the wyrm itself is on the boss bar. A
-    // continue of the hall's slot starts at the nest's checkpoint, whose door is the way back in.
+    // continue of the hall's slot starts at the hall's checkpoint inside its left door.
     ::testing::AssertionResult WakeTheWyrm() {
         if (MainGame::CurrentLevelName() != "swarm_hall.tmx")
             if (auto in = EnterLevel("swarm_hall.tmx", 96); !in) return in;
@@ -93,26 +97,8 @@ public:
     }
 };
 
-// Where the chain from a new game leaves its slot once the landing's foreman has marked the
-// watchtower (story 13): a continue goes back to the last checkpoint reached, the hollow's door from
-// the camp. The guns, dash and throw, health and warps are those the crusher's prepared save holds
-// (a player buys or finds them on the way): nothing in this stretch adds to them.
-StoryPoint LandedInTheLaunchBay() {
-    StoryPoint p;
-    p.Level = "hermit_hollow.tmx";
-    p.X = 192;
-    p.Y = 448;
-    p.Story = 13;
-    p.Items = {0, 1, 10, 19};
-    p.Warps = {1};
-    p.Health = 14;
-    p.Energy = 6;
-    p.Throwables = 3;
-    return p;
-}
-
 TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
-    ASSERT_TRUE(StartFromStoryPoint(LandedInTheLaunchBay()));
+    ASSERT_TRUE(StartFromStoryPoint(test::JoinInTheLaunchBay()));
     using Run = PlaythroughToTheGatehouseRunTest;
     RunChain<Run>({
         {"13: into the swarm nest, where Wick speaks up as the player sets out for the swarm hall", 13,
@@ -125,7 +111,10 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
          15},
         {"15: through the nest's far door into the swarm hall, whose gates shut for the fight", 15,
          [](Run& t) -> ::testing::AssertionResult {
-             return t.OutOfSight([&] { return t.EnterLevel("swarm_hall.tmx", 96); });
+             return t.OutOfSight([&]() -> ::testing::AssertionResult {
+                 if (auto in = t.EnterLevel("swarm_hall.tmx", 96); !in) return in;
+                 return t.WalkOntoTheCheckpoint();
+             });
          },
          16},
         {"16: the wyrm breaks out of the hall's floor and is beaten with the player's gun", 16,
@@ -133,32 +122,30 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
                  if (auto woken = t.WakeTheWyrm(); !woken) return woken;
                  if (auto beaten = t.BeatTheBoss(); !beaten) return beaten;
-                 return t.WaitForTheWyrmsEnd();
+                 if (auto done = t.WaitForTheWyrmsEnd(); !done) return done;
+                 return CheckpointHere();
              });
          },
          19},
-        {"19: by the mossy steps' door into the gatehouse: the crusher's fight is set up, and its talk starts "
-         "as he lands on the floor",
-         19,
-         [](Run& t) -> ::testing::AssertionResult {
-             return t.OutOfSight([&]() -> ::testing::AssertionResult {
-                 if (auto in = t.EnterLevel("gatehouse.tmx", 177); !in) return in;
-                 if (!Talking()) return ::testing::AssertionFailure() << "the crusher's talk does not start";
-                 return ::testing::AssertionSuccess();
-             });
-         },
-         23},
     });
-    // The slot goes on from the last checkpoint reached, the swarm nest's; through the mossy steps'
-    // door the gatehouse sets the crusher's fight up again, as the crusher's prepared save starts it.
-    EXPECT_TRUE(SlotHolds(23, "swarm_nest.tmx"));
-    // From it, the mossy steps' door takes him into the gatehouse where the crusher's prepared save
-    // starts him, at the fight's set-up, its talk under way.
-    const InProcessRun::Unseen unseen(game);
-    ASSERT_TRUE(EnterLevel("gatehouse.tmx", 177));
-    EXPECT_EQ(ThePlayer().Position, fw::Vector2(448.0f, 512.0f));
-    EXPECT_TRUE(Talking());
-    EXPECT_EQ(Record().StoryProgress, 23);
+    // By the mossy steps' door into the gatehouse: the crusher's fight is set up (21), the door's
+    // checkpoint takes the slot as he comes in, and the talk that drops the crusher in starts as he
+    // stands on the floor (23). The slot the checkpoint saved is where the crusher's prepared save
+    // starts; a continue of the gatehouse sets the fight up again from its opening, at the door.
+    {
+        const InProcessRun::Unseen unseen(game);
+        ASSERT_TRUE(EnterLevel("gatehouse.tmx", 177));
+        EXPECT_EQ(ThePlayer().Position, fw::Vector2(448.0f, 512.0f));
+        EXPECT_TRUE(StepUntil([] { return Talking(); }, ArrivalFrames)) << "the crusher's talk does not start";
+        EXPECT_EQ(Record().StoryProgress, 23);
+        EXPECT_TRUE(CheckpointHere());
+        EXPECT_TRUE(SlotIs(test::JoinBeforeTheCrusher()));
+    }
+    // The continue lands at the door with the talk under way: its lines come before his walk.
+    Restart();
+    waitForArrival = true;
+    ASSERT_TRUE(ContinueLands(21));
+    EXPECT_EQ(MainGame::CurrentLevelName(), "gatehouse.tmx");
 }
 
 }  // namespace

@@ -15,6 +15,11 @@ ATTACH = [Attach(level("mossy_steps"), 16, 17, Door(177, NAME))]
 # The floor where the dialogue starts, and where the crusher lands.
 REQUIRED = [(10, 8), (21, 8)]
 
+# A checkpoint set into the floor in front of the door: a player who comes in (or continues here)
+# reaches it as he stands on the floor itself, where the talk starts, so a slot saved in the fight
+# continues at the door (a ledge standing on the floor would hold him above it, out of the talk).
+FLOOR_CHECKPOINT = Thing("KindSwingingCheckpoint", dx=1, dy=16)
+
 WIDTH, HEIGHT = 32, 12
 CEILING_ROWS = 2  # rows 0 and 1: crates shake loose from under them
 FLOOR_ROW = 9     # floor top at y 576, where the crusher lands
@@ -38,7 +43,7 @@ def _rows():
 
 
 def room():
-    anchors = {"D": Door(177, level("mossy_steps")),
+    anchors = {"D": [Door(177, level("mossy_steps")), FLOOR_CHECKPOINT],
                # Three cells tall, standing on the floor.
                "G": Thing("KindProximityGate", [("KeyGateOpenSide", 0)], h=3)}
     return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="gate", text_b="house", rows=_rows(),

@@ -6,7 +6,7 @@ walkers) and start the credits roll. [231] door -> hermit_hollow."""
 
 from levelkit import Door, Room, Thing
 from rooms import Attach
-from rooms._shared import PARALLAX, level
+from rooms._shared import CHECKPOINT, PARALLAX, level
 
 NAME = level("lookout")
 MAP_PLACE = (102, 122)
@@ -44,10 +44,12 @@ def room():
         "#..................#",
         "#..................#",
         "#..................#",
-        "#.DS.b.....t....e..#",
+        "#.DSkb.....t....e..#",
         "####################",
     ], anchors={
         "D": Door(231, HOLLOW),
+        # Where a player comes in: a slot saved here continues here.
+        "k": CHECKPOINT,
         "b": standing(BRANN_LOOK, LOOKOUT_SCRIPT),
         "t": standing(TALLY_LOOK, TALLY_SCRIPT),
         "e": Thing("KindScriptTrigger", [("KeyTriggerScript", EMBER_SCRIPT), ("KeyTriggerStyle", 1)], dx=-8, w=1.5),

@@ -11,7 +11,7 @@ the warden's hall) hang deep in the tree, past the early story's rooms.
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
-from rooms._shared import PARALLAX, WARP, level
+from rooms._shared import CHECKPOINT, PARALLAX, WARP, level
 
 CELL = 64            # world units per cell
 DOOR_STEP = 3        # columns between two doors
@@ -19,6 +19,13 @@ FIRST_DOOR = 6       # the first onward door's column
 MAP_GAP = 2          # free map cells around each room on the area map
 FIRST_ENTRY = 300    # entry ids of this tree's doors count up from here
 LETTERS = "abcefgijklmnopqrtuwxyzACEFGIJKLMNOPQRTUVWXYZ0123456789$%&*+-/;<>?@"
+# A room whose story step a player may quit in keeps a checkpoint where he comes in, so that the
+# continue starts him there: this many columns right of the back door, one past the start cell.
+BY_THE_DOOR = 2
+# A room without onward doors puts its first thing (the capsule, two columns wide) FIRST_THING columns
+# right of the back door.
+FIRST_THING = 5
+UNDER_THE_CAPSULE = FIRST_THING + 1
 
 
 def talker(look, script, proximity=0, radius=0):
@@ -64,9 +71,11 @@ class Spec:
     """One room of the table: its level stem, the room it hangs from and what stands in it."""
 
     def __init__(self, stem, parent, things=(), theme="cave", height=12, width=0, first=2, effect=None,
-                 ceiling=()):
+                 ceiling=(), checkpoint=None):
         self.stem, self.parent, self.things, self.theme = stem, parent, list(things), theme
         self.height, self.width, self.first, self.effect, self.ceiling = height, width, first, effect, list(ceiling)
+        # How many columns right of the back door a checkpoint stands on the floor, or None.
+        self.checkpoint = checkpoint
 
 
 # Rooms of the world the tree hangs from: (host level, column, row of the door's cell).
@@ -81,11 +90,11 @@ HOSTS = {
 
 TABLE = [
     # The early story, off the camp: the hermit's room, where the first save continues.
-    Spec("hermit_room", None, [simple(132, proximity=132), talker(4, 1015)], height=15),
+    Spec("hermit_room", None, [simple(132, proximity=132), talker(4, 1015)], height=15, checkpoint=BY_THE_DOOR),
     Spec("terminal", "hermit_room", [scripted(138), talker(17, 13), talker(22, 14)]),
     Spec("lantern_room", "hermit_room", [simple(208, proximity=208)]),
     Spec("watchtower", "hermit_room", [talker(2, 1010, proximity=1010, radius=160),
-                                       Thing("KindElevator", w=3, dy=12)]),
+                                       Thing("KindElevator", w=3, dy=12)], checkpoint=BY_THE_DOOR),
     # The lookout (look 13) stays in the detour at story 30 and opens its gate onward (script 1001); late
     # in the story the level set-up gives him his second talk (1002). His partner (look 15) stands there
     # early in the story only, with a talk that moves no story on.
@@ -94,15 +103,16 @@ TABLE = [
     Spec("old_mine", "hermit_room", [Thing("KindDropEntrance", w=2), FOE]),
     Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
     # Old Brann stands by the capsule: his talk is what opens it.
-    Spec("launch_pad", "hermit_room", [CAPSULE, simple(22)], height=14),
+    Spec("launch_pad", "hermit_room", [CAPSULE, simple(22)], height=14, checkpoint=BY_THE_DOOR),
     Spec("hermit_cave", "hermit_room", [scripted(209)]),
     Spec("hermit_path", "hermit_room", [trigger(210)]),
     Spec("warp_0", "hermit_room", [WARP]),
     # The capsule's flight and the warp destinations it opens. They hang from the hermit's room, not from
     # the launch pad: entering the pad puts a later story back to its own value, so no way back to
     # them passes through it.
+    # Its checkpoint stands under the capsule's far half, where the flight sets the player down.
     Spec("launch_bay", "hermit_room", [CAPSULE, simple(220, proximity=220), talker(2, 217), talker(17, 218),
-                                       trigger(620), talker(22, 621)], height=14),
+                                       trigger(620), talker(22, 621)], height=14, checkpoint=UNDER_THE_CAPSULE),
     Spec("warp_1", "hermit_room", [WARP]),
     Spec("warp_2", "hermit_room", [WARP]),
     Spec("warp_3", "hermit_room", [WARP, trigger(1000)]),
@@ -124,7 +134,8 @@ TABLE = [
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
     Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)]),
     Spec("archive", "workshop", [talker(20, 1007)]),
-    Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE, trigger(412), talker(2, 442)]),
+    Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE, trigger(412), talker(2, 442)],
+         checkpoint=BY_THE_DOOR),
     Spec("ascent", "workshop", [], height=9),
     Spec("shrine", "workshop", [trigger(1020)]),
     Spec("turret_yard", "workshop", [talker(9, 890)], width=64, height=11),
@@ -229,6 +240,8 @@ class GeneratedRoom:
             put(column, Door(child_entry, level(child)))
         for column, thing in zip(self._thing_columns(), spec.things):
             put(column, thing)
+        if spec.checkpoint is not None:
+            put(spec.first + spec.checkpoint, CHECKPOINT)
         theme = spec.theme
         return Room(self.NAME, theme=theme, parallax=PARALLAX[theme], text_a=spec.stem.split("_")[0],
                     text_b=spec.stem.split("_")[-1], rows=["".join(r) for r in grid], anchors=anchors,

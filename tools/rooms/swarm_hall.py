@@ -8,7 +8,7 @@ the wyrm is the right-hand door; both doors lead back to the nest.
 
 from levelkit import Door, Room, Thing
 from rooms import Attach
-from rooms._shared import PARALLAX, level
+from rooms._shared import CHECKPOINT, PARALLAX, level
 
 NAME = level("swarm_hall")
 MAP_PLACE = (484, 172)
@@ -29,7 +29,7 @@ ROWS = [
     "##............................##",
     "##....G....................G..##",
     "##............................##",
-    "##D.S............n..........E.##",
+    "##DcS............n..........E.##",
     "################################",
     "################################",
     "################################",
@@ -55,6 +55,8 @@ def room():
     return Room(NAME, theme="cave", parallax=PARALLAX["cave"], text_a="swarm", text_b="hall", rows=ROWS, anchors={
         "D": Door(96, NEST),
         "E": Door(98, NEST),
+        # Inside the left door, before its gate: a slot saved in the hall continues here.
+        "c": CHECKPOINT,
         # A gate three cells tall standing on the floor.
         "G": Thing("KindProximityGate", [("KeyGateOpenSide", -1)], h=3),
         "W": Thing("KindFoeWaveSpawner"),
