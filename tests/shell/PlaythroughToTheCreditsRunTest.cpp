@@ -39,7 +39,7 @@ constexpr float kCreditsUnderTheFortress = 64.0f;  // world units either side of
 
 class PlaythroughToTheCreditsRunTest : public test::PlaythroughRun {
 public:
-    PlaythroughToTheCreditsRunTest() : PlaythroughRun("shell-playthrough-credits") {}
+    PlaythroughToTheCreditsRunTest() : PlaythroughRun("shell-playthrough-credits") { continuesWhereSaved = true; }
 
     static std::shared_ptr<Boss91> Fortress() {
         if (!MainGame::CurrentLevel) return nullptr;
