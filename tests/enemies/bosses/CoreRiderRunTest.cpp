@@ -63,6 +63,7 @@ TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
         ASSERT_TRUE(PlayReadingUntil([] { return MainGame::HudInstance->BossBarVisible && !Talking(); },
                                      kRiderLandingFrames));
     }
+    Steps(2);  // frames with pixels for the picture
     Screenshot("fight");
 
     // Only time: he stands on the platform that hangs still over the arena's middle.
