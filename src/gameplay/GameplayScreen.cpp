@@ -40,6 +40,7 @@
 #include "level/AreaMap.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
+#include "level/LevelEntry.h"
 #include "level/LevelScript.h"
 #include "level/MapView.h"
 #include "level/SceneryProp.h"
@@ -146,6 +147,9 @@ void GameplayScreen::Update(const fw::GameTime& gameTime) {
     if (MainGame::BackToTitleRequest) {
         MainGame::BackToTitleRequest = false;
         MainGame::NextLevelName = levelname::LevelNameTitle;
+        // The title loads as at start-up: an entry left by the request before (the credits' drop
+        // arrival, a respawn) would place the title's player or restore a checkpoint in it.
+        MainGame::NextEntryId = LevelEntry::EntryStartCell;
         auto title = TitleScreen::Instance(Owner);
         title->Reset();
         if (Owner) Owner->ChangeScreen(title);

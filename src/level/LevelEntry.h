@@ -11,6 +11,7 @@ class Player;
 
 class LevelEntry {
 public:
+    static constexpr int EntryStartCell = 0;  // no placement past the start cell: the title's entry
     static constexpr int EntryWarp = 42;
     static constexpr int EntryRespawn = -1;
     static constexpr int EntryDrop = 666;

@@ -128,6 +128,11 @@ void StartFlight(Level& level, ProgressRecord& p) {
     p.StoryProgress = 11;
 }
 
+// The launch pad's stretch of the story: boarding the capsule, the flight, and the look around the
+// landing site; past the last of them the story has moved on from the pad.
+constexpr int kPadBoardingStory = 9;
+constexpr int kPadLastFlightStory = 12;
+
 void ChainDeveloperRooms(Level& level, ProgressRecord& p) {
     const std::string& name = level.Name;
     if (name == LevelNameStart) {
@@ -162,7 +167,10 @@ void ChainDeveloperRooms(Level& level, ProgressRecord& p) {
     } else if (name == LevelNameProgressSevenRoom) {
         if (p.StoryProgress != 7) Remove(level, levelquery::First<SimpleNpc>(level));
     } else if (name == LevelNameProgressCapRoom) {
-        if (p.StoryProgress > 9) p.StoryProgress = 9;
+        // Back on the pad during the flight's own beats, the boarding comes again; a story past the
+        // flight keeps its value (setting it back would throw away everything the player did since).
+        if (p.StoryProgress > kPadBoardingStory && p.StoryProgress <= kPadLastFlightStory)
+            p.StoryProgress = kPadBoardingStory;
     } else if (name == LevelNameFlightRoom) {
         if (p.StoryProgress > 12)
             Remove(level,

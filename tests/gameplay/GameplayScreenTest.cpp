@@ -52,6 +52,7 @@
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
+#include "level/LevelEntry.h"
 #include "level/MapView.h"
 #include "objects/LevelObject.h"
 #include "objects/features/CodeEntryTerminal.h"
@@ -66,6 +67,7 @@
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
+#include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextTable.h"
@@ -432,6 +434,20 @@ TEST_F(GameplayScreenTest, EndingTimerRunsOutIntoOneReturnRequest) {
     MainGame::SwitchPending = false;
     Frame();
     EXPECT_TRUE(MainGame::BackToTitleRequest);
+}
+
+// Whatever entry the request before it left (the credits' drop arrival, a respawn after game over),
+// the title loads as at start-up: nobody placed at a drop point, no checkpoint restored in it.
+TEST_F(GameplayScreenTest, BackToTitleLoadsTheTitleWithTheStartUpEntry) {
+    for (const int leftOver : {LevelEntry::EntryDrop, LevelEntry::EntryRespawn, LevelEntry::EntryWarp}) {
+        MainGame::NextEntryId = leftOver;
+        MainGame::NextLevelName = levelname::LevelNameCredits;
+        MainGame::BackToTitleRequest = true;
+        Frame();
+        EXPECT_FALSE(MainGame::BackToTitleRequest);
+        EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameTitle);
+        EXPECT_EQ(MainGame::NextEntryId, LevelEntry::EntryStartCell) << "left over: " << leftOver;
+    }
 }
 
 TEST_F(GameplayScreenTest, EnergyRegeneratesAfterMoreThan3000Milliseconds) {

@@ -99,9 +99,11 @@ TEST_F(LevelSetupTest, StoryValuesAreCappedRaisedOrLeftByRoomAndProgress) {
         int expected;
     };
     const Case cases[] = {
-        {LevelNameProgressCapRoom, 40, 9}, {LevelNameProgressCapRoom, 8, 8},  {LevelNameProgress21Room, 3, 21},
-        {LevelNameProgress21Room, 30, 30}, {LevelNameProgress64Room, 64, 64}, {LevelNameProgress64Room, 50, 64},
-        {LevelNameLivesRoom, 2, 6},        {"mossy_steps.tmx", 40, 40},
+        // The launch pad sets only the flight's own beats back to the boarding; a later story is kept.
+        {LevelNameProgressCapRoom, 8, 8},   {LevelNameProgressCapRoom, 9, 9},     {LevelNameProgressCapRoom, 10, 9},
+        {LevelNameProgressCapRoom, 12, 9},  {LevelNameProgressCapRoom, 13, 13},   {LevelNameProgressCapRoom, 40, 40},
+        {LevelNameProgress21Room, 3, 21},   {LevelNameProgress21Room, 30, 30},    {LevelNameProgress64Room, 64, 64},
+        {LevelNameProgress64Room, 50, 64},  {LevelNameLivesRoom, 2, 6},           {"mossy_steps.tmx", 40, 40},
     };
     for (const Case& c : cases) {
         Progress().StoryProgress = c.progress;
@@ -113,9 +115,9 @@ TEST_F(LevelSetupTest, StoryValuesAreCappedRaisedOrLeftByRoomAndProgress) {
 
 TEST_F(LevelSetupTest, TheDeveloperConfigurationSkipsTheFirstTwoChains) {
     MainGame::DevelopmentFlag = false;
-    Progress().StoryProgress = 40;
+    Progress().StoryProgress = 11;
     LevelSetup::Run(Room(LevelNameProgressCapRoom));
-    EXPECT_EQ(Progress().StoryProgress, 40);
+    EXPECT_EQ(Progress().StoryProgress, 11);
     LevelSetup::Run(Room(LevelNameLivesRoom));  // later chains still run
     EXPECT_EQ(MainGame::PlayerInstance->Lives, 21);
 }

@@ -15,7 +15,9 @@
 #include "dialogue/ScenePieceController.h"
 #include "enemies/bosses/Boss91.h"
 #include "fw/SpriteBatch.h"
+#include "level/LevelEntry.h"
 #include "level/LevelQuery.h"
+#include "objects/structures/Checkpoint.h"
 #include "shell/AssetNames.h"
 #include "ui/PauseMenu.h"
 
@@ -36,10 +38,14 @@ constexpr float kCreditsHurriedRise = 4.0f;  // units a frame with Down held; on
 constexpr int kCreditsLastLinesFrames = 60;
 constexpr float kCreditsNotDrawn = 1e9f;
 constexpr float kCreditsUnderTheFortress = 64.0f;  // world units either side of its centre
+// World units: the arena checkpoint's respawn point, on the floor under the middle pillar at the X the
+// player is dropped at; he passes over the checkpoint as he lands, so the fight's slot continues there.
+constexpr int kCreditsArenaRespawnX = 608;
+constexpr int kCreditsArenaRespawnY = 936;
 
 class PlaythroughToTheCreditsRunTest : public test::PlaythroughRun {
 public:
-    PlaythroughToTheCreditsRunTest() : PlaythroughRun("shell-playthrough-credits") {}
+    PlaythroughToTheCreditsRunTest() : PlaythroughRun("shell-playthrough-credits") { continuesWhereSaved = true; }
 
     static std::shared_ptr<Boss91> Fortress() {
         if (!MainGame::CurrentLevel) return nullptr;
@@ -92,7 +98,29 @@ public:
                    << ThePlayer().Position.Y;
         if (Record().StoryProgress != kCreditsTheEnd)
             return ::testing::AssertionFailure() << "story " << Record().StoryProgress << " after the fall";
-        return SlotHolds(kCreditsTheEnd, levelname::LevelNameFinalBossRoom);
+        return SlotAtTheArenaCheckpoint(kCreditsTheEnd);
+    }
+
+    // The slot continues the fight at the arena's checkpoint (the one the level holds, when in it).
+    ::testing::AssertionResult SlotAtTheArenaCheckpoint(int story) const {
+        if (In(levelname::LevelNameFinalBossRoom)) {
+            const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
+            if (!checkpoint) return ::testing::AssertionFailure() << "the arena holds no checkpoint";
+            const fw::Vector2 respawn = Checkpoint::RespawnPointFor(checkpoint->Position);
+            if (respawn.X != kCreditsArenaRespawnX || respawn.Y != kCreditsArenaRespawnY)
+                return ::testing::AssertionFailure() << "the arena's checkpoint respawns at " << respawn.X << ","
+                                                     << respawn.Y;
+        }
+        std::vector<uint8_t> bytes;
+        if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))
+            return ::testing::AssertionFailure() << "slot " << slot << " cannot be read";
+        const SlotData d = SlotFile::Read(bytes, SavePassphrase::Get()).Data;
+        if (d.StoryProgress != story || d.CheckpointLevel != levelname::LevelNameFinalBossRoom ||
+            d.CheckpointX != kCreditsArenaRespawnX || d.CheckpointY != kCreditsArenaRespawnY)
+            return ::testing::AssertionFailure() << "the slot holds story " << d.StoryProgress << " at "
+                                                 << d.CheckpointLevel << " " << d.CheckpointX << ","
+                                                 << d.CheckpointY;
+        return ::testing::AssertionSuccess();
     }
 
     // The fall's blasts, the fade to black and the closing lines; then the ending's level.
@@ -211,6 +239,9 @@ public:
         if (!title)
             return ::testing::AssertionFailure()
                    << "the shaft does not end at the title: in " << MainGame::CurrentLevelName();
+        // The title's level loads as at start-up, not with the entry the roll's end used for the shaft.
+        if (MainGame::NextEntryId != LevelEntry::EntryStartCell)
+            return ::testing::AssertionFailure() << "the title was loaded with entry " << MainGame::NextEntryId;
         return ::testing::AssertionSuccess();
     }
 };
@@ -235,7 +266,7 @@ TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
              if (auto scene = t.TheSceneStartsTheCredits(); !scene) return scene;
              if (auto roll = t.TheCreditsRoll(); !roll) return roll;
              if (auto shaft = t.TheShaftEndsAtTheTitle(); !shaft) return shaft;
-             if (auto kept = t.SlotHolds(kCreditsTheEnd, levelname::LevelNameFinalBossRoom); !kept) return kept;
+             if (auto kept = t.SlotAtTheArenaCheckpoint(kCreditsTheEnd); !kept) return kept;
              return t.ContinuedInTheSameRun();
          },
          kCreditsTheEnd},

@@ -1,7 +1,8 @@
 """Core Boss: the rider's arena, open sky over a travelling backdrop. The level setup holds the player
 at the door, lays the backdrop and the sliding platforms, and drops the rider in from far above; its
-landing speech starts the fight. At its defeat the platforms slide off to the right and give the player
-his controls back.
+landing speech starts the fight. At its defeat the platforms slide off to the right, out past the arena's
+open right side: a player riding one is carried on into the next room, one left behind gets his
+controls back when they have gone.
 [135] door -> lift_hall."""
 
 from levelkit import Door, Room, Tiles
@@ -29,7 +30,9 @@ def _rows():
     fill(0, WIDTH - 1, 0, 0, "B")  # the playfield's top edge
     fill(0, WIDTH - 1, FLOOR_ROW, HEIGHT - 1, "B")
     fill(0, 0, 0, HEIGHT - 1, "B")
-    fill(WIDTH - 1, WIDTH - 1, 0, HEIGHT - 1, "B")
+    # The right side stays open above the floor: after the fight the platforms carry the player out
+    # past x 1280, where the arena's script sends him on; a wall there would stop him before it.
+    fill(WIDTH - 1, WIDTH - 1, FLOOR_ROW, HEIGHT - 1, "B")
     for ch, c, r in (("D", 10, 8), ("S", 12, 8), ("f", 3, 8), ("f", 17, 8)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]

@@ -108,8 +108,8 @@ TABLE = [
     Spec("hermit_path", "hermit_room", [trigger(210)]),
     Spec("warp_0", "hermit_room", [WARP]),
     # The capsule's flight and the warp destinations it opens. They hang from the hermit's room, not from
-    # the launch pad: entering the pad puts a later story back to its own value, so no way back to
-    # them passes through it.
+    # the launch pad: entering the pad during the flight's beats puts the story back to the boarding, so
+    # no way back to them passes through it.
     # Its checkpoint stands under the capsule's far half, where the flight sets the player down.
     Spec("launch_bay", "hermit_room", [CAPSULE, simple(220, proximity=220), talker(2, 217), talker(17, 218),
                                        trigger(620), talker(22, 621)], height=14, checkpoint=UNDER_THE_CAPSULE),

@@ -1,0 +1,102 @@
+// The game itself, headless and in this process: the core rider's arena entered from the lift hall.
+// The rider lands and speaks, the fight starts; with the rider beaten while the player stands on a
+// platform, the platforms slide off to the right and the one under him carries him out of the arena's
+// open side into the room where the ride goes on, alive and with every life he had.
+#include <functional>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "InProcessRun.h"
+
+#include "combat/PlayerShot40.h"
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "enemies/bosses/Boss85.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/SplittingObject.h"
+#include "player/Player.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "ui/Hud.h"
+
+namespace game {
+namespace {
+
+constexpr int kRiderArenaDoor = 135;     // the lift hall's door into the arena
+constexpr int kRiderFightStory = 65;     // the story while the rider waits
+constexpr int kRiderLandingFrames = 900;  // it drops in from far above and speaks
+constexpr int kRiderRideFrames = 900;     // the dying blasts, then the slide out of the arena
+constexpr float kRiderPlayerHeight = 64.0f;
+constexpr float kRiderDropOnto = 8.0f;  // world units above the platform he is let fall from
+
+class CoreRiderRunTest : public test::InProcessRun {
+protected:
+    CoreRiderRunTest() : InProcessRun("enemies-core-rider") {}
+    static bool Talking() {
+        return !MainGame::DialogueBoxInstance->Lines.empty() ||
+               (MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty());
+    }
+    // Plays on, reading every line shown with the action key, until `done` or the frames run out.
+    bool PlayReadingUntil(const std::function<bool()>& done, int limit) {
+        for (int n = 0; n < limit && !done(); ++n) {
+            if (Talking()) Tap(fw::Keys::Space);
+            game.Step();
+        }
+        return done();
+    }
+};
+
+TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
+    ASSERT_TRUE(StartNewGame(17));
+    MainGame::ProgressRecordInstance->StoryProgress = kRiderFightStory;
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameBoss85Room, kRiderArenaDoor));
+    Level& level = *MainGame::CurrentLevel;
+    std::shared_ptr<Boss85> rider;
+    for (const auto& foe : level.Foes)
+        if (!rider) rider = std::dynamic_pointer_cast<Boss85>(foe);
+    ASSERT_TRUE(rider);
+    {
+        const Unseen unseen(game);
+        ASSERT_TRUE(PlayReadingUntil([] { return MainGame::HudInstance->BossBarVisible && !Talking(); },
+                                     kRiderLandingFrames));
+    }
+    Steps(2);  // frames with pixels for the picture
+    Screenshot("fight");
+
+    // Only time: he stands on the platform that hangs still over the arena's middle.
+    const auto platform = levelquery::First<SplittingObject>(level);
+    ASSERT_TRUE(platform);
+    Player& player = *MainGame::PlayerInstance;
+    const int lives = player.Lives;
+    player.Position = platform->Position + fw::Vector2(platform->Size.X / 2.0f - kRiderPlayerHeight / 2.0f,
+                                                       -kRiderPlayerHeight - kRiderDropOnto);
+    player.Velocity = fw::Vector2(0.0f, 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return player.OnGround; }, 60));
+
+    // Heavy shots from his side bring the rider down.
+    const Unseen unseen(game);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            if (rider->Dying > 0 || !rider->Alive) return true;
+            const float side = rider->Position.X < player.Position.X ? -1.0f : 1.0f;
+            MainGame::Projectiles.push_back(std::make_shared<PlayerShot40>(
+                rider->Position + fw::Vector2(-side * 96.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
+            return false;
+        },
+        60));
+
+    // The ride: out past the arena's right side and on into the next room.
+    const bool rode = StepUntil(
+        [&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameSplitterRoomB; },
+        kRiderRideFrames);
+    ASSERT_TRUE(rode) << "still in " << MainGame::CurrentLevelName() << ", the player at " << player.Position.X
+                      << "," << player.Position.Y << " (controls held " << player.ControlsLocked << ")";
+    EXPECT_EQ(player.Lives, lives);
+    EXPECT_EQ(player.DeathTimer, 0.0f);
+}
+
+}  // namespace
+}  // namespace game
