@@ -61,12 +61,14 @@ namespace game {
 
 namespace {
 
-// One line per kind: its name, how one is made at a place, and whether the editor's kind list
-// offers it (the list keeps the order of the lines).
+// One line per kind: its name, how one is made at a place, whether the editor's kind list offers
+// it (the list keeps the order of the lines), and the values its file keeps (the kind's own
+// declaration, when it has one).
 struct FoeKindRow {
     const char* Name;
     std::shared_ptr<Enemy> (*Make)(fw::Vector2);
     bool InEditor;
+    const FoeProperties& (*Properties)();
 };
 
 template <class T>
@@ -74,61 +76,79 @@ std::shared_ptr<Enemy> MakeFoe(fw::Vector2 at) {
     return std::make_shared<T>(at);
 }
 
+const FoeProperties& NoProperties() {
+    static const FoeProperties none;
+    return none;
+}
+
+template <class T>
+constexpr const FoeProperties& (*PropertiesOf())() {
+    if constexpr (requires { T::FileProperties(); })
+        return &T::FileProperties;
+    else
+        return &NoProperties;
+}
+
+template <class T>
+constexpr FoeKindRow Kind(const char* name, bool inEditor, std::shared_ptr<Enemy> (*make)(fw::Vector2) = MakeFoe<T>) {
+    return {name, make, inEditor, PropertiesOf<T>()};
+}
+
 // The kinds whose constructor takes more than the position.
 std::shared_ptr<Enemy> NewBigFoe158(fw::Vector2 at) { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); }
 std::shared_ptr<Enemy> NewFoe138(fw::Vector2 at) { return std::make_shared<Foe138>(at, 0.0f); }
 
 constexpr FoeKindRow kFoeKinds[] = {
-    {kind::KindFoe159, MakeFoe<Foe159>, true},
-    {kind::KindFoe161, MakeFoe<Foe161>, true},
-    {kind::KindBigFoe158, NewBigFoe158, true},
-    {kind::KindFoe162, MakeFoe<Foe162>, true},
-    {kind::KindFoe168, MakeFoe<Foe168>, true},
-    {kind::KindFoe172, MakeFoe<Foe172>, true},
-    {kind::KindFoe170, MakeFoe<Foe170>, true},
-    {kind::KindFoe169, MakeFoe<Foe169>, true},
-    {kind::KindFoe163, MakeFoe<Foe163>, true},
-    {kind::KindFoe166, MakeFoe<Foe166>, true},
-    {kind::KindFoe165, MakeFoe<Foe165>, true},
-    {kind::KindFoe160, MakeFoe<Foe160>, true},
-    {kind::KindFoe138, NewFoe138, true},
-    {kind::KindFoe139, MakeFoe<Foe139>, true},
-    {kind::KindFoe119, MakeFoe<Foe119>, true},
-    {kind::KindFoe132, MakeFoe<Foe132>, true},
-    {kind::KindFoe134, MakeFoe<Foe134>, true},
-    {kind::KindFoe123, MakeFoe<Foe123>, true},
+    Kind<Foe159>(kind::KindFoe159, true),
+    Kind<Foe161>(kind::KindFoe161, true),
+    Kind<BigFoe158>(kind::KindBigFoe158, true, NewBigFoe158),
+    Kind<Foe162>(kind::KindFoe162, true),
+    Kind<Foe168>(kind::KindFoe168, true),
+    Kind<Foe172>(kind::KindFoe172, true),
+    Kind<Foe170>(kind::KindFoe170, true),
+    Kind<Foe169>(kind::KindFoe169, true),
+    Kind<Foe163>(kind::KindFoe163, true),
+    Kind<Foe166>(kind::KindFoe166, true),
+    Kind<Foe165>(kind::KindFoe165, true),
+    Kind<Foe160>(kind::KindFoe160, true),
+    Kind<Foe138>(kind::KindFoe138, true, NewFoe138),
+    Kind<Foe139>(kind::KindFoe139, true),
+    Kind<Foe119>(kind::KindFoe119, true),
+    Kind<Foe132>(kind::KindFoe132, true),
+    Kind<Foe134>(kind::KindFoe134, true),
+    Kind<Foe123>(kind::KindFoe123, true),
     // Made only by its boss (in the core boss's arena); the editor never writes one.
-    {kind::KindFoe124, MakeFoe<Foe124>, false},
-    {kind::KindFoe114, MakeFoe<Foe114>, true},
-    {kind::KindFoe133, MakeFoe<Foe133>, true},
-    {kind::KindFoe122, MakeFoe<Foe122>, true},
-    {kind::KindPopUpShooter, MakeFoe<PopUpShooter>, true},
-    {kind::KindShuttleHazard, MakeFoe<ShuttleHazard>, true},
-    {kind::KindBounceFoe, MakeFoe<BounceFoe>, true},
-    {kind::KindShieldWalker, MakeFoe<ShieldWalker>, true},
-    {kind::KindFoe129, MakeFoe<Foe129>, true},
-    {kind::KindWallCrawler, MakeFoe<WallCrawler>, true},
-    {kind::KindFoe105, MakeFoe<Foe105>, true},
-    {kind::KindFoe108, MakeFoe<Foe108>, true},
-    {kind::KindFoe107, MakeFoe<Foe107>, true},
-    {kind::KindHeavyFoe136, MakeFoe<HeavyFoe136>, true},
-    {kind::KindFoe110, MakeFoe<Foe110>, true},
-    {kind::KindSpawnerNest, MakeFoe<SpawnerNest>, true},
-    {kind::KindFlyerNest, MakeFoe<FlyerNest>, true},
-    {kind::KindHatchery141, MakeFoe<Hatchery141>, true},
-    {kind::KindFoe155, MakeFoe<Foe155>, true},
-    {kind::KindFoe148, MakeFoe<Foe148>, true},
-    {kind::KindFoe145, MakeFoe<Foe145>, false},  // the story places none; the demo does
-    {kind::KindFoe147, MakeFoe<Foe147>, true},
-    {kind::KindFoe157, MakeFoe<Foe157>, true},
-    {kind::KindBigFoe144, MakeFoe<BigFoe144>, true},
-    {kind::KindFoe142, MakeFoe<Foe142>, true},
-    {kind::KindFoe150, MakeFoe<Foe150>, true},
-    {kind::KindHeavyFoe153, MakeFoe<HeavyFoe153>, true},
-    {kind::KindFoe152, MakeFoe<Foe152>, true},
-    {kind::KindFoe116, MakeFoe<Foe116>, false},
-    {kind::KindSweepHazard, MakeFoe<SweepHazard>, false},
-    {kind::KindFoe113, MakeFoe<Foe113>, false},
+    Kind<Foe124>(kind::KindFoe124, false),
+    Kind<Foe114>(kind::KindFoe114, true),
+    Kind<Foe133>(kind::KindFoe133, true),
+    Kind<Foe122>(kind::KindFoe122, true),
+    Kind<PopUpShooter>(kind::KindPopUpShooter, true),
+    Kind<ShuttleHazard>(kind::KindShuttleHazard, true),
+    Kind<BounceFoe>(kind::KindBounceFoe, true),
+    Kind<ShieldWalker>(kind::KindShieldWalker, true),
+    Kind<Foe129>(kind::KindFoe129, true),
+    Kind<WallCrawler>(kind::KindWallCrawler, true),
+    Kind<Foe105>(kind::KindFoe105, true),
+    Kind<Foe108>(kind::KindFoe108, true),
+    Kind<Foe107>(kind::KindFoe107, true),
+    Kind<HeavyFoe136>(kind::KindHeavyFoe136, true),
+    Kind<Foe110>(kind::KindFoe110, true),
+    Kind<SpawnerNest>(kind::KindSpawnerNest, true),
+    Kind<FlyerNest>(kind::KindFlyerNest, true),
+    Kind<Hatchery141>(kind::KindHatchery141, true),
+    Kind<Foe155>(kind::KindFoe155, true),
+    Kind<Foe148>(kind::KindFoe148, true),
+    Kind<Foe145>(kind::KindFoe145, false),  // the story places none; the demo does
+    Kind<Foe147>(kind::KindFoe147, true),
+    Kind<Foe157>(kind::KindFoe157, true),
+    Kind<BigFoe144>(kind::KindBigFoe144, true),
+    Kind<Foe142>(kind::KindFoe142, true),
+    Kind<Foe150>(kind::KindFoe150, true),
+    Kind<HeavyFoe153>(kind::KindHeavyFoe153, true),
+    Kind<Foe152>(kind::KindFoe152, true),
+    Kind<Foe116>(kind::KindFoe116, false),
+    Kind<SweepHazard>(kind::KindSweepHazard, false),
+    Kind<Foe113>(kind::KindFoe113, false),
 };
 
 constexpr size_t FoeEditorKindCount() {
@@ -161,6 +181,16 @@ std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
     std::shared_ptr<Enemy>& preview = MainGame::EnemyPreview;
     if (!preview) preview = std::make_shared<Foe123>(fw::Vector2());
     return preview;
+}
+
+const FoeProperties& EnemyCatalog::Properties(const std::string& kindName) {
+    static const std::unordered_map<std::string, const FoeProperties*> byName = [] {
+        std::unordered_map<std::string, const FoeProperties*> map;
+        for (const FoeKindRow& row : kFoeKinds) map.emplace(row.Name, &row.Properties());
+        return map;
+    }();
+    auto it = byName.find(kindName);
+    return it == byName.end() ? NoProperties() : *it->second;
 }
 
 std::shared_ptr<Enemy> EnemyCatalog::Create(const std::string& kindName) { return CreateAt(kindName, fw::Vector2()); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
@@ -21,6 +22,8 @@ public:
     static std::vector<std::string> Kinds();
     // The foe editor's preview of the kind to place: a hovering gunner until the editor picks a kind.
     static std::shared_ptr<Enemy>& Preview();
+    // The values the kind's file keeps and the editor tunes (none for a name it does not know).
+    static const FoeProperties& Properties(const std::string& kindName);
     // A fresh foe; never null.
     static std::shared_ptr<Enemy> Create(const std::string& kindName);
     // The same, built at `at` by the kind's own constructor (the points it keeps about its place

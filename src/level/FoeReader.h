@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "level/FoeProperties.h"
+
 namespace pugi {
 class xml_node;
 }
@@ -17,19 +19,19 @@ class LevelFileContext;
 
 class FoeReader {
 public:
-    // Bounds the reader holds values to (a value outside them leaves the kind's own); the foe editor
-    // keeps its keys within them, so what it saves loads back. Release counts and intervals outside
-    // them would flood the level with foes; a shuttle's step beyond them would cross rooms in a frame.
-    static constexpr int MaxReleases = 32;
-    static constexpr int MinReleaseInterval = 100;  // ms
-    static constexpr int MaxReleaseInterval = 3600000;
-    static constexpr int MaxShuttleStep = 256;
-    static constexpr int MaxWanderPeriod = 1000000;  // updates
+    // Bounds the reader holds values to (see level/FoeProperties.h).
+    static constexpr int MaxReleases = foefile::MaxReleases;
+    static constexpr int MinReleaseInterval = foefile::MinReleaseInterval;  // ms
+    static constexpr int MaxReleaseInterval = foefile::MaxReleaseInterval;
+    static constexpr int MaxShuttleStep = foefile::MaxShuttleStep;
+    static constexpr int MaxWanderPeriod = foefile::MaxWanderPeriod;  // updates
 
     static void Read(Level& level, const pugi::xml_node& group, LevelFileContext& context);
-    // The names of the properties the group's objects read (for tools and hostile-file tests).
+    // The names of the properties the group's objects read (for tools and hostile-file tests): those
+    // of every foe and every kind's own.
     static std::vector<std::string> PropertyNames();
-    // Applies one property (the context holds its value text); false for a name the group does not know.
+    // Applies one property (the context holds its value text): the foe's kind's own names first, then
+    // those of every foe; a name of another kind gets a log line. False for a name no foe knows.
     static bool ApplyProperty(Enemy& foe, const std::string& name, LevelFileContext& context);
 };
 

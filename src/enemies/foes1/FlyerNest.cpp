@@ -7,6 +7,7 @@
 #include "level/Level.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -74,6 +75,25 @@ void FlyerNest::Release() {
     flyer->Depth = Depth - kNestFlyerDepthBelow - static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f;
     flyer->RangeLeft = Size.X + RangeBeyondWidth;
     level->Foes.push_back(flyer);
+}
+
+const FoeProperties& FlyerNest::FileProperties() {
+    constexpr float WidthStep = 4.0f;  // a tile with Shift
+    constexpr float WidthShiftStep = 64.0f;
+    constexpr float NarrowestWidth = 196.0f;  // the width key narrows only above this
+    static const FoeProperties properties{{
+        // Its width keeps its left edge.
+        FoeProperty::Of(&FlyerNest::Size, Axis::X)
+            .Held(fw::Keys::W, edit::LeftRight(WidthStep, WidthShiftStep, NarrowestWidth, true))
+            .Shows(panel::Line1, "Width: "),
+        foefile::ReleaseCount(&FlyerNest::ReleasesPerWave, key::KeyFlyerNestCount),
+        foefile::ReleaseInterval(&FlyerNest::ReleaseInterval, key::KeyFlyerNestInterval),
+        FoeProperty::Of(&FlyerNest::Facing)
+            .File(key::KeyFlyerNestDirection, Stored::Int)
+            .Pressed(fw::Keys::F, edit::Negate())
+            .Shows(panel::Line5, "Sets out (F): "),
+    }, true};
+    return properties;
 }
 
 }  // namespace game

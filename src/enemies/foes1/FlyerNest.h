@@ -3,11 +3,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class FlyerNest : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int PartWidth = 9;  // each end part, pixels
     static constexpr int PartHeight = 18;
     static constexpr int UpdatesPerRelease = 30;

@@ -10,6 +10,7 @@
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -149,6 +150,13 @@ void Foe107::Wreck() {
         const float oy = static_cast<float>(random.Next(-h / 2, h / 2));
         AddThrownFragment(kind, Position + fw::Vector2(ox, oy), -100, -50);
     }
+}
+
+const FoeProperties& Foe107::FileProperties() {
+    static const FoeProperties properties{{
+        foefile::WalkingFacing(),
+    }};
+    return properties;
 }
 
 }  // namespace game

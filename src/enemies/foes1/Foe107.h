@@ -3,11 +3,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe107 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int FrameWidth = 69;  // pixels
     static constexpr int FrameHeight = 52;
     static constexpr float StepMs = 100.0f;

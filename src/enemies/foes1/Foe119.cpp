@@ -9,6 +9,7 @@
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -108,6 +109,13 @@ void Foe119::ThrowWreck(fw::Vector2 at) {
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, at, fw::Vector2(vx, vy), f.Width, f.Height);
     }
+}
+
+const FoeProperties& Foe119::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&Foe119::Velocity, Axis::X).Pressed(fw::Keys::W, edit::Switch(0.0f, 1.0f)).ShowsText(panel::Line1, "W flattens the arc"),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe119 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int FrameWidth = 36;  // pixels; the row is the variant, the white copies 52 lower
     static constexpr int FrameHeight = 26;
     static constexpr int FlashRows = 2 * FrameHeight;

@@ -8,6 +8,7 @@
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -74,6 +75,16 @@ void Foe123::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
                        white, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
         }
     }
+}
+
+const FoeProperties& Foe123::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&Foe123::WanderPeriod)
+            .File(key::KeyFoe123Interval, Stored::Int, 1, foefile::MaxWanderPeriod)
+            .Held(fw::Keys::R, edit::UpDown(1, 10).Within(1, foefile::MaxWanderPeriod))
+            .Shows(panel::Line1, "Wander (R): "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -4,11 +4,14 @@
 #pragma once
 
 #include "enemies/foes1/HoveringGunner.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe123 : public HoveringGunner {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int ContactDamage = 4;
     static constexpr int KillAchievement = 9;
 

@@ -12,6 +12,7 @@
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -274,6 +275,29 @@ void Foe138::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
                            fw::SpriteEffects::None, 0.0f);
         }
     }
+}
+
+const FoeProperties& Foe138::FileProperties() {
+    constexpr float RailStep = 4.0f;  // a tile with Shift
+    constexpr float RailShiftStep = 64.0f;
+    static const FoeProperties properties{{
+        FoeProperty::Of(&Foe138::RailStart)
+            .File(key::KeyFoe138PointAX, key::KeyFoe138PointAY, Stored::Whole)
+            .Held(fw::Keys::W, edit::Point(RailStep, RailShiftStep))
+            .Shows(panel::Line3, "Rail start (W): ")
+            .FollowsItsPlace(),
+        FoeProperty::Of(&Foe138::RailEnd)
+            .File(key::KeyFoe138PointBX, key::KeyFoe138PointBY, Stored::Whole)
+            .Held(fw::Keys::E, edit::Point(RailStep, RailShiftStep))
+            .TriedFirst()
+            .Shows(panel::Line4, "Rail end (E): ")
+            .FollowsItsPlace(),
+        // The four headings by their codes: floor, right wall, ceiling, left wall.
+        FoeProperty::Of(&Foe138::MountAngle)
+            .FileChoice(key::KeyFoe138Facing, {0.0f, -fw::PiOver2, fw::Pi, fw::PiOver2})
+            .Shows(panel::Line1, "Heading: ", " rad (R on the preview)"),
+    }, true};
+    return properties;
 }
 
 }  // namespace game

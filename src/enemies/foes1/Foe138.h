@@ -5,11 +5,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe138 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     // Shot directions.
     static constexpr int Up = 1, Right = 2, Down = 3, Left = 4;
     // Firing modes.

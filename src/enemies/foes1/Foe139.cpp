@@ -11,6 +11,7 @@
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -116,6 +117,23 @@ void Foe139::Die() {
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeath);
     Foe119::ThrowWreck(Position);
+}
+
+const FoeProperties& Foe139::FileProperties() {
+    constexpr float FireAngleStep = 90.0f;  // degrees
+    constexpr float LastFireAngle = 270.0f;
+    constexpr float VolleyStep = 10.0f;  // updates
+    static const FoeProperties properties{{
+        FoeProperty::Of(&Foe139::FireDirection)
+            .File(key::KeyFoe139Angle, Stored::Int)
+            .Pressed(fw::Keys::R, edit::Cycle(FireAngleStep, 0.0f, LastFireAngle))
+            .ShowsText(panel::Line1, "R turns the gun"),
+        FoeProperty::Of(&Foe139::ReloadFrames)
+            .File(key::KeyFoe139Interval, Stored::Int)
+            .Held(fw::Keys::W, edit::UpDown(VolleyStep))
+            .Shows(panel::Line3, "Volley pause (W): "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -5,11 +5,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe139 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int WaitingRow = 0, FiringRow = 1, CoolingRow = 2;
     static constexpr int FrameSize = 40;  // sheet pixels
     static constexpr int FlashRows = 120;

@@ -11,6 +11,7 @@
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -155,6 +156,17 @@ void Foe142::Draw(fw::SpriteBatch& batch) {
     batch.Draw(MuzzleTexture, at + fw::Vector2(static_cast<float>(Facing) * MuzzleOffset, 0.0f),
                fw::Rectangle(frame * MuzzleFrameSize, 0, MuzzleFrameSize, MuzzleFrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(half, half), kVgScale, Flip, Depth + 0.01f);
+}
+
+const FoeProperties& Foe142::FileProperties() {
+    constexpr float DriftStep = 1.0f;  // world units per frame
+    constexpr float LiftStep = 32.0f;
+    static const FoeProperties properties{{
+        FoeProperty::Of(&Foe142::Velocity).Held(fw::Keys::Q, edit::Velocity(DriftStep, LiftStep)),
+        FoeProperty::Of(&Foe142::Velocity, Axis::Y).Shows(panel::Line1, "Lift (Q up/down): "),
+        FoeProperty::Of(&Foe142::Velocity, Axis::X).Shows(panel::Line2, "Drift (Q left/right): "),
+    }};
+    return properties;
 }
 
 }  // namespace game

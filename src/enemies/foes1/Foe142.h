@@ -7,11 +7,14 @@
 #include <memory>
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe142 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     // The state is also the sheet's row.
     enum Foe142State : int { Walking = 0, Turning = 1, Firing = 2 };
 

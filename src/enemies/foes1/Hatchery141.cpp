@@ -10,6 +10,7 @@
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -101,6 +102,13 @@ void Hatchery141::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void Hatchery141::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(kHtOrigin, kHtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+const FoeProperties& Hatchery141::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&Hatchery141::Velocity, Axis::X).Held(fw::Keys::W, edit::UpDown(1)).Shows(panel::Line1, "Release pause (W): "),
+    }};
+    return properties;
 }
 
 }  // namespace game

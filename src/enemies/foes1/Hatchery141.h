@@ -3,11 +3,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Hatchery141 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int FrameWidth = 29;  // pixels
     static constexpr int FrameHeight = 31;
     static constexpr int LastFrame = 3;

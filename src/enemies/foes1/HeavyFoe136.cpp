@@ -3,6 +3,7 @@
 #include "combat/FoeShot35.h"
 #include "level/KindNames.h"
 #include "shell/AssetNames.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -23,6 +24,16 @@ HeavyFoe136::HeavyFoe136(fw::Vector2 position)
 
 std::shared_ptr<Projectile> HeavyFoe136::MakeShell(fw::Vector2 at, fw::Vector2 velocity) const {
     return std::make_shared<FoeShot35>(at, velocity);
+}
+
+const FoeProperties& HeavyFoe136::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&HeavyFoe136::Stationary)
+            .File(key::KeyHeavyTurns, Stored::Bool)
+            .Pressed(fw::Keys::W, edit::Toggle())
+            .Shows(panel::Line1, "Faces you (W): "),
+    }};
+    return properties;
 }
 
 }  // namespace game

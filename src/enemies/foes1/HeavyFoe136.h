@@ -3,11 +3,14 @@
 #pragma once
 
 #include "enemies/foes1/HeavyGunner.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class HeavyFoe136 : public HeavyGunner {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     using HeavyFoe136State = HeavyGunnerState;
 
     static constexpr float ShellSpeedLimit = 15.0f;

@@ -10,6 +10,7 @@
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -159,6 +160,26 @@ void ShuttleHazard::CarryPlayer() const {
     p->Velocity.Y = kShLandingSpeed;
     p->FallTerm = kShLandingFallTerm;
     p->Position.Y = Position.Y - Size.Y / 2.0f - kShPlayerHeight;
+}
+
+const FoeProperties& ShuttleHazard::FileProperties() {
+    constexpr float EndStep = 4.0f;  // world units; 32 with Shift
+    constexpr float EndShiftStep = 32.0f;
+    static const FoeProperties properties{{
+        FoeProperty::Of(&ShuttleHazard::FarPoint)
+            .File(key::KeyPointBX, key::KeyPointBY, Stored::Whole)
+            .Held(fw::Keys::E, edit::Point(EndStep, EndShiftStep))
+            .ShowsText(panel::Line2, "E + arrows: far end")
+            .FollowsItsPaste(),
+        FoeProperty::Of(&ShuttleHazard::SpawnPosition)
+            .Held(fw::Keys::T, edit::Point(EndStep, EndShiftStep))
+            .ShowsText(panel::Line3, "T + arrows: near end"),
+        FoeProperty::Of(&ShuttleHazard::MaxSpeed)
+            .File(key::KeyMaxSpeed, Stored::Held, 0, foefile::MaxShuttleStep)
+            .Held(fw::Keys::M, edit::UpDown(1).Within(1, foefile::MaxShuttleStep))
+            .Shows(panel::Line4, "Step (M): "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -7,11 +7,14 @@
 #include <memory>
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class ShuttleHazard : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int FrameWidth = 23;  // body frames, pixels: 0 and 1 moving, 2 and 3 stopped
     static constexpr int FrameHeight = 14;
     static constexpr int RotorFrameWidth = 17;

@@ -7,6 +7,7 @@
 #include "level/Level.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -92,6 +93,14 @@ void SpawnerNest::Release() const {
     gunner->Depth = Depth + whole + Whole(random.Next(0, 100)) / 100.0f;
     gunner->EmergeFrames = random.Next(kNestMinionEmergeMin, kNestMinionEmergeMax);
     MainGame::CurrentLevel->Foes.push_back(gunner);
+}
+
+const FoeProperties& SpawnerNest::FileProperties() {
+    static const FoeProperties properties{{
+        foefile::ReleaseCount(&SpawnerNest::ReleasesPerWave, key::KeyNestCount),
+        foefile::ReleaseInterval(&SpawnerNest::ReleaseInterval, key::KeyNestInterval),
+    }};
+    return properties;
 }
 
 }  // namespace game

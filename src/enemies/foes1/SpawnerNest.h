@@ -7,11 +7,14 @@
 #include <memory>
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class SpawnerNest : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int InnerWidth = 42;     // pixels of the inner part's sheet
     static constexpr int LidOpen = 128;       // world units the lid lifts
     static constexpr int LidStep = 2;         // per update

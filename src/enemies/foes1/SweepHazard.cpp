@@ -5,6 +5,7 @@
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -133,6 +134,18 @@ void SweepHazard::Step(int ms) {
             }
             break;
     }
+}
+
+const FoeProperties& SweepHazard::FileProperties() {
+    constexpr float TrackStep = 4.0f;  // world units; 32 with Shift
+    constexpr float TrackShiftStep = 32.0f;
+    static const FoeProperties properties{{
+        FoeProperty::Of(&SweepHazard::SweepWidth)
+            .Held(fw::Keys::W, edit::LeftRight(TrackStep, TrackShiftStep))
+            .Shows(panel::Line1, "Track, not saved (W): ")
+            .CopiedWithThing(),
+    }};
+    return properties;
 }
 
 }  // namespace game

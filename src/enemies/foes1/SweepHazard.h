@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class SweepHazard : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int HeadFrameWidth = 46;  // pixels
     static constexpr int HeadFrameHeight = 48;
     static constexpr int LastPulseFrame = 4;

@@ -10,6 +10,7 @@
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -162,6 +163,15 @@ void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& rendere
     const int alpha = MainGame::SharedRandom.Next(255);
     batch.Draw(renderer.CrawlerGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f, fw::Vector2(kWcOrigin, kWcOrigin),
                4.0f, Flip, 1.0f);
+}
+
+const FoeProperties& WallCrawler::FileProperties() {
+    constexpr float HalfStep = 0.5f;  // world units per frame
+    static const FoeProperties properties{{
+        FoeProperty::Of(&WallCrawler::Speed).Held(fw::Keys::W, edit::UpDown(HalfStep)).Shows(panel::Line2, "Speed (W): "),
+        FoeProperty::Of(&WallCrawler::Velocity).Held(fw::Keys::E, edit::Velocity(HalfStep)).Shows(panel::Line1, "Crawl (E): "),
+    }};
+    return properties;
 }
 
 }  // namespace game

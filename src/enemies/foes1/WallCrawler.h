@@ -5,11 +5,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class WallCrawler : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int FrameSize = 25;  // sheet pixels
     static constexpr int LastFrame = 3;
     static constexpr float StepMs = 100.0f;

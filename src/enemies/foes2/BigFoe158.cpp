@@ -20,6 +20,7 @@
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -597,6 +598,22 @@ void BigFoe158::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
     } else {
         crawl(Position, current, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
     }
+}
+
+const FoeProperties& BigFoe158::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&BigFoe158::Facing)
+            .File(key::KeyBigFoeDirection, Stored::Int)
+            .Pressed(fw::Keys::W, edit::Negate())
+            .ThenOnKey(+[](BigFoe158& f) { f.Velocity = -f.Velocity; })
+            .Shows(panel::Line1, "Direction (W): "),
+        FoeProperty::Of(&BigFoe158::SurfaceAngle).File(key::KeyBigFoeOrientation, Stored::Decimal),
+        // Its start velocity takes the whole velocity (the reader applies this name last).
+        FoeProperty::Of(&BigFoe158::Velocity, Axis::Y)
+            .ReadOnlyFile(key::KeyVelocityY, Stored::Speed)
+            .ThenOnRead(+[](BigFoe158& f) { f.StartVelocity = f.Velocity; }),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ class CollisionGrid;
 
 class BigFoe158 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int AttackState = 0;  // also the fall during a drop
     static constexpr int BreakUpState = 1;  // also the landing during a drop
     static constexpr int CrawlState = 2;

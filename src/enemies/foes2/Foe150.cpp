@@ -12,6 +12,7 @@
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -190,6 +191,21 @@ void Foe150::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
     if (MainGame::SharedRandom.Next(10) <= kF150LightChance) return;
     batch.Draw(LightTexture, foegrid::Truncated(Position), std::nullopt, fw::Color::White() * 0.5f, 0.0f,
                fw::Vector2(21.0f, 33.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
+}
+
+const FoeProperties& Foe150::FileProperties() {
+    constexpr float RingTurnStep = 0.1f;  // degrees
+    static const FoeProperties properties{{
+        FoeProperty::Of(&Foe150::BeamCount)
+            .File(key::KeyFoe150ShotCount, Stored::Int, 0, foefile::MaxReleases)
+            .Held(fw::Keys::Q, edit::UpDown(1).Within(0, foefile::MaxReleases))
+            .Shows(panel::Line1, "Ring shots (Q): "),
+        FoeProperty::Of(&Foe150::AngleStep)
+            .File(key::KeyFoe150Rate, Stored::Speed)
+            .Held(fw::Keys::W, edit::UpDown(RingTurnStep))
+            .Shows(panel::Line2, "Ring turn (W): "),
+    }};
+    return properties;
 }
 
 }  // namespace game

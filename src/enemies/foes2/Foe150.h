@@ -6,11 +6,14 @@
 #include <memory>
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe150 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     // The state is the sheet row it shows (kept in Row); the gameplay frame asks for Firing.
     enum Foe150State : int { Walking = 0, Turning = 1, Firing = 2 };
 

@@ -12,6 +12,7 @@
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -138,6 +139,13 @@ void Foe160::Die() {
         if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(rider);
     }
     MainGame::DropLoot(LootRolls, Position);
+}
+
+const FoeProperties& Foe160::FileProperties() {
+    static const FoeProperties properties{{
+        foefile::WalkingFacing(),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -4,11 +4,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe160 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int FrameWidth = 64;  // sheet pixels
     static constexpr int FrameHeight = 42;
     static constexpr int StartHealth = 20;

@@ -12,6 +12,7 @@
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -208,6 +209,17 @@ void Foe161::Die() {
         int Side, Kind;
     } pieces[] = {{8, 31}, {8, 31}, {4, 32}, {8, 31}, {8, 31}, {4, 32}};
     for (const auto& piece : pieces) Foe159::SwarmFragment(Position, Facing, piece.Side, piece.Kind);
+}
+
+const FoeProperties& Foe161::FileProperties() {
+    constexpr float ReachStep = 10.0f;  // world units
+    static const FoeProperties properties{{
+        FoeProperty::Of(&Foe161::WakeDepth)
+            .File(key::KeyFoe161Range, Stored::Int)
+            .Held(fw::Keys::W, edit::UpDown(ReachStep))
+            .Shows(panel::Line1, "Reach below (W): "),
+    }};
+    return properties;
 }
 
 }  // namespace game

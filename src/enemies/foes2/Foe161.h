@@ -3,11 +3,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe161 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int FrameSize = 32;  // sheet pixels
     static constexpr int Dormant = 0;     // states, also the sheet rows
     static constexpr int Active = 1;

@@ -8,6 +8,7 @@
 #include "level/Level.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -67,6 +68,15 @@ void Foe162::Release() {
     crawler->Depth = Depth - static_cast<float>(whole) - static_cast<float>(random.Next(0, 1000)) / 1000.0f;
     level->Foes.push_back(crawler);
     --ReleasesLeft;
+}
+
+const FoeProperties& Foe162::FileProperties() {
+    static const FoeProperties properties{{
+        foefile::ReleaseCount(&Foe162::ReleasesPerWave, key::KeyFoe162Count),
+        foefile::ReleaseInterval(&Foe162::ReleaseInterval, key::KeyFoe162Interval),
+        foefile::ReleaseSupply(&Foe162::ReleasesLeft, key::KeyFoe162Supply),
+    }, true};
+    return properties;
 }
 
 }  // namespace game

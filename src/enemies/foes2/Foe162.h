@@ -3,11 +3,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe162 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr int UpdatesPerRelease = 30;
     static constexpr size_t FoeLimit = 200;  // no release while the level holds more foes
     static constexpr float ReleaseRise = 64.0f;  // crawlers start this far above its centre

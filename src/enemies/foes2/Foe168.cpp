@@ -11,6 +11,7 @@
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -155,6 +156,16 @@ void Foe168::Release() {
 void Foe168::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
     if (MainGame::EffectPassMode <= 0) return;
     DrawStrip(batch, fw::Color::White() * 0.5f, 1.0f);
+}
+
+const FoeProperties& Foe168::FileProperties() {
+    static const FoeProperties properties{{
+        foefile::VentWidth(),
+        foefile::ReleaseCount(&Foe168::ReleasesPerWave, key::KeyFoe168Count),
+        foefile::ReleaseInterval(&Foe168::ReleaseInterval, key::KeyFoe168Interval),
+        foefile::ReleaseSupply(&Foe168::ReleasesLeft, key::KeyFoe168Supply),
+    }, true};
+    return properties;
 }
 
 }  // namespace game

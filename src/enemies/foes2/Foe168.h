@@ -4,11 +4,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe168 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr size_t FoeLimit = 300;  // the wave ends while the level holds more foes
     static constexpr int RiseUpdates = 64;   // a crawler rises this long before it is let out
     static constexpr int SegmentWidth = 16;  // strip frames, pixels

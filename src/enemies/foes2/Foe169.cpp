@@ -7,6 +7,7 @@
 #include "level/Level.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -73,6 +74,16 @@ void Foe169::Release() {
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(sentry);
     --ReleasesLeft;
     ReleaseCountdown = 0;
+}
+
+const FoeProperties& Foe169::FileProperties() {
+    static const FoeProperties properties{{
+        foefile::VentWidth(),
+        foefile::ReleaseCount(&Foe169::ReleasesPerWave, key::KeyFoe169Count),
+        foefile::ReleaseInterval(&Foe169::ReleaseInterval, key::KeyFoe169Interval),
+        foefile::ReleaseSupply(&Foe169::ReleasesLeft, key::KeyFoe169Supply),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -4,11 +4,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe169 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr float WorkReachX = 900.0f;  // it works only this near the camera (strictly)
     static constexpr float WorkReachY = 500.0f;
     static constexpr size_t CrowdedFoes = 200;   // more foes than this end a wave early

@@ -7,6 +7,7 @@
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -100,6 +101,21 @@ void Foe172::Splash() {
             AddFragment(kind, Position, fw::Vector2(vx, vy), 8, 8);
         }
     }
+}
+
+const FoeProperties& Foe172::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&Foe172::LeapTick)
+            .File(key::KeyFoe172EventStep, Stored::Int)
+            .Held(fw::Keys::R, edit::UpDown(1))
+            .Shows(panel::Line1, "Jump tick (R): "),
+        FoeProperty::Of(&Foe172::TicksPerCycle)
+            .Held(fw::Keys::T, edit::UpDown(1))
+            .Shows(panel::Line2, "Cycle, not saved (T): ")
+            .CopiedWithThing(),
+        FoeProperty::Of(&Foe172::Velocity, Axis::X).Held(fw::Keys::E, edit::UpDown(1)).Shows(panel::Line3, "Jump speed (E): "),
+    }};
+    return properties;
 }
 
 }  // namespace game

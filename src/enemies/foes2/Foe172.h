@@ -4,11 +4,14 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
 
 namespace game {
 
 class Foe172 : public Enemy {
 public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
     static constexpr float TickMs = 500.0f;
     static constexpr float LeapSpeed = -12.0f;  // world units per update, kept in the velocity's x
     static constexpr float Gravity = 0.3f;      // per update while rising or falling

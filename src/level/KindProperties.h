@@ -1,0 +1,257 @@
+// A kind's declaration of the values a level file keeps for it and the editor tunes: for each value
+// the field it lives in, the name and form it is stored under, the range the reader holds it to, the
+// editor key and step that change it, and the panel line that shows it. The reader, the writer, the
+// editor's keys, its read-out and its copy each walk these declarations; a kind lists them once, in
+// its own file, and its catalogue line hands them over.
+#pragma once
+
+#include <climits>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "fw/Keys.h"
+#include "fw/Math.h"
+
+namespace game {
+
+// How a value is written in the file and read back.
+enum class Stored {
+    None,     // not in the file
+    Int,      // a whole number; outside the range it is refused and the kind's own value stays
+    Held,     // a whole number; outside the range it is taken as the nearest end
+    Whole,    // a decimal field the file keeps as a whole number
+    Decimal,  // a decimal
+    Speed,    // a decimal within the speeds a level may give
+    Bool,
+    Choice,   // a code that picks one of the declared values; a value not among them is not written
+};
+
+// What the editor key does to the value; the arrows give the direction, Shift the larger (or finer)
+// step where one is declared.
+enum class KeyEdit {
+    None,
+    UpDown,     // Up adds the step, Down takes it away
+    Point,      // the arrows move a point on the screen (Up lowers its y)
+    Velocity,   // the arrows change a velocity (Up raises its y)
+    LeftRight,  // Right widens, Left narrows while above a width; the left edge may stay put
+    Cycle,      // each press adds the step; past the last value it starts again at the first
+    Switch,     // each press flips between two values
+    Negate,     // each press turns the value round
+    Toggle,     // each press flips a flag
+    Depth,      // the editor's depth keys
+};
+
+enum class KeyTrigger { Held, Pressed };
+
+// The panel lines of the editor's read-out, from the panel's top.
+namespace panel {
+inline constexpr int Line1 = -345;
+inline constexpr int Line2 = -305;
+inline constexpr int Line3 = -265;
+inline constexpr int Line4 = -225;
+inline constexpr int Line5 = -185;
+inline constexpr int RangeLine = -95;
+inline constexpr int DepthLine = 175;
+}  // namespace panel
+
+// The editor key of a value and its step.
+struct KeyStep {
+    KeyEdit Edit = KeyEdit::None;
+    float Step = 0.0f;
+    float ShiftStep = 0.0f;
+    float StepY = 0.0f;                // Velocity: the step of the y axis
+    double Min = -1e30, Max = 1e30;    // the value stays within these after the key
+    float NarrowsAbove = -1e30f;       // LeftRight: Left acts only above this
+    bool KeepsLeftEdge = false;        // LeftRight: the thing's centre moves half the step
+    float First = 0.0f, Last = 0.0f;   // Cycle: wraps past Last to First; Switch: off and on
+
+    KeyStep Within(double min, double max) const {
+        KeyStep k = *this;
+        k.Min = min;
+        k.Max = max;
+        return k;
+    }
+};
+
+namespace edit {
+inline KeyStep UpDown(float step, float shiftStep) { return {.Edit = KeyEdit::UpDown, .Step = step, .ShiftStep = shiftStep}; }
+inline KeyStep UpDown(float step) { return UpDown(step, step); }
+inline KeyStep Point(float step, float shiftStep) { return {.Edit = KeyEdit::Point, .Step = step, .ShiftStep = shiftStep}; }
+inline KeyStep Velocity(float stepX, float stepY) { return {.Edit = KeyEdit::Velocity, .Step = stepX, .ShiftStep = stepX, .StepY = stepY}; }
+inline KeyStep Velocity(float step) { return Velocity(step, step); }
+inline KeyStep LeftRight(float step, float shiftStep, float narrowsAbove = -1e30f, bool keepsLeftEdge = false) {
+    return {.Edit = KeyEdit::LeftRight, .Step = step, .ShiftStep = shiftStep, .NarrowsAbove = narrowsAbove, .KeepsLeftEdge = keepsLeftEdge};
+}
+inline KeyStep Cycle(float step, float first, float last) { return {.Edit = KeyEdit::Cycle, .Step = step, .First = first, .Last = last}; }
+inline KeyStep Switch(float off, float on) { return {.Edit = KeyEdit::Switch, .First = off, .Last = on}; }
+inline KeyStep Negate() { return {.Edit = KeyEdit::Negate}; }
+inline KeyStep Toggle() { return {.Edit = KeyEdit::Toggle}; }
+inline KeyStep Depth() { return {.Edit = KeyEdit::Depth}; }
+}  // namespace edit
+
+enum class Axis { X, Y };
+
+// One value of a kind. `Base` is the family's base class (the foe, the level object); the field
+// getters answer null for a thing of another class, so a walker never writes through a wrong cast.
+template <class Base>
+struct KindProperty {
+    template <class V>
+    using Getter = std::function<V*(Base&)>;
+    using Field = std::variant<std::monostate, Getter<int>, Getter<float>, Getter<bool>, Getter<fw::Vector2>>;
+    using Hook = std::function<void(Base&)>;
+
+    Field Value;
+    // The file.
+    const char* Name = nullptr;   // the stored name (of the x coordinate for a point)
+    const char* NameY = nullptr;  // the y coordinate's stored name of a point
+    Stored Form = Stored::None;
+    int Min = INT_MIN, Max = INT_MAX;  // Int and Held
+    std::vector<float> Choices;        // Choice: the value of each code
+    bool ReadOnly = false;             // read under this name, never written
+    Hook AfterRead;
+    // The editor key.
+    fw::Keys Key = fw::Keys::None;
+    KeyTrigger Trigger = KeyTrigger::Held;
+    KeyStep Step;
+    bool KeyFirst = false;  // its key is tried before the kind's other keys
+    Hook AfterKey;
+    // The read-out.
+    int Line = 0;                        // panel line; 0: not shown
+    const char* Label = nullptr;
+    const char* Suffix = "";
+    bool ShowsValue = true;
+    float (*Shown)(float) = nullptr;     // how a decimal is shown, if not as it is
+    // Copying and moving.
+    bool Copied = false;      // a tuned value the file does not keep; a copy carries it
+    bool FollowsPaste = false;  // a point of the place: a pasted copy's moves by the same offset
+    bool FollowsMove = false;   // ...and the editor's moving and snapping carry it too
+
+    // The field `field` of class T.
+    template <class T, class V>
+    static KindProperty Of(V T::*field) {
+        KindProperty p;
+        p.Value = Getter<V>([field](Base& thing) -> V* {
+            T* t = dynamic_cast<T*>(&thing);
+            return t ? &(t->*field) : nullptr;
+        });
+        return p;
+    }
+    // One coordinate of the point field `field` of class T.
+    template <class T>
+    static KindProperty Of(fw::Vector2 T::*field, Axis axis) {
+        KindProperty p;
+        p.Value = Getter<float>([field, axis](Base& thing) -> float* {
+            T* t = dynamic_cast<T*>(&thing);
+            if (!t) return nullptr;
+            return axis == Axis::X ? &(t->*field).X : &(t->*field).Y;
+        });
+        return p;
+    }
+
+    KindProperty File(const char* name, Stored form, int min = INT_MIN, int max = INT_MAX) const {
+        KindProperty p = *this;
+        p.Name = name;
+        p.Form = form;
+        p.Min = min;
+        p.Max = max;
+        return p;
+    }
+    KindProperty File(const char* nameX, const char* nameY, Stored form) const {
+        KindProperty p = File(nameX, form);
+        p.NameY = nameY;
+        return p;
+    }
+    KindProperty FileChoice(const char* name, std::initializer_list<float> values) const {
+        KindProperty p = File(name, Stored::Choice);
+        p.Choices = values;
+        return p;
+    }
+    // An older or second name the reader also takes; the writer writes only the first.
+    KindProperty ReadOnlyFile(const char* name, Stored form) const {
+        KindProperty p = File(name, form);
+        p.ReadOnly = true;
+        return p;
+    }
+    template <class T>
+    KindProperty ThenOnRead(void (*hook)(T&)) const {
+        KindProperty p = *this;
+        p.AfterRead = Cast(hook);
+        return p;
+    }
+    KindProperty Held(fw::Keys key, KeyStep step) const { return Keyed(key, KeyTrigger::Held, step); }
+    KindProperty Pressed(fw::Keys key, KeyStep step) const { return Keyed(key, KeyTrigger::Pressed, step); }
+    KindProperty TriedFirst() const {
+        KindProperty p = *this;
+        p.KeyFirst = true;
+        return p;
+    }
+    template <class T>
+    KindProperty ThenOnKey(void (*hook)(T&)) const {
+        KindProperty p = *this;
+        p.AfterKey = Cast(hook);
+        return p;
+    }
+    KindProperty Shows(int line, const char* label, const char* suffix = "") const {
+        KindProperty p = *this;
+        p.Line = line;
+        p.Label = label;
+        p.Suffix = suffix;
+        return p;
+    }
+    // A panel line of text alone (what the key does), without the value.
+    KindProperty ShowsText(int line, const char* text) const {
+        KindProperty p = Shows(line, text);
+        p.ShowsValue = false;
+        return p;
+    }
+    KindProperty ShownAs(float (*shown)(float)) const {
+        KindProperty p = *this;
+        p.Shown = shown;
+        return p;
+    }
+    KindProperty CopiedWithThing() const {
+        KindProperty p = *this;
+        p.Copied = true;
+        return p;
+    }
+    KindProperty FollowsItsPaste() const {
+        KindProperty p = *this;
+        p.FollowsPaste = true;
+        return p;
+    }
+    KindProperty FollowsItsPlace() const {
+        KindProperty p = FollowsItsPaste();
+        p.FollowsMove = true;
+        return p;
+    }
+
+    bool Written() const { return Name != nullptr && Form != Stored::None && !ReadOnly; }
+
+private:
+    KindProperty Keyed(fw::Keys key, KeyTrigger trigger, KeyStep step) const {
+        KindProperty p = *this;
+        p.Key = key;
+        p.Trigger = trigger;
+        p.Step = step;
+        return p;
+    }
+    template <class T>
+    static Hook Cast(void (*hook)(T&)) {
+        return [hook](Base& thing) {
+            if (T* t = dynamic_cast<T*>(&thing)) hook(*t);
+        };
+    }
+};
+
+// A kind's whole declaration: its values, and whether the file keeps it where it stands now rather
+// than at its home (for things whose home is their patrol or their width).
+template <class Base>
+struct KindProperties {
+    std::vector<KindProperty<Base>> Values;
+    bool KeptWhereItStands = false;
+};
+
+}  // namespace game
