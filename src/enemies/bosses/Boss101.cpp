@@ -222,12 +222,7 @@ void Boss101::Die() {
         });
     }
     ClearShots();
-    if (level) {
-        for (size_t i = 0; i < level->Foes.size(); ++i) {
-            const std::shared_ptr<Enemy> foe = level->Foes[i];
-            if (foe && !dynamic_cast<Boss101*>(foe.get())) foe->Die();
-        }
-    }
+    if (level) level->KillFoesOfOtherKinds(*this);
     if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = true;
     if (!level) return;
     kB101RemoveNamed(level->Scenery, SceneryFragmentA, SceneryFragmentB);
