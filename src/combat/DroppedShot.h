@@ -24,6 +24,7 @@ public:
     void OnHitWall(int column, int row) override;
     void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
     bool ShattersBlocks() const override { return true; }
+    bool BossesTakeFixedDamage() const override { return true; }
 
     bool Fresh = false;  // set by a drop effect: drawn at its shrinking size
     int Size = StartSize;

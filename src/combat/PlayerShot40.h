@@ -10,6 +10,7 @@ namespace game {
 class PlayerShot40 : public Projectile {
 public:
     bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
+    bool BossesStopItForBonus() const override { return true; }
     static constexpr int DefaultDamage = 1;
     static constexpr int CatchHalf = 6;  // its catch box against the player
 

@@ -28,6 +28,7 @@ public:
     // Nothing ends the beam.
     void OnHitWall(int column, int row) override;
     void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    bool PassesArmour() const override { return true; }
 
     // The foes' test box: from the beam's tail to 128 ahead of its head moving down or right, from
     // its head to its length and 64 behind moving up or left.

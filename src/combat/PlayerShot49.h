@@ -25,6 +25,7 @@ public:
     void OnHitWall(int column, int row) override;
     void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
     bool BreaksBlocksAtOnce() const override { return true; }
+    bool StrikesHeavy() const override { return true; }
 
     int BaseWidthScale = 4;
     int BaseHeightScale = 12;

@@ -78,8 +78,20 @@ public:
     // A shatter block that stops this shot also shatters (the bomb blasts' dropped shots).
     virtual bool ShattersBlocks() const { return false; }
     // The segmented foe's parts are cut only by the player's weapon shots, which answer true (the
-    // beam is passed by whatever it answers).
+    // beam, which passes armour, is passed whatever it answers).
     virtual bool HurtsFoeSegments() const { return false; }
+
+    // ---- What foes and bosses ask of a shot -----------------------------------------------------
+    // No armour, shell or shield turns or stops it and no foe ends it (the beam); each foe that
+    // asks decides whether it hurts.
+    virtual bool PassesArmour() const { return false; }
+    // Strikes with weight (the heavy shot): it cracks a shell that turns other shots, flies on
+    // through a swarm and turns an arrow block.
+    virtual bool StrikesHeavy() const { return false; }
+    // A boss it strikes stops it and loses its bonus health on top (the triple-shot gun's shots).
+    virtual bool BossesStopItForBonus() const { return false; }
+    // A boss takes its own fixed damage from it rather than the shot's (the shower shots).
+    virtual bool BossesTakeFixedDamage() const { return false; }
 
     // (sin a, -cos a): angle 0 points up, pi/2 right, growing clockwise on the screen.
     static fw::Vector2 AngleToVector(float angle);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -98,6 +99,14 @@ public:
     // Takes a level object out of the level (and out of the covers and camera zones); its alive flag
     // falls for those who still hold it. False when it was not in the level.
     bool RemoveObject(const std::shared_ptr<LevelObject>& object);
+
+    // A boss's defeat takes the other foes with it. The step runs on every foe whose kind is not the
+    // boss's, in list order, reading the list's size again at each step (a Die may append a foe). A
+    // boss listed twice is passed both times, and another boss of its own kind is spared too, so two
+    // bosses of one kind never end each other.
+    void ForEachFoeOfOtherKind(const Enemy& boss, const std::function<void(Enemy&)>& step);
+    // Every foe of another kind than the boss's dies.
+    void KillFoesOfOtherKinds(const Enemy& boss);
 
     // Readers of the four object groups, each with its group element.
     void ReadScenery(const pugi::xml_node& group, LevelFileContext& context);

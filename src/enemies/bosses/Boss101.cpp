@@ -3,10 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "combat/DroppedShot.h"
 #include "combat/ImpactEffect.h"
-#include "combat/PlayerShot40.h"
-#include "combat/PlayerShot41.h"
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
 #include "level/DecorSprite.h"
@@ -47,11 +44,6 @@ constexpr int kB101LastBlast = 250;
 constexpr int kB101BigDebrisScatter = 64;
 
 int kB101Trunc(float v) { return static_cast<int>(v); }
-
-template <class T>
-bool kB101Is(const Projectile& shot) {
-    return dynamic_cast<const T*>(&shot) != nullptr;
-}
 
 // Removes every entry whose kind name holds one of the fragments, stepping back after each removal.
 template <class T>
@@ -195,11 +187,11 @@ void Boss101::PlatformPass() {
 void Boss101::TakeHit(Projectile& shot) {
     if (Health < 1 || ActionIndex < 0) return;
     if (HitFlash < FlashGuardMs) {
-        Health -= kB101Is<DroppedShot>(shot) ? DroppedShotDamage : shot.Damage;
+        Health -= shot.BossesTakeFixedDamage() ? DroppedShotDamage : shot.Damage;
         HitFlash = FrameHitFlashMs;
     }
     MainGame::PlaySound(HitCue(), Position);
-    if (kB101Is<PlayerShot40>(shot) || kB101Is<PlayerShot41>(shot)) {
+    if (shot.BossesStopItForBonus()) {
         shot.Alive = false;
         Health -= HeavyShotBonus;
         MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
@@ -230,12 +222,7 @@ void Boss101::Die() {
         });
     }
     ClearShots();
-    if (level) {
-        for (size_t i = 0; i < level->Foes.size(); ++i) {
-            const std::shared_ptr<Enemy> foe = level->Foes[i];
-            if (foe && !dynamic_cast<Boss101*>(foe.get())) foe->Die();
-        }
-    }
+    if (level) level->KillFoesOfOtherKinds(*this);
     if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = true;
     if (!level) return;
     kB101RemoveNamed(level->Scenery, SceneryFragmentA, SceneryFragmentB);

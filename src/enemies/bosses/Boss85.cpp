@@ -428,12 +428,7 @@ std::vector<const char*> Boss85::AfterBurstCues() const { return {cue::CueBossBu
 // The defeat's story value comes at once; every other foe goes down with the boss.
 void Boss85::OnDie() {
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = RiderDefeatStory;
-    Level* level = MainGame::CurrentLevel.get();
-    if (!level) return;
-    for (size_t i = 0; i < level->Foes.size(); ++i) {
-        const std::shared_ptr<Enemy> foe = level->Foes[i];
-        if (foe && !dynamic_cast<Boss85*>(foe.get())) foe->Die();
-    }
+    if (Level* level = MainGame::CurrentLevel.get()) level->KillFoesOfOtherKinds(*this);
 }
 
 // The player is held once he stands (at blast 30 at the latest), and the arena's cycle stops.

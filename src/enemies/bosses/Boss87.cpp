@@ -7,8 +7,6 @@
 #include "combat/FoeShot32.h"
 #include "combat/ImpactEffect.h"
 #include "combat/Particle.h"
-#include "combat/PlayerShot40.h"
-#include "combat/PlayerShot41.h"
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Log.h"
@@ -458,7 +456,7 @@ void Boss87::TakeHit(Projectile& shot) {
     }
     MainGame::PlaySound(HitCue(), Position);
     Health -= shot.Damage;
-    if (dynamic_cast<PlayerShot40*>(&shot) || dynamic_cast<PlayerShot41*>(&shot)) {
+    if (shot.BossesStopItForBonus()) {
         shot.Alive = false;
         Health -= HeavyShotBonus;
         MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));

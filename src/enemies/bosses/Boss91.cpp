@@ -3,11 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/DroppedShot.h"
 #include "combat/ImpactEffect.h"
 #include "combat/Particle.h"
-#include "combat/PlayerShot40.h"
-#include "combat/PlayerShot41.h"
 #include "combat/Projectile.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/TimedTableSpawner.h"
@@ -301,11 +298,11 @@ void Boss91::TakeHit(Projectile& shot) {
         return;
     }
     if (Health > 0 && HitFlash < static_cast<float>(FlashGuardMs)) {
-        Health -= dynamic_cast<DroppedShot*>(&shot) ? DroppedShotDamage : shot.Damage;
+        Health -= shot.BossesTakeFixedDamage() ? DroppedShotDamage : shot.Damage;
         HitFlash = FrameHitFlashMs;
     }
     MainGame::PlaySound(cue::CueBoss91Hit, Position);
-    if (dynamic_cast<PlayerShot40*>(&shot) || dynamic_cast<PlayerShot41*>(&shot)) {
+    if (shot.BossesStopItForBonus()) {
         shot.Alive = false;
         Health -= HeavyShotBonus;
         MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));

@@ -75,13 +75,7 @@ void Boss91::Die() {
     Dying = 1;
     DeathPoint = Position;
     ClearShots();
-    if (level) {
-        // The foe list is held while other foes die: their deaths may add to it.
-        for (size_t i = 0; i < level->Foes.size(); ++i) {
-            const std::shared_ptr<Enemy> foe = level->Foes[i];
-            if (foe && !dynamic_cast<Boss91*>(foe.get())) foe->Die();
-        }
-    }
+    if (level) level->KillFoesOfOtherKinds(*this);
     if (player) {
         player->ControlsLocked = true;
         player->Suspended = true;

@@ -51,12 +51,10 @@ void Boss93::OnDie() {
     if (MainGame::ClearRecordsInstance) MainGame::ClearRecordsInstance->RecordClear(ClearRecords::KeyBoss93);
     Level* level = MainGame::CurrentLevel.get();
     if (level) {
-        for (size_t i = 0; i < level->Foes.size(); ++i) {
-            const std::shared_ptr<Enemy> foe = level->Foes[i];
-            if (!foe) continue;
-            if (auto* crate = dynamic_cast<FallingCrate*>(foe.get())) crate->Burst();
-            if (!dynamic_cast<Boss93*>(foe.get())) foe->Die();
-        }
+        level->ForEachFoeOfOtherKind(*this, [](Enemy& foe) {
+            if (auto* crate = dynamic_cast<FallingCrate*>(&foe)) crate->Burst();
+            foe.Die();
+        });
     }
     if (Player* player = MainGame::PlayerInstance.get()) player->Facing = 1;
     if (level)

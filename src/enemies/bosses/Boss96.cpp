@@ -115,12 +115,7 @@ void Boss96::Die() {
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
     // Two full passes: every other foe is told to die twice.
     if (Level* level = MainGame::CurrentLevel.get()) {
-        for (int pass = 0; pass < 2; ++pass) {
-            for (size_t i = 0; i < level->Foes.size(); ++i) {
-                const std::shared_ptr<Enemy> foe = level->Foes[i];
-                if (foe && !dynamic_cast<Boss96*>(foe.get())) foe->Die();
-            }
-        }
+        for (int pass = 0; pass < 2; ++pass) level->KillFoesOfOtherKinds(*this);
     }
     ClearShots();
 }

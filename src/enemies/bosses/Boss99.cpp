@@ -520,12 +520,10 @@ void Boss99::OnDie() {
 void Boss99::EndFoes(bool swarmOnly) const {
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    for (size_t i = 0; i < level->Foes.size(); ++i) {
-        const std::shared_ptr<Enemy> foe = level->Foes[i];
-        if (!foe || dynamic_cast<Boss99*>(foe.get())) continue;
-        if (swarmOnly && !dynamic_cast<Foe163*>(foe.get()) && !dynamic_cast<Foe165*>(foe.get())) continue;
-        foe->Die();
-    }
+    level->ForEachFoeOfOtherKind(*this, [swarmOnly](Enemy& foe) {
+        if (swarmOnly && !dynamic_cast<Foe163*>(&foe) && !dynamic_cast<Foe165*>(&foe)) return;
+        foe.Die();
+    });
 }
 
 // The minions that came after her Die are ended at two of her blasts.

@@ -5,11 +5,8 @@
 
 #include "combat/BlastEffect.h"
 #include "combat/DeathBurstEffect.h"
-#include "combat/DroppedShot.h"
 #include "combat/ImpactEffect.h"
 #include "combat/Particle.h"
-#include "combat/PlayerShot40.h"
-#include "combat/PlayerShot41.h"
 #include "combat/Projectile.h"
 #include "combat/TumblingDebris.h"
 #include "fw/ContentManager.h"
@@ -130,12 +127,11 @@ void BossFrame::RunAction(const fw::GameTime& gameTime) {
 void BossFrame::TakeHit(Projectile& shot) {
     if (Health < 1) return;
     if (ActionIndex < 0 && !HitsCountBeforeFight()) return;
-    const bool dropped = DroppedShotRule() && dynamic_cast<DroppedShot*>(&shot) != nullptr;
+    const bool dropped = DroppedShotRule() && shot.BossesTakeFixedDamage();
     Health -= dropped ? DroppedShotDamage : shot.Damage;
     MainGame::PlaySound(HitCue(), Position);
     HitFlash = HitFlashMs();
-    const bool heavy = dynamic_cast<PlayerShot40*>(&shot) != nullptr || dynamic_cast<PlayerShot41*>(&shot) != nullptr;
-    if (HeavyShotBonusRule() && heavy) {
+    if (HeavyShotBonusRule() && shot.BossesStopItForBonus()) {
         shot.Alive = false;
         Health -= HeavyShotBonus;
         MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));

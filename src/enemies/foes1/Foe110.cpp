@@ -1,10 +1,9 @@
 #include "enemies/foes1/Foe110.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "combat/FoeShot08.h"
-#include "combat/PlayerShot49.h"
+#include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
@@ -57,7 +56,7 @@ void Foe110::Draw(fw::SpriteBatch& batch) {
 }
 
 void Foe110::TakeHit(Projectile& shot) {
-    const bool heavy = typeid(shot) == typeid(PlayerShot49);
+    const bool heavy = shot.StrikesHeavy();
     const bool front = (shot.Velocity.X > 0.0f && Facing == -1) || (shot.Velocity.X < 0.0f && Facing == 1);
     if (Health <= 0 || !heavy || State == Foe110State::Hurt || !front) {
         DeflectShot(shot);

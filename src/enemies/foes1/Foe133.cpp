@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "combat/FoeShot29.h"
-#include "combat/PlayerShot47.h"
 #include "combat/Projectile.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
@@ -60,7 +59,7 @@ void Foe133::TakeHit(Projectile& shot) {
     if (Health < 1) return;
     const bool level = shot.Velocity.Y * shot.Velocity.Y <= shot.Velocity.X * shot.Velocity.X;
     if (Frame <= GuardedFrame && level) {
-        if (dynamic_cast<PlayerShot47*>(&shot)) return;  // the beam passes the closed shell
+        if (shot.PassesArmour()) return;  // the beam passes the closed shell
         // The shell turns the shot: one step on, then straight up one step.
         MainGame::PlaySound(cue::CueFoeDeflect, Position);
         shot.Position += shot.Velocity;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/FoeShot33.h"
-#include "combat/PlayerShot47.h"
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
@@ -87,7 +86,7 @@ void Foe134::Draw(fw::SpriteBatch& batch) {
 
 void Foe134::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    if (State != Patrol || dynamic_cast<PlayerShot47*>(&shot)) {
+    if (State != Patrol || shot.PassesArmour()) {
         TakeHitStandard(shot, FlashMs);
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "combat/JitterEffect.h"
 #include "combat/Particle.h"
-#include "combat/PlayerShot47.h"
 #include "combat/Projectile.h"
 #include "combat/TumblingDebris.h"
 #include "enemies/foes2/Foe163.h"
@@ -183,7 +182,7 @@ void HeavyGunner::FireShell() {
 }
 
 void HeavyGunner::TakeHit(Projectile& shot) {
-    if (dynamic_cast<PlayerShot47*>(&shot)) return;  // the beam passes through the armour
+    if (shot.PassesArmour()) return;  // the beam passes through the armour
     DeflectShot(shot);
 }
 

@@ -1,6 +1,5 @@
 #include "enemies/foes1/ShieldWalker.h"
 
-#include "combat/PlayerShot47.h"
 #include "combat/Projectile.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
@@ -64,7 +63,7 @@ void ShieldWalker::TakeHit(Projectile& shot) {
         TakeHitStandard(shot, FlashMs);
         return;
     }
-    if (dynamic_cast<PlayerShot47*>(&shot)) return;  // the beam neither hurts nor glances off the shield
+    if (shot.PassesArmour()) return;  // the beam neither hurts nor glances off the shield
     DeflectShot(shot);
 }
 

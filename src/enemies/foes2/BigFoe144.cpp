@@ -3,7 +3,6 @@
 #include <typeinfo>
 
 #include "combat/BurstEffect.h"
-#include "combat/PlayerShot47.h"
 #include "combat/Projectile.h"
 #include "enemies/FoeBarriers.h"
 #include "enemies/FoeGrid.h"
@@ -88,7 +87,7 @@ void BigFoe144::TestSegment(int segment, int trailIndex) {
     const fw::Rectangle& view = camera->View;
     for (size_t i = 0; i < MainGame::Projectiles.size(); ++i) {
         const std::shared_ptr<Projectile> shot = MainGame::Projectiles[i];
-        if (!shot->HurtsFoeSegments() || dynamic_cast<PlayerShot47*>(shot.get())) continue;
+        if (!shot->HurtsFoeSegments() || shot->PassesArmour()) continue;
         const fw::Vector2 p = shot->Position;
         const bool inner = p.X >= static_cast<float>(view.Left() + ViewInset) &&
                            p.X <= static_cast<float>(view.Right() - ViewInset) &&

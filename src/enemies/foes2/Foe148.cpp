@@ -1,7 +1,6 @@
 #include "enemies/foes2/Foe148.h"
 
 #include "combat/FoeShot16.h"
-#include "combat/PlayerShot47.h"
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
@@ -81,7 +80,7 @@ void Foe148::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
 }
 
 void Foe148::TakeHit(Projectile& shot) {
-    const bool beam = dynamic_cast<PlayerShot47*>(&shot) != nullptr;
+    const bool beam = shot.PassesArmour();
     const bool fromAboveOrSide = Health >= 1 && shot.Velocity.Y > RisingShot && shot.Position.Y < Position.Y + LowerHalf;
     if (beam || fromAboveOrSide) {
         MainGame::PlaySound(cue::CueFoeHit, Position);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "combat/FoeShot36.h"
-#include "combat/PlayerShot47.h"
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
@@ -44,7 +43,7 @@ Foe155::Foe155(fw::Vector2 position) {
 }
 
 void Foe155::TakeHit(Projectile& shot) {
-    if (dynamic_cast<PlayerShot47*>(&shot)) {
+    if (shot.PassesArmour()) {
         Health -= BeamDamage;  // the beam goes on
         return;
     }

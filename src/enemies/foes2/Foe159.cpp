@@ -1,6 +1,5 @@
 #include "enemies/foes2/Foe159.h"
 
-#include "combat/PlayerShot49.h"
 #include "combat/Projectile.h"
 #include "combat/TumblingDebris.h"
 #include "enemies/FoeGrid.h"
@@ -89,7 +88,7 @@ bool Foe159::SwarmHit(Enemy& foe, Projectile& shot) {
     foe.HitFlash = FlashMs;
     foe.Health -= shot.Damage;
     shot.SpawnImpactDebrisAlt(0, foe.Position);
-    if (!dynamic_cast<PlayerShot49*>(&shot)) shot.OnHitWall(0, 0);
+    if (!shot.StrikesHeavy()) shot.OnHitWall(0, 0);
     return true;
 }
 

@@ -1,7 +1,6 @@
 #include "enemies/foes2/Foe166.h"
 
-#include "combat/PlayerShot47.h"
-#include "combat/PlayerShot49.h"
+#include "combat/Projectile.h"
 #include "enemies/foes2/Foe159.h"
 #include "enemies/foes2/WalkingGunner.h"
 #include "fw/Random.h"
@@ -53,7 +52,7 @@ void Foe166::Draw(fw::SpriteBatch& batch) {
 
 void Foe166::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    if (dynamic_cast<PlayerShot47*>(&shot)) {
+    if (shot.PassesArmour()) {
         Health = 0;  // the beam goes on; the next update ends it
         return;
     }
@@ -62,7 +61,7 @@ void Foe166::TakeHit(Projectile& shot) {
     const bool steep = shot.Velocity.Y > SteepShot || shot.Velocity.Y < -SteepShot;
     if (intoBack || open || steep) {
         TakeHitStandard(shot, FlashMs, ImpactDebris::Alternate);
-    } else if (dynamic_cast<PlayerShot49*>(&shot)) {
+    } else if (shot.StrikesHeavy()) {
         shot.OnHitWall(0, 0);
         Die();
     } else {

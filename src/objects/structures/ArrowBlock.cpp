@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
-#include "combat/PlayerShot49.h"
+#include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
@@ -50,7 +50,7 @@ int ArrowBlock::Direction() const {
 
 ShotScan ArrowBlock::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
     if (Blocked || !shotBox.Intersects(ContactBox())) return ShotScan::Continue;
-    if (dynamic_cast<PlayerShot49*>(&shot)) {
+    if (shot.StrikesHeavy()) {
         // The heavy shot turns the arrow a quarter turn clockwise, sliding or not.
         Frame = StruckFrame;
         Parameter.X += 1.0f;

@@ -1,0 +1,84 @@
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "combat/DroppedShot.h"
+#include "combat/FoeShot07.h"
+#include "combat/ObjectShot53.h"
+#include "combat/PlayerShot40.h"
+#include "combat/PlayerShot41.h"
+#include "combat/PlayerShot42.h"
+#include "combat/PlayerShot43.h"
+#include "combat/PlayerShot44.h"
+#include "combat/PlayerShot45.h"
+#include "combat/PlayerShot46.h"
+#include "combat/PlayerShot47.h"
+#include "combat/PlayerShot48.h"
+#include "combat/PlayerShot49.h"
+#include "combat/PlayerShot50.h"
+#include "combat/PlayerShot51.h"
+#include "combat/PlayerShot52.h"
+#include "combat/ShotTestSupport.h"
+
+namespace game {
+namespace {
+
+class ShotTraitsTest : public test::ShotTest {};
+
+// What blocks, foes and bosses ask of a shot, answered by each kind. A kind left out answers as the
+// base does (every trait false), which the foe shot row stands for.
+struct Traits {
+    const char* Name;
+    std::function<std::shared_ptr<Projectile>()> Make;
+    bool BreaksBlocksAtOnce;
+    bool ShattersBlocks;
+    bool HurtsFoeSegments;
+    bool PassesArmour;
+    bool StrikesHeavy;
+    bool BossesStopItForBonus;
+    bool BossesTakeFixedDamage;
+};
+
+std::vector<Traits> TraitRows() {
+    const fw::Vector2 at(400.0f, 300.0f);
+    const fw::Vector2 v(10.0f, 0.0f);
+    // clang-format off
+    return {
+        //                                                                                    blocks shatter segments armour heavy bonus fixed
+        {"returning 40", [=] { return std::make_shared<PlayerShot40>(at, v); },                 false, false, true,  false, false, true,  false},
+        {"returning 41", [=] { return std::make_shared<PlayerShot41>(at, v); },                 false, false, true,  false, false, true,  false},
+        {"homing 42",    [=] { return std::make_shared<PlayerShot42>(at, v, 0.0f, nullptr); },  false, false, true,  false, false, false, false},
+        {"missile 43",   [=] { return std::make_shared<PlayerShot43>(at, v, 90.0f); },          false, false, true,  false, false, false, false},
+        {"shot 44",      [=] { return std::make_shared<PlayerShot44>(at, v); },                 false, false, true,  false, false, false, false},
+        {"shot 45",      [=] { return std::make_shared<PlayerShot45>(at, v); },                 false, false, true,  false, false, false, false},
+        {"lobbed 46",    [=] { return std::make_shared<PlayerShot46>(at, v); },                 false, false, true,  false, false, false, false},
+        {"beam 47",      [=] { return std::make_shared<PlayerShot47>(at, PlayerShot47::AngleRight); }, false, false, false, true, false, false, false},
+        {"charge 48",    [=] { return std::make_shared<PlayerShot48>(at, v); },                 false, false, true,  false, false, false, false},
+        {"heavy 49",     [=] { return std::make_shared<PlayerShot49>(at, v); },                 true,  false, true,  false, true,  false, false},
+        {"rapid 50",     [=] { return std::make_shared<PlayerShot50>(at, v, 0); },              false, false, true,  false, false, false, false},
+        {"spread 51",    [=] { return std::make_shared<PlayerShot51>(at, v); },                 false, false, true,  false, false, false, false},
+        {"bomb 52",      [=] { return std::make_shared<PlayerShot52>(at, v); },                 true,  false, true,  false, false, false, false},
+        {"dropped",      [=] { return std::make_shared<DroppedShot>(at, v); },                  false, true,  false, false, false, false, true},
+        {"generated 53", [=] { return std::make_shared<ObjectShot53>(at, v); },                 false, false, false, false, false, false, false},
+        {"foe shot 07",  [=] { return std::make_shared<FoeShot07>(at, v); },                    false, false, false, false, false, false, false},
+    };
+    // clang-format on
+}
+
+TEST_F(ShotTraitsTest, EachShotKindAnswersWhatBlocksFoesAndBossesAskOfIt) {
+    for (const Traits& row : TraitRows()) {
+        const std::shared_ptr<Projectile> shot = row.Make();
+        EXPECT_EQ(shot->BreaksBlocksAtOnce(), row.BreaksBlocksAtOnce) << row.Name;
+        EXPECT_EQ(shot->ShattersBlocks(), row.ShattersBlocks) << row.Name;
+        EXPECT_EQ(shot->HurtsFoeSegments(), row.HurtsFoeSegments) << row.Name;
+        EXPECT_EQ(shot->PassesArmour(), row.PassesArmour) << row.Name;
+        EXPECT_EQ(shot->StrikesHeavy(), row.StrikesHeavy) << row.Name;
+        EXPECT_EQ(shot->BossesStopItForBonus(), row.BossesStopItForBonus) << row.Name;
+        EXPECT_EQ(shot->BossesTakeFixedDamage(), row.BossesTakeFixedDamage) << row.Name;
+    }
+}
+
+}  // namespace
+}  // namespace game
