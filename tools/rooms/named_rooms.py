@@ -11,7 +11,7 @@ the warden's hall) hang deep in the tree, past the early story's rooms.
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
-from rooms._shared import PARALLAX, WARP, level
+from rooms._shared import PARALLAX, WARP, checkpoint_left, level
 
 CELL = 64            # world units per cell
 DOOR_STEP = 3        # columns between two doors
@@ -64,9 +64,12 @@ class Spec:
     """One room of the table: its level stem, the room it hangs from and what stands in it."""
 
     def __init__(self, stem, parent, things=(), theme="cave", height=12, width=0, first=2, effect=None,
-                 ceiling=()):
+                 ceiling=(), checkpoint=False):
         self.stem, self.parent, self.things, self.theme = stem, parent, list(things), theme
         self.height, self.width, self.first, self.effect, self.ceiling = height, width, first, effect, list(ceiling)
+        # A checkpoint under the door back, where a player who comes in stands: a save made in the room
+        # continues in it.
+        self.checkpoint = checkpoint
 
 
 # Rooms of the world the tree hangs from: (host level, column, row of the door's cell).
@@ -90,7 +93,7 @@ TABLE = [
     # in the story the level set-up gives him his second talk (1002). His partner (look 15) stands there
     # early in the story only, with a talk that moves no story on.
     Spec("detour", "hermit_room", [talker(13, 1001), talker(15, 1009), Thing("KindShootableNpc"), talker(2, 57),
-                                   talker(17, 60), talker(22, 171)]),
+                                   talker(17, 60), talker(22, 171)], checkpoint=True),
     Spec("old_mine", "hermit_room", [Thing("KindDropEntrance", w=2), FOE]),
     Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
     # Old Brann stands by the capsule: his talk is what opens it.
@@ -105,7 +108,7 @@ TABLE = [
                                        trigger(620), talker(22, 621)], height=14),
     Spec("warp_1", "hermit_room", [WARP]),
     Spec("warp_2", "hermit_room", [WARP]),
-    Spec("warp_3", "hermit_room", [WARP, trigger(1000)]),
+    Spec("warp_3", "hermit_room", [WARP, trigger(1000)], checkpoint=True),
     # Past the detour.
     Spec("detour_far", "detour", []),
     Spec("crossing_night", "detour", [], theme="outdoor"),
@@ -120,14 +123,15 @@ TABLE = [
     Spec("still_room", "old_mine", []),
     # The workshop's far rooms: the story moves on in them, so they wait past the early rooms.
     # Its visitor shows the hatch and sends the player on to the forge's warden (story 24 to 25).
-    Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin"),
+    Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin",
+         checkpoint=True),
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
     Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)]),
     Spec("archive", "workshop", [talker(20, 1007)]),
     Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE, trigger(412), talker(2, 442)]),
     Spec("ascent", "workshop", [], height=9),
     Spec("shrine", "workshop", [trigger(1020)]),
-    Spec("turret_yard", "workshop", [talker(9, 890)], width=64, height=11),
+    Spec("turret_yard", "workshop", [talker(9, 890)], width=64, height=11, checkpoint=True),
     Spec("ascent_b", "ascent", [], height=9),
     # The boss rooms' second names.
     Spec("swarm_hall_b", "warden_hall", []),
@@ -225,6 +229,8 @@ class GeneratedRoom:
         parent, entry = self.entry
         put(spec.first, Door(entry, parent))
         grid[stand][spec.first + 1] = "S"
+        if spec.checkpoint:
+            put(spec.first + 2, checkpoint_left(2))
         for column, (child, child_entry) in zip(self._door_columns(), self.children):
             put(column, Door(child_entry, level(child)))
         for column, thing in zip(self._thing_columns(), spec.things):
