@@ -45,15 +45,17 @@ inline StoryPoint JoinBeforeTheCrusher() {
 
 // ---- After the sentinel gate's keeper walks off ---------------------------------------------------
 inline StoryPoint JoinAtTheSentinelGate() {
+    // On the checkpoint under the door from the machine room, holding what the prepared save before
+    // the crusher holds (this stretch gives no item) and the third warp station's destination.
     StoryPoint p;
     p.Level = "sentinel_gate.tmx";
     p.X = 128;
-    p.Y = 448;
+    p.Y = 424;
     p.Story = 36;
-    p.Items = {0, 1, 3, 10, 13};
-    p.Warps = {0, 1, 3};
-    p.Health = 18;
-    p.Energy = 8;
+    p.Items = {0, 1, 10, 19};
+    p.Warps = {1, 2};
+    p.Health = 14;
+    p.Energy = 6;
     return p;
 }
 

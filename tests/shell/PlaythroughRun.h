@@ -151,7 +151,7 @@ public:
         const Unseen unseen(game);
         boss->Health = 1;
         for (int n = 0; n < kStepFrameLimit && boss->Health >= 1; ++n) {
-            const fw::Vector2 at = boss->Position + boss->Size * 0.5f;
+            const fw::Vector2 at = boss->Position;  // a foe's position is the middle of its box
             const float dx = at.X - (p.Position.X + kPlayerHalfWidth);
             const float dy = at.Y - (p.Position.Y + kPlayerHalfHeight);
             const bool above = -dy > std::abs(dx);

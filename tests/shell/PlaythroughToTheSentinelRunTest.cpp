@@ -6,16 +6,18 @@
 // Where the story passes a value only while a scene plays (23, 28 and 38 are set by a level script and
 // replaced by the scene's own action a few lines later; 26 holds from the arrival in the forge until
 // the player lands on its floor, 35 while the sentinel's keeper speaks and walks off), the step that
-// plays the scene covers it. A continue starts at the last checkpoint reached, which on this stretch
-// stays the gatehouse's door where the prepared save starts: each step walks on from there through
-// the door of the room it plays in. The crusher's arena, continued in the middle of its fight (22),
-// starts the fight again from its opening (21).
+// plays the scene covers it. A continue starts at the last checkpoint reached: each room a step ends in
+// has one under the door the player comes in by, so every continue lands where the step before it
+// saved. The crusher's arena, continued in the middle of its fight (22), starts the fight again from
+// its opening (21), and the forge's, continued at the warden's talk (27), from his arrival (26).
 #include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
 
-#include "PlaythroughRun.h"
+#include "PlaythroughJoins.h"
+
+#include "enemies/bosses/Boss87.h"
 
 namespace game {
 namespace {
@@ -25,7 +27,10 @@ using test::PlaythroughStep;
 class PlaythroughToTheSentinelRunTest : public test::PlaythroughRun {
 public:
     // The gatehouse's crusher speaks as the continued player lands: its lines come before his walk.
-    PlaythroughToTheSentinelRunTest() : PlaythroughRun("shell-playthrough-sentinel") { waitForArrival = true; }
+    PlaythroughToTheSentinelRunTest() : PlaythroughRun("shell-playthrough-sentinel") {
+        waitForArrival = true;
+        continuesWhereSaved = true;
+    }
 
 
     // Plays on until the story holds this value, reading what is said meanwhile.
@@ -57,6 +62,44 @@ public:
         game.Step();
         return there;
     }
+    // The flying warden beaten by the player's own gun: its health is brought down to a last hit. His
+    // shots fly level, and it hovers above his head: he keeps a jump's reach to its side, turns to it,
+    // jumps and fires near the top of the jump until it dies.
+    ::testing::AssertionResult BeatTheWardenFromTheAir() {
+        static constexpr int RiseFrames = 16;        // the jump key held: most of a full jump's rise
+        static constexpr float SideReach = 160.0f;   // world units beside its middle he shoots from
+        static constexpr float SideSlack = 48.0f;    // how far off that spot he may stand
+        static constexpr int LandFrames = 60;
+        const auto warden = std::dynamic_pointer_cast<Boss87>(MainGame::HudInstance->Boss);
+        if (!warden || !MainGame::HudInstance->BossBarVisible)
+            return ::testing::AssertionFailure() << "no warden's fight in " << MainGame::CurrentLevelName();
+        Player& p = ThePlayer();
+        warden->Health = 1;
+        for (int n = 0; n < test::kStepFrameLimit / 8 && warden->Health >= 1; ++n) {
+            const float middle = p.Position.X + kPlayerHalfWidth;
+            // The side of it with more room, a jump's reach from its middle.
+            const float spot = warden->Position.X + (warden->Position.X > WardenHallMiddle ? -SideReach : SideReach);
+            if (std::abs(middle - spot) > SideSlack) {
+                Hold(middle < spot ? fw::Keys::Right : fw::Keys::Left, true);
+                Steps(4);
+                fw::input::ResetAll();
+                continue;
+            }
+            Tap(warden->Position.X >= middle ? fw::Keys::Right : fw::Keys::Left);
+            fw::input::KeyDown(fw::Keys::Z);
+            Steps(RiseFrames);
+            Tap(fw::Keys::C);
+            fw::input::KeyUp(fw::Keys::Z);
+            StepUntil([&] { return p.OnGround; }, LandFrames);
+        }
+        fw::input::ResetAll();
+        if (warden->Health >= 1)
+            return ::testing::AssertionFailure() << "the warden survives the player's fire (at " << warden->Position.X
+                                                 << "," << warden->Position.Y << ", player at " << p.Position.X << ")";
+        return ::testing::AssertionSuccess();
+    }
+    static constexpr float WardenHallMiddle = 1248.0f;  // world units: between the hall's walls
+
     // Walks to the talking character of this look and talks to him until his lines end.
     ::testing::AssertionResult TalkTo(int look) {
         const auto npc = levelquery::FirstWhere<TalkingNpc>(*MainGame::CurrentLevel,
@@ -103,14 +146,12 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
              return t.StoryReaches(27);
          },
          27},
-        {"the warden beaten with the player's gun", 27,
+        // The forge's checkpoint lies under its door: a continue lands there, before the warden's talk (26).
+        {"the warden beaten with the player's gun", 26,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (MainGame::CurrentLevelName() != "forge_boss.tmx") {
-                 if (auto in = t.EnterLevel("forge_boss.tmx", 134); !in) return in;
-                 if (auto at = t.StoryReaches(27); !at) return at;
-             }
-             if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
+             if (auto at = t.StoryReaches(27); !at) return at;
+             if (auto beaten = t.BeatTheWardenFromTheAir(); !beaten) return beaten;
              return t.StoryReaches(29);
          },
          29},
@@ -163,8 +204,8 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
          },
          36},
     });
-    // No checkpoint stands on this stretch: the slot still continues at the gatehouse's door.
-    EXPECT_TRUE(SlotHolds(36, "gatehouse.tmx"));
+    // The sentinel gate's checkpoint under its door: the next chain starts there.
+    EXPECT_TRUE(SlotIs(test::JoinAtTheSentinelGate()));
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ FIRE_GLOW = Decor("KindDecor23", [("KeyRed", 255), ("KeyGreen", 170), ("KeyBlue"
                   dy=-16)
 # The checkpoint is a 56 x 24 ledge: it sits on the floor under its cell.
 CHECKPOINT = Thing("KindSwingingCheckpoint", dx=1, dy=10)
+
+
+def checkpoint_left(cells):
+    """A checkpoint placed this many cells left of its anchor's cell: under a door, where a player who comes in
+    by it stands (a door's own cell holds the door)."""
+    return Thing("KindSwingingCheckpoint", dx=1 - 16 * cells, dy=10)
 TORCH_L = Tiles((6, "torch_left"), cell="#")
 TORCH_R = Tiles((6, "torch_right"), cell="#")
 POST = Tiles((6, "post"))

@@ -5,7 +5,7 @@ starts the fight. The level setup creates the warden while the story has not pas
 
 from levelkit import Door, Room, Thing, Tiles
 from rooms import Attach
-from rooms._shared import PARALLAX, level
+from rooms._shared import PARALLAX, checkpoint_left, level
 
 NAME = level("forge_boss")
 MAP_PLACE = (340, 175)
@@ -31,7 +31,7 @@ def _rows():
     fill(0, WIDTH - 1, FLOOR_ROW, HEIGHT - 1, "B")
     fill(0, 9, 0, HEIGHT - 1, "B")
     fill(28, WIDTH - 1, 0, HEIGHT - 1, "B")
-    for ch, c, r in (("D", 14, 8), ("S", 16, 8), ("f", 11, 8), ("f", 26, 8)):
+    for ch, c, r in (("D", 14, 8), ("c", 15, 8), ("S", 16, 8), ("f", 11, 8), ("f", 26, 8)):
         grid[r][c] = ch
     for lane, column in STRIPS:
         grid[1][column] = str(lane)
@@ -43,7 +43,8 @@ def strip(lane):
 
 
 def room():
-    anchors = {"D": Door(134, level("vent_shaft")), "f": Tiles((7, "fern"))}
+    # The checkpoint lies under the door, where the player lands as the warden speaks.
+    anchors = {"D": Door(134, level("vent_shaft")), "c": checkpoint_left(1), "f": Tiles((7, "fern"))}
     for lane, _ in STRIPS:
         anchors[str(lane)] = strip(lane)
     return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="forge", text_b="warden", rows=_rows(),

@@ -11,7 +11,7 @@ the warden's hall) hang deep in the tree, past the early story's rooms.
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
-from rooms._shared import CHECKPOINT, PARALLAX, WARP, level
+from rooms._shared import CHECKPOINT, PARALLAX, WARP, checkpoint_left, level
 
 CELL = 64            # world units per cell
 DOOR_STEP = 3        # columns between two doors
@@ -74,7 +74,9 @@ class Spec:
                  ceiling=(), checkpoint=None):
         self.stem, self.parent, self.things, self.theme = stem, parent, list(things), theme
         self.height, self.width, self.first, self.effect, self.ceiling = height, width, first, effect, list(ceiling)
-        # How many columns right of the back door a checkpoint stands on the floor, or None.
+        # Where a checkpoint stands, so that a save made in the room continues in it: True puts it under
+        # the door back, where a player who comes in stands; a number puts it that many columns right of
+        # the back door, on the floor; None leaves the room without one.
         self.checkpoint = checkpoint
 
 
@@ -99,7 +101,7 @@ TABLE = [
     # in the story the level set-up gives him his second talk (1002). His partner (look 15) stands there
     # early in the story only, with a talk that moves no story on.
     Spec("detour", "hermit_room", [talker(13, 1001), talker(15, 1009), Thing("KindShootableNpc"), talker(2, 57),
-                                   talker(17, 60), talker(22, 171)]),
+                                   talker(17, 60), talker(22, 171)], checkpoint=True),
     Spec("old_mine", "hermit_room", [Thing("KindDropEntrance", w=2), FOE]),
     Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
     # Old Brann stands by the capsule: his talk is what opens it.
@@ -115,7 +117,7 @@ TABLE = [
                                        trigger(620), talker(22, 621)], height=14, checkpoint=UNDER_THE_CAPSULE),
     Spec("warp_1", "hermit_room", [WARP]),
     Spec("warp_2", "hermit_room", [WARP]),
-    Spec("warp_3", "hermit_room", [WARP, trigger(1000)]),
+    Spec("warp_3", "hermit_room", [WARP, trigger(1000)], checkpoint=True),
     # Past the detour.
     Spec("detour_far", "detour", []),
     Spec("crossing_night", "detour", [], theme="outdoor"),
@@ -130,7 +132,8 @@ TABLE = [
     Spec("still_room", "old_mine", []),
     # The workshop's far rooms: the story moves on in them, so they wait past the early rooms.
     # Its visitor shows the hatch and sends the player on to the forge's warden (story 24 to 25).
-    Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin"),
+    Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin",
+         checkpoint=True),
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
     Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)]),
     Spec("archive", "workshop", [talker(20, 1007)]),
@@ -138,7 +141,7 @@ TABLE = [
          checkpoint=BY_THE_DOOR),
     Spec("ascent", "workshop", [], height=9),
     Spec("shrine", "workshop", [trigger(1020)]),
-    Spec("turret_yard", "workshop", [talker(9, 890)], width=64, height=11),
+    Spec("turret_yard", "workshop", [talker(9, 890)], width=64, height=11, checkpoint=True),
     Spec("ascent_b", "ascent", [], height=9),
     # The boss rooms' second names.
     Spec("swarm_hall_b", "warden_hall", []),
@@ -236,11 +239,13 @@ class GeneratedRoom:
         parent, entry = self.entry
         put(spec.first, Door(entry, parent))
         grid[stand][spec.first + 1] = "S"
+        if spec.checkpoint is True:
+            put(spec.first + 2, checkpoint_left(2))
         for column, (child, child_entry) in zip(self._door_columns(), self.children):
             put(column, Door(child_entry, level(child)))
         for column, thing in zip(self._thing_columns(), spec.things):
             put(column, thing)
-        if spec.checkpoint is not None:
+        if spec.checkpoint is not None and spec.checkpoint is not True:
             put(spec.first + spec.checkpoint, CHECKPOINT)
         theme = spec.theme
         return Room(self.NAME, theme=theme, parallax=PARALLAX[theme], text_a=spec.stem.split("_")[0],

@@ -5,7 +5,7 @@ creates it only while the story has not passed that meeting.
 
 from levelkit import Door, Room, Tiles
 from rooms import Attach
-from rooms._shared import PARALLAX, level
+from rooms._shared import PARALLAX, checkpoint_left, level
 from rooms.named_rooms import talker
 
 NAME = level("sentinel_gate")
@@ -34,7 +34,7 @@ def _rows():
     # The far wall the boss walks through; the player's way stops before it, well past the spot where
     # the boss stood.
     fill(18, WIDTH - 1, 0, HEIGHT - 1, "B")
-    for ch, c, r in (("D", 2, 7), ("E", 9, 7), ("S", 5, 7), ("w", 14, 7)):
+    for ch, c, r in (("D", 2, 7), ("c", 3, 7), ("E", 9, 7), ("S", 5, 7), ("w", 14, 7)):
         grid[r][c] = ch
     # Old Brann waits past the boss's spot with the smith's blade once the reactor is lit.
     grid[7][12] = "b"
@@ -45,6 +45,8 @@ def room():
     return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="sentinel", text_b="gate", rows=_rows(),
                 anchors={
                     "D": Door(131, level("machine_room")),
+                    # Under the door from the machine room, where the player stands while the boss speaks.
+                    "c": checkpoint_left(1),
                     "E": Door(132, level("gate_boss")),
                     # Rubble where the boss broke through.
                     "w": Tiles((7, "pebbles"), (6, "tuft2")),
