@@ -22,9 +22,9 @@ LETTERS = "abcefgijklmnopqrtuwxyzACEFGIJKLMNOPQRTUVWXYZ0123456789$%&*+-/;<>?@"
 # A room whose story step a player may quit in keeps a checkpoint where he comes in, so that the
 # continue starts him there: this many columns right of the back door, one past the start cell.
 BY_THE_DOOR = 2
-# A room without onward doors puts its first thing (the capsule, two columns wide) FIRST_THING columns
-# right of the back door.
-FIRST_THING = 5
+# A room without onward doors puts its first thing (the capsule, two columns wide) this many columns
+# right of the back door, as GeneratedRoom._thing_columns places it.
+FIRST_THING = 2 + DOOR_STEP
 UNDER_THE_CAPSULE = FIRST_THING + 1
 
 
