@@ -96,6 +96,11 @@ TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
                       << player.Position.Y << " (controls held " << player.ControlsLocked << ")";
     EXPECT_EQ(player.Lives, lives);
     EXPECT_EQ(player.DeathTimer, 0.0f);
+    // The ride ends there: its platform stops and bursts, and he lands with his controls back.
+    const bool landed = StepUntil([&] { return !player.ControlsLocked && player.OnGround; }, kRiderRideFrames);
+    EXPECT_TRUE(landed) << "the player at " << player.Position.X << "," << player.Position.Y;
+    EXPECT_EQ(player.DeathTimer, 0.0f);
+    EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameSplitterRoomB);
 }
 
 }  // namespace
