@@ -100,10 +100,10 @@ TEST_F(LevelSetupTest, StoryValuesAreCappedRaisedOrLeftByRoomAndProgress) {
     };
     const Case cases[] = {
         // The launch pad sets only the flight's own beats back to the boarding; a later story is kept.
-        {LevelNameProgressCapRoom, 8, 8},   {LevelNameProgressCapRoom, 9, 9},     {LevelNameProgressCapRoom, 10, 9},
-        {LevelNameProgressCapRoom, 12, 9},  {LevelNameProgressCapRoom, 13, 13},   {LevelNameProgressCapRoom, 40, 40},
-        {LevelNameProgress21Room, 3, 21},   {LevelNameProgress21Room, 30, 30},    {LevelNameProgress64Room, 64, 64},
-        {LevelNameProgress64Room, 50, 64},  {LevelNameLivesRoom, 2, 6},           {"mossy_steps.tmx", 40, 40},
+        {LevelNameProgressCapRoom, 8, 8},  {LevelNameProgressCapRoom, 9, 9},   {LevelNameProgressCapRoom, 10, 9},
+        {LevelNameProgressCapRoom, 12, 9}, {LevelNameProgressCapRoom, 13, 13}, {LevelNameProgressCapRoom, 40, 40},
+        {LevelNameProgress21Room, 3, 21},  {LevelNameProgress21Room, 30, 30},  {LevelNameProgress64Room, 64, 64},
+        {LevelNameProgress64Room, 50, 64}, {LevelNameLivesRoom, 2, 6},         {"mossy_steps.tmx", 40, 40},
     };
     for (const Case& c : cases) {
         Progress().StoryProgress = c.progress;

@@ -108,8 +108,8 @@ public:
             if (!checkpoint) return ::testing::AssertionFailure() << "the arena holds no checkpoint";
             const fw::Vector2 respawn = Checkpoint::RespawnPointFor(checkpoint->Position);
             if (respawn.X != kCreditsArenaRespawnX || respawn.Y != kCreditsArenaRespawnY)
-                return ::testing::AssertionFailure() << "the arena's checkpoint respawns at " << respawn.X << ","
-                                                     << respawn.Y;
+                return ::testing::AssertionFailure()
+                       << "the arena's checkpoint respawns at " << respawn.X << "," << respawn.Y;
         }
         std::vector<uint8_t> bytes;
         if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))
@@ -118,8 +118,7 @@ public:
         if (d.StoryProgress != story || d.CheckpointLevel != levelname::LevelNameFinalBossRoom ||
             d.CheckpointX != kCreditsArenaRespawnX || d.CheckpointY != kCreditsArenaRespawnY)
             return ::testing::AssertionFailure() << "the slot holds story " << d.StoryProgress << " at "
-                                                 << d.CheckpointLevel << " " << d.CheckpointX << ","
-                                                 << d.CheckpointY;
+                                                 << d.CheckpointLevel << " " << d.CheckpointX << "," << d.CheckpointY;
         return ::testing::AssertionSuccess();
     }
 

@@ -25,8 +25,8 @@
 namespace game {
 namespace {
 
-constexpr int kRiderArenaDoor = 135;     // the lift hall's door into the arena
-constexpr int kRiderFightStory = 65;     // the story while the rider waits
+constexpr int kRiderArenaDoor = 135;      // the lift hall's door into the arena
+constexpr int kRiderFightStory = 65;      // the story while the rider waits
 constexpr int kRiderLandingFrames = 900;  // it drops in from far above and speaks
 constexpr int kRiderRideFrames = 900;     // the dying blasts, then the slide out of the arena
 constexpr float kRiderPlayerHeight = 64.0f;
@@ -60,8 +60,8 @@ TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
     ASSERT_TRUE(rider);
     {
         const Unseen unseen(game);
-        ASSERT_TRUE(PlayReadingUntil([] { return MainGame::HudInstance->BossBarVisible && !Talking(); },
-                                     kRiderLandingFrames));
+        ASSERT_TRUE(
+            PlayReadingUntil([] { return MainGame::HudInstance->BossBarVisible && !Talking(); }, kRiderLandingFrames));
     }
     Steps(2);  // frames with pixels for the picture
     Screenshot("fight");
@@ -89,13 +89,18 @@ TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
         60));
 
     // The ride: out past the arena's right side and on into the next room.
-    const bool rode = StepUntil(
-        [&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameSplitterRoomB; },
-        kRiderRideFrames);
-    ASSERT_TRUE(rode) << "still in " << MainGame::CurrentLevelName() << ", the player at " << player.Position.X
-                      << "," << player.Position.Y << " (controls held " << player.ControlsLocked << ")";
+    const bool rode =
+        StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameSplitterRoomB; },
+                  kRiderRideFrames);
+    ASSERT_TRUE(rode) << "still in " << MainGame::CurrentLevelName() << ", the player at " << player.Position.X << ","
+                      << player.Position.Y << " (controls held " << player.ControlsLocked << ")";
     EXPECT_EQ(player.Lives, lives);
     EXPECT_EQ(player.DeathTimer, 0.0f);
+    // The ride ends there: its platform stops and bursts, and he lands with his controls back.
+    const bool landed = StepUntil([&] { return !player.ControlsLocked && player.OnGround; }, kRiderRideFrames);
+    EXPECT_TRUE(landed) << "the player at " << player.Position.X << "," << player.Position.Y;
+    EXPECT_EQ(player.DeathTimer, 0.0f);
+    EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameSplitterRoomB);
 }
 
 }  // namespace
