@@ -28,7 +28,8 @@ Enemy* EnemyEditor::ReadoutSubject(Level& level) {
     int index = -1;
     if (selection.size() == 1)
         index = selection[0];
-    else if (MainGame::EditorSelectionIndex >= 0 && static_cast<size_t>(MainGame::EditorSelectionIndex) < selection.size())
+    else if (MainGame::EditorSelectionIndex >= 0 &&
+             static_cast<size_t>(MainGame::EditorSelectionIndex) < selection.size())
         index = selection[static_cast<size_t>(MainGame::EditorSelectionIndex)];
     if (index < 0 || static_cast<size_t>(index) >= level.Foes.size()) return nullptr;
     return level.Foes[static_cast<size_t>(index)].get();

@@ -162,7 +162,8 @@ template <class Base>
 void AddReadouts(const std::vector<KindProperty<Base>>& values, const Base& thing, ReadoutLines& out) {
     ReadoutLines lines;
     for (const KindProperty<Base>& p : values) AddReadout(p, thing, lines);
-    std::stable_sort(lines.begin(), lines.end(), [](const ReadoutLine& a, const ReadoutLine& b) { return a.Offset < b.Offset; });
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const ReadoutLine& a, const ReadoutLine& b) { return a.Offset < b.Offset; });
     out.insert(out.end(), lines.begin(), lines.end());
 }
 

@@ -21,7 +21,10 @@ const FoeProperties& Common() {
     static const FoeProperties common{{
         FoeProperty::Of(&Enemy::Size, Axis::X).File(KeyBoxWidth, Stored::Whole),
         FoeProperty::Of(&Enemy::Size, Axis::Y).File(KeyBoxHeight, Stored::Whole),
-        FoeProperty::Of(&Enemy::Depth).File(KeyDepth, Stored::Decimal).Held(fw::Keys::OemQuestion, edit::Depth()).Shows(panel::DepthLine, "Depth: "),
+        FoeProperty::Of(&Enemy::Depth)
+            .File(KeyDepth, Stored::Decimal)
+            .Held(fw::Keys::OemQuestion, edit::Depth())
+            .Shows(panel::DepthLine, "Depth: "),
         FoeProperty::Of(&Enemy::Velocity, Axis::X).File(KeyVectorX, Stored::Speed),
         FoeProperty::Of(&Enemy::Velocity, Axis::Y).File(KeyVectorY, Stored::Speed),
         FoeProperty::Of(&Enemy::PatrolRange)

@@ -46,7 +46,10 @@ FoeProperty ReleaseInterval(int T::*field, const char* name) {
 }
 template <class T>
 FoeProperty ReleaseSupply(int T::*field, const char* name) {
-    return FoeProperty::Of(field).File(name, Stored::Int).Held(fw::Keys::E, edit::UpDown(SupplyStep, 1)).Shows(panel::Line5, "Releases left (E): ");
+    return FoeProperty::Of(field)
+        .File(name, Stored::Int)
+        .Held(fw::Keys::E, edit::UpDown(SupplyStep, 1))
+        .Shows(panel::Line5, "Releases left (E): ");
 }
 // T on the walkers that face by their velocity: 0 faces the player, then right, then left.
 FoeProperty WalkingFacing();

@@ -20,7 +20,8 @@ const std::vector<std::string>& KnownNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
         kindfile::Names(foefile::Common().Values, all);
-        for (const std::string& kind : EnemyCatalog::Kinds()) kindfile::Names(EnemyCatalog::Properties(kind).Values, all);
+        for (const std::string& kind : EnemyCatalog::Kinds())
+            kindfile::Names(EnemyCatalog::Properties(kind).Values, all);
         std::sort(all.begin(), all.end());
         all.erase(std::unique(all.begin(), all.end()), all.end());
         return all;

@@ -26,7 +26,7 @@ enum class Stored {
     Decimal,  // a decimal
     Speed,    // a decimal within the speeds a level may give
     Bool,
-    Choice,   // a code that picks one of the declared values; a value not among them is not written
+    Choice,  // a code that picks one of the declared values; a value not among them is not written
 };
 
 // What the editor key does to the value; the arrows give the direction, Shift the larger (or finer)
@@ -62,11 +62,11 @@ struct KeyStep {
     KeyEdit Edit = KeyEdit::None;
     float Step = 0.0f;
     float ShiftStep = 0.0f;
-    float StepY = 0.0f;                // Velocity: the step of the y axis
-    double Min = -1e30, Max = 1e30;    // the value stays within these after the key
-    float NarrowsAbove = -1e30f;       // LeftRight: Left acts only above this
-    bool KeepsLeftEdge = false;        // LeftRight: the thing's centre moves half the step
-    float First = 0.0f, Last = 0.0f;   // Cycle: wraps past Last to First; Switch: off and on
+    float StepY = 0.0f;               // Velocity: the step of the y axis
+    double Min = -1e30, Max = 1e30;   // the value stays within these after the key
+    float NarrowsAbove = -1e30f;      // LeftRight: Left acts only above this
+    bool KeepsLeftEdge = false;       // LeftRight: the thing's centre moves half the step
+    float First = 0.0f, Last = 0.0f;  // Cycle: wraps past Last to First; Switch: off and on
 
     KeyStep Within(double min, double max) const {
         KeyStep k = *this;
@@ -77,15 +77,27 @@ struct KeyStep {
 };
 
 namespace edit {
-inline KeyStep UpDown(float step, float shiftStep) { return {.Edit = KeyEdit::UpDown, .Step = step, .ShiftStep = shiftStep}; }
+inline KeyStep UpDown(float step, float shiftStep) {
+    return {.Edit = KeyEdit::UpDown, .Step = step, .ShiftStep = shiftStep};
+}
 inline KeyStep UpDown(float step) { return UpDown(step, step); }
-inline KeyStep Point(float step, float shiftStep) { return {.Edit = KeyEdit::Point, .Step = step, .ShiftStep = shiftStep}; }
-inline KeyStep Velocity(float stepX, float stepY) { return {.Edit = KeyEdit::Velocity, .Step = stepX, .ShiftStep = stepX, .StepY = stepY}; }
+inline KeyStep Point(float step, float shiftStep) {
+    return {.Edit = KeyEdit::Point, .Step = step, .ShiftStep = shiftStep};
+}
+inline KeyStep Velocity(float stepX, float stepY) {
+    return {.Edit = KeyEdit::Velocity, .Step = stepX, .ShiftStep = stepX, .StepY = stepY};
+}
 inline KeyStep Velocity(float step) { return Velocity(step, step); }
 inline KeyStep LeftRight(float step, float shiftStep, float narrowsAbove = -1e30f, bool keepsLeftEdge = false) {
-    return {.Edit = KeyEdit::LeftRight, .Step = step, .ShiftStep = shiftStep, .NarrowsAbove = narrowsAbove, .KeepsLeftEdge = keepsLeftEdge};
+    return {.Edit = KeyEdit::LeftRight,
+            .Step = step,
+            .ShiftStep = shiftStep,
+            .NarrowsAbove = narrowsAbove,
+            .KeepsLeftEdge = keepsLeftEdge};
 }
-inline KeyStep Cycle(float step, float first, float last) { return {.Edit = KeyEdit::Cycle, .Step = step, .First = first, .Last = last}; }
+inline KeyStep Cycle(float step, float first, float last) {
+    return {.Edit = KeyEdit::Cycle, .Step = step, .First = first, .Last = last};
+}
 inline KeyStep Switch(float off, float on) { return {.Edit = KeyEdit::Switch, .First = off, .Last = on}; }
 inline KeyStep Negate() { return {.Edit = KeyEdit::Negate}; }
 inline KeyStep Toggle() { return {.Edit = KeyEdit::Toggle}; }
@@ -119,13 +131,13 @@ struct KindProperty {
     bool KeyFirst = false;  // its key is tried before the kind's other keys
     Hook AfterKey;
     // The read-out.
-    int Line = 0;                        // panel line; 0: not shown
+    int Line = 0;  // panel line; 0: not shown
     const char* Label = nullptr;
     const char* Suffix = "";
     bool ShowsValue = true;
-    float (*Shown)(float) = nullptr;     // how a decimal is shown, if not as it is
+    float (*Shown)(float) = nullptr;  // how a decimal is shown, if not as it is
     // Copying and moving.
-    bool Copied = false;      // a tuned value the file does not keep; a copy carries it
+    bool Copied = false;        // a tuned value the file does not keep; a copy carries it
     bool FollowsPaste = false;  // a point of the place: a pasted copy's moves by the same offset
     bool FollowsMove = false;   // ...and the editor's moving and snapping carry it too
 

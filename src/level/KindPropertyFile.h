@@ -61,7 +61,8 @@ inline void ReadInto(float& field, Stored form, const std::vector<float>& choice
     }
     // A code the declaration does not know picks the first value.
     const int code = static_cast<int>(*v);
-    field = code > 0 && static_cast<size_t>(code) < choices.size() ? choices[static_cast<size_t>(code)] : choices.front();
+    field =
+        code > 0 && static_cast<size_t>(code) < choices.size() ? choices[static_cast<size_t>(code)] : choices.front();
 }
 
 inline void ReadInto(bool& field, LevelFileContext& c) {

@@ -1,10 +1,10 @@
 // Every kind the foe catalogue makes, with each value its file keeps moved off the kind's own,
 // comes back from a written level file (and from the editor's copy) as it was written.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <type_traits>
 #include <variant>
+
+#include <gtest/gtest.h>
 
 #include "../level/LevelTestSupport.h"
 #include "editor/FoeWriter.h"
