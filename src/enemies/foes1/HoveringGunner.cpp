@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/FoeShot15.h"
-#include "editor/EnemyEditor.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
@@ -326,11 +325,13 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
                    fw::Rectangle(MuzzleFrame * MuzzleFrameWidth, 0, MuzzleFrameWidth, MuzzleFrameHeight),
                    fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), kHgScale, Flip, Depth);
     }
-    if (MainGame::EnemyEditorMode && MainGame::EnemyEditorMode->Enabled && MainGame::BlankTexture) {
-        batch.Draw(MainGame::BlankTexture, SpawnPosition,
-                   fw::Rectangle(0, 0, static_cast<int>(kHgMarkerSize), static_cast<int>(kHgMarkerSize)),
-                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
-    }
+}
+
+void HoveringGunner::DrawEditorOverlay(fw::SpriteBatch& batch) {
+    if (!MainGame::BlankTexture) return;
+    batch.Draw(MainGame::BlankTexture, SpawnPosition,
+               fw::Rectangle(0, 0, static_cast<int>(kHgMarkerSize), static_cast<int>(kHgMarkerSize)),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 bool HoveringGunner::BeginGunnerDeath() {

@@ -1,6 +1,5 @@
 #include "enemies/foes2/Foe172.h"
 
-#include "editor/EnemyEditor.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
@@ -42,11 +41,9 @@ void Foe172::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), kSpScale, fw::SpriteEffects::None, Depth);
 }
 
+void Foe172::DrawEditorOverlay(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
+
 void Foe172::Draw(fw::SpriteBatch& batch) {
-    if (MainGame::EnemyEditorMode && MainGame::EnemyEditorMode->Enabled) {
-        DrawPreview(batch, Position);
-        return;
-    }
     if (Frame < 0) return;
     batch.Draw(Texture, SpWhole(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), kSpScale,

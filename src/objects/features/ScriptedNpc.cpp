@@ -4,7 +4,6 @@
 #include "gameplay/EntityRenderer.h"
 
 #include "dialogue/DialogueScripts.h"
-#include "editor/LevelObjectEditor.h"
 #include "fw/Cue.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
@@ -44,14 +43,20 @@ void ScriptedNpc::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const fw::Rectangle body(0, 0, CellSize, CellSize);
-    if (MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled)
-        batch.Draw(Texture, at, body, fw::Color::White(), 0.0f, VisitorCellCentre, VisitorScale, fw::SpriteEffects::None, Depth);
     if (Frame <= Hidden) return;
     if (Frame < Shown)
         batch.Draw(AppearSheet, at, fw::Rectangle(Frame * CellSize, 0, CellSize, CellSize), fw::Color::White(), 0.0f,
                    VisitorCellCentre, VisitorScale, fw::SpriteEffects::None, Depth);
     else
         batch.Draw(Texture, at, body, fw::Color::White(), 0.0f, VisitorCellCentre, VisitorScale, fw::SpriteEffects::None, Depth);
+}
+
+// The visitor's cell, present or not.
+void ScriptedNpc::DrawEditorOverlay(fw::SpriteBatch& batch) {
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre,
+               VisitorScale, fw::SpriteEffects::None, Depth);
 }
 
 void ScriptedNpc::Update(const fw::GameTime& gameTime) {

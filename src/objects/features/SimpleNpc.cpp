@@ -1,7 +1,6 @@
 #include "objects/features/SimpleNpc.h"
 
 #include "dialogue/DialogueScripts.h"
-#include "editor/LevelObjectEditor.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "objects/features/TalkSupport.h"
@@ -30,8 +29,7 @@ void SimpleNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
-void SimpleNpc::Draw(fw::SpriteBatch& batch) {
-    if (!MainGame::LevelObjectEditorMode || !MainGame::LevelObjectEditorMode->Enabled) return;
+void SimpleNpc::DrawEditorOverlay(fw::SpriteBatch& batch) {
     const fw::Rectangle cell(0, 0, SpotMarkerSize, SpotMarkerSize);
     batch.Draw(Texture, Position, cell, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, Depth);

@@ -16,8 +16,8 @@ public:
     explicit SimpleNpc(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
-    // Only the level-object editor shows it: a marker at its box and one at its talk position.
-    void Draw(fw::SpriteBatch& batch) override;
+    // Play shows nothing of it; the editor shows its spot and, in pink, the point its scripts get.
+    void DrawEditorOverlay(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
 

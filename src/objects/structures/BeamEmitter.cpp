@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <numbers>
 
-#include "editor/LevelObjectEditor.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
@@ -282,22 +281,24 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
     if (BeamDown) beam(centre, 0.0f, DownLength, 0.4f);
     if (BeamRight) beam(centre, -kEmitterPi / 2.0f, RightLength, 0.2f);
     if (BeamLeft) beam(centre, kEmitterPi / 2.0f, LeftLength, 0.3f);
-    if (MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled && MainGame::BlankTexture) {
-        // The path, for the editor.
-        const fw::Vector2 start(static_cast<float>(EmitterTrunc(Start.X)), static_cast<float>(EmitterTrunc(Start.Y)));
-        const fw::Color shade = fw::Color::White() * kEmitterPathAlpha;
-        const float r = static_cast<float>(Range);
-        if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
-            batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade,
-                       kEmitterPi / 2.0f, fw::Vector2(r, static_cast<float>(RangeX)), 1.0f, fw::SpriteEffects::None,
-                       Depth - 0.4f);
-        else if (Mode == ModeHorizontal)
-            batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 16), shade, 0.0f,
-                       fw::Vector2(r, 8.0f), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
-        else if (Mode == ModeVertical)
-            batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 16, 2 * Range), shade, 0.0f,
-                       fw::Vector2(8.0f, r), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
-    }
+}
+
+// The sweep of its path, for the editor.
+void BeamEmitter::DrawEditorOverlay(fw::SpriteBatch& batch) {
+    if (!MainGame::BlankTexture) return;
+    const fw::Vector2 start(static_cast<float>(EmitterTrunc(Start.X)), static_cast<float>(EmitterTrunc(Start.Y)));
+    const fw::Color shade = fw::Color::White() * kEmitterPathAlpha;
+    const float r = static_cast<float>(Range);
+    if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
+        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade,
+                   kEmitterPi / 2.0f, fw::Vector2(r, static_cast<float>(RangeX)), 1.0f, fw::SpriteEffects::None,
+                   Depth - 0.4f);
+    else if (Mode == ModeHorizontal)
+        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 16), shade, 0.0f,
+                   fw::Vector2(r, 8.0f), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+    else if (Mode == ModeVertical)
+        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 16, 2 * Range), shade, 0.0f,
+                   fw::Vector2(8.0f, r), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
 }
 
 void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "editor/LevelObjectEditor.h"
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
