@@ -69,7 +69,7 @@ def never_saved_foe_kinds():
     Persist flag): a level that places one loses it at the first editor save."""
     catalogue = os.path.join(gamenames.ROOT, "src/level/EnemyCatalog.cpp")
     with open(catalogue, encoding="utf-8") as f:
-        rows = re.findall(r"\{kind::(Kind\w+),\s*MakeFoe<(\w+)>", f.read())
+        rows = re.findall(r"\bKind<(\w+)>\(kind::(Kind\w+)", f.read())
     transient = set()
     for folder, _, files in os.walk(os.path.join(gamenames.ROOT, "src/enemies")):
         for name in files:
@@ -78,7 +78,7 @@ def never_saved_foe_kinds():
                     if re.search(r"^\s*Persist = false;", f.read(), re.M):
                         transient.add(name[:-4])
     names = gamenames.Names()
-    return {names.values[const] for const, cls in rows if cls in transient and const in names.values}
+    return {names.values[const] for cls, const in rows if cls in transient and const in names.values}
 
 
 def kind_sections():
