@@ -11,7 +11,7 @@ the warden's hall) hang deep in the tree, past the early story's rooms.
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
-from rooms._shared import PARALLAX, WARP, level
+from rooms._shared import CHECKPOINT, PARALLAX, WARP, level
 
 CELL = 64            # world units per cell
 DOOR_STEP = 3        # columns between two doors
@@ -19,6 +19,9 @@ FIRST_DOOR = 6       # the first onward door's column
 MAP_GAP = 2          # free map cells around each room on the area map
 FIRST_ENTRY = 300    # entry ids of this tree's doors count up from here
 LETTERS = "abcefgijklmnopqrtuwxyzACEFGIJKLMNOPQRTUVWXYZ0123456789$%&*+-/;<>?@"
+# A room whose story step a player may quit in keeps a checkpoint where he comes in, so that the
+# continue starts him there: this many columns right of the back door, one past the start cell.
+BY_THE_DOOR = 2
 
 
 def talker(look, script, proximity=0, radius=0):
@@ -64,9 +67,11 @@ class Spec:
     """One room of the table: its level stem, the room it hangs from and what stands in it."""
 
     def __init__(self, stem, parent, things=(), theme="cave", height=12, width=0, first=2, effect=None,
-                 ceiling=()):
+                 ceiling=(), checkpoint=None):
         self.stem, self.parent, self.things, self.theme = stem, parent, list(things), theme
         self.height, self.width, self.first, self.effect, self.ceiling = height, width, first, effect, list(ceiling)
+        # How many columns right of the back door a checkpoint stands on the floor, or None.
+        self.checkpoint = checkpoint
 
 
 # Rooms of the world the tree hangs from: (host level, column, row of the door's cell).
@@ -122,8 +127,8 @@ TABLE = [
     # Its visitor shows the hatch and sends the player on to the forge's warden (story 24 to 25).
     Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin"),
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
-    Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)]),
-    Spec("archive", "workshop", [talker(20, 1007)]),
+    Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)], checkpoint=BY_THE_DOOR),
+    Spec("archive", "workshop", [talker(20, 1007)], checkpoint=BY_THE_DOOR),
     Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE, trigger(412), talker(2, 442)]),
     Spec("ascent", "workshop", [], height=9),
     Spec("shrine", "workshop", [trigger(1020)]),
@@ -161,7 +166,7 @@ TABLE = [
     # Down from the lower caverns: the fog halls and the far lands beyond them.
     Spec("fog_hall", None, [], effect=2),
     Spec("fog_deep", "fog_hall", [], effect=3),
-    Spec("warp_5", "fog_hall", [WARP, trigger(1004)]),
+    Spec("warp_5", "fog_hall", [WARP, trigger(1004)], checkpoint=BY_THE_DOOR),
     Spec("vault_hall", "fog_hall", [FOE, trigger(526), trigger(528), trigger(531), trigger(532)], theme="ruin"),
     Spec("ash_field", "fog_hall", [Thing("KindDebrisHazard", w=2, h=2)], theme="outdoor"),
     Spec("flooded_vault", "vault_hall", [], theme="ruin"),
@@ -229,6 +234,8 @@ class GeneratedRoom:
             put(column, Door(child_entry, level(child)))
         for column, thing in zip(self._thing_columns(), spec.things):
             put(column, thing)
+        if spec.checkpoint is not None:
+            put(spec.first + spec.checkpoint, CHECKPOINT)
         theme = spec.theme
         return Room(self.NAME, theme=theme, parallax=PARALLAX[theme], text_a=spec.stem.split("_")[0],
                     text_b=spec.stem.split("_")[-1], rows=["".join(r) for r in grid], anchors=anchors,
