@@ -31,11 +31,12 @@ SAVES = [
      dict(level="gate_boss.tmx", x=1280, y=512, story=46, lives=20, health=24, energy=10, throwables=5,
           items="0,1,3,4,10,19", warps="0,1,3", hours=2, minutes=10,
           visited="start.tmx,sentinel_gate.tmx,gate_boss.tmx")),
-    # The late game: the final arena, the last fight ahead (story 70).
+    # The late game: the final arena, on the middle pillar's checkpoint, the last fight ahead (story 70).
     ("03_the_last_fight.sav",
-     dict(level="final_boss.tmx", x=608, y=64, story=70, lives=30, health=40, energy=16, throwables=8,
-          items="0,1,3,4,5,6,10,13,19", warps="0,1,2,3,4,5,6,7", hours=5, minutes=30,
-          visited="start.tmx,sky_course.tmx,final_boss.tmx")),
+     dict(level="final_boss.tmx", x=576, y=808, story=70, lives=21, health=45, energy=10, throwables=5,
+          items="0,1,3,4,10,12,14,19", warps="0,1,3,4,5,7", hours=5, minutes=30,
+          visited="start.tmx,gate_boss.tmx,deep_boss.tmx,archive.tmx,lift_hall.tmx,core_boss.tmx,"
+                  "camp_market.tmx,foundry.tmx,pillar_fall.tmx,final_boss.tmx")),
 ]
 
 

@@ -65,18 +65,32 @@ inline StoryPoint JoinAtTheSentinelGate() {
 inline StoryPoint JoinOnTheWayDown() {
     StoryPoint p;
     p.Level = "gate_boss.tmx";
-    p.X = 928;
-    p.Y = 512;
+    p.X = 1088;
+    p.Y = 488;
     p.Story = 59;
-    p.Items = {0, 1, 3, 4, 5, 6, 10, 13, 19};
-    p.Warps = {0, 1, 2, 3, 4};
-    p.Lives = 25;
-    p.Health = 32;
-    p.Energy = 12;
-    p.Throwables = 6;
+    p.Items = {0, 1, 3, 4, 10, 12, 19};
+    p.Warps = {0, 1, 3, 4, 5};
+    p.Lives = 20;
+    p.Health = 44;
+    p.Energy = 10;
+    p.Throwables = 5;
     return p;
 }
 
 // ---- The last fight (the third prepared save) -----------------------------------------------------
+inline StoryPoint JoinAtTheLastFight() {
+    StoryPoint p;
+    p.Level = "final_boss.tmx";
+    p.X = 576;
+    p.Y = 808;
+    p.Story = 70;
+    p.Items = {0, 1, 3, 4, 10, 12, 14, 19};
+    p.Warps = {0, 1, 3, 4, 5, 7};
+    p.Lives = 21;
+    p.Health = 45;
+    p.Energy = 10;
+    p.Throwables = 5;
+    return p;
+}
 
 }  // namespace game::test

@@ -179,6 +179,29 @@ public:
     static constexpr float kPlayerHalfHeight = 48.0f;  // world units
     static constexpr float kUnderBossReach = 24.0f;    // close enough under a boss to shoot straight up
 
+    // Walks onto the current level's checkpoint nearest to him (a ledge on the floor he walks over),
+    // which becomes the slot's place to continue from.
+    ::testing::AssertionResult OntoTheCheckpoint() {
+        const Player& p = ThePlayer();
+        bool found = false;
+        fw::Vector2 at;
+        levelquery::ForEvery<Checkpoint>(*MainGame::CurrentLevel, [&](const Checkpoint& cp) {
+            if (!found || std::abs(cp.Position.X - p.Position.X) < std::abs(at.X - p.Position.X)) at = cp.Position;
+            found = true;
+        });
+        if (!found) return ::testing::AssertionFailure() << "no checkpoint in " << MainGame::CurrentLevelName();
+        WalkTo(at.X);
+        const fw::Vector2 place = Checkpoint::RespawnPointFor(at);
+        const ProgressRecord& record = Record();
+        if (StepUntil([&] { return record.CheckpointLevel == MainGame::CurrentLevelName() &&
+                                   record.CheckpointPosition == place; }, kCheckpointReachFrames))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the checkpoint at " << at.X << " in "
+                                             << MainGame::CurrentLevelName() << " is not reached (he stands at "
+                                             << p.Position.X << "," << p.Position.Y << ")";
+    }
+    static constexpr int kCheckpointReachFrames = 60;
+
     // ---- The chain ----------------------------------------------------------------------------
     // Shuts the game down (the exit saves) and resets the shared state, as quitting and starting again.
     void Restart() {

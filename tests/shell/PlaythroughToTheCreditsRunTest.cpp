@@ -38,10 +38,10 @@ constexpr float kCreditsHurriedRise = 4.0f;  // units a frame with Down held; on
 constexpr int kCreditsLastLinesFrames = 60;
 constexpr float kCreditsNotDrawn = 1e9f;
 constexpr float kCreditsUnderTheFortress = 64.0f;  // world units either side of its centre
-// World units: the arena checkpoint's respawn point, on the floor under the middle pillar at the X the
-// player is dropped at; he passes over the checkpoint as he lands, so the fight's slot continues there.
-constexpr int kCreditsArenaRespawnX = 608;
-constexpr int kCreditsArenaRespawnY = 936;
+// World units: the arena checkpoint's respawn point, on the middle pillar's top where the player is
+// dropped; he lands on the checkpoint, so the fight's slot continues there.
+constexpr int kCreditsArenaRespawnX = 576;
+constexpr int kCreditsArenaRespawnY = 808;
 
 class PlaythroughToTheCreditsRunTest : public test::PlaythroughRun {
 public:

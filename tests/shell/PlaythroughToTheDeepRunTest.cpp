@@ -4,6 +4,7 @@
 // the story rests at, each from a continue of the slot the step before it saved.
 #include <gtest/gtest.h>
 
+#include "PlaythroughJoins.h"
 #include "PlaythroughRun.h"
 
 #include "objects/features/ScriptedNpc.h"
@@ -14,6 +15,13 @@
 
 namespace game {
 namespace {
+
+// The places of this chain (its own names: the test files of a folder share unity batches).
+namespace deep {
+constexpr const char* kArena = "gate_boss.tmx";
+constexpr const char* kSentinelGate = "sentinel_gate.tmx";
+constexpr int kArenaDoor = 132;  // the door between the sentinel gate and the gate boss's arena
+}  // namespace deep
 
 class PlaythroughToTheDeepRunTest : public test::PlaythroughRun {
 public:
@@ -66,6 +74,26 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    // Plays on, reading every line that shows, until he has had his controls back for a while.
+    ::testing::AssertionResult UntilTheSceneEnds(int limit = test::kStepFrameLimit) {
+        static constexpr int FreeFrames = 30;
+        int free = 0;
+        for (int n = 0; n < limit && free < FreeFrames; ++n) {
+            if (Talking()) Tap(fw::Keys::Space);
+            free = !Talking() && !ThePlayer().ControlsLocked && !ThePlayer().Frozen ? free + 1 : 0;
+            game.Step();
+        }
+        if (free >= FreeFrames) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the scene in " << MainGame::CurrentLevelName() << " does not end";
+    }
+
+    // A checkpoint of this room is the slot's place: a continue starts in it.
+    static ::testing::AssertionResult CheckpointIsHere() {
+        if (Record().CheckpointLevel == MainGame::CurrentLevelName()) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no checkpoint reached in " << MainGame::CurrentLevelName()
+                                             << " (the slot continues in " << Record().CheckpointLevel << ")";
+    }
+
     // Walks right, reading every line that shows, until the story holds this value.
     ::testing::AssertionResult WalkUntilStory(int story, int limit = test::kStepFrameLimit) {
         for (int n = 0; n < limit && Record().StoryProgress != story; n += 2) {
@@ -107,6 +135,9 @@ public:
                                              << MainGame::CurrentLevelName() << ")";
     }
 
+    static constexpr float kFrontEdgeFromTheLeft = -32.0f;  // world units from the door's X
+    static constexpr float kFrontEdgeFromTheRight = 16.0f;
+
     // Walks to the door that leads to this level, opens it with the action key and waits until play
     // goes on behind it.
     ::testing::AssertionResult ThroughDoorTo(const std::string& target) {
@@ -114,8 +145,9 @@ public:
             *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == target; });
         if (!door)
             return ::testing::AssertionFailure() << "no door to " << target << " in " << MainGame::CurrentLevelName();
-        // The door opens to a player whose front edge stands in its frame.
-        WalkTo(door->Position.X - 32.0f);
+        // The door opens to a player whose front edge stands in its frame, from either side.
+        const bool fromTheLeft = ThePlayer().Position.X < door->Position.X;
+        WalkTo(door->Position.X + (fromTheLeft ? kFrontEdgeFromTheLeft : kFrontEdgeFromTheRight));
         for (int i = 0; i < 30 && !MainGame::SwitchPending && MainGame::CurrentLevelName() != target; ++i) {
             Tap(fw::Keys::Space);
             Steps(10);
@@ -129,6 +161,7 @@ public:
 };
 
 TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
+    continuesWhereSaved = true;
     // The arrival ends on the arena's floor, where the gatekeeper's talk starts; its last line starts
     // the fight, and the player walks in it.
     ASSERT_TRUE(StartPrepared("02_before_the_gate_boss.sav", 46, false));
@@ -153,14 +186,20 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              if (auto in = t.EnterLevel("reactor.tmx", 0); !in) return in;
              if (!levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel))
                  return ::testing::AssertionFailure() << "nobody waits in the reactor";
-             return t.WalkUntilStory(50);
+             // His walk in passes the checkpoint by the door.
+             if (auto met = t.WalkUntilStory(50); !met) return met;
+             return t.CheckpointIsHere();
          }),
          50},
         {"Brann and the smith's blade at the sentinel gate", 50,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-             if (auto in = t.ThroughDoorTo("sentinel_gate.tmx"); !in) return in;
+             // The long way back from the reactor is only walking: he comes in by the arena's door.
+             if (auto in = t.EnterLevel(deep::kSentinelGate, deep::kArenaDoor); !in) return in;
              if (auto talk = t.TalkToTheFirstCharacter(); !talk) return talk;
-             return t.StoryBecomes(52);
+             if (auto story = t.StoryBecomes(52); !story) return story;
+             // Back into the arena, to the checkpoint by the way down.
+             if (auto in = t.ThroughDoorTo(deep::kArena); !in) return in;
+             return t.OntoTheCheckpoint();
          }),
          52},
         {"the maw's fight, beaten with the player's gun", 52,
@@ -173,30 +212,43 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              // Within its reach, short of where it slams.
              t.WalkTo(1150.0f);
              if (auto beaten = t.BeatTheBossFromTheAir(); !beaten) return beaten;
-             return t.StoryBecomes(56);
+             if (auto story = t.StoryBecomes(56); !story) return story;
+             // Out of its hall by the door he came in, to the arena's checkpoint.
+             if (auto out = t.ThroughDoorTo(deep::kArena); !out) return out;
+             return t.OntoTheCheckpoint();
          }),
          56},
         {"the mountain shakes at the fifth warp station", 56,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              if (auto in = t.EnterLevel("warp_5.tmx", 0); !in) return in;
-             return t.WalkUntilStory(57);
+             if (auto shook = t.WalkUntilStory(57); !shook) return shook;
+             return t.CheckpointIsHere();
          }),
          57},
         {"the lookout's talk at the detour marks the road", 57,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              if (auto in = t.EnterLevel("detour.tmx", 0); !in) return in;
-             return t.WalkUntilStory(58);
+             if (auto marked = t.WalkUntilStory(58); !marked) return marked;
+             // Back to the arena, the crossroads of the deep's doors, by the sentinel gate's door: the
+             // way is only walking.
+             if (auto back = t.EnterLevel(deep::kArena, deep::kArenaDoor); !back) return back;
+             return t.OntoTheCheckpoint();
          }),
          58},
-        {"from the first warp station to the old tower, where Kestrel clears the road", 58,
-         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+        {"from the first warp station to the old tower, where Kestrel clears the road, and on to the way down",
+         58, Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              if (auto in = t.EnterLevel("warp_1.tmx", 0); !in) return in;
              if (auto warped = t.WarpTo("old_tower.tmx"); !warped) return warped;
-             return t.StoryBecomes(59);
+             if (auto cleared = t.StoryBecomes(59); !cleared) return cleared;
+             // The road to the arena is only walking: he comes in by the sentinel gate's door, Kestrel's
+             // last words read, and walks to the checkpoint by the door down.
+             if (auto in = t.EnterLevel(deep::kArena, deep::kArenaDoor); !in) return in;
+             if (auto over = t.UntilTheSceneEnds(); !over) return over;
+             return t.OntoTheCheckpoint();
          }),
          59},
     });
-    EXPECT_TRUE(SlotHolds(59, "gate_boss.tmx"));
+    EXPECT_TRUE(SlotIs(test::JoinOnTheWayDown()));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // ends with the player fallen into the last arena, his slot at the foundry's checkpoint on the way.
 #include <gtest/gtest.h>
 
+#include "PlaythroughJoins.h"
 #include "PlaythroughRun.h"
 #include "objects/structures/LevelDoor.h"
 
@@ -79,6 +80,17 @@ public:
     }
     static constexpr int kSettledFrames = 30;
 
+    // The arena's checkpoint holds him as he lands and becomes the slot's place.
+    ::testing::AssertionResult CheckpointInTheArena() {
+        const Unseen unseen(game);
+        if (StepUntil([] { return Record().CheckpointLevel == MainGame::CurrentLevelName(); }, kLandingFrames))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no checkpoint reached in " << MainGame::CurrentLevelName()
+                                             << " (he stands at " << ThePlayer().Position.X << ","
+                                             << ThePlayer().Position.Y << ")";
+    }
+    static constexpr int kLandingFrames = 120;
+
 };
 
 // The places of this chain (its own names: the test files of a folder share unity batches).
@@ -99,66 +111,50 @@ constexpr int kFoundryNearDoor = 61;
 constexpr float kFoundryPastCheckpointX = 480.0f;  // world units: just past the checkpoint's ledge
 constexpr int kCollapseDoor = 133;
 
-// On the way down to the deep guardian, by the gate boss's arena's door to his hall: the guns, the
-// dash and the throw of the mid game.
-test::StoryPoint TheWayDown() {
-    test::StoryPoint p;
-    p.Level = levelname::LevelNameGateBossRoom;
-    p.X = 928;
-    p.Y = 512;
-    p.Story = 59;
-    p.Items = {0, 1, 3, 4, 5, 6, 10, 13, 19};
-    p.Warps = {0, 1, 2, 3, 4};
-    p.Lives = 25;
-    p.Health = 32;
-    p.Energy = 12;
-    p.Throwables = 6;
-    return p;
-}
-
 }  // namespace lastfight
 
 TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
     using namespace lastfight;
-    ASSERT_TRUE(StartFromStoryPoint(TheWayDown()));
+    continuesWhereSaved = true;
+    waitForArrival = true;
+    ASSERT_TRUE(StartFromStoryPoint(test::JoinOnTheWayDown()));
     using Run = PlaythroughToTheLastFightRunTest;
     RunChain<Run>({
-        {"through the door into the deep guardian's hall", 59,
-         [](Run& t) {
+        {"through the door into the deep guardian's hall, onto its checkpoint", 59,
+         [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             return t.ThroughTheDoorTo(levelname::LevelNameBoss101Room);
+             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); !in) return in;
+             return t.OntoTheCheckpoint();
          },
          60},
         {"the deep guardian speaks up and the fight begins; the game is left mid-fight", 60,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); !in) return in;
              t.WalkTo(kDeepTalkX);
              return t.UntilTheFightStarts();
          },
          61},
-        // The fight starts over: entering the hall sets the story back to its start (nothing rests at 62).
-        {"the deep guardian heard out again and beaten with the player's gun", 61,
+        // The fight starts over: the continue into the hall sets the story back to its start (nothing
+        // rests at 61 or 62).
+        {"the deep guardian heard out again and beaten with the player's gun", 60,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); !in) return in;
-             if (Record().StoryProgress != 60) return ::testing::AssertionFailure() << "the fight does not start over";
              t.WalkTo(kDeepTalkX);
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
              if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
              return t.PlayUntilStory(63);
          },
          63},
-        {"into the archive", 63,
-         [](Run& t) {
+        {"into the archive, onto its checkpoint", 63,
+         [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             return t.EnterLevel(levelname::LevelNameProgress64Room, kArchiveDoor);
+             if (auto in = t.EnterLevel(levelname::LevelNameProgress64Room, kArchiveDoor); !in) return in;
+             return t.OntoTheCheckpoint();
          },
          64},
         {"the archive searched: its keeper's talk", 64,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             if (auto in = t.EnterLevel(levelname::LevelNameProgress64Room, kArchiveDoor); !in) return in;
              return t.TalkToTheFirstCharacter();
          },
          65},
@@ -173,7 +169,8 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              if (auto story = t.PlayUntilStory(69); !story) return story;
              // Once the platforms have gone he has his controls back and leaves the arena by its door.
              if (auto free = t.UntilHeMovesAgain(); !free) return free;
-             return t.ThroughTheDoorTo(kLiftHall);
+             if (auto out = t.ThroughTheDoorTo(kLiftHall); !out) return out;
+             return t.OntoTheCheckpoint();
          },
          69},
         {"the visitor summoned at the market's shrine stone", 69,
@@ -196,13 +193,25 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              t.WalkTo(kFoundryPastCheckpointX);
              if (auto in = t.EnterLevel(levelname::LevelNameCollapse, kCollapseDoor); !in) return in;
              t.WalkTo(kCollapseSlabX);
-             return t.UntilIn(levelname::LevelNameFinalBossRoom);
+             if (auto in = t.UntilIn(levelname::LevelNameFinalBossRoom); !in) return in;
+             // He is dropped onto the middle pillar's checkpoint; the fortress is still far above.
+             return t.CheckpointInTheArena();
          },
          70},
     });
-    // The last arena holds no checkpoint: the slot continues at the foundry's, the last one on the
-    // way (the prepared save of the last fight starts in the arena itself).
-    EXPECT_TRUE(SlotHolds(70, kFoundry));
+    // The slot continues in the last arena, as the prepared save of the last fight does.
+    EXPECT_TRUE(SlotIs(test::JoinAtTheLastFight()));
+}
+
+// The shipped save of the last fight holds what play holds where this chain ends: the chain after it
+// starts from that file.
+TEST_F(PlaythroughToTheLastFightRunTest, ThePreparedSaveOfTheLastFightIsWhereThisChainEnds) {
+    OwnFolder();
+    ASSERT_TRUE(StartTitle(8));
+    const std::string file = SaveFolder::PreparedSavePath("03_the_last_fight.sav");
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(file, bytes)) << file;
+    EXPECT_TRUE(SlotBytesAre(bytes, test::JoinAtTheLastFight()));
 }
 
 }  // namespace

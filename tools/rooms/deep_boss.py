@@ -8,7 +8,7 @@ passed its defeat.
 
 from levelkit import Door, Room
 from rooms import Attach
-from rooms._shared import FIRE_GLOW, P_CRYSTAL, P_LAVAFALL, PARALLAX, level, prop
+from rooms._shared import CHECKPOINT, FIRE_GLOW, P_CRYSTAL, P_LAVAFALL, PARALLAX, level, prop
 from levelkit import Prop
 
 NAME = level("deep_boss")
@@ -43,12 +43,15 @@ def _rows():
         grid[FLOOR_ROW - 1][c] = "c"
     grid[FLOOR_ROW - 1][26] = "D"
     grid[FLOOR_ROW - 1][24] = "S"
+    # Between the start and the door in: a game left in the hall continues on this side of the pit.
+    grid[FLOOR_ROW - 1][25] = "k"
     return ["".join(row) for row in grid]
 
 
 def room():
     anchors = {
         "D": Door(170, level("gate_boss")),
+        "k": CHECKPOINT,
         "a": Prop(P_LAVAFALL, [("KeyDepth", 45.0), ("KeyCollisionHeight", 1)], align="ceiling"),
         "c": prop(P_CRYSTAL, 45, KeyRandomStartFrame=True),
         "g": FIRE_GLOW,

@@ -1,12 +1,12 @@
 """Final Boss: the pillar arena where the fortress comes down to fight. The level's setup raises nine
 pillar platforms over the arena floor, the table spawner that shifts them, the two hatches in the side
 walls and the boss itself high above; the player is dropped onto the middle pillar and the fortress
-sinks in to meet him; he passes over the arena's checkpoint as he lands. Its defeat ends the story.
+sinks in to meet him. Its defeat ends the story.
 [91] door -> sky_course."""
 
-from levelkit import Door, Room, Thing
+from levelkit import Door, Room
 from rooms import Attach
-from rooms._shared import NAMES, PARALLAX, level
+from rooms._shared import CHECKPOINT, NAMES, PARALLAX, level
 
 NAME = NAMES.LevelNameFinalBossRoom
 MAP_PLACE = (374, 56)
@@ -15,13 +15,9 @@ ATTACH = [Attach(level("sky_course"), 66, 9, Door(91, NAME))]
 
 WIDTH = 20   # the arena is one screen wide: x 0..1280
 FLOOR = 16   # the floor's top row (y 1024); the pillars stand on it with their tops at row 14
+PILLAR_TOP = 14
 # The floor under the middle pillar and under the far ends: a player falling from a pillar stands there.
 REQUIRED = [(9, FLOOR - 1), (2, FLOOR - 1), (17, FLOOR - 1)]
-# The arena's checkpoint, on the floor under the middle pillar: the player dropped onto that pillar
-# passes over it as he lands, so a slot saved in the fight continues here; his respawn point is the
-# drop's X (608), on the floor. In cells' 16 units: x 16 * 10 - 7 = 153 (612 world units).
-CHECKPOINT_COLUMN = 10
-ARENA_CHECKPOINT = Thing("KindSwingingCheckpoint", dx=-7, dy=10)
 
 
 def _rows():
@@ -33,10 +29,12 @@ def _rows():
     grid = [list(r) for r in rows]
     grid[FLOOR - 1][1] = "D"
     grid[FLOOR - 1][9] = "S"
-    grid[FLOOR - 1][CHECKPOINT_COLUMN] = "c"
+    # On the middle pillar's top, where the player is dropped: a game left before the last fight
+    # continues in the arena.
+    grid[PILLAR_TOP - 1][9] = "c"
     return ["".join(r) for r in grid]
 
 
 def room():
     return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="final", text_b="arena", rows=_rows(),
-                anchors={"D": Door(91, level("sky_course")), "c": ARENA_CHECKPOINT})
+                anchors={"D": Door(91, level("sky_course")), "c": CHECKPOINT})

@@ -4,7 +4,7 @@ columns 12 and 27 turn it on its walks.
 [132] door -> sentinel_gate."""
 
 from levelkit import Door, Room
-from rooms._shared import PARALLAX, level
+from rooms._shared import CHECKPOINT, PARALLAX, level
 
 NAME = level("gate_boss")
 MAP_PLACE = (440, 90)
@@ -13,6 +13,9 @@ REQUIRED = [(14, 8), (25, 8)]
 
 WIDTH, HEIGHT = 40, 12
 FLOOR_ROW = 9  # floor top at y 576, where the gates rest
+# The door down to the deep warden's hall (the hall attaches it); a checkpoint stands beside it, on
+# the way from the start and from the other doors, so a game saved on the way down continues there.
+DEEP_DOOR = 16
 
 
 def _rows():
@@ -22,9 +25,10 @@ def _rows():
             grid[r][c] = "."
     grid[8][20] = "D"
     grid[8][18] = "S"
+    grid[8][DEEP_DOOR + 1] = "c"
     return ["".join(row) for row in grid]
 
 
 def room():
     return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="gate", text_b="arena", rows=_rows(),
-                anchors={"D": Door(132, level("sentinel_gate"))})
+                anchors={"D": Door(132, level("sentinel_gate")), "c": CHECKPOINT})

@@ -135,8 +135,8 @@ TABLE = [
     Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin",
          checkpoint=True),
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
-    Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)]),
-    Spec("archive", "workshop", [talker(20, 1007)]),
+    Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)], checkpoint=BY_THE_DOOR),
+    Spec("archive", "workshop", [talker(20, 1007)], checkpoint=BY_THE_DOOR),
     Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE, trigger(412), talker(2, 442)],
          checkpoint=BY_THE_DOOR),
     Spec("ascent", "workshop", [], height=9),
@@ -175,7 +175,7 @@ TABLE = [
     # Down from the lower caverns: the fog halls and the far lands beyond them.
     Spec("fog_hall", None, [], effect=2),
     Spec("fog_deep", "fog_hall", [], effect=3),
-    Spec("warp_5", "fog_hall", [WARP, trigger(1004)]),
+    Spec("warp_5", "fog_hall", [WARP, trigger(1004)], checkpoint=BY_THE_DOOR),
     Spec("vault_hall", "fog_hall", [FOE, trigger(526), trigger(528), trigger(531), trigger(532)], theme="ruin"),
     Spec("ash_field", "fog_hall", [Thing("KindDebrisHazard", w=2, h=2)], theme="outdoor"),
     Spec("flooded_vault", "vault_hall", [], theme="ruin"),
