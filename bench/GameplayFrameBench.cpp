@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -224,6 +225,10 @@ void MeasureFrames(benchmark::State& state, const std::string& scene, game::Main
         fw::fillmeter::SetOn(true);
     }
     fw::fillmeter::SetOn(false);
+    if (const char* dump = std::getenv("EMBER_BENCH_FRAME_TIMES"); dump != nullptr && *dump != 0) {
+        std::ofstream out(std::string(dump) + "/" + scene + ".txt");
+        for (size_t i = 0; i < frames.size(); ++i) out << frames[i] << ' ' << passes[i] << ' ' << screens[i] << '\n';
+    }
     const double n = static_cast<double>(frames.size());
     const double median = Median(frames);
     const double passMedian = Median(passes);

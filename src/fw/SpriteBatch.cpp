@@ -556,6 +556,11 @@ void SpriteBatch::Flush() {
         case BlendState::Opaque:
             glDisable(GL_BLEND);
             break;
+        case BlendState::AddColour:
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            break;
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -20,8 +20,9 @@ class Texture2D;
 
 enum class SpriteSortMode { Deferred, Immediate, Texture, BackToFront, FrontToBack };
 // AlphaBlend expects premultiplied colour: (ONE, ONE_MINUS_SRC_ALPHA). Additive: (SRC_ALPHA, ONE).
-// NonPremultiplied: (SRC_ALPHA, ONE_MINUS_SRC_ALPHA). Opaque: no blending.
-enum class BlendState { AlphaBlend, Additive, NonPremultiplied, Opaque };
+// NonPremultiplied: (SRC_ALPHA, ONE_MINUS_SRC_ALPHA). Opaque: no blending. AddColour: the source's
+// colour added as it is (ONE, ONE), the destination's alpha kept: a light layer laid over a picture.
+enum class BlendState { AlphaBlend, Additive, NonPremultiplied, Opaque, AddColour };
 enum class SamplerState { PointClamp, PointWrap, LinearClamp, LinearWrap };
 // Sprites never depth-test: the layer depth only orders sprites inside a sorted batch, whatever
 // its range, so these two states are accepted and have no further effect.

@@ -708,6 +708,17 @@ void TargetPicture(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarge
     device->SetViewport(fw::Viewport(0, 0, target->Width(), target->Height()));
 }
 
+// The back buffer made ready for the level's picture: the bars beside it in the resolution's colour,
+// the picture black (as a picture target is cleared).
+void ClearPicture(fw::GraphicsDevice& device, VirtualResolution* resolution) {
+    device.SetRenderTarget(nullptr);
+    device.Clear(fw::Color::Black());
+    if (!resolution) return;
+    resolution->BeginDraw();
+    device.CoverBackBuffer(resolution->Viewport.Bounds());
+    device.Clear(fw::Color::Black());
+}
+
 void BeginWorld(fw::SpriteBatch& batch) {
     batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
@@ -729,6 +740,20 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
         batch.End();
     }
 
+    const bool plain = level->Name.find(levelname::LevelNamePartPlainA) != std::string::npos ||
+                       level->Name.find(levelname::LevelNamePartPlainB) != std::string::npos;
+    const int pass = plain || !MainGame::CompositeEffect ? -1 : CompositePass(MainGame::EffectPassMode);
+    fw::GraphicsDevice* device = batch.Device();
+    VirtualResolution* resolution = MainGame::VirtualResolutionInstance.get();
+    // Where the composite lands one to one and at most adds the glow layer to the level image, the
+    // level is drawn straight onto the back buffer and the layer added only where something glows:
+    // a full-screen composite pass would write the same pixels.
+    const bool straight = device && MainGame::CompositeScale == 1.0f && pass <= 0;
+    if (straight) {
+        ClearPicture(*device, resolution);
+    } else {
+        TargetPicture(batch, MainGame::LevelTarget, LevelReach);
+    }
     DrawLevelPass(batch, *level);
 
     // Entity layer: frozen at its last image while paused, while the selector is held, while a bubble
@@ -744,11 +769,30 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
         batch.CollectBounds(nullptr);
     }
 
-    const bool plain = level->Name.find(levelname::LevelNamePartPlainA) != std::string::npos ||
-                       level->Name.find(levelname::LevelNamePartPlainB) != std::string::npos;
-    const int pass = plain || !MainGame::CompositeEffect ? -1 : CompositePass(MainGame::EffectPassMode);
     if (pass >= 0) DrawBloom(batch, pass, layerDrawn);
 
+    if (straight) {
+        device->SetRenderTarget(nullptr);
+        if (resolution) resolution->ApplySettings();
+        if (pass == 0) AddGlowLayer(batch);
+        DrawOverlays(batch);
+    } else {
+        DrawCompositePicture(batch, pass);
+    }
+
+    // The on-screen pad in back-buffer pixels over the whole screen, letterbox bars included.
+    if (!fw::VirtualGamepad::Visible) return;
+    if (resolution) resolution->SetFullViewport();
+    batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+    fw::VirtualGamepad::Draw(batch);
+    batch.End();
+    if (resolution) resolution->ApplySettings();
+}
+
+// The level image and the glow layer through the composite effect onto the back buffer, one to one
+// or through the composite target when the picture is scaled.
+void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
     fw::GraphicsDevice* device = batch.Device();
     VirtualResolution* resolution = MainGame::VirtualResolutionInstance.get();
     if (MainGame::CompositeScale == 1.0f) {
@@ -762,35 +806,26 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
         if (device && resolution && MainGame::LevelTarget) device->CoverBackBuffer(resolution->Viewport.Bounds());
         DrawComposite(batch, pass, fw::BlendState::Opaque);
         DrawOverlays(batch);
-    } else {
-        Target(batch, MainGame::CompositeTarget);
-        DrawComposite(batch, pass, fw::BlendState::AlphaBlend);
-        DrawOverlays(batch);
-        // The composite onto the back buffer's letterboxed virtual screen, scaled about its centre.
-        if (device) {
-            device->SetRenderTarget(nullptr);
-            device->Clear(fw::Color::Black());
-        }
-        if (resolution) resolution->BeginDraw();
-        batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
-                    fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
-        if (const std::shared_ptr<fw::RenderTarget2D> target = MainGame::CompositeTarget) {
-            const fw::Vector2 centre(static_cast<float>(target->Width()) / 2.0f,
-                                     static_cast<float>(target->Height()) / 2.0f);
-            batch.Draw(target, centre, fw::Rectangle(0, 0, target->Width(), target->Height()), fw::Color::White(), 0.0f,
-                       centre, MainGame::CompositeScale, fw::SpriteEffects::None, 1.0f);
-        }
-        batch.End();
+        return;
     }
-
-    // The on-screen pad in back-buffer pixels over the whole screen, letterbox bars included.
-    if (!fw::VirtualGamepad::Visible) return;
-    if (resolution) resolution->SetFullViewport();
-    batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+    Target(batch, MainGame::CompositeTarget);
+    DrawComposite(batch, pass, fw::BlendState::AlphaBlend);
+    DrawOverlays(batch);
+    // The composite onto the back buffer's letterboxed virtual screen, scaled about its centre.
+    if (device) {
+        device->SetRenderTarget(nullptr);
+        device->Clear(fw::Color::Black());
+    }
+    if (resolution) resolution->BeginDraw();
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
-    fw::VirtualGamepad::Draw(batch);
+    if (const std::shared_ptr<fw::RenderTarget2D> target = MainGame::CompositeTarget) {
+        const fw::Vector2 centre(static_cast<float>(target->Width()) / 2.0f,
+                                 static_cast<float>(target->Height()) / 2.0f);
+        batch.Draw(target, centre, fw::Rectangle(0, 0, target->Width(), target->Height()), fw::Color::White(), 0.0f,
+                   centre, MainGame::CompositeScale, fw::SpriteEffects::None, 1.0f);
+    }
     batch.End();
-    if (resolution) resolution->ApplySettings();
 }
 
 // The level image through the effect pass that samples the entity layer (and its bloom). The level
@@ -808,16 +843,35 @@ void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendSt
     batch.End();
 }
 
+// The glow layer laid over the level image drawn straight onto the back buffer: its colour added,
+// one to one, on the tiles where a glow sprite was drawn (the layer is black elsewhere), as the
+// additive composite would.
+void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch) {
+    const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
+    if (!glow || glowBoxes_.empty()) return;
+    const std::vector<fw::Rectangle> runs = TileRuns(glowBoxes_, PictureArea(*glow, 0), GlowTile, 0);
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    for (const fw::Rectangle& run : runs) batch.Draw(glow, run, run, fw::Color::White());
+    batch.End();
+}
+
 std::vector<fw::Rectangle> GameplayScreen::BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area) {
-    const int columns = (area.X + BloomTile - 1) / BloomTile;
-    const int rows = (area.Y + BloomTile - 1) / BloomTile;
+    return TileRuns(glowBoxes, area, BloomTile, BloomGlowReach);
+}
+
+std::vector<fw::Rectangle> GameplayScreen::TileRuns(const std::vector<fw::Rectangle>& boxes, fw::Point area, int tile,
+                                                    int reach) {
+    tile = std::max(tile, 1);
+    const int columns = (area.X + tile - 1) / tile;
+    const int rows = (area.Y + tile - 1) / tile;
     std::vector<char> near(static_cast<size_t>(std::max(columns * rows, 0)), 0);
-    for (const fw::Rectangle& box : glowBoxes) {
+    for (const fw::Rectangle& box : boxes) {
         if (box.Width <= 0 || box.Height <= 0) continue;
-        const int c0 = std::max((box.X - BloomGlowReach) / BloomTile - (box.X - BloomGlowReach < 0 ? 1 : 0), 0);
-        const int r0 = std::max((box.Y - BloomGlowReach) / BloomTile - (box.Y - BloomGlowReach < 0 ? 1 : 0), 0);
-        const int c1 = std::min((box.X + box.Width + BloomGlowReach) / BloomTile, columns - 1);
-        const int r1 = std::min((box.Y + box.Height + BloomGlowReach) / BloomTile, rows - 1);
+        const int c0 = std::max((box.X - reach) / tile - (box.X - reach < 0 ? 1 : 0), 0);
+        const int r0 = std::max((box.Y - reach) / tile - (box.Y - reach < 0 ? 1 : 0), 0);
+        const int c1 = std::min((box.X + box.Width + reach) / tile, columns - 1);
+        const int r1 = std::min((box.Y + box.Height + reach) / tile, rows - 1);
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) near[static_cast<size_t>(r * columns + c)] = 1;
     }
@@ -831,9 +885,9 @@ std::vector<fw::Rectangle> GameplayScreen::BloomRuns(const std::vector<fw::Recta
             }
             const int first = c;
             while (c < columns && near[static_cast<size_t>(r * columns + c)]) ++c;
-            const int x = first * BloomTile;
-            const int y = r * BloomTile;
-            runs.emplace_back(x, y, std::min(c * BloomTile, area.X) - x, std::min(y + BloomTile, area.Y) - y);
+            const int x = first * tile;
+            const int y = r * tile;
+            runs.emplace_back(x, y, std::min(c * tile, area.X) - x, std::min(y + tile, area.Y) - y);
         }
     }
     return runs;
@@ -893,7 +947,6 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
     const fw::Vector2 centre = query::CameraPosition();
     const bool editing = EditorModeOn();
 
-    TargetPicture(batch, MainGame::LevelTarget, LevelReach);
     BeginWorld(batch);
     level.DrawTiles(batch);
     // Particles only near the view's centre; the other live lists whole.

@@ -67,6 +67,12 @@ public:
     static constexpr int BloomGlowReach = 16;
     // The rectangles of the area (in layer pixels, whole tiles cut to the area) that lie near a glow.
     static std::vector<fw::Rectangle> BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area);
+    // The area's tiles of `tile` pixels that come within `reach` of a box, each row's neighbouring
+    // tiles in one rectangle, cut to the area; the rectangles never overlap.
+    static std::vector<fw::Rectangle> TileRuns(const std::vector<fw::Rectangle>& boxes, fw::Point area, int tile,
+                                               int reach);
+    // The glow layer is added onto the level image in tiles of this many pixels, those a glow touches.
+    static constexpr int GlowTile = 16;
     // Centres the area map between the current room and the objective's room, zoomed by their distance.
     static void FrameAreaMap();
     // The four editor modes in the order of their keys, F1 to F4 (null before the content is loaded).
@@ -98,7 +104,9 @@ private:
     void DrawLevelPass(fw::SpriteBatch& batch, Level& level);
     void DrawOverlays(fw::SpriteBatch& batch);
     void DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend);
+    void DrawCompositePicture(fw::SpriteBatch& batch, int pass);
     bool DrawBloom(fw::SpriteBatch& batch, int compositePass, bool layerDrawn);
+    void AddGlowLayer(fw::SpriteBatch& batch);
 
     int bloomPassShown_ = -1;               // the bloom pass BloomTarget holds
     std::vector<fw::Rectangle> glowBoxes_;  // where the glow layer was last drawn

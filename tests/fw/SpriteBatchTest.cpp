@@ -309,6 +309,9 @@ TEST_F(SpriteBatchGl, EachBlendStateCombinesAsSpecified) {
         // src * src alpha + dst * (1 - src alpha).
         {BlendState::NonPremultiplied, Color(0, 0, 255, 255), Color(255, 0, 0, 128), Color(128, 0, 127, 191)},
         {BlendState::Opaque, Color(0, 0, 255, 255), Color(255, 0, 0, 128), Color(255, 0, 0, 128)},
+        // src + dst in colour, saturating; the destination's alpha kept.
+        {BlendState::AddColour, Color(200, 0, 100, 255), Color(100, 30, 0, 40), Color(255, 30, 100, 255)},
+        {BlendState::AddColour, Color(10, 20, 30, 90), Color(5, 5, 5, 255), Color(15, 25, 35, 90)},
     };
     SpriteBatch batch(device);
     for (const Case& c : cases) {

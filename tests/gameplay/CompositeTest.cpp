@@ -1,4 +1,5 @@
-// The composite's bloom runs only on the tiles near a glow sprite: elsewhere its halo is black.
+// The composite's bloom runs only on the tiles near a glow sprite: elsewhere its halo is black. The
+// glow layer is added onto the level image only on the tiles a glow touches, each pixel once.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -34,6 +35,45 @@ TEST(CompositeBloomTest, BloomRunsCoverTheTilesNearEachGlowAndNoOthers) {
         EXPECT_GE(run.X, 0);
         EXPECT_LE(run.X + run.Width, area.X);
         EXPECT_LE(run.Y + run.Height, area.Y);
+    }
+}
+
+TEST(CompositeGlowTest, GlowTilesCoverEveryGlowPixelOnceAndNothingFarFromOne) {
+    const fw::Point area(100, 70);
+    constexpr int Tile = 16;
+    const std::vector<fw::Rectangle> glows = {fw::Rectangle(5, 5, 20, 10),   fw::Rectangle(20, 8, 10, 30),
+                                              fw::Rectangle(-8, 60, 30, 30), fw::Rectangle(90, -3, 40, 5),
+                                              fw::Rectangle(50, 50, 0, 9),   fw::Rectangle(64, 32, 16, 16)};
+    const std::vector<fw::Rectangle> runs = GameplayScreen::TileRuns(glows, area, Tile, 0);
+    std::vector<int> times(static_cast<size_t>(area.X * area.Y), 0);
+    for (const fw::Rectangle& run : runs) {
+        EXPECT_GE(run.X, 0);
+        EXPECT_GE(run.Y, 0);
+        EXPECT_LE(run.X + run.Width, area.X);
+        EXPECT_LE(run.Y + run.Height, area.Y);
+        for (int y = run.Y; y < run.Y + run.Height; ++y)
+            for (int x = run.X; x < run.X + run.Width; ++x) ++times[static_cast<size_t>(y * area.X + x)];
+    }
+    for (int y = 0; y < area.Y; ++y) {
+        for (int x = 0; x < area.X; ++x) {
+            const int n = times[static_cast<size_t>(y * area.X + x)];
+            EXPECT_LE(n, 1) << x << "," << y;
+            bool glowing = false;
+            bool nearGlow = false;
+            for (const fw::Rectangle& g : glows) {
+                if (g.Width <= 0 || g.Height <= 0) continue;
+                glowing = glowing || g.Contains(fw::Point(x, y));
+                // Within the same tile row and column span as a glow, a tile's width either side.
+                nearGlow = nearGlow || (x >= g.X - Tile && x < g.X + g.Width + Tile && y >= g.Y - Tile &&
+                                        y < g.Y + g.Height + Tile);
+            }
+            if (glowing) {
+                EXPECT_EQ(n, 1) << x << "," << y;
+            }
+            if (!nearGlow) {
+                EXPECT_EQ(n, 0) << x << "," << y;
+            }
+        }
     }
 }
 
