@@ -526,6 +526,7 @@ void BM_ShotsInFlight(benchmark::State& state) {
         sprites += game::MainGame::Batch->SpriteCount();
         draws += game::MainGame::Batch->DrawCount();
         state.SetIterationTime(pass / 1000.0);
+        KeepPicture("ShotsInFlight", *g->Device(), static_cast<int>(frames.size()));
         passes.push_back(pass);
         frames.push_back(frame);
     }

@@ -457,44 +457,113 @@ void GrowBox(Box& a, const Box& b) {
 }  // namespace
 
 // Sprites of different textures that take turns (shots of several kinds at random depths, a burst of
-// mixed debris) would cost a draw call each. A sprite is moved back to join the last run of its
-// texture when no sprite it passes touches it: sprites that cover no common pixel blend the same in
-// any order, and those that do keep theirs, so the picture is the one of the sending order.
+// mixed debris) would cost a draw call each. Sprites that cover no common pixel blend the same in
+// any order, so each sprite goes to the first layer above every earlier sprite it touches, the same
+// layer as those of its own texture; layers are sent in turn, each grouped by texture. Sprites that
+// touch keep their order, so the picture is the one of the sending order. Touching is judged on a
+// coarse grid over the sprites' boxes: sprites sharing a cell count as touching.
 void SpriteBatch::GroupByTexture() {
-    // Runs looked back over per sprite: enough for a handful of kinds taking turns, cheap per sprite.
-    constexpr size_t LookBack = 12;
+    const size_t count = order_.size();
+    if (count < 2) return;
+    std::vector<QuadBox>& boxes = groupBoxes_;
+    boxes.resize(count);
+    QuadBox all{};
+    for (size_t k = 0; k < count; ++k) {
+        const Sprite& s = queue_[order_[k]];
+        QuadBox box{s.Corners[0].X, s.Corners[0].Y, s.Corners[0].X, s.Corners[0].Y};
+        for (int i = 1; i < 4; ++i)
+            GrowBox(box, QuadBox{s.Corners[i].X, s.Corners[i].Y, s.Corners[i].X, s.Corners[i].Y});
+        boxes[k] = box;
+        if (k == 0)
+            all = box;
+        else
+            GrowBox(all, box);
+    }
+    LayerSprites(all);
+    SendLayersByTexture();
+}
+
+// The grid has about four cells per sprite, within MinGridSide and MaxGridSide a side; each cell keeps
+// the top layer of the sprites over it and their texture (null when that layer holds several there).
+void SpriteBatch::LayerSprites(const QuadBox& all) {
+    constexpr int MinGridSide = 32;
+    constexpr int MaxGridSide = 128;
+    const size_t count = order_.size();
+    const int side =
+        std::clamp(2 * static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count)))), MinGridSide, MaxGridSide);
+    const float width = std::max(all.Right - all.Left, 1.0f);
+    const float height = std::max(all.Bottom - all.Top, 1.0f);
+    const auto cell = [&](float at, float low, float extent) {
+        return std::clamp(static_cast<int>((at - low) / extent * static_cast<float>(side)), 0, side - 1);
+    };
+    std::vector<GridCell>& grid = groupGrid_;
+    grid.assign(static_cast<size_t>(side) * static_cast<size_t>(side), GridCell{-1, nullptr});
+    groupLayers_.resize(count);
+    for (size_t k = 0; k < count; ++k) {
+        const QuadBox& box = groupBoxes_[k];
+        const Texture2D* texture = queue_[order_[k]].Texture;
+        const int x0 = cell(box.Left, all.Left, width), x1 = cell(box.Right, all.Left, width);
+        const int y0 = cell(box.Top, all.Top, height), y1 = cell(box.Bottom, all.Top, height);
+        int layer = 0;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const GridCell& c = grid[static_cast<size_t>(y * side + x)];
+                if (c.Top >= 0) layer = std::max(layer, c.Texture == texture ? c.Top : c.Top + 1);
+            }
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                GridCell& c = grid[static_cast<size_t>(y * side + x)];
+                if (layer > c.Top)
+                    c = GridCell{layer, texture};
+                else if (c.Texture != texture)
+                    c.Texture = nullptr;
+            }
+        groupLayers_[k] = layer;
+    }
+}
+
+// The sending order: layer by layer, and inside a layer texture by texture (in the order each
+// texture first comes in that layer), each sprite after the earlier ones of its group.
+void SpriteBatch::SendLayersByTexture() {
+    const size_t count = order_.size();
     std::vector<GroupRun>& runs = groupRuns_;
     std::vector<uint32_t>& next = groupNext_;
     runs.clear();
-    next.assign(queue_.size(), UINT32_MAX);
-    for (uint32_t at : order_) {
-        const Sprite& s = queue_[at];
-        QuadBox box{s.Corners[0].X, s.Corners[0].Y, s.Corners[0].X, s.Corners[0].Y};
-        for (int i = 1; i < 4; ++i) {
-            const VertexData& c = s.Corners[i];
-            GrowBox(box, QuadBox{c.X, c.Y, c.X, c.Y});
-        }
-        GroupRun* joined = nullptr;
-        for (size_t r = runs.size(); r > 0 && runs.size() - r < LookBack; --r) {
-            GroupRun& run = runs[r - 1];
-            if (run.Texture == s.Texture) {
-                joined = &run;
-                break;
-            }
-            if (BoxesTouch(run.Box, box)) break;
-        }
-        if (joined == nullptr) {
-            runs.push_back({s.Texture, box, at, at});
-            continue;
-        }
-        next[joined->Last] = at;
-        joined->Last = at;
-        GrowBox(joined->Box, box);
+    next.assign(count, UINT32_MAX);
+    const int layers = *std::max_element(groupLayers_.begin(), groupLayers_.end()) + 1;
+    // Each layer's runs are contiguous in `runs`: its first run is at layerStart[layer].
+    std::vector<uint32_t>& layerStart = groupLayerStart_;
+    layerStart.assign(static_cast<size_t>(layers) + 1, 0);
+    for (size_t k = 0; k < count; ++k) ++layerStart[static_cast<size_t>(groupLayers_[k]) + 1];
+    // A layer's sprites in their order, then its runs found among them.
+    std::vector<uint32_t>& byLayer = groupByLayer_;
+    byLayer.resize(count);
+    {
+        std::vector<uint32_t> at(layerStart.begin(), layerStart.end() - 1);
+        std::partial_sum(at.begin(), at.end(), at.begin());
+        for (size_t k = 0; k < count; ++k) byLayer[at[static_cast<size_t>(groupLayers_[k])]++] = order_[k];
     }
-    if (runs.size() == order_.size()) return;  // nothing moved
-    size_t out = 0;
-    for (const GroupRun& run : runs)
-        for (uint32_t at = run.First; at != UINT32_MAX; at = next[at]) order_[out++] = at;
+    size_t out = 0, begin = 0;
+    for (int layer = 0; layer < layers; ++layer) {
+        const size_t end = begin + layerStart[static_cast<size_t>(layer) + 1];
+        const size_t firstRun = runs.size();
+        for (size_t k = begin; k < end; ++k) {
+            const uint32_t at = byLayer[k];
+            const Texture2D* texture = queue_[at].Texture;
+            GroupRun* joined = nullptr;
+            for (size_t r = firstRun; r < runs.size(); ++r)
+                if (runs[r].Texture == texture) joined = &runs[r];
+            if (joined == nullptr) {
+                runs.push_back({texture, {}, at, at});
+                continue;
+            }
+            next[joined->Last] = at;
+            joined->Last = at;
+        }
+        for (size_t r = firstRun; r < runs.size(); ++r)
+            for (uint32_t at = runs[r].First; at != UINT32_MAX; at = next[at]) order_[out++] = at;
+        begin = end;
+    }
 }
 
 void SpriteBatch::Flush() {

@@ -165,6 +165,9 @@ private:
     bool TrimToVisible(const Texture2D& texture, Rectangle& source, Vector2& origin, Vector2& size,
                        SpriteEffects effects) const;
     void GroupByTexture();
+    struct QuadBox;
+    void LayerSprites(const QuadBox& all);
+    void SendLayersByTexture();
     void Flush();
     // Writes `count` queued sprites (in sending order from `start`) into the vertex store; answers
     // the base vertex of the first.
@@ -204,6 +207,15 @@ private:
     };
     std::vector<GroupRun> groupRuns_;
     std::vector<uint32_t> groupNext_;
+    std::vector<QuadBox> groupBoxes_;  // per sprite in sending order
+    std::vector<int> groupLayers_;     // per sprite in sending order
+    std::vector<uint32_t> groupLayerStart_;
+    std::vector<uint32_t> groupByLayer_;
+    struct GridCell {
+        int Top;
+        const Texture2D* Texture;
+    };
+    std::vector<GridCell> groupGrid_;
     std::vector<std::shared_ptr<Texture2D>> retained_;
     std::vector<DrawRecord> recorded_;
     bool recording_ = false;
