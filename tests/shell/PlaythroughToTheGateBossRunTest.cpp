@@ -8,7 +8,7 @@
 // gate's far door opens onto the gate boss's arena.
 #include <gtest/gtest.h>
 
-#include "PlaythroughRun.h"
+#include "PlaythroughJoins.h"
 
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/LevelDoor.h"
@@ -117,14 +117,6 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // Waits until play runs in the level he has entered.
-    ::testing::AssertionResult PlayBeginsIn(const std::string& level) {
-        const Unseen unseen(game);
-        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "play does not begin in " << level;
-    }
-
     // Walks to the door with this entry id and goes through it with the action key, as a player does.
     ::testing::AssertionResult GoThroughDoor(int entryId, const std::string& to) {
         const Unseen unseen(game);
@@ -191,24 +183,8 @@ public:
     static constexpr int DoorWaitFrames = 120;
 };
 
-// Sentinel gate (story 36): the gate's boss has walked off through the far wall. The player came in
-// by the machine room's door, which is where a continue puts him, with what the fights before gave:
-// the scatter gun, the auto gun, the dash and the double jump.
-const test::StoryPoint kGateBossChainStart{
-    .Level = "sentinel_gate.tmx",
-    .X = 128,
-    .Y = 448,
-    .Story = 36,
-    .Items = {0, 1, 3, 10, 13},
-    .Warps = {0, 1, 3},
-    .Lives = 15,
-    .Health = 18,
-    .Energy = 8,
-    .Throwables = 3,
-};
-
 TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
-    ASSERT_TRUE(StartFromStoryPoint(kGateBossChainStart));
+    ASSERT_TRUE(StartFromStoryPoint(test::JoinAtTheSentinelGate()));
     using Run = PlaythroughToTheGateBossRunTest;
     RunChain<Run>({
         // 37 lasts only while the scene speaks: a continue then replays it, from 36.
@@ -259,21 +235,33 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
              return t.PlayUntilStory(45);
          },
          45},
-        // The arena's set-up makes 46 (the fight next) as it loads, whatever value up to 48 he brings;
-        // the gate boss's scene starts as he stands on its floor, which is 48 before the fade-in ends.
-        {"the sentinel gate's far door opens onto the gate boss's arena; its scene starts", 45,
-         [](Run& t) -> ::testing::AssertionResult {
-             if (auto in = t.DoorLoadsTheArenaAtTheFight(); !in) return in;
-             return t.PlayBeginsIn(MainGame::CurrentLevelName());
-         },
-         48},
     });
-    // No checkpoint since the sentinel gate: the slot continues there, and its far door brings the
-    // arena back at the fight, as the prepared save before the gate boss starts.
-    EXPECT_TRUE(SlotHolds(48, "sentinel_gate.tmx"));
-    EXPECT_TRUE(DoorLoadsTheArenaAtTheFight());
-    // He carries what that save gives him: the guns, the dash, and the bombs and spread gun won here.
-    for (const int item : {0, 1, 3, 4, 10, 19}) EXPECT_TRUE(Record().HasAcquired(item)) << "item " << item;
+    // The arena's set-up makes 46 (the fight next) as it loads, whatever value up to 48 he brings, so
+    // its step is played after the chain, whose last continue must bring back the value its step ended
+    // at. He comes in onto the checkpoint under the arena's door, and the gate boss's scene starts as
+    // he stands on the floor (48): that slot is the save before the gate boss.
+    Restart();
+    ASSERT_TRUE(ContinueLands(45));
+    ASSERT_TRUE(DoorLoadsTheArenaAtTheFight());
+    ASSERT_TRUE(PlayUntilStory(48));
+    Restart();
+    OwnFolder();
+    EXPECT_TRUE(SlotIs(test::JoinBeforeTheGateBoss()));
+    // Its continue lands in the arena, the fight set up again from its opening; the boss's scene holds
+    // the player as he lands (the next chain plays it).
+    ASSERT_TRUE(StartTitle(8));
+    ContinueFromTitle(slot);
+    ASSERT_TRUE(LandsInPlay(46, false));
+    EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameGateBossRoom);
+}
+
+// The prepared save before the gate boss holds exactly the slot this chain ends on.
+TEST_F(PlaythroughToTheGateBossRunTest, ThePreparedSaveBeforeTheGateBossIsWhereThisChainEnds) {
+    OwnFolder();
+    ASSERT_TRUE(StartTitle(8));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::PreparedSavePath("02_before_the_gate_boss.sav"), bytes));
+    EXPECT_TRUE(SlotBytesAre(bytes, test::JoinBeforeTheGateBoss()));
 }
 
 }  // namespace
