@@ -26,10 +26,12 @@ SAVES = [
           visited="start.tmx,hermit_hollow.tmx,armory.tmx,hermit_room.tmx,watchtower.tmx,workshop.tmx,"
                   "warden_hall.tmx,lookout.tmx,detour.tmx,launch_pad.tmx,launch_bay.tmx,swarm_nest.tmx,"
                   "swarm_hall.tmx,gatehouse.tmx")),
-    # In the gate boss's arena by its door from the sentinel gate (story 46: the fight is next).
+    # On the gate boss's arena checkpoint under its door from the sentinel gate, its scene begun (story
+    # 48; a continue sets the fight up again from its opening), holding what play holds there: the
+    # first save's things and the hive mother's spread gun (4), the third warp station's destination.
     ("02_before_the_gate_boss.sav",
-     dict(level="gate_boss.tmx", x=1280, y=512, story=46, lives=20, health=24, energy=10, throwables=5,
-          items="0,1,3,4,10,19", warps="0,1,3", hours=2, minutes=10,
+     dict(level="gate_boss.tmx", x=1280, y=512, story=48, lives=15, health=14, energy=6, throwables=3,
+          items="0,1,4,10,19", warps="1,2", hours=2, minutes=10,
           visited="start.tmx,sentinel_gate.tmx,gate_boss.tmx")),
     # The late game: the final arena, on the middle pillar's checkpoint, the last fight ahead (story 70).
     ("03_the_last_fight.sav",

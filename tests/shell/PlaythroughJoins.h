@@ -60,6 +60,18 @@ inline StoryPoint JoinAtTheSentinelGate() {
 }
 
 // ---- Before the gate boss (the second prepared save) ----------------------------------------------
+inline StoryPoint JoinBeforeTheGateBoss() {
+    // On the checkpoint under the arena's door, the boss's scene begun (48): a continue sets the fight
+    // up again from its opening (46), as the arena does for any value up to 48.
+    StoryPoint p = JoinAtTheSentinelGate();
+    p.Level = "gate_boss.tmx";
+    p.X = 1280;
+    p.Y = 512;
+    p.Story = 48;
+    p.Items.push_back(4);  // the hive mother's spread gun
+    return p;
+}
+
 
 // ---- On the way down, after the gate boss -----------------------------------------------------------
 inline StoryPoint JoinOnTheWayDown() {

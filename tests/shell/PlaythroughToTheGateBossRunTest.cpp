@@ -1,14 +1,17 @@
 // The story from the sentinel gate, just after the gate's boss has walked off through its far wall,
 // to the gate boss's arena, where its fight is next: one step per story value the game saves, each
-// from a continue of the slot the step before it saved.
+// from a continue of the slot the step before it saved, which lands where that step saved: each room
+// a step ends in has a checkpoint the step passes.
 //
 // On the way: the scene at the border of the shaft gives the bombs; the shaft's door leads down to
 // the hive mother, who speaks as she lands and is beaten with the player's gun; her reward sends him
 // to the shaft's bottom; the hooded strangers of the ambush hall turn into gunners; and the sentinel
 // gate's far door opens onto the gate boss's arena.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
-#include "PlaythroughRun.h"
+#include "PlaythroughJoins.h"
 
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/LevelDoor.h"
@@ -21,7 +24,7 @@ constexpr int kGateBossChainThrowItem = 19;
 
 class PlaythroughToTheGateBossRunTest : public test::PlaythroughRun {
 public:
-    PlaythroughToTheGateBossRunTest() : PlaythroughRun("shell-playthrough-gate-boss") {}
+    PlaythroughToTheGateBossRunTest() : PlaythroughRun("shell-playthrough-gate-boss") { continuesWhereSaved = true; }
 
     // Plays on, reading every line that shows, until the story has this value.
     ::testing::AssertionResult PlayUntilStory(int story, int limit = test::kStepFrameLimit) {
@@ -80,17 +83,29 @@ public:
                                              << ThePlayer().Position.X << ")";
     }
 
-    // From the sentinel gate (where a continue puts him) back through the machine room and the camp
-    // to the spawn yard, and in by the ambush hall's door.
+    // The way between the sentinel hall and the ambush hall: through the machine room and the camp to
+    // the spawn yard, and in by the ambush hall's door. From the shaft's bottom it starts by the door
+    // out to the machine room.
+    static std::vector<std::string> WayToTheYard() {
+        return {"machine_room.tmx", "vent_shaft.tmx", "switch_works.tmx", "ember_pool.tmx", "spike_gully.tmx",
+                "mossy_steps.tmx",  "start.tmx",      "ember_grotto.tmx", "spawn_yard.tmx"};
+    }
     ::testing::AssertionResult GoToTheAmbushHall() {
-        if (MainGame::CurrentLevelName() != levelname::LevelNameGateBossBRoom)
-            return ::testing::AssertionFailure() << "the way starts in " << MainGame::CurrentLevelName();
-        if (auto way = TravelThrough({"machine_room.tmx", "vent_shaft.tmx", "switch_works.tmx", "ember_pool.tmx",
-                                      "spike_gully.tmx", "mossy_steps.tmx", "start.tmx", "ember_grotto.tmx",
-                                      "spawn_yard.tmx"});
-            !way)
-            return way;
+        const std::string here = MainGame::CurrentLevelName();
+        if (here == levelname::LevelNameAmbushRoom) return ::testing::AssertionSuccess();
+        if (here != levelname::LevelNameGateBossBRoom && here != levelname::LevelNameDescentRoom)
+            return ::testing::AssertionFailure() << "the way starts in " << here;
+        if (auto way = TravelThrough(WayToTheYard()); !way) return way;
         return TravelThrough({levelname::LevelNameAmbushRoom});
+    }
+    // ... and back from the ambush hall to the sentinel hall.
+    ::testing::AssertionResult GoBackToTheSentinelHall() {
+        std::vector<std::string> way = WayToTheYard();
+        way.pop_back();
+        std::reverse(way.begin(), way.end());
+        way.insert(way.begin(), "spawn_yard.tmx");
+        way.push_back(levelname::LevelNameGateBossBRoom);
+        return TravelThrough(way);
     }
 
     // Through the sentinel gate's far door: the arena has loaded, before its first frame of play, at
@@ -117,12 +132,15 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // Waits until play runs in the level he has entered.
-    ::testing::AssertionResult PlayBeginsIn(const std::string& level) {
+    // Plays on until the room's checkpoint is reached, while the story stays at this value.
+    ::testing::AssertionResult ReachesCheckpointIn(const std::string& level, int story) {
         const Unseen unseen(game);
-        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "play does not begin in " << level;
+        StepUntil([&] { return Record().CheckpointLevel == level || Record().StoryProgress != story; },
+                  test::kStepFrameLimit);
+        if (Record().CheckpointLevel == level && Record().StoryProgress == story) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "no checkpoint in " << level << " at story " << story << " (story "
+                                             << Record().StoryProgress << ", player at " << ThePlayer().Position.X
+                                             << "," << ThePlayer().Position.Y << ")";
     }
 
     // Walks to the door with this entry id and goes through it with the action key, as a player does.
@@ -191,24 +209,8 @@ public:
     static constexpr int DoorWaitFrames = 120;
 };
 
-// Sentinel gate (story 36): the gate's boss has walked off through the far wall. The player came in
-// by the machine room's door, which is where a continue puts him, with what the fights before gave:
-// the scatter gun, the auto gun, the dash and the double jump.
-const test::StoryPoint kGateBossChainStart{
-    .Level = "sentinel_gate.tmx",
-    .X = 128,
-    .Y = 448,
-    .Story = 36,
-    .Items = {0, 1, 3, 10, 13},
-    .Warps = {0, 1, 3},
-    .Lives = 15,
-    .Health = 18,
-    .Energy = 8,
-    .Throwables = 3,
-};
-
 TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
-    ASSERT_TRUE(StartFromStoryPoint(kGateBossChainStart));
+    ASSERT_TRUE(StartFromStoryPoint(test::JoinAtTheSentinelGate()));
     using Run = PlaythroughToTheGateBossRunTest;
     RunChain<Run>({
         // 37 lasts only while the scene speaks: a continue then replays it, from 36.
@@ -223,21 +225,20 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
         {"down the shaft's door to the hive mother, who drops in", 38,
          [](Run& t) -> ::testing::AssertionResult {
              if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
-             return t.PlayUntilStory(39);
+             if (auto drops = t.PlayUntilStory(39); !drops) return drops;
+             return t.ReachesCheckpointIn("encounter.tmx", 39);
          },
          39},
-        // A continue goes back to the last checkpoint reached, the sentinel gate, and the shaft's door
-        // leads down to her again.
+        // The sinking floor sets him down on the shaft's checkpoint: a continue lands there, and the
+        // shaft's descent plays again.
         {"the hive mother lands (the story moves on as she touches down) and speaks; the fight begins", 39,
          [](Run& t) -> ::testing::AssertionResult {
-             if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
              if (auto lands = t.PlayUntilStory(40); !lands) return lands;
              return t.ReadLinesUnseen();
          },
          40},
         {"the hive mother beaten with the player's gun; her reward sends him down the shaft", 40,
          [](Run& t) -> ::testing::AssertionResult {
-             if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
              // She drops in again and says her lines before the fight.
              if (auto again = t.PlayUntilStory(39); !again) return again;
              if (auto lands = t.PlayUntilStory(40); !lands) return lands;
@@ -247,8 +248,9 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
              return t.TakeTheRewardDown();
          },
          41},
-        // Her arena is left behind: the shaft's door now leads to its bottom. The hooded strangers of
-        // the ambush hall, off the spawn yard, are the story's next beat on the way.
+        // Her arena is left behind: a continue lands on the checkpoint at the shaft's bottom. The hooded
+        // strangers of the ambush hall, off the spawn yard, are the story's next beat on the way; a
+        // continue then lands on the hall's checkpoint by its door.
         {"back through the camp to the ambush hall", 41,
          [](Run& t) -> ::testing::AssertionResult { return t.GoToTheAmbushHall(); }, 43},
         // 44 lasts only while the strangers' scene speaks: a save then records 43, and the scene replays.
@@ -259,21 +261,34 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
              return t.PlayUntilStory(45);
          },
          45},
-        // The arena's set-up makes 46 (the fight next) as it loads, whatever value up to 48 he brings;
-        // the gate boss's scene starts as he stands on its floor, which is 48 before the fade-in ends.
-        {"the sentinel gate's far door opens onto the gate boss's arena; its scene starts", 45,
-         [](Run& t) -> ::testing::AssertionResult {
-             if (auto in = t.DoorLoadsTheArenaAtTheFight(); !in) return in;
-             return t.PlayBeginsIn(MainGame::CurrentLevelName());
-         },
-         48},
     });
-    // No checkpoint since the sentinel gate: the slot continues there, and its far door brings the
-    // arena back at the fight, as the prepared save before the gate boss starts.
-    EXPECT_TRUE(SlotHolds(48, "sentinel_gate.tmx"));
-    EXPECT_TRUE(DoorLoadsTheArenaAtTheFight());
-    // He carries what that save gives him: the guns, the dash, and the bombs and spread gun won here.
-    for (const int item : {0, 1, 3, 4, 10, 19}) EXPECT_TRUE(Record().HasAcquired(item)) << "item " << item;
+    // The arena's set-up makes 46 (the fight next) as it loads, whatever value up to 48 he brings, so
+    // its step is played after the chain, whose last continue must bring back the value its step ended
+    // at. He comes in onto the checkpoint under the arena's door, and the gate boss's scene starts as
+    // he stands on the floor (48): that slot is the save before the gate boss.
+    Restart();
+    ASSERT_TRUE(ContinueLands(45));
+    ASSERT_TRUE(GoBackToTheSentinelHall());
+    ASSERT_TRUE(DoorLoadsTheArenaAtTheFight());
+    ASSERT_TRUE(PlayUntilStory(48));
+    Restart();
+    OwnFolder();
+    EXPECT_TRUE(SlotIs(test::JoinBeforeTheGateBoss()));
+    // Its continue lands in the arena, the fight set up again from its opening; the boss's scene holds
+    // the player as he lands (the next chain plays it).
+    ASSERT_TRUE(StartTitle(8));
+    ContinueFromTitle(slot);
+    ASSERT_TRUE(LandsInPlay(46, false));
+    EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameGateBossRoom);
+}
+
+// The prepared save before the gate boss holds exactly the slot this chain ends on.
+TEST_F(PlaythroughToTheGateBossRunTest, ThePreparedSaveBeforeTheGateBossIsWhereThisChainEnds) {
+    OwnFolder();
+    ASSERT_TRUE(StartTitle(8));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::PreparedSavePath("02_before_the_gate_boss.sav"), bytes));
+    EXPECT_TRUE(SlotBytesAre(bytes, test::JoinBeforeTheGateBoss()));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ public:
                                                  << "," << warden->Position.Y << ", player at " << p.Position.X << ")";
         return ::testing::AssertionSuccess();
     }
-    static constexpr float WardenHallMiddle = 1248.0f;  // world units: between the hall's walls
+    static constexpr float WardenHallMiddle = 1216.0f;  // world units: midway between the hall's walls
 
     // Walks to the talking character of this look and talks to him until his lines end.
     ::testing::AssertionResult TalkTo(int look) {

@@ -47,10 +47,11 @@ FIRE_GLOW = Decor("KindDecor23", [("KeyRed", 255), ("KeyGreen", 170), ("KeyBlue"
 CHECKPOINT = Thing("KindSwingingCheckpoint", dx=1, dy=10)
 
 
-def checkpoint_left(cells):
+def checkpoint_left(cells, flush=False):
     """A checkpoint placed this many cells left of its anchor's cell: under a door, where a player who comes in
-    by it stands (a door's own cell holds the door)."""
-    return Thing("KindSwingingCheckpoint", dx=1 - 16 * cells, dy=10)
+    by it stands (a door's own cell holds the door). A flush one is sunk into the floor: a player put back on
+    it stands on the floor itself, where a room's scene may wait for him."""
+    return Thing("KindSwingingCheckpoint", dx=1 - 16 * cells, dy=16 if flush else 10)
 TORCH_L = Tiles((6, "torch_left"), cell="#")
 TORCH_R = Tiles((6, "torch_right"), cell="#")
 POST = Tiles((6, "post"))

@@ -5,7 +5,7 @@ gunners where they stood, the others are gone. A lurker crouches by the far wall
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
-from rooms._shared import NAMES, PARALLAX, level
+from rooms._shared import NAMES, PARALLAX, checkpoint_left, level
 
 NAME = NAMES.LevelNameAmbushRoom
 MAP_PLACE = (330, 250)
@@ -41,10 +41,12 @@ def room():
         "#............................#",
         "#.......................##...#",
         "#............................#",
-        "#.DS........t....s.s.s.s...L.#",
+        "#.DSc.......t....s.s.s.s...L.#",
         "##############################",
     ], anchors={
         "D": Door(97, YARD),
+        # Under the door from the yard, where the player comes in.
+        "c": checkpoint_left(2),
         # The player sets it off by coming near: no key to press.
         "t": Thing("KindScriptTrigger", [("KeyTriggerScript", -1), ("KeyTriggerProximityScript", AMBUSH_SCRIPT),
                                          ("KeyTriggerStyle", 1)], dx=-8, w=1.5),

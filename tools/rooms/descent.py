@@ -6,7 +6,7 @@ mother is beaten the shaft's door in the sentinel hall leads here instead, to th
 
 from levelkit import Door, Room
 from rooms import Attach
-from rooms._shared import PARALLAX, level
+from rooms._shared import PARALLAX, checkpoint_left, level
 
 NAME = level("descent")
 MAP_PLACE = (432, 132)
@@ -31,6 +31,7 @@ def _rows():
     fill(0, 1, 0, HEIGHT - 1, "B")
     fill(WIDTH - 2, WIDTH - 1, 0, HEIGHT - 1, "B")
     grid[7][5] = "D"
+    grid[7][6] = "c"
     grid[7][15] = "E"
     grid[7][12] = "S"
     return ["".join(row) for row in grid]
@@ -38,7 +39,9 @@ def _rows():
 
 def room():
     return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="shaft", text_b="bottom", rows=_rows(),
-                anchors={"D": Door(90, level("machine_room")), "E": Door(137, level("sentinel_gate"))})
+                anchors={"D": Door(90, level("machine_room")), "E": Door(137, level("sentinel_gate")),
+                         # Under the door the player sinks in by from the arena above.
+                         "c": checkpoint_left(1)})
 
 
 def finish(room):

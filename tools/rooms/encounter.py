@@ -8,7 +8,7 @@ walls at x 128 and 1152; the boss turns at x 252 and 1008.
 
 from levelkit import Door, Room
 from rooms import Attach
-from rooms._shared import PARALLAX, level
+from rooms._shared import CHECKPOINT, PARALLAX, level
 
 NAME = level("encounter")
 MAP_PLACE = (455, 132)
@@ -34,13 +34,16 @@ def _rows():
     fill(0, 1, 0, HEIGHT - 1, "B")
     fill(WIDTH - 2, WIDTH - 1, 0, HEIGHT - 1, "B")
     grid[7][3] = "D"
+    grid[7][11] = "c"
     grid[7][10] = "S"
     return ["".join(row) for row in grid]
 
 
 def room():
     return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="hive", text_b="shaft", rows=_rows(),
-                anchors={"D": Door(137, level("sentinel_gate"))})
+                anchors={"D": Door(137, level("sentinel_gate")),
+                         # Where the sinking floor sets the player down: a save made here continues in the shaft.
+                         "c": CHECKPOINT})
 
 
 def finish(room):

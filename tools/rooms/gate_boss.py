@@ -4,7 +4,7 @@ columns 12 and 27 turn it on its walks.
 [132] door -> sentinel_gate."""
 
 from levelkit import Door, Room
-from rooms._shared import CHECKPOINT, PARALLAX, level
+from rooms._shared import CHECKPOINT, PARALLAX, checkpoint_left, level
 
 NAME = level("gate_boss")
 MAP_PLACE = (440, 90)
@@ -24,11 +24,16 @@ def _rows():
         for c in range(13, 27):
             grid[r][c] = "."
     grid[8][20] = "D"
+    grid[8][21] = "c"
     grid[8][18] = "S"
-    grid[8][DEEP_DOOR + 1] = "c"
+    grid[8][DEEP_DOOR + 1] = "k"
     return ["".join(row) for row in grid]
 
 
 def room():
     return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="gate", text_b="arena", rows=_rows(),
-                anchors={"D": Door(132, level("sentinel_gate")), "c": CHECKPOINT})
+                # The checkpoint by the door from the sentinel gate lies under it, flush with the floor:
+                # the boss's scene starts for a player who stands on the floor, also one put back there
+                # by a continue. The one by the deep door keeps a game saved on the way down.
+                anchors={"D": Door(132, level("sentinel_gate")), "c": checkpoint_left(1, flush=True),
+                         "k": CHECKPOINT})
