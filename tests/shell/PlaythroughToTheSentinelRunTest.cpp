@@ -18,11 +18,14 @@
 #include "PlaythroughJoins.h"
 
 #include "enemies/bosses/Boss87.h"
+#include "objects/structures/Checkpoint.h"
 
 namespace game {
 namespace {
 
 using test::PlaythroughStep;
+
+constexpr float CheckpointStep = 16.0f;  // world units onto a checkpoint's ledge from its left edge
 
 class PlaythroughToTheSentinelRunTest : public test::PlaythroughRun {
 public:
@@ -168,7 +171,14 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
              const auto unseen = t.Quietly();
              if (auto in = t.EnterLevel("detour.tmx", 304); !in) return in;
              if (auto talked = t.TalkTo(13); !talked) return talked;
-             return t.StoryReaches(31);
+             if (auto on = t.StoryReaches(31); !on) return on;
+             // On past the others to the checkpoint at the far end.
+             const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
+             if (!checkpoint) return ::testing::AssertionFailure() << "no checkpoint in the detour";
+             t.WalkTo(checkpoint->Position.X + CheckpointStep);
+             if (t.Record().CheckpointLevel != "detour.tmx")
+                 return ::testing::AssertionFailure() << "the detour's checkpoint is not reached";
+             return ::testing::AssertionSuccess();
          },
          31},
         {"the turret yard: the turret's keeper stops the player", 31,

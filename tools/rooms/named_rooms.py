@@ -100,8 +100,9 @@ TABLE = [
     # The lookout (look 13) stays in the detour at story 30 and opens its gate onward (script 1001); late
     # in the story the level set-up gives him his second talk (1002). His partner (look 15) stands there
     # early in the story only, with a talk that moves no story on.
+    # Its checkpoint stands past everyone, at the far end: only a player who walks on past them saves there.
     Spec("detour", "hermit_room", [talker(13, 1001), talker(15, 1009), Thing("KindShootableNpc"), talker(2, 57),
-                                   talker(17, 60), talker(22, 171)], checkpoint=True),
+                                   talker(17, 60), talker(22, 171), CHECKPOINT]),
     Spec("old_mine", "hermit_room", [Thing("KindDropEntrance", w=2), FOE]),
     Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
     # Old Brann stands by the capsule: his talk is what opens it.
