@@ -2,7 +2,8 @@
 """The demo world's test (`make test` runs it): the committed level files, area map and map pictures
 are what tools/rooms builds, and they pass check_levels.py, check_reach.py and check_story.py (every level
 the code names has a map that a player reaches, every kind is met, every script started).
-Run: python3 tools/check_world.py [content folder]. Exits 1 on any problem."""
+Run: python3 tools/check_world.py [content folder] [part...]. With parts named (rebuild, and the checks'
+module names), only those run, so that CTest can run the parts side by side. Exits 1 on any problem."""
 
 import contextlib
 import filecmp
@@ -50,15 +51,27 @@ def stale_files(content):
     return problems
 
 
+REBUILD = "rebuild"
+
+
 def main():
     content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                                                   "content")
     content = os.path.normpath(content)
+    known = [REBUILD] + [check.__name__ for check in CHECKS]
+    parts = sys.argv[2:] or known
+    unknown = [p for p in parts if p not in known]
+    if unknown:
+        print("unknown part(s): %s (known: %s)" % (", ".join(unknown), ", ".join(known)))
+        return 1
     failed = False
-    for p in stale_files(content):
-        print(p)
-        failed = True
+    if REBUILD in parts:
+        for p in stale_files(content):
+            print(p)
+            failed = True
     for check in CHECKS:
+        if check.__name__ not in parts:
+            continue
         saved = sys.argv
         sys.argv = [check.__file__, content]
         try:
