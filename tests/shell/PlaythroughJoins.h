@@ -52,10 +52,9 @@ inline StoryPoint JoinAtTheSentinelGate() {
     p.X = 128;
     p.Y = 424;
     p.Story = 36;
-    p.Items = {0, 1, 10, 19};
-    p.Warps = {1, 2};
-    p.Health = 14;
-    p.Energy = 6;
+    p.Items = {0, 1, 19, 36};
+    p.Warps = {2};
+    p.Health = 30;
     return p;
 }
 
@@ -77,15 +76,12 @@ inline StoryPoint JoinBeforeTheGateBoss() {
 inline StoryPoint JoinOnTheWayDown() {
     StoryPoint p;
     p.Level = "gate_boss.tmx";
-    p.X = 1088;
-    p.Y = 488;
+    p.X = 1280;
+    p.Y = 512;
     p.Story = 59;
-    p.Items = {0, 1, 3, 4, 10, 12, 19};
-    p.Warps = {0, 1, 3, 4, 5};
-    p.Lives = 20;
-    p.Health = 44;
-    p.Energy = 10;
-    p.Throwables = 5;
+    p.Items = {0, 1, 4, 12, 19, 36};
+    p.Warps = {2, 4, 5};
+    p.Health = 50;
     return p;
 }
 
@@ -96,12 +92,10 @@ inline StoryPoint JoinAtTheLastFight() {
     p.X = 576;
     p.Y = 808;
     p.Story = 70;
-    p.Items = {0, 1, 3, 4, 10, 12, 14, 19};
-    p.Warps = {0, 1, 3, 4, 5, 7};
-    p.Lives = 21;
-    p.Health = 45;
-    p.Energy = 10;
-    p.Throwables = 5;
+    p.Items = {0, 1, 4, 12, 14, 19, 36};
+    p.Warps = {2, 4, 5, 7};
+    p.Lives = 16;
+    p.Health = 51;
     return p;
 }
 

@@ -382,6 +382,10 @@ public:
             differs("checkpoint", std::vector<int>{d.CheckpointX, d.CheckpointY}, std::vector<int>{p.X, p.Y});
         if (sorted(d.AcquiredItems) != sorted(p.Items)) differs("items", sorted(d.AcquiredItems), sorted(p.Items));
         if (warps != sorted(p.Warps)) differs("warps", warps, sorted(p.Warps));
+        // The kit's measures too: lives, and the health, energy and bomb maximums pickups raise.
+        const std::vector<int> measures{d.Lives, d.MaxHealth, d.MaxEnergy, d.MaxThrowables};
+        const std::vector<int> wanted{p.Lives, p.Health, p.Energy, p.Throwables};
+        if (measures != wanted) differs("lives, health, energy, bombs", measures, wanted);
         return same ? ::testing::AssertionSuccess() : fail;
     }
 

@@ -73,12 +73,14 @@ public:
         static constexpr float SideReach = 160.0f;   // world units beside its middle he shoots from
         static constexpr float SideSlack = 48.0f;    // how far off that spot he may stand
         static constexpr int LandFrames = 60;
+        static constexpr int EnergyWaitFrames = 8;
+        static constexpr float LowPassY = 330.0f;  // world units: its middle this low meets a jump's shot
         const auto warden = std::dynamic_pointer_cast<Boss87>(MainGame::HudInstance->Boss);
         if (!warden || !MainGame::HudInstance->BossBarVisible)
             return ::testing::AssertionFailure() << "no warden's fight in " << MainGame::CurrentLevelName();
         Player& p = ThePlayer();
-        warden->Health = 1;
         for (int n = 0; n < test::kStepFrameLimit / 8 && warden->Health >= 1; ++n) {
+            warden->Health = 1;  // kept at its last hit: between its passes it mends
             const float middle = p.Position.X + kPlayerHalfWidth;
             // The side of it with more room, a jump's reach from its middle.
             const float spot = warden->Position.X + (warden->Position.X > WardenHallMiddle ? -SideReach : SideReach);
@@ -86,6 +88,12 @@ public:
                 Hold(middle < spot ? fw::Keys::Right : fw::Keys::Left, true);
                 Steps(4);
                 fw::input::ResetAll();
+                continue;
+            }
+            // A jump whose shot the gun cannot pay for is wasted: he waits on the spot for the energy.
+            // The same for a jump while it flies too high for a shot at the jump's top to meet it.
+            if ((p.CurrentWeapon && p.Energy < p.CurrentWeapon->EnergyCost) || warden->Position.Y < LowPassY) {
+                Steps(EnergyWaitFrames);
                 continue;
             }
             Tap(warden->Position.X >= middle ? fw::Keys::Right : fw::Keys::Left);
