@@ -47,7 +47,8 @@ public:
             const double p99 = Figure(row, "p99_ms");
             const double floor = Figure(row, "fill_floor_ms");
             const double ratio = floor > 0.0 ? median / floor : 0.0;
-            const bool keeps = median <= FrameMilliseconds && p99 <= P99Limit && floor > 0.0 && ratio <= FloorRatioLimit;
+            const bool keeps =
+                median <= FrameMilliseconds && p99 <= P99Limit && floor > 0.0 && ratio <= FloorRatioLimit;
             std::printf("%-52s %9.2f %9.2f %7.2f %10.2f %7.2f %8.0f %6s\n", row.Scene.c_str(), median, p99,
                         median / FrameMilliseconds, floor, ratio, Figure(row, "sprites_per_frame"),
                         floor > 0.0 ? (keeps ? "yes" : "no") : "-");

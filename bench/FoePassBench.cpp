@@ -50,8 +50,8 @@ using KindList = std::vector<std::string>;
 const KindList& FirstKinds() {
     using namespace game::kind;
     static const KindList kinds = {
-        KindFlyerNest, KindFoe105,  KindFoe107,        KindFoe108,       KindFoe110,
-        KindFoe113,    KindFoe123,  KindShuttleHazard, KindSpawnerNest, KindSweepHazard,
+        KindFlyerNest, KindFoe105, KindFoe107,        KindFoe108,      KindFoe110,
+        KindFoe113,    KindFoe123, KindShuttleHazard, KindSpawnerNest, KindSweepHazard,
     };
     return kinds;
 }
@@ -70,9 +70,9 @@ const KindList& BeamHallKinds() {
 const KindList& SecondHalfKinds() {
     using namespace game::kind;
     static const KindList kinds = {
-        KindHeavyFoe153, KindFoe147, KindBigFoe144, KindFoe148, KindFoe150, KindFoe155, KindFoe157,
-        KindFoe145,      KindBigFoe158, KindFoe162, KindFoe168, KindFoe159, KindFoe161, KindFoe163,
-        KindFoe166,      KindFoe165, KindFoe160, KindFoe170, KindFoe169, KindFoe172,
+        KindHeavyFoe153, KindFoe147,    KindBigFoe144, KindFoe148, KindFoe150, KindFoe155, KindFoe157,
+        KindFoe145,      KindBigFoe158, KindFoe162,    KindFoe168, KindFoe159, KindFoe161, KindFoe163,
+        KindFoe166,      KindFoe165,    KindFoe160,    KindFoe170, KindFoe169, KindFoe172,
     };
     return kinds;
 }

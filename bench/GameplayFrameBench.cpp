@@ -33,6 +33,7 @@
 #include "enemies/Enemy.h"
 #include "fw/FillMeter.h"
 #include "fw/GraphicsDevice.h"
+#include "fw/Input.h"
 #include "fw/Random.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/RunOptions.h"
@@ -41,9 +42,8 @@
 #include "gameplay/LiveList.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
-#include "shell/Camera.h"
-#include "fw/Input.h"
 #include "player/Player.h"
+#include "shell/Camera.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "ui/TitleScreen.h"
@@ -280,10 +280,10 @@ const bool registered = [] {
 // ---- Fights ----
 
 constexpr int FightFrames = 900;
-constexpr int ShotEvery = 6;             // frames between two heavy shots
-constexpr float ShotSpeed = 16.0f;       // units per frame
-constexpr float ShotStandOff = 96.0f;    // units from the foe the shot starts
-constexpr float FightReach = 1400.0f;    // units: foes farther from the player are not shot at
+constexpr int ShotEvery = 6;           // frames between two heavy shots
+constexpr float ShotSpeed = 16.0f;     // units per frame
+constexpr float ShotStandOff = 96.0f;  // units from the foe the shot starts
+constexpr float FightReach = 1400.0f;  // units: foes farther from the player are not shot at
 
 // A fight: the room, the entry the player comes in by, and where he must walk to start it (0: he
 // stands where he came in).
@@ -297,7 +297,7 @@ struct Fight {
 // past its middle, the hive boss's encounter by its shaft.
 constexpr Fight Fights[] = {
     {"swarm_hall.tmx", 96, 880.0f}, {"encounter.tmx", 137, 0.0f},  {"ember_grotto.tmx", 0, 0.0f},
-    {"gun_gallery.tmx", 0, 0.0f},   {"foe_gallery.tmx", 0, 0.0f}, {"foundry.tmx", 0, 0.0f},
+    {"gun_gallery.tmx", 0, 0.0f},   {"foe_gallery.tmx", 0, 0.0f},  {"foundry.tmx", 0, 0.0f},
     {"swarm_nest.tmx", 0, 0.0f},    {"crawler_hive.tmx", 0, 0.0f}, {"armour_yard.tmx", 0, 0.0f},
     {"beam_hall.tmx", 0, 0.0f},     {"hive_deep.tmx", 0, 0.0f},    {"crawler_den.tmx", 0, 0.0f},
     {"beam_boss.tmx", 0, 0.0f},     {"core_boss.tmx", 0, 0.0f},    {"deep_boss.tmx", 0, 0.0f},
@@ -468,13 +468,20 @@ std::shared_ptr<game::Projectile> NewShot(std::mt19937& random) {
     }
     const fw::Vector2 v(side(random) ? speed(random) : -speed(random), drift(random));
     switch (kind(random)) {
-        case 0: return std::make_shared<game::PlayerShot40>(p, v);
-        case 1: return std::make_shared<game::PlayerShot41>(p, v);
-        case 2: return std::make_shared<game::PlayerShot45>(p, v);
-        case 3: return std::make_shared<game::PlayerShot46>(p, v);
-        case 4: return std::make_shared<game::PlayerShot48>(p, v);
-        case 5: return std::make_shared<game::PlayerShot49>(p, v);
-        default: return std::make_shared<game::PlayerShot50>(p, v, 0);
+        case 0:
+            return std::make_shared<game::PlayerShot40>(p, v);
+        case 1:
+            return std::make_shared<game::PlayerShot41>(p, v);
+        case 2:
+            return std::make_shared<game::PlayerShot45>(p, v);
+        case 3:
+            return std::make_shared<game::PlayerShot46>(p, v);
+        case 4:
+            return std::make_shared<game::PlayerShot48>(p, v);
+        case 5:
+            return std::make_shared<game::PlayerShot49>(p, v);
+        default:
+            return std::make_shared<game::PlayerShot50>(p, v, 0);
     }
 }
 

@@ -85,7 +85,8 @@ void BM_RealTimeDrawRate(benchmark::State& state) {
         }
         std::vector<double> intervals = g.intervals;
         std::sort(intervals.begin(), intervals.end());
-        const double p99 = intervals.empty() ? 0.0 : intervals[std::min(intervals.size() - 1, intervals.size() * 99 / 100)];
+        const double p99 =
+            intervals.empty() ? 0.0 : intervals[std::min(intervals.size() - 1, intervals.size() * 99 / 100)];
         state.counters["updates_per_s"] = g.updates / g.elapsed;
         state.counters["draws_per_s"] = g.draws / g.elapsed;
         state.counters["draw_interval_p99_ms"] = p99;

@@ -116,8 +116,7 @@ constexpr const char* kFoePlace = "x=\"1200\" y=\"800\"";
 std::string ObjectElement(const std::string& kind, const std::string& place,
                           const std::vector<std::pair<std::string, std::string>>& properties) {
     std::string text = "<object name=\"" + kind + "\" " + place + "><properties>";
-    for (const auto& [name, value] : properties)
-        text += "<property name=\"" + name + "\" value=\"" + value + "\"/>";
+    for (const auto& [name, value] : properties) text += "<property name=\"" + name + "\" value=\"" + value + "\"/>";
     return text + "</properties></object>";
 }
 

@@ -9,7 +9,7 @@ namespace game {
 class PlayerShot46 : public Projectile {
 public:
     bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
-    static constexpr float Gravity = 0.2f;  // while falling slower than 3
+    static constexpr float Gravity = 0.2f;                   // while falling slower than 3
     static constexpr float MaxFall = 3.0f;
     static constexpr float Drag = 0.02f;
     static constexpr float SplitFall = 2.0f;  // it breaks once falling this fast

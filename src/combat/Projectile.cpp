@@ -252,8 +252,8 @@ void Projectile::DrawFlickerGlow(fw::SpriteBatch& batch, const std::shared_ptr<f
                                  float scale) const {
     constexpr int kFlickerChance = 5;  // a second draw when Next(10) is above this
     const auto draw = [&] {
-        batch.Draw(texture, Position, std::nullopt, fx::GlowWhite(alpha), GlowRotation(), shot::CentreOf(texture), scale,
-                   GlowFlip(), 1.0f);
+        batch.Draw(texture, Position, std::nullopt, fx::GlowWhite(alpha), GlowRotation(), shot::CentreOf(texture),
+                   scale, GlowFlip(), 1.0f);
     };
     draw();
     if (MainGame::SharedRandom.Next(10) > kFlickerChance) draw();

@@ -120,9 +120,9 @@ void DialogueBox::Draw(fw::SpriteBatch& batch) {
     dialoguedraw::Panel p = dialoguedraw::Lay(line, TextOffset, Revealed, true);
     p.W += tune::IconRoomX;
     dialoguedraw::DrawPanel(batch, p, line, dialoguedraw::MainDepths());
-    const fw::Vector2 tailAt =
-        SpeakerLeft ? fw::Vector2(static_cast<float>(static_cast<int>(line.Anchor.X) - 24), p.TailY)
-                    : fw::Vector2(static_cast<float>(static_cast<int>(line.Anchor.X) + 64), p.TailY);
+    const fw::Vector2 tailAt = SpeakerLeft
+                                   ? fw::Vector2(static_cast<float>(static_cast<int>(line.Anchor.X) - 24), p.TailY)
+                                   : fw::Vector2(static_cast<float>(static_cast<int>(line.Anchor.X) + 64), p.TailY);
     dialoguedraw::DrawTail(batch, TailTexture, tailAt, SpeakerLeft, Fade, dialoguedraw::MainDepths().Tail);
     if (Fade > tune::FadeOpenBelow && Revealed > static_cast<int>(Lines.front().Text.size()) - tune::IconHiddenChars)
         dialoguedraw::DrawContinueIcon(batch, p, Fade);

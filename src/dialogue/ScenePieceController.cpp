@@ -77,8 +77,8 @@ ScenePieceController::ScenePieceController(fw::Vector2 position) {
 void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
     if (State <= 0) return;
     for (const fw::Vector2& at : kLampGlows)
-        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(kLampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f),
-                   kGlowScale, fw::SpriteEffects::None, kGlowDepth);
+        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(kLampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f), kGlowScale,
+                   fw::SpriteEffects::None, kGlowDepth);
     batch.Draw(NarrowBeamGlow, kStageBeamTop, std::nullopt, fx::GlowWhite(kStageBeamAlpha), 0.0f,
                fw::Vector2(kNarrowBeamHalfWidth, 0.0f), kGlowScale, fw::SpriteEffects::None, kGlowDepth);
     batch.Draw(WideBeamGlow, kStageBeamTop, std::nullopt, fx::GlowWhite(kStageBeamAlpha), 0.0f,

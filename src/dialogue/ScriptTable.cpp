@@ -263,10 +263,10 @@ void Script9999(const Context& c) {
 }
 
 constexpr Entry kScripts[] = {
-    {2, Script2},     {13, Script13},     {14, Script14},     {77, Script77},     {197, Script197},   {219, Script219},
-    {770, Script770}, {1008, Script1008}, {1010, Script1010}, {1015, Script1015}, {2000, Script2000},
-    {4101, Script4101}, {4102, Script4102}, {4103, Script4103}, {4104, Script4104}, {4105, Script4105},
-    {4106, Script4106}, {4107, Script4107}, {4108, Script4108}, {9999, Script9999},
+    {2, Script2},       {13, Script13},     {14, Script14},     {77, Script77},     {197, Script197},
+    {219, Script219},   {770, Script770},   {1008, Script1008}, {1010, Script1010}, {1015, Script1015},
+    {2000, Script2000}, {4101, Script4101}, {4102, Script4102}, {4103, Script4103}, {4104, Script4104},
+    {4105, Script4105}, {4106, Script4106}, {4107, Script4107}, {4108, Script4108}, {9999, Script9999},
 };
 
 }  // namespace

@@ -217,7 +217,6 @@ inline constexpr const char* Script9999LowD = "Voice: ...find the fire...";
 inline constexpr const char* Script9999LowE = "Voice: ...deeper...";
 inline constexpr const char* Script9999High = "Voice: ...you have come far...";
 
-
 // --- the camp market: script 1008, the visitor at the shrine stone ---
 inline constexpr const char* Script1008Lines[15] = {
     "Kestrel: You called, and here I am. Don't look so surprised.",

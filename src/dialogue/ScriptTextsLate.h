@@ -337,7 +337,7 @@ inline constexpr const char* Script669Lines[] = {"Hive Queen: Little warm thing.
 inline constexpr const char* Script679Lines[] = {"Wick: They're not moving.", "Wick: Are they asleep?",
                                                  "Wick: Wait... they're not people!", "Wick: Run!"};
 inline constexpr const char* Script668Lines[] = {
-    "Kestrel: Look, the gate.",     "Kestrel: And the keeper.",    "Kestrel: Let me try reasoning with it.",
+    "Kestrel: Look, the gate.",    "Kestrel: And the keeper.",    "Kestrel: Let me try reasoning with it.",
     "Captain Vell: Reason? Here?", "Kestrel: ...That went well.", "Captain Vell: Leave now, or stay forever.",
     "Captain Vell: Your choice.",
 };

@@ -19,7 +19,7 @@ namespace {
 constexpr int DecorLastEffectPass = 3;  // the effect pass steps 0, 1, 2, 3, 0, ...
 const fw::Color DecorSelectedOutline(255, 0, 0, 150);
 const fw::Color DecorFocusedOutline(255, 255, 255, 200);
-constexpr int DecorOutline = 4;         // thickness of a selected decoration's outline, outside its box
+constexpr int DecorOutline = 4;  // thickness of a selected decoration's outline, outside its box
 
 fw::Vector2 DecorCamera() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
 
@@ -86,8 +86,10 @@ fw::Rectangle DecorEditor::BoxOf(const DecorSprite& d, fw::Vector2 camera) {
     int x = editor::WholeUnits(d.Position.X);
     int y = editor::WholeUnits(d.Position.Y);
     if (d.Parallax.X != 0.0f || d.Parallax.Y != 0.0f) {
-        x -= editor::WholeUnits(static_cast<float>((static_cast<double>(camera.X) - editor::HalfViewWidth) * d.Parallax.X));
-        y -= editor::WholeUnits(static_cast<float>((static_cast<double>(camera.Y) - editor::HalfViewHeight) * d.Parallax.Y));
+        x -= editor::WholeUnits(
+            static_cast<float>((static_cast<double>(camera.X) - editor::HalfViewWidth) * d.Parallax.X));
+        y -= editor::WholeUnits(
+            static_cast<float>((static_cast<double>(camera.Y) - editor::HalfViewHeight) * d.Parallax.Y));
     }
     return {x, y, d.FrameWidth * DecorSprite::DrawScale, d.FrameHeight * DecorSprite::DrawScale};
 }

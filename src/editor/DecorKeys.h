@@ -9,9 +9,9 @@ class DecorSprite;
 
 namespace editor {
 
-inline constexpr int DecorMaxDrawCount = 8;   // the I key's top
-inline constexpr int DecorMaxChance = 200;    // the K key's top, percent
-inline constexpr float DecorResetRate = 6.0f; // the F row's period key
+inline constexpr int DecorMaxDrawCount = 8;    // the I key's top
+inline constexpr int DecorMaxChance = 200;     // the K key's top, percent
+inline constexpr float DecorResetRate = 6.0f;  // the F row's period key
 
 // Runs the chain on one decoration for this frame.
 void RunDecorValueKeys(DecorSprite& decor);

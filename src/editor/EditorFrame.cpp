@@ -38,7 +38,8 @@ fw::Point PastePoint(fw::Vector2 cursor, fw::Vector2 offset) {
 
 fw::Vector2 CopyOffset(fw::Vector2 cursor, fw::Vector2 source) {
     fw::Vector2 p = cursor;
-    if (Shift()) p = fw::Vector2(SnapFloat(SnapFloat(p.X, PixelGrid), CellGrid), SnapFloat(SnapFloat(p.Y, PixelGrid), CellGrid));
+    if (Shift())
+        p = fw::Vector2(SnapFloat(SnapFloat(p.X, PixelGrid), CellGrid), SnapFloat(SnapFloat(p.Y, PixelGrid), CellGrid));
     const fw::Vector2 away = p - source;
     return {-SnapFloat(away.X, PixelGrid), -SnapFloat(away.Y, PixelGrid)};
 }

@@ -20,8 +20,8 @@
 
 namespace game::editor {
 
-inline constexpr float DepthTop = 99.0f;     // the depth keys raise a depth only below this
-inline constexpr float DepthBottom = 2.0f;   // ...and lower it only above this
+inline constexpr float DepthTop = 99.0f;           // the depth keys raise a depth only below this
+inline constexpr float DepthBottom = 2.0f;         // ...and lower it only above this
 inline constexpr int PlacedDepthSpread = 100;      // a placed object's depth gains 0..99 thousandths,
 inline constexpr double PlacedDepthUnit = 1000.0;  // ordering objects placed from one preview
 

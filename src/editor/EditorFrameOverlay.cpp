@@ -60,10 +60,9 @@ void DrawPanel(fw::SpriteBatch& batch) {
 void DrawPanelLine(fw::SpriteBatch& batch, int dy, const std::string& text) {
     if (!MainGame::EditorFont) return;
     const fw::Point o = OverlayOrigin();
-    batch.DrawString(MainGame::EditorFont, text,
-                     fw::Vector2(static_cast<float>(o.X + ColumnLeft), static_cast<float>(o.Y + dy)),
-                     fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None,
-                     OverlayTextDepth);
+    batch.DrawString(
+        MainGame::EditorFont, text, fw::Vector2(static_cast<float>(o.X + ColumnLeft), static_cast<float>(o.Y + dy)),
+        fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None, OverlayTextDepth);
 }
 
 }  // namespace game::editor

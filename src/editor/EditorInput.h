@@ -13,10 +13,10 @@
 
 namespace game::editor {
 
-inline constexpr float HalfViewWidth = 640.0f;   // the 1280x720 view, world units at zoom 1
+inline constexpr float HalfViewWidth = 640.0f;  // the 1280x720 view, world units at zoom 1
 inline constexpr float HalfViewHeight = 360.0f;
-inline constexpr int CellGrid = 64;              // one tile
-inline constexpr int PixelGrid = 4;              // one map pixel
+inline constexpr int CellGrid = 64;  // one tile
+inline constexpr int PixelGrid = 4;  // one map pixel
 
 inline bool Held(fw::Keys key) { return InputState::KeyDown(key); }
 inline bool Pressed(fw::Keys key) { return InputState::KeyPressed(key); }
@@ -38,7 +38,8 @@ inline float SnapFloat(float v, int grid) { return static_cast<float>(Snap(Whole
 
 // The view's top-left corner for a camera centred at `camera`.
 inline fw::Vector2 ViewCorner(fw::Vector2 camera) {
-    return {static_cast<float>(WholeUnits(camera.X)) - HalfViewWidth, static_cast<float>(WholeUnits(camera.Y)) - HalfViewHeight};
+    return {static_cast<float>(WholeUnits(camera.X)) - HalfViewWidth,
+            static_cast<float>(WholeUnits(camera.Y)) - HalfViewHeight};
 }
 // The mouse in the 1280x720 view's units: the input service reports window pixels, which the
 // virtual resolution's scale and viewport carry to the view (as they are without a resolution).

@@ -81,7 +81,8 @@ fw::Rectangle DragRectangle(fw::Vector2 start, fw::Vector2 end);
 // A mouse release selects every entry the drag rectangle touches; a drag shorter than ClickSpan both
 // ways keeps only the touched entry of greatest depth above 0 (the first in list order on a tie).
 template <class T, class BoxOf, class DepthOf>
-void SelectInDrag(const std::vector<std::shared_ptr<T>>& list, const fw::Rectangle& drag, BoxOf boxOf, DepthOf depthOf) {
+void SelectInDrag(const std::vector<std::shared_ptr<T>>& list, const fw::Rectangle& drag, BoxOf boxOf,
+                  DepthOf depthOf) {
     ClearSelection();
     const bool click = drag.Width < ClickSpan && drag.Height < ClickSpan;
     int best = -1;

@@ -138,7 +138,7 @@ std::shared_ptr<Enemy> EnemyEditor::MakePlaced(const Enemy& preview, fw::Point a
     if (type == typeid(BigFoe158)) return PlacedCrawler(at, level);
     // Every other kind by its own catalogue line.
     std::shared_ptr<Enemy> foe = EnemyCatalog::CreateAt(preview.KindName, place);
-    if (foe->KindName.empty()) return nullptr;  // a kind the catalogue does not make: nothing to place
+    if (foe->KindName.empty()) return nullptr;          // a kind the catalogue does not make: nothing to place
     if (type == typeid(Foe170)) foe->PlacedFromFile();  // a placed one starts walking
     return foe;
 }
@@ -150,7 +150,8 @@ void EnemyEditor::PlaceOrPaste(Level& level) {
     if (!clipboard.empty()) {
         for (size_t i = 0; i < clipboard.size(); ++i) {
             const fw::Point at = editor::PastePoint(cursor, clipboard[i]->Position);
-            if (auto copy = FoeWriter::CopyAt(*clipboard[i], fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y))))
+            if (auto copy =
+                    FoeWriter::CopyAt(*clipboard[i], fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y))))
                 level.Foes.push_back(copy);
         }
         return;

@@ -19,9 +19,10 @@ void EnemyEditor::Save() {
             const std::string kind = FoeWriter::FileKind(foe);
             if (kind.empty()) continue;
             const fw::Vector2 at = FoeWriter::FilePosition(foe);
-            pugi::xml_node properties = editor::AppendWorldObject(group, kind, at, LevelObjectWriter::FloatText(foe.Size.X),
-                                                                  LevelObjectWriter::FloatText(foe.Size.Y));
-            for (const auto& [name, value] : FoeWriter::Properties(foe)) editor::AppendProperty(properties, name, value);
+            pugi::xml_node properties = editor::AppendWorldObject(
+                group, kind, at, LevelObjectWriter::FloatText(foe.Size.X), LevelObjectWriter::FloatText(foe.Size.Y));
+            for (const auto& [name, value] : FoeWriter::Properties(foe))
+                editor::AppendProperty(properties, name, value);
         }
     });
 }

@@ -59,7 +59,8 @@ bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void
     }
     const std::string path = Level::PathFor(level.Name);
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_file(path.c_str(), pugi::parse_default | pugi::parse_declaration);
+    const pugi::xml_parse_result parsed =
+        document.load_file(path.c_str(), pugi::parse_default | pugi::parse_declaration);
     if (!parsed) return RewriteFail(path, std::string("cannot read it: ") + parsed.description()), false;
     pugi::xml_node map = document.document_element();
     if (std::string(map.name()) != key::KeyElementMap) return RewriteFail(path, "no map element"), false;

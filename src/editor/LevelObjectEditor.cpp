@@ -41,9 +41,9 @@ void LevelObjectEditor::Update(const fw::GameTime&) {
 }
 
 void LevelObjectEditor::TuneLayerOffsets(Level& level) {
-    static constexpr std::array<fw::Keys, Level::LayerCount> digits{
-        fw::Keys::D1, fw::Keys::D2, fw::Keys::D3, fw::Keys::D4, fw::Keys::D5,
-        fw::Keys::D6, fw::Keys::D7, fw::Keys::D8, fw::Keys::D9};
+    static constexpr std::array<fw::Keys, Level::LayerCount> digits{fw::Keys::D1, fw::Keys::D2, fw::Keys::D3,
+                                                                    fw::Keys::D4, fw::Keys::D5, fw::Keys::D6,
+                                                                    fw::Keys::D7, fw::Keys::D8, fw::Keys::D9};
     const float step = editor::LeftShift() ? LayerStepShift : LayerStep;
     for (size_t d = 0; d < digits.size(); ++d) {
         if (!editor::Held(digits[d])) continue;
@@ -122,8 +122,9 @@ void LevelObjectEditor::MouseSelection(Level& level) {
     if (InputState::LeftClicked()) editor::ClearSelection();
     if (InputState::MiddleClicked()) {
         DragStart = editor::CursorPoint(camera);
-        editor::SelectAtPoint(level.Objects, fw::Point(editor::WholeUnits(DragStart.X), editor::WholeUnits(DragStart.Y)),
-                      [](const LevelObject& o) { return o.TruncatedBox(); });
+        editor::SelectAtPoint(level.Objects,
+                              fw::Point(editor::WholeUnits(DragStart.X), editor::WholeUnits(DragStart.Y)),
+                              [](const LevelObject& o) { return o.TruncatedBox(); });
     }
     if (InputState::MiddleReleased()) {
         editor::SelectInDrag(

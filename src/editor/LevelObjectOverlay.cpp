@@ -74,8 +74,8 @@ editor::ReadoutLines LevelObjectEditor::Readout(LevelObject& subject) {
     editor::ReadoutLines lines = editor::ClassLines(subject);
     lines.push_back({OverlayDepthLine, "Depth: " + editor::FloatText(subject.Depth)});
     lines.push_back({OverlayKindLine, "Kind: " + subject.Kind});
-    lines.push_back({OverlayPositionLine, "X: " + editor::FloatText(subject.Position.X) +
-                                       "  Y: " + editor::FloatText(subject.Position.Y)});
+    lines.push_back({OverlayPositionLine,
+                     "X: " + editor::FloatText(subject.Position.X) + "  Y: " + editor::FloatText(subject.Position.Y)});
     return lines;
 }
 
@@ -86,7 +86,9 @@ void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
         for (size_t i = 0; i < level->Objects.size(); ++i) level->Objects[i]->DrawEditorOverlay(batch);
     const fw::Vector2 camera = OverlayCameraCentre();
     const bool dragging = InputState::MiddleDown();
-    if (dragging) OverlayBox(batch, editor::DragRectangle(DragStart, editor::CursorPoint(camera)), fw::Color(255, 0, 0, 150), OverlayDragDepth);
+    if (dragging)
+        OverlayBox(batch, editor::DragRectangle(DragStart, editor::CursorPoint(camera)), fw::Color(255, 0, 0, 150),
+                   OverlayDragDepth);
     const fw::Vector2 mark = MarkPoint();
     const int mx = editor::WholeUnits(mark.X), my = editor::WholeUnits(mark.Y);
     OverlayBox(batch, {mx, my, OverlayMarkThickness, OverlayMarkLength}, fw::Color::White(), OverlayMarkUprightDepth);
@@ -94,7 +96,8 @@ void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
     if (!dragging && MainGame::EditorSelection.empty()) LevelObjectCatalog::Preview()->DrawPreview(batch, mark);
 
     const int cx = editor::WholeUnits(camera.X), cy = editor::WholeUnits(camera.Y);
-    OverlayBox(batch, {cx + OverlayPanelLeft, cy + OverlayPanelTop, OverlayPanelWidth, OverlayPanelHeight}, fw::Color(0, 0, 0, 200), OverlayPanelDepth);
+    OverlayBox(batch, {cx + OverlayPanelLeft, cy + OverlayPanelTop, OverlayPanelWidth, OverlayPanelHeight},
+               fw::Color(0, 0, 0, 200), OverlayPanelDepth);
     LevelObject* subject = level ? ReadoutSubject(*level) : nullptr;
     if (!subject || !MainGame::EditorFont) return;
     for (const editor::ReadoutLine& line : Readout(*subject))

@@ -7,8 +7,8 @@
 
 #include "editor/EditorInput.h"
 #include "editor/EditorSelection.h"
-#include "editor/ObjectBlocks.h"
 #include "editor/LevelObjectEditor.h"
+#include "editor/ObjectBlocks.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelObjectCatalog.h"
@@ -32,10 +32,10 @@ namespace game {
 namespace {
 
 constexpr int PlaceLastKind = static_cast<int>(LevelObjectCatalog::NameCount) - 1;
-constexpr float PlaceItemGiverInset = 28.0f;    // a giver placed with left Shift sits this far into its tile
+constexpr float PlaceItemGiverInset = 28.0f;     // a giver placed with left Shift sits this far into its tile
 constexpr float PlaceCheckpointMarker = 999.0f;  // a placed checkpoint's per-kind X
 constexpr float PlaceRotatingPivotShift = 96.0f;
-constexpr float PlaceTwinGap = 32.0f;            // the second fading platform of a click
+constexpr float PlaceTwinGap = 32.0f;  // the second fading platform of a click
 
 template <class T>
 T* PlaceAs(LevelObject& o, const char* kind) {
@@ -43,7 +43,8 @@ T* PlaceAs(LevelObject& o, const char* kind) {
 }
 
 void PlaceReplacePreview(int kindIndex) {
-    LevelObjectCatalog::Preview() = LevelObjectCatalog::Create(LevelObjectCatalog::Names()[static_cast<size_t>(kindIndex)]);
+    LevelObjectCatalog::Preview() =
+        LevelObjectCatalog::Create(LevelObjectCatalog::Names()[static_cast<size_t>(kindIndex)]);
 }
 
 void PlaceGiverKeys(ItemGiver& g) {
@@ -66,7 +67,8 @@ void PlacePreviewKeys(LevelObject& preview) {
     const bool r = Pressed(fw::Keys::R);
     if (auto* bar = r ? PlaceAs<ExtendingBarrier>(preview, kind::KindExtendingBarrier) : nullptr) {
         if (bar->Orientation == ExtendingBarrier::Right || bar->Orientation == ExtendingBarrier::Down)
-            bar->Orientation = bar->Orientation == ExtendingBarrier::Right ? ExtendingBarrier::Down : ExtendingBarrier::Right;
+            bar->Orientation =
+                bar->Orientation == ExtendingBarrier::Right ? ExtendingBarrier::Down : ExtendingBarrier::Right;
         return;
     }
     if (auto* trap = r ? PlaceAs<TimedInteractiveObject>(preview, kind::KindTimedInteractiveObject) : nullptr) {
@@ -147,7 +149,7 @@ std::shared_ptr<LevelObject> PlaceBuildOnCellGrid(LevelObject& preview, fw::Vect
 // The digit held at the click: that many platforms share the pivot, evenly spaced.
 int PlaceRingSize() {
     static constexpr std::array<fw::Keys, 5> digits{fw::Keys::D2, fw::Keys::D3, fw::Keys::D4, fw::Keys::D5,
-                                                     fw::Keys::D6};
+                                                    fw::Keys::D6};
     for (size_t i = 0; i < digits.size(); ++i)
         if (editor::Held(digits[i])) return static_cast<int>(i) + 2;
     return 1;
@@ -220,7 +222,8 @@ fw::Vector2 LevelObjectEditor::PlacementPoint(bool itemGiver) {
             y += static_cast<int>(PlaceItemGiverInset);
         }
     }
-    return {static_cast<float>(editor::Snap(x, editor::PixelGrid)), static_cast<float>(editor::Snap(y, editor::PixelGrid))};
+    return {static_cast<float>(editor::Snap(x, editor::PixelGrid)),
+            static_cast<float>(editor::Snap(y, editor::PixelGrid))};
 }
 
 void LevelObjectEditor::PlacementStep(Level& level) {

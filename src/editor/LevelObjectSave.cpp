@@ -23,7 +23,8 @@ void SaveWriteObject(pugi::xml_node group, const LevelObject& object) {
     pugi::xml_node properties =
         editor::AppendObject(group, kind, object.FilePosition(), LevelObjectWriter::FloatText(object.Size.X),
                              LevelObjectWriter::FloatText(object.Size.Y));
-    for (const auto& [name, value] : LevelObjectWriter::Properties(object)) editor::AppendProperty(properties, name, value);
+    for (const auto& [name, value] : LevelObjectWriter::Properties(object))
+        editor::AppendProperty(properties, name, value);
 }
 
 void SaveWriteSettings(pugi::xml_node group, const Level& level) {

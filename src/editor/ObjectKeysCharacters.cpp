@@ -16,8 +16,8 @@ namespace game::editor::blocks {
 
 namespace {
 
-constexpr int ScriptJump = 50;       // Right and Left on a script id
-constexpr int RadiusStep = 10;       // the proximity radius
+constexpr int ScriptJump = 50;  // Right and Left on a script id
+constexpr int RadiusStep = 10;  // the proximity radius
 constexpr int MaxScriptCount = 5;
 constexpr float MinFrameRate = 1.0f;  // a character's frames last 1000 / rate ms
 constexpr int MaxExtraLines = 4;      // a note shows at most four further entries
@@ -74,7 +74,8 @@ template <class T>
 void ScriptLines(const T& n, ReadoutLines& lines) {
     lines.push_back(Line(-125, "Scripts: ", n.ScriptCount));
     for (size_t i = 0; i < 5; ++i)
-        lines.push_back(Line(-105 + 20 * static_cast<int>(i), "Script " + std::to_string(i + 1) + ": ", n.ScriptIds[i]));
+        lines.push_back(
+            Line(-105 + 20 * static_cast<int>(i), "Script " + std::to_string(i + 1) + ": ", n.ScriptIds[i]));
     lines.push_back(Line(55, "Near script: ", n.AutoScriptId));
 }
 
@@ -109,10 +110,12 @@ std::optional<ReadoutLines> TalkingNpcLines(LevelObject& o) {
     if (!n) return std::nullopt;
     ReadoutLines lines{Line(-345, "Look: ", n->Look)};
     for (size_t i = 0; i < 3; ++i)
-        lines.push_back(Line(-305 + 40 * static_cast<int>(i), "Pose " + std::to_string(i + 1) + ": ", n->WaypointPoses[i]));
+        lines.push_back(
+            Line(-305 + 40 * static_cast<int>(i), "Pose " + std::to_string(i + 1) + ": ", n->WaypointPoses[i]));
     lines.push_back(Line(-185, "Scripts: ", n->ScriptCount));
     for (size_t i = 0; i < 5; ++i)
-        lines.push_back(Line(-145 + 40 * static_cast<int>(i), "Script " + std::to_string(i + 1) + ": ", n->ScriptIds[i]));
+        lines.push_back(
+            Line(-145 + 40 * static_cast<int>(i), "Script " + std::to_string(i + 1) + ": ", n->ScriptIds[i]));
     lines.push_back(Line(55, "Near script: ", n->AutoScriptId));
     lines.push_back(Line(135, "Frame rate: ", n->AnimFps));
     lines.push_back(Line(75, "Near radius: ", n->AutoScriptRadius));
@@ -129,9 +132,11 @@ bool ShootableNpcKeys(LevelObject& o) {
 std::optional<ReadoutLines> ShootableNpcLines(LevelObject& o) {
     auto* n = ByClass<ShootableNpc>(o);
     if (!n) return std::nullopt;
-    ReadoutLines lines{Line(-345, "Walk points: Q W E"), Line(-325, "Poses: A F G"), Line(-305, "Scripts: T, Y H I O P")};
+    ReadoutLines lines{Line(-345, "Walk points: Q W E"), Line(-325, "Poses: A F G"),
+                       Line(-305, "Scripts: T, Y H I O P")};
     for (size_t i = 0; i < 3; ++i)
-        lines.push_back(Line(-265 + 40 * static_cast<int>(i), "Pose " + std::to_string(i + 1) + ": ", n->WaypointPoses[i]));
+        lines.push_back(
+            Line(-265 + 40 * static_cast<int>(i), "Pose " + std::to_string(i + 1) + ": ", n->WaypointPoses[i]));
     ScriptLines(*n, lines);
     lines.push_back(Line(75, "Near radius: ", n->AutoScriptRadius));
     return lines;
@@ -154,7 +159,8 @@ std::optional<ReadoutLines> WanderingNpcLines(LevelObject& o) {
     if (!n) return std::nullopt;
     ReadoutLines lines{Line(-345, "Walk points: Q W E"), Line(-325, "Poses: A F G"), Line(-305, "Leaving: K")};
     for (size_t i = 0; i < 3; ++i)
-        lines.push_back(Line(-265 + 40 * static_cast<int>(i), "Pose " + std::to_string(i + 1) + ": ", n->WaypointPoses[i]));
+        lines.push_back(
+            Line(-265 + 40 * static_cast<int>(i), "Pose " + std::to_string(i + 1) + ": ", n->WaypointPoses[i]));
     ScriptLines(*n, lines);
     lines.push_back(Line(5, "Leaves toward: ", n->ExitDirection));
     lines.push_back(Line(75, "Near radius: ", n->AutoScriptRadius));
@@ -216,9 +222,8 @@ bool TalkerKeys(LevelObject& o) {
 std::optional<ReadoutLines> TalkerLines(LevelObject& o) {
     auto* t = ByClass<Talker>(o);
     if (!t) return std::nullopt;
-    return ReadoutLines{
-        Line(-345, "W: " + IntText(WholeUnits(t->Size.X)) + " H: " + IntText(WholeUnits(t->Size.Y))),
-        Line(-305, "Text: ", t->TextId), Line(-265, "More lines: ", t->ExtraPages)};
+    return ReadoutLines{Line(-345, "W: " + IntText(WholeUnits(t->Size.X)) + " H: " + IntText(WholeUnits(t->Size.Y))),
+                        Line(-305, "Text: ", t->TextId), Line(-265, "More lines: ", t->ExtraPages)};
 }
 
 bool NpcShopKeys(LevelObject& o) {

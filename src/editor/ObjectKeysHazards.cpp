@@ -91,11 +91,16 @@ bool CameraZoneKeys(LevelObject& o) {
 std::optional<ReadoutLines> CameraZoneLines(LevelObject& o) {
     auto* z = ByClass<CameraZone>(o);
     if (!z) return std::nullopt;
-    return ReadoutLines{Line(-345, "Target: ", z->Anchor),         Line(-305, "Area: ", z->Size),
-                        Line(-265, "Zoom: ", z->Zoom),             Line(-225, "Zoom smoothing: ", z->ZoomSmoothing),
-                        Line(-205, "Follow smoothing: ", z->FollowSmoothing), Line(-185, "Follow X: ", z->FollowX),
-                        Line(-145, "Follow Y: ", z->FollowY),      Line(-105, "Min X: ", z->MinX),
-                        Line(-85, "Min Y: ", z->MinY),             Line(-65, "Max X: ", z->MaxX),
+    return ReadoutLines{Line(-345, "Target: ", z->Anchor),
+                        Line(-305, "Area: ", z->Size),
+                        Line(-265, "Zoom: ", z->Zoom),
+                        Line(-225, "Zoom smoothing: ", z->ZoomSmoothing),
+                        Line(-205, "Follow smoothing: ", z->FollowSmoothing),
+                        Line(-185, "Follow X: ", z->FollowX),
+                        Line(-145, "Follow Y: ", z->FollowY),
+                        Line(-105, "Min X: ", z->MinX),
+                        Line(-85, "Min Y: ", z->MinY),
+                        Line(-65, "Max X: ", z->MaxX),
                         Line(-45, "Max Y: ", z->MaxY)};
 }
 
@@ -128,8 +133,10 @@ std::optional<ReadoutLines> EmitterLines(LevelObject& o) {
     auto* e = ByClass<ParticleEmitter>(o);
     if (!e) return std::nullopt;
     const char* mode = ModeName(e->Mode);
-    return ReadoutLines{Line(-345, "Per burst: ", e->Count), Line(-305, "Bursts a second: ", e->Rate),
-                        Line(-265, "Particle rate: ", e->ParticleRate), Line(-225, "Area: ", e->Size),
+    return ReadoutLines{Line(-345, "Per burst: ", e->Count),
+                        Line(-305, "Bursts a second: ", e->Rate),
+                        Line(-265, "Particle rate: ", e->ParticleRate),
+                        Line(-225, "Area: ", e->Size),
                         Line(-185, std::string("Mode: ") + (mode ? mode : IntText(e->Mode))),
                         Line(-145, "Angle: ", e->Angle)};
 }

@@ -86,8 +86,9 @@ bool BeamEmitterKeys(LevelObject& o) {
 std::optional<ReadoutLines> BeamEmitterLines(LevelObject& o) {
     auto* b = ByClass<BeamEmitter>(o);
     if (!b) return std::nullopt;
-    return ReadoutLines{Line(-345, "Beams: Q W E R"), Line(-265, "Path: ", b->Mode), Line(-225, "Velocity: ", b->Parameter),
-                        Line(-185, "Range: ", b->Range), Line(-165, "Range X: ", b->RangeX)};
+    return ReadoutLines{Line(-345, "Beams: Q W E R"), Line(-265, "Path: ", b->Mode),
+                        Line(-225, "Velocity: ", b->Parameter), Line(-185, "Range: ", b->Range),
+                        Line(-165, "Range X: ", b->RangeX)};
 }
 
 bool DropperKeys(LevelObject& o) {
@@ -134,8 +135,7 @@ std::optional<ReadoutLines> WaveSpawnerLines(LevelObject& o) {
     auto* w = ByClass<FoeWaveSpawner>(o);
     if (!w) return std::nullopt;
     return ReadoutLines{Line(-345, "Wave trigger"), Line(-325, "Depth: ", w->TriggerDepth),
-                        Line(-305, "Half width: ", w->TriggerHalfWidth),
-                        Line(-265, "Parallax: ", w->ParallaxFactor)};
+                        Line(-305, "Half width: ", w->TriggerHalfWidth), Line(-265, "Parallax: ", w->ParallaxFactor)};
 }
 
 bool LargeVentKeys(LevelObject& o) {

@@ -254,7 +254,8 @@ bool LinkedObjectKeys(LevelObject& o) {
     auto* l = ByKind<SwitchLinkedObject>(o, kind::KindSwitchLinkedObject);
     if (!l) return false;
     if (Held(Keys::C)) return UpDown(l->LinkId, 1, -1), l->LinkId = Within(l->LinkId, 0, LastLinkId), true;
-    if (Held(Keys::F)) return UpDown(l->FramesPerSecond, 1, -1), l->FramesPerSecond = AtLeast(l->FramesPerSecond, 1), true;
+    if (Held(Keys::F))
+        return UpDown(l->FramesPerSecond, 1, -1), l->FramesPerSecond = AtLeast(l->FramesPerSecond, 1), true;
     if (Held(Keys::T)) return UpDown(l->FrameCount, 1, -1), l->FrameCount = AtLeast(l->FrameCount, 1), true;
     if (Held(Keys::E)) {
         UpDown(l->Size.Y, LinkBoxStep, -LinkBoxStep);
@@ -270,11 +271,14 @@ bool LinkedObjectKeys(LevelObject& o) {
 std::optional<ReadoutLines> LinkedObjectLines(LevelObject& o) {
     auto* l = ByClass<SwitchLinkedObject>(o);
     if (!l) return std::nullopt;
-    const std::string pixels = "Sheet W: " + IntText(WholeUnits(l->Size.X / 4.0f)) +
-                               " H: " + IntText(WholeUnits(l->Size.Y / 4.0f));
-    return ReadoutLines{Line(-345, "Link: ", l->LinkId),        Line(-305, "Frames: ", l->FrameCount),
-                        Line(-265, "Frame rate: ", l->FramesPerSecond), Line(-225, "Ping-pong: ", l->PingPong),
-                        Line(-185, "Loop: ", l->Looping),       Line(-135, pixels),
+    const std::string pixels =
+        "Sheet W: " + IntText(WholeUnits(l->Size.X / 4.0f)) + " H: " + IntText(WholeUnits(l->Size.Y / 4.0f));
+    return ReadoutLines{Line(-345, "Link: ", l->LinkId),
+                        Line(-305, "Frames: ", l->FrameCount),
+                        Line(-265, "Frame rate: ", l->FramesPerSecond),
+                        Line(-225, "Ping-pong: ", l->PingPong),
+                        Line(-185, "Loop: ", l->Looping),
+                        Line(-135, pixels),
                         Line(-95, "Hidden idle: ", l->HiddenWhenIdle)};
 }
 

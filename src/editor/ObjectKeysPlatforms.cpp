@@ -24,9 +24,9 @@ constexpr int ShortestCarry = 16;
 constexpr int CarryLengthStep = 16;
 constexpr float CrusherStep = 0.5f;
 constexpr float CrusherHead = 128.0f;
-constexpr int AngleGrid = 5;          // a start angle stays on whole multiples of 5 degrees
-constexpr float LastAngle = 355.0f;   // below 0 wraps here
-constexpr int LongestArm = 64;        // the arm's links are drawn one by one
+constexpr int AngleGrid = 5;         // a start angle stays on whole multiples of 5 degrees
+constexpr float LastAngle = 355.0f;  // below 0 wraps here
+constexpr int LongestArm = 64;       // the arm's links are drawn one by one
 
 // The shuttle blocks the oscillating and the crumbling platforms share.
 template <class T>
@@ -57,8 +57,8 @@ template <class T>
 std::optional<ReadoutLines> ShuttleLines(LevelObject& o) {
     auto* p = ByClass<T>(o);
     if (!p) return std::nullopt;
-    return ReadoutLines{Line(-345, "Tiles: ", p->Size.X / Tile), Line(-305, "End: E, start: T"),
-                        Line(-265, "Width: B"), Line(-225, "Speed: ", p->Speed)};
+    return ReadoutLines{Line(-345, "Tiles: ", p->Size.X / Tile), Line(-305, "End: E, start: T"), Line(-265, "Width: B"),
+                        Line(-225, "Speed: ", p->Speed)};
 }
 
 // The crusher's W: the swept area grows or shrinks by a tile; for a down- or right-mover the home

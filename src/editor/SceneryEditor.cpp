@@ -173,7 +173,8 @@ void SceneryEditor::PlaceOrPaste(Level& level) const {
     }
     for (size_t i = 0; i < clipboard.size(); ++i) {
         const SceneryProp& ghost = *clipboard[i];
-        level.Scenery.push_back(SceneryAt(ghost, editor::PastePoint(cursor, ghost.Position), ghost.Depth + SceneryCopyDepthStep));
+        level.Scenery.push_back(
+            SceneryAt(ghost, editor::PastePoint(cursor, ghost.Position), ghost.Depth + SceneryCopyDepthStep));
     }
 }
 

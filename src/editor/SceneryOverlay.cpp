@@ -97,8 +97,9 @@ void SceneryEditor::Draw(fw::SpriteBatch& batch) {
         const fw::Vector2 label = mark - fw::Vector2(0.0f, static_cast<float>(LabelRise));
         LabelBox(batch, label);
         if (MainGame::EditorFont)
-            batch.DrawString(MainGame::EditorFont, Preview()->Kind, label, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
-                         editor::OverlayTextScale, fw::SpriteEffects::None, editor::OverlayTextDepth);
+            batch.DrawString(MainGame::EditorFont, Preview()->Kind, label, fw::Color::White(), 0.0f,
+                             fw::Vector2(0.0f, 0.0f), editor::OverlayTextScale, fw::SpriteEffects::None,
+                             editor::OverlayTextDepth);
     }
     editor::DrawPanel(batch);
     for (const editor::ReadoutLine& line : Readout()) editor::DrawPanelLine(batch, line.Offset, line.Text);

@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr float kDeflectSpeed = -20.0f;  // a glancing shot leaves straight up
-constexpr int kFragmentScatter = 16;  // half the square a run's fragments start in
+constexpr int kFragmentScatter = 16;     // half the square a run's fragments start in
 
 }  // namespace
 

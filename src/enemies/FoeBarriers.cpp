@@ -22,10 +22,10 @@ bool PushOutOfBarriers(fw::Vector2& centre, fw::Vector2 size, bool vertical) {
         if (!area.Intersects(box)) continue;
         if (vertical)
             centre.Y = centre.Y <= static_cast<float>(by) ? static_cast<float>(by - h / 2)
-                                                         : static_cast<float>(by + area.Height + h / 2);
+                                                          : static_cast<float>(by + area.Height + h / 2);
         else
             centre.X = centre.X <= static_cast<float>(bx) ? static_cast<float>(bx - w / 2)
-                                                         : static_cast<float>(bx + area.Width + w / 2);
+                                                          : static_cast<float>(bx + area.Width + w / 2);
         hit = true;
     }
     return hit;

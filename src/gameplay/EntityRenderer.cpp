@@ -1,5 +1,4 @@
 #include "gameplay/EntityRenderer.h"
-#include "gameplay/GameplayScreen.h"
 
 #include <cmath>
 
@@ -8,6 +7,7 @@
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/GameplayScreen.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
@@ -89,8 +89,8 @@ void EntityRenderer::DrawFlarePair(fw::SpriteBatch& batch, fw::Vector2 at) const
     batch.Draw(FlareGlow, at, std::nullopt, fw::Color::White(), 0.0f, origin, small, fw::SpriteEffects::None, 1.0f);
 }
 
-void EntityRenderer::DrawBeamStrip(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
-                                   float angle) {
+void EntityRenderer::DrawBeamStrip(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture,
+                                   fw::Vector2 at, float angle) {
     constexpr float kQuarterTurn = 1.5707964f;
     const fw::Vector2 stretch(100.0f, 4.0f);
     batch.Draw(texture, at, std::nullopt, fw::Color::FromInts(255, 255, 255, 200), angle - kQuarterTurn,

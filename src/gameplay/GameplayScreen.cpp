@@ -559,11 +559,10 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
         WalkAndPrune(
             level->Foes,
             [&](Enemy& foe) {
-                const fw::Rectangle view =
-                    MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
-                const bool onView = view.X < foe.Position.X &&
-                                    foe.Position.X < static_cast<float>(view.X + view.Width) &&
-                                    view.Y < foe.Position.Y && foe.Position.Y < static_cast<float>(view.Y + view.Height);
+                const fw::Rectangle view = MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
+                const bool onView =
+                    view.X < foe.Position.X && foe.Position.X < static_cast<float>(view.X + view.Width) &&
+                    view.Y < foe.Position.Y && foe.Position.Y < static_cast<float>(view.Y + view.Height);
                 tested = onView || RunsOffView(foe);
                 if (!tested) {
                     foe.UpdateOffView(gameTime);

@@ -95,7 +95,9 @@ constexpr FoeKindRow Kind(const char* name, bool inEditor, std::shared_ptr<Enemy
 }
 
 // The kinds whose constructor takes more than the position.
-std::shared_ptr<Enemy> NewBigFoe158(fw::Vector2 at) { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); }
+std::shared_ptr<Enemy> NewBigFoe158(fw::Vector2 at) {
+    return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f));
+}
 std::shared_ptr<Enemy> NewFoe138(fw::Vector2 at) { return std::make_shared<Foe138>(at, 0.0f); }
 
 constexpr FoeKindRow kFoeKinds[] = {

@@ -84,7 +84,7 @@ public:
     int PlayfieldRow = 0;
     int PlayfieldWidth = 0;  // playfield size in cells
     int PlayfieldHeight = 0;
-    int LoadWarnings = 0;  // values skipped while the file was read (each logged)
+    int LoadWarnings = 0;    // values skipped while the file was read (each logged)
     int TextItemCount = 0;   // text items the file places
     int TextItemsFound = 0;  // ...of which the slot has found this many
 

@@ -12,8 +12,8 @@
 #include "dialogue/TimedTableSpawner.h"
 #include "level/KindNames.h"
 #include "objects/features/AnimatedDecoration.h"
-#include "objects/features/CrateChute.h"
 #include "objects/features/CodeEntryTerminal.h"
+#include "objects/features/CrateChute.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DeadlyPool.h"
 #include "objects/features/DebrisHazard.h"
@@ -42,8 +42,8 @@
 #include "objects/features/StripHazard.h"
 #include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
-#include "objects/features/TouchHazard.h"
 #include "objects/features/TimedFoeSpawner.h"
+#include "objects/features/TouchHazard.h"
 #include "objects/features/TouchSpawner.h"
 #include "objects/features/WanderingNpc.h"
 #include "objects/features/WarpStation.h"
@@ -93,7 +93,6 @@
 namespace game {
 
 namespace {
-
 
 // One line per kind: its name, how one is made (at (0, 0)), and whether the editor's kind list
 // offers it (the list keeps the order of the lines).
@@ -148,9 +147,7 @@ std::shared_ptr<LevelObject> NewTimedInteractiveObject(fw::Vector2 at) {
 std::shared_ptr<LevelObject> NewSceneWalker(fw::Vector2 at) { return std::make_shared<SceneWalker>(at, fw::Vector2()); }
 std::shared_ptr<LevelObject> NewSceneActor(fw::Vector2 at) { return std::make_shared<SceneActor>(at, 0); }
 std::shared_ptr<LevelObject> NewScenePropAnim(fw::Vector2 at) { return std::make_shared<ScenePropAnim>(at, 0, 0); }
-std::shared_ptr<LevelObject> NewFerryPlatform(fw::Vector2 at) {
-    return std::make_shared<FerryPlatform>(at, at, 3);
-}
+std::shared_ptr<LevelObject> NewFerryPlatform(fw::Vector2 at) { return std::make_shared<FerryPlatform>(at, at, 3); }
 
 constexpr ObjectKindRow kObjectKinds[] = {
     {kind::KindExtendingBarrier, NewExtendingBarrier, true},

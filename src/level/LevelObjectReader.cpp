@@ -18,10 +18,10 @@
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DebrisHazard.h"
 #include "objects/features/Dropper.h"
+#include "objects/features/FlyingItemPickup.h"
 #include "objects/features/FoeSpawner.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/ItemGiver.h"
-#include "objects/features/FlyingItemPickup.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/MovingHazard.h"
 #include "objects/features/ParticleEmitter.h"
@@ -132,7 +132,7 @@ const ObjectTable& ObjectProperties() {
         };
         t[KeyDoorUsable] = Bool<LevelDoor>(&LevelDoor::Enabled);
         t[KeyDoorParallaxX] = DecimalAxis<LevelDoor>(&LevelDoor::Parallax, true, -LevelFileContext::MaxFactor,
-                                                          LevelFileContext::MaxFactor);
+                                                     LevelFileContext::MaxFactor);
         t[KeyExitEntryId] = Int<LevelExitZone>(&LevelExitZone::EntryId);
         t[KeyExitLevel] = [](LevelObject& o, LevelFileContext& c) {
             if (auto* z = As<LevelExitZone>(o, c)) z->TargetLevel = c.Text();
@@ -449,7 +449,8 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
         // Built at its place, so the points its constructor sets from the position (stops, walk
         // points, homes) start there unless the file gives them.
         const fw::Vector2 at = entry.Position * static_cast<float>(Level::MapPixel);
-        if (entry.Kind != kind::KindPlainObject && !LevelObjectCatalog::Knows(entry.Kind)) context.UnknownKind(entry.Kind);
+        if (entry.Kind != kind::KindPlainObject && !LevelObjectCatalog::Knows(entry.Kind))
+            context.UnknownKind(entry.Kind);
         std::shared_ptr<LevelObject> object = LevelObjectCatalog::CreateAt(entry.Kind, at);
         object->Position = at;
         object->InLevelFile = true;

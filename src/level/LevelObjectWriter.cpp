@@ -89,9 +89,9 @@ WWriter WFor(void (*write)(const T&, const WPut&)) {
 // script, the five scripts, the walk points and their poses (where the kind has them), then what
 // `between` adds, then the proximity radius.
 template <class T>
-void WCharacter(const T& n, const WPut& p, const std::array<const char*, 6>& points, const std::array<const char*, 3>& poses,
-               const std::array<const char*, 5>& scripts, const char* count, const char* proximity, const char* radius,
-               const std::function<void()>& between = {}) {
+void WCharacter(const T& n, const WPut& p, const std::array<const char*, 6>& points,
+                const std::array<const char*, 3>& poses, const std::array<const char*, 5>& scripts, const char* count,
+                const char* proximity, const char* radius, const std::function<void()>& between = {}) {
     p.Int(count, n.ScriptCount);
     p.Int(proximity, n.AutoScriptId);
     for (size_t i = 0; i < 5; ++i) p.Int(scripts[i], n.ScriptIds[i]);
@@ -119,34 +119,33 @@ void WWriteTalkingNpc(const TalkingNpc& n, const WPut& p) {
     p.Int(KeyTalkLook, n.Look);
     p.WholeOf(KeyTalkAnimRate, n.AnimFps);
     WCharacter(n, p,
-              {KeyTalkWaypoint1X, KeyTalkWaypoint1Y, KeyTalkWaypoint2X, KeyTalkWaypoint2Y, KeyTalkWaypoint3X,
-               KeyTalkWaypoint3Y},
-              {KeyTalkPose1, KeyTalkPose2, KeyTalkPose3},
-              {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5}, KeyTalkScriptCount,
-              KeyTalkProximityScript, KeyTalkProximityRange);
+               {KeyTalkWaypoint1X, KeyTalkWaypoint1Y, KeyTalkWaypoint2X, KeyTalkWaypoint2Y, KeyTalkWaypoint3X,
+                KeyTalkWaypoint3Y},
+               {KeyTalkPose1, KeyTalkPose2, KeyTalkPose3},
+               {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5}, KeyTalkScriptCount,
+               KeyTalkProximityScript, KeyTalkProximityRange);
 }
 void WWriteShootableNpc(const ShootableNpc& n, const WPut& p) {
     WCharacter(n, p,
-              {KeyShootWaypoint1X, KeyShootWaypoint1Y, KeyShootWaypoint2X, KeyShootWaypoint2Y, KeyShootWaypoint3X,
-               KeyShootWaypoint3Y},
-              {KeyShootPose1, KeyShootPose2, KeyShootPose3},
-              {KeyShootScript1, KeyShootScript2, KeyShootScript3, KeyShootScript4, KeyShootScript5},
-              KeyShootScriptCount, KeyShootProximityScript, KeyShootProximityRange);
+               {KeyShootWaypoint1X, KeyShootWaypoint1Y, KeyShootWaypoint2X, KeyShootWaypoint2Y, KeyShootWaypoint3X,
+                KeyShootWaypoint3Y},
+               {KeyShootPose1, KeyShootPose2, KeyShootPose3},
+               {KeyShootScript1, KeyShootScript2, KeyShootScript3, KeyShootScript4, KeyShootScript5},
+               KeyShootScriptCount, KeyShootProximityScript, KeyShootProximityRange);
 }
 void WWriteWanderingNpc(const WanderingNpc& n, const WPut& p) {
-    WCharacter(
-        n, p,
-        {KeyWanderWaypoint1X, KeyWanderWaypoint1Y, KeyWanderWaypoint2X, KeyWanderWaypoint2Y, KeyWanderWaypoint3X,
-         KeyWanderWaypoint3Y},
-        {KeyWanderPose1, KeyWanderPose2, KeyWanderPose3},
-        {KeyWanderScript1, KeyWanderScript2, KeyWanderScript3, KeyWanderScript4, KeyWanderScript5},
-        KeyWanderScriptCount, KeyWanderProximityScript, KeyWanderProximityRange,
-        [&] { p.Point(KeyWanderLeaveX, KeyWanderLeaveY, n.ExitDirection); });
+    WCharacter(n, p,
+               {KeyWanderWaypoint1X, KeyWanderWaypoint1Y, KeyWanderWaypoint2X, KeyWanderWaypoint2Y, KeyWanderWaypoint3X,
+                KeyWanderWaypoint3Y},
+               {KeyWanderPose1, KeyWanderPose2, KeyWanderPose3},
+               {KeyWanderScript1, KeyWanderScript2, KeyWanderScript3, KeyWanderScript4, KeyWanderScript5},
+               KeyWanderScriptCount, KeyWanderProximityScript, KeyWanderProximityRange,
+               [&] { p.Point(KeyWanderLeaveX, KeyWanderLeaveY, n.ExitDirection); });
 }
 void WWriteSimpleNpc(const SimpleNpc& n, const WPut& p) {
     WCharacter(n, p, {}, {}, {KeySimpleScript1, KeySimpleScript2, KeySimpleScript3, KeySimpleScript4, KeySimpleScript5},
-              KeySimpleScriptCount, KeySimpleProximityScript, KeySimpleProximityRange,
-              [&] { p.Point(KeySimpleAnchorX, KeySimpleAnchorY, n.TalkPosition); });
+               KeySimpleScriptCount, KeySimpleProximityScript, KeySimpleProximityRange,
+               [&] { p.Point(KeySimpleAnchorX, KeySimpleAnchorY, n.TalkPosition); });
 }
 
 const std::unordered_map<std::string, WWriter>& WWriters() {
@@ -209,7 +208,8 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
              p.Int(KeyLargeKeySecondStep, v.EndSecond);
              p.Int(KeyLargeKeyStepCount, v.CycleSeconds);
          })},
-        {kind::KindTimedInteractiveObject, WFor<TimedInteractiveObject>([](const TimedInteractiveObject& t, const WPut& p) {
+        {kind::KindTimedInteractiveObject,
+         WFor<TimedInteractiveObject>([](const TimedInteractiveObject& t, const WPut& p) {
              p.Int(KeyTimedFirstStep, t.OnStep);
              p.Int(KeyTimedSecondStep, t.OffStep);
              p.Int(KeyTimedStepCount, t.CycleSteps);
@@ -262,7 +262,8 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
              p.Int(KeyTalkerNote, t.TextId);
              p.Int(KeyTalkerExtraLines, t.ExtraPages);
          })},
-        {kind::KindNpcShop, WFor<ItemPickup>([](const ItemPickup& i, const WPut& p) { p.Int(KeyShopItemId, i.ItemId); })},
+        {kind::KindNpcShop,
+         WFor<ItemPickup>([](const ItemPickup& i, const WPut& p) { p.Int(KeyShopItemId, i.ItemId); })},
         {kind::KindNpcShopB,
          WFor<FlyingItemPickup>([](const FlyingItemPickup& i, const WPut& p) { p.Int(KeyShopItemId, i.ItemId); })},
         {kind::KindElevator, WFor<Elevator>([](const Elevator& e, const WPut& p) {
@@ -305,14 +306,17 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
              p.Float(KeySpawnLineX, s.SpawnPoint.X);
              p.Float(KeySpawnLineY, s.SpawnPoint.Y);
          })},
-        {kind::KindStripHazard, WFor<StripHazard>([](const StripHazard& s, const WPut& p) { p.Int(KeyStripSetting, s.Group); })},
+        {kind::KindStripHazard,
+         WFor<StripHazard>([](const StripHazard& s, const WPut& p) { p.Int(KeyStripSetting, s.Group); })},
         {kind::KindScriptTrigger, WFor<ScriptTrigger>([](const ScriptTrigger& t, const WPut& p) {
              p.Int(KeyTriggerScript, t.ActionScript);
              p.Int(KeyTriggerProximityScript, t.ProximityScript);
              p.Int(KeyTriggerStyle, t.OverlayRow);
          })},
-        {kind::KindMovingHazard, WFor<MovingHazard>([](const MovingHazard& h, const WPut& p) { p.Int(KeyHazardSegments, h.Links); })},
-        {kind::KindFoeSpawner, WFor<FoeSpawner>([](const FoeSpawner& s, const WPut& p) { p.Int(KeySpawnerKind, s.FoeKind); })},
+        {kind::KindMovingHazard,
+         WFor<MovingHazard>([](const MovingHazard& h, const WPut& p) { p.Int(KeyHazardSegments, h.Links); })},
+        {kind::KindFoeSpawner,
+         WFor<FoeSpawner>([](const FoeSpawner& s, const WPut& p) { p.Int(KeySpawnerKind, s.FoeKind); })},
         {kind::KindFoeWaveSpawner, WFor<FoeWaveSpawner>([](const FoeWaveSpawner& w, const WPut& p) {
              p.Float(KeyWaveParallaxX, w.ParallaxFactor.X);
              p.Int(KeyWaveRangeX, w.TriggerHalfWidth);

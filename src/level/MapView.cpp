@@ -81,8 +81,8 @@ std::string MapView::OpenHint() {
     }
 }
 
-void MapView::Step(int milliseconds, fw::Vector2 tap, bool mapPressed,
-                   const std::optional<fw::GestureSample>& gesture, const MapKeys& keys) {
+void MapView::Step(int milliseconds, fw::Vector2 tap, bool mapPressed, const std::optional<fw::GestureSample>& gesture,
+                   const MapKeys& keys) {
     BlinkTimer += milliseconds;
     if (BlinkTimer > 999) BlinkTimer -= 1000;
     if (CloseButton.Contains(tap.X, tap.Y) || mapPressed || keys.Close) Close();

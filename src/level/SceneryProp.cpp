@@ -27,9 +27,7 @@ fw::Rectangle CellSource(int cell, int width, int height) {
 
 SceneryProp::SceneryProp() : Kind(kind::KindSceneryDefault) {}
 
-int SceneryProp::LastFrame() const {
-    return Frames.size() >= 3 ? static_cast<int>(Frames.size()) - 1 : SheetCells - 1;
-}
+int SceneryProp::LastFrame() const { return Frames.size() >= 3 ? static_cast<int>(Frames.size()) - 1 : SheetCells - 1; }
 
 void SceneryProp::Update(const fw::GameTime& gameTime) {
     if (PauseCounter > 0) {

@@ -50,7 +50,8 @@ const std::unordered_map<std::string, ScenerySetter>& SceneryProperties() {
              auto v = c.Int();
              if (!v) return;
              p.Frame = p.StartFrame = std::clamp(*v, 0, LevelFileContext::MaxFrames);
-             if (p.StartFrame != *v) c.Warn("start frame " + std::to_string(*v) + " taken as " + std::to_string(p.StartFrame));
+             if (p.StartFrame != *v)
+                 c.Warn("start frame " + std::to_string(*v) + " taken as " + std::to_string(p.StartFrame));
          }},
         {KeyFrameCount,
          [](SceneryProp& p, LevelFileContext& c) {

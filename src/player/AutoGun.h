@@ -28,7 +28,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const override;
 
-    float Cooldown = 0.0f;   // ms before the next shot
+    float Cooldown = 0.0f;              // ms before the next shot
     int ShotsPerEnergy = ShotsPerUnit;  // shots left before the next energy unit is spent
 
 private:

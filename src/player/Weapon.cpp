@@ -18,8 +18,8 @@ namespace game {
 namespace {
 
 // Blue is drawn on two of the five picks.
-constexpr fw::Color WeaponSparkColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
-                                             fw::Color::Blue()};
+constexpr fw::Color WeaponSparkColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(),
+                                             fw::Color::White(), fw::Color::Blue()};
 constexpr fw::Color WeaponShortOfEnergy = fw::Color::FromInts(255, 0, 0);
 
 std::shared_ptr<fw::Texture2D> LoadWeaponSheet(const char* asset) {

@@ -155,12 +155,12 @@ inline constexpr const char* AssetArcShotSmall = "foeshots/arc_small";   // 6 fr
 
 // --- weapons, shots and bombs ---
 // HUD and menus (texture registry names where said)
-inline constexpr const char* AssetHudSheet = "hud_sheet";             // registry: 8x4 columns of the player panel
-inline constexpr const char* AssetHudCountdown = "hud_countdown";     // registry: two 76x20 frames
-inline constexpr const char* AssetHudKeypad = "hud_keypad";           // registry: the keypad picture
-inline constexpr const char* AssetHudKeyHighlight = "hud_key";        // registry: 90x90 key highlight
-inline constexpr const char* AssetHudBossBar = "hud_bar";             // registry: 700x96, three bar rows
-inline constexpr const char* AssetMenuCellFrame = "menu_cell";        // registry: 26x24 item grid cell
+inline constexpr const char* AssetHudSheet = "hud_sheet";          // registry: 8x4 columns of the player panel
+inline constexpr const char* AssetHudCountdown = "hud_countdown";  // registry: two 76x20 frames
+inline constexpr const char* AssetHudKeypad = "hud_keypad";        // registry: the keypad picture
+inline constexpr const char* AssetHudKeyHighlight = "hud_key";     // registry: 90x90 key highlight
+inline constexpr const char* AssetHudBossBar = "hud_bar";          // registry: 700x96, three bar rows
+inline constexpr const char* AssetMenuCellFrame = "menu_cell";     // registry: 26x24 item grid cell
 inline constexpr const char* AssetWarpMap = "ui/warp_map";
 inline constexpr const char* AssetWarpIcons = "ui/warp_icons";
 inline constexpr const char* AssetCreditsOpening = "credits/opening";
@@ -205,7 +205,7 @@ inline constexpr const char* AssetShutterTall = "objects/shutter_320";          
 inline constexpr const char* AssetBackdropFloor = "objects/backdrop_floor";       // four 240x49 frames
 inline constexpr const char* AssetBackdropOverlay = "objects/backdrop_overlay";
 inline constexpr const char* AssetBackdropBlink = "objects/backdrop_blink";  // two 8x14 frames
-inline constexpr const char* AssetHitBreakBlock = "objects/hitbreakblock";  // 19x17 frames: the hit count across
+inline constexpr const char* AssetHitBreakBlock = "objects/hitbreakblock";   // 19x17 frames: the hit count across
 // Carry, shuttle, collapsing and hidden platforms and the raft.
 inline constexpr const char* AssetCarryReel = "objects/carry_reel";              // six 19x16 frames
 inline constexpr const char* AssetCarryBody = "objects/carry_body";              // 128x8 strip, cut to the width
@@ -298,34 +298,33 @@ inline constexpr const char* AssetDialogueTail = "dialogue/tail";
 // sheets of looks 0 to 3)
 inline constexpr const char* AssetCharacterSheetFolder = "characters/look";
 // Cut-scene sprites by kind (cell sizes in pixels; drawn by tools/draw_cutscene_art.py)
-inline constexpr const char* AssetCutsceneDefault = "cutscene/blank";      // shown by a kind with no sheet
-inline constexpr const char* AssetCutsceneSpark = "cutscene/spark";        // kind 0: 18 frames of 34x28
-inline constexpr const char* AssetCutsceneFlash = "cutscene/flash";        // kind 1: 6 frames of 27x24
-inline constexpr const char* AssetCutsceneWaker = "cutscene/waker";        // kind 2: 10 frames of 32x23
-inline constexpr const char* AssetCutsceneWakerB = "cutscene/waker_b";     // kind 2, the other sprite set
-inline constexpr const char* AssetCutsceneBanner = "cutscene/banner";      // kind 3: 98x179
-inline constexpr const char* AssetCutsceneLantern = "cutscene/lantern";    // kind 4: 13x16
-inline constexpr const char* AssetCutsceneHatch = "cutscene/hatch";        // kinds 5, 7, 10, 11: 12 frames of 106x15
-inline constexpr const char* AssetCutsceneCollapse = "cutscene/collapse";  // kind 6: 28 frames of 353x53, 5 a row
-inline constexpr const char* AssetCutsceneVista = "cutscene/vista";        // kind 8: 14 frames of 161x60, 7 a row
+inline constexpr const char* AssetCutsceneDefault = "cutscene/blank";       // shown by a kind with no sheet
+inline constexpr const char* AssetCutsceneSpark = "cutscene/spark";         // kind 0: 18 frames of 34x28
+inline constexpr const char* AssetCutsceneFlash = "cutscene/flash";         // kind 1: 6 frames of 27x24
+inline constexpr const char* AssetCutsceneWaker = "cutscene/waker";         // kind 2: 10 frames of 32x23
+inline constexpr const char* AssetCutsceneWakerB = "cutscene/waker_b";      // kind 2, the other sprite set
+inline constexpr const char* AssetCutsceneBanner = "cutscene/banner";       // kind 3: 98x179
+inline constexpr const char* AssetCutsceneLantern = "cutscene/lantern";     // kind 4: 13x16
+inline constexpr const char* AssetCutsceneHatch = "cutscene/hatch";         // kinds 5, 7, 10, 11: 12 frames of 106x15
+inline constexpr const char* AssetCutsceneCollapse = "cutscene/collapse";   // kind 6: 28 frames of 353x53, 5 a row
+inline constexpr const char* AssetCutsceneVista = "cutscene/vista";         // kind 8: 14 frames of 161x60, 7 a row
 inline constexpr const char* AssetCutsceneVistaEnd = "cutscene/vista_end";  // kind 9: 162x60
 // The staged scene: its two full-scene layers, the figure on the stage, the crowd, actors, walkers
-inline constexpr const char* AssetSceneBack = "cutscene/scene_back";      // 320x180
-inline constexpr const char* AssetSceneFront = "cutscene/scene_front";    // 320x180
-inline constexpr const char* AssetSceneFigure = "cutscene/scene_figure";  // 21 cells of 22x25
+inline constexpr const char* AssetSceneBack = "cutscene/scene_back";               // 320x180
+inline constexpr const char* AssetSceneFront = "cutscene/scene_front";             // 320x180
+inline constexpr const char* AssetSceneFigure = "cutscene/scene_figure";           // 21 cells of 22x25
 inline constexpr const char* AssetSceneLampGlow = "cutscene/scene_lamp_glow";      // 26x30
 inline constexpr const char* AssetSceneWideBeam = "cutscene/scene_beam_wide";      // 190x180
 inline constexpr const char* AssetSceneNarrowBeam = "cutscene/scene_beam_narrow";  // 44x180
-inline constexpr const char* AssetSceneCrowd = "cutscene/scene_crowd";    // 8 x 3 cells of 25x25
-inline constexpr const char* AssetSceneActor = "cutscene/scene_actor";    // 5 x 4 cells of 18x22
-inline constexpr const char* AssetSceneWalker = "cutscene/scene_walker";  // 8 cells of 25x27
+inline constexpr const char* AssetSceneCrowd = "cutscene/scene_crowd";             // 8 x 3 cells of 25x25
+inline constexpr const char* AssetSceneActor = "cutscene/scene_actor";             // 5 x 4 cells of 18x22
+inline constexpr const char* AssetSceneWalker = "cutscene/scene_walker";           // 8 cells of 25x27
 // The flight: the craft and its glow (two 230x91 cells), streak, flames (eight 260x140), band, overlay
 inline constexpr const char* AssetFlightShip = "flight/ship";
 inline constexpr const char* AssetFlightStreak = "flight/streak";
 inline constexpr const char* AssetFlightFlame = "flight/flame";
 inline constexpr const char* AssetFlightStrip = "flight/strip";
 inline constexpr const char* AssetFlightOverlay = "flight/overlay";
-
 
 // --- title screen and logo ---
 inline constexpr const char* AssetTitleBase = "title/base";
@@ -412,14 +411,14 @@ inline constexpr const char* AssetNote = "objects/note";  // 6 frames of 16x16
 
 // --- the hive's foes: the hovering gunners, their nest and the shuttle (pixels; frames run across) ---
 // The level's gunner fetches its sheets from the texture registry by these names at each draw.
-inline constexpr const char* AssetFoe123Sheet = "foes/foe123";              // 4 x 4 frames of 40x40, white copy 200 lower
-inline constexpr const char* AssetFoe123Muzzle = "foes/foe123_muzzle";      // 6 frames of 57x37
+inline constexpr const char* AssetFoe123Sheet = "foes/foe123";          // 4 x 4 frames of 40x40, white copy 200 lower
+inline constexpr const char* AssetFoe123Muzzle = "foes/foe123_muzzle";  // 6 frames of 57x37
 inline constexpr const char* AssetFoe123Thruster = "foes/foe123_thruster";  // 6 frames of 14x6
 inline constexpr const char* AssetFoe124Sheet = "foes/foe124";              // as the level's gunner's
 inline constexpr const char* AssetFoe124Muzzle = "foes/foe124_muzzle";
 inline constexpr const char* AssetFoe124Thruster = "foes/foe124_thruster";
 // --- the armour yard's foes (pixels; frames run across, rows down) ---
-inline constexpr const char* AssetHeavyFoe136Sheet = "foes/heavy_gunner";       // 6 x 3 rows of 92x53, white copy 159 lower
+inline constexpr const char* AssetHeavyFoe136Sheet = "foes/heavy_gunner";  // 6 x 3 rows of 92x53, white copy 159 lower
 inline constexpr const char* AssetHeavyFoe153Sheet = "foes/heavy_gunner_twin";  // as the heavy gunner's
 inline constexpr const char* AssetHatchery141Sheet = "foes/hatchery";           // 4 frames of 29x31
 inline constexpr const char* AssetHatchling140Sheet = "foes/hatchling";         // 3 frames of 13x12
@@ -429,8 +428,10 @@ inline constexpr const char* AssetFoe142Muzzle = "foes/volley_gunner_muzzle";   
 // --- the swarm foes, the releasing gunners, their carriers and the sentry (fetched by name at each draw) ---
 inline constexpr const char* AssetFoe159Sheet = "foes/foe159";  // hopper: 4 x 3 frames of 9x9
 inline constexpr const char* AssetFoe161Sheet = "foes/foe161";  // hornet: 4 x 2 frames of 32x32
-inline constexpr const char* AssetFoe163Sheet = "foes/foe163";  // hopping gunner: 4 x 10 frames of 32x32, white copy 320 lower
-inline constexpr const char* AssetFoe166Sheet = "foes/foe166";  // shield gunner: 6 x 4 frames of 32x32, white copy 128 lower
+inline constexpr const char* AssetFoe163Sheet =
+    "foes/foe163";  // hopping gunner: 4 x 10 frames of 32x32, white copy 320 lower
+inline constexpr const char* AssetFoe166Sheet =
+    "foes/foe166";  // shield gunner: 6 x 4 frames of 32x32, white copy 128 lower
 inline constexpr const char* AssetFoe165Sheet = "foes/foe165";  // drop pod: 12 x 2 frames of 38x34
 inline constexpr const char* AssetFoe160Sheet = "foes/foe160";  // mortar carrier: 16 frames of 64x42, white copy below
 inline constexpr const char* AssetFoe170Sheet = "foes/foe170";  // sentry: 15 x 3 frames of 48x32, white copy 96 lower
@@ -441,108 +442,112 @@ inline constexpr const char* AssetShuttleSheet = "foes/shuttle";                
 inline constexpr const char* AssetShuttleRotor = "foes/shuttle_rotor";           // 12 frames of 17x5
 
 // --- the first foes' sheets (frame sizes in pixels; frames run across, rows down) ---
-inline constexpr const char* AssetFlyerSheet = "foes/flyer";             // 5 frames of 32x32
-inline constexpr const char* AssetFlyerRotor = "foes/flyer_rotor";       // 8 frames of 13x5
-inline constexpr const char* AssetFlyerNest = "foes/flyer_nest";         // 9x18 end part
-inline constexpr const char* AssetFoe105Sheet = "foes/foe105";           // 6 x 4 frames of 33x27
-inline constexpr const char* AssetFoe105Under = "foes/foe105_under";     // 3 frames of 13x13
-inline constexpr const char* AssetFoe107Sheet = "foes/foe107";           // 7 x 2 frames of 69x52
-inline constexpr const char* AssetFoe108Sheet = "foes/foe108";           // 3 frames of 19x15
-inline constexpr const char* AssetFoe108Core = "foes/foe108_core";       // 3 frames of 20x16
-inline constexpr const char* AssetFoe110Sheet = "foes/foe110";           // 10 x 4 frames of 48x32
-inline constexpr const char* AssetFoe113Sheet = "foes/foe113";           // 4 x 2 frames of 20x27
-inline constexpr const char* AssetFoe113Strut = "foes/foe113_strut";     // 6x2
-inline constexpr const char* AssetFoe113Side = "foes/foe113_side";       // 8 frames of 16x20
+inline constexpr const char* AssetFlyerSheet = "foes/flyer";          // 5 frames of 32x32
+inline constexpr const char* AssetFlyerRotor = "foes/flyer_rotor";    // 8 frames of 13x5
+inline constexpr const char* AssetFlyerNest = "foes/flyer_nest";      // 9x18 end part
+inline constexpr const char* AssetFoe105Sheet = "foes/foe105";        // 6 x 4 frames of 33x27
+inline constexpr const char* AssetFoe105Under = "foes/foe105_under";  // 3 frames of 13x13
+inline constexpr const char* AssetFoe107Sheet = "foes/foe107";        // 7 x 2 frames of 69x52
+inline constexpr const char* AssetFoe108Sheet = "foes/foe108";        // 3 frames of 19x15
+inline constexpr const char* AssetFoe108Core = "foes/foe108_core";    // 3 frames of 20x16
+inline constexpr const char* AssetFoe110Sheet = "foes/foe110";        // 10 x 4 frames of 48x32
+inline constexpr const char* AssetFoe113Sheet = "foes/foe113";        // 4 x 2 frames of 20x27
+inline constexpr const char* AssetFoe113Strut = "foes/foe113_strut";  // 6x2
+inline constexpr const char* AssetFoe113Side = "foes/foe113_side";    // 8 frames of 16x20
 // the hatch carrier, its minion, the armoured gunner, the crate, the turret and the beam drone
-inline constexpr const char* AssetFoe114Sheet = "foes/foe114";            // 11 x 4 rows of 47x39 (right, left, white copies)
+inline constexpr const char* AssetFoe114Sheet = "foes/foe114";  // 11 x 4 rows of 47x39 (right, left, white copies)
 inline constexpr const char* AssetFoe114Thruster = "foes/foe114_thruster";  // 8 frames of 23x9
-inline constexpr const char* AssetFoe115Sheet = "foes/foe115";            // 2 frames of 8x10
-inline constexpr const char* AssetFoe116Sheet = "foes/foe116";            // 15 x 12 rows of 50x38 (six states, white copies)
-inline constexpr const char* AssetFoe116Muzzle = "foes/foe116_muzzle";    // 8 frames of 76x85
-inline constexpr const char* AssetFallingCrate = "foes/crate";            // 20 frames of 16x16
-inline constexpr const char* AssetFoe119Sheet = "foes/foe119";            // 3 x 4 rows of 36x26 (lobbing, flat, white copies)
-inline constexpr const char* AssetFoe122Sheet = "foes/foe122";            // 3 x 2 rows of 22x15
-inline constexpr const char* AssetFoe122Rotor = "foes/foe122_rotor";      // 10 x 2 rows of 24x5
-inline constexpr const char* AssetFoe122Beam = "foes/foe122_beam";        // 9x145, the beam along the top rows
-inline constexpr const char* AssetCrateChute = "foes/crate_chute";      // 2 frames of 16x8 (shut, open)
-inline constexpr const char* AssetSweepHead = "foes/sweep_head";         // 5 frames of 46x48
-inline constexpr const char* AssetSweepRail = "foes/sweep_rail";         // 9x6 link
-inline constexpr const char* AssetSweepMount = "foes/sweep_mount";       // 18x19 carriage
-inline constexpr const char* AssetSweepRailEnd = "foes/sweep_rail_end";  // 14x12 cap
-inline constexpr const char* AssetSweepStem = "foes/sweep_stem";         // 6x1, stretched down
-inline constexpr const char* AssetShieldWalkerSheet = "foes/shield_walker";  // 3 frames of 29x33
-inline constexpr const char* AssetPopUpShooterSheet = "foes/popup_shooter";  // 6 x 2 rows of 64x48 (white row)
-inline constexpr const char* AssetPopUpShooterGlow = "foes/popup_glow";  // 60x46, muzzle end at the left
-inline constexpr const char* AssetWallCrawlerSheet = "foes/wall_crawler";  // 4 frames of 25x25
-inline constexpr const char* AssetFoe129Sheet = "foes/foe129";  // 4 frames of 20x20
+inline constexpr const char* AssetFoe115Sheet = "foes/foe115";              // 2 frames of 8x10
+inline constexpr const char* AssetFoe116Sheet = "foes/foe116";  // 15 x 12 rows of 50x38 (six states, white copies)
+inline constexpr const char* AssetFoe116Muzzle = "foes/foe116_muzzle";  // 8 frames of 76x85
+inline constexpr const char* AssetFallingCrate = "foes/crate";          // 20 frames of 16x16
+inline constexpr const char* AssetFoe119Sheet = "foes/foe119";  // 3 x 4 rows of 36x26 (lobbing, flat, white copies)
+inline constexpr const char* AssetFoe122Sheet = "foes/foe122";  // 3 x 2 rows of 22x15
+inline constexpr const char* AssetFoe122Rotor = "foes/foe122_rotor";           // 10 x 2 rows of 24x5
+inline constexpr const char* AssetFoe122Beam = "foes/foe122_beam";             // 9x145, the beam along the top rows
+inline constexpr const char* AssetCrateChute = "foes/crate_chute";             // 2 frames of 16x8 (shut, open)
+inline constexpr const char* AssetSweepHead = "foes/sweep_head";               // 5 frames of 46x48
+inline constexpr const char* AssetSweepRail = "foes/sweep_rail";               // 9x6 link
+inline constexpr const char* AssetSweepMount = "foes/sweep_mount";             // 18x19 carriage
+inline constexpr const char* AssetSweepRailEnd = "foes/sweep_rail_end";        // 14x12 cap
+inline constexpr const char* AssetSweepStem = "foes/sweep_stem";               // 6x1, stretched down
+inline constexpr const char* AssetShieldWalkerSheet = "foes/shield_walker";    // 3 frames of 29x33
+inline constexpr const char* AssetPopUpShooterSheet = "foes/popup_shooter";    // 6 x 2 rows of 64x48 (white row)
+inline constexpr const char* AssetPopUpShooterGlow = "foes/popup_glow";        // 60x46, muzzle end at the left
+inline constexpr const char* AssetWallCrawlerSheet = "foes/wall_crawler";      // 4 frames of 25x25
+inline constexpr const char* AssetFoe129Sheet = "foes/foe129";                 // 4 frames of 20x20
 inline constexpr const char* AssetDroppingBlockSheet = "foes/dropping_block";  // 9 frames of 54x38
 // the gun gallery's foes: the swivel cannon, the shell lobber, the rifleman and the two turrets
-inline constexpr const char* AssetFoe132Sheet = "foes/foe132";  // 5 x 2 rows of 61x21 (quiet, firing); mount at (8, 12, 20, 9)
+inline constexpr const char* AssetFoe132Sheet =
+    "foes/foe132";  // 5 x 2 rows of 61x21 (quiet, firing); mount at (8, 12, 20, 9)
 inline constexpr const char* AssetFoe133Sheet = "foes/foe133";  // 7 frames of 24x24 (closed, opening, open)
-inline constexpr const char* AssetFoe134Sheet = "foes/foe134";  // 23 x 5 rows of 32x32 (one per state), white copy 192 lower
+inline constexpr const char* AssetFoe134Sheet =
+    "foes/foe134";  // 23 x 5 rows of 32x32 (one per state), white copy 192 lower
 inline constexpr const char* AssetFoe134Muzzle = "foes/foe134_muzzle";  // 5 frames of 69x20
-inline constexpr const char* AssetFoe138Sheet = "foes/foe138";  // 11 x 4 rows of 24x18 (spread, sweep, opening, closing), white copy 72 lower
-inline constexpr const char* AssetFoe139Sheet = "foes/foe139";  // 4 x 3 rows of 40x40 (waiting, firing, cooling), white copy 120 lower
+inline constexpr const char* AssetFoe138Sheet =
+    "foes/foe138";  // 11 x 4 rows of 24x18 (spread, sweep, opening, closing), white copy 72 lower
+inline constexpr const char* AssetFoe139Sheet =
+    "foes/foe139";  // 4 x 3 rows of 40x40 (waiting, firing, cooling), white copy 120 lower
 // The flyer launcher and its flyer, the segmented foe, the beam casters, the deflector, the bomber.
-inline constexpr const char* AssetFoe145Sheet = "foes/foe145";              // 2 frames of 23x14
-inline constexpr const char* AssetFoe146Sheet = "foes/foe146";              // 1 x 2 rows of 36x32 (left, right)
-inline constexpr const char* AssetFoe146Rotor = "foes/foe146_rotor";        // 5 frames of 32x16
-inline constexpr const char* AssetFoe146Under = "foes/foe146_under";        // one 32x32 frame
-inline constexpr const char* AssetBigFoe144Sheet = "foes/bigfoe144";        // 7 x 3 rows of 32x32 (body, head, tail)
-inline constexpr const char* AssetFoe148Sheet = "foes/foe148";              // 7 x 4 rows of 25x28 (a row per state)
-inline constexpr const char* AssetFoe148Glow = "foes/foe148_glow";          // 25x25 root flicker
-inline constexpr const char* AssetFoe148Beam = "foes/foe148_beam";          // 13x1 strip
+inline constexpr const char* AssetFoe145Sheet = "foes/foe145";                 // 2 frames of 23x14
+inline constexpr const char* AssetFoe146Sheet = "foes/foe146";                 // 1 x 2 rows of 36x32 (left, right)
+inline constexpr const char* AssetFoe146Rotor = "foes/foe146_rotor";           // 5 frames of 32x16
+inline constexpr const char* AssetFoe146Under = "foes/foe146_under";           // one 32x32 frame
+inline constexpr const char* AssetBigFoe144Sheet = "foes/bigfoe144";           // 7 x 3 rows of 32x32 (body, head, tail)
+inline constexpr const char* AssetFoe148Sheet = "foes/foe148";                 // 7 x 4 rows of 25x28 (a row per state)
+inline constexpr const char* AssetFoe148Glow = "foes/foe148_glow";             // 25x25 root flicker
+inline constexpr const char* AssetFoe148Beam = "foes/foe148_beam";             // 13x1 strip
 inline constexpr const char* AssetFoe148BeamLight = "foes/foe148_beam_light";  // 8x1 strip of light
 inline constexpr const char* AssetFoe148GlowLight = "foes/foe148_glow_light";  // 16x1 strip of light
-inline constexpr const char* AssetFoe150Sheet = "foes/foe150";              // 2 x 3 rows of 48x32 (a row per state)
-inline constexpr const char* AssetFoe150Turret = "foes/foe150_turret";      // 3 x 2 rows of 17x17
-inline constexpr const char* AssetFoe150Beam = "foes/foe150_beam";          // 12x1 strip
-inline constexpr const char* AssetFoe150Light = "foes/foe150_light";        // 42x66 soft light
-inline constexpr const char* AssetFoe155Sheet = "foes/foe155";              // 4 x 3 rows of 41x46 (a row per state)
-inline constexpr const char* AssetFoe155Flash = "foes/foe155_flash";        // 5 frames of 22x20
-inline constexpr const char* AssetFoe157Sheet = "foes/foe157";              // 5 frames of 32x32
-inline constexpr const char* AssetFoe157Rope = "foes/foe157_rope";          // 36x1024 thread, drawn from the top
+inline constexpr const char* AssetFoe150Sheet = "foes/foe150";                 // 2 x 3 rows of 48x32 (a row per state)
+inline constexpr const char* AssetFoe150Turret = "foes/foe150_turret";         // 3 x 2 rows of 17x17
+inline constexpr const char* AssetFoe150Beam = "foes/foe150_beam";             // 12x1 strip
+inline constexpr const char* AssetFoe150Light = "foes/foe150_light";           // 42x66 soft light
+inline constexpr const char* AssetFoe155Sheet = "foes/foe155";                 // 4 x 3 rows of 41x46 (a row per state)
+inline constexpr const char* AssetFoe155Flash = "foes/foe155_flash";           // 5 frames of 22x20
+inline constexpr const char* AssetFoe157Sheet = "foes/foe157";                 // 5 frames of 32x32
+inline constexpr const char* AssetFoe157Rope = "foes/foe157_rope";             // 36x1024 thread, drawn from the top
 // The big crawler fetches its two sheets from the texture registry by these names at each draw.
-inline constexpr const char* AssetBigCrawlerSheet = "foes/big_crawler";           // 15 x 3 rows of 48x48 (attack, break-up, crawl)
+inline constexpr const char* AssetBigCrawlerSheet =
+    "foes/big_crawler";  // 15 x 3 rows of 48x48 (attack, break-up, crawl)
 inline constexpr const char* AssetBigCrawlerDropSheet = "foes/big_crawler_drop";  // 6 x 2 rows of 58x71 (fall, landing)
 inline constexpr const char* AssetCrawlerHive = "foes/crawler_hive";              // one 32x38 picture
-inline constexpr const char* AssetCrawlerRising = "foes/crawler_rising";          // 48x32, a crawler coming up out of a hatch
-inline constexpr const char* AssetHatchLeft = "foes/hatch_left";                  // 4 frames of 16x4
-inline constexpr const char* AssetHatchMiddle = "foes/hatch_middle";              // 4 frames of 16x4
-inline constexpr const char* AssetHatchRight = "foes/hatch_right";                // 4 frames of 16x4
-inline constexpr const char* AssetSplasherSheet = "foes/splasher";                // 7 frames of 62x38
-
+inline constexpr const char* AssetCrawlerRising = "foes/crawler_rising";  // 48x32, a crawler coming up out of a hatch
+inline constexpr const char* AssetHatchLeft = "foes/hatch_left";          // 4 frames of 16x4
+inline constexpr const char* AssetHatchMiddle = "foes/hatch_middle";      // 4 frames of 16x4
+inline constexpr const char* AssetHatchRight = "foes/hatch_right";        // 4 frames of 16x4
+inline constexpr const char* AssetSplasherSheet = "foes/splasher";        // 7 frames of 62x38
 
 // --- characters, text items, givers and terminals (frame sizes in pixels) ---
-inline constexpr const char* AssetTextItem = "objects/textitem";            // 8 frames of 16x16
-inline constexpr const char* AssetSimpleNpcMarker = "characters/talk_spot";  // one 64x64 cell, editor only
-inline constexpr const char* AssetShootableNpcBody = "characters/hover_body";    // 4 x 2 frames of 40x40
-inline constexpr const char* AssetShootableNpcStrip = "characters/hover_strip";  // 6 frames of 14x6
-inline constexpr const char* AssetWanderingNpcBody = "characters/drifter_body";  // 2 x 2 frames of 18x20
-inline constexpr const char* AssetWanderingNpcPanel = "characters/drifter_panel";  // one 32x32 panel
-inline constexpr const char* AssetScriptedNpcBody = "characters/visitor";             // one 54x54 cell
-inline constexpr const char* AssetScriptedNpcGlow = "characters/visitor_glow";        // one 54x54 cell
-inline constexpr const char* AssetScriptedNpcAppear = "characters/visitor_appear";    // 6 frames of 54x54
+inline constexpr const char* AssetTextItem = "objects/textitem";                    // 8 frames of 16x16
+inline constexpr const char* AssetSimpleNpcMarker = "characters/talk_spot";         // one 64x64 cell, editor only
+inline constexpr const char* AssetShootableNpcBody = "characters/hover_body";       // 4 x 2 frames of 40x40
+inline constexpr const char* AssetShootableNpcStrip = "characters/hover_strip";     // 6 frames of 14x6
+inline constexpr const char* AssetWanderingNpcBody = "characters/drifter_body";     // 2 x 2 frames of 18x20
+inline constexpr const char* AssetWanderingNpcPanel = "characters/drifter_panel";   // one 32x32 panel
+inline constexpr const char* AssetScriptedNpcBody = "characters/visitor";           // one 54x54 cell
+inline constexpr const char* AssetScriptedNpcGlow = "characters/visitor_glow";      // one 54x54 cell
+inline constexpr const char* AssetScriptedNpcAppear = "characters/visitor_appear";  // 6 frames of 54x54
 inline constexpr const char* AssetScriptedNpcAppearGlow = "characters/visitor_appear_glow";  // 6 frames of 54x54
-inline constexpr const char* AssetItemDispenser = "objects/dispenser";      // 6 frames of 22x30, rows 0/30/60
-inline constexpr const char* AssetOpenableChest = "objects/chest";          // 11 frames of 16x22
-inline constexpr const char* AssetDeadlyPool = "objects/pool_preview";      // the editor's swatch
-inline constexpr const char* AssetLargeMoney = "effects/money_large";       // 7 frames of 24x24
-inline constexpr const char* AssetCodeTerminal = "objects/terminal";        // drawn whole
-inline constexpr const char* AssetTextTerminal = "objects/zone_marker";     // loaded, never drawn
-inline constexpr const char* AssetWarpStationBody = "objects/warpstation";      // 2 frames of 48x55
+inline constexpr const char* AssetItemDispenser = "objects/dispenser";           // 6 frames of 22x30, rows 0/30/60
+inline constexpr const char* AssetOpenableChest = "objects/chest";               // 11 frames of 16x22
+inline constexpr const char* AssetDeadlyPool = "objects/pool_preview";           // the editor's swatch
+inline constexpr const char* AssetLargeMoney = "effects/money_large";            // 7 frames of 24x24
+inline constexpr const char* AssetCodeTerminal = "objects/terminal";             // drawn whole
+inline constexpr const char* AssetTextTerminal = "objects/zone_marker";          // loaded, never drawn
+inline constexpr const char* AssetWarpStationBody = "objects/warpstation";       // 2 frames of 48x55
 inline constexpr const char* AssetWarpStationOverlay1 = "objects/warpoverlay1";  // drawn whole
 inline constexpr const char* AssetWarpStationOverlay2 = "objects/warpoverlay2";  // drawn whole
 inline constexpr const char* AssetWarpStationLights = "objects/warplights";      // 2 frames of 18x18
 
 // --- the final boss ---
-inline constexpr const char* AssetBoss91Body = "bosses/final_body";         // 4 x 2 frames of 128x96, flash row below
-inline constexpr const char* AssetBoss91Pod = "bosses/final_pod";           // 10 frames of 86x64: launcher and gun
-inline constexpr const char* AssetBoss91PodBeam = "bosses/final_pod_beam";  // 9 frames of 86x64, frame 0 idle
-inline constexpr const char* AssetBoss91BeamGlow = "bosses/final_pod_glow"; // 9 frames of 86x64 over the beam pod
-inline constexpr const char* AssetBoss91Flame = "bosses/final_flame";       // 55x39
-inline constexpr const char* AssetBoss91Beam = "bosses/final_beam";         // 14x6: one texel row a step
-inline constexpr const char* AssetBoss91TopHit = "bosses/final_top_hit";    // 10 frames of 38x15
+inline constexpr const char* AssetBoss91Body = "bosses/final_body";          // 4 x 2 frames of 128x96, flash row below
+inline constexpr const char* AssetBoss91Pod = "bosses/final_pod";            // 10 frames of 86x64: launcher and gun
+inline constexpr const char* AssetBoss91PodBeam = "bosses/final_pod_beam";   // 9 frames of 86x64, frame 0 idle
+inline constexpr const char* AssetBoss91BeamGlow = "bosses/final_pod_glow";  // 9 frames of 86x64 over the beam pod
+inline constexpr const char* AssetBoss91Flame = "bosses/final_flame";        // 55x39
+inline constexpr const char* AssetBoss91Beam = "bosses/final_beam";          // 14x6: one texel row a step
+inline constexpr const char* AssetBoss91TopHit = "bosses/final_top_hit";     // 10 frames of 38x15
 // --- the warden of the rotating platforms ---
 inline constexpr const char* AssetBoss101Body = "bosses/deep_body";    // 7 x 6 frames of 32x32, flash rows below
 inline constexpr const char* AssetBoss101Ring = "bosses/deep_ring";    // 6 frames of 80x80, flash row below
@@ -551,7 +556,7 @@ inline constexpr const char* AssetBoss101Warp = "bosses/deep_warp";    // 13 fra
 inline constexpr const char* AssetBoss101Arm = "bosses/deep_arm";      // 7 frames of 32x32, flash row below
 inline constexpr const char* AssetBoss101Flash = "bosses/deep_flash";  // 8 frames of 21x28
 // The gate boss (its earlier appearance draws the same sheet).
-inline constexpr const char* AssetGateBossSheet = "bosses/gate_boss";        // 64x48 frames, nine rows, flash copy below
+inline constexpr const char* AssetGateBossSheet = "bosses/gate_boss";  // 64x48 frames, nine rows, flash copy below
 inline constexpr const char* AssetGateBossFlash = "bosses/gate_boss_flash";  // 4 frames of 36x19
 inline constexpr const char* AssetGateBossBeam = "bosses/gate_boss_beam";    // 16x10, stretched along the aim
 
@@ -563,17 +568,18 @@ inline constexpr const char* AssetCollapseFloor = "bosses/collapse_floor";      
 inline constexpr const char* AssetBossFlame = "bosses/flame";                          // 55x39
 
 // The flying warden of the forge arena.
-inline constexpr const char* AssetWardenSheet = "bosses/warden";           // 68-wide frames, stage rows of 82, flash copy 574 lower
-inline constexpr const char* AssetWardenBeacon = "bosses/warden_beacon";   // drawn whole
-inline constexpr const char* AssetWardenArc = "bosses/warden_arc";         // 12 frames of 48x120
+inline constexpr const char* AssetWardenSheet =
+    "bosses/warden";  // 68-wide frames, stage rows of 82, flash copy 574 lower
+inline constexpr const char* AssetWardenBeacon = "bosses/warden_beacon";    // drawn whole
+inline constexpr const char* AssetWardenArc = "bosses/warden_arc";          // 12 frames of 48x120
 inline constexpr const char* AssetWardenExhaust = "bosses/warden_exhaust";  // 8 frames of 18x13
 
 // The rider of the travelling arena: its parts, each drawn at scale 4.
-inline constexpr const char* AssetRiderBody = "bosses/rider_body";                 // 54x28, flash copy below
-inline constexpr const char* AssetRiderCannon = "bosses/rider_cannon";             // 13 frames of 37x14, 2 rows
-inline constexpr const char* AssetRiderGun = "bosses/rider_gun";                   // 4 frames of 40x18
-inline constexpr const char* AssetRiderIdle = "bosses/rider_idle";                 // 12 frames of 39x38, 4 rows, flash copy below
-inline constexpr const char* AssetRiderPod = "bosses/rider_pod";                   // 17x23
+inline constexpr const char* AssetRiderBody = "bosses/rider_body";      // 54x28, flash copy below
+inline constexpr const char* AssetRiderCannon = "bosses/rider_cannon";  // 13 frames of 37x14, 2 rows
+inline constexpr const char* AssetRiderGun = "bosses/rider_gun";        // 4 frames of 40x18
+inline constexpr const char* AssetRiderIdle = "bosses/rider_idle";      // 12 frames of 39x38, 4 rows, flash copy below
+inline constexpr const char* AssetRiderPod = "bosses/rider_pod";        // 17x23
 inline constexpr const char* AssetRiderHousing = "bosses/rider_housing";           // 24x26
 inline constexpr const char* AssetRiderGunFlash = "bosses/rider_gun_flash";        // drawn whole
 inline constexpr const char* AssetRiderCannonFlash = "bosses/rider_cannon_flash";  // drawn whole
@@ -588,11 +594,13 @@ inline constexpr const char* AssetMawBeam = "bosses/maw_beam";        // 16x10, 
 inline constexpr const char* AssetMawSection = "bosses/maw_section";  // 32x48, the wall section beside it
 
 // The crusher of the gatehouse.
-inline constexpr const char* AssetCrusherBody = "bosses/crusher_body";    // 21 frames of 81x46, a row per action, flash copy 276 lower
-inline constexpr const char* AssetCrusherEye = "bosses/crusher_eye";      // 6 frames of 17x23, its glowing eye
-inline constexpr const char* AssetCrusherFlare = "bosses/crusher_flare";  // 3 frames of 33x91, the tall muzzle light
+inline constexpr const char* AssetCrusherBody =
+    "bosses/crusher_body";  // 21 frames of 81x46, a row per action, flash copy 276 lower
+inline constexpr const char* AssetCrusherEye = "bosses/crusher_eye";        // 6 frames of 17x23, its glowing eye
+inline constexpr const char* AssetCrusherFlare = "bosses/crusher_flare";    // 3 frames of 33x91, the tall muzzle light
 inline constexpr const char* AssetCrusherMuzzle = "bosses/crusher_muzzle";  // 8 frames of 76x85
-inline constexpr const char* AssetWyrmHead = "bosses/wyrm_head";        // 50x52 frames, 18 across; rows 0..4, flash copy in 5..9
+inline constexpr const char* AssetWyrmHead =
+    "bosses/wyrm_head";  // 50x52 frames, 18 across; rows 0..4, flash copy in 5..9
 inline constexpr const char* AssetWyrmSegment = "bosses/wyrm_segment";  // one body segment, drawn whole
 // The hive mother of the shaft: frames of 108x57 in eight rows, the flash copy of every row below.
 inline constexpr const char* AssetHiveSheet = "bosses/hive_mother";

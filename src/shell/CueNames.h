@@ -71,7 +71,7 @@ inline constexpr const char* CueBallBurst = "ball_burst";        // the bouncing
 inline constexpr const char* CueShotBreak = "shot_break";        // an arcing shot breaks into pieces
 
 // --- shots, weapons and bombs ---
-inline constexpr const char* CueShotWall = "shot_wall";          // a shot's wall impact; also a closed gate or a deflector
+inline constexpr const char* CueShotWall = "shot_wall";  // a shot's wall impact; also a closed gate or a deflector
 inline constexpr const char* CueHazardBurst = "hazard_burst";    // a touch hazard spent by a shot or a touch
 inline constexpr const char* CueLootBreak = "loot_break";        // a breakable prop broken by a shot
 inline constexpr const char* CuePlatformGrow = "platform_grow";  // a shot extends a carry platform
@@ -135,23 +135,23 @@ inline constexpr const char* CueCharging = "charging";             // a charge b
 inline constexpr const char* CueFullCharge = "full_charge";        // a full charge held (looping)
 
 // --- dialogue ---
-inline constexpr const char* CueDialogueTick = "dialogue_tick";     // every sixth character typed
-inline constexpr const char* CueDialogueClose = "dialogue_close";   // a line or page put away
-inline constexpr const char* CueAltBoxSignal = "dialogue_signal";   // a line of the ending's box
+inline constexpr const char* CueDialogueTick = "dialogue_tick";    // every sixth character typed
+inline constexpr const char* CueDialogueClose = "dialogue_close";  // a line or page put away
+inline constexpr const char* CueAltBoxSignal = "dialogue_signal";  // a line of the ending's box
 inline constexpr const char* CueBossArrives = "dialogue_boss_arrives";
 inline constexpr const char* CueGateOpens = "dialogue_gate_opens";
 inline constexpr const char* CueBandLaunch = "dialogue_band_launch";
 inline constexpr const char* CueCollapseStarts = "dialogue_collapse";
-inline constexpr const char* CueStoryChime = "dialogue_chime";      // a story step (two actions share it)
+inline constexpr const char* CueStoryChime = "dialogue_chime";  // a story step (two actions share it)
 inline constexpr const char* CueFoundSomething = "dialogue_found";
-inline constexpr const char* CueScriptSting = "dialogue_sting";     // shared by a script and an action
-inline constexpr const char* CueScriptBeacon = "dialogue_beacon";   // a beacon speaks
+inline constexpr const char* CueScriptSting = "dialogue_sting";    // shared by a script and an action
+inline constexpr const char* CueScriptBeacon = "dialogue_beacon";  // a beacon speaks
 inline constexpr const char* CueScriptAlert = "dialogue_alert";
 inline constexpr const char* CueCutsceneWake = "cutscene_wake";          // the waker's eighth frame
 inline constexpr const char* CueCutsceneCollapse = "cutscene_collapse";  // the long collapse's twentieth frame
-inline constexpr const char* CueLiftWhistle = "dialogue_whistle";  // the call of the lift (three scripts)
-inline constexpr const char* CueLiftStarts = "dialogue_lift";      // a lift set going by a script
-inline constexpr const char* CueHomecoming = "dialogue_homecoming";  // back in camp after the depths
+inline constexpr const char* CueLiftWhistle = "dialogue_whistle";        // the call of the lift (three scripts)
+inline constexpr const char* CueLiftStarts = "dialogue_lift";            // a lift set going by a script
+inline constexpr const char* CueHomecoming = "dialogue_homecoming";      // back in camp after the depths
 inline constexpr const char* CueMountainShakes = "dialogue_quake";
 inline constexpr const char* CueDoorKnock = "dialogue_knock";  // three times, 300 ms apart
 
@@ -164,9 +164,9 @@ inline constexpr const char* CueTurretPellet = "turret_pellet";      // the fixe
 inline constexpr const char* CueDroneLock = "beam_drone_lock";       // the beam drone locks on
 
 // --- the hive's foes ---
-inline constexpr const char* CueGunnerBurst = "gunner_burst";      // a hovering gunner opens a burst
-inline constexpr const char* CueShuttleStop = "shuttle_stop";      // a shot stops the shuttle
-inline constexpr const char* CueShuttleWarn = "shuttle_warn";      // the stopped shuttle is about to move
+inline constexpr const char* CueGunnerBurst = "gunner_burst";  // a hovering gunner opens a burst
+inline constexpr const char* CueShuttleStop = "shuttle_stop";  // a shot stops the shuttle
+inline constexpr const char* CueShuttleWarn = "shuttle_warn";  // the stopped shuttle is about to move
 
 // --- the armour yard's foes ---
 inline constexpr const char* CueHeavyGunnerLaunch = "heavy_gunner_launch";  // a heavy gunner lobs its bomb...
@@ -183,10 +183,10 @@ inline constexpr const char* CueFoeDeflect = "foe_deflect";         // a shot gl
 inline constexpr const char* CueFoeShot = "foe_shot";               // the common foe shot
 inline constexpr const char* CueTurretShot = "turret_shot";         // the bobbing turret's ball shot
 inline constexpr const char* CueBouncerBounce = "bouncer_bounce";   // the diagonal bouncer meets a cell or a barrier
-inline constexpr const char* CueBlockRumble = "block_rumble";  // the dropping block trembles
-inline constexpr const char* CueBlockDrop = "block_drop";      // the dropping block lets go
-inline constexpr const char* CueBlockImpact = "block_impact";  // the dropping block lands
-inline constexpr const char* CueBlockLift = "block_lift";      // the dropping block climbs back
+inline constexpr const char* CueBlockRumble = "block_rumble";       // the dropping block trembles
+inline constexpr const char* CueBlockDrop = "block_drop";           // the dropping block lets go
+inline constexpr const char* CueBlockImpact = "block_impact";       // the dropping block lands
+inline constexpr const char* CueBlockLift = "block_lift";           // the dropping block climbs back
 // the gun gallery's foes
 inline constexpr const char* CueRiflemanAlert = "rifleman_alert";      // the rifleman raises its gun
 inline constexpr const char* CueRiflemanShot = "rifleman_shot";        // its dart leaves (with the turret shot)
@@ -196,16 +196,16 @@ inline constexpr const char* CueRailTurretShot = "rail_turret_shot";   // the ra
 inline constexpr const char* CueCannonShot = "mounted_cannon_shot";    // the mounted cannon's volley shot
 
 // --- the beam hall's foes ---
-inline constexpr const char* CueHoverWarning = "hover_warning";  // the beam hoverer is about to fire below
-inline constexpr const char* CueHoverOpen = "hover_open";        // its emitter opens
-inline constexpr const char* CueHoverBeam = "hover_beam";        // its beam strikes down
+inline constexpr const char* CueHoverWarning = "hover_warning";        // the beam hoverer is about to fire below
+inline constexpr const char* CueHoverOpen = "hover_open";              // its emitter opens
+inline constexpr const char* CueHoverBeam = "hover_beam";              // its beam strikes down
 inline constexpr const char* CueBeamWalkerAlert = "beamwalker_alert";  // the beam walker plants itself to fire
 inline constexpr const char* CueDeflectorShot = "deflector_shot";      // the deflecting shooter fires a wave shot
 inline constexpr const char* CueDeflectorStep = "deflector_step";      // its heavy footfall
-inline constexpr const char* CueBomberDrop = "bomber_drop";    // the hanging bomber lets go of its thread
-inline constexpr const char* CueBomberThrow = "bomber_throw";  // it throws its bomb
-inline constexpr const char* CueBomberClimb = "bomber_climb";  // it climbs back up its thread
-inline constexpr const char* CueBomberLand = "bomber_land";    // it lands with a thud
+inline constexpr const char* CueBomberDrop = "bomber_drop";            // the hanging bomber lets go of its thread
+inline constexpr const char* CueBomberThrow = "bomber_throw";          // it throws its bomb
+inline constexpr const char* CueBomberClimb = "bomber_climb";          // it climbs back up its thread
+inline constexpr const char* CueBomberLand = "bomber_land";            // it lands with a thud
 // the big crawler, its hive and hatch, and the leaping splasher
 inline constexpr const char* CueCrawlerImpact = "crawler_impact";     // the big crawler is hit, or lands from a drop
 inline constexpr const char* CueCrawlerShot = "crawler_shot";         // it lobs a shot
@@ -214,14 +214,14 @@ inline constexpr const char* CueCrawlerDropFirst = "crawler_drop1";   // it lets
 inline constexpr const char* CueCrawlerDropSecond = "crawler_drop2";  // ...and falls
 inline constexpr const char* CueCrawlerRise = "crawler_rise";         // a crawler starts rising out of a hatch
 inline constexpr const char* CueSplasherSplash = "splasher_splash";   // the leaping splasher leaves or meets its pool
-inline constexpr const char* CueHopperHop = "hopper_hop";        // a swarm hopper springs
-inline constexpr const char* CueHopperLand = "hopper_land";      // ...and lands after standing
+inline constexpr const char* CueHopperHop = "hopper_hop";             // a swarm hopper springs
+inline constexpr const char* CueHopperLand = "hopper_land";           // ...and lands after standing
 inline constexpr const char* CueHopperDeath = "hopper_death";
-inline constexpr const char* CueHornetBuzz = "hornet_buzz";      // an awake hornet's wing beat
+inline constexpr const char* CueHornetBuzz = "hornet_buzz";  // an awake hornet's wing beat
 inline constexpr const char* CueHornetDeath = "hornet_death";
-inline constexpr const char* CueSwarmToss = "swarm_toss";        // a gunner lobs its bomb; the mortar loads
-inline constexpr const char* CueMortarFire = "mortar_fire";      // the mortar carrier's lob
-inline constexpr const char* CueSentryShot = "sentry_shot";      // the sentry throws its boomerang
+inline constexpr const char* CueSwarmToss = "swarm_toss";    // a gunner lobs its bomb; the mortar loads
+inline constexpr const char* CueMortarFire = "mortar_fire";  // the mortar carrier's lob
+inline constexpr const char* CueSentryShot = "sentry_shot";  // the sentry throws its boomerang
 inline constexpr const char* CueSentryDeath = "sentry_death";
 
 // --- title screen ---
@@ -255,19 +255,18 @@ inline constexpr const char* CueMechanismRetract = "mechanism_retract";  // and 
 inline constexpr const char* CueItemReceived = "item_received";
 inline constexpr const char* CueBoostMusic = "boost_music";  // looping: replaces the shared loop
 
-
 // --- characters, text items, givers and terminals ---
-inline constexpr const char* CueTextItemFound = "textitem_found";      // a text item touched
-inline constexpr const char* CueTextItemRideBy = "textitem_rideby";    // ...or collected from the vehicle
-inline constexpr const char* CueHoverNpcHit = "hover_npc_hit";         // the hovering character takes a shot
-inline constexpr const char* CueHoverNpcDeath = "hover_npc_death";     // ...and the third brings it down
-inline constexpr const char* CueVisitorAppear = "visitor_appear";      // a scripted character comes or goes
-inline constexpr const char* CueVisitorSummon = "visitor_summon";      // the summoning spot is used
-inline constexpr const char* CueDispenser = "dispenser_upgrade";       // an upgrade station is used
+inline constexpr const char* CueTextItemFound = "textitem_found";    // a text item touched
+inline constexpr const char* CueTextItemRideBy = "textitem_rideby";  // ...or collected from the vehicle
+inline constexpr const char* CueHoverNpcHit = "hover_npc_hit";       // the hovering character takes a shot
+inline constexpr const char* CueHoverNpcDeath = "hover_npc_death";   // ...and the third brings it down
+inline constexpr const char* CueVisitorAppear = "visitor_appear";    // a scripted character comes or goes
+inline constexpr const char* CueVisitorSummon = "visitor_summon";    // the summoning spot is used
+inline constexpr const char* CueDispenser = "dispenser_upgrade";     // an upgrade station is used
 inline constexpr const char* CueChestOpen = "chest_open";
-inline constexpr const char* CueDeadlyPool = "deadly_pool";            // the player falls into the pool
-inline constexpr const char* CueTerminalOpen = "terminal_open";        // the terminal text and the warp menu open
-inline constexpr const char* CueTerminalBack = "terminal_back";        // the terminal text closes
+inline constexpr const char* CueDeadlyPool = "deadly_pool";      // the player falls into the pool
+inline constexpr const char* CueTerminalOpen = "terminal_open";  // the terminal text and the warp menu open
+inline constexpr const char* CueTerminalBack = "terminal_back";  // the terminal text closes
 inline constexpr const char* CueKeypadOpen = "keypad_open";
 inline constexpr const char* CueKeypadMove = "keypad_move";
 inline constexpr const char* CueKeypadClose = "keypad_close";
@@ -291,13 +290,13 @@ inline constexpr const char* CueBossWreck = "boss_wreck";    // the pieces clatt
 
 // --- the final boss ---
 inline constexpr const char* CueBoss91Hit = "final_hit";
-inline constexpr const char* CueBoss91Sweep = "final_sweep";         // the six beams wind up
-inline constexpr const char* CueBoss91Aim = "final_aim";             // a pod locks its beam on the player
+inline constexpr const char* CueBoss91Sweep = "final_sweep";  // the six beams wind up
+inline constexpr const char* CueBoss91Aim = "final_aim";      // a pod locks its beam on the player
 inline constexpr const char* CueBoss91Splitter = "final_splitter";
-inline constexpr const char* CueBoss91Burst = "final_burst";         // one aimed orb
+inline constexpr const char* CueBoss91Burst = "final_burst";  // one aimed orb
 inline constexpr const char* CueBoss91FloorShot = "final_floor_shot";
-inline constexpr const char* CueBoss91Fan = "final_fan";             // a fan of orbs
-inline constexpr const char* CueBoss91Blast = "final_blast";         // the dying blasts
+inline constexpr const char* CueBoss91Fan = "final_fan";      // a fan of orbs
+inline constexpr const char* CueBoss91Blast = "final_blast";  // the dying blasts
 // --- the gate boss ---
 inline constexpr const char* CueGateBossBeam = "gateboss_beam";        // the beam hatch opens
 inline constexpr const char* CueGateBossRise = "gateboss_rise";        // it rides a gate up
@@ -354,41 +353,41 @@ inline constexpr const char* CueCrusherWindUp = "crusher_windup";    // it paws 
 inline constexpr const char* CueCrusherDeflect = "crusher_deflect";  // a shot glances off its armour
 inline constexpr const char* CueCrusherBlast = "crusher_blast";      // a dying blast
 // --- the warden of the rotating platforms ---
-inline constexpr const char* CueBoss101Vanish = "deep_vanish";    // it fades out
+inline constexpr const char* CueBoss101Vanish = "deep_vanish";  // it fades out
 inline constexpr const char* CueBoss101Reappear = "deep_reappear";
-inline constexpr const char* CueBoss101Drop = "deep_drop";        // the slam starts falling
+inline constexpr const char* CueBoss101Drop = "deep_drop";  // the slam starts falling
 inline constexpr const char* CueBoss101RingWarn = "deep_ring_warn";
-inline constexpr const char* CueBoss101Ring = "deep_ring";        // one ring of six orbs
-inline constexpr const char* CueBoss101Volley = "deep_volley";    // a fan of three orbs
-inline constexpr const char* CueBoss101Arming = "deep_arming";    // the shared loop while a platform is armed
-inline constexpr const char* CueBoss101Wreck = "deep_wreck";      // after the defeat's burst
+inline constexpr const char* CueBoss101Ring = "deep_ring";      // one ring of six orbs
+inline constexpr const char* CueBoss101Volley = "deep_volley";  // a fan of three orbs
+inline constexpr const char* CueBoss101Arming = "deep_arming";  // the shared loop while a platform is armed
+inline constexpr const char* CueBoss101Wreck = "deep_wreck";    // after the defeat's burst
 // --- the burrowing wyrm and its scripted first appearance ---
-inline constexpr const char* CueWyrmDive = "wyrm_dive";          // it drops back into the ground
-inline constexpr const char* CueWyrmRise = "wyrm_rise";          // it bursts up out of the ground
-inline constexpr const char* CueWyrmRumble = "wyrm_rumble";      // the ground shakes under a dive or a rise
-inline constexpr const char* CueWyrmFan = "wyrm_fan";            // a fan of five spit shots
-inline constexpr const char* CueWyrmBrood = "wyrm_brood";        // one hornet leaves its mouth
-inline constexpr const char* CueWyrmWake = "wyrm_wake";          // its cry wakes a wall hatch
-inline constexpr const char* CueWyrmShed = "wyrm_shed";          // a body segment bursts off
+inline constexpr const char* CueWyrmDive = "wyrm_dive";             // it drops back into the ground
+inline constexpr const char* CueWyrmRise = "wyrm_rise";             // it bursts up out of the ground
+inline constexpr const char* CueWyrmRumble = "wyrm_rumble";         // the ground shakes under a dive or a rise
+inline constexpr const char* CueWyrmFan = "wyrm_fan";               // a fan of five spit shots
+inline constexpr const char* CueWyrmBrood = "wyrm_brood";           // one hornet leaves its mouth
+inline constexpr const char* CueWyrmWake = "wyrm_wake";             // its cry wakes a wall hatch
+inline constexpr const char* CueWyrmShed = "wyrm_shed";             // a body segment bursts off
 inline constexpr const char* CueWyrmShedCrack = "wyrm_shed_crack";  // and cracks apart
-inline constexpr const char* CueWyrmExplode = "wyrm_explode";    // the head blows apart
-inline constexpr const char* CueWyrmShake = "wyrm_shake";        // the buried wyrm shakes the floor
-inline constexpr const char* CueWyrmScreech = "wyrm_screech";    // its screech
-inline constexpr const char* CueWyrmRattle = "wyrm_rattle";      // its plates rattle
+inline constexpr const char* CueWyrmExplode = "wyrm_explode";       // the head blows apart
+inline constexpr const char* CueWyrmShake = "wyrm_shake";           // the buried wyrm shakes the floor
+inline constexpr const char* CueWyrmScreech = "wyrm_screech";       // its screech
+inline constexpr const char* CueWyrmRattle = "wyrm_rattle";         // its plates rattle
 inline constexpr const char* CueWyrmRattleLow = "wyrm_rattle_low";  // a deeper rattle
-inline constexpr const char* CueWyrmClose = "wyrm_close";        // its jaws snap shut
-inline constexpr const char* CueWyrmStrike = "wyrm_strike";      // it lunges and strikes
+inline constexpr const char* CueWyrmClose = "wyrm_close";           // its jaws snap shut
+inline constexpr const char* CueWyrmStrike = "wyrm_strike";         // it lunges and strikes
 // --- the hive mother of the shaft ---
-inline constexpr const char* CueHiveStep = "hive_step";            // a footfall of her charge
-inline constexpr const char* CueHiveJump = "hive_jump";            // she springs up
-inline constexpr const char* CueHiveTakeOff = "hive_takeoff";      // her wings catch her in the air
-inline constexpr const char* CueHiveBomb = "hive_bomb";            // a bomb drops from her belly
-inline constexpr const char* CueHiveLand = "hive_land";            // she lands hard
-inline constexpr const char* CueHiveWaveShot = "hive_wave_shot";   // a weaving shot of a wave volley
-inline constexpr const char* CueHiveShot = "hive_shot";            // a shot of the straight volleys
-inline constexpr const char* CueHiveHit = "hive_hit";              // a player shot strikes her
-inline constexpr const char* CueHiveBlast = "hive_blast";          // a blast while she dies
-inline constexpr const char* CueHiveDefeat = "hive_defeat";        // her defeat opens
-inline constexpr const char* CueHiveBurst = "hive_burst";          // and she bursts apart
+inline constexpr const char* CueHiveStep = "hive_step";           // a footfall of her charge
+inline constexpr const char* CueHiveJump = "hive_jump";           // she springs up
+inline constexpr const char* CueHiveTakeOff = "hive_takeoff";     // her wings catch her in the air
+inline constexpr const char* CueHiveBomb = "hive_bomb";           // a bomb drops from her belly
+inline constexpr const char* CueHiveLand = "hive_land";           // she lands hard
+inline constexpr const char* CueHiveWaveShot = "hive_wave_shot";  // a weaving shot of a wave volley
+inline constexpr const char* CueHiveShot = "hive_shot";           // a shot of the straight volleys
+inline constexpr const char* CueHiveHit = "hive_hit";             // a player shot strikes her
+inline constexpr const char* CueHiveBlast = "hive_blast";         // a blast while she dies
+inline constexpr const char* CueHiveDefeat = "hive_defeat";       // her defeat opens
+inline constexpr const char* CueHiveBurst = "hive_burst";         // and she bursts apart
 
 }  // namespace game::cue

@@ -452,8 +452,7 @@ bool InputState::ZoomInHeld() {
 
 bool InputState::ZoomOutHeld() {
     return KeyHeld(fw::Keys::OemMinus) || KeyHeld(fw::Keys::Subtract) || KeyHeld(fw::Keys::PageDown) ||
-           Pressed(Pad().Buttons.LeftShoulder) ||
-           CtrlHeld([](const ControllerSnapshot& s) { return s.LeftShoulder; });
+           Pressed(Pad().Buttons.LeftShoulder) || CtrlHeld([](const ControllerSnapshot& s) { return s.LeftShoulder; });
 }
 
 bool InputState::KeyCPressed() {

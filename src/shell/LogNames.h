@@ -82,7 +82,6 @@ inline constexpr const char* LogFlightEnding = "flight: closing";
 inline constexpr const char* LogElevatorRideDown = "elevator: ride from the first stop";
 inline constexpr const char* LogElevatorArrivalSkipped = "elevator arrival without an elevator in the level, entry ";
 
-
 // The title screen
 inline constexpr const char* LogContinueSlot1 = "continue slot 1";
 inline constexpr const char* LogContinueSlot2 = "continue slot 2";

@@ -1,7 +1,6 @@
 #include "shell/SettingsFile.h"
 
 #include <algorithm>
-
 #include <atomic>
 #include <mutex>
 

@@ -27,9 +27,7 @@ std::string SongToSave(const std::string& playingSong, const std::string& levelN
     return area != nullptr ? area->Song : std::string();
 }
 
-const char* ContinueSong(int storyProgress) {
-    return storyProgress >= FlightStoryProgress ? SongVictory : SongOpening;
-}
+const char* ContinueSong(int storyProgress) { return storyProgress >= FlightStoryProgress ? SongVictory : SongOpening; }
 
 std::string SongAfterFlight(const std::string& savedSong, const std::string& levelName, int storyProgress) {
     if (Contains(savedSong)) return savedSong;

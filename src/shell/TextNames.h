@@ -97,10 +97,13 @@ inline constexpr const char* TextKeyStandingHint = "Reset";
 inline constexpr const char* TextPreparedTitle = "Saved games";
 inline constexpr const char* TextSkipPrompt = "Skip";
 inline constexpr const char* TextCaption0 = "Long ago...";
-inline constexpr const char* TextCaption1Primary = "Kestrel watched the last ember of the old forge die over the valley.";
-inline constexpr const char* TextCaption1Alternate = "Wren watched the last ember of the old forge die over the valley.";
+inline constexpr const char* TextCaption1Primary =
+    "Kestrel watched the last ember of the old forge die over the valley.";
+inline constexpr const char* TextCaption1Alternate =
+    "Wren watched the last ember of the old forge die over the valley.";
 inline constexpr const char* TextCaption2 = "The cold came.";
-inline constexpr const char* TextCaption3 = "Somewhere below the ash, the first fire still burns. Someone must find it.";
+inline constexpr const char* TextCaption3 =
+    "Somewhere below the ash, the first fire still burns. Someone must find it.";
 inline constexpr const char* TextCaption4 = "The craft rises. The search begins.";
 // Shown when the shared content cannot be loaded
 inline constexpr const char* TextContentFailed = "The game's content could not be loaded.";
@@ -301,7 +304,6 @@ inline constexpr const char* TextDroneReleased = "A drone joins you for a while"
 // A checkpoint is reached
 inline constexpr const char* TextCheckpoint = "Checkpoint reached";
 
-
 // --- text items, item givers and terminals ---
 inline constexpr const char* TextFoundLeadIn = "Messages found: ";
 inline constexpr const char* TextFoundEnding = " - press the action button to read";
@@ -320,9 +322,9 @@ inline constexpr const char* TextJukeboxPause = "Pause";
 inline constexpr const char* TextJukeboxClose = "Close";
 // The titles of the eighteen records, by song number.
 inline constexpr const char* TextJukeboxTitles[18] = {
-    "Ember Dawn",      "First Steps",    "Grotto Echoes",  "Gully Wind",      "Lower Dark",     "Old Tower",
-    "Vault Hush",      "Ash Field",      "Glass Works",    "Victory Flight",  "Iron Heart",     "Sky Dock",
-    "Rover Run",       "Crawler Blues",  "The Last Door",  "Thanks for Playing", "Citadel",    "Needle Drop",
+    "Ember Dawn", "First Steps",   "Grotto Echoes", "Gully Wind",         "Lower Dark", "Old Tower",
+    "Vault Hush", "Ash Field",     "Glass Works",   "Victory Flight",     "Iron Heart", "Sky Dock",
+    "Rover Run",  "Crawler Blues", "The Last Door", "Thanks for Playing", "Citadel",    "Needle Drop",
 };
 
 }  // namespace game::text

@@ -28,7 +28,7 @@ public:
     static constexpr int TerminalLinesShown = 16;
     // A box with its frame is 40 high: one row per notification keeps every one readable.
     static constexpr int NotificationPitch = 44;
-    static constexpr int FlashMs = 1100;             // what the writers set a panel flash to
+    static constexpr int FlashMs = 1100;  // what the writers set a panel flash to
     static constexpr int CodeBlinkPeriodMs = 1000;
     static constexpr int LowHealthBlinkPeriodMs = 1000;
     static constexpr float LowHealthShare = 0.3f;  // health below this share of the maximum blinks

@@ -19,8 +19,8 @@ std::string DirectionKeysText() {
     if (InputState::LeftKey == Keys::Left && InputState::RightKey == Keys::Right && InputState::UpKey == Keys::Up &&
         InputState::DownKey == Keys::Down)
         return text::TextHintArrowKeys;
-    return KeyText(InputState::LeftKey) + "/" + KeyText(InputState::RightKey) + "/" + KeyText(InputState::UpKey) +
-           "/" + KeyText(InputState::DownKey);
+    return KeyText(InputState::LeftKey) + "/" + KeyText(InputState::RightKey) + "/" + KeyText(InputState::UpKey) + "/" +
+           KeyText(InputState::DownKey);
 }
 
 }  // namespace game::hints

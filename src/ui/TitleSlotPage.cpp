@@ -267,8 +267,7 @@ void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
     };
     static const char* const EraseLines[3] = {text::TextEraseLine1, text::TextEraseLine2, text::TextEraseLine3};
     static const char* const FailedLines[3] = {text::TextFailedLine1, text::TextFailedLine2, text::TextFailedLine3};
-    static const char* const NoLevelLines[3] = {text::TextNoLevelLine1, text::TextNoLevelLine2,
-                                                text::TextNoLevelLine3};
+    static const char* const NoLevelLines[3] = {text::TextNoLevelLine1, text::TextNoLevelLine2, text::TextNoLevelLine3};
     if (erasePending && i == SelectedIndex()) overlay(EraseLines);
     if (loadFailedNotice && failedSlot == i) overlay(noticeNoLevel ? NoLevelLines : FailedLines);
 }

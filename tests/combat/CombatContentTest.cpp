@@ -20,9 +20,7 @@
 namespace game {
 namespace {
 
-std::string ContentRoot() {
-    return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string();
-}
+std::string ContentRoot() { return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string(); }
 
 class CombatContentTest : public test::CombatTest {
 protected:

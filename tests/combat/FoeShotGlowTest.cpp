@@ -72,20 +72,42 @@ protected:
 TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
     const fw::Vector2 trail(4.0f, -2.0f);
     const ShotGlowCase cases[] = {
-        {"FoeShot08 up: turned and mirrored, flickers", SgMoving<FoeShot08>(), {0.0f, -5.0f},
+        {"FoeShot08 up: turned and mirrored, flickers",
+         SgMoving<FoeShot08>(),
+         {0.0f, -5.0f},
          [](fw::Random& r) {
-             return SgFlicker(r, {"shot", kSgAt, std::nullopt, kSgWhite50, kSgQuarter, {4.0f, 4.0f}, {4.0f, 4.0f},
+             return SgFlicker(r, {"shot",
+                                  kSgAt,
+                                  std::nullopt,
+                                  kSgWhite50,
+                                  kSgQuarter,
+                                  {4.0f, 4.0f},
+                                  {4.0f, 4.0f},
                                   fw::SpriteEffects::FlipHorizontally});
          }},
-        {"FoeShot08 right", SgMoving<FoeShot08>(), {5.0f, 1.0f},
-         [](fw::Random& r) { return SgFlicker(r, {"shot", kSgAt, std::nullopt, kSgWhite50, 0.0f, {4.0f, 4.0f}}); }},
-        {"FoeShot33 left: smaller, mirrored", SgMoving<FoeShot33>(), {-5.0f, 1.0f},
+        {"FoeShot08 right",
+         SgMoving<FoeShot08>(),
+         {5.0f, 1.0f},
          [](fw::Random& r) {
-             return SgFlicker(r, {"shot", kSgAt, std::nullopt, kSgWhite50, 0.0f, {4.0f, 4.0f}, {3.0f, 3.0f},
+             return SgFlicker(r, {"shot", kSgAt, std::nullopt, kSgWhite50, 0.0f, {4.0f, 4.0f}});
+         }},
+        {"FoeShot33 left: smaller, mirrored",
+         SgMoving<FoeShot33>(),
+         {-5.0f, 1.0f},
+         [](fw::Random& r) {
+             return SgFlicker(r, {"shot",
+                                  kSgAt,
+                                  std::nullopt,
+                                  kSgWhite50,
+                                  0.0f,
+                                  {4.0f, 4.0f},
+                                  {3.0f, 3.0f},
                                   fw::SpriteEffects::FlipHorizontally});
          }},
         {"FoeShot23", SgMoving<FoeShot23>(), {3.0f, 1.0f}, [](fw::Random&) { return SgPellet(0.0f); }},
-        {"FoeShot25 falling: turned, never mirrored", SgWave<FoeShot25>(), {0.0f, -6.0f},
+        {"FoeShot25 falling: turned, never mirrored",
+         SgWave<FoeShot25>(),
+         {0.0f, -6.0f},
          [](fw::Random&) { return SgPellet(kSgQuarter); }},
         {"FoeShot26", SgWave<FoeShot26>(), {2.0f, 2.0f}, [](fw::Random&) { return SgPellet(0.0f); }},
         {"FoeShot27", SgMoving<FoeShot27>(), {-1.0f, 3.0f}, [](fw::Random&) { return SgPellet(kSgQuarter); }},
@@ -93,12 +115,23 @@ TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
          [trail](fw::Random&) {
              return std::vector<ExpectedDraw>{
                  {"orb", kSgAt, std::nullopt, fw::Color::FromInts(255, 255, 255, 75), 0.0f, {6.0f, 6.0f}, {2.5f, 2.5f}},
-                 {"orb", kSgAt - trail * 2.0f, std::nullopt, fw::Color::FromInts(255, 255, 255, 40), 0.0f, {6.0f, 6.0f},
+                 {"orb",
+                  kSgAt - trail * 2.0f,
+                  std::nullopt,
+                  fw::Color::FromInts(255, 255, 255, 40),
+                  0.0f,
+                  {6.0f, 6.0f},
                   {2.0f, 2.0f}},
-                 {"orb", kSgAt - trail * 4.0f, std::nullopt, fw::Color::FromInts(255, 255, 255, 5), 0.0f, {6.0f, 6.0f},
+                 {"orb",
+                  kSgAt - trail * 4.0f,
+                  std::nullopt,
+                  fw::Color::FromInts(255, 255, 255, 5),
+                  0.0f,
+                  {6.0f, 6.0f},
                   {1.0f, 1.0f}}};
          }},
-        {"FoeShot37: as bright as its fading alpha", [] {
+        {"FoeShot37: as bright as its fading alpha",
+         [] {
              auto orb = std::make_shared<FoeShot37>(kSgAt, fw::Vector2(1.0f, 3.0f));
              orb->Alpha = 130;
              return orb;

@@ -24,9 +24,9 @@
 #include "enemies/bosses/Boss89.h"
 #include "enemies/foes1/Foe115.h"
 #include "enemies/foes2/Foe146.h"
-#include "level/EnemyCatalog.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
+#include "level/EnemyCatalog.h"
 #include "level/KindNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
@@ -186,22 +186,22 @@ TEST_F(TimedEffectTest, AreaHitAnswersEveryKindOfTheBlastTableAndNoOther) {
         const char* Kind;
         int Health;  // after one blast
     } cases[] = {
-        {kind::KindFoe160, -9},       {kind::KindFoe107, TeUntouched - 20},
-        {kind::KindFoe159, 0},        {kind::KindFoe123, 0},
-        {kind::KindFoe138, 0},        {kind::KindFoe134, 0},
-        {kind::KindFoe161, 0},        {kind::KindFoe170, 0},
-        {kind::KindFoe139, 0},        {kind::KindFoe163, 0},
-        {kind::KindFoe116, 0},        {kind::KindShieldWalker, 0},
-        {kind::KindFoe133, 0},        {kind::KindFoe119, 0},
-        {kind::KindFoe110, 0},        {kind::KindFoe122, 0},
-        {kind::KindPopUpShooter, 0},  {kind::KindFoe132, 0},
-        {kind::KindFoe166, 0},        {kind::KindHeavyFoe136, 0},
-        {kind::KindHeavyFoe153, 0},   {kind::KindFoe114, 0},
-        {kind::KindFoe115, 0},        {kind::KindFoe113, 0},
-        {kind::KindFoe165, 0},        {kind::KindFoe148, 0},
-        {kind::KindFoe142, 0},        {kind::KindFoe155, 0},
-        {kind::KindFoe157, 0},        {kind::KindFoe146, 0},
-        {kind::KindHatchery141, 0},   {kind::KindBoss89, TeUntouched},
+        {kind::KindFoe160, -9},          {kind::KindFoe107, TeUntouched - 20},
+        {kind::KindFoe159, 0},           {kind::KindFoe123, 0},
+        {kind::KindFoe138, 0},           {kind::KindFoe134, 0},
+        {kind::KindFoe161, 0},           {kind::KindFoe170, 0},
+        {kind::KindFoe139, 0},           {kind::KindFoe163, 0},
+        {kind::KindFoe116, 0},           {kind::KindShieldWalker, 0},
+        {kind::KindFoe133, 0},           {kind::KindFoe119, 0},
+        {kind::KindFoe110, 0},           {kind::KindFoe122, 0},
+        {kind::KindPopUpShooter, 0},     {kind::KindFoe132, 0},
+        {kind::KindFoe166, 0},           {kind::KindHeavyFoe136, 0},
+        {kind::KindHeavyFoe153, 0},      {kind::KindFoe114, 0},
+        {kind::KindFoe115, 0},           {kind::KindFoe113, 0},
+        {kind::KindFoe165, 0},           {kind::KindFoe148, 0},
+        {kind::KindFoe142, 0},           {kind::KindFoe155, 0},
+        {kind::KindFoe157, 0},           {kind::KindFoe146, 0},
+        {kind::KindHatchery141, 0},      {kind::KindBoss89, TeUntouched},
         {kind::KindFoe129, TeUntouched},
     };
     for (const auto& c : cases) {

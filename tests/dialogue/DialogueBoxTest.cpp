@@ -8,11 +8,11 @@
 #include "dialogue/Typewriter.h"
 #include "enemies/bosses/Boss87.h"
 #include "enemies/bosses/CollapseSequence.h"
+#include "fw/ContentManager.h"
+#include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/LevelQuery.h"
-#include "fw/ContentManager.h"
-#include "fw/Song.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/MovingHazard.h"
@@ -369,8 +369,8 @@ TEST_F(DialogueBoxTest, EachFightsActionPlaysTheSongItsRowNames) {
     const struct {
         int Action;
         const char* Song;
-    } cases[] = {{2, song::SongBoss},        {22, song::SongBoss},         {19, song::SongBossWarden},
-                 {21, song::SongBossGate},   {26, song::SongBossGate},     {24, song::SongBossRider},
+    } cases[] = {{2, song::SongBoss},      {22, song::SongBoss},     {19, song::SongBossWarden},
+                 {21, song::SongBossGate}, {26, song::SongBossGate}, {24, song::SongBossRider},
                  {27, song::SongBossRider}};
     for (const auto& c : cases) {
         MainGame::CurrentSong = fw::Song::Load(content.RootDirectory(), song::SongArea1);

@@ -225,7 +225,8 @@ TEST_F(LateScriptsTest, TheGuideStoneNamesTheControlsInUse) {
         const char* Jump;
     } cases[] = {
         {"the default keys", [] {}, "Guide Stone: Walk with LEFT and RIGHT.", "Guide Stone: Press Z to jump."},
-        {"rebound keys", [] {
+        {"rebound keys",
+         [] {
              InputState::LeftKey = fw::Keys::J;
              InputState::JumpKey = fw::Keys::Space;
          },

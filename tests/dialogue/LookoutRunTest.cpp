@@ -24,7 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 using testfiles::ReadText;
 
 TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
@@ -61,11 +60,11 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
     const auto shot = [&](int frame, const char* name) {
         return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" + (dir / name).string();
     };
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                " --headless --deterministic --frames " + std::to_string(1660 + titlekeys::ContinueShift) +
-                                " --seed 3 --documents " + (dir / "docs").string() + " --input " +
-                                (dir / "input.txt").string() + shot(380, "flight.png") + shot(900, "dawn.png") +
-                                shot(1650, "gathering.png") + " > " + (dir / "out.txt").string() + " 2>&1";
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --deterministic --frames " +
+        std::to_string(1660 + titlekeys::ContinueShift) + " --seed 3 --documents " + (dir / "docs").string() +
+        " --input " + (dir / "input.txt").string() + shot(380, "flight.png") + shot(900, "dawn.png") +
+        shot(1650, "gathering.png") + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");

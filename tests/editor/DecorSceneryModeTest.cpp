@@ -5,8 +5,8 @@
 // The input tables name only the fields a case sets.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-#include "EditorTestSupport.h"
 #include "../level/LevelTestSupport.h"
+#include "EditorTestSupport.h"
 #include "editor/DecorEditor.h"
 #include "editor/SceneryEditor.h"
 #include "level/DecorCatalog.h"
@@ -40,7 +40,8 @@ protected:
     static void Press(const EditorInput& in, Right right) {
         Feed(in);
         InputState::CurrentMouseState.RightButton = right.now ? fw::ButtonState::Pressed : fw::ButtonState::Released;
-        InputState::PreviousMouseState.RightButton = right.before ? fw::ButtonState::Pressed : fw::ButtonState::Released;
+        InputState::PreviousMouseState.RightButton =
+            right.before ? fw::ButtonState::Pressed : fw::ButtonState::Released;
     }
     void DecorFrame(const EditorInput& in, Right right = {}) {
         decor->Enabled = true;
@@ -267,8 +268,7 @@ TEST_F(ModeTest, SceneryReadoutFollowsTheSelection) {
     EXPECT_EQ(lines.back().Text, "Pos X: 4 Y: 8");
     EXPECT_EQ(lines[12], (editor::ReadoutLine{135, "Depth: 12"}));
     Select({1, 0});
-    EXPECT_EQ(scenery->Readout(),
-              (editor::ReadoutLines{{135, "Depth: 30"}, {235, "Parallax X: 0.25 Y: -1"}}));
+    EXPECT_EQ(scenery->Readout(), (editor::ReadoutLines{{135, "Depth: 30"}, {235, "Parallax X: 0.25 Y: -1"}}));
     MainGame::EditorSelectionIndex = 1;
     EXPECT_EQ(scenery->Readout()[12].Text, "Depth: 12");
     (void)a;

@@ -2,10 +2,10 @@
 // prop with the right button, moves and flips it and places another; F2 does the same with a
 // decoration and steps the effect pass; S in each mode writes its group into a copy of the content
 // folder, whose level loads back with the edits and still passes the demo world's level check.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "InProcessRun.h"
 #include "editor/DecorEditor.h"
@@ -34,7 +34,8 @@ protected:
         const fs::path copy = dir / "content";
         fs::create_directories(copy / "maps");
         for (const auto& entry : fs::directory_iterator(root))
-            if (entry.path().filename() != "maps") fs::create_directory_symlink(fs::absolute(entry.path()), copy / entry.path().filename());
+            if (entry.path().filename() != "maps")
+                fs::create_directory_symlink(fs::absolute(entry.path()), copy / entry.path().filename());
         for (const auto& entry : fs::directory_iterator(root / "maps")) {
             if (entry.path().filename() == levelname::LevelNameDevStart)
                 fs::copy_file(entry.path(), copy / "maps" / entry.path().filename());
@@ -44,7 +45,8 @@ protected:
         return copy;
     }
     template <class T>
-    static std::shared_ptr<T> Find(const std::vector<std::shared_ptr<T>>& list, const std::string& kind, fw::Vector2 at) {
+    static std::shared_ptr<T> Find(const std::vector<std::shared_ptr<T>>& list, const std::string& kind,
+                                   fw::Vector2 at) {
         for (const auto& t : list)
             if (t->Kind == kind && t->Position == at && !t->FromTiles) return t;
         return nullptr;

@@ -1,13 +1,13 @@
 // Every demo level through the editor's four saves (scenery, level objects, foes, decorations) and
 // back: what the level holds after the reload is what it held before, kind, place and values. A
 // kind the foe save never writes (a boss's minion) is refused by the level check instead.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <sstream>
 
-#include "EditorTestSupport.h"
+#include <gtest/gtest.h>
+
 #include "../level/LevelTestSupport.h"
+#include "EditorTestSupport.h"
 #include "editor/DecorEditor.h"
 #include "editor/EnemyEditor.h"
 #include "editor/FoeWriter.h"

@@ -44,7 +44,8 @@ class OverlayDrawTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        const std::string font = (std::filesystem::path(EMBER_SOURCE_DIR) / "content" / "fonts" / "editor.font").string();
+        const std::string font =
+            (std::filesystem::path(EMBER_SOURCE_DIR) / "content" / "fonts" / "editor.font").string();
         MainGame::EditorFont = fw::SpriteFont::FromDescription("fonts/editor", font);
         ASSERT_NE(MainGame::EditorFont, nullptr);
         MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 1, 1);
@@ -142,8 +143,11 @@ TEST_F(OverlayDrawTest, TheLevelObjectOverlayMarksPreviewsAndDescribesItsSubject
         fw::Vector2 Mouse;
         bool Shift;
         fw::Vector2 Mark;
-    } marks[] = {{{-6, 10}, false, {-4, 8}}, {{-6, 10}, true, {0, 0}}, {{130, 70}, true, {128, 64}},
-                 {{-70, 10}, false, {-68, 8}}, {{-70, 10}, true, {-64, 0}}};
+    } marks[] = {{{-6, 10}, false, {-4, 8}},
+                 {{-6, 10}, true, {0, 0}},
+                 {{130, 70}, true, {128, 64}},
+                 {{-70, 10}, false, {-68, 8}},
+                 {{-70, 10}, true, {-64, 0}}};
     for (const auto& m : marks) {
         probe->Drawn.clear();
         Input(m.Mouse, m.Shift ? std::vector<K>{K::LeftShift} : std::vector<K>{});

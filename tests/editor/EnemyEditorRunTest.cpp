@@ -2,9 +2,9 @@
 // places a heavy gunner, a right click that selects it, letter keys that tune it, a copy pasted
 // beside it, and S writing the level into a copy of the level folder, which loads back with the
 // edits.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "InProcessRun.h"
 #include "editor/EnemyEditor.h"

@@ -9,8 +9,8 @@
 
 #include <pugixml.hpp>
 
-#include "EditorTestSupport.h"
 #include "../level/LevelTestSupport.h"
+#include "EditorTestSupport.h"
 #include "editor/EnemyEditor.h"
 #include "editor/FoeWriter.h"
 #include "enemies/foes1/FlyerNest.h"
@@ -123,12 +123,21 @@ struct PlaceCase {
 TEST_F(FoeEditorTest, PlacementByTheClassOfThePreview) {
     const PlaceCase cases[] = {
         {"a plain kind on the 4 grid", std::make_shared<Foe107>(fw::Vector2()), {-7.0f, 130.0f}, {}, {-4.0f, 128.0f}},
-        {"a plain kind on the 64 grid", std::make_shared<Foe107>(fw::Vector2()), {-70.0f, 130.0f}, {K::LeftShift},
+        {"a plain kind on the 64 grid",
+         std::make_shared<Foe107>(fw::Vector2()),
+         {-70.0f, 130.0f},
+         {K::LeftShift},
          {-64.0f, 128.0f}},
-        {"the wall crawler in its cell's middle", std::make_shared<WallCrawler>(fw::Vector2()), {100.0f, 130.0f}, {},
+        {"the wall crawler in its cell's middle",
+         std::make_shared<WallCrawler>(fw::Vector2()),
+         {100.0f, 130.0f},
+         {},
          {96.0f, 160.0f}},
-        {"the wall crawler with Shift too", std::make_shared<WallCrawler>(fw::Vector2()), {100.0f, 130.0f},
-         {K::RightShift}, {96.0f, 160.0f}},
+        {"the wall crawler with Shift too",
+         std::make_shared<WallCrawler>(fw::Vector2()),
+         {100.0f, 130.0f},
+         {K::RightShift},
+         {96.0f, 160.0f}},
     };
     for (const PlaceCase& c : cases) {
         level->Foes.clear();
@@ -279,47 +288,58 @@ const T& As(const Enemy& e) {
 TEST_F(FoeEditorTest, PropertyKeys) {
     const fw::Vector2 at(1000.0f, 500.0f);
     const KeyCase cases[] = {
-        {"R with Up: the gunner's wander, 10 with Shift", [&] { return std::make_shared<Foe123>(at); },
+        {"R with Up: the gunner's wander, 10 with Shift",
+         [&] { return std::make_shared<Foe123>(at); },
          {.held = {K::R, K::LeftShift}, .pressed = {K::Up}},
          [](const Enemy& e) { EXPECT_EQ(As<Foe123>(e).WanderPeriod, 60); }},
-        {"W pressed reverses the crawler", [&] { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); },
+        {"W pressed reverses the crawler",
+         [&] { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); },
          {.pressed = {K::W}},
          [](const Enemy& e) {
              EXPECT_EQ(e.Facing, -1);
              EXPECT_EQ(e.Velocity, fw::Vector2(-1.5f, 0.0f));
          }},
-        {"W held lets the crawler move", [&] { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); },
+        {"W held lets the crawler move",
+         [&] { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); },
          {.held = {K::W}, .pressed = {K::Right}},
          [&](const Enemy& e) { EXPECT_EQ(e.Position, at + fw::Vector2(4.0f, 0.0f)); }},
-        {"E with Right: the shuttle's far end, not the shuttle", [&] { return std::make_shared<ShuttleHazard>(at); },
+        {"E with Right: the shuttle's far end, not the shuttle",
+         [&] { return std::make_shared<ShuttleHazard>(at); },
          {.held = {K::E}, .pressed = {K::Right}},
          [&](const Enemy& e) {
              EXPECT_EQ(As<ShuttleHazard>(e).FarPoint, at + fw::Vector2(4.0f, 100.0f));
              EXPECT_EQ(e.Position, at);
          }},
-        {"E with Right moves a gunner, which has no E row", [&] { return std::make_shared<Foe123>(at); },
+        {"E with Right moves a gunner, which has no E row",
+         [&] { return std::make_shared<Foe123>(at); },
          {.held = {K::E}, .pressed = {K::Right}},
          [&](const Enemy& e) { EXPECT_EQ(e.Position, at + fw::Vector2(4.0f, 0.0f)); }},
-        {"M held lifts a shuttle step of 0 to 1", [&] {
+        {"M held lifts a shuttle step of 0 to 1",
+         [&] {
              auto s = std::make_shared<ShuttleHazard>(at);
              s->MaxSpeed = 0;
              return s;
          },
-         {.held = {K::M}}, [](const Enemy& e) { EXPECT_EQ(As<ShuttleHazard>(e).MaxSpeed, 1); }},
-        {"Q with Right: the drifter's velocity, not its place", [&] { return std::make_shared<Foe142>(at); },
+         {.held = {K::M}},
+         [](const Enemy& e) { EXPECT_EQ(As<ShuttleHazard>(e).MaxSpeed, 1); }},
+        {"Q with Right: the drifter's velocity, not its place",
+         [&] { return std::make_shared<Foe142>(at); },
          {.held = {K::Q}, .pressed = {K::Right, K::Up}},
          [&](const Enemy& e) {
              EXPECT_EQ(e.Velocity.X, 1.0f);
              EXPECT_EQ(e.Velocity.Y, 32.0f);
              EXPECT_EQ(e.Position, at);
          }},
-        {"W with Left keeps a vent at three tiles", [&] {
+        {"W with Left keeps a vent at three tiles",
+         [&] {
              auto v = std::make_shared<Foe168>(at);
              v->Size.X = 192.0f;
              return v;
          },
-         {.held = {K::W}, .pressed = {K::Left}}, [](const Enemy& e) { EXPECT_EQ(e.Size.X, 192.0f); }},
-        {"W with Left narrows a nest about its left edge", [&] {
+         {.held = {K::W}, .pressed = {K::Left}},
+         [](const Enemy& e) { EXPECT_EQ(e.Size.X, 192.0f); }},
+        {"W with Left narrows a nest about its left edge",
+         [&] {
              auto n = std::make_shared<FlyerNest>(at);
              n->Size.X = 200.0f;
              return n;
@@ -329,43 +349,60 @@ TEST_F(FoeEditorTest, PropertyKeys) {
              EXPECT_EQ(e.Size.X, 196.0f);
              EXPECT_EQ(e.Position.X, at.X - 2.0f);
          }},
-        {"E with Down: a vent's supply by 20, by 1 with Shift", [&] { return std::make_shared<Foe168>(at); },
+        {"E with Down: a vent's supply by 20, by 1 with Shift",
+         [&] { return std::make_shared<Foe168>(at); },
          {.held = {K::E, K::RightShift}, .pressed = {K::Down}},
          [](const Enemy& e) { EXPECT_EQ(As<Foe168>(e).ReleasesLeft, 14); }},
-        {"T with Down holds a release interval to what the file keeps", [&] {
+        {"T with Down holds a release interval to what the file keeps",
+         [&] {
              auto n = std::make_shared<SpawnerNest>(at);
              n->ReleaseInterval = 500;
              return n;
          },
          {.held = {K::T}, .pressed = {K::Down}},
          [](const Enemy& e) { EXPECT_EQ(As<SpawnerNest>(e).ReleaseInterval, FoeReader::MinReleaseInterval); }},
-        {"R pressed turns the turret, 270 to 0", [&] {
+        {"R pressed turns the turret, 270 to 0",
+         [&] {
              auto t = std::make_shared<Foe139>(at);
              t->FireDirection = 270;
              return t;
          },
-         {.pressed = {K::R}}, [](const Enemy& e) { EXPECT_EQ(As<Foe139>(e).FireDirection, 0); }},
-        {"T pressed: a walker's facing, 0.5 straight to -1", [&] {
+         {.pressed = {K::R}},
+         [](const Enemy& e) { EXPECT_EQ(As<Foe139>(e).FireDirection, 0); }},
+        {"T pressed: a walker's facing, 0.5 straight to -1",
+         [&] {
              auto w = std::make_shared<Foe107>(at);
              w->Velocity.X = 0.5f;
              return w;
          },
-         {.pressed = {K::T}}, [](const Enemy& e) { EXPECT_EQ(e.Velocity.X, -1.0f); }},
-        {"W pressed turns the heavy's stance", [&] { return std::make_shared<HeavyFoe136>(at); }, {.pressed = {K::W}},
+         {.pressed = {K::T}},
+         [](const Enemy& e) { EXPECT_EQ(e.Velocity.X, -1.0f); }},
+        {"W pressed turns the heavy's stance",
+         [&] { return std::make_shared<HeavyFoe136>(at); },
+         {.pressed = {K::W}},
          [](const Enemy& e) { EXPECT_FALSE(As<HeavyFoe136>(e).Stationary); }},
-        {"W with Up: the drop's reach", [&] { return std::make_shared<Foe161>(at); },
-         {.held = {K::W}, .pressed = {K::Up}}, [](const Enemy& e) { EXPECT_EQ(As<Foe161>(e).WakeDepth, 410); }},
-        {"T with Up: the jumper's cycle", [&] { return std::make_shared<Foe172>(at); },
-         {.held = {K::T}, .pressed = {K::Up}}, [](const Enemy& e) { EXPECT_EQ(As<Foe172>(e).TicksPerCycle, 11); }},
-        {"G with Down: any foe's range, 64 with Shift", [&] { return std::make_shared<Foe107>(at); },
-         {.held = {K::G, K::LeftShift}, .pressed = {K::Down}}, [](const Enemy& e) { EXPECT_EQ(e.PatrolRange, 160); }},
-        {"slash with Up and Down: depth there and back", [&] {
+        {"W with Up: the drop's reach",
+         [&] { return std::make_shared<Foe161>(at); },
+         {.held = {K::W}, .pressed = {K::Up}},
+         [](const Enemy& e) { EXPECT_EQ(As<Foe161>(e).WakeDepth, 410); }},
+        {"T with Up: the jumper's cycle",
+         [&] { return std::make_shared<Foe172>(at); },
+         {.held = {K::T}, .pressed = {K::Up}},
+         [](const Enemy& e) { EXPECT_EQ(As<Foe172>(e).TicksPerCycle, 11); }},
+        {"G with Down: any foe's range, 64 with Shift",
+         [&] { return std::make_shared<Foe107>(at); },
+         {.held = {K::G, K::LeftShift}, .pressed = {K::Down}},
+         [](const Enemy& e) { EXPECT_EQ(e.PatrolRange, 160); }},
+        {"slash with Up and Down: depth there and back",
+         [&] {
              auto f = std::make_shared<Foe107>(at);
              f->Depth = 98.5f;
              return f;
          },
-         {.held = {K::OemQuestion}, .pressed = {K::Up, K::Down}}, [](const Enemy& e) { EXPECT_EQ(e.Depth, 98.5f); }},
-        {"slash with the period key truncates the depth and does not snap", [&] {
+         {.held = {K::OemQuestion}, .pressed = {K::Up, K::Down}},
+         [](const Enemy& e) { EXPECT_EQ(e.Depth, 98.5f); }},
+        {"slash with the period key truncates the depth and does not snap",
+         [&] {
              auto f = std::make_shared<Foe107>(fw::Vector2(-10.0f, 130.0f));
              f->Depth = 72.6f;
              return f;
@@ -375,13 +412,15 @@ TEST_F(FoeEditorTest, PropertyKeys) {
              EXPECT_EQ(e.Depth, 72.0f);
              EXPECT_EQ(e.Position, fw::Vector2(-10.0f, 130.0f));
          }},
-        {"the period key snaps toward zero", [&] { return std::make_shared<Foe107>(fw::Vector2(-10.0f, 130.0f)); },
+        {"the period key snaps toward zero",
+         [&] { return std::make_shared<Foe107>(fw::Vector2(-10.0f, 130.0f)); },
          {.pressed = {K::OemPeriod}},
          [](const Enemy& e) {
              EXPECT_EQ(e.Position, fw::Vector2(0.0f, 128.0f));
              EXPECT_EQ(e.SpawnPosition, fw::Vector2(0.0f, 128.0f));
          }},
-        {"the rail gunner's rail travels and snaps with it", [&] { return std::make_shared<Foe138>(at, 0.0f); },
+        {"the rail gunner's rail travels and snaps with it",
+         [&] { return std::make_shared<Foe138>(at, 0.0f); },
          {.held = {K::LeftShift}, .pressed = {K::Down}},
          [&](const Enemy& e) {
              EXPECT_EQ(e.Position, at + fw::Vector2(0.0f, 64.0f));

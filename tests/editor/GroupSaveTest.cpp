@@ -1,17 +1,16 @@
 // The group saves of the scenery and decoration modes and what every group save shares: each group
 // read, edited, written and read back equal; the file's form (attribute order, value texts,
 // settings objects); the failures that leave the file as it was; hand-edited values that still load.
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include "EditorTestSupport.h"
 #include "../level/LevelTestSupport.h"
+#include "EditorTestSupport.h"
 #include "editor/DecorEditor.h"
 #include "editor/GroupRewrite.h"
 #include "editor/SceneryEditor.h"
@@ -69,8 +68,8 @@ protected:
 
     // What the file keeps of each saved thing: kind, position and every property.
     template <class T, class PropertiesOf>
-    static std::vector<std::tuple<std::string, fw::Vector2, Properties>> Kept(const std::vector<std::shared_ptr<T>>& list,
-                                                                              PropertiesOf propertiesOf) {
+    static std::vector<std::tuple<std::string, fw::Vector2, Properties>> Kept(
+        const std::vector<std::shared_ptr<T>>& list, PropertiesOf propertiesOf) {
         std::vector<std::tuple<std::string, fw::Vector2, Properties>> out;
         for (const auto& t : list)
             if (!t->FromTiles) out.emplace_back(t->Kind, t->Position, propertiesOf(*t));
@@ -238,7 +237,8 @@ TEST_F(GroupSaveTest, TheLevelObjectGroupFollowsTheFileForm) {
     pugi::xml_node settings = group.last_child();
     EXPECT_STREQ(settings.attribute(key::KeyName).value(), kind::KindLevelSettings);
     std::vector<std::string> names;
-    for (pugi::xml_node p : settings.child(key::KeyElementProperties).children()) names.push_back(p.attribute("name").value());
+    for (pugi::xml_node p : settings.child(key::KeyElementProperties).children())
+        names.push_back(p.attribute("name").value());
     ASSERT_EQ(names.size(), 20u) << "nine X offsets, nine Y offsets and both texts";
     EXPECT_EQ(names[0], key::KeyLayerParallaxX1);
     EXPECT_EQ(names[9], key::KeyLayerParallaxY1);
@@ -250,7 +250,8 @@ TEST_F(GroupSaveTest, TheLevelObjectGroupFollowsTheFileForm) {
     // not kept): look and rate first, radius last.
     pugi::xml_node npc = Group(doc, 1).find_child_by_attribute(key::KeyName, kind::KindTalkingNpc);
     std::vector<std::string> npcNames;
-    for (pugi::xml_node p : npc.child(key::KeyElementProperties).children()) npcNames.push_back(p.attribute("name").value());
+    for (pugi::xml_node p : npc.child(key::KeyElementProperties).children())
+        npcNames.push_back(p.attribute("name").value());
     ASSERT_GE(npcNames.size(), 5u);
     EXPECT_EQ(npcNames[2], key::KeyDepth);
     EXPECT_EQ(npcNames[3], key::KeyTalkLook);
@@ -277,14 +278,15 @@ TEST_F(GroupSaveTest, SavesInARowEachKeepTheGroupsBeforeThem) {
 
 TEST(GroupSaveText, ValueTextsAreTheFileForms) {
     const std::vector<std::pair<float, std::string>> floats{
-        {64.0f, "64"},      {257.5f, "257.5"}, {0.1f, "0.1"},       {-3.25f, "-3.25"}, {1e7f, "1E+07"},
-        {1e-5f, "1E-05"},   {0.0001f, "0.0001"}, {9999999.0f, "9999999"}, {0.115f, "0.115"}, {1.0f / 3.0f, "0.3333333"}};
+        {64.0f, "64"},    {257.5f, "257.5"},   {0.1f, "0.1"},           {-3.25f, "-3.25"}, {1e7f, "1E+07"},
+        {1e-5f, "1E-05"}, {0.0001f, "0.0001"}, {9999999.0f, "9999999"}, {0.115f, "0.115"}, {1.0f / 3.0f, "0.3333333"}};
     for (const auto& [value, text] : floats) EXPECT_EQ(LevelObjectWriter::FloatText(value), text) << value;
     EXPECT_EQ(LevelObjectWriter::IntText(-12), "-12");
     EXPECT_EQ(LevelObjectWriter::BoolText(true), "True");
     EXPECT_EQ(LevelObjectWriter::IntListText({4, 5, 6}), "4,5,6");
     // Positions are whole map pixels, cut toward zero as the reader cuts them.
-    const std::vector<std::pair<float, std::string>> pixels{{1024.0f, "256"}, {1030.0f, "257"}, {-6.0f, "-1"}, {0.0f, "0"}};
+    const std::vector<std::pair<float, std::string>> pixels{
+        {1024.0f, "256"}, {1030.0f, "257"}, {-6.0f, "-1"}, {0.0f, "0"}};
     for (const auto& [world, text] : pixels) EXPECT_EQ(editor::MapPixelText(world), text) << world;
 }
 
@@ -307,7 +309,8 @@ TEST_F(GroupSaveTest, FailuresWriteNothingAndSaySo) {
     // An interrupted save (the folder cannot take the new file) keeps the original.
     WriteRoom(Room());
     const std::string good = FileText();
-    std::filesystem::permissions(dir.Path() / "maps", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir.Path() / "maps",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::geteuid() != 0) {
         for (const auto& save : saves) save();
         EXPECT_EQ(log.Count("failed"), 8);
@@ -325,7 +328,8 @@ TEST_F(GroupSaveTest, HandEditedValuesStillLoad) {
     LevelFile file = Room();
     // Fractions where whole numbers are read are cut; a start frame past the frames and a negative
     // hold are held in range.
-    file.Scenery = Object(kind::KindSceneryDefault, 20, 40, {{"Fps", "12.7"}, {"StartFrame", "50"}, {"DrawOffsetX", "-3.9"}});
+    file.Scenery =
+        Object(kind::KindSceneryDefault, 20, 40, {{"Fps", "12.7"}, {"StartFrame", "50"}, {"DrawOffsetX", "-3.9"}});
     file.Objects = Object(kind::KindLevelSettings, 0, 0) +
                    Object(kind::KindTalkingNpc, 100, 40, {{"TalkAnimRate", "6.5"}, {"BoxWidth", "64.5"}});
     file.Decorations = Object(kind::KindDecor00, 48, 24, {{"Red", "200.9"}, {"HiddenTime", "-40"}, {"Fps", "-2"}});

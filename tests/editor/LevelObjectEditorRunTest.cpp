@@ -1,9 +1,9 @@
 // The level-object mode in a developer run: the developer start level, F3, a middle click that
 // selects the note, the arrows and a letter key that tune it, a click that places a lever, and S
 // writing the level into a copy of the level folder, which loads back with the edits.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "InProcessRun.h"
 #include "editor/LevelObjectEditor.h"

@@ -5,8 +5,8 @@
 // The input tables name only the fields a case sets.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-#include "editor/EditorSelection.h"
 #include "EditorTestSupport.h"
+#include "editor/EditorSelection.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/TouchHazard.h"
 #include "objects/structures/CameraZone.h"
@@ -47,9 +47,11 @@ TEST_F(EditorTest, ViewKeys) {
         {"scroll two axes", {.held = {K::Space, K::W, K::A}}, {628.0f, 348.0f}},
         {"shift jumps a screen", {.held = {K::Space, K::LeftShift}, .pressed = {K::D, K::S}}, {1920.0f, 1080.0f}},
         {"shift held W does not scroll", {.held = {K::Space, K::RightShift, K::W}}, {640.0f, 360.0f}},
-        {"control and shift: W/A/S/D do nothing", {.held = {K::Space, K::LeftControl, K::LeftShift}, .pressed = {K::D}},
+        {"control and shift: W/A/S/D do nothing",
+         {.held = {K::Space, K::LeftControl, K::LeftShift}, .pressed = {K::D}},
          {640.0f, 360.0f}},
-        {"mouse pan follows the drag", {.held = {K::Space}, .mouse = {90.0f, 50.0f}, .left = true, .leftBefore = true},
+        {"mouse pan follows the drag",
+         {.held = {K::Space}, .mouse = {90.0f, 50.0f}, .left = true, .leftBefore = true},
          {650.0f, 370.0f}},
     };
     for (const ViewCase& c : cases) {
@@ -146,7 +148,9 @@ TEST_F(EditorTest, MoveAndSnapKeys) {
         {"snap toward zero", {.pressed = {K::OemPeriod}}, {-10.0f, 130.0f}, {0.0f, 128.0f}},
         {"snap negative", {.pressed = {K::OemPeriod}}, {-70.0f, -130.5f}, {-64.0f, -128.0f}},
         {"an arrow wins over the snap", {.pressed = {K::OemPeriod, K::Left}}, {130.0f, 0.0f}, {126.0f, 0.0f}},
-        {"slash holds back the snap", {.held = {K::OemQuestion}, .pressed = {K::OemPeriod}}, {130.0f, 0.0f},
+        {"slash holds back the snap",
+         {.held = {K::OemQuestion}, .pressed = {K::OemPeriod}},
+         {130.0f, 0.0f},
          {130.0f, 0.0f}},
     };
     for (const MoveCase& c : cases) {
@@ -213,8 +217,10 @@ TEST_F(EditorTest, DepthKeys) {
         {"at 2 down stays", {.held = {K::OemQuestion}, .pressed = {K::Down}}, 2.0f, 2.0f},
         {"shift down below the bottom", {.held = {K::OemQuestion, K::RightShift}, .pressed = {K::Down}}, 2.5f, -2.5f},
         {"control 0.1", {.held = {K::OemQuestion, K::LeftControl}, .pressed = {K::Up}}, 50.0f, 50.1f},
-        {"control and shift 0.01", {.held = {K::OemQuestion, K::LeftControl, K::LeftShift}, .pressed = {K::Down}},
-         50.0f, 49.99f},
+        {"control and shift 0.01",
+         {.held = {K::OemQuestion, K::LeftControl, K::LeftShift}, .pressed = {K::Down}},
+         50.0f,
+         49.99f},
         {"period drops the fraction", {.held = {K::OemQuestion}, .pressed = {K::OemPeriod}}, 58.73f, 58.0f},
         {"toward zero", {.held = {K::OemQuestion}, .pressed = {K::OemPeriod}}, -2.5f, -2.0f},
         {"no move while re-depthing", {.held = {K::OemQuestion}, .pressed = {K::Right}}, 50.0f, 50.0f},
@@ -276,7 +282,7 @@ struct DeleteCase {
     std::vector<int> selection;
     int focus;
     K key;
-    std::vector<int> survivors;   // the original objects left, in order
+    std::vector<int> survivors;  // the original objects left, in order
     std::vector<int> selectedAfter;
 };
 
@@ -394,7 +400,7 @@ TEST_F(EditorTest, ZoneAndDoorArePickedByTheirSquares) {
                     {1000.0f, 300.0f});
     door->Parallax = fw::Vector2(0.5f, 0.0f);
     editor->ViewPosition = fw::Vector2(1640.0f, 360.0f);  // the view's corner at (1000, 0)
-    Frame({.mouse = {600.0f, 500.0f}, .middle = true});    // world (1600, 500): inside the zone's area
+    Frame({.mouse = {600.0f, 500.0f}, .middle = true});   // world (1600, 500): inside the zone's area
     Frame({.mouse = {600.0f, 500.0f}, .middleBefore = true});
     EXPECT_TRUE(MainGame::EditorSelection.empty());
     // The door with parallax 0.5 and the camera at 1640 is picked 500 units left of its X.

@@ -89,48 +89,76 @@ struct PreviewCase {
 
 TEST_F(PlacementTest, PreviewKeys) {
     const PreviewCase cases[] = {
-        {"barrier R turns 3 to 2", kind::KindExtendingBarrier, {.pressed = {K::R}}, nullptr,
-         [](LevelObject& o) {
-             EXPECT_EQ(dynamic_cast<ExtendingBarrier&>(o).Orientation, 2);
-         }},
-        {"barrier R leaves 4", kind::KindExtendingBarrier, {.pressed = {K::R}},
+        {"barrier R turns 3 to 2",
+         kind::KindExtendingBarrier,
+         {.pressed = {K::R}},
+         nullptr,
+         [](LevelObject& o) { EXPECT_EQ(dynamic_cast<ExtendingBarrier&>(o).Orientation, 2); }},
+        {"barrier R leaves 4",
+         kind::KindExtendingBarrier,
+         {.pressed = {K::R}},
          [](LevelObject& o) { dynamic_cast<ExtendingBarrier&>(o).Orientation = 4; },
          [](LevelObject& o) { EXPECT_EQ(dynamic_cast<ExtendingBarrier&>(o).Orientation, 4); }},
-        {"trap R wraps 4 to 1", kind::KindTimedInteractiveObject, {.pressed = {K::R}},
+        {"trap R wraps 4 to 1",
+         kind::KindTimedInteractiveObject,
+         {.pressed = {K::R}},
          [](LevelObject& o) { dynamic_cast<TimedInteractiveObject&>(o).Orientation = 4; },
          [](LevelObject& o) { EXPECT_EQ(dynamic_cast<TimedInteractiveObject&>(o).Orientation, 1); }},
-        {"giver right wraps kind 6 to 0", kind::KindItemGiver, {.held = {K::G}, .pressed = {K::Right}},
+        {"giver right wraps kind 6 to 0",
+         kind::KindItemGiver,
+         {.held = {K::G}, .pressed = {K::Right}},
          [](LevelObject& o) { dynamic_cast<ItemGiver&>(o).PickupKind = 6; },
          [](LevelObject& o) { EXPECT_EQ(dynamic_cast<ItemGiver&>(o).PickupKind, 0); }},
-        {"giver left wraps kind 0 to 6", kind::KindItemGiver, {.held = {K::G}, .pressed = {K::Left}}, nullptr,
+        {"giver left wraps kind 0 to 6",
+         kind::KindItemGiver,
+         {.held = {K::G}, .pressed = {K::Left}},
+         nullptr,
          [](LevelObject& o) { EXPECT_EQ(dynamic_cast<ItemGiver&>(o).PickupKind, 6); }},
-        {"giver down wraps size 2 to 0", kind::KindItemGiver, {.held = {K::G}, .pressed = {K::Down}},
+        {"giver down wraps size 2 to 0",
+         kind::KindItemGiver,
+         {.held = {K::G}, .pressed = {K::Down}},
          [](LevelObject& o) { dynamic_cast<ItemGiver&>(o).PickupSize = 2; },
          [](LevelObject& o) {
              EXPECT_EQ(dynamic_cast<ItemGiver&>(o).PickupSize, 0);
              EXPECT_EQ(o.Size, fw::Vector2(64.0f, 64.0f));
          }},
-        {"giver up wraps size 0 to 2", kind::KindItemGiver, {.held = {K::G}, .pressed = {K::Up}}, nullptr,
+        {"giver up wraps size 0 to 2",
+         kind::KindItemGiver,
+         {.held = {K::G}, .pressed = {K::Up}},
+         nullptr,
          [](LevelObject& o) {
              EXPECT_EQ(dynamic_cast<ItemGiver&>(o).PickupSize, 2);
              EXPECT_EQ(o.Size, fw::Vector2(16.0f, 16.0f));
          }},
-        {"giver G alone brings kind into range", kind::KindItemGiver, {.held = {K::G}},
+        {"giver G alone brings kind into range",
+         kind::KindItemGiver,
+         {.held = {K::G}},
          [](LevelObject& o) { dynamic_cast<ItemGiver&>(o).PickupKind = 9; },
          [](LevelObject& o) { EXPECT_EQ(dynamic_cast<ItemGiver&>(o).PickupKind, 0); }},
-        {"mover F reverses a horizontal one", kind::KindMovingPlatform, {.pressed = {K::F}}, nullptr,
+        {"mover F reverses a horizontal one",
+         kind::KindMovingPlatform,
+         {.pressed = {K::F}},
+         nullptr,
          [](LevelObject& o) { EXPECT_EQ(o.Parameter, fw::Vector2(-3.0f, 0.0f)); }},
-        {"mover F and R: F only", kind::KindMovingPlatform, {.pressed = {K::F, K::R}}, nullptr,
+        {"mover F and R: F only",
+         kind::KindMovingPlatform,
+         {.pressed = {K::F, K::R}},
+         nullptr,
          [](LevelObject& o) {
              EXPECT_EQ(o.Parameter, fw::Vector2(-3.0f, 0.0f));
              EXPECT_EQ(o.Size, fw::Vector2(192.0f, 64.0f));
          }},
-        {"mover R turns it upright", kind::KindMovingPlatform, {.pressed = {K::R}}, nullptr,
+        {"mover R turns it upright",
+         kind::KindMovingPlatform,
+         {.pressed = {K::R}},
+         nullptr,
          [](LevelObject& o) {
              EXPECT_EQ(o.Parameter, fw::Vector2(0.0f, -3.0f));
              EXPECT_EQ(o.Size, fw::Vector2(64.0f, 192.0f));
          }},
-        {"mover R turns it back unflipped", kind::KindMovingPlatform, {.pressed = {K::R}},
+        {"mover R turns it back unflipped",
+         kind::KindMovingPlatform,
+         {.pressed = {K::R}},
          [](LevelObject& o) {
              o.Parameter = fw::Vector2(0.0f, -3.0f);
              o.Size = fw::Vector2(64.0f, 192.0f);

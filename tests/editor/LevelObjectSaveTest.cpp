@@ -1,17 +1,17 @@
 // The level-object mode's save key: the level's objects and layer offsets written into the level
 // file, read back equal; the failures that leave the file as it was.
-#include <gtest/gtest.h>
-
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <gtest/gtest.h>
 
 // The input tables name only the fields a case sets.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-#include "EditorTestSupport.h"
 #include "../level/LevelTestSupport.h"
+#include "EditorTestSupport.h"
 #include "fw/ContentManager.h"
 #include "level/KindNames.h"
 #include "level/LevelObjectCatalog.h"
@@ -19,8 +19,8 @@
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"
-#include "objects/features/WanderingNpc.h"
 #include "objects/features/TouchHazard.h"
+#include "objects/features/WanderingNpc.h"
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/Crusher.h"
 #include "objects/structures/Elevator.h"
@@ -98,8 +98,8 @@ TEST_F(SaveTest, SavedLevelLoadsBackEqualWithTheEdits) {
     auto hazard = First<TouchHazard>(level->Objects);
     auto door = First<LevelDoor>(level->Objects);
     ASSERT_TRUE(hazard && door);
-    MainGame::EditorSelection = {static_cast<int>(std::find(level->Objects.begin(), level->Objects.end(), hazard) -
-                                                  level->Objects.begin())};
+    MainGame::EditorSelection = {
+        static_cast<int>(std::find(level->Objects.begin(), level->Objects.end(), hazard) - level->Objects.begin())};
     MainGame::EditorSelectionLevel = level;
     Frame({.pressed = {K::Right}});
     door->Depth = 61.5f;
@@ -171,12 +171,16 @@ struct SaveAnchoredCase {
 std::vector<SaveAnchoredCase> SaveAnchoredCases() {
     return {
         {"OscillatingPlatform",
-         Object(kind::KindOscillatingPlatform, 100, 40,
-                {{"OscPointAX", "400"}, {"OscPointAY", "160"}, {"PointBX", "800"}, {"PointBY", "160"}, {"MaxSpeed", "3"}}),
+         Object(
+             kind::KindOscillatingPlatform, 100, 40,
+             {{"OscPointAX", "400"}, {"OscPointAY", "160"}, {"PointBX", "800"}, {"PointBY", "160"}, {"MaxSpeed", "3"}}),
          [](LevelObject&) {}},
         {"FerryPlatform",
          Object(kind::KindCrumblingPlatform, 100, 40,
-                {{"CrumblePointAX", "400"}, {"CrumblePointAY", "160"}, {"CrumblePointBX", "400"}, {"CrumblePointBY", "480"}}),
+                {{"CrumblePointAX", "400"},
+                 {"CrumblePointAY", "160"},
+                 {"CrumblePointBX", "400"},
+                 {"CrumblePointBY", "480"}}),
          [](LevelObject& o) { dynamic_cast<FerryPlatform&>(o).Travelling = true; }},
         {"TalkingNpc",
          Object(kind::KindTalkingNpc, 100, 40,
@@ -184,20 +188,28 @@ std::vector<SaveAnchoredCase> SaveAnchoredCases() {
          [](LevelObject& o) { dynamic_cast<TalkingNpc&>(o).WaypointIndex = 1; }},
         {"ShootableNpc",
          Object(kind::KindShootableNpc, 100, 40,
-                {{"ShootWaypoint1X", "400"}, {"ShootWaypoint1Y", "160"}, {"ShootWaypoint2X", "800"},
+                {{"ShootWaypoint1X", "400"},
+                 {"ShootWaypoint1Y", "160"},
+                 {"ShootWaypoint2X", "800"},
                  {"ShootWaypoint2Y", "320"}}),
          [](LevelObject& o) { dynamic_cast<ShootableNpc&>(o).Target = fw::Vector2(800.0f, 320.0f); }},
         {"WanderingNpc",
          Object(kind::KindWanderingNpc, 100, 40,
-                {{"WanderWaypoint1X", "400"}, {"WanderWaypoint1Y", "160"}, {"WanderWaypoint2X", "800"},
+                {{"WanderWaypoint1X", "400"},
+                 {"WanderWaypoint1Y", "160"},
+                 {"WanderWaypoint2X", "800"},
                  {"WanderWaypoint2Y", "320"}}),
          [](LevelObject& o) { dynamic_cast<WanderingNpc&>(o).Target = fw::Vector2(800.0f, 320.0f); }},
         {"FadingPlatform", Object(kind::KindFadingPlatform, 100, 40),
          [](LevelObject& o) { dynamic_cast<FadingPlatform&>(o).CollapseTimer = 1; }},
         {"Elevator",
          Object(kind::KindElevator, 100, 40,
-                {{"ElevatorStop1X", "400"}, {"ElevatorStop1Y", "160"}, {"ElevatorStop2X", "400"},
-                 {"ElevatorStop2Y", "480"}, {"ElevatorStop3X", "400"}, {"ElevatorStop3Y", "800"}}),
+                {{"ElevatorStop1X", "400"},
+                 {"ElevatorStop1Y", "160"},
+                 {"ElevatorStop2X", "400"},
+                 {"ElevatorStop2Y", "480"},
+                 {"ElevatorStop3X", "400"},
+                 {"ElevatorStop3Y", "800"}}),
          [](LevelObject& o) {
              // A ride from the first stop to the second, the player inside.
              MainGame::PlayerInstance = std::make_shared<Player>();
@@ -340,7 +352,8 @@ TEST_F(SaveTest, FailuresKeepTheOriginalAndSayWhy) {
     WriteRoom(ObjectSaveRoom());
     level->Name = "room.tmx";
     const std::string good = FileText();
-    std::filesystem::permissions(dir.Path() / "maps", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir.Path() / "maps",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::geteuid() != 0) {
         editor->Save();
         EXPECT_EQ(log.Count("failed"), 3);

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "enemies/foes1/HeavyFoe136.h"
 #include "enemies/foes2/Foe163.h"
 #include "level/Level.h"

@@ -61,7 +61,8 @@ TEST_F(BeamHovererTest, AtOrAboveItsSpawnHeightTheFrameWrapsWithoutAKick) {
 
 TEST_F(BeamHovererTest, NearAFloorOrThePlayfieldsBottomItKicksAtEveryUpdate) {
     Cell(8, 15, collision::Solid);  // two rows under the foe's cell (row 6)
-    EXPECT_EQ(KicksWhilePinned({992.0f, 432.0f}, 5), (std::vector<int>{2, 3, 4, 5}));  // mid-column: a kick keeps it over the cell
+    EXPECT_EQ(KicksWhilePinned({992.0f, 432.0f}, 5),
+              (std::vector<int>{2, 3, 4, 5}));  // mid-column: a kick keeps it over the cell
     level->Collision = CollisionGrid(Rows, Columns);
     hover = std::make_shared<Foe148>(fw::Vector2(960.0f, 1100.0f));
     // At 1280 - 128 or lower even after its kick has lifted it.
@@ -98,7 +99,7 @@ TEST_F(BeamHovererTest, APlayerBelowSetsOffTheWarningTheOpeningAndFiveStepsOfBea
     EXPECT_TRUE(MainGame::Projectiles.empty());
     for (int n = 0; n < 42; ++n) hover->Update(Time());
     EXPECT_EQ(hover->State(), Foe148::Hovering);
-    EXPECT_EQ(hover->Position, held);  // it holds still from the warning on
+    EXPECT_EQ(hover->Position, held);              // it holds still from the warning on
     ASSERT_EQ(MainGame::Projectiles.size(), 30u);  // every update of frames 2 to 6, 96 ms each
     auto ray = std::dynamic_pointer_cast<FoeShot16>(MainGame::Projectiles.front());
     ASSERT_TRUE(ray);
@@ -122,12 +123,12 @@ TEST_F(BeamHovererTest, ShotsFromBelowGlanceOffSidewaysAndTheBeamAlwaysHurts) {
         bool Hurts;
         fw::Vector2 After;  // the shot's velocity when it is not hurt
     } cases[] = {
-        {{-30.0f, 0.0f}, {12.0f, 0.0f}, true, {}},        // from the side
-        {{0.0f, -30.0f}, {0.0f, 12.0f}, true, {}},        // from above, falling
-        {{0.0f, 15.0f}, {0.0f, -2.9f}, true, {}},         // just above the lower half, barely rising
-        {{5.0f, 10.0f}, {0.0f, -3.0f}, false, {-20.0f, 0.0f}},   // rising at 3
-        {{-5.0f, 16.0f}, {3.0f, 4.0f}, false, {20.0f, 0.0f}},    // striking the lower half
-        {{-5.0f, 30.0f}, {12.0f, 0.0f}, false, {12.0f, 0.0f}},   // level and low: passes unchanged
+        {{-30.0f, 0.0f}, {12.0f, 0.0f}, true, {}},              // from the side
+        {{0.0f, -30.0f}, {0.0f, 12.0f}, true, {}},              // from above, falling
+        {{0.0f, 15.0f}, {0.0f, -2.9f}, true, {}},               // just above the lower half, barely rising
+        {{5.0f, 10.0f}, {0.0f, -3.0f}, false, {-20.0f, 0.0f}},  // rising at 3
+        {{-5.0f, 16.0f}, {3.0f, 4.0f}, false, {20.0f, 0.0f}},   // striking the lower half
+        {{-5.0f, 30.0f}, {12.0f, 0.0f}, false, {12.0f, 0.0f}},  // level and low: passes unchanged
     };
     for (const auto& k : cases) {
         hover = std::make_shared<Foe148>(fw::Vector2(960.0f, 400.0f));
@@ -239,8 +240,9 @@ TEST_F(BeamWalkerTest, TheFanTurnsByItsStepAndSpacesItsBeamsEvenlyAnOddCountHalf
     } cases[] = {{4, {45.3f, 135.3f, 225.3f, 315.3f}},
                  {3, {-14.7f, 105.3f, 225.3f}},
                  {1, {-134.7f}},
-                 {7, {45.3f - 25.0f, 45.3f + 26.0f, 45.3f + 77.0f, 45.3f + 128.0f, 45.3f + 179.0f, 45.3f + 230.0f,
-                      45.3f + 281.0f}}};
+                 {7,
+                  {45.3f - 25.0f, 45.3f + 26.0f, 45.3f + 77.0f, 45.3f + 128.0f, 45.3f + 179.0f, 45.3f + 230.0f,
+                   45.3f + 281.0f}}};
     for (const auto& k : cases) {
         MainGame::Projectiles.clear();
         Foe150 walker({960.0f, 640.0f});

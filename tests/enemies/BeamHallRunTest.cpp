@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/PlayerShot50.h"
 #include "enemies/foes2/BigFoe144.h"
 #include "enemies/foes2/Foe146.h"

@@ -77,12 +77,14 @@ TEST_F(BigCrawlerTest, CirclesALoneBlockInBothSensesSnappingToEachFace) {
         fw::Vector2 Velocity;
         std::vector<Turn> Lap;
     } senses[] = {
-        {1, {kS, 0.0f},
-         {{fw::PiOver2, {1056.0f, 641.5f}, {0.0f, kS}},     // down the right face
-          {-fw::Pi, {1022.5f, 736.0f}, {-kS, 0.0f}},        // along the underside
-          {-fw::PiOver2, {928.0f, 702.5f}, {0.0f, -kS}},    // up the left face
-          {0.0f, {961.5f, 608.0f}, {kS, 0.0f}}}},           // back on top
-        {-1, {-kS, 0.0f},
+        {1,
+         {kS, 0.0f},
+         {{fw::PiOver2, {1056.0f, 641.5f}, {0.0f, kS}},   // down the right face
+          {-fw::Pi, {1022.5f, 736.0f}, {-kS, 0.0f}},      // along the underside
+          {-fw::PiOver2, {928.0f, 702.5f}, {0.0f, -kS}},  // up the left face
+          {0.0f, {961.5f, 608.0f}, {kS, 0.0f}}}},         // back on top
+        {-1,
+         {-kS, 0.0f},
          {{-fw::PiOver2, {928.0f, 641.5f}, {0.0f, kS}},
           {-fw::Pi, {961.5f, 736.0f}, {kS, 0.0f}},
           {fw::PiOver2, {1056.0f, 702.5f}, {0.0f, -kS}},
@@ -115,16 +117,51 @@ TEST_F(BigCrawlerTest, InnerCornersTurnItOntoTheWallWithFourPuffsInTheCorner) {
         fw::Vector2 TurnedAt, TurnedVelocity;
         fw::Vector2 FirstPuff;
     } cases[] = {
-        {"clockwise along the floor into the right wall", {1100.0f, 736.0f}, 1, {kS, 0.0f}, 0.0f,
-         -fw::PiOver2, {1248.0f, 736.0f}, {0.0f, -kS}, {1272.0f, 768.0f}},  // bottom-right corner
-        {"counter-clockwise along the floor into the left wall", {800.0f, 736.0f}, -1, {-kS, 0.0f}, 0.0f,
-         fw::PiOver2, {608.0f, 736.0f}, {0.0f, -kS}, {584.0f, 768.0f}},  // bottom-left corner
-        {"clockwise up the right wall into the ceiling", {1248.0f, 400.0f}, 1, {0.0f, -kS}, -fw::PiOver2,
-         -fw::Pi, {1248.0f, 352.0f}, {-kS, 0.0f}, {1272.0f, 320.0f}},  // top-right corner
-        {"counter-clockwise along the ceiling into the right wall", {1100.0f, 352.0f}, -1, {kS, 0.0f}, -fw::Pi,
-         -fw::PiOver2, {1248.0f, 352.0f}, {0.0f, kS}, {1272.0f, 320.0f}},
-        {"counter-clockwise down the right wall onto the floor", {1248.0f, 600.0f}, -1, {0.0f, kS}, -fw::PiOver2,
-         0.0f, {1248.0f, 736.0f}, {-kS, 0.0f}, {1272.0f, 768.0f}},
+        {"clockwise along the floor into the right wall",
+         {1100.0f, 736.0f},
+         1,
+         {kS, 0.0f},
+         0.0f,
+         -fw::PiOver2,
+         {1248.0f, 736.0f},
+         {0.0f, -kS},
+         {1272.0f, 768.0f}},  // bottom-right corner
+        {"counter-clockwise along the floor into the left wall",
+         {800.0f, 736.0f},
+         -1,
+         {-kS, 0.0f},
+         0.0f,
+         fw::PiOver2,
+         {608.0f, 736.0f},
+         {0.0f, -kS},
+         {584.0f, 768.0f}},  // bottom-left corner
+        {"clockwise up the right wall into the ceiling",
+         {1248.0f, 400.0f},
+         1,
+         {0.0f, -kS},
+         -fw::PiOver2,
+         -fw::Pi,
+         {1248.0f, 352.0f},
+         {-kS, 0.0f},
+         {1272.0f, 320.0f}},  // top-right corner
+        {"counter-clockwise along the ceiling into the right wall",
+         {1100.0f, 352.0f},
+         -1,
+         {kS, 0.0f},
+         -fw::Pi,
+         -fw::PiOver2,
+         {1248.0f, 352.0f},
+         {0.0f, kS},
+         {1272.0f, 320.0f}},
+        {"counter-clockwise down the right wall onto the floor",
+         {1248.0f, 600.0f},
+         -1,
+         {0.0f, kS},
+         -fw::PiOver2,
+         0.0f,
+         {1248.0f, 736.0f},
+         {-kS, 0.0f},
+         {1272.0f, 768.0f}},
     };
     for (const auto& k : cases) {
         auto foe = Crawler(k.Start, k.Facing, k.Velocity, k.Angle);
@@ -222,11 +259,11 @@ TEST_F(BigCrawlerTest, ThePlayfieldsEdgesTurnItBack) {
         float TurnedVx;
         int TurnedFacing;
     } cases[] = {
-        {120.0f, 0.0f, {-kS, 0.0f}, kS, 1},           // floor, left edge: right
-        {1800.0f, 0.0f, {kS, 0.0f}, -kS, -1},         // floor, right edge: left
-        {120.0f, fw::Pi, {-kS, 0.0f}, kS, -1},        // ceiling, left edge: right, counter-clockwise
-        {1800.0f, fw::Pi, {kS, 0.0f}, -kS, 1},        // ceiling, right edge
-        {600.0f, 0.0f, {-kS, 0.0f}, -kS, -1},         // well inside: untouched
+        {120.0f, 0.0f, {-kS, 0.0f}, kS, 1},     // floor, left edge: right
+        {1800.0f, 0.0f, {kS, 0.0f}, -kS, -1},   // floor, right edge: left
+        {120.0f, fw::Pi, {-kS, 0.0f}, kS, -1},  // ceiling, left edge: right, counter-clockwise
+        {1800.0f, fw::Pi, {kS, 0.0f}, -kS, 1},  // ceiling, right edge
+        {600.0f, 0.0f, {-kS, 0.0f}, -kS, -1},   // well inside: untouched
     };
     Row(5, 0, Columns - 1);  // a ceiling and a floor it touches: no corner to wrap round
     Row(7, 0, Columns - 1);
@@ -299,10 +336,10 @@ TEST_F(BigCrawlerTest, DropsOnlyOnAPlayerStrictlyBelowWithinRange) {
         {{950.0f, 760.0f}, levelname::LevelNameLongDropA, true},
         {{950.0f, 760.0f}, levelname::LevelNameLongDropB, true},
         {{950.0f, 1160.0f}, levelname::LevelNameLongDropA, false},  // beyond 800 there too
-        {{936.0f, 700.0f}, "", false},   // its x exactly 64 right of the player's corner
-        {{1000.0f, 700.0f}, "", false},  // exactly at the corner
+        {{936.0f, 700.0f}, "", false},                              // its x exactly 64 right of the player's corner
+        {{1000.0f, 700.0f}, "", false},                             // exactly at the corner
         {{936.5f, 700.0f}, "", true},
-        {{950.0f, 352.0f}, "", false},   // level with it
+        {{950.0f, 352.0f}, "", false},  // level with it
     };
     for (const auto& k : cases) {
         level->Name = k.Level;
@@ -583,19 +620,82 @@ TEST_F(BigCrawlerTest, DrawPicksTheSheetAndFrameOfItsStateAndDrawsNothingOnceGon
         fw::Vector2 At;
         fw::SpriteEffects Effects;
     } cases[] = {
-        {"hanging", 12, true, 8, 0, 1, -1, asset::AssetBigCrawlerSheet, {96, 48, 48, 48}, {500.0f, 290.0f},
+        {"hanging",
+         12,
+         true,
+         8,
+         0,
+         1,
+         -1,
+         asset::AssetBigCrawlerSheet,
+         {96, 48, 48, 48},
+         {500.0f, 290.0f},
          fw::SpriteEffects::None},
-        {"breaking up while hanging", 12, true, 0, 1, 5, -1, asset::AssetBigCrawlerSheet, {240, 48, 48, 48},
-         {500.0f, 300.0f}, fw::SpriteEffects::None},
-        {"falling", 0, true, 8, 0, 3, -1, asset::AssetBigCrawlerDropSheet, {174, 0, 58, 71}, {500.0f, 216.0f},
+        {"breaking up while hanging",
+         12,
+         true,
+         0,
+         1,
+         5,
+         -1,
+         asset::AssetBigCrawlerSheet,
+         {240, 48, 48, 48},
+         {500.0f, 300.0f},
          fw::SpriteEffects::None},
-        {"landing", 0, true, 8, 1, 2, -1, asset::AssetBigCrawlerDropSheet, {116, 71, 58, 71}, {500.0f, 216.0f},
+        {"falling",
+         0,
+         true,
+         8,
+         0,
+         3,
+         -1,
+         asset::AssetBigCrawlerDropSheet,
+         {174, 0, 58, 71},
+         {500.0f, 216.0f},
          fw::SpriteEffects::None},
-        {"breaking up while falling", 0, true, 0, 1, 6, -1, asset::AssetBigCrawlerSheet, {288, 48, 48, 48},
-         {500.0f, 300.0f}, fw::SpriteEffects::None},
-        {"crawling counter-clockwise", 0, false, 8, 2, 3, -1, asset::AssetBigCrawlerSheet, {144, 96, 48, 48},
-         {500.0f, 300.0f}, fw::SpriteEffects::FlipHorizontally},
-        {"attacking clockwise", 0, false, 8, 0, 14, 1, asset::AssetBigCrawlerSheet, {672, 0, 48, 48}, {500.0f, 300.0f},
+        {"landing",
+         0,
+         true,
+         8,
+         1,
+         2,
+         -1,
+         asset::AssetBigCrawlerDropSheet,
+         {116, 71, 58, 71},
+         {500.0f, 216.0f},
+         fw::SpriteEffects::None},
+        {"breaking up while falling",
+         0,
+         true,
+         0,
+         1,
+         6,
+         -1,
+         asset::AssetBigCrawlerSheet,
+         {288, 48, 48, 48},
+         {500.0f, 300.0f},
+         fw::SpriteEffects::None},
+        {"crawling counter-clockwise",
+         0,
+         false,
+         8,
+         2,
+         3,
+         -1,
+         asset::AssetBigCrawlerSheet,
+         {144, 96, 48, 48},
+         {500.0f, 300.0f},
+         fw::SpriteEffects::FlipHorizontally},
+        {"attacking clockwise",
+         0,
+         false,
+         8,
+         0,
+         14,
+         1,
+         asset::AssetBigCrawlerSheet,
+         {672, 0, 48, 48},
+         {500.0f, 300.0f},
          fw::SpriteEffects::None},
     };
     for (const auto& k : cases) {
@@ -639,11 +739,11 @@ TEST_F(BigCrawlerTest, CrawlingLeavesPuffsOnItsContactSide) {
         float Angle;
     } cases[] = {
         // Its centre (962, 705) lies just past a cell's corner: the puff keeps 8 off each seam.
-        {1, {kS, 0.0f}, {968.0f, 737.0f}, 0.0f},            // floor below
-        {-1, {kS, 0.0f}, {968.0f, 673.0f}, fw::Pi},         // ceiling above
-        {1, {0.0f, -kS}, {994.0f, 712.0f}, -fw::PiOver2},   // wall on the right
-        {-1, {0.0f, -kS}, {930.0f, 712.0f}, fw::PiOver2},   // wall on the left
-        {1, {0.0f, 0.0f}, {}, 0.0f},                        // standing still: none
+        {1, {kS, 0.0f}, {968.0f, 737.0f}, 0.0f},           // floor below
+        {-1, {kS, 0.0f}, {968.0f, 673.0f}, fw::Pi},        // ceiling above
+        {1, {0.0f, -kS}, {994.0f, 712.0f}, -fw::PiOver2},  // wall on the right
+        {-1, {0.0f, -kS}, {930.0f, 712.0f}, fw::PiOver2},  // wall on the left
+        {1, {0.0f, 0.0f}, {}, 0.0f},                       // standing still: none
     };
     for (const auto& k : cases) {
         MainGame::SmokeSources.clear();
@@ -654,7 +754,8 @@ TEST_F(BigCrawlerTest, CrawlingLeavesPuffsOnItsContactSide) {
             continue;
         }
         ASSERT_EQ(MainGame::SmokeSources.size(), 1u);
-        EXPECT_EQ(MainGame::SmokeSources[0]->Position, k.Puff) << k.Facing << " " << k.Velocity.X << "," << k.Velocity.Y;
+        EXPECT_EQ(MainGame::SmokeSources[0]->Position, k.Puff)
+            << k.Facing << " " << k.Velocity.X << "," << k.Velocity.Y;
         EXPECT_FLOAT_EQ(MainGame::SmokeSources[0]->Angle, k.Angle);
     }
 }

@@ -92,12 +92,12 @@ TEST_F(CarrierTest, ABombWhollyInsideTheOpenHatchDestroysItOnceWhateverTwoBombsD
         bool Dies;
     } cases[] = {
         {Foe114::Releasing, {0.0f, 0.0f}, 1, true},
-        {Foe114::Releasing, {28.0f, 0.0f}, 1, true},    // its 8 x 8 box ends on the core's edge
+        {Foe114::Releasing, {28.0f, 0.0f}, 1, true},     // its 8 x 8 box ends on the core's edge
         {Foe114::Releasing, {-28.0f, -28.0f}, 1, true},  // in the corner
-        {Foe114::Releasing, {29.0f, 0.0f}, 1, false},   // one unit out: only partly inside
+        {Foe114::Releasing, {29.0f, 0.0f}, 1, false},    // one unit out: only partly inside
         {Foe114::Releasing, {0.0f, 30.0f}, 1, false},
-        {Foe114::Releasing, {34.0f, 0.0f}, 1, false},   // barely overlapping
-        {Foe114::Releasing, {36.0f, 0.0f}, 1, false},   // clear of it
+        {Foe114::Releasing, {34.0f, 0.0f}, 1, false},  // barely overlapping
+        {Foe114::Releasing, {36.0f, 0.0f}, 1, false},  // clear of it
         {Foe114::Releasing, {0.0f, 10.0f}, 2, true},
         {Foe114::Waiting, {0.0f, 0.0f}, 1, false},
         {Foe114::Opening, {0.0f, 0.0f}, 1, false},
@@ -406,8 +406,8 @@ TEST_F(GunnerTest, DebrisBurstThrowsTwentyFlecksAwayFromTheStruckSideNeverSlower
         int Side;
         float MinX, MaxX, MinY, MaxY;  // the tenths drawn, as speeds
     } cases[] = {
-        {1, -3.0f, 2.9f, 0.0f, 2.9f},  {2, -3.0f, -0.1f, -3.0f, 2.9f}, {3, -3.0f, 2.9f, -3.0f, -0.1f},
-        {4, 0.0f, 2.9f, -3.0f, 2.9f},  {0, -3.0f, 2.9f, -3.0f, 2.9f},  {7, -3.0f, 2.9f, -3.0f, 2.9f},
+        {1, -3.0f, 2.9f, 0.0f, 2.9f}, {2, -3.0f, -0.1f, -3.0f, 2.9f}, {3, -3.0f, 2.9f, -3.0f, -0.1f},
+        {4, 0.0f, 2.9f, -3.0f, 2.9f}, {0, -3.0f, 2.9f, -3.0f, 2.9f},  {7, -3.0f, 2.9f, -3.0f, 2.9f},
     };
     auto gunner = Gunner();
     const std::vector<fw::Color> colours = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(),

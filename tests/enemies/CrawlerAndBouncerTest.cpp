@@ -42,7 +42,8 @@ TEST_F(CrawlerTest, CirclesALoneBlockWithFourOuterCornerTurnsPerLap) {
     // frames going down, one more going left or up, where the probe's cell changes a step later and
     // leaves the crawler 2 units off the face, which the top face then makes up.
     const std::vector<int> faces = {64, 65, 65, 65};
-    for (size_t k = 1; k < turnedAt.size(); ++k) EXPECT_EQ(turnedAt[k] - turnedAt[k - 1], faces[k - 1]) << k << " at " << turnedAt[k];
+    for (size_t k = 1; k < turnedAt.size(); ++k)
+        EXPECT_EQ(turnedAt[k] - turnedAt[k - 1], faces[k - 1]) << k << " at " << turnedAt[k];
 }
 
 TEST_F(CrawlerTest, InnerCornersTurnItUpOrDownTheWall) {
@@ -126,9 +127,9 @@ TEST_F(BouncerTest, FliesDiagonallyAndReversesTheAxisItStrikes) {
         fw::Vector2 Velocity;
     } cases[] = {
         {{1000.0f, 500.0f}, {}, {1002.0f, 498.0f}, {2.0f, -2.0f}},
-        {{1000.0f, 481.0f}, {{6, 15}}, {1002.0f, 480.0f}, {2.0f, 2.0f}},              // ceiling
-        {{991.0f, 520.0f}, {{8, 16}}, {992.0f, 518.0f}, {-2.0f, -2.0f}},              // wall
-        {{991.0f, 481.0f}, {{6, 15}, {7, 16}}, {992.0f, 480.0f}, {-2.0f, 2.0f}},      // corner: both
+        {{1000.0f, 481.0f}, {{6, 15}}, {1002.0f, 480.0f}, {2.0f, 2.0f}},          // ceiling
+        {{991.0f, 520.0f}, {{8, 16}}, {992.0f, 518.0f}, {-2.0f, -2.0f}},          // wall
+        {{991.0f, 481.0f}, {{6, 15}, {7, 16}}, {992.0f, 480.0f}, {-2.0f, 2.0f}},  // corner: both
     };
     for (const auto& k : cases) {
         level->Collision = CollisionGrid(Rows, Columns);

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/PlayerShot50.h"
 #include "enemies/foes1/ShieldWalker.h"
 #include "fw/GraphicsDevice.h"

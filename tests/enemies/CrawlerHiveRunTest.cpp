@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/PlayerShot50.h"
 #include "enemies/foes2/BigFoe158.h"
 #include "enemies/foes2/Foe162.h"

@@ -29,9 +29,9 @@ TEST_F(DroppingBlockTest, TriggersOnlyWithThePlayerBelowItsCentreInsideTheBand) 
         fw::Vector2 Player;
         bool Triggers;
     } cases[] = {
-        {{849.0f, 700.0f}, true},  {{848.0f, 700.0f}, false},  // his x + 56 against the band's left end
-        {{1087.0f, 700.0f}, true}, {{1088.0f, 700.0f}, false}, // his x + 8 against its right end
-        {{1000.0f, 501.0f}, true}, {{1000.0f, 500.0f}, false}, // his top level with its centre
+        {{849.0f, 700.0f}, true},  {{848.0f, 700.0f}, false},   // his x + 56 against the band's left end
+        {{1087.0f, 700.0f}, true}, {{1088.0f, 700.0f}, false},  // his x + 8 against its right end
+        {{1000.0f, 501.0f}, true}, {{1000.0f, 500.0f}, false},  // his top level with its centre
     };
     for (const auto& k : cases) {
         block = std::make_shared<BounceFoe>(fw::Vector2(1000.0f, 500.0f));
@@ -104,11 +104,11 @@ TEST_F(DroppingBlockTest, CarriesPushesAndCrushesThePlayer) {
         bool Dies;
         fw::Vector2 After;
     } cases[] = {
-        {{968.0f, 520.0f}, true, false, true, {968.0f, 520.0f}},     // it comes down on him standing
-        {{888.0f, 520.0f}, true, false, false, {888.0f, 564.0f}},    // only his frame's outer 16 units under it
-        {{968.0f, 520.0f}, false, false, false, {968.0f, 564.0f}},   // in the air: held under it
-        {{968.0f, 380.0f}, false, false, false, {968.0f, 372.0f}},   // on top: carried
-        {{968.0f, 380.0f}, false, true, true, {968.0f, 380.0f}},     // squeezed against a ceiling
+        {{968.0f, 520.0f}, true, false, true, {968.0f, 520.0f}},    // it comes down on him standing
+        {{888.0f, 520.0f}, true, false, false, {888.0f, 564.0f}},   // only his frame's outer 16 units under it
+        {{968.0f, 520.0f}, false, false, false, {968.0f, 564.0f}},  // in the air: held under it
+        {{968.0f, 380.0f}, false, false, false, {968.0f, 372.0f}},  // on top: carried
+        {{968.0f, 380.0f}, false, true, true, {968.0f, 380.0f}},    // squeezed against a ceiling
     };
     for (const auto& k : cases) {
         player = std::make_shared<Player>();

@@ -54,8 +54,8 @@ TEST_F(EnemyBaseTest, PlacedKindsStartWithTheirOwnHealth) {
     const struct {
         const char* Kind;
         int Health;
-    } cases[] = {{kind::KindFoe122, 20}, {kind::KindFoe107, 40}, {kind::KindHeavyFoe136, 80},
-                 {kind::KindFoe114, 60},  {kind::KindFoe116, 100}, {kind::KindBigFoe158, 8}};
+    } cases[] = {{kind::KindFoe122, 20}, {kind::KindFoe107, 40},  {kind::KindHeavyFoe136, 80},
+                 {kind::KindFoe114, 60}, {kind::KindFoe116, 100}, {kind::KindBigFoe158, 8}};
     for (const auto& c : cases) EXPECT_EQ(EnemyCatalog::Create(c.Kind)->Health, c.Health) << c.Kind;
 }
 

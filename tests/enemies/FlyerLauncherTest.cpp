@@ -55,9 +55,9 @@ TEST_F(FlyerLauncherTest, TheFlyersViewIncludesTheLeftAndTopEdgesOnly) {
         fw::Vector2 At;
         bool Stays;
     } cases[] = {
-        {{0.0f, 600.0f}, true},     {{-0.5f, 600.0f}, true},  // truncated toward zero: still column 0
-        {{-1.0f, 600.0f}, false},   {{1919.9f, 600.0f}, true}, {{1920.0f, 600.0f}, false},
-        {{600.0f, 0.0f}, true},     {{600.0f, 1280.0f}, false},
+        {{0.0f, 600.0f}, true},   {{-0.5f, 600.0f}, true},  // truncated toward zero: still column 0
+        {{-1.0f, 600.0f}, false}, {{1919.9f, 600.0f}, true},  {{1920.0f, 600.0f}, false},
+        {{600.0f, 0.0f}, true},   {{600.0f, 1280.0f}, false},
     };
     for (const auto& k : cases) {
         Foe146 flyer(k.At, 0.0f);

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/Pickup.h"
 #include "combat/PlayerShot50.h"
 #include "enemies/foes1/Foe105.h"

@@ -72,8 +72,14 @@ std::shared_ptr<Enemy> FgPopUp(int timer, int facing) {
 std::vector<ExpectedDraw> FgPopUpBody(Enemy& e) {
     auto& p = dynamic_cast<PopUpShooter&>(e);
     const auto flip = p.Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
-    return {{p.GlowTexture->Name(), kFgAt + fw::Vector2(0.0f, -4.0f), std::nullopt, FgAlpha(200), 0.0f, {55.0f, 23.0f},
-             {4.0f, 4.0f}, flip}};
+    return {{p.GlowTexture->Name(),
+             kFgAt + fw::Vector2(0.0f, -4.0f),
+             std::nullopt,
+             FgAlpha(200),
+             0.0f,
+             {55.0f, 23.0f},
+             {4.0f, 4.0f},
+             flip}};
 }
 
 std::shared_ptr<Enemy> FgGate(int frame, float beamTimer) {
@@ -98,8 +104,13 @@ std::vector<ExpectedDraw> FgRiderLasers(Enemy& e, fw::Random& r) {
     std::vector<ExpectedDraw> out;
     const auto laser = [&](int alpha) {
         const float h = static_cast<float>(r.Next(37, 44)) / 10.0f;
-        out.push_back({b.BeamGlowTexture->Name(), kFgWhole + fw::Vector2(132.0f, 32.0f), fw::Rectangle(0, 0, 1, 48),
-                       FgAlpha(alpha), 0.0f, {0.0f, 22.0f}, {1000.0f, h}});
+        out.push_back({b.BeamGlowTexture->Name(),
+                       kFgWhole + fw::Vector2(132.0f, 32.0f),
+                       fw::Rectangle(0, 0, 1, 48),
+                       FgAlpha(alpha),
+                       0.0f,
+                       {0.0f, 22.0f},
+                       {1000.0f, h}});
     };
     if (b.Frame < 2) {
         laser(r.Next(200, 255));
@@ -134,7 +145,13 @@ std::shared_ptr<Enemy> FgBigCrawler(int hang, bool dropping, int health, int fac
 std::string FgRegistryName(const char* asset) { return MainGame::TextureRegistryInstance->Get(asset)->Name(); }
 
 ExpectedDraw FgCrawlPose(fw::Vector2 at, fw::Rectangle source, fw::SpriteEffects flip) {
-    return {FgRegistryName(asset::AssetBigCrawlerSheet), at, source, FgAlpha(50), 0.75f, {24.0f, 24.0f}, {4.0f, 4.0f},
+    return {FgRegistryName(asset::AssetBigCrawlerSheet),
+            at,
+            source,
+            FgAlpha(50),
+            0.75f,
+            {24.0f, 24.0f},
+            {4.0f, 4.0f},
             flip};
 }
 
@@ -142,10 +159,15 @@ std::vector<ExpectedDraw> FgHatchStrip(Enemy& e) {
     auto& h = dynamic_cast<Foe168&>(e);
     const fw::Rectangle source(2 * 16, 0, 16, 4);
     const float y = kFgAt.Y - 4.0f;
-    std::vector<ExpectedDraw> out{{h.LeftCapTexture->Name(), {kFgAt.X - 160.0f, y}, source, kFgHalfWhite, 0.0f, {0.0f, 0.0f}}};
+    std::vector<ExpectedDraw> out{
+        {h.LeftCapTexture->Name(), {kFgAt.X - 160.0f, y}, source, kFgHalfWhite, 0.0f, {0.0f, 0.0f}}};
     for (int i = 0; i < 3; ++i)  // (320 - 128) / 64 middle segments
-        out.push_back({h.MiddleTexture->Name(), {kFgAt.X - 96.0f + 64.0f * static_cast<float>(i), y}, source, kFgHalfWhite,
-                       0.0f, {0.0f, 0.0f}});
+        out.push_back({h.MiddleTexture->Name(),
+                       {kFgAt.X - 96.0f + 64.0f * static_cast<float>(i), y},
+                       source,
+                       kFgHalfWhite,
+                       0.0f,
+                       {0.0f, 0.0f}});
     out.push_back({h.RightCapTexture->Name(), {kFgAt.X + 160.0f - 64.0f, y}, source, kFgHalfWhite, 0.0f, {0.0f, 0.0f}});
     return out;
 }
@@ -159,12 +181,19 @@ std::vector<FoeGlowCase> FoeGlowCases() {
              return c;
          },
          [](Enemy&, fw::Random& r) {
-             return std::vector<ExpectedDraw>{{"crawler", kFgAt, std::nullopt, FgAlpha(r.Next(255)), 0.0f, {13.0f, 13.0f},
-                                           {4.0f, 4.0f}, fw::SpriteEffects::FlipHorizontally}};
+             return std::vector<ExpectedDraw>{{"crawler",
+                                               kFgAt,
+                                               std::nullopt,
+                                               FgAlpha(r.Next(255)),
+                                               0.0f,
+                                               {13.0f, 13.0f},
+                                               {4.0f, 4.0f},
+                                               fw::SpriteEffects::FlipHorizontally}};
          }},
         {"Foe129: random strength", [] { return FgAt<Foe129>(); },
          [](Enemy&, fw::Random& r) {
-             return std::vector<ExpectedDraw>{{"mover", kFgAt, std::nullopt, FgAlpha(r.Next(255)), 0.0f, {10.0f, 10.0f}}};
+             return std::vector<ExpectedDraw>{
+                 {"mover", kFgAt, std::nullopt, FgAlpha(r.Next(255)), 0.0f, {10.0f, 10.0f}}};
          }},
         {"PopUpShooter at 10: dark", [] { return FgPopUp(10, 1); }, FgNone},
         {"PopUpShooter aiming: body and flares", [] { return FgPopUp(20, 1); },
@@ -178,7 +207,8 @@ std::vector<FoeGlowCase> FoeGlowCases() {
         {"PopUpShooter firing left: body and beam", [] { return FgPopUp(50, -1); },
          [](Enemy& e, fw::Random&) {
              auto out = FgPopUpBody(e);
-             out.push_back(FgBeam(dynamic_cast<PopUpShooter&>(e).BeamTexture->Name(), kFgWhole + fw::Vector2(196.0f, -4.0f), 0.5f));
+             out.push_back(FgBeam(dynamic_cast<PopUpShooter&>(e).BeamTexture->Name(),
+                                  kFgWhole + fw::Vector2(196.0f, -4.0f), 0.5f));
              return out;
          }},
         {"Foe122 firing",
@@ -191,14 +221,20 @@ std::vector<FoeGlowCase> FoeGlowCases() {
              return d;
          },
          [](Enemy& e, fw::Random&) {
-             return std::vector<ExpectedDraw>{{dynamic_cast<Foe122&>(e).BeamTexture->Name(), kFgWhole + fw::Vector2(28.0f, 2.0f),
-                                           std::nullopt, FgAlpha(200), 1.0f - kFgQuarterTurn, {0.0f, 5.5f}, {150.0f, 4.0f}}};
+             return std::vector<ExpectedDraw>{{dynamic_cast<Foe122&>(e).BeamTexture->Name(),
+                                               kFgWhole + fw::Vector2(28.0f, 2.0f),
+                                               std::nullopt,
+                                               FgAlpha(200),
+                                               1.0f - kFgQuarterTurn,
+                                               {0.0f, 5.5f},
+                                               {150.0f, 4.0f}}};
          }},
         {"Foe122 patrolling: dark", [] { return FgAt<Foe122>(); }, FgNone},
         {"GateBoss at frame 10: dark", [] { return FgGate(10, 300.0f); }, FgNone},
         {"GateBoss firing: beam and flares", [] { return FgGate(11, 300.0f); },
          [](Enemy& e, fw::Random& r) {
-             std::vector<ExpectedDraw> out{FgBeam(dynamic_cast<GateBoss&>(e).BeamTexture->Name(), kFgWhole + fw::Vector2(12.0f, 0.0f), 2.0f)};
+             std::vector<ExpectedDraw> out{
+                 FgBeam(dynamic_cast<GateBoss&>(e).BeamTexture->Name(), kFgWhole + fw::Vector2(12.0f, 0.0f), 2.0f)};
              FgFlares(out, kFgAt + fw::Vector2(12.0f, 0.0f), r);
              return out;
          }},
@@ -222,13 +258,27 @@ std::vector<FoeGlowCase> FoeGlowCases() {
         {"Boss87 arc left on an even arc frame", [] { return FgWarden(Boss87::ArcLeft, 6, 4); },
          [](Enemy&, fw::Random&) {
              // (483.2 - 300.4) truncated to 182, then 182 / 4 rows.
-             return std::vector<ExpectedDraw>{{"strip", kFgAt + fw::Vector2(-144.0f, 92.0f), fw::Rectangle(96, 0, 48, 45),
-                                           fw::Color::White(), 0.0f, {0.0f, 0.0f}, {4.0f, 4.0f}, fw::SpriteEffects::None, 0.0f}};
+             return std::vector<ExpectedDraw>{{"strip",
+                                               kFgAt + fw::Vector2(-144.0f, 92.0f),
+                                               fw::Rectangle(96, 0, 48, 45),
+                                               fw::Color::White(),
+                                               0.0f,
+                                               {0.0f, 0.0f},
+                                               {4.0f, 4.0f},
+                                               fw::SpriteEffects::None,
+                                               0.0f}};
          }},
         {"Boss87 arc right", [] { return FgWarden(Boss87::ArcRight, 8, 0); },
          [](Enemy&, fw::Random&) {
-             return std::vector<ExpectedDraw>{{"strip", kFgAt + fw::Vector2(-32.0f, 92.0f), fw::Rectangle(0, 0, 48, 45),
-                                           fw::Color::White(), 0.0f, {0.0f, 0.0f}, {4.0f, 4.0f}, fw::SpriteEffects::None, 0.0f}};
+             return std::vector<ExpectedDraw>{{"strip",
+                                               kFgAt + fw::Vector2(-32.0f, 92.0f),
+                                               fw::Rectangle(0, 0, 48, 45),
+                                               fw::Color::White(),
+                                               0.0f,
+                                               {0.0f, 0.0f},
+                                               {4.0f, 4.0f},
+                                               fw::SpriteEffects::None,
+                                               0.0f}};
          }},
         {"Boss87 on an odd arc frame: dark", [] { return FgWarden(Boss87::ArcLeft, 6, 5); }, FgNone},
         {"Boss87 at frame 9: dark", [] { return FgWarden(Boss87::ArcLeft, 9, 4); }, FgNone},
@@ -239,12 +289,17 @@ std::vector<FoeGlowCase> FoeGlowCases() {
          }},
         {"BigFoe158 clinging, broken", [] { return FgBigCrawler(5, false, 0, -1); },
          [](Enemy&, fw::Random&) {
-             return std::vector<ExpectedDraw>{FgCrawlPose(kFgAt, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::None)};
+             return std::vector<ExpectedDraw>{
+                 FgCrawlPose(kFgAt, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::None)};
          }},
         {"BigFoe158 dropping", [] { return FgBigCrawler(0, true, 8, 1); },
          [](Enemy&, fw::Random&) {
-             return std::vector<ExpectedDraw>{{FgRegistryName(asset::AssetBigCrawlerDropSheet), kFgAt - fw::Vector2(0.0f, 84.0f),
-                                           fw::Rectangle(58, 142, 58, 71), FgAlpha(50), 0.0f, {29.0f, 35.0f}}};
+             return std::vector<ExpectedDraw>{{FgRegistryName(asset::AssetBigCrawlerDropSheet),
+                                               kFgAt - fw::Vector2(0.0f, 84.0f),
+                                               fw::Rectangle(58, 142, 58, 71),
+                                               FgAlpha(50),
+                                               0.0f,
+                                               {29.0f, 35.0f}}};
          }},
         {"BigFoe158 crawling left", [] { return FgBigCrawler(0, false, 8, -1); },
          [](Enemy&, fw::Random&) {
@@ -264,11 +319,25 @@ std::vector<FoeGlowCase> FoeGlowCases() {
              std::vector<ExpectedDraw> out;
              const fw::Vector2 at = kFgWhole + fw::Vector2(0.0f, 64.0f);
              if (r.Next(10) > 4)
-                 out.push_back({f.BeamSheetA->Name(), at, std::nullopt, kFgHalfWhite, 0.0f, {4.0f, 0.0f}, {4.0f, 700.0f},
-                                fw::SpriteEffects::None, 0.0f});
+                 out.push_back({f.BeamSheetA->Name(),
+                                at,
+                                std::nullopt,
+                                kFgHalfWhite,
+                                0.0f,
+                                {4.0f, 0.0f},
+                                {4.0f, 700.0f},
+                                fw::SpriteEffects::None,
+                                0.0f});
              if (r.Next(10) > 4)
-                 out.push_back({f.BeamSheetB->Name(), at, std::nullopt, kFgHalfWhite, 0.0f, {8.0f, 0.0f}, {4.0f, 700.0f},
-                                fw::SpriteEffects::None, 0.0f});
+                 out.push_back({f.BeamSheetB->Name(),
+                                at,
+                                std::nullopt,
+                                kFgHalfWhite,
+                                0.0f,
+                                {8.0f, 0.0f},
+                                {4.0f, 700.0f},
+                                fw::SpriteEffects::None,
+                                0.0f});
              return out;
          }},
         {"Foe148 opening its beam: dark",
@@ -283,8 +352,15 @@ std::vector<FoeGlowCase> FoeGlowCases() {
          [](Enemy& e, fw::Random& r) {
              std::vector<ExpectedDraw> out;
              if (r.Next(10) > 4)
-                 out.push_back({dynamic_cast<Foe150&>(e).LightTexture->Name(), kFgWhole, std::nullopt, kFgHalfWhite, 0.0f,
-                                {21.0f, 33.0f}, {4.0f, 4.0f}, fw::SpriteEffects::None, 0.0f});
+                 out.push_back({dynamic_cast<Foe150&>(e).LightTexture->Name(),
+                                kFgWhole,
+                                std::nullopt,
+                                kFgHalfWhite,
+                                0.0f,
+                                {21.0f, 33.0f},
+                                {4.0f, 4.0f},
+                                fw::SpriteEffects::None,
+                                0.0f});
              return out;
          }},
     };
@@ -324,8 +400,11 @@ TEST_F(FoeGlowTest, OnlyFoesInsideTheWindowAroundTheCameraGlow) {
     const struct {
         fw::Vector2 Offset;
         bool Glows;
-    } cases[] = {{{899.0f, 499.0f}, true}, {{900.0f, 0.0f}, false}, {{-900.0f, 0.0f}, false},
-                 {{0.0f, 500.0f}, false}, {{0.0f, -499.0f}, true}};
+    } cases[] = {{{899.0f, 499.0f}, true},
+                 {{900.0f, 0.0f}, false},
+                 {{-900.0f, 0.0f}, false},
+                 {{0.0f, 500.0f}, false},
+                 {{0.0f, -499.0f}, true}};
     for (const auto& c : cases) {
         crawler->Position = camera + c.Offset;
         fw::SpriteBatch batch(nullptr);

@@ -29,8 +29,8 @@
 namespace game::test {
 namespace {
 
-const fw::Vector2 kFpAt(300.6f, 200.4f);       // the cursor point
-const fw::Vector2 kFpWhole(300.0f, 200.0f);    // ...truncated
+const fw::Vector2 kFpAt(300.6f, 200.4f);     // the cursor point
+const fw::Vector2 kFpWhole(300.0f, 200.0f);  // ...truncated
 constexpr auto kFpFlip = fw::SpriteEffects::FlipHorizontally;
 
 struct FoePreviewCase {
@@ -42,8 +42,15 @@ struct FoePreviewCase {
 // One cell of the foe's own sheet, white, at its draw depth.
 ExpectedDraw FpCell(const Enemy& foe, fw::Vector2 at, fw::Rectangle source, fw::Vector2 origin,
                     fw::SpriteEffects flip = fw::SpriteEffects::None) {
-    return {foe.Texture ? foe.Texture->Name() : AnyTexture, at, source, fw::Color::White(), 0.0f, origin, {4.0f, 4.0f},
-            flip, foe.Depth};
+    return {foe.Texture ? foe.Texture->Name() : AnyTexture,
+            at,
+            source,
+            fw::Color::White(),
+            0.0f,
+            origin,
+            {4.0f, 4.0f},
+            flip,
+            foe.Depth};
 }
 
 // A foe made at the origin with some of its fields set as play would.
@@ -60,27 +67,29 @@ std::vector<FoePreviewCase> FoePreviewCases() {
     using V = fw::Vector2;
     using R = fw::Rectangle;
     return {
-        {"Flyer", FpMade<Flyer>(), [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(0, 0, 9, 9), V(4, 4))}; }},
-        {"FlyerNest: two end parts, the right one mirrored",
-         FpMade<FlyerNest>([](FlyerNest& n) { n.Size.X = 101.0f; }),
+        {"Flyer", FpMade<Flyer>(),
+         [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(0, 0, 9, 9), V(4, 4))}; }},
+        {"FlyerNest: two end parts, the right one mirrored", FpMade<FlyerNest>([](FlyerNest& n) { n.Size.X = 101.0f; }),
          [](const Enemy& f) {
              return std::vector{FpCell(f, kFpAt + V(-(50 + 36), -36), R(0, 0, 9, 18), V(0, 0)),
                                 FpCell(f, kFpAt + V(50, -36), R(0, 0, 9, 18), V(0, 0), kFpFlip)};
          }},
         {"Foe105", FpMade<Foe105>([](Foe105& e) { e.Frame = 2; }),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(66, 0, 33, 27), V(15, 13))}; }},
-        {"Foe107: its pose row, ahead and above",
-         FpMade<Foe107>([](Foe107& e) {
+        {"Foe107: its pose row, ahead and above", FpMade<Foe107>([](Foe107& e) {
              e.Frame = 1;
              e.Stage = 1;
              e.Flip = kFpFlip;
          }),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole + V(20, -32), R(69, 52, 69, 52), V(35, 26), kFpFlip)}; }},
+         [](const Enemy& f) {
+             return std::vector{FpCell(f, kFpWhole + V(20, -32), R(69, 52, 69, 52), V(35, 26), kFpFlip)};
+         }},
         {"Foe108: five segments, each a tenth deeper", FpMade<Foe108>([](Foe108& e) { e.Flip = kFpFlip; }),
          [](const Enemy& f) {
              std::vector<ExpectedDraw> out;
              for (int i = 0; i < 5; ++i) {
-                 ExpectedDraw d = FpCell(f, kFpWhole + V(0, 56.0f * static_cast<float>(i) - 140), R(0, 0, 19, 15), V(10, 1), kFpFlip);
+                 ExpectedDraw d = FpCell(f, kFpWhole + V(0, 56.0f * static_cast<float>(i) - 140), R(0, 0, 19, 15),
+                                         V(10, 1), kFpFlip);
                  d.Depth = f.Depth - static_cast<float>(i) / 10.0f;
                  out.push_back(d);
              }
@@ -90,20 +99,19 @@ std::vector<FoePreviewCase> FoePreviewCases() {
          [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole + V(-22, -26), R(0, 0, 48, 32), V(24, 16))}; }},
         {"Foe110 facing right", FpMade<Foe110>([](Foe110& e) { e.Facing = 1; }),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole + V(22, -26), R(0, 0, 48, 32), V(24, 16))}; }},
-        {"Foe113",
-         FpMade<Foe113>([](Foe113& e) {
+        {"Foe113", FpMade<Foe113>([](Foe113& e) {
              e.Frame = 1;
              e.Flip = kFpFlip;
          }),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(20, 0, 20, 27), V(10, 13), kFpFlip)}; }},
-        {"Foe114: 32 above",
-         FpMade<Foe114>([](Foe114& e) {
+        {"Foe114: 32 above", FpMade<Foe114>([](Foe114& e) {
              e.Frame = 1;
              e.Flip = kFpFlip;
          }),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpAt + V(0, -32), R(47, 0, 47, 39), V(23, 19), kFpFlip)}; }},
-        {"Foe115",
-         FpMade<Foe115>([](Foe115& e) {
+         [](const Enemy& f) {
+             return std::vector{FpCell(f, kFpAt + V(0, -32), R(47, 0, 47, 39), V(23, 19), kFpFlip)};
+         }},
+        {"Foe115", FpMade<Foe115>([](Foe115& e) {
              e.Frame = 1;
              e.Flip = kFpFlip;
          }),
@@ -115,13 +123,13 @@ std::vector<FoePreviewCase> FoePreviewCases() {
              const int v = dynamic_cast<const FallingCrate&>(f).Variant;
              return std::vector{FpCell(f, kFpAt, R(v * 16, 0, 16, 16), V(8, 8))};
          }},
-        {"Foe119", FpMade<Foe119>(), [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(0, 0, 36, 26), V(26, 20))}; }},
+        {"Foe119", FpMade<Foe119>(),
+         [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(0, 0, 36, 26), V(26, 20))}; }},
         {"ShuttleHazard", FpMade<ShuttleHazard>(),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(0, 0, 23, 14), V(12, 7))}; }},
         {"Foe122: its second cell", FpMade<Foe122>(),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole, R(22, 0, 22, 15), V(11, 8))}; }},
-        {"Foe123: frame and state",
-         FpMade<Foe123>([](Foe123& e) {
+        {"Foe123: frame and state", FpMade<Foe123>([](Foe123& e) {
              e.Frame = 2;
              e.Row = 1;
          }),
@@ -130,8 +138,7 @@ std::vector<FoePreviewCase> FoePreviewCases() {
              d.Texture = AnyTexture;  // fetched from the registry by its sheet name
              return std::vector{d};
          }},
-        {"Foe124: frame and state",
-         FpMade<Foe124>([](Foe124& e) {
+        {"Foe124: frame and state", FpMade<Foe124>([](Foe124& e) {
              e.Frame = 3;
              e.Row = 2;
          }),

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "enemies/foes1/FallingCrate.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RunOptions.h"

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/PlayerShot47.h"
 #include "combat/PlayerShot50.h"
 #include "enemies/foes1/Foe132.h"
@@ -60,8 +59,8 @@ TEST_F(GunGalleryRunTest, TheGunnersShowAndFireAndShotsBringThemDown) {
     player.Position.X = 8 * 64.0f;
     Steps(30);  // the camera follows him back
     swivel->Health = 1;
-    MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(swivel->Position + fw::Vector2(-48.0f, 0.0f),
-                                                                   fw::Vector2(16.0f, 0.0f), 0));
+    MainGame::Projectiles.push_back(
+        std::make_shared<PlayerShot50>(swivel->Position + fw::Vector2(-48.0f, 0.0f), fw::Vector2(16.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return !swivel->Alive; }, 30));
 
     // The rifleman: the beam gun's beam gets through its armour in every state.

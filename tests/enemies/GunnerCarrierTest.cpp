@@ -196,7 +196,7 @@ TEST_F(PodAndMortarTest, TheFiringCycleLobsOneShellAtItsFourthFrameAndWaitsAgain
 TEST_F(PodAndMortarTest, LobSpeedsAreNeverBetweenMinusFourAndFourAndAtMostFifteen) {
     const struct {
         float Offset, Speed;
-    } cases[] = {{0.0f, -6.0f},   {100.0f, 6.0f},   {-100.0f, -6.0f}, {199.0f, 6.0f},   {200.0f, 4.0f},
+    } cases[] = {{0.0f, -6.0f},    {100.0f, 6.0f},  {-100.0f, -6.0f}, {199.0f, 6.0f},   {200.0f, 4.0f},
                  {-200.0f, -4.0f}, {600.0f, 12.0f}, {750.0f, 15.0f},  {2000.0f, 15.0f}, {-2000.0f, -15.0f}};
     for (const auto& k : cases) EXPECT_FLOAT_EQ(Foe160::LobSpeed(1000.0f + k.Offset, 1000.0f), k.Speed) << k.Offset;
     // Lobs faster than 12 rise at 9.

@@ -161,7 +161,7 @@ TEST_F(HatcheryTest, TheTurnGoesTheShortWayRoundAndSnapsWithinThreeDegrees) {
     } cases[] = {
         {10.0f, 350.0f, {8, 6, 4, 2, 0, 358, 356, 354, 352, 350}},
         {350.0f, 10.0f, {352, 354, 356, 358, 360, 2, 4, 6, 8, 10}},
-        {0.0f, 180.0f, {0, 0}},   // straight behind: no turn
+        {0.0f, 180.0f, {0, 0}},  // straight behind: no turn
         {0.0f, 182.0f, {0, 0}},
         {0.0f, 183.0f, {358, 356}},
         {0.0f, 177.0f, {2, 4}},

@@ -162,11 +162,11 @@ TEST_F(HeavyGunnerTest, TheShellsThrowFollowsThePlayersDistanceUpToTheKindsLimit
         float PlayerOffset;
         fw::Vector2 Velocity;
     } cases[] = {
-        {false, 100.0f, {6.0f, -7.0f}},    {false, 700.0f, {14.0f, -9.0f}},  {false, 1000.0f, {15.0f, -9.0f}},
-        {false, 0.0f, {-6.0f, -7.0f}},     {false, -100.0f, {-6.0f, -7.0f}}, {false, -700.0f, {-14.0f, -9.0f}},
-        {false, 650.0f, {13.0f, -9.0f}},   {false, 500.0f, {10.0f, -7.0f}},  {false, 600.0f, {12.0f, -7.0f}},
-        {true, 700.0f, {13.0f, -9.0f}},    {true, 650.0f, {13.0f, -9.0f}},   {true, -1000.0f, {-13.0f, -9.0f}},
-        {true, 500.0f, {10.0f, -7.0f}},    {true, 200.0f, {4.0f, -7.0f}},
+        {false, 100.0f, {6.0f, -7.0f}},  {false, 700.0f, {14.0f, -9.0f}},  {false, 1000.0f, {15.0f, -9.0f}},
+        {false, 0.0f, {-6.0f, -7.0f}},   {false, -100.0f, {-6.0f, -7.0f}}, {false, -700.0f, {-14.0f, -9.0f}},
+        {false, 650.0f, {13.0f, -9.0f}}, {false, 500.0f, {10.0f, -7.0f}},  {false, 600.0f, {12.0f, -7.0f}},
+        {true, 700.0f, {13.0f, -9.0f}},  {true, 650.0f, {13.0f, -9.0f}},   {true, -1000.0f, {-13.0f, -9.0f}},
+        {true, 500.0f, {10.0f, -7.0f}},  {true, 200.0f, {4.0f, -7.0f}},
     };
     for (const auto& k : cases) {
         auto gunner = MakeGunner(k.Twin, true);
@@ -272,7 +272,7 @@ TEST_F(HeavyGunnerTest, ItSmokesOnlyBelowFortyHealth) {
         ASSERT_FALSE(MainGame::Particles.empty());
         EXPECT_LT(MainGame::Particles.size(), 90u);  // two chances in twenty
         for (const auto& p : MainGame::Particles) {
-            EXPECT_EQ(p->Kind, kind::KindParticleExplosion);  // the animated smoke of the foes and bosses
+            EXPECT_EQ(p->Kind, kind::KindParticleExplosion);     // the animated smoke of the foes and bosses
             EXPECT_GE(p->Position.X, 1000.0f - 64.0f - 300.0f);  // it may have drifted since
             EXPECT_GE(p->Scale, 3.0f);
             EXPECT_LT(p->Scale, 8.0f);
@@ -364,7 +364,8 @@ TEST_F(HeavyGunnerTest, DrawTakesTheStateRowAndTheWhiteCopyWhileFlashing) {
         int Frame;
         float Flash;
         int SourceY;
-    } cases[] = {{HeavyGunner::Firing, 4, 0.0f, 0}, {HeavyGunner::Walking, 2, 0.0f, 53},
+    } cases[] = {{HeavyGunner::Firing, 4, 0.0f, 0},
+                 {HeavyGunner::Walking, 2, 0.0f, 53},
                  {HeavyGunner::Turning, 0, 5.0f, 106 + 159}};
     for (const auto& k : cases) {
         fw::SpriteBatch batch(nullptr);

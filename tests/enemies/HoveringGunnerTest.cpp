@@ -87,8 +87,8 @@ TEST_F(HoveringGunnerTest, WakesOnlyStrictlyInsideTheBoxAroundThePlayer) {
     const struct {
         float Dx, Dy;
         bool Alerted;
-    } cases[] = {{0, 0, true}, {399.5f, 0, true}, {400, 0, false}, {-400, 0, false},
-                 {0, 399.5f, true}, {0, -400, false}, {-399.5f, -399.5f, true}};
+    } cases[] = {{0, 0, true},      {399.5f, 0, true}, {400, 0, false},         {-400, 0, false},
+                 {0, 399.5f, true}, {0, -400, false},  {-399.5f, -399.5f, true}};
     for (const auto& k : cases) {
         auto gunner = StillGunner<Foe123>({960.0f, 640.0f});
         player->Position = {992.0f + k.Dx, 672.0f + k.Dy};
@@ -136,7 +136,7 @@ TEST_F(HoveringGunnerTest, DashesAwayFromThePlayerOnlyAfterTwoSecondsOfHunting) 
         gunner->Update(Time());
         if (gunner->DriftFrames > 0) dashAt = u;
     }
-    EXPECT_EQ(dashAt, 126);  // 126 x 16 ms is the first total above 2000
+    EXPECT_EQ(dashAt, 126);            // 126 x 16 ms is the first total above 2000
     EXPECT_GT(gunner->Drift.X, 0.0f);  // away from him, to the right
     EXPECT_GE(gunner->DriftFrames, 60);
     EXPECT_LT(gunner->DriftFrames, 100);
@@ -148,9 +148,8 @@ TEST_F(HoveringGunnerTest, WallsStopTheKindsThatTreatThemAsSolidAndAFacedWallBum
         int Code;
         bool Stops;
     } cases[] = {
-        {false, collision::Solid, true},          {false, collision::FoeWall, true},
-        {false, collision::RegularFoeWall, true}, {true, collision::Solid, true},
-        {true, collision::FoeWall, false},        {true, collision::RegularFoeWall, false},
+        {false, collision::Solid, true}, {false, collision::FoeWall, true}, {false, collision::RegularFoeWall, true},
+        {true, collision::Solid, true},  {true, collision::FoeWall, false}, {true, collision::RegularFoeWall, false},
     };
     for (const auto& k : cases) {
         level->Collision = CollisionGrid(Rows, Columns);
@@ -325,8 +324,8 @@ TEST_F(HoveringGunnerTest, DrawShowsTheMuzzleFlashOnTheFacingSideOnlyInTheFiring
         bool Flash;
         fw::Vector2 Offset;
     } cases[] = {
-        {0, 1, true, {-8, -80}},  {0, -1, true, {-224, -80}}, {1, 1, true, {-20, -80}},
-        {1, -1, true, {-212, -80}}, {2, 1, false, {}},         {3, -1, false, {}},
+        {0, 1, true, {-8, -80}},    {0, -1, true, {-224, -80}}, {1, 1, true, {-20, -80}},
+        {1, -1, true, {-212, -80}}, {2, 1, false, {}},          {3, -1, false, {}},
     };
     for (const auto& k : cases) {
         fw::SpriteBatch batch(nullptr);

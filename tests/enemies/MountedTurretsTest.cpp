@@ -148,9 +148,9 @@ TEST_F(RailTurretTest, OnlyTheHalfOnTheMountedSideHurts) {
         fw::Vector2 Player;
         bool Hurt;
     } cases[] = {
-        {0.0f, {468.0f, 436.0f}, false},   {0.0f, {468.0f, 470.0f}, true},  // floor: the lower half
-        {fw::Pi, {468.0f, 500.0f}, false}, {fw::Pi, {468.0f, 440.0f}, true},
-        {fw::PiOver2, {492.0f, 470.0f}, false}, {fw::PiOver2, {480.0f, 470.0f}, true},
+        {0.0f, {468.0f, 436.0f}, false},         {0.0f, {468.0f, 470.0f}, true},  // floor: the lower half
+        {fw::Pi, {468.0f, 500.0f}, false},       {fw::Pi, {468.0f, 440.0f}, true},
+        {fw::PiOver2, {492.0f, 470.0f}, false},  {fw::PiOver2, {480.0f, 470.0f}, true},
         {-fw::PiOver2, {420.0f, 470.0f}, false}, {-fw::PiOver2, {460.0f, 470.0f}, true},
     };
     for (const auto& k : cases) {
@@ -230,7 +230,7 @@ TEST_F(MountedCannonTest, FiresAlongItsDirectionAndBetweenTheAxesOnlyMakesTheNoi
         int Direction;
         bool Shoots;
         fw::Vector2 Velocity;
-    } cases[] = {{0, true, {0.0f, -20.0f}},  {90, true, {20.0f, 0.0f}}, {180, true, {0.0f, 20.0f}},
+    } cases[] = {{0, true, {0.0f, -20.0f}},   {90, true, {20.0f, 0.0f}}, {180, true, {0.0f, 20.0f}},
                  {270, true, {-20.0f, 0.0f}}, {45, false, {}},           {360, false, {}}};
     for (const auto& k : cases) {
         MainGame::Projectiles.clear();

@@ -153,10 +153,10 @@ TEST_F(ShuttleTest, GlidesAtItsLimitToTheFarPointPausesAndComesBack) {
         int MaxSpeed;
         int Arrives;  // updates to the far point
     } cases[] = {
-        {{1000.0f, 700.0f}, 2, 54},   // 100 down by 2 a step, slowing over the last units
-        {{1200.0f, 600.0f}, 4, 54},   // 200 across by 4
-        {{1000.0f, 600.0f}, 2, 1},    // on the spot: arrives at once
-        {{1000.0f, 700.0f}, 0, -1},   // no speed: never moves
+        {{1000.0f, 700.0f}, 2, 54},  // 100 down by 2 a step, slowing over the last units
+        {{1200.0f, 600.0f}, 4, 54},  // 200 across by 4
+        {{1000.0f, 600.0f}, 2, 1},   // on the spot: arrives at once
+        {{1000.0f, 700.0f}, 0, -1},  // no speed: never moves
     };
     for (const auto& k : cases) {
         ShuttleHazard shuttle({1000.0f, 600.0f});

@@ -38,9 +38,9 @@ TEST_F(PopUpShooterTest, TriggersOnlyWithThePlayerWellAheadAndTheShooterInView) 
         int ViewX;  // left edge of the camera view
         bool Triggers;
     } cases[] = {
-        {1151.0f, 0, true}, {1150.0f, 0, false}, {1020.0f, 0, false},  // not far enough ahead
-        {400.0f, 0, false},                                            // behind it, however close
-        {1400.0f, 1000, false},                                        // the shooter on the view's edge
+        {1151.0f, 0, true},     {1150.0f, 0, false}, {1020.0f, 0, false},  // not far enough ahead
+        {400.0f, 0, false},                                                // behind it, however close
+        {1400.0f, 1000, false},                                            // the shooter on the view's edge
         {1400.0f, 999, true},
     };
     for (const auto& k : cases) {
@@ -84,7 +84,7 @@ TEST_F(PopUpShooterTest, OpensLocksOnStreamsSeventyNineRaysAndCloses) {
     EXPECT_TRUE(std::dynamic_pointer_cast<OneShotEffect>(level->Objects[0]));
     EXPECT_EQ(level->Objects[0]->Position, fw::Vector2(1432.0f, 500.0f));
     EXPECT_NEAR(shooter->AimAngle, 1.5707964f, 1e-5f);  // level: straight to the right
-    player->Position = {1200.0f, 100.0f};                // moving away does not change the aim
+    player->Position = {1200.0f, 100.0f};               // moving away does not change the aim
     run(68);
     EXPECT_EQ(Rays(), 0u);
     run(69);

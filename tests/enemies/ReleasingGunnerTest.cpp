@@ -18,8 +18,8 @@
 namespace game::test {
 namespace {
 
-constexpr int kFloorRow = 12;        // the floor's top at y 768
-constexpr float kOnFloor = 736.0f;   // a 64-tall gunner's centre standing on it
+constexpr int kFloorRow = 12;       // the floor's top at y 768
+constexpr float kOnFloor = 736.0f;  // a 64-tall gunner's centre standing on it
 
 class ReleasingGunnerTest : public FoeTest {
 protected:
@@ -45,9 +45,9 @@ TEST_F(ReleasingGunnerTest, TheAttackWindowIsStrictOnEverySide) {
         bool Inside;
         bool Right;
     } cases[] = {
-        {{1000.0f, 700.0f}, true, false}, {{1001.0f, 700.0f}, true, true},   {{1000.0f, 672.0f}, false, false},
-        {{1000.0f, 673.0f}, true, false}, {{1000.0f, 767.0f}, true, false},  {{1000.0f, 768.0f}, false, false},
-        {{501.0f, 700.0f}, true, false},  {{500.0f, 700.0f}, false, false},  {{1499.0f, 700.0f}, true, true},
+        {{1000.0f, 700.0f}, true, false}, {{1001.0f, 700.0f}, true, true},  {{1000.0f, 672.0f}, false, false},
+        {{1000.0f, 673.0f}, true, false}, {{1000.0f, 767.0f}, true, false}, {{1000.0f, 768.0f}, false, false},
+        {{501.0f, 700.0f}, true, false},  {{500.0f, 700.0f}, false, false}, {{1499.0f, 700.0f}, true, true},
         {{1500.0f, 700.0f}, false, true},
     };
     for (const auto& k : cases) {
@@ -218,7 +218,7 @@ TEST_F(ReleasingGunnerTest, TheShieldTurnsShallowShotsAtItsFrontAndOpensWhileItF
         {Foe166::WalkRight, 0, {-12.0f, 0.0f}, false},  // into the shield
         {Foe166::WalkLeft, 1, {-12.0f, 0.0f}, true},
         {Foe166::WalkLeft, 1, {12.0f, 0.0f}, false},
-        {Foe166::WalkRight, 0, {-12.0f, 6.0f}, true},   // steep
+        {Foe166::WalkRight, 0, {-12.0f, 6.0f}, true},  // steep
         {Foe166::WalkRight, 0, {-12.0f, -5.0f}, false},
         {Foe166::ShootRight, 3, {-12.0f, 0.0f}, true},  // the open moment
         {Foe166::ShootRight, 4, {-12.0f, 0.0f}, true},

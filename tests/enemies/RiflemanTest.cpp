@@ -61,11 +61,11 @@ TEST_F(RiflemanTest, StartsABurstOnlyForAPlayerAheadInsideTheBandOnceItsCooldown
         int Cooldown;
         bool Fires;
     } cases[] = {
-        {{1300.0f, 563.0f}, 0, true},   {{1300.0f, 562.0f}, 0, false},  // top 46 above the centre: on a ledge
-        {{1300.0f, 629.0f}, 0, true},   {{1300.0f, 630.0f}, 0, false},  // 22 below
-        {{1499.0f, 600.0f}, 0, true},   {{1500.0f, 600.0f}, 0, false},  // 500 ahead
-        {{1001.0f, 600.0f}, 0, true},   {{900.0f, 600.0f}, 0, false},   // walking away: never
-        {{1300.0f, 600.0f}, 1, true},   {{1300.0f, 600.0f}, 2, false},  // the cooldown counts down first
+        {{1300.0f, 563.0f}, 0, true}, {{1300.0f, 562.0f}, 0, false},  // top 46 above the centre: on a ledge
+        {{1300.0f, 629.0f}, 0, true}, {{1300.0f, 630.0f}, 0, false},  // 22 below
+        {{1499.0f, 600.0f}, 0, true}, {{1500.0f, 600.0f}, 0, false},  // 500 ahead
+        {{1001.0f, 600.0f}, 0, true}, {{900.0f, 600.0f}, 0, false},   // walking away: never
+        {{1300.0f, 600.0f}, 1, true}, {{1300.0f, 600.0f}, 2, false},  // the cooldown counts down first
     };
     for (const auto& k : cases) {
         rifle = std::make_shared<Foe134>(fw::Vector2(1000.0f, StandY));
@@ -117,8 +117,8 @@ TEST_F(RiflemanTest, PatrollingArmourSendsShotsUpExceptTheBeamAndEveryOtherState
         bool Beam;
         bool Hurts;
     } cases[] = {
-        {Foe134::Patrol, false, false}, {Foe134::Patrol, true, true},    {Foe134::Firing, false, true},
-        {Foe134::Squashed, false, true}, {Foe134::Dazed, false, true},   {Foe134::Recovering, false, true},
+        {Foe134::Patrol, false, false},  {Foe134::Patrol, true, true}, {Foe134::Firing, false, true},
+        {Foe134::Squashed, false, true}, {Foe134::Dazed, false, true}, {Foe134::Recovering, false, true},
     };
     for (const auto& k : cases) {
         rifle = std::make_shared<Foe134>(fw::Vector2(1000.0f, StandY));
@@ -155,9 +155,9 @@ TEST_F(RiflemanTest, ContactHurtsOnlyWhileUprightAndALandingOnAPatrollingOneIsAS
         float PlayerY;
         bool Hurt, Stomp;
     } cases[] = {
-        {Foe134::Patrol, false, 520.0f, false, true},  {Foe134::Patrol, true, 560.0f, true, false},
-        {Foe134::Firing, false, 560.0f, true, false},  {Foe134::Firing, false, 544.0f, false, false},
-        {Foe134::Squashed, true, 560.0f, false, false}, {Foe134::Dazed, false, 560.0f, false, false},
+        {Foe134::Patrol, false, 520.0f, false, true},     {Foe134::Patrol, true, 560.0f, true, false},
+        {Foe134::Firing, false, 560.0f, true, false},     {Foe134::Firing, false, 544.0f, false, false},
+        {Foe134::Squashed, true, 560.0f, false, false},   {Foe134::Dazed, false, 560.0f, false, false},
         {Foe134::Recovering, true, 560.0f, false, false},
     };
     for (const auto& k : cases) {
@@ -195,7 +195,7 @@ TEST_F(RiflemanTest, ASquashedRiflemanLiesDazedGetsUpAndFiresAtOnceTowardThePlay
     const struct {
         int After;
         int State;
-    } checkpoints[] = {{44, Foe134::Squashed}, {45, Foe134::Dazed},      {116, Foe134::Dazed},
+    } checkpoints[] = {{44, Foe134::Squashed},    {45, Foe134::Dazed},       {116, Foe134::Dazed},
                        {117, Foe134::Recovering}, {146, Foe134::Recovering}, {147, Foe134::Firing}};
     int done = 0;
     for (const auto& k : checkpoints) {

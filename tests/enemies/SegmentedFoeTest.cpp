@@ -70,7 +70,7 @@ TEST_F(SegmentedFoeTest, CellsOfEveryBlockingCodeTurnItFromAnySide) {
     const struct {
         int Code;
         bool Blocks;
-    } cases[] = {{collision::Solid, true},   {collision::OneWay, true},   {collision::FoeWall, true},
+    } cases[] = {{collision::Solid, true},          {collision::OneWay, true},  {collision::FoeWall, true},
                  {collision::RegularFoeWall, true}, {collision::Ladder, false}, {collision::Spikes, false},
                  {collision::Hazard, false}};
     for (const auto& k : cases) {
@@ -91,7 +91,7 @@ TEST_F(SegmentedFoeTest, AWallSetsTheTurnAnimationAndTheFlipFollowsAtItsEnd) {
     for (int i = 0; i < 12 && foe->Velocity.X > 0.0f; ++i) foe->Update(Time());
     EXPECT_EQ(foe->Velocity.X, -3.0f);
     EXPECT_EQ(foe->Frame, 1);
-    EXPECT_FLOAT_EQ(foe->Position.X, 1824.0f);  // 1856 - 32
+    EXPECT_FLOAT_EQ(foe->Position.X, 1824.0f);         // 1856 - 32
     for (int i = 0; i < 12; ++i) foe->Update(Time());  // two 80-ms turn steps past frame 2
     EXPECT_EQ(foe->Frame, 0);
     EXPECT_EQ(foe->Flip, fw::SpriteEffects::FlipHorizontally);

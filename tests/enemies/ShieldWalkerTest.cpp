@@ -68,8 +68,8 @@ TEST_F(ShieldWalkerTest, ShotsFromBehindHurtShotsIntoTheShieldGlanceStraightUp) 
         fw::Vector2 ShotVelocity;
         bool Hurts;
     } cases[] = {
-        {1, {12.0f, 0.0f}, true},    {1, {-12.0f, 0.0f}, false}, {-1, {-12.0f, 0.0f}, true},
-        {-1, {12.0f, 0.0f}, false},  {1, {0.0f, 12.0f}, false},  {-1, {0.0f, -12.0f}, false},
+        {1, {12.0f, 0.0f}, true},   {1, {-12.0f, 0.0f}, false}, {-1, {-12.0f, 0.0f}, true},
+        {-1, {12.0f, 0.0f}, false}, {1, {0.0f, 12.0f}, false},  {-1, {0.0f, -12.0f}, false},
     };
     for (const auto& k : cases) {
         walker = std::make_shared<ShieldWalker>(fw::Vector2(1000.0f, 500.0f));

@@ -32,8 +32,8 @@ TEST_F(DeflectorTest, ItSeesAPlayerStrictlyWithinSixHundredAheadOrBehindAndAHund
         float Dy;
         int State;
     } cases[] = {
-        {599.0f, 0.0f, Foe155::Firing},    {600.0f, 0.0f, Foe155::Walking}, {1.0f, 0.0f, Foe155::Firing},
-        {-300.0f, 0.0f, Foe155::Turning},  {-600.0f, 0.0f, Foe155::Walking}, {300.0f, 99.0f, Foe155::Firing},
+        {599.0f, 0.0f, Foe155::Firing},    {600.0f, 0.0f, Foe155::Walking},    {1.0f, 0.0f, Foe155::Firing},
+        {-300.0f, 0.0f, Foe155::Turning},  {-600.0f, 0.0f, Foe155::Walking},   {300.0f, 99.0f, Foe155::Firing},
         {300.0f, 100.0f, Foe155::Walking}, {300.0f, -100.0f, Foe155::Walking}, {300.0f, -99.0f, Foe155::Firing},
     };
     for (const auto& k : cases) {
@@ -94,8 +94,8 @@ TEST_F(DeflectorTest, AfterTurningAtItsBoundItIgnoresThePlayerForASecond) {
 }
 
 TEST_F(DeflectorTest, EveryShotButTheBeamLeavesStraightUpAndTheBeamHurtsByTwenty) {
-    for (const fw::Vector2 v : {fw::Vector2(12.0f, 0.0f), fw::Vector2(-12.0f, 0.0f), fw::Vector2(0.0f, 10.0f),
-                                fw::Vector2(3.0f, -8.0f)}) {
+    for (const fw::Vector2 v :
+         {fw::Vector2(12.0f, 0.0f), fw::Vector2(-12.0f, 0.0f), fw::Vector2(0.0f, 10.0f), fw::Vector2(3.0f, -8.0f)}) {
         Foe155 shooter({960.0f, 640.0f});
         auto shot = AddShot({960.0f, 600.0f}, 50);
         shot->Velocity = v;
@@ -142,7 +142,7 @@ TEST_F(BomberTest, ItDropsOnlyOnAPlayerRightBelowIt) {
         float PlayerCentreX;
         float PlayerY;
         bool Drops;
-    } cases[] = {{929.0f, 700.0f, true}, {928.0f, 700.0f, false}, {991.0f, 700.0f, true},
+    } cases[] = {{929.0f, 700.0f, true},  {928.0f, 700.0f, false}, {991.0f, 700.0f, true},
                  {992.0f, 700.0f, false}, {960.0f, 320.0f, false}, {960.0f, 321.0f, true}};
     for (const auto& k : cases) {
         Foe157 bomber({960.0f, 320.0f});

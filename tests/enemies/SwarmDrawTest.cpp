@@ -52,7 +52,8 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
              f->Frame = 1;
              return f;
          },
-         {9, 18, 9, 9}, {500.0f, 302.0f}},
+         {9, 18, 9, 9},
+         {500.0f, 302.0f}},
         {"hornet (no white copy)",
          [&] {
              auto f = std::make_shared<Foe161>(at);
@@ -61,7 +62,8 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
              f->HitFlash = 50.0f;
              return f;
          },
-         {96, 32, 32, 32}, at},
+         {96, 32, 32, 32},
+         at},
         {"hopping gunner flashing",
          [&] {
              auto f = std::make_shared<Foe163>(at);
@@ -70,7 +72,8 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
              f->HitFlash = 50.0f;
              return f;
          },
-         {64, 320 + 9 * 32, 32, 32}, {500.0f, 300.0f}},
+         {64, 320 + 9 * 32, 32, 32},
+         {500.0f, 300.0f}},
         {"shield gunner flashing",
          [&] {
              auto f = std::make_shared<Foe166>(at);
@@ -79,7 +82,8 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
              f->HitFlash = 50.0f;
              return f;
          },
-         {160, 128 + 3 * 32, 32, 32}, {500.0f, 300.0f}},
+         {160, 128 + 3 * 32, 32, 32},
+         {500.0f, 300.0f}},
         {"pod facing left, flashing (no white copy)",
          [&] {
              auto f = std::make_shared<Foe165>(at);
@@ -88,14 +92,16 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
              f->HitFlash = 50.0f;
              return f;
          },
-         {9 * 38, 0, 38, 34}, {500.0f, 300.0f}},
+         {9 * 38, 0, 38, 34},
+         {500.0f, 300.0f}},
         {"pod facing neither way",
          [&] {
              auto f = std::make_shared<Foe165>(at);
              f->Facing = 0;
              return f;
          },
-         {0, 34, 38, 34}, {500.0f, 300.0f}},
+         {0, 34, 38, 34},
+         {500.0f, 300.0f}},
         {"mortar facing left, flashing",
          [&] {
              auto f = std::make_shared<Foe160>(at);
@@ -104,7 +110,8 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
              f->HitFlash = 50.0f;
              return f;
          },
-         {256, 42, 64, 42}, {484.0f, 284.0f}},
+         {256, 42, 64, 42},
+         {484.0f, 284.0f}},
         {"sentry falling, flashing",
          [&] {
              auto f = std::make_shared<Foe170>(at);
@@ -113,10 +120,9 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
              f->HitFlash = 50.0f;
              return f;
          },
-         {12 * 48, 64 + 96, 48, 32}, {468.0f, 300.0f}},
-        {"vent",
-         [&] { return std::make_shared<Foe169>(at); },
-         {0, 0, 192, 16}, at},
+         {12 * 48, 64 + 96, 48, 32},
+         {468.0f, 300.0f}},
+        {"vent", [&] { return std::make_shared<Foe169>(at); }, {0, 0, 192, 16}, at},
     };
     for (const auto& k : cases) {
         auto foe = k.Make();

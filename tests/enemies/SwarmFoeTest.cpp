@@ -16,8 +16,8 @@
 namespace game::test {
 namespace {
 
-constexpr int kFloorRow = 12;                     // the floor's top at y 768
-constexpr float kStandY = 768.0f - 20.0f;         // a hopper's centre standing on it
+constexpr int kFloorRow = 12;              // the floor's top at y 768
+constexpr float kStandY = 768.0f - 20.0f;  // a hopper's centre standing on it
 
 class HopperTest : public FoeTest {
 protected:
@@ -186,8 +186,9 @@ TEST_F(HopperTest, DeathsThrowTheirPiecesAwayFromTheFacingAndHappenOnce) {
     } cases[] = {{1, false, 3}, {-1, false, 3}, {1, true, 6}, {-1, true, 6}};
     for (const auto& k : cases) {
         ClearLiveLists();
-        std::shared_ptr<Enemy> foe = k.Hornet ? std::shared_ptr<Enemy>(std::make_shared<Foe161>(fw::Vector2(600.0f, 600.0f)))
-                                              : std::make_shared<Foe159>(fw::Vector2(600.0f, 600.0f));
+        std::shared_ptr<Enemy> foe = k.Hornet
+                                         ? std::shared_ptr<Enemy>(std::make_shared<Foe161>(fw::Vector2(600.0f, 600.0f)))
+                                         : std::make_shared<Foe159>(fw::Vector2(600.0f, 600.0f));
         foe->Facing = k.Facing;
         foe->Die();
         foe->Die();
@@ -233,9 +234,8 @@ TEST_F(HornetWakeTest, ADormantHornetNeverMovesAndWakesOnlyForAPlayerBelowItWith
         fw::Vector2 Player;
         bool Wakes;
     } cases[] = {
-        {{900.0f, 301.0f}, true},  {{900.0f, 300.0f}, false}, {{900.0f, 699.0f}, true},
-        {{900.0f, 700.0f}, false}, {{501.0f, 500.0f}, true},  {{500.0f, 500.0f}, false},
-        {{1299.0f, 500.0f}, true}, {{1300.0f, 500.0f}, false},
+        {{900.0f, 301.0f}, true}, {{900.0f, 300.0f}, false}, {{900.0f, 699.0f}, true},  {{900.0f, 700.0f}, false},
+        {{501.0f, 500.0f}, true}, {{500.0f, 500.0f}, false}, {{1299.0f, 500.0f}, true}, {{1300.0f, 500.0f}, false},
     };
     for (const auto& k : cases) {
         hornet = std::make_shared<Foe161>(fw::Vector2(900.0f, 300.0f));

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/PlayerShot50.h"
 #include "enemies/foes2/Foe159.h"
 #include "enemies/foes2/Foe160.h"

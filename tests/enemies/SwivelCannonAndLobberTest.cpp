@@ -157,9 +157,8 @@ TEST_F(ShellLobberTest, TheShellSendsLevelShotsUpAndSteepShotsOrAnOpenShellKillI
         fw::Vector2 Velocity;
         bool Kills;
     } cases[] = {
-        {0, {12.0f, 0.0f}, false}, {1, {-12.0f, 3.0f}, false}, {2, {10.0f, -10.0f}, false},
-        {0, {3.0f, 10.0f}, true},  {1, {0.0f, -12.0f}, true},  {3, {12.0f, 0.0f}, true},
-        {5, {-12.0f, 0.0f}, true}, {6, {12.0f, 0.0f}, true},
+        {0, {12.0f, 0.0f}, false}, {1, {-12.0f, 3.0f}, false}, {2, {10.0f, -10.0f}, false}, {0, {3.0f, 10.0f}, true},
+        {1, {0.0f, -12.0f}, true}, {3, {12.0f, 0.0f}, true},   {5, {-12.0f, 0.0f}, true},   {6, {12.0f, 0.0f}, true},
     };
     for (const auto& k : cases) {
         lobber = std::make_shared<Foe133>(fw::Vector2(1000.0f, 500.0f));

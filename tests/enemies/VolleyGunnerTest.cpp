@@ -65,12 +65,10 @@ TEST_F(VolleyGunnerTest, ReachIsStrictAHundredAboveOrBelowAndSixHundredAhead) {
         fw::Vector2 Offset;  // of the player's position from the gunner's centre
         bool Front, Behind;
     } cases[] = {
-        {1, {300.0f, 99.0f}, true, false},   {1, {300.0f, 100.0f}, false, false},
-        {1, {300.0f, -99.0f}, true, false},  {1, {300.0f, -100.0f}, false, false},
-        {1, {599.0f, 0.0f}, true, false},    {1, {600.0f, 0.0f}, false, false},
-        {1, {0.0f, 0.0f}, false, false},     {1, {-599.0f, 0.0f}, false, true},
-        {-1, {-599.0f, 0.0f}, true, false},  {-1, {-600.0f, 0.0f}, false, false},
-        {-1, {200.0f, 50.0f}, false, true},
+        {1, {300.0f, 99.0f}, true, false},    {1, {300.0f, 100.0f}, false, false}, {1, {300.0f, -99.0f}, true, false},
+        {1, {300.0f, -100.0f}, false, false}, {1, {599.0f, 0.0f}, true, false},    {1, {600.0f, 0.0f}, false, false},
+        {1, {0.0f, 0.0f}, false, false},      {1, {-599.0f, 0.0f}, false, true},   {-1, {-599.0f, 0.0f}, true, false},
+        {-1, {-600.0f, 0.0f}, false, false},  {-1, {200.0f, 50.0f}, false, true},
     };
     for (const auto& k : cases) {
         gunner->Facing = k.Facing;

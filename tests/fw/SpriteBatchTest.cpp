@@ -356,9 +356,9 @@ TEST_F(SpriteBatchGl, FillMeterCountsTheBoxesCutToTheTarget) {
     fw::fillmeter::SetOn(true);
     batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                 fw::RasterizerState::CullCounterClockwise, nullptr, Matrix::CreateTranslation(2, 0));
-    batch.Draw(white, Rectangle(0, 0, 4, 3), Color::Red());     // 4x3 at (2,0): inside
-    batch.Draw(white, Rectangle(12, 14, 8, 8), Color::Red());   // at (14,14): 2x2 inside
-    batch.Draw(white, Rectangle(-40, 0, 8, 8), Color::Red());   // wholly outside
+    batch.Draw(white, Rectangle(0, 0, 4, 3), Color::Red());    // 4x3 at (2,0): inside
+    batch.Draw(white, Rectangle(12, 14, 8, 8), Color::Red());  // at (14,14): 2x2 inside
+    batch.Draw(white, Rectangle(-40, 0, 8, 8), Color::Red());  // wholly outside
     batch.End();
     fw::fillmeter::SetOn(false);
     batch.Begin();
@@ -508,8 +508,8 @@ TEST_F(SpriteBatchGl, TextDrawsInkInsideItsMeasuredBox) {
 TEST_F(SpriteBatchGl, TransparentMarginsAreLeftOutWithoutChangingThePicture) {
     constexpr int side = 8, view = 64;
     std::vector<Color> pixels(side * side, Color::Transparent());
-    const Color ink[] = {Color::Red(), Color::Lime(), Color::Blue(), Color(128, 64, 0, 128), Color::White(),
-                         Color(0, 0, 0, 255)};
+    const Color ink[] = {Color::Red(),           Color::Lime(),  Color::Blue(),
+                         Color(128, 64, 0, 128), Color::White(), Color(0, 0, 0, 255)};
     for (int i = 0; i < 6; ++i) pixels[static_cast<size_t>((3 + i / 3) * side + 2 + i % 3)] = ink[i];
     auto plain = fw::Texture2D::FromPixels("margins", side, side, pixels);
     auto reference = std::make_shared<fw::RenderTarget2D>(*device, side, side, "margins reference");

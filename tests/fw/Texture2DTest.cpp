@@ -252,19 +252,18 @@ TEST(Texture2D, SetDataAfterADrawIsUploadedAgain) {
 // source; the answer follows SetData. Sources it cannot or will not scan come back whole.
 TEST(Texture2D, VisibleBoundsAreTheTexelsThatAreNotTransparentBlack) {
     std::vector<fw::Color> pixels(8 * 8, fw::Color::Transparent());
-    pixels[3 * 8 + 2] = fw::Color(0, 0, 0, 1);   // alpha alone shows
-    pixels[5 * 8 + 4] = fw::Color(9, 0, 0, 0);   // colour alone shows (additive or unpremultiplied)
+    pixels[3 * 8 + 2] = fw::Color(0, 0, 0, 1);  // alpha alone shows
+    pixels[5 * 8 + 4] = fw::Color(9, 0, 0, 0);  // colour alone shows (additive or unpremultiplied)
     auto texture = fw::Texture2D::FromPixels("bounds", 8, 8, pixels);
     const struct {
         fw::Rectangle Source;
         int Margin;
         fw::Rectangle Expected;
     } cases[] = {
-        {{0, 0, 8, 8}, 0, {2, 3, 3, 3}},
-        {{0, 0, 8, 8}, 1, {1, 2, 5, 5}},
-        {{2, 3, 3, 3}, 4, {2, 3, 3, 3}},   // the margin stays inside the source
-        {{3, 0, 5, 5}, 0, {4, 5, 0, 0}},   // nothing shows: width 0
-        {{6, 6, 4, 4}, 0, {6, 6, 4, 4}},   // reaches outside the texture: whole
+        {{0, 0, 8, 8}, 0, {2, 3, 3, 3}}, {{0, 0, 8, 8}, 1, {1, 2, 5, 5}},
+        {{2, 3, 3, 3}, 4, {2, 3, 3, 3}},  // the margin stays inside the source
+        {{3, 0, 5, 5}, 0, {4, 5, 0, 0}},  // nothing shows: width 0
+        {{6, 6, 4, 4}, 0, {6, 6, 4, 4}},  // reaches outside the texture: whole
         {{0, 0, 0, 3}, 0, {0, 0, 0, 3}},
     };
     for (const auto& c : cases) {
@@ -281,8 +280,8 @@ TEST(Texture2D, VisibleBoundsAreTheTexelsThatAreNotTransparentBlack) {
     EXPECT_EQ(texture->VisibleBounds({3, 0, 5, 5}, 0), fw::Rectangle(3, 0, 5, 5));
     auto placeholder = fw::Texture2D::Placeholder("missing");
     EXPECT_EQ(placeholder->VisibleBounds({0, 0, 16, 16}, 0), fw::Rectangle(0, 0, 16, 16));
-    auto large = fw::Texture2D::FromPixels("large", 512, 512,
-                                           std::vector<fw::Color>(512 * 512, fw::Color::Transparent()));
+    auto large =
+        fw::Texture2D::FromPixels("large", 512, 512, std::vector<fw::Color>(512 * 512, fw::Color::Transparent()));
     EXPECT_EQ(large->VisibleBounds({0, 0, 512, 512}, 0), fw::Rectangle(0, 0, 512, 512));  // not worth a scan
 }
 

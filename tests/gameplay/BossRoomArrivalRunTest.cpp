@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "fw/Log.h"
 #include "ui/WarpMenu.h"
 

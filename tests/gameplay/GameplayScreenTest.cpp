@@ -300,8 +300,9 @@ TEST_F(GameplayScreenTest, DeadFoesLeaveInOneSweepInOrder) {
     };
     auto deadFar = named("dead-far", 5, far);
     deadFar->Alive = false;
-    level->Foes = {named("a", 5, ViewCentre()), named("dies-1", 0, ViewCentre()), named("dies-2", 0, ViewCentre()),
-                   deadFar,                     named("b", 5, ViewCentre()),      named("dies-3", 0, ViewCentre())};
+    level->Foes = {named("a", 5, ViewCentre()),      named("dies-1", 0, ViewCentre()),
+                   named("dies-2", 0, ViewCentre()), deadFar,
+                   named("b", 5, ViewCentre()),      named("dies-3", 0, ViewCentre())};
     Frame();
     // The updates (the player's touches of the survivors follow them).
     ASSERT_GE(trace.size(), 5u);
@@ -1117,8 +1118,7 @@ TEST(EntityRendererTest, DirectionFromAngleAndTheSixtyTwoAssets) {
     const auto& names = EntityRenderer::AssetNames();
     std::set<std::string> unique(names.begin(), names.end());
     EXPECT_EQ(unique.size(), 62u);
-    const std::filesystem::path content =
-        std::filesystem::path(EMBER_SOURCE_DIR) / "content";
+    const std::filesystem::path content = std::filesystem::path(EMBER_SOURCE_DIR) / "content";
     for (const char* name : names) EXPECT_TRUE(std::filesystem::exists(content / (std::string(name) + ".png"))) << name;
     // Without a content manager nothing is loaded, and the fields line up with the order.
     EntityRenderer renderer;

@@ -215,7 +215,6 @@ TEST_F(ObjectGlowTest, DroneGlowFlickersOffAboutOneFrameInTen) {
     EXPECT_LT(lit, 950);
 }
 
-
 TEST_F(ObjectGlowTest, ArenaLampsGlowOnTheNearColumnsAndTravelWithThem) {
     auto& arena = Add<ArenaBackdrop>(fw::Vector2(0.0f, 0.0f));
     arena.GlowTexture = std::make_shared<fw::Texture2D>("arena_lamp", 24, 12);

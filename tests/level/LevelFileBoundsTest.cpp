@@ -20,11 +20,11 @@
 #include "level/LevelObjectWriter.h"
 #include "level/LevelTestSupport.h"
 #include "objects/LevelObject.h"
+#include "objects/features/DeadlyColumn.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/Crusher.h"
-#include "objects/features/DeadlyColumn.h"
 #include "objects/structures/Elevator.h"
 #include "shell/LevelNames.h"
 
@@ -92,8 +92,7 @@ TEST_F(LevelFileBoundsTest, ExtremeFoeAndObjectValuesAreHeldWithOneLine) {
 
 TEST_F(LevelFileBoundsTest, RangesFactorsAndWholeNumbersAreHeldToTheirBounds) {
     auto level = Read(Object(kind::KindSimpleNpc, 40, 40, {{KeySimpleProximityRange, "-2147483648"}}) +
-                          Object(kind::KindCameraZone, 40, 40,
-                                 {{KeyCamZoom, "0"}, {KeyCamSmoothA, "-3"}}) +
+                          Object(kind::KindCameraZone, 40, 40, {{KeyCamZoom, "0"}, {KeyCamSmoothA, "-3"}}) +
                           Object(kind::KindTalkingNpc, 40, 40, {{KeyTalkScript1, "1e30"}}) +
                           Object(kind::KindLevelSettings, 0, 0, {{KeyLayerParallaxX1, "3.4e38"}}),
                       "");
@@ -134,9 +133,9 @@ TEST_F(LevelFileBoundsTest, TheContextReadsACommaAsTheEndAndHoldsMagnitudes) {
 }
 
 TEST_F(LevelFileBoundsTest, AnUnknownKindLoadsAsBeforeAndIsLoggedOncePerFile) {
-    auto level = Read(Object("ConveyerBlock", 40, 40) + Object("ConveyerBlock", 80, 40) +
-                          Object(kind::KindPlainObject, 8, 8),
-                      Object("Foe999", 40, 40));
+    auto level =
+        Read(Object("ConveyerBlock", 40, 40) + Object("ConveyerBlock", 80, 40) + Object(kind::KindPlainObject, 8, 8),
+             Object("Foe999", 40, 40));
     test::LevelFile file;
     file.Framed();
     file.Scenery = Object("prop999", 4, 4);
@@ -167,8 +166,8 @@ std::vector<std::string> LevelFileBoundsFingerprint(const Level& level) {
     }
     for (const auto& f : level.Foes) {
         std::ostringstream s;
-        s << f->KindName << " " << f->Position.X << "," << f->Position.Y << " " << f->Velocity.X << ","
-          << f->Velocity.Y << " " << f->Speed << " " << f->PatrolRange;
+        s << f->KindName << " " << f->Position.X << "," << f->Position.Y << " " << f->Velocity.X << "," << f->Velocity.Y
+          << " " << f->Speed << " " << f->PatrolRange;
         out.push_back(s.str());
     }
     return out;
@@ -202,13 +201,14 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
     // and the deadly column's mode, each before the values it uses.
     test::LevelFile file;
     file.Framed();
-    file.Objects =
-        Object(kind::KindElevator, 100, 100,
-               {{KeyElevatorStart, "2"}, {KeyElevatorStop1Y, "200"}, {KeyElevatorStop2Y, "600"},
-                {KeyElevatorStop3Y, "900"}}) +
-        Object(kind::KindCrusher, 200, 40,
-               {{KeyCrusherStartState, "1"}, {KeyBoxHeight, "512"}, {KeyVectorY, "-2"}, {KeyVectorX, "0"}}) +
-        Object(kind::KindDeadlyColumn, 300, 40, {{KeyColumnMode, "1"}, {KeyVectorY, "3"}});
+    file.Objects = Object(kind::KindElevator, 100, 100,
+                          {{KeyElevatorStart, "2"},
+                           {KeyElevatorStop1Y, "200"},
+                           {KeyElevatorStop2Y, "600"},
+                           {KeyElevatorStop3Y, "900"}}) +
+                   Object(kind::KindCrusher, 200, 40,
+                          {{KeyCrusherStartState, "1"}, {KeyBoxHeight, "512"}, {KeyVectorY, "-2"}, {KeyVectorX, "0"}}) +
+                   Object(kind::KindDeadlyColumn, 300, 40, {{KeyColumnMode, "1"}, {KeyVectorY, "3"}});
     file.Foes = Object(kind::KindBigFoe158, 400, 400, {{KeyVelocityY, "-1.5"}, {KeyVectorX, "2"}});
     test::TempDir dir;
     const std::string text = file.Text();
@@ -232,7 +232,8 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
     std::ifstream in(lift);
     const std::string liftText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (unsigned seed = 0; seed <= 2; ++seed) {
-        auto other = Level::LoadFile("lift_hall", dir.Write("c.tmx", LevelFileBoundsReordered(liftText, seed == 0, seed)));
+        auto other =
+            Level::LoadFile("lift_hall", dir.Write("c.tmx", LevelFileBoundsReordered(liftText, seed == 0, seed)));
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(LevelFileBoundsFingerprint(*other), LevelFileBoundsFingerprint(*original)) << seed;
     }

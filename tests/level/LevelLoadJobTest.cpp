@@ -29,6 +29,7 @@
 #include "level/LevelKeys.h"
 #include "level/LevelLoadJob.h"
 #include "level/LevelMusic.h"
+#include "level/LevelQuery.h"
 #include "level/LevelTestSupport.h"
 #include "objects/LevelEffectLayer.h"
 #include "objects/features/ItemGiver.h"
@@ -46,10 +47,9 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SaveFolder.h"
-#include "level/LevelQuery.h"
-#include "shell/SlotFile.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SettingsFile.h"
+#include "shell/SlotFile.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
 #include "ui/TitleScreen.h"
@@ -663,8 +663,7 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
             const auto either = [](const std::string& name, const char* a, const char* b) {
                 return name == a || name == b;
             };
-            if (either(target, levelname::LevelNameBoss85Room, levelname::LevelNameBoss85RoomAlt))
-                expected->Y -= 32.0f;
+            if (either(target, levelname::LevelNameBoss85Room, levelname::LevelNameBoss85RoomAlt)) expected->Y -= 32.0f;
             // The final arena's setup drops the player onto its middle pillar, whatever the way in.
             const bool placedBySetup =
                 either(target, levelname::LevelNameFinalBossRoom, levelname::LevelNameFinalBossRoomAlt);

@@ -252,8 +252,8 @@ TEST_F(LevelObjectReaderTest, ADropperPlacesAColumnOfFallingObjects) {
     // A negative spacing likewise; a huge column is cut short.
     level = Read(Object(kind::KindDropper, 0, 0, {{KeyBoxHeight, "640"}, {KeyDropperInterval, "-3"}}));
     EXPECT_EQ(test::First<DroppedObject>(level->Objects), nullptr);
-    level = Read(Object(kind::KindDropper, 0, 0,
-                        {{KeyBoxHeight, "65536"}, {KeyVectorY, "3"}, {KeyDropperInterval, "1"}}));
+    level =
+        Read(Object(kind::KindDropper, 0, 0, {{KeyBoxHeight, "65536"}, {KeyVectorY, "3"}, {KeyDropperInterval, "1"}}));
     EXPECT_EQ(level->Objects.size(), static_cast<size_t>(Dropper::MaxDroppedObjects) + 1);
 }
 

@@ -10,7 +10,6 @@
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
-#include "level/LevelValues.h"
 #include "level/LevelEntry.h"
 #include "level/LevelTestSupport.h"
 #include "level/LevelValues.h"
@@ -248,9 +247,8 @@ TEST_F(LevelTest, AMissingFileFailsWithOneLogLine) {
 
 TEST_F(LevelTest, ALevelNameOutsideTheLevelFolderIsRefused) {
     const std::string tooLong(5000, 'a');
-    for (const std::string& name :
-         {std::string(), std::string("../secret"), std::string("maps/start"), std::string("/etc/passwd"),
-          std::string("a\\b"), std::string("c:start"), tooLong}) {
+    for (const std::string& name : {std::string(), std::string("../secret"), std::string("maps/start"),
+                                    std::string("/etc/passwd"), std::string("a\\b"), std::string("c:start"), tooLong}) {
         test::LogCapture captured;
         EXPECT_FALSE(Level::IsSafeLevelName(name)) << name;
         EXPECT_EQ(Level::Load(name), nullptr) << name;

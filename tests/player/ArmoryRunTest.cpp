@@ -15,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
-#include "player/ThrownObject.h"
 #include "combat/PlayerShot44.h"
 #include "combat/Projectile.h"
 #include "enemies/foes1/Foe105.h"
@@ -27,6 +25,7 @@
 #include "level/Level.h"
 #include "objects/structures/ShootableBreakable.h"
 #include "player/Player.h"
+#include "player/ThrownObject.h"
 #include "player/Weapon.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
@@ -48,7 +47,7 @@ constexpr int kShotsPerBooth = 4;
 constexpr int kFramesBetweenShots = 40;
 constexpr float kTurretLift = 8.0f;   // the turret hovers just above the pot's top
 constexpr int kQuietTurret = 100000;  // updates before the turret's first volley: it never fires here
-constexpr int kEnergy = 9;  // the boosts by the door fill this much
+constexpr int kEnergy = 9;            // the boosts by the door fill this much
 // Booths whose gun's shots meet foes only: 5 beam gun, 7 missile gun, 9 triple-shot gun. The cluster
 // gun's shell (booth 8) flies over the next pillars and bursts where it lands, far down the range.
 constexpr bool kFoeOnly[kBoothCount] = {false, false, false, false, false, true, false, true, false, true, false};
@@ -146,9 +145,8 @@ TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
             continue;
         }
         EXPECT_FALSE(pot->Alive) << "the gun in hand: "
-                                 << (chargeGun ? "charge gun" : typeid(*player.CurrentWeapon).name())
-                                 << ", energy " << player.Energy << ", shots in flight "
-                                 << MainGame::Projectiles.size();
+                                 << (chargeGun ? "charge gun" : typeid(*player.CurrentWeapon).name()) << ", energy "
+                                 << player.Energy << ", shots in flight " << MainGame::Projectiles.size();
         Steps(5);
     }
     Screenshot("last-booth");

@@ -938,7 +938,7 @@ TEST_F(PlayerTest, HundredCoinsFlashTheHudAndHealthPickupsPulseIt) {
     EXPECT_EQ(player->Lives, 6);
     EXPECT_EQ(MainGame::HudInstance->ExtraLifeFlash, 1100);
     EXPECT_FLOAT_EQ(MainGame::HudInstance->HealthPulse, 0.0f);  // only health pickups pulse the pips
-    player->CollectPickup(6, 1);  // energy: no pulse
+    player->CollectPickup(6, 1);                                // energy: no pulse
     EXPECT_FLOAT_EQ(MainGame::HudInstance->HealthPulse, 0.0f);
     player->CollectPickup(3, 7);  // a health pickup of an unknown size still pulses
     EXPECT_FLOAT_EQ(MainGame::HudInstance->HealthPulse, 800.0f);

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -309,8 +309,8 @@ TEST_F(WeaponTest, MuzzleSparksAreFiveFlecksOfBlueBlackGrayOrWhite) {
     int blue = 0;
     for (const auto& p : MainGame::Particles) {
         const fw::Color c = p->Tint;
-        const bool allowed = c == fw::Color::Blue() || c == fw::Color::Black() || c == fw::Color::Gray() ||
-                             c == fw::Color::White();
+        const bool allowed =
+            c == fw::Color::Blue() || c == fw::Color::Black() || c == fw::Color::Gray() || c == fw::Color::White();
         EXPECT_TRUE(allowed) << int(c.R) << "," << int(c.G) << "," << int(c.B);
         blue += c == fw::Color::Blue() ? 1 : 0;
         EXPECT_EQ(p->Position, muzzle);
@@ -584,21 +584,28 @@ TEST_F(WeaponGlowTest, PlayerGlowsForShopJetShockBeaconAndTeleport) {
     using E = PlayerGlowCase::Expected;
     const fw::Color none{};
     const PlayerGlowCase cases[] = {
-        {"shop at 500 ms: 0.45", [](Player& p) { p.ShopTimer = 500.0f; },
+        {"shop at 500 ms: 0.45",
+         [](Player& p) { p.ShopTimer = 500.0f; },
          {E{"shop", {32.0f, 32.0f}, std::nullopt, -1, -1, fw::Color::White() * 0.45f}}},
-        {"shop at 1200 ms: 0.9", [](Player& p) { p.ShopTimer = 1200.0f; },
+        {"shop at 1200 ms: 0.9",
+         [](Player& p) { p.ShopTimer = 1200.0f; },
          {E{"shop", {32.0f, 32.0f}, std::nullopt, -1, -1, fw::Color::White() * 0.9f}}},
-        {"shop at 2500 ms: 0.45", [](Player& p) { p.ShopTimer = 2500.0f; },
+        {"shop at 2500 ms: 0.45",
+         [](Player& p) { p.ShopTimer = 2500.0f; },
          {E{"shop", {32.0f, 32.0f}, std::nullopt, -1, -1, fw::Color::White() * 0.45f}}},
-        {"jet facing right", [](Player& p) { p.Boosting = true; },
-         {E{"jet", {-24.0f, 40.0f}, std::nullopt, 10, 199, none}, E{"jet", {-24.0f, 44.0f}, std::nullopt, 10, 199, none}}},
+        {"jet facing right",
+         [](Player& p) { p.Boosting = true; },
+         {E{"jet", {-24.0f, 40.0f}, std::nullopt, 10, 199, none},
+          E{"jet", {-24.0f, 44.0f}, std::nullopt, 10, 199, none}}},
         {"jet facing left",
          [](Player& p) {
              p.Boosting = true;
              p.Facing = -1;
          },
-         {E{"jet", {32.0f, 40.0f}, std::nullopt, 10, 199, none}, E{"jet", {32.0f, 44.0f}, std::nullopt, 10, 199, none}}},
-        {"shock", [](Player& p) { p.ShockTimer = 100.0f; },
+         {E{"jet", {32.0f, 40.0f}, std::nullopt, 10, 199, none},
+          E{"jet", {32.0f, 44.0f}, std::nullopt, 10, 199, none}}},
+        {"shock",
+         [](Player& p) { p.ShockTimer = 100.0f; },
          {E{"shock_a", {-64.0f, -64.0f}, std::nullopt, 1, 244, none},
           E{"shock_b", {-64.0f, -64.0f}, std::nullopt, 1, 244, none},
           E{"shock_b", {-64.0f, -64.0f}, std::nullopt, 1, 244, none}}},
@@ -668,13 +675,16 @@ TEST_F(WeaponGlowTest, SparklesTwinkleWhileBright) {
         const char* Kind;
         float Fade;
         int Alpha;  // 0: no glow
-    } cases[] = {{kind::KindParticleSparkle, 171.0f, 200}, {kind::KindParticleSparkle, 170.0f, 150},
-                 {kind::KindParticleSparkle, 101.0f, 150}, {kind::KindParticleSparkle, 100.0f, 0},
+    } cases[] = {{kind::KindParticleSparkle, 171.0f, 200},
+                 {kind::KindParticleSparkle, 170.0f, 150},
+                 {kind::KindParticleSparkle, 101.0f, 150},
+                 {kind::KindParticleSparkle, 100.0f, 0},
                  {kind::KindParticleFleck, 250.0f, 0}};
     for (const auto& c : cases) {
         MainGame::Particles.clear();
-        MainGame::Particles.push_back(std::make_shared<Particle>(fw::Vector2(300.0f, 200.0f), fw::Vector2(0.0f, 0.0f), 7, 7,
-                                                                 c.Fade, fw::Color::White(), 4, c.Kind, 50.0f, 2));
+        MainGame::Particles.push_back(std::make_shared<Particle>(fw::Vector2(300.0f, 200.0f), fw::Vector2(0.0f, 0.0f),
+                                                                 7, 7, c.Fade, fw::Color::White(), 4, c.Kind, 50.0f,
+                                                                 2));
         const auto draws = DrawsOf("sparkle");
         if (c.Alpha == 0) {
             EXPECT_TRUE(draws.empty()) << c.Kind << " " << c.Fade;
@@ -812,16 +822,16 @@ TEST(DecorationViewTest, DecorationsNearTheViewAreDrawn) {
         float X, Y, FactorX, FactorY;
         bool Drawn;
     } cases[] = {
-        {1500.0f, 800.0f, 0.0f, 0.0f, true},   // inside
-        {808.0f, 800.0f, 0.0f, 0.0f, false},   // its right edge 872 on the margin
+        {1500.0f, 800.0f, 0.0f, 0.0f, true},  // inside
+        {808.0f, 800.0f, 0.0f, 0.0f, false},  // its right edge 872 on the margin
         {809.0f, 800.0f, 0.0f, 0.0f, true},
-        {2407.0f, 800.0f, 0.0f, 0.0f, true},   // its left edge inside the far margin
+        {2407.0f, 800.0f, 0.0f, 0.0f, true},  // its left edge inside the far margin
         {2408.0f, 800.0f, 0.0f, 0.0f, false},
         {1500.0f, 1347.0f, 0.0f, 0.0f, true},
         {1500.0f, 1348.0f, 0.0f, 0.0f, false},
         {1500.0f, 308.0f, 0.0f, 0.0f, false},  // its bottom edge 372 on the margin
         {1500.0f, 309.0f, 0.0f, 0.0f, true},
-        {3000.0f, 800.0f, 0.5f, 0.0f, true},   // half parallax: the far test takes 1140 off
+        {3000.0f, 800.0f, 0.5f, 0.0f, true},  // half parallax: the far test takes 1140 off
         {5000.0f, 800.0f, 0.5f, 0.0f, false},
         {1500.0f, 1900.0f, 0.0f, 0.5f, true},  // 1900 - 610 < 1348
         {1500.0f, 2000.0f, 0.0f, 0.5f, false},
@@ -835,7 +845,6 @@ TEST(DecorationViewTest, DecorationsNearTheViewAreDrawn) {
         EXPECT_EQ(EntityRenderer::DecorationNearView(d, view), c.Drawn) << c.X << "," << c.Y;
     }
 }
-
 
 // ---- The weapons' own drawing, on recorded draws ----
 
@@ -865,9 +874,9 @@ constexpr auto WeaponNoFlip = fw::SpriteEffects::None;
 // Where the heavy gun's blast and the charge gun's tap flashes sit, by facing and aim: both guns
 // place their 27 x 24 flash sheet the same way.
 const WeaponSpriteCase WeaponBlastPlacements[] = {
-    {1, 1, {-20, -12}, -1.57f, WeaponNoFlip},  {1, 3, {84, 76}, 1.57f, WeaponNoFlip},
-    {1, 2, {80, -12}, 0.0f, WeaponNoFlip},     {-1, 1, {-12, -12}, -1.57f, WeaponNoFlip},
-    {-1, 3, {76, 76}, 1.57f, WeaponNoFlip},    {-1, 4, {-124, -12}, 0.0f, WeaponFlipH},
+    {1, 1, {-20, -12}, -1.57f, WeaponNoFlip}, {1, 3, {84, 76}, 1.57f, WeaponNoFlip},
+    {1, 2, {80, -12}, 0.0f, WeaponNoFlip},    {-1, 1, {-12, -12}, -1.57f, WeaponNoFlip},
+    {-1, 3, {76, 76}, 1.57f, WeaponNoFlip},   {-1, 4, {-124, -12}, 0.0f, WeaponFlipH},
 };
 
 // The heavy gun's blast stays where it was fired: its place, turn and mirror follow the aim and facing
@@ -982,7 +991,7 @@ TEST_F(WeaponTest, TheChargeGunsGlowAndReleaseFlash) {
         fw::Vector2 Offset;
         float Rotation;
     } cases[] = {
-        {1, 1, {28, -32}, -fw::PiOver2}, {1, 3, {36, 90}, fw::PiOver2}, {1, 2, {92, 36}, 0.0f},
+        {1, 1, {28, -32}, -fw::PiOver2},  {1, 3, {36, 90}, fw::PiOver2},  {1, 2, {92, 36}, 0.0f},
         {-1, 1, {36, -32}, -fw::PiOver2}, {-1, 3, {28, 90}, fw::PiOver2}, {-1, 4, {-34, 36}, fw::Pi},
     };
     for (const auto& c : cases) {
@@ -1030,9 +1039,9 @@ TEST_F(WeaponTest, TheLaunchersFlashShowsTwoFramesOverTenUpdates) {
         EXPECT_EQ(*flash[0].Source, fw::Rectangle(f.Frame * 15, 0, 15, 15)) << f.Recoil;
     }
     const WeaponSpriteCase cases[] = {
-        {1, 1, {-4, -48}, -1.57f, WeaponNoFlip},  {1, 3, {68, 112}, 1.57f, WeaponNoFlip},
-        {1, 2, {112, 4}, 0.0f, WeaponNoFlip},     {-1, 1, {24, -48}, -1.57f, WeaponNoFlip},
-        {-1, 3, {40, 112}, 1.57f, WeaponNoFlip},  {-1, 4, {-88, 4}, 0.0f, WeaponFlipH},
+        {1, 1, {-4, -48}, -1.57f, WeaponNoFlip}, {1, 3, {68, 112}, 1.57f, WeaponNoFlip},
+        {1, 2, {112, 4}, 0.0f, WeaponNoFlip},    {-1, 1, {24, -48}, -1.57f, WeaponNoFlip},
+        {-1, 3, {40, 112}, 1.57f, WeaponNoFlip}, {-1, 4, {-88, 4}, 0.0f, WeaponFlipH},
     };
     player->RecoilTimer = 193;
     for (const auto& c : cases) {

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "fw/Storage.h"
 #include "shell/SaveFolder.h"
 #include "shell/SaveNames.h"
@@ -54,7 +53,8 @@ protected:
 TEST_F(ContinueRefusedRunTest, ASlotWhoseLevelIsMissingIsRefusedAtTheTitleAndKept) {
     ASSERT_TRUE(StartTitle(5));
     const std::string path = SaveFolder::SlotPath(1);
-    ASSERT_TRUE(fw::Storage::WriteAllBytes(path, SlotFile::Write(SlotAt("no_such_room.tmx", 5), SavePassphrase::Get())));
+    ASSERT_TRUE(
+        fw::Storage::WriteAllBytes(path, SlotFile::Write(SlotAt("no_such_room.tmx", 5), SavePassphrase::Get())));
     const std::vector<uint8_t> before = Bytes(path);
 
     ContinueFromTitle(1);

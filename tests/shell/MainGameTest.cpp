@@ -343,7 +343,9 @@ TEST_F(MainGameTest, TheDeactivationSaveSaysSavedOnlyWhenTheSlotWasWritten) {
         game_->SetActive(false);
         const bool written = std::filesystem::exists(game::SaveFolder::SlotPath(1));
         EXPECT_EQ(written, story > 1);
-        const auto has = [&lines](const char* text) { return std::find(lines.begin(), lines.end(), text) != lines.end(); };
+        const auto has = [&lines](const char* text) {
+            return std::find(lines.begin(), lines.end(), text) != lines.end();
+        };
         EXPECT_EQ(has(game::log::LogSaved), written);
         EXPECT_EQ(has(game::log::LogNothingSaved), !written);
     }

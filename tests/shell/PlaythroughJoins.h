@@ -71,7 +71,6 @@ inline StoryPoint JoinBeforeTheGateBoss() {
     return p;
 }
 
-
 // ---- On the way down, after the gate boss -----------------------------------------------------------
 inline StoryPoint JoinOnTheWayDown() {
     StoryPoint p;

@@ -19,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/FlightSequence.h"
@@ -193,12 +192,15 @@ public:
         WalkTo(at.X);
         const fw::Vector2 place = Checkpoint::RespawnPointFor(at);
         const ProgressRecord& record = Record();
-        if (StepUntil([&] { return record.CheckpointLevel == MainGame::CurrentLevelName() &&
-                                   record.CheckpointPosition == place; }, kCheckpointReachFrames))
+        if (StepUntil(
+                [&] {
+                    return record.CheckpointLevel == MainGame::CurrentLevelName() && record.CheckpointPosition == place;
+                },
+                kCheckpointReachFrames))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the checkpoint at " << at.X << " in "
-                                             << MainGame::CurrentLevelName() << " is not reached (he stands at "
-                                             << p.Position.X << "," << p.Position.Y << ")";
+        return ::testing::AssertionFailure()
+               << "the checkpoint at " << at.X << " in " << MainGame::CurrentLevelName()
+               << " is not reached (he stands at " << p.Position.X << "," << p.Position.Y << ")";
     }
     static constexpr int kCheckpointReachFrames = 60;
 
@@ -275,8 +277,8 @@ public:
     }
     ::testing::AssertionResult LandsWhereSaved(const std::string& savedIn) const {
         if (!continuesWhereSaved || MainGame::CurrentLevelName() == savedIn) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the slot saved in " << savedIn << " continues in "
-                                             << MainGame::CurrentLevelName();
+        return ::testing::AssertionFailure()
+               << "the slot saved in " << savedIn << " continues in " << MainGame::CurrentLevelName();
     }
     // A chain that starts from a prepared save file: the title's list holds it, and starting it
     // lands in play (slot 3, whose continue the chain then follows).
@@ -298,8 +300,13 @@ public:
     ::testing::AssertionResult StartFromStoryPoint(const StoryPoint& p) {
         OwnFolder();
         SlotData d;
-        d.Summary = {"story point", "0:30:00", SlotFile::CompletionSummary(p.Story), std::to_string(p.Lives),
-                     std::to_string(p.Health), std::to_string(p.Energy), std::to_string(p.Throwables)};
+        d.Summary = {"story point",
+                     "0:30:00",
+                     SlotFile::CompletionSummary(p.Story),
+                     std::to_string(p.Lives),
+                     std::to_string(p.Health),
+                     std::to_string(p.Energy),
+                     std::to_string(p.Throwables)};
         d.Lives = p.Lives;
         d.MaxHealth = p.Health;
         d.MaxEnergy = p.Energy;
@@ -327,9 +334,9 @@ public:
         const SlotReadResult read = SlotFile::Read(bytes, SavePassphrase::Get());
         if (!read.Complete) return ::testing::AssertionFailure() << "slot " << slot << " is incomplete";
         if (read.Data.StoryProgress != story || read.Data.CheckpointLevel != level)
-            return ::testing::AssertionFailure() << "slot " << slot << " holds story " << read.Data.StoryProgress
-                                                 << " in " << read.Data.CheckpointLevel << ", not " << story
-                                                 << " in " << level;
+            return ::testing::AssertionFailure()
+                   << "slot " << slot << " holds story " << read.Data.StoryProgress << " in "
+                   << read.Data.CheckpointLevel << ", not " << story << " in " << level;
         return ::testing::AssertionSuccess();
     }
 

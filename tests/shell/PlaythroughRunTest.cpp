@@ -32,12 +32,12 @@ class PlaythroughRunTest : public test::PlaythroughRun {
 public:
     PlaythroughRunTest() : PlaythroughRun("shell-playthrough") { continuesWhereSaved = true; }
 
-    static constexpr int LiftScript = 22;                           // Old Brann at the capsule
-    static constexpr int ForemanScript = 220;                       // Foreman Hask in the launch bay
-    static constexpr const char* HollowRoom = "hermit_hollow.tmx";  // where the hermit talks, off the camp
-    static constexpr const char* LookoutRoom = "lookout.tmx";       // off the hollow, past the hermit
-    static constexpr const char* ArmoryRoom = "armory.tmx";         // the camp's firing range, off the camp
-    static constexpr int ScatterGun = 1;                            // the gun in the armory's second booth
+    static constexpr int LiftScript = 22;                               // Old Brann at the capsule
+    static constexpr int ForemanScript = 220;                           // Foreman Hask in the launch bay
+    static constexpr const char* HollowRoom = "hermit_hollow.tmx";      // where the hermit talks, off the camp
+    static constexpr const char* LookoutRoom = "lookout.tmx";           // off the hollow, past the hermit
+    static constexpr const char* ArmoryRoom = "armory.tmx";             // the camp's firing range, off the camp
+    static constexpr int ScatterGun = 1;                                // the gun in the armory's second booth
     static constexpr int FlightFrameLimit = 3 * test::kStepFrameLimit;  // the flight and the landing
 
     // The steps' frames are not looked at: they make no pixels.
@@ -250,8 +250,8 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 7: at the detour Kestrel marks the crossing to the launch pad; back in the hermit's room", 7,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({HollowRoom, LevelNameStart, LevelNameCharacter132Room,
-                                    levelname::LevelNameDetourRoom});
+             if (auto in =
+                     t.Route({HollowRoom, LevelNameStart, LevelNameCharacter132Room, levelname::LevelNameDetourRoom});
                  !in)
                  return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(60); !talk) return talk;

@@ -6,7 +6,6 @@
 
 #include "PlaythroughJoins.h"
 #include "PlaythroughRun.h"
-
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/LevelDoor.h"
@@ -47,8 +46,8 @@ public:
             game.Step();
         }
         if (Record().StoryProgress != story)
-            return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << ", not "
-                                                 << story << " in " << MainGame::CurrentLevelName();
+            return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << ", not " << story
+                                                 << " in " << MainGame::CurrentLevelName();
         return ::testing::AssertionSuccess();
     }
 
@@ -106,9 +105,9 @@ public:
             fw::input::KeyUp(fw::Keys::Right);
         }
         if (Record().StoryProgress != story)
-            return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << ", not "
-                                                 << story << " in " << MainGame::CurrentLevelName() << " at "
-                                                 << ThePlayer().Position.X;
+            return ::testing::AssertionFailure()
+                   << "the story stays at " << Record().StoryProgress << ", not " << story << " in "
+                   << MainGame::CurrentLevelName() << " at " << ThePlayer().Position.X;
         return ReadAllLines();
     }
 
@@ -131,8 +130,8 @@ public:
         if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == target && !ThePlayer().Warping; },
                       ScreenFrameLimit))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the warp does not take him to " << target << " (in "
-                                             << MainGame::CurrentLevelName() << ")";
+        return ::testing::AssertionFailure()
+               << "the warp does not take him to " << target << " (in " << MainGame::CurrentLevelName() << ")";
     }
 
     static constexpr float kFrontEdgeFromTheLeft = -32.0f;  // world units from the door's X
@@ -155,8 +154,7 @@ public:
         if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == target; }, ScreenFrameLimit))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the door to " << target << " does not take him there (in "
-                                             << MainGame::CurrentLevelName() << " at " << ThePlayer().Position.X
-                                             << ")";
+                                             << MainGame::CurrentLevelName() << " at " << ThePlayer().Position.X << ")";
     }
 };
 
@@ -235,8 +233,8 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              return t.OntoTheCheckpoint();
          }),
          58},
-        {"from the first warp station to the old tower, where Kestrel clears the road, and on to the way down",
-         58, Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+        {"from the first warp station to the old tower, where Kestrel clears the road, and on to the way down", 58,
+         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              if (auto in = t.EnterLevel("warp_1.tmx", 0); !in) return in;
              if (auto warped = t.WarpTo("old_tower.tmx"); !warped) return warped;
              if (auto cleared = t.StoryBecomes(59); !cleared) return cleared;

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
-
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
@@ -37,9 +36,9 @@ public:
             }
         }
         if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << " in "
-                                             << MainGame::CurrentLevelName() << ", not " << story << " (player at "
-                                             << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
+        return ::testing::AssertionFailure()
+               << "the story stays at " << Record().StoryProgress << " in " << MainGame::CurrentLevelName() << ", not "
+               << story << " (player at " << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
     }
 
     // The scenes' lines and the fights, drawn without pixels: nobody looks at them here.
@@ -56,8 +55,8 @@ public:
     ::testing::AssertionResult ReceivesTheGift(int item) {
         const Unseen unseen(game);
         if (StepUntil([&] { return Record().HasAcquired(item); }, GiftFrames)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "item " << item << " never reaches him (controls locked "
-                                             << ThePlayer().ControlsLocked << ")";
+        return ::testing::AssertionFailure()
+               << "item " << item << " never reaches him (controls locked " << ThePlayer().ControlsLocked << ")";
     }
 
     // Holds the direction key until the story has this value (a scene starts where he walks to).
@@ -67,9 +66,9 @@ public:
         const bool moved = StepUntil([&] { return Record().StoryProgress == story; }, limit);
         fw::input::KeyUp(key);
         if (moved) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "walking does not bring story " << story << " in "
-                                             << MainGame::CurrentLevelName() << " (player at " << ThePlayer().Position.X
-                                             << ")";
+        return ::testing::AssertionFailure()
+               << "walking does not bring story " << story << " in " << MainGame::CurrentLevelName() << " (player at "
+               << ThePlayer().Position.X << ")";
     }
 
     // Holds the direction key until a scene speaks.
@@ -114,8 +113,8 @@ public:
         static constexpr int ArenaDoor = 132;
         static constexpr int FightNext = 46;
         const Unseen unseen(game);
-        const auto door = levelquery::FirstWhere<LevelDoor>(
-            *MainGame::CurrentLevel, [](const LevelDoor& d) { return d.EntryId == ArenaDoor; });
+        const auto door = levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
+                                                            [](const LevelDoor& d) { return d.EntryId == ArenaDoor; });
         if (!door) return ::testing::AssertionFailure() << "no door to the arena in " << MainGame::CurrentLevelName();
         WalkTo(door->Position.X - DoorStandOffset);
         const auto loaded = [] {
@@ -138,9 +137,9 @@ public:
         StepUntil([&] { return Record().CheckpointLevel == level || Record().StoryProgress != story; },
                   test::kStepFrameLimit);
         if (Record().CheckpointLevel == level && Record().StoryProgress == story) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "no checkpoint in " << level << " at story " << story << " (story "
-                                             << Record().StoryProgress << ", player at " << ThePlayer().Position.X
-                                             << "," << ThePlayer().Position.Y << ")";
+        return ::testing::AssertionFailure()
+               << "no checkpoint in " << level << " at story " << story << " (story " << Record().StoryProgress
+               << ", player at " << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
     }
 
     // Walks to the door with this entry id and goes through it with the action key, as a player does.
@@ -148,15 +147,16 @@ public:
         const Unseen unseen(game);
         const auto door = levelquery::FirstWhere<LevelDoor>(
             *MainGame::CurrentLevel, [entryId](const LevelDoor& d) { return d.EntryId == entryId; });
-        if (!door) return ::testing::AssertionFailure() << "no door " << entryId << " in " << MainGame::CurrentLevelName();
+        if (!door)
+            return ::testing::AssertionFailure() << "no door " << entryId << " in " << MainGame::CurrentLevelName();
         WalkTo(door->Position.X - DoorStandOffset);
         for (int i = 0; i < DoorTries && MainGame::CurrentLevelName() != to; ++i) {
             Tap(fw::Keys::Space);
             StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == to; }, DoorWaitFrames);
         }
         if (!Playing() || MainGame::CurrentLevelName() != to)
-            return ::testing::AssertionFailure() << "door " << entryId << " does not lead to " << to << " from "
-                                                 << ThePlayer().Position.X;
+            return ::testing::AssertionFailure()
+                   << "door " << entryId << " does not lead to " << to << " from " << ThePlayer().Position.X;
         return ::testing::AssertionSuccess();
     }
 
@@ -203,7 +203,7 @@ public:
     static constexpr int RewardFlightFrames = 600;
     static constexpr int RewardWalks = 4;
     static constexpr int RewardWalkFrames = 120;
-    static constexpr int ShaftExitFrames = 600;  // the reward's 5 s and the load
+    static constexpr int ShaftExitFrames = 600;      // the reward's 5 s and the load
     static constexpr float DoorStandOffset = 40.0f;  // world units left of a door's box where its prompt shows
     static constexpr int DoorTries = 5;
     static constexpr int DoorWaitFrames = 120;

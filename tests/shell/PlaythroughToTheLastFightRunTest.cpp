@@ -85,12 +85,11 @@ public:
         const Unseen unseen(game);
         if (StepUntil([] { return Record().CheckpointLevel == MainGame::CurrentLevelName(); }, kLandingFrames))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "no checkpoint reached in " << MainGame::CurrentLevelName()
-                                             << " (he stands at " << ThePlayer().Position.X << ","
-                                             << ThePlayer().Position.Y << ")";
+        return ::testing::AssertionFailure()
+               << "no checkpoint reached in " << MainGame::CurrentLevelName() << " (he stands at "
+               << ThePlayer().Position.X << "," << ThePlayer().Position.Y << ")";
     }
     static constexpr int kLandingFrames = 120;
-
 };
 
 // The places of this chain (its own names: the test files of a folder share unity batches).

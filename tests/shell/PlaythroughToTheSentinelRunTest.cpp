@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
-
 #include "enemies/bosses/Boss87.h"
 #include "objects/structures/Checkpoint.h"
 
@@ -34,7 +33,6 @@ public:
         waitForArrival = true;
         continuesWhereSaved = true;
     }
-
 
     // Plays on until the story holds this value, reading what is said meanwhile.
     ::testing::AssertionResult StoryReaches(int story, int limit = test::kStepFrameLimit) {
@@ -69,9 +67,9 @@ public:
     // shots fly level, and it hovers above his head: he keeps a jump's reach to its side, turns to it,
     // jumps and fires near the top of the jump until it dies.
     ::testing::AssertionResult BeatTheWardenFromTheAir() {
-        static constexpr int RiseFrames = 16;        // the jump key held: most of a full jump's rise
-        static constexpr float SideReach = 160.0f;   // world units beside its middle he shoots from
-        static constexpr float SideSlack = 48.0f;    // how far off that spot he may stand
+        static constexpr int RiseFrames = 16;       // the jump key held: most of a full jump's rise
+        static constexpr float SideReach = 160.0f;  // world units beside its middle he shoots from
+        static constexpr float SideSlack = 48.0f;   // how far off that spot he may stand
         static constexpr int LandFrames = 60;
         static constexpr int EnergyWaitFrames = 8;
         static constexpr float LowPassY = 330.0f;  // world units: its middle this low meets a jump's shot

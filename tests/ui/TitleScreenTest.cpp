@@ -839,7 +839,8 @@ TEST_F(PreparedSavesTest, EscapeOpensThePageWithItsHeaderAndRowsInsideThePanel) 
     }
     EXPECT_EQ(bars, 1);
     const std::pair<const char*, std::shared_ptr<fw::SpriteFont>> texts[] = {
-        {text::TextPreparedTitle, MainGame::MainFont}, {text::TextMenuBack, MainGame::CounterFont},
+        {text::TextPreparedTitle, MainGame::MainFont},
+        {text::TextMenuBack, MainGame::CounterFont},
         {"a_start.sav", MainGame::MainFont}};
     for (const auto& [label, font] : texts) {
         const std::vector<fw::DrawRecord> drawn = WithText(all, label);
@@ -893,7 +894,6 @@ TEST_F(TitleScreenTest, TheLogoStepsEverySixthFrameAndDriftsBetweenItsBounds) {
     EXPECT_EQ(drawn[0].Scale, fw::Vector2(4.0f, 4.0f));
 }
 
-
 // ---- Panel motion and backdrop ------------------------------------------------------------------
 
 // Each page moves the panel by its own steps toward its rest; the frames each value takes from the
@@ -915,7 +915,16 @@ TEST_F(TitleScreenTest, ThePanelStepsToEachPagesRest) {
         {"controls from the options", TitleScreen::PageOptions, true, {850, 520}, 380, {1130, 640}, 380, 7, 4, 0},
         {"options from the controls", TitleScreen::PageOptions, false, {1130, 640}, 380, {850, 520}, 380, 7, 4, 0},
         {"prepared from the main menu", TitleScreen::PagePrepared, false, {290, 160}, 620, {850, 820}, 200, 14, 22, 14},
-        {"prologue from the character page", TitleScreen::PagePrologue, false, {970, 580}, 360, {-50, 0}, 600, 17, 29, 8},
+        {"prologue from the character page",
+         TitleScreen::PagePrologue,
+         false,
+         {970, 580},
+         360,
+         {-50, 0},
+         600,
+         17,
+         29,
+         8},
     };
     for (const auto& c : cases) {
         OnPage(c.Page);
@@ -972,10 +981,10 @@ TEST_F(TitleScreenTest, TheBackdropDrawsItsCellsInLayerOrder) {
         std::shared_ptr<fw::Texture2D>* Field;
         const char* Name;
     } textures[] = {
-        {&title->baseLayerTexture, "t-base"},     {&title->pulseLayerTexture, "t-pulse"},
-        {&title->particleTexture, "t-particle"},  {&title->midLayerTexture, "t-mid"},
-        {&title->nearLayerTexture, "t-near"},     {&title->foregroundTexture, "t-fore"},
-        {&title->craftTexture, "t-craft"},        {&title->titleTexture, "t-title"},
+        {&title->baseLayerTexture, "t-base"},      {&title->pulseLayerTexture, "t-pulse"},
+        {&title->particleTexture, "t-particle"},   {&title->midLayerTexture, "t-mid"},
+        {&title->nearLayerTexture, "t-near"},      {&title->foregroundTexture, "t-fore"},
+        {&title->craftTexture, "t-craft"},         {&title->titleTexture, "t-title"},
         {&title->groundSpriteTexture, "t-ground"}, {&title->sparkTexture, "t-spark"},
         {&title->flameTexture, "t-flame"},
     };
@@ -999,9 +1008,9 @@ TEST_F(TitleScreenTest, TheBackdropDrawsItsCellsInLayerOrder) {
         EXPECT_EQ(r.Origin, fw::Vector2(0.0f, 0.0f)) << r.Texture;
         EXPECT_FLOAT_EQ(r.Depth, 1.0f) << r.Texture;
     }
-    const std::vector<std::string> expectedOrder = {"t-base",  "t-pulse", "t-particle", "t-mid",   "t-particle",
-                                                    "t-near",  "t-particle", "t-craft", "t-spark", "t-flame",
-                                                    "t-title", "t-fore",  "t-ground"};
+    const std::vector<std::string> expectedOrder = {"t-base",  "t-pulse",    "t-particle", "t-mid",   "t-particle",
+                                                    "t-near",  "t-particle", "t-craft",    "t-spark", "t-flame",
+                                                    "t-title", "t-fore",     "t-ground"};
     EXPECT_EQ(order, expectedOrder);
 
     const auto layers = [&](const char* name) { return WithTexture(all, name); };

@@ -38,8 +38,8 @@ enum class Boss101Action : int {
 class Boss101 : public BossFrame {
 public:
     static constexpr int DefaultHealth = 300;
-    static constexpr int Half = 32;               // half of the 64 x 64 box
-    static constexpr int DyingFrames = 300;       // the defeat when Dying reaches this
+    static constexpr int Half = 32;          // half of the 64 x 64 box
+    static constexpr int DyingFrames = 300;  // the defeat when Dying reaches this
     static constexpr int DroppedShotDamage = 4;
     static constexpr float FlashGuardMs = 50.0f;  // a hit counts only while the flash is below this
     static constexpr int AttackPhaseFloor = 7;    // below this many appearances left it only slams
@@ -76,10 +76,10 @@ public:
     std::shared_ptr<fw::Texture2D> FlashTexture;  // 21 x 28 muzzle flashes of the fans
     fw::Vector2 Target;                           // where it reappears after a vanish
     bool OnGround = false;
-    int RideOffset = 0;      // platform x minus boss x, taken when it lands on a platform
-    int RideTimer = 0;       // 2 on every platform contact, lowered by 1 per fighting Update
-    int AppearCounter = 0;   // appearances left before the next draw; below 7 it only slams and hops
-    bool ArmToggle = true;   // flipped by each up or down fan: arm a platform, or restart the cycle
+    int RideOffset = 0;     // platform x minus boss x, taken when it lands on a platform
+    int RideTimer = 0;      // 2 on every platform contact, lowered by 1 per fighting Update
+    int AppearCounter = 0;  // appearances left before the next draw; below 7 it only slams and hops
+    bool ArmToggle = true;  // flipped by each up or down fan: arm a platform, or restart the cycle
 
 protected:
     bool Act(int action, const fw::GameTime& gameTime) override;

@@ -87,17 +87,35 @@ bool Boss101::Tick(float periodMs) {
 
 bool Boss101::Act(int action, const fw::GameTime&) {
     switch (static_cast<Boss101Action>(action)) {
-        case Boss101Action::Hop: Hop(); return true;
-        case Boss101Action::Vanish: VanishStep(); return true;
-        case Boss101Action::Appear: AppearStep(); return true;
-        case Boss101Action::Slam: SlamStep(); return true;
-        case Boss101Action::WindUp: WindUpStep(); return true;
+        case Boss101Action::Hop:
+            Hop();
+            return true;
+        case Boss101Action::Vanish:
+            VanishStep();
+            return true;
+        case Boss101Action::Appear:
+            AppearStep();
+            return true;
+        case Boss101Action::Slam:
+            SlamStep();
+            return true;
+        case Boss101Action::WindUp:
+            WindUpStep();
+            return true;
         case Boss101Action::FanForward:
         case Boss101Action::FanUp:
-        case Boss101Action::FanDown: FanStep(static_cast<Boss101Action>(action)); return true;
-        case Boss101Action::Arm: ArmStep(); return true;
-        case Boss101Action::Rest: RestStep(); return true;
-        case Boss101Action::Ring: RingStep(); return true;
+        case Boss101Action::FanDown:
+            FanStep(static_cast<Boss101Action>(action));
+            return true;
+        case Boss101Action::Arm:
+            ArmStep();
+            return true;
+        case Boss101Action::Rest:
+            RestStep();
+            return true;
+        case Boss101Action::Ring:
+            RingStep();
+            return true;
     }
     return false;
 }
@@ -333,8 +351,8 @@ void Boss101::Glitter() const {
     const float ox = static_cast<float>(kB101R(-Half, Half));
     const float oy = static_cast<float>(kB101R(-Half, Half));
     const float alpha = static_cast<float>(kB101R(222, 255));
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f), 1,
-                                                             1, alpha, fw::Color::White(), 1,
+    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f),
+                                                             1, 1, alpha, fw::Color::White(), 1,
                                                              kind::KindParticleRisingFleck, kB101GlitterDepth, rate));
 }
 

@@ -75,8 +75,11 @@ void Boss101::Draw(fw::SpriteBatch& batch) {
         case Boss101Action::FanForward:
         case Boss101Action::WindUp: {
             const bool mirrored = IsAction(Boss101Action::FanForward) || IsAction(Boss101Action::WindUp);
-            s = {&Texture, {Frame * kB101DBody, CurrentAction * kB101DBody, kB101DBody, kB101DBody}, kB101DFlashRows,
-                 bodyOrigin, mirrored && Flip == fw::SpriteEffects::FlipHorizontally};
+            s = {&Texture,
+                 {Frame * kB101DBody, CurrentAction * kB101DBody, kB101DBody, kB101DBody},
+                 kB101DFlashRows,
+                 bodyOrigin,
+                 mirrored && Flip == fw::SpriteEffects::FlipHorizontally};
             break;
         }
         case Boss101Action::Vanish:
@@ -84,7 +87,9 @@ void Boss101::Draw(fw::SpriteBatch& batch) {
             s = {&WarpTexture, {Frame * kB101DWarp, 0, kB101DWarp, kB101DWarp}, 0, {24.0f, 24.0f}};
             break;
         case Boss101Action::Slam:
-            s = {&SlamTexture, {Frame * kB101DSlamWidth, 0, kB101DSlamWidth, kB101DSlamHeight}, kB101DSlamHeight,
+            s = {&SlamTexture,
+                 {Frame * kB101DSlamWidth, 0, kB101DSlamWidth, kB101DSlamHeight},
+                 kB101DSlamHeight,
                  {26.0f, 25.0f}};
             break;
         case Boss101Action::Ring:
@@ -117,14 +122,15 @@ void Boss101::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
     if (IsAction(Boss101Action::Appear) || IsAction(Boss101Action::Vanish)) {
         const fw::Rectangle source(Frame * kB101DWarp, 0, kB101DWarp, kB101DWarp);
         for (const auto* glow : {&renderer.Boss101GlowA, &renderer.Boss101GlowB})
-            batch.Draw(*glow, at, source, white, 0.0f, fw::Vector2(24.0f, 24.0f), kB101DScale,
-                       fw::SpriteEffects::None, 1.0f);
+            batch.Draw(*glow, at, source, white, 0.0f, fw::Vector2(24.0f, 24.0f), kB101DScale, fw::SpriteEffects::None,
+                       1.0f);
         return;
     }
     if (IsAction(Boss101Action::Ring)) {
         if (MainGame::SharedRandom.Next(10) < 6)
-            batch.Draw(renderer.Boss101GlowC, at, fw::Rectangle(Frame * kB101DGlowRing, 0, kB101DGlowRing, kB101DGlowRing),
-                       white, 0.0f, fw::Vector2(25.0f, 25.0f), kB101DScale, fw::SpriteEffects::None, 1.0f);
+            batch.Draw(renderer.Boss101GlowC, at,
+                       fw::Rectangle(Frame * kB101DGlowRing, 0, kB101DGlowRing, kB101DGlowRing), white, 0.0f,
+                       fw::Vector2(25.0f, 25.0f), kB101DScale, fw::SpriteEffects::None, 1.0f);
         return;
     }
     B101Muzzle m;

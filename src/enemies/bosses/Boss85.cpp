@@ -33,7 +33,7 @@ namespace game {
 namespace {
 
 constexpr int RiderTableLength = 8;
-const int RiderTable[RiderTableLength] = {Boss85::Summon,   Boss85::RearFans, Boss85::Missiles,   Boss85::Cannon,
+const int RiderTable[RiderTableLength] = {Boss85::Summon,    Boss85::RearFans,   Boss85::Missiles, Boss85::Cannon,
                                           Boss85::FrontFans, Boss85::Reposition, Boss85::Missiles, Boss85::Cannon};
 
 constexpr float RiderFallStep = 12.0f;
@@ -66,18 +66,23 @@ void RiderSong(const char* asset) {
 float Int(float v) { return static_cast<float>(static_cast<int>(v)); }
 
 const fw::Vector2 kRiderLaserOffset(132.0f, 32.0f);  // from its centre: ahead of the gun, 16 up then 48 down
-const fw::Rectangle kRiderLaserSource(0, 0, 1, 48);   // one column of the light strip
+const fw::Rectangle kRiderLaserSource(0, 0, 1, 48);  // one column of the light strip
 const fw::Vector2 kRiderLaserOrigin(0.0f, 22.0f);
 constexpr float kRiderLaserLength = 1000.0f;  // stretched this far to the right
-constexpr int kRiderLaserHeightMin = 37;       // tenths: its height scale is 3.7 to 4.3
+constexpr int kRiderLaserHeightMin = 37;      // tenths: its height scale is 3.7 to 4.3
 constexpr int kRiderLaserHeightMax = 44;
 constexpr int kRiderLaserFlickerFrame = 2;  // from this frame on the lasers flicker
 constexpr int kRiderLaserTries = 4;
 }  // namespace
 
 Boss85::Boss85(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindBoss85, {156.0f, 168.0f}, DefaultHealth,
-                                std::vector<int>(RiderTable, RiderTable + RiderTableLength), Summon, 60.0, 1000,
+    : BossFrame(position, Setup{kind::KindBoss85,
+                                {156.0f, 168.0f},
+                                DefaultHealth,
+                                std::vector<int>(RiderTable, RiderTable + RiderTableLength),
+                                Summon,
+                                60.0,
+                                1000,
                                 100.0}) {
     Texture = LoadSheet(asset::AssetRiderBody);
     CannonTexture = LoadSheet(asset::AssetRiderCannon);
@@ -146,8 +151,8 @@ void Boss85::CrashEffects() {
                              Position.Y + static_cast<float>(random.Next(-150, 200)));
         const fw::Vector2 velocity(static_cast<float>(random.Next(-2, 2)), static_cast<float>(random.Next(-2, 2)));
         const float d = static_cast<float>(random.Next(depth - 10, depth + 10)) + 0.033f;
-        MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(), scale,
-                                                                 kind::KindParticleSmokePuff, d, 8));
+        MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(),
+                                                                 scale, kind::KindParticleSmokePuff, d, 8));
     }
 }
 
@@ -522,8 +527,8 @@ void Boss85::Draw(fw::SpriteBatch& batch) {
     batch.Draw(GunTexture, a + fw::Vector2(160.0f, 48.0f), fw::Rectangle(FrontGunFrame * 40, 0, 40, 18), white, 0.0f,
                fw::Vector2(20.0f, 9.0f), 4.0f, none, Depth - 0.01f);
     if (FrontGunFrame == 2)
-        batch.Draw(GunFlashTexture, a + fw::Vector2(296.0f, 48.0f), std::nullopt, white, 0.0f, fw::Vector2(31.0f, 45.0f),
-                   4.0f, none, Depth + 0.022f);
+        batch.Draw(GunFlashTexture, a + fw::Vector2(296.0f, 48.0f), std::nullopt, white, 0.0f,
+                   fw::Vector2(31.0f, 45.0f), 4.0f, none, Depth + 0.022f);
     if (CurrentAction == Missiles && FrameTimer < 200.0f && RepeatCount >= 1 && RepeatCount <= 8)
         batch.Draw(LaunchFlashTexture, b + RiderLaunchFlash[RepeatCount - 1], fw::Rectangle(0, 0, 33, 13), white, 0.0f,
                    fw::Vector2(17.0f, 7.0f), 4.0f, none, Depth + 0.022f);

@@ -79,8 +79,11 @@ constexpr int kWardenArcCell = 48;  // one frame's width on the sheet
 }  // namespace
 
 Boss87::Boss87(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindBoss87, {96.0f, 120.0f}, DefaultHealth,
-                                std::vector<int>(WardenTable, WardenTable + WardenTableLength), Roam}) {
+    : BossFrame(position, Setup{kind::KindBoss87,
+                                {96.0f, 120.0f},
+                                DefaultHealth,
+                                std::vector<int>(WardenTable, WardenTable + WardenTableLength),
+                                Roam}) {
     Texture = LoadSheet(asset::AssetWardenSheet);
     BeaconTexture = LoadSheet(asset::AssetWardenBeacon);
     ArcTexture = LoadSheet(asset::AssetWardenArc);
@@ -427,7 +430,8 @@ void Boss87::MoveAndCollide() {
                 !fw::Rectangle(c * WardenTile, r * WardenTile, WardenTile, WardenTile).Intersects(box))
                 continue;
             const float top = static_cast<float>(r * WardenTile);
-            Position.Y = Position.Y <= top ? top - static_cast<float>(h / 2) : top + WardenTile + static_cast<float>(h / 2);
+            Position.Y =
+                Position.Y <= top ? top - static_cast<float>(h / 2) : top + WardenTile + static_cast<float>(h / 2);
             Velocity.Y = 0.0f;
         }
     Position.X += Velocity.X;
@@ -439,7 +443,8 @@ void Boss87::MoveAndCollide() {
                 !fw::Rectangle(c * WardenTile, r * WardenTile, WardenTile, WardenTile).Intersects(box))
                 continue;
             const float left = static_cast<float>(c * WardenTile);
-            Position.X = Position.X <= left ? left - static_cast<float>(w / 2) : left + WardenTile + static_cast<float>(w / 2);
+            Position.X =
+                Position.X <= left ? left - static_cast<float>(w / 2) : left + WardenTile + static_cast<float>(w / 2);
             Velocity.X = 0.0f;
         }
 }
@@ -478,7 +483,8 @@ void Boss87::TouchPlayer() {
 }
 
 std::vector<BossFrame::DebrisPiece> Boss87::Wreck() const {
-    std::vector<DebrisPiece> pieces = {{530, 48, 48, true}, {531, 48, 48, true}, {532, 32, 32, true}, {533, 32, 32, true}};
+    std::vector<DebrisPiece> pieces = {
+        {530, 48, 48, true}, {531, 48, 48, true}, {532, 32, 32, true}, {533, 32, 32, true}};
     for (int kind : {532, 533, 534, 535, 536, 536, 537, 538, 539}) pieces.push_back({kind, 32, 32, false});
     return pieces;
 }
@@ -506,8 +512,8 @@ void Boss87::Draw(fw::SpriteBatch& batch) {
         if (Frame >= kWardenArcFirstFrame && Frame <= kWardenArcLastFrame && ArcFrame % 2 == 0) {
             const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);
             const int height = static_cast<int>(kWardenArcFloor - Position.Y) / 4;
-            batch.Draw(ArcTexture, at, fw::Rectangle(ArcFrame / 2 * kWardenArcCell, 0, kWardenArcCell, height), white, 0.0f,
-                       fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
+            batch.Draw(ArcTexture, at, fw::Rectangle(ArcFrame / 2 * kWardenArcCell, 0, kWardenArcCell, height), white,
+                       0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
         }
     } else {
         const fw::Rectangle source(Frame * 68, CurrentStage * 82 + flash, 68, 82);

@@ -18,10 +18,10 @@ namespace game {
 namespace {
 
 // Entry 0 runs only after the table wraps; the fight opens with entry 1.
-const int CrusherTable[Boss89::TableLength] = {
-    Boss89::Taunt,  Boss89::Leap,   Boss89::WindUp, Boss89::Shoot, Boss89::Leap,  Boss89::WindUp,
-    Boss89::Taunt,  Boss89::WindUp, Boss89::Leap,   Boss89::Shoot, Boss89::WindUp, Boss89::Leap,
-    Boss89::Taunt,  Boss89::WindUp, Boss89::Shoot,  Boss89::Leap};
+const int CrusherTable[Boss89::TableLength] = {Boss89::Taunt, Boss89::Leap,   Boss89::WindUp, Boss89::Shoot,
+                                               Boss89::Leap,  Boss89::WindUp, Boss89::Taunt,  Boss89::WindUp,
+                                               Boss89::Leap,  Boss89::Shoot,  Boss89::WindUp, Boss89::Leap,
+                                               Boss89::Taunt, Boss89::WindUp, Boss89::Shoot,  Boss89::Leap};
 
 constexpr int CrusherTile = foegrid::Tile;
 constexpr float CrusherBlinkMs = 166.0f;
@@ -38,7 +38,7 @@ constexpr float CrusherLeapGravity = 0.5f;
 constexpr float CrusherLeapGravityLow = 0.6f;
 constexpr float CrusherLeapFallCap = 14.0f;
 constexpr float CrusherLowHealth = 0.4f;
-constexpr float CrusherSink = 2.0f;  // it presses down this far every frame, so it keeps touching the floor
+constexpr float CrusherSink = 2.0f;    // it presses down this far every frame, so it keeps touching the floor
 constexpr int CrusherCeilingRows = 3;  // before the fight it falls through the arena's ceiling rows
 constexpr int CrusherLeapLandingDamage = 4;
 constexpr float CrusherLandingShake = 5.0f;
@@ -63,8 +63,11 @@ int CrusherR(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
 const fw::Vector2 Boss89::DropPoint{1380.0f, -200.0f};
 
 Boss89::Boss89(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindBoss89, {156.0f, 104.0f}, DefaultHealth,
-                                std::vector<int>(CrusherTable, CrusherTable + TableLength), Taunt}) {
+    : BossFrame(position, Setup{kind::KindBoss89,
+                                {156.0f, 104.0f},
+                                DefaultHealth,
+                                std::vector<int>(CrusherTable, CrusherTable + TableLength),
+                                Taunt}) {
     Facing = -1;
     Flip = fw::SpriteEffects::FlipHorizontally;
     FlashRowOffset = FlashRows;
@@ -146,7 +149,8 @@ void Boss89::StepCrateRun() {
     const Player* player = CrusherThePlayer();
     Level* level = MainGame::CurrentLevel.get();
     if (!player || !level) return;
-    level->Foes.push_back(std::make_shared<FallingCrate>(fw::Vector2(player->Position.X + CrusherCrateLeadX, CrusherCrateDropY)));
+    level->Foes.push_back(
+        std::make_shared<FallingCrate>(fw::Vector2(player->Position.X + CrusherCrateLeadX, CrusherCrateDropY)));
 }
 
 void Boss89::StepMuzzleFlash(int ms) {
@@ -164,7 +168,9 @@ void Boss89::FrictionAndGravity() {
         Velocity.X += Velocity.X > 0.0f ? -CrusherFriction : CrusherFriction;
     if (Velocity.Y < CrusherFallCap) Velocity.Y += CrusherGravity;
     if (CurrentAction == Leap && Velocity.Y < CrusherLeapFallCap)
-        Velocity.Y += static_cast<float>(Health) < CrusherLowHealth * static_cast<float>(MaxHealth) ? CrusherLeapGravityLow : CrusherLeapGravity;
+        Velocity.Y += static_cast<float>(Health) < CrusherLowHealth * static_cast<float>(MaxHealth)
+                          ? CrusherLeapGravityLow
+                          : CrusherLeapGravity;
 }
 
 // Landing and ceilings against solid cells, on the narrow box of its lower body.
@@ -198,8 +204,8 @@ void Boss89::Land(const fw::Rectangle& box) {
     Velocity.Y = 0.0f;
     if (CurrentAction != Leap) return;
     if (Player* player = CrusherThePlayer()) {
-        const fw::Rectangle feet(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8, 40,
-                                 56);
+        const fw::Rectangle feet(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8,
+                                 40, 56);
         if (feet.Intersects(box)) {
             player->TakeDamage(CrusherLeapLandingDamage, 0, fw::Vector2(0.0f, 0.0f));
             MainGame::PlaySound(cue::CueCrusherLand, CrusherCameraPoint());
@@ -272,7 +278,8 @@ void Boss89::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeSnap) {
     Frame = 0;
     Player* player = CrusherThePlayer();
     if (player) {
-        const fw::Rectangle body(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y), 40, 64);
+        const fw::Rectangle body(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y), 40,
+                                 64);
         if (body.Intersects(boxBeforeSnap)) {
             CurrentAction = Taunt;
             player->TakeDamage(pinned, 0, fw::Vector2(0.0f, 0.0f));
@@ -287,7 +294,8 @@ void Boss89::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeSnap) {
 
 void Boss89::StepShake() {
     if (ShakeAmount <= 0.0f) return;
-    if (ShakeAmount > CrusherShakeLow && MainGame::CameraInstance) MainGame::CameraInstance->Shake(ShakeAmount, CrusherShakeDecay);
+    if (ShakeAmount > CrusherShakeLow && MainGame::CameraInstance)
+        MainGame::CameraInstance->Shake(ShakeAmount, CrusherShakeDecay);
     ShakeAmount -= CrusherShakeFade;
 }
 
@@ -298,10 +306,10 @@ void Boss89::Dust(fw::Vector2 at, int minVx, int maxVx) const {
     const fw::Vector2 velocity(static_cast<float>(CrusherR(minVx, maxVx)), -1.0f);
     const float alpha = static_cast<float>(CrusherR(100, 200));
     const float depth = static_cast<float>(CrusherR(21, 75)) + 0.03f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, width, height, alpha,
-                                                             fw::Color(static_cast<uint8_t>(g), static_cast<uint8_t>(g),
-                                                                       static_cast<uint8_t>(g), 255),
-                                                             1, kind::KindParticleFleck, depth, 20));
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        at, velocity, width, height, alpha,
+        fw::Color(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g), 255), 1,
+        kind::KindParticleFleck, depth, 20));
 }
 
 }  // namespace game

@@ -52,13 +52,26 @@ bool Boss89::AnimStep(float periodMs) {
 
 bool Boss89::Act(int action, const fw::GameTime&) {
     switch (action) {
-        case Shoot: ActShoot(); return true;
-        case Leap: ActLeap(); return true;
-        case Charge: ActCharge(); return true;
-        case Taunt: ActTaunt(); return true;
-        case Stunned: ActStunned(); return true;
-        case WindUp: ActWindUp(); return true;
-        default: return false;
+        case Shoot:
+            ActShoot();
+            return true;
+        case Leap:
+            ActLeap();
+            return true;
+        case Charge:
+            ActCharge();
+            return true;
+        case Taunt:
+            ActTaunt();
+            return true;
+        case Stunned:
+            ActStunned();
+            return true;
+        case WindUp:
+            ActWindUp();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -223,20 +236,24 @@ void Boss89::OnDie() {
 }
 
 std::vector<BossFrame::DebrisPiece> Boss89::Wreck() const {
-    return {{60, 48, 48, true, 0}, {61, 48, 48, true, 0},  {62, 48, 48, true, 0},  {63, 48, 48, true, 0},  {64, 32, 52, false, 0},
-            {65, 64, 64, false, 0}, {66, 48, 48, false, 0}, {67, 28, 24, false, 0}, {68, 64, 52, false, 0}, {69, 56, 12, false, 0}};
+    return {{60, 48, 48, true, 0},  {61, 48, 48, true, 0},  {62, 48, 48, true, 0},  {63, 48, 48, true, 0},
+            {64, 32, 52, false, 0}, {65, 64, 64, false, 0}, {66, 48, 48, false, 0}, {67, 28, 24, false, 0},
+            {68, 64, 52, false, 0}, {69, 56, 12, false, 0}};
 }
 
 std::vector<const char*> Boss89::BlastCues() const { return {cue::CueBossBurst, cue::CueCrusherBlast}; }
 
 void Boss89::Draw(fw::SpriteBatch& batch) {
     const fw::Color white = fw::Color::White();
-    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)), static_cast<float>(static_cast<int>(Position.Y)));
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
     // No action sets 6; it would draw the charge row without the flash copy.
     const bool odd = CurrentAction == 6;
-    const int row = odd ? CrusherAChargeRow : CurrentAction * CrusherABodyFrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * CrusherABodyFrameWidth, row, CrusherABodyFrameWidth, CrusherABodyFrameHeight), white, 0.0f,
-               fw::Vector2(40.0f, odd ? 32.0f : 33.0f), CrusherAScale, Flip, Depth);
+    const int row =
+        odd ? CrusherAChargeRow : CurrentAction * CrusherABodyFrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
+    batch.Draw(Texture, at,
+               fw::Rectangle(Frame * CrusherABodyFrameWidth, row, CrusherABodyFrameWidth, CrusherABodyFrameHeight),
+               white, 0.0f, fw::Vector2(40.0f, odd ? 32.0f : 33.0f), CrusherAScale, Flip, Depth);
     if (MuzzleFlashFrame < 0) return;
     const fw::Vector2 flashAt(static_cast<float>(static_cast<int>(MuzzlePoint.X)),
                               static_cast<float>(static_cast<int>(MuzzlePoint.Y)));
@@ -251,7 +268,8 @@ void Boss89::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
     if (s < 0 || s > 4) return;
     const fw::SpriteEffects flip = Facing == -1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     const float f = static_cast<float>(Facing);
-    const fw::Vector2 eye = Position + (Frame == 4 || Frame == 11 ? fw::Vector2(0.0f, 24.0f) : fw::Vector2(f * 4.0f, 24.0f));
+    const fw::Vector2 eye =
+        Position + (Frame == 4 || Frame == 11 ? fw::Vector2(0.0f, 24.0f) : fw::Vector2(f * 4.0f, 24.0f));
     batch.Draw(LayerTexture1, eye, fw::Rectangle((s + 1) * 17, 0, 17, 23), fw::Color::White(), 0.0f,
                fw::Vector2(8.0f, 11.0f), CrusherAScale, flip, 0.0f);
     if (s < 3)

@@ -69,11 +69,11 @@ const std::array<int, Boss91::Pods> Boss91::StartingPodFrames = {-1, -1, -1, -1,
 
 // Entry 1 runs first; entry 0 after the first wrap. The arena shifts twice a loop; the table
 // spawner then leaves the sweep and the fans out of every other stretch.
-const std::array<int, Boss91::TableLength> Boss91::ActionTable = {0, 1, 2, 8, 3, 5, 0, 9, 7, 10, 6,
+const std::array<int, Boss91::TableLength> Boss91::ActionTable = {0,  1, 2, 8, 3, 5, 0, 9,  7, 10, 6,
                                                                   11, 1, 3, 7, 2, 8, 5, 10, 9, 11, 6};
 
 const std::array<fw::Vector2, Boss91::Pods> Boss91::EmitterOffsets = {
-    fw::Vector2(216.0f, -176.0f), fw::Vector2(216.0f, -92.0f),  fw::Vector2(216.0f, -8.0f),
+    fw::Vector2(216.0f, -176.0f),  fw::Vector2(216.0f, -92.0f),  fw::Vector2(216.0f, -8.0f),
     fw::Vector2(-216.0f, -176.0f), fw::Vector2(-216.0f, -92.0f), fw::Vector2(-216.0f, -8.0f)};
 
 Boss91::Boss91(fw::Vector2 position)
@@ -251,9 +251,9 @@ void Boss91::EmitExhaust() {
     const float fall = 2.5f + static_cast<float>(MainGame::SharedRandom.NextDouble() * 2.0);
     const float fade = static_cast<float>(kB91R(150, 240));
     const float depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(kB91ExhaustDepthSpread)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(fw::Vector2(x, Position.Y + kB91ExhaustDrop),
-                                                             fw::Vector2(0.0f, fall + Velocity.Y), 1, 1, fade,
-                                                             fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
+    MainGame::Particles.push_back(
+        std::make_shared<Particle>(fw::Vector2(x, Position.Y + kB91ExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y),
+                                   1, 1, fade, fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
 }
 
 void Boss91::Steer() {

@@ -37,10 +37,10 @@ public:
     static constexpr int Pods = 6;
     static constexpr int TableLength = 22;
     static constexpr int DefaultHealth = 1200;
-    static constexpr float ArrivalY = 576.0f;     // where the descent stops and the dialogue starts
-    static constexpr int DyingFrames = 400;       // then the ending
-    static constexpr int TopHitDamage = 200;      // the one hit from above
-    static constexpr int FlashGuardMs = 50;       // a hit counts only while the flash is below this
+    static constexpr float ArrivalY = 576.0f;  // where the descent stops and the dialogue starts
+    static constexpr int DyingFrames = 400;    // then the ending
+    static constexpr int TopHitDamage = 200;   // the one hit from above
+    static constexpr int FlashGuardMs = 50;    // a hit counts only while the flash is below this
     static constexpr int IdleChannel = -1;
 
     explicit Boss91(fw::Vector2 position);
@@ -77,7 +77,7 @@ public:
     int BeamRowTimer = 0;
     int BodyFrame = 0;
     int BodyFrameTimer = 0;
-    int StepTimer = 0;  // shared by every action's steps, never reset by the sequencer
+    int StepTimer = 0;         // shared by every action's steps, never reset by the sequencer
     float FadeOverlay = 0.0f;  // the defeat's full-screen overlays, 0..1
     float BlackOut = 0.0f;
     int EndingClock = 0;  // ms since the ending began

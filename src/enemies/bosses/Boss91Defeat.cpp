@@ -6,6 +6,7 @@
 #include "combat/BlastEffect.h"
 #include "combat/Particle.h"
 #include "combat/Projectile.h"
+#include "combat/TimedEffect.h"
 #include "dialogue/DialogueScripts.h"
 #include "enemies/bosses/Boss91.h"
 #include "fw/Cue.h"
@@ -22,7 +23,6 @@
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
-#include "combat/TimedEffect.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ constexpr int kB91DLevelChangeAfterMs = 11000;
 constexpr int kB91DClosingDialogueAt = 700;  // the dying count, which keeps rising in the ending
 constexpr int kB91DClosingScript = 700;
 const fw::Vector2 kB91DClosingDialogueOffset(200.0f, -100.0f);
-constexpr int kB91DHalfWidth = 112;   // half the boss's size, for the smoke and the blasts
+constexpr int kB91DHalfWidth = 112;  // half the boss's size, for the smoke and the blasts
 constexpr int kB91DHalfHeight = 136;
 
 int kB91DR(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
@@ -91,7 +91,8 @@ void Boss91::Blast() {
     const float x = static_cast<float>(kB91DR(-kB91DHalfWidth, kB91DHalfWidth));
     const float y = static_cast<float>(kB91DR(-kB91DHalfHeight, kB91DHalfHeight));
     auto blast = std::make_shared<BlastEffect>(Position + fw::Vector2(x, y), row);
-    blast->Depth = static_cast<float>(kB91DBlastDepthBase) + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    blast->Depth =
+        static_cast<float>(kB91DBlastDepthBase) + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
     MainGame::TimedEffects.push_back(blast);
     HitFlash = static_cast<float>(kB91DHitFlashOnBlast);
     if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kB91DBlastShake, kB91DShakeDecay);
@@ -107,7 +108,9 @@ void Boss91::RunDying(int ms) {
     Position = DeathPoint + fw::Vector2(dx, dy);
     DyingSmoke();
     const int n = Dying;
-    if ((n <= kB91DSlowBlastsUntil && n % kB91DSlowBlastEvery == 0) || (n > kB91DSlowBlastsUntil && n % kB91DFastBlastEvery == 0)) Blast();
+    if ((n <= kB91DSlowBlastsUntil && n % kB91DSlowBlastEvery == 0) ||
+        (n > kB91DSlowBlastsUntil && n % kB91DFastBlastEvery == 0))
+        Blast();
     if (HitFlash > 0.0f) HitFlash = std::max(0.0f, HitFlash - static_cast<float>(ms));
 }
 
@@ -129,7 +132,8 @@ void Boss91::RunEnding(int ms) {
         MainGame::NextEntryId = 0;
         MainGame::SwitchPending = true;
     }
-    if (Dying == kB91DClosingDialogueAt) DialogueScripts::Run(kB91DClosingScript, kB91DCameraPosition() + kB91DClosingDialogueOffset);
+    if (Dying == kB91DClosingDialogueAt)
+        DialogueScripts::Run(kB91DClosingScript, kB91DCameraPosition() + kB91DClosingDialogueOffset);
 }
 
 }  // namespace game

@@ -38,8 +38,8 @@ constexpr int kB91WOverlayHeight = 740;
 constexpr float kB91WFadeOverlayDepth = 100.0f;
 constexpr float kB91WBlackOutDepth = 301.0f;
 
-const fw::Vector2 kB91WBeamOffsets[Boss91::Pods] = {{200.0f, -176.0f}, {208.0f, -92.0f},  {208.0f, -8.0f},
-                                               {-208.0f, -176.0f}, {-208.0f, -92.0f}, {-208.0f, -8.0f}};
+const fw::Vector2 kB91WBeamOffsets[Boss91::Pods] = {{200.0f, -176.0f},  {208.0f, -92.0f},  {208.0f, -8.0f},
+                                                    {-208.0f, -176.0f}, {-208.0f, -92.0f}, {-208.0f, -8.0f}};
 
 int kB91WR(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
 
@@ -60,23 +60,28 @@ void Boss91::Draw(fw::SpriteBatch& batch) {
     const fw::Color white = fw::Color::White();
     const fw::SpriteEffects none = fw::SpriteEffects::None;
     batch.Draw(Texture, fw::Vector2(x, y - kB91WBodyLift),
-               fw::Rectangle(BodyFrame * kB91WBodyWidth, HitFlash > 0.0f ? kB91WBodyHeight : 0, kB91WBodyWidth, kB91WBodyHeight), white,
-               0.0f, fw::Vector2(64.0f, 48.0f), kB91WScale, none, Depth);
+               fw::Rectangle(BodyFrame * kB91WBodyWidth, HitFlash > 0.0f ? kB91WBodyHeight : 0, kB91WBodyWidth,
+                             kB91WBodyHeight),
+               white, 0.0f, fw::Vector2(64.0f, 48.0f), kB91WScale, none, Depth);
     if (TopHitFrame >= 0)
         batch.Draw(TopHitTexture, fw::Vector2(x, y - kB91WTopHitLift),
                    fw::Rectangle(TopHitFrame * kB91WTopHitWidth, 0, kB91WTopHitWidth, kB91WTopHitHeight), white, 0.0f,
                    fw::Vector2(19.0f, 15.0f), kB91WScale, none, Depth + 0.1f);
     for (int k = 0; k < Pods; ++k) {
         const bool right = k < Pods / 2;
-        const float podY = y - kB91WBodyLift + static_cast<float>(k) * kB91WPodSpacing - (right ? kB91WRightPodTop : kB91WLeftPodTop);
+        const float podY =
+            y - kB91WBodyLift + static_cast<float>(k) * kB91WPodSpacing - (right ? kB91WRightPodTop : kB91WLeftPodTop);
         const fw::Vector2 at(right ? x + kB91WPodSide : x - kB91WPodSide, podY);
         const fw::SpriteEffects flip = right ? none : fw::SpriteEffects::FlipHorizontally;
         const fw::Vector2 origin(43.0f, 32.0f);
         if (LauncherFrame[k] >= 0) {
-            batch.Draw(PodTexture, at, kB91WPodFrame(LauncherFrame[k]), white, 0.0f, origin, kB91WScale, flip, Depth - 1.0f);
+            batch.Draw(PodTexture, at, kB91WPodFrame(LauncherFrame[k]), white, 0.0f, origin, kB91WScale, flip,
+                       Depth - 1.0f);
         } else if (BeamFrame[k] >= 0) {
-            batch.Draw(PodBeamTexture, at, kB91WPodFrame(BeamFrame[k]), white, 0.0f, origin, kB91WScale, flip, Depth - 1.0f);
-            batch.Draw(BeamGlowTexture, at, kB91WPodFrame(BeamFrame[k]), white, 0.0f, origin, kB91WScale, flip, Depth + 1.0f);
+            batch.Draw(PodBeamTexture, at, kB91WPodFrame(BeamFrame[k]), white, 0.0f, origin, kB91WScale, flip,
+                       Depth - 1.0f);
+            batch.Draw(BeamGlowTexture, at, kB91WPodFrame(BeamFrame[k]), white, 0.0f, origin, kB91WScale, flip,
+                       Depth + 1.0f);
         } else if (GunFrame[k] >= 0) {
             batch.Draw(PodTexture, at, kB91WPodFrame(GunFrame[k]), white, 0.0f, origin, kB91WScale, flip, Depth - 1.0f);
         } else {
@@ -89,14 +94,14 @@ void Boss91::Draw(fw::SpriteBatch& batch) {
         const bool shows = sweep ? kB91WSweepBeamShows(k, c) : (c > 0 && c < kB91WAimedBeamShowsBelow);
         if (!shows) continue;
         const fw::Color flicker = white * (static_cast<float>(kB91WR(50, 200)) / 100.0f);
-        batch.Draw(BeamTexture, fw::Vector2(x, y) + kB91WBeamOffsets[k], fw::Rectangle(0, BeamRow, kB91WBeamStripWidth, 1),
-                   flicker, BeamAngle[k] + kB91WPi, fw::Vector2(7.0f, 0.0f), fw::Vector2(kB91WScale, kB91WBeamLength), none,
-                   Depth + 0.24f);
+        batch.Draw(BeamTexture, fw::Vector2(x, y) + kB91WBeamOffsets[k],
+                   fw::Rectangle(0, BeamRow, kB91WBeamStripWidth, 1), flicker, BeamAngle[k] + kB91WPi,
+                   fw::Vector2(7.0f, 0.0f), fw::Vector2(kB91WScale, kB91WBeamLength), none, Depth + 0.24f);
     }
     const float flameY = y + kB91WFlameDrop + static_cast<float>(MainGame::SharedRandom.Next(4));
     const float flameScale = static_cast<float>(kB91WR(35, 45)) / 10.0f;
-    batch.Draw(FlameTexture, fw::Vector2(x, flameY), fw::Rectangle(0, 0, kB91WFlameWidth, kB91WFlameHeight), white, 0.0f,
-               fw::Vector2(27.0f, 20.0f), flameScale, none, Depth - 0.011f);
+    batch.Draw(FlameTexture, fw::Vector2(x, flameY), fw::Rectangle(0, 0, kB91WFlameWidth, kB91WFlameHeight), white,
+               0.0f, fw::Vector2(27.0f, 20.0f), flameScale, none, Depth - 0.011f);
     const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
     const fw::Rectangle screen(0, 0, kB91WOverlayWidth, kB91WOverlayHeight);
     if (FadeOverlay > 0.0f)

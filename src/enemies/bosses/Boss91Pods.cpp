@@ -27,15 +27,15 @@ constexpr int kB91PLauncherFrameMs = 40;
 constexpr int kB91PBeamFrameMs = 80;
 constexpr int kB91PGunFrameMs = 60;
 constexpr int kB91PFiringFrame = 2;
-constexpr int kB91PLastChannelFrame = 10;     // launcher and gun; one less at low health
-constexpr int kB91PLastBeamFrame = 9;         // one less at low health, outside the sweep
-constexpr int kB91PBeamHoldFrom = 6;          // past this the beam holds on frames 5 and 6
+constexpr int kB91PLastChannelFrame = 10;  // launcher and gun; one less at low health
+constexpr int kB91PLastBeamFrame = 9;      // one less at low health, outside the sweep
+constexpr int kB91PBeamHoldFrom = 6;       // past this the beam holds on frames 5 and 6
 constexpr int kB91PBeamHoldFrame = 5;
-constexpr int kB91PSweepFiringFrom = 4;       // the sweep's beams fire past this frame
-constexpr int kB91PAimedBeamMs = 1600;        // an aimed beam's life from its aim
+constexpr int kB91PSweepFiringFrom = 4;        // the sweep's beams fire past this frame
+constexpr int kB91PAimedBeamMs = 1600;         // an aimed beam's life from its aim
 constexpr int kB91PAimedBeamFiresBelow = 600;  // its shots in the last 600 ms
 constexpr int kB91PSweepBeamFiresBelow = 3000;
-constexpr int kB91PSweepClockDivisor = 3;  // the sweep's beams run at a third of the clock
+constexpr int kB91PSweepClockDivisor = 3;      // the sweep's beams run at a third of the clock
 constexpr float kB91PSweepTurn = 0.06544985f;  // 3.75 degrees a beam step
 constexpr float kB91PBeamShotSpeed = 24.0f;
 constexpr int kB91PRedFlashFloor = 10;
@@ -147,8 +147,8 @@ void Boss91::StepLauncher(int k, int ms) {
     if (++LauncherFrame[k] == kB91PFiringFrame) {
         const bool right = k < Pods / 2;
         kB91PFire(std::make_shared<FoeShot18>(Emitter(k),
-                                         fw::Vector2(right ? kB91PLauncherSpeed : -kB91PLauncherSpeed, 0.0f),
-                                         right ? kB91PLauncherHeadingRight : kB91PLauncherHeadingLeft));
+                                              fw::Vector2(right ? kB91PLauncherSpeed : -kB91PLauncherSpeed, 0.0f),
+                                              right ? kB91PLauncherHeadingRight : kB91PLauncherHeadingLeft));
     }
     if (LauncherFrame[k] >= kB91PLastChannelFrame - (LowHealth() ? 1 : 0)) LauncherFrame[k] = IdleChannel;
 }
@@ -200,7 +200,8 @@ void Boss91::FireGun(int k) {
     const fw::Vector2 at = Emitter(k);
     if (IsAction(Boss91Action::Splitters)) {
         MainGame::PlaySound(cue::CueBoss91Splitter, Position);
-        kB91PFire(std::make_shared<FoeShot19>(at, fw::Vector2(k < Pods / 2 ? kB91PSplitterSpeed : -kB91PSplitterSpeed, 0.0f)));
+        kB91PFire(std::make_shared<FoeShot19>(
+            at, fw::Vector2(k < Pods / 2 ? kB91PSplitterSpeed : -kB91PSplitterSpeed, 0.0f)));
         return;
     }
     const float aim = AimAtPlayer(k);

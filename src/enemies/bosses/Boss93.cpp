@@ -24,11 +24,10 @@ namespace game {
 namespace {
 
 // Entry 0 runs only after the table wraps: the fight opens with the roar and then entry 1.
-const int MawTable[Boss93::TableLength] = {Boss93::Shudder,      Boss93::Beams,      Boss93::Volleys,
-                                        Boss93::Minions,      Boss93::CeilingButts, Boss93::AimedShots,
-                                        Boss93::Shiver,       Boss93::Beams,      Boss93::CueCycles,
-                                        Boss93::Volleys,      Boss93::CeilingButts, Boss93::Minions,
-                                        Boss93::AimedShots};
+const int MawTable[Boss93::TableLength] = {
+    Boss93::Shudder,      Boss93::Beams,   Boss93::Volleys,   Boss93::Minions,   Boss93::CeilingButts,
+    Boss93::AimedShots,   Boss93::Shiver,  Boss93::Beams,     Boss93::CueCycles, Boss93::Volleys,
+    Boss93::CeilingButts, Boss93::Minions, Boss93::AimedShots};
 
 constexpr float MawIdleBob = 4.0f;    // the waiting bob's reach about the spawn height
 constexpr float MawFightBob = 92.0f;  // the fighting bob's reach
@@ -84,11 +83,15 @@ float MawR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.
 const fw::Vector2 Boss93::ArenaSectionAt{1760.0f, 256.0f};
 
 Boss93::Boss93(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindBoss93, {200.0f, 160.0f}, DefaultHealth,
-                                std::vector<int>(MawTable, MawTable + TableLength), Roar}) {
+    : BossFrame(position, Setup{kind::KindBoss93,
+                                {200.0f, 160.0f},
+                                DefaultHealth,
+                                std::vector<int>(MawTable, MawTable + TableLength),
+                                Roar}) {
     Velocity = {0.0f, -1.0f};
     FlashRowOffset = FlashRows;
-    for (int i = 0; i < Links; ++i) Chain[i].Position = position + fw::Vector2(MawFirstLinkX + MawLinkSpacing * i, 0.0f);
+    for (int i = 0; i < Links; ++i)
+        Chain[i].Position = position + fw::Vector2(MawFirstLinkX + MawLinkSpacing * i, 0.0f);
     Texture = LoadSheet(asset::AssetMawBody);
     PartTexture = LoadSheet(asset::AssetMawLink);
     BeamTexture = LoadSheet(asset::AssetMawBeam);
@@ -181,7 +184,8 @@ void Boss93::FireBeams() const {
         auto ray = std::make_shared<FoeShot16>(Muzzle(), Enemy::DirectionFromAngle(angle) * MawBeamShotStep);
         ray->Damage = MawBeamShotDamage;
         MainGame::Projectiles.push_back(ray);
-        if (MainGame::TintCounter1 < MawRedFlashLow) MainGame::TintCounter1 = MainGame::SharedRandom.Next(MawRedFlashMin, MawRedFlashMax);
+        if (MainGame::TintCounter1 < MawRedFlashLow)
+            MainGame::TintCounter1 = MainGame::SharedRandom.Next(MawRedFlashMin, MawRedFlashMax);
     };
     if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs) fire(BeamAngle1);
     if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs) fire(BeamAngle2);
@@ -190,7 +194,8 @@ void Boss93::FireBeams() const {
 // The strength is always the same; the amount only says how long the shaking lasts.
 void Boss93::StepShake() {
     if (ShakeAmount <= 0.0f) return;
-    if (ShakeAmount > MawShakeLow && MainGame::CameraInstance) MainGame::CameraInstance->Shake(MawShakeStrength, MawShakeDecay);
+    if (ShakeAmount > MawShakeLow && MainGame::CameraInstance)
+        MainGame::CameraInstance->Shake(MawShakeStrength, MawShakeDecay);
     ShakeAmount -= MawShakeFade;
 }
 
@@ -210,21 +215,42 @@ void Boss93::BobStep() {
 
 bool Boss93::Act(int action, const fw::GameTime&) {
     switch (action) {
-        case Roar: ActRoar(); return true;
-        case Beams: ActBeams(); return true;
-        case Volleys: ActVolleys(); return true;
+        case Roar:
+            ActRoar();
+            return true;
+        case Beams:
+            ActBeams();
+            return true;
+        case Volleys:
+            ActVolleys();
+            return true;
         case Bob:
             BobStep();
             Frame = 0;
             return true;
-        case Slam: ActSlam(); return true;
-        case CeilingButts: ActCeilingButts(); return true;
-        case CueCycles: ActCueCycles(); return true;
-        case Shiver: ActShiver(); return true;
-        case Shudder: ActShudder(); return true;
-        case Minions: ActMinions(); return true;
-        case AimedShots: ActAimedShots(); return true;
-        default: return false;
+        case Slam:
+            ActSlam();
+            return true;
+        case CeilingButts:
+            ActCeilingButts();
+            return true;
+        case CueCycles:
+            ActCueCycles();
+            return true;
+        case Shiver:
+            ActShiver();
+            return true;
+        case Shudder:
+            ActShudder();
+            return true;
+        case Minions:
+            ActMinions();
+            return true;
+        case AimedShots:
+            ActAimedShots();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -240,7 +266,8 @@ void Boss93::ActRoar() {
 
 void Boss93::MarkTarget() const {
     if (Level* level = MainGame::CurrentLevel.get())
-        level->Objects.push_back(std::make_shared<OneShotEffect>(MawPlayerCorner() + fw::Vector2(MawPlayerHalf, MawPlayerHalf)));
+        level->Objects.push_back(
+            std::make_shared<OneShotEffect>(MawPlayerCorner() + fw::Vector2(MawPlayerHalf, MawPlayerHalf)));
 }
 
 // Charge (frames 4 and 5 while the first beam warms up), fire (5 and 6 while the timer runs), and
@@ -396,8 +423,8 @@ void Boss93::ShudderSmoke() const {
         const fw::Vector2 at(MawR(x - 100, x + 140), MawR(y + 32, y + 64));
         const fw::Vector2 velocity(MawR(-1, 1), MawR(-4, 0));
         const float depth = MawR(d + 2, d + 2 + i) + 0.33f;
-        MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(), scale,
-                                                                 kind::KindParticleSmokePuff, depth, 20));
+        MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(),
+                                                                 scale, kind::KindParticleSmokePuff, depth, 20));
     }
 }
 

@@ -44,8 +44,8 @@ public:
     static constexpr int Links = 4;
     static constexpr float SlamReach = 128.0f;  // a player right of spawn x - this is slammed
     static constexpr float BeamStartMs = 3500.0f;
-    static constexpr float FirstBeamMs = 2500.0f;   // the first beam fires while the timer is below this
-    static constexpr float SecondBeamMs = 750.0f;   // the second one while below this
+    static constexpr float FirstBeamMs = 2500.0f;  // the first beam fires while the timer is below this
+    static constexpr float SecondBeamMs = 750.0f;  // the second one while below this
     static constexpr int NoCrateRun = -20;
     static constexpr int DefeatStoryValue = 56;
     static constexpr int StoryAtCreation = 53;

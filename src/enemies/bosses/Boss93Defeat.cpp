@@ -112,8 +112,8 @@ void Boss93::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X) + Recoil),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const int top = HitFlash > 0.0f ? FlashRows : 0;
-    batch.Draw(Texture, at, fw::Rectangle(Frame * MawDBodyFrameWidth, top, MawDBodyFrameWidth, MawDBodyFrameHeight), white, 0.0f,
-               fw::Vector2(37.0f, 42.0f), MawDScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * MawDBodyFrameWidth, top, MawDBodyFrameWidth, MawDBodyFrameHeight),
+               white, 0.0f, fw::Vector2(37.0f, 42.0f), MawDScale, fw::SpriteEffects::None, Depth);
     for (int i = 0; i < Links; ++i)
         batch.Draw(PartTexture, Chain[i].Position, std::nullopt, white, 0.0f, fw::Vector2(3.0f, 15.0f), MawDScale,
                    fw::SpriteEffects::None, Depth + static_cast<float>(i) + 0.1f);

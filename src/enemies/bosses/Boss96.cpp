@@ -23,17 +23,17 @@ namespace {
 
 // The wyrm's loop: it comes up, attacks, goes down, moves under the player's half and comes up again.
 const std::vector<int> WyrmTable = {
-    Boss96::Pause, Boss96::Rise,    Boss96::Fan,   Boss96::Volley, Boss96::Idle,   Boss96::Dive,  Boss96::Burrow,
-    Boss96::Rise,  Boss96::Brood,   Boss96::Shudder, Boss96::Fan,  Boss96::Dive,   Boss96::Burrow, Boss96::Rise,
-    Boss96::Volley, Boss96::Idle,   Boss96::Fan,   Boss96::Dive,   Boss96::Pause,  Boss96::Burrow, Boss96::Rise,
-    Boss96::Shudder, Boss96::Brood, Boss96::Fan,   Boss96::Idle,   Boss96::Dive};
+    Boss96::Pause,   Boss96::Rise,  Boss96::Fan,     Boss96::Volley, Boss96::Idle,  Boss96::Dive,   Boss96::Burrow,
+    Boss96::Rise,    Boss96::Brood, Boss96::Shudder, Boss96::Fan,    Boss96::Dive,  Boss96::Burrow, Boss96::Rise,
+    Boss96::Volley,  Boss96::Idle,  Boss96::Fan,     Boss96::Dive,   Boss96::Pause, Boss96::Burrow, Boss96::Rise,
+    Boss96::Shudder, Boss96::Brood, Boss96::Fan,     Boss96::Idle,   Boss96::Dive};
 
 // The segments' starting displacements and directions: a triangle wave along the body.
 const Boss96Cell WyrmBody[Boss96::SegmentCount] = {{0, 1},  {4, 1},  {8, 1},   {12, 1},  {16, 1},
                                                    {20, 1}, {24, 1}, {28, -1}, {28, -1}, {24, -1}};
 
 constexpr double WyrmDamageFactor = static_cast<double>(1.3f);  // just below 1.3
-constexpr float WyrmRisenBelowY = 500.0f;  // risen: its body column hurts
+constexpr float WyrmRisenBelowY = 500.0f;                       // risen: its body column hurts
 constexpr float WyrmBodyHalfWidth = 48.0f;
 constexpr float WyrmKnockSplitX = 1000.0f;
 const fw::Vector2 WyrmKnock{10.0f, -12.0f};
@@ -104,7 +104,8 @@ void Boss96::TakeHit(Projectile& shot) {
 }
 
 void Boss96::TouchPlayer() {
-    if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(WyrmContactDamage, 0, fw::Vector2(0.0f, 0.0f));
+    if (Player* player = MainGame::PlayerInstance.get())
+        player->TakeDamage(WyrmContactDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void Boss96::Die() {
@@ -180,7 +181,8 @@ void Boss96::FaceThePlayer() {
 
 void Boss96::StepShake() {
     if (ShakeTime <= 0.0f) return;
-    if (ShakeTime > WyrmShakeLoud && MainGame::CameraInstance) MainGame::CameraInstance->Shake(WyrmShakeStrength, WyrmShakeDecay);
+    if (ShakeTime > WyrmShakeLoud && MainGame::CameraInstance)
+        MainGame::CameraInstance->Shake(WyrmShakeStrength, WyrmShakeDecay);
     ShakeTime -= WyrmShakeStep;
 }
 

@@ -64,20 +64,30 @@ struct ActFanShot {
     fw::Vector2 Velocity;
 };
 const ActFanShot ActFanA[] = {{{10.0f, -13.0f}, {15.0f, -8.0f}},
-                        {{7.0f, -12.0f}, {12.0f, -7.0f}},
-                        {{4.0f, -11.0f}, {9.0f, -6.0f}},
-                        {{2.0f, -10.0f}, {6.0f, -5.0f}},
-                        {{1.0f, -8.0f}, {3.0f, -4.0f}}};
+                              {{7.0f, -12.0f}, {12.0f, -7.0f}},
+                              {{4.0f, -11.0f}, {9.0f, -6.0f}},
+                              {{2.0f, -10.0f}, {6.0f, -5.0f}},
+                              {{1.0f, -8.0f}, {3.0f, -4.0f}}};
 const ActFanShot ActFanB[] = {{{13.0f, -12.0f}, {14.0f, -6.0f}},
-                        {{10.0f, -11.0f}, {11.0f, -5.0f}},
-                        {{7.0f, -10.0f}, {8.0f, -4.0f}},
-                        {{4.0f, -9.0f}, {5.0f, -3.0f}},
-                        {{2.0f, -8.0f}, {2.0f, -2.0f}}};
+                              {{10.0f, -11.0f}, {11.0f, -5.0f}},
+                              {{7.0f, -10.0f}, {8.0f, -4.0f}},
+                              {{4.0f, -9.0f}, {5.0f, -3.0f}},
+                              {{2.0f, -8.0f}, {2.0f, -2.0f}}};
 
 // The sparks of a volley's frames.
 bool ActSparkFrame(int frame) {
     switch (frame) {
-        case 4: case 5: case 6: case 8: case 9: case 11: case 12: case 13: case 15: case 16: case 17:
+        case 4:
+        case 5:
+        case 6:
+        case 8:
+        case 9:
+        case 11:
+        case 12:
+        case 13:
+        case 15:
+        case 16:
+        case 17:
             return true;
         default:
             return false;
@@ -109,15 +119,32 @@ bool Boss96::Act(int action, const fw::GameTime&) {
         case Idle:
             StepCount(ActIdleFrames);
             return true;
-        case Fan: StepFan(); return true;
-        case Brood: StepBrood(); return true;
-        case Volley: StepVolley(); return true;
-        case Rise: StepRise(); return true;
-        case Dive: StepDive(); return true;
-        case Shudder: StepShudder(); return true;
-        case Burrow: StepBurrow(); return true;
-        case Defeat: StepDefeat(); return true;
-        default: return false;
+        case Fan:
+            StepFan();
+            return true;
+        case Brood:
+            StepBrood();
+            return true;
+        case Volley:
+            StepVolley();
+            return true;
+        case Rise:
+            StepRise();
+            return true;
+        case Dive:
+            StepDive();
+            return true;
+        case Shudder:
+            StepShudder();
+            return true;
+        case Burrow:
+            StepBurrow();
+            return true;
+        case Defeat:
+            StepDefeat();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -206,8 +233,8 @@ void Boss96::ThrowDust(float headX, int facing, int points) {
                                                                     depthNear, ActDustKindNear));
         const float spinFar = ActR(-18, 18);
         const float depthFar = static_cast<float>(MainGame::SharedRandom.Next(40)) + ActFraction();
-        MainGame::Debris.push_back(
-            std::make_shared<TumblingDebris>(at, velocity, ActPieceSide, ActPieceSide, spinFar, depthFar, ActDustKindFar));
+        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, ActPieceSide, ActPieceSide, spinFar,
+                                                                    depthFar, ActDustKindFar));
     }
 }
 

@@ -41,7 +41,8 @@ void ShedAddWreckPiece(fw::Vector2 at, fw::Vector2 velocity, int spinRange) {
     const float spin = ShedR(-spinRange, spinRange);
     const float depth = ShedR(52, 70) + static_cast<float>(random.Next(1000)) / 1000.0f;
     const int kind = ShedDebrisFirstKind + random.Next(ShedDebrisKinds);
-    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, ShedDebrisSide, ShedDebrisSide, spin, depth, kind));
+    MainGame::Debris.push_back(
+        std::make_shared<TumblingDebris>(at, velocity, ShedDebrisSide, ShedDebrisSide, spin, depth, kind));
 }
 
 }  // namespace

@@ -36,17 +36,17 @@ namespace game {
 namespace {
 
 // Her loop: a volley right after the fight starts, then runs, leaps and a bomb run between volleys.
-const std::vector<int> HiveTable = {Boss99::Pause,        Boss99::WaveVolley, Boss99::WindUp,       Boss99::Volley,
-                                    Boss99::Leap,         Boss99::Pause,      Boss99::TakeOff,      Boss99::CannonVolley,
-                                    Boss99::ShortWaveVolley, Boss99::WindUp,  Boss99::Leap};
+const std::vector<int> HiveTable = {
+    Boss99::Pause,   Boss99::WaveVolley,   Boss99::WindUp,          Boss99::Volley, Boss99::Leap, Boss99::Pause,
+    Boss99::TakeOff, Boss99::CannonVolley, Boss99::ShortWaveVolley, Boss99::WindUp, Boss99::Leap};
 
 constexpr int HiveTile = 64;
-constexpr float HiveGravity = 0.5f;         // per frame, while falling slower than HiveMaxFall
-constexpr float HiveLeapGravity = 0.4f;     // extra during a leap
+constexpr float HiveGravity = 0.5f;      // per frame, while falling slower than HiveMaxFall
+constexpr float HiveLeapGravity = 0.4f;  // extra during a leap
 constexpr float HiveMaxFall = 10.0f;
-constexpr float HiveBombRunLift = 1.0f;     // taken off the vertical speed while above -1
-constexpr float HiveHoverTop = 150.0f;      // a bomb run never climbs above this
-constexpr float HiveFallingFast = 5.0f;     // a jump that falls faster than this turns into the next step
+constexpr float HiveBombRunLift = 1.0f;  // taken off the vertical speed while above -1
+constexpr float HiveHoverTop = 150.0f;   // a bomb run never climbs above this
+constexpr float HiveFallingFast = 5.0f;  // a jump that falls faster than this turns into the next step
 constexpr float HiveTakeOffSpeed = -16.0f;
 constexpr float HiveLeapSpeed = -23.0f;
 constexpr float HiveLeapSteerTop = 6.5f;
@@ -80,14 +80,14 @@ struct HiveVolleyShape {
 };
 
 const HiveVolleyShape& HiveShapeOf(int action) {
-    static const HiveVolleyShape volley{2,           100.0f,      0.0f,          false, {48, -48}, {60, -32}, {-48, -48},
-                                    {-160, -32}, cue::CueHiveShot, 6};
-    static const HiveVolleyShape cannon{3,          100.0f,      0.0f,           false, {220, -48}, {204, -40}, {-180, -48},
-                                    {-288, -40}, cue::CueHiveShot, 6};
-    static const HiveVolleyShape wave{2,           90.0f,       500.0f,           true, {32, -48}, {64, -32}, {-64, -48},
-                                  {-158, -32}, cue::CueHiveWaveShot, 7};
-    static const HiveVolleyShape shortWave{2,     90.0f,       500.0f,           true, {32, -48}, {64, -32}, {-64, -48},
-                                       {-158, -32}, cue::CueHiveWaveShot, 2};
+    static const HiveVolleyShape volley{2,           100.0f,           0.0f, false, {48, -48}, {60, -32}, {-48, -48},
+                                        {-160, -32}, cue::CueHiveShot, 6};
+    static const HiveVolleyShape cannon{3,           100.0f,           0.0f, false, {220, -48}, {204, -40}, {-180, -48},
+                                        {-288, -40}, cue::CueHiveShot, 6};
+    static const HiveVolleyShape wave{
+        2, 90.0f, 500.0f, true, {32, -48}, {64, -32}, {-64, -48}, {-158, -32}, cue::CueHiveWaveShot, 7};
+    static const HiveVolleyShape shortWave{
+        2, 90.0f, 500.0f, true, {32, -48}, {64, -32}, {-64, -48}, {-158, -32}, cue::CueHiveWaveShot, 2};
     switch (action) {
         case Boss99::CannonVolley:
             return cannon;
@@ -388,8 +388,9 @@ void Boss99::KeepInArena() {
 bool Boss99::PlayerInShockBox() const {
     const Player* player = MainGame::PlayerInstance.get();
     if (!player) return false;
-    const fw::Rectangle shock(static_cast<int>(Position.X) - HiveShockHalfWidth, static_cast<int>(Position.Y) - HiveShockHalfHeight,
-                              2 * HiveShockHalfWidth, 2 * HiveShockHalfHeight);
+    const fw::Rectangle shock(static_cast<int>(Position.X) - HiveShockHalfWidth,
+                              static_cast<int>(Position.Y) - HiveShockHalfHeight, 2 * HiveShockHalfWidth,
+                              2 * HiveShockHalfHeight);
     return shock.Intersects(player->Bounds());
 }
 

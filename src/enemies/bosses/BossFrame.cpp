@@ -61,8 +61,8 @@ BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
     SpawnPosition = position;
     Size = setup.Size;
     fw::Random& random = MainGame::SharedRandom;
-    Depth = static_cast<float>(setup.DepthBase +
-                               static_cast<double>(random.Next(setup.DepthSpread)) / setup.DepthDivisor);
+    Depth =
+        static_cast<float>(setup.DepthBase + static_cast<double>(random.Next(setup.DepthSpread)) / setup.DepthDivisor);
     Health = setup.DefaultHealth;
     const auto& overrides = MainGame::BossHealthOverrides;
     if (!overrides.empty()) {
@@ -142,7 +142,8 @@ void BossFrame::TakeHit(Projectile& shot) {
 }
 
 void BossFrame::TouchPlayer() {
-    if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(ContactDamage(), 0, fw::Vector2(0.0f, 0.0f));
+    if (Player* player = MainGame::PlayerInstance.get())
+        player->TakeDamage(ContactDamage(), 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void BossFrame::Die() {
@@ -226,8 +227,8 @@ void BossFrame::DyingBlast() {
 void BossFrame::DefeatSequence() {
     MainGame::PlaySound(DefeatCue(), Position);
     fw::MediaPlayer::Stop();
-    MainGame::CurrentSong = MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), VictorySong())
-                                              : nullptr;
+    MainGame::CurrentSong =
+        MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), VictorySong()) : nullptr;
     if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
     if (MainGame::HudInstance) MainGame::HudInstance->BossBarVisible = false;
     if (DefeatStory() >= 0 && MainGame::ProgressRecordInstance)

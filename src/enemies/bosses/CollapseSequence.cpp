@@ -228,7 +228,8 @@ void CollapseSequence::Draw(fw::SpriteBatch& batch) {
                    flameScale, fw::SpriteEffects::None, 50.0f);
     }
     if (State < Risen)
-        batch.Draw(FloorTexture, CollapseFloorAt, std::nullopt, white, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, Flip, 55.0f);
+        batch.Draw(FloorTexture, CollapseFloorAt, std::nullopt, white, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, Flip,
+                   55.0f);
 }
 
 }  // namespace game

@@ -29,10 +29,10 @@ public:
     // The scene plays on out of view, so its timeline never stalls.
     bool RunsOffView() const override { return true; }
 
-    std::shared_ptr<fw::Texture2D> SlabTexture;     // the ceiling slab, 7 frames of 88x76
-    std::shared_ptr<fw::Texture2D> RunTexture;      // the machine's second sheet, 3 rows of 7 frames
-    std::shared_ptr<fw::Texture2D> FloorTexture;    // the floor slab, drawn whole
-    std::shared_ptr<fw::Texture2D> FlameTexture;    // the thruster flame some bosses share
+    std::shared_ptr<fw::Texture2D> SlabTexture;   // the ceiling slab, 7 frames of 88x76
+    std::shared_ptr<fw::Texture2D> RunTexture;    // the machine's second sheet, 3 rows of 7 frames
+    std::shared_ptr<fw::Texture2D> FloorTexture;  // the floor slab, drawn whole
+    std::shared_ptr<fw::Texture2D> FlameTexture;  // the thruster flame some bosses share
     int State = Waiting;
     int StateTimer = 0;  // ms in the current step
     int TopFrame = 0;    // frame of the ceiling slab

@@ -26,9 +26,9 @@ namespace {
 
 constexpr int Tile = 64;
 constexpr int TableLength = 9;
-const int Table[TableLength] = {GateBoss::Beam,     GateBoss::Idle, GateBoss::Walk, GateBoss::FirstThrow,
-                                GateBoss::Missiles, GateBoss::Walk, GateBoss::Rise, GateBoss::Descend,
-                                GateBoss::Taunt};
+const int Table[TableLength] = {GateBoss::Beam,       GateBoss::Idle,     GateBoss::Walk,
+                                GateBoss::FirstThrow, GateBoss::Missiles, GateBoss::Walk,
+                                GateBoss::Rise,       GateBoss::Descend,  GateBoss::Taunt};
 
 constexpr float HoldStepMs = 83.0f;
 constexpr int HoldFrames = 10;
@@ -84,8 +84,10 @@ constexpr float kGbBeamGlowMs = 600.0f;      // the beam shines while its timer 
 }  // namespace
 
 GateBoss::GateBoss(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindGateBoss, {96.0f, 104.0f}, DefaultHealth,
-                                std::vector<int>(Table, Table + TableLength), Idle}) {
+    : BossFrame(
+          position,
+          Setup{
+              kind::KindGateBoss, {96.0f, 104.0f}, DefaultHealth, std::vector<int>(Table, Table + TableLength), Idle}) {
     Texture = LoadSheet(asset::AssetGateBossSheet);
     FlashTexture = LoadSheet(asset::AssetGateBossFlash);
     BeamTexture = LoadSheet(asset::AssetGateBossBeam);
@@ -464,8 +466,7 @@ void GateBoss::Draw(fw::SpriteBatch& batch) {
         const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)) + MuzzleAhead * Facing,
                                  static_cast<float>(static_cast<int>(Position.Y)));
         batch.Draw(BeamTexture, muzzle, std::nullopt, fw::Color::White() * glow, BeamAngle - fw::Pi / 2.0f,
-                   fw::Vector2(0.0f, 5.0f), fw::Vector2(100.0f, 4.0f), fw::SpriteEffects::None,
-                   Depth + BeamDepthAbove);
+                   fw::Vector2(0.0f, 5.0f), fw::Vector2(100.0f, 4.0f), fw::SpriteEffects::None, Depth + BeamDepthAbove);
     }
     if (Dying == 0 && MuzzleFlashFrame > -1)
         batch.Draw(FlashTexture, MuzzlePoint, fw::Rectangle(36 * MuzzleFlashFrame, 0, 36, 19), fw::Color::White(), 0.0f,

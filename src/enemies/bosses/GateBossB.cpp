@@ -117,7 +117,8 @@ void GateBossB::Die() {
 }
 
 void GateBossB::Draw(fw::SpriteBatch& batch) {
-    const int row = CurrentAction == Stand ? SentinelStandRow : (CurrentAction == WalkAway ? SentinelWalkRow : SentinelOtherRow);
+    const int row =
+        CurrentAction == Stand ? SentinelStandRow : (CurrentAction == WalkAway ? SentinelWalkRow : SentinelOtherRow);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - 28.0f,
                          static_cast<float>(static_cast<int>(Position.Y)) - 64.0f);
     batch.Draw(Texture, at, fw::Rectangle(Frame * 64, row * 48, 64, 48), fw::Color::White(), 0.0f,

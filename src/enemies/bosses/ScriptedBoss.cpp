@@ -32,14 +32,14 @@ namespace {
 // again, sprays and falls back, which ends the scene. The entries after the first fall are never
 // reached; they keep the table whole.
 const std::vector<int> SceneTable = {
-    ScriptedBoss::Pause, ScriptedBoss::Shake, ScriptedBoss::Rise,   ScriptedBoss::Spray,  ScriptedBoss::Rattle,
-    ScriptedBoss::Strike, ScriptedBoss::Rise, ScriptedBoss::Spray,  ScriptedBoss::Rattle, ScriptedBoss::Fall,
-    ScriptedBoss::Pause, ScriptedBoss::Shake, ScriptedBoss::Rise,   ScriptedBoss::Spray,  ScriptedBoss::Rattle,
-    ScriptedBoss::Strike, ScriptedBoss::Rise, ScriptedBoss::Fall};
+    ScriptedBoss::Pause,  ScriptedBoss::Shake, ScriptedBoss::Rise,  ScriptedBoss::Spray,  ScriptedBoss::Rattle,
+    ScriptedBoss::Strike, ScriptedBoss::Rise,  ScriptedBoss::Spray, ScriptedBoss::Rattle, ScriptedBoss::Fall,
+    ScriptedBoss::Pause,  ScriptedBoss::Shake, ScriptedBoss::Rise,  ScriptedBoss::Spray,  ScriptedBoss::Rattle,
+    ScriptedBoss::Strike, ScriptedBoss::Rise,  ScriptedBoss::Fall};
 
-const Boss96Cell SceneBody[ScriptedBoss::SegmentCount] = {
-    {0, 1},   {4, 1},   {8, 1},   {12, 1},  {16, 1},  {20, 1}, {24, 1}, {28, -1},
-    {28, -1}, {24, -1}, {20, -1}, {16, -1}, {12, -1}, {8, -1}, {4, -1}, {0, -1}};
+const Boss96Cell SceneBody[ScriptedBoss::SegmentCount] = {{0, 1},   {4, 1},   {8, 1},   {12, 1},  {16, 1},  {20, 1},
+                                                          {24, 1},  {28, -1}, {28, -1}, {24, -1}, {20, -1}, {16, -1},
+                                                          {12, -1}, {8, -1},  {4, -1},  {0, -1}};
 
 constexpr int ScenePlayerIdleHold = 250;
 constexpr float ScenePauseMs = 100.0f;
@@ -104,9 +104,9 @@ struct SceneBurstPiece {
     bool Tenths;
 };
 const SceneBurstPiece SceneCharacterBurst[] = {
-    {1, 16, 16, 0, -10, -5, -4, -3, false},     {1, 16, 16, 1, 5, 10, -4, -3, false},
-    {1, 36, 16, 3, -6, 6, -4, -3, false},       {1, 16, 8, 4, 4, 6, -4, -3, false},
-    {1, 16, 8, 5, 4, 6, -4, -3, false},         {30, 4, 4, 8, -120, 120, -120, -20, true},
+    {1, 16, 16, 0, -10, -5, -4, -3, false},   {1, 16, 16, 1, 5, 10, -4, -3, false},
+    {1, 36, 16, 3, -6, 6, -4, -3, false},     {1, 16, 8, 4, 4, 6, -4, -3, false},
+    {1, 16, 8, 5, 4, 6, -4, -3, false},       {30, 4, 4, 8, -120, 120, -120, -20, true},
     {10, 8, 8, 7, -120, 120, -120, -20, true}};
 
 }  // namespace
@@ -123,11 +123,15 @@ ScriptedBoss::ScriptedBoss(fw::Vector2 position)
 
 int ScriptedBoss::HeadRow(int state) {
     switch (state) {
-        case Strike: return SceneStrikeRow;
-        case Fall: return SceneFallRow;
+        case Strike:
+            return SceneStrikeRow;
+        case Fall:
+            return SceneFallRow;
         case Rise:
-        case Rattle: return SceneClimbRow;
-        default: return state >= Pause && state <= Spray ? state : Pause;
+        case Rattle:
+            return SceneClimbRow;
+        default:
+            return state >= Pause && state <= Spray ? state : Pause;
     }
 }
 
@@ -201,13 +205,26 @@ bool ScriptedBoss::Act(int action, const fw::GameTime&) {
         case Pause:
             if (FrameStep(ScenePauseMs) && Frame >= ScenePauseFrames) EndState();
             return true;
-        case Shake: StepShake(); return true;
-        case Spray: StepSpray(); return true;
-        case Rise: StepRise(); return true;
-        case Fall: StepFall(); return true;
-        case Rattle: StepRattle(); return true;
-        case Strike: StepStrike(); return true;
-        default: return false;
+        case Shake:
+            StepShake();
+            return true;
+        case Spray:
+            StepSpray();
+            return true;
+        case Rise:
+            StepRise();
+            return true;
+        case Fall:
+            StepFall();
+            return true;
+        case Rattle:
+            StepRattle();
+            return true;
+        case Strike:
+            StepStrike();
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -240,7 +257,17 @@ void ScriptedBoss::StepShake() {
 
 void ScriptedBoss::StepSpray() {
     switch (Frame) {
-        case 4: case 5: case 6: case 8: case 9: case 11: case 12: case 13: case 15: case 16: case 17:
+        case 4:
+        case 5:
+        case 6:
+        case 8:
+        case 9:
+        case 11:
+        case 12:
+        case 13:
+        case 15:
+        case 16:
+        case 17:
             BodyDebris(SceneSprayPieces, 5, RepeatCount + 11, Facing);
             break;
         default:
@@ -271,8 +298,8 @@ void ScriptedBoss::StepRise() {
         FrameTimer = 0.0f;
         if (DialoguePending) {
             DialoguePending = false;
-            DialogueScripts::Run(RiseScript,
-                                 MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f));
+            DialogueScripts::Run(
+                RiseScript, MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f));
             MainGame::PlaySound(cue::CueWyrmScreech, Position);
         }
     }
@@ -306,9 +333,8 @@ void ScriptedBoss::StepRattle() {
         if (RepeatCount == 10) MainGame::PlaySound(cue::CueWyrmRattle, Position);
         if (RepeatCount == 15) MainGame::PlaySound(cue::CueWyrmRattleLow, Position);
         if (RepeatCount >= SceneRattleJolts) {
-            MainGame::PlayCueSequence({cue::CueWyrmClose, cue::CueWyrmScreech, cue::CueWyrmRattle,
-                                       cue::CueWyrmRattleLow},
-                                      {1, 25, 25});
+            MainGame::PlayCueSequence(
+                {cue::CueWyrmClose, cue::CueWyrmScreech, cue::CueWyrmRattle, cue::CueWyrmRattleLow}, {1, 25, 25});
             EndState();
         } else {
             RepeatCount += 1;
@@ -376,8 +402,9 @@ void ScriptedBoss::Draw(fw::SpriteBatch& batch) {
                fw::Color::White(), 0.0f, SceneHeadOrigin, SceneDrawScale, Flip, Depth + 1.0f);
     for (size_t i = 0; i < Segments.size(); ++i) {
         const float at = static_cast<float>(i);
-        batch.Draw(SegmentTexture, fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + SceneSegmentSpacing * at),
-                   std::nullopt, fw::Color::White(), 0.0f, SceneSegmentOrigin, SceneDrawScale, Flip,
+        batch.Draw(SegmentTexture,
+                   fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + SceneSegmentSpacing * at), std::nullopt,
+                   fw::Color::White(), 0.0f, SceneSegmentOrigin, SceneDrawScale, Flip,
                    Depth - at * SceneSegmentDepthStep);
     }
 }

@@ -64,12 +64,24 @@ void BounceFoe::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }
 void BounceFoe::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     switch (State) {
-        case BounceFoeState::Waiting: Wait(); break;
-        case BounceFoeState::Trembling: Tremble(ms); break;
-        case BounceFoeState::Falling: Fall(ms); break;
-        case BounceFoeState::Landed: Rest(ms); break;
-        case BounceFoeState::Rising: Climb(ms); break;
-        case BounceFoeState::Settling: Settle(ms); break;
+        case BounceFoeState::Waiting:
+            Wait();
+            break;
+        case BounceFoeState::Trembling:
+            Tremble(ms);
+            break;
+        case BounceFoeState::Falling:
+            Fall(ms);
+            break;
+        case BounceFoeState::Landed:
+            Rest(ms);
+            break;
+        case BounceFoeState::Rising:
+            Climb(ms);
+            break;
+        case BounceFoeState::Settling:
+            Settle(ms);
+            break;
     }
     ShakeCamera();
 }

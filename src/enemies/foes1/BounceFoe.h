@@ -21,7 +21,7 @@ public:
     static constexpr float RestMs = 1000.0f;
     static constexpr float ShakeHoldMs = 300.0f;
     static constexpr float ShakeStrength = 4.0f;
-    static constexpr float ShakeFade = 0.1f;   // per frame
+    static constexpr float ShakeFade = 0.1f;  // per frame
     static constexpr float ShakeDecay = 0.95f;
     static constexpr float SpeedGrowth = 1.3f;  // per frame, falling and climbing
     static constexpr float FallTopSpeed = 15.0f;

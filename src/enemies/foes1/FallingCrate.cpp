@@ -26,7 +26,7 @@ struct CrateFragment {
     int Width, Height;
 };
 constexpr CrateFragment k208Fragments[] = {{24, 24}, {28, 20}, {28, 28}, {20, 20}, {20, 24},
-                                          {28, 28}, {24, 24}, {24, 16}, {16, 16}};
+                                           {28, 28}, {24, 24}, {24, 16}, {16, 16}};
 constexpr int k208OffsetMin = 12;  // fragments start below and right of its centre, [min, max)
 constexpr int k208OffsetMax = 52;
 

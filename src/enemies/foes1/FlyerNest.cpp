@@ -5,9 +5,9 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -81,18 +81,20 @@ const FoeProperties& FlyerNest::FileProperties() {
     constexpr float WidthStep = 4.0f;  // a tile with Shift
     constexpr float WidthShiftStep = 64.0f;
     constexpr float NarrowestWidth = 196.0f;  // the width key narrows only above this
-    static const FoeProperties properties{{
-        // Its width keeps its left edge.
-        FoeProperty::Of(&FlyerNest::Size, Axis::X)
-            .Held(fw::Keys::W, edit::LeftRight(WidthStep, WidthShiftStep, NarrowestWidth, true))
-            .Shows(panel::Line1, "Width: "),
-        foefile::ReleaseCount(&FlyerNest::ReleasesPerWave, key::KeyFlyerNestCount),
-        foefile::ReleaseInterval(&FlyerNest::ReleaseInterval, key::KeyFlyerNestInterval),
-        FoeProperty::Of(&FlyerNest::Facing)
-            .File(key::KeyFlyerNestDirection, Stored::Int)
-            .Pressed(fw::Keys::F, edit::Negate())
-            .Shows(panel::Line5, "Sets out (F): "),
-    }, true};
+    static const FoeProperties properties{
+        {
+            // Its width keeps its left edge.
+            FoeProperty::Of(&FlyerNest::Size, Axis::X)
+                .Held(fw::Keys::W, edit::LeftRight(WidthStep, WidthShiftStep, NarrowestWidth, true))
+                .Shows(panel::Line1, "Width: "),
+            foefile::ReleaseCount(&FlyerNest::ReleasesPerWave, key::KeyFlyerNestCount),
+            foefile::ReleaseInterval(&FlyerNest::ReleaseInterval, key::KeyFlyerNestInterval),
+            FoeProperty::Of(&FlyerNest::Facing)
+                .File(key::KeyFlyerNestDirection, Stored::Int)
+                .Pressed(fw::Keys::F, edit::Negate())
+                .Shows(panel::Line5, "Sets out (F): "),
+        },
+        true};
     return properties;
 }
 

@@ -136,8 +136,8 @@ void Foe114::SwallowBombs() {
         const fw::Rectangle box(static_cast<int>(bomb.Position.X) - BombHalf,
                                 static_cast<int>(bomb.Position.Y) - BombHalf, 2 * BombHalf, 2 * BombHalf);
         if (!core.Contains(box)) continue;  // only a bomb wholly inside the hatch falls in
-        bomb.Alive = false;  // swallowed: it never goes off
-        Die();               // whatever its health; a second bomb in the same frame finds it dead
+        bomb.Alive = false;                 // swallowed: it never goes off
+        Die();                              // whatever its health; a second bomb in the same frame finds it dead
     }
 }
 

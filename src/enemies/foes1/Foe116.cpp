@@ -304,8 +304,8 @@ namespace {
 
 // A burst fleck's speed in tenths, away from the struck side; none is slower than 1 unless still.
 constexpr int k116BurstReach = 30;
-constexpr fw::Color k116BurstColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(),
-                                           fw::Color::White(), fw::Color(173, 216, 230)};
+constexpr fw::Color k116BurstColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
+                                           fw::Color(173, 216, 230)};
 
 float Foe116BurstComponent(int low, int high) {
     const float v = static_cast<float>(MainGame::SharedRandom.Next(low, high)) / 10.0f;

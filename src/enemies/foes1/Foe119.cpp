@@ -5,11 +5,11 @@
 #include "combat/FoeShot13.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -113,7 +113,9 @@ void Foe119::ThrowWreck(fw::Vector2 at) {
 
 const FoeProperties& Foe119::FileProperties() {
     static const FoeProperties properties{{
-        FoeProperty::Of(&Foe119::Velocity, Axis::X).Pressed(fw::Keys::W, edit::Switch(0.0f, 1.0f)).ShowsText(panel::Line1, "W flattens the arc"),
+        FoeProperty::Of(&Foe119::Velocity, Axis::X)
+            .Pressed(fw::Keys::W, edit::Switch(0.0f, 1.0f))
+            .ShowsText(panel::Line1, "W flattens the arc"),
     }};
     return properties;
 }

@@ -4,11 +4,11 @@
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "shell/Achievements.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 

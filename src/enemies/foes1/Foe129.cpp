@@ -8,10 +8,10 @@
 #include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -80,14 +80,16 @@ void Foe129::Die() {
 
 void Foe129::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
     const int alpha = MainGame::SharedRandom.Next(255);
-    batch.Draw(renderer.MoverGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f, fw::Vector2(kBoOrigin, kBoOrigin),
-               4.0f, Flip, 1.0f);
+    batch.Draw(renderer.MoverGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
+               fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, Flip, 1.0f);
 }
 
 const FoeProperties& Foe129::FileProperties() {
     constexpr float HalfStep = 0.5f;  // world units per frame
     static const FoeProperties properties{{
-        FoeProperty::Of(&Foe129::Velocity).Held(fw::Keys::E, edit::Velocity(HalfStep)).Shows(panel::Line1, "Velocity (E): "),
+        FoeProperty::Of(&Foe129::Velocity)
+            .Held(fw::Keys::E, edit::Velocity(HalfStep))
+            .Shows(panel::Line1, "Velocity (E): "),
     }};
     return properties;
 }

@@ -9,10 +9,10 @@ namespace game {
 
 class Foe133 : public Enemy {
 public:
-    static constexpr int FrameSize = 24;   // sheet pixels
+    static constexpr int FrameSize = 24;  // sheet pixels
     static constexpr int LastClosedFrame = 1;
     static constexpr int FirstOpenFrame = 2;
-    static constexpr int ShotFrame = 5;    // the drop leaves as the shell reaches this frame
+    static constexpr int ShotFrame = 5;  // the drop leaves as the shell reaches this frame
     static constexpr int WideOpenFrame = 6;
     static constexpr int GuardedFrame = 2;  // up to this frame the shell still guards it
     static constexpr float StepMs = 70.0f;

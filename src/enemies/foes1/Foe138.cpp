@@ -8,11 +8,11 @@
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -82,10 +82,9 @@ void Foe138::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void Foe138::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
-    batch.Draw(Texture, Position,
-               fw::Rectangle(Frame * FrameWidth, Row * FrameHeight + flashRows, FrameWidth, FrameHeight),
-               fw::Color::White(), MountAngle, fw::Vector2(kRailOriginX, kRailOriginY), 4.0f, fw::SpriteEffects::None,
-               Depth);
+    batch.Draw(
+        Texture, Position, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight + flashRows, FrameWidth, FrameHeight),
+        fw::Color::White(), MountAngle, fw::Vector2(kRailOriginX, kRailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe138::Update(const fw::GameTime& gameTime) {
@@ -280,23 +279,25 @@ void Foe138::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
 const FoeProperties& Foe138::FileProperties() {
     constexpr float RailStep = 4.0f;  // a tile with Shift
     constexpr float RailShiftStep = 64.0f;
-    static const FoeProperties properties{{
-        FoeProperty::Of(&Foe138::RailStart)
-            .File(key::KeyFoe138PointAX, key::KeyFoe138PointAY, Stored::Whole)
-            .Held(fw::Keys::W, edit::Point(RailStep, RailShiftStep))
-            .Shows(panel::Line3, "Rail start (W): ")
-            .FollowsItsPlace(),
-        FoeProperty::Of(&Foe138::RailEnd)
-            .File(key::KeyFoe138PointBX, key::KeyFoe138PointBY, Stored::Whole)
-            .Held(fw::Keys::E, edit::Point(RailStep, RailShiftStep))
-            .TriedFirst()
-            .Shows(panel::Line4, "Rail end (E): ")
-            .FollowsItsPlace(),
-        // The four headings by their codes: floor, right wall, ceiling, left wall.
-        FoeProperty::Of(&Foe138::MountAngle)
-            .FileChoice(key::KeyFoe138Facing, {0.0f, -fw::PiOver2, fw::Pi, fw::PiOver2})
-            .Shows(panel::Line1, "Heading: ", " rad (R on the preview)"),
-    }, true};
+    static const FoeProperties properties{
+        {
+            FoeProperty::Of(&Foe138::RailStart)
+                .File(key::KeyFoe138PointAX, key::KeyFoe138PointAY, Stored::Whole)
+                .Held(fw::Keys::W, edit::Point(RailStep, RailShiftStep))
+                .Shows(panel::Line3, "Rail start (W): ")
+                .FollowsItsPlace(),
+            FoeProperty::Of(&Foe138::RailEnd)
+                .File(key::KeyFoe138PointBX, key::KeyFoe138PointBY, Stored::Whole)
+                .Held(fw::Keys::E, edit::Point(RailStep, RailShiftStep))
+                .TriedFirst()
+                .Shows(panel::Line4, "Rail end (E): ")
+                .FollowsItsPlace(),
+            // The four headings by their codes: floor, right wall, ceiling, left wall.
+            FoeProperty::Of(&Foe138::MountAngle)
+                .FileChoice(key::KeyFoe138Facing, {0.0f, -fw::PiOver2, fw::Pi, fw::PiOver2})
+                .Shows(panel::Line1, "Heading: ", " rad (R on the preview)"),
+        },
+        true};
     return properties;
 }
 

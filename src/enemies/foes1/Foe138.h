@@ -62,7 +62,7 @@ public:
     fw::Vector2 RailStart;
     fw::Vector2 RailEnd;
     int FireMode = Moving;
-    float ModeTimer = 0.0f;  // ms left to move before the next firing mode
+    float ModeTimer = 0.0f;                                         // ms left to move before the next firing mode
     int FlashUp = 0, FlashRight = 0, FlashDown = 0, FlashLeft = 0;  // frames of muzzle flash per side
 
 private:

@@ -7,11 +7,11 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -41,8 +41,8 @@ void Foe139::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void Foe139::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashRows, FrameSize, FrameSize),
-               fw::Color::White(), TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f,
-               fw::SpriteEffects::None, Depth);
+               fw::Color::White(), TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None,
+               Depth);
 }
 
 void Foe139::Update(const fw::GameTime& gameTime) {

@@ -7,11 +7,11 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -69,7 +69,9 @@ void Foe142::Update(const fw::GameTime& gameTime) {
                 }
             }
             break;
-        case Walking: Walk(); break;
+        case Walking:
+            Walk();
+            break;
     }
     Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     if (HitFlash > 0.0f) HitFlash -= ms;

@@ -6,11 +6,11 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -106,7 +106,9 @@ void Hatchery141::Draw(fw::SpriteBatch& batch) {
 
 const FoeProperties& Hatchery141::FileProperties() {
     static const FoeProperties properties{{
-        FoeProperty::Of(&Hatchery141::Velocity, Axis::X).Held(fw::Keys::W, edit::UpDown(1)).Shows(panel::Line1, "Release pause (W): "),
+        FoeProperty::Of(&Hatchery141::Velocity, Axis::X)
+            .Held(fw::Keys::W, edit::UpDown(1))
+            .Shows(panel::Line1, "Release pause (W): "),
     }};
     return properties;
 }

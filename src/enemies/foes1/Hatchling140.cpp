@@ -22,7 +22,7 @@ namespace {
 constexpr float kHlOrigin = 6.0f;
 constexpr float kHlRadiansPerDegree = 0.017453292f;
 constexpr float kHlDegreesPerRadian = 57.29578f;
-constexpr float kHlSnapWithin = 3.0f;      // degrees
+constexpr float kHlSnapWithin = 3.0f;            // degrees
 constexpr float kHlStraightBehindFrom = 178.0f;  // a target this far round (to 182) turns it neither way
 constexpr float kHlStraightBehindTo = 182.0f;
 constexpr int kHlDriftAfter = 30;  // the drift moves it while more updates than this are left
@@ -88,13 +88,14 @@ void Hatchling140::Update(const fw::GameTime& gameTime) {
         const fw::Rectangle mine(static_cast<int>(Position.X) - kHlContactHalfWidth,
                                  static_cast<int>(Position.Y) - kHlContactHalfHeight, 2 * kHlContactHalfWidth,
                                  2 * kHlContactHalfHeight);
-        const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48, 64);
+        const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48,
+                                 64);
         if (mine.Intersects(body)) Die();
     }
     FlyAndStop();
     // Faces the way it flies.
     Flip = DirectionFromAngle(Heading * kHlRadiansPerDegree).X <= 0.0f ? fw::SpriteEffects::FlipHorizontally
-                                                                      : fw::SpriteEffects::None;
+                                                                       : fw::SpriteEffects::None;
     if (!player || player->Health < 1) Die();
     Enemy::Update(gameTime);
 }
@@ -104,7 +105,8 @@ void Hatchling140::Home() {
     if (!player) return;
     const int dx = (static_cast<int>(player->Position.X) + 32) - static_cast<int>(Position.X);
     const int dy = static_cast<int>(Position.Y) - (static_cast<int>(player->Position.Y) + 32);
-    TargetHeading = static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) * kHlDegreesPerRadian;
+    TargetHeading =
+        static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) * kHlDegreesPerRadian;
     if (TargetHeading < 0.0f) TargetHeading += 360.0f;
     TurnTowardTarget();
 }
@@ -131,8 +133,8 @@ void Hatchling140::Trail() {
     const int h = random.Next(1, 3);
     const float fade = static_cast<float>(random.Next(222, 255));
     const float depth = static_cast<float>(random.Next(6000, 7000)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position, fw::Vector2(0.0f, 0.0f), w, h, fade, kHlTrailTint,
-                                                             1, kind::KindParticleFleck, depth, kHlTrailRate));
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        Position, fw::Vector2(0.0f, 0.0f), w, h, fade, kHlTrailTint, 1, kind::KindParticleFleck, depth, kHlTrailRate));
 }
 
 void Hatchling140::FlyAndStop() {
@@ -154,7 +156,8 @@ void Hatchling140::FlyAndStop() {
         const fw::Rectangle box = Bounds();
         for (int r = window.FirstRow; r < window.EndRow; ++r) {
             for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-                if (!foegrid::BlocksRegularFoe(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+                if (!foegrid::BlocksRegularFoe(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box))
+                    continue;
                 if (vertical) {
                     const float top = static_cast<float>(r * foegrid::Tile);
                     Position.Y = Position.Y <= top ? top - halfH : top + foegrid::Tile + halfH;

@@ -38,12 +38,12 @@ public:
     // way round, none when the target lies almost straight behind.
     void TurnTowardTarget();
 
-    fw::Vector2 Drift;        // added to the position while the drift cycle is young
-    int DriftFrames = 60;     // countdown of the drift cycle
-    float Heading = 0.0f;     // degrees
+    fw::Vector2 Drift;     // added to the position while the drift cycle is young
+    int DriftFrames = 60;  // countdown of the drift cycle
+    float Heading = 0.0f;  // degrees
     float TargetHeading = 90.0f;
-    float FlySpeed = 1.0f;    // distance along the heading per update
-    int LifeCounter = 10;     // homing once below 1
+    float FlySpeed = 1.0f;  // distance along the heading per update
+    int LifeCounter = 10;   // homing once below 1
 
 private:
     void Home();

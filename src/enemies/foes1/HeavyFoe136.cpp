@@ -2,8 +2,8 @@
 
 #include "combat/FoeShot35.h"
 #include "level/KindNames.h"
-#include "shell/AssetNames.h"
 #include "level/LevelKeys.h"
+#include "shell/AssetNames.h"
 
 namespace game {
 

@@ -72,9 +72,15 @@ void HeavyGunner::Update(const fw::GameTime& gameTime) {
     TrailSmoke();
     if (AttackCooldown > 0) --AttackCooldown;
     switch (State) {
-        case Walking: Walk(ms); break;
-        case Turning: Turn(ms); break;
-        case Firing: Fire(ms); break;
+        case Walking:
+            Walk(ms);
+            break;
+        case Turning:
+            Turn(ms);
+            break;
+        case Firing:
+            Fire(ms);
+            break;
     }
     Flip = Velocity.X > 0.0f ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     const float band = static_cast<float>(PatrolRange);

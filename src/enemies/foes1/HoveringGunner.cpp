@@ -25,14 +25,14 @@ constexpr float kHgEmergedDepthRise = 5.0f;
 constexpr int kHgEmergedDriftFrames = 60;
 
 // Hunting: where it takes station beside the player, and its dodges.
-constexpr float kHgAlertCentre = 32.0f;     // the foe's point tested against the box
-constexpr float kHgStrayRight = 228.0f;     // beyond this right of the player it comes back...
-constexpr float kHgStationRight = 196.0f;   // ...to this far right of him
-constexpr float kHgStrayLeft = 160.0f;      // the same on his left
+constexpr float kHgAlertCentre = 32.0f;    // the foe's point tested against the box
+constexpr float kHgStrayRight = 228.0f;    // beyond this right of the player it comes back...
+constexpr float kHgStationRight = 196.0f;  // ...to this far right of him
+constexpr float kHgStrayLeft = 160.0f;     // the same on his left
 constexpr float kHgStationLeft = 128.0f;
-constexpr float kHgStationBelow = 20.0f;    // it hovers this far below the player's top
+constexpr float kHgStationBelow = 20.0f;  // it hovers this far below the player's top
 constexpr float kHgDashAfterMs = 2000.0f;
-constexpr int kHgWanderReach = 130;         // wander targets lie this close to its spawn point
+constexpr int kHgWanderReach = 130;  // wander targets lie this close to its spawn point
 
 constexpr float kHgShotStepMs = 41.0f;
 constexpr int kHgLastMuzzleFrame = 5;
@@ -48,8 +48,8 @@ constexpr float kHgSteerAlerted = 0.1f;
 constexpr float kHgSteerWandering = 0.05f;
 constexpr float kHgMaxSpeedX = 4.0f;
 constexpr float kHgMaxSpeedY = 3.0f;
-constexpr int kHgHalfBody = 32;      // its box is 64 x 64 about the centre
-constexpr int kHgFloorGap = 10;      // the vertical box reaches this much lower: it hovers above floors
+constexpr int kHgHalfBody = 32;  // its box is 64 x 64 about the centre
+constexpr int kHgFloorGap = 10;  // the vertical box reaches this much lower: it hovers above floors
 constexpr float kHgBumpMs = 100.0f;
 
 float Tenths(int n) { return static_cast<float>(n) / 10.0f; }
@@ -305,8 +305,7 @@ bool HoveringGunner::MuzzleOffset(fw::Vector2& offset) const {
 
 void HoveringGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const Sheets sheets = CurrentSheets();
-    batch.Draw(sheets.Body, at,
-               fw::Rectangle(Frame * BodyFrameSize, Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
+    batch.Draw(sheets.Body, at, fw::Rectangle(Frame * BodyFrameSize, Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
                fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), kHgScale, fw::SpriteEffects::None, Depth);
 }
 

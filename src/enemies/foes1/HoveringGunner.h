@@ -15,9 +15,9 @@ public:
     // What sets one gunner kind apart from the others.
     struct Traits {
         int ContactDamage;
-        int ShotDamage;     // 0: the shot's own default
-        float MoveFactor;   // how far the velocity moves it per update
-        bool FoeWallsSolid; // the two foe walls stop it as solid cells do
+        int ShotDamage;      // 0: the shot's own default
+        float MoveFactor;    // how far the velocity moves it per update
+        bool FoeWallsSolid;  // the two foe walls stop it as solid cells do
     };
 
     // Its three sheets as one draw uses them.
@@ -71,13 +71,13 @@ public:
     float BumpTimer = 0.0f;  // ms after it ran into a wall it faced: no firing rows meanwhile
     fw::Vector2 Target;
     int WanderCounter = 0;
-    int DriftFrames = 0;      // updates of the current drift or dash left
-    float DashClock = 0.0f;   // ms hunted while not drifting; never reset
-    fw::Vector2 Drift;        // extra displacement per update while DriftFrames runs
-    float AlertTimer = 0.0f;  // updates it hunts whatever the distance
-    int EmergeFrames = 0;     // updates still emerging from its nest (only released gunners)
-    int WanderPeriod = 50;    // updates between wander targets
-    int RetargetCooldown = 0; // updates before a new horizontal target may be chosen
+    int DriftFrames = 0;       // updates of the current drift or dash left
+    float DashClock = 0.0f;    // ms hunted while not drifting; never reset
+    fw::Vector2 Drift;         // extra displacement per update while DriftFrames runs
+    float AlertTimer = 0.0f;   // updates it hunts whatever the distance
+    int EmergeFrames = 0;      // updates still emerging from its nest (only released gunners)
+    int WanderPeriod = 50;     // updates between wander targets
+    int RetargetCooldown = 0;  // updates before a new horizontal target may be chosen
 
 protected:
     // Every kind's death starts alike: loot, the white screen flash, the burst and the death cue.

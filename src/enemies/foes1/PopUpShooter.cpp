@@ -75,7 +75,8 @@ void PopUpShooter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void PopUpShooter::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, HitFlash > 0.0f ? FrameHeight : 0, FrameWidth, FrameHeight),
+    batch.Draw(Texture, at,
+               fw::Rectangle(Frame * FrameWidth, HitFlash > 0.0f ? FrameHeight : 0, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(kPsOriginX, kPsOriginY), 4.0f, Flip, Depth);
     fw::Random& random = MainGame::SharedRandom;
     if (random.Next(kPsFlickerOdds) < kPsFlickerDark) return;
@@ -124,10 +125,12 @@ void PopUpShooter::TryTrigger() {
     const Camera* camera = MainGame::CameraInstance.get();
     if (!player || !camera) return;
     const float px = player->Position.X;
-    const bool ahead = (Facing == -1 && px > Position.X + TriggerLead) || (Facing == 1 && px < Position.X - TriggerLead);
+    const bool ahead =
+        (Facing == -1 && px > Position.X + TriggerLead) || (Facing == 1 && px < Position.X - TriggerLead);
     const fw::Rectangle& view = camera->View;
-    const bool inView = Position.X > static_cast<float>(view.X) && Position.X < static_cast<float>(view.X + view.Width) &&
-                        Position.Y > static_cast<float>(view.Y) && Position.Y < static_cast<float>(view.Y + view.Height);
+    const bool inView =
+        Position.X > static_cast<float>(view.X) && Position.X < static_cast<float>(view.X + view.Width) &&
+        Position.Y > static_cast<float>(view.Y) && Position.Y < static_cast<float>(view.Y + view.Height);
     if (!ahead || !inView) return;
     FrameTimer = 0.0f;
     Frame = 0;
@@ -156,7 +159,8 @@ void PopUpShooter::LockOn() {
     if (!player) return;
     const int px = static_cast<int>(player->Position.X);
     const int py = static_cast<int>(player->Position.Y);
-    const float aimX = static_cast<float>(Facing * static_cast<int>(MuzzleReach) + px - static_cast<int>(Position.X) + 32);
+    const float aimX =
+        static_cast<float>(Facing * static_cast<int>(MuzzleReach) + px - static_cast<int>(Position.X) + 32);
     const float aimY = static_cast<float>(static_cast<int>(Position.Y) - 32 - py);
     AimAngle = std::atan2(aimX, aimY);
     if (Level* level = MainGame::CurrentLevel.get())

@@ -54,9 +54,9 @@ public:
 
     std::shared_ptr<fw::Texture2D> GlowTexture;
     std::shared_ptr<fw::Texture2D> BeamTexture;
-    int ShotTimer = 0;       // updates since the lock-on; 0 when no attack runs
-    float AimAngle = 0.0f;   // radians, fixed at the lock-on (0 up the screen)
-    int Cooldown = 0;        // updates until the next trigger test
+    int ShotTimer = 0;      // updates since the lock-on; 0 when no attack runs
+    float AimAngle = 0.0f;  // radians, fixed at the lock-on (0 up the screen)
+    int Cooldown = 0;       // updates until the next trigger test
     PopUpShooterState State = PopUpShooterState::Closed;
 
 private:

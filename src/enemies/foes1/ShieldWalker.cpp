@@ -49,8 +49,9 @@ void ShieldWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void ShieldWalker::Draw(fw::SpriteBatch& batch) {
     const bool right = Facing == 1;
-    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) + (right ? kSwRightDrawOffset : kSwLeftDrawOffset),
-                         static_cast<float>(static_cast<int>(Position.Y)));
+    const fw::Vector2 at(
+        static_cast<float>(static_cast<int>(Position.X)) + (right ? kSwRightDrawOffset : kSwLeftDrawOffset),
+        static_cast<float>(static_cast<int>(Position.Y)));
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(kSwOriginX, kSwOriginY), 4.0f,
                right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, Depth);
@@ -91,8 +92,8 @@ void ShieldWalker::Update(const fw::GameTime& gameTime) {
 void ShieldWalker::Walk() {
     Position += Velocity;
     const Player* player = MainGame::PlayerInstance.get();
-    const bool level = player && player->Position.Y + 64.0f > Position.Y - SightBand &&
-                       player->Position.Y < Position.Y + SightBand;
+    const bool level =
+        player && player->Position.Y + 64.0f > Position.Y - SightBand && player->Position.Y < Position.Y + SightBand;
     if (level) {
         if (FrameTimer > StepMs) {
             FrameTimer = 0.0f;

@@ -11,10 +11,10 @@ class ShieldWalker : public Enemy {
 public:
     static constexpr int FrameWidth = 29;  // sheet pixels
     static constexpr int FrameHeight = 33;
-    static constexpr int TurningFrame = 2;  // the pause at a patrol bound
-    static constexpr float WalkSpeed = 5.0f;     // units per frame
-    static constexpr float StepMs = 100.0f;      // walking frame time and the turning pause
-    static constexpr float SightBand = 100.0f;   // the walk animates while the player is this level with it
+    static constexpr int TurningFrame = 2;      // the pause at a patrol bound
+    static constexpr float WalkSpeed = 5.0f;    // units per frame
+    static constexpr float StepMs = 100.0f;     // walking frame time and the turning pause
+    static constexpr float SightBand = 100.0f;  // the walk animates while the player is this level with it
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
     static constexpr int LootRolls = 5;

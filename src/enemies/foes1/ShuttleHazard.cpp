@@ -6,28 +6,28 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kShRotorX = 12.0f;          // the rotor hangs right of the centre...
-constexpr float kShRotorY = 24.0f;          // ...this far below it while moving
-constexpr float kShRotorYStopped = 28.0f;   // and lower while stopped
+constexpr float kShRotorX = 12.0f;         // the rotor hangs right of the centre...
+constexpr float kShRotorY = 24.0f;         // ...this far below it while moving
+constexpr float kShRotorYStopped = 28.0f;  // and lower while stopped
 constexpr float kShRotorDepthStep = 0.5f;
-constexpr float kShFarPointDrop = 100.0f;   // the far point's default: this far below the spawn point
-constexpr int kShTopStripHalf = 40;         // the landing strip along its top
+constexpr float kShFarPointDrop = 100.0f;  // the far point's default: this far below the spawn point
+constexpr int kShTopStripHalf = 40;        // the landing strip along its top
 constexpr int kShTopStripHeight = 8;
-constexpr int kShFeetInset = 8;             // the player's feet box
+constexpr int kShFeetInset = 8;  // the player's feet box
 constexpr int kShFeetTop = 50;
 constexpr int kShFeetWidth = 48;
 constexpr int kShFeetHeight = 14;
-constexpr float kShLandingSpeed = 3.0f;     // he keeps pressing down on it, so stays caught
+constexpr float kShLandingSpeed = 3.0f;  // he keeps pressing down on it, so stays caught
 constexpr float kShLandingFallTerm = 2.0f;
 constexpr float kShPlayerHeight = 64.0f;
 
@@ -65,9 +65,8 @@ void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(12.0f, 7.0f), 4.0f, BodyFlip, Depth);
     batch.Draw(RotorTexture, at + fw::Vector2(kShRotorX, Frame > 1 ? kShRotorYStopped : kShRotorY),
-               fw::Rectangle(RotorCounter * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(12.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
-               Depth + kShRotorDepthStep);
+               fw::Rectangle(RotorCounter * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(12.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + kShRotorDepthStep);
 }
 
 void ShuttleHazard::TakeHit(Projectile& shot) {

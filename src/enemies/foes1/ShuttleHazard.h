@@ -19,12 +19,12 @@ public:
     static constexpr int FrameHeight = 14;
     static constexpr int RotorFrameWidth = 17;
     static constexpr int RotorFrameHeight = 5;
-    static constexpr int RotorStep = 2;      // rotor frames per update...
+    static constexpr int RotorStep = 2;        // rotor frames per update...
     static constexpr int RotorLastFrame = 11;  // ...back to 0 past this
     static constexpr float StunMs = 3500.0f;
-    static constexpr float WarnMs = 1400.0f;   // the last part of the stop blinks
+    static constexpr float WarnMs = 1400.0f;  // the last part of the stop blinks
     static constexpr float FrameStepMs = 100.0f;
-    static constexpr int PauseAtEnd = 30;      // updates at each end of the glide
+    static constexpr int PauseAtEnd = 30;  // updates at each end of the glide
     static constexpr float ArrivalSlack = 0.01f;
     static constexpr float GlideShare = 0.7f;  // of the distance left, per update, before the limit
     static constexpr int ContactDamage = 2;
@@ -48,7 +48,7 @@ public:
     int MaxSpeed = 2;      // per-axis limit of a glide step
     int PauseFrames = 0;
     int RotorCounter = 0;
-    float StunTimer = 0.0f;  // ms of the stop left
+    float StunTimer = 0.0f;                                // ms of the stop left
     fw::SpriteEffects BodyFlip = fw::SpriteEffects::None;  // mirrored while the player is on its left
 
 private:

@@ -5,21 +5,21 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
 namespace {
 
-constexpr float kNestHalf = 96.0f;          // the nest's corner lies this far up and left of its centre
-constexpr float kNestInnerLeft = 12.0f;     // the inner part stands inset under the lid...
-constexpr float kNestInnerTop = 60.0f;      // ...and this far below the corner when shut
-constexpr int kNestInnerShownMin = 32;      // pixels of the inner part shown while shut
+constexpr float kNestHalf = 96.0f;       // the nest's corner lies this far up and left of its centre
+constexpr float kNestInnerLeft = 12.0f;  // the inner part stands inset under the lid...
+constexpr float kNestInnerTop = 60.0f;   // ...and this far below the corner when shut
+constexpr int kNestInnerShownMin = 32;   // pixels of the inner part shown while shut
 constexpr float kNestLidDepthStep = 5.0f;
 constexpr float kNestStandDepthStep = 5.2f;
-constexpr int kNestMinionEmergeMin = 30;    // updates
+constexpr int kNestMinionEmergeMin = 30;  // updates
 constexpr int kNestMinionEmergeMax = 100;
 
 float Whole(int n) { return static_cast<float>(n); }
@@ -45,8 +45,8 @@ void SpawnerNest::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at) const {
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
     batch.Draw(LidTexture, corner + fw::Vector2(0.0f, -lift), std::nullopt, fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + kNestLidDepthStep);
-    batch.Draw(StandTexture, corner + fw::Vector2(0.0f, kNestHalf), std::nullopt, fw::Color::White(),
-               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + kNestStandDepthStep);
+    batch.Draw(StandTexture, corner + fw::Vector2(0.0f, kNestHalf), std::nullopt, fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + kNestStandDepthStep);
 }
 
 void SpawnerNest::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawParts(batch, at); }

@@ -15,11 +15,11 @@ class SpawnerNest : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int InnerWidth = 42;     // pixels of the inner part's sheet
-    static constexpr int LidOpen = 128;       // world units the lid lifts
-    static constexpr int LidStep = 2;         // per update
-    static constexpr int HoldStart = 130;     // the open lid's hold starts here...
-    static constexpr int HoldEnd = 100;       // ...and the lid starts down when it reaches this
+    static constexpr int InnerWidth = 42;                // pixels of the inner part's sheet
+    static constexpr int LidOpen = 128;                  // world units the lid lifts
+    static constexpr int LidStep = 2;                    // per update
+    static constexpr int HoldStart = 130;                // the open lid's hold starts here...
+    static constexpr int HoldEnd = 100;                  // ...and the lid starts down when it reaches this
     static constexpr size_t MaxFoesBeforeRelease = 199;  // a fuller level gets no new gunners
 
     explicit SpawnerNest(fw::Vector2 position);

@@ -7,10 +7,10 @@
 #include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -161,15 +161,19 @@ void WallCrawler::Die() {
 
 void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
     const int alpha = MainGame::SharedRandom.Next(255);
-    batch.Draw(renderer.CrawlerGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f, fw::Vector2(kWcOrigin, kWcOrigin),
-               4.0f, Flip, 1.0f);
+    batch.Draw(renderer.CrawlerGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
+               fw::Vector2(kWcOrigin, kWcOrigin), 4.0f, Flip, 1.0f);
 }
 
 const FoeProperties& WallCrawler::FileProperties() {
     constexpr float HalfStep = 0.5f;  // world units per frame
     static const FoeProperties properties{{
-        FoeProperty::Of(&WallCrawler::Speed).Held(fw::Keys::W, edit::UpDown(HalfStep)).Shows(panel::Line2, "Speed (W): "),
-        FoeProperty::Of(&WallCrawler::Velocity).Held(fw::Keys::E, edit::Velocity(HalfStep)).Shows(panel::Line1, "Crawl (E): "),
+        FoeProperty::Of(&WallCrawler::Speed)
+            .Held(fw::Keys::W, edit::UpDown(HalfStep))
+            .Shows(panel::Line2, "Speed (W): "),
+        FoeProperty::Of(&WallCrawler::Velocity)
+            .Held(fw::Keys::E, edit::Velocity(HalfStep))
+            .Shows(panel::Line1, "Crawl (E): "),
     }};
     return properties;
 }

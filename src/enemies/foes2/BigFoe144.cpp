@@ -89,10 +89,9 @@ void BigFoe144::TestSegment(int segment, int trailIndex) {
         const std::shared_ptr<Projectile> shot = MainGame::Projectiles[i];
         if (!shot->HurtsFoeSegments() || shot->PassesArmour()) continue;
         const fw::Vector2 p = shot->Position;
-        const bool inner = p.X >= static_cast<float>(view.Left() + ViewInset) &&
-                           p.X <= static_cast<float>(view.Right() - ViewInset) &&
-                           p.Y >= static_cast<float>(view.Top() + ViewInset) &&
-                           p.Y <= static_cast<float>(view.Bottom() - ViewInset);
+        const bool inner =
+            p.X >= static_cast<float>(view.Left() + ViewInset) && p.X <= static_cast<float>(view.Right() - ViewInset) &&
+            p.Y >= static_cast<float>(view.Top() + ViewInset) && p.Y <= static_cast<float>(view.Bottom() - ViewInset);
         if (!inner || !SmallBox(p, ShotBoxSize).Intersects(box)) continue;
         int& health = SegmentHealth[static_cast<size_t>(segment)];
         if (health > 0) {

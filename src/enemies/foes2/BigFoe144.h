@@ -12,7 +12,7 @@ namespace game {
 
 class BigFoe144 : public Enemy {
 public:
-    static constexpr int TrailLength = 200;  // head positions kept, oldest first
+    static constexpr int TrailLength = 200;    // head positions kept, oldest first
     static constexpr int SegmentSpacing = 12;  // movement steps between neighbouring segments
     static constexpr int StartSegments = 10;
     static constexpr int FrameSize = 32;  // sheet pixels; rows: body, head, tail

@@ -13,6 +13,7 @@
 #include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
 #include "shell/AssetNames.h"
@@ -20,24 +21,23 @@
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kBcTile = static_cast<float>(foegrid::Tile);
-constexpr int kBcHalfBody = 32;             // its box is 64 x 64 round the centre
-constexpr float kBcPlayerHalf = 32.0f;      // the player's centre from his corner
+constexpr int kBcHalfBody = 32;         // its box is 64 x 64 round the centre
+constexpr float kBcPlayerHalf = 32.0f;  // the player's centre from his corner
 constexpr float kBcScale = 4.0f;
-constexpr float kBcSlowFrameMs = 1000 / 6;  // attack wind-up and crawl steps
-constexpr float kBcFastFrameMs = 1000 / 10; // attack follow-through
-constexpr float kBcBreakFrameMs = 83.0f;    // break-up and drop ticks
+constexpr float kBcSlowFrameMs = 1000 / 6;   // attack wind-up and crawl steps
+constexpr float kBcFastFrameMs = 1000 / 10;  // attack follow-through
+constexpr float kBcBreakFrameMs = 83.0f;     // break-up and drop ticks
 constexpr int kBcFireFrame = 4;
 constexpr int kBcLastAttackFrame = 14;
 constexpr int kBcLastCrawlFrame = 3;
 constexpr int kBcLastBreakFrame = 9;
-constexpr int kBcLastFallFrame = 4;   // the fall's frames stop advancing here
+constexpr int kBcLastFallFrame = 4;  // the fall's frames stop advancing here
 constexpr int kBcLastLandFrame = 5;
 constexpr int kBcBreakFrameCount = 10;  // frames 4, 5 and 6 throw 6, 5 and 4 debris pairs
 constexpr float kBcShotReach = 32.0f;   // the shot starts this far ahead of the centre
@@ -74,10 +74,11 @@ struct BcWrap {
 };
 constexpr int kBcAnyVy = 2;
 constexpr BcWrap kBcClockwiseWraps[] = {
-    {1, kBcAnyVy, 0.0f, kBcTile, kBcTile / 2, 0.0f, fw::PiOver2, 0.0f, 1.0f, false},     // floor ends: down its face
-    {-1, kBcAnyVy, 0.0f, -kBcTile, kBcTile / 2, kBcTile, -fw::PiOver2, 0.0f, -1.0f, false}, // ceiling ends: up its face
-    {0, -1, kBcTile, 0.0f, 0.0f, kBcTile / 2, 0.0f, 1.0f, 0.0f, true},                 // wall ends above: onto the top
-    {0, 1, -kBcTile, 0.0f, kBcTile, kBcTile / 2, -fw::Pi, -1.0f, 0.0f, false},           // wall ends below: onto the underside
+    {1, kBcAnyVy, 0.0f, kBcTile, kBcTile / 2, 0.0f, fw::PiOver2, 0.0f, 1.0f, false},  // floor ends: down its face
+    {-1, kBcAnyVy, 0.0f, -kBcTile, kBcTile / 2, kBcTile, -fw::PiOver2, 0.0f, -1.0f,
+     false},                                                                    // ceiling ends: up its face
+    {0, -1, kBcTile, 0.0f, 0.0f, kBcTile / 2, 0.0f, 1.0f, 0.0f, true},          // wall ends above: onto the top
+    {0, 1, -kBcTile, 0.0f, kBcTile, kBcTile / 2, -fw::Pi, -1.0f, 0.0f, false},  // wall ends below: onto the underside
 };
 constexpr BcWrap kBcCounterWraps[] = {
     {-1, kBcAnyVy, 0.0f, kBcTile, kBcTile / 2, 0.0f, -fw::PiOver2, 0.0f, 1.0f, false},
@@ -111,7 +112,9 @@ float BcSnapOffEdge(float v) {
     return v;
 }
 
-void BcAddSmoke(fw::Vector2 at, float angle) { MainGame::SmokeSources.push_back(std::make_shared<SmokeSource>(at, angle)); }
+void BcAddSmoke(fw::Vector2 at, float angle) {
+    MainGame::SmokeSources.push_back(std::make_shared<SmokeSource>(at, angle));
+}
 
 constexpr int kBcGlowAlpha = 50;  // its faint copy in the glow layer
 }  // namespace
@@ -408,7 +411,8 @@ void BigFoe158::LandingPass(const CollisionGrid& grid) {
             // Landed past the end of a ledge: pulled back onto its last cell.
             const float left = static_cast<float>(c * foegrid::Tile);
             const bool overhangs = Position.X < left || Position.X > left + kBcTile;
-            const bool edge = BcCellOrSolid(grid, r, c - 1) == collision::Empty || BcCellOrSolid(grid, r, c + 1) == collision::Empty;
+            const bool edge =
+                BcCellOrSolid(grid, r, c - 1) == collision::Empty || BcCellOrSolid(grid, r, c + 1) == collision::Empty;
             if (overhangs && edge) Position.X = Position.X < left ? left + 2.0f : left + kBcTile - 2.0f;
         }
     }
@@ -555,18 +559,20 @@ void BigFoe158::Draw(fw::SpriteBatch& batch) {
     const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);
     const bool whole = Health > 0;
     auto crawl = [&](fw::Vector2 at, const fw::Rectangle& source, fw::SpriteEffects flip) {
-        batch.Draw(registry->Get(asset::AssetBigCrawlerSheet), at, source, fw::Color::White(), SurfaceAngle, crawlOrigin,
-                   kBcScale, flip, Depth);
+        batch.Draw(registry->Get(asset::AssetBigCrawlerSheet), at, source, fw::Color::White(), SurfaceAngle,
+                   crawlOrigin, kBcScale, flip, Depth);
     };
     if (HangFrames > 0 && whole) {
         // The clinging pose, drawn where it clung before the drop's shift.
-        crawl(Position - fw::Vector2(0.0f, kBcHangDrawRise), fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
+        crawl(Position - fw::Vector2(0.0f, kBcHangDrawRise),
+              fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
               fw::SpriteEffects::None);
     } else if (Dropping && whole) {
         batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, kBcDropDrawRise),
                    fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight),
-                   fw::Color::White(), 0.0f, fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)), kBcScale,
-                   fw::SpriteEffects::None, Depth);
+                   fw::Color::White(), 0.0f,
+                   fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
+                   kBcScale, fw::SpriteEffects::None, Depth);
     } else if (HangFrames > 0 || Dropping) {
         crawl(Position, current, fw::SpriteEffects::None);
     } else {
@@ -587,7 +593,8 @@ void BigFoe158::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
     if (HangFrames > 0) {
         if (Health > 0)
             crawl(Position - fw::Vector2(0.0f, kBcHangDrawRise),
-                  fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize), fw::SpriteEffects::None);
+                  fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
+                  fw::SpriteEffects::None);
         else
             crawl(Position, current, fw::SpriteEffects::None);
     } else if (Dropping) {

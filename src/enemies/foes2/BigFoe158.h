@@ -18,19 +18,19 @@ class BigFoe158 : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int AttackState = 0;  // also the fall during a drop
+    static constexpr int AttackState = 0;   // also the fall during a drop
     static constexpr int BreakUpState = 1;  // also the landing during a drop
     static constexpr int CrawlState = 2;
 
     static constexpr int StartHealth = 8;
     static constexpr int ContactDamage = 4;
     static constexpr float FlashMs = 100.0f;
-    static constexpr int HangUpdates = 30;       // a drop clings this long before it falls
-    static constexpr float FallStep = 20.0f;     // world units per update while it falls
-    static constexpr float DropShift = 10.0f;    // the body lets go of the ceiling this far
+    static constexpr int HangUpdates = 30;     // a drop clings this long before it falls
+    static constexpr float FallStep = 20.0f;   // world units per update while it falls
+    static constexpr float DropShift = 10.0f;  // the body lets go of the ceiling this far
     static constexpr float NearDropRange = 400.0f;
     static constexpr float FarDropRange = 800.0f;  // in the two crawler halls
-    static constexpr size_t ShotCrowd = 50;       // no attack of its own while this many shots fly
+    static constexpr size_t ShotCrowd = 50;        // no attack of its own while this many shots fly
     static constexpr int KillAchievement = 7;
     static constexpr int CrawlFrameSize = 48;  // sheet pixels
     static constexpr int DropFrameWidth = 58;

@@ -26,8 +26,8 @@ Foe145::Foe145(fw::Vector2 position) {
 }
 
 void Foe145::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kFoe145Origin,
-               4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kFoe145Origin, 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 void Foe145::Draw(fw::SpriteBatch& batch) {

@@ -13,7 +13,7 @@ namespace game {
 
 namespace {
 
-constexpr float kF146RotorRise = 64.0f;  // the rotor sits this far above the centre
+constexpr float kF146RotorRise = 64.0f;   // the rotor sits this far above the centre
 constexpr float kF146UnderLeft = -12.0f;  // the under part trails the body on the flying side
 constexpr float kF146UnderRight = 8.0f;
 

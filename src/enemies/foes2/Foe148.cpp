@@ -55,8 +55,9 @@ void Foe148::Draw(fw::SpriteBatch& batch) {
                fw::Color::White(), 0.0f, fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
     if (Row != Beaming) return;
     if (MainGame::SharedRandom.Next(10) > kF148GlowChance) {
-        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, kF148GlowDrop), fw::Rectangle(0, 0, kF148GlowSize, kF148GlowSize),
-                   fw::Color::White(), 0.0f, fw::Vector2(13.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, kF148GlowDrop),
+                   fw::Rectangle(0, 0, kF148GlowSize, kF148GlowSize), fw::Color::White(), 0.0f,
+                   fw::Vector2(13.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
     }
     if (Frame > 1) {
         batch.Draw(BeamTexture, at + fw::Vector2(0.0f, kF148BeamDrop), fw::Rectangle(0, 0, kF148BeamWidth, 1),
@@ -81,7 +82,8 @@ void Foe148::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
 
 void Foe148::TakeHit(Projectile& shot) {
     const bool beam = shot.PassesArmour();
-    const bool fromAboveOrSide = Health >= 1 && shot.Velocity.Y > RisingShot && shot.Position.Y < Position.Y + LowerHalf;
+    const bool fromAboveOrSide =
+        Health >= 1 && shot.Velocity.Y > RisingShot && shot.Position.Y < Position.Y + LowerHalf;
     if (beam || fromAboveOrSide) {
         MainGame::PlaySound(cue::CueFoeHit, Position);
         HitFlash = FlashMs;
@@ -97,10 +99,18 @@ void Foe148::TakeHit(Projectile& shot) {
 void Foe148::Update(const fw::GameTime& gameTime) {
     FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     switch (Row) {
-        case Hovering: Hover(); break;
-        case Warning: StepAlarm(WarningStepMs, LastWarningFrame, Opening); break;
-        case Opening: StepAlarm(WarningStepMs, LastOpeningFrame, Beaming); break;
-        default: Beam(); break;
+        case Hovering:
+            Hover();
+            break;
+        case Warning:
+            StepAlarm(WarningStepMs, LastWarningFrame, Opening);
+            break;
+        case Opening:
+            StepAlarm(WarningStepMs, LastOpeningFrame, Beaming);
+            break;
+        default:
+            Beam();
+            break;
     }
     Enemy::Update(gameTime);
 }
@@ -160,7 +170,8 @@ void Foe148::Hover() {
             }
         // Near a floor or the playfield's bottom it kicks again as soon as it may.
         const float bottom = static_cast<float>((level->PlayfieldRow + level->PlayfieldHeight) * foegrid::Tile);
-        const int below = grid(static_cast<int>(Position.Y) / foegrid::Tile + 2, static_cast<int>(Position.X) / foegrid::Tile);
+        const int below =
+            grid(static_cast<int>(Position.Y) / foegrid::Tile + 2, static_cast<int>(Position.X) / foegrid::Tile);
         if (Position.Y >= bottom - FloorMargin || below == collision::Solid) {
             Frame = 0;
             FrameTimer = QuickKickTimer;

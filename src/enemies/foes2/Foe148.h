@@ -26,8 +26,8 @@ public:
     static constexpr int LastBeamFrame = 6;
     static constexpr int KickSpreadDegrees = 60;
     static constexpr float KickSpeed = 8.0f;
-    static constexpr float RiseLimit = 3.0f;      // it sinks no faster than this
-    static constexpr float SinkPull = 0.2f;       // per update
+    static constexpr float RiseLimit = 3.0f;  // it sinks no faster than this
+    static constexpr float SinkPull = 0.2f;   // per update
     static constexpr float SideDrag = 0.9f;
     static constexpr float SideRest = 0.2f;       // slower sideways than this and it stops
     static constexpr float FloorMargin = 128.0f;  // kicks at once this near the playfield's bottom

@@ -8,11 +8,11 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -74,9 +74,15 @@ void Foe150::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     FrameTimer += static_cast<float>(ms);
     switch (Row) {
-        case Walking: Walk(); break;
-        case Turning: Turn(); break;
-        default: Fire(); break;
+        case Walking:
+            Walk();
+            break;
+        case Turning:
+            Turn();
+            break;
+        default:
+            Fire();
+            break;
     }
     Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     if (HitFlash > 0.0f) HitFlash = std::fmax(HitFlash - static_cast<float>(ms), 0.0f);

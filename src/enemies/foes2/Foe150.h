@@ -29,7 +29,7 @@ public:
     static constexpr float StayReachY = 320.0f;
     static constexpr int AimFrame = 1;
     static constexpr int LoopResumeFrame = 4;
-    static constexpr int FirstRayFrame = 6;    // rays stream while the frame is above 5
+    static constexpr int FirstRayFrame = 6;  // rays stream while the frame is above 5
     static constexpr int FirstBeamDrawFrame = 7;
     static constexpr int LastFireFrame = 20;
     static constexpr float StartAngle = 45.0f;  // degrees

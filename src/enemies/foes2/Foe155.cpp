@@ -60,9 +60,15 @@ void Foe155::Update(const fw::GameTime& gameTime) {
     }
     FrameTimer += static_cast<float>(ms);
     switch (Row) {
-        case Firing: Fire(); break;
-        case Turning: Turn(); break;
-        default: Walk(); break;
+        case Firing:
+            Fire();
+            break;
+        case Turning:
+            Turn();
+            break;
+        default:
+            Walk();
+            break;
     }
     Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     if (HitFlash > 0.0f) HitFlash = std::fmax(HitFlash - static_cast<float>(ms), 0.0f);

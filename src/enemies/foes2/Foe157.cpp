@@ -83,7 +83,8 @@ void Foe157::HangOrThrow(int elapsedMs) {
         MainGame::PlaySound(cue::CueBomberThrow, Position);
         auto bomb = std::make_shared<Foe157Bomb>();
         bomb->Position = Position;
-        bomb->Velocity = {static_cast<float>(Facing) * BombSpeed, static_cast<float>(MainGame::SharedRandom.Next(-9, -6))};
+        bomb->Velocity = {static_cast<float>(Facing) * BombSpeed,
+                          static_cast<float>(MainGame::SharedRandom.Next(-9, -6))};
         MainGame::ThrownObjects.push_back(bomb);
     }
     if (Frame > LastThrowFrame) {
@@ -122,9 +123,8 @@ void Foe157::RaiseDust() const {
             const float fade = static_cast<float>(random.Next(100, 200));
             const float depth = static_cast<float>(random.Next(61, 75)) + 0.03f;
             const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(side) * kF157DustSide, kF157DustDrop);
-            MainGame::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(vx, vy), w, h, fade,
-                                                                     fw::Color(g, g, g), 1, kind::KindParticleFleck,
-                                                                     depth, 20));
+            MainGame::Particles.push_back(std::make_shared<Particle>(
+                at, fw::Vector2(vx, vy), w, h, fade, fw::Color(g, g, g), 1, kind::KindParticleFleck, depth, 20));
         }
     }
 }
@@ -144,8 +144,7 @@ void Foe157::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void Foe157::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 anchor = foegrid::Truncated(SpawnPosition);
     // A bomber fallen further than its thread is long shows the whole thread, never past the sheet.
-    const int length =
-        std::min(static_cast<int>(Position.Y) - static_cast<int>(SpawnPosition.Y) + 1, ThreadTexels);
+    const int length = std::min(static_cast<int>(Position.Y) - static_cast<int>(SpawnPosition.Y) + 1, ThreadTexels);
     batch.Draw(RopeTexture, anchor - fw::Vector2(0.0f, ThreadRise), fw::Rectangle(0, 0, ThreadWidth, length),
                fw::Color::White(), 0.0f, fw::Vector2(20.0f, 0.0f), 1.0f, fw::SpriteEffects::FlipVertically,
                Depth - 1.0f);

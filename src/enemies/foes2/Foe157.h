@@ -13,7 +13,7 @@ class Foe157 : public Enemy {
 public:
     static constexpr int FrameSize = 32;  // sheet pixels
     static constexpr int ThreadWidth = 36;
-    static constexpr int ThreadTexels = 1024;  // the thread sheet's height
+    static constexpr int ThreadTexels = 1024;   // the thread sheet's height
     static constexpr float ThreadRise = 40.0f;  // the thread starts this far above the anchor
     static constexpr float TriggerHalfWidth = 32.0f;
     static constexpr float DropSpeed = 10.0f;
@@ -21,7 +21,7 @@ public:
     static constexpr float ThrowStepMs = 200.0f;
     static constexpr int ThrowFrame = 2;
     static constexpr int LastThrowFrame = 4;
-    static constexpr int StandMs = 200;  // standing after a landing before the throw
+    static constexpr int StandMs = 200;         // standing after a landing before the throw
     static constexpr float FootDrop = 32.0f;    // the cell under its feet is this far below its centre
     static constexpr float LandedRise = 24.0f;  // its centre stands this far above the floor's top
     static constexpr float BombSpeed = 10.0f;

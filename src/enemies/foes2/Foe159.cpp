@@ -26,8 +26,8 @@ constexpr float kHopHopStepMs = 50.0f;
 constexpr int kHopLastRisingFrame = 3;
 constexpr int kHopLastFallingFrame = 1;
 constexpr float kHopOneWayMiddle = 32.0f;  // a centre at or above a cell's middle counts as above it
-constexpr float kHopBelowBlock = 84.0f;     // centre below a block's top when put under it
-constexpr float kHopPastCell = 80.0f;       // centre past a cell's top or left edge when put below or right of it
+constexpr float kHopBelowBlock = 84.0f;    // centre below a block's top when put under it
+constexpr float kHopPastCell = 80.0f;      // centre past a cell's top or left edge when put below or right of it
 constexpr int kHopPillarWidth = 128;
 constexpr int kHopPillarHeight = 16;
 constexpr float kHopDrawDrop = 2.0f;
@@ -78,8 +78,8 @@ void Foe159::Draw(fw::SpriteBatch& batch) {
 void Foe159::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
     if (MainGame::EffectPassMode <= 0) return;
     batch.Draw(HopperSheet(), Position + fw::Vector2(0.0f, kHopDrawDrop),
-               fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White() * 0.5f,
-               0.0f, fw::Vector2(4.5f, 4.5f), 4.0f, Flip, 1.0f);
+               fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White() * 0.5f, 0.0f,
+               fw::Vector2(4.5f, 4.5f), 4.0f, Flip, 1.0f);
 }
 
 bool Foe159::SwarmHit(Enemy& foe, Projectile& shot) {
@@ -225,7 +225,8 @@ void Foe159::VerticalObjects(bool wasStanding) {
         const int ox = static_cast<int>(object.Position.X);
         const int oy = static_cast<int>(object.Position.Y);
         if (dynamic_cast<const PillarPlatform*>(&object)) {
-            if (fw::Rectangle(ox, oy, kHopPillarWidth, kHopPillarHeight).Intersects(box)) Land(object.Position.Y, wasStanding);
+            if (fw::Rectangle(ox, oy, kHopPillarWidth, kHopPillarHeight).Intersects(box))
+                Land(object.Position.Y, wasStanding);
         } else if (IsHopperBlock(object) && fw::Rectangle(ox, oy, foegrid::Tile, foegrid::Tile).Intersects(box)) {
             if (Position.Y > object.Position.Y)
                 Position.Y = object.Position.Y + kHopBelowBlock;
@@ -260,7 +261,8 @@ void Foe159::HorizontalObjects() {
         const fw::Rectangle block(static_cast<int>(object.Position.X), static_cast<int>(object.Position.Y),
                                   foegrid::Tile, foegrid::Tile);
         if (!block.Intersects(HopperBox(Position))) continue;
-        Position.X = Position.X > object.Position.X ? object.Position.X + kHopBelowBlock : object.Position.X - StandOffset;
+        Position.X =
+            Position.X > object.Position.X ? object.Position.X + kHopBelowBlock : object.Position.X - StandOffset;
         Velocity.X = 0.0f;
     }
 }
@@ -281,9 +283,7 @@ void Foe159::FacePlayer() {
 void Foe159::Die() {
     if (!BeginDying()) return;
     MainGame::PlaySound(cue::CueHopperDeath, Position);
-    const struct {
-        int Side, Kind;
-    } pieces[] = {{8, 31}, {8, 31}, {4, 32}};
+    const struct { int Side, Kind; } pieces[] = {{8, 31}, {8, 31}, {4, 32}};
     for (const auto& piece : pieces) SwarmFragment(Position, Facing, piece.Side, piece.Kind);
 }
 
@@ -293,7 +293,8 @@ void Foe159::SwarmFragment(fw::Vector2 at, int facing, int side, int kind) {
     const float vy = static_cast<float>(random.Next(-9, -5));
     const float spin = static_cast<float>(random.Next(-18, 18));
     const float depth = static_cast<float>(random.Next(52, 70)) + kHopDebrisDepthFraction;
-    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), side, side, spin, depth, kind));
+    MainGame::Debris.push_back(
+        std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), side, side, spin, depth, kind));
 }
 
 }  // namespace game

@@ -19,7 +19,7 @@ public:
     static constexpr float FlashMs = 100.0f;
     static constexpr float Gravity = 0.5f;
     static constexpr float MaxFallSpeed = 12.0f;
-    static constexpr int BoxSide = 36;        // its collision box, a little smaller than Size
+    static constexpr int BoxSide = 36;           // its collision box, a little smaller than Size
     static constexpr float StandOffset = 20.0f;  // its centre above the surface it stands on
     static constexpr float ReleaseFlashMs = 200.0f;
 

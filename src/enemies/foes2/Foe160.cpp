@@ -8,11 +8,11 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ constexpr float kMortarPreviewReach = 24.0f;
 constexpr float kMortarDrawReach = 16.0f;
 constexpr float kMortarMuzzleLift = 12.0f;
 constexpr float kMortarSpeedDivisor = 50.0f;
-constexpr float kMortarSlowest = 4.0f;    // slower lobs are sped up to...
+constexpr float kMortarSlowest = 4.0f;  // slower lobs are sped up to...
 constexpr float kMortarShortLob = 6.0f;
 constexpr float kMortarFastest = 15.0f;
 constexpr float kMortarSteepUpTo = 12.0f;  // lobs up to this sideways speed rise at 7, faster ones at 9
@@ -53,8 +53,9 @@ void Foe160::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void Foe160::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) + static_cast<float>(Facing) * kMortarDrawReach,
-                         static_cast<float>(static_cast<int>(Position.Y)) - kMortarDrawLift);
+    const fw::Vector2 at(
+        static_cast<float>(static_cast<int>(Position.X)) + static_cast<float>(Facing) * kMortarDrawReach,
+        static_cast<float>(static_cast<int>(Position.Y)) - kMortarDrawLift);
     const int top = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                kMortarOrigin, 4.0f, Flip, Depth);

@@ -7,12 +7,12 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -60,8 +60,9 @@ void Foe161::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void Foe161::Draw(fw::SpriteBatch& batch) {
     const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
-    batch.Draw(HornetSheet(), Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashDrop, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, Depth);
+    batch.Draw(HornetSheet(), Position,
+               fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashDrop, FrameSize, FrameSize), fw::Color::White(),
+               0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, Depth);
 }
 
 void Foe161::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
@@ -137,9 +138,9 @@ void Foe161::Sparkle() {
     const float vy = -0.1f - static_cast<float>(random.NextDouble());
     const int fade = random.Next(222, 300);
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, kHornetSparkRise), fw::Vector2(0.0f, vy),
-                                                             1, 1, static_cast<float>(fade), fw::Color(0, 255, 0), 1,
-                                                             kind::KindParticleFleck, Depth - kHornetSparkDepthBelow, rate));
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        Position + fw::Vector2(ox, kHornetSparkRise), fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade),
+        fw::Color(0, 255, 0), 1, kind::KindParticleFleck, Depth - kHornetSparkDepthBelow, rate));
 }
 
 void Foe161::Flap() {
@@ -205,9 +206,7 @@ void Foe161::MoveHorizontally() {
 void Foe161::Die() {
     if (!BeginDying()) return;
     MainGame::PlaySound(cue::CueHornetDeath, Position);
-    const struct {
-        int Side, Kind;
-    } pieces[] = {{8, 31}, {8, 31}, {4, 32}, {8, 31}, {8, 31}, {4, 32}};
+    const struct { int Side, Kind; } pieces[] = {{8, 31}, {8, 31}, {4, 32}, {8, 31}, {8, 31}, {4, 32}};
     for (const auto& piece : pieces) Foe159::SwarmFragment(Position, Facing, piece.Side, piece.Kind);
 }
 

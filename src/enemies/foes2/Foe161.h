@@ -18,9 +18,9 @@ public:
     static constexpr int ContactDamage = 1;
     static constexpr float DormantStepMs = 120.0f;
     static constexpr float WingStepMs = 70.0f;
-    static constexpr int DashFrame = 3;      // it dashes again each time its wings reach this frame
+    static constexpr int DashFrame = 3;         // it dashes again each time its wings reach this frame
     static constexpr int DriftFramesLeft = 30;  // the drift moves it while more frames than this are left
-    static constexpr float Drag = 0.01f;     // sideways speed lost per frame
+    static constexpr float Drag = 0.01f;        // sideways speed lost per frame
     static constexpr int BoxSide = 32;
 
     explicit Foe161(fw::Vector2 position);

@@ -6,9 +6,9 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -71,11 +71,13 @@ void Foe162::Release() {
 }
 
 const FoeProperties& Foe162::FileProperties() {
-    static const FoeProperties properties{{
-        foefile::ReleaseCount(&Foe162::ReleasesPerWave, key::KeyFoe162Count),
-        foefile::ReleaseInterval(&Foe162::ReleaseInterval, key::KeyFoe162Interval),
-        foefile::ReleaseSupply(&Foe162::ReleasesLeft, key::KeyFoe162Supply),
-    }, true};
+    static const FoeProperties properties{
+        {
+            foefile::ReleaseCount(&Foe162::ReleasesPerWave, key::KeyFoe162Count),
+            foefile::ReleaseInterval(&Foe162::ReleaseInterval, key::KeyFoe162Interval),
+            foefile::ReleaseSupply(&Foe162::ReleasesLeft, key::KeyFoe162Supply),
+        },
+        true};
     return properties;
 }
 

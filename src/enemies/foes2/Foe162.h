@@ -12,7 +12,7 @@ public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
     static constexpr int UpdatesPerRelease = 30;
-    static constexpr size_t FoeLimit = 200;  // no release while the level holds more foes
+    static constexpr size_t FoeLimit = 200;      // no release while the level holds more foes
     static constexpr float ReleaseRise = 64.0f;  // crawlers start this far above its centre
     static constexpr int PictureWidth = 32;      // pixels
     static constexpr int PictureHeight = 38;
@@ -29,8 +29,8 @@ public:
     float IntervalTimer = 0.0f;  // ms since the last wave ended
     int ReleasesPerWave = 2;     // a level property can set it
     bool Releasing = false;
-    int WaveCounter = 0;       // updates of the running wave, counted down
-    int ReleasesLeft = 500;    // the whole budget; a level property can set it
+    int WaveCounter = 0;     // updates of the running wave, counted down
+    int ReleasesLeft = 500;  // the whole budget; a level property can set it
 
 private:
     void Release();

@@ -46,8 +46,9 @@ Foe163::Foe163(fw::Vector2 position) {
 }
 
 void Foe163::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(GunnerSheet(), foegrid::Truncated(at), fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, kG163Origin, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(GunnerSheet(), foegrid::Truncated(at),
+               fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               kG163Origin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe163::Draw(fw::SpriteBatch& batch) {
@@ -103,7 +104,7 @@ void Foe163::Walk() {
 }
 
 void Foe163::Shoot() {
-    const walkinggunner::OrbShot orb{kG163FirstShootFrameMs, kG163ShootStepMs, FireFrame,  LastAttackFrame,
+    const walkinggunner::OrbShot orb{kG163FirstShootFrameMs,       kG163ShootStepMs, FireFrame, LastAttackFrame,
                                      {kG163MuzzleX, kG163MuzzleY}, ShotSpeed,        ShotDamage};
     if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
 }
@@ -131,7 +132,8 @@ void Foe163::Move() {
     if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
     const Level* level = MainGame::CurrentLevel.get();
-    const foegrid::CellWindow window = level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    const foegrid::CellWindow window =
+        level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
     const walkinggunner::VerticalResult landing = walkinggunner::VerticalPass(*this, window, {});
     OnGround = landing.Landed;
     // Standing still on a platform it sets off toward the player.

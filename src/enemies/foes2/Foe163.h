@@ -26,7 +26,7 @@ public:
     static constexpr float IdleMs = 500.0f;
     static constexpr float WalkStepMs = 333.0f;
     static constexpr float ThrowStepMs = 100.0f;
-    static constexpr int FireFrame = 2;    // the orb leaves, or the bomb, on reaching this frame
+    static constexpr int FireFrame = 2;  // the orb leaves, or the bomb, on reaching this frame
     static constexpr int LastAttackFrame = 3;
     static constexpr float HopSpeedY = -10.0f;
     static constexpr float HopSpeedX = 4.0f;

@@ -19,7 +19,7 @@ public:
     static constexpr int FirstOpenFrame = 8;
     static constexpr int LastFrame = 11;
     static constexpr int PassThroughStart = 100;
-    static constexpr float SwayReach = 4.0f;   // sideways from its spawn point
+    static constexpr float SwayReach = 4.0f;     // sideways from its spawn point
     static constexpr float FacingReach = 64.0f;  // a player this far right of it turns it right
     static constexpr int RiderShotDamage = 2;
     static constexpr float RiderFrameTimer = 200.0f;

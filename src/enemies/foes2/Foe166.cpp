@@ -40,8 +40,9 @@ Foe166::Foe166(fw::Vector2 position) {
 }
 
 void Foe166::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, foegrid::Truncated(at), fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, kG166Origin, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, foegrid::Truncated(at),
+               fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               kG166Origin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe166::Draw(fw::SpriteBatch& batch) {
@@ -56,7 +57,8 @@ void Foe166::TakeHit(Projectile& shot) {
         Health = 0;  // the beam goes on; the next update ends it
         return;
     }
-    const bool intoBack = (State == WalkRight && shot.Velocity.X > 0.0f) || (State == WalkLeft && shot.Velocity.X < 0.0f);
+    const bool intoBack =
+        (State == WalkRight && shot.Velocity.X > 0.0f) || (State == WalkLeft && shot.Velocity.X < 0.0f);
     const bool open = Frame == FirstOpenFrame || Frame == LastOpenFrame;
     const bool steep = shot.Velocity.Y > SteepShot || shot.Velocity.Y < -SteepShot;
     if (intoBack || open || steep) {
@@ -98,7 +100,7 @@ void Foe166::Walk() {
 }
 
 void Foe166::Shoot() {
-    const walkinggunner::OrbShot orb{kG166FirstShootFrameMs, kG166ShootStepMs, FireFrame,  LastShootFrame,
+    const walkinggunner::OrbShot orb{kG166FirstShootFrameMs,       kG166ShootStepMs, FireFrame, LastShootFrame,
                                      {kG166MuzzleX, kG166MuzzleY}, kG166ShotSpeed,   ShotDamage};
     if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
 }
@@ -107,7 +109,8 @@ void Foe166::MoveOnGround() {
     if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
     const Level* level = MainGame::CurrentLevel.get();
-    const foegrid::CellWindow window = level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    const foegrid::CellWindow window =
+        level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
     OnGround = walkinggunner::VerticalPass(*this, window, {}).Landed;
     if (OnGround) Position.X += Velocity.X;  // in the air it does not move sideways
     walkinggunner::HorizontalPass(*this, window, WalkSpeed);

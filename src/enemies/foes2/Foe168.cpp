@@ -8,10 +8,10 @@
 #include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -46,12 +46,12 @@ Foe168::Foe168(fw::Vector2 position) {
 void Foe168::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const fw::Rectangle first(0, 0, SegmentWidth, SegmentHeight);
     const fw::Vector2 origin(0.0f, 0.0f);
-    batch.Draw(LeftCapTexture, at + fw::Vector2(-96.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin, kHtScale,
-               fw::SpriteEffects::None, Depth);
-    batch.Draw(MiddleTexture, at + fw::Vector2(-32.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin, kHtScale,
-               fw::SpriteEffects::None, Depth);
-    batch.Draw(RightCapTexture, at + fw::Vector2(32.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin, kHtScale,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(LeftCapTexture, at + fw::Vector2(-96.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
+               kHtScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(MiddleTexture, at + fw::Vector2(-32.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
+               kHtScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(RightCapTexture, at + fw::Vector2(32.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
+               kHtScale, fw::SpriteEffects::None, Depth);
 }
 
 void Foe168::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float depth) const {
@@ -73,11 +73,13 @@ void Foe168::Draw(fw::SpriteBatch& batch) {
     DrawStrip(batch, fw::Color::White(), Depth);
     if (ReleaseCountdown > 0) {
         // The crawler comes up through the slit: its foot stays on the strip, more of it shows.
-        const fw::Vector2 at = Position - fw::Vector2(w / 2.0f, 0.0f) +
-                               fw::Vector2(static_cast<float>(ReleaseOffset), 32.0f - static_cast<float>(ReleaseCountdown));
+        const fw::Vector2 at =
+            Position - fw::Vector2(w / 2.0f, 0.0f) +
+            fw::Vector2(static_cast<float>(ReleaseOffset), 32.0f - static_cast<float>(ReleaseCountdown));
         batch.Draw(Texture, at, fw::Rectangle(0, 0, kHtRiserWidth, kHtRiserShownRows + ReleaseCountdown / 4),
                    fw::Color::White(), 0.0f, fw::Vector2(kHtRiserOrigin, kHtRiserOrigin), kHtScale,
-                   Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, Depth - kHtRiserDepthBelow);
+                   Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally,
+                   Depth - kHtRiserDepthBelow);
     }
 }
 
@@ -107,10 +109,9 @@ void Foe168::Sparks() {
     const float rise = -0.5f - static_cast<float>(random.NextDouble());
     const float fade = static_cast<float>(random.Next(222, 300));
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(x, -kHtStripRise),
-                                                             fw::Vector2(0.0f, rise), 1, 1, fade,
-                                                             fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck,
-                                                             kHtSparkDepth, rate));
+    MainGame::Particles.push_back(
+        std::make_shared<Particle>(Position + fw::Vector2(x, -kHtStripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
+                                   fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, kHtSparkDepth, rate));
 }
 
 // Each wave announces a crawler every other half-step, lets it rise and then out, one at a time.
@@ -142,7 +143,8 @@ void Foe168::Release() {
     if (level) {
         const fw::Vector2 at = Position - fw::Vector2(Size.X / 2.0f, 0.0f) +
                                fw::Vector2(static_cast<float>(ReleaseOffset), -kHtLetOutRise);
-        auto crawler = std::make_shared<BigFoe158>(at, Facing, fw::Vector2(Facing == 1 ? kHtCrawlSpeed : -kHtCrawlSpeed, 0.0f));
+        auto crawler =
+            std::make_shared<BigFoe158>(at, Facing, fw::Vector2(Facing == 1 ? kHtCrawlSpeed : -kHtCrawlSpeed, 0.0f));
         fw::Random& random = MainGame::SharedRandom;
         const int whole = random.Next(65, 80);
         crawler->Depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
@@ -159,12 +161,14 @@ void Foe168::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
 }
 
 const FoeProperties& Foe168::FileProperties() {
-    static const FoeProperties properties{{
-        foefile::VentWidth(),
-        foefile::ReleaseCount(&Foe168::ReleasesPerWave, key::KeyFoe168Count),
-        foefile::ReleaseInterval(&Foe168::ReleaseInterval, key::KeyFoe168Interval),
-        foefile::ReleaseSupply(&Foe168::ReleasesLeft, key::KeyFoe168Supply),
-    }, true};
+    static const FoeProperties properties{
+        {
+            foefile::VentWidth(),
+            foefile::ReleaseCount(&Foe168::ReleasesPerWave, key::KeyFoe168Count),
+            foefile::ReleaseInterval(&Foe168::ReleaseInterval, key::KeyFoe168Interval),
+            foefile::ReleaseSupply(&Foe168::ReleasesLeft, key::KeyFoe168Supply),
+        },
+        true};
     return properties;
 }
 

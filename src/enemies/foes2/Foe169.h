@@ -14,9 +14,9 @@ public:
     static const FoeProperties& FileProperties();
     static constexpr float WorkReachX = 900.0f;  // it works only this near the camera (strictly)
     static constexpr float WorkReachY = 500.0f;
-    static constexpr size_t CrowdedFoes = 200;   // more foes than this end a wave early
-    static constexpr int CountdownFrames = 64;   // from a release's start to the sentry's appearance
-    static constexpr float SentryRise = 36.0f;   // the sentry's centre above the vent's
+    static constexpr size_t CrowdedFoes = 200;  // more foes than this end a wave early
+    static constexpr int CountdownFrames = 64;  // from a release's start to the sentry's appearance
+    static constexpr float SentryRise = 36.0f;  // the sentry's centre above the vent's
 
     explicit Foe169(fw::Vector2 position);
 

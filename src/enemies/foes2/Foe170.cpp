@@ -61,8 +61,8 @@ void Foe170::Draw(fw::SpriteBatch& batch) {
     const int row = State == Falling ? Landing : State;
     const int top = row * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
     batch.Draw(SentrySheet(), foegrid::Truncated(Position) - fw::Vector2(kSentryDrawShift, 0.0f),
-               fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               kSentryOrigin, 4.0f, Flip, Depth);
+               fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kSentryOrigin,
+               4.0f, Flip, Depth);
 }
 
 // Its front is its left side: a player touched from there takes more.
@@ -123,7 +123,8 @@ void Foe170::Shoot() {
         FrameTimer = 0.0f;
         if (Frame < ThrowFrame && ++Frame == ThrowFrame) {
             MainGame::PlaySound(cue::CueSentryShot, Position);
-            auto shot = std::make_shared<FoeShot06>(Position, fw::Vector2(static_cast<float>(Facing) * ShotSpeed, 0.0f));
+            auto shot =
+                std::make_shared<FoeShot06>(Position, fw::Vector2(static_cast<float>(Facing) * ShotSpeed, 0.0f));
             shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
             MainGame::Projectiles.push_back(shot);
         }
@@ -149,7 +150,8 @@ void Foe170::MoveAndCollide() {
     if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
     const Level* level = MainGame::CurrentLevel.get();
-    const foegrid::CellWindow window = level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    const foegrid::CellWindow window =
+        level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
     walkinggunner::VerticalRules rules;
     rules.OneWayLandingSpeed = 1.0f;  // it settles onto a one-way cell a unit at a time
     OnGround = walkinggunner::VerticalPass(*this, window, rules).Landed;

@@ -47,9 +47,9 @@ public:
     void OnAreaHit() override { Health = 0; }
     void PlacedFromFile() override { State = Walking; }  // a placed one starts walking
 
-    float ShotHold = 0.0f;  // frames the throwing pose is held after the throw
-    bool OnGround = false;  // set by the vertical tile pass
-    int State = Landing;    // a vent's sentry emerges; the reader, builder and spawners set their own
+    float ShotHold = 0.0f;   // frames the throwing pose is held after the throw
+    bool OnGround = false;   // set by the vertical tile pass
+    int State = Landing;     // a vent's sentry emerges; the reader, builder and spawners set their own
     int AttackCooldown = 0;  // frames; no throw starts while it is above 0
 
 private:

@@ -3,10 +3,10 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
-#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -110,7 +110,9 @@ const FoeProperties& Foe172::FileProperties() {
             .Held(fw::Keys::T, edit::UpDown(1))
             .Shows(panel::Line2, "Cycle, not saved (T): ")
             .CopiedWithThing(),
-        FoeProperty::Of(&Foe172::Velocity, Axis::X).Held(fw::Keys::E, edit::UpDown(1)).Shows(panel::Line3, "Jump speed (E): "),
+        FoeProperty::Of(&Foe172::Velocity, Axis::X)
+            .Held(fw::Keys::E, edit::UpDown(1))
+            .Shows(panel::Line3, "Jump speed (E): "),
     }};
     return properties;
 }

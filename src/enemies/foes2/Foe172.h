@@ -37,10 +37,10 @@ public:
     // The cue and twelve drops thrown up round it.
     void Splash();
 
-    int TickCount = 0;         // ticks counted in this cycle
-    int TicksPerCycle = 10;    // after this count the cycle starts again
-    float TickTimer = 0.0f;    // ms toward the next tick
-    int LeapTick = 2;          // the tick it leaps at; a level property can set it
+    int TickCount = 0;       // ticks counted in this cycle
+    int TicksPerCycle = 10;  // after this count the cycle starts again
+    float TickTimer = 0.0f;  // ms toward the next tick
+    int LeapTick = 2;        // the tick it leaps at; a level property can set it
 
 private:
     void Flight(int ms);

@@ -14,7 +14,7 @@ namespace game::walkinggunner {
 
 namespace {
 
-constexpr float kGunnerWindowAbove = 64.0f;   // how far above the foe's centre the player may stand
+constexpr float kGunnerWindowAbove = 64.0f;  // how far above the foe's centre the player may stand
 constexpr float kGunnerWindowBelow = 32.0f;
 constexpr float kGunnerWindowReach = 500.0f;  // either side
 constexpr int kGunnerPiecePairsAtFrame0 = 10;

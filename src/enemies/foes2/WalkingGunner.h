@@ -17,8 +17,8 @@ bool PlayerToTheRight(const Enemy& foe);
 foegrid::CellWindow Window(fw::Vector2 centre, const CollisionGrid& grid);
 
 struct VerticalRules {
-    bool OneWay = true;                // one-way cells (with no one-way cell above) are landed on
-    float OneWayLandingSpeed = 0.0f;   // the fall speed a one-way landing leaves
+    bool OneWay = true;               // one-way cells (with no one-way cell above) are landed on
+    float OneWayLandingSpeed = 0.0f;  // the fall speed a one-way landing leaves
 };
 struct VerticalResult {
     bool Landed = false;

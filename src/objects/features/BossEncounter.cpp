@@ -1,13 +1,12 @@
 #include "objects/features/BossEncounter.h"
 
-#include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include <memory>
 
+#include "combat/EffectSupport.h"
 #include "enemies/bosses/Boss99.h"
 #include "enemies/foes2/Foe165.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "shell/AssetNames.h"
@@ -129,8 +128,8 @@ void BossEncounter::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& rende
     const fw::Color light = fw::Color::White() * 0.6f;
     for (int row : WallRows) {
         const float y = static_cast<float>(row);
-        batch.Draw(renderer.EncounterGlow, fw::Vector2(128.0f, y + 112.0f), source, light, 0.0f, fw::Vector2(0.0f, 0.0f),
-                   4.0f, fw::SpriteEffects::FlipHorizontally, kWallDepth);
+        batch.Draw(renderer.EncounterGlow, fw::Vector2(128.0f, y + 112.0f), source, light, 0.0f,
+                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, kWallDepth);
         batch.Draw(renderer.EncounterGlow, fw::Vector2(1036.0f, y + 2.0f), source, light, 0.0f, fw::Vector2(0.0f, 0.0f),
                    4.0f, fw::SpriteEffects::None, kWallDepth);
     }

@@ -19,7 +19,7 @@ public:
     static constexpr int BackdropCount = 3;
     static constexpr int BackdropSpacing = 512;
     static constexpr float BackdropSlowing = 0.05f;  // per frame
-    static constexpr float BossSpeed = 5.0f;          // the boss comes once the backdrop is this slow
+    static constexpr float BossSpeed = 5.0f;         // the boss comes once the backdrop is this slow
     static constexpr int TorchStepMs = 300;
     static constexpr int FoeEvery = 800;  // frames between two foes of the stream
     static constexpr int FoeHealth = 10;

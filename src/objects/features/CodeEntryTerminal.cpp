@@ -27,8 +27,8 @@ CodeEntryTerminal::CodeEntryTerminal(fw::Vector2 position) {
 }
 
 void CodeEntryTerminal::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - KeypadSpriteOffset, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), KeypadScale,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - KeypadSpriteOffset, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+               KeypadScale, fw::SpriteEffects::None, Depth);
 }
 
 void CodeEntryTerminal::Draw(fw::SpriteBatch& batch) {

@@ -28,7 +28,7 @@ public:
     // The file keeps its rest position; the editor carries it along.
     void EditorMoved(fw::Vector2 delta) override { StartPosition += delta; }
     fw::Vector2 FilePosition() const override { return StartPosition; }
-    int PauseFrames = 0;        // frames to rest
+    int PauseFrames = 0;  // frames to rest
 
 private:
     void Slam();

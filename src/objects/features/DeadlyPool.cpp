@@ -43,9 +43,8 @@ void DeadlyPool::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void DeadlyPool::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(MainGame::FadeTexture, Position,
-               fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), PoolLiquid, 0.0f,
-               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(MainGame::FadeTexture, Position, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
+               PoolLiquid, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 void DeadlyPool::Update(const fw::GameTime&) {
@@ -56,16 +55,16 @@ void DeadlyPool::Update(const fw::GameTime&) {
     const int frame = random.Next(0, 3);
     const float alpha = static_cast<float>(random.Next(222, 300));
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(std::make_shared<Particle>(fw::Vector2(x, Position.Y - 4.0f),
-                                                             fw::Vector2(0.0f, rise), frame, frame, alpha,
-                                                             fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck,
-                                                             PoolDustDepth, rate));
+    MainGame::Particles.push_back(std::make_shared<Particle>(fw::Vector2(x, Position.Y - 4.0f), fw::Vector2(0.0f, rise),
+                                                             frame, frame, alpha, fw::Color(0, 255, 0, 255), 1,
+                                                             kind::KindParticleFleck, PoolDustDepth, rate));
 }
 
 void DeadlyPool::OnTouch(const std::string&) {
     Player* p = MainGame::PlayerInstance.get();
     if (!p || p->Riding) return;
-    const bool inside = p->Position.X > Position.X - PoolInsetLeft && p->Position.X + PoolPlayerWidth < Position.X + Size.X;
+    const bool inside =
+        p->Position.X > Position.X - PoolInsetLeft && p->Position.X + PoolPlayerWidth < Position.X + Size.X;
     if (!inside || p->RewardTimer >= 1.0f) return;
     if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement);
     MainGame::PlaySound(cue::CueDeadlyPool, p->Position);

@@ -1,12 +1,11 @@
 #include "objects/features/DebrisHazard.h"
 
-#include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include <memory>
 
+#include "combat/EffectSupport.h"
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"

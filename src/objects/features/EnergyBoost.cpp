@@ -1,11 +1,10 @@
 #include "objects/features/EnergyBoost.h"
 
 #include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"

@@ -10,7 +10,7 @@ class FoeSpawner : public LevelObject {
 public:
     enum FoeSpawnerKind { Carrier = 0, Hopper = 1, Hornet = 2, VentFoe = 3 };
     static constexpr int StepMs = 90;
-    static constexpr int FoeStep = 8;   // the step that lets the foe out
+    static constexpr int FoeStep = 8;    // the step that lets the foe out
     static constexpr int LastStep = 10;  // gone
 
     explicit FoeSpawner(fw::Vector2 position);

@@ -1,8 +1,5 @@
 #include "objects/features/GeneratedObject.h"
 
-#include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -10,9 +7,11 @@
 #include <vector>
 
 #include "combat/DeathBurstEffect.h"
+#include "combat/EffectSupport.h"
 #include "combat/ObjectShot53.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/PropSupport.h"
@@ -172,7 +171,8 @@ void GeneratedObject::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& ren
         batch.Draw(renderer.GeneratorGlow, Position, std::nullopt, fx::GlowWhite(100), 0.0f, fw::Vector2(23.0f, 23.0f),
                    4.0f, fw::SpriteEffects::None, 1.0f);
     if (FireTimer <= 10) return;
-    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)), static_cast<float>(static_cast<int>(Position.Y)));
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
     batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(200), AimAngle - kPi, fw::Vector2(5.0f, -4.0f),
                fw::Vector2(4.0f, 1400.0f), fw::SpriteEffects::None, 1.0f);
 }

@@ -16,7 +16,7 @@ class GeneratedObject : public LevelObject {
 public:
     static constexpr int LifeMs = 20000;
     static constexpr int StartCooldown = 20;
-    static constexpr int BurstMs = 1000;      // the fire timer at a burst's start
+    static constexpr int BurstMs = 1000;       // the fire timer at a burst's start
     static constexpr int ShootingAbove = 900;  // shots leave while the fire timer is above this
     static constexpr float ShotSpeed = 25.0f;
     static constexpr int StepMs = 90;

@@ -1,11 +1,10 @@
 #include "objects/features/ItemDispenser.h"
 
-#include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include <array>
 
+#include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "player/Player.h"
@@ -56,8 +55,8 @@ struct DispenserUpgradeRow {
     int SecondMark, SecondAchievement;  // 0: none
 };
 const DispenserUpgradeRow DispenserUpgrades[] = {
-    {ItemDispenser::HealthRow, &Player::MaxHealth, &Player::Health, text::TextUpgradeHealth, fw::Color(60, 255, 60, 255),
-     &Hud::MaxHealthFlash, 25, 28, 50, 29},
+    {ItemDispenser::HealthRow, &Player::MaxHealth, &Player::Health, text::TextUpgradeHealth,
+     fw::Color(60, 255, 60, 255), &Hud::MaxHealthFlash, 25, 28, 50, 29},
     {ItemDispenser::EnergyRow, &Player::MaxEnergy, &Player::Energy, text::TextUpgradeEnergy,
      fw::Color(60, 188, 252, 255), &Hud::MaxEnergyFlash, 25, 30, 50, 31},
     {ItemDispenser::ThrowablesRow, &Player::MaxThrowables, &Player::Throwables, text::TextUpgradeThrowables,

@@ -36,7 +36,9 @@ void ItemGiver::FinishReading(Level&, LevelFileContext&) {
     if (PickupKind == 0 || PickupKind == 1 || PickupKind == 6 || PickupKind == 7) Alive = false;
 }
 
-bool ItemGiver::IsMoney() const { return PickupKind == playertuning::PickupMoney || PickupKind == playertuning::PickupMoney + 1; }
+bool ItemGiver::IsMoney() const {
+    return PickupKind == playertuning::PickupMoney || PickupKind == playertuning::PickupMoney + 1;
+}
 
 void ItemGiver::OnTouch(const std::string&) {
     if (!Alive) return;

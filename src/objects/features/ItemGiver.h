@@ -12,10 +12,10 @@ public:
     static constexpr int LargeMoneyFrames = 7;
     static constexpr int LargeMoneyCell = 24;  // texture pixels
     static constexpr int PickupCell = 18;
-    static constexpr float TimerRate = 0.7f;   // of the elapsed milliseconds
+    static constexpr float TimerRate = 0.7f;  // of the elapsed milliseconds
     static constexpr float LargeMoneyStep = 50.0f;
     static constexpr float FlipStep = 200.0f;
-    static constexpr int BobPeriod = 60;       // updates
+    static constexpr int BobPeriod = 60;  // updates
     static constexpr float BobStep = 0.05f;
 
     ItemGiver(int pickupSize, int pickupKind, fw::Vector2 position);

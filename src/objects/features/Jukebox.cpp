@@ -35,15 +35,16 @@ constexpr float kHintLabelX = 820.0f;
 // The eighteen records: the title screen's song, the new game's, the areas', the victory and the
 // boss fight, the ending's, the credits' and three heard nowhere else.
 constexpr std::array<const char*, Jukebox::SongCount> kSongAssets = {
-    song::SongTitle,         song::SongOpening, song::SongArea1,        song::SongArea2,   song::SongArea3,
-    song::SongArea4,         song::SongArea5,   song::SongArea7,        song::SongArea8,   song::SongVictory,
-    song::SongBoss,          song::SongArea9,   song::SongJukeboxRover, song::SongJukeboxBlues,
-    song::SongFinale,        song::SongCredits, song::SongArea10,       song::SongJukeboxNeedle,
+    song::SongTitle,   song::SongOpening, song::SongArea1,         song::SongArea2,        song::SongArea3,
+    song::SongArea4,   song::SongArea5,   song::SongArea7,         song::SongArea8,        song::SongVictory,
+    song::SongBoss,    song::SongArea9,   song::SongJukeboxRover,  song::SongJukeboxBlues, song::SongFinale,
+    song::SongCredits, song::SongArea10,  song::SongJukeboxNeedle,
 };
 
 void MenuText(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const std::string& text,
               fw::Vector2 at, fw::Color colour) {
-    if (font) batch.DrawString(*font, text, at, colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 0.0f);
+    if (font)
+        batch.DrawString(*font, text, at, colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 0.0f);
 }
 
 // Main-font text whose centre lies at x.

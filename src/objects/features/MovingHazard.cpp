@@ -1,12 +1,11 @@
 #include "objects/features/MovingHazard.h"
 
-#include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include <cmath>
 #include <numbers>
 
+#include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"

@@ -91,7 +91,8 @@ void OpenableChest::Burst() const {
         for (int i = 0; i < n; ++i) {
             const float vx = static_cast<float>(random.Next(-9, 9));
             const float vy = static_cast<float>(random.Next(-10, -8));
-            auto coin = std::make_shared<Pickup>(Position, fw::Vector2(vx, vy), coins.SizeClass, playertuning::PickupMoney);
+            auto coin =
+                std::make_shared<Pickup>(Position, fw::Vector2(vx, vy), coins.SizeClass, playertuning::PickupMoney);
             const int whole = random.Next(52, 70);
             coin->Depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
             MainGame::Pickups.push_back(coin);

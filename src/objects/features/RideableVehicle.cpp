@@ -75,9 +75,7 @@ RideableVehicle::RideableVehicle(fw::Vector2 position) {
     Depth = RandomDepth(kVehicleDepthBase, 100, 100.0);
 }
 
-bool RideableVehicle::HoldsRider() const {
-    return Riding || State == Boarding || (State == Parked && Frame > 0);
-}
+bool RideableVehicle::HoldsRider() const { return Riding || State == Boarding || (State == Parked && Frame > 0); }
 
 fw::Rectangle RideableVehicle::Box() const {
     return {static_cast<int>(Position.X), static_cast<int>(Position.Y), Width, Height};
@@ -209,7 +207,7 @@ void RideableVehicle::StepJumping() {
     ++Frame;
     if (Frame == kJumpTakeOffFrame) Parameter.Y = TakeOffSpeed;
     if (Frame == kJumpAirFrame && Parameter.Y < -2.0f) Frame = kJumpTakeOffFrame;  // held while rising fast
-    if (Frame == kJumpLandFrame) Frame = kJumpAirFrame;                           // held until the landing
+    if (Frame == kJumpLandFrame) Frame = kJumpAirFrame;                            // held until the landing
     if (Frame > kJumpingLastFrame) SetState(Idle);
 }
 
@@ -458,8 +456,8 @@ void RideableVehicle::RaiseDust() const {
             const int alpha = Roll(100, 199);
             const float depth = static_cast<float>(Roll(21, 74)) + 0.03f;
             MainGame::Particles.push_back(std::make_shared<Particle>(
-                Position + fw::Vector2(static_cast<float>(x), 128.0f), fw::Vector2(static_cast<float>(vx), -1.0f), w,
-                h, static_cast<float>(alpha), fw::Color(g, g, g), 1, kind::KindParticleFleck, depth, 20));
+                Position + fw::Vector2(static_cast<float>(x), 128.0f), fw::Vector2(static_cast<float>(vx), -1.0f), w, h,
+                static_cast<float>(alpha), fw::Color(g, g, g), 1, kind::KindParticleFleck, depth, 20));
         }
     }
 }

@@ -28,7 +28,7 @@ public:
     static constexpr int FullHealth = 500;
     static constexpr int ActionCooldownFrames = 10;  // mounting and dismounting refused this long after either
     static constexpr int VolleyCooldownMs = 300;
-    static constexpr float DriveSpeed = 5.0f;   // world units per frame
+    static constexpr float DriveSpeed = 5.0f;  // world units per frame
     static constexpr float TakeOffSpeed = -19.0f;
     static constexpr int WreckFrame = 10;  // a wreck or a dismount plays the leaving animation from here
 

@@ -1,11 +1,10 @@
 #include "objects/features/ScriptedNpc.h"
 
 #include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include "dialogue/DialogueScripts.h"
 #include "fw/Cue.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
@@ -35,8 +34,8 @@ ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
 }
 
 void ScriptedNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre, VisitorScale,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre,
+               VisitorScale, fw::SpriteEffects::None, Depth);
 }
 
 void ScriptedNpc::Draw(fw::SpriteBatch& batch) {
@@ -48,7 +47,8 @@ void ScriptedNpc::Draw(fw::SpriteBatch& batch) {
         batch.Draw(AppearSheet, at, fw::Rectangle(Frame * CellSize, 0, CellSize, CellSize), fw::Color::White(), 0.0f,
                    VisitorCellCentre, VisitorScale, fw::SpriteEffects::None, Depth);
     else
-        batch.Draw(Texture, at, body, fw::Color::White(), 0.0f, VisitorCellCentre, VisitorScale, fw::SpriteEffects::None, Depth);
+        batch.Draw(Texture, at, body, fw::Color::White(), 0.0f, VisitorCellCentre, VisitorScale,
+                   fw::SpriteEffects::None, Depth);
 }
 
 // The visitor's cell, present or not.

@@ -35,8 +35,8 @@ public:
     std::shared_ptr<fw::Texture2D> AppearSheet;      // six cells in a row
     std::shared_ptr<fw::Texture2D> GlowAppearSheet;  // drawn by the entity renderer's glow layer
     bool ScriptDone = false;
-    int ScriptId = 0;         // run on showing up; 0: it never shows up by itself
-    int BaseY = 0;            // the Y it bobs around
+    int ScriptId = 0;  // run on showing up; 0: it never shows up by itself
+    int BaseY = 0;     // the Y it bobs around
     float BobSpeed = -BobStep;
     int TriggerRadius = 300;  // trigger square half side
     bool Present = false;     // shown (appearing or hovering)

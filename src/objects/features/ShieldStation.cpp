@@ -1,9 +1,8 @@
 #include "objects/features/ShieldStation.h"
 
 #include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"

@@ -1,15 +1,14 @@
 #include "objects/features/ShootableNpc.h"
 
-#include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include <algorithm>
 
 #include "combat/DeathBurstEffect.h"
+#include "combat/EffectSupport.h"
 #include "combat/Projectile.h"
 #include "combat/TumblingDebris.h"
 #include "dialogue/DialogueScripts.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
@@ -62,8 +61,9 @@ void ShootableNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void ShootableNpc::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = FacingLeft == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    batch.Draw(Texture, Position + DroneCentre + Bob, fw::Rectangle(Column * BodyCell, Row * BodyCell, BodyCell, BodyCell),
-               fw::Color::White(), 0.0f, DroneBodyOrigin, DroneScale, flip, Depth);
+    batch.Draw(Texture, Position + DroneCentre + Bob,
+               fw::Rectangle(Column * BodyCell, Row * BodyCell, BodyCell, BodyCell), fw::Color::White(), 0.0f,
+               DroneBodyOrigin, DroneScale, flip, Depth);
     batch.Draw(StripSheet, Position + DroneCentre + DroneStripOffset + Bob,
                fw::Rectangle(StripFrame * StripCellW, 0, StripCellW, StripCellH), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), DroneScale, flip, Depth);
@@ -164,8 +164,8 @@ void ShootableNpc::Wreck() {
         const float depth = static_cast<float>(depthWhole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
         const float vx = static_cast<float>(random.Next(piece.VxLow, piece.VxHigh));
         MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + DroneCentre,
-                                                                     fw::Vector2(vx, static_cast<float>(piece.Vy)),
-                                                                     piece.W, piece.H, spin, depth, piece.Sprite));
+                                                                    fw::Vector2(vx, static_cast<float>(piece.Vy)),
+                                                                    piece.W, piece.H, spin, depth, piece.Sprite));
     }
 }
 

@@ -50,9 +50,9 @@ public:
     int ScriptCount = 0;
     float StripTimer = 0.0f;  // ms
     int StripFrame = 0;
-    fw::Vector2 Bob;          // drawing offset; only Y changes
+    fw::Vector2 Bob;  // drawing offset; only Y changes
     float BobSpeed = 0.1f;
-    fw::Vector2 Target;       // point it flies to
+    fw::Vector2 Target;  // point it flies to
     // The editor carries its walk points and its target with it.
     void EditorMoved(fw::Vector2 delta) override {
         for (fw::Vector2& p : Waypoints) p += delta;
@@ -62,8 +62,8 @@ public:
     fw::Vector2 FilePosition() const override { return Waypoints[0]; }
     float TalkCooldown = 0.0f;
     int AutoScriptRadius = 200;
-    int Health = 3;           // hits left
-    int FacingLeft = 0;       // 1: drawn mirrored
+    int Health = 3;      // hits left
+    int FacingLeft = 0;  // 1: drawn mirrored
 
 private:
     void Talk();

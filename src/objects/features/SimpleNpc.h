@@ -24,11 +24,11 @@ public:
     std::array<int, MaxScripts> ScriptIds{};
     bool Talking = false;
     bool AutoScriptDone = false;
-    int AutoScriptId = 0;      // proximity script; 0 none
-    int ScriptIndex = 0;       // next entry of ScriptIds
-    int ScriptCount = 0;       // entries in use, 0..5
-    fw::Vector2 TalkPosition;  // point handed to its scripts
-    float TalkCooldown = 0.0f; // ms; no prompt while 1 or more
+    int AutoScriptId = 0;       // proximity script; 0 none
+    int ScriptIndex = 0;        // next entry of ScriptIds
+    int ScriptCount = 0;        // entries in use, 0..5
+    fw::Vector2 TalkPosition;   // point handed to its scripts
+    float TalkCooldown = 0.0f;  // ms; no prompt while 1 or more
     int AutoScriptRadius = 200;
 
 private:

@@ -9,7 +9,7 @@ namespace game {
 class SingleFoeSpawner : public LevelObject {
 public:
     static constexpr int StepMs = 90;
-    static constexpr int ReleaseStep = 5;     // steps 1..4 are the delay
+    static constexpr int ReleaseStep = 5;  // steps 1..4 are the delay
     static constexpr int FoeCount = 5;
     static constexpr int ReleaseFrames = 11;  // frames between two foes
     static constexpr float FeetReach = 8.0f;  // how near its top the player's feet must be

@@ -44,8 +44,8 @@ SplittingObject::SplittingObject(fw::Vector2 position) {
 
 void SplittingObject::Update(const fw::GameTime& gameTime) {
     StepFlame(FrameMs(gameTime));
-    const bool held = LevelNameHas(levelname::LevelNamePartRideEnd) &&
-                      (MainGame::SwitchPending || MainGame::FadeAlpha != 0);
+    const bool held =
+        LevelNameHas(levelname::LevelNamePartRideEnd) && (MainGame::SwitchPending || MainGame::FadeAlpha != 0);
     if (!held) Position.X += Parameter.X;
     Park();
     Steer();
@@ -138,7 +138,8 @@ bool SplittingObject::Warning() const {
 }
 
 void SplittingObject::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)), static_cast<float>(static_cast<int>(Position.Y)));
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
     const fw::Vector2 none(0.0f, 0.0f);
     if (Warning()) {
         batch.Draw(Texture, at, fw::Rectangle(48, 0, 32, 16), fw::Color::White(), 0.0f, none, 4.0f,

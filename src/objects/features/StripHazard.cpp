@@ -1,9 +1,8 @@
 #include "objects/features/StripHazard.h"
 
 #include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"

@@ -55,8 +55,8 @@ bool Talker::RestoreSavedState(const ProgressRecord& progress, const std::string
 }
 
 void Talker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, NoteCellSize, NoteCellSize), NoteWhite, 0.0f, fw::Vector2(0.0f, 0.0f), NoteScale,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, NoteCellSize, NoteCellSize), NoteWhite, 0.0f, fw::Vector2(0.0f, 0.0f),
+               NoteScale, fw::SpriteEffects::None, Depth);
 }
 
 void Talker::Draw(fw::SpriteBatch& batch) {

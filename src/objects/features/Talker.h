@@ -15,10 +15,10 @@ class Talker : public LevelObject {
 public:
     static constexpr int FrameCount = 8;
     static constexpr int StepMs = 150;
-    static constexpr int MessageMs = 4000;       // the found message can be opened this long
+    static constexpr int MessageMs = 4000;  // the found message can be opened this long
     static constexpr int MaxExtraPages = 4;
-    static constexpr int PlacedLimit = 89;       // more found messages than this: none is placed
-    static constexpr int VehicleReach = 16;      // the vehicle's box reaches this far round the player
+    static constexpr int PlacedLimit = 89;   // more found messages than this: none is placed
+    static constexpr int VehicleReach = 16;  // the vehicle's box reaches this far round the player
     static constexpr int VehicleBox = 96;
 
     Talker(std::string title, std::string text, fw::Vector2 position);

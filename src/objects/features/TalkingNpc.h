@@ -24,7 +24,7 @@ public:
     // The talk prompt while the player stands in its box, and the talk on the action input.
     void OnTouch(const std::string& axis) override;
 
-    std::array<fw::Vector2, 3> Waypoints{};   // walk targets; only X is used
+    std::array<fw::Vector2, 3> Waypoints{};  // walk targets; only X is used
     // The editor carries its walk points with it; a snap puts all three on it.
     void EditorMoved(fw::Vector2 delta) override {
         for (fw::Vector2& p : Waypoints) p += delta;

@@ -55,7 +55,8 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
 void TimedFoeSpawner::BecomeFoe() {
     Alive = false;
     if (Player* player = MainGame::PlayerInstance.get()) player->ControlsLocked = false;
-    if (ProgressRecord* progress = MainGame::ProgressRecordInstance.get(); progress && progress->StoryProgress < StoryAfter)
+    if (ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+        progress && progress->StoryProgress < StoryAfter)
         progress->StoryProgress = StoryAfter;
     auto foe = std::make_shared<Foe163>(Position + fw::Vector2(32.0f, 32.0f));
     foe->PatrolRange = kFoeRange;

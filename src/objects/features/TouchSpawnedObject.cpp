@@ -1,12 +1,11 @@
 #include "objects/features/TouchSpawnedObject.h"
 
-#include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include <memory>
 
+#include "combat/EffectSupport.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/HazardHold.h"

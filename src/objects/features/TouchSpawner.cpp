@@ -17,8 +17,7 @@ namespace game {
 
 namespace {
 fw::Rectangle Square(fw::Vector2 corner) {
-    return {static_cast<int>(corner.X), static_cast<int>(corner.Y), TouchSpawner::SquareSize,
-            TouchSpawner::SquareSize};
+    return {static_cast<int>(corner.X), static_cast<int>(corner.Y), TouchSpawner::SquareSize, TouchSpawner::SquareSize};
 }
 }  // namespace
 

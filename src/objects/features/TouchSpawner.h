@@ -34,7 +34,7 @@ public:
     fw::Vector2 SpawnPoint;    // X: where a vertical band starts; Y: where a horizontal one does
     // The editor carries its band origin with it.
     void EditorMoved(fw::Vector2 delta) override { SpawnPoint += delta; }
-    int Cooldown = 0;          // frames before it launches again
+    int Cooldown = 0;  // frames before it launches again
 
 private:
     void LaunchBand() const;

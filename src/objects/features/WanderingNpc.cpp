@@ -1,12 +1,11 @@
 #include "objects/features/WanderingNpc.h"
 
-#include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include <algorithm>
 
+#include "combat/EffectSupport.h"
 #include "dialogue/DialogueScripts.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/TalkSupport.h"
@@ -128,8 +127,8 @@ void WanderingNpc::Close() {
 void WanderingNpc::LeaveThePlayfield() {
     fw::Vector2 exit = Position;
     const Level* level = MainGame::CurrentLevel.get();
-    const float right = level ? static_cast<float>((level->PlayfieldColumn + level->PlayfieldWidth) * Level::CellSize)
-                              : Position.X;
+    const float right =
+        level ? static_cast<float>((level->PlayfieldColumn + level->PlayfieldWidth) * Level::CellSize) : Position.X;
     const float bottom =
         level ? static_cast<float>((level->PlayfieldRow + level->PlayfieldHeight) * Level::CellSize) : Position.Y;
     if (ExitDirection.X > 0.0f) exit.X = right + LeaveMargin;
@@ -152,7 +151,8 @@ void WanderingNpc::Fly() {
     Parameter = fw::Vector2(std::clamp(glide.X, -cap, cap),
                             std::clamp(glide.Y, -LanternVerticalShare * cap, LanternVerticalShare * cap));
     Position += Parameter;
-    if (Parameter.X * Parameter.X >= LanternArrivedSquared || Parameter.Y * Parameter.Y >= LanternArrivedSquared) return;
+    if (Parameter.X * Parameter.X >= LanternArrivedSquared || Parameter.Y * Parameter.Y >= LanternArrivedSquared)
+        return;
     fw::Random& random = MainGame::SharedRandom;
     if (WaypointIndex < 0 || WaypointIndex > 2) WaypointIndex = 0;
     Row = WaypointPoses[static_cast<size_t>(WaypointIndex)];

@@ -19,7 +19,7 @@ public:
     static constexpr float PanelReach = 176.0f;  // the panel and the script point stand this far in front
     static constexpr float OpenStep = 0.04f;     // panel level per update
     static constexpr float CloseStep = 0.02f;
-    static constexpr float Closed = 0.01f;       // below this the panel counts as closed
+    static constexpr float Closed = 0.01f;  // below this the panel counts as closed
     static constexpr int AnimStepMs = 333;
     static constexpr int LeaveSpeedCap = 6;
     static constexpr float LeaveMargin = 100.0f;  // beyond the playfield's edge, world units

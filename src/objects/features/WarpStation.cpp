@@ -4,8 +4,8 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
-#include "objects/features/TalkSupport.h"
 #include "level/Level.h"
+#include "objects/features/TalkSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -31,9 +31,9 @@ const fw::Vector2 WarpRightLightOffset(96.0f, -68.0f);
 constexpr float WarpStationHalf = 32.0f;  // the self-unlock measures from the box's middle
 
 void WarpSprite(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
-            std::optional<fw::Rectangle> source, float depth) {
-    batch.Draw(texture, at, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), WarpScale, fw::SpriteEffects::None,
-               depth);
+                std::optional<fw::Rectangle> source, float depth) {
+    batch.Draw(texture, at, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), WarpScale,
+               fw::SpriteEffects::None, depth);
 }
 
 }  // namespace

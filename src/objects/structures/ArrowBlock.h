@@ -41,7 +41,7 @@ public:
     int Direction() const;
 
     std::shared_ptr<fw::Texture2D> ArrowTexture;
-    fw::Vector2 Home;           // where it was placed
+    fw::Vector2 Home;  // where it was placed
     // The file keeps its resting place; the editor carries it along.
     void EditorMoved(fw::Vector2 delta) override { Home += delta; }
     fw::Vector2 FilePosition() const override { return Home; }

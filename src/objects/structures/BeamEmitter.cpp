@@ -290,15 +290,14 @@ void BeamEmitter::DrawEditorOverlay(fw::SpriteBatch& batch) {
     const fw::Color shade = fw::Color::White() * kEmitterPathAlpha;
     const float r = static_cast<float>(Range);
     if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
-        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade,
-                   kEmitterPi / 2.0f, fw::Vector2(r, static_cast<float>(RangeX)), 1.0f, fw::SpriteEffects::None,
-                   Depth - 0.4f);
+        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade, kEmitterPi / 2.0f,
+                   fw::Vector2(r, static_cast<float>(RangeX)), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
     else if (Mode == ModeHorizontal)
-        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 16), shade, 0.0f,
-                   fw::Vector2(r, 8.0f), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 16), shade, 0.0f, fw::Vector2(r, 8.0f),
+                   1.0f, fw::SpriteEffects::None, Depth - 0.4f);
     else if (Mode == ModeVertical)
-        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 16, 2 * Range), shade, 0.0f,
-                   fw::Vector2(8.0f, r), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 16, 2 * Range), shade, 0.0f, fw::Vector2(8.0f, r),
+                   1.0f, fw::SpriteEffects::None, Depth - 0.4f);
 }
 
 void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

@@ -32,8 +32,8 @@ public:
     void OnTouch(const std::string& axis) override;
     bool RestoreSavedState(const ProgressRecord& progress, const std::string& levelName) override;
 
-    int Activated = 0;    // 1 once reached
-    float Swing = 0.0f;   // -SwingLimit..SwingLimit, the light's sway
+    int Activated = 0;   // 1 once reached
+    float Swing = 0.0f;  // -SwingLimit..SwingLimit, the light's sway
     float SwingStep = SwingPerFrame;
 
 private:

@@ -37,7 +37,7 @@ public:
     // The file keeps its home; the editor carries it along.
     void EditorMoved(fw::Vector2 delta) override { Origin += delta; }
     fw::Vector2 FilePosition() const override { return Origin; }
-    int Timer = 0;       // ms in the current wait
+    int Timer = 0;  // ms in the current wait
     int ExtendedWait = 3000;
     int HomeWait = 3000;
     int StartState = 0;  // the state the level file starts it in (the editor's; the cycle never reads it)

@@ -32,7 +32,7 @@ public:
     static constexpr float Height = 44.0f;
 
     std::shared_ptr<fw::Texture2D> IndicatorTexture;
-    fw::Vector2 Home;                        // where it returns after an explosion
+    fw::Vector2 Home;  // where it returns after an explosion
     // The file keeps its home; the editor carries it along.
     void EditorMoved(fw::Vector2 delta) override { Home += delta; }
     fw::Vector2 FilePosition() const override { return Home; }

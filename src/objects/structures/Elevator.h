@@ -50,7 +50,7 @@ public:
     }
     // The car rides between its stops; the file keeps the first stop.
     fw::Vector2 FilePosition() const override { return Stops[0]; }
-    int RailFrame = 0;                   // 0..7
+    int RailFrame = 0;  // 0..7
     int State = StateIdle;
     float StateTimer = 0.0f;  // door time in ms, 0..1000
     float RailTimer = 0.0f;

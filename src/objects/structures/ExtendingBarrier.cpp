@@ -1,11 +1,10 @@
 #include "objects/structures/ExtendingBarrier.h"
 
-#include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include <algorithm>
 
+#include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"

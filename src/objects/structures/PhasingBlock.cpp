@@ -1,9 +1,8 @@
 #include "objects/structures/PhasingBlock.h"
 
 #include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
-
 #include "fw/SpriteBatch.h"
+#include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
 #include "objects/SolidBlockContact.h"
 #include "shell/AssetNames.h"

@@ -34,7 +34,7 @@ public:
     std::shared_ptr<fw::Texture2D> ChainTexture;
     std::shared_ptr<fw::Texture2D> HubTexture;
     std::shared_ptr<fw::Texture2D> WarningTexture;
-    fw::Vector2 Centre;       // orbit centre
+    fw::Vector2 Centre;  // orbit centre
     // The file keeps its orbit centre; the editor carries it along.
     void EditorMoved(fw::Vector2 delta) override { Centre += delta; }
     fw::Vector2 FilePosition() const override { return Centre; }

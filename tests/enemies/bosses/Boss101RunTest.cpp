@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/PlayerShot40.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/Boss101.h"
@@ -66,7 +65,8 @@ TEST_F(Boss101RunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
     EXPECT_EQ(boss->ActionIndex, 0);
     EXPECT_FALSE(boss->IsAction(Boss101Action::Rest));
     Screenshot("fight");
-    const bool appeared = StepUntil([&] { return boss->IsAction(Boss101Action::Slam) || boss->IsAction(Boss101Action::Ring); }, 200);
+    const bool appeared =
+        StepUntil([&] { return boss->IsAction(Boss101Action::Slam) || boss->IsAction(Boss101Action::Ring); }, 200);
     EXPECT_TRUE(appeared) << boss->CurrentAction;
     Steps(12);
     Screenshot("attack");

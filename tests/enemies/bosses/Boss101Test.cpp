@@ -263,7 +263,8 @@ TEST_F(Boss101Test, TheVanishPicksThePlatformNearThePlayerElseADrawnOneElseStays
         Put(Boss101Action::Vanish, 11);
         RunAction();
         bool over = false;
-        for (size_t k = 0; k < 5; ++k) over = over || boss->Position == platforms[k]->Position + fw::Vector2(96.0f, -128.0f);
+        for (size_t k = 0; k < 5; ++k)
+            over = over || boss->Position == platforms[k]->Position + fw::Vector2(96.0f, -128.0f);
         EXPECT_TRUE(over) << seed;
     }
     // With too few platforms for the draw it comes back where it vanished, not in the corner wall at
@@ -335,7 +336,7 @@ TEST_F(Boss101Test, TheAppearanceCounterGivesAnAttackPhaseThenSevenSlamOnlyAppea
         RunAction();
         attacks.push_back(boss->IsAction(Boss101Action::WindUp));
     }
-    const std::vector<bool> expected = {true, true, true, true, true, true, true, true,
+    const std::vector<bool> expected = {true,  true,  true,  true,  true,  true,  true, true,
                                         false, false, false, false, false, false, true};
     EXPECT_EQ(attacks, expected);
     EXPECT_GE(boss->AppearCounter, 12);
@@ -522,10 +523,9 @@ TEST_F(Boss101Test, EachActionDrawsItsSheetAndTheFansTheirMuzzleFlash) {
     renderer.Boss101GlowB = std::make_shared<fw::Texture2D>("glow b", 624, 48);
     renderer.Boss101GlowC = std::make_shared<fw::Texture2D>("glow c", 300, 50);
     renderer.Boss101ThrusterGlow = std::make_shared<fw::Texture2D>("thruster", 21, 20);
-    for (const auto& [action, frame, glows] : {std::tuple{Boss101Action::Appear, 4, 2u},
-                                              std::tuple{Boss101Action::FanDown, 3, 1u},
-                                              std::tuple{Boss101Action::FanDown, 4, 0u},
-                                              std::tuple{Boss101Action::Rest, 3, 0u}}) {
+    for (const auto& [action, frame, glows] :
+         {std::tuple{Boss101Action::Appear, 4, 2u}, std::tuple{Boss101Action::FanDown, 3, 1u},
+          std::tuple{Boss101Action::FanDown, 4, 0u}, std::tuple{Boss101Action::Rest, 3, 0u}}) {
         Put(action, frame);
         fw::SpriteBatch batch(nullptr);
         batch.SetRecording(true);

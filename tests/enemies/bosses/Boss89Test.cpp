@@ -16,9 +16,9 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
-#include "shell/AssetNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ProximityGate.h"
+#include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -140,8 +140,8 @@ TEST_F(Boss89Test, TheHealthRuleBoundsAreStrictAndTheTauntDrawsItsLastLineLower)
         int Repeats, Speed, FrameTime;
     };
     const Case cases[] = {
-        {300, true, 0, 8, 100}, {270, true, 0, 8, 100},  {269, true, 1, 11, 80}, {121, false, 1, 11, 80},
-        {120, true, 0, 8, 100}, {119, true, 2, 14, 60},  {119, false, 0, 8, 100}, {59, false, 2, 14, 70},
+        {300, true, 0, 8, 100}, {270, true, 0, 8, 100}, {269, true, 1, 11, 80},  {121, false, 1, 11, 80},
+        {120, true, 0, 8, 100}, {119, true, 2, 14, 60}, {119, false, 0, 8, 100}, {59, false, 2, 14, 70},
         {1, true, 2, 14, 60},   {0, true, 0, 8, 100},
     };
     for (const Case& c : cases) {
@@ -163,7 +163,9 @@ TEST_F(Boss89Test, EachActionsLengthAndWhatItLeaves) {
     };
     // A shooting pass fires two bolts; below nine tenths a taunt's shooting runs a second pass.
     const Case cases[] = {
-        {Boss89::Shoot, 300, 139, 2},  {Boss89::Taunt, 300, 211, 2}, {Boss89::Taunt, 200, 293, 4},
+        {Boss89::Shoot, 300, 139, 2},
+        {Boss89::Taunt, 300, 211, 2},
+        {Boss89::Taunt, 200, 293, 4},
         {Boss89::Stunned, 300, 139, 0},
     };
     for (const Case& c : cases) {
@@ -232,9 +234,8 @@ TEST_F(Boss89Test, ARamStunsItAgainstAWallOrGateButPinsAPlayerCaughtBetween) {
         int Health;  // the player's health after the ram, from 20
         int Action;
     };
-    const Case cases[] = {{false, false, 20, Boss89::Stunned},
-                          {true, false, 15, Boss89::Taunt},
-                          {false, true, 20, Boss89::Stunned}};
+    const Case cases[] = {
+        {false, false, 20, Boss89::Stunned}, {true, false, 15, Boss89::Taunt}, {false, true, 20, Boss89::Stunned}};
     for (const Case& c : cases) {
         SetUp();
         ClearLiveLists();
@@ -308,8 +309,12 @@ TEST_F(Boss89Test, DefeatBurstsTheCratesLeavesShotsToTheFirstBlastAndThrowsTheRe
         while (boss->Alive && frames < 300) {
             boss->Update(Time());
             ++frames;
-            if (boss->Dying == 29) { EXPECT_TRUE(shot->Alive); }
-            if (boss->Dying == 30) { EXPECT_FALSE(shot->Alive); }
+            if (boss->Dying == 29) {
+                EXPECT_TRUE(shot->Alive);
+            }
+            if (boss->Dying == 30) {
+                EXPECT_FALSE(shot->Alive);
+            }
         }
         EXPECT_EQ(frames, 150);
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss89::DefeatStoryValue);
@@ -349,7 +354,9 @@ TEST_F(Boss89Test, AShotLightsItsEyeForFiveFramesAndTheTallFlareForThree) {
         batch.End();
         EXPECT_EQ(batch.Recorded().size(), draws) << stage;
         for (const auto& d : batch.Recorded())
-            if (d.Texture == asset::AssetCrusherEye) { EXPECT_EQ(d.Source->X, (stage + 1) * 17); }
+            if (d.Texture == asset::AssetCrusherEye) {
+                EXPECT_EQ(d.Source->X, (stage + 1) * 17);
+            }
     }
 }
 

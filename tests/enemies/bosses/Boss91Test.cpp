@@ -128,7 +128,7 @@ TEST_F(Boss91Test, ShotsHurtItDuringTheDescentButOnlyOutsideTheFlashGuard) {
     boss->TakeHit(*second);
     EXPECT_EQ(boss->Health, Boss91::DefaultHealth - 7);  // the second met a flash of 60 >= 50
     EXPECT_FALSE(second->Alive);                         // and was spent all the same
-    Step(1);  // 60 - 2 x 16 = 28: below the guard again
+    Step(1);                                             // 60 - 2 x 16 = 28: below the guard again
     auto third = AddShot(boss->Position, 7);
     boss->TakeHit(*third);
     EXPECT_EQ(boss->Health, Boss91::DefaultHealth - 14);
@@ -161,9 +161,7 @@ TEST_F(Boss91Test, HitKindsTakeTheirOwnDamage) {
 
 TEST_F(Boss91Test, AFallingShotFromAboveBitesOnceThenHitsAsUsual) {
     StartFight();
-    auto fromAbove = [&] {
-        return AddShot(boss->Position + fw::Vector2(0.0f, -100.0f), 2);
-    };
+    auto fromAbove = [&] { return AddShot(boss->Position + fw::Vector2(0.0f, -100.0f), 2); };
     auto shot = fromAbove();
     shot->Velocity = {0.0f, 6.0f};
     boss->TakeHit(*shot);
@@ -240,8 +238,8 @@ TEST_F(Boss91Test, EachActionsLengthAndWhatItFires) {
         int missiles, rays, orbs, floorOrbs, splitters, marks;
     };
     const Case cases[] = {
-        {Boss91Action::Hover, 2048, 0, 0, 0, 0, 0, 0},       // 16 frames of 128 ms
-        {Boss91Action::Missiles, 6528, 6, 0, 0, 0, 0, 0},    // six 1008 ms steps, the last launcher's 10 frames
+        {Boss91Action::Hover, 2048, 0, 0, 0, 0, 0, 0},        // 16 frames of 128 ms
+        {Boss91Action::Missiles, 6528, 6, 0, 0, 0, 0, 0},     // six 1008 ms steps, the last launcher's 10 frames
         {Boss91Action::AimedBeams, 8064, 0, 36, 0, 0, 0, 6},  // six beams of six invisible shots each
         {Boss91Action::BeamVolley, 3264, 0, 36, 0, 0, 0, 6},  // the same at 208 ms steps
         {Boss91Action::Bursts, 1888, 0, 0, 6, 0, 0, 0},

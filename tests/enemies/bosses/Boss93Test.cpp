@@ -17,10 +17,10 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
-#include "shell/AssetNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/OneShotEffect.h"
 #include "objects/structures/ConveyorBlock.h"
+#include "shell/AssetNames.h"
 #include "shell/ClearRecords.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -92,9 +92,8 @@ TEST_F(Boss93Test, EachActionsLengthAndWhatItLeaves) {
     // Volleys: four of 2, 3, 2 and 3 shots; aimed shots: eleven; minions: fourteen; the beams: two
     // target marks, a ray every frame of the first beam's 2.5 s and the second's last 0.75 s.
     const Case cases[] = {
-        {Boss93::Roar, 35, 0, 0, 0, 0},        {Boss93::Volleys, 248, 10, 0, 0, 0},
-        {Boss93::AimedShots, 461, 11, 0, 0, 0}, {Boss93::Minions, 84, 0, 0, 14, 0},
-        {Boss93::Shiver, 42, 0, 0, 0, 0},       {Boss93::CueCycles, 86, 0, 0, 0, 0},
+        {Boss93::Roar, 35, 0, 0, 0, 0},     {Boss93::Volleys, 248, 10, 0, 0, 0}, {Boss93::AimedShots, 461, 11, 0, 0, 0},
+        {Boss93::Minions, 84, 0, 0, 14, 0}, {Boss93::Shiver, 42, 0, 0, 0, 0},    {Boss93::CueCycles, 86, 0, 0, 0, 0},
         {Boss93::Beams, 258, 0, 203, 0, 2},
     };
     for (const Case& c : cases) {
@@ -116,7 +115,9 @@ TEST_F(Boss93Test, EachActionsLengthAndWhatItLeaves) {
         EXPECT_EQ(marks, c.Marks) << c.Action;
     }
     for (const auto& foe : level->Foes)
-        if (auto* minion = dynamic_cast<Foe115*>(foe.get())) { EXPECT_EQ(minion->ContactDamage, 3); }
+        if (auto* minion = dynamic_cast<Foe115*>(foe.get())) {
+            EXPECT_EQ(minion->ContactDamage, 3);
+        }
 }
 
 TEST_F(Boss93Test, CeilingButtsDropThreeCratesUnderTheOpeningsAndShakeTheProps) {
@@ -124,16 +125,18 @@ TEST_F(Boss93Test, CeilingButtsDropThreeCratesUnderTheOpeningsAndShakeTheProps) 
     EXPECT_TRUE(boss->ActionDone);
     EXPECT_LT(frames, 400);
     EXPECT_GE(boss->Position.Y, 348.0f - 100.0f);
-    boss->Actions = {Boss93::Bob};  // nothing more of its own while the crates come down
+    boss->Actions = {Boss93::Bob};                       // nothing more of its own while the crates come down
     for (int i = 0; i < 120; ++i) boss->Update(Time());  // the rest of the crate run
     EXPECT_EQ(MawFoesOf<FallingCrate>(*level), 3u);
     EXPECT_EQ(boss->CrateCountdown, Boss93::NoCrateRun);
     for (const auto& foe : level->Foes)
-        if (dynamic_cast<FallingCrate*>(foe.get())) { EXPECT_EQ(foe->Position.X, 896.0f); }
+        if (dynamic_cast<FallingCrate*>(foe.get())) {
+            EXPECT_EQ(foe->Position.X, 896.0f);
+        }
 }
 
 TEST_F(Boss93Test, CrateDropsFallUnderTheCeilingsOpenings) {
-    const std::pair<float, int> cases[] = {{0.0f, 832},     {800.0f, 840},   {857.0f, 896},  {919.0f, 896},
+    const std::pair<float, int> cases[] = {{0.0f, 832},     {800.0f, 840},   {857.0f, 896},   {919.0f, 896},
                                            {920.0f, 1024},  {983.0f, 1024},  {1048.0f, 1088}, {1111.0f, 1088},
                                            {1112.0f, 1216}, {1175.0f, 1216}, {1200.0f, 1240}, {1300.0f, 1280}};
     for (const auto& [x, drop] : cases) EXPECT_EQ(Boss93::CrateDropX(x), drop) << x;
@@ -177,7 +180,9 @@ TEST_F(Boss93Test, TheSecondBeamAimsOnceLateAndBothFireTogetherAtTheEnd) {
     for (int i = 0; i < 400 && !boss->ActionDone; ++i) {
         boss->Update(Time());
         if (boss->BeamTimer > 0.0f && firstAim == 0.0f) firstAim = boss->BeamAngle1;
-        if (boss->BeamTimer > 1750.0f) { EXPECT_EQ(boss->BeamAngle2, 0.0f); }
+        if (boss->BeamTimer > 1750.0f) {
+            EXPECT_EQ(boss->BeamAngle2, 0.0f);
+        }
         if (boss->BeamTimer > 0.0f && boss->BeamTimer < 750.0f) both = true;
         if (boss->BeamTimer > 0.0f && boss->BeamTimer < 1500.0f) {
             EXPECT_NE(boss->BeamAngle2, 0.0f);
@@ -272,8 +277,10 @@ TEST_F(Boss93Test, TheBeamsShineInTheGlowLayerWhileTheyFire) {
         float Timer;
         size_t Beams, Flares;
     };
-    const Case cases[] = {{Boss93::Beams, 0.0f, 0, 0},    {Boss93::Beams, 3000.0f, 0, 2},
-                          {Boss93::Beams, 2000.0f, 1, 2}, {Boss93::Beams, 500.0f, 2, 2},
+    const Case cases[] = {{Boss93::Beams, 0.0f, 0, 0},
+                          {Boss93::Beams, 3000.0f, 0, 2},
+                          {Boss93::Beams, 2000.0f, 1, 2},
+                          {Boss93::Beams, 500.0f, 2, 2},
                           {Boss93::Volleys, 500.0f, 0, 0}};
     EntityRenderer renderer;
     renderer.FlareGlow = std::make_shared<fw::Texture2D>("flare", 90, 90);

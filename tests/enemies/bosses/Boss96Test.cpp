@@ -13,17 +13,17 @@
 #include "../EnemyTestSupport.h"
 #include "combat/FoeShot30.h"
 #include "combat/FoeShot31.h"
-#include "objects/features/TemporarySprite.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
 #include "enemies/bosses/Boss96.h"
 #include "enemies/bosses/ScriptedBoss.h"
 #include "enemies/foes2/Foe161.h"
+#include "level/KindNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/features/TemporarySprite.h"
 #include "objects/structures/Shutter.h"
-#include "level/KindNames.h"
 #include "shell/Achievements.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
@@ -191,9 +191,9 @@ TEST_F(WyrmTest, TheRisenBodyIsAColumnThatThrowsThePlayerAwayFromTheHallsMiddle)
         float knockX;
     };
     const Case cases[] = {
-        {600.0f, 350.0f, 600.0f, true, 10.0f},    {600.0f, 350.0f, 647.0f, true, 10.0f},
-        {600.0f, 350.0f, 648.0f, false, 0.0f},    {1470.0f, 350.0f, 1440.0f, true, -10.0f},
-        {600.0f, 500.0f, 600.0f, false, 0.0f},    {600.0f, 720.0f, 600.0f, false, 0.0f},
+        {600.0f, 350.0f, 600.0f, true, 10.0f}, {600.0f, 350.0f, 647.0f, true, 10.0f},
+        {600.0f, 350.0f, 648.0f, false, 0.0f}, {1470.0f, 350.0f, 1440.0f, true, -10.0f},
+        {600.0f, 500.0f, 600.0f, false, 0.0f}, {600.0f, 720.0f, 600.0f, false, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.wyrmX + c.wyrmY + c.playerCentreX);
@@ -223,7 +223,8 @@ TEST_F(WyrmTest, ItsHeadTouchingThePlayerCostsHimTwo) {
 TEST_F(WyrmTest, FallingHealthWakesOneHatchPerEighthThenEveryHatchLeft) {
     std::vector<std::shared_ptr<FoeWaveSpawner>> hatches;
     for (int i = 0; i < 6; ++i) {
-        hatches.push_back(std::make_shared<FoeWaveSpawner>(fw::Vector2(200.0f + 150.0f * static_cast<float>(i), 128.0f)));
+        hatches.push_back(
+            std::make_shared<FoeWaveSpawner>(fw::Vector2(200.0f + 150.0f * static_cast<float>(i), 128.0f)));
         level->Objects.push_back(hatches.back());
     }
     auto awake = [&] {

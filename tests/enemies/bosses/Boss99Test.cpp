@@ -323,7 +323,8 @@ TEST_F(Boss99Test, AValueWithoutAStepMovesTheTableOnOnceSheStandsStill) {
 }
 
 TEST_F(Boss99Test, TilePassesStayInsideTheGridWhereverSheIs) {
-    for (const fw::Vector2 at : {fw::Vector2(-500.0f, -900.0f), fw::Vector2(5000.0f, 5000.0f), fw::Vector2(10.0f, 1270.0f)}) {
+    for (const fw::Vector2 at :
+         {fw::Vector2(-500.0f, -900.0f), fw::Vector2(5000.0f, 5000.0f), fw::Vector2(10.0f, 1270.0f)}) {
         StartEntry(Boss99::Charge, 640.0f);
         boss->Position = at;
         for (int i = 0; i < 5; ++i) boss->Update(Time());

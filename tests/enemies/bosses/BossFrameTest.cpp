@@ -23,9 +23,9 @@
 namespace game::test {
 namespace {
 
-constexpr int ActionSlow = 3;     // finishes on its third frame
-constexpr int ActionQuick = 7;    // finishes on its first frame
-constexpr int ActionChain = 8;    // hands over to ActionQuick without touching the table
+constexpr int ActionSlow = 3;      // finishes on its third frame
+constexpr int ActionQuick = 7;     // finishes on its first frame
+constexpr int ActionChain = 8;     // hands over to ActionQuick without touching the table
 constexpr int ActionMissing = 99;  // no code
 
 class FixtureBoss : public BossFrame {

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/PlayerShot40.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/Boss89.h"
@@ -105,7 +104,7 @@ protected:
         box.PerformAction(26);
         ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
         MainGame::PlayerInstance->Position.X = 1100.0f;  // closer, for the pictures; still left of the slam line
-        Steps(60);  // the roar, then the first beam charging
+        Steps(60);                                       // the roar, then the first beam charging
         EXPECT_GE(boss->ActionIndex, 1);
         EXPECT_GT(DrawsOf(asset::AssetMawBody), 0);
         Screenshot("maw-fight");
@@ -121,7 +120,9 @@ protected:
         EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
         EXPECT_TRUE(HasReward(level));
         for (const auto& object : level.Objects)
-            if (auto* belt = dynamic_cast<ConveyorBlock*>(object.get())) { EXPECT_EQ(belt->Parameter.X, 0.0f); }
+            if (auto* belt = dynamic_cast<ConveyorBlock*>(object.get())) {
+                EXPECT_EQ(belt->Parameter.X, 0.0f);
+            }
     }
 };
 

@@ -9,18 +9,17 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/PlayerShot50.h"
 #include "dialogue/DialogueBox.h"
+#include "dialogue/ScenePieceController.h"
 #include "enemies/bosses/Boss91.h"
 #include "level/Level.h"
+#include "level/LevelQuery.h"
 #include "shell/AssetNames.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SaveFolder.h"
-#include "dialogue/ScenePieceController.h"
-#include "level/LevelQuery.h"
 #include "ui/Hud.h"
 
 namespace game {
@@ -85,7 +84,7 @@ TEST_F(FinalBossRunTest, TheFortressFallsToTheLastShotAndTheEndingLeadsToTheEndi
     boss->Dying = 15;
     Steps(6);
     EXPECT_FALSE(MainGame::HudVisible);  // hidden at the twentieth dying frame
-    boss->Dying = 190;                    // on to the blasts of the second half
+    boss->Dying = 190;                   // on to the blasts of the second half
     Steps(12);
     Screenshot("dying");
     boss->Dying = 380;
@@ -96,8 +95,8 @@ TEST_F(FinalBossRunTest, TheFortressFallsToTheLastShotAndTheEndingLeadsToTheEndi
     // The ending: its clock moved on to the closing lines and the change of level.
     boss->EndingClock = 10900;
     boss->Dying = 699;
-    ASSERT_TRUE(StepUntil([&] { return MainGame::CurrentLevelName() == levelname::LevelNameFinale && Playing(); },
-                          120));
+    ASSERT_TRUE(
+        StepUntil([&] { return MainGame::CurrentLevelName() == levelname::LevelNameFinale && Playing(); }, 120));
     EXPECT_TRUE(MainGame::PlayerInstance->ControlsLocked);
     // The scene's first lines come once the hero has woken; closing them sets the scene.
     ASSERT_TRUE(StepUntil([&] { return Talking(); }, 200));

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/PlayerShot40.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/GateBoss.h"
@@ -43,8 +42,9 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
     DialogueBox& box = *MainGame::DialogueBoxInstance;
     const bool talking = StepUntil([&] { return !box.Lines.empty(); }, 120);
     Screenshot("arrival");
-    ASSERT_TRUE(talking) << MainGame::ProgressRecordInstance->StoryProgress << " " << MainGame::PlayerInstance->Position.X
-                         << "," << MainGame::PlayerInstance->Position.Y << " " << MainGame::PlayerInstance->OnGround;
+    ASSERT_TRUE(talking) << MainGame::ProgressRecordInstance->StoryProgress << " "
+                         << MainGame::PlayerInstance->Position.X << "," << MainGame::PlayerInstance->Position.Y << " "
+                         << MainGame::PlayerInstance->OnGround;
     EXPECT_GT(DrawsOf(asset::AssetGateBossSheet), 0);
     Screenshot("arrival");
     boss->Health = kGateBossHealth;

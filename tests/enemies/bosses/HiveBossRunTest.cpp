@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "combat/PlayerShot40.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/Boss99.h"
@@ -112,8 +111,8 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     player.Position = reward->Position + fw::Vector2(-32.0f, -32.0f);
     ASSERT_TRUE(StepUntil([&] { return encounter->ExitTimer > 0; }, 30));
     encounter->ExitTimer = BossEncounter::ExitMs - 100;  // the last moments of its five seconds
-    ASSERT_TRUE(StepUntil(
-        [&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom; }, 300));
+    ASSERT_TRUE(
+        StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom; }, 300));
     if (auto bottomFloor = levelquery::First<BackdropFloor>(*MainGame::CurrentLevel)) bottomFloor->Position.Y = -24.0f;
     Steps(40);
     Screenshot("bottom");

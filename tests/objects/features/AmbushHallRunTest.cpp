@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "enemies/foes2/Foe163.h"
 #include "fw/Input.h"
 #include "level/Level.h"

@@ -32,8 +32,8 @@ TEST(CharacterFileValuesTest, LooksAndScriptCountsAreHeldToTheirRanges) {
         const char* value;
         int expected;
     } rows[] = {
-        {kind::KindTalkingNpc, KeyTalkLook, "99", 42},       {kind::KindTalkingNpc, KeyTalkLook, "-3", 0},
-        {kind::KindTalkingNpc, KeyTalkScriptCount, "9", 5},  {kind::KindSimpleNpc, KeySimpleScriptCount, "-1", 0},
+        {kind::KindTalkingNpc, KeyTalkLook, "99", 42},         {kind::KindTalkingNpc, KeyTalkLook, "-3", 0},
+        {kind::KindTalkingNpc, KeyTalkScriptCount, "9", 5},    {kind::KindSimpleNpc, KeySimpleScriptCount, "-1", 0},
         {kind::KindShootableNpc, KeyShootScriptCount, "6", 5}, {kind::KindWanderingNpc, KeyWanderScriptCount, "70", 5},
     };
     for (const Row& row : rows) {

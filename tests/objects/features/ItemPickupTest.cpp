@@ -50,7 +50,7 @@ protected:
         ObjectTest::SetUp();
         hud = std::make_shared<Hud>();
         MainGame::HudInstance = hud;
-        InputState::PadActive = false;  // a keyboard player: the key hints
+        InputState::PadActive = false;    // a keyboard player: the key hints
         progress->AcquiredItems.clear();  // a new record counts the charge gun as had
         player->MaxEnergy = 9;
         player->Energy = 9;

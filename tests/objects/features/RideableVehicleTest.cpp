@@ -134,8 +134,12 @@ TEST_F(RideableVehicleTest, DismountIsRefusedInTheAirDuringAMessageOrABubbleAndR
         void (*undo)(RideableVehicle&);
     };
     const Case cases[] = {
-        {"message", [](RideableVehicle&) { MainGame::NoteTimer = 1; }, [](RideableVehicle&) { MainGame::NoteTimer = 0; }},
-        {"bubble", [](RideableVehicle&) { MainGame::SpeechBubbleInstance->AddLine("t", "x", {0.0f, 0.0f}); },
+        {"message", [](RideableVehicle&) { MainGame::NoteTimer = 1; },
+         [](RideableVehicle&) { MainGame::NoteTimer = 0; }},
+        {"bubble",
+         [](RideableVehicle&) {
+             MainGame::SpeechBubbleInstance->AddLine("t", "x", {0.0f, 0.0f});
+         },
          [](RideableVehicle&) { MainGame::SpeechBubbleInstance->Lines.clear(); }},
         {"cool-down", [](RideableVehicle& v) { v.MountCooldown = 2; }, [](RideableVehicle& v) { v.MountCooldown = 0; }},
     };

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-
 #include "fw/Input.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"

@@ -120,12 +120,12 @@ TEST_F(RunTimeObjectTest, PlatformsCarryALandingPlayerButNotARisingOrJettingOne)
         bool Jet;
         bool Lands;
     } cases[] = {
-        {{110.0f, 340.0f}, 5.0f, false, true},    // feet in its top strip
-        {{110.0f, 340.0f}, -9.0f, false, true},   // rising slowly still lands
-        {{110.0f, 340.0f}, -10.0f, false, false}, // rising fast passes through
-        {{110.0f, 340.0f}, 5.0f, true, false},    // under the jet
-        {{110.0f, 300.0f}, 5.0f, false, false},   // feet above the strip
-        {{220.0f, 340.0f}, 5.0f, false, false},   // feet box only touches its right edge
+        {{110.0f, 340.0f}, 5.0f, false, true},     // feet in its top strip
+        {{110.0f, 340.0f}, -9.0f, false, true},    // rising slowly still lands
+        {{110.0f, 340.0f}, -10.0f, false, false},  // rising fast passes through
+        {{110.0f, 340.0f}, 5.0f, true, false},     // under the jet
+        {{110.0f, 300.0f}, 5.0f, false, false},    // feet above the strip
+        {{220.0f, 340.0f}, 5.0f, false, false},    // feet box only touches its right edge
     };
     for (const auto& c : cases) {
         DroppedObject platform(fw::Vector2(100.0f, 400.0f), 512, 2.0f, 40.0f);
@@ -346,7 +346,9 @@ TEST_F(TouchSpawnerTest, BandContactHoldsThePlayerUnlessPoweredUpOrTeleporting) 
         int Teleport;
         bool Hurt;
     } cases[] = {
-        {280.0f, 0, 0, true},  {280.0f, 1, 0, false}, {280.0f, 0, 1, false},
+        {280.0f, 0, 0, true},
+        {280.0f, 1, 0, false},
+        {280.0f, 0, 1, false},
         {326.0f, 0, 0, false},  // only the band's shifted sweep box would reach him
     };
     for (const auto& c : cases) {
@@ -366,10 +368,11 @@ TEST_F(TouchSpawnerTest, OutOfRangeValuesFromTheFileAreKeptInRangeWithALogLine) 
     using namespace key;
     test::LogCapture log;
     test::LevelFile file;
-    file.Objects = test::Object(kind::KindTouchSpawner, 10, 10,
-                                {{KeySpawnStartX, "3e38"}, {KeySpawnStopY, "-3e38"}, {KeySpawnLineX, "1e20"},
-                                 {KeyVectorX, "1e30"}}) +
-                   test::Object(kind::KindDropper, 20, 10, {{KeyBoxHeight, "640"}, {KeyVectorY, "-2e30"}});
+    file.Objects =
+        test::Object(
+            kind::KindTouchSpawner, 10, 10,
+            {{KeySpawnStartX, "3e38"}, {KeySpawnStopY, "-3e38"}, {KeySpawnLineX, "1e20"}, {KeyVectorX, "1e30"}}) +
+        test::Object(kind::KindDropper, 20, 10, {{KeyBoxHeight, "640"}, {KeyVectorY, "-2e30"}});
     auto loaded = test::LoadLevel(file);
     ASSERT_NE(loaded, nullptr);
     auto spawner = test::First<TouchSpawner>(loaded->Objects);

@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 using testfiles::ReadText;
 
 class SpawnYardRunTest : public ::testing::Test {
@@ -46,17 +45,19 @@ protected:
 
     // Continue the slot on the title, then the input, its frames counted as if play had begun at 300.
     int Run(const std::string& input, int frames, const std::string& shots) {
-        std::ofstream(dir_ / "walk.txt") << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
+        std::ofstream(dir_ / "walk.txt") << titlekeys::ContinueSlot1
+                                         << titlekeys::Shifted(input, titlekeys::ContinueShift);
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                    " --headless --frames " + std::to_string(frames + titlekeys::ContinueShift) + " --seed 2 --documents " +
-                                    (dir_ / "docs").string() + " --input " + (dir_ / "walk.txt").string() + shots +
-                                    " --screenshot " + (dir_ / "end.png").string() + " > " +
-                                    (dir_ / "walk.out").string() + " 2>&1";
+                                    " --headless --frames " + std::to_string(frames + titlekeys::ContinueShift) +
+                                    " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
+                                    (dir_ / "walk.txt").string() + shots + " --screenshot " +
+                                    (dir_ / "end.png").string() + " > " + (dir_ / "walk.out").string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string ShotAt(int frame, const std::string& name) const {
-        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" + (dir_ / (name + ".png")).string();
+        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" +
+               (dir_ / (name + ".png")).string();
     }
 
     fs::path dir_;

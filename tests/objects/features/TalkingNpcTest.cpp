@@ -6,8 +6,8 @@
 #include "dialogue/DialogueTestSupport.h"
 #include "fw/ContentManager.h"
 #include "fw/Texture2D.h"
-#include "shell/MainGame.h"
 #include "objects/features/TalkingNpc.h"
+#include "shell/MainGame.h"
 
 namespace game::dialoguetest {
 namespace {

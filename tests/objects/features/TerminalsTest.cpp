@@ -196,8 +196,8 @@ TEST_F(TerminalsTest, TwoDestinationsUnlockThemselvesWhenTheirStationNearsTheVie
         fw::Vector2 camera;
         bool unlocked;
     } rows[] = {
-        {1, {5000.0f, 400.0f}, {640.0f, 700.0f}, true},   // only the vertical distance counts
-        {1, {640.0f, 400.0f}, {640.0f, 732.0f}, false},   // 300 exactly is too far
+        {1, {5000.0f, 400.0f}, {640.0f, 700.0f}, true},    // only the vertical distance counts
+        {1, {640.0f, 400.0f}, {640.0f, 732.0f}, false},    // 300 exactly is too far
         {7, {1000.0f, 5000.0f}, {1500.0f, 360.0f}, true},  // only the horizontal distance counts
         {7, {1000.0f, 400.0f}, {1632.0f, 360.0f}, false},
     };

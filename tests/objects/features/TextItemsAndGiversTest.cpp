@@ -277,7 +277,8 @@ TEST_F(GiversTest, PoolHoldsAndReturnsThePlayerOnlyWhenHeFallsWellInside) {
         bool riding;
         bool caught;
     } rows[] = {{988.0f, false, false},  // at the pool's X - 12
-                {989.0f, false, true},   {1143.0f, false, true},
+                {989.0f, false, true},
+                {1143.0f, false, true},
                 {1144.0f, false, false},  // X + 48 at the right edge
                 {1050.0f, true, false}};
     for (const Row& row : rows) {
@@ -329,8 +330,8 @@ protected:
         test::LevelFile file;
         file.Objects = test::Object(kind::KindItemGiver, 16, 16, {{KeyGiverSize, "1"}, {KeyGiverItem, "4"}}) +
                        test::Object(kind::KindItemGiver, 48, 16, {{KeyGiverSize, "1"}, {KeyGiverItem, "2"}}) +
-                       test::Object(kind::KindItemDispenser, 80, 16) + test::Object(kind::KindTalker, 112, 16,
-                                                                                  {{KeyTalkerNote, "12"}}) +
+                       test::Object(kind::KindItemDispenser, 80, 16) +
+                       test::Object(kind::KindTalker, 112, 16, {{KeyTalkerNote, "12"}}) +
                        test::Object(kind::KindOpenableChest, 144, 16);
         auto read = test::LoadLevel(file, "stalls.tmx");
         EXPECT_NE(read, nullptr);

@@ -267,7 +267,6 @@ TEST_F(CheckpointRespawnTest, ADeathAndAContinueBringThePlayerBackAtTheCheckpoin
     EXPECT_EQ(TheCheckpoint()->Activated, 0);
 }
 
-
 // A respawn plays the song saved with the checkpoint when it is a song of the table; a name the table
 // does not know leaves the song the level chose.
 TEST_F(CheckpointRespawnTest, ARespawnPlaysTheCheckpointsSongOnlyWhenTheTableKnowsIt) {

@@ -60,7 +60,8 @@ protected:
     }
 
     int Run(const std::string& input, int frames, const std::string& shots) {
-        std::ofstream(dir_ / "input.txt") << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
+        std::ofstream(dir_ / "input.txt")
+            << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
         const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
                                     " --headless --frames " + std::to_string(frames + titlekeys::ContinueShift) +
                                     " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
@@ -70,7 +71,8 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string ShotAt(int frame, const std::string& name) const {
-        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" + (dir_ / (name + ".png")).string();
+        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" +
+               (dir_ / (name + ".png")).string();
     }
     game::SlotData ReadSlot() const {
         std::vector<uint8_t> bytes;

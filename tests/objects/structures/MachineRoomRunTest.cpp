@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLives = 15;
-constexpr int kAutoGunItem = 3;                             // the acquired item that gives the auto gun
+constexpr int kAutoGunItem = 3;  // the acquired item that gives the auto gun
 
 using testfiles::ReadText;
 
@@ -54,17 +54,19 @@ protected:
     // One run: continue the slot on the title, then the given input, its frames counted as if play
     // had begun at 300; screenshots along the way (their frames counted the same way).
     int Run(const std::string& name, const std::string& input, int frames, const std::string& shots = "") {
-        std::ofstream(dir_ / (name + ".txt")) << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
+        std::ofstream(dir_ / (name + ".txt"))
+            << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
         const std::string command =
             "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --frames " +
-            std::to_string(frames + titlekeys::ContinueShift) + " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
-            (dir_ / (name + ".txt")).string() + shots + " --screenshot " + (dir_ / (name + ".png")).string() + " > " +
-            (dir_ / (name + ".out")).string() + " 2>&1";
+            std::to_string(frames + titlekeys::ContinueShift) + " --seed 2 --documents " + (dir_ / "docs").string() +
+            " --input " + (dir_ / (name + ".txt")).string() + shots + " --screenshot " +
+            (dir_ / (name + ".png")).string() + " > " + (dir_ / (name + ".out")).string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string ShotAt(int frame, const std::string& name) const {
-        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" + (dir_ / (name + ".png")).string();
+        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" +
+               (dir_ / (name + ".png")).string();
     }
 
     fs::path dir_;

@@ -91,7 +91,8 @@ std::vector<LandingRow> LandingRows() {
              return p;
          },
          -10.0f, 56, 11, 7, 4.0f},
-        {"oscillating", [] { return std::make_shared<OscillatingPlatform>(kPlatformAt, kPlatformAt, 3); }, -8.0f, 50, 14, 7, 4.0f},
+        {"oscillating", [] { return std::make_shared<OscillatingPlatform>(kPlatformAt, kPlatformAt, 3); }, -8.0f, 50,
+         14, 7, 4.0f},
         {"ferry travelling",
          [] {
              auto p = std::make_shared<FerryPlatform>(kPlatformAt, kPlatformAt + fw::Vector2(600.0f, -300.0f), 3);
@@ -99,7 +100,8 @@ std::vector<LandingRow> LandingRows() {
              return p;
          },
          -10.0f, 50, 14, 7, 4.0f},
-        {"ferry at rest", [] { return std::make_shared<FerryPlatform>(kPlatformAt, kPlatformAt + fw::Vector2(600.0f, -300.0f), 3); },
+        {"ferry at rest",
+         [] { return std::make_shared<FerryPlatform>(kPlatformAt, kPlatformAt + fw::Vector2(600.0f, -300.0f), 3); },
          -10.0f, 54, 14, 7, 4.0f},
         {"fading", [] { return std::make_shared<FadingPlatform>(kPlatformAt); }, -10.0f, 56, 11, 10, 0.0f},
         {"hidden", [] { return std::make_shared<HiddenLedge>(kPlatformAt); }, -10.0f, 56, 11, 7, 4.0f},

@@ -46,7 +46,8 @@ protected:
     // One run: continue the slot on the title, then the given input, its frames counted as if play
     // had begun at 300; screenshots at the given frames (counted the same way).
     int Run(const std::string& input, int frames, std::initializer_list<int> shotFrames) {
-        std::ofstream(dir_ / "run.txt") << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
+        std::ofstream(dir_ / "run.txt") << titlekeys::ContinueSlot1
+                                        << titlekeys::Shifted(input, titlekeys::ContinueShift);
         std::string shots;
         for (int frame : shotFrames)
             shots += " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" +
