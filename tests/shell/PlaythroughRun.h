@@ -349,14 +349,6 @@ public:
                                              << " (the last is " << record.CheckpointLevel << ")";
     }
 
-    // Walks onto the room's checkpoint, which takes the slot: a continue starts him there.
-    ::testing::AssertionResult WalkOntoTheCheckpoint() {
-        const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
-        if (!checkpoint) return ::testing::AssertionFailure() << "no checkpoint in " << MainGame::CurrentLevelName();
-        WalkTo(checkpoint->Position.X + checkpoint->Size.X / 2.0f - kPlayerHalfWidth);
-        return CheckpointHere();
-    }
-
     // The slot as saved is exactly this story point: the next chain starts from it, so the two join.
     ::testing::AssertionResult SlotIs(const StoryPoint& p) const {
         std::vector<uint8_t> bytes;

@@ -256,7 +256,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
                  return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(60); !talk) return talk;
              if (auto back = t.Route({LevelNameCharacter132Room}); !back) return back;
-             return t.WalkOntoTheCheckpoint();
+             return t.OntoTheCheckpoint();
          },
          8},
         {"story 8: on the launch pad Old Brann has the power back and opens the capsule", 8,

@@ -113,7 +113,7 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
                  if (auto in = t.EnterLevel("swarm_hall.tmx", 96); !in) return in;
-                 return t.WalkOntoTheCheckpoint();
+                 return t.OntoTheCheckpoint();
              });
          },
          16},
