@@ -98,25 +98,16 @@ template <class Base>
 bool RunKey(const KindProperty<Base>& p, Base& thing) {
     if (p.Key == fw::Keys::None) return false;
     if (!(p.Trigger == KeyTrigger::Held ? Held(p.Key) : Pressed(p.Key))) return false;
-    bool acted = false;
-    std::visit(
-        [&](const auto& get) {
-            using G = std::decay_t<decltype(get)>;
-            if constexpr (!std::is_same_v<G, std::monostate>) {
-                auto* field = get(thing);
-                if (!field) return;
-                acted = true;
-                using V = std::remove_pointer_t<decltype(field)>;
-                if constexpr (std::is_same_v<V, bool>) {
-                    if (p.Step.Edit == KeyEdit::Toggle) *field = !*field;
-                } else if constexpr (std::is_same_v<V, fw::Vector2>) {
-                    kindkeys::EditPoint(*field, p.Step);
-                } else {
-                    kindkeys::EditNumber(*field, p.Step, thing.Position);
-                }
-            }
-        },
-        p.Value);
+    const bool acted = VisitField(p, thing, [&](auto& field) {
+        using V = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_same_v<V, bool>) {
+            if (p.Step.Edit == KeyEdit::Toggle) field = !field;
+        } else if constexpr (std::is_same_v<V, fw::Vector2>) {
+            kindkeys::EditPoint(field, p.Step);
+        } else {
+            kindkeys::EditNumber(field, p.Step, thing.Position);
+        }
+    });
     // A value of another class under the kind's name (none is) is left alone rather than cast wrongly,
     // yet its key still ends the chain as the kind's row.
     if (acted && p.AfterKey) p.AfterKey(thing);
@@ -139,20 +130,13 @@ void AddReadout(const KindProperty<Base>& p, const Base& thing, ReadoutLines& ou
     std::string text = p.Label ? p.Label : "";
     if (p.ShowsValue) {
         Base& readable = const_cast<Base&>(thing);  // the getters hand out the field; here it is only read
-        std::visit(
-            [&](const auto& get) {
-                using G = std::decay_t<decltype(get)>;
-                if constexpr (!std::is_same_v<G, std::monostate>) {
-                    const auto* field = get(readable);
-                    if (!field) return;
-                    using V = std::remove_cv_t<std::remove_pointer_t<decltype(field)>>;
-                    if constexpr (std::is_same_v<V, int>) text += IntText(*field);
-                    if constexpr (std::is_same_v<V, float>) text += FloatText(p.Shown ? p.Shown(*field) : *field);
-                    if constexpr (std::is_same_v<V, bool>) text += BoolText(*field);
-                    if constexpr (std::is_same_v<V, fw::Vector2>) text += VectorText(*field);
-                }
-            },
-            p.Value);
+        VisitField(p, readable, [&](const auto& field) {
+            using V = std::remove_cvref_t<decltype(field)>;
+            if constexpr (std::is_same_v<V, int>) text += IntText(field);
+            if constexpr (std::is_same_v<V, float>) text += FloatText(p.Shown ? p.Shown(field) : field);
+            if constexpr (std::is_same_v<V, bool>) text += BoolText(field);
+            if constexpr (std::is_same_v<V, fw::Vector2>) text += VectorText(field);
+        });
     }
     out.push_back({p.Line, text + p.Suffix});
 }

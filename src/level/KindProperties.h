@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -257,6 +258,24 @@ private:
         };
     }
 };
+
+// Calls `fn` with the value's field in `thing`; false when the value has no field or the getter
+// answers none (a thing of another class), and then `fn` is not called.
+template <class Base, class Fn>
+bool VisitField(const KindProperty<Base>& p, Base& thing, Fn&& fn) {
+    bool found = false;
+    std::visit(
+        [&](const auto& get) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(get)>, std::monostate>) {
+                if (auto* field = get(thing)) {
+                    found = true;
+                    fn(*field);
+                }
+            }
+        },
+        p.Value);
+    return found;
+}
 
 // A kind's whole declaration: its values, and whether the file keeps it where it stands now rather
 // than at its home (for things whose home is their patrol or their width).

@@ -81,23 +81,14 @@ inline std::string FloatOrWhole(float v, Stored form) {
 template <class Base>
 void Read(const Found<Base>& found, Base& thing, LevelFileContext& c, const char* noun) {
     const KindProperty<Base>& p = *found.Property;
-    bool applied = false;
-    std::visit(
-        [&](const auto& get) {
-            using G = std::decay_t<decltype(get)>;
-            if constexpr (!std::is_same_v<G, std::monostate>) {
-                auto* field = get(thing);
-                if (!field) return;
-                applied = true;
-                using V = std::remove_pointer_t<decltype(field)>;
-                if constexpr (std::is_same_v<V, int>) detail::ReadInto(*field, p.Form, p.Min, p.Max, c);
-                if constexpr (std::is_same_v<V, float>) detail::ReadInto(*field, p.Form, p.Choices, c);
-                if constexpr (std::is_same_v<V, bool>) detail::ReadInto(*field, c);
-                if constexpr (std::is_same_v<V, fw::Vector2>)
-                    detail::ReadInto(found.IsY ? field->Y : field->X, p.Form, p.Choices, c);
-            }
-        },
-        p.Value);
+    const bool applied = VisitField(p, thing, [&](auto& field) {
+        using V = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_same_v<V, int>) detail::ReadInto(field, p.Form, p.Min, p.Max, c);
+        if constexpr (std::is_same_v<V, float>) detail::ReadInto(field, p.Form, p.Choices, c);
+        if constexpr (std::is_same_v<V, bool>) detail::ReadInto(field, c);
+        if constexpr (std::is_same_v<V, fw::Vector2>)
+            detail::ReadInto(found.IsY ? field.Y : field.X, p.Form, p.Choices, c);
+    });
     if (!applied) {
         c.Warn(std::string("this kind of ") + noun + " has no such property; ignored");
         return;
@@ -111,33 +102,26 @@ void Write(const KindProperty<Base>& p, const Base& thing, Written& out) {
     if (!p.Written()) return;
     // The getters hand out the field to change; here it is only read.
     Base& readable = const_cast<Base&>(thing);
-    std::visit(
-        [&](const auto& get) {
-            using G = std::decay_t<decltype(get)>;
-            if constexpr (!std::is_same_v<G, std::monostate>) {
-                const auto* field = get(readable);
-                if (!field) return;
-                using V = std::remove_cv_t<std::remove_pointer_t<decltype(field)>>;
-                if constexpr (std::is_same_v<V, int>) out.emplace_back(p.Name, LevelObjectWriter::IntText(*field));
-                if constexpr (std::is_same_v<V, bool>) out.emplace_back(p.Name, LevelObjectWriter::BoolText(*field));
-                if constexpr (std::is_same_v<V, fw::Vector2>) {
-                    out.emplace_back(p.Name, detail::FloatOrWhole(field->X, p.Form));
-                    out.emplace_back(p.NameY, detail::FloatOrWhole(field->Y, p.Form));
-                }
-                if constexpr (std::is_same_v<V, float>) {
-                    if (p.Form != Stored::Choice) {
-                        out.emplace_back(p.Name, detail::FloatOrWhole(*field, p.Form));
-                        return;
-                    }
-                    for (size_t code = 0; code < p.Choices.size(); ++code)
-                        if (p.Choices[code] == *field) {
-                            out.emplace_back(p.Name, LevelObjectWriter::IntText(static_cast<int>(code)));
-                            return;
-                        }
-                }
+    VisitField(p, readable, [&](const auto& field) {
+        using V = std::remove_cvref_t<decltype(field)>;
+        if constexpr (std::is_same_v<V, int>) out.emplace_back(p.Name, LevelObjectWriter::IntText(field));
+        if constexpr (std::is_same_v<V, bool>) out.emplace_back(p.Name, LevelObjectWriter::BoolText(field));
+        if constexpr (std::is_same_v<V, fw::Vector2>) {
+            out.emplace_back(p.Name, detail::FloatOrWhole(field.X, p.Form));
+            out.emplace_back(p.NameY, detail::FloatOrWhole(field.Y, p.Form));
+        }
+        if constexpr (std::is_same_v<V, float>) {
+            if (p.Form != Stored::Choice) {
+                out.emplace_back(p.Name, detail::FloatOrWhole(field, p.Form));
+                return;
             }
-        },
-        p.Value);
+            for (size_t code = 0; code < p.Choices.size(); ++code)
+                if (p.Choices[code] == field) {
+                    out.emplace_back(p.Name, LevelObjectWriter::IntText(static_cast<int>(code)));
+                    return;
+                }
+        }
+    });
 }
 
 }  // namespace game::kindfile
