@@ -26,6 +26,10 @@ public:
     virtual void Update(const fw::GameTime& gameTime) = 0;
     // Draws the mode's overlay into the gameplay screen's overlay batch while the mode is on.
     virtual void Draw(fw::SpriteBatch& batch) = 0;
+    // Asks the kinds this mode edits for the marks only an editor shows of them, into the level
+    // pass's batch while the mode is on, so that the marks sort by depth among the tiles and the
+    // kinds as before. The base mode edits no such kind.
+    virtual void DrawKindMarks(fw::SpriteBatch& /*batch*/) {}
 
     bool Enabled = false;                  // the mode is on
     int KindIndex = 0;                     // the kind a click places, an index into the mode's kind list

@@ -21,6 +21,7 @@ public:
     void Save() override;
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
+    void DrawKindMarks(fw::SpriteBatch& batch) override;
 
     // The box a foe is picked by: its size about its centre, truncated toward zero.
     static fw::Rectangle FoeBox(const Enemy& foe);

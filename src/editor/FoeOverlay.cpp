@@ -44,12 +44,15 @@ editor::ReadoutLines EnemyEditor::Readout(const Enemy& foe) {
     return lines;
 }
 
+void EnemyEditor::DrawKindMarks(fw::SpriteBatch& batch) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!Enabled || !level) return;
+    for (size_t i = 0; i < level->Foes.size(); ++i)
+        if (Enemy* foe = level->Foes[i].get(); foe && foe->Alive) foe->DrawEditorMarks(batch);
+}
+
 void EnemyEditor::Draw(fw::SpriteBatch& batch) {
     if (!Enabled) return;
-    Level* level = MainGame::CurrentLevel.get();
-    if (level)
-        for (size_t i = 0; i < level->Foes.size(); ++i)
-            if (Enemy* foe = level->Foes[i].get(); foe && foe->Alive) foe->DrawEditorOverlay(batch);
     const bool dragging = InputState::RightDown();
     if (dragging) editor::DrawDragBox(batch, DragStart);
     const fw::Vector2 mark = editor::MarkPoint();
@@ -60,6 +63,7 @@ void EnemyEditor::Draw(fw::SpriteBatch& batch) {
         for (size_t i = 0; i < clipboard.size(); ++i) clipboard[i]->DrawPreview(batch, mark + clipboard[i]->Position);
     }
     editor::DrawPanel(batch);
+    Level* level = MainGame::CurrentLevel.get();
     const Enemy* subject = level ? ReadoutSubject(*level) : nullptr;
     if (!subject) return;
     for (const editor::ReadoutLine& line : Readout(*subject)) editor::DrawPanelLine(batch, line.Offset, line.Text);

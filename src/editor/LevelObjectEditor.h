@@ -25,6 +25,7 @@ public:
     void Save() override;
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
+    void DrawKindMarks(fw::SpriteBatch& batch) override;
 
     // The depth keys' step and the depth keys on one depth (the slash key is held): those of every
     // mode (editor::DepthKeys).

@@ -79,11 +79,15 @@ editor::ReadoutLines LevelObjectEditor::Readout(LevelObject& subject) {
     return lines;
 }
 
+void LevelObjectEditor::DrawKindMarks(fw::SpriteBatch& batch) {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!Enabled || !level) return;
+    for (size_t i = 0; i < level->Objects.size(); ++i) level->Objects[i]->DrawEditorMarks(batch);
+}
+
 void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
     if (!Enabled) return;
     Level* level = MainGame::CurrentLevel.get();
-    if (level)
-        for (size_t i = 0; i < level->Objects.size(); ++i) level->Objects[i]->DrawEditorOverlay(batch);
     const fw::Vector2 camera = OverlayCameraCentre();
     const bool dragging = InputState::MiddleDown();
     if (dragging)

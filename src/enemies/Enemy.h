@@ -102,10 +102,10 @@ public:
     // The kind's glowing parts in the glow layer (the layer's batch: additive, world coordinates). Most
     // kinds have none; the base draws nothing.
     virtual void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer);
-    // Draws what only the editor shows of the foe (its spawn point, its resting pose) into the
-    // editor's overlay batch, which has the camera transform; called for each live foe while the
-    // foe editor is on. The base shows nothing more.
-    virtual void DrawEditorOverlay(fw::SpriteBatch& /*batch*/) {}
+    // Draws what only the editor shows of the foe (its spawn point, its resting pose); the foe
+    // editor calls it on each live foe while it is on, into the level pass's batch (camera
+    // transform, sorted by depth). The base shows nothing more.
+    virtual void DrawEditorMarks(fw::SpriteBatch& /*batch*/) {}
 
     // --- Kind rules asked by the player's contact passes ---
     // The player's vertical contact pass calls OnStoodOn on a foe that answers true (the bounce

@@ -983,6 +983,9 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
         if (!foe.Alive) continue;  // dead but not yet removed: gone from sight
         if (editing || FoeInView(foe, view) || foe.DrawnOffViewExactClass()) foe.Draw(batch);
     }
+    if (editing)
+        for (EditorMode* mode : EditorModes())
+            if (mode) mode->DrawKindMarks(batch);
     for (size_t i = 0; i < MainGame::CutsceneSprites.size(); ++i) MainGame::CutsceneSprites[i]->Draw(batch);
     if (MainGame::ScreenEffect) MainGame::ScreenEffect->Draw(batch);
     if (MainGame::BlankTexture) {

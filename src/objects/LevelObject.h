@@ -174,10 +174,10 @@ public:
     // The box a mouse drag of the editor picks it by (the base: its position and size truncated,
     // so an object sized to nothing can still be picked).
     virtual fw::Rectangle EditorPickBox() const;
-    // Draws what only the editor shows of the object (a marker, a path, a spot that play hides) into
-    // the editor's overlay batch, which has the camera transform; called while the level-object
-    // editor is on. The base shows nothing more.
-    virtual void DrawEditorOverlay(fw::SpriteBatch& /*batch*/) {}
+    // Draws what only the editor shows of the object (a marker, a path, a spot that play hides); the
+    // level-object editor calls it while it is on, into the level pass's batch (camera transform,
+    // sorted by depth). The base shows nothing more.
+    virtual void DrawEditorMarks(fw::SpriteBatch& /*batch*/) {}
 
 protected:
     // A kind's sheet through the shared content manager; none while there is no content manager

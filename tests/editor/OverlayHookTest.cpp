@@ -1,5 +1,5 @@
-// The editors' overlays ask each kind for what only the editor shows of it: every level object
-// while the level-object editor is on, every live foe while the foe editor is on, nothing while off.
+// The editors ask each kind for the marks only an editor shows of it: every level object while the
+// level-object editor is on, every live foe while the foe editor is on, nothing while off.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -13,12 +13,12 @@ namespace game::test {
 namespace {
 
 struct OverlayHookObject : LevelObject {
-    void DrawEditorOverlay(fw::SpriteBatch&) override { ++Asked; }
+    void DrawEditorMarks(fw::SpriteBatch&) override { ++Asked; }
     int Asked = 0;
 };
 
 struct OverlayHookFoe : Enemy {
-    void DrawEditorOverlay(fw::SpriteBatch&) override { ++Asked; }
+    void DrawEditorMarks(fw::SpriteBatch&) override { ++Asked; }
     int Asked = 0;
 };
 
@@ -32,20 +32,20 @@ protected:
     }
 };
 
-TEST_F(OverlayHookTest, TheObjectEditorAsksEveryObjectOncePerOverlayAndOnlyWhileOn) {
+TEST_F(OverlayHookTest, TheObjectEditorAsksEveryObjectOncePerFrameAndOnlyWhileOn) {
     auto first = Add(std::make_shared<OverlayHookObject>(), {0.0f, 0.0f});
     auto far = Add(std::make_shared<OverlayHookObject>(), {90000.0f, 90000.0f});  // far outside the view
     auto foe = AddFoe<OverlayHookFoe>();
-    RecordDraws([&](fw::SpriteBatch& batch) { editor->Draw(batch); });
+    RecordDraws([&](fw::SpriteBatch& batch) { editor->DrawKindMarks(batch); });
     EXPECT_EQ(first->Asked, 1);
     EXPECT_EQ(far->Asked, 1);
     EXPECT_EQ(foe->Asked, 0) << "foes are the foe editor's";
     editor->Enabled = false;
-    RecordDraws([&](fw::SpriteBatch& batch) { editor->Draw(batch); });
+    RecordDraws([&](fw::SpriteBatch& batch) { editor->DrawKindMarks(batch); });
     EXPECT_EQ(first->Asked, 1);
 }
 
-TEST_F(OverlayHookTest, TheFoeEditorAsksEveryLiveFoeOncePerOverlayAndOnlyWhileOn) {
+TEST_F(OverlayHookTest, TheFoeEditorAsksEveryLiveFoeOncePerFrameAndOnlyWhileOn) {
     editor->Enabled = false;
     auto foes = std::make_shared<EnemyEditor>();
     MainGame::EnemyEditorMode = foes;
@@ -55,12 +55,12 @@ TEST_F(OverlayHookTest, TheFoeEditorAsksEveryLiveFoeOncePerOverlayAndOnlyWhileOn
     dead->Alive = false;  // gone from sight, as in the level pass
     level->Foes.push_back(nullptr);
     auto object = Add(std::make_shared<OverlayHookObject>(), {0.0f, 0.0f});
-    RecordDraws([&](fw::SpriteBatch& batch) { foes->Draw(batch); });
+    RecordDraws([&](fw::SpriteBatch& batch) { foes->DrawKindMarks(batch); });
     EXPECT_EQ(live->Asked, 1);
     EXPECT_EQ(dead->Asked, 0);
     EXPECT_EQ(object->Asked, 0) << "objects are the object editor's";
     foes->Enabled = false;
-    RecordDraws([&](fw::SpriteBatch& batch) { foes->Draw(batch); });
+    RecordDraws([&](fw::SpriteBatch& batch) { foes->DrawKindMarks(batch); });
     EXPECT_EQ(live->Asked, 1);
 }
 

@@ -326,7 +326,7 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
     }
 }
 
-void HoveringGunner::DrawEditorOverlay(fw::SpriteBatch& batch) {
+void HoveringGunner::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!MainGame::BlankTexture) return;
     batch.Draw(MainGame::BlankTexture, SpawnPosition,
                fw::Rectangle(0, 0, static_cast<int>(kHgMarkerSize), static_cast<int>(kHgMarkerSize)),

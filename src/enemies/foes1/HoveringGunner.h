@@ -51,7 +51,7 @@ public:
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     // The editor marks its spawn point.
-    void DrawEditorOverlay(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
     void TouchPlayer() override;

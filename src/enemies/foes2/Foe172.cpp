@@ -41,7 +41,7 @@ void Foe172::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), kSpScale, fw::SpriteEffects::None, Depth);
 }
 
-void Foe172::DrawEditorOverlay(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
+void Foe172::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void Foe172::Draw(fw::SpriteBatch& batch) {
     if (Frame < 0) return;

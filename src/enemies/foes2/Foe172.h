@@ -28,7 +28,7 @@ public:
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     // Play hides it between leaps; the editor shows it resting where it is.
-    void DrawEditorOverlay(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     bool RunsOffView() const override { return true; }  // keeps its leaps out of view

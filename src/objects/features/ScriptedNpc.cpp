@@ -52,7 +52,7 @@ void ScriptedNpc::Draw(fw::SpriteBatch& batch) {
 }
 
 // The visitor's cell, present or not.
-void ScriptedNpc::DrawEditorOverlay(fw::SpriteBatch& batch) {
+void ScriptedNpc::DrawEditorMarks(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre,

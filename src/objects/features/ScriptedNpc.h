@@ -27,7 +27,7 @@ public:
     void PlacedFromFile() override { BaseY = static_cast<int>(Position.Y); }
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void DrawEditorOverlay(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
     void Update(const fw::GameTime& gameTime) override;
 

@@ -29,7 +29,7 @@ void SimpleNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
-void SimpleNpc::DrawEditorOverlay(fw::SpriteBatch& batch) {
+void SimpleNpc::DrawEditorMarks(fw::SpriteBatch& batch) {
     const fw::Rectangle cell(0, 0, SpotMarkerSize, SpotMarkerSize);
     batch.Draw(Texture, Position, cell, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, Depth);

@@ -17,7 +17,7 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     // Play shows nothing of it; the editor shows its spot and, in pink, the point its scripts get.
-    void DrawEditorOverlay(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
 

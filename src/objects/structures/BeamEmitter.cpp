@@ -284,7 +284,7 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
 }
 
 // The sweep of its path, for the editor.
-void BeamEmitter::DrawEditorOverlay(fw::SpriteBatch& batch) {
+void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!MainGame::BlankTexture) return;
     const fw::Vector2 start(static_cast<float>(EmitterTrunc(Start.X)), static_cast<float>(EmitterTrunc(Start.Y)));
     const fw::Color shade = fw::Color::White() * kEmitterPathAlpha;

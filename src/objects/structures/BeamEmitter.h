@@ -30,7 +30,7 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void DrawEditorOverlay(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     // Animation, the path, then each beam: its length from the grid, cut by arrow blocks, its harm.
     void Update(const fw::GameTime& gameTime) override;
 
