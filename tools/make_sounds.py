@@ -2,10 +2,12 @@
 """Sound-effect maker: renders the game's cues from short descriptions into WAV files and sound banks.
 
 Run: python3 tools/make_sounds.py [content folder]
-Every tools/sounds/<group>.txt becomes content/audio/sfx/<cue>.wav for each of its cues plus the bank
-file content/audio/sfx/<group>.xsb; content/audio/sounds.xsb includes every sfx/*.xsb. A new group of
-cues is a new description file: nothing else changes, so groups written in parallel never touch the
-same lines. The output is deterministic (noise comes from a generator seeded by the cue's name).
+Every tools/sounds/<subsystem>.txt (one file per subsystem of the game: the player, weapons, foes,
+bosses, level objects, gear, dialogue, ui, world) becomes content/audio/sfx/<cue>.wav for each of its
+cues plus the bank file content/audio/sfx/<subsystem>.xsb. This tool also writes the sound engine's
+categories (content/audio/game.xgs) and the top bank content/audio/sounds.xsb, which includes every
+sfx/*.xsb, so a new description file needs nothing else changed. The output is deterministic (noise
+comes from a generator seeded by the cue's name).
 
 Description format ('#' at the start of a word starts a comment). A cue starts at the beginning of a line:
 
@@ -39,7 +41,7 @@ Example:
     player_jump Sfx vol=0.7
         wave=square duty=0.25:0.4 freq=300:700 a=0.002 h=0.04 d=0.12 lpf=5000
 
-Adding a cue: name it in the code (a Cue... constant in a name header), describe it in the group's
+Adding a cue: name it in the code (a Cue... constant in a name header), describe it in its subsystem's
 file (a new subsystem starts tools/sounds/<subsystem>.txt), run this tool and commit the file with
 its WAV and bank. The tool lists the cues the code names that no file describes yet, and the
 shell tests fail while one is left. tools/check_audio.py measures what came out.
@@ -498,6 +500,25 @@ def bank_line(cue):
     return " ".join(parts)
 
 
+# The sound engine's categories (name, starting volume) and the top bank, which takes in every group's
+# bank; this tool writes both beside the groups' banks.
+ENGINE_CATEGORIES = (("Music", 1), ("Ambient", 1), ("Sfx", 1))
+TOP_BANK = ("# The game's cues, one bank file per group of cues, each made by tools/make_sounds.py from its\n"
+            "# description file tools/sounds/<group>.txt (with the group's WAV files beside it).\n"
+            "include sfx/*.xsb\n")
+
+
+def write_engine_files(content):
+    folder = os.path.join(content, "audio")
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "game.xgs"), "w", encoding="utf-8") as f:
+        f.write("# Audio categories: name and initial volume\n")
+        for name, volume in ENGINE_CATEGORIES:
+            f.write("category %s %g\n" % (name, volume))
+    with open(os.path.join(folder, "sounds.xsb"), "w", encoding="utf-8") as f:
+        f.write(TOP_BANK)
+
+
 def build(content, sources):
     """Renders every description file; returns the number of cues. Raises DescriptionError."""
     categories = read_categories(content)
@@ -545,6 +566,7 @@ def main(argv):
     content = argv[1] if len(argv) > 1 else os.path.join(HERE, "..", "content")
     sources = sorted(glob.glob(os.path.join(HERE, "sounds", "*.txt")))
     try:
+        write_engine_files(content)
         count = build(content, sources)
     except DescriptionError as e:
         print("make_sounds: %s" % e, file=sys.stderr)

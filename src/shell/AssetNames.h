@@ -297,7 +297,7 @@ inline constexpr const char* AssetDialogueTail = "dialogue/tail";
 // The talking characters' sheets: this folder and the look's sheet number (looks 6 to 9 wear the
 // sheets of looks 0 to 3)
 inline constexpr const char* AssetCharacterSheetFolder = "characters/look";
-// Cut-scene sprites by kind (cell sizes in pixels; drawn by tools/draw_cutscene_art.py)
+// Cut-scene sprites by kind (cell sizes in pixels; drawn by tools/art/cutscene.py)
 inline constexpr const char* AssetCutsceneDefault = "cutscene/blank";       // shown by a kind with no sheet
 inline constexpr const char* AssetCutsceneSpark = "cutscene/spark";         // kind 0: 18 frames of 34x28
 inline constexpr const char* AssetCutsceneFlash = "cutscene/flash";         // kind 1: 6 frames of 27x24
@@ -347,7 +347,7 @@ inline constexpr const char* AssetTitleLogo = "title/logo";
 inline constexpr const char* AssetTitleGlyphs = "title/glyphs";  // 16x16 cells of pad buttons and keys
 
 // Hazards, spawners, props and decorations of the level objects (texture pixels per frame; "gear/"
-// is their folder, drawn by tools/draw_props_art.py)
+// is their folder, drawn by tools/art/gear/hazards_and_props.py)
 inline constexpr const char* AssetEffectStreak = "effect_streak";         // registry: the level layer's streak
 inline constexpr const char* AssetEffectHeavy = "effect_heavy";           // registry: its heavy sprite
 inline constexpr const char* AssetExplosiveCharge = "gear/charge";        // 9 frames of 94x79
@@ -396,7 +396,7 @@ inline constexpr const char* AssetArenaBottom = "gear/arena_bottom";
 inline constexpr const char* AssetArenaMid = "gear/arena_mid";
 inline constexpr const char* AssetArenaHaze = "gear/arena_haze";
 inline constexpr const char* AssetArenaGlow = "gear/arena_glow";  // the near layer's lamps in the glow layer
-// The rideable vehicle, drawn by tools/draw_gear_art.py: 15 x 12 frames of 108x57 (a row per state,
+// The rideable vehicle, drawn by tools/art/gear/vehicle.py: 15 x 12 frames of 108x57 (a row per state,
 // rows 6 to 11 the same in the hurt colours); the second sheet is the other sprite set's.
 inline constexpr const char* AssetVehicle = "gear/vehicle";
 inline constexpr const char* AssetVehicleAlt = "gear/vehicle_alt";

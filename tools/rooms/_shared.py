@@ -62,7 +62,7 @@ THORNS_HALF = Tiles((7, "mark_hazard_half"), (6, "tuft2"))
 GUNNER_CHANCE = Tiles((7, "mark_gunner_chance"))
 
 # Scenery kinds by their row of the catalogue's table (the kind texts come from the game's table);
-# draw_textures.py draws these rows as what their names here say.
+# art/scenery.py draws these rows as what their names here say.
 SCENERY_ROWS, SCENERY_EXTRAS, _ = gamenames.scenery_table()
 
 
