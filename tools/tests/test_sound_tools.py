@@ -120,6 +120,30 @@ voice drums kit=punchy style=rock vol=40
 """
 
 
+class BankTest(unittest.TestCase):
+    """What make_sounds writes around the cues: a bank per description file and the engine's files."""
+
+    def test_each_description_file_becomes_its_own_bank_and_the_top_bank_takes_them_all(self):
+        with tempfile.TemporaryDirectory() as folder:
+            content, sounds = os.path.join(folder, "content"), os.path.join(folder, "sounds")
+            os.makedirs(sounds)
+            files = {"foes": "hit Sfx vol=0.5\n  wave=square d=0.02\n",
+                     "ui": "tick Sfx\n  wave=sine d=0.02\n"}
+            for name, text in files.items():
+                with open(os.path.join(sounds, name + ".txt"), "w", encoding="utf-8") as f:
+                    f.write(text)
+            make_sounds.write_engine_files(content)
+            self.assertEqual(make_sounds.read_categories(content), CATEGORIES)
+            sources = sorted(os.path.join(sounds, n + ".txt") for n in files)
+            self.assertEqual(make_sounds.build(content, sources), 2)
+            sfx = os.path.join(content, "audio", "sfx")
+            self.assertEqual(sorted(os.listdir(sfx)), ["foes.xsb", "hit.wav", "tick.wav", "ui.xsb"])
+            with open(os.path.join(sfx, "foes.xsb"), encoding="utf-8") as f:
+                self.assertEqual(f.read().splitlines()[1:], ["hit Sfx hit.wav 0.5"])
+            with open(os.path.join(content, "audio", "sounds.xsb"), encoding="utf-8") as f:
+                self.assertIn("include sfx/*.xsb", f.read().splitlines())
+
+
 class MusicTest(unittest.TestCase):
     def test_a_song_is_a_module_libmodplug_loads_and_loops(self):
         song = make_music.parse_song(SONG, "test")
