@@ -1,9 +1,13 @@
-"""Small RGBA canvas and PNG writer for the content scripts (standard library only)."""
+"""Small RGBA canvas and PNG writer for the content scripts (standard library only), and the helpers
+the art scripts share: where to write, saving a set of sheets, hit-flash silhouettes."""
 
+import os
 import struct
+import sys
 import zlib
 
 TRANSPARENT = (0, 0, 0, 0)
+WHITE = (255, 255, 255, 255)
 
 
 def hash01(*values):
@@ -34,6 +38,41 @@ def mix(a, b, t):
 
 def rgba(color):
     return tuple(color) + (255,) * (4 - len(color))
+
+
+def content_folder():
+    """The content folder a script writes into: its first argument, else the repository's."""
+    if len(sys.argv) > 1:
+        return sys.argv[1]
+    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
+
+
+def out_path(content, *parts):
+    """The path of a file under the content folder, its folder made."""
+    path = os.path.join(content, *parts)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    return path
+
+
+def save_sheets(sheets, folder):
+    """Saves {name: canvas} as folder/<name>.png."""
+    os.makedirs(folder, exist_ok=True)
+    for name, canvas in sheets.items():
+        canvas.save(os.path.join(folder, name + ".png"))
+
+
+def silhouette(src, ox, oy, w, h, dst, dx, dy, color=WHITE):
+    """Copies the w x h cell of src at (ox, oy) onto dst at (dx, dy) as a flat silhouette: the white
+    hit-flash rows of the foes' and bosses' sheets."""
+    for y in range(h):
+        for x in range(w):
+            if src.get(ox + x, oy + y)[3] > 0:
+                dst.px(dx + x, dy + y, color)
+
+
+def whole_silhouette(src, dst, dx, dy, color=WHITE):
+    """The silhouette of all of src onto dst at (dx, dy)."""
+    silhouette(src, 0, 0, src.width, src.height, dst, dx, dy, color)
 
 
 class Canvas:

@@ -30,7 +30,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, shade  # noqa: E402
 
 OUTLINE = (24, 20, 28, 255)
 SKIN = (236, 196, 160, 255)
@@ -304,7 +304,7 @@ def large_coin():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     for folder in ("characters", "objects", "effects"):
         os.makedirs(os.path.join(content, folder), exist_ok=True)
     chars = os.path.join(content, "characters")

@@ -41,7 +41,7 @@ TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 
 from art.dialogue import character_sheet  # noqa: E402
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, shade  # noqa: E402
 
 OUTLINE = (24, 20, 28, 255)
 EMBER = (255, 150, 60, 255)
@@ -467,7 +467,7 @@ def blank():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     cut = os.path.join(content, "cutscene")
     fly = os.path.join(content, "flight")
     os.makedirs(cut, exist_ok=True)

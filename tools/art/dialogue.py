@@ -17,7 +17,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, shade  # noqa: E402
+from pixelart import Canvas, content_folder, shade  # noqa: E402
 
 OUTLINE = (24, 20, 28, 255)
 WHITE = (255, 255, 255, 255)
@@ -68,7 +68,7 @@ def character_sheet(robe, hood, skin):
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     os.makedirs(os.path.join(content, "dialogue"), exist_ok=True)
     os.makedirs(os.path.join(content, "characters"), exist_ok=True)
     tail().save(os.path.join(content, "dialogue", "tail.png"))

@@ -20,7 +20,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, shade  # noqa: E402
 
 FIRE = [(255, 250, 210), (255, 220, 110), (255, 160, 50), (220, 80, 30), (120, 40, 30)]
 SMOKE = [(235, 235, 240), (200, 200, 210), (160, 160, 172), (110, 110, 122)]
@@ -333,7 +333,7 @@ def debris_sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     groups = {
         "effects": {"blast": effect_sheet(), "flash": flash_sheet(), "spark": spark_sheet(), "jitter": jitter_sheet(),
                     "pickups": pickup_sheet()},

@@ -20,7 +20,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets, shade  # noqa: E402
 
 OUTLINE = (26, 14, 20, 255)
 
@@ -116,11 +116,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "foeshots")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "foeshots"))
 
 
 if __name__ == "__main__":

@@ -15,7 +15,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas  # noqa: E402
+from pixelart import Canvas, content_folder  # noqa: E402
 
 # name, shape, width, height, frames
 GLOWS = [
@@ -80,7 +80,7 @@ def draw(name, shape, w, h, frames):
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     folder = os.path.join(content, "glow")
     os.makedirs(folder, exist_ok=True)
     assert len(GLOWS) == 62

@@ -17,7 +17,7 @@ TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 
 import gamenames  # noqa: E402
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, shade  # noqa: E402
 
 WOOD = (150, 100, 58)
 WOOD_DARK = (98, 62, 36)
@@ -540,7 +540,7 @@ OBJECT_SHEETS = {
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     content = os.path.normpath(content)
     names = gamenames.Names()
     rows, extras, aliases = gamenames.scenery_table()

@@ -13,7 +13,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, shade  # noqa: E402
 import tiledefs  # noqa: E402
 from tiledefs import TILE  # noqa: E402
 
@@ -1161,7 +1161,7 @@ def tile_art(name):
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     out_dir = os.path.join(content, "tiles")
     os.makedirs(out_dir, exist_ok=True)
     sheets = [Canvas(tiledefs.SHEET, tiledefs.SHEET) for _ in range(9)]

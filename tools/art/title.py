@@ -27,7 +27,7 @@ TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
 
 from art.player import SETS  # noqa: E402
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, out_path, shade  # noqa: E402
 
 EMBER = (255, 150, 50, 255)
 GOLD = (255, 214, 110, 255)
@@ -49,12 +49,6 @@ FONT = {
     "W": ["10001", "10001", "10001", "10101", "10101", "11011", "10001"],
     " ": ["00000"] * 7,
 }
-
-
-def out(content, *parts):
-    path = os.path.join(content, *parts)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    return path
 
 
 def lettering(c, s, x, y, scale, colour_at, spacing=1):
@@ -86,7 +80,7 @@ def base(content):
         c.px(x, y, mix((255, 255, 255), (40, 22, 70), y / 200))
     c.disc(470, 215, 34, (255, 200, 120, 255))
     c.disc(470, 215, 28, (255, 226, 160, 255))
-    c.save(out(content, "title", "base.png"))
+    c.save(out_path(content, "title", "base.png"))
 
 
 def pulse(content):
@@ -97,7 +91,7 @@ def pulse(content):
             glow = a * (0.6 + 0.4 * math.exp(-((x - 470) / 160.0) ** 2))
             if glow > 0.02:
                 c.px(x, y, (255, 120, 60, int(150 * glow)))
-    c.save(out(content, "title", "pulse.png"))
+    c.save(out_path(content, "title", "pulse.png"))
 
 
 def ridge(width, height, seed, base_y, amp, colour, top_colour=None):
@@ -115,13 +109,13 @@ def ridge(width, height, seed, base_y, amp, colour, top_colour=None):
 
 
 def layers(content):
-    ridge(640, 100, 1.3, 30, 16, (70, 34, 70, 255), (140, 70, 90, 255)).save(out(content, "title", "mid.png"))
-    ridge(640, 120, 4.1, 40, 12, (40, 20, 44, 255), (90, 44, 60, 255)).save(out(content, "title", "near.png"))
+    ridge(640, 100, 1.3, 30, 16, (70, 34, 70, 255), (140, 70, 90, 255)).save(out_path(content, "title", "mid.png"))
+    ridge(640, 120, 4.1, 40, 12, (40, 20, 44, 255), (90, 44, 60, 255)).save(out_path(content, "title", "near.png"))
     c = ridge(640, 116, 7.7, 8, 4, (22, 12, 20, 255), (60, 30, 30, 255))
     for n in range(60):
         x, y = int(hash01(n, 7) * 640), 14 + int(hash01(n, 8) * 100)
         c.rect(x, y, 2 + int(hash01(n, 9) * 4), 1, (34, 20, 28, 255))
-    c.save(out(content, "title", "foreground.png"))
+    c.save(out_path(content, "title", "foreground.png"))
 
 
 def particles(content):
@@ -141,7 +135,7 @@ def particles(content):
                         c.px(cx + x, cy + y, shade(core + (255,), fade))
                     elif d <= r + 1.5:
                         c.px(cx + x, cy + y, core + (int(110 * fade),))
-    c.save(out(content, "title", "particles.png"))
+    c.save(out_path(content, "title", "particles.png"))
 
 
 def craft_cell(c, ox, oy, frame):
@@ -172,7 +166,7 @@ def craft(content):
     c = Canvas(229 * 7, 114 * 2)
     for f in range(14):
         craft_cell(c, 229 * (f % 7), 114 * (f // 7), f)
-    c.save(out(content, "title", "craft.png"))
+    c.save(out_path(content, "title", "craft.png"))
 
 
 def name(content):
@@ -183,7 +177,7 @@ def name(content):
             (170, 50, 40)]
     lettering(c, s, x0 + 1, 4, 4, lambda row: (60, 20, 20, 255))  # shadow
     lettering(c, s, x0, 3, 4, lambda row: ramp[row] + (255,))
-    c.save(out(content, "title", "name.png"))
+    c.save(out_path(content, "title", "name.png"))
 
 
 def ground_sprites(content):
@@ -196,7 +190,7 @@ def ground_sprites(content):
         for y in range(h):
             w = max(1, 3 - y // 2)
             c.rect(ox + 5 - w // 2 + (f % 2 if y > 2 else 0), 7 - y, w, 1, mix(GOLD, EMBER, y / h))
-    c.save(out(content, "title", "ground_sprites.png"))
+    c.save(out_path(content, "title", "ground_sprites.png"))
 
 
 def sparks(content):
@@ -208,7 +202,7 @@ def sparks(content):
         c.px(ox + 6 + (f % 3) - 1, y, shade(GOLD, 0.6 + 0.4 * bright))
         if f < 10:
             c.px(ox + 6, y + 1, EMBER[:3] + (int(200 * bright),))
-    c.save(out(content, "title", "sparks.png"))
+    c.save(out_path(content, "title", "sparks.png"))
 
 
 def flames(content):
@@ -220,7 +214,7 @@ def flames(content):
             w = max(1, 7 - y // 2 - (f % 2))
             colour = mix((255, 250, 210), (255, 90, 30), y / length)
             c.rect(ox + 6 - w // 2, y, w, 1, colour)
-    c.save(out(content, "title", "flames.png"))
+    c.save(out_path(content, "title", "flames.png"))
 
 
 def hero(content, name_, body, trim, hold):
@@ -243,7 +237,7 @@ def hero(content, name_, body, trim, hold):
             c.line(x + (1 if side < 0 else 0), top + 7, x + (1 if side < 0 else 0), hand_y, shade(body, 0.85))
         if cell == hold:
             c.px(ox + 13, top - 2, GOLD)
-    c.save(out(content, "title", name_ + ".png"))
+    c.save(out_path(content, "title", name_ + ".png"))
 
 
 def intro(content):
@@ -254,11 +248,11 @@ def intro(content):
     c.rect(108, 15, 12, 3, (70, 60, 70, 255))
     c.rect(111, 18, 6, 3, (70, 60, 70, 255))
     c.rect(106, 21, 16, 2, (70, 60, 70, 255))
-    c.save(out(content, "title", "intro.png"))
+    c.save(out_path(content, "title", "intro.png"))
     band = Canvas(10, 33, (238, 228, 214, 255))
     for y in range(33):
         band.px(9, y, mix((250, 240, 226), (226, 212, 196), y / 32))
-    band.save(out(content, "title", "intro_band.png"))
+    band.save(out_path(content, "title", "intro_band.png"))
     anim = Canvas(20, 5)
     shapes = [["00100", "01110", "01110", "11111", "01110"], ["00010", "00110", "01110", "11110", "01110"],
               ["00100", "00100", "01110", "11111", "01110"], ["01000", "01100", "01110", "01111", "01110"]]
@@ -267,7 +261,7 @@ def intro(content):
             for x, bit in enumerate(row):
                 if bit == "1":
                     anim.px(f * 5 + x, y, mix(GOLD, EMBER, y / 4))
-    anim.save(out(content, "title", "intro_anim.png"))
+    anim.save(out_path(content, "title", "intro_anim.png"))
 
 
 def logo(content):
@@ -287,7 +281,7 @@ def logo(content):
             y = 56 - (int(hash01(n, 4) * 50) + f * 4) % 52
             c.px(x, y, EMBER)
         c.px(ox, 0, DEEP)
-    c.save(out(content, "title", "logo.png"))
+    c.save(out_path(content, "title", "logo.png"))
 
 
 # A 3x5 font for the glyphs' letters.
@@ -346,11 +340,11 @@ def glyphs(content):
     cap(16, 112, 16, 16, "RT")
     cap(128, 0, 16, 16, "SP")
     cap(128, 16, 16, 16, "F4")
-    c.save(out(content, "title", "glyphs.png"))
+    c.save(out_path(content, "title", "glyphs.png"))
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     base(content)
     pulse(content)
     layers(content)

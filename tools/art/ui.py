@@ -21,7 +21,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, out_path, shade  # noqa: E402
 
 WHITE = (255, 255, 255, 255)
 INK = (20, 18, 30, 255)
@@ -32,12 +32,6 @@ GOLD = (250, 210, 90, 255)
 WARP_OFFSETS = [(72, -95), (132, -3), (257, 104), (-243, -83), (-108, -15), (-284, 77), (-164, 97), (-88, 133)]
 WARP_MAP_TOP_LEFT = (90, 140)  # screen point of the map picture's top-left corner
 WARP_MAP_SIZE = (1100, 500)
-
-
-def out(content, *parts):
-    path = os.path.join(content, *parts)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    return path
 
 
 def hud_sheet(content):
@@ -54,7 +48,7 @@ def hud_sheet(content):
                 c.px(5 + x, y, (70, 70, 80, 255) if y < 3 else (40, 40, 50, 255))
             elif ch == "F":
                 c.px(5 + x, y, EMBER)
-    c.save(out(content, "ui", "hud_sheet.png"))
+    c.save(out_path(content, "ui", "hud_sheet.png"))
 
 
 def countdown(content):
@@ -64,7 +58,7 @@ def countdown(content):
         c.rect(ox, 0, 76, 20, (10, 12, 24, 230))
         c.frame(ox, 0, 76, 20, edge)
         c.frame(ox + 1, 1, 74, 18, shade(edge, 0.5))
-    c.save(out(content, "ui", "hud_countdown.png"))
+    c.save(out_path(content, "ui", "hud_countdown.png"))
 
 
 def keypad(content):
@@ -87,7 +81,7 @@ def keypad(content):
             c.rect(cx - 40, cy - 40, 80, 80, shade(face, 0.6))
             c.rect(cx - 38, cy - 40, 76, 74, face)
             c.hline(cx - 38, cx + 37, cy - 40, shade(face, 1.4))
-    c.save(out(content, "ui", "hud_keypad.png"))
+    c.save(out_path(content, "ui", "hud_keypad.png"))
 
 
 def key_highlight(content):
@@ -95,7 +89,7 @@ def key_highlight(content):
     for i in range(4):
         a = 255 - i * 50
         c.frame(i, i, 90 - 2 * i, 90 - 2 * i, (255, 220, 90, a))
-    c.save(out(content, "ui", "hud_key.png"))
+    c.save(out_path(content, "ui", "hud_key.png"))
 
 
 def boss_bar(content):
@@ -110,7 +104,7 @@ def boss_bar(content):
             c.hline(0, 699, r * 32 + y, col)
         for x in range(0, 700, 35):  # faint segment marks
             c.vline(x, r * 32 + 4, r * 32 + 27, shade(low, 0.8))
-    c.save(out(content, "ui", "hud_bar.png"))
+    c.save(out_path(content, "ui", "hud_bar.png"))
 
 
 def menu_cell(content):
@@ -119,7 +113,7 @@ def menu_cell(content):
     c.frame(1, 1, 24, 22, (255, 255, 255, 120))
     for x, y in ((0, 0), (25, 0), (0, 23), (25, 23)):
         c.px(x, y, (0, 0, 0, 0))
-    c.save(out(content, "ui", "menu_cell.png"))
+    c.save(out_path(content, "ui", "menu_cell.png"))
 
 
 def warp_map(content):
@@ -159,7 +153,7 @@ def warp_map(content):
     for px, py in points:
         c.disc(px, py, 22, (30, 30, 40, 160))
     c.frame(0, 0, w, h, (140, 150, 170, 255))
-    c.save(out(content, "ui", "warp_map.png"))
+    c.save(out_path(content, "ui", "warp_map.png"))
 
 
 def warp_icons(content):
@@ -178,7 +172,7 @@ def warp_icons(content):
     for y in range(5):
         c.hline(7 + y // 2, 13 - y // 2, 24 + y, (255, 90, 60, 255))
     c.rect(9, 29, 3, 3, (255, 90, 60, 255))
-    c.save(out(content, "ui", "warp_icons.png"))
+    c.save(out_path(content, "ui", "warp_icons.png"))
 
 
 def sky(c, ox, oy, t):
@@ -203,10 +197,10 @@ def credits_art(content):
         r = 3 + f * 3
         sheet.disc(ox + 160, oy + 150 - f * 8, r, EMBER)
         sheet.disc(ox + 160, oy + 150 - f * 8, max(1, r - 3), GOLD)
-    sheet.save(out(content, "credits", "opening.png"))
+    sheet.save(out_path(content, "credits", "opening.png"))
     back = Canvas(320, 180)
     sky(back, 0, 0, 1.0)
-    back.save(out(content, "credits", "backdrop.png"))
+    back.save(out_path(content, "credits", "backdrop.png"))
     for k, (x, y) in enumerate([(40, 30), (270, 22), (110, 70), (215, 95)]):
         star = Canvas(320, 180)
         for d in range(-4, 5):
@@ -214,11 +208,11 @@ def credits_art(content):
             star.px(x + d, y, (255, 240, 200, a))
             star.px(x, y + d, (255, 240, 200, a))
         star.disc(x, y, 1, WHITE)
-        star.save(out(content, "credits", f"star{k + 1}.png"))
+        star.save(out_path(content, "credits", f"star{k + 1}.png"))
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     hud_sheet(content)
     countdown(content)
     keypad(content)

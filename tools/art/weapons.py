@@ -20,7 +20,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, mix, rgba, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, rgba  # noqa: E402
 
 OUTLINE = (22, 18, 26, 255)
 STONE = [(150, 132, 118), (120, 104, 94), (92, 78, 72)]
@@ -208,17 +208,6 @@ def missile_sheet(w, h, frames, body, fin):
     return c
 
 
-def ring_sheet(size, frames, colour):
-    c = Canvas(size * frames, size)
-    for f in range(frames):
-        r = 2 + f * (size // 2 - 3) / max(1, frames - 1)
-        for a in range(48):
-            x = size / 2 + math.cos(a / 48 * math.tau) * r
-            y = size / 2 + math.sin(a / 48 * math.tau) * r
-            c.px(f * size + int(x), int(y), colour + (255,))
-    return c
-
-
 def bomb_sheet(cell, frames, body, fuse, dot=True):
     """A round bomb turning by frame with a sparking fuse; the trail dot at (28, 0) for the 7x7 kinds."""
     width = max(cell * frames, 35 if dot else 0)
@@ -286,7 +275,7 @@ def bombs(content):
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     os.makedirs(os.path.join(content, "objects"), exist_ok=True)
     hit_break_block().save(os.path.join(content, "objects", "hitbreakblock.png"))
     weapons(content)

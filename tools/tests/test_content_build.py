@@ -1,14 +1,18 @@
 """Tests of the tools folder's layout: the content build runs every art script, each art script
 finds the shared modules and the content folder from where it lies, and the README names every
-script. Run: python3 -m unittest discover -s tools/tests"""
+script; and of the helpers the art scripts share. Run: python3 -m unittest discover -s tools/tests"""
 
 import glob
 import importlib.util
 import os
 import re
+import sys
 import unittest
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, TOOLS)
+
+import pixelart  # noqa: E402
 
 
 def art_scripts():
@@ -45,3 +49,29 @@ class ContentBuildTest(unittest.TestCase):
         self.assertGreater(len(names), 50)
         for name in names:
             self.assertRegex(readme, r"[`/]%s[` ]" % re.escape(name), name)
+
+
+class SharedArtHelpersTest(unittest.TestCase):
+    def test_a_silhouette_is_the_opaque_pixels_of_the_cell_in_one_colour(self):
+        src = pixelart.Canvas(4, 2)
+        src.px(1, 0, (10, 20, 30, 255))
+        src.px(3, 1, (200, 0, 0, 40))  # faint but not clear: part of the outline
+        src.px(0, 1, (9, 9, 9, 255))  # outside the cell copied
+        dst = pixelart.Canvas(6, 4)
+        pixelart.silhouette(src, 1, 0, 3, 2, dst, 2, 1)
+        lit = {(x, y) for y in range(dst.height) for x in range(dst.width) if dst.get(x, y)[3] > 0}
+        self.assertEqual(lit, {(2, 1), (4, 2)})
+        self.assertEqual(dst.get(2, 1), pixelart.WHITE)
+        pixelart.whole_silhouette(src, dst, 0, 2, (1, 2, 3, 255))
+        self.assertEqual(dst.get(0, 3), (1, 2, 3, 255))
+
+    def test_the_content_folder_is_the_first_argument_else_the_repositorys(self):
+        saved = sys.argv
+        try:
+            sys.argv = ["script.py", "/elsewhere"]
+            self.assertEqual(pixelart.content_folder(), "/elsewhere")
+            sys.argv = ["script.py"]
+            repository = os.path.normpath(os.path.join(TOOLS, "..", "content"))
+            self.assertEqual(os.path.normpath(pixelart.content_folder()), repository)
+        finally:
+            sys.argv = saved

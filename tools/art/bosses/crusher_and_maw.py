@@ -25,7 +25,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, save_sheets, shade, whole_silhouette  # noqa: E402
 
 OUTLINE = (22, 16, 20, 255)
 WHITE = (255, 255, 255, 255)
@@ -43,10 +43,7 @@ MAW_W, MAW_H, MAW_FRAMES = 80, 83, 7
 
 def whiten(src):
     out = Canvas(src.width, src.height)
-    for y in range(src.height):
-        for x in range(src.width):
-            if src.get(x, y)[3] > 0:
-                out.px(x, y, WHITE)
+    whole_silhouette(src, out, 0, 0)
     return out
 
 
@@ -259,11 +256,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "bosses")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "bosses"))
 
 
 if __name__ == "__main__":

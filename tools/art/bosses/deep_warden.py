@@ -24,7 +24,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets, whole_silhouette  # noqa: E402
 
 OUTLINE = (14, 16, 26, 255)
 WHITE = (255, 255, 255, 255)
@@ -38,13 +38,6 @@ CHARGE = (255, 170, 70)
 CHARGE_HOT = (255, 240, 180)
 
 BODY = 32
-
-
-def whiten(src, dst, dx, dy):
-    for y in range(src.height):
-        for x in range(src.width):
-            if src.get(x, y)[3] > 0:
-                dst.px(dx + x, dy + y, WHITE)
 
 
 def warden(c, cx, cy, squash=0.0, glow=0.5, gun=None, hatch=0.0, legs=1.0):
@@ -98,7 +91,7 @@ def sheet(cells, w, h, flash=True):
         for f, image in enumerate(row):
             out.blit(image, f * w, r * h)
             if flash:
-                whiten(image, out, f * w, (r + rows) * h)
+                whole_silhouette(image, out, f * w, (r + rows) * h)
     return out
 
 
@@ -217,11 +210,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "bosses")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "bosses"))
 
 
 if __name__ == "__main__":

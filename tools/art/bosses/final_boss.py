@@ -24,7 +24,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets, silhouette  # noqa: E402
 
 OUTLINE = (20, 12, 18, 255)
 WHITE = (255, 255, 255, 255)
@@ -39,14 +39,6 @@ LENS_HOT = (220, 250, 255)
 
 BODY_W, BODY_H = 128, 96
 POD_W, POD_H = 86, 64
-
-
-def whiten(src, ox, oy, w, h, dst, dx, dy):
-    """Copies a cell as a white silhouette (the hit-flash row)."""
-    for y in range(h):
-        for x in range(w):
-            if src.get(ox + x, oy + y)[3] > 0:
-                dst.px(dx + x, dy + y, WHITE)
 
 
 def body_frame(c, ox, f):
@@ -99,7 +91,7 @@ def final_body():
     c = Canvas(4 * BODY_W, 2 * BODY_H)
     c.blit(top, 0, 0)
     for f in range(4):
-        whiten(top, f * BODY_W, 0, BODY_W, BODY_H, c, f * BODY_W, BODY_H)
+        silhouette(top, f * BODY_W, 0, BODY_W, BODY_H, c, f * BODY_W, BODY_H)
     return c
 
 
@@ -233,11 +225,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "bosses")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "bosses"))
 
 
 if __name__ == "__main__":

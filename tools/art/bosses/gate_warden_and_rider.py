@@ -35,7 +35,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets, whole_silhouette  # noqa: E402
 
 OUTLINE = (20, 14, 24, 255)
 WHITE = (255, 255, 255, 255)
@@ -49,13 +49,6 @@ EYE = (120, 240, 255)
 GATE_W, GATE_H = 64, 48
 GATE_ROWS = 9
 GATE_COLS = 18
-
-
-def whiten_into(src, dst, dx, dy):
-    for y in range(src.height):
-        for x in range(src.width):
-            if src.get(x, y)[3] > 0:
-                dst.px(dx + x, dy + y, WHITE)
 
 
 def gate_legs(c, stride, crouch):
@@ -129,7 +122,7 @@ def gate_boss():
         for f in range(GATE_COLS):
             frame = gate_frame(row, f)
             sheet.blit(frame, f * GATE_W, row * GATE_H)
-            whiten_into(frame, sheet, f * GATE_W, (row + GATE_ROWS) * GATE_H)
+            whole_silhouette(frame, sheet, f * GATE_W, (row + GATE_ROWS) * GATE_H)
     return sheet
 
 
@@ -265,13 +258,13 @@ def warden():
             warden_body(cell, 0, 45, f, stage)
             cell.outline(OUTLINE)
             c.blit(cell, f * 68, stage * 82)
-            whiten_into(cell, c, f * 68, stage * 82 + WARDEN_FLASH)
+            whole_silhouette(cell, c, f * 68, stage * 82 + WARDEN_FLASH)
     for n in range(7):  # charging: frame/2 on even frames, the rest pose on odd ones
         cell = Canvas(68, 71)
         warden_body(cell, 0, 39, n * 2, 6)
         cell.outline(OUTLINE)
         c.blit(cell, n * 68, 504)
-        whiten_into(cell, c, n * 68, 504 + WARDEN_FLASH)
+        whole_silhouette(cell, c, n * 68, 504 + WARDEN_FLASH)
     return c
 
 
@@ -321,7 +314,7 @@ def rider_body():
         cell.rect(10 + k * 8, 12, 4, 4, GLOW if k % 2 else DARK)
     cell.outline(OUTLINE)
     c.blit(cell, 0, 0)
-    whiten_into(cell, c, 0, 28)
+    whole_silhouette(cell, c, 0, 28)
     return c
 
 
@@ -363,7 +356,7 @@ def rider_idle():
             cell.disc(19, 4 + tilt, 2, GLOW if (f + kind) % 3 == 0 else EYE)
             cell.outline(OUTLINE)
             c.blit(cell, f * 39, kind * 38)
-            whiten_into(cell, c, f * 39, kind * 38 + 152)
+            whole_silhouette(cell, c, f * 39, kind * 38 + 152)
     return c
 
 
@@ -435,11 +428,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "bosses")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "bosses"))
 
 
 if __name__ == "__main__":

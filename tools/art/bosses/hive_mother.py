@@ -22,7 +22,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, mix, shade, whole_silhouette  # noqa: E402
 
 FW, FH = 108, 57
 COLS, ROWS = 8, 8
@@ -180,15 +180,12 @@ def hive_mother():
         for frame in range(COLS):
             picture = pose(row if row in (0, 1, 2, 3) else 6, frame)
             sheet.blit(picture, frame * FW, row * FH)
-            for y in range(FH):
-                for x in range(FW):
-                    if picture.get(x, y)[3] > 0:
-                        sheet.px(frame * FW + x, (row + ROWS) * FH + y, WHITE)
+            whole_silhouette(picture, sheet, frame * FW, (row + ROWS) * FH)
     return sheet
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     folder = os.path.join(content, "bosses")
     os.makedirs(folder, exist_ok=True)
     hive_mother().save(os.path.join(folder, "hive_mother.png"))

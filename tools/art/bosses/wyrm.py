@@ -18,7 +18,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, shade, silhouette  # noqa: E402
 
 OUTLINE = (26, 16, 20, 255)
 WHITE = (255, 255, 255, 255)
@@ -92,20 +92,13 @@ def draw_head(c, ox, oy, row, frame):
         c.disc(mx + 14, cy + gap // 2, 2, (240, 200, 60, 255))
 
 
-def whiten(src, dst, dx, dy, w, h, sx, sy):
-    for y in range(h):
-        for x in range(w):
-            if src.get(sx + x, sy + y)[3] > 0:
-                dst.px(dx + x, dy + y, WHITE)
-
-
 def head_sheet():
     c = Canvas(FW * COLS, FH * ROWS * 2)
     for row in range(ROWS):
         for frame in range(COLS):
             draw_head(c, frame * FW, row * FH, row, frame)
     for row in range(ROWS):
-        whiten(c, c, 0, (row + ROWS) * FH, FW * COLS, FH, 0, row * FH)
+        silhouette(c, 0, row * FH, FW * COLS, FH, c, 0, (row + ROWS) * FH)
     return c
 
 
@@ -122,7 +115,7 @@ def segment():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     out = os.path.join(content, "bosses")
     os.makedirs(out, exist_ok=True)
     head_sheet().save(os.path.join(out, "wyrm_head.png"))

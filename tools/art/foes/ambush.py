@@ -17,7 +17,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, shade  # noqa: E402
+from pixelart import Canvas, content_folder, shade  # noqa: E402
 
 CLOAK = (104, 100, 112, 255)
 HOOD_SHADOW = (30, 26, 36, 255)
@@ -74,7 +74,7 @@ def lurker():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     out = os.path.join(content, "characters")
     os.makedirs(out, exist_ok=True)
     sheet().save(os.path.join(out, "look17.png"))

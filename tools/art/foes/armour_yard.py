@@ -22,7 +22,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets, shade, silhouette  # noqa: E402
 
 OUTLINE = (22, 16, 20, 255)
 WHITE = (255, 255, 255, 255)
@@ -38,14 +38,6 @@ TWIN = {"hull": (96, 104, 140), "plate": (150, 160, 200), "leg": (60, 64, 86), "
 
 HW, HH = 92, 53  # heavy gunner frame
 VW, VH = 48, 50  # volley gunner frame
-
-
-def whiten(c, ox, oy, w, h, dx, dy):
-    """Copies a cell as a white silhouette (the hit-flash rows)."""
-    for y in range(h):
-        for x in range(w):
-            if c.get(ox + x, oy + y)[3] > 0:
-                c.px(dx + x, dy + y, WHITE)
 
 
 def heavy_legs(c, ox, oy, step, col):
@@ -110,7 +102,7 @@ def heavy_sheet(col, rack=False):
     c.outline(OUTLINE)
     for row in range(3):
         for f in range(6):
-            whiten(c, f * HW, row * HH, HW, HH, f * HW, 3 * HH + row * HH)
+            silhouette(c, f * HW, row * HH, HW, HH, c, f * HW, 3 * HH + row * HH)
     return c
 
 
@@ -206,11 +198,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "foes")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "foes"))
 
 
 if __name__ == "__main__":

@@ -24,8 +24,8 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from art.foes.flyers_and_cannons import DARK, EYE, GLOW, OUTLINE, RUST, STEEL, WHITE, whiten  # noqa: E402
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from art.foes.flyers_and_cannons import DARK, EYE, GLOW, OUTLINE, RUST, STEEL, WHITE  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, save_sheets, shade, silhouette  # noqa: E402
 
 HULL = (110, 120, 90)
 ARMOUR = (96, 104, 124)
@@ -51,7 +51,7 @@ def sheet(w, h, columns, rows, draw, white_rows=0):
             s.blit(cell(w, h, lambda c: draw(c, f, r)), f * w, r * h)
     for r in range(white_rows):
         for f in range(columns):
-            whiten(s, f * w, r * h, w, h, s, f * w, (rows + r) * h)
+            silhouette(s, f * w, r * h, w, h, s, f * w, (rows + r) * h)
     return s
 
 
@@ -253,11 +253,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "foes")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "foes"))
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets, shade, silhouette  # noqa: E402
 
 OUTLINE = (24, 16, 22, 255)
 WHITE = (255, 255, 255, 255)
@@ -34,14 +34,6 @@ RUST = (170, 90, 50)
 EYE = (255, 80, 60)
 GLOW = (255, 220, 120)
 TEAL = (70, 170, 160)
-
-
-def whiten(src, ox, oy, w, h, dst, dx, dy):
-    """Copies a cell as a white silhouette (the hit-flash rows)."""
-    for y in range(h):
-        for x in range(w):
-            if src.get(ox + x, oy + y)[3] > 0:
-                dst.px(dx + x, dy + y, WHITE)
 
 
 def flyer():
@@ -100,7 +92,7 @@ def foe105():
     c.outline(OUTLINE)
     for row in (0, 1):
         for f in range(6):
-            whiten(c, f * 33, row * 27, 33, 27, c, f * 33, (row + 2) * 27)
+            silhouette(c, f * 33, row * 27, 33, 27, c, f * 33, (row + 2) * 27)
     return c
 
 
@@ -146,7 +138,7 @@ def cells(width, height, core):
     tmp = Canvas(width, height)
     tmp.blit(c, 0, 0, 0, 0, width, height)
     c.rect(2 * width, 0, width, height, (0, 0, 0, 0))
-    whiten(tmp, 0, 0, width, height, c, 2 * width, 0)
+    silhouette(tmp, 0, 0, width, height, c, 2 * width, 0)
     return c
 
 
@@ -186,7 +178,7 @@ def foe113():
         c.vline(ox + 10, 20, 26, DARK)
     c.outline(OUTLINE)
     for f in range(4):
-        whiten(c, f * 20, 0, 20, 27, c, f * 20, 27)
+        silhouette(c, f * 20, 0, 20, 27, c, f * 20, 27)
     return c
 
 
@@ -247,11 +239,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "foes")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "foes"))
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets, shade, silhouette  # noqa: E402
 
 OUTLINE = (22, 18, 26, 255)
 WHITE = (255, 255, 255, 255)
@@ -43,19 +43,8 @@ RED = (230, 70, 60)
 TEAL = (70, 150, 150)
 
 
-def whiten(src, ox, oy, w, h, dst, dx, dy):
-    """Copies a cell as a white silhouette (the hit-flash rows)."""
-    for y in range(h):
-        for x in range(w):
-            if src.get(ox + x, oy + y)[3] > 0:
-                dst.px(dx + x, dy + y, WHITE)
-
-
 def white_copy(c, rows_height, offset):
-    for y in range(rows_height):
-        for x in range(c.width):
-            if c.get(x, y)[3] > 0:
-                c.px(x, y + offset, WHITE)
+    silhouette(c, 0, 0, c.width, rows_height, c, 0, offset)
 
 
 # --- the swivel cannon -------------------------------------------------------------------------
@@ -302,11 +291,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "foes")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "foes"))
 
 
 if __name__ == "__main__":

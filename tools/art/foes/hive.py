@@ -22,7 +22,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets, shade, silhouette  # noqa: E402
 
 OUTLINE = (24, 16, 22, 255)
 WHITE = (255, 255, 255, 255)
@@ -40,14 +40,6 @@ MINION = {"hull": (150, 60, 70), "trim": (230, 140, 120), "eye": (255, 230, 90),
 
 BODY = 40
 FLASH_ROWS = 200
-
-
-def whiten(src, ox, oy, w, h, dst, dx, dy):
-    """Copies a cell as a white silhouette (the hit-flash rows)."""
-    for y in range(h):
-        for x in range(w):
-            if src.get(ox + x, oy + y)[3] > 0:
-                dst.px(dx + x, dy + y, WHITE)
 
 
 def gunner_cell(c, ox, oy, row, f, colours):
@@ -77,7 +69,7 @@ def gunner_body(colours):
     c.outline(OUTLINE)
     for row in range(4):
         for f in range(4):
-            whiten(c, f * BODY, row * BODY, BODY, BODY, c, f * BODY, FLASH_ROWS + row * BODY)
+            silhouette(c, f * BODY, row * BODY, BODY, BODY, c, f * BODY, FLASH_ROWS + row * BODY)
     return c
 
 
@@ -200,11 +192,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "foes")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "foes"))
 
 
 if __name__ == "__main__":

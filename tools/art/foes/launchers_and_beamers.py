@@ -24,7 +24,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets  # noqa: E402
 
 OUTLINE = (20, 14, 24, 255)
 WHITE = (255, 255, 255, 255)
@@ -245,11 +245,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "foes")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "foes"))
 
 
 if __name__ == "__main__":

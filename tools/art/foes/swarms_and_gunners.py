@@ -23,7 +23,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets, silhouette  # noqa: E402
 
 OUTLINE = (20, 14, 20, 255)
 WHITE = (255, 255, 255, 255)
@@ -40,12 +40,7 @@ GLOW = (120, 255, 140)
 
 def whiten_rows(c, w, h, cols, rows, offset_rows):
     """Copies every cell as a white silhouette offset_rows rows lower (the hit-flash copy)."""
-    for r in range(rows):
-        for f in range(cols):
-            for y in range(h):
-                for x in range(w):
-                    if c.get(f * w + x, r * h + y)[3] > 0:
-                        c.px(f * w + x, (r + offset_rows) * h + y, WHITE)
+    silhouette(c, 0, 0, cols * w, rows * h, c, 0, offset_rows * h)
 
 
 def mirror_cell(c, w, h, src_col, src_row, dst_col, dst_row):
@@ -251,11 +246,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "foes")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "foes"))
 
 
 if __name__ == "__main__":

@@ -21,7 +21,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, mix  # noqa: E402
+from pixelart import Canvas, content_folder, mix, save_sheets, silhouette  # noqa: E402
 
 OUTLINE = (24, 16, 22, 255)
 WHITE = (255, 255, 255, 255)
@@ -59,14 +59,6 @@ def shield_walker():
     return c
 
 
-def whiten(src, ox, oy, w, h, dst, dx, dy):
-    """Copies a cell as a white silhouette (the hit-flash row)."""
-    for y in range(h):
-        for x in range(w):
-            if src.get(ox + x, oy + y)[3] > 0:
-                dst.px(dx + x, dy + y, WHITE)
-
-
 def popup_shooter():
     c = Canvas(6 * 64, 2 * 48)
     for f in range(6):
@@ -82,7 +74,7 @@ def popup_shooter():
         c.disc(ox + 32, 7 - lift, 2, BRONZE)
     c.outline(OUTLINE)
     for f in range(6):
-        whiten(c, f * 64, 0, 64, 48, c, f * 64, 48)
+        silhouette(c, f * 64, 0, 64, 48, c, f * 64, 48)
     return c
 
 
@@ -168,11 +160,7 @@ def sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
-    folder = os.path.join(content, "foes")
-    os.makedirs(folder, exist_ok=True)
-    for name, canvas in sheets().items():
-        canvas.save(os.path.join(folder, name + ".png"))
+    save_sheets(sheets(), os.path.join(content_folder(), "foes"))
 
 
 if __name__ == "__main__":

@@ -13,7 +13,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, shade  # noqa: E402
 
 IRON = (96, 100, 112)
 IRON_DARK = (52, 54, 64)
@@ -643,7 +643,7 @@ def arena_glow():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     folder = os.path.join(content, "gear")
     os.makedirs(folder, exist_ok=True)
     sheets = {

@@ -16,7 +16,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, shade  # noqa: E402
 
 FRAME_W, FRAME_H = 108, 57
 COLUMNS, STATES = 15, 6
@@ -149,7 +149,7 @@ def sheet(pal):
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     folder = os.path.join(content, "gear")
     os.makedirs(folder, exist_ok=True)
     for name, pal in PALETTES.items():

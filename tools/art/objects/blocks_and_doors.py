@@ -13,7 +13,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, shade  # noqa: E402
 
 STONE = (128, 120, 112)
 STONE_DARK = (74, 68, 64)
@@ -359,7 +359,7 @@ def backdrop_sheets():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     folder = os.path.join(content, "objects")
     os.makedirs(folder, exist_ok=True)
     head, beam, cap = barrier_sheets()

@@ -14,7 +14,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, hash01, mix, shade  # noqa: E402
+from pixelart import Canvas, content_folder, hash01, mix, shade  # noqa: E402
 
 STEEL = (120, 130, 146)
 STEEL_DARK = (58, 64, 78)
@@ -279,7 +279,7 @@ def orbit_warning():
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     folder = os.path.join(content, "objects")
     os.makedirs(folder, exist_ok=True)
     sheets = {

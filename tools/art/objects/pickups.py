@@ -20,7 +20,7 @@ import sys
 TOOLS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 sys.path.insert(0, TOOLS)
 
-from pixelart import Canvas, shade  # noqa: E402
+from pixelart import Canvas, content_folder, shade  # noqa: E402
 
 WHITE = (255, 255, 255, 255)
 INK = (30, 26, 40, 255)
@@ -235,7 +235,7 @@ def out(content, name):
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(TOOLS, "..", "content")
+    content = content_folder()
     item_icons(content)
     item_device(content)
     energy_boost(content)
