@@ -82,10 +82,9 @@ std::vector<MarkRoom> MarkRooms() {
     return {
         ObjectMarkRoom<TouchSpawner>("touch spawner", "spawn_yard.tmx", false),
         ObjectMarkRoom<FoeSpawner>("foe spawner", "spawn_yard.tmx", true),
-        ObjectMarkRoom<FoeWaveSpawner>("wave trigger", "spawn_yard.tmx", false,
-                                       [](const FoeWaveSpawner& s) {
-                                           return fw::Vector2(0.0f, static_cast<float>(s.TriggerDepth));
-                                       }),
+        ObjectMarkRoom<FoeWaveSpawner>(
+            "wave trigger", "spawn_yard.tmx", false,
+            [](const FoeWaveSpawner& s) { return fw::Vector2(0.0f, static_cast<float>(s.TriggerDepth)); }),
         ObjectMarkRoom<ParticleEmitter>("particle emitter", "ember_pool.tmx", false),
         ObjectMarkRoom<LevelExitZone>("exit zone", "ember_pool.tmx", true),
         ObjectMarkRoom<LinkSwitch>("link switch", "switch_works.tmx", false),
