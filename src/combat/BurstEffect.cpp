@@ -17,6 +17,6 @@ void BurstEffect::Update(const fw::GameTime& gameTime) {
     if (Frame >= EndTick) Active = false;
 }
 
-void BurstEffect::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) { DrawBurstFlares(batch, renderer); }
+void BurstEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) { DrawBurstFlares(batch, renderer); }
 
 }  // namespace game

@@ -14,7 +14,7 @@ public:
     explicit BurstEffect(fw::Vector2 position);
 
     void Update(const fw::GameTime& gameTime) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     int ShotDamage = 2;  // each released shot's damage; a creator may change it before the first update
 };

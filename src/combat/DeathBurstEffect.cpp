@@ -12,7 +12,7 @@ void DeathBurstEffect::Update(const fw::GameTime& gameTime) {
     if (Frame >= EndTick) Active = false;
 }
 
-void DeathBurstEffect::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void DeathBurstEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     DrawBurstFlares(batch, renderer);
 }
 

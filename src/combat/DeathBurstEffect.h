@@ -13,7 +13,7 @@ public:
     explicit DeathBurstEffect(fw::Vector2 position);
 
     void Update(const fw::GameTime& gameTime) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 };
 
 }  // namespace game

@@ -29,6 +29,6 @@ void DropEffect::Update(const fw::GameTime& gameTime) {
     if (Frame > LastTick) Active = false;
 }
 
-void DropEffect::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) { DrawBurstFlares(batch, renderer); }
+void DropEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) { DrawBurstFlares(batch, renderer); }
 
 }  // namespace game

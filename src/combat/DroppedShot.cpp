@@ -3,7 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
@@ -53,7 +53,7 @@ void DroppedShot::OnHitWall(int, int) {
     MainGame::PlaySound(cue::CueExplosion, Position);
 }
 
-void DroppedShot::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void DroppedShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     DrawPelletGlow(batch, renderer, 50);
 }
 

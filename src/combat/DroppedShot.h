@@ -22,7 +22,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // Flecks and a flash (where both coordinates are above 0) and the explosion cue.
     void OnHitWall(int column, int row) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     bool ShattersBlocks() const override { return true; }
     bool BossesTakeFixedDamage() const override { return true; }
 

@@ -4,7 +4,7 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -36,7 +36,7 @@ void FoeShot08::Draw(fw::SpriteBatch& batch) {
 
 void FoeShot08::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
-void FoeShot08::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void FoeShot08::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     DrawFlickerGlow(batch, renderer.ShotGlow, kF08GlowAlpha, kF08GlowScale);
 }
 

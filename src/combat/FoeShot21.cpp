@@ -11,6 +11,6 @@ FoeShot21::FoeShot21(fw::Vector2 position, fw::Vector2 velocity) : FoeShot24(pos
     Trail = true;
 }
 
-void FoeShot21::DrawGlow(fw::SpriteBatch&, const EntityRenderer&) {}
+void FoeShot21::DrawGlow(fw::SpriteBatch&, const GlowTextures&) {}
 
 }  // namespace game

@@ -13,7 +13,7 @@ public:
     FoeShot21(fw::Vector2 position, fw::Vector2 velocity);
 
     // The glow layer knows the common bullet by its exact class; the fragment adds no light.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 };
 
 }  // namespace game

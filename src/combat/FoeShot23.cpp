@@ -4,7 +4,7 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -40,7 +40,7 @@ void FoeShot23::Draw(fw::SpriteBatch& batch) {
 
 void FoeShot23::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
-void FoeShot23::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void FoeShot23::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     DrawPelletGlow(batch, renderer, kF23GlowAlpha);
 }
 

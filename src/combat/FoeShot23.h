@@ -16,7 +16,7 @@ public:
 
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // The quiet impact: flecks and a flash at the shot, no cue.
     void OnHitWall(int column, int row) override;
 };

@@ -3,7 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -59,8 +59,6 @@ void FoeShot24::Draw(fw::SpriteBatch& batch) {
 
 void FoeShot24::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
-void FoeShot24::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
-    DrawPelletGlow(batch, renderer, 50);
-}
+void FoeShot24::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) { DrawPelletGlow(batch, renderer, 50); }
 
 }  // namespace game

@@ -26,7 +26,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // The quiet impact: flecks and a flash at the shot, no cue.
     void OnHitWall(int column, int row) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     bool Trail = false;  // a creator may set it: the long ghost trail
 };

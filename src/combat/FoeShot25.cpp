@@ -7,7 +7,7 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -77,7 +77,7 @@ void FoeShot25::Draw(fw::SpriteBatch& batch) {
 
 void FoeShot25::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
-void FoeShot25::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void FoeShot25::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     DrawPelletGlow(batch, renderer, kF25GlowAlpha);
 }
 

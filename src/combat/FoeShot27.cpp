@@ -4,7 +4,7 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -38,7 +38,7 @@ void FoeShot27::Draw(fw::SpriteBatch& batch) {
         batch, *this, source, [] { return Scale; }, GhostDepthStep);
 }
 
-void FoeShot27::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void FoeShot27::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     DrawPelletGlow(batch, renderer, kF27GlowAlpha);
 }
 

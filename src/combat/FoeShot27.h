@@ -19,7 +19,7 @@ public:
 
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 };
 
 }  // namespace game

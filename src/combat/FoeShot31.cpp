@@ -4,7 +4,7 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -46,7 +46,7 @@ void FoeShot31::Draw(fw::SpriteBatch& batch) {
 
 void FoeShot31::OnHitWall(int, int) { foeshot::BreakIntoPieces(*this); }
 
-void FoeShot31::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void FoeShot31::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     // A fading trail: the shot, then two and four steps behind it.
     const struct {
         float StepsBehind;

@@ -5,7 +5,7 @@
 #include "combat/ShotSupport.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -76,7 +76,7 @@ void FoeShot32::OnHitWall(int, int) {
     Alive = false;
 }
 
-void FoeShot32::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void FoeShot32::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     for (float scale : {4.0f, 3.0f})
         batch.Draw(renderer.MissileGlow, Position, std::nullopt, fx::GlowWhite(150), GlowRotation(),
                    fw::Vector2(23.0f, 23.0f), scale, fw::SpriteEffects::None, 1.0f);

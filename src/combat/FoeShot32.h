@@ -25,7 +25,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // The burst; the cell is not read.
     void OnHitWall(int column, int row) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     std::array<fw::Vector2, 3> Trail{};  // recorded points, all (0, 0) at first
     int TrailSlot = 0;

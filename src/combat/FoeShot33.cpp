@@ -4,7 +4,7 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
@@ -48,7 +48,7 @@ void FoeShot33::Draw(fw::SpriteBatch& batch) {
 
 void FoeShot33::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
-void FoeShot33::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void FoeShot33::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     DrawFlickerGlow(batch, renderer.ShotGlow, kF33GlowAlpha, kF33GlowScale);
 }
 

@@ -4,7 +4,7 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -34,7 +34,7 @@ void FoeShot37::Draw(fw::SpriteBatch& batch) {
                foeshot::WhiteTimes(shade), 0.0f, fw::Vector2(5.0f, 5.0f), DotScale, fw::SpriteEffects::None, Depth);
 }
 
-void FoeShot37::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void FoeShot37::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     // As bright as the orb itself while it fades.
     batch.Draw(renderer.OrbGlow, Position, std::nullopt, fx::GlowWhite(Alpha), GlowRotation(),
                shot::CentreOf(renderer.OrbGlow), kF37GlowScale, fw::SpriteEffects::None, 1.0f);

@@ -3,7 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -37,7 +37,7 @@ void FoeShot38::Draw(fw::SpriteBatch& batch) {
     }
 }
 
-void FoeShot38::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void FoeShot38::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     DrawPelletGlow(batch, renderer, Alpha);
 }
 

@@ -20,7 +20,7 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     // The dot and two fainter, smaller ghosts behind it, all faded by its life.
     void Draw(fw::SpriteBatch& batch) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     float Scale = StartScale;
 };

@@ -2,7 +2,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -14,7 +14,7 @@ void ImpactEffect::Update(const fw::GameTime& gameTime) {
     if (Frame >= EndTick) Active = false;
 }
 
-void ImpactEffect::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void ImpactEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     // Two flares that flicker in size and fade with the frame.
     const float e = static_cast<float>(Frame) / 17.0f + 0.2f;
     const fw::Vector2 origin(45.0f, 45.0f);

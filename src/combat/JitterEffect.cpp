@@ -3,7 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -23,7 +23,7 @@ void JitterEffect::Draw(fw::SpriteBatch& batch) {
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
-void JitterEffect::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void JitterEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (Frame >= 6 || Frame == 4) return;
     const fw::Texture2D* glow = renderer.JitterGlow.get();
     const fw::Vector2 centre =

@@ -7,7 +7,7 @@
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/Level.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
@@ -76,7 +76,7 @@ void PlayerShot47::Draw(fw::SpriteBatch& batch) {
 
 void PlayerShot47::OnHitWall(int, int) {}
 
-void PlayerShot47::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void PlayerShot47::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     batch.Draw(renderer.BeamShotGlow, shot::Snapped(Position), std::nullopt, fx::GlowWhite(200), Angle - BeamHalfTurn,
                fw::Vector2(0.0f, 8.0f), fw::Vector2(static_cast<float>(Length), 4.0f), fw::SpriteEffects::None, 1.0f);
 }

@@ -27,7 +27,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // Nothing ends the beam.
     void OnHitWall(int column, int row) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     bool PassesArmour() const override { return true; }
 
     // The foes' test box: from the beam's tail to 128 ahead of its head moving down or right, from

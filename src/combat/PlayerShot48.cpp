@@ -3,7 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
 #include "shell/AssetNames.h"
@@ -63,7 +63,7 @@ void PlayerShot48::OnHitWall(int, int) {
     shot::FleckedImpactIfInside(*this);
 }
 
-void PlayerShot48::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void PlayerShot48::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     fw::Random& random = MainGame::SharedRandom;
     const fw::Vector2 origin = shot::CentreOf(renderer.ShotGlow);
     const auto draw = [&] {

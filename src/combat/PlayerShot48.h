@@ -22,7 +22,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // Ends with flecks and a flash, only where both coordinates are above 0; no cue.
     void OnHitWall(int column, int row) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     int WidthScale = 6;
     int HeightScale = 6;

@@ -4,7 +4,7 @@
 #include "combat/ShotSupport.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -47,7 +47,7 @@ void PlayerShot49::OnHitWall(int, int) {
     shot::FleckedImpact(*this);
 }
 
-void PlayerShot49::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void PlayerShot49::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     // The glow leads the shot a little along its flight.
     const int lead = Velocity.X > 0.0f || Velocity.Y > 0.0f ? 5 : -6;
     const fw::Vector2 centre = shot::CentreOf(renderer.HeavyShotGlow);

@@ -23,7 +23,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // Ends with flecks and a flash at the shot; no cue.
     void OnHitWall(int column, int row) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     bool BreaksBlocksAtOnce() const override { return true; }
     bool StrikesHeavy() const override { return true; }
 

@@ -3,7 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -40,7 +40,7 @@ void PlayerShot50::OnHitWall(int, int) {
     shot::FleckedImpact(*this);
 }
 
-void PlayerShot50::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void PlayerShot50::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Vector2 origin = shot::CentreOf(renderer.RapidShotGlow);
     const auto draw = [&] {
         batch.Draw(renderer.RapidShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin, 4.0f,

@@ -25,7 +25,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // Ends with flecks and a flash at the shot; no cue.
     void OnHitWall(int column, int row) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     uint8_t ExtraSteps = 0;  // stock updates more in the first update
     float Rotation = 0.0f;

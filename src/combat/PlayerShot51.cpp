@@ -3,7 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
 #include "shell/AssetNames.h"
@@ -55,7 +55,7 @@ void PlayerShot51::OnHitWall(int, int) {
     shot::FleckedImpact(*this);
 }
 
-void PlayerShot51::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void PlayerShot51::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Vector2 origin = shot::CentreOf(renderer.SpreadShotGlow);
     const auto draw = [&] {
         batch.Draw(renderer.SpreadShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin, 4.0f,

@@ -9,8 +9,8 @@
 #include "combat/ShotSupport.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
@@ -222,7 +222,7 @@ void Projectile::OnHitWall(int column, int row) {
     Alive = false;
 }
 
-void Projectile::DrawGlow(fw::SpriteBatch&, const EntityRenderer&) {}
+void Projectile::DrawGlow(fw::SpriteBatch&, const GlowTextures&) {}
 
 fw::Vector2 Projectile::AngleToVector(float angle) {
     const double a = angle;
@@ -241,7 +241,7 @@ fw::SpriteEffects Projectile::GlowFlip() const {
     return Velocity.X < 0.0f || Velocity.Y < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
 }
 
-void Projectile::DrawPelletGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer, int alpha) const {
+void Projectile::DrawPelletGlow(fw::SpriteBatch& batch, const GlowTextures& renderer, int alpha) const {
     constexpr float kPelletGlowOrigin = 8.0f;
     constexpr float kPelletGlowScale = 4.0f;
     batch.Draw(renderer.PelletGlow, Position, std::nullopt, fx::GlowWhite(alpha), GlowRotation(),

@@ -16,7 +16,7 @@ class Texture2D;
 
 namespace game {
 
-class EntityRenderer;
+class GlowTextures;
 
 class Projectile {
 public:
@@ -70,7 +70,7 @@ public:
     // grid's first row and column), the wall cue, alive flag false.
     virtual void OnHitWall(int column, int row);
     // Adds the shot's light to the glow layer; the base and most kinds add none.
-    virtual void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer);
+    virtual void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer);
 
     // ---- What some objects and blocks ask of a shot ---------------------------------------------
     // A hit-counting block takes this shot as all its hits at once (the heavy shot and the bomb shot).
@@ -104,7 +104,7 @@ public:
     float GlowRotation() const;
     fw::SpriteEffects GlowFlip() const;
     // The small round light of the pellet kinds: centred on (8, 8), scale 4, turned by the motion.
-    void DrawPelletGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer, int alpha) const;
+    void DrawPelletGlow(fw::SpriteBatch& batch, const GlowTextures& renderer, int alpha) const;
     // A light centred on the shot, turned and mirrored by its motion, drawn once and then again on a
     // 40% chance each frame, so it flickers.
     void DrawFlickerGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, int alpha,

@@ -12,8 +12,6 @@ void RingEffect66::Update(const fw::GameTime& gameTime) {
     if (Frame >= EndTick) Active = false;
 }
 
-void RingEffect66::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
-    DrawBurstFlares(batch, renderer);
-}
+void RingEffect66::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) { DrawBurstFlares(batch, renderer); }
 
 }  // namespace game

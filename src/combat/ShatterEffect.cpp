@@ -41,8 +41,6 @@ void ShatterEffect::SpawnPuff() const {
                                    fw::Color::White(), scale, kind::KindParticleExplosion, depth, 8));
 }
 
-void ShatterEffect::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
-    DrawBurstFlares(batch, renderer);
-}
+void ShatterEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) { DrawBurstFlares(batch, renderer); }
 
 }  // namespace game

@@ -18,7 +18,7 @@ public:
     explicit ShatterEffect(fw::Vector2 position);
 
     void Update(const fw::GameTime& gameTime) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
 private:
     void SpawnPuff() const;

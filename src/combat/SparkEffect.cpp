@@ -2,7 +2,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
@@ -25,7 +25,7 @@ void SparkEffect::Draw(fw::SpriteBatch& batch) {
                fw::Vector2(12.0f, 40.0f), 4.0f, static_cast<fw::SpriteEffects>(Mirror & 3), Depth);
 }
 
-void SparkEffect::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void SparkEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (Frame != 1) return;
     const fw::Vector2 at = Shifted ? Position + fw::Vector2(ShiftedGlowOffset, 0.0f) : Position;
     batch.Draw(renderer.SparkGlowA, at, std::nullopt, fx::GlowWhite(180), 0.0f, fw::Vector2(55.0f, 49.0f), 4.0f,

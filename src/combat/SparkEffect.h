@@ -19,7 +19,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // Only during its second frame; a horizontally mirrored spark shines 96 units further right,
     // where its mirrored muzzle end lies.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     int Mirror = 0;
     bool Shifted = false;  // mirrored horizontally: its glow is drawn to the right

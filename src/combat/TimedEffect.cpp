@@ -6,7 +6,7 @@
 #include "combat/Projectile.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
 #include "shell/MainGame.h"
@@ -22,7 +22,7 @@ void TimedEffect::Update(const fw::GameTime&) {}
 
 void TimedEffect::Draw(fw::SpriteBatch&) {}
 
-void TimedEffect::DrawGlow(fw::SpriteBatch&, const EntityRenderer&) {}
+void TimedEffect::DrawGlow(fw::SpriteBatch&, const GlowTextures&) {}
 
 void TimedEffect::AddTime(const fw::GameTime& gameTime) { FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime)); }
 
@@ -64,7 +64,7 @@ void TimedEffect::AreaHit(const fw::Rectangle& area, int mode) {
     }
 }
 
-void TimedEffect::DrawBurstFlares(fw::SpriteBatch& batch, const EntityRenderer& renderer) const {
+void TimedEffect::DrawBurstFlares(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
     const int fade = Frame > 5 ? (Frame - 4) * 40 : 0;
     const float growth = static_cast<float>(Frame) / 10.0f + FrameTimer / 1000.0f;
     const fw::Vector2 origin(45.0f, 45.0f);

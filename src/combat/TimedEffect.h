@@ -15,7 +15,7 @@ class SpriteBatch;
 
 namespace game {
 
-class EntityRenderer;
+class GlowTextures;
 class Projectile;
 
 class TimedEffect {
@@ -36,7 +36,7 @@ public:
     // Draws into the level pass's batch (camera transform, sorted by depth); the base draws nothing.
     virtual void Draw(fw::SpriteBatch& batch);
     // Adds this effect's light to the glow layer; the base and most kinds add none.
-    virtual void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer);
+    virtual void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer);
 
     // Eight directions of a ring at speed 6: the first straight up, then clockwise.
     static constexpr int RingCount = 8;
@@ -59,7 +59,7 @@ protected:
     // A ring of shots from the effect's position, appended to the projectile list.
     void ReleaseRing(const std::function<std::shared_ptr<Projectile>(fw::Vector2 velocity)>& makeShot) const;
     // The three flares of the bursts' glow, growing with the frame and the time inside it.
-    void DrawBurstFlares(fw::SpriteBatch& batch, const EntityRenderer& renderer) const;
+    void DrawBurstFlares(fw::SpriteBatch& batch, const GlowTextures& renderer) const;
 };
 
 }  // namespace game

@@ -74,7 +74,7 @@ ScenePieceController::ScenePieceController(fw::Vector2 position) {
     NarrowBeamGlow = LoadSheet(asset::AssetSceneNarrowBeam);
 }
 
-void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (State <= 0) return;
     for (const fw::Vector2& at : kLampGlows)
         batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(kLampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f), kGlowScale,

@@ -27,7 +27,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     bool DrawnOffView() const override { return true; }  // its veil and backdrop cover the view
     // Once the scene is set: the hall's four lamps and the two shafts of light on the stage.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     std::shared_ptr<fw::Texture2D> BackLayer;
     std::shared_ptr<fw::Texture2D> FrontLayer;

@@ -36,7 +36,7 @@ void Enemy::TouchPlayer() {}
 void Enemy::OnAreaHit() {}
 bool Enemy::CatchesBomb(const fw::Rectangle&, bool) { return false; }
 void Enemy::UpdateOffView(const fw::GameTime&) {}
-void Enemy::DrawGlow(fw::SpriteBatch&, const EntityRenderer&) {}
+void Enemy::DrawGlow(fw::SpriteBatch&, const GlowTextures&) {}
 
 bool Enemy::TakeHitStandard(Projectile& shot, float flashMs, ImpactDebris debris) {
     if (Health < 1) return false;

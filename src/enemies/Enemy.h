@@ -17,7 +17,7 @@ class Texture2D;
 
 namespace game {
 
-class EntityRenderer;
+class GlowTextures;
 class Projectile;
 class TumblingDebris;
 
@@ -101,7 +101,7 @@ public:
 
     // The kind's glowing parts in the glow layer (the layer's batch: additive, world coordinates). Most
     // kinds have none; the base draws nothing.
-    virtual void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer);
+    virtual void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer);
     // Draws what only the editor shows of the foe (its spawn point, its resting pose); the foe
     // editor calls it on each live foe while it is on, into the level pass's batch (camera
     // transform, sorted by depth). The base shows nothing more.

@@ -76,27 +76,6 @@ std::array<const std::shared_ptr<fw::Texture2D>*, EntityRenderer::TextureCount> 
     return all;
 }
 
-fw::Vector2 EntityRenderer::DirectionFromAngle(float angle) { return fw::Vector2(std::sin(angle), -std::cos(angle)); }
-
-void EntityRenderer::DrawFlarePair(fw::SpriteBatch& batch, fw::Vector2 at) const {
-    const fw::Vector2 origin(45.0f, 45.0f);
-    constexpr float kSmallestFlare = 0.1f;
-    constexpr float kSecondFlareSpread = 0.75f;
-    fw::Random& random = MainGame::SharedRandom;
-    const float big = kSmallestFlare + static_cast<float>(random.NextDouble());
-    batch.Draw(FlareGlow, at, std::nullopt, fw::Color::White(), 0.0f, origin, big, fw::SpriteEffects::None, 1.0f);
-    const float small = kSmallestFlare + kSecondFlareSpread * static_cast<float>(random.NextDouble());
-    batch.Draw(FlareGlow, at, std::nullopt, fw::Color::White(), 0.0f, origin, small, fw::SpriteEffects::None, 1.0f);
-}
-
-void EntityRenderer::DrawBeamStrip(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture,
-                                   fw::Vector2 at, float angle) {
-    constexpr float kQuarterTurn = 1.5707964f;
-    const fw::Vector2 stretch(100.0f, 4.0f);
-    batch.Draw(texture, at, std::nullopt, fw::Color::FromInts(255, 255, 255, 200), angle - kQuarterTurn,
-               fw::Vector2(0.0f, 5.0f), stretch, fw::SpriteEffects::None, 1.0f);
-}
-
 void EntityRenderer::Draw(fw::SpriteBatch& batch) {
     const fw::Matrix transform = query::CameraTransform();
     // Immediate and additive: every glow is sent in program order and adds its brightness again.

@@ -12,7 +12,7 @@ void LevelObject::Draw(fw::SpriteBatch&) {}
 void LevelObject::Update(const fw::GameTime&) {}
 void LevelObject::Activate() {}
 void LevelObject::OnShot(Projectile&) {}
-void LevelObject::DrawGlow(fw::SpriteBatch&, const EntityRenderer&) {}
+void LevelObject::DrawGlow(fw::SpriteBatch&, const GlowTextures&) {}
 void LevelObject::OnTouch(const std::string&) {}
 void LevelObject::OnAreaHit() {}
 void LevelObject::FinishReading(Level&, LevelFileContext&) {}

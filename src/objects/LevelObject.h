@@ -18,7 +18,7 @@ class Texture2D;
 
 namespace game {
 
-class EntityRenderer;
+class GlowTextures;
 class Level;
 class LevelFileContext;
 class ProgressRecord;
@@ -82,7 +82,7 @@ public:
     virtual void OnShot(Projectile& shot);
     // The kind's light in the glow layer (the layer's batch: additive, world coordinates), drawn
     // whether the object is in view or not. Most kinds have none; the base draws nothing.
-    virtual void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer);
+    virtual void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer);
     // The player's box overlaps the object's box after a movement pass; axis is "x" or "y".
     virtual void OnTouch(const std::string& axis);
     // A blast that breaks things reaches the live object's box: breakables break, blocks shatter,

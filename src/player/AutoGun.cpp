@@ -3,7 +3,7 @@
 #include "combat/PlayerShot50.h"
 #include "combat/TumblingDebris.h"
 #include "fw/GamePadState.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -112,7 +112,7 @@ void AutoGun::Draw(fw::SpriteBatch& batch) {
 
 void AutoGun::OnEnergyGained() { ShotsPerEnergy = ShotsPerUnit; }
 
-void AutoGun::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const {
+void AutoGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
     const Player* player = PlayerOf();
     if (player && player->RecoilTimer > KickThreshold && NoTalkShowing())
         DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, AutoGlowOffsets);

@@ -26,7 +26,7 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Fire() override;
     void Draw(fw::SpriteBatch& batch) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const override;
 
     float Cooldown = 0.0f;              // ms before the next shot
     int ShotsPerEnergy = ShotsPerUnit;  // shots left before the next energy unit is spent

@@ -2,7 +2,7 @@
 
 #include "combat/PlayerShot47.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -66,7 +66,7 @@ void BeamGun::LayBeam() {
 
 void BeamGun::Draw(fw::SpriteBatch& batch) { DrawBody(batch, BeamBodyOffsets, LongKickThreshold, Kick::AgainstAim); }
 
-void BeamGun::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const {
+void BeamGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
     const Player* player = PlayerOf();
     if (!player || player->RecoilTimer <= BeamGlowRecoil) return;
     const bool sideways = player->Aim != 1 && player->Aim != 3;

@@ -15,7 +15,7 @@ public:
 
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const override;
 
     int Cooldown = 0;  // updates before the next beam
 

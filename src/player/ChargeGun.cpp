@@ -12,7 +12,7 @@
 #include "fw/GamePadState.h"
 #include "fw/SoundBank.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
@@ -314,7 +314,7 @@ void ChargeGun::Draw(fw::SpriteBatch& batch) {
     DrawBody(batch, ChargeBodyOffsets, KickThreshold, Kick::AgainstAim, false, true);
 }
 
-void ChargeGun::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const {
+void ChargeGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
     if (!NoTalkShowing()) return;
     // Any flash in its first frame lights the muzzle.
     bool starting = false;

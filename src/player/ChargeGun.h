@@ -50,7 +50,7 @@ public:
     void Fire() override;
     void Draw(fw::SpriteBatch& batch) override;
     // The tap flash and the full-charge flare; drawn while the charge gun is the one shown.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const override;
     // The charged shot.
     void FireCharged();
     void SpawnChargeParticles(fw::Vector2 point);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "combat/PlayerShot50.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -56,7 +56,7 @@ void ScatterGun::Draw(fw::SpriteBatch& batch) {
     DrawBody(batch, ScatterBodyOffsets, KickThreshold, Kick::AgainstAim);
 }
 
-void ScatterGun::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const {
+void ScatterGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
     const Player* player = PlayerOf();
     if (player && player->RecoilTimer > KickThreshold && NoTalkShowing())
         DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, ScatterGlowOffsets);

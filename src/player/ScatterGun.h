@@ -17,7 +17,7 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Fire() override;
     void Draw(fw::SpriteBatch& batch) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const override;
 
     float Cooldown = 0.0f;  // ms before the next press may fire
 };

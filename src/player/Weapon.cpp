@@ -49,7 +49,7 @@ void Weapon::Fire() {}
 
 void Weapon::OnEnergyGained() {}
 
-void Weapon::DrawGlow(fw::SpriteBatch&, const EntityRenderer&) const {}
+void Weapon::DrawGlow(fw::SpriteBatch&, const GlowTextures&) const {}
 
 bool Weapon::NoTalkShowing() {
     const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();

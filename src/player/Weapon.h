@@ -16,7 +16,7 @@ class Texture2D;
 
 namespace game {
 
-class EntityRenderer;
+class GlowTextures;
 class Player;
 
 class Weapon {
@@ -69,7 +69,7 @@ public:
     // Five sparks at the muzzle point.
     void SpawnSpark(fw::Vector2 position);
     // The weapon's light in the glow layer while it is in hand; most weapons shed none.
-    virtual void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) const;
+    virtual void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const;
 
     std::string Name;  // the identifier the slot file stores; shown by the weapon wheel
     std::shared_ptr<fw::Texture2D> BodyTexture;

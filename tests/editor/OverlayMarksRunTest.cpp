@@ -1,5 +1,5 @@
 // What some kinds show only to the editors (a talk spot, a visitor's cell, a beam's sweep, a gunner's
-// spawn point, the resting splasher), in a developer run: each room with its editor off and then on,
+// spawn point, the resting splasher, the spawners', zones' and hidden things' markers), in a developer run: each room with its editor off and then on,
 // the view on the kind. The screenshots in the run's folder show the marks.
 #include <functional>
 #include <memory>
@@ -19,9 +19,18 @@
 #include "fw/Texture2D.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
+#include "objects/features/FoeSpawner.h"
+#include "objects/features/FoeWaveSpawner.h"
+#include "objects/features/ParticleEmitter.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/SimpleNpc.h"
+#include "objects/features/TouchSpawner.h"
 #include "objects/structures/BeamEmitter.h"
+#include "objects/structures/CameraZone.h"
+#include "objects/structures/FadingCover.h"
+#include "objects/structures/HiddenLedge.h"
+#include "objects/structures/LevelExitZone.h"
+#include "objects/structures/LinkSwitch.h"
 
 namespace game::test {
 namespace {
@@ -56,8 +65,32 @@ std::shared_ptr<T> FirstFoe(const Level& level) {
 
 std::string NameOf(const std::shared_ptr<fw::Texture2D>& texture) { return texture ? texture->Name() : std::string(); }
 
+// A marker the object editor shows of the first object of kind T: drawn with the object's own sheet
+// or the blank texture, at its position moved by `offset`.
+template <class T>
+MarkRoom ObjectMarkRoom(const char* name, const char* levelFile, bool ownSheet,
+                        std::function<fw::Vector2(const T&)> offset = nullptr) {
+    return {name, levelFile, fw::Keys::F3, [ownSheet, offset](const Level& level) -> std::optional<Mark> {
+                auto object = FirstObject<T>(level);
+                if (!object) return std::nullopt;
+                const fw::Vector2 at = object->Position + (offset ? offset(*object) : fw::Vector2());
+                return Mark{at, NameOf(ownSheet ? object->Texture : MainGame::BlankTexture)};
+            }};
+}
+
 std::vector<MarkRoom> MarkRooms() {
     return {
+        ObjectMarkRoom<TouchSpawner>("touch spawner", "spawn_yard.tmx", false),
+        ObjectMarkRoom<FoeSpawner>("foe spawner", "spawn_yard.tmx", true),
+        ObjectMarkRoom<FoeWaveSpawner>(
+            "wave trigger", "spawn_yard.tmx", false,
+            [](const FoeWaveSpawner& s) { return fw::Vector2(0.0f, static_cast<float>(s.TriggerDepth)); }),
+        ObjectMarkRoom<ParticleEmitter>("particle emitter", "ember_pool.tmx", false),
+        ObjectMarkRoom<LevelExitZone>("exit zone", "ember_pool.tmx", true),
+        ObjectMarkRoom<LinkSwitch>("link switch", "switch_works.tmx", false),
+        ObjectMarkRoom<CameraZone>("camera zone", "switch_works.tmx", true),
+        ObjectMarkRoom<FadingCover>("fading cover", "switch_works.tmx", false),
+        ObjectMarkRoom<HiddenLedge>("hidden ledge", "sky_course.tmx", true),
         {"talk spot", "camp_market.tmx", fw::Keys::F3,
          [](const Level& level) -> std::optional<Mark> {
              auto npc = FirstObject<SimpleNpc>(level);

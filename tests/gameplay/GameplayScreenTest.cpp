@@ -110,7 +110,7 @@ public:
     }
     void Draw(fw::SpriteBatch&) override { trace.push_back("draw " + name_); }
     void TouchPlayer() override { trace.push_back("touch " + name_); }
-    void DrawGlow(fw::SpriteBatch&, const EntityRenderer&) override { trace.push_back("glow " + name_); }
+    void DrawGlow(fw::SpriteBatch&, const GlowTextures&) override { trace.push_back("glow " + name_); }
     const std::string& Name() const { return name_; }
 
 private:

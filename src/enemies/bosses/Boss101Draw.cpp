@@ -5,7 +5,7 @@
 
 #include "enemies/bosses/Boss101.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -116,7 +116,7 @@ void Boss101::Draw(fw::SpriteBatch& batch) {
 
 // The shimmer while it vanishes or appears; the ring's flickering halo; the thruster on the third
 // frame of a fan.
-void Boss101::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void Boss101::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Vector2 at(static_cast<float>(kB101DT(Position.X)), static_cast<float>(kB101DT(Position.Y)));
     const fw::Color white = fw::Color::White();
     if (IsAction(Boss101Action::Appear) || IsAction(Boss101Action::Vanish)) {

@@ -15,7 +15,7 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/ArenaBackdrop.h"
@@ -542,7 +542,7 @@ void Boss85::Draw(fw::SpriteBatch& batch) {
     }
 }
 
-void Boss85::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void Boss85::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (CurrentAction != BeamSweep || Frame < 0) return;
     fw::Random& random = MainGame::SharedRandom;
     const fw::Vector2 at = foegrid::Truncated(Position) + kRiderLaserOffset;

@@ -24,7 +24,7 @@ public:
 
     void Draw(fw::SpriteBatch& batch) override;
     // Its sweeping beam's light: one steady laser while it starts, then up to four flickering ones.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     void Update(const fw::GameTime& gameTime) override;
     // It fights on wherever it is.
     bool RunsOffView() const override { return true; }

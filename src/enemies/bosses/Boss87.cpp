@@ -11,8 +11,8 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/StripHazard.h"
@@ -524,7 +524,7 @@ void Boss87::Draw(fw::SpriteBatch& batch) {
                0.0f, fw::Vector2(9.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
 }
 
-void Boss87::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void Boss87::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (CurrentStage != ArcLeft && CurrentStage != ArcRight) return;
     if (Frame < kWardenArcFirstFrame || Frame > kWardenArcLastFrame || ArcFrame % 2 != 0) return;
     const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);

@@ -20,7 +20,7 @@ public:
 
     void Draw(fw::SpriteBatch& batch) override;
     // The arc column's light, on the arc's even frames only.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     void Update(const fw::GameTime& gameTime) override;
     // Armoured stages turn hits into repairs; other hits hurt as usual.
     void TakeHit(Projectile& shot) override;

@@ -34,7 +34,7 @@ public:
 
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // Hurt only while stunned; otherwise the shot glances off upward and flies on.
     void TakeHit(Projectile& shot) override;
 

@@ -4,7 +4,7 @@
 #include "enemies/bosses/Boss89.h"
 #include "enemies/foes1/FallingCrate.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/Level.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
@@ -263,7 +263,7 @@ void Boss89::Draw(fw::SpriteBatch& batch) {
 }
 
 // The first five frames of a shot light its eye, and the first three a tall flare behind the muzzle.
-void Boss89::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void Boss89::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     const int s = MuzzleFlashFrame;
     if (s < 0 || s > 4) return;
     const fw::SpriteEffects flip = Facing == -1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;

@@ -5,7 +5,7 @@
 #include "enemies/bosses/Boss93.h"
 #include "enemies/foes1/FallingCrate.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/Level.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ConveyorBlock.h"
@@ -125,7 +125,7 @@ void Boss93::Draw(fw::SpriteBatch& batch) {
 
 // In the beam attack the beams shine again in the glow layer, with two flares at the muzzle while
 // the attack runs.
-void Boss93::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void Boss93::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (CurrentAction != Beams) return;
     const fw::Color beam(255, 255, 255, 200);
     if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs) DrawBeam(batch, BeamAngle1, beam);

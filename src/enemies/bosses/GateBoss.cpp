@@ -8,8 +8,8 @@
 #include "combat/Particle.h"
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/OneShotEffect.h"
@@ -473,11 +473,11 @@ void GateBoss::Draw(fw::SpriteBatch& batch) {
                    fw::Vector2(18.0f, 14.0f), 4.0f, Flip, Depth + FlashDepthAbove);
 }
 
-void GateBoss::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void GateBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (CurrentAction != Beam || Frame <= kGbGlowAfterFrame) return;
     const fw::Vector2 muzzle(kGbMuzzleGlowReach * static_cast<float>(Facing), 0.0f);
     if (BeamTimer > 0.0f && BeamTimer < kGbBeamGlowMs)
-        EntityRenderer::DrawBeamStrip(batch, BeamTexture, foegrid::Truncated(Position) + muzzle, BeamAngle);
+        GlowTextures::DrawBeamStrip(batch, BeamTexture, foegrid::Truncated(Position) + muzzle, BeamAngle);
     renderer.DrawFlarePair(batch, Position + muzzle);
 }
 

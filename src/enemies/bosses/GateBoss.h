@@ -42,7 +42,7 @@ public:
 
     void Draw(fw::SpriteBatch& batch) override;
     // Late in its beam action the muzzle flares, and the beam shines while it fires.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     std::shared_ptr<fw::Texture2D> FlashTexture;
     std::shared_ptr<fw::Texture2D> BeamTexture;

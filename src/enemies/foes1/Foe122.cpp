@@ -9,8 +9,8 @@
 #include "combat/FoeShot16.h"
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/OneShotEffect.h"
@@ -218,7 +218,7 @@ void Foe122::Die() {
     }
 }
 
-void Foe122::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void Foe122::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (BurstTimer <= 0.0f) return;
     const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(k122GlowLead * Velocity.X, k122BeamDrop);
     batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(k122BeamGlowAlpha), AimAngle - k122HalfPi, k122BeamOrigin,

@@ -2,7 +2,7 @@
 
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "shell/Achievements.h"
@@ -57,7 +57,7 @@ void Foe123::Die() {
     }
 }
 
-void Foe123::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void Foe123::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Color white = fw::Color::White();
     fw::Vector2 offset;
     const bool flash = MuzzleFrame != -1 && MuzzleOffset(offset);

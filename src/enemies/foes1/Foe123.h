@@ -20,7 +20,7 @@ public:
     Sheets CurrentSheets() override;
     void Die() override;
     void OnAreaHit() override { Health = 0; }
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 };
 
 }  // namespace game

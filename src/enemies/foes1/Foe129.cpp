@@ -5,7 +5,7 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
@@ -78,7 +78,7 @@ void Foe129::Die() {
     DeathBurst(cue::CueFoeDeathHeavy);
 }
 
-void Foe129::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void Foe129::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const int alpha = MainGame::SharedRandom.Next(255);
     batch.Draw(renderer.MoverGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
                fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, Flip, 1.0f);

@@ -6,7 +6,7 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "player/Player.h"
@@ -254,7 +254,7 @@ void Foe138::Die() {
     }
 }
 
-void Foe138::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void Foe138::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const std::shared_ptr<fw::Texture2D>& glow = renderer.TurretSideGlow;
     if (!glow) return;
     const fw::Vector2 origin(static_cast<float>(glow->Width()) / 2.0f, static_cast<float>(glow->Height()) / 2.0f);

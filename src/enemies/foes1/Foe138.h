@@ -51,7 +51,7 @@ public:
     // Only the half of its body on the mounted side hurts.
     void TouchPlayer() override;
     void OnAreaHit() override { Health = 0; }
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     // One shot along a direction (Up to Left) with the turret's cue; any other number plays only the cue.
     void Fire(int direction);

@@ -9,7 +9,7 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/OneShotEffect.h"
@@ -223,7 +223,7 @@ void PopUpShooter::Die() {
     }
 }
 
-void PopUpShooter::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void PopUpShooter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (ShotTimer < GlowFrom) return;
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     batch.Draw(GlowTexture, Position + kPusBodyGlowOffset, std::nullopt, fx::GlowWhite(kPusBodyGlowAlpha), 0.0f,
@@ -231,7 +231,7 @@ void PopUpShooter::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& render
     const float reach = kPusMuzzleGlowReach * static_cast<float>(Facing);
     if (ShotTimer > kPusBeamGlowAfter) {
         const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(-reach, -MuzzleRise);
-        EntityRenderer::DrawBeamStrip(batch, BeamTexture, at, AimAngle);
+        GlowTextures::DrawBeamStrip(batch, BeamTexture, at, AimAngle);
     } else if (ShotTimer < kPusBeamGlowAfter) {
         renderer.DrawFlarePair(batch, Position + fw::Vector2(-reach, -MuzzleRise));
     }

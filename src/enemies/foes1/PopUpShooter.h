@@ -38,7 +38,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // While it attacks: its body lights up, the muzzle flares while it aims and the beam shines while it
     // fires (at the turn between the two, neither).
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;

@@ -4,7 +4,7 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
@@ -159,7 +159,7 @@ void WallCrawler::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
 }
 
-void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const int alpha = MainGame::SharedRandom.Next(255);
     batch.Draw(renderer.CrawlerGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
                fw::Vector2(kWcOrigin, kWcOrigin), 4.0f, Flip, 1.0f);

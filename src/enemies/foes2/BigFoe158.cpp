@@ -10,7 +10,7 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
@@ -580,7 +580,7 @@ void BigFoe158::Draw(fw::SpriteBatch& batch) {
     }
 }
 
-void BigFoe158::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void BigFoe158::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
     if (MainGame::EffectPassMode <= 0 || !registry) return;
     const fw::Color faint = fx::GlowWhite(kBcGlowAlpha);

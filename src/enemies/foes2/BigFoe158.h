@@ -41,7 +41,7 @@ public:
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     // In the lit rooms a faint copy of its picture: the clinging, dropping or crawling pose.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // Every shot is stopped and every hit counts; it restarts the attack (or the fall) animation.
     void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;

@@ -67,7 +67,7 @@ void Foe148::Draw(fw::SpriteBatch& batch) {
 }
 
 // Two beam lights that flicker on and off each on its own chance, down from the emitter.
-void Foe148::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void Foe148::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (Row != Beaming || Frame <= 1) return;
     const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, kF148BeamLightDrop);
     const fw::Vector2 stretch(4.0f, kF148BeamLength);

@@ -52,7 +52,7 @@ public:
     void Die() override;
     void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     void OnAreaHit() override { Health = 0; }
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     int State() const { return Row; }
 

@@ -192,7 +192,7 @@ void Foe150::Draw(fw::SpriteBatch& batch) {
 }
 
 // Its light flickers on and off, on a chance each frame.
-void Foe150::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void Foe150::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     constexpr int kF150LightChance = 4;  // shown when a draw of 0..9 is above this
     if (MainGame::SharedRandom.Next(10) <= kF150LightChance) return;
     batch.Draw(LightTexture, foegrid::Truncated(Position), std::nullopt, fw::Color::White() * 0.5f, 0.0f,

@@ -50,7 +50,7 @@ public:
     void Die() override;
     void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     void UpdateOffView(const fw::GameTime& gameTime) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     // Beam i's angle in degrees; the rays of an odd count sit half a step back, the drawn beams not.
     float BeamAngle(int i, bool forRays) const;

@@ -75,7 +75,7 @@ void Foe159::Draw(fw::SpriteBatch& batch) {
                fw::Color::White(), 0.0f, fw::Vector2(4.5f, 4.5f), 4.0f, Flip, Depth);
 }
 
-void Foe159::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void Foe159::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (MainGame::EffectPassMode <= 0) return;
     batch.Draw(HopperSheet(), Position + fw::Vector2(0.0f, kHopDrawDrop),
                fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White() * 0.5f, 0.0f,

@@ -65,7 +65,7 @@ void Foe161::Draw(fw::SpriteBatch& batch) {
                0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, Depth);
 }
 
-void Foe161::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void Foe161::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (MainGame::EffectPassMode <= 0) return;
     batch.Draw(HornetSheet(), Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
                fw::Color::White() * 0.5f, 0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, 1.0f);

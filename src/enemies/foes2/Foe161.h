@@ -33,7 +33,7 @@ public:
     void Die() override;
     void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     void OnAreaHit() override { Health = 0; }
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     fw::Vector2 DriftVelocity;  // the wobble added while DriftFrames is above 30
     int DriftFrames = 60;       // counts down; at the end a new drift is drawn

@@ -5,7 +5,7 @@
 #include "enemies/foes2/SpawnerWindow.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
@@ -155,7 +155,7 @@ void Foe168::Release() {
     ReleaseCountdown = 0;
 }
 
-void Foe168::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void Foe168::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (MainGame::EffectPassMode <= 0) return;
     DrawStrip(batch, fw::Color::White() * 0.5f, 1.0f);
 }

@@ -24,7 +24,7 @@ public:
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     // In the lit rooms its strip shines at half strength.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // No base update: it never dies.
     void Update(const fw::GameTime& gameTime) override;
     bool SkippedByMissiles() const override { return true; }

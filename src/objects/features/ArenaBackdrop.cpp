@@ -136,7 +136,7 @@ void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
     for (int j = 0; j < static_cast<int>(NearOffsets.size()); ++j) DrawNearColumn(batch, j);
 }
 
-void ArenaBackdrop::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void ArenaBackdrop::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     for (const int x : NearOffsets)
         batch.Draw(GlowTexture, fw::Vector2(static_cast<float>(x), 0.0f) + kArenaLampOffset, std::nullopt,
                    fx::GlowWhite(kArenaLampAlpha), 0.0f, kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, 1.0f);

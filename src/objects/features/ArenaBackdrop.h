@@ -26,7 +26,7 @@ public:
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     // A lamp on each near column, travelling with it.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string&) override {}
     bool DrawnOffView() const override { return true; }

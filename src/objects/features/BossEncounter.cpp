@@ -6,7 +6,7 @@
 #include "enemies/bosses/Boss99.h"
 #include "enemies/foes2/Foe165.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "shell/AssetNames.h"
@@ -123,7 +123,7 @@ void BossEncounter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 // The torches' light on both walls of the shaft.
-void BossEncounter::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void BossEncounter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Rectangle source(0, 0, 29, 45);
     const fw::Color light = fw::Color::White() * 0.6f;
     for (int row : WallRows) {

@@ -36,7 +36,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string&) override {}
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     std::shared_ptr<fw::Texture2D> WallTexture;
     std::shared_ptr<fw::Texture2D> TorchTexture;

@@ -5,7 +5,7 @@
 #include "combat/EffectSupport.h"
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
@@ -108,7 +108,7 @@ void DebrisHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 // The emitters' beams and caps always; the jet while it rises; the floor's flash as it fires.
-void DebrisHazard::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void DebrisHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Vector2 none(0.0f, 0.0f);
     const fw::Color faint = fx::GlowWhite(100);
     const float h = Size.Y;

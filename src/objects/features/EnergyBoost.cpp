@@ -4,7 +4,7 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -61,7 +61,7 @@ void EnergyBoost::Draw(fw::SpriteBatch& batch) {
 
 void EnergyBoost::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
 
-void EnergyBoost::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void EnergyBoost::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     batch.Draw(GlowTexture,
                fw::Vector2(static_cast<float>(static_cast<int>(Position.X) + 32),
                            static_cast<float>(static_cast<int>(Position.Y) + 32)),

@@ -13,7 +13,6 @@
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
-#include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -100,9 +99,7 @@ void FoeSpawner::ReleaseFoe() const {
     level->Foes.push_back(foe);
 }
 
-void FoeSpawner::Draw(fw::SpriteBatch& batch) {
-    if (query::ObjectEditorOn()) DrawPreview(batch, Position);
-}
+void FoeSpawner::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void FoeSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,

@@ -129,7 +129,10 @@ void FoeWaveSpawner::Draw(fw::SpriteBatch& batch) {
     } else {
         batch.Draw(Texture, at, closed, Shade(1.0f - opening), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
     }
-    if (!query::ObjectEditorOn() || !MainGame::BlankTexture) return;
+}
+
+void FoeWaveSpawner::DrawEditorMarks(fw::SpriteBatch& batch) {
+    if (!MainGame::BlankTexture) return;
     const float depth = static_cast<float>(TriggerDepth);
     const float half = static_cast<float>(TriggerHalfWidth);
     const fw::Vector2 marks[] = {Position + fw::Vector2(0.0f, depth), Position - fw::Vector2(0.0f, depth),

@@ -26,6 +26,7 @@ public:
     bool UsedUpOnce() const override { return true; }
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;  // its trigger points
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string&) override {}
 

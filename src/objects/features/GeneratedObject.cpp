@@ -11,7 +11,7 @@
 #include "combat/ObjectShot53.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/PropSupport.h"
@@ -166,7 +166,7 @@ void GeneratedObject::Draw(fw::SpriteBatch& batch) {
 }
 
 // A glow that flickers off about one frame in ten, and the beam's light while a burst lasts.
-void GeneratedObject::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void GeneratedObject::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (MainGame::SharedRandom.Next(10) > 0)
         batch.Draw(renderer.GeneratorGlow, Position, std::nullopt, fx::GlowWhite(100), 0.0f, fw::Vector2(23.0f, 23.0f),
                    4.0f, fw::SpriteEffects::None, 1.0f);

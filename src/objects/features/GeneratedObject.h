@@ -32,7 +32,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string&) override {}
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     // Gone in a burst, with the vanish cue.
     void Expire();

@@ -4,7 +4,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "player/Player.h"
@@ -139,7 +139,7 @@ void ItemDispenser::Upgrade() const {
 }
 
 // A faint copy of itself under the composite passes that use the layer, while it is there.
-void ItemDispenser::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void ItemDispenser::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (MainGame::EffectPassMode <= 0 || !Alive) return;
     batch.Draw(Texture, Position - fw::Vector2(24.0f, 28.0f),
                fw::Rectangle(Frame * 22, static_cast<int>(Parameter.X), 22, 30), fw::Color::White() * 0.3f, 0.0f,

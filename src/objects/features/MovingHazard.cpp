@@ -5,7 +5,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
@@ -79,8 +79,8 @@ void MovingHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 // A faint light on every link of the chain and on its end ball.
-void MovingHazard::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
-    const fw::Vector2 d = EntityRenderer::DirectionFromAngle(Angle * 3.1415927f / 180.0f);
+void MovingHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    const fw::Vector2 d = GlowTextures::DirectionFromAngle(Angle * 3.1415927f / 180.0f);
     const fw::Color faint = fw::Color::White() * 0.3f;
     for (int j = 0; j < Links; ++j)
         batch.Draw(renderer.ChainLinkGlow, Position + d * (45.0f + 30.0f * static_cast<float>(j)),

@@ -17,7 +17,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string&) override { Frame = 1; }
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // (sin a, -cos a): angle 0 points up, angles grow clockwise.
     static fw::Vector2 AngleToVector(float radians);
     // Distance of the end ball from the hub.

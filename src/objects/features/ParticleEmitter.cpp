@@ -9,7 +9,6 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "objects/features/PropSupport.h"
-#include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -90,8 +89,7 @@ void ParticleEmitter::Release() {
     EmitterAddDebris(p, v, kEmitterDebrisKind);
 }
 
-void ParticleEmitter::Draw(fw::SpriteBatch& batch) {
-    if (!query::ObjectEditorOn()) return;
+void ParticleEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
     batch.Draw(MainGame::BlankTexture, Position,
                fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), fw::Color::White() * 0.8f, 0.0f,
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);

@@ -21,7 +21,7 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     // Only in the level-object editor: the emitter is invisible in play.
-    void Draw(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
 
     int Rate = 1;          // bursts per second; 0 or less makes none

@@ -2,7 +2,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "objects/features/EnergyBoost.h"
 #include "player/Player.h"
@@ -47,7 +47,7 @@ void PowerUpItem::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
-void PowerUpItem::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void PowerUpItem::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     batch.Draw(GlowTexture,
                fw::Vector2(static_cast<float>(static_cast<int>(Position.X) + 32),
                            static_cast<float>(static_cast<int>(Position.Y) + 32)),

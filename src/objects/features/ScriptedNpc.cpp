@@ -4,7 +4,7 @@
 #include "dialogue/DialogueScripts.h"
 #include "fw/Cue.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
@@ -133,7 +133,7 @@ void ScriptedNpc::ShowUp() {
 
 // While it appears, its appearing frames shine whole; then its glow pulses with its alpha. The glow
 // sheet of the appearance holds its six frames only, so the pulse starts with the shown frame.
-void ScriptedNpc::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void ScriptedNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     const fw::Vector2 centre(27.0f, 27.0f);
     if (Frame <= Hidden) return;
     if (Frame < Shown)

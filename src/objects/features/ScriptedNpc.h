@@ -28,7 +28,7 @@ public:
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     void DrawEditorMarks(fw::SpriteBatch& batch) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     void Update(const fw::GameTime& gameTime) override;
 
     std::shared_ptr<fw::Texture2D> GlowSheet;        // drawn by the entity renderer's glow layer

@@ -2,7 +2,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -53,7 +53,7 @@ void ShieldStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 // While it charges, its light flickers at five random strengths.
-void ShieldStation::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+void ShieldStation::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (Frame <= 0) return;
     for (int k = 0; k < 5; ++k)
         batch.Draw(LightTexture, Position + fw::Vector2(0.0f, 16.0f), std::nullopt,

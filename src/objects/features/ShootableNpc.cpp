@@ -8,7 +8,7 @@
 #include "combat/TumblingDebris.h"
 #include "dialogue/DialogueScripts.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
@@ -170,7 +170,7 @@ void ShootableNpc::Wreck() {
 }
 
 // Its eyes shine, bobbing with it.
-void ShootableNpc::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void ShootableNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     batch.Draw(renderer.EyesGlow, Position + fw::Vector2(4.0f, 60.0f) + Bob, fw::Rectangle(StripFrame * 14, 0, 14, 6),
                fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
 }

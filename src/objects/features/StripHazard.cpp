@@ -2,7 +2,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
@@ -91,7 +91,7 @@ void StripHazard::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at, bool emitter
 }
 
 // The beam's light, on its even frames while it fires.
-void StripHazard::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void StripHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (!(FrameTimer > 0.0f && FrameTimer < FiringMs) || BeamFrame % 2 != 0) return;
     batch.Draw(renderer.StripGlow, Position - fw::Vector2(32.0f, 0.0f), fw::Rectangle((BeamFrame / 2) * 48, 0, 48, 114),
                fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);

@@ -22,7 +22,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // The boss's arming: only an idle strip (countdown below 1) starts again.
     void Arm();
     // The countdown lies in one of the warning flashes (or the firing second).

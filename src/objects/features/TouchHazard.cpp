@@ -6,7 +6,7 @@
 #include "combat/EffectSupport.h"
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
@@ -69,7 +69,7 @@ void TouchHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 // Armed, it glows round its body.
-void TouchHazard::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void TouchHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (State == Spent) return;
     batch.Draw(renderer.HazardGlow, Position - fw::Vector2(70.0f, 73.0f), std::nullopt, fx::GlowWhite(255), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);

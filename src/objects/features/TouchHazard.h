@@ -20,7 +20,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     // An armed hazard that a shot meets bursts: the shot ends, the hazard is spent.
     ShotScan ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) override;

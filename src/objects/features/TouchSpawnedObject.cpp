@@ -5,7 +5,7 @@
 #include "combat/EffectSupport.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/HazardHold.h"
@@ -151,7 +151,7 @@ void TouchSpawnedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 // Two beams of light along an active band.
-void TouchSpawnedObject::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void TouchSpawnedObject::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (!Active) return;
     if (!Horizontal()) {
         const fw::Vector2 scale(4.0f, Size.Y - 56.0f);

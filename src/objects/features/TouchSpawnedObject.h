@@ -31,7 +31,7 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     // A horizontal band moves up or down; a vertical one sideways.
     bool Horizontal() const { return Parameter.Y != 0.0f; }

@@ -79,8 +79,8 @@ void TouchSpawner::LaunchBand() const {
                                    fw::Vector2(thickness, static_cast<float>(field.Height)), Parameter, Position);
 }
 
-void TouchSpawner::Draw(fw::SpriteBatch& batch) {
-    if (!query::ObjectEditorOn() || !MainGame::BlankTexture) return;
+void TouchSpawner::DrawEditorMarks(fw::SpriteBatch& batch) {
+    if (!MainGame::BlankTexture) return;
     const auto square = [&](fw::Vector2 at, int w, int h, fw::Color colour) {
         batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, w, h), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                    fw::SpriteEffects::None, Depth);

@@ -22,7 +22,7 @@ public:
     // brought back into range, with one log line.
     void FinishReading(Level& level, LevelFileContext& context) override;
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
-    void Draw(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string&) override {}
 

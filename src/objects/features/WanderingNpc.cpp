@@ -5,7 +5,7 @@
 #include "combat/EffectSupport.h"
 #include "dialogue/DialogueScripts.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/TalkSupport.h"
@@ -182,7 +182,7 @@ void WanderingNpc::Talk() {
 }
 
 // Its lamp's beam grows from nothing to full size, pointing the way it faces.
-void WanderingNpc::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void WanderingNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (PanelLevel <= 0.0f) return;
     const float scale = PanelLevel < 0.25f ? PanelLevel * 16.0f : 4.0f;
     const float rotation = Facing == 1 ? 0.0f : 3.1415927f;

@@ -5,7 +5,6 @@
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
-#include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -48,8 +47,8 @@ void CameraZone::OnTouch(const std::string&) {
     if (MainGame::FadeAlpha != 0 && MainGame::CameraInstance) MainGame::CameraInstance->SetView(target, 1.0f);
 }
 
-void CameraZone::Draw(fw::SpriteBatch& batch) {
-    if (!query::ObjectEditorOn() || !Texture) return;
+void CameraZone::DrawEditorMarks(fw::SpriteBatch& batch) {
+    if (!Texture) return;
     const fw::Color yellow = fw::Color::Yellow();
     batch.Draw(Texture, Position, fw::Rectangle(0, 0, 64, 64), yellow * 0.3f, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, Depth);

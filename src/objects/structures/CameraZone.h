@@ -22,7 +22,7 @@ public:
 
     // The editor's markers; nothing in play.
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
-    void Draw(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     // Any pass: the one-frame camera request (and, during a fade, the camera placed at once).
     void OnTouch(const std::string& axis) override;
 

@@ -6,7 +6,7 @@
 #include "combat/Particle.h"
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "player/Player.h"
@@ -135,7 +135,7 @@ void Checkpoint::Sparkle() {
 
 void Checkpoint::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
-void Checkpoint::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void Checkpoint::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (Activated != 1) return;
     batch.Draw(renderer.CheckpointGlow, Position + kCheckpointGlowShift,
                fw::Rectangle(0, 0, kCheckpointGlowWidth, kCheckpointGlowHeight), fx::GlowWhite(kCheckpointGlowAlpha),

@@ -25,7 +25,7 @@ public:
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     // A reached checkpoint's light, stretched up and down a little by the swing.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // The activation test, then the glow and sparkles of an active checkpoint.
     void Update(const fw::GameTime& gameTime) override;
     // Holds a falling player on the ledge.

@@ -4,7 +4,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -134,7 +134,7 @@ void ExtendingBarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 // The two beams along a drawn bar, as long as the bar stands out.
-void ExtendingBarrier::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void ExtendingBarrier::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Vector2 none(0.0f, 0.0f);
     const fw::Color faint = fx::GlowWhite(100);
     if (Orientation == Down) {

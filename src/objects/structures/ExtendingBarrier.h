@@ -34,7 +34,7 @@ public:
     // Head animation and the extent following Extended.
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // Solid to the vehicle while the bar has any extent: a retracted bar is no wall.
     bool SolidToVehicle() const override { return Size.X > 0.0f && Size.Y > 0.0f; }
 

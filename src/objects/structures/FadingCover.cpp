@@ -2,7 +2,6 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
-#include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -22,9 +21,7 @@ void FadingCover::Update(const fw::GameTime&) {
     if (Alpha <= 254) Alpha += ReturnStep;
 }
 
-void FadingCover::Draw(fw::SpriteBatch& batch) {
-    if (query::ObjectEditorOn()) DrawPreview(batch, Position);
-}
+void FadingCover::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void FadingCover::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!MainGame::BlankTexture) return;

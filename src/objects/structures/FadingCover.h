@@ -18,7 +18,7 @@ public:
 
     // The editor's green box; nothing in play.
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
-    void Draw(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
 

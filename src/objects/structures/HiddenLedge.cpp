@@ -5,7 +5,6 @@
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
-#include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -39,10 +38,7 @@ void HiddenLedge::Update(const fw::GameTime&) {
     if (IgnoreTimer >= 1) --IgnoreTimer;
 }
 
-void HiddenLedge::Draw(fw::SpriteBatch& batch) {
-    if (!query::ObjectEditorOn()) return;
-    DrawPreview(batch, Position);
-}
+void HiddenLedge::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void HiddenLedge::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), fw::Color::Blue(),

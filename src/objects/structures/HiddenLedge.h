@@ -11,7 +11,7 @@ public:
     explicit HiddenLedge(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
-    void Draw(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     // The one-way landing, and the drop through it.
     void OnTouch(const std::string& axis) override;

@@ -2,7 +2,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 
 namespace game {
@@ -17,7 +17,7 @@ void JetVent::StepPhaseClock(float ms) {
     if (++Phase > PhaseDyingDown) Phase = PhaseIdle;
 }
 
-void JetVent::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void JetVent::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     batch.Draw(renderer.ProximityGlow, Position + fw::Vector2(2.0f, -36.0f), fw::Rectangle(VentFrame * 30, 0, 30, 100),
                fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }

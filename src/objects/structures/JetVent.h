@@ -15,7 +15,7 @@ public:
 
     int Orientation() const override { return 1; }
     // The light over its column, frame by frame (the directed vent has none).
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     float PhaseTimer = 0.0f;  // ms since the last phase step
 

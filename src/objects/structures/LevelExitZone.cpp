@@ -69,10 +69,7 @@ void LevelExitZone::Update(const fw::GameTime&) {
     Touched = false;
 }
 
-void LevelExitZone::Draw(fw::SpriteBatch& batch) {
-    if (!query::ObjectEditorOn()) return;
-    DrawPreview(batch, Position);
-}
+void LevelExitZone::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void LevelExitZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;

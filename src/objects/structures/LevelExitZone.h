@@ -14,7 +14,7 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     // Only the level-object editor shows the zone.
-    void Draw(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     // Notices the player leaving the zone after a refused load.
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;

@@ -4,7 +4,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/SwitchChannel.h"
@@ -115,7 +115,7 @@ void LeverPanel::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int handleFrame)
 }
 
 // Its lights glow while the handle rests in its on position.
-void LeverPanel::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void LeverPanel::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (HandleFrame != 0) return;
     const fw::Vector2 at = Position + fw::Vector2(40.0f, 0.0f);
     batch.Draw(renderer.LeverGlowA, at, std::nullopt, fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f),

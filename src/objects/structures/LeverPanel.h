@@ -28,7 +28,7 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     // The horizontal pass of a player on the ground shows the prompt; the action button works it.
     void OnTouch(const std::string& axis) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     std::shared_ptr<fw::Texture2D> PanelTexture;
     std::shared_ptr<fw::Texture2D> LightTexture;

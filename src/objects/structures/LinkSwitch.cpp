@@ -35,9 +35,7 @@ void LinkSwitch::OnTouch(const std::string& axis) {
     });
 }
 
-void LinkSwitch::Draw(fw::SpriteBatch& batch) {
-    if (query::ObjectEditorOn()) DrawPreview(batch, Position);
-}
+void LinkSwitch::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void LinkSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!MainGame::BlankTexture) return;

@@ -12,7 +12,7 @@ public:
 
     // The editor's square; nothing in play.
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
-    void Draw(fw::SpriteBatch& batch) override;
+    void DrawEditorMarks(fw::SpriteBatch& batch) override;
     // The vertical passes (also in mid-air).
     void OnTouch(const std::string& axis) override;
 

@@ -1,7 +1,7 @@
 #include "objects/structures/OscillatingPlatform.h"
 
 #include "combat/EffectSupport.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "objects/OneWayLanding.h"
 #include "objects/structures/ShuttleSupport.h"
@@ -57,7 +57,7 @@ void OscillatingPlatform::Draw(fw::SpriteBatch& batch) {
     shuttle::DrawTiles(batch, Texture, Position, Size.X, Frame, Depth);
 }
 
-void OscillatingPlatform::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void OscillatingPlatform::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     batch.Draw(renderer.PlatformGlow, Position + kOscGlowOffset,
                fw::Rectangle(0, 0, static_cast<int>(Size.X) - kOscGlowInset, kOscGlowHeight), fx::GlowWhite(255), 0.0f,
                fw::Vector2(), 1.0f, fw::SpriteEffects::None, 1.0f);

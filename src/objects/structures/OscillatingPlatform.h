@@ -17,7 +17,7 @@ public:
     // The one-way landing, carrying him by its last step while it moves.
     void OnTouch(const std::string& axis) override;
     // The light under its hull.
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     fw::Vector2 PointA;
     fw::Vector2 PointB;

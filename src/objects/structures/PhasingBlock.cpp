@@ -2,7 +2,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "objects/SolidBlockContact.h"
 #include "shell/AssetNames.h"
@@ -83,7 +83,7 @@ void PhasingBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 // It glows with its opacity once that is above 10.
-void PhasingBlock::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void PhasingBlock::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (Opacity <= 10) return;
     batch.Draw(renderer.BreakableGlow, Position - fw::Vector2(20.0f, 20.0f), fw::Rectangle(0, 0, 26, 26),
                fx::GlowWhite(Opacity / 4), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);

@@ -26,7 +26,7 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     // Solid (no landing dust, the pad stick not consulted) while its opacity is above 50.
     void OnTouch(const std::string& axis) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     int Opacity = 0;         // 0..255
     bool FadingOut = false;  // the opacity falls, else it rises

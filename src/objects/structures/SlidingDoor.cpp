@@ -4,7 +4,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EntityRenderer.h"
+#include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
@@ -80,7 +80,7 @@ void SlidingDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 // The bar's light, only under the composite passes that use it.
-void SlidingDoor::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) {
+void SlidingDoor::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (MainGame::EffectPassMode <= 0) return;
     batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(-8.0f, 52.0f), std::nullopt, fx::GlowWhite(155), 0.0f,
                fw::Vector2(0.0f, 0.0f), fw::Vector2(4.0f, Size.Y - 64.0f), fw::SpriteEffects::None, 0.0f);

@@ -23,7 +23,7 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     // The door push rule at its own width.
     void OnTouch(const std::string& axis) override;
-    void DrawGlow(fw::SpriteBatch& batch, const EntityRenderer& renderer) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     std::shared_ptr<fw::Texture2D> BarTexture;
     int Variant = 0;         // colour and key

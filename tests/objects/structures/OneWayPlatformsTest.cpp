@@ -636,12 +636,23 @@ TEST_F(OneWayPlatformTest, DownAndJumpDropsThroughTheHiddenLedgeForThirtyFrames)
 }
 
 TEST_F(OneWayPlatformTest, TheHiddenLedgeShowsOnlyInTheObjectEditor) {
-    HiddenLedge ledge(kPlatformAt);
-    ledge.Texture = Sheet("zone", 64, 64);
-    EXPECT_TRUE(Draws(ledge).empty());
-    MainGame::LevelObjectEditorMode = std::make_shared<LevelObjectEditor>();
-    MainGame::LevelObjectEditorMode->Enabled = true;
-    const auto draws = Draws(ledge);
+    auto ledge = Place<HiddenLedge>(kPlatformAt);
+    ledge->Texture = Sheet("zone", 64, 64);
+    auto editor = std::make_shared<LevelObjectEditor>();
+    MainGame::LevelObjectEditorMode = editor;
+    // What the level pass draws of the room: the ledge itself, then the editor's marks of its objects.
+    const auto levelPass = [&] {
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        ledge->Draw(batch);
+        editor->DrawKindMarks(batch);
+        batch.End();
+        return batch.Recorded();
+    };
+    EXPECT_TRUE(levelPass().empty()) << "in play";
+    editor->Enabled = true;
+    const auto draws = levelPass();
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].Color, fw::Color::Blue());
     EXPECT_EQ(*draws[0].Source, fw::Rectangle(0, 0, 128, 16));

@@ -1,0 +1,33 @@
+#include "level/GlowTextures.h"
+
+#include <cmath>
+#include <optional>
+
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+fw::Vector2 GlowTextures::DirectionFromAngle(float angle) { return fw::Vector2(std::sin(angle), -std::cos(angle)); }
+
+void GlowTextures::DrawFlarePair(fw::SpriteBatch& batch, fw::Vector2 at) const {
+    const fw::Vector2 origin(45.0f, 45.0f);
+    constexpr float kSmallestFlare = 0.1f;
+    constexpr float kSecondFlareSpread = 0.75f;
+    fw::Random& random = MainGame::SharedRandom;
+    const float big = kSmallestFlare + static_cast<float>(random.NextDouble());
+    batch.Draw(FlareGlow, at, std::nullopt, fw::Color::White(), 0.0f, origin, big, fw::SpriteEffects::None, 1.0f);
+    const float small = kSmallestFlare + kSecondFlareSpread * static_cast<float>(random.NextDouble());
+    batch.Draw(FlareGlow, at, std::nullopt, fw::Color::White(), 0.0f, origin, small, fw::SpriteEffects::None, 1.0f);
+}
+
+void GlowTextures::DrawBeamStrip(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
+                                 float angle) {
+    constexpr float kQuarterTurn = 1.5707964f;
+    const fw::Vector2 stretch(100.0f, 4.0f);
+    batch.Draw(texture, at, std::nullopt, fw::Color::FromInts(255, 255, 255, 200), angle - kQuarterTurn,
+               fw::Vector2(0.0f, 5.0f), stretch, fw::SpriteEffects::None, 1.0f);
+}
+
+}  // namespace game
