@@ -25,6 +25,7 @@
 #include "enemies/foes1/Foe123.h"
 #include "enemies/foes1/Foe124.h"
 #include "enemies/foes1/ShuttleHazard.h"
+#include "fw/Texture2D.h"
 
 namespace game::test {
 namespace {
