@@ -25,7 +25,7 @@ import re
 import sys
 
 RANK = {"fw": 0, "level": 1, "combat": 2, "player": 2, "objects": 2, "enemies": 2, "dialogue": 2,
-        "gameplay": 3, "ui": 4, "editor": 4, "shell": 5}
+        "gameplay": 3, "ui": 4, "rooms": 4, "editor": 4, "shell": 5}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 PLATFORM = re.compile(r"^(SDL2?/|SDL[_.]|epoxy/|GL/|GLES|EGL/)")
 EXCEPTIONS = os.path.join("tools", "layer_exceptions.txt")

@@ -13,6 +13,7 @@
 #include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -52,7 +53,7 @@ constexpr int CollapseSoundFrame = 20;
 constexpr int CollapseScript = 1014;
 constexpr int WakerSoundFrame = 8;
 constexpr int WakerScriptFrame = 9;
-constexpr int WakerScriptStory = 71;
+constexpr int WakerScriptStory = StoryBeat::StoryEnded;
 constexpr int WakerScript = 701;
 constexpr fw::Vector2 WakerScriptPoint{880.0f, 258.0f};
 

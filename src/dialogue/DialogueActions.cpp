@@ -49,6 +49,7 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SongNames.h"
+#include "shell/StoryBeat.h"
 #include "shell/TextNames.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
@@ -241,21 +242,21 @@ void EarlyAction(int action, Level& level) {
             DropCrusher(level);
             break;
         case 2:
-            SetStory(22);
+            SetStory(StoryBeat::CrusherFightStarted);
             Song(song::SongBoss);
             StartCrusher(level);
             break;
         case 3:
-            SetStory(5);
+            SetStory(StoryBeat::WickGaveHisGift);
             AddItemPickup(PlayerPosition(), 0);
             break;
         case 4:
             RepositionCharacters(level);
-            SetStory(52);
+            SetStory(StoryBeat::SentToTheBeamGuardian);
             AddItemPickup(PlayerPosition(), 12);
             break;
         case 5:
-            SetStory(31);
+            SetStory(StoryBeat::FirstGateOpened);
             OpenFirstGate(level);
             Cue(cue::CueGateOpens);
             break;
@@ -284,7 +285,7 @@ void EarlyAction(int action, Level& level) {
             break;
         case 11:
             Cue(cue::CueStoryChime);
-            ShowOnMap(70);
+            ShowOnMap(StoryBeat::SentBackToTheWorkshop);
             AddCutscene(11, true);
             RemoveFirst<NpcSummonSpot>(level);
             break;
@@ -292,14 +293,14 @@ void EarlyAction(int action, Level& level) {
             RemoveFirstCameraZone(level);
             AddItemPickup(PlayerPosition(), 14);
             LookAhead(query::CameraPosition().X - PlayerPosition().X + LookAheadMargin);
-            ShowOnMap(65);
+            ShowOnMap(StoryBeat::SentToTheCore);
             break;
         case 13:
-            ShowOnMap(2);
+            ShowOnMap(StoryBeat::SentToTheHermit);
             break;
         case 14: {
             LookAhead(LookAheadX);
-            SetStory(38);
+            SetStory(StoryBeat::SentDownTheShaft);
             SetControlsLocked(true);
             auto gift = std::make_shared<FlyingItemPickup>(ThrowGiftStart);
             gift->Parameter = ThrowGiftVelocity;
@@ -316,7 +317,7 @@ void EarlyAction(int action, Level& level) {
 void BossAction(int action, Level& level) {
     switch (action) {
         case 15:
-            ShowOnMap(25);
+            ShowOnMap(StoryBeat::SentToTheForge);
             AddCutscene(10, true);
             break;
         case 16:
@@ -326,11 +327,11 @@ void BossAction(int action, Level& level) {
             AddCutscene(9, true);
             break;
         case 18:
-            ShowOnMap(3);
+            ShowOnMap(StoryBeat::SentThroughTheDetour);
             AddItemPickup(fw::Vector2(412.0f, 276.0f), 20);
             break;
         case 19:
-            SetStory(27);
+            SetStory(StoryBeat::ForgeFightStarted);
             Song(song::SongBossWarden);
             StartFirstBoss<Boss87>(1, text::TextBossNameWarden);
             break;
@@ -338,12 +339,12 @@ void BossAction(int action, Level& level) {
             if (auto boss = FirstFoe<GateBossB>()) boss->CurrentAction = GateBossB::WalkAway;
             break;
         case 21:
-            SetStory(47);
+            SetStory(StoryBeat::GateBossFightStarted);
             Song(song::SongBossGate);
             StartFirstBoss<GateBoss>(0, text::TextBossNameGatekeeper);
             break;
         case 22:
-            SetStory(40);
+            SetStory(StoryBeat::HiveQueenFightStarted);
             BossBar(nullptr, text::TextBossNameHive);
             Song(song::SongBoss);
             if (auto boss = FirstFoe<Boss99>()) {
@@ -356,7 +357,7 @@ void BossAction(int action, Level& level) {
             if (auto encounter = levelquery::First<BossEncounter>(level)) encounter->FoeTimer = FoeStreamStart;
             break;
         case 23:
-            SetStory(34);
+            SetStory(StoryBeat::TurretYardPassed);
             SetControlsLocked(false);
             break;
         case 24:
@@ -411,20 +412,20 @@ void BossAction(int action, Level& level) {
 void LateAction(int action, Level& level) {
     switch (action) {
         case 28:
-            ShowOnMap(7);
+            ShowOnMap(StoryBeat::SentToTheWorkshop);
             break;
         case 29:
-            ShowOnMap(8);
+            ShowOnMap(StoryBeat::SentToTheLaunchPad);
             break;
         case 30:
             MainGame::PlaySound(cue::CueFoundSomething, PlayerPosition());
-            ShowOnMap(13);
+            ShowOnMap(StoryBeat::SentUpTheWatchtower);
             break;
         case 31:
             Cue(cue::CueStoryChime);
             break;
         case 32:
-            ShowOnMap(58);
+            ShowOnMap(StoryBeat::SentToTheFirstWarp);
             break;
         case 33:
             latescenery::StopMachines(level);

@@ -19,6 +19,7 @@
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -93,7 +94,7 @@ void DialogueBoxAlt::Draw(fw::SpriteBatch& batch) {
 
 namespace {
 
-constexpr int StoryAfterTurretTalk = 33;
+constexpr int StoryAfterTurretTalk = StoryBeat::TurretKeeperWarned;
 constexpr int AmbushLook = 17;
 constexpr int AmbushLimit = 5;  // the first replacement turns at most this many
 constexpr int LateSpawner = 3;  // the fourth spawner of the first replacement starts late

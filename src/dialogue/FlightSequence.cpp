@@ -19,6 +19,7 @@
 #include "shell/ProgressRecord.h"
 #include "shell/SongNames.h"
 #include "shell/SongTable.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -267,7 +268,7 @@ void FlightSequence::Draw(fw::SpriteBatch& batch) {
     draw(ShipSheet, ShipPosition, {0, 0, 230, 91}, fw::Color::White(), four);
     draw(ShipSheet, ShipPosition, {230, 0, 230, 91}, fw::Color(255, 255, 255, Clamp255(GlowAlpha)), four);
     const int story = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->StoryProgress : 0;
-    if (story > 9 && OverlayTexture)
+    if (story > StoryBeat::RepairingTheLaunchPad && OverlayTexture)
         draw(OverlayTexture, ViewTopLeft, {0, 0, OverlayTexture->Width(), OverlayTexture->Height()}, fw::Color::White(),
              {1.0f, 1.0f});
     const fw::Vector2 veilAt = ViewCentre - HalfView;

@@ -16,6 +16,7 @@
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
 
 namespace game::scripts {
 
@@ -28,7 +29,7 @@ constexpr int GateWalkY = 512;
 constexpr int GatePose = 2;
 
 void Script2(const Context& c) {
-    SetStory(1);
+    SetStory(StoryBeat::SentToTheTerminal);
     Say(c, Script2Line1);
     Say(c, Script2Line2);
     const std::string built = Built(Script2Line3Before, DialogueScripts::Words().Word[1], Script2Line3After);
@@ -47,21 +48,21 @@ void Script14(const Context& c) { Say(c, Script14Line1); }
 
 void Script77(const Context& c) {
     switch (Story()) {
-        case 6:
+        case StoryBeat::WardenHallCleared:
             Say(c, Script77Story6Line1);
             Say(c, Script77Story6Line2);
             Say(c, Script77Story6Line3);
             SayAction(c, Script77Story6Line4, 28);
             return;
-        case 7:
+        case StoryBeat::SentToTheWorkshop:
             Say(c, Script77Story7Line1);
             return;
-        case 8:
+        case StoryBeat::SentToTheLaunchPad:
             Say(c, Script77Story8Line1);
             Say(c, Script77Story8Line2);
             return;
         default:
-            if (Story() < 9) Say(c, Script77EarlyLine1);
+            if (Story() < StoryBeat::RepairingTheLaunchPad) Say(c, Script77EarlyLine1);
             return;
     }
 }
@@ -84,8 +85,8 @@ void Script197(const Context& c) {
 }
 
 void Script219(const Context& c) {
-    if (Story() != 11) return;
-    SetStory(12);
+    if (Story() != StoryBeat::InFlight) return;
+    SetStory(StoryBeat::LandedAtTheBay);
     if (Player* p = MainGame::PlayerInstance.get()) {
         p->RunFrame = 0;  // he stands in his plain pose to speak
         p->ArmAngle = 0;
@@ -95,7 +96,7 @@ void Script219(const Context& c) {
 }
 
 void Script770(const Context& c) {
-    SetStory(4);
+    SetStory(StoryBeat::SmokeBlocksTheTunnel);
     Say(c, Script770Line1);
     Say(c, Script770Line2);
     SayAction(c, Script770Line3, 40);
@@ -171,13 +172,13 @@ void Script4108(const Context& c) {
 
 void Script1010(const Context& c) {
     const int story = Story();
-    if (story == 4) {
+    if (story == StoryBeat::SmokeBlocksTheTunnel) {
         Say(c, Script1010Story4Line1);
         Say(c, Script1010Story4Line2);
         SayAction(c, Script1010Story4Line3, 3);
         return;
     }
-    if (story <= 2) {
+    if (story <= StoryBeat::SentToTheHermit) {
         Say(c, Script1010EarlyLine1);
         return;
     }
@@ -219,29 +220,29 @@ void Script9999(const Context& c) {
     Cue(cue::CueScriptBeacon, Checkpoint());
     const int story = Story();
     switch (story) {
-        case 2:
+        case StoryBeat::SentToTheHermit:
             Say(c, Script9999Story2);
             return;
-        case 6:
+        case StoryBeat::WardenHallCleared:
             Say(c, Draw(2) == 0 ? Script9999Story6A : Script9999Story6B);
             return;
-        case 7:
+        case StoryBeat::SentToTheWorkshop:
             Say(c, Draw(2) == 0 ? Script9999Story7A : Script9999Story7B);
             return;
-        case 8:
+        case StoryBeat::SentToTheLaunchPad:
             Say(c, Script9999Story8);
             return;
-        case 9:
+        case StoryBeat::RepairingTheLaunchPad:
             Say(c, Draw(2) == 0 ? Script9999Story9A : Script9999Story9B);
             return;
-        case 10:
-        case 11: {
+        case StoryBeat::CraftBoarded:
+        case StoryBeat::InFlight: {
             static constexpr const char* lines[] = {nullptr, Script9999Story10A, Script9999Story10B,
                                                     Script9999Story10C};
             if (const char* t = lines[Draw(4)]) Say(c, t);
             return;
         }
-        case 25: {
+        case StoryBeat::SentToTheForge: {
             if (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == levelname::LevelNameStart) {
                 Say(c, Script9999Story25Here);
                 return;
@@ -253,7 +254,7 @@ void Script9999(const Context& c) {
         default:
             break;
     }
-    if (story >= 24) {
+    if (story >= StoryBeat::CrusherDefeated) {
         Say(c, Script9999High);
         return;
     }

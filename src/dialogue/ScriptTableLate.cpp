@@ -17,6 +17,7 @@
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
 #include "shell/MainGame.h"
+#include "shell/StoryBeat.h"
 
 namespace game::scripts {
 
@@ -24,7 +25,7 @@ namespace {
 
 using namespace game::text;
 
-constexpr int HatchBeforeStory = 25;  // the hatch talk happens once, before this story value
+constexpr int HatchBeforeStory = StoryBeat::SentToTheForge;  // the hatch talk happens once, before this story value
 constexpr fw::Vector2 HatchWalkTarget{696.0f, 448.0f};
 constexpr fw::Vector2 HatchBrann{588.0f, 400.0f};
 constexpr int HatchSprite = 7;

@@ -24,6 +24,7 @@
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
 #include "shell/TextNames.h"
 #include "ui/InputHints.h"
 
@@ -130,16 +131,16 @@ void Script22(const Context& c) {
             Cue(cue::CueLiftStarts, c.At);
         }
     };
-    if (story == 8) {
+    if (story == StoryBeat::SentToTheLaunchPad) {
         liftStep();
-        SetStory(9);
+        SetStory(StoryBeat::RepairingTheLaunchPad);
         PutAll(c.At, Script22Story8);
-    } else if (story == 9) {
+    } else if (story == StoryBeat::RepairingTheLaunchPad) {
         liftStep();
         Put(c.At, Script22Story9);
-    } else if (story == 6) {
+    } else if (story == StoryBeat::WardenHallCleared) {
         Put(c.At, Script22Story6);
-    } else if (story == 7) {
+    } else if (story == StoryBeat::SentToTheWorkshop) {
         PutAll(c.At, Script22Story7);
     }
 }
@@ -162,7 +163,7 @@ void Script60(const Context& c) {
 }
 
 void Script132(const Context& c) {
-    if (Story() != 2) {
+    if (Story() != StoryBeat::SentToTheHermit) {
         Put(PositionOf(FindCharacter(4)), Script132Other);
         return;
     }
@@ -180,7 +181,7 @@ void Script132(const Context& c) {
 
 void Script138(const Context& c) {
     const int story = Story();
-    if (story == 1) {
+    if (story == StoryBeat::SentToTheTerminal) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
         Put(c.At, Script138Story1Line1);
         Put(pip, Around(Script138Story1Line2Before, 4, Script138Story1Line2After));
@@ -189,14 +190,16 @@ void Script138(const Context& c) {
         Put(c.At, Script138Story1Line5);
         Put(pip, Script138Story1Line6);
         Put(c.At, Script138Story1Line7);
-    } else if (story == 2) {
+    } else if (story == StoryBeat::SentToTheHermit) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
         Put(c.At, Script138Story2Line1);
         Put(pip, Script138Story2Line2);
         Put(c.At, Around(Script138Story2Line3Before, 1, Script138Story2Line3After));
-    } else if (story >= 6 && story <= 8) {
+    } else if (story >= StoryBeat::WardenHallCleared && story <= StoryBeat::SentToTheLaunchPad) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
-        const char* const* two = story == 6 ? Script138Story6 : (story == 7 ? Script138Story7 : Script138Story8);
+        const char* const* two = story == StoryBeat::WardenHallCleared
+                                     ? Script138Story6
+                                     : (story == StoryBeat::SentToTheWorkshop ? Script138Story7 : Script138Story8);
         Put(c.At, two[0]);
         Put(pip, two[1]);
     } else {
@@ -258,15 +261,15 @@ void Script621(const Context& c) {
 
 void Script830(const Context& c) {
     const int story = Story();
-    if (story == 6) Put(c.At, Script830Story6);
-    if (story == 8) Put(c.At, Script830Story8);
-    if (story == 9) Put(c.At, Script830Story9);
+    if (story == StoryBeat::WardenHallCleared) Put(c.At, Script830Story6);
+    if (story == StoryBeat::SentToTheLaunchPad) Put(c.At, Script830Story8);
+    if (story == StoryBeat::RepairingTheLaunchPad) Put(c.At, Script830Story9);
 }
 
 // In story 6 everyone shifts a step left toward the lift, again at every run.
 void Script1009(const Context& c) {
     if (Player* p = ThePlayer()) p->StandPoint.X = p->Position.X;
-    if (Story() != 6) {
+    if (Story() != StoryBeat::WardenHallCleared) {
         Cue(cue::CueScriptSting, PlayerPosition());
         Put(c.At, Script1009Other);
         return;
@@ -382,8 +385,8 @@ void Script248(const Context& c) {
 }
 
 void Script412(const Context& c) {
-    if (Story() >= 15) return;
-    SetStory(15);
+    if (Story() >= StoryBeat::WickSentYouOn) return;
+    SetStory(StoryBeat::WickSentYouOn);
     SayAlt(c.At, Script412Line);
 }
 
@@ -489,7 +492,7 @@ void Script679(const Context&) {
 }
 
 void Script1000(const Context& c) {
-    SetStory(30);
+    SetStory(StoryBeat::SentBackThroughTheTunnels);
     Cue(cue::CueHomecoming, Checkpoint());
     PutAll(c.At, Script1000Lines);
 }
@@ -535,7 +538,7 @@ void Script610(const Context& c) {
 }
 
 void Script678(const Context& c) {
-    SetStory(50);
+    SetStory(StoryBeat::ReactorPowered);
     for (const char* t : Script678Lines) PutTo(c.At, c.At, t);
 }
 
@@ -606,13 +609,13 @@ void Script1003(const Context&) {
 }
 
 void Script1004(const Context& c) {
-    SetStory(57);
+    SetStory(StoryBeat::MountainShook);
     Cue(cue::CueMountainShakes, query::CameraPosition());
     Put(c.At, Script1004Line, 41);
 }
 
 void Script1005(const Context& c) {
-    SetStory(59);
+    SetStory(StoryBeat::RoadCleared);
     PutAll(c.At, Script1005Lines);
 }
 

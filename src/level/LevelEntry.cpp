@@ -17,6 +17,7 @@
 #include "shell/LevelNames.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -89,14 +90,19 @@ void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
 
 std::string LevelEntry::StoryVariant(const std::string& requested, int progress, int& nextEntryId) {
     using namespace levelname;
-    if (Contains(requested, LevelNamePartSwapAtFive)) return progress == 5 ? LevelNameSwapAtFiveTarget : requested;
+    if (Contains(requested, LevelNamePartSwapAtFive))
+        return progress == StoryBeat::WickGaveHisGift ? LevelNameSwapAtFiveTarget : requested;
     if (Contains(requested, LevelNameMidVariant))
-        return progress > 29 ? std::string(LevelNameLateVariant) + LevelFileSuffix : requested;
+        return progress > StoryBeat::ForgeGuardianDefeated ? std::string(LevelNameLateVariant) + LevelFileSuffix
+                                                           : requested;
     if (Contains(requested, LevelNameLateVariant))
-        return progress > 9 && progress < 29 ? std::string(LevelNameMidVariant) + LevelFileSuffix : requested;
-    if (Contains(requested, LevelNameCollapseSite)) return progress == 70 ? LevelNameCollapse : requested;
+        return progress > StoryBeat::RepairingTheLaunchPad && progress < StoryBeat::ForgeGuardianDefeated
+                   ? std::string(LevelNameMidVariant) + LevelFileSuffix
+                   : requested;
+    if (Contains(requested, LevelNameCollapseSite))
+        return progress == StoryBeat::SentBackToTheWorkshop ? LevelNameCollapse : requested;
     if (Contains(requested, LevelNameEncounterRoom)) {
-        if (progress < 41) return requested;
+        if (progress < StoryBeat::HiveQueenDefeated) return requested;
         nextEntryId = EntryDescent;
         return LevelNameDescentRoom;
     }

@@ -2,6 +2,7 @@
 
 #include "shell/LevelNames.h"
 #include "shell/SongNames.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -11,9 +12,14 @@ const std::vector<LevelMusic::Area>& Areas() {
     using namespace levelname;
     using namespace song;
     static const std::vector<LevelMusic::Area> areas = {
-        {{LevelNameDetourRoom}, 0, 9, SongOpening, {SongPartOpening}, false},
+        {{LevelNameDetourRoom},
+         StoryBeat::NewGame,
+         StoryBeat::RepairingTheLaunchPad,
+         SongOpening,
+         {SongPartOpening},
+         false},
         // Only the detour room's membership of area 1 waits for the story.
-        {{LevelNameDetourRoom}, 10, 999, SongArea1, {SongPartArea1}, false},
+        {{LevelNameDetourRoom}, StoryBeat::CraftBoarded, 999, SongArea1, {SongPartArea1}, false},
         {{LevelNameArea1A, LevelNameArea1B, LevelNameWarpRoom1, LevelNameCharacter208Room},
          0,
          999,

@@ -1,4 +1,4 @@
-// The story levels' scripted events: one branch per level name, run once per play frame.
+// The story levels' scripted events: the current room's frame steps (src/rooms/), once per play frame.
 #pragma once
 
 #include "fw/GameTime.h"
@@ -9,7 +9,7 @@ class LevelScript {
 public:
     LevelScript() = default;
 
-    // One frame of the current level's branch; timers advance by the frame's whole milliseconds.
+    // One frame of the current room's steps; timers advance by the frame's whole milliseconds.
     void Update(const fw::GameTime& gameTime);
 
     int Timer = 0;  // ms between two debris showers in the credits level

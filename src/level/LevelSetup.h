@@ -1,6 +1,6 @@
 // The per-level setup of a load: what a level holds beyond its file (characters removed, scripts
-// changed, objects, bosses and gates added, story values set, warps unlocked) chosen by the level's
-// whole name and the story progress.
+// changed, objects, bosses and gates added, story values set, warps unlocked). Each room with a
+// setup of its own has it in its file under src/rooms/, found by the level's whole name.
 #pragma once
 
 namespace game {

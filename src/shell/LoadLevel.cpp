@@ -34,6 +34,7 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SongTable.h"
+#include "shell/StoryBeat.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
 
@@ -149,7 +150,7 @@ void ReplaceScreenEffect(const std::string& name) {
     const int progress = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->StoryProgress : 0;
     if (name == levelname::LevelNameEffectRoomA || name == levelname::LevelNameEffectRoomB)
         MainGame::ScreenEffect = std::make_shared<LevelEffectLayer>(false);
-    else if (progress > 9)
+    else if (progress > StoryBeat::RepairingTheLaunchPad)
         MainGame::ScreenEffect = std::make_shared<LevelEffectLayer>(true);
     else
         MainGame::ScreenEffect = std::make_shared<ScreenEffectLayer>();

@@ -4,6 +4,7 @@
 
 #include "shell/LevelNames.h"
 #include "shell/SongNames.h"
+#include "shell/StoryBeat.h"
 #include "shell/TextNames.h"
 
 namespace game {
@@ -22,47 +23,47 @@ struct ObjectiveRow {
 };
 
 constexpr ObjectiveRow kObjectives[] = {
-    {0, 0, LevelNameStart, TextObjective00},
-    {1, 1, LevelNameTerminalRoom, TextObjective01},
-    {2, 2, LevelNameCharacter132Room, TextObjective02},
-    {3, 3, LevelNameDetourRoom, TextObjective03},
-    {4, 5, LevelNameProgress4Room, TextObjective04},
-    {6, 6, LevelNameDetourRoom, TextObjective03},
-    {7, 7, LevelNameProgressSevenRoom, TextObjective07},
-    {8, 8, LevelNameProgressCapRoom, TextObjective08},
-    {9, 9, LevelNameProgressCapRoom, TextObjective09},
-    {10, 10, LevelNameProgressCapRoom, TextObjective10},
-    {11, 12, LevelNameProgressCapRoom, TextObjective11},
-    {13, 13, LevelNameScript1010Room, TextObjective13},
-    {14, 15, LevelNameWaveRoom, TextObjective14},
-    {16, 18, LevelNameWaveRoom, TextObjective16},
-    {19, 19, LevelNameGateRoom, TextObjective19},
-    {20, 20, LevelNameGateRoom, TextObjective20},
-    {21, 21, LevelNameGateRoom, TextObjective19},
-    {22, 23, LevelNameGateRoom, TextObjective22},
-    {24, 24, LevelNameProgress24Room, TextObjective19},
-    {25, 28, LevelNameBoss87Room, TextObjective25},
-    {29, 29, LevelNameWarpRoom3, TextObjective29},
-    {30, 30, LevelNameDetourRoom, TextObjective30},
-    {31, 35, LevelNameGateBossBRoom, TextObjective31},
-    {36, 36, LevelNameGateBossBRoom, TextObjective36},
-    {37, 38, LevelNameAscentRoom, TextObjective37},
-    {39, 40, LevelNameDescentRoom, TextObjective37},
-    {41, 48, LevelNameGateBossRoom, TextObjective37},
-    {49, 49, LevelNameProgress49Room, TextObjective49},
-    {50, 50, LevelNameGateBossBRoom, TextObjective49},
-    {51, 51, LevelNameGateBossBRoom, TextObjective51},
-    {52, 55, LevelNameBoss93Room, TextObjective51},
-    {56, 56, LevelNameWarpRoom5, TextObjective56},
-    {57, 57, LevelNameDetourRoom, TextObjective30},
-    {58, 58, LevelNameWarpRoom1, TextObjective58},
-    {59, 62, LevelNameBoss101Room, TextObjective59},
-    {63, 63, LevelNameProgress64Room, TextObjective59},
-    {64, 64, LevelNameProgress64Room, TextObjective64},
-    {65, 68, LevelNameBoss85Room, TextObjective65},
-    {69, 69, LevelNameWarpRoom8, TextObjective65},
-    {70, 70, LevelNameProgressSevenRoom, TextObjective70},
-    {71, 71, LevelNameStart, TextObjective71},
+    {StoryBeat::NewGame, StoryBeat::NewGame, LevelNameStart, TextObjective00},
+    {StoryBeat::SentToTheTerminal, StoryBeat::SentToTheTerminal, LevelNameTerminalRoom, TextObjective01},
+    {StoryBeat::SentToTheHermit, StoryBeat::SentToTheHermit, LevelNameCharacter132Room, TextObjective02},
+    {StoryBeat::SentThroughTheDetour, StoryBeat::SentThroughTheDetour, LevelNameDetourRoom, TextObjective03},
+    {StoryBeat::SmokeBlocksTheTunnel, StoryBeat::WickGaveHisGift, LevelNameProgress4Room, TextObjective04},
+    {StoryBeat::WardenHallCleared, StoryBeat::WardenHallCleared, LevelNameDetourRoom, TextObjective03},
+    {StoryBeat::SentToTheWorkshop, StoryBeat::SentToTheWorkshop, LevelNameProgressSevenRoom, TextObjective07},
+    {StoryBeat::SentToTheLaunchPad, StoryBeat::SentToTheLaunchPad, LevelNameProgressCapRoom, TextObjective08},
+    {StoryBeat::RepairingTheLaunchPad, StoryBeat::RepairingTheLaunchPad, LevelNameProgressCapRoom, TextObjective09},
+    {StoryBeat::CraftBoarded, StoryBeat::CraftBoarded, LevelNameProgressCapRoom, TextObjective10},
+    {StoryBeat::InFlight, StoryBeat::LandedAtTheBay, LevelNameProgressCapRoom, TextObjective11},
+    {StoryBeat::SentUpTheWatchtower, StoryBeat::SentUpTheWatchtower, LevelNameScript1010Room, TextObjective13},
+    {StoryBeat::SentToTheSwarmHall, StoryBeat::WickSentYouOn, LevelNameWaveRoom, TextObjective14},
+    {StoryBeat::AtTheSwarmHall, StoryBeat::SwarmFightEnding, LevelNameWaveRoom, TextObjective16},
+    {StoryBeat::SwarmQueenDefeated, StoryBeat::SwarmQueenDefeated, LevelNameGateRoom, TextObjective19},
+    {StoryBeat::SentForTheGatehouseSwitch, StoryBeat::SentForTheGatehouseSwitch, LevelNameGateRoom, TextObjective20},
+    {StoryBeat::AtTheGatehouse, StoryBeat::AtTheGatehouse, LevelNameGateRoom, TextObjective19},
+    {StoryBeat::CrusherFightStarted, StoryBeat::CrusherTalkStarted, LevelNameGateRoom, TextObjective22},
+    {StoryBeat::CrusherDefeated, StoryBeat::CrusherDefeated, LevelNameProgress24Room, TextObjective19},
+    {StoryBeat::SentToTheForge, StoryBeat::ForgeTalkStarted, LevelNameBoss87Room, TextObjective25},
+    {StoryBeat::ForgeGuardianDefeated, StoryBeat::ForgeGuardianDefeated, LevelNameWarpRoom3, TextObjective29},
+    {StoryBeat::SentBackThroughTheTunnels, StoryBeat::SentBackThroughTheTunnels, LevelNameDetourRoom, TextObjective30},
+    {StoryBeat::FirstGateOpened, StoryBeat::AtTheSentinelGate, LevelNameGateBossBRoom, TextObjective31},
+    {StoryBeat::SentinelWalkedAway, StoryBeat::SentinelWalkedAway, LevelNameGateBossBRoom, TextObjective36},
+    {StoryBeat::SentinelTalkStarted, StoryBeat::SentDownTheShaft, LevelNameAscentRoom, TextObjective37},
+    {StoryBeat::HiveQueenArrived, StoryBeat::HiveQueenFightStarted, LevelNameDescentRoom, TextObjective37},
+    {StoryBeat::HiveQueenDefeated, StoryBeat::GateBossTalkStarted, LevelNameGateBossRoom, TextObjective37},
+    {StoryBeat::GateBossDefeated, StoryBeat::GateBossDefeated, LevelNameProgress49Room, TextObjective49},
+    {StoryBeat::ReactorPowered, StoryBeat::ReactorPowered, LevelNameGateBossBRoom, TextObjective49},
+    {StoryBeat::AfterTheReactorTalk, StoryBeat::AfterTheReactorTalk, LevelNameGateBossBRoom, TextObjective51},
+    {StoryBeat::SentToTheBeamGuardian, StoryBeat::BeamFightEnding, LevelNameBoss93Room, TextObjective51},
+    {StoryBeat::BeamGuardianDefeated, StoryBeat::BeamGuardianDefeated, LevelNameWarpRoom5, TextObjective56},
+    {StoryBeat::MountainShook, StoryBeat::MountainShook, LevelNameDetourRoom, TextObjective30},
+    {StoryBeat::SentToTheFirstWarp, StoryBeat::SentToTheFirstWarp, LevelNameWarpRoom1, TextObjective58},
+    {StoryBeat::RoadCleared, StoryBeat::DeepFightEnding, LevelNameBoss101Room, TextObjective59},
+    {StoryBeat::DeepGuardianDefeated, StoryBeat::DeepGuardianDefeated, LevelNameProgress64Room, TextObjective59},
+    {StoryBeat::InTheArchive, StoryBeat::InTheArchive, LevelNameProgress64Room, TextObjective64},
+    {StoryBeat::SentToTheCore, StoryBeat::CoreFightEnding, LevelNameBoss85Room, TextObjective65},
+    {StoryBeat::CoreGuardianDefeated, StoryBeat::CoreGuardianDefeated, LevelNameWarpRoom8, TextObjective65},
+    {StoryBeat::SentBackToTheWorkshop, StoryBeat::SentBackToTheWorkshop, LevelNameProgressSevenRoom, TextObjective70},
+    {StoryBeat::StoryEnded, StoryBeat::StoryEnded, LevelNameStart, TextObjective71},
 };
 
 int ClampProgress(int storyProgress) { return std::clamp(storyProgress, 0, ProgressRecord::StoryProgressCount - 1); }
@@ -122,7 +123,7 @@ void ProgressRecord::ResetForNewGame(bool menuOptionFlag) {
     PlayDays = PlayHours = PlayMinutes = PlaySeconds = 0;
     StoryFlag7 = StoryFlag8 = StoryFlag9 = StoryFlag10 = StoryFlag11 = false;
     StoryFlag12 = StoryFlag13 = StoryFlag14 = StoryFlag15 = false;
-    StoryProgress = 0;
+    StoryProgress = StoryBeat::NewGame;
     if (menuOptionFlag) AcquiredItems.push_back(36);
 }
 

@@ -9,6 +9,7 @@
 
 #include "fw/Math.h"
 #include "shell/ItemRecord.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -17,7 +18,7 @@ inline constexpr const char* ProgressCheckpointMark = "checkpoint";
 
 class ProgressRecord {
 public:
-    static constexpr int StoryProgressCount = 72;  // story progress runs 0..71
+    static constexpr int StoryProgressCount = StoryBeat::StoryEnded + 1;  // story progress runs 0..71
 
     ProgressRecord();
 
@@ -34,7 +35,7 @@ public:
     bool CheckpointReached = false;
     std::string CheckpointMarker;
     std::string CheckpointSong;
-    int StoryProgress = 0;
+    int StoryProgress = StoryBeat::NewGame;
     fw::Vector2 CheckpointPosition{448.0f, 748.0f};
     int PlayClockMs = 0;
     int PlayDays = 0;

@@ -30,6 +30,7 @@
 #include "shell/SlotSummary.h"
 #include "shell/SongNames.h"
 #include "shell/SongTable.h"
+#include "shell/StoryBeat.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
 #include "ui/ValuePanel.h"
@@ -342,11 +343,12 @@ MainGame::SaveOutcome MainGame::SaveProgress() {
     std::lock_guard<std::mutex> lock(gSaveMutex);
     const std::shared_ptr<ProgressRecord> record = ProgressRecordInstance;
     SaveOutcome outcome = SaveOutcome::NothingToSave;
-    if (DevelopmentFlag && record && record->StoryProgress > 1 && PlayRunning) {
+    if (DevelopmentFlag && record && record->StoryProgress > StoryBeat::SentToTheTerminal && PlayRunning) {
         outcome = SaveOutcome::Failed;
         try {
-            if (record->StoryProgress == 44) record->StoryProgress = 43;
-            if (record->StoryProgress == 3) record->StoryProgress = 4;
+            if (record->StoryProgress == StoryBeat::AmbushSprung) record->StoryProgress = StoryBeat::AtTheAmbushHall;
+            if (record->StoryProgress == StoryBeat::SentThroughTheDetour)
+                record->StoryProgress = StoryBeat::SmokeBlocksTheTunnel;
             const int slot = ClampSlot(CurrentSlot);
             const std::string path = SaveFolder::SlotPath(slot);
             fw::Log::Line(std::string(log::LogSaveTempPath) + path);
@@ -477,7 +479,7 @@ void MainGame::SetAsideDamagedSlot(int slot) {
 void MainGame::ResetForSlotLoad() {
     if (ProgressRecordInstance) {
         ProgressRecordInstance->ClearForSlotLoad();
-        ProgressRecordInstance->StoryProgress = 0;
+        ProgressRecordInstance->StoryProgress = StoryBeat::NewGame;
     }
     if (CreditsInstance) CreditsInstance->active = false;
     if (PauseMenuInstance) PauseMenuInstance->IsOpen = false;
@@ -548,7 +550,7 @@ void MainGame::StartFromSlot(const std::string& fileName) {
 
     player.MaxHealth += 20;
     player.Health += 20;
-    if (record.StoryProgress >= 24 && player.JumpAbility == 0 && player.HasChargeShot) {
+    if (record.StoryProgress >= StoryBeat::CrusherDefeated && player.JumpAbility == 0 && player.HasChargeShot) {
         player.JumpAbility = 1;
         player.HasChargeShot = false;
     }
@@ -558,7 +560,7 @@ void MainGame::StartFromSlot(const std::string& fileName) {
 
     fw::MediaPlayer::Stop();
     const char* songName = songtable::ContinueSong(record.StoryProgress);
-    if (record.StoryProgress >= 10 && FlightSequenceInstance) {
+    if (record.StoryProgress >= StoryBeat::CraftBoarded && FlightSequenceInstance) {
         FlightSequenceInstance->Reset();
         FlightSequenceInstance->IsActive = true;
     }

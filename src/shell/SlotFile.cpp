@@ -10,6 +10,7 @@
 #include "level/LevelValues.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SaveNames.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -250,7 +251,7 @@ int SlotFile::CompletionPercent(int s) {
     // Widened so that a hostile progress value cannot overflow.
     long long p = (static_cast<long long>(s) - 11) * 100 / 61;
     if (p < 5) {
-        p = s < 5 ? 2 : (s < 9 ? 3 : 4);
+        p = s < StoryBeat::WickGaveHisGift ? 2 : (s < StoryBeat::RepairingTheLaunchPad ? 3 : 4);
     } else if (p == 98) {
         p = 100;
     }

@@ -4,12 +4,13 @@
 
 #include "level/LevelMusic.h"
 #include "shell/SongNames.h"
+#include "shell/StoryBeat.h"
 
 namespace game::songtable {
 
 namespace {
 using namespace song;
-constexpr int FlightStoryProgress = 10;  // from here on a continue flies in
+constexpr int FlightStoryProgress = StoryBeat::CraftBoarded;  // from here on a continue flies in
 constexpr std::array kSongs = {SongTitle, SongOpening, SongVictory, SongArea1,  SongArea2,
                                SongArea3, SongArea4,   SongArea5,   SongArea7,  SongArea8,
                                SongArea9, SongArea10,  SongCredits, SongFinale, SongBoss};

@@ -18,6 +18,7 @@
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
 #include "shell/TextNames.h"
 #include "shell/VirtualResolution.h"
 #include "ui/TitleScreen.h"
@@ -88,7 +89,8 @@ void SplashScreen::Update(const fw::GameTime& gameTime) {
                 if (Owner != nullptr && !MainGame::ContentLoaded) Owner->PublishContent();
                 fw::Log::Line(log::LogSplashDone);
                 MainGame::NextLevelName = levelname::LevelNameTitle;
-                if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = 0;
+                if (MainGame::ProgressRecordInstance)
+                    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::NewGame;
                 // A developer run (--developer) starts on the developer start screen instead.
                 if (Owner != nullptr)
                     Owner->ChangeScreen(Owner->Options().Developer

@@ -25,6 +25,7 @@
 #include "shell/SlotSummary.h"
 #include "shell/SongNames.h"
 #include "shell/SongTable.h"
+#include "shell/StoryBeat.h"
 #include "shell/TextNames.h"
 #include "shell/TextureRegistry.h"
 #include "ui/CreditsSequence.h"
@@ -196,7 +197,7 @@ void TitleScreen::ContinueSlot(int k) {
     MainGame::NextEntryId = -1;
     MainGame::NextLevelName = record.CheckpointLevel;
     if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
-    if (record.StoryProgress > 9) {
+    if (record.StoryProgress > StoryBeat::RepairingTheLaunchPad) {
         if (MainGame::FlightSequenceInstance) {
             MainGame::FlightSequenceInstance->Reset();
             MainGame::FlightSequenceInstance->IsActive = true;

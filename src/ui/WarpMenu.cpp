@@ -10,6 +10,7 @@
 #include "shell/InputState.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
+#include "shell/StoryBeat.h"
 #include "shell/TextNames.h"
 
 namespace game {
@@ -50,11 +51,12 @@ fw::Rectangle WarpMenu::Button(int destination) const {
 }
 
 int WarpMenu::MarkedDestination(int p) const {
-    if (p == 30 || p == 57 || p == 70) return 0;
-    if (p >= 58 && p <= 67) return Unlocked[6] ? 6 : 5;
-    if (p >= 34 && p <= 55) return 3;
-    if (p < 29 && Unlocked[1]) return 1;
-    if (p == 69) return 7;
+    using B = StoryBeat;
+    if (p == B::SentBackThroughTheTunnels || p == B::MountainShook || p == B::SentBackToTheWorkshop) return 0;
+    if (p >= B::SentToTheFirstWarp && p <= B::CoreFightStarted) return Unlocked[6] ? 6 : 5;
+    if (p >= B::TurretYardPassed && p <= B::BeamFightEnding) return 3;
+    if (p < B::ForgeGuardianDefeated && Unlocked[1]) return 1;
+    if (p == B::CoreGuardianDefeated) return 7;
     return -1;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PlaythroughRun.h"
+#include "shell/StoryBeat.h"
 
 namespace game::test {
 
@@ -16,7 +17,7 @@ inline StoryPoint JoinInTheLaunchBay() {
     p.Level = "launch_bay.tmx";
     p.X = 512;
     p.Y = 680;
-    p.Story = 13;
+    p.Story = StoryBeat::SentUpTheWatchtower;
     p.Items = {0, 1, 19, 36};
     p.Warps = {};
     p.Health = 10;
@@ -34,7 +35,7 @@ inline StoryPoint JoinBeforeTheCrusher() {
     p.Level = "gatehouse.tmx";
     p.X = 448;
     p.Y = 512;
-    p.Story = 21;
+    p.Story = StoryBeat::AtTheGatehouse;
     p.Items = {0, 1, 19, 36};
     p.Warps = {};
     p.Health = 10;
@@ -51,7 +52,7 @@ inline StoryPoint JoinAtTheSentinelGate() {
     p.Level = "sentinel_gate.tmx";
     p.X = 128;
     p.Y = 424;
-    p.Story = 36;
+    p.Story = StoryBeat::SentinelWalkedAway;
     p.Items = {0, 1, 19, 36};
     p.Warps = {2};
     p.Health = 30;
@@ -66,7 +67,7 @@ inline StoryPoint JoinBeforeTheGateBoss() {
     p.Level = "gate_boss.tmx";
     p.X = 1280;
     p.Y = 512;
-    p.Story = 48;
+    p.Story = StoryBeat::GateBossTalkStarted;
     p.Items.push_back(4);  // the hive mother's spread gun
     return p;
 }
@@ -77,7 +78,7 @@ inline StoryPoint JoinOnTheWayDown() {
     p.Level = "gate_boss.tmx";
     p.X = 1280;
     p.Y = 512;
-    p.Story = 59;
+    p.Story = StoryBeat::RoadCleared;
     p.Items = {0, 1, 4, 12, 19, 36};
     p.Warps = {2, 4, 5};
     p.Health = 50;
@@ -90,7 +91,7 @@ inline StoryPoint JoinAtTheLastFight() {
     p.Level = "final_boss.tmx";
     p.X = 576;
     p.Y = 808;
-    p.Story = 70;
+    p.Story = StoryBeat::SentBackToTheWorkshop;
     p.Items = {0, 1, 4, 12, 14, 19, 36};
     p.Warps = {2, 4, 5, 7};
     p.Lives = 16;

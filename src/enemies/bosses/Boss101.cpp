@@ -19,12 +19,13 @@
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kB101DefeatStory = 63;
+constexpr int kB101DefeatStory = StoryBeat::DeepGuardianDefeated;
 constexpr float kB101IdleFrameMs = 220.0f;
 constexpr int kB101IdleRow = 1;
 constexpr int kB101FirstIdleFrame = 5;

@@ -27,6 +27,7 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SongNames.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -39,7 +40,7 @@ const int RiderTable[RiderTableLength] = {Boss85::Summon,    Boss85::RearFans,  
 constexpr float RiderFallStep = 12.0f;
 constexpr float RiderSpeed = 4.0f;
 constexpr float RiderDrop = 280.0f;
-constexpr int RiderDefeatStory = 69;
+constexpr int RiderDefeatStory = StoryBeat::CoreGuardianDefeated;
 constexpr float RiderPlatformsAway = 1500.0f;
 constexpr int RiderIdleEnds[4] = {4, 1, 9, 11};
 const fw::Vector2 RiderTubes[8] = {{-96, -72}, {-66, -72}, {-96, -42}, {-66, -42},

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -49,7 +50,7 @@ protected:
     bool Act(int action, const fw::GameTime& gameTime) override;
     void OnActionStart(int action) override;
     int AchievementId() const override { return 35; }
-    int DefeatStory() const override { return 29; }
+    int DefeatStory() const override { return StoryBeat::ForgeGuardianDefeated; }
     bool DroppedShotRule() const override { return false; }
     bool StrongBlasts() const override { return false; }
     bool ResetsAbilitiesWhileDying() const override { return false; }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ public:
     static constexpr int NoCrateRun = -20;
     static constexpr int CrateRunFrames = 100;
     static constexpr int ContactDamageValue = 4;
-    static constexpr int DefeatStoryValue = 24;
+    static constexpr int DefeatStoryValue = StoryBeat::CrusherDefeated;
     static const fw::Vector2 DropPoint;  // where the dialogue action creates it, above the arena
 
     explicit Boss89(fw::Vector2 position);

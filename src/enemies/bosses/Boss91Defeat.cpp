@@ -23,12 +23,13 @@
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kB91DStoryEnd = 71;
+constexpr int kB91DStoryEnd = StoryBeat::StoryEnded;
 constexpr int kB91DFadeFromFrame = 280;
 constexpr float kB91DOverlayStep = 0.01f;
 constexpr int kB91DDecorationsGoAt = 395;

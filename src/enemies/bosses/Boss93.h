@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -47,8 +48,8 @@ public:
     static constexpr float FirstBeamMs = 2500.0f;  // the first beam fires while the timer is below this
     static constexpr float SecondBeamMs = 750.0f;  // the second one while below this
     static constexpr int NoCrateRun = -20;
-    static constexpr int DefeatStoryValue = 56;
-    static constexpr int StoryAtCreation = 53;
+    static constexpr int DefeatStoryValue = StoryBeat::BeamGuardianDefeated;
+    static constexpr int StoryAtCreation = StoryBeat::AtTheBeamGuardian;
 
     explicit Boss93(fw::Vector2 position);
 

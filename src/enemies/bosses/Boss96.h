@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -44,7 +45,7 @@ public:
     static constexpr int FirstShotSpeed = 7;
     static constexpr int FirstSpawnerStage = 6;
     static constexpr float ShakeStart = 5.0f;
-    static constexpr int DefeatStoryValue = 19;
+    static constexpr int DefeatStoryValue = StoryBeat::SwarmQueenDefeated;
     static constexpr int RewardOffer = 1;
     static constexpr float RewardSplitX = 1040.0f;
     static constexpr int SheetFrameWidth = 50;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -30,9 +31,9 @@ public:
 
     static constexpr int DefaultHealth = 600;
     static constexpr int TableLength = 11;
-    static constexpr int ArrivalStory = 39;  // the encounter's value: the first landing speaks
-    static constexpr int FightStory = 40;
-    static constexpr int DefeatStoryValue = 41;
+    static constexpr int ArrivalStory = StoryBeat::HiveQueenArrived;  // the encounter's value: the first landing speaks
+    static constexpr int FightStory = StoryBeat::HiveQueenFightStarted;
+    static constexpr int DefeatStoryValue = StoryBeat::HiveQueenDefeated;
     static constexpr int ArrivalScript = 669;
     static constexpr float LeftBound = 252.0f;  // her centre's range in the arena
     static constexpr float RightBound = 1008.0f;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ public:
     static constexpr int WalkAway = 2;
     static constexpr int StartHealth = 1000;
     static constexpr float HitFlashTime = 100.0f;
-    static constexpr int LeftStory = 36;
+    static constexpr int LeftStory = StoryBeat::SentinelWalkedAway;
 
     explicit GateBossB(fw::Vector2 position);
 

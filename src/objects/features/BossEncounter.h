@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "objects/LevelObject.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -25,7 +26,7 @@ public:
     static constexpr int FoeHealth = 10;
     static constexpr int ExitMs = 5000;
     static constexpr int ExitEntryId = 90;
-    static constexpr int BossStoryValue = 39;
+    static constexpr int BossStoryValue = StoryBeat::HiveQueenArrived;
 
     explicit BossEncounter(fw::Vector2 position);
 

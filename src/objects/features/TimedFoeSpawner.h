@@ -4,6 +4,7 @@
 #pragma once
 
 #include "objects/LevelObject.h"
+#include "shell/StoryBeat.h"
 
 namespace game {
 
@@ -12,7 +13,7 @@ public:
     static constexpr int LastFrame = 25;
     static constexpr int FirstLowFrame = 14;  // from here the frames are the low row
     static constexpr int FlickerRounds = 3;
-    static constexpr int StoryAfter = 45;  // the story value once a foe stands in its place
+    static constexpr int StoryAfter = StoryBeat::AmbushFoesStanding;  // the story value once a foe stands in its place
 
     explicit TimedFoeSpawner(fw::Vector2 position);
 

@@ -1,0 +1,158 @@
+#include "rooms/RoomSteps.h"
+
+#include <algorithm>
+
+#include "enemies/Enemy.h"
+#include "fw/ContentManager.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "level/Level.h"
+#include "objects/features/ItemPickup.h"
+#include "objects/features/ScriptedNpc.h"
+#include "objects/features/SplittingObject.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/structures/ArenaGate.h"
+#include "objects/structures/BackdropFloor.h"
+#include "player/Player.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "ui/Hud.h"
+
+namespace game::rooms {
+
+void Remove(Level& level, const std::shared_ptr<LevelObject>& object) {
+    if (!object) return;
+    auto& list = level.Objects;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == object) {
+            list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+}
+
+void Add(Level& level, std::shared_ptr<LevelObject> object) { level.Objects.push_back(std::move(object)); }
+
+void AddFoe(Level& level, std::shared_ptr<Enemy> foe) { level.Foes.push_back(std::move(foe)); }
+
+Player* ThePlayer() { return MainGame::PlayerInstance.get(); }
+
+bool HasItem(const ProgressRecord& p, int id) {
+    return std::find(p.AcquiredItems.begin(), p.AcquiredItems.end(), id) != p.AcquiredItems.end();
+}
+
+bool LooksAny(const TalkingNpc& npc, std::initializer_list<int> looks) {
+    for (int look : looks)
+        if (npc.Look == look) return true;
+    return false;
+}
+
+void PlaySong(const char* asset) {
+    fw::MediaPlayer::Stop();
+    MainGame::CurrentSong =
+        MainGame::Content != nullptr ? fw::Song::Load(MainGame::Content->RootDirectory(), asset) : nullptr;
+    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+}
+
+void OpenGates(Level& level) {
+    levelquery::ForEvery<ProximityGate>(level, [](ProximityGate& g) {
+        g.Side = 0;
+        g.Closed = false;
+        g.BarHeight = 0;
+    });
+}
+
+void CloseGatesSplit(Level& level, float splitX, int slide) {
+    CloseGates(
+        level, [splitX](const ProximityGate& g) { return g.Position.X < splitX ? -1 : 1; },
+        [slide](const ProximityGate&) { return slide; });
+}
+
+void EntryRecord(ProgressRecord& p, int developerProgress) {
+    if (MainGame::PlayerInstance) p.HealthAtLevelStart = MainGame::PlayerInstance->Health;
+    if (!MainGame::DevelopmentFlag && developerProgress >= 0) p.StoryProgress = developerProgress;
+}
+
+bool FightAhead(ProgressRecord& p, int developerProgress, int lastFought) {
+    EntryRecord(p, developerProgress);
+    return p.StoryProgress <= lastFought;
+}
+
+void ProximityForAll(Level& level, int script) {
+    levelquery::ForEvery<TalkingNpc>(level, [script](TalkingNpc& n) {
+        n.AutoScriptId = script;
+        n.AutoScriptRadius = 128;
+    });
+}
+
+void RemoveShops(Level& level) {
+    levelquery::RemoveEvery<ItemPickup>(level, [](const ItemPickup&) { return true; });
+}
+
+std::pair<std::shared_ptr<ArenaGate>, std::shared_ptr<ArenaGate>> AddArenaGates(Level& level) {
+    auto left = std::make_shared<ArenaGate>(fw::Vector2(840.0f, 576.0f));
+    auto right = std::make_shared<ArenaGate>(fw::Vector2(1544.0f, 576.0f));
+    Add(level, left);
+    Add(level, right);
+    return {left, right};
+}
+
+std::shared_ptr<BackdropFloor> AddBackdrop(Level& level, fw::Vector2 at, fw::Vector2 motion) {
+    auto floor = std::make_shared<BackdropFloor>(at);
+    floor->Parameter = motion;  // X animates, Y is the vertical speed
+    Add(level, floor);
+    return floor;
+}
+
+std::shared_ptr<SplittingObject> AddSplitter(Level& level, fw::Vector2 at, float stopX) {
+    auto platform = std::make_shared<SplittingObject>(at);
+    platform->Target.X = stopX;
+    Add(level, platform);
+    return platform;
+}
+
+void ShowBoss(const std::shared_ptr<Enemy>& boss) {
+    if (MainGame::HudInstance) MainGame::HudInstance->Boss = boss;
+}
+
+void SoundAtCamera(const char* cue) { MainGame::PlaySound(cue, query::CameraPosition()); }
+
+void HoldCamera(fw::Vector2 at) {
+    MainGame::CameraZoneSettings.Active = true;
+    MainGame::CameraZoneSettings.Position = at;
+    MainGame::CameraZoneSettings.Zoom = 1.0f;
+    MainGame::CameraZoneSettings.Smoothing = 0.105f;
+}
+
+void Request(const char* level, int entryId) {
+    MainGame::NextLevelName = level;
+    MainGame::NextEntryId = entryId;
+    MainGame::SwitchPending = true;
+}
+
+void ShutGatesAround(Level& level, float at) {
+    levelquery::ForEvery<ProximityGate>(level, [at](ProximityGate& gate) {
+        gate.Side = gate.Position.X < at ? -1 : 1;
+        gate.Closed = true;
+    });
+}
+
+void HoldForScene(Player& p, int facing) {
+    p.ResetAbilities();
+    p.Velocity = fw::Vector2(0.0f, 0.0f);
+    p.Facing = facing;
+    p.ControlsLocked = true;
+}
+
+void ShowUp(ScriptedNpc& npc) {
+    npc.Frame = 0;
+    npc.Present = true;
+}
+
+int Draw(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
+
+float RightEdge(const Level& level) {
+    return static_cast<float>((level.PlayfieldColumn + level.PlayfieldWidth) * Level::CellSize);
+}
+
+}  // namespace game::rooms

@@ -1,0 +1,58 @@
+// The ascent (and its second name): a switch sinks its floor down to the encounter.
+#include <memory>
+
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/structures/BackdropFloor.h"
+#include "objects/structures/ChannelSwitch.h"
+#include "player/Player.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+
+namespace game::rooms::ascent {
+
+void Setup(Level& level, ProgressRecord&, int) {
+    if (auto sw = levelquery::First<ChannelSwitch>(level)) sw->On = false;
+    if (MainGame::NextEntryId == ShaftEntry) {
+        AddBackdrop(level, fw::Vector2(0.0f, 400.0f), fw::Vector2(1.0f, -1.0f));  // rises
+        if (Player* player = ThePlayer()) player->Position = fw::Vector2(400.0f, 720.0f);
+    } else {
+        Add(level, std::make_shared<BackdropFloor>(fw::Vector2(0.0f, 0.0f)));
+    }
+}
+
+// A switch sets the room's floor sinking; while it moves the player waits.
+void FloorStep(Level& level, Player& p) {
+    for (size_t i = 0; i < level.Objects.size(); ++i) {
+        LevelObject* object = level.Objects[i].get();
+        if (auto* sw = dynamic_cast<ChannelSwitch*>(object); sw && sw->On) {
+            p.ControlsLocked = true;
+            p.WeaponShowFrames = 0;
+            for (size_t j = 0; j < level.Objects.size(); ++j) {
+                auto* floor = dynamic_cast<BackdropFloor*>(level.Objects[j].get());
+                if (!floor) continue;
+                if (floor->Parameter.Y == 0.0f) {
+                    floor->Parameter = fw::Vector2(1.0f, 1.0f);
+                    return;
+                }
+                p.ControlsLocked = false;
+                sw->On = false;
+            }
+            return;
+        }
+        if (auto* floor = dynamic_cast<BackdropFloor*>(object); floor && floor->Position.Y < 0.0f) {
+            floor->Position.Y = 0.0f;
+            floor->Parameter = fw::Vector2(0.0f, 0.0f);
+        }
+    }
+}
+
+// Sunk to the bottom, the floor has brought the player to the encounter.
+void Frame(RoomFrame& f) {
+    FloorStep(f.Room, f.Hero);
+    if (f.Hero.Position.Y >= 720.0f && !MainGame::SwitchPending) Request(levelname::LevelNameEncounterRoom, 0);
+}
+
+}  // namespace game::rooms::ascent

@@ -1,0 +1,17 @@
+// The blast tunnel: its charge, spent once it has gone off.
+#include <memory>
+
+#include "objects/features/ExplosiveCharge.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/ProgressRecord.h"
+
+namespace game::rooms::blast_tunnel {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    auto charge = std::make_shared<ExplosiveCharge>(fw::Vector2(512.0f, 512.0f));
+    if (p.StoryFlag11) charge->Frame = 8;  // past its last step: already gone off
+    Add(level, charge);
+}
+
+}  // namespace game::rooms::blast_tunnel

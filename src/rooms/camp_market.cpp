@@ -1,0 +1,25 @@
+// The camp market (a warp room): the summoning spot until late in the story, then its late scenery.
+#include <memory>
+
+#include "level/LateScenery.h"
+#include "objects/features/NpcSummonSpot.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
+
+namespace game::rooms::camp_market {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (p.StoryProgress < StoryBeat::SentBackToTheWorkshop) {
+        Add(level, std::make_shared<NpcSummonSpot>(fw::Vector2(1532.0f, 1280.0f)));
+    } else {
+        // Late in the story its machines stand still and the spent prop is swapped.
+        latescenery::StopMachines(level);
+        latescenery::SwapSpentProp(level);
+    }
+}
+
+}  // namespace game::rooms::camp_market

@@ -1,0 +1,16 @@
+// The camp's records: a second terminal.
+#include <memory>
+
+#include "objects/features/TextTerminal.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/MainGame.h"
+
+namespace game::rooms::camp_records {
+
+void Setup(Level& level, ProgressRecord&, int) {
+    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    Add(level, std::make_shared<TextTerminal>(fw::Vector2(388.0f, 324.0f)));
+}
+
+}  // namespace game::rooms::camp_records

@@ -1,0 +1,45 @@
+// The detour through the tunnels: who waits there, and where its far exit leads, follow the story.
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/ShootableNpc.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/structures/LevelExitZone.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
+
+namespace game::rooms::detour {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    const int progress = p.StoryProgress;
+    if (progress > StoryBeat::SentUpTheWatchtower) {
+        levelquery::RemoveEvery<ShootableNpc>(level, [](const ShootableNpc&) { return true; });
+        levelquery::ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {
+            if (z.Position.X > 640.0f) z.TargetLevel = levelname::LevelNameDetourTarget;
+        });
+    }
+    if (progress == StoryBeat::MountainShook) {
+        levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
+            if (n.Look == 15) {
+                n.AutoScriptId = 0;
+                n.ScriptCount = 1;
+                n.ScriptIds[0] = 2003;
+            } else if (n.Look == 13) {
+                n.AutoScriptId = 1002;
+            }
+        });
+    } else if (progress == StoryBeat::SentBackThroughTheTunnels) {
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == 15; });
+    } else if (progress < StoryBeat::CraftBoarded) {
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == 13; });
+    } else {
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {13, 15}); });
+    }
+    if (progress > StoryBeat::SentBackThroughTheTunnels) OpenGates(level);
+}
+
+}  // namespace game::rooms::detour

@@ -1,0 +1,25 @@
+// The hermit's room: the hermit waits only while the story sends the player to him.
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/SimpleNpc.h"
+#include "objects/features/TalkingNpc.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
+
+namespace game::rooms::hermit_room {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (p.StoryProgress != StoryBeat::SentToTheHermit)
+        Remove(level,
+               levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 132; }));
+    else if (!p.StoryFlag6)
+        levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
+            if (n.Position.Y > 750.0f) n.AutoScriptId = 1015;
+        });
+}
+
+}  // namespace game::rooms::hermit_room

@@ -1,0 +1,12 @@
+// The kiln office: its characters speak up until their talk has been heard.
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/ProgressRecord.h"
+
+namespace game::rooms::kiln_office {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!p.StoryFlag9) ProximityForAll(level, 771);
+}
+
+}  // namespace game::rooms::kiln_office

@@ -1,0 +1,19 @@
+// The lantern room: its character is gone once his talk is done.
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/SimpleNpc.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+namespace game::rooms::lantern_room {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (p.StoryFlag0)
+        Remove(level,
+               levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 208; }));
+}
+
+}  // namespace game::rooms::lantern_room

@@ -1,0 +1,61 @@
+// The launch bay: the flight lands here.
+#include <memory>
+
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/FlightSequence.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/SimpleNpc.h"
+#include "objects/structures/TransportCapsule.h"
+#include "player/Player.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SongNames.h"
+#include "shell/StoryBeat.h"
+
+namespace game::rooms::launch_bay {
+
+// At the boarding's story value the flight sequence starts over the victory song and the player
+// rides the capsule. Without a capsule the flight still starts but the story waits.
+void StartFlight(Level& level, ProgressRecord& p) {
+    if (const std::shared_ptr<FlightSequence> flight = MainGame::FlightSequenceInstance) {
+        flight->Reset();
+        flight->IsActive = true;
+    }
+    PlaySong(song::SongVictory);
+    const std::shared_ptr<TransportCapsule> capsule = levelquery::First<TransportCapsule>(level);
+    if (!capsule) return;
+    capsule->Open = true;
+    if (Player* player = ThePlayer()) {
+        player->Position = fw::Vector2(capsule->Position.X + 32.0f, capsule->Position.Y + 84.0f - 64.0f);
+        player->Scripted = true;
+        player->Facing = -1;
+        player->Aim = 0;
+    }
+    p.StoryProgress = StoryBeat::InFlight;
+}
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (p.StoryProgress > StoryBeat::LandedAtTheBay)
+        Remove(level,
+               levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 220; }));
+    else if (p.StoryProgress == StoryBeat::CraftBoarded)
+        StartFlight(level, p);
+}
+
+// Set down on the ground after the flight, the player hears the landing's talk.
+void Frame(RoomFrame& f) {
+    Player& p = f.Hero;
+    int& story = f.Record.StoryProgress;
+    if (story == StoryBeat::InFlight && p.Position.Y > 50.0f && p.OnGround) {
+        p.ResetAbilities();
+        DialogueScripts::Run(219, p.Position + fw::Vector2(64.0f, 0.0f));
+        story = StoryBeat::LandedAtTheBay;
+        p.ActivityTimer = 250;
+    }
+}
+
+}  // namespace game::rooms::launch_bay

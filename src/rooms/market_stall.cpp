@@ -1,0 +1,17 @@
+// The market stall: its item is gone once bought.
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/ItemPickup.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+namespace game::rooms::market_stall {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (HasItem(p, 5)) Remove(level, levelquery::First<ItemPickup>(level));
+}
+
+}  // namespace game::rooms::market_stall

@@ -1,0 +1,25 @@
+// The old terminal: the terminal itself, and its character only while the story sends the player there.
+#include <memory>
+
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/ScriptedNpc.h"
+#include "objects/features/TextTerminal.h"
+#include "player/Player.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
+
+namespace game::rooms::terminal {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    Add(level, std::make_shared<TextTerminal>(fw::Vector2(388.0f, 324.0f)));
+    if (MainGame::DevelopmentFlag && p.StoryProgress != StoryBeat::SentToTheTerminal)
+        Remove(level, levelquery::First<ScriptedNpc>(level));
+}
+
+void Frame(RoomFrame& f) { f.Hero.CameraOffset = fw::Vector2(0.0f, 0.0f); }
+
+}  // namespace game::rooms::terminal

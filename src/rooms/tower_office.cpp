@@ -1,0 +1,12 @@
+// The tower office: its characters speak up until their talk has been heard.
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/ProgressRecord.h"
+
+namespace game::rooms::tower_office {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!p.StoryFlag7) ProximityForAll(level, 655);
+}
+
+}  // namespace game::rooms::tower_office

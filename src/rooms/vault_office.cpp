@@ -1,0 +1,12 @@
+// The vault office: its characters speak up until their talk has been heard.
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/ProgressRecord.h"
+
+namespace game::rooms::vault_office {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!p.StoryFlag8) ProximityForAll(level, 660);
+}
+
+}  // namespace game::rooms::vault_office

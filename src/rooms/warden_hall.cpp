@@ -1,0 +1,42 @@
+// The warden's hall: its last foe down wakes its character; at that beat he resets the room's levers.
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/structures/ExtendingBarrier.h"
+#include "objects/structures/LeverPanel.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
+#include "shell/TextNames.h"
+#include "ui/Hud.h"
+
+namespace game::rooms::warden_hall {
+
+void Frame(RoomFrame& f) {
+    Level& level = f.Room;
+    int& story = f.Record.StoryProgress;
+    const auto npc = levelquery::First<TalkingNpc>(level);
+    if (story == StoryBeat::WardenHallCleared) {
+        if (npc && npc->Frame > 0 && npc->Pose == 4) {
+            npc->WaypointPoses[0] = 0;
+            npc->Waypoints[0].X += 64.0f;
+            npc->WaitTimer = 0.0f;
+            levelquery::ForEvery<LeverPanel>(level, [](LeverPanel& l) { l.On = false; });
+            levelquery::ForEvery<ExtendingBarrier>(level, [](ExtendingBarrier& b) { b.Extended = false; });
+            SoundAtCamera(cue::CueSwitchReset);
+        }
+    } else if (story < StoryBeat::WardenHallCleared && level.Foes.empty()) {
+        // Only a story that has not reached this room's beat moves on: its foes come back on
+        // every visit, and clearing them again later must not set a further story back.
+        story = StoryBeat::WardenHallCleared;
+        SoundAtCamera(cue::CueFoesCleared);
+        MainGame::ShowTimedHint();
+        if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextFoesCleared, fw::Color::White());
+        if (npc) npc->AutoScriptDone = false;
+    }
+}
+
+}  // namespace game::rooms::warden_hall

@@ -1,0 +1,25 @@
+// The third warp station: right after the forge guardian its trigger sends the player back.
+#include "fw/Log.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/structures/ScriptTrigger.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
+
+namespace game::rooms::warp_3 {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (p.StoryProgress == StoryBeat::ForgeGuardianDefeated)
+        if (auto t = levelquery::First<ScriptTrigger>(level)) {
+            t->ProximityScript = 1000;
+            t->ActionScript = -1;
+            t->OverlayRow = 2;
+        }
+    fw::Log::Line(p.CheckpointSong);
+}
+
+}  // namespace game::rooms::warp_3

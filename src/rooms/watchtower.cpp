@@ -1,0 +1,27 @@
+// The watchtower: past the gift its keeper talks only when spoken to; its lift stands still.
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/structures/Elevator.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
+
+namespace game::rooms::watchtower {
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (p.StoryProgress > StoryBeat::SmokeBlocksTheTunnel)
+        if (auto n =
+                levelquery::FirstWhere<TalkingNpc>(level, [](const TalkingNpc& t) { return t.AutoScriptId == 1010; })) {
+            n->AutoScriptId = 0;
+            n->AutoScriptRadius = 0;
+            n->ScriptCount = 1;
+            n->ScriptIds[0] = 1010;
+        }
+    if (auto lift = levelquery::First<Elevator>(level)) lift->Enabled = false;
+}
+
+}  // namespace game::rooms::watchtower

@@ -1,0 +1,74 @@
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "rooms/Room.h"
+#include "shell/LevelNames.h"
+
+namespace game {
+namespace {
+
+using namespace levelname;
+
+// A level name reaches its own row: a name listed twice would leave its second row unreachable.
+TEST(RoomTableTest, EveryLevelNameFindsItsOwnRowWithSteps) {
+    std::set<std::string> seen;
+    for (const rooms::Room& room : rooms::All()) {
+        ASSERT_NE(room.LevelName, nullptr);
+        const std::string name = room.LevelName;
+        EXPECT_TRUE(seen.insert(name).second) << name << " has two rows";
+        EXPECT_EQ(rooms::Find(name), &room) << name;
+        EXPECT_TRUE(room.Setup != nullptr || room.Frame != nullptr) << name << " has no steps";
+        EXPECT_TRUE(name.ends_with(LevelFileSuffix)) << name;
+        EXPECT_EQ(name.find('/'), std::string::npos) << name;
+    }
+}
+
+// Only a whole, exact level name finds a room.
+TEST(RoomTableTest, NamesThatAreNotARoomFindNothing) {
+    const std::string names[] = {"",
+                                 LevelNameTitle,
+                                 "swarm_hall",
+                                 "SWARM_HALL.tmx",
+                                 " swarm_hall.tmx",
+                                 "maps/swarm_hall.tmx",
+                                 LevelNameDeathMarker};
+    for (const std::string& name : names) EXPECT_EQ(rooms::Find(name), nullptr) << '"' << name << '"';
+    ASSERT_NE(rooms::Find(LevelNameWaveRoom), nullptr);
+}
+
+// Rooms that answer to a second name run the same setup under both; under the second name the
+// fights whose frame steps watch only the first name keep just their setup.
+TEST(RoomTableTest, SecondNamesShareTheRoomsSetup) {
+    struct Case {
+        const char* First;
+        const char* Second;
+        bool SecondHasFrame;
+    };
+    const Case cases[] = {{LevelNameWaveRoom, LevelNameWaveRoomAlt, true},
+                          {LevelNameGateRoom, LevelNameGateRoomAlt, true},
+                          {LevelNameBoss87Room, LevelNameBoss87RoomAlt, true},
+                          {LevelNameGateBossRoom, LevelNameGateBossRoomAlt, true},
+                          {LevelNameBoss93Room, LevelNameBoss93RoomAlt, true},
+                          {LevelNameEncounterRoom, LevelNameEncounterRoomAlt, true},
+                          {LevelNameDescentRoom, LevelNameDescentRoomAlt, true},
+                          {LevelNameAscentRoom, LevelNameAscentRoomAlt, true},
+                          {LevelNameBoss101Room, LevelNameBoss101RoomAlt, false},
+                          {LevelNameSplitterRoom, LevelNameSplitterRoomAlt, false},
+                          {LevelNameSplitterRoomB, LevelNameSplitterRoomBAlt, false},
+                          {LevelNameBoss85Room, LevelNameBoss85RoomAlt, false}};
+    for (const Case& c : cases) {
+        const rooms::Room* first = rooms::Find(c.First);
+        const rooms::Room* second = rooms::Find(c.Second);
+        ASSERT_NE(first, nullptr) << c.First;
+        ASSERT_NE(second, nullptr) << c.Second;
+        EXPECT_EQ(first->Setup, second->Setup) << c.Second;
+        EXPECT_NE(first->Frame, nullptr) << c.First;
+        EXPECT_EQ(second->Frame == first->Frame, c.SecondHasFrame) << c.Second;
+        EXPECT_EQ(second->Frame != nullptr, c.SecondHasFrame) << c.Second;
+    }
+}
+
+}  // namespace
+}  // namespace game
