@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -68,6 +69,7 @@ protected:
         options.Seed = seed;
         options.DocumentsDir = (dir / "docs").string();
         if (!game.Start(options)) return ::testing::AssertionFailure() << "the game did not start";
+        DrawPixelsOnlyForPictures();
         MainGame::Batch->SetRecording(recordDraws);
         const Unseen unseen(game);
         const bool title = StepUntil([&] { return OnTitle(); }, ScreenFrameLimit);
@@ -109,6 +111,7 @@ protected:
         options.Developer = true;
         options.DocumentsDir = (dir / "docs").string();
         if (!game.Start(options)) return ::testing::AssertionFailure() << "the game did not start";
+        DrawPixelsOnlyForPictures();
         if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDevStart; },
                        ScreenFrameLimit))
             return ::testing::AssertionFailure() << "the developer start level did not come";
@@ -155,20 +158,33 @@ protected:
         return ::testing::AssertionFailure() << "play did not go on in " << level;
     }
 
-    // Frames drawn while one lives are drawn without pixels (their draws are still made and recorded).
+    // A run's frames are drawn without pixels (their draws are still made and recorded, and drawing's
+    // side effects on the game happen as in play): nobody looks at them, and pixels are most of a
+    // software renderer's cost. A picture redraws its frame with pixels. EMBER_RUN_PICTURES=all draws
+    // every frame with pixels, as the game does.
+    static bool EveryFrameWithPixels() {
+        const char* pictures = std::getenv("EMBER_RUN_PICTURES");
+        return pictures != nullptr && std::string(pictures) == "all";
+    }
+    void DrawPixelsOnlyForPictures() {
+        if (game.Device()) game.Device()->SetRasterizing(EveryFrameWithPixels());
+    }
+
+    // Frames drawn while one lives are drawn without pixels, whatever the run's setting.
     class Unseen {
     public:
-        explicit Unseen(MainGame& g) : device(g.Device()) {
+        explicit Unseen(MainGame& g) : device(g.Device()), before(device && device->Rasterizing()) {
             if (device) device->SetRasterizing(false);
         }
         ~Unseen() {
-            if (device) device->SetRasterizing(true);
+            if (device) device->SetRasterizing(before);
         }
         Unseen(const Unseen&) = delete;
         Unseen& operator=(const Unseen&) = delete;
 
     private:
         fw::GraphicsDevice* device;
+        bool before;
     };
 
     static int DrawsOf(const std::string& texture) {
@@ -177,7 +193,12 @@ protected:
         return n;
     }
 
-    void Screenshot(const std::string& name) { game.Device()->SaveBackBufferPng((dir / (name + ".png")).string()); }
+    // The picture of the frame the last step drew.
+    void Screenshot(const std::string& name) {
+        if (!game.Device()) return;
+        if (!game.Device()->Rasterizing()) game.DrawAgainWithPixels();
+        game.Device()->SaveBackBufferPng((dir / (name + ".png")).string());
+    }
 
     std::filesystem::path dir;
     MainGame game;

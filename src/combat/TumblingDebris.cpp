@@ -190,7 +190,19 @@ void TumblingDebris::Draw(fw::SpriteBatch& batch) {
     const fw::Color colour = sprite.Fades ? fw::Color::White() * opacity : fw::Color::White();
     const float rotation = Angle * 3.14159265f / 180.0f;
     batch.Draw(sheet, Position, whole ? std::optional<fw::Rectangle>() : std::optional<fw::Rectangle>(s), colour,
-               rotation, sprite.Origin, 4.0f, fw::SpriteEffects::None, Depth);
+               rotation, sprite.Origin, DrawScale, fw::SpriteEffects::None, Depth);
+}
+
+float TumblingDebris::DrawnArea() const {
+    DebrisSprite sprite;
+    if (!DebrisSprites::Find(Kind, sprite)) return 0.0f;
+    fw::Point texels(sprite.Source.Width, sprite.Source.Height);
+    if (texels.X == 0) {
+        const std::shared_ptr<fw::Texture2D> sheet = fx::RegistryTexture(*sprite.Sheet);
+        if (!sheet) return 0.0f;
+        texels = fw::Point(sheet->Width(), sheet->Height());
+    }
+    return static_cast<float>(texels.X) * static_cast<float>(texels.Y) * DrawScale * DrawScale;
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ public:
     static constexpr float MaxFallSpeed = 14.0f;
     static constexpr float AngleCreep = 0.1f;   // degrees per update toward 0
     static constexpr float SlowContact = 2.0f;  // slower than this it lands instead of bouncing
+    static constexpr float DrawScale = 4.0f;    // world units a texel of its frame covers, across
 
     TumblingDebris() = default;
     // Spin in degrees per frame; the kind picks the sprite and the landing rules. Creators may set
@@ -35,6 +36,9 @@ public:
     // The kind's frame, turned by the angle; most kinds fade as life falls below 255. A kind with no
     // sprite, or whose frame lies outside its sheet, draws nothing.
     virtual void Draw(fw::SpriteBatch& batch);
+    // The world area its frame covers when drawn, in square units (what it can cost to fill); 0 for
+    // a kind that draws nothing.
+    float DrawnArea() const;
 
     // Flat kinds lie down at once on a wall or a hard landing; endwise kinds land on their ends.
     static bool IsFlatKind(int kind);

@@ -198,6 +198,16 @@ void Game::DrawOnce() {
     PresentFrame();
 }
 
+void Game::DrawAgain() {
+    if (!started_) return;
+    device_->SetRenderTarget(nullptr);
+    Draw(time_);
+    device_->SetRenderTarget(nullptr);
+    // A frame of its own for the batches: their records are this drawing's, and the next step's
+    // start afresh.
+    PresentFrame();
+}
+
 void Game::PresentFrame() {
     // Headless, nothing shows the window: the frame ends without copying the picture there.
     if (window_->Headless()) {

@@ -47,6 +47,9 @@ public:
     bool Start(const RunOptions& options);
     void Step();
     void Shutdown();
+    // Draws the last update's frame once more (no screenshot; the update count stays): for a
+    // picture of a frame that was drawn without pixels.
+    void DrawAgain();
 
     void Exit() { exitRequested_ = true; }
     bool ExitRequested() const { return exitRequested_; }

@@ -1,8 +1,10 @@
 #include "fw/Random.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <iterator>
 
 namespace fw {
 namespace {
@@ -44,6 +46,22 @@ void Random::SeedDefaults(int seed) {
     defaultSeed = static_cast<uint32_t>(seed);
     defaultCount = 0;
     defaultsSeeded = true;
+}
+
+Random::Position Random::Save() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Position position;
+    std::copy(std::begin(state_), std::end(state_), std::begin(position.State));
+    position.Next = next_;
+    position.NextP = nextP_;
+    return position;
+}
+
+void Random::Restore(const Position& position) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::copy(std::begin(position.State), std::end(position.State), std::begin(state_));
+    next_ = position.Next;
+    nextP_ = position.NextP;
 }
 
 void Random::Seed(int seed) {

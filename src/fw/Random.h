@@ -32,6 +32,16 @@ public:
     // 0 (included) to 1 (excluded).
     double NextDouble();
 
+    // The whole sequence position: restored, the generator gives again the numbers it gave after
+    // the save (work that must leave the sequence as it found it saves and restores around itself).
+    struct Position {
+        int32_t State[56] = {};
+        int Next = 0;
+        int NextP = 0;
+    };
+    Position Save();
+    void Restore(const Position& position);
+
 private:
     int32_t NextRaw();
     double Sample();

@@ -80,6 +80,12 @@ constexpr float DefaultSmoothing = 0.115f;
 // Debris alive at once at most: a burst beyond it (a boss's dust throws, 18 pieces a frame) loses
 // its oldest, most faded pieces early, so that its fill and sort stay bounded.
 constexpr size_t MaxLiveDebris = 1024;
+// What the live debris may cover when drawn, in square world units (a 1280x720 screen each): a burst
+// of large pieces loses its oldest before its fill does; ordinary fights stay far below it.
+constexpr double ScreenArea = 1280.0 * 720.0;
+constexpr double MaxDebrisCover = 2.0 * ScreenArea;
+// Particles alive at once at most: a burst beyond it loses its oldest, most faded ones early.
+constexpr size_t MaxLiveParticles = 1024;
 
 bool PauseOpen() { return MainGame::PauseMenuInstance && MainGame::PauseMenuInstance->IsOpen; }
 bool MapOpen() { return MainGame::MapViewInstance && MainGame::MapViewInstance->IsOpen; }
@@ -584,6 +590,7 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
         [](const CutsceneSprite& c) { return !c.Alive; });
     WalkAndPrune(
         MainGame::Particles, [&](Particle& p) { p.Update(gameTime); }, [](const Particle& p) { return p.Fade < 1.0f; });
+    DropOldestBeyond(MainGame::Particles, MaxLiveParticles);
     WalkAndPrune(
         MainGame::TimedEffects, [&](TimedEffect& e) { e.Update(gameTime); },
         [](const TimedEffect& e) { return !e.Active; });
@@ -591,6 +598,7 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
         MainGame::Debris, [&](TumblingDebris& d) { d.Update(gameTime); },
         [](const TumblingDebris& d) { return d.Life < 90; });
     DropOldestBeyond(MainGame::Debris, MaxLiveDebris);
+    DropOldestBeyondCover(MainGame::Debris, MaxDebrisCover, [](const TumblingDebris& d) { return d.DrawnArea(); });
     WalkAndPrune(
         MainGame::Pickups, [&](Pickup& p) { p.Update(gameTime); }, [](const Pickup& p) { return !p.Alive; });
     WalkAndPrune(

@@ -33,4 +33,17 @@ void DropOldestBeyond(std::vector<std::shared_ptr<T>>& list, size_t most) {
     if (list.size() > most) list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(list.size() - most));
 }
 
+// A list whose entries together cover more than `most` (each entry's share as `cover` answers it)
+// keeps only its newest entries that fit, counted from its back, and loses the older ones in one cut.
+template <typename T, typename Cover>
+void DropOldestBeyondCover(std::vector<std::shared_ptr<T>>& list, double most, Cover cover) {
+    double covered = 0.0;
+    size_t keepFrom = list.size();
+    for (; keepFrom > 0; --keepFrom) {
+        covered += static_cast<double>(cover(*list[keepFrom - 1]));
+        if (covered > most) break;
+    }
+    if (keepFrom > 0) list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(keepFrom));
+}
+
 }  // namespace game

@@ -287,6 +287,7 @@ void MainGame::IdleAnimationStep(int milliseconds) {
 }
 
 void MainGame::Draw(const fw::GameTime& gameTime) {
+    randomBeforeDraw_ = SharedRandom.Save();
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     // One reading of the loading flag for the whole draw: a load ending midway waits for the next.
     const bool gameplayLoading = !TakeInLoadedLevel() && dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr;
@@ -303,6 +304,26 @@ void MainGame::Draw(const fw::GameTime& gameTime) {
     if (gameplayLoading) DrawLoadingOverlay();
     ++LoadingTextCounter;
     fw::Game::Draw(gameTime);
+}
+
+void MainGame::DrawAgainWithPixels() {
+    fw::GraphicsDevice* device = Device();
+    if (device == nullptr || !Batch) return;
+    const fw::Random::Position after = SharedRandom.Save();
+    const int drawCount = DrawCount;
+    const float drawMilliseconds = DrawMilliseconds;
+    const int drawsPerSecond = DrawsPerSecond;
+    const int loadingTextCounter = LoadingTextCounter;
+    const bool rasterizing = device->Rasterizing();
+    SharedRandom.Restore(randomBeforeDraw_);
+    device->SetRasterizing(true);
+    DrawAgain();
+    device->SetRasterizing(rasterizing);
+    SharedRandom.Restore(after);
+    DrawCount = drawCount;
+    DrawMilliseconds = drawMilliseconds;
+    DrawsPerSecond = drawsPerSecond;
+    LoadingTextCounter = loadingTextCounter;
 }
 
 namespace {

@@ -105,6 +105,11 @@ public:
     void UnloadContent() override;
     void Update(const fw::GameTime& gameTime) override;
     void Draw(const fw::GameTime& gameTime) override;
+    // For a picture of the frame the last step drew without pixels (the tests' runs draw most
+    // frames so): draws it again with pixels and leaves the game as the step left it. Drawing takes
+    // shared random numbers and counts frames, so both are put back; the recorded draws are the
+    // frame's, made again.
+    void DrawAgainWithPixels();
     void OnDeactivated() override;
     void OnExiting() override;
     // The picture follows the back buffer: resolution, touch units, pad layout, target sizes.
@@ -263,6 +268,7 @@ private:
     static void DropContentHandOff();
 
     static MainGame* instance_;
+    fw::Random::Position randomBeforeDraw_;  // where the shared random sequence stood as the last draw began
 };
 
 }  // namespace game

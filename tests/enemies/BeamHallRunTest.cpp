@@ -54,7 +54,7 @@ TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
     Steps(8);
     EXPECT_GT(DrawsOf(asset::AssetFoe146Rotor), 0);
     EXPECT_GT(DrawsOf(asset::AssetBigFoe144Sheet), 0);  // drawn wherever it is
-    game.Device()->SaveBackBufferPng((dir / "launcher.png").string());
+    Screenshot("launcher");
 
     // The segmented foe: follow it with the camera and put a shot on its first segment each frame.
     std::shared_ptr<BigFoe144> snake = FirstFoe<BigFoe144>();
@@ -63,20 +63,21 @@ TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
     const bool cut = StepUntil(
         [&] {
             if (!snake->Alive) return true;
+            // The picture first: it shows the frame just drawn, before the player is moved.
+            if (snake->SegmentCount < 10 && !shotTaken) {
+                Screenshot("segments");
+                shotTaken = true;
+            }
             const fw::Vector2 at = snake->Trail[static_cast<size_t>(BigFoe144::TrailIndexOf(0))];
             player.Position = at + fw::Vector2(-200.0f, 0.0f);
             player.Health = player.MaxHealth;
-            if (snake->SegmentCount < 10 && !shotTaken) {
-                game.Device()->SaveBackBufferPng((dir / "segments.png").string());
-                shotTaken = true;
-            }
             MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(at, fw::Vector2(0.0f, 0.0f), 0));
             return false;
         },
         400);
     EXPECT_TRUE(cut);
     EXPECT_LT(snake->SegmentCount, 2);
-    game.Device()->SaveBackBufferPng((dir / "snake_down.png").string());
+    Screenshot("snake_down");
 }
 
 TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks) {
@@ -93,7 +94,7 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
     ASSERT_TRUE(bomber);
     ASSERT_TRUE(StepUntil([&] { return bomber->Cooldown > 0; }, 120));
     EXPECT_GT(DrawsOf(asset::AssetFoe157Rope), 0);
-    game.Device()->SaveBackBufferPng((dir / "bomber.png").string());
+    Screenshot("bomber");
     bomber->Health = 1;
     MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(bomber->Position, fw::Vector2(0.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return !bomber->Alive; }, 10));
@@ -110,12 +111,12 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
         240));
     EXPECT_GT(DrawsOf(asset::AssetFoe150Beam), 0);
     EXPECT_GT(DrawsOf(asset::AssetFoe148Sheet), 0);
-    game.Device()->SaveBackBufferPng((dir / "walker.png").string());
+    Screenshot("walker");
 
     stand(47);
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe155Sheet) > 0; }, 60));
     Steps(20);
-    game.Device()->SaveBackBufferPng((dir / "deflector.png").string());
+    Screenshot("deflector");
 }
 
 }  // namespace

@@ -44,13 +44,13 @@ TEST_F(CrawlerDenRunTest, TheDensFoesShowAndAShotInTheWalkersBackKillsIt) {
     for (int n = 0; n < 10; ++n) game.Step();
     EXPECT_GT(DrawsOf(asset::AssetDroppingBlockSheet), 0);
     EXPECT_GT(DrawsOf(asset::AssetPopUpShooterSheet), 0);  // drawn wherever it is
-    game.Device()->SaveBackBufferPng((dir / "den.png").string());
+    Screenshot("den");
     // Further in, by the hanging rock and the bouncer's end.
     player.Position.X = 36 * 64.0f;
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetWallCrawlerSheet) > 0; }, 120));
     for (int n = 0; n < 10; ++n) game.Step();
     EXPECT_GT(DrawsOf(asset::AssetFoe129Sheet), 0);
-    game.Device()->SaveBackBufferPng((dir / "rock.png").string());
+    Screenshot("rock");
     player.Position.X = 8 * 64.0f;
 
     // The walker: one strong shot into its back, travelling the way it faces.
@@ -64,7 +64,7 @@ TEST_F(CrawlerDenRunTest, TheDensFoesShowAndAShotInTheWalkersBackKillsIt) {
     MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(
         walker->Position + fw::Vector2(-facing * 48.0f, 0.0f), fw::Vector2(facing * 16.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return !walker->Alive; }, 30));
-    game.Device()->SaveBackBufferPng((dir / "walker_down.png").string());
+    Screenshot("walker_down");
 }
 
 }  // namespace

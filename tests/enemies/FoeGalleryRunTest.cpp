@@ -43,7 +43,7 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe105Sheet) > 0; }, 120));
     EXPECT_GT(DrawsOf(asset::AssetFlyerNest), 0);
     for (int n = 0; n < 20; ++n) game.Step();
-    game.Device()->SaveBackBufferPng((dir / "gallery.png").string());
+    Screenshot("gallery");
 
     // Back by the door, clear of the flyers' run.
     player.Position.X = 6 * 64.0f;
@@ -66,7 +66,7 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
         dropped = !MainGame::Pickups.empty();
     }
     ASSERT_TRUE(dropped);
-    game.Device()->SaveBackBufferPng((dir / "kill.png").string());
+    Screenshot("kill");
     // He follows it to where it lands and picks it up.
     ASSERT_TRUE(StepUntil(
         [&] {

@@ -52,10 +52,10 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
 
     ASSERT_TRUE(StandAndSee(10, asset::AssetFoe119Sheet, 150));
     Settle();
-    game.Device()->SaveBackBufferPng((dir / "turrets.png").string());
+    Screenshot("turrets");
     EXPECT_TRUE(StandAndSee(26, asset::AssetFoe122Sheet, 150));
     Settle();
-    game.Device()->SaveBackBufferPng((dir / "drone.png").string());
+    Screenshot("drone");
 
     // By the crate run: a crate slides out of a chute within one drop interval.
     Level& level = *MainGame::CurrentLevel;
@@ -66,7 +66,7 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
     ASSERT_TRUE(dropped);
     ASSERT_TRUE(StepUntil([&] { return !dropped->Emerging(); }, 40));
     for (int n = 0; n < 8; ++n) game.Step();
-    game.Device()->SaveBackBufferPng((dir / "crates.png").string());
+    Screenshot("crates");
     // One from the chute over the pit falls through it and leaves the foe list.
     auto overPit = std::make_shared<FallingCrate>(fw::Vector2(45 * kTile + 32.0f, 7 * kTile - 32.0f));
     level.Foes.push_back(overPit);
@@ -75,10 +75,10 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
 
     EXPECT_TRUE(StandAndSee(54, asset::AssetFoe114Sheet, 150));
     Settle();
-    game.Device()->SaveBackBufferPng((dir / "carrier.png").string());
+    Screenshot("carrier");
     EXPECT_TRUE(StandAndSee(64, asset::AssetFoe116Sheet, 150));
     Settle();
-    game.Device()->SaveBackBufferPng((dir / "gunner.png").string());
+    Screenshot("gunner");
 }
 
 }  // namespace

@@ -61,14 +61,14 @@ TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
     EXPECT_GT(DrawsOf(asset::AssetSpawnerNestInner), 0);
     EXPECT_GT(DrawsOf(asset::AssetSpawnerNestLid), 0);
     EXPECT_GT(DrawsOf(asset::AssetFoe123Sheet), 0);
-    game.Device()->SaveBackBufferPng((dir / "nest.png").string());
+    Screenshot("nest");
     // Out of the nest, the gunners hunt him.
     for (int n = 0; n < 120; ++n) game.Step();
     auto gunner = std::dynamic_pointer_cast<Foe123>(level.Foes[before]);
     ASSERT_TRUE(gunner);
     EXPECT_EQ(gunner->EmergeFrames, 0);
     EXPECT_TRUE(gunner->Alerted);
-    game.Device()->SaveBackBufferPng((dir / "gunners.png").string());
+    Screenshot("gunners");
 
     // The gunners are sent away (the screen drops them) so that only the shuttle can touch him.
     for (const auto& foe : level.Foes)
@@ -93,7 +93,7 @@ TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
     EXPECT_NEAR(player.Position.Y, shuttle->Position.Y - 24.0f - 64.0f, 8.0f);
     EXPECT_EQ(player.Health, health);
     EXPECT_GT(DrawsOf(asset::AssetShuttleSheet), 0);
-    game.Device()->SaveBackBufferPng((dir / "shuttle.png").string());
+    Screenshot("shuttle");
 }
 
 }  // namespace

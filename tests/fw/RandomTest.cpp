@@ -36,6 +36,25 @@ TEST(RandomTest, ReseedRestartsTheSequence) {
     for (int i = 0; i < 100; ++i) EXPECT_EQ(b.Next(1000), first[static_cast<size_t>(i)]);
 }
 
+// Restored, a generator gives again what it gave after the save, whatever was drawn in between and
+// however far (past the state table's wrap of 55 draws); a second generator takes the position too.
+TEST(RandomTest, RestoredPositionRepeatsTheNumbersAfterTheSave) {
+    for (int drawnBefore : {0, 1, 54, 55, 56, 200}) {
+        fw::Random a(99);
+        for (int i = 0; i < drawnBefore; ++i) a.Next();
+        const fw::Random::Position saved = a.Save();
+        std::vector<int> after;
+        for (int i = 0; i < 120; ++i) after.push_back(a.Next(1000));
+        a.Restore(saved);
+        fw::Random b(7);
+        b.Restore(saved);
+        for (int i = 0; i < 120; ++i) {
+            EXPECT_EQ(a.Next(1000), after[static_cast<size_t>(i)]) << drawnBefore << " " << i;
+            EXPECT_EQ(b.Next(1000), after[static_cast<size_t>(i)]) << drawnBefore << " " << i;
+        }
+    }
+}
+
 TEST(RandomTest, ExtremeSeedsAreUsable) {
     for (int seed : {INT_MIN, INT_MAX, 161803398, -161803398}) {
         fw::Random r(seed);

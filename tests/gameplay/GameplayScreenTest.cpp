@@ -862,14 +862,17 @@ TEST_F(GameplayScreenTest, EveryLiveListRunsInOrderAndDropsByItsOwnRule) {
 }
 
 // A burst of debris is bounded: beyond 1,024 live pieces the oldest go at the end of the pass, the
-// newest kept in their order; below the bound nothing is dropped.
+// newest kept in their order; below the bound nothing is dropped. (Small pieces: 1,024 of them stay
+// within what the pieces may cover together.)
 TEST_F(GameplayScreenTest, DebrisBeyondItsBoundLosesItsOldest) {
     constexpr size_t Bound = 1024;
+    constexpr int SmallBitsKind = 70;  // 8x8 texels
     for (const size_t count : {Bound - 1, Bound, Bound + 300}) {
         MainGame::Debris.clear();
         std::vector<TumblingDebris*> made;
         for (size_t i = 0; i < count; ++i) {
             MainGame::Debris.push_back(std::make_shared<Traced<TumblingDebris>>("debris", nullptr));
+            MainGame::Debris.back()->Kind = SmallBitsKind;
             made.push_back(MainGame::Debris.back().get());
         }
         Frame();
@@ -879,6 +882,65 @@ TEST_F(GameplayScreenTest, DebrisBeyondItsBoundLosesItsOldest) {
         EXPECT_EQ(MainGame::Debris.back().get(), made.back()) << count;
     }
     MainGame::Debris.clear();
+}
+
+// What a burst of debris covers is bounded too: its pieces together may cover two screens (1280x720
+// square units each, a piece its frame at four units a texel); beyond that the oldest go in one cut,
+// the newest that fit kept in their order. Pieces that draw nothing cover nothing.
+TEST_F(GameplayScreenTest, DebrisCoveringMoreThanItsBoundLosesItsOldest) {
+    constexpr int LargeKind = 0;    // 16x16 texels: 64x64 units, 4,096 square units
+    constexpr int PlankKind = 199;  // 35x4 texels: 140x16 units, 2,240 square units
+    constexpr int DrawsNothingKind = 1000;
+    constexpr size_t LargeThatFit = 450;  // 450 x 4,096 = two screens exactly
+    struct Case {
+        int kind;
+        size_t made;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {LargeKind, LargeThatFit - 1, LargeThatFit - 1},
+        {LargeKind, LargeThatFit, LargeThatFit},
+        {LargeKind, LargeThatFit + 1, LargeThatFit},
+        {LargeKind, 1500, LargeThatFit},  // past the count bound as well
+        {PlankKind, 822, 822},            // 822 x 2,240 = 1,841,280: within
+        {PlankKind, 900, 822},
+        {DrawsNothingKind, 1000, 1000},
+    };
+    for (const Case& c : cases) {
+        MainGame::Debris.clear();
+        std::vector<TumblingDebris*> made;
+        for (size_t i = 0; i < c.made; ++i) {
+            MainGame::Debris.push_back(std::make_shared<Traced<TumblingDebris>>("debris", nullptr));
+            MainGame::Debris.back()->Kind = c.kind;
+            made.push_back(MainGame::Debris.back().get());
+        }
+        Frame();
+        ASSERT_EQ(MainGame::Debris.size(), c.kept) << c.kind << " " << c.made;
+        EXPECT_EQ(MainGame::Debris.front().get(), made[c.made - c.kept]) << c.kind << " " << c.made;
+        EXPECT_EQ(MainGame::Debris.back().get(), made.back()) << c.kind << " " << c.made;
+    }
+    MainGame::Debris.clear();
+}
+
+// A burst of particles is bounded as debris is: beyond 1,024 live ones the oldest go at the end of
+// the pass, the newest kept in their order.
+TEST_F(GameplayScreenTest, ParticlesBeyondTheirBoundLoseTheirOldest) {
+    constexpr size_t Bound = 1024;
+    for (const size_t count : {Bound - 1, Bound, Bound + 1, 3 * Bound}) {
+        MainGame::Particles.clear();
+        std::vector<Particle*> made;
+        for (size_t i = 0; i < count; ++i) {
+            MainGame::Particles.push_back(std::make_shared<Traced<Particle>>("particle", nullptr));
+            MainGame::Particles.back()->Fade = 255.0f;  // alive through the pass
+            made.push_back(MainGame::Particles.back().get());
+        }
+        Frame();
+        const size_t kept = std::min(count, Bound);
+        ASSERT_EQ(MainGame::Particles.size(), kept) << count;
+        EXPECT_EQ(MainGame::Particles.front().get(), made[count - kept]) << count;
+        EXPECT_EQ(MainGame::Particles.back().get(), made.back()) << count;
+    }
+    MainGame::Particles.clear();
 }
 
 TEST_F(GameplayScreenTest, KeypadSelectorAndBubbleFramesRunOnlyTheirOwn) {

@@ -73,11 +73,11 @@ protected:
 
         // Stunned by the developer's hand, it takes the shots its armour turned away before.
         Steps(10);
+        Screenshot("crusher-fight");
         boss->Health = 8;  // a stunned crusher takes a heavy shot's plain damage, 1
         boss->CurrentAction = Boss89::Stunned;
         boss->Frame = 0;
         boss->RepeatCount = 0;
-        Screenshot("crusher-fight");
         ASSERT_TRUE(ShootUntilDying(*boss, 60));
         Steps(40);
         Screenshot("crusher-dying");
