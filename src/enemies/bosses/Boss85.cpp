@@ -30,6 +30,7 @@
 
 namespace game {
 
+namespace Boss85File {
 namespace {
 
 constexpr int RiderTableLength = 8;
@@ -39,7 +40,15 @@ const int RiderTable[RiderTableLength] = {Boss85::Summon,    Boss85::RearFans,  
 constexpr float RiderFallStep = 12.0f;
 constexpr float RiderSpeed = 4.0f;
 constexpr float RiderDrop = 280.0f;
+}  // namespace
+}  // namespace Boss85File
+
+namespace {
 constexpr int RiderDefeatStory = 69;
+}  // namespace
+
+namespace Boss85File {
+namespace {
 constexpr float RiderPlatformsAway = 1500.0f;
 constexpr int RiderIdleEnds[4] = {4, 1, 9, 11};
 const fw::Vector2 RiderTubes[8] = {{-96, -72}, {-66, -72}, {-96, -42}, {-66, -42},
@@ -74,16 +83,18 @@ constexpr int kRiderLaserHeightMax = 44;
 constexpr int kRiderLaserFlickerFrame = 2;  // from this frame on the lasers flicker
 constexpr int kRiderLaserTries = 4;
 }  // namespace
+}  // namespace Boss85File
 
 Boss85::Boss85(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindBoss85,
-                                {156.0f, 168.0f},
-                                DefaultHealth,
-                                std::vector<int>(RiderTable, RiderTable + RiderTableLength),
-                                Summon,
-                                60.0,
-                                1000,
-                                100.0}) {
+    : BossFrame(position,
+                Setup{kind::KindBoss85,
+                      {156.0f, 168.0f},
+                      DefaultHealth,
+                      std::vector<int>(Boss85File::RiderTable, Boss85File::RiderTable + Boss85File::RiderTableLength),
+                      Summon,
+                      60.0,
+                      1000,
+                      100.0}) {
     Texture = LoadSheet(asset::AssetRiderBody);
     CannonTexture = LoadSheet(asset::AssetRiderCannon);
     GunTexture = LoadSheet(asset::AssetRiderGun);
@@ -128,12 +139,12 @@ void Boss85::Intro() {
     CurrentAction = Summon;
     if (Position.Y >= LandY) return;
     if (Position.Y > -200.0f && Position.Y < 0.0f) CrashEffects();
-    Position.Y += RiderFallStep;
+    Position.Y += Boss85File::RiderFallStep;
     if (Position.Y > LandY - 1.0f) Land();
 }
 
 void Boss85::CrashEffects() {
-    RiderShake(40.0f, 0.9f);
+    Boss85File::RiderShake(40.0f, 0.9f);
     MainGame::PlaySound(cue::CueRiderCrash, Position);
     fw::Random& random = MainGame::SharedRandom;
     if (Position.Y < -100.0f) {
@@ -158,13 +169,13 @@ void Boss85::CrashEffects() {
 
 void Boss85::Land() {
     Position.Y = LandY;
-    if (Player* player = RiderPlayer()) {
+    if (Player* player = Boss85File::RiderPlayer()) {
         player->ResetAbilities();
         DialogueScripts::Run(690, player->Position);
         player->ActivityTimer = 250;
         player->Facing = -1;
     }
-    RiderSong(song::SongRiderIntro);
+    Boss85File::RiderSong(song::SongRiderIntro);
 }
 
 void Boss85::OnActionStart(int action) {
@@ -182,6 +193,7 @@ void Boss85::OnActionStart(int action) {
 }
 
 void Boss85::StepIdle(int ms) {
+    using namespace Boss85File;
     if (IdleWait > 0) {
         IdleWait -= ms;
     } else {
@@ -215,12 +227,12 @@ void Boss85::Exhaust() {
 void Boss85::KeepInArena() {
     if (Position.Y > BottomBound) {
         Position.Y = BottomBound;
-        Velocity.Y = -RiderSpeed;
+        Velocity.Y = -Boss85File::RiderSpeed;
         BoundHandOver();
     }
     if (Position.Y < TopBound) {
         Position.Y = TopBound;
-        Velocity.Y = RiderSpeed;
+        Velocity.Y = Boss85File::RiderSpeed;
         BoundHandOver();
     }
 }
@@ -275,7 +287,7 @@ bool Boss85::Act(int action, const fw::GameTime& gameTime) {
 
 void Boss85::ActSummon() {
     if (FrameStep(120.0f)) {
-        if (Frame == 3 && Position.Y < RiderDrop && RepeatCount < 1) Frame = 2;
+        if (Frame == 3 && Position.Y < Boss85File::RiderDrop && RepeatCount < 1) Frame = 2;
         if (Frame > 3) {
             Frame = 0;
             RepeatCount += 1;
@@ -334,6 +346,7 @@ void Boss85::Fan(fw::Vector2 from) {
 }
 
 void Boss85::ActMissiles() {
+    using namespace Boss85File;
     Move();
     if (!(FrameTimer > 600.0f)) return;
     FrameTimer = 0.0f;
@@ -348,6 +361,7 @@ void Boss85::ActMissiles() {
 }
 
 void Boss85::ActCannon(int) {
+    using namespace Boss85File;
     Move();
     if (!(FrameTimer > 190.0f)) return;
     FrameTimer = 0.0f;
@@ -389,12 +403,12 @@ void Boss85::ActCannon(int) {
 void Boss85::ActBeam() {
     if (Frame >= 3 && Frame <= 5) {
         MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
-        Player* player = RiderPlayer();
+        Player* player = Boss85File::RiderPlayer();
         const fw::Rectangle beam(static_cast<int>(Position.X), static_cast<int>(Position.Y) + 12, 900, 40);
         if (player && beam.Intersects(player->Bounds()) && player->HazardTimer < 1.0f && player->RespawnTimer < 1.0f &&
             player->TeleportPhase < 1) {
             player->HazardTimer = 900.0f;
-            MainGame::PlaySound(cue::CueRiderZap, RiderCamera());
+            MainGame::PlaySound(cue::CueRiderZap, Boss85File::RiderCamera());
             player->ResetAbilities();
         }
     }
@@ -438,7 +452,7 @@ void Boss85::OnDie() {
 
 // The player is held once he stands (at blast 30 at the latest), and the arena's cycle stops.
 void Boss85::DyingExtras(const fw::GameTime&) {
-    Player* player = RiderPlayer();
+    Player* player = Boss85File::RiderPlayer();
     if (!player) return;
     if (Dying + 1 == ShotClearFrame) player->ControlsLocked = true;
     if (controlsTaken_ || !player->OnGround || player->ControlsLocked) return;
@@ -463,7 +477,7 @@ void Boss85::AfterDefeat() {
     if (Level* level = MainGame::CurrentLevel.get())
         for (size_t i = 0; i < level->Objects.size(); ++i)
             if (auto* p = dynamic_cast<SplittingObject*>(level->Objects[i].get())) {
-                p->Target.X = RiderPlatformsAway;
+                p->Target.X = Boss85File::RiderPlatformsAway;
                 platform = true;
             }
     if (!platform && MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
@@ -491,6 +505,7 @@ void Boss85::ThrowPieces() {
 }
 
 void Boss85::Draw(fw::SpriteBatch& batch) {
+    using namespace Boss85File;
     fw::Random& random = MainGame::SharedRandom;
     const fw::Color white = fw::Color::White();
     const auto none = fw::SpriteEffects::None;
@@ -543,6 +558,7 @@ void Boss85::Draw(fw::SpriteBatch& batch) {
 }
 
 void Boss85::DrawGlow(fw::SpriteBatch& batch, const EntityRenderer&) {
+    using namespace Boss85File;
     if (CurrentAction != BeamSweep || Frame < 0) return;
     fw::Random& random = MainGame::SharedRandom;
     const fw::Vector2 at = foegrid::Truncated(Position) + kRiderLaserOffset;
