@@ -19,6 +19,7 @@
 
 namespace game::scripts {
 
+namespace ScriptTableFile {
 namespace {
 
 using namespace game::text;
@@ -270,7 +271,8 @@ constexpr Entry kScripts[] = {
 };
 
 }  // namespace
+}  // namespace ScriptTableFile
 
-std::span<const Entry> Table() { return kScripts; }
+std::span<const Entry> Table() { return ScriptTableFile::kScripts; }
 
 }  // namespace game::scripts

@@ -20,11 +20,20 @@
 
 namespace game::scripts {
 
+namespace ScriptTableLateFile {
 namespace {
 
 using namespace game::text;
 
+}  // namespace
+}  // namespace ScriptTableLateFile
+
+namespace {
 constexpr int HatchBeforeStory = 25;  // the hatch talk happens once, before this story value
+}  // namespace
+
+namespace ScriptTableLateFile {
+namespace {
 constexpr fw::Vector2 HatchWalkTarget{696.0f, 448.0f};
 constexpr fw::Vector2 HatchBrann{588.0f, 400.0f};
 constexpr int HatchSprite = 7;
@@ -167,7 +176,8 @@ constexpr Entry kLateScripts[] = {
 };
 
 }  // namespace
+}  // namespace ScriptTableLateFile
 
-std::span<const Entry> LateTable() { return kLateScripts; }
+std::span<const Entry> LateTable() { return ScriptTableLateFile::kLateScripts; }
 
 }  // namespace game::scripts
