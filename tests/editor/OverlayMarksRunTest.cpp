@@ -24,6 +24,7 @@
 #include "objects/structures/BeamEmitter.h"
 
 namespace game::test {
+namespace OverlayMarksRunTestFile {
 namespace {
 
 // The place of one of the editor's marks: the view goes there, and a draw there of that texture
@@ -136,4 +137,5 @@ TEST_F(OverlayMarksRunTest, EachMarkShowsWithItsEditorOnly) {
 }
 
 }  // namespace
+}  // namespace OverlayMarksRunTestFile
 }  // namespace game::test

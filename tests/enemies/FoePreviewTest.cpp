@@ -27,6 +27,7 @@
 #include "enemies/foes1/ShuttleHazard.h"
 
 namespace game::test {
+namespace FoePreviewTestFile {
 namespace {
 
 const fw::Vector2 kFpAt(300.6f, 200.4f);     // the cursor point
@@ -160,4 +161,5 @@ TEST_F(FoeTest, PreviewsDrawEachKindAroundTheCursor) {
 }
 
 }  // namespace
+}  // namespace FoePreviewTestFile
 }  // namespace game::test

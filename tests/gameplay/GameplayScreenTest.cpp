@@ -78,6 +78,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace GameplayScreenTestFile {
 namespace {
 
 std::vector<std::string> trace;
@@ -1136,4 +1137,5 @@ TEST(GameplayScreenInstanceTest, TheFirstOwnerStays) {
 }
 
 }  // namespace
+}  // namespace GameplayScreenTestFile
 }  // namespace game
