@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+namespace BenchMainFile {
 namespace {
 
 constexpr double FrameMilliseconds = 1000.0 / 60.0;
@@ -68,11 +69,12 @@ private:
 };
 
 }  // namespace
+}  // namespace BenchMainFile
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TableReporter reporter;
+    BenchMainFile::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTable();
     benchmark::Shutdown();

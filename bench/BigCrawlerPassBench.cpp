@@ -18,6 +18,7 @@
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
 
+namespace BigCrawlerPassBenchFile {
 namespace {
 
 using game::MainGame;
@@ -130,3 +131,4 @@ void BM_BigCrawlerPass_Update(benchmark::State& state) {
 BENCHMARK(BM_BigCrawlerPass_Update)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace BigCrawlerPassBenchFile

@@ -27,6 +27,7 @@
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
 
+namespace EffectPassesBenchFile {
 namespace {
 
 constexpr int LiveCount = 10000;
@@ -202,3 +203,4 @@ BENCHMARK(BM_DebrisPass_Update)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DebrisPass_Draw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace EffectPassesBenchFile

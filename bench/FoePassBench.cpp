@@ -32,6 +32,7 @@
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
 
+namespace FoePassBenchFile {
 namespace {
 
 constexpr int FoeCount = 500;
@@ -237,3 +238,4 @@ BENCHMARK_CAPTURE(BM_FoePass_Update, second_half, SecondHalfKinds)->Unit(benchma
 BENCHMARK_CAPTURE(BM_FoePass_Draw, second_half, SecondHalfKinds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace FoePassBenchFile

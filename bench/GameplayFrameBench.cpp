@@ -48,6 +48,7 @@
 #include "shell/ProgressRecord.h"
 #include "ui/TitleScreen.h"
 
+namespace GameplayFrameBenchFile {
 namespace {
 
 constexpr double FrameMilliseconds = 1000.0 / 60.0;
@@ -438,7 +439,9 @@ void BM_DrawTileLayersMossySteps(benchmark::State& state) {
 BENCHMARK(BM_DrawTileLayersMossySteps)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
+}  // namespace GameplayFrameBenchFile
 
+namespace GameplayFrameBenchFile {
 namespace {
 
 constexpr size_t ShotsInFlight = 1000;
@@ -551,3 +554,4 @@ void BM_ShotsInFlight(benchmark::State& state) {
 BENCHMARK(BM_ShotsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
+}  // namespace GameplayFrameBenchFile

@@ -13,6 +13,7 @@
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 
+namespace PlayerUpdateBenchFile {
 namespace {
 
 void BM_PlayerUpdateMossySteps(benchmark::State& state) {
@@ -57,3 +58,4 @@ void BM_PlayerUpdateMossySteps(benchmark::State& state) {
 BENCHMARK(BM_PlayerUpdateMossySteps);
 
 }  // namespace
+}  // namespace PlayerUpdateBenchFile

@@ -13,6 +13,7 @@
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 
+namespace RealTimeBenchFile {
 namespace {
 
 constexpr double MeasuredSeconds = 5.0;
@@ -95,3 +96,4 @@ void BM_RealTimeDrawRate(benchmark::State& state) {
 BENCHMARK(BM_RealTimeDrawRate)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
+}  // namespace RealTimeBenchFile

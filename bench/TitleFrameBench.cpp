@@ -13,6 +13,7 @@
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 
+namespace TitleFrameBenchFile {
 namespace {
 
 constexpr double FrameMilliseconds = 1000.0 / 60.0;
@@ -82,3 +83,4 @@ void BM_TitleScreenFrame(benchmark::State& state) {
 BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
+}  // namespace TitleFrameBenchFile

@@ -5,6 +5,7 @@
 
 #include "shell/MainGame.h"
 
+namespace GameTestMainFile {
 namespace {
 
 class SharedStateReset : public ::testing::EmptyTestEventListener {
@@ -15,9 +16,10 @@ class SharedStateReset : public ::testing::EmptyTestEventListener {
 };
 
 }  // namespace
+}  // namespace GameTestMainFile
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new SharedStateReset);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new GameTestMainFile::SharedStateReset);
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 // Keeping the driver resident for the whole test process lets its known reports be suppressed.
 #include <dlfcn.h>
 
+namespace GlDriverResidentFile {
 namespace {
 
 struct GlDriverResident {
@@ -18,3 +19,4 @@ struct GlDriverResident {
 const GlDriverResident resident;
 
 }  // namespace
+}  // namespace GlDriverResidentFile

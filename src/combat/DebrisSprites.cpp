@@ -7,6 +7,7 @@
 
 namespace game {
 
+namespace DebrisSpritesFile {
 namespace {
 
 // The kinds above the previous row up to Last: the frame of kind k is (k - Base) frames along the
@@ -84,8 +85,10 @@ DebrisSprite DebrisFrameOf(size_t group, int frame) {
 }
 
 }  // namespace
+}  // namespace DebrisSpritesFile
 
 bool DebrisSprites::Find(int kind, DebrisSprite& sprite) {
+    using namespace DebrisSpritesFile;
     if (kind == kDebrisCasingKind) {
         sprite = DebrisSprite{&DebrisNameTable().Casing, fw::Rectangle(), fw::Vector2(2.0f, 2.0f), true};
         return true;
@@ -102,6 +105,6 @@ bool DebrisSprites::Find(int kind, DebrisSprite& sprite) {
     return false;
 }
 
-const std::vector<std::string>& DebrisSprites::SheetNames() { return DebrisNameTable().Unique; }
+const std::vector<std::string>& DebrisSprites::SheetNames() { return DebrisSpritesFile::DebrisNameTable().Unique; }
 
 }  // namespace game

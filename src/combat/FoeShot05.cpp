@@ -10,6 +10,7 @@
 
 namespace game {
 
+namespace FoeShot05File {
 namespace {
 // One rising fleck of smoke where the shot is.
 void LeaveSmoke(fw::Vector2 at) {
@@ -23,6 +24,7 @@ void LeaveSmoke(fw::Vector2 at) {
                                                              FoeShot05::SmokeRate));
 }
 }  // namespace
+}  // namespace FoeShot05File
 
 FoeShot05::FoeShot05(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -35,7 +37,7 @@ FoeShot05::FoeShot05(fw::Vector2 position, fw::Vector2 velocity) {
 void FoeShot05::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
-    LeaveSmoke(Position);
+    FoeShot05File::LeaveSmoke(Position);
     CullAndHitPlayer();
     HitTiles();
 }

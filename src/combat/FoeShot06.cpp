@@ -9,6 +9,7 @@
 
 namespace game {
 
+namespace FoeShot06File {
 namespace {
 constexpr int BoomerangFrameMs = 55;
 constexpr int BoomerangLastFrame = 3;
@@ -25,6 +26,7 @@ void BreakOff(const Projectile& shot, fw::Vector2 velocity) {
                                                                 shot.Velocity.X, depth, PieceKind));
 }
 }  // namespace
+}  // namespace FoeShot06File
 
 FoeShot06::FoeShot06(fw::Vector2 position, fw::Vector2 velocity) {
     Damage = BoomerangDamage;
@@ -37,7 +39,7 @@ FoeShot06::FoeShot06(fw::Vector2 position, fw::Vector2 velocity) {
 void FoeShot06::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     const int ms = fx::ElapsedMs(gameTime);
-    foeshot::Animate(*this, ms, BoomerangFrameMs, BoomerangLastFrame);
+    foeshot::Animate(*this, ms, FoeShot06File::BoomerangFrameMs, FoeShot06File::BoomerangLastFrame);
     PhaseTimer += static_cast<float>(ms);
     if (PhaseTimer > OutwardMs) Brake();
     if (PhaseTimer < 0.0f) Return();
@@ -58,10 +60,11 @@ void FoeShot06::Return() {
     if (PhaseTimer <= BreaksPast) return;
     Alive = false;
     const float toss = static_cast<float>(MainGame::SharedRandom.Next(-10, 0)) / 10.0f;
-    BreakOff(*this, fw::Vector2(Velocity.X, toss));
+    FoeShot06File::BreakOff(*this, fw::Vector2(Velocity.X, toss));
 }
 
 void FoeShot06::Draw(fw::SpriteBatch& batch) {
+    using namespace FoeShot06File;
     batch.Draw(Texture, foeshot::Snapped(Position),
                fw::Rectangle(FrameIndex * BoomerangSize, 0, BoomerangSize, BoomerangSize), fw::Color::White(),
                GlowRotation(), fw::Vector2(6.0f, 6.0f), 4.0f, GlowFlip(), Depth);
@@ -70,7 +73,7 @@ void FoeShot06::Draw(fw::SpriteBatch& batch) {
 void FoeShot06::OnHitWall(int, int) {
     Alive = false;
     const float toss = static_cast<float>(MainGame::SharedRandom.Next(-40, -30)) / 10.0f;
-    BreakOff(*this, fw::Vector2(-Velocity.X * 0.5f, toss));
+    FoeShot06File::BreakOff(*this, fw::Vector2(-Velocity.X * 0.5f, toss));
 }
 
 }  // namespace game

@@ -15,6 +15,7 @@
 
 namespace game {
 
+namespace FoeShot07File {
 namespace {
 constexpr int BallFrameMs = 80;
 constexpr int BallLastFrame = 3;
@@ -39,6 +40,7 @@ bool Meets(const fw::Rectangle& box, int row, int column, int tile) {
     return box.Intersects(cell) || cell.Contains(box);
 }
 }  // namespace
+}  // namespace FoeShot07File
 
 FoeShot07::FoeShot07(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -48,6 +50,7 @@ FoeShot07::FoeShot07(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void FoeShot07::Update(const fw::GameTime& gameTime) {
+    using namespace FoeShot07File;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), BallFrameMs, BallLastFrame);
     if (Velocity.Y < BallFallLimit) Velocity.Y += BallGravity;
     SideSpeed();
@@ -57,6 +60,7 @@ void FoeShot07::Update(const fw::GameTime& gameTime) {
 }
 
 void FoeShot07::SideSpeed() {
+    using namespace FoeShot07File;
     if (Velocity.Y < -1.0f)
         Velocity.X *= RiseSpeedUp;
     else if (Velocity.Y > 1.0f && std::fabs(Velocity.X) > SlowDownFloor)
@@ -64,6 +68,7 @@ void FoeShot07::SideSpeed() {
 }
 
 void FoeShot07::VerticalPass() {
+    using namespace FoeShot07File;
     Position.Y += Velocity.Y;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -93,6 +98,7 @@ void FoeShot07::VerticalPass() {
 }
 
 void FoeShot07::HorizontalPass() {
+    using namespace FoeShot07File;
     Position.X += Velocity.X;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -106,6 +112,7 @@ void FoeShot07::HorizontalPass() {
 }
 
 void FoeShot07::Draw(fw::SpriteBatch& batch) {
+    using namespace FoeShot07File;
     const fw::Vector2 at = foeshot::Snapped(Position);
     const fw::Rectangle source(FrameIndex * BallSize, 0, BallSize, BallSize);
     for (const CometCopy& copy : Comet) {
@@ -117,7 +124,7 @@ void FoeShot07::Draw(fw::SpriteBatch& batch) {
 
 void FoeShot07::OnHitWall(int, int) {
     MainGame::PlaySound(cue::CueBallBurst, Position);
-    SpawnImpactDebris(AllAround, Position);
+    SpawnImpactDebris(FoeShot07File::AllAround, Position);
     MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
 }

@@ -7,6 +7,7 @@
 
 namespace game {
 
+namespace FoeShot14File {
 namespace {
 constexpr float DriftLimit = 1.0f;
 constexpr float DriftStep = 0.1f;
@@ -17,6 +18,7 @@ constexpr int DropletPlayerWidth = 52;
 constexpr float DropletKnockY = -10.0f;
 constexpr int DropletSize = 14;
 }  // namespace
+}  // namespace FoeShot14File
 
 FoeShot14::FoeShot14(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -27,6 +29,7 @@ FoeShot14::FoeShot14(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void FoeShot14::Update(const fw::GameTime&) {
+    using namespace FoeShot14File;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     if (Velocity.X > DriftLimit) Velocity.X -= DriftStep;
@@ -43,6 +46,7 @@ void FoeShot14::Update(const fw::GameTime&) {
 }
 
 void FoeShot14::Draw(fw::SpriteBatch& batch) {
+    using namespace FoeShot14File;
     const fw::Vector2 at = foeshot::Snapped(Position);
     const fw::Rectangle source(FrameIndex * DropletSize, 0, DropletSize, DropletSize);
     const struct {

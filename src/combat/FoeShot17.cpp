@@ -9,12 +9,14 @@
 
 namespace game {
 
+namespace FoeShot17File {
 namespace {
 // The player's own guards on a hazard: no power-up, no teleport, no hazard under way.
 bool OpenToHazard(const Player& player) {
     return player.PowerUpTimer < 1 && player.TeleportPhase == 0 && player.HazardTimer < 1.0f;
 }
 }  // namespace
+}  // namespace FoeShot17File
 
 FoeShot17::FoeShot17(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -22,6 +24,7 @@ FoeShot17::FoeShot17(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void FoeShot17::Update(const fw::GameTime&) {
+    using namespace FoeShot17File;
     foeshot::FlyRay(*this, [this] {
         Position = Position + Velocity;
         Player* player = MainGame::PlayerInstance.get();

@@ -9,9 +9,11 @@
 
 namespace game {
 
+namespace FoeShot22File {
 namespace {
 constexpr float PopToss = -3.0f;  // the droplets' upward start
 }
+}  // namespace FoeShot22File
 
 FoeShot22::FoeShot22(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -35,6 +37,7 @@ void FoeShot22::Draw(fw::SpriteBatch& batch) {
 }
 
 void FoeShot22::OnHitWall(int, int) {
+    using namespace FoeShot22File;
     SpawnImpactDebris(SideTop, Position);
     MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;

@@ -9,6 +9,7 @@
 
 namespace game {
 
+namespace FoeShot24File {
 namespace {
 struct TrailGhost {
     int Behind;  // velocities behind the orb
@@ -16,6 +17,7 @@ struct TrailGhost {
 };
 constexpr TrailGhost LongTrail[] = {{2, 6, 8}, {4, 5, 7}, {6, 4, 6}, {8, 3, 5}, {10, 1, 4}};
 }  // namespace
+}  // namespace FoeShot24File
 
 FoeShot24::FoeShot24(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -47,7 +49,7 @@ void FoeShot24::Draw(fw::SpriteBatch& batch) {
     };
     sprite(at, 1.0f, random.Next(4, 7), Depth);
     if (Trail) {
-        for (const TrailGhost& ghost : LongTrail)
+        for (const FoeShot24File::TrailGhost& ghost : FoeShot24File::LongTrail)
             sprite(at - Velocity * static_cast<float>(ghost.Behind), LongTrailShade,
                    random.Next(ghost.ScaleLow, ghost.ScaleHigh), Depth - GhostDepthStep);
         return;

@@ -8,6 +8,7 @@
 
 namespace game {
 
+namespace FoeShot28File {
 namespace {
 constexpr int RailFrameMs = 55;
 constexpr int RailLastFrame = 3;
@@ -15,6 +16,7 @@ constexpr int RailWidth = 23;
 constexpr int RailHeight = 18;
 constexpr int RailBox = 5;
 }  // namespace
+}  // namespace FoeShot28File
 
 FoeShot28::FoeShot28(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -23,6 +25,7 @@ FoeShot28::FoeShot28(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void FoeShot28::Update(const fw::GameTime& gameTime) {
+    using namespace FoeShot28File;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), RailFrameMs, RailLastFrame);
@@ -39,6 +42,7 @@ void FoeShot28::Update(const fw::GameTime& gameTime) {
 }
 
 void FoeShot28::Draw(fw::SpriteBatch& batch) {
+    using namespace FoeShot28File;
     batch.Draw(foeshot::Sheet(asset::AssetRailShot), foeshot::Snapped(Position),
                fw::Rectangle(FrameIndex * RailWidth, 0, RailWidth, RailHeight), fw::Color::White(), Rotation,
                fw::Vector2(12.0f, 9.0f), 4.0f, Flip, Depth);

@@ -7,6 +7,7 @@
 
 namespace game {
 
+namespace FoeShot29File {
 namespace {
 constexpr float DripEase = 0.05f;
 constexpr float DripDrift = 1.0f;
@@ -15,6 +16,7 @@ constexpr float DripFallLimit = 10.0f;
 constexpr int DripSize = 6;
 constexpr float DripScale = 6.0f;
 }  // namespace
+}  // namespace FoeShot29File
 
 FoeShot29::FoeShot29(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -24,6 +26,7 @@ FoeShot29::FoeShot29(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void FoeShot29::Update(const fw::GameTime&) {
+    using namespace FoeShot29File;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     if (Velocity.X > DripDrift) Velocity.X -= DripEase;
@@ -40,6 +43,7 @@ void FoeShot29::Update(const fw::GameTime&) {
 }
 
 void FoeShot29::Draw(fw::SpriteBatch& batch) {
+    using namespace FoeShot29File;
     const fw::Vector2 at = foeshot::Snapped(Position);
     const float shades[] = {1.0f, 0.6f, 0.3f};
     for (int copy = 0; copy < 3; ++copy)

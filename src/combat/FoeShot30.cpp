@@ -8,6 +8,7 @@
 
 namespace game {
 
+namespace FoeShot30File {
 namespace {
 constexpr int ArcFrameMs = 83;
 constexpr float ArcGravity = 0.2f;
@@ -15,6 +16,7 @@ constexpr float ArcFallLimit = 8.0f;
 // The five copies' depths, the shot's own first; fixed, whatever its layer depth.
 constexpr float ArcCopyDepths[] = {67.53f, 67.52f, 67.53f, 67.54f, 67.55f};
 }  // namespace
+}  // namespace FoeShot30File
 
 FoeShot30::FoeShot30(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -23,6 +25,7 @@ FoeShot30::FoeShot30(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void FoeShot30::Update(const fw::GameTime& gameTime) {
+    using namespace FoeShot30File;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), ArcFrameMs, 2);
@@ -38,7 +41,7 @@ void FoeShot30::Draw(fw::SpriteBatch& batch) {
     for (int k = 0; k < 5; ++k) {
         const float scale = static_cast<float>(5 - k + MainGame::SharedRandom.Next(0, 2));
         batch.Draw(sheet, at - Velocity * static_cast<float>(k), source, fw::Color::White(), 0.0f,
-                   fw::Vector2(3.5f, 3.5f), scale, fw::SpriteEffects::None, ArcCopyDepths[k]);
+                   fw::Vector2(3.5f, 3.5f), scale, fw::SpriteEffects::None, FoeShot30File::ArcCopyDepths[k]);
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace game {
 
+namespace FoeShot31File {
 namespace {
 constexpr int SmallArcFrameMs = 83;
 constexpr int SmallArcSize = 7;
@@ -18,6 +19,7 @@ constexpr float SmallArcFallLimit = 8.0f;
 // Each copy draws its own row of the sheet at a fixed depth.
 constexpr float SmallArcCopyDepths[] = {67.53f, 67.52f, 67.51f};
 }  // namespace
+}  // namespace FoeShot31File
 
 FoeShot31::FoeShot31(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -26,6 +28,7 @@ FoeShot31::FoeShot31(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void FoeShot31::Update(const fw::GameTime& gameTime) {
+    using namespace FoeShot31File;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), SmallArcFrameMs, 5);
@@ -35,6 +38,7 @@ void FoeShot31::Update(const fw::GameTime& gameTime) {
 }
 
 void FoeShot31::Draw(fw::SpriteBatch& batch) {
+    using namespace FoeShot31File;
     const auto sheet = foeshot::Sheet(asset::AssetArcShotSmall);
     const fw::Vector2 at = foeshot::Snapped(Position);
     for (int k = 0; k < 3; ++k)

@@ -15,12 +15,14 @@
 
 namespace game {
 
+namespace FoeShot32File {
 namespace {
 
 constexpr int OrbCell = 47;
 const fw::Vector2 OrbOrigin(23.0f, 23.0f);
 
 }  // namespace
+}  // namespace FoeShot32File
 
 FoeShot32::FoeShot32(fw::Vector2 position, fw::Vector2 velocity, bool facingLeft) {
     Position = position;
@@ -58,6 +60,7 @@ void FoeShot32::Update(const fw::GameTime& gameTime) {
 }
 
 void FoeShot32::Draw(fw::SpriteBatch& batch) {
+    using namespace FoeShot32File;
     const fw::Rectangle source(FrameIndex * OrbCell, 0, OrbCell, OrbCell);
     const float scale = static_cast<float>(MainGame::SharedRandom.Next(3, 6));
     batch.Draw(Texture, shot::Snapped(Position), source, fw::Color::White(), 0.0f, OrbOrigin, scale,

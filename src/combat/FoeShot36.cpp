@@ -12,6 +12,7 @@
 
 namespace game {
 
+namespace FoeShot36File {
 namespace {
 constexpr int FastWaveFrameMs = 55;
 constexpr int FastWaveLastFrame = 1;
@@ -22,6 +23,7 @@ float CosineWave(float u, float amplitude) {
     return -amplitude * static_cast<float>(std::cos(static_cast<double>(u) / static_cast<double>(amplitude)));
 }
 }  // namespace
+}  // namespace FoeShot36File
 
 FoeShot36::FoeShot36(fw::Vector2 position, int direction, bool mirrored) {
     Position = position;
@@ -29,12 +31,13 @@ FoeShot36::FoeShot36(fw::Vector2 position, int direction, bool mirrored) {
     Depth = foeshot::DepthBelow(89.0, 1000);
     Direction = direction;
     Centre = position - fw::Vector2(CentreBehind, 0.0f);
-    Position = Centre + fw::Vector2(CentreBehind, CosineWave(CentreBehind, Amplitude));
+    Position = Centre + fw::Vector2(CentreBehind, FoeShot36File::CosineWave(CentreBehind, Amplitude));
     Mirrored = mirrored;
     Damage = WaveDamage;
 }
 
 void FoeShot36::Update(const fw::GameTime& gameTime) {
+    using namespace FoeShot36File;
     if (TrailStep == 1) {
         TrailStep = 0;
         Trail[1] = Trail[0];
@@ -56,6 +59,7 @@ void FoeShot36::Update(const fw::GameTime& gameTime) {
 }
 
 void FoeShot36::Draw(fw::SpriteBatch& batch) {
+    using namespace FoeShot36File;
     const fw::Rectangle source(FrameIndex * FastWaveFrameSize, 0, FastWaveFrameSize, FastWaveFrameSize);
     auto sprite = [&](fw::Vector2 where, float shade) {
         batch.Draw(Texture, where, source, foeshot::WhiteTimes(shade), 0.0f, fw::Vector2(7.0f, 7.0f), FastWaveScale,

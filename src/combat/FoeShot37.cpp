@@ -10,9 +10,11 @@
 
 namespace game {
 
+namespace FoeShot37File {
 namespace {
-constexpr float kF37GlowScale = 4.0f;
+constexpr float kGlowScale = 4.0f;
 }  // namespace
+}  // namespace FoeShot37File
 
 FoeShot37::FoeShot37(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -37,7 +39,7 @@ void FoeShot37::Draw(fw::SpriteBatch& batch) {
 void FoeShot37::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     // As bright as the orb itself while it fades.
     batch.Draw(renderer.OrbGlow, Position, std::nullopt, fx::GlowWhite(Alpha), GlowRotation(),
-               shot::CentreOf(renderer.OrbGlow), kF37GlowScale, fw::SpriteEffects::None, 1.0f);
+               shot::CentreOf(renderer.OrbGlow), FoeShot37File::kGlowScale, fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

@@ -17,10 +17,12 @@
 
 namespace game::foeshot {
 
+namespace FoeShotStepsFile {
 namespace {
 constexpr int PlayerBoxHeight = 64;
 constexpr double FullTurn = 6.283185307179586;
 }  // namespace
+}  // namespace FoeShotStepsFile
 
 float DepthBelow(double base, int spread) {
     return static_cast<float>(base - static_cast<double>(MainGame::SharedRandom.Next(0, spread)) / 100.0);
@@ -51,7 +53,7 @@ fw::Rectangle BoxAround(fw::Vector2 point, int half) {
 
 void ReleaseRing(int count, float speed, const std::function<std::shared_ptr<Projectile>(fw::Vector2)>& makeShot) {
     for (int k = 0; k < count; ++k) {
-        const double a = FullTurn * k / count;
+        const double a = FoeShotStepsFile::FullTurn * k / count;
         const fw::Vector2 direction(static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)));
         MainGame::Projectiles.push_back(makeShot(direction * speed));
     }
@@ -139,7 +141,8 @@ Player* OpenPlayer() {
 }
 
 fw::Rectangle PlayerBoxFrom(const Player& player, int inset, int width) {
-    return {fx::Trunc(player.Position.X) + inset, fx::Trunc(player.Position.Y), width, PlayerBoxHeight};
+    return {fx::Trunc(player.Position.X) + inset, fx::Trunc(player.Position.Y), width,
+            FoeShotStepsFile::PlayerBoxHeight};
 }
 
 }  // namespace game::foeshot

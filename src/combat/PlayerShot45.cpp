@@ -11,12 +11,14 @@
 
 namespace game {
 
+namespace PlayerShot45File {
 namespace {
 
 constexpr int ProbeShotHalf = 16;
 constexpr int ProbeShotHazardBox = 64;
 
 }  // namespace
+}  // namespace PlayerShot45File
 
 PlayerShot45::PlayerShot45(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -26,6 +28,7 @@ PlayerShot45::PlayerShot45(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void PlayerShot45::Update(const fw::GameTime& gameTime) {
+    using namespace PlayerShot45File;
     FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime));
     if (FrameTimer > static_cast<float>(LifeMs)) Alive = false;
     Position = Position + Velocity;

@@ -9,6 +9,7 @@
 
 namespace game {
 
+namespace PlayerShot46File {
 namespace {
 
 constexpr int ShellProbeHalf = 5;
@@ -16,6 +17,7 @@ const fw::Vector2 ShellFragmentVelocities[PlayerShot46::Fragments] = {
     {-3.0f, -4.0f}, {0.0f, -2.0f}, {3.0f, -4.0f}, {5.0f, -3.0f}, {-5.0f, -3.0f}};
 
 }  // namespace
+}  // namespace PlayerShot46File
 
 PlayerShot46::PlayerShot46(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -29,7 +31,7 @@ void PlayerShot46::Update(const fw::GameTime&) {
     if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
     if (Velocity.X > 0.0f) Velocity.X -= Drag;
     if (Velocity.X < 0.0f) Velocity.X += Drag;
-    shot::StopAtClosedShutters(*this, BoxAround(ShellProbeHalf));
+    shot::StopAtClosedShutters(*this, BoxAround(PlayerShot46File::ShellProbeHalf));
     CullAndHitPlayer();
     HitTiles();
     if (Velocity.Y >= SplitFall) OnHitWall(NoCell, NoCell);
@@ -42,7 +44,7 @@ void PlayerShot46::Draw(fw::SpriteBatch& batch) {
 
 void PlayerShot46::OnHitWall(int, int) {
     shot::QuietImpact(*this);
-    for (const fw::Vector2& velocity : ShellFragmentVelocities) {
+    for (const fw::Vector2& velocity : PlayerShot46File::ShellFragmentVelocities) {
         auto fragment = std::make_shared<PlayerShot44>(Position, velocity);
         fragment->Depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
         MainGame::Projectiles.push_back(fragment);

@@ -11,6 +11,7 @@
 
 namespace game {
 
+namespace PlayerShot48File {
 namespace {
 
 constexpr int ChargeShotFlightWidth = 4;
@@ -19,6 +20,7 @@ constexpr int ChargeShotProbeHalf = 5;
 constexpr int ChargeShotCharacterBox = 64;
 
 }  // namespace
+}  // namespace PlayerShot48File
 
 PlayerShot48::PlayerShot48(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -28,6 +30,7 @@ PlayerShot48::PlayerShot48(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void PlayerShot48::Update(const fw::GameTime& gameTime) {
+    using namespace PlayerShot48File;
     if (WidthScale > ChargeShotFlightWidth) {
         HeightScale = ChargeShotFlightHeight;
         --WidthScale;

@@ -10,12 +10,14 @@
 
 namespace game {
 
+namespace PlayerShot49File {
 namespace {
 
 constexpr int HeavyShotFlightHeight = 4;
 constexpr int HeavyShotProbeHalf = 5;
 
 }  // namespace
+}  // namespace PlayerShot49File
 
 PlayerShot49::PlayerShot49(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -26,6 +28,7 @@ PlayerShot49::PlayerShot49(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void PlayerShot49::Update(const fw::GameTime& gameTime) {
+    using namespace PlayerShot49File;
     if (BaseHeightScale > HeavyShotFlightHeight) --BaseHeightScale;
     shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
     shot::StopAtClosedShutters(*this, BoxAround(HeavyShotProbeHalf));

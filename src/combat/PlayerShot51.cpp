@@ -12,11 +12,13 @@
 
 namespace game {
 
+namespace PlayerShot51File {
 namespace {
 
 constexpr int SpreadShotProbeHalf = 5;
 
 }  // namespace
+}  // namespace PlayerShot51File
 
 PlayerShot51::PlayerShot51(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -27,7 +29,7 @@ PlayerShot51::PlayerShot51(fw::Vector2 position, fw::Vector2 velocity) {
 
 void PlayerShot51::Update(const fw::GameTime& gameTime) {
     if (Level* level = MainGame::CurrentLevel.get()) {
-        const fw::Rectangle probe = BoxAround(SpreadShotProbeHalf);
+        const fw::Rectangle probe = BoxAround(PlayerShot51File::SpreadShotProbeHalf);
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> shield = level->Objects[i];
             if (shield->RoleForShots() != ShotRole::SpreadShield) continue;

@@ -17,6 +17,7 @@
 
 namespace game {
 
+namespace PlayerShot52File {
 namespace {
 
 // Faster along the axis it already moves on, up to the top speed; a still component stays still.
@@ -26,6 +27,7 @@ void BombShotSpeedUp(float& v) {
 }
 
 }  // namespace
+}  // namespace PlayerShot52File
 
 PlayerShot52::PlayerShot52(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -37,8 +39,8 @@ PlayerShot52::PlayerShot52(fw::Vector2 position, fw::Vector2 velocity) {
 
 void PlayerShot52::Update(const fw::GameTime& gameTime) {
     shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
-    BombShotSpeedUp(Velocity.X);
-    BombShotSpeedUp(Velocity.Y);
+    PlayerShot52File::BombShotSpeedUp(Velocity.X);
+    PlayerShot52File::BombShotSpeedUp(Velocity.Y);
     fw::Random& random = MainGame::SharedRandom;
     const float alpha = static_cast<float>(random.Next(33, 400));
     const int scale = random.Next(4, 7);

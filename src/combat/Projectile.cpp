@@ -21,6 +21,7 @@
 
 namespace game {
 
+namespace ProjectileFile {
 namespace {
 
 // The trimmed foe box of the foe test: this much less at each side and at the top.
@@ -94,14 +95,18 @@ fw::Rectangle ShotFoeBox(const Enemy& foe) {
 }
 
 }  // namespace
+}  // namespace ProjectileFile
 
 void Projectile::SpawnImpactDebrisAlt(int side, fw::Vector2 point) {
-    SprayImpactFlecks(side, point, ShotAltFleckColours);
+    ProjectileFile::SprayImpactFlecks(side, point, ProjectileFile::ShotAltFleckColours);
 }
 
-void Projectile::SpawnImpactDebris(int side, fw::Vector2 point) { SprayImpactFlecks(side, point, ShotFleckColours); }
+void Projectile::SpawnImpactDebris(int side, fw::Vector2 point) {
+    ProjectileFile::SprayImpactFlecks(side, point, ProjectileFile::ShotFleckColours);
+}
 
 void Projectile::HitPlayer() {
+    using namespace ProjectileFile;
     Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
     const fw::Rectangle playerBox = player->Riding ? fw::Rectangle(fx::Trunc(player->Position.X) - ShotRiderBoxOffset,
@@ -130,7 +135,7 @@ void Projectile::HitNamedObjects() {
     // A hit may end the foe, append to the list or kill this shot; the walk goes on over every foe.
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         const std::shared_ptr<Enemy> foe = level->Foes[i];
-        if (box.Intersects(ShotFoeBox(*foe))) foe->TakeHit(*this);
+        if (box.Intersects(ProjectileFile::ShotFoeBox(*foe))) foe->TakeHit(*this);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/EffectSupport.h"
 #include "dialogue/DialogueLine.h"
 #include "dialogue/DialogueTuning.h"
 #include "dialogue/Typewriter.h"
@@ -14,13 +15,12 @@ namespace game::dialoguedraw {
 
 namespace tune = dialoguetuning;
 
+namespace DialogueDrawFile {
 namespace {
 
 constexpr float TailScale = 4.0f;
 constexpr float IconDepth = 101.312f;
 const fw::Color Grey(100, 100, 100);
-
-int Trunc(float v) { return static_cast<int>(v); }
 
 void Fill(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, int w, int h,
           fw::Color colour, float depth) {
@@ -29,14 +29,15 @@ void Fill(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture,
 }
 
 }  // namespace
+}  // namespace DialogueDrawFile
 
 Depths MainDepths() { return {101.3005f, 101.3001f, 101.301f, 101.302f, 101.303f, 101.304f}; }
 Depths AltDepths() { return {67.005f, 67.001f, 67.01f, 67.02f, 67.031f, 67.04f}; }
 
 fw::Vector2 OffsetFor(const std::string& text) {
     const fw::Vector2 size = typewriter::Measure(MainGame::DialogueFont, text);
-    return {static_cast<float>(tune::LayoutCentreX - Trunc(size.X) / 2),
-            static_cast<float>(-tune::LayoutGapY - Trunc(size.Y))};
+    return {static_cast<float>(tune::LayoutCentreX - fx::Trunc(size.X) / 2),
+            static_cast<float>(-tune::LayoutGapY - fx::Trunc(size.Y))};
 }
 
 Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool truncate) {
@@ -47,14 +48,14 @@ Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool 
     std::string full = text;
     typewriter::RemoveMarks(full);
     const auto& font = MainGame::DialogueFont;
-    p.W = Trunc(typewriter::Measure(font, full).X) + tune::PanelPadX;
-    p.H = Trunc(typewriter::Measure(font, p.Shown).Y) + tune::PanelPadY;
+    p.W = fx::Trunc(typewriter::Measure(font, full).X) + tune::PanelPadX;
+    p.H = fx::Trunc(typewriter::Measure(font, p.Shown).Y) + tune::PanelPadY;
     if (truncate)
-        p.P = {static_cast<float>(Trunc(line.Anchor.X) + Trunc(textOffset.X)),
-               static_cast<float>(Trunc(line.Anchor.Y) + Trunc(textOffset.Y))};
+        p.P = {static_cast<float>(fx::Trunc(line.Anchor.X) + fx::Trunc(textOffset.X)),
+               static_cast<float>(fx::Trunc(line.Anchor.Y) + fx::Trunc(textOffset.Y))};
     else
         p.P = line.Anchor + textOffset;
-    const int whole = Trunc(typewriter::Measure(font, text).Y);
+    const int whole = fx::Trunc(typewriter::Measure(font, text).Y);
     p.Dy = p.H < whole ? static_cast<float>(whole - p.H) : -16.0f;
     p.Q = p.P + fw::Vector2(0.0f, p.Dy);
     p.TailY = p.P.Y + static_cast<float>(p.H) + 4.0f + p.Dy;
@@ -62,6 +63,7 @@ Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool 
 }
 
 void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line, const Depths& d) {
+    using namespace DialogueDrawFile;
     const auto& blank = MainGame::BlankTexture;
     // The white parts are plain white blocks; our highlight texture is a coloured glow, so they take
     // the blank texture too.
@@ -91,7 +93,8 @@ void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line,
 void DrawTail(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& tail, fw::Vector2 at, bool mirrored,
               int alpha, float depth) {
     batch.Draw(tail, at, std::nullopt, fw::Color::FromInts(255, 255, 255, alpha), 0.0f, fw::Vector2(0.0f, 0.0f),
-               TailScale, mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, depth);
+               DialogueDrawFile::TailScale, mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               depth);
 }
 
 void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& p, int alpha) {
@@ -99,7 +102,7 @@ void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& p, int alpha) {
     const fw::Vector2 at = p.P + fw::Vector2(static_cast<float>(p.W - 40), static_cast<float>(p.H - (touch ? 4 : 10)));
     const fw::Rectangle cell = touch ? fw::Rectangle(32, 32, 16, 16) : fw::Rectangle(144, 48, 16, 16);
     batch.Draw(MainGame::PauseButtonTexture, at, cell, fw::Color::FromInts(255, 255, 255, alpha), 0.0f,
-               fw::Vector2(8.0f, 8.0f), touch ? 4.0f : 3.0f, fw::SpriteEffects::None, IconDepth);
+               fw::Vector2(8.0f, 8.0f), touch ? 4.0f : 3.0f, fw::SpriteEffects::None, DialogueDrawFile::IconDepth);
 }
 
 }  // namespace game::dialoguedraw

@@ -23,6 +23,7 @@
 
 namespace game {
 
+namespace FlightSequenceFile {
 namespace {
 
 constexpr fw::Vector2 HalfView{640.0f, 360.0f};
@@ -56,8 +57,6 @@ struct FlamePlace {
 constexpr FlamePlace kFlames[] = {
     {{-85.0f, 63.0f}, 1.0f}, {{-33.0f, 215.0f}, 0.45f}, {{38.0f, 282.0f}, 0.25f}, {{38.0f, 320.0f}, 0.25f}};
 
-int FlightRandom(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
-
 std::shared_ptr<fw::Texture2D> LoadFlightSheet(const char* asset) {
     return MainGame::Content ? MainGame::Content->LoadTexture(asset) : nullptr;
 }
@@ -71,8 +70,10 @@ void PlaySongNamed(const std::string& asset) {
 }
 
 }  // namespace
+}  // namespace FlightSequenceFile
 
 FlightSequence::FlightSequence() {
+    using namespace FlightSequenceFile;
     ShipSheet = LoadFlightSheet(asset::AssetFlightShip);
     StreakTexture = LoadFlightSheet(asset::AssetFlightStreak);
     FlameSheet = LoadFlightSheet(asset::AssetFlightFlame);
@@ -88,7 +89,7 @@ void FlightSequence::TakeView() {
     const fw::Vector2 camera = query::CameraPosition();
     ViewCentre =
         fw::Vector2(static_cast<float>(static_cast<int>(camera.X)), static_cast<float>(static_cast<int>(camera.Y)));
-    ViewTopLeft = ViewCentre - HalfView;
+    ViewTopLeft = ViewCentre - FlightSequenceFile::HalfView;
 }
 
 void FlightSequence::Reset() {
@@ -107,17 +108,18 @@ void FlightSequence::ResetState() {
     IsEnding = false;
     FadeLevel = 280;
     for (FlightParticleA& s : BackgroundParticles) {
-        const float x = static_cast<float>(FlightRandom(-1280, 2400));
-        const float y = static_cast<float>(FlightRandom(-100, 740));
+        const float x = static_cast<float>(MainGame::SharedRandom.Next(-1280, 2400));
+        const float y = static_cast<float>(MainGame::SharedRandom.Next(-100, 740));
         s.Position = ViewTopLeft + fw::Vector2(x, y);
-        s.Velocity = fw::Vector2(static_cast<float>(FlightRandom(-800, -300)) / 10.0f, 0.0f);
-        s.Scale = static_cast<float>(FlightRandom(10, 20)) / 10.0f;
-        s.Alpha = FlightRandom(200, 255);
+        s.Velocity = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(-800, -300)) / 10.0f, 0.0f);
+        s.Scale = static_cast<float>(MainGame::SharedRandom.Next(10, 20)) / 10.0f;
+        s.Alpha = MainGame::SharedRandom.Next(200, 255);
     }
     for (FlightParticleB& e : ExhaustParticles) e = FlightParticleB{};
 }
 
 void FlightSequence::Update(const fw::GameTime& gameTime) {
+    using namespace FlightSequenceFile;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     // No on-screen buttons show and no pad input carries over while the flight plays.
     fw::VirtualGamepad::Visible = false;
@@ -158,15 +160,16 @@ void FlightSequence::Update(const fw::GameTime& gameTime) {
 // Half the frames emit: each dead spark in turn goes to the next nozzle; the later nozzles may each
 // end the frame's emission.
 void FlightSequence::EmitExhaust() {
+    using namespace FlightSequenceFile;
     if (MainGame::SharedRandom.Next(10) < 5) return;
     size_t nozzle = 0;
     for (FlightParticleB& e : ExhaustParticles) {
         if (e.Life >= 1) continue;
         if (nozzle > 0 && MainGame::SharedRandom.Next(10) < 3) return;
         const Nozzle& n = kNozzles[nozzle];
-        e.Offset = fw::Vector2(n.X, static_cast<float>(FlightRandom(n.YMin, n.YMax)));
-        e.Velocity = fw::Vector2(static_cast<float>(FlightRandom(-17, -13)), 0.0f);
-        e.Life = FlightRandom(n.LifeMin, n.LifeMax);
+        e.Offset = fw::Vector2(n.X, static_cast<float>(MainGame::SharedRandom.Next(n.YMin, n.YMax)));
+        e.Velocity = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(-17, -13)), 0.0f);
+        e.Life = MainGame::SharedRandom.Next(n.LifeMin, n.LifeMax);
         if (++nozzle == std::size(kNozzles)) return;
     }
 }
@@ -176,12 +179,12 @@ void FlightSequence::MoveStreaks() {
     for (FlightParticleA& s : BackgroundParticles) {
         s.Position += s.Velocity;
         if (!(s.Position.X < ViewTopLeft.X - 1280.0f)) continue;
-        const float x = static_cast<float>(FlightRandom(1280, 2400));
-        const float y = static_cast<float>(FlightRandom(-100, 740));
+        const float x = static_cast<float>(MainGame::SharedRandom.Next(1280, 2400));
+        const float y = static_cast<float>(MainGame::SharedRandom.Next(-100, 740));
         s.Position = ViewTopLeft + fw::Vector2(x, y);
-        s.Velocity = fw::Vector2(static_cast<float>(FlightRandom(-1500, -800)) / 10.0f, 0.0f);
-        s.Scale = static_cast<float>(FlightRandom(10, 25)) / 10.0f;
-        s.Alpha = FlightRandom(200, 255);
+        s.Velocity = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(-1500, -800)) / 10.0f, 0.0f);
+        s.Scale = static_cast<float>(MainGame::SharedRandom.Next(10, 25)) / 10.0f;
+        s.Alpha = MainGame::SharedRandom.Next(200, 255);
     }
 }
 
@@ -191,21 +194,21 @@ void FlightSequence::StepGlow(int ms) {
         if (GlowAlpha < GlowTarget)
             GlowAlpha += GlowTarget / 3;
         else
-            GlowTimer = static_cast<float>(FlightRandom(1000, 4000));
+            GlowTimer = static_cast<float>(MainGame::SharedRandom.Next(1000, 4000));
         return;
     }
     if (GlowAlpha >= 1) GlowAlpha -= GlowTarget / 3;
     GlowTimer -= static_cast<float>(ms);
-    if (GlowTimer <= 0.0f) GlowTarget = FlightRandom(100, 200);
+    if (GlowTimer <= 0.0f) GlowTarget = MainGame::SharedRandom.Next(100, 200);
 }
 
 void FlightSequence::StepStrip() {
     if (StripAlpha < StripTarget) {
         StripAlpha += StripStep;
-        if (StripAlpha >= StripTarget) StripTarget = StripRest;
-    } else if (StripAlpha < StripRest + 1) {
-        StripTarget = FlightRandom(180, 300);
-        StripStep = FlightRandom(1, 5);
+        if (StripAlpha >= StripTarget) StripTarget = FlightSequenceFile::StripRest;
+    } else if (StripAlpha < FlightSequenceFile::StripRest + 1) {
+        StripTarget = MainGame::SharedRandom.Next(180, 300);
+        StripStep = MainGame::SharedRandom.Next(1, 5);
     } else {
         StripAlpha -= StripStep;
     }
@@ -214,7 +217,7 @@ void FlightSequence::StepStrip() {
 // The covers move by a fifth of the frame's ms, and at least one a frame, so a run of short frames
 // still ends the flight.
 void FlightSequence::StepFade(int ms) {
-    const int step = std::max(1, ms / FadeDivisor);
+    const int step = std::max(1, ms / FlightSequenceFile::FadeDivisor);
     if (!IsEnding) {
         if (FadeLevel >= 1) FadeLevel -= step;
         return;
@@ -224,6 +227,7 @@ void FlightSequence::StepFade(int ms) {
 }
 
 void FlightSequence::Finish() {
+    using namespace FlightSequenceFile;
     IsActive = false;
     MainGame::SwitchPending = false;
     MainGame::FadeAlpha = EndFadeAlpha;
@@ -242,6 +246,7 @@ void FlightSequence::Finish() {
 }
 
 void FlightSequence::Draw(fw::SpriteBatch& batch) {
+    using namespace FlightSequenceFile;
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
                 query::CameraTransform());

@@ -20,6 +20,7 @@
 
 namespace game::scripts {
 
+namespace ScriptTableFile {
 namespace {
 
 using namespace game::text;
@@ -271,7 +272,8 @@ constexpr Entry kScripts[] = {
 };
 
 }  // namespace
+}  // namespace ScriptTableFile
 
-std::span<const Entry> Table() { return kScripts; }
+std::span<const Entry> Table() { return ScriptTableFile::kScripts; }
 
 }  // namespace game::scripts

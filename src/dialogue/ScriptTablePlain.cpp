@@ -12,6 +12,7 @@
 
 namespace game::scripts {
 
+namespace ScriptTablePlainFile {
 namespace {
 
 constexpr size_t PlainCount = std::size(text::kPlainScripts);
@@ -44,7 +45,8 @@ constexpr std::array<Entry, PlainCount> MakePlainTable() {
 constexpr std::array<Entry, PlainCount> kPlainTable = MakePlainTable();
 
 }  // namespace
+}  // namespace ScriptTablePlainFile
 
-std::span<const Entry> PlainTable() { return kPlainTable; }
+std::span<const Entry> PlainTable() { return ScriptTablePlainFile::kPlainTable; }
 
 }  // namespace game::scripts

@@ -30,6 +30,7 @@
 
 namespace game::scripts {
 
+namespace ScriptTableStoryFile {
 namespace {
 
 using namespace game::text;
@@ -682,7 +683,8 @@ constexpr Entry kStoryScripts[] = {
 };
 
 }  // namespace
+}  // namespace ScriptTableStoryFile
 
-std::span<const Entry> StoryTable() { return kStoryScripts; }
+std::span<const Entry> StoryTable() { return ScriptTableStoryFile::kStoryScripts; }
 
 }  // namespace game::scripts

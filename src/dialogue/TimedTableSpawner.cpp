@@ -13,6 +13,7 @@
 
 namespace game {
 
+namespace TimedTableSpawnerFile {
 namespace {
 
 constexpr float TileSize = 64.0f;  // world units per tile
@@ -40,14 +41,16 @@ constexpr RowForBoss kBossRows[TimedTableSpawner::Rows] = {
 };
 
 }  // namespace
+}  // namespace TimedTableSpawnerFile
 
 TimedTableSpawner::TimedTableSpawner(fw::Vector2 position) {
     Kind = kind::KindTimedTableSpawner;
     Position = position;
-    Table = kHeights;
+    Table = TimedTableSpawnerFile::kHeights;
 }
 
 void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
+    using namespace TimedTableSpawnerFile;
     const int ms = FrameMs(gameTime);
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > BlinkMs) {
@@ -60,6 +63,7 @@ void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
 }
 
 void TimedTableSpawner::Step() {
+    using namespace TimedTableSpawnerFile;
     Level* level = MainGame::CurrentLevel.get();
     const int row = Phase;
     if (level) {

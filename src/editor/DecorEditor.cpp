@@ -14,6 +14,7 @@
 
 namespace game {
 
+namespace DecorEditorFile {
 namespace {
 
 constexpr int DecorLastEffectPass = 3;  // the effect pass steps 0, 1, 2, 3, 0, ...
@@ -50,6 +51,7 @@ void DecorOutlineBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color
 }
 
 }  // namespace
+}  // namespace DecorEditorFile
 
 std::shared_ptr<DecorSprite> DecorEditor::CopyOf(const DecorSprite& s) {
     auto d = std::make_shared<DecorSprite>();
@@ -101,7 +103,8 @@ const std::shared_ptr<DecorSprite>& DecorEditor::Preview() const {
 
 void DecorEditor::LevelWideKeys() {
     if (editor::Pressed(fw::Keys::D0))
-        MainGame::EffectPassMode = MainGame::EffectPassMode >= DecorLastEffectPass ? 0 : MainGame::EffectPassMode + 1;
+        MainGame::EffectPassMode =
+            MainGame::EffectPassMode >= DecorEditorFile::DecorLastEffectPass ? 0 : MainGame::EffectPassMode + 1;
     if (editor::Pressed(fw::Keys::D9)) MainGame::RendererToggle = !MainGame::RendererToggle;
 }
 
@@ -126,7 +129,7 @@ void DecorEditor::Update(const fw::GameTime& gameTime) {
         }
     }
     if (InputState::LeftClicked()) editor::ClearSelection();
-    const fw::Vector2 camera = DecorCamera();
+    const fw::Vector2 camera = DecorEditorFile::DecorCamera();
     editor::RightButtonSelection(
         *this, level->Decorations, [&](const DecorSprite& d) { return BoxOf(d, camera); },
         [](const DecorSprite& d) { return static_cast<float>(d.DrawCount); },  // a click keeps the brightest
@@ -135,7 +138,7 @@ void DecorEditor::Update(const fw::GameTime& gameTime) {
 }
 
 void DecorEditor::SelectionKeys(Level& level) {
-    const auto remove = [&](const std::shared_ptr<DecorSprite>& d) { DecorRemove(level, d); };
+    const auto remove = [&](const std::shared_ptr<DecorSprite>& d) { DecorEditorFile::DecorRemove(level, d); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:
             return;
@@ -170,14 +173,16 @@ void DecorEditor::PlaceOrPaste(Level& level) const {
     const fw::Vector2 cursor = editor::Cursor();
     const auto& clipboard = MainGame::DecorClipboard;
     if (clipboard.empty()) {
-        level.Decorations.push_back(DecorAt(*Preview(), editor::PlacePoint(cursor)));
+        level.Decorations.push_back(DecorEditorFile::DecorAt(*Preview(), editor::PlacePoint(cursor)));
         return;
     }
     for (size_t i = 0; i < clipboard.size(); ++i)
-        level.Decorations.push_back(DecorAt(*clipboard[i], editor::PastePoint(cursor, clipboard[i]->Position)));
+        level.Decorations.push_back(
+            DecorEditorFile::DecorAt(*clipboard[i], editor::PastePoint(cursor, clipboard[i]->Position)));
 }
 
 void DecorEditor::Draw(fw::SpriteBatch& batch) {
+    using namespace DecorEditorFile;
     if (!Enabled) return;
     const bool dragging = InputState::RightDown();
     if (dragging) editor::DrawDragBox(batch, DragStart);

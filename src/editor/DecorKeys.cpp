@@ -9,6 +9,7 @@
 
 namespace game::editor {
 
+namespace DecorKeysFile {
 namespace {
 
 using fw::Keys;
@@ -155,8 +156,10 @@ void DkToggle(Toggle& flag) {
 }
 
 }  // namespace
+}  // namespace DecorKeysFile
 
 void RunDecorValueKeys(DecorSprite& d) {
+    using namespace DecorKeysFile;
     if (Held(Keys::A)) return DkParallax(d);
     if (Pressed(Keys::R) && !Control()) return DkRotate(d);
     if (Held(Keys::M)) return DkAlpha(d);

@@ -14,13 +14,16 @@
 
 namespace game {
 
+namespace DecorSaveFile {
 namespace {
 
 using DW = LevelObjectWriter;
 
 }  // namespace
+}  // namespace DecorSaveFile
 
 std::vector<std::pair<std::string, std::string>> DecorEditor::SavedProperties(const DecorSprite& d) {
+    using namespace DecorSaveFile;
     using namespace key;
     std::vector<std::pair<std::string, std::string>> out{
         {KeyRed, DW::IntText(d.Colour.R)},
@@ -58,6 +61,7 @@ std::vector<std::pair<std::string, std::string>> DecorEditor::SavedProperties(co
 }
 
 void DecorEditor::Save() {
+    using namespace DecorSaveFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     editor::RewriteGroup(*level, editor::LevelGroup::Decorations, [&](pugi::xml_node group) {

@@ -7,6 +7,7 @@
 
 namespace game::editor {
 
+namespace EditorFrameOverlayFile {
 namespace {
 
 constexpr int MarkLength = 20;
@@ -25,6 +26,7 @@ void Box(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, flo
 }
 
 }  // namespace
+}  // namespace EditorFrameOverlayFile
 
 fw::Point OverlayOrigin() {
     const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
@@ -43,16 +45,19 @@ fw::Vector2 MarkPoint() {
 }
 
 void DrawDragBox(fw::SpriteBatch& batch, fw::Vector2 dragStart) {
+    using namespace EditorFrameOverlayFile;
     Box(batch, DragRectangle(dragStart, Cursor()), fw::Color(255, 0, 0, 150), OverlayDragDepth);
 }
 
 void DrawCursorMark(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace EditorFrameOverlayFile;
     const int x = WholeUnits(at.X), y = WholeUnits(at.Y);
     Box(batch, {x, y, MarkThickness, MarkLength}, fw::Color::White(), OverlayMarkUprightDepth);
     Box(batch, {x, y, MarkLength, MarkThickness}, fw::Color::White(), OverlayMarkAcrossDepth);
 }
 
 void DrawPanel(fw::SpriteBatch& batch) {
+    using namespace EditorFrameOverlayFile;
     const fw::Point o = OverlayOrigin();
     Box(batch, {o.X + PanelLeft, o.Y + PanelTop, PanelWidth, PanelHeight}, fw::Color(0, 0, 0, 200), OverlayPanelDepth);
 }
@@ -61,7 +66,8 @@ void DrawPanelLine(fw::SpriteBatch& batch, int dy, const std::string& text) {
     if (!MainGame::EditorFont) return;
     const fw::Point o = OverlayOrigin();
     batch.DrawString(
-        MainGame::EditorFont, text, fw::Vector2(static_cast<float>(o.X + ColumnLeft), static_cast<float>(o.Y + dy)),
+        MainGame::EditorFont, text,
+        fw::Vector2(static_cast<float>(o.X + EditorFrameOverlayFile::ColumnLeft), static_cast<float>(o.Y + dy)),
         fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None, OverlayTextDepth);
 }
 

@@ -18,6 +18,7 @@
 
 namespace game {
 
+namespace EnemyEditorFile {
 namespace {
 
 constexpr int HalfCell = editor::CellGrid / 2;
@@ -46,6 +47,7 @@ std::shared_ptr<Enemy> PlacedCrawler(fw::Point at, const Level& level) {
 }
 
 }  // namespace
+}  // namespace EnemyEditorFile
 
 void EnemyEditor::Update(const fw::GameTime&) {
     if (!editor::BeginFrame(*this)) return;
@@ -65,7 +67,7 @@ void EnemyEditor::Update(const fw::GameTime&) {
 fw::Rectangle EnemyEditor::FoeBox(const Enemy& foe) { return foe.Bounds(); }
 
 void EnemyEditor::SelectionKeys(Level& level) {
-    const auto forget = [&](const std::shared_ptr<Enemy>& foe) { ForgetFoe(level, foe); };
+    const auto forget = [&](const std::shared_ptr<Enemy>& foe) { EnemyEditorFile::ForgetFoe(level, foe); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:
             return;
@@ -122,6 +124,7 @@ void EnemyEditor::TurnPreview(Enemy& preview) {
 }
 
 std::shared_ptr<Enemy> EnemyEditor::MakePlaced(const Enemy& preview, fw::Point at, const Level& level) {
+    using namespace EnemyEditorFile;
     const fw::Vector2 place(static_cast<float>(at.X), static_cast<float>(at.Y));
     const std::type_info& type = typeid(preview);
     if (type == typeid(Foe138)) return std::make_shared<Foe138>(place, dynamic_cast<const Foe138&>(preview).MountAngle);

@@ -8,6 +8,7 @@
 
 namespace game::editor {
 
+namespace FoeKeysFile {
 namespace {
 
 using K = fw::Keys;
@@ -42,8 +43,10 @@ void SnapToTile(Enemy& foe, const FoeProperties& own) {
 }
 
 }  // namespace
+}  // namespace FoeKeysFile
 
 void RunFoeKeys(Enemy& foe) {
+    using namespace FoeKeysFile;
     const FoeProperties& own = EnemyCatalog::Properties(foe.KindName);
     if (RunKeys(own.Values, foe) || RunKeys(foefile::Common().Values, foe)) return;
     if (Moves())

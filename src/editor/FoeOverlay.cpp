@@ -11,6 +11,7 @@
 
 namespace game {
 
+namespace FoeOverlayFile {
 namespace {
 
 using editor::FloatText;
@@ -21,6 +22,7 @@ constexpr int KindLine = 255;
 constexpr int PositionLine = 295;
 
 }  // namespace
+}  // namespace FoeOverlayFile
 
 Enemy* EnemyEditor::ReadoutSubject(Level& level) {
     const auto& selection = MainGame::EditorSelection;
@@ -36,6 +38,7 @@ Enemy* EnemyEditor::ReadoutSubject(Level& level) {
 }
 
 editor::ReadoutLines EnemyEditor::Readout(const Enemy& foe) {
+    using namespace FoeOverlayFile;
     ReadoutLines lines;
     editor::AddReadouts(EnemyCatalog::Properties(foe.KindName).Values, foe, lines);
     editor::AddReadouts(foefile::Common().Values, foe, lines);

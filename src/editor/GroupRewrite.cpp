@@ -14,6 +14,7 @@
 
 namespace game::editor {
 
+namespace GroupRewriteFile {
 namespace {
 
 void RewriteFail(const std::string& path, const std::string& why) {
@@ -50,8 +51,10 @@ void RewriteNumberObjects(pugi::xml_node map, pugi::xml_node group) {
 }
 
 }  // namespace
+}  // namespace GroupRewriteFile
 
 bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void(pugi::xml_node group)>& fill) {
+    using namespace GroupRewriteFile;
     if (Shift()) return false;
     if (!Level::IsSafeLevelName(level.Name)) {
         fw::Log::Line("Editor save refused: \"" + level.Name + "\" is not a plain level name of the level folder");
@@ -83,6 +86,7 @@ std::string MapPixelText(float world) {
     return LevelObjectWriter::IntText(WholeUnits(world / static_cast<float>(Level::MapPixel)));
 }
 
+namespace GroupRewriteFile {
 namespace {
 
 pugi::xml_node RewriteAppendElement(pugi::xml_node group, const std::string& kind, const std::string& x,
@@ -97,21 +101,23 @@ pugi::xml_node RewriteAppendElement(pugi::xml_node group, const std::string& kin
 }
 
 }  // namespace
+}  // namespace GroupRewriteFile
 
 pugi::xml_node AppendObject(pugi::xml_node group, const std::string& kind, fw::Vector2 world, const std::string& width,
                             const std::string& height) {
-    return RewriteAppendElement(group, kind, MapPixelText(world.X), MapPixelText(world.Y), width, height);
+    return GroupRewriteFile::RewriteAppendElement(group, kind, MapPixelText(world.X), MapPixelText(world.Y), width,
+                                                  height);
 }
 
 pugi::xml_node AppendWorldObject(pugi::xml_node group, const std::string& kind, fw::Vector2 world,
                                  const std::string& width, const std::string& height) {
-    return RewriteAppendElement(group, kind, LevelObjectWriter::IntText(WholeUnits(world.X)),
-                                LevelObjectWriter::IntText(WholeUnits(world.Y)), width, height);
+    return GroupRewriteFile::RewriteAppendElement(group, kind, LevelObjectWriter::IntText(WholeUnits(world.X)),
+                                                  LevelObjectWriter::IntText(WholeUnits(world.Y)), width, height);
 }
 
 pugi::xml_node AppendSettings(pugi::xml_node group, const std::string& name) {
-    return RewriteAppendElement(group, name, SettingsPlaceholder, SettingsPlaceholder, SettingsPlaceholder,
-                                SettingsPlaceholder);
+    return GroupRewriteFile::RewriteAppendElement(group, name, SettingsPlaceholder, SettingsPlaceholder,
+                                                  SettingsPlaceholder, SettingsPlaceholder);
 }
 
 void AppendProperty(pugi::xml_node properties, const std::string& name, const std::string& value) {

@@ -14,6 +14,7 @@
 
 namespace game {
 
+namespace LevelObjectOverlayFile {
 namespace {
 
 constexpr float OverlayDragDepth = 100.0001f;
@@ -45,9 +46,10 @@ void OverlayBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colo
 }
 
 }  // namespace
+}  // namespace LevelObjectOverlayFile
 
 fw::Vector2 LevelObjectEditor::MarkPoint() {
-    const fw::Vector2 mouse = editor::CursorPoint(OverlayCameraCentre());
+    const fw::Vector2 mouse = editor::CursorPoint(LevelObjectOverlayFile::OverlayCameraCentre());
     int x = editor::Snap(editor::WholeUnits(mouse.X), editor::PixelGrid);
     int y = editor::Snap(editor::WholeUnits(mouse.Y), editor::PixelGrid);
     if (editor::Shift()) {
@@ -71,6 +73,7 @@ LevelObject* LevelObjectEditor::ReadoutSubject(Level& level) {
 }
 
 editor::ReadoutLines LevelObjectEditor::Readout(LevelObject& subject) {
+    using namespace LevelObjectOverlayFile;
     editor::ReadoutLines lines = editor::ClassLines(subject);
     lines.push_back({OverlayDepthLine, "Depth: " + editor::FloatText(subject.Depth)});
     lines.push_back({OverlayKindLine, "Kind: " + subject.Kind});
@@ -86,6 +89,7 @@ void LevelObjectEditor::DrawKindMarks(fw::SpriteBatch& batch) {
 }
 
 void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
+    using namespace LevelObjectOverlayFile;
     if (!Enabled) return;
     Level* level = MainGame::CurrentLevel.get();
     const fw::Vector2 camera = OverlayCameraCentre();

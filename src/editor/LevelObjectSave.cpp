@@ -14,6 +14,7 @@
 
 namespace game {
 
+namespace LevelObjectSaveFile {
 namespace {
 
 void SaveWriteObject(pugi::xml_node group, const LevelObject& object) {
@@ -46,13 +47,15 @@ void SaveWriteSettings(pugi::xml_node group, const Level& level) {
 }
 
 }  // namespace
+}  // namespace LevelObjectSaveFile
 
 void LevelObjectEditor::Save() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     editor::RewriteGroup(*level, editor::LevelGroup::Objects, [&](pugi::xml_node group) {
-        for (size_t i = 0; i < level->Objects.size(); ++i) SaveWriteObject(group, *level->Objects[i]);
-        SaveWriteSettings(group, *level);
+        for (size_t i = 0; i < level->Objects.size(); ++i)
+            LevelObjectSaveFile::SaveWriteObject(group, *level->Objects[i]);
+        LevelObjectSaveFile::SaveWriteSettings(group, *level);
     });
 }
 

@@ -9,6 +9,7 @@
 
 namespace game::editor {
 
+namespace ObjectPropertiesFile {
 namespace {
 
 using namespace blocks;
@@ -80,15 +81,16 @@ constexpr std::array ReadoutBlocks{
 };
 
 }  // namespace
+}  // namespace ObjectPropertiesFile
 
 bool RunPropertyKeys(LevelObject& object) {
-    for (const auto& block : KeyBlocks)
+    for (const auto& block : ObjectPropertiesFile::KeyBlocks)
         if (block(object)) return true;
     return false;
 }
 
 ReadoutLines ClassLines(LevelObject& object) {
-    for (const auto& block : ReadoutBlocks)
+    for (const auto& block : ObjectPropertiesFile::ReadoutBlocks)
         if (std::optional<ReadoutLines> lines = block(object)) return *lines;
     return {};
 }

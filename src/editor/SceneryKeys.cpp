@@ -9,6 +9,7 @@
 
 namespace game::editor {
 
+namespace SceneryKeysFile {
 namespace {
 
 using fw::Keys;
@@ -134,8 +135,10 @@ void SkMoveOrSnap(SceneryProp& p) {
 bool OnPlacedProp(SceneryTarget t) { return t == SceneryTarget::Selected || t == SceneryTarget::Focused; }
 
 }  // namespace
+}  // namespace SceneryKeysFile
 
 bool RunSceneryAttributeKeys(SceneryProp& p, SceneryTarget t) {
+    using namespace SceneryKeysFile;
     if (Held(Keys::A)) {
         if (OnPlacedProp(t)) SkParallax(p, t);
         return true;

@@ -10,13 +10,16 @@
 
 namespace game {
 
+namespace ScenerySaveFile {
 namespace {
 
 using SW = LevelObjectWriter;
 
 }  // namespace
+}  // namespace ScenerySaveFile
 
 std::vector<std::pair<std::string, std::string>> SceneryEditor::SavedProperties(const SceneryProp& p) {
+    using namespace ScenerySaveFile;
     using namespace key;
     std::vector<std::pair<std::string, std::string>> out{
         {KeySolid, SW::BoolText(p.Solid)},
@@ -57,7 +60,8 @@ void SceneryEditor::Save() {
             const SceneryProp& p = *level->Scenery[i];
             if (p.FromTiles) continue;  // the tile layers make it again at every load
             pugi::xml_node properties =
-                editor::AppendObject(group, p.Kind, p.Position, SW::IntText(p.FrameWidth), SW::IntText(p.FrameHeight));
+                editor::AppendObject(group, p.Kind, p.Position, ScenerySaveFile::SW::IntText(p.FrameWidth),
+                                     ScenerySaveFile::SW::IntText(p.FrameHeight));
             for (const auto& [name, value] : SavedProperties(p)) editor::AppendProperty(properties, name, value);
         }
     });

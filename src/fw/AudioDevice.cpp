@@ -11,6 +11,7 @@
 #include "fw/Log.h"
 
 namespace fw {
+namespace AudioDeviceFile {
 namespace {
 
 constexpr int kChannels = 32;
@@ -55,6 +56,7 @@ float Effective(const ChannelEntry& e) {
 }
 
 }  // namespace
+}  // namespace AudioDeviceFile
 
 SoundData::~SoundData() {
     std::lock_guard<std::recursive_mutex> lock(AudioDevice::Mutex());
@@ -73,6 +75,7 @@ std::recursive_mutex& AudioDevice::Mutex() {
 }
 
 bool AudioDevice::Open() {
+    using namespace AudioDeviceFile;
     DeviceState& s = State();
     if (s.attempted) return s.open;
     s.attempted = true;
@@ -91,9 +94,13 @@ bool AudioDevice::Open() {
     return true;
 }
 
-bool AudioDevice::IsOpen() { return State().open; }
+bool AudioDevice::IsOpen() {
+    using namespace AudioDeviceFile;
+    return State().open;
+}
 
 void AudioDevice::Close() {
+    using namespace AudioDeviceFile;
     DeviceState& s = State();
     if (s.open) {
         Mix_HaltChannel(-1);
@@ -109,6 +116,7 @@ void AudioDevice::Close() {
 }
 
 std::shared_ptr<SoundData> AudioDevice::LoadSound(const std::string& path) {
+    using namespace AudioDeviceFile;
     if (!FileExists(path)) {
         LogOnce("missing:" + path, "audio: sound file missing, cue stays silent: " + path);
         return nullptr;
@@ -123,6 +131,7 @@ std::shared_ptr<SoundData> AudioDevice::LoadSound(const std::string& path) {
 }
 
 std::shared_ptr<MusicData> AudioDevice::LoadMusic(const std::string& path) {
+    using namespace AudioDeviceFile;
     if (!State().open) return nullptr;
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (!music) {
@@ -134,6 +143,7 @@ std::shared_ptr<MusicData> AudioDevice::LoadMusic(const std::string& path) {
 
 ChannelTicket AudioDevice::Play(const std::shared_ptr<SoundData>& sound, bool loop, float cueVolume,
                                 const std::shared_ptr<AudioCategory>& category) {
+    using namespace AudioDeviceFile;
     DeviceState& s = State();
     if (!s.open || !sound) return {};
     int channel = Mix_GroupAvailable(-1);
@@ -154,6 +164,7 @@ ChannelTicket AudioDevice::Play(const std::shared_ptr<SoundData>& sound, bool lo
 }
 
 bool AudioDevice::IsAlive(const ChannelTicket& ticket) {
+    using namespace AudioDeviceFile;
     ChannelEntry* e = EntryFor(ticket);
     if (!e) return false;
     // A paused channel still counts as playing for the mixer.
@@ -171,6 +182,7 @@ void AudioDevice::Resume(const ChannelTicket& ticket) {
 }
 
 void AudioDevice::Stop(const ChannelTicket& ticket, bool immediate) {
+    using namespace AudioDeviceFile;
     ChannelEntry* e = EntryFor(ticket);
     if (!e) return;
     // A paused channel would never finish its fade.
@@ -185,6 +197,7 @@ void AudioDevice::Stop(const ChannelTicket& ticket, bool immediate) {
 }
 
 void AudioDevice::SetCueVolume(const ChannelTicket& ticket, float cueVolume) {
+    using namespace AudioDeviceFile;
     ChannelEntry* e = EntryFor(ticket);
     if (!e) return;
     e->cueVolume = cueVolume;
@@ -192,6 +205,7 @@ void AudioDevice::SetCueVolume(const ChannelTicket& ticket, float cueVolume) {
 }
 
 void AudioDevice::ApplyCategoryVolume(const AudioCategory* category) {
+    using namespace AudioDeviceFile;
     auto& channels = State().channels;
     for (size_t i = 0; i < channels.size(); ++i) {
         ChannelEntry& e = channels[i];
@@ -200,6 +214,7 @@ void AudioDevice::ApplyCategoryVolume(const AudioCategory* category) {
 }
 
 void AudioDevice::ReleaseFinished() {
+    using namespace AudioDeviceFile;
     auto& channels = State().channels;
     for (size_t i = 0; i < channels.size(); ++i)
         if (channels[i].sound && !Mix_Playing(static_cast<int>(i))) channels[i] = ChannelEntry{};
@@ -212,6 +227,7 @@ int AudioDevice::MixerVolume(float volume) {
 }
 
 void AudioDevice::LogOnce(const std::string& key, const std::string& text) {
+    using namespace AudioDeviceFile;
     if (State().logged.insert(key).second) Log::Line(text);
 }
 

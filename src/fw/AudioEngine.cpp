@@ -11,13 +11,15 @@
 #include "fw/Storage.h"
 
 namespace fw {
+namespace AudioEngineFile {
 namespace {
 using Lock = std::lock_guard<std::recursive_mutex>;
 }  // namespace
+}  // namespace AudioEngineFile
 
 AudioEngine::AudioEngine(const std::string& settingsPath) {
     {
-        Lock lock(AudioDevice::Mutex());
+        AudioEngineFile::Lock lock(AudioDevice::Mutex());
         AudioDevice::Open();
     }
     ReadSettings(settingsPath);
@@ -55,24 +57,24 @@ void AudioEngine::ReadSettings(const std::string& path) {
 AudioCategory& AudioEngine::GetCategory(const std::string& name) { return *CategoryPtr(name); }
 
 std::shared_ptr<AudioCategory> AudioEngine::CategoryPtr(const std::string& name) {
-    Lock lock(AudioDevice::Mutex());
+    AudioEngineFile::Lock lock(AudioDevice::Mutex());
     auto& slot = categories_[name];
     if (!slot) slot = std::make_shared<AudioCategory>(name);
     return slot;
 }
 
 bool AudioEngine::HasCategory(const std::string& name) const {
-    Lock lock(AudioDevice::Mutex());
+    AudioEngineFile::Lock lock(AudioDevice::Mutex());
     return categories_.count(name) != 0;
 }
 
 void AudioEngine::Update() {
-    Lock lock(AudioDevice::Mutex());
+    AudioEngineFile::Lock lock(AudioDevice::Mutex());
     AudioDevice::ReleaseFinished();
 }
 
 bool AudioEngine::IsSilent() const {
-    Lock lock(AudioDevice::Mutex());
+    AudioEngineFile::Lock lock(AudioDevice::Mutex());
     return !AudioDevice::IsOpen();
 }
 

@@ -4,22 +4,24 @@
 #include "fw/MediaPlayer.h"
 
 namespace fw {
+namespace AudioSystemFile {
 namespace {
 using Lock = std::lock_guard<std::recursive_mutex>;
 }  // namespace
+}  // namespace AudioSystemFile
 
 bool AudioSystem::Open() {
-    Lock lock(AudioDevice::Mutex());
+    AudioSystemFile::Lock lock(AudioDevice::Mutex());
     return AudioDevice::Open();
 }
 
 bool AudioSystem::IsOpen() {
-    Lock lock(AudioDevice::Mutex());
+    AudioSystemFile::Lock lock(AudioDevice::Mutex());
     return AudioDevice::IsOpen();
 }
 
 void AudioSystem::Shutdown() {
-    Lock lock(AudioDevice::Mutex());
+    AudioSystemFile::Lock lock(AudioDevice::Mutex());
     MediaPlayer::Stop();
     AudioDevice::Close();
 }

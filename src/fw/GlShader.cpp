@@ -5,6 +5,7 @@
 #include <epoxy/gl.h>
 
 namespace fw {
+namespace GlShaderFile {
 namespace {
 
 std::string InfoLog(GLuint object, bool program) {
@@ -41,6 +42,7 @@ GLuint CompileStage(GLenum stage, const std::string& source, std::string& log) {
 }
 
 }  // namespace
+}  // namespace GlShaderFile
 
 const char* GlShader::SpriteVertexSource() {
     return R"(#version 330 core
@@ -71,6 +73,7 @@ void main() {
 }
 
 unsigned GlShader::Link(const std::string& vertexSource, const std::string& fragmentSource, std::string& log) {
+    using namespace GlShaderFile;
     GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexSource, log);
     if (vs == 0) {
         log = "vertex shader: " + log;

@@ -8,6 +8,7 @@
 
 namespace fw::input {
 
+namespace InputFile {
 namespace {
 
 // Device id of the injected controller; SDL's instance ids are never negative.
@@ -20,6 +21,7 @@ std::shared_ptr<GameController> FirstController() {
 }
 
 }  // namespace
+}  // namespace InputFile
 
 void KeyDown(Keys key) { Keyboard::KeyEvent(key, true); }
 void KeyUp(Keys key) { Keyboard::KeyEvent(key, false); }
@@ -39,22 +41,22 @@ void TouchUp(int64_t finger) { TouchPanel::TouchUp(finger); }
 
 void ControllerConnected(bool connected) {
     if (connected)
-        GameController::Connect(kInjectedController, "Injected controller");
+        GameController::Connect(InputFile::kInjectedController, "Injected controller");
     else
-        GameController::Disconnect(kInjectedController);
+        GameController::Disconnect(InputFile::kInjectedController);
 }
 
 bool ControllerButton(std::string_view name, bool down) {
     auto element = GameController::ElementFromName(name);
     if (!element) return false;
-    FirstController()->SetButton(*element, down);
+    InputFile::FirstController()->SetButton(*element, down);
     return true;
 }
 
 bool ControllerAxis(std::string_view name, float value) {
     auto element = GameController::ElementFromName(name);
     if (!element) return false;
-    FirstController()->SetAxis(*element, value);
+    InputFile::FirstController()->SetAxis(*element, value);
     return true;
 }
 

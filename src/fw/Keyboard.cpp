@@ -2,6 +2,7 @@
 
 namespace fw {
 
+namespace KeyboardFile {
 namespace {
 
 struct KeyboardData {
@@ -16,23 +17,24 @@ KeyboardData& TheKeyboard() {
 }
 
 }  // namespace
+}  // namespace KeyboardFile
 
-KeyboardState Keyboard::GetState() { return TheKeyboard().snapshot; }
+KeyboardState Keyboard::GetState() { return KeyboardFile::TheKeyboard().snapshot; }
 
 void Keyboard::KeyEvent(Keys key, bool down) {
-    KeyboardData& d = TheKeyboard();
+    KeyboardFile::KeyboardData& d = KeyboardFile::TheKeyboard();
     d.live.Set(key, down);
     if (down) d.pressedSinceSnapshot.Set(key, true);
 }
 
 void Keyboard::TakeSnapshot() {
-    KeyboardData& d = TheKeyboard();
+    KeyboardFile::KeyboardData& d = KeyboardFile::TheKeyboard();
     KeyboardState s = d.live;
     for (Keys k : d.pressedSinceSnapshot.GetPressedKeys()) s.Set(k, true);
     d.snapshot = s;
     d.pressedSinceSnapshot = KeyboardState();
 }
 
-void Keyboard::Reset() { TheKeyboard() = KeyboardData(); }
+void Keyboard::Reset() { KeyboardFile::TheKeyboard() = KeyboardFile::KeyboardData(); }
 
 }  // namespace fw

@@ -2,6 +2,7 @@
 
 namespace fw {
 
+namespace KeyboardStateFile {
 namespace {
 
 bool InRange(Keys key) {
@@ -10,12 +11,15 @@ bool InRange(Keys key) {
 }
 
 }  // namespace
+}  // namespace KeyboardStateFile
 
 KeyboardState::KeyboardState(std::initializer_list<Keys> down) {
     for (Keys k : down) Set(k, true);
 }
 
-bool KeyboardState::IsKeyDown(Keys key) const { return InRange(key) && down_.test(static_cast<size_t>(key)); }
+bool KeyboardState::IsKeyDown(Keys key) const {
+    return KeyboardStateFile::InRange(key) && down_.test(static_cast<size_t>(key));
+}
 
 std::vector<Keys> KeyboardState::GetPressedKeys() const {
     std::vector<Keys> keys;
@@ -27,7 +31,7 @@ std::vector<Keys> KeyboardState::GetPressedKeys() const {
 
 void KeyboardState::Set(Keys key, bool down) {
     // Keys::None is never held: it stands for "no binding".
-    if (InRange(key)) down_.set(static_cast<size_t>(key), down);
+    if (KeyboardStateFile::InRange(key)) down_.set(static_cast<size_t>(key), down);
 }
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 
 namespace fw {
 
+namespace MouseFile {
 namespace {
 
 struct MouseData {
@@ -30,15 +31,17 @@ ButtonState& Field(MouseState& s, MouseButton b) {
 }
 
 }  // namespace
+}  // namespace MouseFile
 
-MouseState Mouse::GetState() { return TheMouse().snapshot; }
+MouseState Mouse::GetState() { return MouseFile::TheMouse().snapshot; }
 
 void Mouse::Move(int x, int y) {
-    TheMouse().live.X = x;
-    TheMouse().live.Y = y;
+    MouseFile::TheMouse().live.X = x;
+    MouseFile::TheMouse().live.Y = y;
 }
 
 void Mouse::Button(MouseButton button, bool down) {
+    using namespace MouseFile;
     int index = static_cast<int>(button);
     if (index < 0 || index > 2) return;
     MouseData& d = TheMouse();
@@ -47,11 +50,12 @@ void Mouse::Button(MouseButton button, bool down) {
 }
 
 void Mouse::Wheel(int delta) {
-    MouseState& s = TheMouse().live;
+    MouseState& s = MouseFile::TheMouse().live;
     s.ScrollWheelValue = static_cast<int>(static_cast<uint32_t>(s.ScrollWheelValue) + static_cast<uint32_t>(delta));
 }
 
 void Mouse::TakeSnapshot() {
+    using namespace MouseFile;
     MouseData& d = TheMouse();
     MouseState s = d.live;
     for (int i = 0; i < 3; ++i) {
@@ -61,6 +65,6 @@ void Mouse::TakeSnapshot() {
     d.snapshot = s;
 }
 
-void Mouse::Reset() { TheMouse() = MouseData(); }
+void Mouse::Reset() { MouseFile::TheMouse() = MouseFile::MouseData(); }
 
 }  // namespace fw

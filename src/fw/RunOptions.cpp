@@ -3,6 +3,7 @@
 #include <charconv>
 
 namespace fw {
+namespace RunOptionsFile {
 namespace {
 
 bool ParseInt(const std::string& text, int& out) {
@@ -14,8 +15,10 @@ bool ParseInt(const std::string& text, int& out) {
 }
 
 }  // namespace
+}  // namespace RunOptionsFile
 
 ParseResult ParseRunOptions(const std::vector<std::string>& args) {
+    using namespace RunOptionsFile;
     ParseResult r;
     RunOptions& o = r.Options;
     bool framesGiven = false;

@@ -7,6 +7,7 @@
 #include "fw/Storage.h"
 
 namespace fw {
+namespace SignedInGamerFile {
 namespace {
 
 constexpr size_t kMaxIdLength = 200;
@@ -21,6 +22,7 @@ bool ValidId(const std::string& id) {
 }
 
 }  // namespace
+}  // namespace SignedInGamerFile
 
 std::string SignedInGamer::DefaultPath() { return Storage::PathInDocuments("awarded-achievements.txt"); }
 
@@ -32,6 +34,7 @@ void SignedInGamer::Load() {
 }
 
 void SignedInGamer::LoadLocked() const {
+    using namespace SignedInGamerFile;
     loaded_ = true;
     order_.clear();
     awarded_.clear();
@@ -62,7 +65,7 @@ void SignedInGamer::LoadLocked() const {
 
 bool SignedInGamer::AwardAchievement(const std::string& id) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!ValidId(id)) {
+    if (!SignedInGamerFile::ValidId(id)) {
         Log::Line("achievements: refused an award with an unusable id (" + std::to_string(id.size()) + " bytes)");
         return false;
     }

@@ -15,6 +15,7 @@
 #include "fw/Storage.h"
 
 namespace fw {
+namespace SoundBankFile {
 namespace {
 
 using Lock = std::lock_guard<std::recursive_mutex>;
@@ -41,6 +42,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
 }
 
 }  // namespace
+}  // namespace SoundBankFile
 
 SoundBank::SoundBank(AudioEngine& engine, const std::string& path) {
     Loaded loaded;
@@ -72,7 +74,7 @@ void SoundBank::ReadFile(AudioEngine& engine, const std::string& path, int depth
 
 void SoundBank::Include(AudioEngine& engine, const std::string& pattern, const std::string& folder,
                         const std::string& where, int depth, Loaded& loaded) {
-    if (depth >= kMaxIncludeDepth) {
+    if (depth >= SoundBankFile::kMaxIncludeDepth) {
         Log::Line(where + "include '" + pattern + "' nested too deep, skipped");
         return;
     }
@@ -86,7 +88,7 @@ void SoundBank::Include(AudioEngine& engine, const std::string& pattern, const s
         std::error_code kind;
         for (std::filesystem::directory_iterator it(full.parent_path(), error), end; !error && it != end;
              it.increment(error))
-            if (it->is_regular_file(kind) && WildcardMatch(name, it->path().filename().string()))
+            if (it->is_regular_file(kind) && SoundBankFile::WildcardMatch(name, it->path().filename().string()))
                 files.push_back(it->path().string());
         std::sort(files.begin(), files.end());
         if (files.empty()) Log::Line(where + "include '" + pattern + "' matches no file");
@@ -96,6 +98,7 @@ void SoundBank::Include(AudioEngine& engine, const std::string& pattern, const s
 
 void SoundBank::ReadLine(AudioEngine& engine, const std::vector<std::string>& w, const std::string& folder,
                          const std::string& where, Loaded& loaded) {
+    using namespace SoundBankFile;
     if (w.size() < 3) {
         Log::Line(where + "expected '<cue> <category> <file> [loop] [volume]' or 'include <file>'");
         return;
@@ -133,7 +136,7 @@ void SoundBank::ReadLine(AudioEngine& engine, const std::vector<std::string>& w,
 std::shared_ptr<Cue> SoundBank::GetCue(const std::string& name) const {
     auto it = cues_.find(name);
     if (it == cues_.end()) {
-        Lock lock(AudioDevice::Mutex());
+        SoundBankFile::Lock lock(AudioDevice::Mutex());
         AudioDevice::LogOnce("cue:" + name, "audio: unknown cue '" + name + "', playing nothing");
         return std::make_shared<Cue>(Cue::Definition{name, nullptr, nullptr, false, 1.0f});
     }

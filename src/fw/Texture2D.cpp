@@ -14,6 +14,7 @@
 #include "fw/PngStream.h"
 
 namespace fw {
+namespace Texture2DFile {
 namespace {
 
 void InitImageOnce() {
@@ -32,6 +33,7 @@ Color PlaceholderPixel(int x, int y, int cell) {
 }
 
 }  // namespace
+}  // namespace Texture2DFile
 
 Texture2D::Texture2D(std::string name, int width, int height)
     : name_(std::move(name)), width_(std::clamp(width, 1, MaxSize)), height_(std::clamp(height, 1, MaxSize)) {
@@ -77,7 +79,7 @@ std::string Texture2D::CheckPngHeader(const void* data, size_t size, int& width,
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (bytes == nullptr || size < PngHeaderBytes || std::memcmp(bytes, signature, 8) != 0) return "not a PNG image";
     if (std::memcmp(bytes + 8, header, 8) != 0) return "a PNG image without its header chunk";
-    const uint32_t w = BigEndian32(bytes + 16), h = BigEndian32(bytes + 20);
+    const uint32_t w = Texture2DFile::BigEndian32(bytes + 16), h = Texture2DFile::BigEndian32(bytes + 20);
     width = static_cast<int>(std::min<uint32_t>(w, 1u << 30));
     height = static_cast<int>(std::min<uint32_t>(h, 1u << 30));
     if (w < 1 || h < 1 || w > static_cast<uint32_t>(MaxSize) || h > static_cast<uint32_t>(MaxSize))
@@ -102,7 +104,7 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
         Log::Line("Texture " + name + ": " + problem + "; refused");
         return nullptr;
     }
-    InitImageOnce();
+    Texture2DFile::InitImageOnce();
     SDL_RWops* rw = SDL_RWFromConstMem(clean.data(), static_cast<int>(clean.size()));
     SDL_Surface* loaded = rw != nullptr ? IMG_LoadPNG_RW(rw) : nullptr;
     if (rw != nullptr) SDL_RWclose(rw);
@@ -166,7 +168,7 @@ std::shared_ptr<Texture2D> Texture2D::Placeholder(const std::string& name) {
     for (int y = 0; y < PlaceholderTile; ++y)
         for (int x = 0; x < PlaceholderTile; ++x)
             tile[static_cast<size_t>(y) * PlaceholderTile + static_cast<size_t>(x)] =
-                PlaceholderPixel(x, y, PlaceholderTile / 2);
+                Texture2DFile::PlaceholderPixel(x, y, PlaceholderTile / 2);
     auto texture = std::make_shared<Texture2D>(name, PlaceholderTile, PlaceholderTile, std::move(tile));
     texture->width_ = PlaceholderSize;
     texture->height_ = PlaceholderSize;
@@ -180,7 +182,7 @@ std::vector<Color> Texture2D::GetData() const {
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x)
                 all[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] =
-                    PlaceholderPixel(x, y, PlaceholderTile / 2);
+                    Texture2DFile::PlaceholderPixel(x, y, PlaceholderTile / 2);
         return all;
     }
     std::lock_guard lock(mutex_);
@@ -203,6 +205,7 @@ void Texture2D::SetData(const std::vector<Color>& pixels) {
     dirty_ = true;
 }
 
+namespace Texture2DFile {
 namespace {
 
 bool TransparentBlack(Color c) { return c.R == 0 && c.G == 0 && c.B == 0 && c.A == 0; }
@@ -225,6 +228,7 @@ Rectangle ScanVisible(const std::vector<Color>& pixels, int width, const Rectang
 }
 
 }  // namespace
+}  // namespace Texture2DFile
 
 Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin) const {
     // Large sources (backgrounds, scrolled views) would cost a scan per new rectangle for little.
@@ -241,7 +245,8 @@ Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin) const {
                          (static_cast<uint64_t>(source.Width) << 32) | (static_cast<uint64_t>(source.Height) << 48);
     auto found = visibleBounds_.find(key);
     if (found == visibleBounds_.end() && visibleBounds_.size() >= MostRemembered) visibleBounds_.clear();
-    if (found == visibleBounds_.end()) found = visibleBounds_.emplace(key, ScanVisible(pixels_, width_, source)).first;
+    if (found == visibleBounds_.end())
+        found = visibleBounds_.emplace(key, Texture2DFile::ScanVisible(pixels_, width_, source)).first;
     const Rectangle& seen = found->second;
     if (seen.Width == 0 || margin <= 0) return seen;
     const int left = std::max(seen.X - margin, source.X);

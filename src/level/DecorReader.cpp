@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace DecorReaderFile {
 namespace {
 
 using DecorSetter = std::function<void(DecorSprite&, LevelFileContext&)>;
@@ -165,9 +166,10 @@ const std::unordered_map<std::string, DecorSetter>& DecorProperties() {
 }
 
 }  // namespace
+}  // namespace DecorReaderFile
 
 bool DecorReader::ApplyProperty(DecorSprite& decor, const std::string& name, LevelFileContext& context) {
-    const auto& table = DecorProperties();
+    const auto& table = DecorReaderFile::DecorProperties();
     auto it = table.find(name);
     if (it == table.end()) return false;
     it->second(decor, context);
@@ -180,7 +182,7 @@ void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileConte
             ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
                 if (name != key::KeyDecorEffectMode) return;
                 // The mode picks a pass of the composite shader: only 0 to 3 exist.
-                if (auto v = context.Int(0, kLastEffectPassMode)) MainGame::EffectPassMode = *v;
+                if (auto v = context.Int(0, DecorReaderFile::kLastEffectPassMode)) MainGame::EffectPassMode = *v;
             });
             return;
         }

@@ -59,6 +59,7 @@
 
 namespace game {
 
+namespace EnemyCatalogFile {
 namespace {
 
 // One line per kind: its name, how one is made at a place, whether the editor's kind list offers
@@ -161,10 +162,11 @@ constexpr size_t FoeEditorKindCount() {
 static_assert(FoeEditorKindCount() == EnemyCatalog::NameCount, "the editor's kind list and NameCount disagree");
 
 }  // namespace
+}  // namespace EnemyCatalogFile
 
 std::vector<std::string> EnemyCatalog::Kinds() {
     std::vector<std::string> kinds;
-    for (const FoeKindRow& row : kFoeKinds) kinds.emplace_back(row.Name);
+    for (const EnemyCatalogFile::FoeKindRow& row : EnemyCatalogFile::kFoeKinds) kinds.emplace_back(row.Name);
     return kinds;
 }
 
@@ -172,7 +174,7 @@ const std::array<const char*, EnemyCatalog::NameCount>& EnemyCatalog::Names() {
     static const std::array<const char*, NameCount> names = [] {
         std::array<const char*, NameCount> list{};
         size_t n = 0;
-        for (const FoeKindRow& row : kFoeKinds)
+        for (const EnemyCatalogFile::FoeKindRow& row : EnemyCatalogFile::kFoeKinds)
             if (row.InEditor) list[n++] = row.Name;
         return list;
     }();
@@ -186,6 +188,7 @@ std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
 }
 
 const FoeProperties& EnemyCatalog::Properties(const std::string& kindName) {
+    using namespace EnemyCatalogFile;
     static const std::unordered_map<std::string, const FoeProperties*> byName = [] {
         std::unordered_map<std::string, const FoeProperties*> map;
         for (const FoeKindRow& row : kFoeKinds) map.emplace(row.Name, &row.Properties());
@@ -200,7 +203,7 @@ std::shared_ptr<Enemy> EnemyCatalog::Create(const std::string& kindName) { retur
 std::shared_ptr<Enemy> EnemyCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
     static const std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> byName = [] {
         std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> map;
-        for (const FoeKindRow& row : kFoeKinds) map.emplace(row.Name, row.Make);
+        for (const EnemyCatalogFile::FoeKindRow& row : EnemyCatalogFile::kFoeKinds) map.emplace(row.Name, row.Make);
         return map;
     }();
     auto it = byName.find(kindName);

@@ -5,6 +5,7 @@
 
 namespace game::foefile {
 
+namespace FoePropertiesFile {
 namespace {
 
 constexpr int RangeStep = 32;  // 64 with Shift
@@ -15,6 +16,7 @@ constexpr float TwoTileWidth = 128.0f;
 float VentTiles(float width) { return (width - TwoTileWidth) / TileWidth + 2.0f; }
 
 }  // namespace
+}  // namespace FoePropertiesFile
 
 const FoeProperties& Common() {
     using namespace key;
@@ -29,7 +31,7 @@ const FoeProperties& Common() {
         FoeProperty::Of(&Enemy::Velocity, Axis::Y).File(KeyVectorY, Stored::Speed),
         FoeProperty::Of(&Enemy::PatrolRange)
             .File(KeyRange, Stored::Int)
-            .Held(fw::Keys::G, edit::UpDown(RangeStep, 2 * RangeStep))
+            .Held(fw::Keys::G, edit::UpDown(FoePropertiesFile::RangeStep, 2 * FoePropertiesFile::RangeStep))
             .TriedFirst()  // before the depth keys
             .Shows(panel::RangeLine, "Range (G): "),
         FoeProperty::Of(&Enemy::Speed).File(KeySpeed, Stored::Speed),  // every foe reads it, not only the wall crawlers
@@ -47,6 +49,7 @@ FoeProperty WalkingFacing() {
 }
 
 FoeProperty VentWidth() {
+    using namespace FoePropertiesFile;
     return FoeProperty::Of(&Enemy::Size, Axis::X)
         .Held(fw::Keys::W, edit::LeftRight(TileWidth, TileWidth, NarrowestVent))
         .Shows(panel::Line1, "Width: ")

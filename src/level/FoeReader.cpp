@@ -14,6 +14,7 @@
 
 namespace game {
 
+namespace FoeReaderFile {
 namespace {
 
 const std::vector<std::string>& KnownNames() {
@@ -30,8 +31,9 @@ const std::vector<std::string>& KnownNames() {
 }
 
 }  // namespace
+}  // namespace FoeReaderFile
 
-std::vector<std::string> FoeReader::PropertyNames() { return KnownNames(); }
+std::vector<std::string> FoeReader::PropertyNames() { return FoeReaderFile::KnownNames(); }
 
 bool FoeReader::ApplyProperty(Enemy& foe, const std::string& name, LevelFileContext& context) {
     auto found = kindfile::Find(EnemyCatalog::Properties(foe.KindName).Values, name);
@@ -40,7 +42,7 @@ bool FoeReader::ApplyProperty(Enemy& foe, const std::string& name, LevelFileCont
         kindfile::Read(found, foe, context, "foe");
         return true;
     }
-    const auto& known = KnownNames();
+    const auto& known = FoeReaderFile::KnownNames();
     if (!std::binary_search(known.begin(), known.end(), name)) return false;
     context.Warn("this kind of foe has no such property; ignored");
     return true;

@@ -36,6 +36,7 @@
 
 namespace game {
 
+namespace LevelFile {
 namespace {
 
 // Defaults of the two settings texts before a settings object sets them.
@@ -141,8 +142,12 @@ fw::Color TileColour(int alpha) {
 }
 
 }  // namespace
+}  // namespace LevelFile
 
-Level::Level() : SettingsTextA(kDefaultSettingsTextA), SettingsTextB(kDefaultSettingsTextB), Collision(2, 2) {}
+Level::Level()
+    : SettingsTextA(LevelFile::kDefaultSettingsTextA),
+      SettingsTextB(LevelFile::kDefaultSettingsTextB),
+      Collision(2, 2) {}
 
 Level::~Level() = default;
 
@@ -188,7 +193,7 @@ std::shared_ptr<Level> Level::LoadFile(const std::string& levelName, const std::
     LevelFileContext context(path);
     try {
         level->ReadFile(path, context);
-    } catch (const LevelFileError& e) {
+    } catch (const LevelFile::LevelFileError& e) {
         fw::Log::Line("Level " + path + " not loaded: " + e.what());
         return nullptr;
     } catch (const std::exception& e) {
@@ -200,6 +205,7 @@ std::shared_ptr<Level> Level::LoadFile(const std::string& levelName, const std::
 }
 
 void Level::ReadFile(const std::string& path, LevelFileContext& context) {
+    using namespace LevelFile;
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_file(path.c_str());
     if (parsed.status == pugi::status_file_not_found) throw LevelFileError("the file does not exist");
@@ -379,7 +385,7 @@ void Level::DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const 
                 const int local = id - TilesPerSet * sheet - 1;
                 const fw::Rectangle source(16 * (local % 60), 16 * (local / 60), 16, 16);
                 batch.Draw(sheets[sheet].get(), fw::Vector2(centreX - drawShiftX, centreY - drawShiftY), source,
-                           TileColour(alpha), rotation, origin, 4.0f, effects, depth);
+                           LevelFile::TileColour(alpha), rotation, origin, 4.0f, effects, depth);
             }
         }
     }

@@ -21,6 +21,7 @@
 
 namespace game {
 
+namespace LevelEntryFile {
 namespace {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -87,8 +88,10 @@ void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
 }
 
 }  // namespace
+}  // namespace LevelEntryFile
 
 std::string LevelEntry::StoryVariant(const std::string& requested, int progress, int& nextEntryId) {
+    using namespace LevelEntryFile;
     using namespace levelname;
     if (Contains(requested, LevelNamePartSwapAtFive))
         return progress == StoryBeat::WickGaveHisGift ? LevelNameSwapAtFiveTarget : requested;
@@ -119,6 +122,7 @@ void LevelEntry::PlaceAtStartCell(const Level& level, Player& player) {
 }
 
 void LevelEntry::PlaceAtEntry(Level& level, Player& player, int entryId) {
+    using namespace LevelEntryFile;
     if (entryId == EntryWarp) {
         if (auto station = levelquery::First<WarpStation>(level)) {
             player.Position = fw::Vector2(station->Position.X, -64.0f);
@@ -134,6 +138,7 @@ void LevelEntry::PlaceAtEntry(Level& level, Player& player, int entryId) {
 }
 
 void LevelEntry::PlaceAtDropEntrance(const std::string& levelName, Player& player) {
+    using namespace LevelEntryFile;
     if (Contains(levelName, levelname::LevelNamePartDropSite)) {
         player.Position = fw::Vector2(224.0f, 128.0f);
         player.StepCount = -64;

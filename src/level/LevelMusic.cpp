@@ -6,6 +6,7 @@
 
 namespace game {
 
+namespace LevelMusicFile {
 namespace {
 
 const std::vector<LevelMusic::Area>& Areas() {
@@ -68,9 +69,10 @@ const std::vector<LevelMusic::Area>& Areas() {
 }
 
 }  // namespace
+}  // namespace LevelMusicFile
 
 const LevelMusic::Area* LevelMusic::AreaOf(const std::string& levelName, int storyProgress) {
-    for (const Area& area : Areas()) {
+    for (const Area& area : LevelMusicFile::Areas()) {
         if (storyProgress < area.MinProgress || storyProgress > area.MaxProgress) continue;
         for (const std::string& name : area.Levels)
             if (name == levelName) return &area;

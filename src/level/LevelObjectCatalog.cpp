@@ -92,6 +92,7 @@
 
 namespace game {
 
+namespace LevelObjectCatalogFile {
 namespace {
 
 // One line per kind: its name, how one is made (at (0, 0)), and whether the editor's kind list
@@ -243,10 +244,12 @@ static_assert(ObjectEditorKindCount() == LevelObjectCatalog::NameCount,
               "the editor's kind list and NameCount disagree");
 
 }  // namespace
+}  // namespace LevelObjectCatalogFile
 
 std::vector<std::string> LevelObjectCatalog::Kinds() {
     std::vector<std::string> kinds;
-    for (const ObjectKindRow& row : kObjectKinds) kinds.emplace_back(row.Name);
+    for (const LevelObjectCatalogFile::ObjectKindRow& row : LevelObjectCatalogFile::kObjectKinds)
+        kinds.emplace_back(row.Name);
     return kinds;
 }
 
@@ -254,7 +257,7 @@ const std::array<const char*, LevelObjectCatalog::NameCount>& LevelObjectCatalog
     static const std::array<const char*, NameCount> names = [] {
         std::array<const char*, NameCount> list{};
         size_t n = 0;
-        for (const ObjectKindRow& row : kObjectKinds)
+        for (const LevelObjectCatalogFile::ObjectKindRow& row : LevelObjectCatalogFile::kObjectKinds)
             if (row.InEditor) list[n++] = row.Name;
         return list;
     }();
@@ -271,6 +274,7 @@ std::shared_ptr<LevelObject> LevelObjectCatalog::Create(const std::string& kindN
     return CreateAt(kindName, fw::Vector2());
 }
 
+namespace LevelObjectCatalogFile {
 namespace {
 
 const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)>& MakersByName() {
@@ -283,13 +287,15 @@ const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vecto
 }
 
 }  // namespace
+}  // namespace LevelObjectCatalogFile
 
 bool LevelObjectCatalog::Knows(const std::string& kindName) {
+    using namespace LevelObjectCatalogFile;
     return kindName != kind::KindPlainObject && MakersByName().count(kindName) != 0;
 }
 
 std::shared_ptr<LevelObject> LevelObjectCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
-    const auto& byName = MakersByName();
+    const auto& byName = LevelObjectCatalogFile::MakersByName();
     auto it = byName.find(kindName);
     if (it == byName.end()) return std::make_shared<LevelObject>();
     return it->second(at);

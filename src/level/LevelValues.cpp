@@ -8,6 +8,7 @@
 
 namespace game::levelvalue {
 
+namespace LevelValuesFile {
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -24,15 +25,16 @@ bool AllDigits(std::string_view s) {
 }
 
 }  // namespace
+}  // namespace LevelValuesFile
 
 std::optional<int> ParseInt(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = LevelValuesFile::Trim(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    if (!AllDigits(s)) return std::nullopt;
+    if (!LevelValuesFile::AllDigits(s)) return std::nullopt;
     int64_t value = 0;
     for (char c : s) {
         value = value * 10 + (c - '0');
@@ -44,9 +46,9 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::optional<unsigned> ParseUnsigned(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = LevelValuesFile::Trim(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (!AllDigits(s)) return std::nullopt;
+    if (!LevelValuesFile::AllDigits(s)) return std::nullopt;
     uint64_t value = 0;
     for (char c : s) {
         value = value * 10 + static_cast<uint64_t>(c - '0');
@@ -56,7 +58,7 @@ std::optional<unsigned> ParseUnsigned(std::string_view text) {
 }
 
 std::optional<float> ParseDecimal(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = LevelValuesFile::Trim(text);
     std::string cleaned;
     cleaned.reserve(s.size());
     size_t i = 0;
@@ -98,7 +100,7 @@ std::optional<float> ParseDecimal(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    std::string_view s = Trim(text);
+    std::string_view s = LevelValuesFile::Trim(text);
     auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)

@@ -17,6 +17,7 @@
 
 namespace game {
 
+namespace SceneryReaderFile {
 namespace {
 
 using ScenerySetter = std::function<void(SceneryProp&, LevelFileContext&)>;
@@ -149,9 +150,10 @@ const std::unordered_map<std::string, ScenerySetter>& SceneryProperties() {
 }
 
 }  // namespace
+}  // namespace SceneryReaderFile
 
 bool SceneryReader::ApplyProperty(SceneryProp& prop, const std::string& name, LevelFileContext& context) {
-    const auto& table = SceneryProperties();
+    const auto& table = SceneryReaderFile::SceneryProperties();
     auto it = table.find(name);
     if (it == table.end()) return false;
     it->second(prop, context);
@@ -165,7 +167,7 @@ void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileCon
         prop->Position = entry.Position * static_cast<float>(Level::MapPixel);
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplyProperty(*prop, name, context); });
-        HoldStartFrame(*prop, context);
+        SceneryReaderFile::HoldStartFrame(*prop, context);
         if (entry.Kind == kind::KindSceneryPausing) prop->Frame = MainGame::SharedRandom.Next(0, prop->FrameCount);
         level.Scenery.push_back(prop);
     });

@@ -26,6 +26,7 @@
 
 namespace game {
 
+namespace TileSpawnerFile {
 namespace {
 
 // The special tile ids.
@@ -390,6 +391,7 @@ void SpawnFull(Cell& c, int id, fw::Random& layerRandom) {
 }
 
 }  // namespace
+}  // namespace TileSpawnerFile
 
 void TileSpawner::Build(Level& level, LevelFileContext& context) {
     FindPlayfield(level);
@@ -423,6 +425,7 @@ void TileSpawner::FindPlayfield(Level& level) {
 }
 
 void TileSpawner::SpawnFromTiles(Level& level, LevelFileContext& context) {
+    using namespace TileSpawnerFile;
     const bool fullTable = level.Name.find(levelname::LevelNamePartTileSpawns) != std::string::npos;
     for (int k = 1; k <= Level::LayerCount; ++k) {
         const TileLayer& layer = level.Layer(k);

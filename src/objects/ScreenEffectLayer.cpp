@@ -6,6 +6,7 @@
 
 namespace game {
 
+namespace ScreenEffectLayerFile {
 namespace {
 
 // A new sprite's speed, size and opacity.
@@ -16,6 +17,7 @@ void ScreenLayerRefresh(SpriteState& s) {
 }
 
 }  // namespace
+}  // namespace ScreenEffectLayerFile
 
 ScreenEffectLayer::ScreenEffectLayer() {
     Sprites.reserve(SpriteCount);
@@ -24,7 +26,7 @@ ScreenEffectLayer::ScreenEffectLayer() {
         SpriteState s;
         s.Position.X = static_cast<float>(layerfx::Draw(c.X - 640, c.X + 639));
         s.Position.Y = static_cast<float>(layerfx::Draw(c.Y - 360, c.Y + 359));
-        ScreenLayerRefresh(s);
+        ScreenEffectLayerFile::ScreenLayerRefresh(s);
         Sprites.push_back(s);
     }
 }
@@ -37,7 +39,7 @@ void ScreenEffectLayer::Update(const fw::GameTime&) {
         if (s.Position.X < static_cast<float>(c.X - 640)) {  // left the view: back in on the right
             s.Position.X = static_cast<float>(layerfx::Draw(c.X + 640, c.X + 699));
             s.Position.Y = static_cast<float>(layerfx::Draw(c.Y - 360, c.Y + 359));
-            ScreenLayerRefresh(s);
+            ScreenEffectLayerFile::ScreenLayerRefresh(s);
         }
         layerfx::WrapVertically(s, c.Y);
     }

@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace GateBossBombFile {
 namespace {
 
 constexpr int GateBombProbeHalf = 10;
@@ -26,6 +27,7 @@ constexpr float GateBombOneWayReach = 8.0f;  // it lands on a one-way top only f
 constexpr float GateBombOneWayRise = -2.0f;  // and not while rising this fast
 
 }  // namespace
+}  // namespace GateBossBombFile
 
 GateBossBomb::GateBossBomb() {
     if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetGateBossBomb);
@@ -34,7 +36,7 @@ GateBossBomb::GateBossBomb() {
 void GateBossBomb::Update(const fw::GameTime& gameTime) {
     if (Alive && !Resting) {
         Fly();
-        if (Box(GateBombProbeHalf).Intersects(PlayerSquare())) Detonate();
+        if (Box(GateBossBombFile::GateBombProbeHalf).Intersects(PlayerSquare())) Detonate();
     } else {
         const fw::Rectangle above(fx::Trunc(Position.X - 64.0f), fx::Trunc(Position.Y - 64.0f), 128, 64);
         if (above.Intersects(PlayerSquare())) Detonate();
@@ -44,6 +46,7 @@ void GateBossBomb::Update(const fw::GameTime& gameTime) {
 }
 
 void GateBossBomb::Fly() {
+    using namespace GateBossBombFile;
     Angle += Spin / 4.0f;
     DragAndFall();
     if (Angle > 0.0f) Angle -= AngleDrag;
@@ -76,6 +79,7 @@ void GateBossBomb::Fly() {
 }
 
 void GateBossBomb::FlyVertically(int c0, int c1, int r0, int r1) {
+    using namespace GateBossBombFile;
     const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
     const int tile = MainGame::TileSize;
     const float t = static_cast<float>(tile);

@@ -11,6 +11,7 @@
 
 namespace game {
 
+namespace HeavyGunFile {
 namespace {
 
 const Weapon::AimOffsets HeavyMuzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
@@ -20,6 +21,7 @@ constexpr int HeavyBlastFrameWidth = 27;
 constexpr int HeavyBlastFrameHeight = 24;
 
 }  // namespace
+}  // namespace HeavyGunFile
 
 HeavyGun::HeavyGun() : Weapon(save::WeaponIdHeavyGun, asset::AssetHeavyGunBody, asset::AssetMuzzleBlast, 4, 15, 7, 1) {}
 
@@ -53,7 +55,7 @@ void HeavyGun::Update(const fw::GameTime& gameTime) {
 void HeavyGun::FireShot() {
     ShotBookkeeping(cue::CueHeavyGunShot);
     Player* player = PlayerOf();
-    fw::Vector2 s = MuzzlePoint(HeavyMuzzle);
+    fw::Vector2 s = MuzzlePoint(HeavyGunFile::HeavyMuzzle);
     const fw::Vector2 v = AimVelocity(ShotSpeed);
     if (player->Aim == 1 || player->Aim == 3) player->JumpCutLock = JumpCutLockMs;
     s -= v;
@@ -62,6 +64,7 @@ void HeavyGun::FireShot() {
 }
 
 void HeavyGun::Draw(fw::SpriteBatch& batch) {
+    using namespace HeavyGunFile;
     const Player* player = PlayerOf();
     if (!player) return;
     if (BlastFrame > -1 && MuzzleTexture) {

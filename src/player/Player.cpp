@@ -18,6 +18,7 @@
 
 namespace game {
 
+namespace PlayerFile {
 namespace {
 
 std::shared_ptr<fw::Texture2D> LoadPlayerTexture(const char* asset) {
@@ -25,6 +26,7 @@ std::shared_ptr<fw::Texture2D> LoadPlayerTexture(const char* asset) {
 }
 
 }  // namespace
+}  // namespace PlayerFile
 
 int Player::Trunc(float v) { return static_cast<int>(v); }
 
@@ -42,6 +44,7 @@ void Player::ResumeIfPaused(const std::shared_ptr<fw::Cue>& cue) {
 }
 
 Player::Player() {
+    using namespace PlayerFile;
     FlameSheet = LoadPlayerTexture(asset::AssetPlayerFlame);
     ShockSheet = LoadPlayerTexture(asset::AssetPlayerShock);
     BeaconSheet = LoadPlayerTexture(asset::AssetPlayerBeacon);
@@ -151,6 +154,7 @@ void Player::SpawnWallSlideDust() {
 }
 
 void Player::LoadSpriteSet() {
+    using namespace PlayerFile;
     if (MainGame::Content == nullptr) return;
     const bool standard = MainGame::CharacterVariant;
     BodySheet = LoadPlayerTexture(standard ? asset::AssetPlayerBodyA : asset::AssetPlayerBodyB);

@@ -22,6 +22,7 @@ namespace game {
 
 namespace tune = playertuning;
 
+namespace PlayerDamageFile {
 namespace {
 
 // One piece of the death burst: spin, then depth, drawn in that order.
@@ -35,6 +36,7 @@ void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) 
 }
 
 }  // namespace
+}  // namespace PlayerDamageFile
 
 // ---- Damage -------------------------------------------------------------------------------------
 
@@ -134,6 +136,7 @@ void Player::Die() {
 }
 
 void Player::DeathBurst() {
+    using namespace PlayerDamageFile;
     fw::Random& r = MainGame::SharedRandom;
     const bool standard = MainGame::CharacterVariant;
     const fw::Vector2 centre = Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);

@@ -12,6 +12,7 @@
 
 namespace game {
 
+namespace ScatterGunFile {
 namespace {
 
 const Weapon::AimOffsets ScatterMuzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}, {28, 130}, {-42, 36}};
@@ -30,6 +31,7 @@ constexpr ScatterPellet ScatterPellets[4] = {{1.0f, -3.0f, 1}, {1.0f, -1.0f, 4},
 constexpr float ScatterShotSpeed = 20.0f;
 
 }  // namespace
+}  // namespace ScatterGunFile
 
 ScatterGun::ScatterGun()
     : Weapon(save::WeaponIdScatterGun, asset::AssetScatterGunBody, asset::AssetScatterGunFlash, 2, 15, 7, 3) {}
@@ -37,6 +39,7 @@ ScatterGun::ScatterGun()
 void ScatterGun::Update(const fw::GameTime& gameTime) { PressFire(gameTime, Cooldown); }
 
 void ScatterGun::Fire() {
+    using namespace ScatterGunFile;
     ShotBookkeeping(cue::CueGunShot);
     const fw::Vector2 s = MuzzlePoint(ScatterMuzzle);
     const fw::Vector2 v = AimVelocity(ScatterShotSpeed);
@@ -51,6 +54,7 @@ void ScatterGun::Fire() {
 }
 
 void ScatterGun::Draw(fw::SpriteBatch& batch) {
+    using namespace ScatterGunFile;
     DrawMuzzle(batch, ScatterFlashOffsets, ScatterFlashSource);
     Frame = Cooldown > 0.0f && Cooldown < static_cast<float>(ReloadShowMs) ? ReloadFrame : 0;
     DrawBody(batch, ScatterBodyOffsets, KickThreshold, Kick::AgainstAim);
@@ -59,7 +63,7 @@ void ScatterGun::Draw(fw::SpriteBatch& batch) {
 void ScatterGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
     const Player* player = PlayerOf();
     if (player && player->RecoilTimer > KickThreshold && NoTalkShowing())
-        DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, ScatterGlowOffsets);
+        DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, ScatterGunFile::ScatterGlowOffsets);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace ThrownObjectFile {
 namespace {
 
 constexpr int BombProbeHalf = 10;      // the tile probe's half side
@@ -29,6 +30,7 @@ bool IsHorizontalPass(const std::string& axis) { return axis == Player::AxisHori
 float DegreesToRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
 }  // namespace
+}  // namespace ThrownObjectFile
 
 ThrownObject::ThrownObject() {
     Trail.fill(fw::Vector2(-100.0f, -100.0f));
@@ -39,7 +41,7 @@ ThrownObject::ThrownObject() {
 ThrownObject::~ThrownObject() = default;
 
 void ThrownObject::Draw(fw::SpriteBatch& batch) {
-    const float rotation = DegreesToRadians(Angle);
+    const float rotation = ThrownObjectFile::DegreesToRadians(Angle);
     const fw::Vector2 origin(3.5f, 3.5f);
     if (!Resting) {
         float alpha = 0.0f;
@@ -58,8 +60,8 @@ void ThrownObject::Draw(fw::SpriteBatch& batch) {
 void ThrownObject::HitObjects(const std::string& axis) {
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    const bool horizontal = IsHorizontalPass(axis);
-    const fw::Rectangle probe = Box(BombObjectHalf);
+    const bool horizontal = ThrownObjectFile::IsHorizontalPass(axis);
+    const fw::Rectangle probe = Box(ThrownObjectFile::BombObjectHalf);
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> object = level->Objects[i];
         const fw::Rectangle box = object->ContactBox();
@@ -82,6 +84,7 @@ void ThrownObject::HitObjects(const std::string& axis) {
 }
 
 void ThrownObject::TouchSolid(const LevelObject& object, bool horizontal) {
+    using namespace ThrownObjectFile;
     const fw::Rectangle box = object.ContactBox();
     if (horizontal) {
         Position.X = Position.X > static_cast<float>(box.Left() + box.Width / 2)
@@ -96,6 +99,7 @@ void ThrownObject::TouchSolid(const LevelObject& object, bool horizontal) {
 }
 
 void ThrownObject::HitTiles(const std::string& axis) {
+    using namespace ThrownObjectFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -143,7 +147,7 @@ void ThrownObject::LandOrBounce(float top, float below, float middle) {
             Velocity.Y = 0.0f;
         } else {
             Velocity.Y = 0.0f;
-            Position.Y = top - BombRestLift;
+            Position.Y = top - ThrownObjectFile::BombRestLift;
             Resting = true;
         }
     } else {
@@ -152,7 +156,7 @@ void ThrownObject::LandOrBounce(float top, float below, float middle) {
             Velocity.Y = 0.0f;
         } else {
             Velocity.Y = Hop;
-            Position.Y = top - BombRestLift;
+            Position.Y = top - ThrownObjectFile::BombRestLift;
         }
         if (-5.0f < Velocity.X && Velocity.X < 5.0f) Velocity.X *= 2.0f;
         Spin *= 2.0f;
@@ -170,7 +174,8 @@ void ThrownObject::Update(const fw::GameTime& gameTime) {
     UpdateFlight(gameTime);
     if (!InBombArena()) return;
     Level* level = MainGame::CurrentLevel.get();
-    if (!level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(BombObjectHalf), false)) Alive = false;
+    if (!level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(ThrownObjectFile::BombObjectHalf), false))
+        Alive = false;
     if (Alive && Resting) HitObjects(Player::AxisVertical);
 }
 

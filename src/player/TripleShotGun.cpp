@@ -10,11 +10,13 @@
 
 namespace game {
 
+namespace TripleShotGunFile {
 namespace {
 
 const Weapon::AimOffsets TripleShotBodyOffsets{{32, 0}, {32, 0}, {32, 0}, {-32, 0}, {-32, 0}, {-32, 0}};
 
 }  // namespace
+}  // namespace TripleShotGunFile
 
 TripleShotGun::TripleShotGun()
     : Weapon(save::WeaponIdTripleShotGun, asset::AssetTripleShotGunBody, asset::AssetSmallFlash, 8, 16, 16, 3) {}
@@ -49,7 +51,7 @@ void TripleShotGun::Fire() {
 
 void TripleShotGun::Draw(fw::SpriteBatch& batch) {
     Frame = 0;
-    DrawBody(batch, TripleShotBodyOffsets, KickThreshold, Kick::Dip, true);
+    DrawBody(batch, TripleShotGunFile::TripleShotBodyOffsets, KickThreshold, Kick::Dip, true);
 }
 
 }  // namespace game

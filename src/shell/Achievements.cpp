@@ -11,6 +11,7 @@
 
 namespace game {
 
+namespace AchievementsFile {
 namespace {
 
 // Game-service ids, by achievement number.
@@ -30,10 +31,13 @@ bool Holds(const ProgressRecord* p, std::initializer_list<int> ids) {
 }
 
 }  // namespace
+}  // namespace AchievementsFile
 
 Achievements::Achievements() = default;
 
-const char* Achievements::IdOf(int n) { return n >= 1 && n <= Count ? Ids[static_cast<size_t>(n - 1)] : ""; }
+const char* Achievements::IdOf(int n) {
+    return n >= 1 && n <= Count ? AchievementsFile::Ids[static_cast<size_t>(n - 1)] : "";
+}
 
 void Achievements::Check(int n) {
     Check(n, MainGame::ProgressRecordInstance.get(), MainGame::PlayerInstance.get(), MainGame::MenuOptionFlag);
@@ -45,6 +49,7 @@ void Achievements::Unlock(int n) {
 }
 
 void Achievements::Check(int n, ProgressRecord* p, const Player* player, bool menuOptionFlag) {
+    using namespace AchievementsFile;
     if (n < 1 || n > Count) return;
     auto locked = [this](int k) { return !Unlocked[static_cast<size_t>(k - 1)]; };
     // A counted achievement advances its statistic only while locked; without a record nothing counts.

@@ -4,6 +4,7 @@
 
 namespace game {
 
+namespace InfoLookupFile {
 namespace {
 
 struct Item {
@@ -61,8 +62,10 @@ constexpr std::array<Item, 45> Items = {{
 }};
 
 }  // namespace
+}  // namespace InfoLookupFile
 
 bool InfoLookup::Get(int itemId, std::string& name, std::string& description) {
+    using namespace InfoLookupFile;
     name.clear();
     description.clear();
     for (const Item& item : Items) {

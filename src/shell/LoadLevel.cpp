@@ -40,6 +40,7 @@
 
 namespace game {
 
+namespace LoadLevelFile {
 namespace {
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
@@ -157,8 +158,10 @@ void ReplaceScreenEffect(const std::string& name) {
 }
 
 }  // namespace
+}  // namespace LoadLevelFile
 
 bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
+    using namespace LoadLevelFile;
     fw::Log::Line(log::LogLoadLevel);
     // The gameplay frame clears GameplayIdle while it runs; sleep rather than spin until it ends.
     if (!GameplayIdle) fw::Log::Line(log::LogWaitGameplay);

@@ -20,6 +20,7 @@
 
 namespace game {
 
+namespace LootDropsFile {
 namespace {
 
 // Whole-number truncation toward zero, kept inside int so that a far-off position cannot overflow.
@@ -41,6 +42,7 @@ std::shared_ptr<Pickup> ThrownPickup(fw::Vector2 position, int firstKind) {
 }
 
 }  // namespace
+}  // namespace LootDropsFile
 
 LootDrops::HealthRow LootDrops::HealthDropRow(int h, int m) {
     if (h < m - m / 2) return {235, 3, log::LogHealthDrop3};
@@ -52,6 +54,7 @@ LootDrops::HealthRow LootDrops::HealthDropRow(int h, int m) {
 }
 
 fw::Vector2 LootDrops::NudgeFromSolid(const CollisionGrid& grid, fw::Vector2 p) {
+    using namespace LootDropsFile;
     auto row = [&] { return Truncate(p.Y) / 64; };
     auto column = [&] { return Truncate(p.X) / 64; };
     if (SolidAt(grid, row() + 1, column())) p.Y -= 32.0f;
@@ -89,7 +92,7 @@ void MainGame::DropLoot(int rolls, fw::Vector2 position) {
         for (int i = 0; i < rolls; ++i) {
             if (SharedRandom.Next(150) < 10) {
                 ++LootDropCount;
-                Pickups.push_back(ThrownPickup(position, 4));
+                Pickups.push_back(LootDropsFile::ThrownPickup(position, 4));
             }
         }
     }
@@ -108,7 +111,7 @@ void MainGame::DropLoot(int rolls, fw::Vector2 position) {
 void MainGame::DropPickup(int count, fw::Vector2 position) {
     PickupDropCooldown = 5000;
     ++PickupDropCount;
-    for (int i = 0; i < count; ++i) Pickups.push_back(ThrownPickup(position, 2));
+    for (int i = 0; i < count; ++i) Pickups.push_back(LootDropsFile::ThrownPickup(position, 2));
 }
 
 }  // namespace game

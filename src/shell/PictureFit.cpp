@@ -12,6 +12,7 @@
 
 namespace game {
 
+namespace PictureFitFile {
 namespace {
 
 // The on-screen pad is laid out for a 1024x768 screen.
@@ -28,6 +29,7 @@ void FitVirtualPad(int width, int height) {
 }
 
 }  // namespace
+}  // namespace PictureFitFile
 
 void MainGame::BackBufferResized() {
     fw::GraphicsDevice* device = Device();
@@ -39,7 +41,7 @@ void MainGame::BackBufferResized() {
     fw::TouchPanel::DisplayHeight = height;
     VirtualResolutionInstance->CentreVertically = !IsHeadless();
     SetResolution(width, height);
-    FitVirtualPad(width, height);
+    PictureFitFile::FitVirtualPad(width, height);
     if (EntityTarget || LevelTarget || CompositeTarget) FitPictureTargets();
 }
 

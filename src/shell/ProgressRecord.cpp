@@ -9,6 +9,7 @@
 
 namespace game {
 
+namespace ProgressRecordFile {
 namespace {
 
 using namespace levelname;
@@ -69,9 +70,10 @@ constexpr ObjectiveRow kObjectives[] = {
 int ClampProgress(int storyProgress) { return std::clamp(storyProgress, 0, ProgressRecord::StoryProgressCount - 1); }
 
 }  // namespace
+}  // namespace ProgressRecordFile
 
 ProgressRecord::ProgressRecord() {
-    for (const ObjectiveRow& row : kObjectives) {
+    for (const ProgressRecordFile::ObjectiveRow& row : ProgressRecordFile::kObjectives) {
         for (int i = row.First; i <= row.Last; ++i) {
             ObjectiveLevels[static_cast<size_t>(i)] = row.Level;
             ObjectiveTexts[static_cast<size_t>(i)] = row.Text;
@@ -84,11 +86,11 @@ ProgressRecord::ProgressRecord() {
 }
 
 const std::string& ProgressRecord::ObjectiveLevel(int storyProgress) const {
-    return ObjectiveLevels[static_cast<size_t>(ClampProgress(storyProgress))];
+    return ObjectiveLevels[static_cast<size_t>(ProgressRecordFile::ClampProgress(storyProgress))];
 }
 
 const std::string& ProgressRecord::ObjectiveText(int storyProgress) const {
-    return ObjectiveTexts[static_cast<size_t>(ClampProgress(storyProgress))];
+    return ObjectiveTexts[static_cast<size_t>(ProgressRecordFile::ClampProgress(storyProgress))];
 }
 
 bool ProgressRecord::HasAcquired(int itemId) const {

@@ -38,6 +38,7 @@
 
 namespace game {
 
+namespace SaveProgressFile {
 namespace {
 
 // The level-loading thread and the app's deactivation can both ask for a save.
@@ -330,6 +331,7 @@ std::string FailureLine(const SlotReadResult& r) {
 }
 
 }  // namespace
+}  // namespace SaveProgressFile
 
 std::string MainGame::EncryptLine(const std::string& text, const std::string& passphrase) {
     return SlotFile::EncryptLine(text, passphrase);
@@ -340,6 +342,7 @@ std::string MainGame::DecryptLine(const std::string& text, const std::string& pa
 }
 
 MainGame::SaveOutcome MainGame::SaveProgress() {
+    using namespace SaveProgressFile;
     std::lock_guard<std::mutex> lock(gSaveMutex);
     const std::shared_ptr<ProgressRecord> record = ProgressRecordInstance;
     SaveOutcome outcome = SaveOutcome::NothingToSave;
@@ -373,7 +376,7 @@ MainGame::SaveOutcome MainGame::SaveProgress() {
 // Beside the game's saves for their lock: a save running on another thread (a level load's) leaves
 // the check to the next frame rather than writing the settings file at the same time.
 void SettingsFile::SaveChangedSettingsBetweenSaves() {
-    std::unique_lock<std::mutex> lock(gSaveMutex, std::try_to_lock);
+    std::unique_lock<std::mutex> lock(SaveProgressFile::gSaveMutex, std::try_to_lock);
     if (lock.owns_lock()) SaveChangedSettings();
 }
 
@@ -408,6 +411,7 @@ void MainGame::LoadProgress() {
 }
 
 void MainGame::LoadSlot() {
+    using namespace SaveProgressFile;
     if (!ProgressRecordInstance || !PlayerInstance) {
         fw::Log::Line(std::string(log::LogLoadFailed) + "the game's state is not loaded");
         LoadFailed = true;
@@ -456,15 +460,16 @@ bool MainGame::ContinueLevelExists(const std::string& checkpointLevel, int story
 }
 
 bool MainGame::SlotLoadable(int slot) {
+    using namespace SaveProgressFile;
     slot = ClampSlot(slot);
     return Usable(ReadSlotFile(SaveFolder::SlotPath(slot)).Result) ||
            Usable(ReadSlotFile(SaveFolder::BackupPath(slot)).Result);
 }
 
 void MainGame::SetAsideDamagedSlot(int slot) {
-    slot = ClampSlot(slot);
+    slot = SaveProgressFile::ClampSlot(slot);
     const std::string path = SaveFolder::SlotPath(slot);
-    std::lock_guard<std::mutex> lock(gSaveMutex);
+    std::lock_guard<std::mutex> lock(SaveProgressFile::gSaveMutex);
     if (fw::Storage::Exists(path)) {
         std::string kept = SaveFolder::KeepAside(path, save::SuffixDamaged);
         if (kept.empty()) {
@@ -508,6 +513,7 @@ void MainGame::ResetForSlotLoad() {
 }
 
 void MainGame::StartFromSlot(const std::string& fileName) {
+    using namespace SaveProgressFile;
     LoadFailed = false;
     // The prepared file must exist and load before slot 3 is touched.
     const std::string source = SaveFolder::PreparedSavePath(fileName);

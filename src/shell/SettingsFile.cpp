@@ -19,6 +19,7 @@
 
 namespace game {
 
+namespace SettingsFileFile {
 namespace {
 
 // Set when the achievements file could not be read and could not be moved aside either: it is
@@ -70,6 +71,7 @@ int StoredVolume(float volume) {
 }
 
 }  // namespace
+}  // namespace SettingsFileFile
 
 float SettingsFile::SteppedVolume(float volume, int step) {
     return std::clamp(volume + static_cast<float>(step), 0.0f, 100.0f);
@@ -119,6 +121,7 @@ std::optional<std::array<bool, SettingsFile::AchievementCount>> SettingsFile::Re
 }
 
 SettingsData SettingsFile::GatherSettings() {
+    using namespace SettingsFileFile;
     SettingsData d;
     d.FullScreen = MainGame::Graphics != nullptr ? MainGame::Graphics->IsFullScreen : MainGame::FullScreenSetting;
     d.MusicVolume = StoredVolume(MainGame::MusicVolume);
@@ -130,6 +133,7 @@ SettingsData SettingsFile::GatherSettings() {
 }
 
 void SettingsFile::ApplySettings(const SettingsData& d) {
+    using namespace SettingsFileFile;
     MainGame::FullScreenSetting = d.FullScreen;
     MainGame::MusicVolume = static_cast<float>(ReadVolume(d.MusicVolume));
     MainGame::SoundVolume = static_cast<float>(ReadVolume(d.SoundVolume));
@@ -143,13 +147,14 @@ void SettingsFile::ApplyFallbackSettings() {
     MainGame::FullScreenSetting = true;
     MainGame::MusicVolume = 80.0f;
     MainGame::SoundVolume = 80.0f;
-    std::array<fw::Keys*, 12> bindings = StoredBindings();
-    std::array<fw::Keys, 12> defaults = DefaultBindings();
+    std::array<fw::Keys*, 12> bindings = SettingsFileFile::StoredBindings();
+    std::array<fw::Keys, 12> defaults = SettingsFileFile::DefaultBindings();
     for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = defaults[i];
     InputState::ThumbstickMode = true;
 }
 
 void SettingsFile::SaveAll() {
+    using namespace SettingsFileFile;
     if (!gLoaded) {
         fw::Log::Line(log::LogSettingsNotYetRead);
         return;
@@ -173,12 +178,13 @@ bool SettingsFile::WriteSettingsFile(const std::vector<uint8_t>& bytes) {
         fw::Log::Line(std::string(log::LogSettingsSaveFailed) + fw::Storage::LastError());
         return false;
     }
-    std::lock_guard<std::mutex> lock(gStateMutex);
-    gSettingsOnDisk = bytes;
+    std::lock_guard<std::mutex> lock(SettingsFileFile::gStateMutex);
+    SettingsFileFile::gSettingsOnDisk = bytes;
     return true;
 }
 
 void SettingsFile::SaveChangedSettings() {
+    using namespace SettingsFileFile;
     if (!gLoaded) return;
     std::vector<uint8_t> bytes = WriteSettings(GatherSettings());
     {
@@ -207,8 +213,8 @@ SettingsFile::StoredFiles SettingsFile::ReadAll() {
             std::string kept = SaveFolder::KeepAside(achievementsPath, save::SuffixUnreadable);
             if (kept.empty()) {
                 fw::Log::Line(std::string(log::LogSetAsideFailed) + fw::Storage::LastError());
-                std::lock_guard<std::mutex> lock(gStateMutex);
-                gAchievementsFileProtected = true;
+                std::lock_guard<std::mutex> lock(SettingsFileFile::gStateMutex);
+                SettingsFileFile::gAchievementsFileProtected = true;
             } else {
                 fw::Log::Line(std::string(log::LogAchievementsSetAside) + kept);
             }
@@ -218,6 +224,7 @@ SettingsFile::StoredFiles SettingsFile::ReadAll() {
 }
 
 void SettingsFile::ApplyAll(const StoredFiles& files) {
+    using namespace SettingsFileFile;
     if (files.Settings) {
         ApplySettings(*files.Settings);
     } else if (files.SettingsPresent) {
@@ -246,9 +253,10 @@ void SettingsFile::ApplyAll(const StoredFiles& files) {
 
 void SettingsFile::LoadAll() { ApplyAll(ReadAll()); }
 
-bool SettingsFile::Loaded() { return gLoaded; }
+bool SettingsFile::Loaded() { return SettingsFileFile::gLoaded; }
 
 void SettingsFile::ResetState() {
+    using namespace SettingsFileFile;
     std::lock_guard<std::mutex> lock(gStateMutex);
     gAchievementsFileProtected = false;
     gSettingsOnDisk.clear();

@@ -14,6 +14,7 @@
 
 namespace game {
 
+namespace SlotFileFile {
 namespace {
 
 // The file stores story flags 1 to 15 in this order.
@@ -135,8 +136,10 @@ int32_t TruncateToInt(float value) {
 }
 
 }  // namespace
+}  // namespace SlotFileFile
 
 std::vector<uint8_t> SlotFile::Write(const SlotData& d, const std::string& passphrase) {
+    using namespace SlotFileFile;
     fw::BinaryWriter out;
     auto enc = [&](const std::string& text) { out.WriteString(EncryptLine(text, passphrase)); };
     for (const std::string& text : d.Summary) enc(text);
@@ -187,9 +190,9 @@ std::vector<uint8_t> SlotFile::Write(const SlotData& d, const std::string& passp
 
 SlotReadResult SlotFile::Read(const std::vector<uint8_t>& bytes, const std::string& passphrase) {
     SlotReadResult result;
-    FieldReader in(bytes, passphrase, result);
+    SlotFileFile::FieldReader in(bytes, passphrase, result);
     try {
-        ReadFields(in, result);
+        SlotFileFile::ReadFields(in, result);
         result.Complete = true;
     } catch (const std::exception& e) {
         result.Error = e.what();
@@ -215,10 +218,11 @@ bool SlotFile::ReadSummary(const std::vector<uint8_t>& bytes, const std::string&
 
 std::string SlotFile::EncryptLine(const std::string& text, const std::string& passphrase) {
     std::vector<uint8_t> plain(text.begin(), text.end());
-    return fw::Crypto::Base64Encode(fw::Crypto::TripleDesEcbEncrypt(KeyOf(passphrase), plain));
+    return fw::Crypto::Base64Encode(fw::Crypto::TripleDesEcbEncrypt(SlotFileFile::KeyOf(passphrase), plain));
 }
 
 std::string SlotFile::DecryptLine(const std::string& text, const std::string& passphrase) {
+    using namespace SlotFileFile;
     std::optional<std::vector<uint8_t>> cipher = fw::Crypto::Base64Decode(text);
     if (!cipher) throw FormatError("a stored text is not Base64");
     std::optional<std::vector<uint8_t>> plain = fw::Crypto::TripleDesEcbDecrypt(KeyOf(passphrase), *cipher);

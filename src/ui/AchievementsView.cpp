@@ -11,6 +11,7 @@
 
 namespace game::achievementsview {
 
+namespace AchievementsViewFile {
 namespace {
 
 constexpr int LastFirst = Achievements::Count - RowsShown;
@@ -31,17 +32,19 @@ void Text(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, c
 }
 
 }  // namespace
+}  // namespace AchievementsViewFile
 
 void Scroll() {
     Achievements* a = MainGame::AchievementsInstance.get();
     if (a == nullptr) return;
     if (InputState::DownTapped()) ++a->ViewFirst;
     if (InputState::UpTapped()) --a->ViewFirst;
-    a->ViewFirst = std::clamp(a->ViewFirst, 0, LastFirst);
+    a->ViewFirst = std::clamp(a->ViewFirst, 0, AchievementsViewFile::LastFirst);
 }
 
 void Draw(fw::SpriteBatch& batch, float left, float top, const std::function<fw::Vector2(float, float)>& place,
           float depth) {
+    using namespace AchievementsViewFile;
     const Achievements* a = MainGame::AchievementsInstance.get();
     const int first = std::clamp(a != nullptr ? a->ViewFirst : 0, 0, LastFirst);
     for (int row = 0; row < RowsShown; ++row) {

@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace CreditsSequenceFile {
 namespace {
 
 // The stars' first brightness, rate and hold, within the ranges the update draws from later.
@@ -32,8 +33,10 @@ constexpr float DepthCreditsText = 210.2f;
 constexpr float DepthCreditsHint = 210.15f;
 
 }  // namespace
+}  // namespace CreditsSequenceFile
 
 CreditsSequence::CreditsSequence() {
+    using namespace CreditsSequenceFile;
     FillCreditLines(*this);
     starBrightness = StarBrightnessStart;
     starRate = StarRateStart;
@@ -49,6 +52,7 @@ CreditsSequence::CreditsSequence() {
 }
 
 void CreditsSequence::Reset() {
+    using namespace CreditsSequenceFile;
     active = true;
     skipHintShown = false;
     openingStep = 0;
@@ -72,6 +76,7 @@ void CreditsSequence::RequestEnding() {
 }
 
 void CreditsSequence::Update(const fw::GameTime& gameTime) {
+    using namespace CreditsSequenceFile;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (skipHintShown) {
         skipHintTimer += ms;
@@ -139,10 +144,11 @@ void CreditsSequence::DrawText(fw::SpriteBatch& batch, const std::string& text, 
     const float w = MainGame::MainFont->MeasureString(text).X;
     batch.DrawString(*MainGame::MainFont, text, fw::Vector2(c.X + dx - w / 2.0f + scroll.X, c.Y + dy + scroll.Y),
                      heading ? fw::Color::Yellow() : fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-                     fw::SpriteEffects::None, DepthCreditsText);
+                     fw::SpriteEffects::None, CreditsSequenceFile::DepthCreditsText);
 }
 
 void CreditsSequence::Draw(fw::SpriteBatch& batch) {
+    using namespace CreditsSequenceFile;
     const fw::Vector2 c = query::CameraPosition();
     const fw::Vector2 at(std::trunc(c.X), std::trunc(c.Y));
     const fw::Vector2 centre(160.0f, 90.0f);

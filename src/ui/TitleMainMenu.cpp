@@ -25,6 +25,7 @@
 
 namespace game {
 
+namespace TitleMainMenuFile {
 namespace {
 
 constexpr int MainMenuItems = 3;
@@ -63,10 +64,12 @@ std::string ItemLabel(int item) {
 }
 
 }  // namespace
+}  // namespace TitleMainMenuFile
 
 // ---- Main menu ------------------------------------------------------------------------------------
 
 void TitleScreen::UpdateMainMenu() {
+    using namespace TitleMainMenuFile;
     if (fadeLevel >= 1 || MainGame::FadeAlpha >= 1 || panelSize.X > MainMenuPanelWidth) return;
     // The achievements view sits over the menu until a back or confirm input or a tap dismisses it.
     if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
@@ -121,6 +124,7 @@ void TitleScreen::ActOnMainMenuItem(int item) {
 }
 
 void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
+    using namespace TitleMainMenuFile;
     if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + TitleMainMenuDrawMargin) return;
     for (int item = 0; item < MainMenuItems; ++item) {
         if (item == 2 && !SignedIn()) continue;
@@ -166,6 +170,7 @@ void TitleScreen::ListLevelFiles() {
 }
 
 void TitleScreen::UpdatePreparedPage() {
+    using namespace TitleMainMenuFile;
     if (panelSize.X <= PreparedPanelWidth) return;
     if (fw::TouchPanel::IsGestureAvailable()) {
         const fw::GestureSample sample = fw::TouchPanel::ReadGesture();
@@ -219,6 +224,7 @@ void TitleScreen::StartPreparedFile(int row) {
 }
 
 void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
+    using namespace TitleMainMenuFile;
     if (launchStep >= 0 || panelSize.X <= PreparedPanelWidth) return;
     for (size_t i = 0; i < preparedFiles.size(); ++i) {
         const float y = static_cast<float>(preparedScroll + PreparedRowPitch * static_cast<int>(i));

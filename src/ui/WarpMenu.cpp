@@ -15,6 +15,7 @@
 
 namespace game {
 
+namespace WarpMenuFile {
 namespace {
 
 const fw::Rectangle WarpCloseButton(1090, 592, 75, 40);
@@ -25,6 +26,7 @@ constexpr int WarpButtonInset = 15;
 void WarpCue(const char* name) { MainGame::PlaySound(name, query::CameraPosition()); }
 
 }  // namespace
+}  // namespace WarpMenuFile
 
 WarpMenu::WarpMenu() {
     using namespace levelname;
@@ -44,6 +46,7 @@ WarpMenu::WarpMenu() {
 }
 
 fw::Rectangle WarpMenu::Button(int destination) const {
+    using namespace WarpMenuFile;
     const fw::Vector2 offset = IconOffsets[static_cast<size_t>(destination)];
     const int x = static_cast<int>(static_cast<double>(WarpScreenMiddleX) + offset.X) - WarpButtonInset;
     const int y = static_cast<int>(static_cast<double>(WarpScreenMiddleY) + offset.Y) - WarpButtonInset;
@@ -61,6 +64,7 @@ int WarpMenu::MarkedDestination(int p) const {
 }
 
 void WarpMenu::Update(const fw::GameTime& gameTime) {
+    using namespace WarpMenuFile;
     BlinkTimer += gameTime.ElapsedGameTime.Milliseconds();
     if (BlinkTimer > BlinkPeriodMs - 1) BlinkTimer -= BlinkPeriodMs;
     const fw::Vector2 tap = InputState::TouchPositions();
@@ -90,12 +94,12 @@ void WarpMenu::Update(const fw::GameTime& gameTime) {
 
 void WarpMenu::StepSelection() {
     if (InputState::DownTapped() || InputState::RightTapped()) {
-        WarpCue(cue::CueWarpSelect);
+        WarpMenuFile::WarpCue(cue::CueWarpSelect);
         ++Selected;
         if (Selected > DestinationCount - 1) Selected = 0;
         if (!Unlocked[static_cast<size_t>(Selected)]) Selected = 0;
     } else if (InputState::UpTapped() || InputState::LeftTapped()) {
-        WarpCue(cue::CueWarpSelect);
+        WarpMenuFile::WarpCue(cue::CueWarpSelect);
         --Selected;
         if (Selected < 0) {
             // The highest unlocked destination; with none unlocked the selection stays at 0.
@@ -115,11 +119,11 @@ void WarpMenu::Travel() {
     const std::string& name = LevelNames[static_cast<size_t>(Selected)];
     // A locked destination (the selection rests on the first one while it is locked) is nowhere to go.
     if (!Unlocked[static_cast<size_t>(Selected)] || (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == name)) {
-        WarpCue(cue::CueWarpRefuse);
+        WarpMenuFile::WarpCue(cue::CueWarpRefuse);
         return;
     }
     IsOpen = false;
-    WarpCue(cue::CueWarpTravel);
+    WarpMenuFile::WarpCue(cue::CueWarpTravel);
     if (Player* p = MainGame::PlayerInstance.get()) {
         p->Warping = true;
         // Where a failed load puts him back: on the floor under the station he rises from.

@@ -18,6 +18,7 @@
 #include "shell/AssetNames.h"
 
 namespace game {
+namespace CombatContentTestFile {
 namespace {
 
 std::string ContentRoot() { return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string(); }
@@ -105,4 +106,5 @@ TEST_F(CombatContentTest, TheEffectGlowsHoldTheirOrigins) {
 }
 
 }  // namespace
+}  // namespace CombatContentTestFile
 }  // namespace game

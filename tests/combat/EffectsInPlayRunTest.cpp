@@ -21,6 +21,7 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
+namespace EffectsInPlayRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -100,4 +101,5 @@ TEST_F(EffectsInPlayRunTest, DroppedPickupsAreCollectedAndTheDeathBurstSettles) 
 }
 
 }  // namespace
+}  // namespace EffectsInPlayRunTestFile
 }  // namespace game

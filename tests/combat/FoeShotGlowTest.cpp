@@ -23,6 +23,7 @@
 #include "shell/MainGame.h"
 
 namespace game {
+namespace FoeShotGlowTestFile {
 namespace {
 
 using test::ExpectedDraw;
@@ -158,4 +159,5 @@ TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
 }
 
 }  // namespace
+}  // namespace FoeShotGlowTestFile
 }  // namespace game

@@ -51,6 +51,7 @@
 #include "shell/LogNames.h"
 
 namespace game {
+namespace FoeShotTestFile {
 namespace {
 
 using Make = std::function<std::shared_ptr<Projectile>(fw::Vector2 at, fw::Vector2 velocity)>;
@@ -412,4 +413,5 @@ TEST_F(FoeShotTest, TheContentHoldsEverySheet) {
 }
 
 }  // namespace
+}  // namespace FoeShotTestFile
 }  // namespace game

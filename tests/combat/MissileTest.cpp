@@ -19,6 +19,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace MissileTestFile {
 namespace {
 
 using test::StandInFoe;
@@ -197,4 +198,5 @@ TEST_F(MissileTest, OtherMissilesStopAtClosedShuttersAndTheOrbRecordsItsTrailEve
 }
 
 }  // namespace
+}  // namespace MissileTestFile
 }  // namespace game

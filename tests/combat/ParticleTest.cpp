@@ -15,6 +15,7 @@
 #include "shell/AssetNames.h"
 
 namespace game {
+namespace ParticleTestFile {
 namespace {
 
 using test::CombatTest;
@@ -287,4 +288,5 @@ TEST_F(ParticleTest, FloatingAndDriftingSprites) {
 }
 
 }  // namespace
+}  // namespace ParticleTestFile
 }  // namespace game

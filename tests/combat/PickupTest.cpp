@@ -11,6 +11,7 @@
 #include "shell/AssetNames.h"
 
 namespace game {
+namespace PickupTestFile {
 namespace {
 
 using test::CombatTest;
@@ -178,4 +179,5 @@ TEST_F(PickupTest, ItLivesFourHundredAndOneUpdatesBlinkingAndFadingAtTheEnd) {
 }
 
 }  // namespace
+}  // namespace PickupTestFile
 }  // namespace game

@@ -35,6 +35,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace PlayerShotTestFile {
 namespace {
 
 using test::StandInFoe;
@@ -471,4 +472,5 @@ TEST_F(ShotGlowTest, PlayerShotsShineByKindAndDirection) {
 }
 
 }  // namespace
+}  // namespace PlayerShotTestFile
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace ProjectileTestFile {
 namespace {
 
 using test::RecordingObject;
@@ -422,4 +423,5 @@ TEST_F(ProjectileTest, AWaitingArrowBlockIsStartedByAShotUnlessItIsBlocked) {
 }
 
 }  // namespace
+}  // namespace ProjectileTestFile
 }  // namespace game

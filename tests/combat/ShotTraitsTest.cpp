@@ -23,6 +23,7 @@
 #include "combat/ShotTestSupport.h"
 
 namespace game {
+namespace ShotTraitsTestFile {
 namespace {
 
 class ShotTraitsTest : public test::ShotTest {};
@@ -81,4 +82,5 @@ TEST_F(ShotTraitsTest, EachShotKindAnswersWhatBlocksFoesAndBossesAskOfIt) {
 }
 
 }  // namespace
+}  // namespace ShotTraitsTestFile
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "level/KindNames.h"
 
 namespace game {
+namespace SmokeSourceTestFile {
 namespace {
 
 using test::CombatTest;
@@ -111,4 +112,5 @@ TEST_F(SmokeSourceTest, ItsBarIsBrightWhileYoungAndFadesOut) {
 }
 
 }  // namespace
+}  // namespace SmokeSourceTestFile
 }  // namespace game

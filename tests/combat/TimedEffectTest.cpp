@@ -32,6 +32,7 @@
 #include "player/Player.h"
 
 namespace game {
+namespace TimedEffectTestFile {
 namespace {
 
 using test::CombatTest;
@@ -427,4 +428,5 @@ TEST_F(GlowSectionTest, ShotsTurnAndMirrorByTheirVelocity) {
 }
 
 }  // namespace
+}  // namespace TimedEffectTestFile
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "objects/structures/InvisibleFloorStrip.h"
 
 namespace game {
+namespace TumblingDebrisTestFile {
 namespace {
 
 using test::CombatTest;
@@ -322,4 +323,5 @@ TEST_F(TumblingDebrisTest, MostKindsFadeBelowLife255TheBossWrecksDoNot) {
 }
 
 }  // namespace
+}  // namespace TumblingDebrisTestFile
 }  // namespace game

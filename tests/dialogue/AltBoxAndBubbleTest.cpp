@@ -8,6 +8,7 @@
 #include "shell/CueNames.h"
 
 namespace game::dialoguetest {
+namespace AltBoxAndBubbleTestFile {
 namespace {
 
 using AltBoxTest = DialogueTest;
@@ -158,4 +159,5 @@ TEST_F(SpeechBubbleTest, SkipRemovesMarksThenCloseShrinksAway) {
 }
 
 }  // namespace
+}  // namespace AltBoxAndBubbleTestFile
 }  // namespace game::dialoguetest

@@ -7,6 +7,7 @@
 #include "shell/CueNames.h"
 
 namespace game::dialoguetest {
+namespace CutsceneSpriteTestFile {
 namespace {
 
 class CutsceneSpriteTest : public DialogueTest {
@@ -158,4 +159,5 @@ TEST_F(CutsceneSpriteTest, SheetsAreReadByTheirLayout) {
 }
 
 }  // namespace
+}  // namespace CutsceneSpriteTestFile
 }  // namespace game::dialoguetest

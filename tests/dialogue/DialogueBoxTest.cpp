@@ -24,6 +24,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game::dialoguetest {
+namespace DialogueBoxTestFile {
 namespace {
 
 class DialogueBoxTest : public DialogueTest {
@@ -392,4 +393,5 @@ TEST_F(DialogueBoxTest, EachFightsActionPlaysTheSongItsRowNames) {
 }
 
 }  // namespace
+}  // namespace DialogueBoxTestFile
 }  // namespace game::dialoguetest

@@ -10,6 +10,7 @@
 #include "shell/CueNames.h"
 
 namespace game::dialoguetest {
+namespace DialogueScriptsTestFile {
 namespace {
 
 class DialogueScriptsTest : public DialogueTest {
@@ -214,4 +215,5 @@ TEST_F(DialogueScriptsTest, TheWayOnScriptPutsThePlayerInHisPlainPoseOnlyInItsSt
 }
 
 }  // namespace
+}  // namespace DialogueScriptsTestFile
 }  // namespace game::dialoguetest

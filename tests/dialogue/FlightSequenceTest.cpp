@@ -4,6 +4,7 @@
 #include "dialogue/FlightSequence.h"
 
 namespace game::dialoguetest {
+namespace FlightSequenceTestFile {
 namespace {
 
 class FlightSequenceTest : public DialogueTest {
@@ -116,4 +117,5 @@ TEST_F(FlightSequenceTest, TheGlowFlashesInThirds) {
 }
 
 }  // namespace
+}  // namespace FlightSequenceTestFile
 }  // namespace game::dialoguetest

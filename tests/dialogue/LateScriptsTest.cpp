@@ -20,6 +20,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game::dialoguetest {
+namespace LateScriptsTestFile {
 namespace {
 
 class LateScriptsTest : public DialogueTest {
@@ -352,4 +353,5 @@ TEST_F(LateScriptsTest, IdleThoughtsKeepThePlayerInPlace) {
 }
 
 }  // namespace
+}  // namespace LateScriptsTestFile
 }  // namespace game::dialoguetest

@@ -20,6 +20,7 @@
 #include "shell/SlotFile.h"
 #include "shell/SongNames.h"
 
+namespace LookoutRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -77,3 +78,4 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
 }
 
 }  // namespace
+}  // namespace LookoutRunTestFile

@@ -15,6 +15,7 @@
 #include "level/SceneryProp.h"
 
 namespace game::dialoguetest {
+namespace ScenePiecesTestFile {
 namespace {
 
 class ScenePiecesTest : public DialogueTest {
@@ -170,4 +171,5 @@ TEST_F(ScenePiecesTest, WalkersPaceOnTheSpotAndFiguresHopBriefly) {
 }
 
 }  // namespace
+}  // namespace ScenePiecesTestFile
 }  // namespace game::dialoguetest

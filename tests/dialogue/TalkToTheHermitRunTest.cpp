@@ -14,6 +14,7 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 
+namespace TalkToTheHermitRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -57,3 +58,4 @@ TEST(TalkToTheHermitRunTest, HerScriptRunsToItsLastLineAndSetsTheStory) {
 }
 
 }  // namespace
+}  // namespace TalkToTheHermitRunTestFile

@@ -10,6 +10,7 @@
 #include "shell/LogNames.h"
 
 namespace game::dialoguetest {
+namespace TimedTableSpawnerTestFile {
 namespace {
 
 class TimedTableSpawnerTest : public DialogueTest {
@@ -115,4 +116,5 @@ TEST_F(TimedTableSpawnerTest, ColumnsOutsideTheTableAreSkipped) {
 }
 
 }  // namespace
+}  // namespace TimedTableSpawnerTestFile
 }  // namespace game::dialoguetest

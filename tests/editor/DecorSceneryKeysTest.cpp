@@ -14,6 +14,7 @@
 #include "level/SceneryProp.h"
 
 namespace game::test {
+namespace DecorSceneryKeysTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -338,4 +339,5 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
 }
 
 }  // namespace
+}  // namespace DecorSceneryKeysTestFile
 }  // namespace game::test

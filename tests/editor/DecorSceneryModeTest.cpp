@@ -15,6 +15,7 @@
 #include "level/SceneryPropCatalog.h"
 
 namespace game::test {
+namespace DecorSceneryModeTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -275,4 +276,5 @@ TEST_F(ModeTest, SceneryReadoutFollowsTheSelection) {
 }
 
 }  // namespace
+}  // namespace DecorSceneryModeTestFile
 }  // namespace game::test

@@ -19,6 +19,7 @@
 #include "shell/VirtualResolution.h"
 
 namespace game::test {
+namespace DecorSceneryRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -155,4 +156,5 @@ TEST_F(DecorSceneryRunTest, EditBothModesSaveAndLoadBack) {
 }
 
 }  // namespace
+}  // namespace DecorSceneryRunTestFile
 }  // namespace game::test

@@ -20,6 +20,7 @@
 #include "shell/LevelNames.h"
 
 namespace game::test {
+namespace DemoLevelRoundTripTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -121,4 +122,5 @@ TEST_F(DemoLevelRoundTripTest, EveryDemoLevelComesBackFromTheFourSavesAsItWas) {
 }
 
 }  // namespace
+}  // namespace DemoLevelRoundTripTestFile
 }  // namespace game::test

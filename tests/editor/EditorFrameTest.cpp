@@ -15,6 +15,7 @@
 #include "shell/LevelNames.h"
 
 namespace game::test {
+namespace EditorFrameTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -194,4 +195,5 @@ TEST_F(EditorLevelSwitchTest, TheEditorLevelWithNoWayBackStays) {
 }
 
 }  // namespace
+}  // namespace EditorFrameTestFile
 }  // namespace game::test

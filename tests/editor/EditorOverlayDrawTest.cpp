@@ -25,6 +25,7 @@
 #include "level/SceneryProp.h"
 
 namespace game::test {
+namespace EditorOverlayDrawTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -412,4 +413,5 @@ TEST_F(OverlayDrawTest, TheSceneryOverlayLabelsGhostsAndReadsOutByTheSelection) 
 }
 
 }  // namespace
+}  // namespace EditorOverlayDrawTestFile
 }  // namespace game::test

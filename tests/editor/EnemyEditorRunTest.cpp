@@ -19,6 +19,7 @@
 #include "shell/VirtualResolution.h"
 
 namespace game::test {
+namespace EnemyEditorRunTestFile {
 namespace {
 
 class EnemyEditorRunTest : public InProcessRun {
@@ -110,4 +111,5 @@ TEST_F(EnemyEditorRunTest, PlaceTuneCopyAndSaveFoes) {
 }
 
 }  // namespace
+}  // namespace EnemyEditorRunTestFile
 }  // namespace game::test

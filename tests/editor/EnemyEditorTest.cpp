@@ -40,6 +40,7 @@
 #include "level/LevelKeys.h"
 
 namespace game::test {
+namespace EnemyEditorTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -658,4 +659,5 @@ TEST_F(FoeSaveTest, ASavedRoomStillSavesTheSameAndShiftSavesNothing) {
 }
 
 }  // namespace
+}  // namespace EnemyEditorTestFile
 }  // namespace game::test

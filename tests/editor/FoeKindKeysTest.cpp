@@ -19,6 +19,7 @@
 #include "shell/MainGame.h"
 
 namespace game::test {
+namespace FoeKindKeysTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -165,4 +166,5 @@ TEST_F(FoeKindKeysTest, ACopyCarriesItsTunedValuesAndItsPlacesPoints) {
 }
 
 }  // namespace
+}  // namespace FoeKindKeysTestFile
 }  // namespace game::test

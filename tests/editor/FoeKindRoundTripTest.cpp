@@ -14,6 +14,7 @@
 #include "level/Level.h"
 
 namespace game {
+namespace FoeKindRoundTripTestFile {
 namespace {
 
 void Change(int& v, const FoeProperty& p) { v = v <= p.Max - 3 ? v + 3 : v - 3; }
@@ -84,4 +85,5 @@ TEST(FoeKindRoundTripTest, EveryKindReadsBackWhatItsWriterWrote) {
 }
 
 }  // namespace
+}  // namespace FoeKindRoundTripTestFile
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "objects/structures/LevelDoor.h"
 
 namespace game::test {
+namespace GroupSaveTestFile {
 namespace {
 
 using Properties = std::vector<std::pair<std::string, std::string>>;
@@ -351,4 +352,5 @@ TEST_F(GroupSaveTest, HandEditedValuesStillLoad) {
 }
 
 }  // namespace
+}  // namespace GroupSaveTestFile
 }  // namespace game::test

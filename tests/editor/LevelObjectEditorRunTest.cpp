@@ -17,6 +17,7 @@
 #include "shell/VirtualResolution.h"
 
 namespace game::test {
+namespace LevelObjectEditorRunTestFile {
 namespace {
 
 class LevelObjectEditorRunTest : public InProcessRun {
@@ -89,4 +90,5 @@ TEST_F(LevelObjectEditorRunTest, SelectTunePlaceAndSave) {
 }
 
 }  // namespace
+}  // namespace LevelObjectEditorRunTestFile
 }  // namespace game::test

@@ -14,6 +14,7 @@
 #include "objects/structures/LevelDoor.h"
 
 namespace game::test {
+namespace LevelObjectEditorTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -435,4 +436,5 @@ TEST_F(EditorTest, LeftClickWithASelectionOnlyClearsIt) {
 }
 
 }  // namespace
+}  // namespace LevelObjectEditorTestFile
 }  // namespace game::test

@@ -32,6 +32,7 @@
 #include "player/Player.h"
 
 namespace game::test {
+namespace LevelObjectSaveTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -364,4 +365,5 @@ TEST_F(SaveTest, FailuresKeepTheOriginalAndSayWhy) {
 }
 
 }  // namespace
+}  // namespace LevelObjectSaveTestFile
 }  // namespace game::test

@@ -48,6 +48,7 @@
 #include "objects/structures/TimedInteractiveObject.h"
 
 namespace game::test {
+namespace ObjectPropertyKeysTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -714,4 +715,5 @@ TEST_F(PropertyKeysTest, ReadoutsOfFixtureObjects) {
 }
 
 }  // namespace
+}  // namespace ObjectPropertyKeysTestFile
 }  // namespace game::test

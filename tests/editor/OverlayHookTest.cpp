@@ -10,6 +10,7 @@
 #include "enemies/Enemy.h"
 
 namespace game::test {
+namespace OverlayHookTestFile {
 namespace {
 
 struct OverlayHookObject : LevelObject {
@@ -65,4 +66,5 @@ TEST_F(OverlayHookTest, TheFoeEditorAsksEveryLiveFoeOncePerFrameAndOnlyWhileOn) 
 }
 
 }  // namespace
+}  // namespace OverlayHookTestFile
 }  // namespace game::test

@@ -33,6 +33,7 @@
 #include "objects/structures/LinkSwitch.h"
 
 namespace game::test {
+namespace OverlayMarksRunTestFile {
 namespace {
 
 // The place of one of the editor's marks: the view goes there, and a draw there of that texture
@@ -169,4 +170,5 @@ TEST_F(OverlayMarksRunTest, EachMarkShowsWithItsEditorOnly) {
 }
 
 }  // namespace
+}  // namespace OverlayMarksRunTestFile
 }  // namespace game::test

@@ -17,6 +17,7 @@
 #include "shell/MainGame.h"
 
 namespace game {
+namespace ArmourYardRunTestFile {
 namespace {
 
 constexpr int kYardDoor = 136;
@@ -98,4 +99,5 @@ TEST_F(ArmourYardRunTest, TheYardsFoesShowAndABombAtItsFeetEndsTheHeavyGunner) {
 }
 
 }  // namespace
+}  // namespace ArmourYardRunTestFile
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "level/CollisionValues.h"
 
 namespace game::test {
+namespace BeamCasterTestFile {
 namespace {
 
 class BeamHovererTest : public FoeTest {
@@ -323,4 +324,5 @@ TEST_F(BeamWalkerTest, ItsDeathPausesTheLoopAndLeavesTenFragments) {
 }
 
 }  // namespace
+}  // namespace BeamCasterTestFile
 }  // namespace game::test

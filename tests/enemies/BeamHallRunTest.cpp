@@ -26,6 +26,7 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
+namespace BeamHallRunTestFile {
 namespace {
 
 constexpr int kHallDoor = 62;
@@ -120,4 +121,5 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
 }
 
 }  // namespace
+}  // namespace BeamHallRunTestFile
 }  // namespace game

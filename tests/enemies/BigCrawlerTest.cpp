@@ -22,6 +22,7 @@
 #include "shell/ProgressRecord.h"
 
 namespace game::test {
+namespace BigCrawlerTestFile {
 namespace {
 
 constexpr float kS = 1.5f;
@@ -761,4 +762,5 @@ TEST_F(BigCrawlerTest, CrawlingLeavesPuffsOnItsContactSide) {
 }
 
 }  // namespace
+}  // namespace BigCrawlerTestFile
 }  // namespace game::test

@@ -21,6 +21,7 @@
 #include "player/PlayerBomb.h"
 
 namespace game::test {
+namespace CarrierAndArmourTestFile {
 namespace {
 
 class CarrierTest : public FoeTest {
@@ -472,4 +473,5 @@ TEST_F(GunnerTest, OnlyItsLowerBoxTouchesThePlayer) {
 }
 
 }  // namespace
+}  // namespace CarrierAndArmourTestFile
 }  // namespace game::test

@@ -15,6 +15,7 @@
 #include "level/CollisionValues.h"
 
 namespace game::test {
+namespace ColumnWandererSweepTestFile {
 namespace {
 
 size_t BurstShots() {
@@ -273,4 +274,5 @@ TEST_F(SweepTest, PreviewLaysNineRailLinks) {
 }
 
 }  // namespace
+}  // namespace ColumnWandererSweepTestFile
 }  // namespace game::test

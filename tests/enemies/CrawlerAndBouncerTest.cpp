@@ -13,6 +13,7 @@
 #include "objects/structures/ExtendingBarrier.h"
 
 namespace game::test {
+namespace CrawlerAndBouncerTestFile {
 namespace {
 
 using CrawlerTest = FoeTest;
@@ -181,4 +182,5 @@ TEST_F(BouncerTest, BothKindsDieOnceWithoutLootOrFragments) {
 }
 
 }  // namespace
+}  // namespace CrawlerAndBouncerTestFile
 }  // namespace game::test

@@ -23,6 +23,7 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
+namespace CrawlerDenRunTestFile {
 namespace {
 
 constexpr int kDenDoor = 47;
@@ -68,4 +69,5 @@ TEST_F(CrawlerDenRunTest, TheDensFoesShowAndAShotInTheWalkersBackKillsIt) {
 }
 
 }  // namespace
+}  // namespace CrawlerDenRunTestFile
 }  // namespace game

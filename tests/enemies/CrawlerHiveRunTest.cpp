@@ -21,6 +21,7 @@
 #include "shell/ProgressRecord.h"
 
 namespace game {
+namespace CrawlerHiveRunTestFile {
 namespace {
 
 constexpr int kHiveDoor = 85;
@@ -120,4 +121,5 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
 }
 
 }  // namespace
+}  // namespace CrawlerHiveRunTestFile
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "shell/CueNames.h"
 
 namespace game::test {
+namespace CrawlerSpawnerTestFile {
 namespace {
 
 class CrawlerSpawnerTest : public FoeTest {
@@ -273,4 +274,5 @@ TEST_F(SplasherTest, HurtsOnContactEvenHiddenAndCannotBeHit) {
 }
 
 }  // namespace
+}  // namespace CrawlerSpawnerTestFile
 }  // namespace game::test

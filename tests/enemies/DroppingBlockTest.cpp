@@ -11,6 +11,7 @@
 #include "level/CollisionValues.h"
 
 namespace game::test {
+namespace DroppingBlockTestFile {
 namespace {
 
 class DroppingBlockTest : public FoeTest {
@@ -152,4 +153,5 @@ TEST_F(DroppingBlockTest, ShotsEndOnItWithoutHarm) {
 }
 
 }  // namespace
+}  // namespace DroppingBlockTestFile
 }  // namespace game::test

@@ -18,6 +18,7 @@
 #include "shell/MainGame.h"
 
 namespace game::test {
+namespace EnemyBaseTestFile {
 namespace {
 
 // A foe of the common kind: standard hit with impact debris and a 60 ms flash, standard contact of
@@ -203,4 +204,5 @@ TEST_F(EnemyBaseTest, EveryKindIgnoresASecondDie) {
 }
 
 }  // namespace
+}  // namespace EnemyBaseTestFile
 }  // namespace game::test

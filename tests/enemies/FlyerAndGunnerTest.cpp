@@ -26,6 +26,7 @@
 #include "player/Player.h"
 
 namespace game::test {
+namespace FlyerAndGunnerTestFile {
 namespace {
 
 template <class T>
@@ -391,4 +392,5 @@ TEST_F(WalkerTest, WallStopsItAndLadderTopsHoldItOnlyFromWellAbove) {
 }
 
 }  // namespace
+}  // namespace FlyerAndGunnerTestFile
 }  // namespace game::test

@@ -9,6 +9,7 @@
 #include "enemies/foes2/Foe147.h"
 
 namespace game::test {
+namespace FlyerLauncherTestFile {
 namespace {
 
 class FlyerLauncherTest : public FoeTest {
@@ -131,4 +132,5 @@ TEST_F(FlyerLauncherTest, TheLauncherFlashesUnderFireButNeverDiesAndTouchingItIs
 }
 
 }  // namespace
+}  // namespace FlyerLauncherTestFile
 }  // namespace game::test

@@ -15,6 +15,7 @@
 #include "level/KindNames.h"
 
 namespace game::test {
+namespace Foe152TestFile {
 namespace {
 
 using Foe152Test = FoeTest;
@@ -95,4 +96,5 @@ TEST_F(Foe152Test, ItDiesOnceWithTheBossGunnersFragments) {
 }
 
 }  // namespace
+}  // namespace Foe152TestFile
 }  // namespace game::test

@@ -23,6 +23,7 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
+namespace FoeGalleryRunTestFile {
 namespace {
 
 constexpr int kGalleryDoor = 40;
@@ -79,4 +80,5 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
 }
 
 }  // namespace
+}  // namespace FoeGalleryRunTestFile
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "shell/AssetNames.h"
 
 namespace game::test {
+namespace FoeGlowTestFile {
 namespace {
 
 const fw::Vector2 kFgAt(500.7f, 300.4f);
@@ -417,4 +418,5 @@ TEST_F(FoeGlowTest, OnlyFoesInsideTheWindowAroundTheCameraGlow) {
 }
 
 }  // namespace
+}  // namespace FoeGlowTestFile
 }  // namespace game::test

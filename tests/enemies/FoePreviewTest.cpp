@@ -28,6 +28,7 @@
 #include "fw/Texture2D.h"
 
 namespace game::test {
+namespace FoePreviewTestFile {
 namespace {
 
 const fw::Vector2 kFpAt(300.6f, 200.4f);     // the cursor point
@@ -161,4 +162,5 @@ TEST_F(FoeTest, PreviewsDrawEachKindAroundTheCursor) {
 }
 
 }  // namespace
+}  // namespace FoePreviewTestFile
 }  // namespace game::test

@@ -22,6 +22,7 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
+namespace FoundryRunTestFile {
 namespace {
 
 constexpr int kFoundryDoor = 61;
@@ -82,4 +83,5 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
 }
 
 }  // namespace
+}  // namespace FoundryRunTestFile
 }  // namespace game

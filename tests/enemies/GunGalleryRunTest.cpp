@@ -17,6 +17,7 @@
 #include "shell/MainGame.h"
 
 namespace game {
+namespace GunGalleryRunTestFile {
 namespace {
 
 constexpr int kGalleryDoor = 192;
@@ -77,4 +78,5 @@ TEST_F(GunGalleryRunTest, TheGunnersShowAndFireAndShotsBringThemDown) {
 }
 
 }  // namespace
+}  // namespace GunGalleryRunTestFile
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "level/CollisionValues.h"
 
 namespace game::test {
+namespace GunnerCarrierTestFile {
 namespace {
 
 constexpr int kFloorRow = 12;       // the floor's top at y 768
@@ -247,4 +248,5 @@ TEST_F(PodAndMortarTest, AMortarShotDownLetsItsRiderOutOnTheSideItFacesAndABlast
 }
 
 }  // namespace
+}  // namespace GunnerCarrierTestFile
 }  // namespace game::test

@@ -17,6 +17,7 @@
 #include "level/KindNames.h"
 
 namespace game::test {
+namespace HatcheryTestFile {
 namespace {
 
 using HatcheryTest = FoeTest;
@@ -293,4 +294,5 @@ TEST_F(HatcheryTest, ItLeavesOneBlueFleckAnUpdate) {
 }
 
 }  // namespace
+}  // namespace HatcheryTestFile
 }  // namespace game::test

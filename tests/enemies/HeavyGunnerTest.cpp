@@ -22,6 +22,7 @@
 #include "level/KindNames.h"
 
 namespace game::test {
+namespace HeavyGunnerTestFile {
 namespace {
 
 using HeavyGunnerTest = FoeTest;
@@ -385,4 +386,5 @@ TEST_F(HeavyGunnerTest, DrawTakesTheStateRowAndTheWhiteCopyWhileFlashing) {
 }
 
 }  // namespace
+}  // namespace HeavyGunnerTestFile
 }  // namespace game::test

@@ -25,6 +25,7 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
+namespace HiveDeepRunTestFile {
 namespace {
 
 constexpr int kHiveDoor = 44;
@@ -97,4 +98,5 @@ TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
 }
 
 }  // namespace
+}  // namespace HiveDeepRunTestFile
 }  // namespace game

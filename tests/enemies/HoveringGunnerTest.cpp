@@ -21,6 +21,7 @@
 #include "shell/ProgressRecord.h"
 
 namespace game::test {
+namespace HoveringGunnerTestFile {
 namespace {
 
 using HoveringGunnerTest = FoeTest;
@@ -381,4 +382,5 @@ TEST_F(HoveringGunnerTest, GlowDoublesTheFlashAndTheJetAndKeepsTheJetDarkInsideT
 }
 
 }  // namespace
+}  // namespace HoveringGunnerTestFile
 }  // namespace game::test

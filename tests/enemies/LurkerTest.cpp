@@ -8,6 +8,7 @@
 #include "level/EnemyCatalog.h"
 
 namespace game::test {
+namespace LurkerTestFile {
 namespace {
 
 class LurkerTest : public FoeTest {};
@@ -54,4 +55,5 @@ TEST_F(LurkerTest, ALevelFileCanPlaceItButTheEditorsListLeavesItOut) {
 }
 
 }  // namespace
+}  // namespace LurkerTestFile
 }  // namespace game::test

@@ -17,6 +17,7 @@
 #include "shell/CueNames.h"
 
 namespace game::test {
+namespace MountedTurretsTestFile {
 namespace {
 
 bool Played(const std::string& cue) {
@@ -280,4 +281,5 @@ TEST_F(MountedCannonTest, DiesOnceWithLootAndTheTurretsTenFragmentsButNoTint) {
 }
 
 }  // namespace
+}  // namespace MountedTurretsTestFile
 }  // namespace game::test

@@ -13,6 +13,7 @@
 #include "fw/SpriteBatch.h"
 
 namespace game::test {
+namespace NestAndShuttleTestFile {
 namespace {
 
 using SpawnerNestTest = FoeTest;
@@ -271,4 +272,5 @@ TEST_F(ShuttleTest, TheRotorHangsLowerWhileStoppedAndTheBodyTurnsFromThePlayer) 
 }
 
 }  // namespace
+}  // namespace NestAndShuttleTestFile
 }  // namespace game::test

@@ -13,6 +13,7 @@
 #include "objects/features/OneShotEffect.h"
 
 namespace game::test {
+namespace PopUpShooterTestFile {
 namespace {
 
 class PopUpShooterTest : public FoeTest {
@@ -153,4 +154,5 @@ TEST_F(PopUpShooterTest, ShotsHurtItInEveryStateAndItDiesOnceWithSevenFragments)
 }
 
 }  // namespace
+}  // namespace PopUpShooterTestFile
 }  // namespace game::test

@@ -16,6 +16,7 @@
 #include "player/Foe163Bomb.h"
 
 namespace game::test {
+namespace ReleasingGunnerTestFile {
 namespace {
 
 constexpr int kFloorRow = 12;       // the floor's top at y 768
@@ -308,4 +309,5 @@ TEST_F(ReleasingGunnerTest, AShieldGunnerInTheAirKeepsItsColumnAndTheBandPutsItB
 }
 
 }  // namespace
+}  // namespace ReleasingGunnerTestFile
 }  // namespace game::test

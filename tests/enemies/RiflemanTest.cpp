@@ -13,6 +13,7 @@
 #include "shell/CueNames.h"
 
 namespace game::test {
+namespace RiflemanTestFile {
 namespace {
 
 class RiflemanTest : public FoeTest {
@@ -252,4 +253,5 @@ TEST_F(RiflemanTest, DiesOnceWithElevenFragmentsTheFourthInWholeUnits) {
 }
 
 }  // namespace
+}  // namespace RiflemanTestFile
 }  // namespace game::test

@@ -13,6 +13,7 @@
 #include "level/CollisionValues.h"
 
 namespace game::test {
+namespace SegmentedFoeTestFile {
 namespace {
 
 // A shot of the player's weapons, as the segments see it.
@@ -235,4 +236,5 @@ TEST_F(SegmentedFoeTest, NeighbouringSegmentsShowConsecutiveFramesAndAClockOnIts
 }
 
 }  // namespace
+}  // namespace SegmentedFoeTestFile
 }  // namespace game::test

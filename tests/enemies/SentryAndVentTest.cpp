@@ -15,6 +15,7 @@
 #include "shell/LevelNames.h"
 
 namespace game::test {
+namespace SentryAndVentTestFile {
 namespace {
 
 constexpr int kSentryFloorRow = 12;       // the floor's top at y 768
@@ -285,4 +286,5 @@ TEST_F(SentryVentTest, AVentFarFromTheCameraFreezes) {
 }
 
 }  // namespace
+}  // namespace SentryAndVentTestFile
 }  // namespace game::test

@@ -9,6 +9,7 @@
 #include "enemies/foes1/ShieldWalker.h"
 
 namespace game::test {
+namespace ShieldWalkerTestFile {
 namespace {
 
 class ShieldWalkerTest : public FoeTest {
@@ -139,4 +140,5 @@ TEST_F(ShieldWalkerTest, DiesOnceWithLootBurstAndFiveFragments) {
 }
 
 }  // namespace
+}  // namespace ShieldWalkerTestFile
 }  // namespace game::test

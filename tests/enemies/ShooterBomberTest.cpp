@@ -16,6 +16,7 @@
 #include "player/Foe157Bomb.h"
 
 namespace game::test {
+namespace ShooterBomberTestFile {
 namespace {
 
 class DeflectorTest : public FoeTest {
@@ -241,4 +242,5 @@ TEST_F(BomberTest, ItsThreadReachesDownToItButNeverPastTheThreadSheet) {
 }
 
 }  // namespace
+}  // namespace ShooterBomberTestFile
 }  // namespace game::test

@@ -20,6 +20,7 @@
 #include "gameplay/EntityRenderer.h"
 
 namespace game::test {
+namespace SwarmDrawTestFile {
 namespace {
 
 class SwarmDrawTest : public FoeTest {
@@ -156,4 +157,5 @@ TEST_F(SwarmDrawTest, TheHopperAndTheHornetGlowAtHalfStrengthOnlyWithTheEffectLa
 }
 
 }  // namespace
+}  // namespace SwarmDrawTestFile
 }  // namespace game::test

@@ -14,6 +14,7 @@
 #include "shell/LevelNames.h"
 
 namespace game::test {
+namespace SwarmFoeTestFile {
 namespace {
 
 constexpr int kFloorRow = 12;              // the floor's top at y 768
@@ -314,4 +315,5 @@ TEST_F(HornetWakeTest, EveryHitCountsAndAnAreaHitKills) {
 }
 
 }  // namespace
+}  // namespace SwarmFoeTestFile
 }  // namespace game::test

@@ -20,6 +20,7 @@
 #include "shell/MainGame.h"
 
 namespace game {
+namespace SwarmNestRunTestFile {
 namespace {
 
 constexpr int kNestDoor = 164;
@@ -93,4 +94,5 @@ TEST_F(SwarmNestRunTest, TheNestsFoesShowAHornetWakesAndKilledCarriersLetTheirFo
 }
 
 }  // namespace
+}  // namespace SwarmNestRunTestFile
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "fw/SpriteBatch.h"
 
 namespace game::test {
+namespace SwivelCannonAndLobberTestFile {
 namespace {
 
 class SwivelCannonTest : public FoeTest {
@@ -219,4 +220,5 @@ TEST_F(ShellLobberTest, DiesOnceWithLootAndSixFragmentsTheFourthFlyingInWholeUni
 }
 
 }  // namespace
+}  // namespace SwivelCannonAndLobberTestFile
 }  // namespace game::test

@@ -22,6 +22,7 @@
 #include "shell/LevelNames.h"
 
 namespace game::test {
+namespace TurretDroneCrateTestFile {
 namespace {
 
 using TurretTest119 = FoeTest;
@@ -393,4 +394,5 @@ TEST_F(CrateTest, ChuteDropsACrateOnItsRhythmOnlyWhileThePlayerIsBelowAndNear) {
 }
 
 }  // namespace
+}  // namespace TurretDroneCrateTestFile
 }  // namespace game::test

@@ -14,6 +14,7 @@
 #include "fw/SpriteBatch.h"
 
 namespace game::test {
+namespace VolleyGunnerTestFile {
 namespace {
 
 class VolleyGunnerTest : public FoeTest {
@@ -191,4 +192,5 @@ TEST_F(VolleyGunnerTest, ContactHurtsByTwo) {
 }
 
 }  // namespace
+}  // namespace VolleyGunnerTestFile
 }  // namespace game::test

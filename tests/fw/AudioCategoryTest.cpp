@@ -9,6 +9,7 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 
+namespace AudioCategoryTestFile {
 namespace {
 
 // The mixer volume (0..128) of the one channel that plays.
@@ -69,3 +70,4 @@ TEST_F(AudioCategoryPlayTest, CategoryScalesPlayingCues) {
 }
 
 }  // namespace
+}  // namespace AudioCategoryTestFile

@@ -2,6 +2,7 @@
 #include "fw/AudioEngine.h"
 #include "fw/AudioTestSupport.h"
 
+namespace AudioEngineTestFile {
 namespace {
 
 class AudioEngineTest : public audiotest::AudioFixture {};
@@ -50,3 +51,4 @@ TEST_F(AudioEngineTest, OpensTheDeviceOrStaysSilent) {
 }
 
 }  // namespace
+}  // namespace AudioEngineTestFile

@@ -5,6 +5,7 @@
 
 using Bytes = std::vector<uint8_t>;
 
+namespace BinaryReaderTestFile {
 namespace {
 
 TEST(BinaryReaderTest, ReadsWhatTheWriterWrote) {
@@ -96,3 +97,4 @@ TEST(BinaryReaderTest, ReadsOverASpanOfALargerBuffer) {
 }
 
 }  // namespace
+}  // namespace BinaryReaderTestFile

@@ -4,6 +4,7 @@
 
 using Bytes = std::vector<uint8_t>;
 
+namespace BinaryWriterTestFile {
 namespace {
 
 TEST(BinaryWriterTest, IntegersAreLittleEndianTwosComplement) {
@@ -68,3 +69,4 @@ TEST(BinaryWriterTest, LargestLengthPrefixHasFiveGroups) {
 }
 
 }  // namespace
+}  // namespace BinaryWriterTestFile

@@ -11,6 +11,7 @@
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
 
+namespace ContentManagerTestFile {
 namespace {
 
 using fw::ContentManager;
@@ -127,3 +128,4 @@ TEST(ContentManager, TheGameCompositeEffectHasFivePassesThatCompile) {
 }
 
 }  // namespace
+}  // namespace ContentManagerTestFile

@@ -6,6 +6,7 @@
 
 using Bytes = std::vector<uint8_t>;
 
+namespace CryptoTestFile {
 namespace {
 
 Bytes FromHex(const std::string& hex) {
@@ -123,3 +124,4 @@ TEST(CryptoTest, TripleDesRoundTripsAndRejectsBadKeys) {
 }
 
 }  // namespace
+}  // namespace CryptoTestFile

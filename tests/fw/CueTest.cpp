@@ -5,6 +5,7 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 
+namespace CueTestFile {
 namespace {
 
 using audiotest::WaitFor;
@@ -175,3 +176,4 @@ TEST_F(CueTest, VolumeVariableAndUnknownVariables) {
 }
 
 }  // namespace
+}  // namespace CueTestFile

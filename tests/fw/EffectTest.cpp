@@ -7,6 +7,7 @@
 #include "fw/Effect.h"
 #include "fw/SpriteBatch.h"
 
+namespace EffectTestFile {
 namespace {
 
 using fw::Color;
@@ -157,3 +158,4 @@ TEST_F(EffectGl, APassThatDoesNotCompileDrawsPlainSpritesAndLogsOnce) {
 }
 
 }  // namespace
+}  // namespace EffectTestFile

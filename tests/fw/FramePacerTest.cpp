@@ -4,6 +4,7 @@
 #include "fw/FramePacer.h"
 #include "fw/GameTime.h"
 
+namespace FramePacerTestFile {
 namespace {
 
 constexpr int64_t Step = fw::TargetElapsedTime.Ticks() * 100;  // 1/60 s in nanoseconds
@@ -47,3 +48,4 @@ TEST(FramePacer, CatchUpIsBoundedAndTheRestSlips) {
 }
 
 }  // namespace
+}  // namespace FramePacerTestFile

@@ -4,6 +4,7 @@
 #include "fw/Input.h"
 
 namespace fw {
+namespace GameControllerTestFile {
 namespace {
 
 class GameControllerTest : public ::testing::Test {
@@ -121,4 +122,5 @@ TEST_F(GameControllerTest, NamesIncludeSdlNamesAndFriendlyOnes) {
 }
 
 }  // namespace
+}  // namespace GameControllerTestFile
 }  // namespace fw

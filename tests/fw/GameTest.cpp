@@ -18,6 +18,7 @@
 #include "fw/Texture2D.h"
 #include "fw/Window.h"
 
+namespace GameTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -262,3 +263,4 @@ TEST(Game, StartUsesTheDocumentsFolderOfTheOptions) {
 }
 
 }  // namespace
+}  // namespace GameTestFile

@@ -7,6 +7,7 @@
 #include "fw/TouchPanel.h"
 
 namespace fw {
+namespace GestureRecognizerTestFile {
 namespace {
 
 // What the game enables at start-up: every gesture but DoubleTap and Flick.
@@ -265,4 +266,5 @@ TEST_F(GestureTest, GesturesNobodyReadsExpire) {
 }
 
 }  // namespace
+}  // namespace GestureRecognizerTestFile
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include "fw/GraphicsDevice.h"
 #include "fw/SpriteBatch.h"
 
+namespace GraphicsDeviceTestFile {
 namespace {
 
 using fw::Color;
@@ -149,3 +150,4 @@ TEST(GraphicsDevice, ResizedBackBufferKeepsItsSizeWhateverTheWindow) {
 }
 
 }  // namespace
+}  // namespace GraphicsDeviceTestFile

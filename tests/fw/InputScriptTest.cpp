@@ -12,6 +12,7 @@
 #include "fw/TouchPanel.h"
 
 namespace fw {
+namespace InputScriptTestFile {
 namespace {
 
 class InputScriptTest : public ::testing::Test {
@@ -180,4 +181,5 @@ TEST_F(InputScriptTest, LoadsFilesAndReportsUnreadableOnes) {
 }
 
 }  // namespace
+}  // namespace InputScriptTestFile
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include "fw/Keyboard.h"
 
 namespace fw {
+namespace KeyboardTestFile {
 namespace {
 
 class KeyboardTest : public ::testing::Test {
@@ -87,4 +88,5 @@ TEST_F(KeyboardTest, ReleaseAllLetsGoOfHeldKeys) {
 }
 
 }  // namespace
+}  // namespace KeyboardTestFile
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include "fw/Keys.h"
 
 namespace fw {
+namespace KeysTestFile {
 namespace {
 
 TEST(KeysTest, NamesMatchCodes) {
@@ -59,4 +60,5 @@ TEST(KeysTest, UnknownTextGivesNothing) {
 }
 
 }  // namespace
+}  // namespace KeysTestFile
 }  // namespace fw

@@ -4,6 +4,7 @@
 
 #include "fw/Math.h"
 
+namespace MathTestFile {
 namespace {
 
 using fw::Color;
@@ -168,3 +169,4 @@ TEST(Vector2Test, NormalizeKeepsZeroAndUnitLengths) {
 }
 
 }  // namespace
+}  // namespace MathTestFile

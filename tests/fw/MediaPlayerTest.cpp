@@ -4,6 +4,7 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 
+namespace MediaPlayerTestFile {
 namespace {
 
 using audiotest::WaitFor;
@@ -146,3 +147,4 @@ TEST_F(MediaPlayerTest, ShutdownStopsTheMusic) {
 }
 
 }  // namespace
+}  // namespace MediaPlayerTestFile

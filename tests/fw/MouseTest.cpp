@@ -4,6 +4,7 @@
 #include "fw/Mouse.h"
 
 namespace fw {
+namespace MouseTestFile {
 namespace {
 
 class MouseTest : public ::testing::Test {
@@ -45,4 +46,5 @@ TEST_F(MouseTest, UnknownButtonNumbersAreIgnored) {
 }
 
 }  // namespace
+}  // namespace MouseTestFile
 }  // namespace fw

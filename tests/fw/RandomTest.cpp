@@ -7,6 +7,7 @@
 
 #include "fw/Random.h"
 
+namespace RandomTestFile {
 namespace {
 
 // The sequences of the classic subtractive generator; a change here changes every seeded run.
@@ -155,3 +156,4 @@ TEST(RandomTest, SharedAcrossThreadsLosesNoDraw) {
 }
 
 }  // namespace
+}  // namespace RandomTestFile

@@ -4,6 +4,7 @@
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 
+namespace RenderTarget2DTestFile {
 namespace {
 
 using fw::Color;
@@ -66,3 +67,4 @@ TEST(RenderTarget2D, DestroyingTheCurrentTargetFallsBackToTheBackBuffer) {
 }
 
 }  // namespace
+}  // namespace RenderTarget2DTestFile

@@ -2,6 +2,7 @@
 
 #include "fw/RunOptions.h"
 
+namespace RunOptionsTestFile {
 namespace {
 
 fw::ParseResult Parse(std::vector<std::string> args) {
@@ -48,3 +49,4 @@ TEST(RunOptions, BadOptionsNameTheProblem) {
 }
 
 }  // namespace
+}  // namespace RunOptionsTestFile

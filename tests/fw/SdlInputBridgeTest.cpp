@@ -8,6 +8,7 @@
 #include "fw/TouchPanel.h"
 
 namespace fw {
+namespace SdlInputBridgeTestFile {
 namespace {
 
 class SdlInputBridgeTest : public ::testing::Test {
@@ -185,4 +186,5 @@ TEST_F(SdlInputBridgeTest, ControllerSubsystemStartsAndStopsWithoutDevices) {
 }
 
 }  // namespace
+}  // namespace SdlInputBridgeTestFile
 }  // namespace fw

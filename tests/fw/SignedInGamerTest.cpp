@@ -5,6 +5,7 @@
 #include "fw/AudioTestSupport.h"  // for its log capture
 #include "fw/SignedInGamer.h"
 
+namespace SignedInGamerTestFile {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -142,3 +143,4 @@ TEST(SignedInGamerPathTest, DefaultFileIsInTheDocumentsFolder) {
 }
 
 }  // namespace
+}  // namespace SignedInGamerTestFile

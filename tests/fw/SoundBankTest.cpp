@@ -5,6 +5,7 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 
+namespace SoundBankTestFile {
 namespace {
 
 class SoundBankTest : public audiotest::AudioFixture {};
@@ -161,3 +162,4 @@ TEST_F(SoundBankTest, PlayingFromManyThreadsIsSafe) {
 }
 
 }  // namespace
+}  // namespace SoundBankTestFile

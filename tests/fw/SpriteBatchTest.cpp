@@ -8,6 +8,7 @@
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 
+namespace SpriteBatchTestFile {
 namespace {
 
 using fw::BlendState;
@@ -615,3 +616,4 @@ TEST_F(SpriteBatchGl, TexturesTakingTurnsShareCallsWhereNothingOverlaps) {
 }
 
 }  // namespace
+}  // namespace SpriteBatchTestFile

@@ -5,6 +5,7 @@
 #include "GlTestEnvironment.h"
 #include "fw/SpriteFont.h"
 
+namespace SpriteFontTestFile {
 namespace {
 
 std::shared_ptr<fw::SpriteFont> Sans(int size, float spacing = 0.0f) {
@@ -72,3 +73,4 @@ TEST(SpriteFont, MissingOrBadDescriptionFallsBackWithALogLine) {
 }
 
 }  // namespace
+}  // namespace SpriteFontTestFile

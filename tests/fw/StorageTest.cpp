@@ -17,6 +17,7 @@
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
+namespace StorageTestFile {
 namespace {
 
 class StorageTest : public ::testing::Test {
@@ -341,3 +342,4 @@ TEST(StorageFolderTest, EnsureDocumentsFolderCreatesNestedFolders) {
 }
 
 }  // namespace
+}  // namespace StorageTestFile

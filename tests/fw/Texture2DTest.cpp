@@ -10,6 +10,7 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 
+namespace Texture2DTestFile {
 namespace {
 
 using fw::Color;
@@ -286,3 +287,4 @@ TEST(Texture2D, VisibleBoundsAreTheTexelsThatAreNotTransparentBlack) {
 }
 
 }  // namespace
+}  // namespace Texture2DTestFile

@@ -4,6 +4,7 @@
 #include "fw/TouchPanel.h"
 
 namespace fw {
+namespace TouchPanelTestFile {
 namespace {
 
 class TouchPanelTest : public ::testing::Test {
@@ -127,4 +128,5 @@ TEST_F(TouchPanelTest, ReleaseAllLiftsEveryFinger) {
 }
 
 }  // namespace
+}  // namespace TouchPanelTestFile
 }  // namespace fw

@@ -7,6 +7,7 @@
 #include "fw/VirtualGamepad.h"
 
 namespace fw {
+namespace VirtualGamepadTestFile {
 namespace {
 
 ButtonDefinition Def(Buttons button, Vector2 position, int w, int h, bool enabled = true) {
@@ -229,4 +230,5 @@ TEST_F(VirtualGamepadTest, DrawPutsTheKnobWhereTheFingerHoldsIt) {
 }
 
 }  // namespace
+}  // namespace VirtualGamepadTestFile
 }  // namespace fw

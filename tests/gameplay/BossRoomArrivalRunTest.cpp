@@ -10,6 +10,7 @@
 #include "dialogue/DialogueBoxAlt.h"
 
 namespace game {
+namespace BossRoomArrivalRunTestFile {
 namespace {
 
 class BossRoomArrivalRunTest : public test::InProcessRun {
@@ -48,4 +49,5 @@ TEST_F(BossRoomArrivalRunTest, ThePlayerMovesAfterArrivingInABossRoom) {
 }
 
 }  // namespace
+}  // namespace BossRoomArrivalRunTestFile
 }  // namespace game

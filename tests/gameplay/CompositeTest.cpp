@@ -6,6 +6,7 @@
 
 #include "gameplay/GameplayScreen.h"
 
+namespace CompositeTestFile {
 namespace {
 
 using game::GameplayScreen;
@@ -78,3 +79,4 @@ TEST(CompositeGlowTest, GlowTilesCoverEveryGlowPixelOnceAndNothingFarFromOne) {
 }
 
 }  // namespace
+}  // namespace CompositeTestFile

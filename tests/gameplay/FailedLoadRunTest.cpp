@@ -10,6 +10,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace FailedLoadRunTestFile {
 namespace {
 
 constexpr const char* kMissingRoom = "no_such_room.tmx";
@@ -63,4 +64,5 @@ TEST_F(FailedLoadRunTest, ADoorOrAWarpToAMissingLevelLeavesThePlayerWhereHeWas) 
 }
 
 }  // namespace
+}  // namespace FailedLoadRunTestFile
 }  // namespace game

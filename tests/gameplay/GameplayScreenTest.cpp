@@ -78,6 +78,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace GameplayScreenTestFile {
 namespace {
 
 std::vector<std::string> trace;
@@ -1198,4 +1199,5 @@ TEST(GameplayScreenInstanceTest, TheFirstOwnerStays) {
 }
 
 }  // namespace
+}  // namespace GameplayScreenTestFile
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "gameplay/LiveList.h"
 
+namespace LiveListTestFile {
 namespace {
 
 struct Entry {
@@ -103,3 +104,4 @@ TEST(LiveListTest, ManyDeadAreRemovedInOneSweep) {
 }
 
 }  // namespace
+}  // namespace LiveListTestFile

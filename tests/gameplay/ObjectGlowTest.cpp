@@ -24,6 +24,7 @@
 #include "shell/MainGame.h"
 
 namespace game {
+namespace ObjectGlowTestFile {
 namespace {
 
 class ObjectGlowTest : public ::testing::Test {
@@ -234,4 +235,5 @@ TEST_F(ObjectGlowTest, ArenaLampsGlowOnTheNearColumnsAndTravelWithThem) {
 }
 
 }  // namespace
+}  // namespace ObjectGlowTestFile
 }  // namespace game

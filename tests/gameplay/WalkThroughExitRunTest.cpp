@@ -13,6 +13,7 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 
+namespace WalkThroughExitRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,3 +55,4 @@ TEST(WalkThroughExitRunTest, NewGameWalksAndJumpsThroughTheDoorIntoTheGrotto) {
 }
 
 }  // namespace
+}  // namespace WalkThroughExitRunTestFile

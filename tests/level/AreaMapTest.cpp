@@ -10,6 +10,7 @@
 #include "shell/TextureRegistry.h"
 
 namespace game {
+namespace AreaMapTestFile {
 namespace {
 
 // Nine tilesets and a label group come before the room group, as in the content's file.
@@ -138,4 +139,5 @@ TEST_F(AreaMapTest, RevealAndBlinkPasses) {
 }
 
 }  // namespace
+}  // namespace AreaMapTestFile
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "shell/LevelNames.h"
 
 namespace game {
+namespace ContentLevelsTestFile {
 namespace {
 
 std::vector<std::string> ContentLevelNames() {
@@ -98,4 +99,5 @@ TEST(ContentLevelsTest, TheTitleAndStartLevelsExist) {
 }
 
 }  // namespace
+}  // namespace ContentLevelsTestFile
 }  // namespace game

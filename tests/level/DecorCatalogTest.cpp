@@ -6,6 +6,7 @@
 #include "level/LevelTestSupport.h"
 
 namespace game {
+namespace DecorCatalogTestFile {
 namespace {
 
 class DecorCatalogTest : public ::testing::Test {
@@ -61,4 +62,5 @@ TEST_F(DecorCatalogTest, TheEditorListRepeatsOneKind) {
 }
 
 }  // namespace
+}  // namespace DecorCatalogTestFile
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "level/LevelTestSupport.h"
 
 namespace game {
+namespace DecorReaderTestFile {
 namespace {
 
 using namespace key;
@@ -71,4 +72,5 @@ TEST_F(DecorReaderTest, TheSettingsObjectChoosesTheEffectPassMode) {
 }
 
 }  // namespace
+}  // namespace DecorReaderTestFile
 }  // namespace game

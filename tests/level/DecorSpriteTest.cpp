@@ -5,6 +5,7 @@
 #include "level/LevelTestSupport.h"
 
 namespace game {
+namespace DecorSpriteTestFile {
 namespace {
 
 const fw::GameTime kFrame{fw::TargetElapsedTime, {}, false};  // 16 whole milliseconds
@@ -98,4 +99,5 @@ TEST_F(DecorSpriteTest, AnimatedModeWrapsOrBounces) {
 }
 
 }  // namespace
+}  // namespace DecorSpriteTestFile
 }  // namespace game

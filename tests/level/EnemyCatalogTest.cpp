@@ -10,6 +10,7 @@
 #include "level/KindNames.h"
 
 namespace game {
+namespace EnemyCatalogTestFile {
 namespace {
 
 TEST(EnemyCatalogTest, EveryListedKindIsMadeWithItsOwnKindName) {
@@ -53,4 +54,5 @@ TEST(EnemyCatalogTest, ConstructorArgumentsOfTheCatalogue) {
 }
 
 }  // namespace
+}  // namespace EnemyCatalogTestFile
 }  // namespace game

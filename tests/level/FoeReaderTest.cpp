@@ -12,6 +12,7 @@
 #include "level/LevelTestSupport.h"
 
 namespace game {
+namespace FoeReaderTestFile {
 namespace {
 
 using namespace key;
@@ -114,4 +115,5 @@ TEST_F(FoeReaderTest, AShuttlesStepLimitBelowZeroIsTakenAsZeroWithOneLine) {
 }
 
 }  // namespace
+}  // namespace FoeReaderTestFile
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "shell/LevelNames.h"
 
 namespace game {
+namespace LevelEntryTestFile {
 namespace {
 
 // A 20 x 12 room with its start cell at column 3, row 5, i.e. (192, 320).
@@ -214,4 +215,5 @@ TEST(LevelEntryTest, StoryVariantsSwapOnlyAtTheirProgress) {
 }
 
 }  // namespace
+}  // namespace LevelEntryTestFile
 }  // namespace game

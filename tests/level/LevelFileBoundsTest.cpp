@@ -29,6 +29,7 @@
 #include "shell/LevelNames.h"
 
 namespace game {
+namespace LevelFileBoundsTestFile {
 namespace {
 
 using namespace key;
@@ -240,4 +241,5 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
 }
 
 }  // namespace
+}  // namespace LevelFileBoundsTestFile
 }  // namespace game

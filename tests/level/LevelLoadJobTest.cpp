@@ -57,6 +57,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace LevelLoadJobTestFile {
 namespace {
 
 // A content folder with one good level (start cell at column 4, row 6) and one malformed file.
@@ -569,9 +570,11 @@ TEST_F(LevelLoadJobTest, AFailedLoadFromTheTitlesLevelGoesBackToTheTitle) {
 }
 
 }  // namespace
+}  // namespace LevelLoadJobTestFile
 }  // namespace game
 
 namespace game {
+namespace LevelLoadJobTestFile {
 namespace {
 
 // Every door and exit of the demo world, followed through a real load of its target level: the
@@ -724,9 +727,11 @@ TEST_F(DemoWorldTest, AChangeFromOneDemoRoomToAnotherThroughTheTransitionStep) {
 }
 
 }  // namespace
+}  // namespace LevelLoadJobTestFile
 }  // namespace game
 
 namespace game {
+namespace LevelLoadJobTestFile {
 namespace {
 
 TEST_F(LevelLoadJobTest, TheScreenEffectFollowsTheRoomAndTheStory) {
@@ -748,4 +753,5 @@ TEST_F(LevelLoadJobTest, TheScreenEffectFollowsTheRoomAndTheStory) {
 }
 
 }  // namespace
+}  // namespace LevelLoadJobTestFile
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "shell/SongNames.h"
 
 namespace game {
+namespace LevelMusicTestFile {
 namespace {
 
 using namespace levelname;
@@ -49,4 +50,5 @@ TEST(LevelMusicTest, EveryAreaPartIsInItsOwnSongsName) {
 }
 
 }  // namespace
+}  // namespace LevelMusicTestFile
 }  // namespace game

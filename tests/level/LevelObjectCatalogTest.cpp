@@ -13,6 +13,7 @@
 #include "objects/structures/OscillatingPlatform.h"
 
 namespace game {
+namespace LevelObjectCatalogTestFile {
 namespace {
 
 TEST(LevelObjectCatalogTest, EveryListedKindIsMadeWithItsOwnKindName) {
@@ -68,4 +69,5 @@ TEST(LevelObjectCatalogTest, ConstructorArgumentsOfTheCatalogue) {
 }
 
 }  // namespace
+}  // namespace LevelObjectCatalogTestFile
 }  // namespace game

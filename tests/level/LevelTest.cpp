@@ -24,6 +24,7 @@
 #include "shell/Camera.h"
 
 namespace game {
+namespace LevelTestFile {
 namespace {
 
 using test::LevelFile;
@@ -481,4 +482,5 @@ TEST_F(LevelDrawTest, TheCollisionOverlayShowsOnlyForTheDeveloper) {
 }
 
 }  // namespace
+}  // namespace LevelTestFile
 }  // namespace game

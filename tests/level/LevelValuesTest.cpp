@@ -3,6 +3,7 @@
 #include "level/LevelValues.h"
 
 namespace game {
+namespace LevelValuesTestFile {
 namespace {
 
 using namespace levelvalue;
@@ -42,4 +43,5 @@ TEST(LevelValuesTest, BooleansBytesAndLists) {
 }
 
 }  // namespace
+}  // namespace LevelValuesTestFile
 }  // namespace game

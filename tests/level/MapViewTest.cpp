@@ -18,6 +18,7 @@
 #include "shell/TextNames.h"
 
 namespace game {
+namespace MapViewTestFile {
 namespace {
 
 const fw::Vector2 NoTap(-1.0f, -1.0f);
@@ -277,4 +278,5 @@ TEST_F(MapViewTest, DrawShowsTheViewedPartOfTheMapAtTheZoom) {
 }
 
 }  // namespace
+}  // namespace MapViewTestFile
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "level/SceneryPropCatalog.h"
 
 namespace game {
+namespace SceneryPropCatalogTestFile {
 namespace {
 
 class SceneryPropCatalogTest : public ::testing::Test {
@@ -95,4 +96,5 @@ TEST_F(SceneryPropCatalogTest, UnknownNamesGiveTheInvisibleDefaultProp) {
 }
 
 }  // namespace
+}  // namespace SceneryPropCatalogTestFile
 }  // namespace game

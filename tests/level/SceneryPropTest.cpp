@@ -9,6 +9,7 @@
 #include "shell/InputState.h"
 
 namespace game {
+namespace SceneryPropTestFile {
 namespace {
 
 const fw::GameTime kFrame{fw::TargetElapsedTime, {}, false};  // 16 whole milliseconds
@@ -213,4 +214,5 @@ TEST_F(SceneryPropTouchTest, APropThatIsNotSolidNeverMovesThePlayer) {
 }
 
 }  // namespace
+}  // namespace SceneryPropTestFile
 }  // namespace game

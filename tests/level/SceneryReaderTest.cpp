@@ -7,6 +7,7 @@
 #include "level/SceneryReader.h"
 
 namespace game {
+namespace SceneryReaderTestFile {
 namespace {
 
 using namespace key;
@@ -84,4 +85,5 @@ TEST_F(SceneryReaderTest, RandomStartFramesStayInsideTheFrameCountOfTheMoment) {
 }
 
 }  // namespace
+}  // namespace SceneryReaderTestFile
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "objects/features/TouchHazard.h"
 
 namespace game {
+namespace TileSpawnerTestFile {
 namespace {
 
 class TileSpawnerTest : public ::testing::Test {
@@ -263,4 +264,5 @@ TEST_F(TileSpawnerTest, TouchHazardMarkers) {
 }
 
 }  // namespace
+}  // namespace TileSpawnerTestFile
 }  // namespace game

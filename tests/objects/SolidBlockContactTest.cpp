@@ -5,6 +5,7 @@
 #include "objects/structures/ShatterBlock.h"
 
 namespace game {
+namespace SolidBlockContactTestFile {
 namespace {
 
 using test::ObjectTest;
@@ -114,4 +115,5 @@ TEST_F(SolidBlockTest, DeadBlockAndAbsentPlayerDoNothing) {
 }
 
 }  // namespace
+}  // namespace SolidBlockContactTestFile
 }  // namespace game

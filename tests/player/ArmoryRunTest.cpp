@@ -32,6 +32,7 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
+namespace ArmoryRunTestFile {
 namespace {
 
 // The armory's layout, as its room script draws it (cells of 64 units).
@@ -164,4 +165,5 @@ TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
 }
 
 }  // namespace
+}  // namespace ArmoryRunTestFile
 }  // namespace game

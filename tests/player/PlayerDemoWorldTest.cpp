@@ -18,6 +18,7 @@
 #include "shell/ProgressRecord.h"
 
 namespace game {
+namespace PlayerDemoWorldTestFile {
 namespace {
 
 class PlayerDemoWorldTest : public ::testing::Test {
@@ -95,4 +96,5 @@ TEST_F(PlayerDemoWorldTest, SpikePitKillsAndTheCheckpointReloadBringsHimBack) {
 }
 
 }  // namespace
+}  // namespace PlayerDemoWorldTestFile
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace PlayerFrameStatesTestFile {
 namespace {
 
 std::shared_ptr<fw::Cue> LoopingCue(const char* name) {
@@ -344,4 +345,5 @@ TEST_F(PlayerFrameStatesTest, ResetAbilitiesCancelsEveryRunningMoveAndNothingEls
 }
 
 }  // namespace
+}  // namespace PlayerFrameStatesTestFile
 }  // namespace game

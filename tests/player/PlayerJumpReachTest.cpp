@@ -20,6 +20,7 @@
 #include "shell/MainGame.h"
 
 namespace game {
+namespace PlayerJumpReachTestFile {
 namespace {
 
 constexpr fw::Keys Right = fw::Keys::Right;
@@ -166,4 +167,5 @@ TEST_F(PlayerJumpReachTest, TheMossyPlankLeadsOntoTheBlockFromAnyTakeoff) {
 }
 
 }  // namespace
+}  // namespace PlayerJumpReachTestFile
 }  // namespace game

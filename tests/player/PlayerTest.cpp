@@ -45,6 +45,7 @@ using game::MainGame;
 using game::Player;
 namespace collision = game::collision;
 
+namespace PlayerTestFile {
 namespace {
 
 constexpr Keys Left = Keys::Left;
@@ -569,12 +570,14 @@ TEST_F(PlayerTest, ScriptedPlayerDoesNotMove) {
 }
 
 }  // namespace
+}  // namespace PlayerTestFile
 
 // ---- Drawing --------------------------------------------------------------------------------------
 
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 
+namespace PlayerTestFile {
 namespace {
 
 class PlayerDrawTest : public PlayerTest {
@@ -744,9 +747,11 @@ TEST_F(PlayerDrawTest, OnlyFourOfSixAfterimagesShow) {
 }
 
 }  // namespace
+}  // namespace PlayerTestFile
 
 #include "player/PlayerBomb.h"
 
+namespace PlayerTestFile {
 namespace {
 
 TEST_F(PlayerTest, ThrowForwardDropAndLadderThrowUp) {
@@ -783,7 +788,9 @@ TEST_F(PlayerTest, ThrowForwardDropAndLadderThrowUp) {
 }
 
 }  // namespace
+}  // namespace PlayerTestFile
 
+namespace PlayerTestFile {
 namespace {
 
 TEST_F(PlayerTest, HazardHoldsThePlayerThenBringsHimBackAtTheCheckpoint) {
@@ -817,7 +824,9 @@ TEST_F(PlayerTest, WheelOpensWithTwoWeaponsOnly) {
 }
 
 }  // namespace
+}  // namespace PlayerTestFile
 
+namespace PlayerTestFile {
 namespace {
 
 TEST_F(PlayerTest, ArmTurnsFifteenDegreesPerFrameUnlessSwitchedOff) {
@@ -834,7 +843,9 @@ TEST_F(PlayerTest, ArmTurnsFifteenDegreesPerFrameUnlessSwitchedOff) {
 }
 
 }  // namespace
+}  // namespace PlayerTestFile
 
+namespace PlayerTestFile {
 namespace {
 
 TEST_F(PlayerDrawTest, DashStreakGrowsAsTheDashRuns) {
@@ -855,7 +866,9 @@ TEST_F(PlayerDrawTest, DashStreakGrowsAsTheDashRuns) {
 }
 
 }  // namespace
+}  // namespace PlayerTestFile
 
+namespace PlayerTestFile {
 namespace {
 
 TEST_F(PlayerTest, LandingDustAndJetExhaustBecomeParticles) {
@@ -1024,3 +1037,4 @@ TEST_F(PlayerTest, RespawnReadiesGeneratorsAndRemovesTheirDrones) {
 }
 
 }  // namespace
+}  // namespace PlayerTestFile

@@ -28,6 +28,7 @@
 #include "shell/LevelNames.h"
 
 namespace game {
+namespace ThrownObjectTestFile {
 namespace {
 
 using test::StandInFoe;
@@ -375,4 +376,5 @@ TEST_F(ThrownObjectTest, TheGateBossBombLandsOnOneWayTopsFromAboveAndPassesLadde
 }
 
 }  // namespace
+}  // namespace ThrownObjectTestFile
 }  // namespace game

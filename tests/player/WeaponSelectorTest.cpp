@@ -17,6 +17,7 @@ using fw::Keys;
 using game::InputState;
 using game::MainGame;
 
+namespace WeaponSelectorTestFile {
 namespace {
 
 class WeaponSelectorTest : public ::testing::Test {
@@ -102,3 +103,4 @@ TEST_F(WeaponSelectorTest, IconTable) {
 }
 
 }  // namespace
+}  // namespace WeaponSelectorTestFile

@@ -48,6 +48,7 @@
 #include "shell/InputState.h"
 
 namespace game {
+namespace WeaponTestFile {
 namespace {
 
 using fw::Keys;
@@ -1158,4 +1159,5 @@ TEST_F(WeaponTest, TheAutomaticGunEjectsOneCaseByKeyAndFacing) {
     player->WallRight = false;
 }
 }  // namespace
+}  // namespace WeaponTestFile
 }  // namespace game

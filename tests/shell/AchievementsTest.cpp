@@ -8,6 +8,7 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
+namespace AchievementsTestFile {
 namespace {
 
 using game::Achievements;
@@ -135,3 +136,4 @@ TEST(AchievementIdsTest, EveryAchievementHasItsOwnId) {
 }
 
 }  // namespace
+}  // namespace AchievementsTestFile

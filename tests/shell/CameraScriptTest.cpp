@@ -3,6 +3,7 @@
 #include "shell/Camera.h"
 #include "shell/CameraScript.h"
 
+namespace CameraScriptTestFile {
 namespace {
 
 fw::GameTime Frame(int ms) {
@@ -50,3 +51,4 @@ TEST(CameraScriptTest, ZeroZoomStillHoldsTheSmallestZoom) {
 }
 
 }  // namespace
+}  // namespace CameraScriptTestFile

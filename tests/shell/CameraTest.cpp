@@ -7,6 +7,7 @@
 #include "shell/Camera.h"
 #include "shell/VirtualResolution.h"
 
+namespace CameraTestFile {
 namespace {
 
 using game::Camera;
@@ -149,3 +150,4 @@ TEST(CameraTest, TransformPutsThePositionAtTheScreenCentre) {
 }
 
 }  // namespace
+}  // namespace CameraTestFile

@@ -4,6 +4,7 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
+namespace ClearRecordsTestFile {
 namespace {
 
 TEST(ClearRecordsTest, PlayTimePartsHaveTwoDigits) {
@@ -23,3 +24,4 @@ TEST(ClearRecordsTest, EveryCallAddsALine) {
 }
 
 }  // namespace
+}  // namespace ClearRecordsTestFile

@@ -15,6 +15,7 @@
 #include "shell/SlotSummary.h"
 
 namespace game {
+namespace ContinueRefusedRunTestFile {
 namespace {
 
 class ContinueRefusedRunTest : public test::InProcessRun {
@@ -73,4 +74,5 @@ TEST_F(ContinueRefusedRunTest, ASlotWhoseLevelIsMissingIsRefusedAtTheTitleAndKep
 }
 
 }  // namespace
+}  // namespace ContinueRefusedRunTestFile
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
+namespace DevStartScreenTestFile {
 namespace {
 
 using game::MainGame;
@@ -122,3 +123,4 @@ TEST_F(DeveloperTest, ControlLReloadsTheCurrentLevelAndNothingWithoutOne) {
 }
 
 }  // namespace
+}  // namespace DevStartScreenTestFile

@@ -18,6 +18,7 @@
 #include "shell/SaveNames.h"
 #include "shell/SettingsFile.h"
 
+namespace GameRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -173,3 +174,4 @@ TEST_F(GameRunTest, BadOptionIsRefusedWithUsage) {
 }
 
 }  // namespace
+}  // namespace GameRunTestFile

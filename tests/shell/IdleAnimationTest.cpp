@@ -3,6 +3,7 @@
 #include "fw/Random.h"
 #include "shell/IdleAnimation.h"
 
+namespace IdleAnimationTestFile {
 namespace {
 
 // Runs one animation of the given variant from its first frame to the still picture and counts
@@ -47,3 +48,4 @@ TEST(IdleAnimationTest, WaitsThenStartsAVariantFromTheGenerator) {
 }
 
 }  // namespace
+}  // namespace IdleAnimationTestFile

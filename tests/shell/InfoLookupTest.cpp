@@ -2,6 +2,7 @@
 
 #include "shell/InfoLookup.h"
 
+namespace InfoLookupTestFile {
 namespace {
 
 TEST(InfoLookupTest, KnownIdsHaveNamesOthersLeaveOutputsEmpty) {
@@ -23,3 +24,4 @@ TEST(InfoLookupTest, KnownIdsHaveNamesOthersLeaveOutputsEmpty) {
 }
 
 }  // namespace
+}  // namespace InfoLookupTestFile

@@ -10,6 +10,7 @@
 #include "shell/MainGame.h"
 #include "ui/PauseMenu.h"
 
+namespace InputStateTestFile {
 namespace {
 
 using fw::ButtonState;
@@ -355,3 +356,4 @@ TEST_F(InputStateTest, PadActiveFollowsKeysAndPadMovementBeyondTheDeadZone) {
 }
 
 }  // namespace
+}  // namespace InputStateTestFile

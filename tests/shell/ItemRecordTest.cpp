@@ -3,6 +3,7 @@
 #include "shell/ItemRecord.h"
 
 namespace game {
+namespace ItemRecordTestFile {
 namespace {
 
 TEST(ItemRecordTest, MatchesByLevelAndExactPositionNotByTag) {
@@ -28,4 +29,5 @@ TEST(ItemRecordTest, SwitchTagsParseWithoutRegardToCase) {
 }
 
 }  // namespace
+}  // namespace ItemRecordTestFile
 }  // namespace game

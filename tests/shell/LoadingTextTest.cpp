@@ -3,6 +3,7 @@
 #include "shell/LoadingText.h"
 #include "shell/TextNames.h"
 
+namespace LoadingTextTestFile {
 namespace {
 
 TEST(LoadingTextTest, StepsEveryTwentyFramesAndStartsOverAfter180) {
@@ -24,3 +25,4 @@ TEST(LoadingTextTest, StepsEveryTwentyFramesAndStartsOverAfter180) {
 }
 
 }  // namespace
+}  // namespace LoadingTextTestFile

@@ -16,6 +16,7 @@
 #include "shell/MainGame.h"
 
 namespace game {
+namespace LootDropsTestFile {
 namespace {
 
 TEST(LootDropsTest, HealthRowsByMissingHealth) {
@@ -235,4 +236,5 @@ TEST_F(DropLootTest, HealthChanceOfTheFirstRow) {
 }
 
 }  // namespace
+}  // namespace LootDropsTestFile
 }  // namespace game

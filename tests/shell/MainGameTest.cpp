@@ -35,6 +35,7 @@
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
 
+namespace MainGameTestFile {
 namespace {
 
 using game::MainGame;
@@ -581,3 +582,4 @@ TEST_F(PadTest, TimedHintHighlightsBackUntilTheMapOpensOrTwentySecondsPass) {
 }
 
 }  // namespace
+}  // namespace MainGameTestFile

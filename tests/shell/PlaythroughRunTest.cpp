@@ -24,6 +24,7 @@
 #include "objects/structures/TransportCapsule.h"
 
 namespace game {
+namespace PlaythroughRunTestFile {
 namespace {
 
 using test::PlaythroughStep;
@@ -328,4 +329,5 @@ TEST_F(PlaythroughRunTest, TheCrusherSaveIsTheSlotTheGatehouseChainEndsOn) {
 }
 
 }  // namespace
+}  // namespace PlaythroughRunTestFile
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "ui/PauseMenu.h"
 
 namespace game {
+namespace PlaythroughToTheCreditsRunTestFile {
 namespace {
 
 constexpr int kCreditsLastFight = 70;
@@ -276,4 +277,5 @@ TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
 }
 
 }  // namespace
+}  // namespace PlaythroughToTheCreditsRunTestFile
 }  // namespace game

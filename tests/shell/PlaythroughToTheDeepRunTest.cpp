@@ -13,6 +13,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace PlaythroughToTheDeepRunTestFile {
 namespace {
 
 // The places of this chain (its own names: the test files of a folder share unity batches).
@@ -250,4 +251,5 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
 }
 
 }  // namespace
+}  // namespace PlaythroughToTheDeepRunTestFile
 }  // namespace game

@@ -17,6 +17,7 @@
 #include "objects/structures/LevelExitZone.h"
 
 namespace game {
+namespace PlaythroughToTheGateBossRunTestFile {
 namespace {
 
 constexpr int kGateBossChainThrowItem = 19;
@@ -292,4 +293,5 @@ TEST_F(PlaythroughToTheGateBossRunTest, ThePreparedSaveBeforeTheGateBossIsWhereT
 }
 
 }  // namespace
+}  // namespace PlaythroughToTheGateBossRunTestFile
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "objects/structures/ScriptTrigger.h"
 
 namespace game {
+namespace PlaythroughToTheGatehouseRunTestFile {
 namespace {
 
 using test::PlaythroughStep;
@@ -149,4 +150,5 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
 }
 
 }  // namespace
+}  // namespace PlaythroughToTheGatehouseRunTestFile
 }  // namespace game

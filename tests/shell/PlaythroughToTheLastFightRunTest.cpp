@@ -9,6 +9,7 @@
 #include "objects/structures/LevelDoor.h"
 
 namespace game {
+namespace PlaythroughToTheLastFightRunTestFile {
 namespace {
 
 using test::PlaythroughStep;
@@ -214,4 +215,5 @@ TEST_F(PlaythroughToTheLastFightRunTest, ThePreparedSaveOfTheLastFightIsWhereThi
 }
 
 }  // namespace
+}  // namespace PlaythroughToTheLastFightRunTestFile
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "objects/structures/Checkpoint.h"
 
 namespace game {
+namespace PlaythroughToTheSentinelRunTestFile {
 namespace {
 
 using test::PlaythroughStep;
@@ -225,4 +226,5 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
 }
 
 }  // namespace
+}  // namespace PlaythroughToTheSentinelRunTestFile
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "shell/TextNames.h"
 
 namespace game {
+namespace ProgressRecordTestFile {
 namespace {
 
 TEST(ProgressRecordTest, NewRecordStartsWithTheSpecialWeaponAndTheFirstCheckpoint) {
@@ -112,4 +113,5 @@ TEST(ProgressRecordTest, SwitchStatesOfALevelAreReplacedTogether) {
 }
 
 }  // namespace
+}  // namespace ProgressRecordTestFile
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
+namespace SaveContinueRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,3 +144,4 @@ TEST_F(SaveContinueRunTest, AContinueAfterTheFlightPlaysASongOfOurs) {
 }
 
 }  // namespace
+}  // namespace SaveContinueRunTestFile

@@ -38,6 +38,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace SaveProgressTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -503,4 +504,5 @@ TEST_F(StartFromSlotTest, GoodPreparedFileBecomesSlot3AndStartsPlay) {
 }
 
 }  // namespace
+}  // namespace SaveProgressTestFile
 }  // namespace game

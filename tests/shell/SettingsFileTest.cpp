@@ -15,6 +15,7 @@
 #include "shell/SettingsFile.h"
 
 namespace game {
+namespace SettingsFileTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -259,4 +260,5 @@ TEST_F(SettingsFileTest, AChangedSettingIsWrittenAtTheNextFrameAndOnlyThen) {
 }
 
 }  // namespace
+}  // namespace SettingsFileTestFile
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "shell/SplashScreen.h"
 #include "shell/VirtualResolution.h"
 
+namespace SharedStateTestFile {
 namespace {
 
 using game::InputState;
@@ -56,3 +57,4 @@ TEST(SharedStateTest, TheSharedGeneratorRestartsFromTheSameSeed) {
 }
 
 }  // namespace
+}  // namespace SharedStateTestFile

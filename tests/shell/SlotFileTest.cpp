@@ -9,6 +9,7 @@
 #include "shell/SlotFile.h"
 
 namespace game {
+namespace SlotFileTestFile {
 namespace {
 
 const std::string kKey = "EmberfallSlots16";
@@ -386,4 +387,5 @@ TEST(SlotFileTest, LevelNamesFromASlotStayInTheLevelFolder) {
 }
 
 }  // namespace
+}  // namespace SlotFileTestFile
 }  // namespace game

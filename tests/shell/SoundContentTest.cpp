@@ -30,6 +30,7 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
+namespace SoundContentTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -266,4 +267,5 @@ TEST_F(ShellSoundTest, TheTitleMenuPlaysTheTitleSong) {
 }
 
 }  // namespace
+}  // namespace SoundContentTestFile
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "shell/MainGame.h"
 #include "shell/SplashScreen.h"
 
+namespace SplashScreenTestFile {
 namespace {
 
 using game::MainGame;
@@ -44,3 +45,4 @@ TEST(SplashScreenTest, FailedContentShowsTheMessageThenEndsTheGame) {
 }
 
 }  // namespace
+}  // namespace SplashScreenTestFile

@@ -2,6 +2,7 @@
 
 #include "shell/TextTable.h"
 
+namespace TextTableTestFile {
 namespace {
 
 TEST(TextTableTest, UnknownNumbersLeaveBothOutputsEmpty) {
@@ -41,3 +42,4 @@ TEST(TextTableTest, NamePiecesFollowTheSpriteSet) {
 }
 
 }  // namespace
+}  // namespace TextTableTestFile

@@ -6,6 +6,7 @@
 #include "fw/Texture2D.h"
 #include "shell/TextureRegistry.h"
 
+namespace TextureRegistryTestFile {
 namespace {
 
 TEST(TextureRegistryTest, NamesSharingAPathShareTheTexture) {
@@ -29,3 +30,4 @@ TEST(TextureRegistryTest, UnregisteredNameFallsBackToAVisiblePlaceholder) {
 }
 
 }  // namespace
+}  // namespace TextureRegistryTestFile

@@ -5,6 +5,7 @@
 
 #include "shell/VirtualResolution.h"
 
+namespace VirtualResolutionTestFile {
 namespace {
 
 using game::VirtualResolution;
@@ -94,3 +95,4 @@ TEST(VirtualResolutionMappingTest, MatrixIsRebuiltOncePerApply) {
 }
 
 }  // namespace
+}  // namespace VirtualResolutionTestFile

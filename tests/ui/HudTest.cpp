@@ -16,6 +16,7 @@
 #include "ui/UiTestSupport.h"
 
 namespace game {
+namespace HudTestFile {
 namespace {
 
 class HudTest : public test::UiTest {
@@ -477,4 +478,5 @@ TEST_F(HudTest, TheEndingShowsTheLogoOverItsColour) {
 }
 
 }  // namespace
+}  // namespace HudTestFile
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "ui/UiTestSupport.h"
 
 namespace game {
+namespace PauseMenuTestFile {
 namespace {
 
 class PauseMenuTest : public test::UiTest {
@@ -364,4 +365,5 @@ TEST_F(PauseMenuTest, AchievementsViewListsEveryAchievementByItsTexts) {
 }
 
 }  // namespace
+}  // namespace PauseMenuTestFile
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "shell/SaveFolder.h"
 #include "shell/SettingsFile.h"
 
+namespace TitleMenuRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -152,3 +153,4 @@ TEST(TitleMenuRunTest, ASettingChangedOnTheTitleOutlivesQuittingWithTheBackKey) 
 }
 
 }  // namespace
+}  // namespace TitleMenuRunTestFile

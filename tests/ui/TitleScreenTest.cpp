@@ -31,6 +31,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace TitleScreenTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -1077,4 +1078,5 @@ TEST_F(TitleScreenTest, TheBackdropDrawsItsCellsInLayerOrder) {
     }
 }
 }  // namespace
+}  // namespace TitleScreenTestFile
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "ui/ValuePanel.h"
 
 namespace game {
+namespace ValuePanelAndCreditsTestFile {
 namespace {
 
 class ValuePanelTest : public test::UiTest {
@@ -233,4 +234,5 @@ TEST_F(CreditsTest, DrawShowsTheOpeningFrameThenTheRoll) {
 }
 
 }  // namespace
+}  // namespace ValuePanelAndCreditsTestFile
 }  // namespace game

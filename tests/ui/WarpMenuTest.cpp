@@ -10,6 +10,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace WarpMenuTestFile {
 namespace {
 
 class WarpMenuTest : public test::UiTest {
@@ -188,4 +189,5 @@ TEST_F(WarpMenuTest, DrawShowsUnlockedIconsTheBlinkingHighlightAndTheLabel) {
 }
 
 }  // namespace
+}  // namespace WarpMenuTestFile
 }  // namespace game

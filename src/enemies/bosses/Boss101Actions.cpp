@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 
+#include "combat/EffectSupport.h"
 #include "combat/FoeShot24.h"
 #include "combat/FoeShot27.h"
 #include "combat/Particle.h"
@@ -22,62 +23,61 @@
 
 namespace game {
 
+namespace Boss101ActionsFile {
 namespace {
 
-constexpr float kB101StepMs = 160.0f;  // most actions' frame period
-constexpr float kB101WarpStepMs = 70.0f;
-constexpr float kB101SlamImpactMs = 200.0f;
-constexpr float kB101SlamHoldMs = 240.0f;
-constexpr int kB101HopLift = 1;  // the hop leaps on this frame
-constexpr float kB101HopSpeed = -6.0f;
-constexpr int kB101HopLast = 5;
-constexpr float kB101VanishRise = 32.0f;
-constexpr int kB101VanishFromHop = 11;
-constexpr int kB101VanishFromRing = 12;
-constexpr int kB101TargetFrame = 1;  // the vanish picks its target on this frame
-constexpr int kB101AppearLast = 12;
-constexpr float kB101SlamDrop = 64.0f;
-constexpr float kB101SlamSpeed = 8.0f;
-constexpr int kB101SlamFall = 3;  // held while it falls
-constexpr int kB101SlamImpact = 5;
-constexpr int kB101SlamLast = 7;
-constexpr float kB101TurnSpeed = 0.5f;
-constexpr int kB101WindUpLast = 6;
-constexpr int kB101FanFire = 3;
-constexpr int kB101FanLast = 6;
-constexpr float kB101FanSpeed = 7.0f;
-constexpr float kB101FanSpread = 3.0f;
-constexpr float kB101FanMuzzle = 16.0f;
-constexpr int kB101ArmFrame = 4;
-constexpr int kB101ArmLast = 6;
-constexpr int kB101RingFire = 3;
-constexpr int kB101RingLast = 5;
-constexpr int kB101RingShots = 6;
-constexpr float kB101RingSpeed = 6.0f;
-constexpr int kB101RingStopAfter = 6;  // the platforms stop in the cycle after this many
-constexpr int kB101RedFlashBelow = 10;
-const fw::Rectangle kB101SlamBox(-100, -24, 200, 56);  // from the truncated centre
-constexpr float kB101Shake = 10.0f;
-constexpr float kB101ShakeDecay = 0.96f;
+constexpr float kStepMs = 160.0f;  // most actions' frame period
+constexpr float kWarpStepMs = 70.0f;
+constexpr float kSlamImpactMs = 200.0f;
+constexpr float kSlamHoldMs = 240.0f;
+constexpr int kHopLift = 1;  // the hop leaps on this frame
+constexpr float kHopSpeed = -6.0f;
+constexpr int kHopLast = 5;
+constexpr float kVanishRise = 32.0f;
+constexpr int kVanishFromHop = 11;
+constexpr int kVanishFromRing = 12;
+constexpr int kTargetFrame = 1;  // the vanish picks its target on this frame
+constexpr int kAppearLast = 12;
+constexpr float kSlamDrop = 64.0f;
+constexpr float kSlamSpeed = 8.0f;
+constexpr int kSlamFall = 3;  // held while it falls
+constexpr int kSlamImpact = 5;
+constexpr int kSlamLast = 7;
+constexpr float kTurnSpeed = 0.5f;
+constexpr int kWindUpLast = 6;
+constexpr int kFanFire = 3;
+constexpr int kFanLast = 6;
+constexpr float kFanSpeed = 7.0f;
+constexpr float kFanSpread = 3.0f;
+constexpr float kFanMuzzle = 16.0f;
+constexpr int kArmFrame = 4;
+constexpr int kArmLast = 6;
+constexpr int kRingFire = 3;
+constexpr int kRingLast = 5;
+constexpr int kRingShots = 6;
+constexpr float kRingSpeed = 6.0f;
+constexpr int kRingStopAfter = 6;  // the platforms stop in the cycle after this many
+constexpr int kRedFlashBelow = 10;
+const fw::Rectangle kSlamBox(-100, -24, 200, 56);  // from the truncated centre
+constexpr float kShake = 10.0f;
+constexpr float kShakeDecay = 0.96f;
 // A player near a platform (this box above it) draws the boss there.
-const fw::Rectangle kB101NearPlatform(-64, -160, 300, 150);
-const fw::Vector2 kB101OverPlatform(96.0f, -128.0f);
-constexpr int kB101PlatformChoices = 6;
-constexpr int kB101ArmStrip = 16;
-constexpr float kB101GlitterDepth = 70.64559936523438f;
+const fw::Rectangle kNearPlatform(-64, -160, 300, 150);
+const fw::Vector2 kOverPlatform(96.0f, -128.0f);
+constexpr int kPlatformChoices = 6;
+constexpr int kArmStrip = 16;
+constexpr float kGlitterDepth = 70.64559936523438f;
 
-int kB101T(float v) { return static_cast<int>(v); }
-int kB101R(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
-
-void kB101Shot27(fw::Vector2 at, fw::Vector2 velocity) {
+void Shot27(fw::Vector2 at, fw::Vector2 velocity) {
     MainGame::Projectiles.push_back(std::make_shared<FoeShot27>(at, velocity));
 }
 
-fw::Rectangle kB101Strip(const RotatingPlatform& p) {
-    return {kB101T(p.Position.X), kB101T(p.Position.Y), kB101T(p.Size.X), kB101ArmStrip};
+fw::Rectangle Strip(const RotatingPlatform& p) {
+    return {fx::Trunc(p.Position.X), fx::Trunc(p.Position.Y), fx::Trunc(p.Size.X), kArmStrip};
 }
 
 }  // namespace
+}  // namespace Boss101ActionsFile
 
 bool Boss101::Tick(float periodMs) {
     if (FrameTimer <= periodMs) return false;
@@ -122,24 +122,25 @@ bool Boss101::Act(int action, const fw::GameTime&) {
 
 // It stops the platforms, leaps on its second step, and vanishes once the leap is done.
 void Boss101::Hop() {
-    if (!Tick(kB101StepMs)) return;
-    if (Frame == kB101HopLift) {
-        Velocity.Y = kB101HopSpeed;
+    using namespace Boss101ActionsFile;
+    if (!Tick(kStepMs)) return;
+    if (Frame == kHopLift) {
+        Velocity.Y = kHopSpeed;
         TurnPlatforms(0.0f);
     }
     Frame += 1;
-    if (Frame <= kB101HopLast) return;
+    if (Frame <= kHopLast) return;
     MainGame::PlaySound(cue::CueBoss101Vanish, Position);
     CurrentAction = static_cast<int>(Boss101Action::Vanish);
-    Position.Y -= kB101VanishRise;
-    Frame = kB101VanishFromHop;
+    Position.Y -= kVanishRise;
+    Frame = kVanishFromHop;
 }
 
 void Boss101::VanishStep() {
-    if (!Tick(kB101WarpStepMs)) return;
+    if (!Tick(Boss101ActionsFile::kWarpStepMs)) return;
     Frame -= 1;
     Glitter();
-    if (Frame == kB101TargetFrame) ChooseTarget();
+    if (Frame == Boss101ActionsFile::kTargetFrame) ChooseTarget();
     if (Frame != -1) return;
     MainGame::PlaySound(cue::CueBoss101Reappear, Position);
     Frame = 0;
@@ -157,6 +158,7 @@ void Boss101::ChooseTarget() {
 }
 
 void Boss101::ChoosePlatform() {
+    using namespace Boss101ActionsFile;
     Target = fw::Vector2(0.0f, 0.0f);
     Level* level = MainGame::CurrentLevel.get();
     Player* player = MainGame::PlayerInstance.get();
@@ -166,32 +168,32 @@ void Boss101::ChoosePlatform() {
         const fw::Rectangle r = player->Bounds();
         levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
             if (found) return;
-            const fw::Rectangle near(kB101T(p.Position.X) + kB101NearPlatform.X,
-                                     kB101T(p.Position.Y) + kB101NearPlatform.Y, kB101NearPlatform.Width,
-                                     kB101NearPlatform.Height);
+            const fw::Rectangle near(fx::Trunc(p.Position.X) + kNearPlatform.X,
+                                     fx::Trunc(p.Position.Y) + kNearPlatform.Y, kNearPlatform.Width,
+                                     kNearPlatform.Height);
             if (!near.Intersects(r)) return;
-            Target = p.Position + kB101OverPlatform;
+            Target = p.Position + kOverPlatform;
             found = true;
         });
     }
     if (Target != fw::Vector2(0.0f, 0.0f)) return;
-    int n = kB101R(0, kB101PlatformChoices);
+    int n = MainGame::SharedRandom.Next(0, kPlatformChoices);
     levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
         if (found) return;
         n -= 1;
         if (n >= 1) return;
-        Target = p.Position + kB101OverPlatform;
+        Target = p.Position + kOverPlatform;
         found = true;
     });
 }
 
 void Boss101::AppearStep() {
-    if (!Tick(kB101WarpStepMs)) return;
+    if (!Tick(Boss101ActionsFile::kWarpStepMs)) return;
     Frame += 1;
     Glitter();
-    if (Frame <= kB101AppearLast) return;
+    if (Frame <= Boss101ActionsFile::kAppearLast) return;
     AppearCounter -= 1;
-    if (AppearCounter < AttackPhaseFloor || kB101R(0, 10) <= 5)
+    if (AppearCounter < AttackPhaseFloor || MainGame::SharedRandom.Next(0, 10) <= 5)
         StartSlam();
     else
         StartRing();
@@ -200,9 +202,9 @@ void Boss101::AppearStep() {
 void Boss101::StartSlam() {
     MainGame::PlaySound(cue::CueBoss101Drop, Position);
     Frame = 0;
-    Velocity.Y = kB101SlamSpeed;
+    Velocity.Y = Boss101ActionsFile::kSlamSpeed;
     CurrentAction = static_cast<int>(Boss101Action::Slam);
-    Position.Y += kB101SlamDrop;
+    Position.Y += Boss101ActionsFile::kSlamDrop;
 }
 
 void Boss101::StartRing() {
@@ -210,61 +212,63 @@ void Boss101::StartRing() {
     CurrentAction = static_cast<int>(Boss101Action::Ring);
     MainGame::PlaySound(cue::CueBoss101RingWarn, Position);
     RepeatCount = 0;
-    TurnPlatforms(kB101TurnSpeed);
+    TurnPlatforms(Boss101ActionsFile::kTurnSpeed);
 }
 
 // It hangs two steps, falls holding frame 3 until something stops it (which shows frame 4), then
 // strikes the ground on frame 5.
 void Boss101::SlamStep() {
-    const float period = Frame <= 4 ? kB101StepMs : Frame == kB101SlamImpact ? kB101SlamImpactMs : kB101SlamHoldMs;
+    using namespace Boss101ActionsFile;
+    const float period = Frame <= 4 ? kStepMs : Frame == kSlamImpact ? kSlamImpactMs : kSlamHoldMs;
     if (!Tick(period)) return;
     Frame += 1;
-    if (Frame == 4) Frame = kB101SlamFall;
-    if (Frame == kB101SlamImpact) {
-        if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kB101Shake, kB101ShakeDecay);
-        const fw::Rectangle shock(kB101T(Position.X) + kB101SlamBox.X, kB101T(Position.Y) + kB101SlamBox.Y,
-                                  kB101SlamBox.Width, kB101SlamBox.Height);
+    if (Frame == 4) Frame = kSlamFall;
+    if (Frame == kSlamImpact) {
+        if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShake, kShakeDecay);
+        const fw::Rectangle shock(fx::Trunc(Position.X) + kSlamBox.X, fx::Trunc(Position.Y) + kSlamBox.Y,
+                                  kSlamBox.Width, kSlamBox.Height);
         Player* player = MainGame::PlayerInstance.get();
         if (player && shock.Intersects(player->Bounds())) player->TakeDamage(SlamDamage, 0, fw::Vector2(0.0f, 0.0f));
     }
-    if (Frame <= kB101SlamLast) return;
+    if (Frame <= kSlamLast) return;
     Frame = 0;
     if (AppearCounter < AttackPhaseFloor) {
         CurrentAction = static_cast<int>(Boss101Action::Hop);
         return;
     }
-    TurnPlatforms(kB101TurnSpeed);
+    TurnPlatforms(kTurnSpeed);
     const Player* player = MainGame::PlayerInstance.get();
     Facing = player && player->Position.X > Position.X ? 1 : -1;
     CurrentAction = static_cast<int>(Boss101Action::WindUp);
 }
 
 void Boss101::WindUpStep() {
-    if (!Tick(kB101StepMs)) return;
+    if (!Tick(Boss101ActionsFile::kStepMs)) return;
     Frame += 1;
-    if (Frame <= kB101WindUpLast) return;
+    if (Frame <= Boss101ActionsFile::kWindUpLast) return;
     CurrentAction = static_cast<int>(Boss101Action::FanForward);
     Frame = 0;
 }
 
 void Boss101::FanStep(Boss101Action fan) {
-    if (!Tick(kB101StepMs)) return;
+    using namespace Boss101ActionsFile;
+    if (!Tick(kStepMs)) return;
     Frame += 1;
-    if (Frame == kB101FanFire) {
+    if (Frame == kFanFire) {
         MainGame::PlaySound(cue::CueBoss101Volley, Position);
         const float f = static_cast<float>(Facing);
-        const float v = kB101FanSpeed;
-        const float s = kB101FanSpread;
+        const float v = kFanSpeed;
+        const float s = kFanSpread;
         if (fan == Boss101Action::FanForward) {
-            const fw::Vector2 at = Position + fw::Vector2(kB101FanMuzzle * f, -kB101FanMuzzle);
-            for (float vy : {0.0f, s, -s}) kB101Shot27(at, fw::Vector2(v * f, vy));
+            const fw::Vector2 at = Position + fw::Vector2(kFanMuzzle * f, -kFanMuzzle);
+            for (float vy : {0.0f, s, -s}) Shot27(at, fw::Vector2(v * f, vy));
         } else {
             const float dir = fan == Boss101Action::FanUp ? -1.0f : 1.0f;
-            const fw::Vector2 at = Position + fw::Vector2(0.0f, kB101FanMuzzle * dir);
-            for (float vx : {0.0f, -s, s}) kB101Shot27(at, fw::Vector2(vx, v * dir));
+            const fw::Vector2 at = Position + fw::Vector2(0.0f, kFanMuzzle * dir);
+            for (float vx : {0.0f, -s, s}) Shot27(at, fw::Vector2(vx, v * dir));
         }
     }
-    if (Frame <= kB101FanLast) return;
+    if (Frame <= kFanLast) return;
     Frame = 0;
     if (fan != Boss101Action::FanForward) {
         EndVolley();
@@ -292,17 +296,18 @@ void Boss101::EndVolley() {
 
 // The first platform under it (a box from its centre 64 right and down) gets the fuse.
 void Boss101::ArmStep() {
-    if (!Tick(kB101StepMs)) return;
+    using namespace Boss101ActionsFile;
+    if (!Tick(kStepMs)) return;
     Frame += 1;
-    if (Frame == kB101ArmFrame) {
+    if (Frame == kArmFrame) {
         if (Level* level = MainGame::CurrentLevel.get()) {
-            const fw::Rectangle under(kB101T(Position.X), kB101T(Position.Y), 2 * Half, 2 * Half);
+            const fw::Rectangle under(fx::Trunc(Position.X), fx::Trunc(Position.Y), 2 * Half, 2 * Half);
             auto armed = levelquery::FirstWhere<RotatingPlatform>(
-                *level, [&](const RotatingPlatform& p) { return kB101Strip(p).Intersects(under); });
+                *level, [&](const RotatingPlatform& p) { return Strip(p).Intersects(under); });
             if (armed) armed->ChargeTimer = FuseMs;
         }
     }
-    if (Frame <= kB101ArmLast) return;
+    if (Frame <= kArmLast) return;
     CurrentAction = static_cast<int>(Boss101Action::Rest);
     Frame = 0;
 }
@@ -319,41 +324,42 @@ void Boss101::RestStep() {
 // Eight cycles of six steps; rings of six orbs leave on the even cycles, every other ring turned by
 // 30 degrees; the red tint is renewed every cycle and the platforms stop in the last one.
 void Boss101::RingStep() {
-    if (!Tick(kB101StepMs)) return;
+    using namespace Boss101ActionsFile;
+    if (!Tick(kStepMs)) return;
     Frame += 1;
-    if (Frame == kB101RingFire) {
-        if (MainGame::TintCounter1 < kB101RedFlashBelow) MainGame::TintCounter1 = kB101R(30, 90);
+    if (Frame == kRingFire) {
+        if (MainGame::TintCounter1 < kRedFlashBelow) MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
         const bool turned = RepeatCount % 4 == 0;
         if (RepeatCount % 2 == 0) {
             MainGame::PlaySound(cue::CueBoss101Ring, Position);
             const float first = turned ? 30.0f : 0.0f;
-            for (int k = 0; k < kB101RingShots; ++k) {
+            for (int k = 0; k < kRingShots; ++k) {
                 const float a = (first + 60.0f * static_cast<float>(k)) * std::numbers::pi_v<float> / 180.0f;
-                auto shot = std::make_shared<FoeShot24>(Position, DirectionFromAngle(a) * kB101RingSpeed);
+                auto shot = std::make_shared<FoeShot24>(Position, DirectionFromAngle(a) * kRingSpeed);
                 shot->Trail = true;
                 MainGame::Projectiles.push_back(shot);
             }
         }
-    } else if (Frame > kB101RingLast) {
+    } else if (Frame > kRingLast) {
         RepeatCount += 1;
         if (RepeatCount < RingCycles) {
             Frame = 0;
         } else {
-            Frame = kB101VanishFromRing;
+            Frame = kVanishFromRing;
             CurrentAction = static_cast<int>(Boss101Action::Vanish);
         }
     }
-    if (Frame == kB101RingFire && RepeatCount > kB101RingStopAfter) TurnPlatforms(0.0f);
+    if (Frame == kRingFire && RepeatCount > kRingStopAfter) TurnPlatforms(0.0f);
 }
 
 void Boss101::Glitter() const {
-    const int rate = kB101R(4, 10);
-    const float ox = static_cast<float>(kB101R(-Half, Half));
-    const float oy = static_cast<float>(kB101R(-Half, Half));
-    const float alpha = static_cast<float>(kB101R(222, 255));
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f),
-                                                             1, 1, alpha, fw::Color::White(), 1,
-                                                             kind::KindParticleRisingFleck, kB101GlitterDepth, rate));
+    const int rate = MainGame::SharedRandom.Next(4, 10);
+    const float ox = static_cast<float>(MainGame::SharedRandom.Next(-Half, Half));
+    const float oy = static_cast<float>(MainGame::SharedRandom.Next(-Half, Half));
+    const float alpha = static_cast<float>(MainGame::SharedRandom.Next(222, 255));
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f), 1, 1, alpha, fw::Color::White(), 1,
+        kind::KindParticleRisingFleck, Boss101ActionsFile::kGlitterDepth, rate));
 }
 
 }  // namespace game

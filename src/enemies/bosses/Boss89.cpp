@@ -15,6 +15,7 @@
 
 namespace game {
 
+namespace Boss89File {
 namespace {
 
 // Entry 0 runs only after the table wraps; the fight opens with entry 1.
@@ -56,9 +57,8 @@ fw::Vector2 CrusherCameraPoint() {
     return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
-int CrusherR(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
-
 }  // namespace
+}  // namespace Boss89File
 
 const fw::Vector2 Boss89::DropPoint{1380.0f, -200.0f};
 
@@ -66,7 +66,7 @@ Boss89::Boss89(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindBoss89,
                                 {156.0f, 104.0f},
                                 DefaultHealth,
-                                std::vector<int>(CrusherTable, CrusherTable + TableLength),
+                                std::vector<int>(Boss89File::CrusherTable, Boss89File::CrusherTable + TableLength),
                                 Taunt}) {
     Facing = -1;
     Flip = fw::SpriteEffects::FlipHorizontally;
@@ -118,6 +118,7 @@ void Boss89::Update(const fw::GameTime& gameTime) {
 
 // Falling in, landing with a thud, then standing in its taunting pose, blinking.
 void Boss89::WaitForStart(int ms) {
+    using namespace Boss89File;
     if (OnGround && !WasOnGround) MainGame::PlaySound(cue::CueCrusherLand, Position);
     WasOnGround = OnGround;
     CurrentAction = Taunt;
@@ -129,7 +130,7 @@ void Boss89::WaitForStart(int ms) {
 }
 
 void Boss89::FaceTowardsPlayer() {
-    const Player* player = CrusherThePlayer();
+    const Player* player = Boss89File::CrusherThePlayer();
     Facing = player && player->Position.X > Position.X ? 1 : -1;
 }
 
@@ -142,6 +143,7 @@ void Boss89::OnActionStart(int action) {
 
 // The room shakes for the whole run; a crate falls over the player three times.
 void Boss89::StepCrateRun() {
+    using namespace Boss89File;
     if (CrateCountdown <= NoCrateRun) return;
     ShakeAmount = CrusherCrateShake;
     CrateCountdown -= 1;
@@ -154,6 +156,7 @@ void Boss89::StepCrateRun() {
 }
 
 void Boss89::StepMuzzleFlash(int ms) {
+    using namespace Boss89File;
     if (MuzzleFlashFrame < 0) return;
     MuzzleFlashTimer += static_cast<float>(ms);
     if (MuzzleFlashTimer <= CrusherMuzzleStepMs) return;
@@ -162,6 +165,7 @@ void Boss89::StepMuzzleFlash(int ms) {
 }
 
 void Boss89::FrictionAndGravity() {
+    using namespace Boss89File;
     if (Velocity.X > -CrusherFriction && Velocity.X < CrusherFriction)
         Velocity.X = 0.0f;
     else
@@ -175,6 +179,7 @@ void Boss89::FrictionAndGravity() {
 
 // Landing and ceilings against solid cells, on the narrow box of its lower body.
 void Boss89::VerticalPass() {
+    using namespace Boss89File;
     Position.Y += CrusherSink;
     Position.Y += Velocity.Y;
     OnGround = false;
@@ -200,6 +205,7 @@ void Boss89::VerticalPass() {
 }
 
 void Boss89::Land(const fw::Rectangle& box) {
+    using namespace Boss89File;
     OnGround = true;
     Velocity.Y = 0.0f;
     if (CurrentAction != Leap) return;
@@ -226,6 +232,7 @@ void Boss89::Land(const fw::Rectangle& box) {
 // Walls are solid cells, the bosses' wall cells and the sides of the grid; the arena's gates stop
 // it the same way.
 void Boss89::HorizontalPass() {
+    using namespace Boss89File;
     Position.X += Velocity.X;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -273,6 +280,7 @@ void Boss89::GatePass() {
 // Bounced back off the wall: a player caught between is hurt (harder against a wall on its right)
 // and the boss taunts; otherwise it lies stunned and the crates come down.
 void Boss89::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeSnap) {
+    using namespace Boss89File;
     Velocity.X = wallOnRight ? -CrusherWallBounce : CrusherWallBounce;
     const int pinned = wallOnRight ? CrusherPinnedRight : CrusherPinnedLeft;
     Frame = 0;
@@ -293,6 +301,7 @@ void Boss89::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeSnap) {
 }
 
 void Boss89::StepShake() {
+    using namespace Boss89File;
     if (ShakeAmount <= 0.0f) return;
     if (ShakeAmount > CrusherShakeLow && MainGame::CameraInstance)
         MainGame::CameraInstance->Shake(ShakeAmount, CrusherShakeDecay);
@@ -300,12 +309,12 @@ void Boss89::StepShake() {
 }
 
 void Boss89::Dust(fw::Vector2 at, int minVx, int maxVx) const {
-    const int width = CrusherR(1, 5);
-    const int height = CrusherR(1, 5);
-    const int g = CrusherR(100, 255);
-    const fw::Vector2 velocity(static_cast<float>(CrusherR(minVx, maxVx)), -1.0f);
-    const float alpha = static_cast<float>(CrusherR(100, 200));
-    const float depth = static_cast<float>(CrusherR(21, 75)) + 0.03f;
+    const int width = MainGame::SharedRandom.Next(1, 5);
+    const int height = MainGame::SharedRandom.Next(1, 5);
+    const int g = MainGame::SharedRandom.Next(100, 255);
+    const fw::Vector2 velocity(static_cast<float>(MainGame::SharedRandom.Next(minVx, maxVx)), -1.0f);
+    const float alpha = static_cast<float>(MainGame::SharedRandom.Next(100, 200));
+    const float depth = static_cast<float>(MainGame::SharedRandom.Next(21, 75)) + 0.03f;
     MainGame::Particles.push_back(std::make_shared<Particle>(
         at, velocity, width, height, alpha,
         fw::Color(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g), 255), 1,

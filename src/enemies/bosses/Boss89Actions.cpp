@@ -13,6 +13,7 @@
 
 namespace game {
 
+namespace Boss89ActionsFile {
 namespace {
 
 constexpr float CrusherALeapStepMs = 80.0f;
@@ -43,6 +44,7 @@ fw::Vector2 CrusherACameraPoint() {
 }
 
 }  // namespace
+}  // namespace Boss89ActionsFile
 
 bool Boss89::AnimStep(float periodMs) {
     if (AnimTimer <= periodMs) return false;
@@ -93,12 +95,12 @@ void Boss89::HealthRule(bool afterCharge) {
 
 void Boss89::Fire(fw::Vector2 muzzleOffset, fw::Vector2 shotOffset) {
     const float f = static_cast<float>(Facing);
-    MainGame::PlaySound(cue::CueCrusherShot, CrusherACameraPoint());
+    MainGame::PlaySound(cue::CueCrusherShot, Boss89ActionsFile::CrusherACameraPoint());
     MuzzleFlashFrame = 0;
     MuzzlePoint = Position + fw::Vector2(muzzleOffset.X * f, muzzleOffset.Y);
     MuzzleFlashFlip = Facing == 1 ? 1 : 0;
     auto shot = std::make_shared<FoeShot04>(Position + fw::Vector2(shotOffset.X * f, shotOffset.Y),
-                                            fw::Vector2(CrusherAShotSpeed * f, 0.0f));
+                                            fw::Vector2(Boss89ActionsFile::CrusherAShotSpeed * f, 0.0f));
     shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
     MainGame::Projectiles.push_back(shot);
 }
@@ -122,6 +124,7 @@ void Boss89::ActShoot() {
 
 // Two leaps at the player; the second landing leaves it stunned under a rain of crates.
 void Boss89::ActLeap() {
+    using namespace Boss89ActionsFile;
     Velocity.X = Velocity.X > 0.0f ? CrusherALeapDrift : -CrusherALeapDrift;
     if (!AnimStep(CrusherALeapStepMs)) return;
     Frame += 1;
@@ -148,6 +151,7 @@ void Boss89::ActLeap() {
 
 // Along the floor at the player; once past him the speed is no longer renewed and friction stops it.
 void Boss89::ActCharge() {
+    using namespace Boss89ActionsFile;
     if (Velocity.X == 0.0f) {
         HealthRule(true);
         CurrentAction = Shoot;
@@ -177,7 +181,7 @@ void Boss89::ActCharge() {
 }
 
 void Boss89::ActTaunt() {
-    if (AnimStep(CrusherATauntStepMs)) {
+    if (AnimStep(Boss89ActionsFile::CrusherATauntStepMs)) {
         if (Frame == 0 || Frame == 7 || Frame == 12) MainGame::PlaySound(cue::CueCrusherTaunt, Position);
         Frame += 1;
     }
@@ -189,7 +193,7 @@ void Boss89::ActTaunt() {
 
 // Twenty steps from its first frame: the last seven play twice.
 void Boss89::ActStunned() {
-    if (!AnimStep(CrusherAStunStepMs)) return;
+    if (!AnimStep(Boss89ActionsFile::CrusherAStunStepMs)) return;
     Frame += 1;
     if (Frame <= 12) return;
     RepeatCount += 1;
@@ -203,6 +207,7 @@ void Boss89::ActStunned() {
 }
 
 void Boss89::ActWindUp() {
+    using namespace Boss89ActionsFile;
     if (!AnimStep(CrusherAWindUpStepMs)) return;
     Frame += 1;
     if (Frame <= 15) return;
@@ -212,6 +217,7 @@ void Boss89::ActWindUp() {
 }
 
 void Boss89::TakeHit(Projectile& shot) {
+    using namespace Boss89ActionsFile;
     if (Health < 1 || ActionIndex == Waiting) return;
     if (CurrentAction == Stunned) {
         HitFlash = CrusherAHitFlashMsValue;
@@ -244,6 +250,7 @@ std::vector<BossFrame::DebrisPiece> Boss89::Wreck() const {
 std::vector<const char*> Boss89::BlastCues() const { return {cue::CueBossBurst, cue::CueCrusherBlast}; }
 
 void Boss89::Draw(fw::SpriteBatch& batch) {
+    using namespace Boss89ActionsFile;
     const fw::Color white = fw::Color::White();
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
@@ -271,10 +278,10 @@ void Boss89::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     const fw::Vector2 eye =
         Position + (Frame == 4 || Frame == 11 ? fw::Vector2(0.0f, 24.0f) : fw::Vector2(f * 4.0f, 24.0f));
     batch.Draw(LayerTexture1, eye, fw::Rectangle((s + 1) * 17, 0, 17, 23), fw::Color::White(), 0.0f,
-               fw::Vector2(8.0f, 11.0f), CrusherAScale, flip, 0.0f);
+               fw::Vector2(8.0f, 11.0f), Boss89ActionsFile::CrusherAScale, flip, 0.0f);
     if (s < 3)
         batch.Draw(LayerTexture2, MuzzlePoint + fw::Vector2(f * -92.0f, 48.0f), fw::Rectangle(s * 33, 0, 33, 91),
-                   fw::Color::White(), 0.0f, fw::Vector2(16.0f, 45.0f), CrusherAScale, flip, 0.0f);
+                   fw::Color::White(), 0.0f, fw::Vector2(16.0f, 45.0f), Boss89ActionsFile::CrusherAScale, flip, 0.0f);
 }
 
 }  // namespace game

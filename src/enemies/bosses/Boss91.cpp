@@ -20,50 +20,50 @@
 
 namespace game {
 
+namespace Boss91File {
 namespace {
 
-constexpr int kB91ArrivalScript = 691;
-constexpr int kB91DescentStep = 12;
-constexpr int kB91ArrivalIdleFrames = 250;
-constexpr float kB91WaitFrameMs = 80.0f;
-constexpr int kB91BodyFrameMs = 100;
-constexpr int kB91BeamRowMs = 100;
-constexpr int kB91TopHitFrameMs = 70;
-constexpr int kB91LastBodyFrame = 3;
-constexpr int kB91LastBeamRow = 5;
-constexpr int kB91LastTopHitFrame = 9;
-constexpr float kB91TopHitMargin = 90.0f;  // a shot this far above the centre comes from above
-constexpr float kB91TopHitFallSpeed = 5.0f;
-constexpr float kB91LowHealthShare = 0.33f;
-constexpr int kB91ShiftArenaPoke = 5;  // ms: the arena's table spawner steps almost at once
-constexpr int kB91SweepBeamMs = 4000;
-constexpr float kB91SweepStartAngles[Boss91::Pods] = {0.0f, 5.215044f, 4.1783185f, 1.0367256f, 2.0734513f, 3.1415927f};
-const fw::Vector2 kB91MinionsCentre(640.0f, 384.0f);
-constexpr float kB91WideAnchorX = 455.0f;  // anchors right of this wander widely at an action's start
-constexpr float kB91CentreAnchorX = 640.0f;
-constexpr int kB91DriftStartMs = 2000;
-constexpr float kB91SteerStep = 0.2f;
-constexpr float kB91MaxSpeedX = 4.0f;
-constexpr float kB91MaxSpeedY = 2.0f;
-constexpr float kB91SnapDistance = 2.0f;
-constexpr float kB91ReachedDistance = 8.0f;
-constexpr float kB91ExhaustDrop = 170.0f;
-constexpr int kB91ExhaustDepthSpread = 500;  // hundredths of a depth unit
+constexpr int kArrivalScript = 691;
+constexpr int kDescentStep = 12;
+constexpr int kArrivalIdleFrames = 250;
+constexpr float kWaitFrameMs = 80.0f;
+constexpr int kBodyFrameMs = 100;
+constexpr int kBeamRowMs = 100;
+constexpr int kTopHitFrameMs = 70;
+constexpr int kLastBodyFrame = 3;
+constexpr int kLastBeamRow = 5;
+constexpr int kLastTopHitFrame = 9;
+constexpr float kTopHitMargin = 90.0f;  // a shot this far above the centre comes from above
+constexpr float kTopHitFallSpeed = 5.0f;
+constexpr float kLowHealthShare = 0.33f;
+constexpr int kShiftArenaPoke = 5;  // ms: the arena's table spawner steps almost at once
+constexpr int kSweepBeamMs = 4000;
+constexpr float kSweepStartAngles[Boss91::Pods] = {0.0f, 5.215044f, 4.1783185f, 1.0367256f, 2.0734513f, 3.1415927f};
+const fw::Vector2 kMinionsCentre(640.0f, 384.0f);
+constexpr float kWideAnchorX = 455.0f;  // anchors right of this wander widely at an action's start
+constexpr float kCentreAnchorX = 640.0f;
+constexpr int kDriftStartMs = 2000;
+constexpr float kSteerStep = 0.2f;
+constexpr float kMaxSpeedX = 4.0f;
+constexpr float kMaxSpeedY = 2.0f;
+constexpr float kSnapDistance = 2.0f;
+constexpr float kReachedDistance = 8.0f;
+constexpr float kExhaustDrop = 170.0f;
+constexpr int kExhaustDepthSpread = 500;  // hundredths of a depth unit
 
-int kB91R(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
-
-fw::Vector2 kB91Jitter(int spreadX, int spreadY) {
-    const float x = static_cast<float>(kB91R(-spreadX, spreadX));
-    const float y = static_cast<float>(kB91R(-spreadY, spreadY));
+fw::Vector2 Jitter(int spreadX, int spreadY) {
+    const float x = static_cast<float>(MainGame::SharedRandom.Next(-spreadX, spreadX));
+    const float y = static_cast<float>(MainGame::SharedRandom.Next(-spreadY, spreadY));
     return {x, y};
 }
 
-void kB91CommandHatches(float open) {
+void CommandHatches(float open) {
     if (Level* level = MainGame::CurrentLevel.get())
         levelquery::ForEvery<SlidingMechanism>(*level, [open](SlidingMechanism& hatch) { hatch.Parameter.X = open; });
 }
 
 }  // namespace
+}  // namespace Boss91File
 
 const std::array<int, Boss91::Pods> Boss91::StartingPodFrames = {-1, -1, -1, -1, -1, -1};
 
@@ -98,7 +98,7 @@ Boss91::Boss91(fw::Vector2 position)
 }
 
 bool Boss91::LowHealth() const {
-    return static_cast<float>(Health) < static_cast<float>(MaxHealth) * kB91LowHealthShare;
+    return static_cast<float>(Health) < static_cast<float>(MaxHealth) * Boss91File::kLowHealthShare;
 }
 
 void Boss91::Update(const fw::GameTime& gameTime) {
@@ -133,32 +133,34 @@ void Boss91::StepFlash(int ms) {
 }
 
 void Boss91::Descend(int ms) {
+    using namespace Boss91File;
     CurrentAction = static_cast<int>(Boss91Action::Hover);
     FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > kB91WaitFrameMs) {
+    if (FrameTimer > kWaitFrameMs) {
         FrameTimer = 0.0f;
-        if (++Frame > kB91LastBodyFrame) Frame = 0;
+        if (++Frame > kLastBodyFrame) Frame = 0;
     }
     BodyFrameTimer += ms;
-    if (BodyFrameTimer > kB91BodyFrameMs) {
+    if (BodyFrameTimer > kBodyFrameMs) {
         BodyFrameTimer = 0;
-        if (++BodyFrame > kB91LastBodyFrame) BodyFrame = 0;
+        if (++BodyFrame > kLastBodyFrame) BodyFrame = 0;
     }
     if (Position.Y >= ArrivalY) return;
-    Position.Y += static_cast<float>(kB91DescentStep);
+    Position.Y += static_cast<float>(kDescentStep);
     if (Position.Y < ArrivalY) return;
     Position.Y = ArrivalY;
     Player* player = MainGame::PlayerInstance.get();
     if (player) player->ResetAbilities();
-    DialogueScripts::Run(kB91ArrivalScript, player ? player->Position : fw::Vector2());
+    DialogueScripts::Run(kArrivalScript, player ? player->Position : fw::Vector2());
     if (player) {
-        player->ActivityTimer = kB91ArrivalIdleFrames;
+        player->ActivityTimer = kArrivalIdleFrames;
         player->Facing = 1;
     }
 }
 
 void Boss91::RunSequencer() {
-    if (IsAction(Boss91Action::Minions)) kB91CommandHatches(0.0f);
+    using namespace Boss91File;
+    if (IsAction(Boss91Action::Minions)) CommandHatches(0.0f);
     AdvanceTable();
     if (!IsAction(Boss91Action::Sweep)) {
         if (const auto& cue = MainGame::BossLoopCue) cue->Pause();
@@ -168,12 +170,12 @@ void Boss91::RunSequencer() {
         StartSweepBeams();
     }
     if (IsAction(Boss91Action::Minions)) {
-        Target = kB91MinionsCentre + kB91Jitter(64, 64);
-        kB91CommandHatches(1.0f);
+        Target = kMinionsCentre + Jitter(64, 64);
+        CommandHatches(1.0f);
     }
     if (IsAction(Boss91Action::ShiftArena)) {
         if (Level* level = MainGame::CurrentLevel.get())
-            if (auto spawner = levelquery::First<TimedTableSpawner>(*level)) spawner->Countdown = kB91ShiftArenaPoke;
+            if (auto spawner = levelquery::First<TimedTableSpawner>(*level)) spawner->Countdown = kShiftArenaPoke;
         AdvanceTable();
         if (IsAction(Boss91Action::Sweep)) StartSweepBeams();
     }
@@ -201,33 +203,35 @@ void Boss91::AdvanceTable() {
 }
 
 void Boss91::PickActionTarget() {
-    Target = Anchor + (Anchor.X > kB91WideAnchorX ? kB91Jitter(256, 64) : kB91Jitter(64, 64));
+    using namespace Boss91File;
+    Target = Anchor + (Anchor.X > kWideAnchorX ? Jitter(256, 64) : Jitter(64, 64));
 }
 
 void Boss91::StartSweepBeams() {
     for (int k = 0; k < Pods; ++k) {
         BeamFrame[k] = 0;
-        BeamCountdown[k] = kB91SweepBeamMs;
-        BeamAngle[k] = kB91SweepStartAngles[k];
+        BeamCountdown[k] = Boss91File::kSweepBeamMs;
+        BeamAngle[k] = Boss91File::kSweepStartAngles[k];
     }
 }
 
 void Boss91::StepClocks(int ms) {
+    using namespace Boss91File;
     BodyFrameTimer += ms;
-    if (BodyFrameTimer > kB91BodyFrameMs) {
+    if (BodyFrameTimer > kBodyFrameMs) {
         BodyFrameTimer = 0;
-        if (++BodyFrame > kB91LastBodyFrame) BodyFrame = 0;
+        if (++BodyFrame > kLastBodyFrame) BodyFrame = 0;
     }
     BeamRowTimer += ms;
-    if (BeamRowTimer > kB91BeamRowMs) {
+    if (BeamRowTimer > kBeamRowMs) {
         BeamRowTimer = 0;
-        if (++BeamRow > kB91LastBeamRow) BeamRow = 0;
+        if (++BeamRow > kLastBeamRow) BeamRow = 0;
     }
     if (TopHitFrame >= 0) {
         TopHitTimer += ms;
-        if (TopHitTimer > kB91TopHitFrameMs) {
+        if (TopHitTimer > kTopHitFrameMs) {
             TopHitTimer = 0;
-            if (++TopHitFrame > kB91LastTopHitFrame) TopHitFrame = 0;
+            if (++TopHitFrame > kLastTopHitFrame) TopHitFrame = 0;
         }
     }
 }
@@ -238,40 +242,42 @@ void Boss91::StepDrift(int ms) {
         return;
     }
     DriftClock += static_cast<float>(ms);
-    if (DriftClock <= static_cast<float>(kB91DriftStartMs)) return;
-    DriftFrames = kB91R(60, 100);
-    const float x = static_cast<float>(kB91R(-96, 96)) / 100.0f;
-    const float y = static_cast<float>(kB91R(-96, 96)) / 100.0f;
+    if (DriftClock <= static_cast<float>(Boss91File::kDriftStartMs)) return;
+    DriftFrames = MainGame::SharedRandom.Next(60, 100);
+    const float x = static_cast<float>(MainGame::SharedRandom.Next(-96, 96)) / 100.0f;
+    const float y = static_cast<float>(MainGame::SharedRandom.Next(-96, 96)) / 100.0f;
     Drift = fw::Vector2(x, y);
 }
 
 void Boss91::EmitExhaust() {
-    const int rate = kB91R(4, 10);
-    const float x = Position.X + static_cast<float>(kB91R(-56, 56));
+    const int rate = MainGame::SharedRandom.Next(4, 10);
+    const float x = Position.X + static_cast<float>(MainGame::SharedRandom.Next(-56, 56));
     const float fall = 2.5f + static_cast<float>(MainGame::SharedRandom.NextDouble() * 2.0);
-    const float fade = static_cast<float>(kB91R(150, 240));
-    const float depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(kB91ExhaustDepthSpread)) / 100.0f;
-    MainGame::Particles.push_back(
-        std::make_shared<Particle>(fw::Vector2(x, Position.Y + kB91ExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y),
-                                   1, 1, fade, fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
+    const float fade = static_cast<float>(MainGame::SharedRandom.Next(150, 240));
+    const float depth =
+        Depth - static_cast<float>(MainGame::SharedRandom.Next(Boss91File::kExhaustDepthSpread)) / 100.0f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        fw::Vector2(x, Position.Y + Boss91File::kExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y), 1, 1, fade,
+        fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
 }
 
 void Boss91::Steer() {
+    using namespace Boss91File;
     fw::Vector2& v = Velocity;
-    if (Target.X > Position.X && v.X < kB91MaxSpeedX) v.X += kB91SteerStep;
-    if (Target.X < Position.X && v.X > -kB91MaxSpeedX) v.X -= kB91SteerStep;
-    if (Target.Y > Position.Y && v.Y < kB91MaxSpeedY) v.Y += kB91SteerStep;
-    if (Target.Y < Position.Y && v.Y > -kB91MaxSpeedY) v.Y -= kB91SteerStep;
-    if (Target.X - kB91SnapDistance < Position.X && Position.X < Target.X + kB91SnapDistance) {
+    if (Target.X > Position.X && v.X < kMaxSpeedX) v.X += kSteerStep;
+    if (Target.X < Position.X && v.X > -kMaxSpeedX) v.X -= kSteerStep;
+    if (Target.Y > Position.Y && v.Y < kMaxSpeedY) v.Y += kSteerStep;
+    if (Target.Y < Position.Y && v.Y > -kMaxSpeedY) v.Y -= kSteerStep;
+    if (Target.X - kSnapDistance < Position.X && Position.X < Target.X + kSnapDistance) {
         Target.X = Position.X;
         v.X = 0.0f;
     }
-    if (Target.Y - kB91SnapDistance < Position.Y && Position.Y < Target.Y + kB91SnapDistance) {
+    if (Target.Y - kSnapDistance < Position.Y && Position.Y < Target.Y + kSnapDistance) {
         Target.Y = Position.Y;
         v.Y = 0.0f;
     }
-    const bool reachedX = Target.X - kB91ReachedDistance < Position.X && Position.X < Target.X + kB91ReachedDistance;
-    const bool reachedY = Target.Y - kB91ReachedDistance < Position.Y && Position.Y < Target.Y + kB91ReachedDistance;
+    const bool reachedX = Target.X - kReachedDistance < Position.X && Position.X < Target.X + kReachedDistance;
+    const bool reachedY = Target.Y - kReachedDistance < Position.Y && Position.Y < Target.Y + kReachedDistance;
     if (reachedX && reachedY) PickWanderTarget();
     // The sweep and the volley hold the boss in place; its velocity still follows the target.
     if (IsAction(Boss91Action::Sweep) || IsAction(Boss91Action::BeamVolley)) return;
@@ -280,17 +286,19 @@ void Boss91::Steer() {
 }
 
 void Boss91::PickWanderTarget() {
+    using namespace Boss91File;
     if (IsAction(Boss91Action::Minions))
-        Target = kB91MinionsCentre + kB91Jitter(64, 64);
-    else if (Anchor.X != kB91CentreAnchorX)
-        Target = Anchor + kB91Jitter(32, 64);
+        Target = kMinionsCentre + Jitter(64, 64);
+    else if (Anchor.X != kCentreAnchorX)
+        Target = Anchor + Jitter(32, 64);
     else
-        Target = Anchor + kB91Jitter(64, 64);
+        Target = Anchor + Jitter(64, 64);
 }
 
 void Boss91::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    if (shot.Position.Y < Position.Y - kB91TopHitMargin && shot.Velocity.Y > kB91TopHitFallSpeed && TopHitFrame == -1) {
+    if (shot.Position.Y < Position.Y - Boss91File::kTopHitMargin && shot.Velocity.Y > Boss91File::kTopHitFallSpeed &&
+        TopHitFrame == -1) {
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
         Health -= TopHitDamage;
         TopHitFrame = 0;

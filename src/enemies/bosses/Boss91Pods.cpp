@@ -21,69 +21,68 @@
 
 namespace game {
 
+namespace Boss91PodsFile {
 namespace {
 
-constexpr int kB91PLauncherFrameMs = 40;
-constexpr int kB91PBeamFrameMs = 80;
-constexpr int kB91PGunFrameMs = 60;
-constexpr int kB91PFiringFrame = 2;
-constexpr int kB91PLastChannelFrame = 10;  // launcher and gun; one less at low health
-constexpr int kB91PLastBeamFrame = 9;      // one less at low health, outside the sweep
-constexpr int kB91PBeamHoldFrom = 6;       // past this the beam holds on frames 5 and 6
-constexpr int kB91PBeamHoldFrame = 5;
-constexpr int kB91PSweepFiringFrom = 4;        // the sweep's beams fire past this frame
-constexpr int kB91PAimedBeamMs = 1600;         // an aimed beam's life from its aim
-constexpr int kB91PAimedBeamFiresBelow = 600;  // its shots in the last 600 ms
-constexpr int kB91PSweepBeamFiresBelow = 3000;
-constexpr int kB91PSweepClockDivisor = 3;      // the sweep's beams run at a third of the clock
-constexpr float kB91PSweepTurn = 0.06544985f;  // 3.75 degrees a beam step
-constexpr float kB91PBeamShotSpeed = 24.0f;
-constexpr int kB91PRedFlashFloor = 10;
-constexpr float kB91PLauncherSpeed = 4.0f;
-constexpr float kB91PLauncherHeadingRight = 90.0f;
-constexpr float kB91PLauncherHeadingLeft = 270.0f;
-constexpr float kB91PSplitterSpeed = 8.0f;
-constexpr float kB91PAimedShotSpeed = 9.0f;
-constexpr float kB91PFanShotSpeed = 6.0f;
-constexpr float kB91PFanHalfWidth = 0.7853982f;  // 45 degrees
-constexpr float kB91PFanStep = 0.1308997f;       // 7.5 degrees
-constexpr int kB91PFloorShotsRepeats = 8;        // the floor shots' general end needs more steps
-constexpr int kB91PGeneralRepeats = 5;
-constexpr int kB91PFloorShotsEnd = 4;
-constexpr int kB91PStartedPods = 6;  // a start step past the sixth starts nothing
-constexpr int kB91PHoverFrameMs = 120;
-constexpr int kB91PHoverLastFrame = 3;
-constexpr int kB91PHoverCycles = 3;
-constexpr int kB91PMissileStepMs = 1000;
-constexpr int kB91PAimedBeamStepMs = 1000;
-constexpr int kB91PVolleyStepMs = 200;
-constexpr int kB91PFanStepMs = 1400;
-constexpr int kB91PFanLongStepMs = 1900;
-constexpr int kB91PFanLongStepRepeat = 3;
-constexpr int kB91PFanLongStepFromIndex = 13;  // only entries after this one take the long step
-constexpr int kB91PBurstStepMs = 200;
-constexpr int kB91PFloorStepMs = 1000;
-constexpr int kB91PMinionStepMs = 2000;
-constexpr int kB91PMinionSpawningSteps = 4;
-constexpr int kB91PMinionChanceOver = 95;  // Random(100) above this: 4 in 100 each frame
-constexpr int kB91PSplitterStepMs = 1600;
-constexpr int kB91PFloorY = 1024;
-constexpr int kB91PFloorYLowPod = 1044;  // the lower left pod aims a little deeper
-constexpr int kB91PLowLeftPod = 4;
-constexpr int kB91PColumnWidth = 128;
-const fw::Vector2 kB91PMinionLeft(80.0f, 560.0f);
-const fw::Vector2 kB91PMinionRight(1200.0f, 560.0f);
-constexpr float kB91PHopperSpeed = 2.0f;
-constexpr int kB91PHornetActive = 1;
+constexpr int kPLauncherFrameMs = 40;
+constexpr int kPBeamFrameMs = 80;
+constexpr int kPGunFrameMs = 60;
+constexpr int kPFiringFrame = 2;
+constexpr int kPLastChannelFrame = 10;  // launcher and gun; one less at low health
+constexpr int kPLastBeamFrame = 9;      // one less at low health, outside the sweep
+constexpr int kPBeamHoldFrom = 6;       // past this the beam holds on frames 5 and 6
+constexpr int kPBeamHoldFrame = 5;
+constexpr int kPSweepFiringFrom = 4;        // the sweep's beams fire past this frame
+constexpr int kPAimedBeamMs = 1600;         // an aimed beam's life from its aim
+constexpr int kPAimedBeamFiresBelow = 600;  // its shots in the last 600 ms
+constexpr int kPSweepBeamFiresBelow = 3000;
+constexpr int kPSweepClockDivisor = 3;      // the sweep's beams run at a third of the clock
+constexpr float kPSweepTurn = 0.06544985f;  // 3.75 degrees a beam step
+constexpr float kPBeamShotSpeed = 24.0f;
+constexpr int kPRedFlashFloor = 10;
+constexpr float kPLauncherSpeed = 4.0f;
+constexpr float kPLauncherHeadingRight = 90.0f;
+constexpr float kPLauncherHeadingLeft = 270.0f;
+constexpr float kPSplitterSpeed = 8.0f;
+constexpr float kPAimedShotSpeed = 9.0f;
+constexpr float kPFanShotSpeed = 6.0f;
+constexpr float kPFanHalfWidth = 0.7853982f;  // 45 degrees
+constexpr float kPFanStep = 0.1308997f;       // 7.5 degrees
+constexpr int kPFloorShotsRepeats = 8;        // the floor shots' general end needs more steps
+constexpr int kPGeneralRepeats = 5;
+constexpr int kPFloorShotsEnd = 4;
+constexpr int kPStartedPods = 6;  // a start step past the sixth starts nothing
+constexpr int kPHoverFrameMs = 120;
+constexpr int kPHoverLastFrame = 3;
+constexpr int kPHoverCycles = 3;
+constexpr int kPMissileStepMs = 1000;
+constexpr int kPAimedBeamStepMs = 1000;
+constexpr int kPVolleyStepMs = 200;
+constexpr int kPFanStepMs = 1400;
+constexpr int kPFanLongStepMs = 1900;
+constexpr int kPFanLongStepRepeat = 3;
+constexpr int kPFanLongStepFromIndex = 13;  // only entries after this one take the long step
+constexpr int kPBurstStepMs = 200;
+constexpr int kPFloorStepMs = 1000;
+constexpr int kPMinionStepMs = 2000;
+constexpr int kPMinionSpawningSteps = 4;
+constexpr int kPMinionChanceOver = 95;  // Random(100) above this: 4 in 100 each frame
+constexpr int kPSplitterStepMs = 1600;
+constexpr int kPFloorY = 1024;
+constexpr int kPFloorYLowPod = 1044;  // the lower left pod aims a little deeper
+constexpr int kPLowLeftPod = 4;
+constexpr int kPColumnWidth = 128;
+const fw::Vector2 kPMinionLeft(80.0f, 560.0f);
+const fw::Vector2 kPMinionRight(1200.0f, 560.0f);
+constexpr float kPHopperSpeed = 2.0f;
+constexpr int kPHornetActive = 1;
 
-int kB91PR(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
+fw::Vector2 PAlong(float angle, float speed) { return Enemy::DirectionFromAngle(angle) * speed; }
 
-fw::Vector2 kB91PAlong(float angle, float speed) { return Enemy::DirectionFromAngle(angle) * speed; }
-
-void kB91PFire(std::shared_ptr<Projectile> shot) { MainGame::Projectiles.push_back(std::move(shot)); }
+void PFire(std::shared_ptr<Projectile> shot) { MainGame::Projectiles.push_back(std::move(shot)); }
 
 // The loop is paused between sweeps; a stopped or never started loop plays from its start.
-void kB91PSoundBossLoop() {
+void PSoundBossLoop() {
     const auto cue = MainGame::BossLoopCue;
     if (!cue) return;
     if (cue->IsPaused())
@@ -92,47 +91,53 @@ void kB91PSoundBossLoop() {
         cue->Play();
 }
 
-void kB91PRaiseRedFlash() {
-    if (MainGame::TintCounter1 < kB91PRedFlashFloor) MainGame::TintCounter1 = kB91PR(30, 90);
+void PRaiseRedFlash() {
+    if (MainGame::TintCounter1 < kPRedFlashFloor) MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
 }
 
-void kB91PAddFoe(std::shared_ptr<Enemy> foe) {
+void PAddFoe(std::shared_ptr<Enemy> foe) {
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(std::move(foe));
 }
 
 }  // namespace
+}  // namespace Boss91PodsFile
 
 fw::Vector2 Boss91::Emitter(int pod) const {
     const fw::Vector2 base(std::trunc(Position.X), std::trunc(Position.Y));
     return base + EmitterOffsets[static_cast<size_t>(pod)];
 }
 
+namespace Boss91PodsFile {
 namespace {
 
-float kB91PAimFrom(fw::Vector2 from, fw::Vector2 to) {
+float PAimFrom(fw::Vector2 from, fw::Vector2 to) {
     return static_cast<float>(std::atan2(static_cast<double>(to.X - from.X), static_cast<double>(from.Y - to.Y)));
 }
 
-fw::Vector2 kB91PPlayerCentre() {
+fw::Vector2 PPlayerCentre() {
     const Player* player = MainGame::PlayerInstance.get();
     if (!player) return {};
     return {std::trunc(player->Position.X) + 32.0f, std::trunc(player->Position.Y) + 32.0f};
 }
 
 }  // namespace
+}  // namespace Boss91PodsFile
 
-float Boss91::AimAtPlayer(int pod) const { return kB91PAimFrom(Emitter(pod), kB91PPlayerCentre()); }
+float Boss91::AimAtPlayer(int pod) const {
+    return Boss91PodsFile::PAimFrom(Emitter(pod), Boss91PodsFile::PPlayerCentre());
+}
 
 float Boss91::AimAtFloor(int pod) const {
-    const int column = static_cast<int>(kB91PPlayerCentre().X) / kB91PColumnWidth * kB91PColumnWidth;
-    const int floor = pod == kB91PLowLeftPod ? kB91PFloorYLowPod : kB91PFloorY;
-    return kB91PAimFrom(Emitter(pod), fw::Vector2(static_cast<float>(column), static_cast<float>(floor)));
+    using namespace Boss91PodsFile;
+    const int column = static_cast<int>(PPlayerCentre().X) / kPColumnWidth * kPColumnWidth;
+    const int floor = pod == kPLowLeftPod ? kPFloorYLowPod : kPFloorY;
+    return PAimFrom(Emitter(pod), fw::Vector2(static_cast<float>(column), static_cast<float>(floor)));
 }
 
 void Boss91::RunPods(int ms) {
     const bool sweep = IsAction(Boss91Action::Sweep);
     for (int k = 0; k < Pods; ++k) {
-        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / kB91PSweepClockDivisor : ms;
+        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / Boss91PodsFile::kPSweepClockDivisor : ms;
         StepLauncher(k, ms);
         StepBeam(k, ms);
         StepGun(k, ms);
@@ -140,82 +145,84 @@ void Boss91::RunPods(int ms) {
 }
 
 void Boss91::StepLauncher(int k, int ms) {
+    using namespace Boss91PodsFile;
     if (LauncherFrame[k] < 0) return;
     LauncherTimer[k] += ms;
-    if (LauncherTimer[k] <= kB91PLauncherFrameMs) return;
+    if (LauncherTimer[k] <= kPLauncherFrameMs) return;
     LauncherTimer[k] = 0;
-    if (++LauncherFrame[k] == kB91PFiringFrame) {
+    if (++LauncherFrame[k] == kPFiringFrame) {
         const bool right = k < Pods / 2;
-        kB91PFire(std::make_shared<FoeShot18>(Emitter(k),
-                                              fw::Vector2(right ? kB91PLauncherSpeed : -kB91PLauncherSpeed, 0.0f),
-                                              right ? kB91PLauncherHeadingRight : kB91PLauncherHeadingLeft));
+        PFire(std::make_shared<FoeShot18>(Emitter(k), fw::Vector2(right ? kPLauncherSpeed : -kPLauncherSpeed, 0.0f),
+                                          right ? kPLauncherHeadingRight : kPLauncherHeadingLeft));
     }
-    if (LauncherFrame[k] >= kB91PLastChannelFrame - (LowHealth() ? 1 : 0)) LauncherFrame[k] = IdleChannel;
+    if (LauncherFrame[k] >= kPLastChannelFrame - (LowHealth() ? 1 : 0)) LauncherFrame[k] = IdleChannel;
 }
 
 void Boss91::StepBeam(int k, int ms) {
+    using namespace Boss91PodsFile;
     if (BeamFrame[k] < 0) return;
     BeamFrameTimer[k] += ms;
-    if (BeamFrameTimer[k] <= kB91PBeamFrameMs) return;
+    if (BeamFrameTimer[k] <= kPBeamFrameMs) return;
     BeamFrameTimer[k] = 0;
     const int frame = ++BeamFrame[k];
-    int last = kB91PLastBeamFrame;
+    int last = kPLastBeamFrame;
     if (!IsAction(Boss91Action::Sweep)) {
-        if (frame == kB91PFiringFrame) {
-            kB91PRaiseRedFlash();
-            BeamCountdown[k] = kB91PAimedBeamMs;
+        if (frame == kPFiringFrame) {
+            PRaiseRedFlash();
+            BeamCountdown[k] = kPAimedBeamMs;
             BeamAngle[k] = AimAtPlayer(k);
             if (Level* level = MainGame::CurrentLevel.get())
-                level->Objects.push_back(std::make_shared<OneShotEffect>(kB91PPlayerCentre()));
+                level->Objects.push_back(std::make_shared<OneShotEffect>(PPlayerCentre()));
             MainGame::PlaySound(cue::CueBoss91Aim, Position);
         }
-        if (BeamCountdown[k] > 0 && BeamCountdown[k] < kB91PAimedBeamFiresBelow)
-            kB91PFire(std::make_shared<FoeShot16>(Emitter(k), kB91PAlong(BeamAngle[k], kB91PBeamShotSpeed)));
+        if (BeamCountdown[k] > 0 && BeamCountdown[k] < kPAimedBeamFiresBelow)
+            PFire(std::make_shared<FoeShot16>(Emitter(k), PAlong(BeamAngle[k], kPBeamShotSpeed)));
         if (LowHealth()) --last;
-    } else if (frame > kB91PSweepFiringFrom) {
-        kB91PRaiseRedFlash();
-        if (BeamCountdown[k] > 0 && BeamCountdown[k] < kB91PSweepBeamFiresBelow) {
-            BeamAngle[k] += kB91PSweepTurn;
+    } else if (frame > kPSweepFiringFrom) {
+        PRaiseRedFlash();
+        if (BeamCountdown[k] > 0 && BeamCountdown[k] < kPSweepBeamFiresBelow) {
+            BeamAngle[k] += kPSweepTurn;
             if (!LoopCueOn) {
-                kB91PSoundBossLoop();
+                PSoundBossLoop();
                 LoopCueOn = true;
             }
-            kB91PFire(std::make_shared<FoeShot16>(Emitter(k), kB91PAlong(BeamAngle[k], kB91PBeamShotSpeed)));
+            PFire(std::make_shared<FoeShot16>(Emitter(k), PAlong(BeamAngle[k], kPBeamShotSpeed)));
         }
     }
-    if (BeamFrame[k] > kB91PBeamHoldFrom && BeamCountdown[k] > 0) BeamFrame[k] = kB91PBeamHoldFrame;
+    if (BeamFrame[k] > kPBeamHoldFrom && BeamCountdown[k] > 0) BeamFrame[k] = kPBeamHoldFrame;
     if (BeamFrame[k] >= last) BeamFrame[k] = IdleChannel;
 }
 
 void Boss91::StepGun(int k, int ms) {
+    using namespace Boss91PodsFile;
     if (GunFrame[k] < 0) return;
     GunTimer[k] += ms;
-    if (GunTimer[k] <= kB91PGunFrameMs) return;
+    if (GunTimer[k] <= kPGunFrameMs) return;
     GunTimer[k] = 0;
-    if (++GunFrame[k] == kB91PFiringFrame) FireGun(k);
-    if (GunFrame[k] >= kB91PLastChannelFrame - (LowHealth() ? 1 : 0)) GunFrame[k] = IdleChannel;
+    if (++GunFrame[k] == kPFiringFrame) FireGun(k);
+    if (GunFrame[k] >= kPLastChannelFrame - (LowHealth() ? 1 : 0)) GunFrame[k] = IdleChannel;
 }
 
 void Boss91::FireGun(int k) {
+    using namespace Boss91PodsFile;
     const fw::Vector2 at = Emitter(k);
     if (IsAction(Boss91Action::Splitters)) {
         MainGame::PlaySound(cue::CueBoss91Splitter, Position);
-        kB91PFire(std::make_shared<FoeShot19>(
-            at, fw::Vector2(k < Pods / 2 ? kB91PSplitterSpeed : -kB91PSplitterSpeed, 0.0f)));
+        PFire(std::make_shared<FoeShot19>(at, fw::Vector2(k < Pods / 2 ? kPSplitterSpeed : -kPSplitterSpeed, 0.0f)));
         return;
     }
     const float aim = AimAtPlayer(k);
     if (IsAction(Boss91Action::Bursts)) {
         MainGame::PlaySound(cue::CueBoss91Burst, Position);
-        kB91PFire(std::make_shared<FoeShot10>(at, kB91PAlong(aim, kB91PAimedShotSpeed)));
+        PFire(std::make_shared<FoeShot10>(at, PAlong(aim, kPAimedShotSpeed)));
     } else if (IsAction(Boss91Action::FloorShots)) {
         ++RepeatCount;
         MainGame::PlaySound(cue::CueBoss91FloorShot, Position);
-        kB91PFire(std::make_shared<FoeShot20>(at, kB91PAlong(AimAtFloor(k), kB91PAimedShotSpeed)));
+        PFire(std::make_shared<FoeShot20>(at, PAlong(AimAtFloor(k), kPAimedShotSpeed)));
     } else {
         MainGame::PlaySound(cue::CueBoss91Fan, Position);
-        for (float w = aim - kB91PFanHalfWidth; w < aim + kB91PFanHalfWidth; w += kB91PFanStep)
-            kB91PFire(std::make_shared<FoeShot10>(at, kB91PAlong(w, kB91PFanShotSpeed)));
+        for (float w = aim - kPFanHalfWidth; w < aim + kPFanHalfWidth; w += kPFanStep)
+            PFire(std::make_shared<FoeShot10>(at, PAlong(w, kPFanShotSpeed)));
     }
 }
 
@@ -228,57 +235,59 @@ bool Boss91::EveryMs(int ms, int period) {
 }
 
 void Boss91::StartChannel(std::array<int, Pods>& frames) {
-    if (RepeatCount >= 0 && RepeatCount < kB91PStartedPods) frames[static_cast<size_t>(RepeatCount)] = 0;
+    if (RepeatCount >= 0 && RepeatCount < Boss91PodsFile::kPStartedPods) frames[static_cast<size_t>(RepeatCount)] = 0;
     ++RepeatCount;
 }
 
 bool Boss91::Act(int action, const fw::GameTime& gameTime) {
+    using namespace Boss91PodsFile;
     const int ms = ElapsedMs(gameTime);
     switch (static_cast<Boss91Action>(action)) {
         case Boss91Action::Hover:
-            if (FrameTimer > static_cast<float>(kB91PHoverFrameMs)) {
+            if (FrameTimer > static_cast<float>(kPHoverFrameMs)) {
                 FrameTimer = 0.0f;
-                if (++Frame > kB91PHoverLastFrame) {
+                if (++Frame > kPHoverLastFrame) {
                     Frame = 0;
                     ++RepeatCount;
                 }
-                if (RepeatCount > kB91PHoverCycles) ActionDone = true;
+                if (RepeatCount > kPHoverCycles) ActionDone = true;
             }
             break;
         case Boss91Action::Missiles:
-            if (EveryMs(ms, kB91PMissileStepMs)) {
+            if (EveryMs(ms, kPMissileStepMs)) {
                 const Player* player = MainGame::PlayerInstance.get();
                 const bool right = player && player->Position.X > Position.X;
-                LauncherFrame[static_cast<size_t>(right ? kB91PR(0, 3) : kB91PR(3, 6))] = 0;
+                LauncherFrame[static_cast<size_t>(right ? MainGame::SharedRandom.Next(0, 3)
+                                                        : MainGame::SharedRandom.Next(3, 6))] = 0;
                 ++RepeatCount;
             }
             break;
         case Boss91Action::AimedBeams:
-            if (EveryMs(ms, kB91PAimedBeamStepMs)) StartChannel(BeamFrame);
+            if (EveryMs(ms, kPAimedBeamStepMs)) StartChannel(BeamFrame);
             break;
         case Boss91Action::Sweep:
             ++RepeatCount;
             break;
         case Boss91Action::BeamVolley:
-            if (EveryMs(ms, kB91PVolleyStepMs)) StartChannel(BeamFrame);
+            if (EveryMs(ms, kPVolleyStepMs)) StartChannel(BeamFrame);
             break;
         case Boss91Action::Fans: {
-            const bool longStep = RepeatCount == kB91PFanLongStepRepeat && ActionIndex > kB91PFanLongStepFromIndex;
-            if (EveryMs(ms, longStep ? kB91PFanLongStepMs : kB91PFanStepMs)) StartChannel(GunFrame);
+            const bool longStep = RepeatCount == kPFanLongStepRepeat && ActionIndex > kPFanLongStepFromIndex;
+            if (EveryMs(ms, longStep ? kPFanLongStepMs : kPFanStepMs)) StartChannel(GunFrame);
             break;
         }
         case Boss91Action::Bursts:
-            if (EveryMs(ms, kB91PBurstStepMs)) StartChannel(GunFrame);
+            if (EveryMs(ms, kPBurstStepMs)) StartChannel(GunFrame);
             break;
         case Boss91Action::FloorShots:
-            if (EveryMs(ms, kB91PFloorStepMs)) StartChannel(GunFrame);
+            if (EveryMs(ms, kPFloorStepMs)) StartChannel(GunFrame);
             break;
         case Boss91Action::Minions:
             SpawnMinions();
-            if (EveryMs(ms, kB91PMinionStepMs)) ++RepeatCount;
+            if (EveryMs(ms, kPMinionStepMs)) ++RepeatCount;
             break;
         case Boss91Action::Splitters:
-            if (EveryMs(ms, kB91PSplitterStepMs)) StartChannel(GunFrame);
+            if (EveryMs(ms, kPSplitterStepMs)) StartChannel(GunFrame);
             break;
         default:
             // 3 (taken over by the sequencer at once), 4 and anything else: the frame logs it and
@@ -289,30 +298,33 @@ bool Boss91::Act(int action, const fw::GameTime& gameTime) {
 }
 
 void Boss91::SpawnMinions() {
-    if (RepeatCount < 0 || RepeatCount >= kB91PMinionSpawningSteps) return;
-    if (MainGame::SharedRandom.Next(100) <= kB91PMinionChanceOver) return;
+    using namespace Boss91PodsFile;
+    if (RepeatCount < 0 || RepeatCount >= kPMinionSpawningSteps) return;
+    if (MainGame::SharedRandom.Next(100) <= kPMinionChanceOver) return;
     for (const bool left : {true, false}) {
-        const fw::Vector2 at = left ? kB91PMinionLeft : kB91PMinionRight;
+        const fw::Vector2 at = left ? kPMinionLeft : kPMinionRight;
         if (MainGame::SharedRandom.Next(2) > 0) {
             auto hopper = std::make_shared<Foe159>(at);
-            hopper->Velocity.X = left ? kB91PHopperSpeed : -kB91PHopperSpeed;
-            kB91PAddFoe(hopper);
+            hopper->Velocity.X = left ? kPHopperSpeed : -kPHopperSpeed;
+            PAddFoe(hopper);
         } else {
             auto hornet = std::make_shared<Foe161>(at);
-            hornet->Velocity.X = static_cast<float>(left ? kB91PR(15, 25) : kB91PR(-25, -15));
-            hornet->Row = kB91PHornetActive;  // awake at once, without its waking frames
-            kB91PAddFoe(hornet);
+            hornet->Velocity.X =
+                static_cast<float>(left ? MainGame::SharedRandom.Next(15, 25) : MainGame::SharedRandom.Next(-25, -15));
+            hornet->Row = kPHornetActive;  // awake at once, without its waking frames
+            PAddFoe(hornet);
         }
     }
 }
 
 void Boss91::TestActionEnd() {
+    using namespace Boss91PodsFile;
     bool idle = true;
     for (int k = 0; k < Pods; ++k)
         if (BeamFrame[k] != IdleChannel || LauncherFrame[k] != IdleChannel || GunFrame[k] != IdleChannel) idle = false;
-    const int needed = IsAction(Boss91Action::FloorShots) ? kB91PFloorShotsRepeats : kB91PGeneralRepeats;
+    const int needed = IsAction(Boss91Action::FloorShots) ? kPFloorShotsRepeats : kPGeneralRepeats;
     if (RepeatCount > needed && idle) ActionDone = true;
-    if (IsAction(Boss91Action::FloorShots) && RepeatCount > kB91PFloorShotsEnd) ActionDone = true;
+    if (IsAction(Boss91Action::FloorShots) && RepeatCount > kPFloorShotsEnd) ActionDone = true;
 }
 
 }  // namespace game

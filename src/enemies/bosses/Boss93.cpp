@@ -21,6 +21,7 @@
 
 namespace game {
 
+namespace Boss93File {
 namespace {
 
 // Entry 0 runs only after the table wraps: the fight opens with the roar and then entry 1.
@@ -79,6 +80,7 @@ fw::Vector2 MawPlayerCorner() {
 float MawR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
 
 }  // namespace
+}  // namespace Boss93File
 
 const fw::Vector2 Boss93::ArenaSectionAt{1760.0f, 256.0f};
 
@@ -86,12 +88,12 @@ Boss93::Boss93(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindBoss93,
                                 {200.0f, 160.0f},
                                 DefaultHealth,
-                                std::vector<int>(MawTable, MawTable + TableLength),
+                                std::vector<int>(Boss93File::MawTable, Boss93File::MawTable + TableLength),
                                 Roar}) {
     Velocity = {0.0f, -1.0f};
     FlashRowOffset = FlashRows;
     for (int i = 0; i < Links; ++i)
-        Chain[i].Position = position + fw::Vector2(MawFirstLinkX + MawLinkSpacing * i, 0.0f);
+        Chain[i].Position = position + fw::Vector2(Boss93File::MawFirstLinkX + Boss93File::MawLinkSpacing * i, 0.0f);
     Texture = LoadSheet(asset::AssetMawBody);
     PartTexture = LoadSheet(asset::AssetMawLink);
     BeamTexture = LoadSheet(asset::AssetMawBeam);
@@ -122,6 +124,7 @@ void Boss93::Update(const fw::GameTime& gameTime) {
 
 // Before the fight: a gentle bob about the spawn height and the idle frames; no base update.
 void Boss93::WaitBobbing(int ms) {
+    using namespace Boss93File;
     Position += Velocity;
     if (Position.Y > SpawnPosition.Y + MawIdleBob) Velocity.Y = -1.0f;
     if (Position.Y < SpawnPosition.Y - MawIdleBob) Velocity.Y = 1.0f;
@@ -136,17 +139,17 @@ void Boss93::WaitBobbing(int ms) {
 // player close to the boss is slammed first and the entry is taken again afterwards.
 void Boss93::OnActionStart(int action) {
     if (action == CeilingButts) {
-        FrameTimer = MawButtSinkMs;
+        FrameTimer = Boss93File::MawButtSinkMs;
         Frame = 0;
     }
-    if (MawPlayerCorner().X > SpawnPosition.X - SlamReach) {
+    if (Boss93File::MawPlayerCorner().X > SpawnPosition.X - SlamReach) {
         CurrentAction = Slam;
         if (ActionIndex > 0) ActionIndex -= 1;
     }
 }
 
 int Boss93::CrateDropX(float playerX) {
-    int x = static_cast<int>(playerX) + MawCrateLeadX;
+    int x = static_cast<int>(playerX) + Boss93File::MawCrateLeadX;
     if (x < 832) x = 832;
     if (x >= 897 && x <= 959) x = 896;
     if (x >= 960 && x <= 1023) x = 1024;
@@ -157,6 +160,7 @@ int Boss93::CrateDropX(float playerX) {
 }
 
 void Boss93::StepCrateRun() {
+    using namespace Boss93File;
     if (CrateCountdown <= NoCrateRun) return;
     ShakeAmount = MawCrateShake;
     CrateCountdown -= 1;
@@ -170,9 +174,10 @@ void Boss93::StepCrateRun() {
         if (auto* prop = dynamic_cast<TriggeredAnimProp*>(level->Objects[i].get())) prop->Shake();
 }
 
-fw::Vector2 Boss93::Muzzle() const { return Position + MawMuzzleOffset; }
+fw::Vector2 Boss93::Muzzle() const { return Position + Boss93File::MawMuzzleOffset; }
 
 float Boss93::AimAtPlayer() const {
+    using namespace Boss93File;
     const fw::Vector2 player = MawPlayerCorner();
     const double dx = (static_cast<int>(player.X) + MawPlayerHalf) - (static_cast<int>(Position.X) + MawMuzzleOffset.X);
     const double dy = (static_cast<int>(Position.Y) + MawMuzzleOffset.Y) - (static_cast<int>(player.Y) + MawPlayerHalf);
@@ -180,6 +185,7 @@ float Boss93::AimAtPlayer() const {
 }
 
 void Boss93::FireBeams() const {
+    using namespace Boss93File;
     auto fire = [this](float angle) {
         auto ray = std::make_shared<FoeShot16>(Muzzle(), Enemy::DirectionFromAngle(angle) * MawBeamShotStep);
         ray->Damage = MawBeamShotDamage;
@@ -193,6 +199,7 @@ void Boss93::FireBeams() const {
 
 // The strength is always the same; the amount only says how long the shaking lasts.
 void Boss93::StepShake() {
+    using namespace Boss93File;
     if (ShakeAmount <= 0.0f) return;
     if (ShakeAmount > MawShakeLow && MainGame::CameraInstance)
         MainGame::CameraInstance->Shake(MawShakeStrength, MawShakeDecay);
@@ -202,15 +209,16 @@ void Boss93::StepShake() {
 void Boss93::FollowChain() {
     float above = Position.Y;
     for (Boss93Part& link : Chain) {
-        link.Position.Y = std::clamp(link.Position.Y, above - MawLinkSlack, above + MawLinkSlack);
+        link.Position.Y =
+            std::clamp(link.Position.Y, above - Boss93File::MawLinkSlack, above + Boss93File::MawLinkSlack);
         above = link.Position.Y;
     }
 }
 
 void Boss93::BobStep() {
     Position += Velocity;
-    if (Position.Y > SpawnPosition.Y + MawFightBob) Velocity.Y = -1.0f;
-    if (Position.Y < SpawnPosition.Y - MawFightBob) Velocity.Y = 1.0f;
+    if (Position.Y > SpawnPosition.Y + Boss93File::MawFightBob) Velocity.Y = -1.0f;
+    if (Position.Y < SpawnPosition.Y - Boss93File::MawFightBob) Velocity.Y = 1.0f;
 }
 
 bool Boss93::Act(int action, const fw::GameTime&) {
@@ -265,6 +273,7 @@ void Boss93::ActRoar() {
 }
 
 void Boss93::MarkTarget() const {
+    using namespace Boss93File;
     if (Level* level = MainGame::CurrentLevel.get())
         level->Objects.push_back(
             std::make_shared<OneShotEffect>(MawPlayerCorner() + fw::Vector2(MawPlayerHalf, MawPlayerHalf)));
@@ -309,8 +318,8 @@ void Boss93::Volley() const {
     const Shot twoShots[] = {{{-48, 56}, {-8, -2}}, {{-48, 72}, {-8, 2}}};
     auto fire = [this](const Shot& s) {
         auto shot = std::make_shared<FoeShot24>(Position + s.Offset, s.Velocity);
-        shot->Depth = Depth + MawR(10, 100) / 100.0f;
-        shot->Damage = MawShotDamage;
+        shot->Depth = Depth + Boss93File::MawR(10, 100) / 100.0f;
+        shot->Damage = Boss93File::MawShotDamage;
         MainGame::Projectiles.push_back(shot);
     };
     if (three)
@@ -325,7 +334,7 @@ void Boss93::ActVolleys() {
     if (!FrameStep(Frame == 4 ? 700.0f : 80.0f)) return;
     if (Frame == 3) RepeatCount = 3;
     if (Frame == 5) {
-        Recoil = MainGame::SharedRandom.Next(MawRecoilMin, MawRecoilMax);
+        Recoil = MainGame::SharedRandom.Next(Boss93File::MawRecoilMin, Boss93File::MawRecoilMax);
         MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Muzzle()));
         MainGame::PlaySound(cue::CueMawShot, Position);
         Volley();
@@ -343,6 +352,7 @@ void Boss93::ActVolleys() {
 
 // Down onto the floor under it, a pause, back up; then the roar ends the entry.
 void Boss93::ActSlam() {
+    using namespace Boss93File;
     Frame = 0;
     const float bottom = SpawnPosition.Y + MawSlamDepth;
     if (RepeatCount == 0) {
@@ -367,6 +377,7 @@ void Boss93::ActSlam() {
 }
 
 void Boss93::ActCeilingButts() {
+    using namespace Boss93File;
     Frame = 0;
     if (RepeatCount >= MawButts) {
         Position.Y += MawButtSettleStep;
@@ -404,8 +415,8 @@ void Boss93::ActShiver() {
     if (FrameTimer > 30.0f) {
         FrameTimer = 0.0f;
         RepeatCount += 1;
-        Position.Y += MawR(-4, 5);
-        Position.X = SpawnPosition.X + MawR(-4, 5);
+        Position.Y += Boss93File::MawR(-4, 5);
+        Position.X = SpawnPosition.X + Boss93File::MawR(-4, 5);
     }
     if (RepeatCount >= 21) {
         Position.X = SpawnPosition.X;
@@ -414,6 +425,7 @@ void Boss93::ActShiver() {
 }
 
 void Boss93::ShudderSmoke() const {
+    using namespace Boss93File;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     const int d = static_cast<int>(Depth);
@@ -442,8 +454,8 @@ void Boss93::ActShudder() {
         FrameTimer = 0.0f;
         RepeatCount += 1;
         if (RepeatCount >= 8 && RepeatCount <= 20) {
-            Position.Y += MawR(-8, 9);
-            Position.X = SpawnPosition.X + MawR(-8, 9);
+            Position.Y += Boss93File::MawR(-8, 9);
+            Position.X = SpawnPosition.X + Boss93File::MawR(-8, 9);
         }
         if (RepeatCount == 20) Position.X = SpawnPosition.X;
     }
@@ -464,6 +476,7 @@ void Boss93::ActShudder() {
 
 // Fourteen flyers out of its mouth, one every 90 ms.
 void Boss93::ActMinions() {
+    using namespace Boss93File;
     if (FrameTimer > 90.0f) {
         MainGame::PlaySound(cue::CueMawSpawn, Position);
         const fw::Vector2 at = Position + fw::Vector2(0.0f, 64.0f) + fw::Vector2(MawR(-16, 16), MawR(-16, 16));
@@ -482,6 +495,7 @@ void Boss93::ActMinions() {
 
 // Eleven shots aimed at the player.
 void Boss93::ActAimedShots() {
+    using namespace Boss93File;
     if (!FrameStep(Frame == 4 ? 300.0f : 100.0f)) {
         if (RepeatCount > 10) ActionDone = true;
         return;

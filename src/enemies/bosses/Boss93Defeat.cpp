@@ -17,6 +17,7 @@
 
 namespace game {
 
+namespace Boss93DefeatFile {
 namespace {
 
 constexpr int MawDSlamContactDamage = 4;
@@ -34,8 +35,10 @@ constexpr float MawDFlareBig = 0.75f;
 float MawDR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
 
 }  // namespace
+}  // namespace Boss93DefeatFile
 
 void Boss93::TouchPlayer() {
+    using namespace Boss93DefeatFile;
     Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
     if (CurrentAction == Slam)
@@ -66,13 +69,14 @@ void Boss93::LeaveReward() {
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     auto giver = std::make_shared<FlyingItemPickup>(Position);
-    giver->Parameter = MawDRewardThrow;
-    giver->ItemId = MawDRewardOffer;
+    giver->Parameter = Boss93DefeatFile::MawDRewardThrow;
+    giver->ItemId = Boss93DefeatFile::MawDRewardOffer;
     level->Objects.push_back(giver);
 }
 
 // The head's plates about its centre, its core where it hung, and the arena section beside it.
 void Boss93::AfterDefeat() {
+    using namespace Boss93DefeatFile;
     std::vector<DebrisPiece> pieces;
     std::vector<fw::Vector2> starts;
     auto add = [&](int kind, int w, int h, bool hard, fw::Vector2 at) {
@@ -104,10 +108,11 @@ void Boss93::DrawBeam(fw::SpriteBatch& batch, float angle, fw::Color tint) const
     const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X) - 32),
                              static_cast<float>(static_cast<int>(Position.Y) + 64));
     batch.Draw(BeamTexture, muzzle, std::nullopt, tint, angle - fw::Pi / 2.0f, fw::Vector2(0.0f, 5.0f),
-               fw::Vector2(100.0f, 4.0f), fw::SpriteEffects::None, Depth + MawDBeamDepthAbove);
+               fw::Vector2(100.0f, 4.0f), fw::SpriteEffects::None, Depth + Boss93DefeatFile::MawDBeamDepthAbove);
 }
 
 void Boss93::Draw(fw::SpriteBatch& batch) {
+    using namespace Boss93DefeatFile;
     const fw::Color white = fw::Color::White();
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X) + Recoil),
                          static_cast<float>(static_cast<int>(Position.Y)));
@@ -136,7 +141,7 @@ void Boss93::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const float big = 0.1f + static_cast<float>(random.NextDouble());
     batch.Draw(renderer.FlareGlow, muzzle, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(45.0f, 45.0f), big,
                fw::SpriteEffects::None, 0.0f);
-    const float small = 0.1f + MawDFlareBig * static_cast<float>(random.NextDouble());
+    const float small = 0.1f + Boss93DefeatFile::MawDFlareBig * static_cast<float>(random.NextDouble());
     batch.Draw(renderer.FlareGlow, muzzle, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(45.0f, 45.0f), small,
                fw::SpriteEffects::None, 0.0f);
 }

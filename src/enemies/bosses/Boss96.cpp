@@ -19,6 +19,7 @@
 
 namespace game {
 
+namespace Boss96File {
 namespace {
 
 // The wyrm's loop: it comes up, attacks, goes down, moves under the player's half and comes up again.
@@ -54,9 +55,10 @@ constexpr float WyrmSegmentSpacing = 32.0f;
 constexpr float WyrmSegmentDepthStep = 0.1f;
 
 }  // namespace
+}  // namespace Boss96File
 
 Boss96::Boss96(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindBoss96, {64.0f, 64.0f}, DefaultHealth, WyrmTable, Pause, 39.0}) {
+    : BossFrame(position, Setup{kind::KindBoss96, {64.0f, 64.0f}, DefaultHealth, Boss96File::WyrmTable, Pause, 39.0}) {
     Texture = LoadSheet(asset::AssetWyrmHead);
     SegmentTexture = LoadSheet(asset::AssetWyrmSegment);
     FlashRowOffset = FlashRowShift * SheetFrameHeight;
@@ -64,10 +66,12 @@ Boss96::Boss96(fw::Vector2 position)
     Flip = fw::SpriteEffects::None;
     // No waiting state: the first update takes the table's first entry.
     ActionDone = true;
-    Segments.assign(WyrmBody, WyrmBody + SegmentCount);
+    Segments.assign(Boss96File::WyrmBody, Boss96File::WyrmBody + SegmentCount);
 }
 
-int Boss96::ScaledDamage(int damage) { return static_cast<int>(static_cast<double>(damage) * WyrmDamageFactor); }
+int Boss96::ScaledDamage(int damage) {
+    return static_cast<int>(static_cast<double>(damage) * Boss96File::WyrmDamageFactor);
+}
 
 int Boss96::HeadRow(int action) { return action >= Pause && action <= Volley ? action : Idle; }
 
@@ -105,7 +109,7 @@ void Boss96::TakeHit(Projectile& shot) {
 
 void Boss96::TouchPlayer() {
     if (Player* player = MainGame::PlayerInstance.get())
-        player->TakeDamage(WyrmContactDamage, 0, fw::Vector2(0.0f, 0.0f));
+        player->TakeDamage(Boss96File::WyrmContactDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void Boss96::Die() {
@@ -123,6 +127,7 @@ void Boss96::Die() {
 
 // While risen its body is a column: a player anywhere beside it, at any height, is hurt.
 void Boss96::BodyContact() const {
+    using namespace Boss96File;
     Player* player = MainGame::PlayerInstance.get();
     if (!player || Position.Y >= WyrmRisenBelowY) return;
     const float centre = player->Position.X + WyrmPlayerHalfWidth;
@@ -135,7 +140,7 @@ void Boss96::BodyContact() const {
 // every hatch still shut opens.
 void Boss96::WakeSpawners() {
     Level* level = MainGame::CurrentLevel.get();
-    const int eighth = std::max(1, MaxHealth / WyrmSpawnerEighths);
+    const int eighth = std::max(1, MaxHealth / Boss96File::WyrmSpawnerEighths);
     const int healthLevel = Health / eighth;
     if (SpawnerStage >= 2) {
         if (SpawnerStage <= healthLevel) return;
@@ -165,6 +170,7 @@ void Boss96::WakeSpawners() {
 }
 
 void Boss96::WriggleBody(std::vector<Boss96Cell>& body, fw::Vector2& position) {
+    using namespace Boss96File;
     for (Boss96Cell& cell : body) {
         cell.Offset += cell.Step;
         if (cell.Offset > WyrmSegmentTurn || cell.Offset < -WyrmSegmentTurn) cell.Step = -cell.Step;
@@ -174,12 +180,13 @@ void Boss96::WriggleBody(std::vector<Boss96Cell>& body, fw::Vector2& position) {
 
 void Boss96::FaceThePlayer() {
     const Player* player = MainGame::PlayerInstance.get();
-    const float centre = player ? player->Position.X + WyrmPlayerHalfWidth : Position.X;
+    const float centre = player ? player->Position.X + Boss96File::WyrmPlayerHalfWidth : Position.X;
     Facing = centre > Position.X ? 1 : -1;
     Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
 }
 
 void Boss96::StepShake() {
+    using namespace Boss96File;
     if (ShakeTime <= 0.0f) return;
     if (ShakeTime > WyrmShakeLoud && MainGame::CameraInstance)
         MainGame::CameraInstance->Shake(WyrmShakeStrength, WyrmShakeDecay);
@@ -187,6 +194,7 @@ void Boss96::StepShake() {
 }
 
 void Boss96::Draw(fw::SpriteBatch& batch) {
+    using namespace Boss96File;
     if (Segments.empty()) return;
     const float x = static_cast<float>(static_cast<int>(Position.X));
     const float y = static_cast<float>(static_cast<int>(Position.Y));

@@ -15,6 +15,7 @@
 
 namespace game {
 
+namespace Boss96ActionsFile {
 namespace {
 
 constexpr float ActPauseMs = 100.0f;
@@ -99,6 +100,7 @@ float ActR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.
 float ActFraction() { return static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f; }
 
 }  // namespace
+}  // namespace Boss96ActionsFile
 
 void Boss96::EndAction() {
     Frame = 0;
@@ -114,10 +116,10 @@ bool Boss96::Tick(float periodMs) {
 bool Boss96::Act(int action, const fw::GameTime&) {
     switch (action) {
         case Pause:
-            StepCount(ActPauseFrames);
+            StepCount(Boss96ActionsFile::ActPauseFrames);
             return true;
         case Idle:
-            StepCount(ActIdleFrames);
+            StepCount(Boss96ActionsFile::ActIdleFrames);
             return true;
         case Fan:
             StepFan();
@@ -149,16 +151,18 @@ bool Boss96::Act(int action, const fw::GameTime&) {
 }
 
 void Boss96::StepCount(int last) {
-    if (FrameStep(ActPauseMs) && Frame >= last) EndAction();
+    if (FrameStep(Boss96ActionsFile::ActPauseMs) && Frame >= last) EndAction();
 }
 
 void Boss96::StepFan() {
+    using namespace Boss96ActionsFile;
     if (!FrameStep(ActFanMs)) return;
     if (Frame == ActFanFireFrame) FireFan();
     if (Frame >= ActFanEndFrame) EndAction();
 }
 
 void Boss96::FireFan() {
+    using namespace Boss96ActionsFile;
     const ActFanShot* fan = AltFan ? ActFanB : ActFanA;
     AltFan = !AltFan;
     const float f = static_cast<float>(Facing);
@@ -171,6 +175,7 @@ void Boss96::FireFan() {
 }
 
 void Boss96::StepBrood() {
+    using namespace Boss96ActionsFile;
     if (!FrameStep(ActBroodMs) || Frame < ActBroodFirstFrame) return;
     if (RepeatCount == 0) RepeatCount = ActBroodFirstCount;
     RepeatCount += 1;
@@ -187,6 +192,7 @@ void Boss96::StepBrood() {
 }
 
 void Boss96::StepVolley() {
+    using namespace Boss96ActionsFile;
     if (ActSparkFrame(Frame)) VolleySparks();
     if (!FrameStep(ActVolleyMs)) return;
     if (Frame % ActVolleyShotEvery == 0) {
@@ -206,6 +212,7 @@ void Boss96::StepVolley() {
 }
 
 void Boss96::VolleySparks() const {
+    using namespace Boss96ActionsFile;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     for (int i = 0; i < ActSparkPoints; ++i) {
@@ -223,6 +230,7 @@ void Boss96::VolleySparks() const {
 
 // Dust thrown up from the floor under the head.
 void Boss96::ThrowDust(float headX, int facing, int points) {
+    using namespace Boss96ActionsFile;
     const int x = static_cast<int>(headX);
     for (int i = 0; i < points; ++i) {
         const fw::Vector2 at(ActR(x - 32, x + 32), DustY);
@@ -239,6 +247,7 @@ void Boss96::ThrowDust(float headX, int facing, int points) {
 }
 
 void Boss96::StepRise() {
+    using namespace Boss96ActionsFile;
     if (MainGame::TintCounter3 <= ActGreenFlashLow)
         MainGame::TintCounter3 = MainGame::SharedRandom.Next(ActGreenFlashMin, ActGreenFlashMax);
     ShakeTime = ShakeStart;
@@ -254,6 +263,7 @@ void Boss96::StepRise() {
 }
 
 void Boss96::StepDive() {
+    using namespace Boss96ActionsFile;
     if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(ActDiveShake, ActDiveShakeDecay);
     if (Position.Y < DivedY) {
         Position.Y += ActDiveSpeed;
@@ -267,10 +277,12 @@ void Boss96::StepDive() {
 
 // The climbing animation of a rise or a dive.
 void Boss96::Climb() {
+    using namespace Boss96ActionsFile;
     if (FrameStep(ActClimbMs) && Frame > ActClimbLastFrame) Frame = 0;
 }
 
 void Boss96::StepShudder() {
+    using namespace Boss96ActionsFile;
     ShakeTime = ShakeStart;
     Frame = MainGame::SharedRandom.Next(2);
     if (Tick(ActShudderMs)) {
@@ -287,6 +299,7 @@ void Boss96::StepShudder() {
 }
 
 void Boss96::StepBurrow() {
+    using namespace Boss96ActionsFile;
     if (Tick(ActBurrowMs)) {
         RepeatCount += 1;
         if (RepeatCount == 1) {

@@ -19,6 +19,7 @@
 
 namespace game {
 
+namespace Boss96DefeatFile {
 namespace {
 
 constexpr float ShedClimbOutSpeed = 4.0f;
@@ -46,8 +47,10 @@ void ShedAddWreckPiece(fw::Vector2 at, fw::Vector2 velocity, int spinRange) {
 }
 
 }  // namespace
+}  // namespace Boss96DefeatFile
 
 void Boss96::StepDefeat() {
+    using namespace Boss96DefeatFile;
     ShakeTime = ShakeStart;
     Frame = MainGame::SharedRandom.Next(2);
     // A wyrm beaten while down climbs out first.
@@ -68,6 +71,7 @@ void Boss96::StepDefeat() {
 }
 
 void Boss96::ShedSegment() {
+    using namespace Boss96DefeatFile;
     const float n = static_cast<float>(Segments.size());
     const float dx = ShedR(-20, 20);
     MainGame::TimedEffects.push_back(
@@ -80,6 +84,7 @@ void Boss96::ShedSegment() {
 
 // Pieces fall from the body's lower end while segments are left.
 void Boss96::BodyDebris() const {
+    using namespace Boss96DefeatFile;
     if (Segments.empty()) return;
     const fw::Vector2 at = Position + fw::Vector2(0.0f, ShedSegmentSpacing * static_cast<float>(Segments.size()));
     for (int i = 0; i < ShedPieces; ++i) {
@@ -90,6 +95,7 @@ void Boss96::BodyDebris() const {
 }
 
 void Boss96::Explode() {
+    using namespace Boss96DefeatFile;
     if (MainGame::HudInstance) MainGame::HudInstance->BossBarVisible = false;
     Alive = false;
     Level* level = MainGame::CurrentLevel.get();

@@ -33,6 +33,7 @@
 
 namespace game {
 
+namespace Boss99File {
 namespace {
 
 // Her loop: a volley right after the fight starts, then runs, leaps and a bomb run between volleys.
@@ -107,9 +108,10 @@ void HiveShake(float strength, float decay) {
 }
 
 }  // namespace
+}  // namespace Boss99File
 
 Boss99::Boss99(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindBoss99, {100.0f, 128.0f}, DefaultHealth, HiveTable, Charge}) {
+    : BossFrame(position, Setup{kind::KindBoss99, {100.0f, 128.0f}, DefaultHealth, Boss99File::HiveTable, Charge}) {
     Texture = LoadSheet(asset::AssetHiveSheet);
     ActionIndex = 0;
 }
@@ -143,6 +145,7 @@ void Boss99::Update(const fw::GameTime& gameTime) {
 
 // Idling on her rest row, standing still and weightless, while the story dialogue runs.
 void Boss99::Wait(const fw::GameTime& gameTime) {
+    using namespace Boss99File;
     Row = HiveIdleRow;
     FrameTimer += static_cast<float>(ElapsedMs(gameTime));
     if (FrameStep(HiveIdleMs) && Frame > HiveIdleLastFrame) Frame = 0;
@@ -200,7 +203,8 @@ bool Boss99::Act(int action, const fw::GameTime&) {
 }
 
 void Boss99::ActCharge() {
-    Velocity.X = static_cast<float>(Facing) * (LowHealth() ? HiveChargeSpeedLow : HiveChargeSpeed);
+    Velocity.X =
+        static_cast<float>(Facing) * (LowHealth() ? Boss99File::HiveChargeSpeedLow : Boss99File::HiveChargeSpeed);
     Row = 0;
     if (!FrameStep(40.0f)) return;
     if (Frame == 1 || Frame == 5) MainGame::PlaySound(cue::CueHiveStep, Position);
@@ -208,6 +212,7 @@ void Boss99::ActCharge() {
 }
 
 void Boss99::ActTakeOff() {
+    using namespace Boss99File;
     Row = 1;
     if (FrameStep(80.0f)) {
         if (Frame == 1) MainGame::PlaySound(cue::CueHiveJump, Position);
@@ -222,6 +227,7 @@ void Boss99::ActTakeOff() {
 }
 
 void Boss99::ActBombRun() {
+    using namespace Boss99File;
     fw::Random& random = MainGame::SharedRandom;
     BombTimer += 1;
     if (BombTimer > (LowHealth() ? HiveBombEveryLow : HiveBombEvery)) {
@@ -247,7 +253,7 @@ void Boss99::ActBombRun() {
 }
 
 void Boss99::ActVolley(int action) {
-    const HiveVolleyShape& shape = HiveShapeOf(action);
+    const Boss99File::HiveVolleyShape& shape = Boss99File::HiveShapeOf(action);
     Row = shape.Row;
     const bool held = shape.HeldPeriodMs > 0.0f && Frame == 3 && RepeatCount != 0;
     if (!FrameStep(held ? shape.HeldPeriodMs : shape.PeriodMs)) return;
@@ -276,7 +282,7 @@ void Boss99::ActVolley(int action) {
 }
 
 void Boss99::ActPause() {
-    Row = HiveIdleRow;
+    Row = Boss99File::HiveIdleRow;
     if (!FrameStep(100.0f) || Frame <= 1) return;
     Frame = 0;
     RepeatCount += 1;
@@ -302,7 +308,7 @@ void Boss99::ActLand() {
         return;
     }
     // The recovery counts the frame down.
-    if (FrameTimer <= HiveRecoverMs) return;
+    if (FrameTimer <= Boss99File::HiveRecoverMs) return;
     FrameTimer = 0.0f;
     Frame -= 1;
     if (Frame <= -1) {
@@ -312,6 +318,7 @@ void Boss99::ActLand() {
 }
 
 void Boss99::Touchdown() {
+    using namespace Boss99File;
     MainGame::PlaySound(cue::CueHiveLand, Position);
     HiveShake(HiveLandShake, HiveLandShakeDecay);
     Player* player = MainGame::PlayerInstance.get();
@@ -341,6 +348,7 @@ void Boss99::Touchdown() {
 }
 
 void Boss99::ActLeap() {
+    using namespace Boss99File;
     Row = 1;
     if (OnGround) {
         Velocity.X = 0.0f;
@@ -381,11 +389,12 @@ void Boss99::KeepInArena() {
     Player* player = MainGame::PlayerInstance.get();
     if (player && PlayerInShockBox()) {
         const bool right = Position.X > player->Position.X;
-        player->TakeDamage(HiveShockDamage, 0, fw::Vector2(right ? -10.0f : 10.0f, -12.0f));
+        player->TakeDamage(Boss99File::HiveShockDamage, 0, fw::Vector2(right ? -10.0f : 10.0f, -12.0f));
     }
 }
 
 bool Boss99::PlayerInShockBox() const {
+    using namespace Boss99File;
     const Player* player = MainGame::PlayerInstance.get();
     if (!player) return false;
     const fw::Rectangle shock(static_cast<int>(Position.X) - HiveShockHalfWidth,
@@ -395,6 +404,7 @@ bool Boss99::PlayerInShockBox() const {
 }
 
 void Boss99::Move() {
+    using namespace Boss99File;
     if (CurrentAction == BombRun && Velocity.Y > -1.0f) Velocity.Y -= HiveBombRunLift;
     if (Velocity.Y < HiveMaxFall) Velocity.Y += HiveGravity;
     if (CurrentAction == Leap && Velocity.Y < HiveMaxFall) Velocity.Y += HiveLeapGravity;
@@ -405,6 +415,7 @@ void Boss99::Move() {
     HorizontalPass();
 }
 
+namespace Boss99File {
 namespace {
 
 // The cells about her centre the passes look at, clipped to the grid: rows -2..+2, columns -3..+2.
@@ -426,9 +437,11 @@ fw::Rectangle HiveBox(fw::Vector2 centre) {
 fw::Rectangle HiveCellBox(int row, int column) { return {column * HiveTile, row * HiveTile, HiveTile, HiveTile}; }
 
 }  // namespace
+}  // namespace Boss99File
 
 // Solid cells only: a cell above her top is a ceiling, any other one the floor she stands on.
 void Boss99::VerticalPass() {
+    using namespace Boss99File;
     OnGround = false;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -450,6 +463,7 @@ void Boss99::VerticalPass() {
 }
 
 void Boss99::HorizontalPass() {
+    using namespace Boss99File;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -484,7 +498,7 @@ void Boss99::Exhaust() {
 // Grey dust thrown out both ways from her feet.
 void Boss99::Dust() {
     fw::Random& random = MainGame::SharedRandom;
-    for (int i = 0; i < HiveDustPairs; ++i) {
+    for (int i = 0; i < Boss99File::HiveDustPairs; ++i) {
         const int g = random.Next(100, 255);
         const fw::Color grey(g, g, g);
         for (int side : {-1, 1}) {
@@ -530,11 +544,11 @@ void Boss99::EndFoes(bool swarmOnly) const {
 // The minions that came after her Die are ended at two of her blasts.
 void Boss99::DyingExtras(const fw::GameTime&) {
     const int next = Dying + 1;
-    if (next == HiveSwarmEndFrame) EndFoes(true);
-    if (next == HiveFoesEndFrame) EndFoes(false);
+    if (next == Boss99File::HiveSwarmEndFrame) EndFoes(true);
+    if (next == Boss99File::HiveFoesEndFrame) EndFoes(false);
 }
 
-void Boss99::LeaveReward() { ThrowRewardGiver(HiveRewardOffer, HiveRewardSplitX); }
+void Boss99::LeaveReward() { ThrowRewardGiver(Boss99File::HiveRewardOffer, Boss99File::HiveRewardSplitX); }
 
 std::vector<BossFrame::DebrisPiece> Boss99::Wreck() const {
     std::vector<DebrisPiece> pieces{{540, 48, 48, true}, {541, 32, 32, true}, {542, 32, 32, true}, {543, 32, 32, true}};
@@ -552,8 +566,8 @@ void Boss99::Draw(fw::SpriteBatch& batch) {
     const int flash = HitFlash > 0.0f ? FlashRowsOffset : 0;
     const fw::Rectangle source(frame * SheetFrameWidth, Row * SheetFrameHeight + flash, SheetFrameWidth,
                                SheetFrameHeight);
-    batch.Draw(Texture, fw::Vector2(HiveWhole(Position.X), HiveWhole(Position.Y)), source, fw::Color::White(), 0.0f,
-               fw::Vector2(54.0f, 41.0f), 4.0f, Flip, Depth);
+    batch.Draw(Texture, fw::Vector2(Boss99File::HiveWhole(Position.X), Boss99File::HiveWhole(Position.Y)), source,
+               fw::Color::White(), 0.0f, fw::Vector2(54.0f, 41.0f), 4.0f, Flip, Depth);
 }
 
 }  // namespace game

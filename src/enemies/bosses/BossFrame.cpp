@@ -28,6 +28,7 @@
 
 namespace game {
 
+namespace BossFrameFile {
 namespace {
 
 constexpr float BlastShakeA = 5.0f;
@@ -54,6 +55,7 @@ void Shake(float strength, float decay) {
 }
 
 }  // namespace
+}  // namespace BossFrameFile
 
 BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
     KindName = setup.KindName;
@@ -165,7 +167,7 @@ void BossFrame::ClearShots() {
 }
 
 bool BossFrame::IsBlastFrame(int dying) const {
-    for (int frame : BlastFrames)
+    for (int frame : BossFrameFile::BlastFrames)
         if (dying == frame) return true;
     return false;
 }
@@ -185,6 +187,7 @@ void BossFrame::DyingUpdate(const fw::GameTime& gameTime) {
 }
 
 void BossFrame::DyingSmoke() const {
+    using namespace BossFrameFile;
     fw::Random& random = MainGame::SharedRandom;
     if (random.Next(10) <= SmokeChanceOf10) return;
     const int halfW = static_cast<int>(Size.X) / 2;
@@ -201,6 +204,7 @@ void BossFrame::DyingSmoke() const {
 }
 
 void BossFrame::DyingBlast() {
+    using namespace BossFrameFile;
     fw::Random& random = MainGame::SharedRandom;
     if (StrongBlasts()) Shake(BlastShakeA, BlastShakeDecay);
     for (const char* name : BlastCues()) MainGame::PlaySound(name, Position);
@@ -225,6 +229,7 @@ void BossFrame::DyingBlast() {
 }
 
 void BossFrame::DefeatSequence() {
+    using namespace BossFrameFile;
     MainGame::PlaySound(DefeatCue(), Position);
     fw::MediaPlayer::Stop();
     MainGame::CurrentSong =
@@ -256,6 +261,7 @@ void BossFrame::ThrowRewardGiver(int offer, float splitX) const {
 }
 
 void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces, const std::vector<fw::Vector2>& starts) const {
+    using namespace BossFrameFile;
     fw::Random& random = MainGame::SharedRandom;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const DebrisPiece& piece = pieces[i];

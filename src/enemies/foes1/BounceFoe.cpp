@@ -17,6 +17,7 @@
 
 namespace game {
 
+namespace BounceFoeFile {
 namespace {
 
 constexpr float kBfOriginX = 27.0f;
@@ -32,6 +33,7 @@ constexpr float kBfRumbleEndsAt = 100.0f;
 constexpr int kBfLandingReach = 3;  // cells each way the landing test looks at
 
 }  // namespace
+}  // namespace BounceFoeFile
 
 BounceFoe::BounceFoe(fw::Vector2 position) {
     KindName = kind::KindBounceFoe;
@@ -50,13 +52,14 @@ fw::Vector2 BounceFoe::Listener() {
 
 void BounceFoe::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(0.0f, DrawDrop), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(kBfOriginX, kBfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(BounceFoeFile::kBfOriginX, BounceFoeFile::kBfOriginY), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 void BounceFoe::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position) + fw::Vector2(0.0f, DrawDrop),
                fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(kBfOriginX, kBfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(BounceFoeFile::kBfOriginX, BounceFoeFile::kBfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void BounceFoe::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }
@@ -100,6 +103,7 @@ void BounceFoe::Wait() {
 }
 
 void BounceFoe::Tremble(float ms) {
+    using namespace BounceFoeFile;
     FrameTimer += ms;
     if (FrameTimer > TrembleStepMs) {
         FrameTimer = 0.0f;
@@ -121,6 +125,7 @@ void BounceFoe::Tremble(float ms) {
 }
 
 void BounceFoe::Fall(float ms) {
+    using namespace BounceFoeFile;
     FrameTimer += ms;
     if (FrameTimer > FallStepMs) {
         FrameTimer = 0.0f;
@@ -153,13 +158,13 @@ void BounceFoe::Rest(float ms) {
     FrameTimer += ms;
     if (FrameTimer > FallStepMs) {
         FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, kBfLastLandedFrame);
+        Frame = std::min(Frame + 1, BounceFoeFile::kBfLastLandedFrame);
     }
     if (StateTimer < ShakeHoldMs) ShakeAmount = ShakeStrength;
     if (StateTimer > RestMs) {
         StateTimer = 0.0f;
         FrameTimer = 0.0f;
-        Frame = kBfLastLandedFrame;
+        Frame = BounceFoeFile::kBfLastLandedFrame;
         State = BounceFoeState::Rising;
         Velocity.Y = -1.0f;
     }
@@ -170,9 +175,9 @@ void BounceFoe::Climb(float ms) {
     if (FrameTimer > TrembleStepMs) {
         MainGame::PlaySound(cue::CueBlockLift, Listener());
         FrameTimer = 0.0f;
-        Frame = std::max(Frame - 1, kBfLastFallFrame);
+        Frame = std::max(Frame - 1, BounceFoeFile::kBfLastFallFrame);
     }
-    if (Frame >= kBfClimbMovesBelow) return;
+    if (Frame >= BounceFoeFile::kBfClimbMovesBelow) return;
     Position += Velocity;
     if (Velocity.Y > -ClimbTopSpeed) Velocity.Y *= SpeedGrowth;
     if (SpawnPosition.Y > Position.Y) {

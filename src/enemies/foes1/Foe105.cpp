@@ -15,6 +15,7 @@
 
 namespace game {
 
+namespace Foe105File {
 namespace {
 
 constexpr float k105BodyShift = 12.0f;  // the body sits this far forward of the centre
@@ -26,6 +27,7 @@ constexpr float k105MuzzleDrop = 19.0f;
 constexpr float k105BallLift = -1.0f;
 
 }  // namespace
+}  // namespace Foe105File
 
 Foe105::Foe105(fw::Vector2 position) {
     ShotCooldown = MainGame::SharedRandom.Next(60, 120);
@@ -46,6 +48,7 @@ void Foe105::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void Foe105::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe105File;
     const int row = static_cast<int>(State) + (HitFlash > 0.0f ? FlashRows : 0);
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at + fw::Vector2(k105BodyShift * static_cast<float>(Facing), 0.0f),
@@ -105,6 +108,7 @@ void Foe105::Animate(float ms) {
 }
 
 void Foe105::Fire() {
+    using namespace Foe105File;
     const float facing = static_cast<float>(Facing);
     Velocity.X = -Recoil * facing;
     MainGame::PlaySound(cue::CueTurretShot, Position);

@@ -14,6 +14,7 @@
 
 namespace game {
 
+namespace Foe107File {
 namespace {
 
 constexpr float k107BodyShift = 20.0f;  // forward of the centre
@@ -27,6 +28,7 @@ constexpr int k107SmokeTrailFrames = 30;
 constexpr float k107LeastSideSpeed = 6.0f;  // large fragments slower sideways are pushed out to this
 
 }  // namespace
+}  // namespace Foe107File
 
 Foe107::Foe107(fw::Vector2 position) {
     ShotCooldown = MainGame::SharedRandom.Next(60, 180);
@@ -41,20 +43,20 @@ Foe107::Foe107(fw::Vector2 position) {
 
 void Foe107::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + k107BodyShift,
-                           static_cast<float>(static_cast<int>(at.Y)) - k107BodyRise),
+               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + Foe107File::k107BodyShift,
+                           static_cast<float>(static_cast<int>(at.Y)) - Foe107File::k107BodyRise),
                fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
                0.0f, fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
 }
 
 void Foe107::Draw(fw::SpriteBatch& batch) {
     // The same frame whether or not it flashes: this kind shows no hit.
-    batch.Draw(
-        Texture,
-        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + k107BodyShift * static_cast<float>(Facing),
-                    static_cast<float>(static_cast<int>(Position.Y)) - k107BodyRise),
-        fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-        fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
+    batch.Draw(Texture,
+               fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) +
+                               Foe107File::k107BodyShift * static_cast<float>(Facing),
+                           static_cast<float>(static_cast<int>(Position.Y)) - Foe107File::k107BodyRise),
+               fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
 }
 
 void Foe107::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs, ImpactDebris::Alternate); }
@@ -104,6 +106,7 @@ void Foe107::FacePlayer() {
 }
 
 void Foe107::Volley() {
+    using namespace Foe107File;
     MainGame::PlaySound(cue::CueFoeShot, Position);
     const float f = static_cast<float>(Facing);
     std::shared_ptr<FoeShot24> shots[] = {
@@ -123,7 +126,7 @@ void Foe107::Die() {
     if (!BeginDying()) return;
     MainGame::DropLoot(5, Position);
     // No burst: the wreck and the gunner it held are the show.
-    MainGame::PlaySound(cue::CueFoeDeathHeavy, Position + k107DeathCueOffset);
+    MainGame::PlaySound(cue::CueFoeDeathHeavy, Position + Foe107File::k107DeathCueOffset);
     auto gunner = std::make_shared<Foe163>(Position);
     if (MainGame::SharedRandom.Next(10) > 4) {
         gunner->Facing = -1;
@@ -134,6 +137,7 @@ void Foe107::Die() {
 }
 
 void Foe107::Wreck() {
+    using namespace Foe107File;
     fw::Random& random = MainGame::SharedRandom;
     const struct { int Kind, Size; } large[] = {{260, 32}, {261, 32}, {262, 48}};
     for (const auto& l : large) {

@@ -16,12 +16,14 @@
 
 namespace game {
 
+namespace Foe108File {
 namespace {
 
 constexpr int k108SwayLimit = 7;     // past this the sway turns back
 constexpr int k108CellBurstAt = 24;  // burst point below the top of a cell's slot
 
 }  // namespace
+}  // namespace Foe108File
 
 Foe108::Foe108(fw::Vector2 position) {
     KindName = kind::KindFoe108;
@@ -98,7 +100,7 @@ void Foe108::BurstCore(int top) {
     MainGame::PlaySound(cue::CueFoeDeathSmall, Position);
     // Every slot of the column's current height bursts.
     for (int k = 0; static_cast<float>(k) < Size.Y / static_cast<float>(CellHeight); ++k) {
-        const fw::Vector2 at(Position.X, static_cast<float>(top + k108CellBurstAt + CellHeight * k));
+        const fw::Vector2 at(Position.X, static_cast<float>(top + Foe108File::k108CellBurstAt + CellHeight * k));
         MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
         BurstShots(at);
         for (int kind : {251, 253, 254, 256, 258, 259}) AddThrownFragment(kind, at, -70, -30);
@@ -107,7 +109,8 @@ void Foe108::BurstCore(int top) {
 }
 
 void Foe108::BurstCell(size_t index, int top) {
-    const fw::Vector2 at(Position.X, static_cast<float>(top + CellHeight * static_cast<int>(index) + k108CellBurstAt));
+    const fw::Vector2 at(Position.X,
+                         static_cast<float>(top + CellHeight * static_cast<int>(index) + Foe108File::k108CellBurstAt));
     MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
     MainGame::PlaySound(cue::CueFoeDeathSmall, at);
     BurstShots(at);
@@ -134,7 +137,8 @@ void Foe108::Sway() {
     for (Foe108Cell& cell : Cells) {
         if (++cell.Frame > 1) cell.Frame = 0;
         cell.Offset += cell.Direction;
-        if (cell.Offset > k108SwayLimit || cell.Offset < -k108SwayLimit) cell.Direction = -cell.Direction;
+        if (cell.Offset > Foe108File::k108SwayLimit || cell.Offset < -Foe108File::k108SwayLimit)
+            cell.Direction = -cell.Direction;
     }
     Position.X += !Cells.empty() && Cells.front().Offset > 0 ? Creep : -Creep;
     FrameTimer = 0.0f;

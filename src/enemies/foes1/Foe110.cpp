@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace Foe110File {
 namespace {
 
 constexpr float k110BodyShift = 22.0f;
@@ -26,6 +27,7 @@ constexpr float k110MuzzleRise = 8.0f;
 constexpr float k110LadderLip = 16.0f;  // a ladder top holds it only when it falls from above this
 
 }  // namespace
+}  // namespace Foe110File
 
 Foe110::Foe110(fw::Vector2 position) {
     KindName = kind::KindFoe110;
@@ -39,20 +41,21 @@ Foe110::Foe110(fw::Vector2 position) {
 }
 
 void Foe110::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + k110BodyShift * static_cast<float>(Facing),
-                           static_cast<float>(static_cast<int>(at.Y)) - k110BodyRise),
-               fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(
+        Texture,
+        fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + Foe110File::k110BodyShift * static_cast<float>(Facing),
+                    static_cast<float>(static_cast<int>(at.Y)) - Foe110File::k110BodyRise),
+        fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f,
+        fw::SpriteEffects::None, Depth);
 }
 
 void Foe110::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(
-        Texture,
-        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + k110BodyShift * static_cast<float>(Facing),
-                    static_cast<float>(static_cast<int>(Position.Y)) - k110BodyRise),
-        fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
-        fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
+    batch.Draw(Texture,
+               fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) +
+                               Foe110File::k110BodyShift * static_cast<float>(Facing),
+                           static_cast<float>(static_cast<int>(Position.Y)) - Foe110File::k110BodyRise),
+               fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
 }
 
 void Foe110::TakeHit(Projectile& shot) {
@@ -85,6 +88,7 @@ void Foe110::Update(const fw::GameTime& gameTime) {
 }
 
 void Foe110::Animate() {
+    using namespace Foe110File;
     const Player* player = MainGame::PlayerInstance.get();
     switch (State) {
         case Foe110State::Walking:
@@ -150,7 +154,7 @@ void Foe110::Fall() {
         for (int c = std::max(column - 3, 0); c < std::min(column + 3, grid.Columns()); ++c) {
             const int cell = grid(r, c);
             const bool ladderTop = cell == collision::Ladder &&
-                                   Position.Y < static_cast<float>(r * foegrid::Tile) - k110LadderLip &&
+                                   Position.Y < static_cast<float>(r * foegrid::Tile) - Foe110File::k110LadderLip &&
                                    Velocity.Y > 0.0f;
             if ((cell != collision::Solid && !ladderTop) || !foegrid::CellBox(r, c).Intersects(box)) continue;
             if (Position.Y > static_cast<float>(r * foegrid::Tile)) {

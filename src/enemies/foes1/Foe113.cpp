@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace Foe113File {
 namespace {
 
 constexpr float k113StrutSide = 24.0f;  // struts stand this far to each side and below
@@ -41,6 +42,7 @@ float SteerToward(float velocity, float distance) {
 }
 
 }  // namespace
+}  // namespace Foe113File
 
 Foe113::Foe113(fw::Vector2 position) {
     MoveTimer = MainGame::SharedRandom.Next(60, 200);
@@ -64,6 +66,7 @@ void Foe113::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void Foe113::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe113File;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const int row = HitFlash > 0.0f ? 1 : 0;
@@ -120,8 +123,8 @@ void Foe113::Animate(int ms) {
             if (BlinkFrameB == 0 && MainGame::SharedRandom.Next(10) > 8) BlinkFrameB = 1;
         }
     }
-    StepBlink(BlinkTimerA, BlinkFrameA, ms);
-    StepBlink(BlinkTimerB, BlinkFrameB, ms);
+    Foe113File::StepBlink(BlinkTimerA, BlinkFrameA, ms);
+    Foe113File::StepBlink(BlinkTimerB, BlinkFrameB, ms);
 }
 
 void Foe113::NewTarget() {
@@ -133,8 +136,8 @@ void Foe113::NewTarget() {
 
 void Foe113::Run() {
     --MoveTimer;
-    Velocity.X = SteerToward(Velocity.X, Target.X - Position.X);
-    Velocity.Y = SteerToward(Velocity.Y, Target.Y - Position.Y);
+    Velocity.X = Foe113File::SteerToward(Velocity.X, Target.X - Position.X);
+    Velocity.Y = Foe113File::SteerToward(Velocity.Y, Target.Y - Position.Y);
     MoveVertically();
     MoveHorizontally();
     // A retarget clock that was never wound stays idle: the first run steers to the spawn point.

@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace Foe114File {
 namespace {
 
 const fw::Vector2 k114BodyOrigin(23.0f, 19.0f);
@@ -27,6 +28,7 @@ constexpr int k114FirstFragment = 210;
 constexpr int k114Fragments = 10;
 
 }  // namespace
+}  // namespace Foe114File
 
 Foe114::Foe114(fw::Vector2 position) {
     KindName = kind::KindFoe114;
@@ -44,12 +46,13 @@ Foe114::Foe114(fw::Vector2 position) {
 }
 
 void Foe114::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(0.0f, k114BodyRise),
-               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, k114BodyOrigin,
-               4.0f, Flip, Depth);
+    batch.Draw(Texture, at - fw::Vector2(0.0f, Foe114File::k114BodyRise),
+               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               Foe114File::k114BodyOrigin, 4.0f, Flip, Depth);
 }
 
 void Foe114::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe114File;
     FlashRowOffset = HitFlash > 0.0f ? FlashRows : 0;
     const int row = FlashRowOffset + (Velocity.X > 0.0f ? 0 : FrameHeight);
     const fw::Vector2 at = foegrid::Truncated(Position);
@@ -157,10 +160,10 @@ void Foe114::Die() {
     fw::Random& random = MainGame::SharedRandom;
     const int halfW = static_cast<int>(Size.X) / 2;
     const int halfH = static_cast<int>(Size.Y) / 2;
-    for (int k = 0; k < k114Fragments; ++k) {
+    for (int k = 0; k < Foe114File::k114Fragments; ++k) {
         const float ox = static_cast<float>(random.Next(-halfW, halfW));
         const float oy = static_cast<float>(random.Next(-halfH, halfH));
-        AddThrownFragment(k114FirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
+        AddThrownFragment(Foe114File::k114FirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
     }
 }
 

@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace Foe115File {
 namespace {
 
 const fw::Vector2 k115Origin(4.0f, 5.0f);
@@ -28,6 +29,7 @@ constexpr float k115BandTop = 8.0f;
 constexpr float k115BandBottom = 56.0f;
 
 }  // namespace
+}  // namespace Foe115File
 
 Foe115::Foe115(fw::Vector2 position) {
     KindName = kind::KindFoe115;
@@ -42,7 +44,7 @@ Foe115::Foe115(fw::Vector2 position) {
 
 void Foe115::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               k115Origin, 4.0f, Flip, Depth);
+               Foe115File::k115Origin, 4.0f, Flip, Depth);
 }
 
 void Foe115::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, foegrid::Truncated(Position)); }
@@ -56,6 +58,7 @@ void Foe115::TakeHit(Projectile& shot) {
 }
 
 void Foe115::Update(const fw::GameTime& gameTime) {
+    using namespace Foe115File;
     fw::Random& random = MainGame::SharedRandom;
     if (DriftFrames > 0) --DriftFrames;
     if (DriftFrames < 1) {
@@ -87,6 +90,7 @@ void Foe115::Update(const fw::GameTime& gameTime) {
 }
 
 void Foe115::Home() {
+    using namespace Foe115File;
     for (float* v : {&Velocity.X, &Velocity.Y}) {
         if (*v > 0.0f)
             *v -= Drag;

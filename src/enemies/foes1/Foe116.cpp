@@ -21,6 +21,7 @@
 
 namespace game {
 
+namespace Foe116File {
 namespace {
 
 using State116 = Foe116::Foe116State;
@@ -61,6 +62,7 @@ fw::Rectangle PlayerBox116(const Player& p, int top, int height) {
 }
 
 }  // namespace
+}  // namespace Foe116File
 
 Foe116::Foe116(fw::Vector2 position) {
     KindName = kind::KindFoe116;
@@ -77,6 +79,7 @@ Foe116::Foe116(fw::Vector2 position) {
 }
 
 fw::Rectangle Foe116::LowerBox() const {
+    using namespace Foe116File;
     const int w = static_cast<int>(Size.X);
     const int h = static_cast<int>(Size.Y);
     return {static_cast<int>(Position.X) - w / 2 + k116BoxInset, static_cast<int>(Position.Y) - h / 2 + k116BoxDrop,
@@ -86,25 +89,25 @@ fw::Rectangle Foe116::LowerBox() const {
 void Foe116::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, foegrid::Truncated(at),
                fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, k116BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, Foe116File::k116BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe116::Draw(fw::SpriteBatch& batch) {
     const int row = static_cast<int>(State) * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, k116BodyOrigin, 4.0f,
+               fw::Color::White(), 0.0f, Foe116File::k116BodyOrigin, 4.0f,
                Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, Depth);
     if (MuzzleFrame > -1) {
         batch.Draw(MuzzleTexture, foegrid::Truncated(MuzzlePosition),
                    fw::Rectangle(MuzzleFrame * MuzzleWidth, 0, MuzzleWidth, MuzzleHeight), fw::Color::White(), 0.0f,
-                   k116MuzzleOrigin, 4.0f,
+                   Foe116File::k116MuzzleOrigin, 4.0f,
                    MuzzleFlipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
     }
 }
 
 void Foe116::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    if (State == State116::Dazed) {
+    if (State == Foe116File::State116::Dazed) {
         HitFlash = FlashMs;
         Health -= shot.Damage;
         shot.SpawnImpactDebris(0, Position);
@@ -119,6 +122,7 @@ void Foe116::TakeHit(Projectile& shot) {
 }
 
 void Foe116::TouchPlayer() {
+    using namespace Foe116File;
     const Player* player = MainGame::PlayerInstance.get();
     if (player && LowerBox().Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
         TouchPlayerStandard(ContactDamage);
@@ -157,6 +161,7 @@ void Foe116::Update(const fw::GameTime& gameTime) {
 }
 
 void Foe116::Step() {
+    using namespace Foe116File;
     const Player* player = MainGame::PlayerInstance.get();
     const bool playerRight = player && player->Position.X > Position.X;
     switch (State) {
@@ -199,7 +204,7 @@ void Foe116::Step() {
 
 void Foe116::StepFiring() {
     if (RestFrames >= 1) {
-        State = State116::Charging;
+        State = Foe116File::State116::Charging;
         Frame = 0;
         FrameTimer = 0.0f;
         return;
@@ -217,7 +222,7 @@ void Foe116::StepFiring() {
         RestFrames = MainGame::SharedRandom.Next(RestMin, RestMax);
         // A player standing on its floor close by is rushed: it winds up and charges at him, and a
         // wall it runs into leaves it dazed.
-        if (PlayerOnItsFloorNearby()) State = State116::WindUp;
+        if (PlayerOnItsFloorNearby()) State = Foe116File::State116::WindUp;
     }
 }
 
@@ -240,6 +245,7 @@ void Foe116::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
 }
 
 void Foe116::StepCharging() {
+    using namespace Foe116File;
     if (FrameTimer > ChargeStepMs) {
         FrameTimer = 0.0f;
         if (++Frame > LastChargeFrame) Frame = 0;
@@ -269,6 +275,7 @@ void Foe116::StepCharging() {
 }
 
 void Foe116::StepJumping() {
+    using namespace Foe116File;
     const Player* player = MainGame::PlayerInstance.get();
     if (FrameTimer > JumpStepMs) {
         FrameTimer = 0.0f;
@@ -300,6 +307,7 @@ void Foe116::Dust(fw::Vector2 at, int vxMin, int vxMax) const {
                                                              kind::KindParticleFleck, depth, 20));
 }
 
+namespace Foe116File {
 namespace {
 
 // A burst fleck's speed in tenths, away from the struck side; none is slower than 1 unless still.
@@ -315,8 +323,10 @@ float Foe116BurstComponent(int low, int high) {
 }
 
 }  // namespace
+}  // namespace Foe116File
 
 void Foe116::DebrisBurst(int side, fw::Vector2 point) {
+    using namespace Foe116File;
     const int r = k116BurstReach;
     for (int i = 0; i < BurstFlecks; ++i) {
         fw::Vector2 v;
@@ -362,6 +372,7 @@ Foe116::CellWindow Foe116::WindowAround() const {
 }
 
 void Foe116::Land(const CellWindow& cells) {
+    using namespace Foe116File;
     OnGround = false;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -413,6 +424,7 @@ void Foe116::Slide(const CellWindow& cells) {
 }
 
 void Foe116::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangle& box) {
+    using namespace Foe116File;
     const float clear = Size.X / 2.0f - static_cast<float>(k116BoxInset) + 20.0f;  // 80: its box 20 off the wall
     Position.X = wallOnLeft ? wallLeft + foegrid::Tile + clear : wallLeft - clear;
     Velocity.X = wallOnLeft ? RecoilSpeed : -RecoilSpeed;
@@ -427,6 +439,7 @@ void Foe116::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangle& box) 
 }
 
 void Foe116::Die() {
+    using namespace Foe116File;
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = MainGame::SharedRandom;

@@ -13,6 +13,7 @@
 
 namespace game {
 
+namespace Foe119File {
 namespace {
 
 const fw::Vector2 k119Origin(26.0f, 20.0f);
@@ -30,6 +31,7 @@ constexpr Fragment119 k119Fragments[] = {
 };
 
 }  // namespace
+}  // namespace Foe119File
 
 Foe119::Foe119(fw::Vector2 position) {
     KindName = kind::KindFoe119;
@@ -47,19 +49,19 @@ Foe119::Foe119(fw::Vector2 position) {
 }
 
 void Foe119::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, k119Origin, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               Foe119File::k119Origin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe119::Draw(fw::SpriteBatch& batch) {
     const int row = (Lobs() ? 0 : FrameHeight) + (HitFlash > 0.0f ? FlashRowOffset : 0);
     const fw::Rectangle source(Frame * FrameWidth, row, FrameWidth, FrameHeight);
     if (Facing == -1) {
-        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, k119Origin, 4.0f, fw::SpriteEffects::None,
-                   Depth);
+        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, Foe119File::k119Origin, 4.0f,
+                   fw::SpriteEffects::None, Depth);
     } else {
-        batch.Draw(Texture, Position + fw::Vector2(MirrorShift, 0.0f), source, fw::Color::White(), 0.0f, k119Origin,
-                   4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+        batch.Draw(Texture, Position + fw::Vector2(MirrorShift, 0.0f), source, fw::Color::White(), 0.0f,
+                   Foe119File::k119Origin, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
     }
 }
 
@@ -104,7 +106,7 @@ void Foe119::Die() {
 
 void Foe119::ThrowWreck(fw::Vector2 at) {
     fw::Random& random = MainGame::SharedRandom;
-    for (const Fragment119& f : k119Fragments) {
+    for (const Foe119File::Fragment119& f : Foe119File::k119Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, at, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -5,17 +5,19 @@
 
 namespace game {
 
+namespace Foe124File {
 namespace {
 
-constexpr int kG124FirstFragment = 390;
-constexpr int kG124Fragments = 10;
+constexpr int kFirstFragment = 390;
+constexpr int kFragments = 10;
 
 // Twice the pace, through the foe walls.
-const HoveringGunner::Traits kG124Traits{Foe124::ContactDamage, Foe124::ShotDamage, 2.0f, false};
+const HoveringGunner::Traits kTraits{Foe124::ContactDamage, Foe124::ShotDamage, 2.0f, false};
 
 }  // namespace
+}  // namespace Foe124File
 
-Foe124::Foe124(fw::Vector2 position) : Foe124(position, kind::KindFoe124, kG124Traits) {}
+Foe124::Foe124(fw::Vector2 position) : Foe124(position, kind::KindFoe124, Foe124File::kTraits) {}
 
 Foe124::Foe124(fw::Vector2 position, const char* kindName, Traits traits) : HoveringGunner(position, kindName, traits) {
     Health = StartHealthLarge;
@@ -27,7 +29,8 @@ Foe124::Foe124(fw::Vector2 position, const char* kindName, Traits traits) : Hove
 
 void Foe124::Die() {
     if (!BeginGunnerDeath()) return;
-    for (int k = 0; k < kG124Fragments; ++k) AddThrownFragment(kG124FirstFragment + k, Position, -50, -30);
+    for (int k = 0; k < Foe124File::kFragments; ++k)
+        AddThrownFragment(Foe124File::kFirstFragment + k, Position, -50, -30);
 }
 
 }  // namespace game

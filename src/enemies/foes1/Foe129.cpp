@@ -15,11 +15,13 @@
 
 namespace game {
 
+namespace Foe129File {
 namespace {
 
 constexpr float kBoOrigin = 10.0f;
 
 }  // namespace
+}  // namespace Foe129File
 
 Foe129::Foe129(fw::Vector2 position) {
     KindName = kind::KindFoe129;
@@ -34,12 +36,12 @@ Foe129::Foe129(fw::Vector2 position) {
 
 void Foe129::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(Foe129File::kBoOrigin, Foe129File::kBoOrigin), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe129::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(Foe129File::kBoOrigin, Foe129File::kBoOrigin), 4.0f, Flip, Depth);
 }
 
 void Foe129::Update(const fw::GameTime& gameTime) {
@@ -81,7 +83,7 @@ void Foe129::Die() {
 void Foe129::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const int alpha = MainGame::SharedRandom.Next(255);
     batch.Draw(renderer.MoverGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
-               fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, Flip, 1.0f);
+               fw::Vector2(Foe129File::kBoOrigin, Foe129File::kBoOrigin), 4.0f, Flip, 1.0f);
 }
 
 const FoeProperties& Foe129::FileProperties() {

@@ -12,6 +12,7 @@
 
 namespace game {
 
+namespace Foe132File {
 namespace {
 
 constexpr float kSwivelOriginX = 18.0f;
@@ -31,6 +32,7 @@ constexpr SwivelFragment kSwivelFragments[] = {{48, 56}, {48, 48}, {56, 40}, {48
                                                {64, 64}, {48, 48}, {28, 24}, {64, 52}, {56, 12}};
 
 }  // namespace
+}  // namespace Foe132File
 
 Foe132::Foe132(fw::Vector2 position) {
     KindName = kind::KindFoe132;
@@ -44,6 +46,7 @@ Foe132::Foe132(fw::Vector2 position) {
 }
 
 void Foe132::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace Foe132File;
     batch.Draw(Texture, at, fw::Rectangle(Frame * GunWidth, 0, GunWidth, GunHeight), fw::Color::White(), 0.0f,
                fw::Vector2(kSwivelOriginX, kSwivelOriginY), 4.0f, fw::SpriteEffects::None, Depth);
     batch.Draw(Texture, at + fw::Vector2(kSwivelPreviewMountX, kSwivelMountY), kSwivelMount, fw::Color::White(), 0.0f,
@@ -51,6 +54,7 @@ void Foe132::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void Foe132::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe132File;
     const fw::Rectangle source(Frame * GunWidth, Row * GunHeight, GunWidth, GunHeight);
     const fw::Vector2 origin(kSwivelOriginX, kSwivelOriginY);
     if (Facing == -1) {
@@ -93,6 +97,7 @@ void Foe132::Fire() {
 }
 
 void Foe132::Die() {
+    using namespace Foe132File;
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathHeavy);
     int kind = kSwivelFirstFragment;

@@ -14,6 +14,7 @@
 
 namespace game {
 
+namespace Foe133File {
 namespace {
 
 constexpr float kLobberOrigin = 12.0f;
@@ -29,10 +30,11 @@ constexpr int kLobberWholeUnitFragment = 3;
 constexpr LobberFragment kLobberFragments[] = {{48, 48}, {40, 48}, {40, 32}, {52, 40}, {32, 32}, {16, 12}};
 
 }  // namespace
+}  // namespace Foe133File
 
 Foe133::Foe133(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
-    OpenCountdown = random.Next(kLobberFirstWait, kLobberFirstWaitEnd);
+    OpenCountdown = random.Next(Foe133File::kLobberFirstWait, Foe133File::kLobberFirstWaitEnd);
     KindName = kind::KindFoe133;
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
@@ -44,15 +46,15 @@ Foe133::Foe133(fw::Vector2 position) {
 
 void Foe133::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(0.0f, -DrawRise), fw::Rectangle(0, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(kLobberOrigin, kLobberOrigin), 4.0f, fw::SpriteEffects::None,
-               Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(Foe133File::kLobberOrigin, Foe133File::kLobberOrigin), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 void Foe133::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(kLobberOrigin, kLobberOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(Foe133File::kLobberOrigin, Foe133File::kLobberOrigin), 4.0f, Flip, Depth);
 }
 
 void Foe133::TakeHit(Projectile& shot) {
@@ -108,7 +110,7 @@ void Foe133::StepOpen() {
     } else if (Frame == WideOpenFrame) {
         ShellOpen = false;
         Frame = ShotFrame;
-        OpenCountdown = MainGame::SharedRandom.Next(kLobberWait, kLobberWaitEnd);
+        OpenCountdown = MainGame::SharedRandom.Next(Foe133File::kLobberWait, Foe133File::kLobberWaitEnd);
     }
 }
 
@@ -133,6 +135,7 @@ void Foe133::FacePlayer() {
 }
 
 void Foe133::Die() {
+    using namespace Foe133File;
     if (!BeginDying()) return;
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathSmall);

@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace Foe134File {
 namespace {
 
 constexpr float kRifleOrigin = 16.0f;
@@ -48,6 +49,7 @@ fw::SpriteEffects MirrorUnlessRight(int facing) {
 }
 
 }  // namespace
+}  // namespace Foe134File
 
 Foe134::Foe134(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -67,10 +69,11 @@ Foe134::Foe134(fw::Vector2 position) {
 void Foe134::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at - fw::Vector2(0.0f, DrawRise),
                fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(kRifleOrigin, kRifleOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(Foe134File::kRifleOrigin, Foe134File::kRifleOrigin), 4.0f, Flip, Depth);
 }
 
 void Foe134::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe134File;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
@@ -223,7 +226,7 @@ void Foe134::Fall() {
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = RifleWindow(Position, grid);
+    const foegrid::CellWindow window = Foe134File::RifleWindow(Position, grid);
     const fw::Rectangle body = Bounds();
     const float halfHeight = Size.Y / 2.0f;
     for (int r = window.FirstRow; r < window.EndRow; ++r) {
@@ -252,7 +255,7 @@ void Foe134::Walk() {
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = RifleWindow(Position, grid);
+    const foegrid::CellWindow window = Foe134File::RifleWindow(Position, grid);
     const fw::Rectangle body = Bounds();
     const float halfWidth = Size.X / 2.0f;
     for (int r = window.FirstRow; r < window.EndRow; ++r) {
@@ -297,6 +300,7 @@ void Foe134::TouchPlayer() {
 }
 
 void Foe134::Die() {
+    using namespace Foe134File;
     if (!BeginDying()) return;
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathSmall);

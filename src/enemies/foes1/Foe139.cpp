@@ -15,11 +15,13 @@
 
 namespace game {
 
+namespace Foe139File {
 namespace {
 
 float TurnOf(int degrees) { return static_cast<float>(static_cast<double>(degrees) * 3.141592653589793 / 180.0); }
 
 }  // namespace
+}  // namespace Foe139File
 
 Foe139::Foe139(fw::Vector2 position) {
     KindName = kind::KindFoe139;
@@ -34,15 +36,15 @@ Foe139::Foe139(fw::Vector2 position) {
 }
 
 void Foe139::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), TurnOf(FireDirection),
-               fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(),
+               Foe139File::TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe139::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashRows, FrameSize, FrameSize),
-               fw::Color::White(), TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None,
-               Depth);
+               fw::Color::White(), Foe139File::TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 void Foe139::Update(const fw::GameTime& gameTime) {

@@ -15,6 +15,7 @@
 
 namespace game {
 
+namespace Foe142File {
 namespace {
 
 constexpr float kVgOriginX = 24.0f;
@@ -26,6 +27,7 @@ constexpr int kVgFragments = 10;
 constexpr int kVgFragmentScatter = 64;  // half its size
 
 }  // namespace
+}  // namespace Foe142File
 
 Foe142::Foe142(fw::Vector2 position) {
     KindName = kind::KindFoe142;
@@ -131,6 +133,7 @@ void Foe142::Walk() {
 }
 
 void Foe142::Die() {
+    using namespace Foe142File;
     if (!BeginDying()) return;
     MainGame::DropLoot(kVgLootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
@@ -143,11 +146,13 @@ void Foe142::Die() {
 }
 
 void Foe142::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace Foe142File;
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(kVgOriginX, kVgOriginY), kVgScale, fw::SpriteEffects::None, Depth);
 }
 
 void Foe142::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe142File;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, State * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(kVgOriginX, kVgOriginY), kVgScale, Flip, Depth);

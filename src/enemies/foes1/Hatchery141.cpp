@@ -14,6 +14,7 @@
 
 namespace game {
 
+namespace Hatchery141File {
 namespace {
 
 constexpr float kHtOrigin = 15.0f;
@@ -23,6 +24,7 @@ constexpr int kHtFragments = 10;
 constexpr int kHtFragmentScatter = 60;  // half its size
 
 }  // namespace
+}  // namespace Hatchery141File
 
 Hatchery141::Hatchery141(fw::Vector2 position) {
     KindName = kind::KindHatchery141;
@@ -83,6 +85,7 @@ void Hatchery141::Release(int count) {
 }
 
 void Hatchery141::Die() {
+    using namespace Hatchery141File;
     if (!BeginDying()) return;
     MainGame::DropLoot(kHtLootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
@@ -96,12 +99,14 @@ void Hatchery141::Die() {
 
 void Hatchery141::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(kHtOrigin, kHtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(Hatchery141File::kHtOrigin, Hatchery141File::kHtOrigin), 4.0f, fw::SpriteEffects::None,
+               Depth);
 }
 
 void Hatchery141::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(kHtOrigin, kHtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(Hatchery141File::kHtOrigin, Hatchery141File::kHtOrigin), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 const FoeProperties& Hatchery141::FileProperties() {

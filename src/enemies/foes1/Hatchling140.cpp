@@ -17,6 +17,7 @@
 
 namespace game {
 
+namespace Hatchling140File {
 namespace {
 
 constexpr float kHlOrigin = 6.0f;
@@ -36,6 +37,7 @@ constexpr int kHlContactHalfWidth = 10;
 constexpr int kHlContactHalfHeight = 20;
 
 }  // namespace
+}  // namespace Hatchling140File
 
 Hatchling140::Hatchling140(fw::Vector2 position, float heading) : Heading(heading) {
     KindName = kind::KindHatchling140;
@@ -68,6 +70,7 @@ void Hatchling140::TouchPlayer() {
 }
 
 void Hatchling140::Update(const fw::GameTime& gameTime) {
+    using namespace Hatchling140File;
     fw::Random& random = MainGame::SharedRandom;
     if (DriftFrames > 0 && --DriftFrames < 1) {
         const float x = static_cast<float>(random.Next(-20, 20)) / 10.0f;
@@ -105,13 +108,14 @@ void Hatchling140::Home() {
     if (!player) return;
     const int dx = (static_cast<int>(player->Position.X) + 32) - static_cast<int>(Position.X);
     const int dy = static_cast<int>(Position.Y) - (static_cast<int>(player->Position.Y) + 32);
-    TargetHeading =
-        static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) * kHlDegreesPerRadian;
+    TargetHeading = static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) *
+                    Hatchling140File::kHlDegreesPerRadian;
     if (TargetHeading < 0.0f) TargetHeading += 360.0f;
     TurnTowardTarget();
 }
 
 void Hatchling140::TurnTowardTarget() {
+    using namespace Hatchling140File;
     const float d = TargetHeading - Heading;
     if (d > -kHlSnapWithin && d < kHlSnapWithin) {
         Heading = TargetHeading;
@@ -133,11 +137,13 @@ void Hatchling140::Trail() {
     const int h = random.Next(1, 3);
     const float fade = static_cast<float>(random.Next(222, 255));
     const float depth = static_cast<float>(random.Next(6000, 7000)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(
-        Position, fw::Vector2(0.0f, 0.0f), w, h, fade, kHlTrailTint, 1, kind::KindParticleFleck, depth, kHlTrailRate));
+    MainGame::Particles.push_back(std::make_shared<Particle>(Position, fw::Vector2(0.0f, 0.0f), w, h, fade,
+                                                             Hatchling140File::kHlTrailTint, 1, kind::KindParticleFleck,
+                                                             depth, Hatchling140File::kHlTrailRate));
 }
 
 void Hatchling140::FlyAndStop() {
+    using namespace Hatchling140File;
     const fw::Vector2 step = DirectionFromAngle(Heading * kHlRadiansPerDegree) * FlySpeed;
     const bool drifting = DriftFrames > kHlDriftAfter;
     if (drifting) Position.Y += Drift.Y;
@@ -178,12 +184,13 @@ void Hatchling140::FlyAndStop() {
 
 void Hatchling140::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(kHlOrigin, kHlOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(Hatchling140File::kHlOrigin, Hatchling140File::kHlOrigin), 4.0f, Flip, Depth);
 }
 
 void Hatchling140::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(kHlOrigin, kHlOrigin), 4.0f, Flip, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(Hatchling140File::kHlOrigin, Hatchling140File::kHlOrigin), 4.0f,
+               Flip, Depth);
 }
 
 }  // namespace game

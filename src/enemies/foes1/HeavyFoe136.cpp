@@ -7,20 +7,22 @@
 
 namespace game {
 
+namespace HeavyFoe136File {
 namespace {
 
 // Three heavy plates, then the small parts; the last part is thrown twice.
-constexpr HeavyGunner::Fragment kHf136Fragments[] = {
+constexpr HeavyGunner::Fragment kFragments[] = {
     {176, 64, 64, true},  {177, 48, 48, true},  {178, 48, 48, true},  {179, 48, 36, false}, {180, 48, 48, false},
     {181, 56, 56, false}, {182, 36, 36, false}, {183, 36, 36, false}, {184, 48, 28, false}, {185, 48, 28, false},
     {186, 44, 44, false}, {187, 44, 44, false}, {188, 48, 16, false}, {189, 48, 48, false}, {189, 48, 48, false},
 };
 
 }  // namespace
+}  // namespace HeavyFoe136File
 
 HeavyFoe136::HeavyFoe136(fw::Vector2 position)
     : HeavyGunner(position, kind::KindHeavyFoe136, asset::AssetHeavyFoe136Sheet,
-                  Traits{ShellSpeedLimit, kHf136Fragments}) {}
+                  Traits{ShellSpeedLimit, HeavyFoe136File::kFragments}) {}
 
 std::shared_ptr<Projectile> HeavyFoe136::MakeShell(fw::Vector2 at, fw::Vector2 velocity) const {
     return std::make_shared<FoeShot35>(at, velocity);

@@ -13,6 +13,7 @@
 
 namespace game {
 
+namespace HoveringGunnerFile {
 namespace {
 
 constexpr float kHgScale = 4.0f;
@@ -56,6 +57,7 @@ float Tenths(int n) { return static_cast<float>(n) / 10.0f; }
 float Hundredths(int n) { return static_cast<float>(n) / 100.0f; }
 
 }  // namespace
+}  // namespace HoveringGunnerFile
 
 HoveringGunner::HoveringGunner(fw::Vector2 position, const char* kindName, Traits traits) : traits_(traits) {
     KindName = kindName;
@@ -63,7 +65,7 @@ HoveringGunner::HoveringGunner(fw::Vector2 position, const char* kindName, Trait
     Size = {64.0f, 64.0f};
     fw::Random& random = MainGame::SharedRandom;
     const int whole = random.Next(10);
-    Depth = 70.0f + static_cast<float>(whole) + Hundredths(random.Next(100));
+    Depth = 70.0f + static_cast<float>(whole) + HoveringGunnerFile::Hundredths(random.Next(100));
     Facing = 1;
     FlashRowOffset = FlashRows;
     PatrolRange = ActivationHalfSize;
@@ -111,6 +113,7 @@ void HoveringGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void HoveringGunner::Emerge() {
+    using namespace HoveringGunnerFile;
     fw::Random& random = MainGame::SharedRandom;
     --EmergeFrames;
     Row = RowHovering;
@@ -127,6 +130,7 @@ void HoveringGunner::Emerge() {
 }
 
 void HoveringGunner::Sense(float ms) {
+    using namespace HoveringGunnerFile;
     const Player* player = MainGame::PlayerInstance.get();
     const float r = static_cast<float>(PatrolRange);
     Alerted = false;
@@ -156,6 +160,7 @@ void HoveringGunner::Sense(float ms) {
 }
 
 void HoveringGunner::ChooseTarget(float ms) {
+    using namespace HoveringGunnerFile;
     fw::Random& random = MainGame::SharedRandom;
     if (!Alerted) {
         if (DriftFrames > 0) --DriftFrames;
@@ -192,6 +197,7 @@ void HoveringGunner::ChooseTarget(float ms) {
 }
 
 void HoveringGunner::RunBurst(float ms) {
+    using namespace HoveringGunnerFile;
     if (MuzzleFrame >= 0) MuzzleTimer += ms;
     if (MuzzleTimer <= kHgShotStepMs) return;
     MuzzleTimer = 0.0f;
@@ -203,6 +209,7 @@ void HoveringGunner::RunBurst(float ms) {
 }
 
 void HoveringGunner::Animate(float ms) {
+    using namespace HoveringGunnerFile;
     fw::Random& random = MainGame::SharedRandom;
     FrameTimer += ms;
     if (Row == RowHovering) {
@@ -234,6 +241,7 @@ void HoveringGunner::Animate(float ms) {
 }
 
 void HoveringGunner::Move() {
+    using namespace HoveringGunnerFile;
     // The window of cells around it, taken before it moves; the grid answers empty outside.
     const int column = static_cast<int>(Position.X / foegrid::Tile);
     const int row = static_cast<int>(Position.Y / foegrid::Tile);
@@ -255,6 +263,7 @@ void HoveringGunner::Move() {
 }
 
 void HoveringGunner::PushOutHorizontally(int r0, int r1, int c0, int c1) {
+    using namespace HoveringGunnerFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
@@ -276,6 +285,7 @@ void HoveringGunner::PushOutHorizontally(int r0, int r1, int c0, int c1) {
 }
 
 void HoveringGunner::PushOutVertically(int r0, int r1, int c0, int c1) {
+    using namespace HoveringGunnerFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
@@ -306,10 +316,12 @@ bool HoveringGunner::MuzzleOffset(fw::Vector2& offset) const {
 void HoveringGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const Sheets sheets = CurrentSheets();
     batch.Draw(sheets.Body, at, fw::Rectangle(Frame * BodyFrameSize, Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), kHgScale, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), HoveringGunnerFile::kHgScale,
+               fw::SpriteEffects::None, Depth);
 }
 
 void HoveringGunner::Draw(fw::SpriteBatch& batch) {
+    using namespace HoveringGunnerFile;
     const Sheets sheets = CurrentSheets();
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(sheets.Body, Position,
@@ -329,7 +341,8 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
 void HoveringGunner::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!MainGame::BlankTexture) return;
     batch.Draw(MainGame::BlankTexture, SpawnPosition,
-               fw::Rectangle(0, 0, static_cast<int>(kHgMarkerSize), static_cast<int>(kHgMarkerSize)),
+               fw::Rectangle(0, 0, static_cast<int>(HoveringGunnerFile::kHgMarkerSize),
+                             static_cast<int>(HoveringGunnerFile::kHgMarkerSize)),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 

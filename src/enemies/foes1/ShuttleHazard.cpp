@@ -14,6 +14,7 @@
 
 namespace game {
 
+namespace ShuttleHazardFile {
 namespace {
 
 constexpr float kShRotorX = 12.0f;         // the rotor hangs right of the centre...
@@ -40,6 +41,7 @@ constexpr Window kShWarnWindows[] = {{100, 200}, {300, 400}, {500, 600}, {800, 1
 float Trunc(float v) { return static_cast<float>(static_cast<int>(v)); }
 
 }  // namespace
+}  // namespace ShuttleHazardFile
 
 ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
     KindName = kind::KindShuttleHazard;
@@ -52,7 +54,7 @@ ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
     Health = 10;
     Texture = LoadSheet(asset::AssetShuttleSheet);
     RotorTexture = LoadSheet(asset::AssetShuttleRotor);
-    FarPoint = position + fw::Vector2(0.0f, kShFarPointDrop);
+    FarPoint = position + fw::Vector2(0.0f, ShuttleHazardFile::kShFarPointDrop);
 }
 
 void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
@@ -61,6 +63,7 @@ void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
+    using namespace ShuttleHazardFile;
     const fw::Vector2 at(Trunc(Position.X), Trunc(Position.Y));
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(12.0f, 7.0f), 4.0f, BodyFlip, Depth);
@@ -126,6 +129,7 @@ void ShuttleHazard::Glide() {
 }
 
 void ShuttleHazard::Warn(float stun) {
+    using namespace ShuttleHazardFile;
     for (const Window& w : kShWarnWindows) {
         if (stun > w.From && stun < w.To) {
             if (Frame == 2 || Frame == 3) MainGame::PlaySound(cue::CueShuttleWarn, Position);
@@ -145,6 +149,7 @@ void ShuttleHazard::TouchPlayer() {
 }
 
 void ShuttleHazard::CarryPlayer() const {
+    using namespace ShuttleHazardFile;
     Player* p = MainGame::PlayerInstance.get();
     // Rising fast, hovering or double-jumping, or dropping through: he passes.
     if (!p || p->Velocity.Y <= CatchRise || p->Boosting || p->DropThrough >= 1 || p->DropThroughB >= 1) return;

@@ -19,22 +19,24 @@
 
 namespace game {
 
+namespace BigFoe144File {
 namespace {
 
-constexpr int kB144HeadRow = 1;
-constexpr int kB144TailRow = 2;
-constexpr float kB144TailDepthStep = 0.03f;
-constexpr float kB144SegmentDepthPerStep = 0.01f;  // segments further back lie further behind
-constexpr int kB144FirstFragment = 340;
-constexpr int kB144Fragments = 10;
-constexpr int kB144SegmentFragment = 330;  // a segment's first fragment; its other six are the next kind
-constexpr int kB144SegmentFragments = 7;
+constexpr int kHeadRow = 1;
+constexpr int kTailRow = 2;
+constexpr float kTailDepthStep = 0.03f;
+constexpr float kSegmentDepthPerStep = 0.01f;  // segments further back lie further behind
+constexpr int kFirstFragment = 340;
+constexpr int kFragments = 10;
+constexpr int kSegmentFragment = 330;  // a segment's first fragment; its other six are the next kind
+constexpr int kSegmentFragments = 7;
 
 fw::Rectangle SmallBox(fw::Vector2 at, int size) {
     return {static_cast<int>(at.X) - size / 2, static_cast<int>(at.Y) - size / 2, size, size};
 }
 
 }  // namespace
+}  // namespace BigFoe144File
 
 BigFoe144::BigFoe144(fw::Vector2 position) {
     KindName = kind::KindBigFoe144;
@@ -52,7 +54,7 @@ BigFoe144::BigFoe144(fw::Vector2 position) {
 // Its parts reach far beyond its centre.
 bool BigFoe144::DrawnOffViewExactClass() const { return typeid(*this) == typeid(BigFoe144); }
 
-fw::Rectangle BigFoe144::SegmentBox(fw::Vector2 at) { return SmallBox(at, SegmentBoxSize); }
+fw::Rectangle BigFoe144::SegmentBox(fw::Vector2 at) { return BigFoe144File::SmallBox(at, SegmentBoxSize); }
 
 void BigFoe144::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
@@ -71,6 +73,7 @@ void BigFoe144::Update(const fw::GameTime& gameTime) {
 }
 
 void BigFoe144::TestSegment(int segment, int trailIndex) {
+    using namespace BigFoe144File;
     const fw::Vector2 at = Trail[static_cast<size_t>(trailIndex)];
     const fw::Rectangle box = SegmentBox(at);
     if (Player* player = MainGame::PlayerInstance.get(); player && box.Intersects(player->Bounds())) {
@@ -106,6 +109,7 @@ void BigFoe144::TestSegment(int segment, int trailIndex) {
 }
 
 void BigFoe144::KillSegment(int segment, int trailIndex, Projectile& shot) {
+    using namespace BigFoe144File;
     const fw::Vector2 at = Trail[static_cast<size_t>(trailIndex)];
     Health = RestingHealth;
     SegmentHealth.erase(SegmentHealth.begin() + segment);  // the segments behind close up
@@ -115,8 +119,8 @@ void BigFoe144::KillSegment(int segment, int trailIndex, Projectile& shot) {
     MainGame::PlaySound(cue::CueFoeDeath, at);
     shot.Alive = false;
     --SegmentCount;
-    for (int k = 0; k < kB144SegmentFragments; ++k) {
-        AddThrownFragment(k == 0 ? kB144SegmentFragment : kB144SegmentFragment + 1, at, -40, -30);
+    for (int k = 0; k < kSegmentFragments; ++k) {
+        AddThrownFragment(k == 0 ? kSegmentFragment : kSegmentFragment + 1, at, -40, -30);
     }
 }
 
@@ -166,19 +170,21 @@ void BigFoe144::Die() {
     auto burst = std::make_shared<BurstEffect>(Position);
     MainGame::TimedEffects.push_back(burst);
     MainGame::PlaySound(cue::CueFoeDeath, Position);
-    for (int k = 0; k < kB144Fragments; ++k) AddThrownFragment(kB144FirstFragment + k, Position, -40, -30);
+    for (int k = 0; k < BigFoe144File::kFragments; ++k)
+        AddThrownFragment(BigFoe144File::kFirstFragment + k, Position, -40, -30);
 }
 
 void BigFoe144::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, kB144HeadRow * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(16.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, BigFoe144File::kHeadRow * FrameSize, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void BigFoe144::Draw(fw::SpriteBatch& batch) {
+    using namespace BigFoe144File;
     const fw::Vector2 origin(16.0f, 16.0f);
     batch.Draw(Texture, foegrid::Truncated(Trail.back()),
-               fw::Rectangle(Frame * FrameSize, kB144HeadRow * FrameSize, FrameSize, FrameSize), fw::Color::White(),
-               0.0f, origin, 4.0f, Flip, Depth);
+               fw::Rectangle(Frame * FrameSize, kHeadRow * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               origin, 4.0f, Flip, Depth);
     // Neighbouring segments show consecutive frames, so the pattern runs along the chain. The clock
     // may stand exactly on its end, one frame past the sheet: that wraps too.
     int frame = (BodyClock / BodyStepMs) % BodyFrames;
@@ -186,7 +192,7 @@ void BigFoe144::Draw(fw::SpriteBatch& batch) {
     for (int t = TrailIndexOf(0); t > TrailLength - 1 - SegmentSpacing * SegmentCount; t -= SegmentSpacing) {
         last = foegrid::Truncated(Trail[static_cast<size_t>(t)]);
         batch.Draw(Texture, last, fw::Rectangle(frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-                   origin, 4.0f, fw::SpriteEffects::None, Depth - static_cast<float>(t) * kB144SegmentDepthPerStep);
+                   origin, 4.0f, fw::SpriteEffects::None, Depth - static_cast<float>(t) * kSegmentDepthPerStep);
         if (++frame >= BodyFrames) frame = 0;
     }
     if (SegmentCount <= 0) return;
@@ -196,9 +202,9 @@ void BigFoe144::Draw(fw::SpriteBatch& batch) {
     const float now = Trail[static_cast<size_t>(TrailLength - SegmentSpacing * m)].X;
     const bool right = later <= now;
     batch.Draw(Texture, last + fw::Vector2(right ? TailReach : -TailReach, 0.0f),
-               fw::Rectangle(TailClock / TailStepMs * FrameSize, kB144TailRow * FrameSize, FrameSize, FrameSize),
+               fw::Rectangle(TailClock / TailStepMs * FrameSize, kTailRow * FrameSize, FrameSize, FrameSize),
                fw::Color::White(), 0.0f, origin, 4.0f,
-               right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth - kB144TailDepthStep);
+               right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth - kTailDepthStep);
 }
 
 }  // namespace game

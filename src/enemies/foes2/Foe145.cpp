@@ -10,9 +10,11 @@
 
 namespace game {
 
+namespace Foe145File {
 namespace {
-const fw::Vector2 kFoe145Origin{12.0f, 7.0f};
+const fw::Vector2 kOrigin{12.0f, 7.0f};
 }
+}  // namespace Foe145File
 
 Foe145::Foe145(fw::Vector2 position) {
     KindName = kind::KindFoe145;
@@ -26,13 +28,13 @@ Foe145::Foe145(fw::Vector2 position) {
 }
 
 void Foe145::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kFoe145Origin, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, Foe145File::kOrigin,
+               4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe145::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, kFoe145Origin, 4.0f, Flip, Depth);
+               fw::Color::White(), 0.0f, Foe145File::kOrigin, 4.0f, Flip, Depth);
 }
 
 void Foe145::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }

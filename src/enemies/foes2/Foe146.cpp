@@ -11,13 +11,15 @@
 
 namespace game {
 
+namespace Foe146File {
 namespace {
 
-constexpr float kF146RotorRise = 64.0f;   // the rotor sits this far above the centre
-constexpr float kF146UnderLeft = -12.0f;  // the under part trails the body on the flying side
-constexpr float kF146UnderRight = 8.0f;
+constexpr float kRotorRise = 64.0f;   // the rotor sits this far above the centre
+constexpr float kUnderLeft = -12.0f;  // the under part trails the body on the flying side
+constexpr float kUnderRight = 8.0f;
 
 }  // namespace
+}  // namespace Foe146File
 
 Foe146::Foe146(fw::Vector2 position, float direction) {
     KindName = kind::KindFoe146;
@@ -43,13 +45,14 @@ void Foe146::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void Foe146::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe146File;
     const fw::Vector2 at = foegrid::Truncated(Position);
     const fw::SpriteEffects none = fw::SpriteEffects::None;
-    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, kF146RotorRise),
+    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, kRotorRise),
                fw::Rectangle(RotorTimer / RotorStepMs * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, none, Depth - 1.0f);
     const bool right = Velocity.X > 0.0f;
-    batch.Draw(UnderTexture, at + fw::Vector2(right ? kF146UnderRight : kF146UnderLeft, 0.0f),
+    batch.Draw(UnderTexture, at + fw::Vector2(right ? kUnderRight : kUnderLeft, 0.0f),
                fw::Rectangle(0, 0, UnderSize, UnderSize), fw::Color::White(), 0.0f, fw::Vector2(16.0f, 0.0f), 4.0f,
                none, Depth - 2.0f);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, right ? FrameHeight : 0, FrameWidth, FrameHeight),

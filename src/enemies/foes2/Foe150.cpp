@@ -16,14 +16,15 @@
 
 namespace game {
 
+namespace Foe150File {
 namespace {
 
-constexpr float kF150DegreesToRadians = 0.017453292f;
-constexpr int kF150FirstFragment = 370;
-constexpr int kF150Fragments = 10;
-constexpr float kF150LeftTurretShift = 4.0f;
-constexpr float kF150BeamLength = 1500.0f;
-constexpr float kF150BeamBack = -24.0f;  // the drawn beam starts inside the turret
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr int kFirstFragment = 370;
+constexpr int kFragments = 10;
+constexpr float kLeftTurretShift = 4.0f;
+constexpr float kBeamLength = 1500.0f;
+constexpr float kBeamBack = -24.0f;  // the drawn beam starts inside the turret
 
 void ResumeBarrage() {
     if (MainGame::LevelLoopCue && MainGame::LevelLoopCue->IsPaused()) MainGame::LevelLoopCue->Resume();
@@ -34,6 +35,7 @@ void PauseBarrage() {
 }
 
 }  // namespace
+}  // namespace Foe150File
 
 Foe150::Foe150(fw::Vector2 position) {
     KindName = kind::KindFoe150;
@@ -52,7 +54,7 @@ Foe150::Foe150(fw::Vector2 position) {
 // In its volley it finishes the volley out of view, the barrage cue silenced there.
 void Foe150::UpdateOffView(const fw::GameTime& gameTime) {
     if (Row != Firing) return;
-    PauseBarrage();
+    Foe150File::PauseBarrage();
     Update(gameTime);
 }
 
@@ -122,6 +124,7 @@ void Foe150::Turn() {
 }
 
 void Foe150::Fire() {
+    using namespace Foe150File;
     if (FrameTimer > FireStepMs) {
         FrameTimer = 0.0f;
         ++Frame;
@@ -143,7 +146,7 @@ void Foe150::Fire() {
     const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)),
                              static_cast<float>(static_cast<int>(Position.Y) - static_cast<int>(TurretRise)));
     for (int i = 0; i < BeamCount; ++i) {
-        const float angle = BeamAngle(i, true) * kF150DegreesToRadians;
+        const float angle = BeamAngle(i, true) * kDegreesToRadians;
         auto ray = std::make_shared<FoeShot16>(muzzle, DirectionFromAngle(angle) * RaySpeed);
         ray->Damage = RayDamage;
         MainGame::Projectiles.push_back(ray);
@@ -151,11 +154,12 @@ void Foe150::Fire() {
 }
 
 void Foe150::Die() {
+    using namespace Foe150File;
     if (!BeginDying()) return;
     PauseBarrage();
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    for (int k = 0; k < kF150Fragments; ++k) AddThrownFragment(kF150FirstFragment + k, Position, -80, -30);
+    for (int k = 0; k < kFragments; ++k) AddThrownFragment(kFirstFragment + k, Position, -80, -30);
 }
 
 void Foe150::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
@@ -164,8 +168,9 @@ void Foe150::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void Foe150::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe150File;
     const fw::Vector2 at = foegrid::Truncated(Position);
-    const fw::Vector2 turretAt = at + fw::Vector2(Facing == 1 ? 0.0f : kF150LeftTurretShift, 0.0f);
+    const fw::Vector2 turretAt = at + fw::Vector2(Facing == 1 ? 0.0f : kLeftTurretShift, 0.0f);
     const fw::Vector2 turretOrigin(9.0f, 20.0f);
     if (Row != Firing) {
         batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
@@ -183,10 +188,10 @@ void Foe150::Draw(fw::SpriteBatch& batch) {
     if (Frame < FirstBeamDrawFrame) return;
     const fw::Vector2 muzzle = at - fw::Vector2(0.0f, TurretRise);
     for (int i = 0; i < BeamCount; ++i) {
-        const float angle = BeamAngle(i, false) * kF150DegreesToRadians;
+        const float angle = BeamAngle(i, false) * kDegreesToRadians;
         const float strength = static_cast<float>(MainGame::SharedRandom.Next(50, 200)) / 100.0f;
-        batch.Draw(BeamTexture, muzzle + DirectionFromAngle(angle) * kF150BeamBack, std::nullopt,
-                   fw::Color::White() * strength, angle, fw::Vector2(6.0f, 0.0f), fw::Vector2(4.0f, kF150BeamLength),
+        batch.Draw(BeamTexture, muzzle + DirectionFromAngle(angle) * kBeamBack, std::nullopt,
+                   fw::Color::White() * strength, angle, fw::Vector2(6.0f, 0.0f), fw::Vector2(4.0f, kBeamLength),
                    fw::SpriteEffects::None, Depth + 0.24f);
     }
 }

@@ -4,13 +4,15 @@
 
 namespace game {
 
+namespace Foe152File {
 namespace {
 
 // The boss's gunner's pace and shots; the foe walls are solid to it.
-const HoveringGunner::Traits kG152Traits{Foe152::ContactDamage, Foe124::ShotDamage, 2.0f, true};
+const HoveringGunner::Traits kTraits{Foe152::ContactDamage, Foe124::ShotDamage, 2.0f, true};
 
 }  // namespace
+}  // namespace Foe152File
 
-Foe152::Foe152(fw::Vector2 position) : Foe124(position, kind::KindFoe152, kG152Traits) { Persist = true; }
+Foe152::Foe152(fw::Vector2 position) : Foe124(position, kind::KindFoe152, Foe152File::kTraits) { Persist = true; }
 
 }  // namespace game

@@ -16,19 +16,21 @@
 
 namespace game {
 
+namespace Foe155File {
 namespace {
 
-constexpr int kF155FirstFragment = 300;
-constexpr int kF155Fragments = 10;
-constexpr float kF155MuzzleX = 48.0f;
-constexpr float kF155MuzzleY = -32.0f;
-constexpr float kF155FlashLeft = -128.0f;
-constexpr float kF155FlashRight = 48.0f;
-constexpr float kF155FlashY = -36.0f;
-constexpr int kF155WaveRight = 2;  // the wave shot's direction codes
-constexpr int kF155WaveLeft = 4;
+constexpr int kFirstFragment = 300;
+constexpr int kFragments = 10;
+constexpr float kMuzzleX = 48.0f;
+constexpr float kMuzzleY = -32.0f;
+constexpr float kFlashLeft = -128.0f;
+constexpr float kFlashRight = 48.0f;
+constexpr float kFlashY = -36.0f;
+constexpr int kWaveRight = 2;  // the wave shot's direction codes
+constexpr int kWaveLeft = 4;
 
 }  // namespace
+}  // namespace Foe155File
 
 Foe155::Foe155(fw::Vector2 position) {
     KindName = kind::KindFoe155;
@@ -76,15 +78,16 @@ void Foe155::Update(const fw::GameTime& gameTime) {
 }
 
 void Foe155::Fire() {
+    using namespace Foe155File;
     if (!(FrameTimer > FireStepMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
     if (Frame == ShotFrame && ShotCount < VolleyShots) {
         FlashClock = 0;
         MainGame::PlaySound(cue::CueDeflectorShot, Position);
-        const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(Facing) * kF155MuzzleX, kF155MuzzleY);
+        const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(Facing) * kMuzzleX, kMuzzleY);
         MainGame::Projectiles.push_back(
-            std::make_shared<FoeShot36>(at, Facing == 1 ? kF155WaveRight : kF155WaveLeft, ShotCount % 2 == 0));
+            std::make_shared<FoeShot36>(at, Facing == 1 ? kWaveRight : kWaveLeft, ShotCount % 2 == 0));
     }
     if (Frame <= ShotFrame) return;
     Frame = 0;
@@ -148,11 +151,11 @@ void Foe155::Die() {
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = MainGame::SharedRandom;
-    for (int k = 0; k < kF155Fragments; ++k) {
+    for (int k = 0; k < Foe155File::kFragments; ++k) {
         // Scattered over the body: within half its size.
         const float ox = static_cast<float>(random.Next(-50, 50));
         const float oy = static_cast<float>(random.Next(-64, 64));
-        AddThrownFragment(kF155FirstFragment + k, Position + fw::Vector2(ox, oy), -70, -30);
+        AddThrownFragment(Foe155File::kFirstFragment + k, Position + fw::Vector2(ox, oy), -70, -30);
     }
 }
 
@@ -162,11 +165,12 @@ void Foe155::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void Foe155::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe155File;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(21.0f, 26.0f), 4.0f, Flip, Depth);
     if (FlashClock < 0) return;
-    const fw::Vector2 offset(Facing == -1 ? kF155FlashLeft : kF155FlashRight, kF155FlashY);
+    const fw::Vector2 offset(Facing == -1 ? kFlashLeft : kFlashRight, kFlashY);
     batch.Draw(FlashTexture, at + offset,
                fw::Rectangle(FlashClock / FlashStepMs * FlashFrameWidth, 0, FlashFrameWidth, FlashFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 10.0f), 4.0f, Flip, Depth + 1.0f);

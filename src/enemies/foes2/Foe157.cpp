@@ -18,14 +18,16 @@
 
 namespace game {
 
+namespace Foe157File {
 namespace {
 
-constexpr int kF157FirstFragment = 350;
-constexpr int kF157Fragments = 10;
-constexpr float kF157DustSide = 16.0f;
-constexpr float kF157DustDrop = 32.0f;
+constexpr int kFirstFragment = 350;
+constexpr int kFragments = 10;
+constexpr float kDustSide = 16.0f;
+constexpr float kDustDrop = 32.0f;
 
 }  // namespace
+}  // namespace Foe157File
 
 Foe157::Foe157(fw::Vector2 position) {
     KindName = kind::KindFoe157;
@@ -122,7 +124,8 @@ void Foe157::RaiseDust() const {
             const int h = random.Next(1, 5);
             const float fade = static_cast<float>(random.Next(100, 200));
             const float depth = static_cast<float>(random.Next(61, 75)) + 0.03f;
-            const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(side) * kF157DustSide, kF157DustDrop);
+            const fw::Vector2 at =
+                Position + fw::Vector2(static_cast<float>(side) * Foe157File::kDustSide, Foe157File::kDustDrop);
             MainGame::Particles.push_back(std::make_shared<Particle>(
                 at, fw::Vector2(vx, vy), w, h, fade, fw::Color(g, g, g), 1, kind::KindParticleFleck, depth, 20));
         }
@@ -133,7 +136,8 @@ void Foe157::Die() {
     if (!BeginDying()) return;
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    for (int k = 0; k < kF157Fragments; ++k) AddThrownFragment(kF157FirstFragment + k, Position, -40, -30);
+    for (int k = 0; k < Foe157File::kFragments; ++k)
+        AddThrownFragment(Foe157File::kFirstFragment + k, Position, -40, -30);
 }
 
 void Foe157::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

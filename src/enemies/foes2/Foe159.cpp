@@ -19,6 +19,7 @@
 
 namespace game {
 
+namespace Foe159File {
 namespace {
 
 constexpr float kHopRestStepMs = 200.0f;  // the resting pose's two frames
@@ -50,6 +51,7 @@ std::shared_ptr<fw::Texture2D> HopperSheet() {
 }
 
 }  // namespace
+}  // namespace Foe159File
 
 Foe159::Foe159(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -64,20 +66,20 @@ Foe159::Foe159(fw::Vector2 position) {
 }
 
 void Foe159::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(HopperSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+    batch.Draw(Foe159File::HopperSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(4.0f, 4.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe159::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
-                         static_cast<float>(static_cast<int>(Position.Y)) + kHopDrawDrop);
-    batch.Draw(HopperSheet(), at, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
+                         static_cast<float>(static_cast<int>(Position.Y)) + Foe159File::kHopDrawDrop);
+    batch.Draw(Foe159File::HopperSheet(), at, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
                fw::Color::White(), 0.0f, fw::Vector2(4.5f, 4.5f), 4.0f, Flip, Depth);
 }
 
 void Foe159::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (MainGame::EffectPassMode <= 0) return;
-    batch.Draw(HopperSheet(), Position + fw::Vector2(0.0f, kHopDrawDrop),
+    batch.Draw(Foe159File::HopperSheet(), Position + fw::Vector2(0.0f, Foe159File::kHopDrawDrop),
                fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White() * 0.5f, 0.0f,
                fw::Vector2(4.5f, 4.5f), 4.0f, Flip, 1.0f);
 }
@@ -97,6 +99,7 @@ void Foe159::TakeHit(Projectile& shot) {
 }
 
 void Foe159::Release(fw::Vector2 at, int count, int state) {
+    using namespace Foe159File;
     Level* level = MainGame::CurrentLevel.get();
     fw::Random& random = MainGame::SharedRandom;
     for (int k = 0; k < count; ++k) {
@@ -138,6 +141,7 @@ void Foe159::Update(const fw::GameTime& gameTime) {
 }
 
 void Foe159::Animate(int ms) {
+    using namespace Foe159File;
     FrameTimer += static_cast<float>(ms);
     if (Row == Resting && FrameTimer > kHopRestStepMs) {
         FrameTimer = 0.0f;
@@ -152,6 +156,7 @@ void Foe159::Animate(int ms) {
 }
 
 void Foe159::CountDownAndHop(int ms) {
+    using namespace Foe159File;
     const Player* player = MainGame::PlayerInstance.get();
     if (HopperLevelHas(levelname::LevelNamePartHopperWaits)) {
         // Here it waits while the player is level with it or below.
@@ -171,6 +176,7 @@ void Foe159::CountDownAndHop(int ms) {
     MainGame::PlaySound(cue::CueHopperHop, Position);
 }
 
+namespace Foe159File {
 namespace {
 
 fw::Rectangle HopperBox(fw::Vector2 at) {
@@ -178,6 +184,7 @@ fw::Rectangle HopperBox(fw::Vector2 at) {
 }
 
 }  // namespace
+}  // namespace Foe159File
 
 void Foe159::Land(float surfaceY, bool wasStanding) {
     if (wasStanding) MainGame::PlaySound(cue::CueHopperLand, Position);
@@ -189,6 +196,7 @@ void Foe159::Land(float surfaceY, bool wasStanding) {
 }
 
 void Foe159::VerticalTiles(const foegrid::CellWindow& window, bool wasStanding) {
+    using namespace Foe159File;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -217,6 +225,7 @@ void Foe159::VerticalTiles(const foegrid::CellWindow& window, bool wasStanding) 
 }
 
 void Foe159::VerticalObjects(bool wasStanding) {
+    using namespace Foe159File;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -237,6 +246,7 @@ void Foe159::VerticalObjects(bool wasStanding) {
 }
 
 void Foe159::HorizontalTiles(const foegrid::CellWindow& window) {
+    using namespace Foe159File;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -253,6 +263,7 @@ void Foe159::HorizontalTiles(const foegrid::CellWindow& window) {
 }
 
 void Foe159::HorizontalObjects() {
+    using namespace Foe159File;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -292,7 +303,7 @@ void Foe159::SwarmFragment(fw::Vector2 at, int facing, int side, int kind) {
     const float vx = static_cast<float>(facing == 1 ? random.Next(-9, -4) : random.Next(4, 9));
     const float vy = static_cast<float>(random.Next(-9, -5));
     const float spin = static_cast<float>(random.Next(-18, 18));
-    const float depth = static_cast<float>(random.Next(52, 70)) + kHopDebrisDepthFraction;
+    const float depth = static_cast<float>(random.Next(52, 70)) + Foe159File::kHopDebrisDepthFraction;
     MainGame::Debris.push_back(
         std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), side, side, spin, depth, kind));
 }

@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace Foe160File {
 namespace {
 
 const fw::Vector2 kMortarOrigin(32.0f, 30.0f);
@@ -31,6 +32,7 @@ constexpr float kMortarSteepUpTo = 12.0f;  // lobs up to this sideways speed ris
 constexpr int kMortarBlastPairs = 10;
 
 }  // namespace
+}  // namespace Foe160File
 
 Foe160::Foe160(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -47,12 +49,14 @@ Foe160::Foe160(fw::Vector2 position) {
 }
 
 void Foe160::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace Foe160File;
     const fw::Vector2 offset(static_cast<float>(Facing) * kMortarPreviewReach, -kMortarDrawLift);
     batch.Draw(Texture, at + offset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                kMortarOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe160::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe160File;
     const fw::Vector2 at(
         static_cast<float>(static_cast<int>(Position.X)) + static_cast<float>(Facing) * kMortarDrawReach,
         static_cast<float>(static_cast<int>(Position.Y)) - kMortarDrawLift);
@@ -103,6 +107,7 @@ void Foe160::Cycle(int ms) {
 }
 
 float Foe160::LobSpeed(float playerX, float x) {
+    using namespace Foe160File;
     float v = (playerX - x) / kMortarSpeedDivisor;
     if (v > -kMortarSlowest && v < kMortarSlowest) v = v > 0.0f ? kMortarShortLob : -kMortarShortLob;
     if (v > kMortarFastest) v = kMortarFastest;
@@ -111,6 +116,7 @@ float Foe160::LobSpeed(float playerX, float x) {
 }
 
 void Foe160::Fire() {
+    using namespace Foe160File;
     const Player* player = MainGame::PlayerInstance.get();
     const float v = LobSpeed(player ? player->Position.X : Position.X, Position.X);
     const float rise = v >= -kMortarSteepUpTo && v <= kMortarSteepUpTo ? -7.0f : -9.0f;
@@ -126,7 +132,7 @@ void Foe160::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     if (Health == BlastHealth) {
         // The blast takes the rider too: only pieces fly, all up and to the left.
-        for (int pair = 0; pair < kMortarBlastPairs; ++pair) {
+        for (int pair = 0; pair < Foe160File::kMortarBlastPairs; ++pair) {
             Foe159::SwarmFragment(Position, 1, 8, 31);
             Foe159::SwarmFragment(Position, 1, 4, 32);
         }

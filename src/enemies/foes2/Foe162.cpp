@@ -12,11 +12,13 @@
 
 namespace game {
 
+namespace Foe162File {
 namespace {
 
 constexpr float kHvHiveCrawlSpeed = 1.5f;
 
 }  // namespace
+}  // namespace Foe162File
 
 Foe162::Foe162(fw::Vector2 position) {
     KindName = kind::KindFoe162;
@@ -59,7 +61,7 @@ void Foe162::Release() {
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     auto crawler = std::make_shared<BigFoe158>(Position + fw::Vector2(0.0f, -ReleaseRise), -1,
-                                               fw::Vector2(kHvHiveCrawlSpeed, 0.0f));
+                                               fw::Vector2(Foe162File::kHvHiveCrawlSpeed, 0.0f));
     crawler->Dropping = true;
     crawler->Row = BigFoe158::AttackState;
     crawler->Frame = 1;

@@ -14,15 +14,16 @@
 
 namespace game {
 
+namespace Foe163File {
 namespace {
 
-constexpr float kG163FirstShootFrameMs = 1.0f;  // the first shooting frame passes at once
-constexpr float kG163ShootStepMs = 166.0f;
-constexpr float kG163MuzzleX = 32.0f;
-constexpr float kG163MuzzleY = 4.0f;
-constexpr float kG163SpawnBand = 16.0f;  // the patrol band holds only this close to its spawn height
-constexpr int kG163ShootChances = 6;     // of ten: the rest throw
-const fw::Vector2 kG163Origin(16.0f, 24.0f);
+constexpr float kFirstShootFrameMs = 1.0f;  // the first shooting frame passes at once
+constexpr float kShootStepMs = 166.0f;
+constexpr float kMuzzleX = 32.0f;
+constexpr float kMuzzleY = 4.0f;
+constexpr float kSpawnBand = 16.0f;  // the patrol band holds only this close to its spawn height
+constexpr int kShootChances = 6;     // of ten: the rest throw
+const fw::Vector2 kOrigin(16.0f, 24.0f);
 
 std::shared_ptr<fw::Texture2D> GunnerSheet() {
     TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
@@ -30,6 +31,7 @@ std::shared_ptr<fw::Texture2D> GunnerSheet() {
 }
 
 }  // namespace
+}  // namespace Foe163File
 
 Foe163::Foe163(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -46,15 +48,16 @@ Foe163::Foe163(fw::Vector2 position) {
 }
 
 void Foe163::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(GunnerSheet(), foegrid::Truncated(at),
+    batch.Draw(Foe163File::GunnerSheet(), foegrid::Truncated(at),
                fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               kG163Origin, 4.0f, fw::SpriteEffects::None, Depth);
+               Foe163File::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe163::Draw(fw::SpriteBatch& batch) {
     const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
-    batch.Draw(GunnerSheet(), foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, kG163Origin, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Foe163File::GunnerSheet(), foegrid::Truncated(Position),
+               fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               Foe163File::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 bool Foe163::Attacking() const {
@@ -91,7 +94,7 @@ void Foe163::Walk() {
     }
     if (AttackCooldown < 1 && walkinggunner::PlayerInAttackWindow(*this)) {
         Velocity.X = right ? WalkSpeed : -WalkSpeed;
-        const bool shoots = random.Next(0, 10) < kG163ShootChances;
+        const bool shoots = random.Next(0, 10) < Foe163File::kShootChances;
         State = shoots ? (right ? ShootRight : ShootLeft) : (right ? ThrowRight : ThrowLeft);
         AttackCooldown = random.Next(80, 150);
         Frame = 0;
@@ -104,8 +107,9 @@ void Foe163::Walk() {
 }
 
 void Foe163::Shoot() {
-    const walkinggunner::OrbShot orb{kG163FirstShootFrameMs,       kG163ShootStepMs, FireFrame, LastAttackFrame,
-                                     {kG163MuzzleX, kG163MuzzleY}, ShotSpeed,        ShotDamage};
+    using namespace Foe163File;
+    const walkinggunner::OrbShot orb{kFirstShootFrameMs,   kShootStepMs, FireFrame, LastAttackFrame,
+                                     {kMuzzleX, kMuzzleY}, ShotSpeed,    ShotDamage};
     if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
 }
 
@@ -146,7 +150,7 @@ void Foe163::Move() {
         if (Velocity.X < 0.0f) State = WalkLeft;
     }
     const bool atSpawnHeight =
-        Position.Y > SpawnPosition.Y - kG163SpawnBand && Position.Y < SpawnPosition.Y + kG163SpawnBand;
+        Position.Y > SpawnPosition.Y - Foe163File::kSpawnBand && Position.Y < SpawnPosition.Y + Foe163File::kSpawnBand;
     const float range = static_cast<float>(PatrolRange);
     if (atSpawnHeight && ((Position.X > SpawnPosition.X + range && Velocity.X > 0.0f) ||
                           (Position.X < SpawnPosition.X - range && Velocity.X < 0.0f)))

@@ -13,11 +13,13 @@
 
 namespace game {
 
+namespace Foe165File {
 namespace {
 
 const fw::Vector2 kPodOrigin(19.0f, 26.0f);
 
 }  // namespace
+}  // namespace Foe165File
 
 Foe165::Foe165(fw::Vector2 position) {
     KindName = kind::KindFoe165;
@@ -33,14 +35,14 @@ Foe165::Foe165(fw::Vector2 position) {
 
 void Foe165::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, foegrid::Truncated(at), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, kPodOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, Foe165File::kPodOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 // The row shows the side it faces; the hit flash shows nothing of its own.
 void Foe165::Draw(fw::SpriteBatch& batch) {
     const int row = Facing == -1 ? 0 : FrameHeight;
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, kPodOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, Foe165File::kPodOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe165::Update(const fw::GameTime& gameTime) {

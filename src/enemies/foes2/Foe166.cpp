@@ -13,17 +13,19 @@
 
 namespace game {
 
+namespace Foe166File {
 namespace {
 
-constexpr float kG166FirstShootFrameMs = 1.0f;
-constexpr float kG166ShootStepMs = 166.0f;
-constexpr float kG166WalkStepMs = 333.0f;
-constexpr float kG166MuzzleX = 32.0f;
-constexpr float kG166MuzzleY = 4.0f;
-constexpr float kG166ShotSpeed = 10.0f;
-const fw::Vector2 kG166Origin(16.0f, 24.0f);
+constexpr float kFirstShootFrameMs = 1.0f;
+constexpr float kShootStepMs = 166.0f;
+constexpr float kWalkStepMs = 333.0f;
+constexpr float kMuzzleX = 32.0f;
+constexpr float kMuzzleY = 4.0f;
+constexpr float kShotSpeed = 10.0f;
+const fw::Vector2 kOrigin(16.0f, 24.0f);
 
 }  // namespace
+}  // namespace Foe166File
 
 Foe166::Foe166(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -42,13 +44,13 @@ Foe166::Foe166(fw::Vector2 position) {
 void Foe166::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, foegrid::Truncated(at),
                fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               kG166Origin, 4.0f, fw::SpriteEffects::None, Depth);
+               Foe166File::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe166::Draw(fw::SpriteBatch& batch) {
     const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, kG166Origin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, Foe166File::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe166::TakeHit(Projectile& shot) {
@@ -85,6 +87,7 @@ void Foe166::Update(const fw::GameTime& gameTime) {
 }
 
 void Foe166::Walk() {
+    using namespace Foe166File;
     if (AttackCooldown < 1 && walkinggunner::PlayerInAttackWindow(*this)) {
         const bool right = walkinggunner::PlayerToTheRight(*this);
         Velocity.X = right ? WalkSpeed : -WalkSpeed;
@@ -93,15 +96,16 @@ void Foe166::Walk() {
         Frame = 0;
         FrameTimer = 0.0f;
     }
-    if (FrameTimer > kG166WalkStepMs) {
+    if (FrameTimer > kWalkStepMs) {
         FrameTimer = 0.0f;
         if (++Frame > 1) Frame = 0;
     }
 }
 
 void Foe166::Shoot() {
-    const walkinggunner::OrbShot orb{kG166FirstShootFrameMs,       kG166ShootStepMs, FireFrame, LastShootFrame,
-                                     {kG166MuzzleX, kG166MuzzleY}, kG166ShotSpeed,   ShotDamage};
+    using namespace Foe166File;
+    const walkinggunner::OrbShot orb{kFirstShootFrameMs,   kShootStepMs, FireFrame, LastShootFrame,
+                                     {kMuzzleX, kMuzzleY}, kShotSpeed,   ShotDamage};
     if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
 }
 

@@ -15,6 +15,7 @@
 
 namespace game {
 
+namespace Foe168File {
 namespace {
 
 constexpr float kHtScale = 4.0f;
@@ -29,6 +30,7 @@ constexpr float kHtRiserOrigin = 24.0f;
 constexpr float kHtRiserDepthBelow = 3.76f;
 
 }  // namespace
+}  // namespace Foe168File
 
 Foe168::Foe168(fw::Vector2 position) {
     KindName = kind::KindFoe168;
@@ -44,6 +46,7 @@ Foe168::Foe168(fw::Vector2 position) {
 }
 
 void Foe168::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace Foe168File;
     const fw::Rectangle first(0, 0, SegmentWidth, SegmentHeight);
     const fw::Vector2 origin(0.0f, 0.0f);
     batch.Draw(LeftCapTexture, at + fw::Vector2(-96.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
@@ -55,6 +58,7 @@ void Foe168::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void Foe168::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float depth) const {
+    using namespace Foe168File;
     const float w = Size.X;
     const fw::Rectangle source(Frame * SegmentWidth, 0, SegmentWidth, SegmentHeight);
     const fw::Vector2 origin(0.0f, 0.0f);
@@ -69,6 +73,7 @@ void Foe168::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float depth) co
 }
 
 void Foe168::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe168File;
     const float w = Size.X;
     DrawStrip(batch, fw::Color::White(), Depth);
     if (ReleaseCountdown > 0) {
@@ -109,9 +114,9 @@ void Foe168::Sparks() {
     const float rise = -0.5f - static_cast<float>(random.NextDouble());
     const float fade = static_cast<float>(random.Next(222, 300));
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(
-        std::make_shared<Particle>(Position + fw::Vector2(x, -kHtStripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
-                                   fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, kHtSparkDepth, rate));
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        Position + fw::Vector2(x, -Foe168File::kHtStripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
+        fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, Foe168File::kHtSparkDepth, rate));
 }
 
 // Each wave announces a crawler every other half-step, lets it rise and then out, one at a time.
@@ -139,6 +144,7 @@ void Foe168::WaveStep() {
 }
 
 void Foe168::Release() {
+    using namespace Foe168File;
     Level* level = MainGame::CurrentLevel.get();
     if (level) {
         const fw::Vector2 at = Position - fw::Vector2(Size.X / 2.0f, 0.0f) +

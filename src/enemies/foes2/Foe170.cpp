@@ -17,6 +17,7 @@
 
 namespace game {
 
+namespace Foe170File {
 namespace {
 
 const fw::Vector2 kSentryOrigin(16.0f, 16.0f);
@@ -37,6 +38,7 @@ std::shared_ptr<fw::Texture2D> SentrySheet() {
 }
 
 }  // namespace
+}  // namespace Foe170File
 
 Foe170::Foe170(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -52,12 +54,14 @@ Foe170::Foe170(fw::Vector2 position) {
 }
 
 void Foe170::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace Foe170File;
     batch.Draw(SentrySheet(), foegrid::Truncated(at) - fw::Vector2(kSentryDrawShift, 0.0f),
                fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kSentryOrigin,
                4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe170::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe170File;
     const int row = State == Falling ? Landing : State;
     const int top = row * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
     batch.Draw(SentrySheet(), foegrid::Truncated(Position) - fw::Vector2(kSentryDrawShift, 0.0f),
@@ -167,6 +171,7 @@ void Foe170::MoveAndCollide() {
 
 // A gate, open or shut, is a wall to it.
 void Foe170::StopAtGates() {
+    using namespace Foe170File;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = Bounds();
@@ -202,7 +207,7 @@ void Foe170::Die() {
     walkinggunner::BreakIntoPieces(*this);
     Foe159::Release(Position, HoppersReleased, Foe159::Rising);
     fw::Random& random = MainGame::SharedRandom;
-    for (const SentryFragment& f : kSentryFragments) {
+    for (const Foe170File::SentryFragment& f : Foe170File::kSentryFragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -10,6 +10,7 @@
 
 namespace game {
 
+namespace Foe172File {
 namespace {
 
 constexpr float kSpScale = 4.0f;
@@ -24,6 +25,7 @@ fw::Vector2 SpWhole(fw::Vector2 v) {
 }
 
 }  // namespace
+}  // namespace Foe172File
 
 Foe172::Foe172(fw::Vector2 position) {
     KindName = kind::KindFoe172;
@@ -37,16 +39,17 @@ Foe172::Foe172(fw::Vector2 position) {
 }
 
 void Foe172::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, SpWhole(at), fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), kSpScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Foe172File::SpWhole(at), fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), Foe172File::kSpScale, fw::SpriteEffects::None,
+               Depth);
 }
 
 void Foe172::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void Foe172::Draw(fw::SpriteBatch& batch) {
     if (Frame < 0) return;
-    batch.Draw(Texture, SpWhole(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), kSpScale,
+    batch.Draw(Texture, Foe172File::SpWhole(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), Foe172File::kSpScale,
                fw::SpriteEffects::None, Depth);
 }
 
@@ -65,7 +68,7 @@ void Foe172::Update(const fw::GameTime& gameTime) {
         if (TickCount > TicksPerCycle) TickCount = 0;
     }
     if (Frame >= 0) Flight(ms);
-    if (Position.Y > SpawnPosition.Y + kSpSettleSlack) {
+    if (Position.Y > SpawnPosition.Y + Foe172File::kSpSettleSlack) {
         Position.Y = SpawnPosition.Y;
         Velocity.Y = 0.0f;
         Frame = -1;
@@ -75,6 +78,7 @@ void Foe172::Update(const fw::GameTime& gameTime) {
 }
 
 void Foe172::Flight(int ms) {
+    using namespace Foe172File;
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > FrameMs) {
         FrameTimer = 0.0f;

@@ -12,6 +12,7 @@
 
 namespace game::walkinggunner {
 
+namespace WalkingGunnerFile {
 namespace {
 
 constexpr float kGunnerWindowAbove = 64.0f;  // how far above the foe's centre the player may stand
@@ -24,8 +25,10 @@ bool GunnerBlockedBy(int cell, bool oneFoeWalls) {
 }
 
 }  // namespace
+}  // namespace WalkingGunnerFile
 
 bool PlayerInAttackWindow(const Enemy& foe) {
+    using namespace WalkingGunnerFile;
     const Player* player = MainGame::PlayerInstance.get();
     if (!player) return false;
     const fw::Vector2 p = player->Position;
@@ -87,7 +90,8 @@ void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpe
     const float halfWidth = foe.Size.X / 2.0f;
     for (int r = window.FirstRow; r < window.EndRow; ++r) {
         for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (!GunnerBlockedBy(grid(r, c), oneFoeWalls) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            if (!WalkingGunnerFile::GunnerBlockedBy(grid(r, c), oneFoeWalls) || !foegrid::CellBox(r, c).Intersects(box))
+                continue;
             const float left = static_cast<float>(c * foegrid::Tile);
             if (foe.Position.X <= left) {
                 foe.Position.X = left - halfWidth;
@@ -102,7 +106,7 @@ void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpe
 
 void BreakIntoPieces(const Enemy& foe) {
     fw::Random& random = MainGame::SharedRandom;
-    for (int pair = 0; pair < kGunnerPiecePairsAtFrame0 - foe.Frame; ++pair) {
+    for (int pair = 0; pair < WalkingGunnerFile::kGunnerPiecePairsAtFrame0 - foe.Frame; ++pair) {
         for (const int kind : {31, 32}) {
             const float vx = static_cast<float>(random.Next(-8, 8));
             const float vy = static_cast<float>(random.Next(-8, -5));

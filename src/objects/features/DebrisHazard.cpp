@@ -15,10 +15,12 @@
 
 namespace game {
 
+namespace DebrisHazardFile {
 namespace {
 constexpr float kDebrisEmitterGap = 24.0f;  // the jet runs between the emitters' mouths
 
 }  // namespace
+}  // namespace DebrisHazardFile
 
 DebrisHazard::DebrisHazard(fw::Vector2 position) {
     Kind = kind::KindDebrisHazard;
@@ -47,7 +49,7 @@ void DebrisHazard::StepCycle(int ms) {
     StepTimer = 0.0f;
     ++Step;
     if (Step == FireStep) {
-        Head = static_cast<float>(static_cast<int>(Position.Y + Height - kDebrisEmitterGap));
+        Head = static_cast<float>(static_cast<int>(Position.Y + Height - DebrisHazardFile::kDebrisEmitterGap));
         MainGame::PlaySound(cue::CueJetFire, Position);
     }
     if (Step >= CycleLength) Step = 0;
@@ -55,6 +57,7 @@ void DebrisHazard::StepCycle(int ms) {
 
 // The jet grows out of the floor emitter, travels up and shrinks into the ceiling one.
 void DebrisHazard::RaiseJet() {
+    using namespace DebrisHazardFile;
     const float y = Position.Y;
     JetLength = JetReach;
     Head -= JetSpeed;

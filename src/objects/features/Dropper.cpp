@@ -15,6 +15,7 @@
 
 namespace game {
 
+namespace DropperFile {
 namespace {
 const fw::Vector2 kPlatformInset{40.0f, 0.0f};  // a platform is wider than the column
 constexpr long long kSpacingUnit = 64;
@@ -29,6 +30,7 @@ float SpacingFactor(float speed) {
     return 1.0f;
 }
 }  // namespace
+}  // namespace DropperFile
 
 Dropper::Dropper(fw::Vector2 position) {
     Kind = kind::KindDropper;
@@ -41,7 +43,8 @@ Dropper::Dropper(fw::Vector2 position) {
 
 std::shared_ptr<LevelObject> Dropper::MakePlatform() const {
     const float speed = Parameter.Y;
-    const fw::Vector2 at = speed > 0.0f ? Position - kPlatformInset : Position + fw::Vector2(-40.0f, Size.Y);
+    const fw::Vector2 at =
+        speed > 0.0f ? Position - DropperFile::kPlatformInset : Position + fw::Vector2(-40.0f, Size.Y);
     return std::make_shared<DroppedObject>(at, static_cast<int>(Size.Y), speed, Depth);
 }
 
@@ -66,7 +69,8 @@ void Dropper::Update(const fw::GameTime& gameTime) {
 }
 
 long long Dropper::PrefillSpacing() const {
-    return static_cast<long long>(static_cast<float>(Period) * SpacingFactor(Parameter.Y)) * kSpacingUnit;
+    return static_cast<long long>(static_cast<float>(Period) * DropperFile::SpacingFactor(Parameter.Y)) *
+           DropperFile::kSpacingUnit;
 }
 
 // A spacing of 0 or less would never get past the column's end: no platform is placed.

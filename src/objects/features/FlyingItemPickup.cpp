@@ -14,6 +14,7 @@
 
 namespace game {
 
+namespace FlyingItemPickupFile {
 namespace {
 
 constexpr float Cell = 64.0f;
@@ -38,6 +39,7 @@ fw::Rectangle CellBox(int row, int column) {
 }
 
 }  // namespace
+}  // namespace FlyingItemPickupFile
 
 FlyingItemPickup::FlyingItemPickup(fw::Vector2 position) {
     Kind = kind::KindNpcShopB;
@@ -63,6 +65,7 @@ fw::Rectangle FlyingItemPickup::FlightBox() const {
 }
 
 void FlyingItemPickup::Fly() {
+    using namespace FlyingItemPickupFile;
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     fw::Vector2& v = Parameter;
     Position.X += v.X;
@@ -109,12 +112,14 @@ void FlyingItemPickup::OnTouch(const std::string&) {
 }
 
 void FlyingItemPickup::Draw(fw::SpriteBatch& batch) {
+    using namespace FlyingItemPickupFile;
     if (!Alive || !Texture) return;
     batch.Draw(Texture, Position + FlyingDrawOffset, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f, IconOrigin,
                FlyingScale, fw::SpriteEffects::None, Depth);
 }
 
 void FlyingItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace FlyingItemPickupFile;
     if (!Texture) return;
     batch.Draw(Texture, at + FlyingDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f, IconOrigin,
                FlyingScale, fw::SpriteEffects::None, Depth);

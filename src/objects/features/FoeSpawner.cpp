@@ -17,6 +17,7 @@
 
 namespace game {
 
+namespace FoeSpawnerFile {
 namespace {
 const fw::Vector2 kOutlet{32.0f, 64.0f};  // where the foe and the first chunk leave the ceiling
 constexpr int kFirstChunkKind = 199;      // the plank that breaks first
@@ -32,6 +33,7 @@ void AddChunk(fw::Vector2 at, fw::Vector2 velocity, int width, int height, int k
     MainGame::Debris.push_back(chunk);
 }
 }  // namespace
+}  // namespace FoeSpawnerFile
 
 FoeSpawner::FoeSpawner(fw::Vector2 position) {
     Kind = kind::KindFoeSpawner;
@@ -42,6 +44,7 @@ FoeSpawner::FoeSpawner(fw::Vector2 position) {
 }
 
 void FoeSpawner::Update(const fw::GameTime& gameTime) {
+    using namespace FoeSpawnerFile;
     if (Frame < 1) {
         const Player* player = MainGame::PlayerInstance.get();
         if (!player) return;
@@ -66,15 +69,15 @@ void FoeSpawner::Update(const fw::GameTime& gameTime) {
 void FoeSpawner::DropRubble() const {
     const fw::Vector2 at = Position + fw::Vector2(props::NextF(-32, 96), 48.0f);
     const fw::Vector2 velocity(props::NextF(-10, 10) / 10.0f, props::NextF(0, 50) / 10.0f);
-    const int kind = kRubbleKinds + props::Next(0, 9);
+    const int kind = FoeSpawnerFile::kRubbleKinds + props::Next(0, 9);
     const float spin = props::NextF(-3, 3);
-    AddChunk(at, velocity, 32, 32, kind, spin);
+    FoeSpawnerFile::AddChunk(at, velocity, 32, 32, kind, spin);
 }
 
 void FoeSpawner::ReleaseFoe() const {
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    const fw::Vector2 at = Position + kOutlet;
+    const fw::Vector2 at = Position + FoeSpawnerFile::kOutlet;
     std::shared_ptr<Enemy> foe;
     switch (FoeKind) {
         case Carrier:

@@ -24,6 +24,7 @@
 
 namespace game {
 
+namespace GeneratedObjectFile {
 namespace {
 constexpr float kPi = 3.1415927f;
 const fw::Vector2 kAboveHead{32.0f, -64.0f};
@@ -42,6 +43,7 @@ float Toward(float v, float step) {
     return v;
 }
 }  // namespace
+}  // namespace GeneratedObjectFile
 
 GeneratedObject::GeneratedObject(fw::Vector2 position) {
     Kind = kind::KindGeneratedObject;
@@ -56,7 +58,7 @@ void GeneratedObject::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     Life -= ms;
     if (Life < 1 && Alive) Expire();
-    if (Life > kCountdownFrom && Life < kCountdownTo)
+    if (Life > GeneratedObjectFile::kCountdownFrom && Life < GeneratedObjectFile::kCountdownTo)
         MainGame::PlayCueSequence(std::vector<std::string>(CountdownCues, cue::CueDroneCountdown),
                                   std::vector<int>(CountdownCues - 1, CountdownGapMs));
     if (FireTimer > 0) FireTimer -= 2 * ms;
@@ -84,6 +86,7 @@ void GeneratedObject::Animate(int ms) {
 }
 
 void GeneratedObject::Follow() {
+    using namespace GeneratedObjectFile;
     if (WanderFrames > 0) {
         --WanderFrames;
     } else {
@@ -126,7 +129,7 @@ std::shared_ptr<Enemy> GeneratedObject::ChooseTarget() {
     const fw::Rectangle view = camera->View;
     const int px = static_cast<int>(player->Position.X);
     const int py = static_cast<int>(player->Position.Y);
-    int best = kNoTarget;
+    int best = GeneratedObjectFile::kNoTarget;
     std::shared_ptr<Enemy> chosen;
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         const std::shared_ptr<Enemy>& foe = level->Foes[i];
@@ -151,18 +154,18 @@ void GeneratedObject::Expire() {
 }
 
 bool GeneratedObject::Blinking() const {
-    for (const auto& w : kBlinkWindows)
+    for (const auto& w : GeneratedObjectFile::kBlinkWindows)
         if (Life > w[0] && Life < w[1]) return true;
     return false;
 }
 
 void GeneratedObject::Draw(fw::SpriteBatch& batch) {
     const int cell = Blinking() ? FiringFrame : Frame;
-    batch.Draw(Texture, Position, fw::Rectangle(30 * cell, 0, 30, 30), fw::Color::White(), 0.0f, kSpriteCentre, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Position, fw::Rectangle(30 * cell, 0, 30, 30), fw::Color::White(), 0.0f,
+               GeneratedObjectFile::kSpriteCentre, 4.0f, fw::SpriteEffects::None, Depth);
     if (Blinking() || FireTimer <= 0 || MainGame::SharedRandom.Next(10) <= 4) return;
-    batch.Draw(BeamTexture, Position, std::nullopt, fw::Color::White(), AimAngle - kPi, fw::Vector2(5.0f, 0.0f),
-               fw::Vector2(4.0f, 1500.0f), fw::SpriteEffects::None, Depth - 0.1f);
+    batch.Draw(BeamTexture, Position, std::nullopt, fw::Color::White(), AimAngle - GeneratedObjectFile::kPi,
+               fw::Vector2(5.0f, 0.0f), fw::Vector2(4.0f, 1500.0f), fw::SpriteEffects::None, Depth - 0.1f);
 }
 
 // A glow that flickers off about one frame in ten, and the beam's light while a burst lasts.
@@ -173,8 +176,8 @@ void GeneratedObject::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rende
     if (FireTimer <= 10) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(200), AimAngle - kPi, fw::Vector2(5.0f, -4.0f),
-               fw::Vector2(4.0f, 1400.0f), fw::SpriteEffects::None, 1.0f);
+    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(200), AimAngle - GeneratedObjectFile::kPi,
+               fw::Vector2(5.0f, -4.0f), fw::Vector2(4.0f, 1400.0f), fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

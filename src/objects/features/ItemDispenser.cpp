@@ -20,6 +20,7 @@
 
 namespace game {
 
+namespace ItemDispenserFile {
 namespace {
 
 using namespace levelname;
@@ -64,6 +65,7 @@ const DispenserUpgradeRow DispenserUpgrades[] = {
 };
 
 }  // namespace
+}  // namespace ItemDispenserFile
 
 ItemDispenser::ItemDispenser(fw::Vector2 position) {
     Kind = kind::KindItemDispenser;
@@ -76,7 +78,7 @@ ItemDispenser::ItemDispenser(fw::Vector2 position) {
 }
 
 std::vector<std::string> ItemDispenser::LinkedLevels(const std::string& levelName) {
-    for (const DispenserLink& link : DispenserLinks) {
+    for (const ItemDispenserFile::DispenserLink& link : ItemDispenserFile::DispenserLinks) {
         if (levelName != link.Level) continue;
         std::vector<std::string> others;
         for (const char* other : link.Others)
@@ -87,11 +89,13 @@ std::vector<std::string> ItemDispenser::LinkedLevels(const std::string& levelNam
 }
 
 void ItemDispenser::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - DispenserOverhang, fw::Rectangle(0, static_cast<int>(Parameter.X), CellW, CellH),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), DispenserScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - ItemDispenserFile::DispenserOverhang,
+               fw::Rectangle(0, static_cast<int>(Parameter.X), CellW, CellH), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), ItemDispenserFile::DispenserScale, fw::SpriteEffects::None, Depth);
 }
 
 void ItemDispenser::Draw(fw::SpriteBatch& batch) {
+    using namespace ItemDispenserFile;
     if (!Alive) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - DispenserOverhang.X,
                          static_cast<float>(static_cast<int>(Position.Y)) - DispenserOverhang.Y);
@@ -122,7 +126,7 @@ void ItemDispenser::OnTouch(const std::string&) {
 void ItemDispenser::Upgrade() const {
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
-    for (const DispenserUpgradeRow& u : DispenserUpgrades) {
+    for (const ItemDispenserFile::DispenserUpgradeRow& u : ItemDispenserFile::DispenserUpgrades) {
         if (static_cast<float>(u.Row) != Parameter.X) continue;
         p->*u.Max += 1;
         p->*u.Value = p->*u.Max;

@@ -29,6 +29,7 @@
 
 namespace game::itemgifts {
 
+namespace ItemGiftsFile {
 namespace {
 
 constexpr fw::Color White(255, 255, 255);
@@ -316,8 +317,10 @@ void CheckAchievements(int id, Source source) {
 }
 
 }  // namespace
+}  // namespace ItemGiftsFile
 
 void Receive(int itemId, Source source) {
+    using namespace ItemGiftsFile;
     if (ProgressRecord* progress = MainGame::ProgressRecordInstance.get()) {
         auto& owned = progress->AcquiredItems;
         if (std::find(owned.begin(), owned.end(), itemId) == owned.end()) owned.push_back(itemId);
@@ -340,6 +343,7 @@ fw::Rectangle IconCell(int itemId) {
 }
 
 void Sparkle(const LevelObject& pickup) {
+    using namespace ItemGiftsFile;
     fw::Random& r = MainGame::SharedRandom;
     const int width = static_cast<int>(pickup.Size.X);
     const int along = r.Next(-SparkleReach, width + SparkleReach);

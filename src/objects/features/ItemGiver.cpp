@@ -10,9 +10,11 @@
 
 namespace game {
 
+namespace ItemGiverFile {
 namespace {
 constexpr float GiftScale = 4.0f;
 }
+}  // namespace ItemGiverFile
 
 ItemGiver::ItemGiver(int pickupSize, int pickupKind, fw::Vector2 position)
     : PickupKind(pickupKind), PickupSize(pickupSize) {
@@ -68,7 +70,8 @@ void ItemGiver::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const float half = Size.X / 2.0f;
     batch.Draw(fx::RegistryTexture(asset::AssetPickupSheet), at + fw::Vector2(half, half),
                fw::Rectangle(PickupKind * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
-               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), GiftScale, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), ItemGiverFile::GiftScale, fw::SpriteEffects::None,
+               Depth);
 }
 
 void ItemGiver::Draw(fw::SpriteBatch& batch) {
@@ -78,12 +81,13 @@ void ItemGiver::Draw(fw::SpriteBatch& batch) {
     if (IsLargeMoney()) {
         batch.Draw(fx::RegistryTexture(asset::AssetLargeMoney), at,
                    fw::Rectangle(Frame * LargeMoneyCell, 0, LargeMoneyCell, LargeMoneyCell), fw::Color::White(), 0.0f,
-                   fw::Vector2(12.0f, 12.0f), GiftScale, fw::SpriteEffects::None, Depth);
+                   fw::Vector2(12.0f, 12.0f), ItemGiverFile::GiftScale, fw::SpriteEffects::None, Depth);
         return;
     }
     batch.Draw(fx::RegistryTexture(asset::AssetPickupSheet), at,
                fw::Rectangle(PickupKind * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
-               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), GiftScale, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), ItemGiverFile::GiftScale, fw::SpriteEffects::None,
+               Depth);
 }
 
 }  // namespace game

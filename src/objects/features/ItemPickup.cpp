@@ -7,6 +7,7 @@
 
 namespace game {
 
+namespace ItemPickupFile {
 namespace {
 
 constexpr float kPickupIconCentre = 11.0f;
@@ -15,6 +16,7 @@ constexpr fw::Vector2 kPickupDrawOffset(16.0f, 16.0f);  // the sprite is centred
 constexpr float kPickupScale = 4.0f;
 
 }  // namespace
+}  // namespace ItemPickupFile
 
 ItemPickup::ItemPickup(fw::Vector2 position) {
     Kind = kind::KindNpcShop;
@@ -43,6 +45,7 @@ void ItemPickup::OnTouch(const std::string&) {
 }
 
 void ItemPickup::Draw(fw::SpriteBatch& batch) {
+    using namespace ItemPickupFile;
     if (!Alive) return;
     const fw::Vector2 at = Position + kPickupDrawOffset;
     if (ItemId == itemgifts::DeviceItem) {
@@ -58,6 +61,7 @@ void ItemPickup::Draw(fw::SpriteBatch& batch) {
 }
 
 void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace ItemPickupFile;
     if (!Texture) return;
     batch.Draw(Texture, at + kPickupDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f,
                fw::Vector2(kPickupIconCentre, kPickupIconCentre), kPickupScale, fw::SpriteEffects::None, Depth);

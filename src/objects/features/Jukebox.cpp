@@ -21,6 +21,7 @@
 
 namespace game {
 
+namespace JukeboxFile {
 namespace {
 
 constexpr float kMenuCentreX = 640.0f;
@@ -55,6 +56,7 @@ void MenuCentred(fw::SpriteBatch& batch, const std::string& text, float x, float
 }
 
 }  // namespace
+}  // namespace JukeboxFile
 
 Jukebox::Jukebox(fw::Vector2 position) {
     Kind = kind::KindJukebox;
@@ -63,7 +65,7 @@ Jukebox::Jukebox(fw::Vector2 position) {
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = 60.8f;
     std::copy(std::begin(text::TextJukeboxTitles), std::end(text::TextJukeboxTitles), Titles.begin());
-    SongAssets = kSongAssets;
+    SongAssets = JukeboxFile::kSongAssets;
 }
 
 void Jukebox::OnTouch(const std::string&) {
@@ -152,6 +154,7 @@ fw::Rectangle Jukebox::IconCell(int song) {
 }
 
 void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
+    using namespace JukeboxFile;
     if (MenuAlpha <= 0.0f) return;
     // The menu grows from nothing as it fades in.
     batch.Draw(MainGame::FadeTexture, kMenuCentre, fw::Rectangle(0, 0, 628, 308), fw::Color::White(), 0.0f,
@@ -169,6 +172,7 @@ void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
 
 // The selected record whole, with the edges of its neighbours on either side, and its title.
 void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
+    using namespace JukeboxFile;
     const int count = static_cast<int>(Available.size());
     const int s = std::clamp(Selected, 0, count - 1);
     auto icon = [&](int k) { return IconCell(Available[static_cast<size_t>(k)]); };
@@ -189,6 +193,7 @@ void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
 
 // Play and pause only with records to play; close always.
 void Jukebox::DrawHints(fw::SpriteBatch& batch) const {
+    using namespace JukeboxFile;
     struct Hint {
         fw::Rectangle TouchIcon;
         fw::Vector2 TouchAt;

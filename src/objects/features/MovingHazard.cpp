@@ -14,12 +14,14 @@
 
 namespace game {
 
+namespace MovingHazardFile {
 namespace {
 constexpr int kChainTestSpacing = 50;  // the chain is tested every 50 units, then at the end ball
 
 // The chain shimmers: each link and the ball draw at 3 or 4, chosen anew every frame.
 float ChainShimmerScale() { return static_cast<float>(MainGame::SharedRandom.Next(3, 5)); }
 }  // namespace
+}  // namespace MovingHazardFile
 
 MovingHazard::MovingHazard(fw::Vector2 position) {
     Kind = kind::KindMovingHazard;
@@ -54,7 +56,8 @@ void MovingHazard::Update(const fw::GameTime& gameTime) {
     if (!p) return;
     const fw::Rectangle bounds = p->Bounds();
     const fw::Vector2 d = Direction();
-    for (int reach = kChainTestSpacing; reach < Links * 30 + 45; reach += kChainTestSpacing)
+    for (int reach = MovingHazardFile::kChainTestSpacing; reach < Links * 30 + 45;
+         reach += MovingHazardFile::kChainTestSpacing)
         HurtAt(Position + d * static_cast<float>(reach), bounds);
     HurtAt(Position + d * EndReach(), bounds);
 }
@@ -65,17 +68,17 @@ void MovingHazard::Draw(fw::SpriteBatch& batch) {
                fw::Vector2(7.0f, 7.0f), 4.0f, fw::SpriteEffects::None, Depth);
     for (int i = 0; i < Links; ++i)
         batch.Draw(LinkTexture, Position + d * static_cast<float>(i * 30 + 45), fw::Rectangle(Frame / 2 * 7, 0, 7, 7),
-                   fw::Color::White(), 0.0f, fw::Vector2(3.0f, 3.0f), ChainShimmerScale(), fw::SpriteEffects::None,
-                   Depth);
+                   fw::Color::White(), 0.0f, fw::Vector2(3.0f, 3.0f), MovingHazardFile::ChainShimmerScale(),
+                   fw::SpriteEffects::None, Depth);
     const fw::Vector2 end = d * EndReach();
     const fw::Vector2 ball(static_cast<float>(static_cast<int>(end.X)), static_cast<float>(static_cast<int>(end.Y)));
     batch.Draw(EndTexture, Position + ball, fw::Rectangle(Frame / 2 * 15, 0, 15, 15), fw::Color::White(), 0.0f,
-               fw::Vector2(7.0f, 7.0f), ChainShimmerScale(), fw::SpriteEffects::None, Depth);
+               fw::Vector2(7.0f, 7.0f), MovingHazardFile::ChainShimmerScale(), fw::SpriteEffects::None, Depth);
 }
 
 void MovingHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * 14, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f),
-               ChainShimmerScale(), fw::SpriteEffects::None, Depth);
+               MovingHazardFile::ChainShimmerScale(), fw::SpriteEffects::None, Depth);
 }
 
 // A faint light on every link of the chain and on its end ball.

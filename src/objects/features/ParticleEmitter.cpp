@@ -13,6 +13,7 @@
 
 namespace game {
 
+namespace ParticleEmitterFile {
 namespace {
 constexpr float kEmitterFlightSpeed = 10.0f;  // sparks and debris, units per frame
 constexpr int kEmitterRareDebrisKind = 31;    // one burst item in ten brings a second piece of this look
@@ -37,6 +38,7 @@ void EmitterAddDebris(fw::Vector2 at, fw::Vector2 velocity, int kind) {
     MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, 4, 4, spin, depth, kind));
 }
 }  // namespace
+}  // namespace ParticleEmitterFile
 
 ParticleEmitter::ParticleEmitter(fw::Vector2 position, fw::Vector2 size) {
     Kind = kind::KindParticleEmitter;
@@ -57,10 +59,12 @@ void ParticleEmitter::Update(const fw::GameTime& gameTime) {
 fw::Vector2 ParticleEmitter::Heading() {
     const int spread = Spread < 0 ? 0 : Spread;
     const float angle = Angle - static_cast<float>(props::Next(-spread, spread));
-    return MainGame::DirectionFromAngle(angle * std::numbers::pi_v<float> / 180.0f) * kEmitterFlightSpeed;
+    return MainGame::DirectionFromAngle(angle * std::numbers::pi_v<float> / 180.0f) *
+           ParticleEmitterFile::kEmitterFlightSpeed;
 }
 
 void ParticleEmitter::Release() {
+    using namespace ParticleEmitterFile;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     const fw::Vector2 p(static_cast<float>(props::Next(x, x + static_cast<int>(Size.X))),

@@ -24,6 +24,7 @@
 
 namespace game {
 
+namespace RideableVehicleFile {
 namespace {
 
 constexpr float kVehicleScale = 4.0f;
@@ -66,13 +67,14 @@ int Roll(int low, int high) { return MainGame::SharedRandom.Next(low, high + 1);
 fw::Rectangle CellBox(int row, int column) { return {column * kCellSize, row * kCellSize, kCellSize, kCellSize}; }
 
 }  // namespace
+}  // namespace RideableVehicleFile
 
 RideableVehicle::RideableVehicle(fw::Vector2 position) {
     Kind = kind::KindRideableVehicle;
     Texture = LoadSheet(MainGame::CharacterVariant ? asset::AssetVehicle : asset::AssetVehicleAlt);
     Position = position;
     Size = fw::Vector2(static_cast<float>(Width), static_cast<float>(Height));
-    Depth = RandomDepth(kVehicleDepthBase, 100, 100.0);
+    Depth = RandomDepth(RideableVehicleFile::kVehicleDepthBase, 100, 100.0);
 }
 
 bool RideableVehicle::HoldsRider() const { return Riding || State == Boarding || (State == Parked && Frame > 0); }
@@ -141,20 +143,21 @@ void RideableVehicle::Update(const fw::GameTime& gameTime) {
     CollideHorizontally();
     if (player) CollectPickups(*player);
     TouchGivers();
-    if (player && player->Riding && HoldsRider()) player->Position = Position + kRiderOffset;
+    if (player && player->Riding && HoldsRider()) player->Position = Position + RideableVehicleFile::kRiderOffset;
 }
 
 void RideableVehicle::StepPrompt() {
     if (Touched && PromptAlpha < 1.0f)
-        PromptAlpha += kPromptStep;
+        PromptAlpha += RideableVehicleFile::kPromptStep;
     else if (!Touched && PromptAlpha > 0.0f)
-        PromptAlpha -= kPromptStep;
+        PromptAlpha -= RideableVehicleFile::kPromptStep;
     Touched = false;
 }
 
 int RideableVehicle::FrameLengthMs() const { return State == Driving || State == Smashing ? 60 : 50; }
 
 void RideableVehicle::StepAnimation(Player* player) {
+    using namespace RideableVehicleFile;
     if (FrameTimer <= static_cast<float>(FrameLengthMs())) return;
     FrameTimer = 0.0f;
     switch (State) {
@@ -182,6 +185,7 @@ void RideableVehicle::StepAnimation(Player* player) {
 }
 
 void RideableVehicle::StepParked(Player* player) {
+    using namespace RideableVehicleFile;
     if (Riding) {
         if (++Frame > kParkedLastFrame) SetState(Boarding);
         return;
@@ -196,6 +200,7 @@ void RideableVehicle::StepParked(Player* player) {
 }
 
 void RideableVehicle::StepBoarding() {
+    using namespace RideableVehicleFile;
     if (Riding) {
         if (++Frame > kBoardingLastFrame) SetState(Idle);
         return;
@@ -204,6 +209,7 @@ void RideableVehicle::StepBoarding() {
 }
 
 void RideableVehicle::StepJumping() {
+    using namespace RideableVehicleFile;
     ++Frame;
     if (Frame == kJumpTakeOffFrame) Parameter.Y = TakeOffSpeed;
     if (Frame == kJumpAirFrame && Parameter.Y < -2.0f) Frame = kJumpTakeOffFrame;  // held while rising fast
@@ -212,6 +218,7 @@ void RideableVehicle::StepJumping() {
 }
 
 void RideableVehicle::StepSmashing() {
+    using namespace RideableVehicleFile;
     ++Frame;
     if (Frame == kSmashHitFrame) SmashHit();
     if (Frame > kSmashingLastFrame) SetState(Idle);
@@ -235,6 +242,7 @@ void RideableVehicle::RiddenControl(Player& player) {
 }
 
 void RideableVehicle::Steer() {
+    using namespace RideableVehicleFile;
     if (InputState::MenuLeftHeld()) {
         Parameter.X = -DriveSpeed;
         Facing = 0;
@@ -255,7 +263,7 @@ void RideableVehicle::ChooseState() {
     } else if (State != Idle && State != Jumping) {
         SetState(Idle);
     }
-    if (!OnGround && State != Jumping) SetState(Jumping, kJumpAirFrame);
+    if (!OnGround && State != Jumping) SetState(Jumping, RideableVehicleFile::kJumpAirFrame);
 }
 
 bool RideableVehicle::TryDismount(Player& player) {
@@ -275,6 +283,7 @@ bool RideableVehicle::TryDismount(Player& player) {
 
 // The camera looks ahead of the way the vehicle drives, and drifts back when it turns.
 void RideableVehicle::LookAhead(Player& player) const {
+    using namespace RideableVehicleFile;
     player.CameraOffset = fw::Vector2::Lerp(player.CameraOffset, player.CameraOffsetTarget, kLookLerp);
     float& x = player.CameraOffsetTarget.X;
     if (Parameter.X > 1.0f) {
@@ -295,7 +304,9 @@ void RideableVehicle::Volley() {
     const bool right = Facing == 1;
     for (int degrees = 70; degrees <= 110; degrees += 10) {
         const fw::Vector2 origin = Position + fw::Vector2(0.0f, 72.0f) + Parameter;
-        fw::Vector2 velocity = MainGame::DirectionFromAngle(static_cast<float>(degrees) * kPi / 180.0f) * kShotSpeed;
+        fw::Vector2 velocity =
+            MainGame::DirectionFromAngle(static_cast<float>(degrees) * RideableVehicleFile::kPi / 180.0f) *
+            RideableVehicleFile::kShotSpeed;
         auto shot = std::make_shared<DroppedShot>(origin, velocity);
         shot->Depth = RandomDepth(74, 100, 100.0);
         if (right) {
@@ -315,7 +326,8 @@ void RideableVehicle::Volley() {
 
 // Every foe within twice the vehicle's width in front of it (and 64 above) dies at once.
 void RideableVehicle::SmashHit() {
-    if (OnGround && MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShakeStrength, kShakeDecay);
+    if (OnGround && MainGame::CameraInstance)
+        MainGame::CameraInstance->Shake(RideableVehicleFile::kShakeStrength, RideableVehicleFile::kShakeDecay);
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const int x = static_cast<int>(Position.X) - (Facing == 1 ? 0 : Width);
@@ -331,6 +343,7 @@ void RideableVehicle::SmashHit() {
 // ---- Motion ------------------------------------------------------------------------------------
 
 void RideableVehicle::MoveVertically() {
+    using namespace RideableVehicleFile;
     float& vy = Parameter.Y;
     if (vy < kFallCap) vy += kGravity;
     if (InputState::JumpReleasedAny() && !JumpCut && vy < -4.0f) {
@@ -343,6 +356,7 @@ void RideableVehicle::MoveVertically() {
 }
 
 void RideableVehicle::CollideVertically() {
+    using namespace RideableVehicleFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -375,6 +389,7 @@ void RideableVehicle::CollideVertically() {
 }
 
 void RideableVehicle::Land() {
+    using namespace RideableVehicleFile;
     if (Parameter.Y > kHardLandingSpeed) {
         if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShakeStrength, kShakeDecay);
         MainGame::PlaySound(cue::CueVehicleLand, Position);
@@ -391,6 +406,7 @@ void RideableVehicle::Land() {
 }
 
 void RideableVehicle::MoveHorizontally() {
+    using namespace RideableVehicleFile;
     if (Knockback.X != 0.0f) {
         Knockback.X *= kKnockDecay;
         if (Knockback.X > -kKnockStop && Knockback.X < kKnockStop) Knockback.X = 0.0f;
@@ -399,6 +415,7 @@ void RideableVehicle::MoveHorizontally() {
 }
 
 void RideableVehicle::CollideHorizontally() {
+    using namespace RideableVehicleFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -446,6 +463,7 @@ void RideableVehicle::TouchGivers() const {
 
 // Two puffs of dust a step, ten steps: one from under each end of the vehicle.
 void RideableVehicle::RaiseDust() const {
+    using namespace RideableVehicleFile;
     for (int i = 0; i < kDustPairs; ++i) {
         for (int side = 0; side < 2; ++side) {
             const int x = side == 0 ? Roll(0, 31) : Roll(96, 127);
@@ -465,11 +483,13 @@ void RideableVehicle::RaiseDust() const {
 // ---- Drawing -----------------------------------------------------------------------------------
 
 void RideableVehicle::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - kVehicleSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(0.0f, 0.0f), kVehicleScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - RideableVehicleFile::kVehicleSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), RideableVehicleFile::kVehicleScale,
+               fw::SpriteEffects::None, Depth);
 }
 
 void RideableVehicle::Draw(fw::SpriteBatch& batch) {
+    using namespace RideableVehicleFile;
     int row = State;
     // The hurt rows blink for four ticks of every ten of the rider's invulnerability.
     const Player* player = MainGame::PlayerInstance.get();

@@ -14,11 +14,13 @@
 
 namespace game {
 
+namespace ScriptedNpcFile {
 namespace {
 constexpr float VisitorScale = 4.0f;
 const fw::Vector2 VisitorCellCentre(27.0f, 27.0f);
 const fw::Vector2 VisitorScriptOffset(-32.0f, -32.0f);  // the point its script is handed
 }  // namespace
+}  // namespace ScriptedNpcFile
 
 ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
     Kind = kind::KindScriptedNpc;
@@ -34,11 +36,12 @@ ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
 }
 
 void ScriptedNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre,
-               VisitorScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f,
+               ScriptedNpcFile::VisitorCellCentre, ScriptedNpcFile::VisitorScale, fw::SpriteEffects::None, Depth);
 }
 
 void ScriptedNpc::Draw(fw::SpriteBatch& batch) {
+    using namespace ScriptedNpcFile;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const fw::Rectangle body(0, 0, CellSize, CellSize);
@@ -55,8 +58,8 @@ void ScriptedNpc::Draw(fw::SpriteBatch& batch) {
 void ScriptedNpc::DrawEditorMarks(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre,
-               VisitorScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f,
+               ScriptedNpcFile::VisitorCellCentre, ScriptedNpcFile::VisitorScale, fw::SpriteEffects::None, Depth);
 }
 
 void ScriptedNpc::Update(const fw::GameTime& gameTime) {
@@ -121,7 +124,7 @@ void ScriptedNpc::ShowUp() {
     Present = true;
     Player* p = MainGame::PlayerInstance.get();
     p->ResetAbilities();
-    DialogueScripts::Run(ScriptId, Position + VisitorScriptOffset);
+    DialogueScripts::Run(ScriptId, Position + ScriptedNpcFile::VisitorScriptOffset);
     // Its arrival silences a running power-up's song, and the power-up with it.
     const std::shared_ptr<fw::Cue> loop = MainGame::LoopingCue;
     if (!loop || !loop->IsPlaying()) return;

@@ -10,9 +10,11 @@
 
 namespace game {
 
+namespace ShieldStationFile {
 namespace {
 const fw::Vector2 kOrigin{29.0f, 16.0f};
 }
+}  // namespace ShieldStationFile
 
 ShieldStation::ShieldStation(fw::Vector2 position) {
     Kind = kind::KindPlayerWatcher;
@@ -43,12 +45,12 @@ void ShieldStation::Update(const fw::GameTime& gameTime) {
 }
 
 void ShieldStation::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position, fw::Rectangle(Frame * 66, 0, 66, 47), fw::Color::White(), 0.0f, kOrigin, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * 66, 0, 66, 47), fw::Color::White(), 0.0f,
+               ShieldStationFile::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void ShieldStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 66, 47), fw::Color::White(), 0.0f, kOrigin, 4.0f,
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 66, 47), fw::Color::White(), 0.0f, ShieldStationFile::kOrigin, 4.0f,
                fw::SpriteEffects::None, Depth);
 }
 

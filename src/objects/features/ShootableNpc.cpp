@@ -20,6 +20,7 @@
 
 namespace game {
 
+namespace ShootableNpcFile {
 namespace {
 
 constexpr float DroneScale = 4.0f;
@@ -40,6 +41,7 @@ constexpr DronePiece DronePieces[] = {
 };
 
 }  // namespace
+}  // namespace ShootableNpcFile
 
 ShootableNpc::ShootableNpc(fw::Vector2 position) : Target(position) {
     Kind = kind::KindShootableNpc;
@@ -55,11 +57,13 @@ ShootableNpc::ShootableNpc(fw::Vector2 position) : Target(position) {
 void ShootableNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
 
 void ShootableNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace ShootableNpcFile;
     batch.Draw(Texture, at + DroneCentre, fw::Rectangle(0, BodyCell, BodyCell, BodyCell), fw::Color::White(), 0.0f,
                DroneBodyOrigin, DroneScale, fw::SpriteEffects::None, Depth);
 }
 
 void ShootableNpc::Draw(fw::SpriteBatch& batch) {
+    using namespace ShootableNpcFile;
     const fw::SpriteEffects flip = FacingLeft == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     batch.Draw(Texture, Position + DroneCentre + Bob,
                fw::Rectangle(Column * BodyCell, Row * BodyCell, BodyCell, BodyCell), fw::Color::White(), 0.0f,
@@ -74,7 +78,7 @@ void ShootableNpc::Update(const fw::GameTime& gameTime) {
     fw::Random& random = MainGame::SharedRandom;
     if (TalkCooldown > 0.0f) TalkCooldown -= static_cast<float>(ms);
     Bob.Y += BobSpeed;
-    if (Bob.Y > DroneBobLimit || Bob.Y < -DroneBobLimit) BobSpeed = -BobSpeed;
+    if (Bob.Y > ShootableNpcFile::DroneBobLimit || Bob.Y < -ShootableNpcFile::DroneBobLimit) BobSpeed = -BobSpeed;
     AnimTimer += static_cast<float>(ms);
     StripTimer += static_cast<float>(ms);
     if (StripTimer > static_cast<float>(StripStepMs)) {
@@ -114,7 +118,9 @@ void ShootableNpc::Fly() {
     const fw::Vector2 glide = (Target - Position) * GlideFactor;
     Parameter = fw::Vector2(std::clamp(glide.X, -MaxGlide, MaxGlide), std::clamp(glide.Y, -MaxGlide, MaxGlide));
     Position += Parameter;
-    if (Parameter.X * Parameter.X >= DroneArrivedSquared || Parameter.Y * Parameter.Y >= DroneArrivedSquared) return;
+    if (Parameter.X * Parameter.X >= ShootableNpcFile::DroneArrivedSquared ||
+        Parameter.Y * Parameter.Y >= ShootableNpcFile::DroneArrivedSquared)
+        return;
     fw::Random& random = MainGame::SharedRandom;
     if (WaypointIndex < 0 || WaypointIndex > 2) WaypointIndex = 0;
     Row = WaypointPoses[static_cast<size_t>(WaypointIndex)];
@@ -154,6 +160,7 @@ void ShootableNpc::OnShot(Projectile& shot) {
 }
 
 void ShootableNpc::Wreck() {
+    using namespace ShootableNpcFile;
     Alive = false;
     MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + DroneCentre));
     MainGame::PlaySound(cue::CueHoverNpcDeath, Position);

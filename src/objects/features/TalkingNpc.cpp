@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace TalkingNpcFile {
 namespace {
 
 constexpr float WalkStep = 2.0f;
@@ -109,6 +110,7 @@ Cell CellFor(const TalkingNpc& n) {
 }
 
 }  // namespace
+}  // namespace TalkingNpcFile
 
 TalkingNpc::TalkingNpc() {
     Kind = kind::KindTalkingNpc;
@@ -133,6 +135,7 @@ void TalkingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void TalkingNpc::Draw(fw::SpriteBatch& batch) {
+    using namespace TalkingNpcFile;
     const Cell c = CellFor(*this);
     const bool flip = c.Flips && Facing == -1;
     batch.Draw(Sheet(), Position - fw::Vector2(c.OffX, c.OffY), fw::Rectangle(c.X, c.Y, c.W, c.H),
@@ -159,6 +162,7 @@ void TalkingNpc::Talk() {
 }
 
 void TalkingNpc::StepAnimation(int ms) {
+    using namespace TalkingNpcFile;
     FrameTimer += static_cast<float>(ms);
     if (AnimFps > 0.0f && FrameTimer > 1000.0f / AnimFps) {
         FrameTimer = 0.0f;
@@ -205,6 +209,7 @@ void TalkingNpc::TryProximityScript() {
 }
 
 void TalkingNpc::Walk() {
+    using namespace TalkingNpcFile;
     if (WaypointIndex < 0 || WaypointIndex > 2) WaypointIndex = 0;
     const float target = Waypoints[static_cast<size_t>(WaypointIndex)].X;
     const float step = Look == FastLook ? 2.0f * WalkStep : WalkStep;

@@ -15,11 +15,13 @@
 
 namespace game {
 
+namespace TimedFoeSpawnerFile {
 namespace {
 constexpr int kMaxDelayMs = 2000;
 constexpr int kMaxFlickerMs = 300;
 constexpr int kFoeRange = 64;
 }  // namespace
+}  // namespace TimedFoeSpawnerFile
 
 TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
     Kind = kind::KindTimedFoeSpawner;
@@ -27,7 +29,7 @@ TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = RandomDepth(70.0, 100, 100.0);
-    Delay = MainGame::SharedRandom.Next(kMaxDelayMs);
+    Delay = MainGame::SharedRandom.Next(TimedFoeSpawnerFile::kMaxDelayMs);
 }
 
 void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
@@ -44,7 +46,7 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
     if (Frame < LastFrame) return;
     if (Repeats > 0) {
         --Repeats;
-        FrameLength = MainGame::SharedRandom.Next(kMaxFlickerMs);
+        FrameLength = MainGame::SharedRandom.Next(TimedFoeSpawnerFile::kMaxFlickerMs);
         Frame = props::Next(LastFrame - 1, LastFrame + 1);
         return;
     }
@@ -59,7 +61,7 @@ void TimedFoeSpawner::BecomeFoe() {
         progress && progress->StoryProgress < StoryAfter)
         progress->StoryProgress = StoryAfter;
     auto foe = std::make_shared<Foe163>(Position + fw::Vector2(32.0f, 32.0f));
-    foe->PatrolRange = kFoeRange;
+    foe->PatrolRange = TimedFoeSpawnerFile::kFoeRange;
     foe->Facing = 1;
     foe->Velocity.X = 0.0f;
     foe->State = Foe163::Idle;

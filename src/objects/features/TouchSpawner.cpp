@@ -15,11 +15,13 @@
 
 namespace game {
 
+namespace TouchSpawnerFile {
 namespace {
 fw::Rectangle Square(fw::Vector2 corner) {
     return {static_cast<int>(corner.X), static_cast<int>(corner.Y), TouchSpawner::SquareSize, TouchSpawner::SquareSize};
 }
 }  // namespace
+}  // namespace TouchSpawnerFile
 
 TouchSpawner::TouchSpawner(fw::Vector2 position) {
     Kind = kind::KindTouchSpawner;
@@ -47,8 +49,8 @@ void TouchSpawner::FinishReading(Level&, LevelFileContext& context) {
     if (clamped) context.Warn("a square, spawn line or band speed lies out of range; kept within it");
 }
 
-fw::Rectangle TouchSpawner::TriggerSquare() const { return Square(TriggerPoint); }
-fw::Rectangle TouchSpawner::ResetSquare() const { return Square(ResetPoint); }
+fw::Rectangle TouchSpawner::TriggerSquare() const { return TouchSpawnerFile::Square(TriggerPoint); }
+fw::Rectangle TouchSpawner::ResetSquare() const { return TouchSpawnerFile::Square(ResetPoint); }
 
 void TouchSpawner::Update(const fw::GameTime&) {
     if (Cooldown > 0 && !query::DialogueOpen()) --Cooldown;

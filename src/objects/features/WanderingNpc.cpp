@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace WanderingNpcFile {
 namespace {
 
 constexpr float LanternScale = 4.0f;
@@ -31,6 +32,7 @@ const fw::Vector2 LanternBodyOrigin(9.0f, 10.0f);
 const fw::Vector2 LanternPanelOrigin(16.0f, 16.0f);
 
 }  // namespace
+}  // namespace WanderingNpcFile
 
 WanderingNpc::WanderingNpc(fw::Vector2 position) : Target(position) {
     Kind = kind::KindWanderingNpc;
@@ -46,11 +48,13 @@ WanderingNpc::WanderingNpc(fw::Vector2 position) : Target(position) {
 void WanderingNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
 
 void WanderingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace WanderingNpcFile;
     batch.Draw(Texture, at + LanternCentre + Bob, fw::Rectangle(Column * BodyW, Row * BodyH, BodyW, BodyH),
                fw::Color::White(), 0.0f, LanternBodyOrigin, LanternScale, fw::SpriteEffects::None, Depth);
 }
 
 void WanderingNpc::Draw(fw::SpriteBatch& batch) {
+    using namespace WanderingNpcFile;
     const fw::SpriteEffects flip = Facing != 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     batch.Draw(Texture, Position + LanternCentre + Bob, fw::Rectangle(Column * BodyW, Row * BodyH, BodyW, BodyH),
                fw::Color::White(), 0.0f, LanternBodyOrigin, LanternScale, flip, Depth);
@@ -62,6 +66,7 @@ void WanderingNpc::Draw(fw::SpriteBatch& batch) {
 }
 
 void WanderingNpc::Update(const fw::GameTime& gameTime) {
+    using namespace WanderingNpcFile;
     const int ms = FrameMs(gameTime);
     if (!Talking && Appearing) Open();
     if (Leaving && !Appearing) Close();
@@ -142,6 +147,7 @@ void WanderingNpc::LeaveThePlayfield() {
 }
 
 void WanderingNpc::Fly() {
+    using namespace WanderingNpcFile;
     if (WaitTimer >= 1.0f) {
         WaitTimer -= 1.0f;
         return;

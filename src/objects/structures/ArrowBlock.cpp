@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "combat/EffectSupport.h"
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
@@ -15,6 +16,7 @@
 
 namespace game {
 
+namespace ArrowBlockFile {
 namespace {
 const fw::Vector2 kArrowBlockSize{64.0f, 64.0f};
 constexpr int kArrowLastRestFrame = 3;
@@ -29,14 +31,14 @@ constexpr float kArrowLandingSpeed = 2.0f;  // not 0: he rides down on a block s
 constexpr float kArrowPi = std::numbers::pi_v<float>;
 constexpr int kArrowCell = 64;
 
-int ArrowTrunc(float v) { return static_cast<int>(v); }
 }  // namespace
+}  // namespace ArrowBlockFile
 
 ArrowBlock::ArrowBlock(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObject;
     Position = position;
     Home = position;
-    Size = kArrowBlockSize;
+    Size = ArrowBlockFile::kArrowBlockSize;
     Depth = RandomDepth(75.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetArrowBlockBorder);
     ArrowTexture = LoadSheet(asset::AssetArrowBlockArrow);
@@ -85,7 +87,7 @@ void ArrowBlock::Slide() {
     if (d == Down) Position.Y += SlideStep;
     if (Player* p = MainGame::PlayerInstance.get(); p && ContactBox().Intersects(p->Bounds())) {
         if (Position.Y > p->Position.Y) {
-            p->Position.Y = Position.Y - kArrowPlayerSize;
+            p->Position.Y = Position.Y - ArrowBlockFile::kArrowPlayerSize;
             if (p->HeadBump) p->Die();  // lifted into a ceiling
         } else {
             p->Position.Y = Position.Y + Size.Y;
@@ -96,6 +98,7 @@ void ArrowBlock::Slide() {
 }
 
 void ArrowBlock::Animate(float ms, bool wasSliding) {
+    using namespace ArrowBlockFile;
     FrameTimer += ms;
     if (FrameTimer > AnimationMs) {
         FrameTimer = 0.0f;
@@ -113,14 +116,15 @@ void ArrowBlock::Animate(float ms, bool wasSliding) {
 // A solid cell the block overlaps puts it back against the cell's face, on every frame: a slide
 // that meets a wall early stays pressed there until its count runs out.
 void ArrowBlock::HeldByCells() {
+    using namespace ArrowBlockFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int d = Direction();
-    const int c0 = std::max(0, ArrowTrunc(Position.X / kArrowCell) - 1);
-    const int c1 = std::min(grid.Columns(), ArrowTrunc(Position.X / kArrowCell) + ArrowTrunc(Size.X) / kArrowCell + 1);
-    const int r0 = std::max(0, ArrowTrunc(Position.Y / kArrowCell) - 1);
-    const int r1 = std::min(grid.Rows(), ArrowTrunc(Position.Y / kArrowCell) + ArrowTrunc(Size.Y) / kArrowCell + 1);
+    const int c0 = std::max(0, fx::Trunc(Position.X / kArrowCell) - 1);
+    const int c1 = std::min(grid.Columns(), fx::Trunc(Position.X / kArrowCell) + fx::Trunc(Size.X) / kArrowCell + 1);
+    const int r0 = std::max(0, fx::Trunc(Position.Y / kArrowCell) - 1);
+    const int r1 = std::min(grid.Rows(), fx::Trunc(Position.Y / kArrowCell) + fx::Trunc(Size.Y) / kArrowCell + 1);
     for (int r = r0; r < r1; ++r) {
         for (int c = c0; c < c1; ++c) {
             if (grid(r, c) != collision::Solid) continue;
@@ -136,6 +140,7 @@ void ArrowBlock::HeldByCells() {
 
 // Meeting another arrow block ends the slide at its face, aligned to the 64-unit grid.
 void ArrowBlock::StoppedByBlocks() {
+    using namespace ArrowBlockFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const int d = Direction();
@@ -147,12 +152,13 @@ void ArrowBlock::StoppedByBlocks() {
         if (d == Down) Position.Y = other->Position.Y - Size.Y;
         if (d == Left) Position.X = other->Position.X + other->Size.X;
         MoveCounter = Resting;
-        Position.X = static_cast<float>(ArrowTrunc(Position.X) / kArrowCell * kArrowCell);
-        Position.Y = static_cast<float>(ArrowTrunc(Position.Y) / kArrowCell * kArrowCell);
+        Position.X = static_cast<float>(fx::Trunc(Position.X) / kArrowCell * kArrowCell);
+        Position.Y = static_cast<float>(fx::Trunc(Position.Y) / kArrowCell * kArrowCell);
     }
 }
 
 void ArrowBlock::OnTouch(const std::string& axis) {
+    using namespace ArrowBlockFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     if (axis != Player::AxisVertical) {
@@ -181,10 +187,11 @@ void ArrowBlock::OnTouch(const std::string& axis) {
 }
 
 void ArrowBlock::Draw(fw::SpriteBatch& batch) {
-    const int x = ArrowTrunc(Position.X);
-    const int y = ArrowTrunc(Position.Y);
-    const int w = ArrowTrunc(Size.X);
-    const int h = ArrowTrunc(Size.Y);
+    using namespace ArrowBlockFile;
+    const int x = fx::Trunc(Position.X);
+    const int y = fx::Trunc(Position.Y);
+    const int w = fx::Trunc(Size.X);
+    const int h = fx::Trunc(Size.Y);
     const auto at = [](int px, int py) { return fw::Vector2(static_cast<float>(px), static_cast<float>(py)); };
     batch.Draw(Texture, at(x, y), fw::Rectangle(0, 0, w, h), fw::Color::Black(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, Depth - 0.3f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
@@ -16,6 +17,7 @@
 
 namespace game {
 
+namespace BeamEmitterFile {
 namespace {
 const fw::Vector2 kEmitterSize{64.0f, 72.0f};
 const fw::Vector2 kEmitterVelocity{2.0f, 0.0f};
@@ -30,15 +32,15 @@ constexpr int kEmitterNearestDown = 4000;
 constexpr int kEmitterNearestRight = 9000;
 constexpr float kEmitterPathAlpha = 0.3f;
 
-int EmitterTrunc(float v) { return static_cast<int>(v); }
 }  // namespace
+}  // namespace BeamEmitterFile
 
 BeamEmitter::BeamEmitter(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObjectB;
     Position = position;
     Start = position;
-    Parameter = kEmitterVelocity;
-    Size = kEmitterSize;
+    Parameter = BeamEmitterFile::kEmitterVelocity;
+    Size = BeamEmitterFile::kEmitterSize;
     Depth = RandomDepth(60.0, 1000, 100.0);
     Texture = LoadSheet(asset::AssetBeamEmitterBody);
     BeamTexture = LoadSheet(asset::AssetBeamEmitterBeam);
@@ -77,6 +79,7 @@ bool BeamEmitter::On(int direction) const {
 }
 
 void BeamEmitter::Update(const fw::GameTime& gameTime) {
+    using namespace BeamEmitterFile;
     const int ms = FrameMs(gameTime);
     BeamTimer += ms;
     if (BeamTimer > AnimationMs) {
@@ -90,8 +93,8 @@ void BeamEmitter::Update(const fw::GameTime& gameTime) {
     }
     Travel();
     const Level* level = MainGame::CurrentLevel.get();
-    const int centreX = EmitterTrunc(Position.X) + kEmitterCentre;
-    const int centreY = EmitterTrunc(Position.Y) + kEmitterCentre;
+    const int centreX = fx::Trunc(Position.X) + kEmitterCentre;
+    const int centreY = fx::Trunc(Position.Y) + kEmitterCentre;
     // Outside the grid there is nothing to scan: the beams keep their lengths.
     const bool inGrid = level && centreX >= 0 && centreY >= 0 &&
                         level->Collision.Contains(centreY / kEmitterCell, centreX / kEmitterCell);
@@ -160,9 +163,10 @@ void BeamEmitter::TravelRectangle(int turn) {
 // Scans outward from the machine's own cell; vertical beams stop at solid cells, horizontal ones
 // also at the foes' walls.
 bool BeamEmitter::LengthFromGrid(int direction, int row, int col, int& length) const {
+    using namespace BeamEmitterFile;
     const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
-    const int x = EmitterTrunc(Position.X);
-    const int y = EmitterTrunc(Position.Y);
+    const int x = fx::Trunc(Position.X);
+    const int y = fx::Trunc(Position.Y);
     const auto stopsAcross = [&](int r, int c) {
         const int v = grid(r, c);
         return v == collision::Solid || v == collision::FoeWall;
@@ -188,8 +192,9 @@ bool BeamEmitter::LengthFromGrid(int direction, int row, int col, int& length) c
 }
 
 fw::Rectangle BeamEmitter::BeamBox(int direction, int length) const {
-    const int x = EmitterTrunc(Position.X);
-    const int y = EmitterTrunc(Position.Y);
+    using namespace BeamEmitterFile;
+    const int x = fx::Trunc(Position.X);
+    const int y = fx::Trunc(Position.Y);
     switch (direction) {
         case BeamUpward:
             return {x + kEmitterStripInset, y + kEmitterCentre - length, kEmitterStripWidth, length};
@@ -204,11 +209,12 @@ fw::Rectangle BeamEmitter::BeamBox(int direction, int length) const {
 
 // The nearest arrow block in the beam's strip (as the strip was before any cut) ends it at its face.
 void BeamEmitter::CutByArrowBlocks(int direction, int& length) const {
+    using namespace BeamEmitterFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle strip = BeamBox(direction, length);
-    const int x = EmitterTrunc(Position.X);
-    const int y = EmitterTrunc(Position.Y);
+    const int x = fx::Trunc(Position.X);
+    const int y = fx::Trunc(Position.Y);
     const bool nearIsLow = direction == BeamDownward || direction == BeamRightward;
     int best = direction == BeamDownward ? kEmitterNearestDown : direction == BeamRightward ? kEmitterNearestRight : 0;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -263,8 +269,9 @@ void BeamEmitter::Harm(int direction, int length) const {
 }
 
 void BeamEmitter::Draw(fw::SpriteBatch& batch) {
-    const float x = static_cast<float>(EmitterTrunc(Position.X));
-    const float y = static_cast<float>(EmitterTrunc(Position.Y));
+    using namespace BeamEmitterFile;
+    const float x = static_cast<float>(fx::Trunc(Position.X));
+    const float y = static_cast<float>(fx::Trunc(Position.Y));
     const fw::Vector2 none(0.0f, 0.0f);
     batch.Draw(Texture, fw::Vector2(x, y),
                fw::Rectangle(Frame * kEmitterBodyFrame, 0, kEmitterBodyFrame, kEmitterBodyFrame), fw::Color::White(),
@@ -286,12 +293,13 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
 // The sweep of its path, for the editor.
 void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!MainGame::BlankTexture) return;
-    const fw::Vector2 start(static_cast<float>(EmitterTrunc(Start.X)), static_cast<float>(EmitterTrunc(Start.Y)));
-    const fw::Color shade = fw::Color::White() * kEmitterPathAlpha;
+    const fw::Vector2 start(static_cast<float>(fx::Trunc(Start.X)), static_cast<float>(fx::Trunc(Start.Y)));
+    const fw::Color shade = fw::Color::White() * BeamEmitterFile::kEmitterPathAlpha;
     const float r = static_cast<float>(Range);
     if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
-        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade, kEmitterPi / 2.0f,
-                   fw::Vector2(r, static_cast<float>(RangeX)), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade,
+                   BeamEmitterFile::kEmitterPi / 2.0f, fw::Vector2(r, static_cast<float>(RangeX)), 1.0f,
+                   fw::SpriteEffects::None, Depth - 0.4f);
     else if (Mode == ModeHorizontal)
         batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 16), shade, 0.0f, fw::Vector2(r, 8.0f),
                    1.0f, fw::SpriteEffects::None, Depth - 0.4f);
@@ -301,8 +309,8 @@ void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
 }
 
 void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, kEmitterBodyFrame, kEmitterBodyFrame), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, BeamEmitterFile::kEmitterBodyFrame, BeamEmitterFile::kEmitterBodyFrame),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 
 namespace game {
 
+namespace CarryPlatformFile {
 namespace {
 constexpr OneWayRule kCarryRule{-10.0f, 56, 11, 7};
 constexpr float kCarryLandingSpeed = 4.0f;
@@ -35,6 +36,7 @@ const fw::Vector2 kCarryTriggerOffset{100.0f, 100.0f};
 const fw::Vector2 kCarryReelLeft{36.0f, 16.0f};
 constexpr float kCarryReelRightInset = 40.0f;
 }  // namespace
+}  // namespace CarryPlatformFile
 
 CarryPlatform::CarryPlatform(fw::Vector2 position) {
     Kind = kind::KindCarryPlatform;
@@ -42,13 +44,14 @@ CarryPlatform::CarryPlatform(fw::Vector2 position) {
     Parameter = fw::Vector2(1.0f, 0.0f);
     Size = fw::Vector2(16.0f, 16.0f);
     Depth = RandomDepth(80.0, 100, 100.0);
-    TriggerPoint = position - kCarryTriggerOffset;
+    TriggerPoint = position - CarryPlatformFile::kCarryTriggerOffset;
     Texture = LoadSheet(asset::AssetCarryReel);
     TriggerTexture = LoadSheet(asset::AssetCarryTrigger);
     BodyTexture = LoadSheet(asset::AssetCarryBody);
 }
 
 void CarryPlatform::OnTouch(const std::string&) {
+    using namespace CarryPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, Position, Size.X, kCarryRule)) return;
     oneway::Land(*p, Position.Y, kCarryLandingSpeed, kCarryLandingFallTerm);
@@ -74,6 +77,7 @@ void CarryPlatform::Update(const fw::GameTime& gameTime) {
 
 // The rider moves with the free end; a solid cell beside him stops him flush against its face.
 void CarryPlatform::CarryRider(float step) {
+    using namespace CarryPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     p->Position.X += Parameter.X > 0.0f ? -step : step;
@@ -143,6 +147,7 @@ ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
 }
 
 void CarryPlatform::Draw(fw::SpriteBatch& batch) {
+    using namespace CarryPlatformFile;
     const fw::Rectangle reel(kCarryReelFrameWidth * Frame, 0, kCarryReelFrameWidth, kCarryReelFrameHeight);
     if (Parameter.X > 0.0f)
         batch.Draw(Texture, Position - kCarryReelLeft, reel, fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale,
@@ -167,6 +172,7 @@ void CarryPlatform::Draw(fw::SpriteBatch& batch) {
 }
 
 void CarryPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace CarryPlatformFile;
     batch.Draw(Texture, at - kCarryReelLeft,
                fw::Rectangle(kCarryReelFrameWidth * Frame, 0, kCarryReelFrameWidth, kCarryReelFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale, fw::SpriteEffects::None, Depth);

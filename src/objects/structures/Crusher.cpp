@@ -3,6 +3,7 @@
 #include <numbers>
 #include <vector>
 
+#include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "objects/SolidBlockContact.h"
@@ -13,6 +14,7 @@
 
 namespace game {
 
+namespace CrusherFile {
 namespace {
 const fw::Vector2 kCrusherSize{128.0f, 128.0f};
 const fw::Vector2 kCrusherVelocity{2.0f, 0.0f};
@@ -40,15 +42,15 @@ struct CrusherRod {
     float Offset;  // along the breadth; negative: from the far end (B + offset); 0.5: the middle
 };
 
-int CrusherTrunc(float v) { return static_cast<int>(v); }
 }  // namespace
+}  // namespace CrusherFile
 
 Crusher::Crusher(fw::Vector2 position) {
     Kind = kind::KindCrusher;
     Position = position;
     Origin = position;
-    Parameter = kCrusherVelocity;
-    Size = kCrusherSize;
+    Parameter = CrusherFile::kCrusherVelocity;
+    Size = CrusherFile::kCrusherSize;
     fw::Random& random = MainGame::SharedRandom;
     const int whole = random.Next(10);
     Depth = static_cast<float>(65.0 + whole + static_cast<double>(random.Next(100)) / 100.0);
@@ -116,10 +118,10 @@ void Crusher::Retract() {
 void Crusher::StepTravel() {
     const fw::Vector2 v = Parameter;
     int distance = Travel;
-    if (v.Y < 0.0f) distance = CrusherTrunc(Origin.Y) - CrusherTrunc(Position.Y);
-    if (v.Y > 0.0f) distance = CrusherTrunc(Position.Y) - CrusherTrunc(Origin.Y);
-    if (v.X < 0.0f) distance = CrusherTrunc(Origin.X) - CrusherTrunc(Position.X);
-    if (v.X > 0.0f) distance = CrusherTrunc(Position.X) - CrusherTrunc(Origin.X);
+    if (v.Y < 0.0f) distance = fx::Trunc(Origin.Y) - fx::Trunc(Position.Y);
+    if (v.Y > 0.0f) distance = fx::Trunc(Position.Y) - fx::Trunc(Origin.Y);
+    if (v.X < 0.0f) distance = fx::Trunc(Origin.X) - fx::Trunc(Position.X);
+    if (v.X > 0.0f) distance = fx::Trunc(Position.X) - fx::Trunc(Origin.X);
     Travel = distance / 4 + 1;
 }
 
@@ -132,6 +134,7 @@ void Crusher::OnTouch(const std::string& axis) {
 
 // A second crusher in the same pass, or being pressed into the floor or a ceiling, kills.
 void Crusher::TouchVertically() {
+    using namespace CrusherFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     if (p->CrushFlagA) {
@@ -163,6 +166,7 @@ void Crusher::TouchVertically() {
 
 // Pushed out sideways; pushed into a wall on the other side, or by a second crusher, he dies.
 void Crusher::TouchSideways() {
+    using namespace CrusherFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     if (p->CrushFlagB) {
@@ -195,6 +199,7 @@ void Crusher::TouchSideways() {
 }
 
 void Crusher::Draw(fw::SpriteBatch& batch) {
+    using namespace CrusherFile;
     if (Parameter.Y < 0.0f) DrawSection(batch, kCrusherUp);
     if (Parameter.Y > 0.0f) DrawSection(batch, kCrusherDown);
     if (Parameter.X < 0.0f) DrawSection(batch, kCrusherLeft);
@@ -202,6 +207,7 @@ void Crusher::Draw(fw::SpriteBatch& batch) {
 }
 
 void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
+    using namespace CrusherFile;
     const bool vertical = section == kCrusherUp || section == kCrusherDown;
     const float w = Size.X;
     const float h = Size.Y;
@@ -250,6 +256,7 @@ void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
 
 // The rods of a row for its segment count, centred on their offsets.
 void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const {
+    using namespace CrusherFile;
     constexpr float mid = 0.5f;
     static const std::vector<CrusherRod> rows[] = {
         {},
@@ -264,7 +271,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
         {{true, 64.0f}, {false, 176.0f}, {true, mid}, {false, -176.0f}, {true, -64.0f}},
         {{false, 64.0f}, {false, -64.0f}, {true, 160.0f}, {true, -160.0f}, {false, 272.0f}, {false, -272.0f}},
     };
-    const int n = CrusherTrunc(breadth) / 64;
+    const int n = fx::Trunc(breadth) / 64;
     if (n < 2 || n > 10) return;
     const float depth = Depth + kCrusherRodShift;
     for (const CrusherRod& rod : rows[n]) {
@@ -281,7 +288,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
                 at = Position + fw::Vector2(offset, kCrusherHeadDepth);
                 break;
             case kCrusherDown:
-                at = Position + fw::Vector2(offset, static_cast<float>(CrusherTrunc(Size.Y)) - kCrusherHeadDepth -
+                at = Position + fw::Vector2(offset, static_cast<float>(fx::Trunc(Size.Y)) - kCrusherHeadDepth -
                                                         4.0f * static_cast<float>(Travel));
                 effects = fw::SpriteEffects::FlipVertically;
                 break;
@@ -290,7 +297,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
                 rotation = -kCrusherPi / 2.0f;
                 break;
             default:
-                at = Position + fw::Vector2(static_cast<float>(CrusherTrunc(Size.X)) - kCrusherHeadDepth, offset);
+                at = Position + fw::Vector2(static_cast<float>(fx::Trunc(Size.X)) - kCrusherHeadDepth, offset);
                 rotation = kCrusherPi / 2.0f;
                 break;
         }
@@ -299,7 +306,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
 }
 
 void Crusher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, CrusherTrunc(Size.X), CrusherTrunc(Size.Y)),
+    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, fx::Trunc(Size.X), fx::Trunc(Size.Y)),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 

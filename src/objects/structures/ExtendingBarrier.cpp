@@ -15,6 +15,7 @@
 
 namespace game {
 
+namespace ExtendingBarrierFile {
 namespace {
 constexpr float BarrierQuarterTurnBack = -1.5707964f;
 constexpr float BarrierRiseLimit = -18.0f;  // faster rises set no wall flag
@@ -22,6 +23,7 @@ constexpr float BarrierPushLimit = -5.0f;   // nor a strong upward push
 constexpr float BarrierBeamDepthStep = 0.23f;
 const fw::Vector2 kBarrierNoOrigin{0.0f, 0.0f};
 }  // namespace
+}  // namespace ExtendingBarrierFile
 
 ExtendingBarrier::ExtendingBarrier(fw::Vector2 position, int channel, int orientation)
     : Channel(channel), Orientation(orientation) {
@@ -68,6 +70,7 @@ void ExtendingBarrier::OnTouch(const std::string& axis) {
 }
 
 void ExtendingBarrier::PushSideways() const {
+    using namespace ExtendingBarrierFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     const bool wallFlag =
@@ -99,6 +102,7 @@ void ExtendingBarrier::HoldUp() const {
 }
 
 void ExtendingBarrier::Draw(fw::SpriteBatch& batch) {
+    using namespace ExtendingBarrierFile;
     if (!Texture || !BeamTexture || !CapTexture) return;
     const fw::Rectangle head(HeadFrame * 24, ColourRow() * 10, 24, 10);
     const fw::Rectangle beam(ColourRow() * 8, 0, 8, 1);
@@ -123,6 +127,7 @@ void ExtendingBarrier::Draw(fw::SpriteBatch& batch) {
 }
 
 void ExtendingBarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace ExtendingBarrierFile;
     if (!Texture) return;
     const fw::Rectangle head(0, 0, 24, 10);
     if (Orientation == Down)

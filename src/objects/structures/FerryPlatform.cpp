@@ -10,6 +10,7 @@
 
 namespace game {
 
+namespace FerryPlatformFile {
 namespace {
 constexpr OneWayRule kFerryTravellingRule{-10.0f, 50, 14, 7};
 constexpr OneWayRule kFerryStationRule{-10.0f, 54, 14, 7};
@@ -22,6 +23,7 @@ constexpr int kFerryStreamInset = 16;
 const fw::Vector2 kFerryStreamFall{0.0f, 2.0f};
 const fw::Color kFerryStreamColour(50, 200, 200);
 }  // namespace
+}  // namespace FerryPlatformFile
 
 FerryPlatform::FerryPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments) : PointA(pointA), PointB(pointB) {
     Kind = kind::KindFerryPlatformStored;
@@ -42,7 +44,7 @@ bool FerryPlatform::ArriveAtStation(const Player& p) {
         int Heading;
     } stations[] = {{PointA, -1}, {PointB, 1}};
     for (const auto& s : stations) {
-        if (Travelling || !oneway::FeetOnStrip(p, s.At, Size.X, kFerryStationRule)) continue;
+        if (Travelling || !oneway::FeetOnStrip(p, s.At, Size.X, FerryPlatformFile::kFerryStationRule)) continue;
         Position = s.At;
         Direction = s.Heading;
         if (Countdown < 1) Travelling = true;
@@ -52,6 +54,7 @@ bool FerryPlatform::ArriveAtStation(const Player& p) {
 }
 
 void FerryPlatform::Update(const fw::GameTime&) {
+    using namespace FerryPlatformFile;
     if (Countdown > 0) --Countdown;
     if (Travelling) {
         Stream(Position, kFerryStreamFall + Parameter);
@@ -68,6 +71,7 @@ void FerryPlatform::Update(const fw::GameTime&) {
 }
 
 void FerryPlatform::OnTouch(const std::string&) {
+    using namespace FerryPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || !MayLand(*p)) return;
     if (Travelling) {
@@ -87,12 +91,13 @@ void FerryPlatform::OnTouch(const std::string&) {
 
 void FerryPlatform::DropKeys(Player& p) {
     if (!oneway::DropKeysPressed()) return;
-    p.DropThrough = kFerryLockFrames;
-    p.DropThroughB = kFerryDropFrames;
+    p.DropThrough = FerryPlatformFile::kFerryLockFrames;
+    p.DropThroughB = FerryPlatformFile::kFerryDropFrames;
 }
 
 // A fleck of the stream under the platform at `from`, somewhere along its width.
 void FerryPlatform::Stream(fw::Vector2 from, fw::Vector2 velocity) {
+    using namespace FerryPlatformFile;
     fw::Random& r = MainGame::SharedRandom;
     const int x = r.Next(kFerryStreamInset, static_cast<int>(Size.X) - kFerryStreamInset);
     const float fade = static_cast<float>(r.Next(100, 255));

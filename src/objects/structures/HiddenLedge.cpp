@@ -9,12 +9,14 @@
 
 namespace game {
 
+namespace HiddenLedgeFile {
 namespace {
 constexpr OneWayRule kHiddenRule{-10.0f, 56, 11, 7};
 constexpr float kHiddenLandingSpeed = 4.0f;
 constexpr float kHiddenLandingFallTerm = 1.0f;
 constexpr int kHiddenDropFrames = 3;
 }  // namespace
+}  // namespace HiddenLedgeFile
 
 HiddenLedge::HiddenLedge(fw::Vector2 position) {
     Kind = kind::KindTintedPlatform;
@@ -25,6 +27,7 @@ HiddenLedge::HiddenLedge(fw::Vector2 position) {
 }
 
 void HiddenLedge::OnTouch(const std::string&) {
+    using namespace HiddenLedgeFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || p->DropThroughB >= 1 || IgnoreTimer >= 1 || !oneway::Meets(*p, Position, Size.X, kHiddenRule)) return;
     oneway::Land(*p, Position.Y, kHiddenLandingSpeed, kHiddenLandingFallTerm);

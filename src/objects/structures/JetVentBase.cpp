@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace JetVentBaseFile {
 namespace {
 const fw::Vector2 kVentSize{128.0f, 492.0f};
 constexpr int kVentEruptCueFrame = 3;
@@ -100,11 +101,12 @@ void VentSidePush(Player& p, float x, float width) {
     p.Velocity.X = 0.0f;
 }
 }  // namespace
+}  // namespace JetVentBaseFile
 
 JetVentBase::JetVentBase(fw::Vector2 position, const char* kindName) {
     Kind = kindName;
     Position = position;
-    Size = kVentSize;
+    Size = JetVentBaseFile::kVentSize;
     Depth = RandomDepth(58.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetJetVentBase);
     ColumnTexture = LoadSheet(asset::AssetJetVentColumn);
@@ -119,6 +121,7 @@ void JetVentBase::Update(const fw::GameTime& gameTime) {
 
 // Idle loops 0 and 1; an eruption plays 2..4 and loops 5 and 6; dying down plays 7 and 8.
 void JetVentBase::StepFrames(float ms) {
+    using namespace JetVentBaseFile;
     VentFrameTimer += ms;
     if (!(VentFrameTimer > FrameStepMs)) return;
     VentFrameTimer = 0.0f;
@@ -137,6 +140,7 @@ void JetVentBase::StepFrames(float ms) {
 
 // Every vent uses the upright vent's offsets, whichever way it points.
 void JetVentBase::EmitParticles() {
+    using namespace JetVentBaseFile;
     fw::Random& random = MainGame::SharedRandom;
     if (!(random.Next(kVentParticleChances) > kVentParticleAbove)) return;
     const int width = static_cast<int>(Size.X);
@@ -161,8 +165,8 @@ void JetVentBase::EmitParticles() {
 }
 
 void JetVentBase::Draw(fw::SpriteBatch& batch) {
-    VentPlacement at;
-    if (!VentPlacementOf(Orientation(), at)) return;
+    JetVentBaseFile::VentPlacement at;
+    if (!JetVentBaseFile::VentPlacementOf(Orientation(), at)) return;
     batch.Draw(Texture, Position + at.Base,
                fw::Rectangle(VentFrame * BaseFrameWidth, 0, BaseFrameWidth, BaseFrameHeight), fw::Color::White(),
                at.Rotation, fw::Vector2(0.0f, 0.0f), 4.0f, at.Effects, Depth);
@@ -175,9 +179,10 @@ void JetVentBase::Draw(fw::SpriteBatch& batch) {
 void JetVentBase::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(-24.0f, 364.0f), fw::Rectangle(0, 0, BaseFrameWidth, BaseFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(ColumnTexture, at,
-               fw::Rectangle(kVentBlazeLoopStart * ColumnFrameWidth, 0, ColumnFrameWidth, ColumnFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(
+        ColumnTexture, at,
+        fw::Rectangle(JetVentBaseFile::kVentBlazeLoopStart * ColumnFrameWidth, 0, ColumnFrameWidth, ColumnFrameHeight),
+        fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void JetVentBase::OnTouch(const std::string& axis) {
@@ -202,6 +207,7 @@ void JetVentBase::OnTouch(const std::string& axis) {
 }
 
 void JetVentBase::TouchUpright(const std::string& axis, Player& p) {
+    using namespace JetVentBaseFile;
     const float x = Position.X;
     const float y = Position.Y;
     const bool levelWithBase = p.Position.Y > y + kVentUprightBaseTop;
@@ -226,6 +232,7 @@ void JetVentBase::TouchUpright(const std::string& axis, Player& p) {
 }
 
 void JetVentBase::TouchHanging(const std::string& axis, Player& p) {
+    using namespace JetVentBaseFile;
     const float x = Position.X;
     const float y = Position.Y;
     const bool levelWithBase = p.Position.Y < y + kVentHangingBaseBottom;
@@ -251,6 +258,7 @@ void JetVentBase::TouchHanging(const std::string& axis, Player& p) {
 
 // Pointing right the base is at the vent's left end; pointing left, at its right end.
 void JetVentBase::TouchSideways(const std::string& axis, Player& p, bool baseOnRight) {
+    using namespace JetVentBaseFile;
     const float x = Position.X;
     const float y = Position.Y;
     const bool inColumnSpan = p.Position.Y + kVentFeetInset > y && p.Position.Y + kVentHeadInset < y + Size.Y;

@@ -9,11 +9,13 @@
 
 namespace game {
 
+namespace ProjectileDeflectorFile {
 namespace {
 constexpr float DeflectorQuarterTurn = 1.5707964f;
 const fw::Vector2 kDeflectorCentre{24.0f, 24.0f};
 const fw::Vector2 kDeflectorFrameCentre{6.0f, 6.0f};
 }  // namespace
+}  // namespace ProjectileDeflectorFile
 
 ProjectileDeflector::ProjectileDeflector(fw::Vector2 position) {
     Kind = kind::KindProjectileDeflector;
@@ -49,9 +51,9 @@ void ProjectileDeflector::OnShot(Projectile& shot) {
     fw::Vector2 turned;
     if (!Turn(static_cast<int>(Parameter.X), shot.Velocity, turned)) return;
     shot.Velocity = turned;
-    shot.Position = Position + kDeflectorCentre + turned * 2.0f;
+    shot.Position = Position + ProjectileDeflectorFile::kDeflectorCentre + turned * 2.0f;
     MainGame::PlaySound(cue::CueShotWall, Position);
-    shot.SpawnImpactDebris(Projectile::SideNone, Position + kDeflectorCentre);
+    shot.SpawnImpactDebris(Projectile::SideNone, Position + ProjectileDeflectorFile::kDeflectorCentre);
 }
 
 void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
@@ -63,6 +65,7 @@ void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
 }
 
 void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
+    using namespace ProjectileDeflectorFile;
     if (!Alive || !Texture) return;
     batch.Draw(Texture, Position + kDeflectorCentre, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
                fw::Color::White(), static_cast<float>(static_cast<int>(Parameter.X)) * DeflectorQuarterTurn,
@@ -71,8 +74,9 @@ void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
 
 void ProjectileDeflector::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + kDeflectorCentre, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               kDeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+    batch.Draw(Texture, at + ProjectileDeflectorFile::kDeflectorCentre, fw::Rectangle(0, 0, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, ProjectileDeflectorFile::kDeflectorFrameCentre, 4.0f,
+               fw::SpriteEffects::FlipHorizontally, Depth);
 }
 
 ShotScan ProjectileDeflector::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "combat/BurstEffect.h"
+#include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
@@ -13,6 +14,7 @@
 
 namespace game {
 
+namespace RotatingPlatformFile {
 namespace {
 const fw::Vector2 kOrbitSize{192.0f, 16.0f};
 const fw::Vector2 kOrbitSpeed{0.5f, 1.0f};  // speed factor, degrees per frame at factor 1
@@ -42,19 +44,19 @@ constexpr float kOrbitWarningDepth = 80.1f;
 constexpr int kOrbitWarningBlinkMs = 100;
 constexpr int kOrbitPreviewSize = 14;
 
-int OrbitTrunc(float v) { return static_cast<int>(v); }
 void DrawOrbitSprite(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
                      const fw::Rectangle& source, fw::Vector2 origin, float depth) {
     batch.Draw(texture, at, source, fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None, depth);
 }
 }  // namespace
+}  // namespace RotatingPlatformFile
 
 RotatingPlatform::RotatingPlatform(fw::Vector2 position) {
     Kind = kind::KindRotatingPlatform;
     Position = position;
     Centre = position;
-    Parameter = kOrbitSpeed;
-    Size = kOrbitSize;
+    Parameter = RotatingPlatformFile::kOrbitSpeed;
+    Size = RotatingPlatformFile::kOrbitSize;
     Depth = RandomDepth(64.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetOrbitPlatform);
     ChainTexture = LoadSheet(asset::AssetOrbitChain);
@@ -67,6 +69,7 @@ fw::Vector2 RotatingPlatform::DirectionFromAngle(float radians) {
 }
 
 void RotatingPlatform::Update(const fw::GameTime& gameTime) {
+    using namespace RotatingPlatformFile;
     const int ms = FrameMs(gameTime);
     if (Parameter.X != 0.0f) FrameTimer += static_cast<float>(ms);
     if (FrameTimer > kOrbitFrameMs) {
@@ -86,32 +89,34 @@ void RotatingPlatform::Update(const fw::GameTime& gameTime) {
 void RotatingPlatform::Burst() {
     ChargeTimer = 0;
     MainGame::PlaySound(cue::CueOrbitBurst, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + kOrbitBurstShift));
+    MainGame::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + RotatingPlatformFile::kOrbitBurstShift));
 }
 
 void RotatingPlatform::OnTouch(const std::string& axis) {
+    using namespace RotatingPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || axis != Player::AxisVertical || p->Velocity.Y <= RiseLimit || p->Boosting) return;
-    const fw::Rectangle feet(OrbitTrunc(p->Position.X) + 8, OrbitTrunc(p->Position.Y) + kOrbitFeetOffset, 48,
+    const fw::Rectangle feet(fx::Trunc(p->Position.X) + 8, fx::Trunc(p->Position.Y) + kOrbitFeetOffset, 48,
                              kOrbitFeetHeight);
-    const fw::Rectangle strip(OrbitTrunc(Position.X), OrbitTrunc(Position.Y), OrbitTrunc(Size.X), kOrbitStripHeight);
+    const fw::Rectangle strip(fx::Trunc(Position.X), fx::Trunc(Position.Y), fx::Trunc(Size.X), kOrbitStripHeight);
     if (!feet.Intersects(strip)) return;
-    if (StandTimer == 0) RiderOffset = OrbitTrunc(Position.X) - OrbitTrunc(p->Position.X);
+    if (StandTimer == 0) RiderOffset = fx::Trunc(Position.X) - fx::Trunc(p->Position.X);
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Velocity.Y = kOrbitStandingSink;
     p->FallTerm = kOrbitFallTerm;
-    p->Position.Y = static_cast<float>(OrbitTrunc(Position.Y) - kOrbitStandAbove);
+    p->Position.Y = static_cast<float>(fx::Trunc(Position.Y) - kOrbitStandAbove);
     // Standing still he keeps his place on it as it swings; walking he picks a new one.
     if (p->Velocity.X == 0.0f)
         p->Position.X = Position.X - static_cast<float>(RiderOffset);
     else
-        RiderOffset = OrbitTrunc(Position.X) - OrbitTrunc(p->Position.X);
+        RiderOffset = fx::Trunc(Position.X) - fx::Trunc(p->Position.X);
     StandTimer = StandFrames;
     if (ChargeTimer >= 1) Burst();
 }
 
 void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
+    using namespace RotatingPlatformFile;
     const fw::Vector2 d = DirectionFromAngle(Angle * kOrbitDegrees);
     const float r = Radius();
     const fw::Vector2 hub = Centre + fw::Vector2(kOrbitHubShift, 0.0f);
@@ -121,13 +126,13 @@ void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
                         fw::Rectangle(0, 0, kOrbitLinkSize, kOrbitLinkSize), linkOrigin,
                         Depth - 5.0f + static_cast<float>(i) / 10.0f);
     const fw::Vector2 drawn =
-        Centre + fw::Vector2(static_cast<float>(OrbitTrunc(d.X * r)), static_cast<float>(OrbitTrunc(d.Y * r - Lift)));
+        Centre + fw::Vector2(static_cast<float>(fx::Trunc(d.X * r)), static_cast<float>(fx::Trunc(d.Y * r - Lift)));
     DrawOrbitSprite(batch, Texture, drawn,
                     fw::Rectangle(kOrbitFrameWidth * (Frame / 2), 0, kOrbitFrameWidth, kOrbitFrameHeight),
                     fw::Vector2(0.0f, 0.0f), Depth);
     DrawOrbitSprite(batch, HubTexture,
-                    fw::Vector2(static_cast<float>(OrbitTrunc(Centre.X) + OrbitTrunc(kOrbitHubShift)),
-                                static_cast<float>(OrbitTrunc(Centre.Y))),
+                    fw::Vector2(static_cast<float>(fx::Trunc(Centre.X) + fx::Trunc(kOrbitHubShift)),
+                                static_cast<float>(fx::Trunc(Centre.Y))),
                     fw::Rectangle(kOrbitHubWidth * Frame, 0, kOrbitHubWidth, kOrbitHubHeight),
                     fw::Vector2(kOrbitHubWidth / 2.0f, kOrbitHubHeight / 2.0f), Depth - 1.0f);
     if (ChargeTimer > 1)
@@ -138,6 +143,7 @@ void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
 }
 
 void RotatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace RotatingPlatformFile;
     DrawOrbitSprite(batch, Texture, at,
                     fw::Rectangle(kOrbitPreviewSize * Frame, 0, kOrbitPreviewSize, kOrbitPreviewSize),
                     fw::Vector2(kOrbitPreviewSize / 2.0f, kOrbitPreviewSize / 2.0f), Depth);

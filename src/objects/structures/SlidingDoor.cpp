@@ -15,9 +15,11 @@
 
 namespace game {
 
+namespace SlidingDoorFile {
 namespace {
 const fw::Vector2 kSlidingDoorNoOrigin{0.0f, 0.0f};
 }  // namespace
+}  // namespace SlidingDoorFile
 
 SlidingDoor::SlidingDoor(fw::Vector2 position) {
     Kind = kind::KindSlidingDoor;
@@ -61,6 +63,7 @@ void SlidingDoor::OnTouch(const std::string& axis) {
 }
 
 void SlidingDoor::Draw(fw::SpriteBatch& batch) {
+    using namespace SlidingDoorFile;
     if (!Texture || !BarTexture) return;
     const fw::Color white = fw::Color::White();
     const int c = Colour();
@@ -76,7 +79,7 @@ void SlidingDoor::Draw(fw::SpriteBatch& batch) {
 void SlidingDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at + fw::Vector2(-28.0f, -24.0f), fw::Rectangle(0, 0, 32, 32), fw::Color::White(), 0.0f,
-               kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               SlidingDoorFile::kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 // The bar's light, only under the composite passes that use it.

@@ -13,6 +13,7 @@
 
 namespace game {
 
+namespace TimedInteractiveObjectFile {
 namespace {
 const fw::Vector2 kTimedHazardSize{64.0f, 64.0f};
 constexpr float kTimedHazardDepth = 50.0f;
@@ -27,12 +28,13 @@ constexpr float kTimedFlickerBOpen = 200.0f;
 constexpr float kTimedFlickerBClose = 300.0f;
 constexpr int kTimedWarningFrame = 1;
 }  // namespace
+}  // namespace TimedInteractiveObjectFile
 
 TimedInteractiveObject::TimedInteractiveObject(int orientation, fw::Vector2 position) : Orientation(orientation) {
     Kind = kind::KindTimedInteractiveObject;
     Position = position;
-    Size = kTimedHazardSize;
-    Depth = kTimedHazardDepth;
+    Size = TimedInteractiveObjectFile::kTimedHazardSize;
+    Depth = TimedInteractiveObjectFile::kTimedHazardDepth;
     Texture = LoadSheet(asset::AssetTimedHazard);
 }
 
@@ -60,6 +62,7 @@ void TimedInteractiveObject::StepClock(float ms) {
 }
 
 void TimedInteractiveObject::Animate(float ms) {
+    using namespace TimedInteractiveObjectFile;
     if (Burning && Frame <= 4) {
         // Igniting: 2, 3, 4, 5, then it holds at 5.
         FrameTimer += ms;
@@ -83,6 +86,7 @@ void TimedInteractiveObject::Animate(float ms) {
 }
 
 void TimedInteractiveObject::OnTouch(const std::string& axis) {
+    using namespace TimedInteractiveObjectFile;
     if (axis != Player::AxisHorizontal) return;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || p->Invulnerable > 0) return;
@@ -103,11 +107,11 @@ void TimedInteractiveObject::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int 
             break;
         case 2:
             offset = {76.0f, 0.0f};
-            rotation = kTimedPi / 2.0f;
+            rotation = TimedInteractiveObjectFile::kTimedPi / 2.0f;
             break;
         case 3:
             offset = {-12.0f, 64.0f};
-            rotation = -kTimedPi / 2.0f;
+            rotation = -TimedInteractiveObjectFile::kTimedPi / 2.0f;
             break;
         case 4:
             offset = {0.0f, -64.0f};

@@ -1,5 +1,6 @@
 #include "objects/structures/TransportCapsule.h"
 
+#include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -12,6 +13,7 @@
 
 namespace game {
 
+namespace TransportCapsuleFile {
 namespace {
 const fw::Vector2 kCapsuleSize{128.0f, 144.0f};
 constexpr float kCapsuleDepth = 65.275f;
@@ -20,16 +22,15 @@ constexpr float kCapsuleHeldCoverDepth = 70.174f;  // over the held player
 constexpr float kCapsuleCoverRise = 596.0f;        // the closed cover's top above the capsule's top
 constexpr int kCapsulePromptAction = 1;
 
-int CapsuleTrunc(float v) { return static_cast<int>(v); }
-
 std::string CapsuleLevelName() { return MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string(); }
 }  // namespace
+}  // namespace TransportCapsuleFile
 
 TransportCapsule::TransportCapsule(fw::Vector2 position) {
     Kind = kind::KindLiftPlatform;
     Position = position;
-    Size = kCapsuleSize;
-    Depth = kCapsuleDepth;
+    Size = TransportCapsuleFile::kCapsuleSize;
+    Depth = TransportCapsuleFile::kCapsuleDepth;
     Texture = LoadSheet(asset::AssetCapsuleBody);
     CoverTexture = LoadSheet(asset::AssetCapsuleCover);
     LeftLightTexture = LoadSheet(asset::AssetCapsuleLightLeft);
@@ -37,6 +38,7 @@ TransportCapsule::TransportCapsule(fw::Vector2 position) {
 }
 
 void TransportCapsule::Update(const fw::GameTime& gameTime) {
+    using namespace TransportCapsuleFile;
     FrameTimer += static_cast<float>(FrameMs(gameTime));
     if (FrameTimer > kCapsuleFrameMs) {
         FrameTimer = 0.0f;
@@ -71,11 +73,11 @@ void TransportCapsule::OnTouch(const std::string& axis) {
 // Under the capsule with his head at its floor: the action button makes him jump in.
 void TransportCapsule::Board() {
     Player* p = MainGame::PlayerInstance.get();
-    const fw::Rectangle head(CapsuleTrunc(p->Position.X) + 8, CapsuleTrunc(p->Position.Y), 48, 12);
-    const fw::Rectangle strip(CapsuleTrunc(Position.X) + 56, CapsuleTrunc(Position.Y) + 84, CapsuleTrunc(Size.X) - 112,
-                              6);
+    const fw::Rectangle head(fx::Trunc(p->Position.X) + 8, fx::Trunc(p->Position.Y), 48, 12);
+    const fw::Rectangle strip(fx::Trunc(Position.X) + 56, fx::Trunc(Position.Y) + 84, fx::Trunc(Size.X) - 112, 6);
     if (!head.Intersects(strip)) return;
-    if (CapsuleLevelName() != levelname::LevelNameFlightRoom) p->TalkPrompt = kCapsulePromptAction;
+    if (TransportCapsuleFile::CapsuleLevelName() != levelname::LevelNameFlightRoom)
+        p->TalkPrompt = TransportCapsuleFile::kCapsulePromptAction;
     if (!InputState::ActionSpacePressed()) return;
     p->ControlsLocked = true;
     p->Velocity.Y = BoardingJump;
@@ -86,12 +88,11 @@ void TransportCapsule::Board() {
 // the departure level.
 void TransportCapsule::StandInside() {
     Player* p = MainGame::PlayerInstance.get();
-    const fw::Rectangle feet(CapsuleTrunc(p->Position.X) + 8, CapsuleTrunc(p->Position.Y) + 56, 48, 11);
-    const fw::Rectangle floor(CapsuleTrunc(Position.X) + 40, CapsuleTrunc(Position.Y) + 84, CapsuleTrunc(Size.X) - 80,
-                              7);
+    const fw::Rectangle feet(fx::Trunc(p->Position.X) + 8, fx::Trunc(p->Position.Y) + 56, 48, 11);
+    const fw::Rectangle floor(fx::Trunc(Position.X) + 40, fx::Trunc(Position.Y) + 84, fx::Trunc(Size.X) - 80, 7);
     if (!feet.Intersects(floor)) return;
-    const std::string level = CapsuleLevelName();
-    if (level != levelname::LevelNameFlightRoom) p->TalkPrompt = kCapsulePromptAction;
+    const std::string level = TransportCapsuleFile::CapsuleLevelName();
+    if (level != levelname::LevelNameFlightRoom) p->TalkPrompt = TransportCapsuleFile::kCapsulePromptAction;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Velocity.Y = 4.0f;
@@ -124,9 +125,9 @@ void TransportCapsule::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, float cove
     batch.Draw(Texture, at - fw::Vector2(12.0f, 0.0f), fw::Rectangle(0, 0, 38, 37), white, 0.0f, none, 4.0f,
                fw::SpriteEffects::None, Depth);
     const Player* p = MainGame::PlayerInstance.get();
-    const float coverDepth = p && p->Scripted ? kCapsuleHeldCoverDepth : Depth + 0.1f;
-    batch.Draw(CoverTexture, at - fw::Vector2(0.0f, kCapsuleCoverRise - cover), fw::Rectangle(0, 0, 32, 178), white,
-               0.0f, none, 4.0f, fw::SpriteEffects::None, coverDepth);
+    const float coverDepth = p && p->Scripted ? TransportCapsuleFile::kCapsuleHeldCoverDepth : Depth + 0.1f;
+    batch.Draw(CoverTexture, at - fw::Vector2(0.0f, TransportCapsuleFile::kCapsuleCoverRise - cover),
+               fw::Rectangle(0, 0, 32, 178), white, 0.0f, none, 4.0f, fw::SpriteEffects::None, coverDepth);
     const fw::Rectangle light(9 * Frame, 0, 9, 8);
     batch.Draw(LeftLightTexture, at + fw::Vector2(-16.0f, 52.0f + cover), light, white, 0.0f, none, 4.0f,
                fw::SpriteEffects::None, Depth + 0.2f);

@@ -20,10 +20,11 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace Boss101RunTestFile {
 namespace {
 
-constexpr int kB101HallDoor = 170;
-constexpr int kB101BossHealth = 60;  // a short fight: three heavy shots
+constexpr int kHallDoor = 170;
+constexpr int kBossHealth = 60;  // a short fight: three heavy shots
 
 class Boss101RunTest : public test::InProcessRun {
 protected:
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(Boss101RunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
     ASSERT_TRUE(StartNewGame(11, true));
-    ASSERT_TRUE(EnterLevel("deep_boss.tmx", kB101HallDoor));
+    ASSERT_TRUE(EnterLevel("deep_boss.tmx", kHallDoor));
     Level& level = *MainGame::CurrentLevel;
     ASSERT_EQ(level.Foes.size(), 2u);
     auto boss = std::dynamic_pointer_cast<Boss101>(level.Foes.front());
@@ -57,7 +58,7 @@ TEST_F(Boss101RunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
     Screenshot("arrival");
     ASSERT_TRUE(talking) << MainGame::PlayerInstance->Position.X;
     EXPECT_GT(DrawsOf(asset::AssetBoss101Body), 0);
-    boss->Health = kB101BossHealth;
+    boss->Health = kBossHealth;
     box.Lines.clear();
     box.PerformAction(27);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
@@ -101,4 +102,5 @@ TEST_F(Boss101RunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
 }
 
 }  // namespace
+}  // namespace Boss101RunTestFile
 }  // namespace game

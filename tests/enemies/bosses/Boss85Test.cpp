@@ -23,6 +23,7 @@
 #include "ui/Hud.h"
 
 namespace game::test {
+namespace Boss85TestFile {
 namespace {
 
 template <class T>
@@ -170,4 +171,5 @@ TEST_F(Boss85Test, DefeatEndsTheOtherFoesAndTheControlsComeBack) {
 }
 
 }  // namespace
+}  // namespace Boss85TestFile
 }  // namespace game::test

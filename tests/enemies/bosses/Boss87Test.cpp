@@ -20,6 +20,7 @@
 #include "ui/Hud.h"
 
 namespace game::test {
+namespace Boss87TestFile {
 namespace {
 
 class Boss87Test : public FoeTest {
@@ -205,4 +206,5 @@ TEST_F(Boss87Test, DefeatLeavesTheRewardStoryAndThirteenPiecesWithoutShake) {
 }
 
 }  // namespace
+}  // namespace Boss87TestFile
 }  // namespace game::test

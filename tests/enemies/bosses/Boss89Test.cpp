@@ -25,6 +25,7 @@
 #include "ui/Hud.h"
 
 namespace game::test {
+namespace Boss89TestFile {
 namespace {
 
 bool CrusherPlayed(const std::string& cue) {
@@ -361,4 +362,5 @@ TEST_F(Boss89Test, AShotLightsItsEyeForFiveFramesAndTheTallFlareForThree) {
 }
 
 }  // namespace
+}  // namespace Boss89TestFile
 }  // namespace game::test

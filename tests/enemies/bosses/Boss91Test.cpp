@@ -35,6 +35,7 @@
 #include "shell/ProgressRecord.h"
 
 namespace game::test {
+namespace Boss91TestFile {
 namespace {
 
 constexpr int FrameMs = 16;
@@ -576,4 +577,5 @@ TEST_F(Boss91Test, InTheSweepTheTopRightPodBlinksFirst) {
 }
 
 }  // namespace
+}  // namespace Boss91TestFile
 }  // namespace game::test

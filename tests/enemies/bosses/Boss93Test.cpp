@@ -27,6 +27,7 @@
 #include "ui/Hud.h"
 
 namespace game::test {
+namespace Boss93TestFile {
 namespace {
 
 template <class T>
@@ -303,4 +304,5 @@ TEST_F(Boss93Test, TheBeamsShineInTheGlowLayerWhileTheyFire) {
 }
 
 }  // namespace
+}  // namespace Boss93TestFile
 }  // namespace game::test

@@ -32,6 +32,7 @@
 #include "ui/Hud.h"
 
 namespace game::test {
+namespace Boss96TestFile {
 namespace {
 
 template <class T>
@@ -490,4 +491,5 @@ TEST_F(SceneTest, WithNoPlayerLevelBarOrCameraBothStillRunToTheirEnds) {
 }
 
 }  // namespace
+}  // namespace Boss96TestFile
 }  // namespace game::test

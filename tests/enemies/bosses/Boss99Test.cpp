@@ -29,6 +29,7 @@
 #include "ui/Hud.h"
 
 namespace game::test {
+namespace Boss99TestFile {
 namespace {
 
 template <class T>
@@ -373,4 +374,5 @@ TEST_F(Boss99Test, HerDefeatStopsTheStreamEndsTheOtherFoesAndThrowsTheRewardToTh
 }
 
 }  // namespace
+}  // namespace Boss99TestFile
 }  // namespace game::test

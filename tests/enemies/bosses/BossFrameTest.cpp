@@ -21,6 +21,7 @@
 #include "ui/Hud.h"
 
 namespace game::test {
+namespace BossFrameTestFile {
 namespace {
 
 constexpr int ActionSlow = 3;      // finishes on its third frame
@@ -253,4 +254,5 @@ TEST_F(BossFrameTest, RewardIsThrownTowardTheArenaMiddle) {
 }
 
 }  // namespace
+}  // namespace BossFrameTestFile
 }  // namespace game::test

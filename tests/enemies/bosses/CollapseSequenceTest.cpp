@@ -11,6 +11,7 @@
 #include "shell/MainGame.h"
 
 namespace game::test {
+namespace CollapseSequenceTestFile {
 namespace {
 
 class CollapseSequenceTest : public FoeTest {
@@ -80,4 +81,5 @@ TEST_F(CollapseSequenceTest, TimelineFromTheDialogueToTheCrashAndTheClimb) {
 }
 
 }  // namespace
+}  // namespace CollapseSequenceTestFile
 }  // namespace game::test

@@ -22,6 +22,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace CoreRiderRunTestFile {
 namespace {
 
 constexpr int kRiderArenaDoor = 135;      // the lift hall's door into the arena
@@ -103,4 +104,5 @@ TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
 }
 
 }  // namespace
+}  // namespace CoreRiderRunTestFile
 }  // namespace game

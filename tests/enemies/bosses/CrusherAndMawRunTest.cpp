@@ -22,6 +22,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace CrusherAndMawRunTestFile {
 namespace {
 
 constexpr int kGatehouseDoor = 177;
@@ -135,4 +136,5 @@ TEST_F(CrusherAndMawRunTest, TheirDialoguesStartTheFightsAndBothAreBeaten) {
 }
 
 }  // namespace
+}  // namespace CrusherAndMawRunTestFile
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace FinalBossRunTestFile {
 namespace {
 
 constexpr int kArenaDoor = 91;
@@ -107,4 +108,5 @@ TEST_F(FinalBossRunTest, TheFortressFallsToTheLastShotAndTheEndingLeadsToTheEndi
 }
 
 }  // namespace
+}  // namespace FinalBossRunTestFile
 }  // namespace game

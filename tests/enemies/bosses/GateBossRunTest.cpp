@@ -19,6 +19,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace GateBossRunTestFile {
 namespace {
 
 constexpr int kGateArenaDoor = 132;
@@ -84,4 +85,5 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
 }
 
 }  // namespace
+}  // namespace GateBossRunTestFile
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "ui/Hud.h"
 
 namespace game::test {
+namespace GateBossTestFile {
 namespace {
 
 template <class T>
@@ -256,4 +257,5 @@ TEST_F(GateBossBTest, AnyShotTakesItsOwnDamageAndDeathLeavesControlsAndStory) {
 }
 
 }  // namespace
+}  // namespace GateBossTestFile
 }  // namespace game::test

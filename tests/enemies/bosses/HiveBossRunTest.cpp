@@ -24,6 +24,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace HiveBossRunTestFile {
 namespace {
 
 constexpr int kShaftDoor = 137;
@@ -121,4 +122,5 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
 }
 
 }  // namespace
+}  // namespace HiveBossRunTestFile
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace WyrmRunTestFile {
 namespace {
 
 constexpr int kHallDoor = 96;
@@ -106,4 +107,5 @@ TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
 }
 
 }  // namespace
+}  // namespace WyrmRunTestFile
 }  // namespace game

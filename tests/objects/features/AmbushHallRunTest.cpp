@@ -19,6 +19,7 @@
 #include "shell/ProgressRecord.h"
 
 namespace game {
+namespace AmbushHallRunTestFile {
 namespace {
 
 constexpr int kAmbushDoor = 97;
@@ -78,4 +79,5 @@ TEST_F(AmbushHallRunTest, TheStrangersTurnIntoGunnersWhenThePlayerComesNear) {
 }
 
 }  // namespace
+}  // namespace AmbushHallRunTestFile
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "player/ThrownObject.h"
 
 namespace game {
+namespace ArenaBackdropTestFile {
 namespace {
 
 using ArenaBackdropTest = test::ObjectTest;
@@ -137,4 +138,5 @@ TEST_F(ArenaBackdropTest, DrawsEveryLayerInItsWorldRowWhateverTheView) {
 }
 
 }  // namespace
+}  // namespace ArenaBackdropTestFile
 }  // namespace game

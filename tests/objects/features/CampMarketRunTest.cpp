@@ -13,6 +13,7 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 
+namespace CampMarketRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -63,3 +64,4 @@ TEST(CampMarketRunTest, TalksToTheWarpKeeperAndWarpsToTheOldTower) {
 }
 
 }  // namespace
+}  // namespace CampMarketRunTestFile

@@ -14,6 +14,7 @@
 #include "shell/MainGame.h"
 
 namespace game {
+namespace CharacterFileValuesTestFile {
 namespace {
 
 using namespace key;
@@ -78,4 +79,5 @@ TEST(CharacterFileValuesTest, APoseWithoutAWrapOfItsOwnStaysOnItsFirstFrame) {
 }
 
 }  // namespace
+}  // namespace CharacterFileValuesTestFile
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "shell/CueNames.h"
 
 namespace game::dialoguetest {
+namespace CharacterVariantsTestFile {
 namespace {
 
 class CharacterVariantsTest : public DialogueTest {
@@ -241,4 +242,5 @@ TEST_F(CharacterVariantsTest, StoneSummonsOneVisitorPerVisit) {
 }
 
 }  // namespace
+}  // namespace CharacterVariantsTestFile
 }  // namespace game::dialoguetest

@@ -6,6 +6,7 @@
 #include "objects/ScreenEffectLayer.h"
 
 namespace game {
+namespace EffectLayerTestFile {
 namespace {
 
 using EffectLayerTest = test::ObjectTest;
@@ -65,4 +66,5 @@ TEST_F(EffectLayerTest, ADisabledLayerNeitherMovesNorDraws) {
 }
 
 }  // namespace
+}  // namespace EffectLayerTestFile
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace EmitterAndDecorationsTestFile {
 namespace {
 
 using EmitterTest = test::ObjectTest;
@@ -184,4 +185,5 @@ TEST_F(DecorationTest, SlidingMechanismFollowsItsCommandWithACueAtEachStart) {
 }
 
 }  // namespace
+}  // namespace EmitterAndDecorationsTestFile
 }  // namespace game

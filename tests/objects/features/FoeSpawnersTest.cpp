@@ -21,6 +21,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace FoeSpawnersTestFile {
 namespace {
 
 class FoeSpawnerTest : public test::ObjectTest {
@@ -341,4 +342,5 @@ TEST_F(BossEncounterTest, ItIsDrawnWhereverTheCameraLooks) {
 }
 
 }  // namespace
+}  // namespace FoeSpawnersTestFile
 }  // namespace game

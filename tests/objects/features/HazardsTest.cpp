@@ -13,6 +13,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace HazardsTestFile {
 namespace {
 
 class HazardTest : public test::ObjectTest {
@@ -246,4 +247,5 @@ TEST_F(HazardTest, ColumnWithMaxSpeedThreeStallsForGood) {
 }
 
 }  // namespace
+}  // namespace HazardsTestFile
 }  // namespace game

@@ -38,6 +38,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace ItemPickupTestFile {
 namespace {
 
 using Source = bool;  // true: the placed pickup, false: the thrown reward
@@ -333,4 +334,5 @@ TEST_F(ItemPickupTest, BoostsStartTheirTimersAndTheMusicOncePerObject) {
 }
 
 }  // namespace
+}  // namespace ItemPickupTestFile
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "ui/UiTestSupport.h"
 
 namespace game {
+namespace JukeboxTestFile {
 namespace {
 
 class JukeboxTest : public test::UiTest {
@@ -215,4 +216,5 @@ TEST_F(JukeboxTest, TheHudDrawsTheMenuOnlyWhileAJukeboxHoldsThePlayer) {
 }
 
 }  // namespace
+}  // namespace JukeboxTestFile
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace PropsTestFile {
 namespace {
 
 using PropTest = test::ObjectTest;
@@ -125,4 +126,5 @@ TEST_F(PropTest, TurretGoesIdleForGoodOnceTheFoesAreGone) {
 }
 
 }  // namespace
+}  // namespace PropsTestFile
 }  // namespace game

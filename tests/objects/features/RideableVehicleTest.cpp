@@ -19,6 +19,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace RideableVehicleTestFile {
 namespace {
 
 constexpr float kFloorTop = 640.0f;
@@ -417,4 +418,5 @@ TEST_F(RideableVehicleTest, CollectsPickupsThatAreNotStillRising) {
 }
 
 }  // namespace
+}  // namespace RideableVehicleTestFile
 }  // namespace game

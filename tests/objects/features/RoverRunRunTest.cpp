@@ -18,6 +18,7 @@
 #include "shell/MainGame.h"
 
 namespace game {
+namespace RoverRunRunTestFile {
 namespace {
 
 constexpr int kRoverDoor = 81;
@@ -91,4 +92,5 @@ TEST_F(RoverRunRunTest, ThePlayerBoardsTheCrawlerDrivesTheCourseAndClimbsOut) {
 }
 
 }  // namespace
+}  // namespace RoverRunRunTestFile
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace RunTimeObjectsTestFile {
 namespace {
 
 class RunTimeObjectTest : public test::ObjectTest {
@@ -476,4 +477,5 @@ TEST_F(RunTimeObjectTest, DroneCountsDownBlinksAndVanishes) {
 }
 
 }  // namespace
+}  // namespace RunTimeObjectsTestFile
 }  // namespace game

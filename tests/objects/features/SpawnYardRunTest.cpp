@@ -17,6 +17,7 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
+namespace SpawnYardRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,3 +79,4 @@ TEST_F(SpawnYardRunTest, WalkingToTheFarEndStartsTheChaseThatCatchesAPlayerWhoSt
 }
 
 }  // namespace
+}  // namespace SpawnYardRunTestFile

@@ -10,6 +10,7 @@
 #include "shell/MainGame.h"
 
 namespace game::dialoguetest {
+namespace TalkingNpcTestFile {
 namespace {
 
 class TalkingNpcTest : public DialogueTest {
@@ -128,4 +129,5 @@ TEST_F(TalkingNpcTest, WalksInStepsOfTwoAndNeverReachesAnOddTarget) {
 }
 
 }  // namespace
+}  // namespace TalkingNpcTestFile
 }  // namespace game::dialoguetest

@@ -13,6 +13,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace TerminalsTestFile {
 namespace {
 
 class TerminalsTest : public test::ObjectTest {
@@ -224,4 +225,5 @@ TEST_F(TerminalsTest, TwoDestinationsUnlockThemselvesWhenTheirStationNearsTheVie
 }
 
 }  // namespace
+}  // namespace TerminalsTestFile
 }  // namespace game

@@ -29,6 +29,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace TextItemsAndGiversTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -384,4 +385,5 @@ TEST_F(GiversSaveTest, WhatWasHandedOutStaysHandedOutAfterASaveAndAContinue) {
 }
 
 }  // namespace
+}  // namespace TextItemsAndGiversTestFile
 }  // namespace game

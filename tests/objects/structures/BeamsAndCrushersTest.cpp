@@ -10,6 +10,7 @@
 #include "objects/structures/Crusher.h"
 
 namespace game {
+namespace BeamsAndCrushersTestFile {
 namespace {
 
 class MechanismTest : public test::ObjectTest {
@@ -447,4 +448,5 @@ TEST_F(MechanismTest, CrusherContactSqueezes) {
 }
 
 }  // namespace
+}  // namespace BeamsAndCrushersTestFile
 }  // namespace game

@@ -21,6 +21,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace BlocksTestFile {
 namespace {
 
 using BlockTest = test::ObjectTest;
@@ -288,4 +289,5 @@ TEST_F(BlockTest, FloorStripHoldsThePlayerAndPushesHimClearOfItsWholeWidth) {
 }
 
 }  // namespace
+}  // namespace BlocksTestFile
 }  // namespace game

@@ -22,6 +22,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace CheckpointTestFile {
 namespace {
 
 class CheckpointTest : public test::ObjectTest {
@@ -288,4 +289,5 @@ TEST_F(CheckpointRespawnTest, ARespawnPlaysTheCheckpointsSongOnlyWhenTheTableKno
 }
 
 }  // namespace
+}  // namespace CheckpointTestFile
 }  // namespace game

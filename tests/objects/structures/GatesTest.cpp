@@ -14,6 +14,7 @@
 #include "shell/LevelNames.h"
 
 namespace game {
+namespace GatesTestFile {
 namespace {
 
 using GateTest = test::ObjectTest;
@@ -222,4 +223,5 @@ TEST_F(GateTest, ShutterClosedFrameByHeight) {
 }
 
 }  // namespace
+}  // namespace GatesTestFile
 }  // namespace game

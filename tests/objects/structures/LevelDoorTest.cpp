@@ -9,6 +9,7 @@
 #include "shell/MainGame.h"
 
 namespace game {
+namespace LevelDoorTestFile {
 namespace {
 
 using DoorTest = test::ObjectTest;
@@ -224,4 +225,5 @@ TEST_F(ExitTest, TheDropEntranceAndItsArrivalShareOneMarker) {
 }
 
 }  // namespace
+}  // namespace LevelDoorTestFile
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
+namespace LiftHallRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -111,3 +112,4 @@ TEST_F(LiftHallRunTest, RideTheElevatorReachTheCheckpointDieAndComeBackAtIt) {
 }
 
 }  // namespace
+}  // namespace LiftHallRunTestFile

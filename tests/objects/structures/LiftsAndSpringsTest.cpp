@@ -19,6 +19,7 @@
 #include "shell/LogNames.h"
 
 namespace game {
+namespace LiftsAndSpringsTestFile {
 namespace {
 
 class LiftTest : public test::ObjectTest {
@@ -571,4 +572,5 @@ TEST_F(LiftTest, AChargedPlatformBurstsOnceByItsCountdownOrByALanding) {
 }
 
 }  // namespace
+}  // namespace LiftsAndSpringsTestFile
 }  // namespace game

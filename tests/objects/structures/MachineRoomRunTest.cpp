@@ -18,6 +18,7 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
+namespace MachineRoomRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,3 +116,4 @@ TEST_F(MachineRoomRunTest, TheVentShaftsGeneratorLiftsThePlayer) {
 }
 
 }  // namespace
+}  // namespace MachineRoomRunTestFile

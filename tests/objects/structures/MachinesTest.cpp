@@ -14,6 +14,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace MachinesTestFile {
 namespace {
 
 class MachineTest : public test::ObjectTest {
@@ -568,4 +569,5 @@ TEST_F(MachineTest, ArenaGateCapAnimatesAndBombsOnItsTopGoOff) {
 }
 
 }  // namespace
+}  // namespace MachinesTestFile
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace OneWayPlatformsTestFile {
 namespace {
 
 class OneWayPlatformTest : public test::ObjectTest {
@@ -835,4 +836,5 @@ TEST_F(OneWayPlatformTest, ARiddenRaftRunningIntoAnotherDrops) {
 }
 
 }  // namespace
+}  // namespace OneWayPlatformsTestFile
 }  // namespace game

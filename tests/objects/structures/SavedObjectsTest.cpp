@@ -22,6 +22,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace SavedObjectsTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -142,4 +143,5 @@ TEST_F(SavedObjectsTest, ALeversWorkOutlivesASaveAndAContinue) {
 }
 
 }  // namespace
+}  // namespace SavedObjectsTestFile
 }  // namespace game

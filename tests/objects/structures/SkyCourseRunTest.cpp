@@ -17,6 +17,7 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
+namespace SkyCourseRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -74,3 +75,4 @@ TEST_F(SkyCourseRunTest, TheFerryCarriesThePlayerOverTheFirstPit) {
 }
 
 }  // namespace
+}  // namespace SkyCourseRunTestFile

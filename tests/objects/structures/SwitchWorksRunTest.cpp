@@ -21,6 +21,7 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
+namespace SwitchWorksRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -132,3 +133,4 @@ TEST_F(SwitchWorksRunTest, BrokenBlockAndPulledLeverStaySoThroughAContinue) {
 }
 
 }  // namespace
+}  // namespace SwitchWorksRunTestFile

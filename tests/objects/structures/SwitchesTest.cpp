@@ -14,6 +14,7 @@
 #include "shell/LevelNames.h"
 
 namespace game {
+namespace SwitchesTestFile {
 namespace {
 
 using SwitchTest = test::ObjectTest;
@@ -369,4 +370,5 @@ TEST_F(LinkRoom, FrameRateOfNothingCountsAsOne) {
 }
 
 }  // namespace
+}  // namespace SwitchesTestFile
 }  // namespace game

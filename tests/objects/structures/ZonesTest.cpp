@@ -15,6 +15,7 @@
 #include "shell/CueNames.h"
 
 namespace game {
+namespace ZonesTestFile {
 namespace {
 
 using ZoneTest = test::ObjectTest;
@@ -260,4 +261,5 @@ TEST_F(ZoneTest, BackdropEasesItsSpeedAndCarriesThePlayerAboveTheTop) {
 }
 
 }  // namespace
+}  // namespace ZonesTestFile
 }  // namespace game

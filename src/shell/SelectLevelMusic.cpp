@@ -1,11 +1,10 @@
 // The level load's choice of song (LevelMusic holds the areas).
-#include "level/LevelMusic.h"
-
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "level/Level.h"
+#include "level/LevelMusic.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
