@@ -10,10 +10,12 @@
 
 namespace game {
 
+namespace FoeShot08File {
 namespace {
-constexpr int kF08GlowAlpha = 50;
-constexpr float kF08GlowScale = 4.0f;
+constexpr int kGlowAlpha = 50;
+constexpr float kGlowScale = 4.0f;
 }  // namespace
+}  // namespace FoeShot08File
 
 FoeShot08::FoeShot08(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -37,7 +39,7 @@ void FoeShot08::Draw(fw::SpriteBatch& batch) {
 void FoeShot08::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void FoeShot08::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFlickerGlow(batch, renderer.ShotGlow, kF08GlowAlpha, kF08GlowScale);
+    DrawFlickerGlow(batch, renderer.ShotGlow, FoeShot08File::kGlowAlpha, FoeShot08File::kGlowScale);
 }
 
 }  // namespace game

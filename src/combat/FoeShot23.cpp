@@ -10,9 +10,11 @@
 
 namespace game {
 
+namespace FoeShot23File {
 namespace {
-constexpr int kF23GlowAlpha = 50;
+constexpr int kGlowAlpha = 50;
 }  // namespace
+}  // namespace FoeShot23File
 
 FoeShot23::FoeShot23(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -41,7 +43,7 @@ void FoeShot23::Draw(fw::SpriteBatch& batch) {
 void FoeShot23::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void FoeShot23::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawPelletGlow(batch, renderer, kF23GlowAlpha);
+    DrawPelletGlow(batch, renderer, FoeShot23File::kGlowAlpha);
 }
 
 }  // namespace game

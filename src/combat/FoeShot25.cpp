@@ -13,8 +13,9 @@
 
 namespace game {
 
+namespace FoeShot25File {
 namespace {
-constexpr int kF25GlowAlpha = 50;
+constexpr int kGlowAlpha = 50;
 constexpr int WaveFrameMs = 55;
 constexpr int WaveLastFrame = 5;
 constexpr int WaveFrameSize = 14;
@@ -24,6 +25,7 @@ struct WaveCopy {
 };
 constexpr WaveCopy WaveCopies[] = {{0.8f, 4, 7}, {0.6f, 4, 7}, {0.4f, 3, 6}, {0.2f, 2, 5}};
 }  // namespace
+}  // namespace FoeShot25File
 
 FoeShot25::FoeShot25(fw::Vector2 position, int direction) {
     Position = position;
@@ -56,13 +58,14 @@ void FoeShot25::Update(const fw::GameTime& gameTime) {
         offset.X += Direction == DirectionRight ? Step : -Step;
         offset.Y = Wave(offset.X);
     }
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), WaveFrameMs, WaveLastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FoeShot25File::WaveFrameMs, FoeShot25File::WaveLastFrame);
     Position = Centre + offset;
     CullAndHitPlayer();
     HitTiles();
 }
 
 void FoeShot25::Draw(fw::SpriteBatch& batch) {
+    using namespace FoeShot25File;
     fw::Random& random = MainGame::SharedRandom;
     const fw::Rectangle source(FrameIndex * WaveFrameSize, 0, WaveFrameSize, WaveFrameSize);
     const fw::Vector2 origin(7.0f, 7.0f);
@@ -78,7 +81,7 @@ void FoeShot25::Draw(fw::SpriteBatch& batch) {
 void FoeShot25::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void FoeShot25::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawPelletGlow(batch, renderer, kF25GlowAlpha);
+    DrawPelletGlow(batch, renderer, FoeShot25File::kGlowAlpha);
 }
 
 }  // namespace game

@@ -10,9 +10,11 @@
 
 namespace game {
 
+namespace FoeShot27File {
 namespace {
-constexpr int kF27GlowAlpha = 50;
+constexpr int kGlowAlpha = 50;
 }  // namespace
+}  // namespace FoeShot27File
 
 FoeShot27::FoeShot27(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -39,7 +41,7 @@ void FoeShot27::Draw(fw::SpriteBatch& batch) {
 }
 
 void FoeShot27::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawPelletGlow(batch, renderer, kF27GlowAlpha);
+    DrawPelletGlow(batch, renderer, FoeShot27File::kGlowAlpha);
 }
 
 }  // namespace game

@@ -11,10 +11,12 @@
 
 namespace game {
 
+namespace FoeShot33File {
 namespace {
-constexpr int kF33GlowAlpha = 50;
-constexpr float kF33GlowScale = 3.0f;
+constexpr int kGlowAlpha = 50;
+constexpr float kGlowScale = 3.0f;
 }  // namespace
+}  // namespace FoeShot33File
 
 FoeShot33::FoeShot33(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -49,7 +51,7 @@ void FoeShot33::Draw(fw::SpriteBatch& batch) {
 void FoeShot33::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void FoeShot33::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFlickerGlow(batch, renderer.ShotGlow, kF33GlowAlpha, kF33GlowScale);
+    DrawFlickerGlow(batch, renderer.ShotGlow, FoeShot33File::kGlowAlpha, FoeShot33File::kGlowScale);
 }
 
 }  // namespace game

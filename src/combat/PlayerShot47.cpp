@@ -15,6 +15,7 @@
 
 namespace game {
 
+namespace PlayerShot47File {
 namespace {
 
 constexpr int BeamHalfWidth = 16;
@@ -22,6 +23,7 @@ constexpr int BeamReach = 64;  // the box runs this much past the length (and pa
 constexpr float BeamHalfTurn = std::numbers::pi_v<float> / 2.0f;
 
 }  // namespace
+}  // namespace PlayerShot47File
 
 PlayerShot47::PlayerShot47(fw::Vector2 position, float angle) : Angle(angle) {
     Position = position;
@@ -35,6 +37,7 @@ PlayerShot47::PlayerShot47(fw::Vector2 position, float angle) : Angle(angle) {
 }
 
 fw::Rectangle PlayerShot47::HitBox() const {
+    using namespace PlayerShot47File;
     const int x = fx::Trunc(Position.X);
     const int y = fx::Trunc(Position.Y);
     const int l = Length;
@@ -70,15 +73,17 @@ void PlayerShot47::Update(const fw::GameTime&) {
 }
 
 void PlayerShot47::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, shot::Snapped(Position), std::nullopt, fw::Color::White(), Angle - BeamHalfTurn,
-               fw::Vector2(0.0f, 5.0f), fw::Vector2(static_cast<float>(Length), 8.0f), fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, shot::Snapped(Position), std::nullopt, fw::Color::White(),
+               Angle - PlayerShot47File::BeamHalfTurn, fw::Vector2(0.0f, 5.0f),
+               fw::Vector2(static_cast<float>(Length), 8.0f), fw::SpriteEffects::None, Depth);
 }
 
 void PlayerShot47::OnHitWall(int, int) {}
 
 void PlayerShot47::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    batch.Draw(renderer.BeamShotGlow, shot::Snapped(Position), std::nullopt, fx::GlowWhite(200), Angle - BeamHalfTurn,
-               fw::Vector2(0.0f, 8.0f), fw::Vector2(static_cast<float>(Length), 4.0f), fw::SpriteEffects::None, 1.0f);
+    batch.Draw(renderer.BeamShotGlow, shot::Snapped(Position), std::nullopt, fx::GlowWhite(200),
+               Angle - PlayerShot47File::BeamHalfTurn, fw::Vector2(0.0f, 8.0f),
+               fw::Vector2(static_cast<float>(Length), 4.0f), fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

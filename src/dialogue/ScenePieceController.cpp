@@ -22,6 +22,7 @@
 
 namespace game {
 
+namespace ScenePieceControllerFile {
 namespace {
 
 constexpr float DarknessStep = 0.01f;  // per frame: 100 frames to black and 100 back
@@ -57,11 +58,10 @@ constexpr float kWideBeamHalfWidth = 95.0f;
 constexpr float kGlowScale = 4.0f;
 constexpr float kGlowDepth = 1.0f;
 
-int SceneRandom(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
-
 bool AltBoxTalking() { return MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty(); }
 
 }  // namespace
+}  // namespace ScenePieceControllerFile
 
 ScenePieceController::ScenePieceController(fw::Vector2 position) {
     Kind = kind::KindScenePieceController;
@@ -75,6 +75,7 @@ ScenePieceController::ScenePieceController(fw::Vector2 position) {
 }
 
 void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace ScenePieceControllerFile;
     if (State <= 0) return;
     for (const fw::Vector2& at : kLampGlows)
         batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(kLampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f), kGlowScale,
@@ -88,14 +89,14 @@ void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&)
 void ScenePieceController::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     if (State == 0) {
-        if (Darkness < 1.0f) Darkness += DarknessStep;
+        if (Darkness < 1.0f) Darkness += ScenePieceControllerFile::DarknessStep;
         if (Darkness >= 1.0f) {
             Darkness = 1.0f;
             State = 1;
             BuildScene();
         }
     } else {
-        if (Darkness > 0.0f) Darkness = std::max(0.0f, Darkness - DarknessStep);
+        if (Darkness > 0.0f) Darkness = std::max(0.0f, Darkness - ScenePieceControllerFile::DarknessStep);
         AddParticles(ms);
     }
     CountSteps(ms);
@@ -104,6 +105,7 @@ void ScenePieceController::Update(const fw::GameTime& gameTime) {
 // The set is built once, the frame the view is black. The new pieces join the end of the object
 // list, which the frame goes on walking by index.
 void ScenePieceController::BuildScene() {
+    using namespace ScenePieceControllerFile;
     MainGame::CutsceneSprites.clear();
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -118,6 +120,7 @@ void ScenePieceController::BuildScene() {
 }
 
 void ScenePieceController::AddParticles(int ms) {
+    using namespace ScenePieceControllerFile;
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > ParticleEveryMs) {
         FrameTimer = 0.0f;
@@ -125,21 +128,25 @@ void ScenePieceController::AddParticles(int ms) {
         fw::Vector2 at;
         fw::Vector2 velocity;
         if (MainGame::SharedRandom.Next(2) == 0) {
-            at = fw::Vector2(static_cast<float>(SceneRandom(0, 100)), static_cast<float>(SceneRandom(100, 400)));
-            velocity = fw::Vector2(static_cast<float>(SceneRandom(3, 8)), 0.0f);
+            at = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(0, 100)),
+                             static_cast<float>(MainGame::SharedRandom.Next(100, 400)));
+            velocity = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(3, 8)), 0.0f);
         } else {
-            at = fw::Vector2(static_cast<float>(SceneRandom(1000, 1200)), static_cast<float>(SceneRandom(100, 400)));
-            velocity = fw::Vector2(-static_cast<float>(SceneRandom(3, 8)), 0.0f);
+            at = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(1000, 1200)),
+                             static_cast<float>(MainGame::SharedRandom.Next(100, 400)));
+            velocity = fw::Vector2(-static_cast<float>(MainGame::SharedRandom.Next(3, 8)), 0.0f);
         }
         MainGame::Particles.push_back(std::make_shared<FloatParticle>(at, velocity, 255.0f, 103.0f, 1));
     }
-    const fw::Vector2 at(static_cast<float>(SceneRandom(0, 1280)), static_cast<float>(SceneRandom(-100, 0)));
-    const fw::Vector2 velocity(static_cast<float>(SceneRandom(-1, 2)), 1.0f);
-    const float alpha = static_cast<float>(SceneRandom(700, 1000));
+    const fw::Vector2 at(static_cast<float>(MainGame::SharedRandom.Next(0, 1280)),
+                         static_cast<float>(MainGame::SharedRandom.Next(-100, 0)));
+    const fw::Vector2 velocity(static_cast<float>(MainGame::SharedRandom.Next(-1, 2)), 1.0f);
+    const float alpha = static_cast<float>(MainGame::SharedRandom.Next(700, 1000));
     MainGame::Particles.push_back(std::make_shared<ScreenParticle>(at, velocity, alpha, 107.0f, 1));
 }
 
 void ScenePieceController::CountSteps(int ms) {
+    using namespace ScenePieceControllerFile;
     if (Step < FirstStep || Step > LoopAt) return;
     StepTimer += ms;
     if (StepTimer < StepMs) return;

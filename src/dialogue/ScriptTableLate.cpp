@@ -21,6 +21,7 @@
 
 namespace game::scripts {
 
+namespace ScriptTableLateFile {
 namespace {
 
 using namespace game::text;
@@ -168,7 +169,8 @@ constexpr Entry kLateScripts[] = {
 };
 
 }  // namespace
+}  // namespace ScriptTableLateFile
 
-std::span<const Entry> LateTable() { return kLateScripts; }
+std::span<const Entry> LateTable() { return ScriptTableLateFile::kLateScripts; }
 
 }  // namespace game::scripts

@@ -74,6 +74,7 @@
 
 namespace game {
 
+namespace GameplayScreenFile {
 namespace {
 
 constexpr float DefaultSmoothing = 0.115f;
@@ -104,6 +105,7 @@ fw::Vector2 FocusPoint(const Player& player) {
 }
 
 }  // namespace
+}  // namespace GameplayScreenFile
 
 std::shared_ptr<GameplayScreen> GameplayScreen::Instance(MainGame* game) {
     if (!MainGame::GameplayScreenInstance) MainGame::GameplayScreenInstance = std::make_shared<GameplayScreen>(game);
@@ -143,6 +145,7 @@ bool GameplayScreen::RunsOffView(const Enemy& foe) {
 }
 
 void GameplayScreen::Update(const fw::GameTime& gameTime) {
+    using namespace GameplayScreenFile;
     MainGame::PlayRunning = true;
     MainGame::GameplayIdle = false;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
@@ -186,6 +189,7 @@ void GameplayScreen::Update(const fw::GameTime& gameTime) {
 }
 
 bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
+    using namespace GameplayScreenFile;
     Player* player = MainGame::PlayerInstance.get();
     if (MainGame::FlightSequenceInstance && MainGame::FlightSequenceInstance->IsActive) {
         MainGame::FlightSequenceInstance->Update(gameTime);
@@ -372,6 +376,7 @@ void GameplayScreen::FrameServices(int ms) {
 }
 
 void GameplayScreen::CameraStep() {
+    using namespace GameplayScreenFile;
     Camera* camera = MainGame::CameraInstance.get();
     Player* player = MainGame::PlayerInstance.get();
     auto& request = MainGame::CameraZoneSettings;
@@ -392,7 +397,7 @@ void GameplayScreen::CameraStep() {
 
 void GameplayScreen::PauseAndMapRequests() {
     const Level* level = MainGame::CurrentLevel.get();
-    if (MainGame::BossDefeatFlag || EditorModeOn() || !level || PauseFreeLevel(level->Name)) return;
+    if (MainGame::BossDefeatFlag || EditorModeOn() || !level || GameplayScreenFile::PauseFreeLevel(level->Name)) return;
     const fw::Vector2 at = MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
     auto silence = [&] {
         if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(0.0f);
@@ -549,6 +554,7 @@ void GameplayScreen::FrameAreaMap() {
 }
 
 void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
+    using namespace GameplayScreenFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     for (const auto& prop : level->Scenery) prop->Update(gameTime);
@@ -634,6 +640,7 @@ void GameplayScreen::PlayerStep(const fw::GameTime& gameTime) {
 }
 
 void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
+    using namespace GameplayScreenFile;
     if (MainGame::DialogueBoxInstance) MainGame::DialogueBoxInstance->Update(gameTime);
     if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Update(gameTime);
     if (MainGame::SpeechBubbleInstance) MainGame::SpeechBubbleInstance->Update(gameTime);
@@ -686,6 +693,7 @@ int GameplayScreen::CompositePass(int effectMode) {
     return 0;
 }
 
+namespace GameplayScreenFile {
 namespace {
 
 void Target(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& target) {
@@ -733,8 +741,10 @@ void BeginWorld(fw::SpriteBatch& batch) {
 }
 
 }  // namespace
+}  // namespace GameplayScreenFile
 
 void GameplayScreen::Draw(fw::SpriteBatch& batch) {
+    using namespace GameplayScreenFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
 
@@ -800,6 +810,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
 // The level image and the glow layer through the composite effect onto the back buffer, one to one
 // or through the composite target when the picture is scaled.
 void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
+    using namespace GameplayScreenFile;
     fw::GraphicsDevice* device = batch.Device();
     VirtualResolution* resolution = MainGame::VirtualResolutionInstance.get();
     if (MainGame::CompositeScale == 1.0f) {
@@ -856,7 +867,8 @@ void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendSt
 void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch) {
     const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
     if (!glow || glowBoxes_.empty()) return;
-    const std::vector<fw::Rectangle> runs = TileRuns(glowBoxes_, PictureArea(*glow, 0), GlowTile, 0);
+    const std::vector<fw::Rectangle> runs =
+        TileRuns(glowBoxes_, GameplayScreenFile::PictureArea(*glow, 0), GlowTile, 0);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     for (const fw::Rectangle& run : runs) batch.Draw(glow, run, run, fw::Color::White());
@@ -921,7 +933,7 @@ bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool l
     if (layerDrawn || bloomPassShown_ != bloomPass) {
         device->SetRenderTarget(BloomTarget);
         // Only the part of the layer the picture reads, with a margin for the filtered read.
-        const fw::Point used = PictureArea(*glow, BloomReach);
+        const fw::Point used = GameplayScreenFile::PictureArea(*glow, BloomReach);
         const int usedWidth = (used.X + BloomScaleDown - 1) / BloomScaleDown;
         const int usedHeight = (used.Y + BloomScaleDown - 1) / BloomScaleDown;
         device->SetViewport(fw::Viewport(0, 0, usedWidth, usedHeight));
@@ -954,7 +966,7 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
     const fw::Vector2 centre = query::CameraPosition();
     const bool editing = EditorModeOn();
 
-    BeginWorld(batch);
+    GameplayScreenFile::BeginWorld(batch);
     level.DrawTiles(batch);
     // Particles only near the view's centre; the other live lists whole.
     for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
@@ -1019,6 +1031,7 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
 }
 
 void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch) {
+    using namespace GameplayScreenFile;
     Player* player = MainGame::PlayerInstance.get();
     BeginWorld(batch);
     if (MainGame::HudVisible) {

@@ -4,6 +4,7 @@
 
 namespace game::rooms {
 
+namespace RoomTableFile {
 namespace {
 using namespace levelname;
 
@@ -81,13 +82,14 @@ const Room kRooms[] = {
 };
 // clang-format on
 }  // namespace
+}  // namespace RoomTableFile
 
 const Room* Find(const std::string& levelName) {
-    for (const Room& room : kRooms)
+    for (const Room& room : RoomTableFile::kRooms)
         if (levelName == room.LevelName) return &room;
     return nullptr;
 }
 
-std::span<const Room> All() { return kRooms; }
+std::span<const Room> All() { return RoomTableFile::kRooms; }
 
 }  // namespace game::rooms

@@ -12,6 +12,7 @@
 #include "combat/PlayerShot50.h"
 
 namespace game {
+namespace FrameDrawnAgainRunTestFile {
 namespace {
 
 class FrameDrawnAgainRunTest : public test::InProcessRun {
@@ -57,4 +58,5 @@ TEST_F(FrameDrawnAgainRunTest, AFrameDrawnAgainIsTheSamePictureAndLeavesPlayAsIt
 }
 
 }  // namespace
+}  // namespace FrameDrawnAgainRunTestFile
 }  // namespace game

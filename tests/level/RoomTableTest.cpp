@@ -7,6 +7,7 @@
 #include "shell/LevelNames.h"
 
 namespace game {
+namespace RoomTableTestFile {
 namespace {
 
 using namespace levelname;
@@ -71,4 +72,5 @@ TEST(RoomTableTest, SecondNamesShareTheRoomsSetup) {
 }
 
 }  // namespace
+}  // namespace RoomTableTestFile
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "combat/EffectSupport.h"
 #include "combat/ImpactEffect.h"
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
@@ -23,32 +24,31 @@
 
 namespace game {
 
+namespace Boss101File {
 namespace {
 
-constexpr int kB101DefeatStory = StoryBeat::DeepGuardianDefeated;
-constexpr float kB101IdleFrameMs = 220.0f;
-constexpr int kB101IdleRow = 1;
-constexpr int kB101FirstIdleFrame = 5;
-constexpr int kB101LastIdleFrame = 6;
-constexpr int kB101FirstCounter = 12;  // appearances before the next draw: 12 to 15
-constexpr int kB101CounterEnd = 16;
-constexpr float kB101Gravity = 0.2f;
-constexpr float kB101FallCap = 5.0f;  // gravity adds while the fall is slower than this
-constexpr float kB101LandedSpeed = 1.0f;
-constexpr float kB101RidingSpeed = 4.0f;
-constexpr int kB101PlatformStrip = 16;  // a platform is tested as this high
-constexpr int kB101RideFrames = 2;
-constexpr int kB101SlamGroundFrame = 4;  // landing shows this slam frame
-constexpr int kB101SlamFallFrame = 2;    // gravity acts in the slam from this frame on
-constexpr int kB101BlastEvery = 50;      // dying frames between blasts
-constexpr int kB101LastBlast = 250;
-constexpr int kB101BigDebrisScatter = 64;
-
-int kB101Trunc(float v) { return static_cast<int>(v); }
+constexpr int kDefeatStory = StoryBeat::DeepGuardianDefeated;
+constexpr float kIdleFrameMs = 220.0f;
+constexpr int kIdleRow = 1;
+constexpr int kFirstIdleFrame = 5;
+constexpr int kLastIdleFrame = 6;
+constexpr int kFirstCounter = 12;  // appearances before the next draw: 12 to 15
+constexpr int kCounterEnd = 16;
+constexpr float kGravity = 0.2f;
+constexpr float kFallCap = 5.0f;  // gravity adds while the fall is slower than this
+constexpr float kLandedSpeed = 1.0f;
+constexpr float kRidingSpeed = 4.0f;
+constexpr int kPlatformStrip = 16;  // a platform is tested as this high
+constexpr int kRideFrames = 2;
+constexpr int kSlamGroundFrame = 4;  // landing shows this slam frame
+constexpr int kSlamFallFrame = 2;    // gravity acts in the slam from this frame on
+constexpr int kBlastEvery = 50;      // dying frames between blasts
+constexpr int kLastBlast = 250;
+constexpr int kBigDebrisScatter = 64;
 
 // Removes every entry whose kind name holds one of the fragments, stepping back after each removal.
 template <class T>
-void kB101RemoveNamed(std::vector<std::shared_ptr<T>>& list, const char* a, const char* b) {
+void RemoveNamed(std::vector<std::shared_ptr<T>>& list, const char* a, const char* b) {
     for (int i = 0; i < static_cast<int>(list.size()); ++i) {
         const std::shared_ptr<T>& item = list[static_cast<size_t>(i)];
         if (!item) continue;
@@ -59,11 +59,13 @@ void kB101RemoveNamed(std::vector<std::shared_ptr<T>>& list, const char* a, cons
 }
 
 }  // namespace
+}  // namespace Boss101File
 
 Boss101::Boss101(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindBoss101, fw::Vector2(64.0f, 64.0f), DefaultHealth, {0}, 0}) {
+    using namespace Boss101File;
     Target = position;
-    AppearCounter = MainGame::SharedRandom.Next(kB101FirstCounter, kB101CounterEnd);
+    AppearCounter = MainGame::SharedRandom.Next(kFirstCounter, kCounterEnd);
     ArmToggle = true;
     Texture = LoadSheet(asset::AssetBoss101Body);
     RingTexture = LoadSheet(asset::AssetBoss101Ring);
@@ -71,7 +73,7 @@ Boss101::Boss101(fw::Vector2 position)
     WarpTexture = LoadSheet(asset::AssetBoss101Warp);
     ArmTexture = LoadSheet(asset::AssetBoss101Arm);
     FlashTexture = LoadSheet(asset::AssetBoss101Flash);
-    Frame = kB101FirstIdleFrame;
+    Frame = kFirstIdleFrame;
     // It faces nowhere until its first slam ends.
     Facing = 0;
     Flip = fw::SpriteEffects::None;
@@ -91,7 +93,8 @@ void Boss101::Update(const fw::GameTime& gameTime) {
     StepSequencer();
     FrameTimer += static_cast<float>(ms);
     RunAction(gameTime);
-    if (AppearCounter < 1) AppearCounter = MainGame::SharedRandom.Next(kB101FirstCounter, kB101CounterEnd);
+    if (AppearCounter < 1)
+        AppearCounter = MainGame::SharedRandom.Next(Boss101File::kFirstCounter, Boss101File::kCounterEnd);
     if (!IsAction(Boss101Action::Ring)) Move();
     Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     Enemy::Update(gameTime);
@@ -100,13 +103,14 @@ void Boss101::Update(const fw::GameTime& gameTime) {
 // Before the fight it idles on frames 5 and 6 of its second row; the base update does not run, so
 // the flash stands still and it cannot die.
 void Boss101::Idle(int ms) {
-    Row = kB101IdleRow;
+    using namespace Boss101File;
+    Row = kIdleRow;
     CurrentAction = static_cast<int>(Boss101Action::Rest);
     FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= kB101IdleFrameMs) return;
+    if (FrameTimer <= kIdleFrameMs) return;
     FrameTimer = 0.0f;
     Frame += 1;
-    if (Frame > kB101LastIdleFrame) Frame = kB101FirstIdleFrame;
+    if (Frame > kLastIdleFrame) Frame = kFirstIdleFrame;
 }
 
 void Boss101::OnActionStart(int) {
@@ -123,27 +127,28 @@ void Boss101::TurnPlatforms(float speed) {
 // horizontal pass that only pushes it out of walls. Only solid cells count; the window is clipped to
 // the grid.
 void Boss101::Move() {
-    const bool slamHangs = IsAction(Boss101Action::Slam) && Frame < kB101SlamFallFrame;
+    using namespace Boss101File;
+    const bool slamHangs = IsAction(Boss101Action::Slam) && Frame < kSlamFallFrame;
     const bool warping = IsAction(Boss101Action::Vanish) || IsAction(Boss101Action::Appear);
     if (!slamHangs && !warping) {
         Position.Y += Velocity.Y;
-        if (Velocity.Y < kB101FallCap) Velocity.Y += kB101Gravity;
+        if (Velocity.Y < kFallCap) Velocity.Y += kGravity;
     }
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow cells = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
     OnGround = false;
-    const fw::Rectangle box(kB101Trunc(Position.X) - Half, kB101Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
+    const fw::Rectangle box(fx::Trunc(Position.X) - Half, fx::Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r)
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
             const float top = static_cast<float>(r * foegrid::Tile);
             if (Position.Y - static_cast<float>(Half) <= top) {
-                if (IsAction(Boss101Action::Slam) && Frame < kB101SlamGroundFrame) Frame = kB101SlamGroundFrame;
+                if (IsAction(Boss101Action::Slam) && Frame < kSlamGroundFrame) Frame = kSlamGroundFrame;
                 OnGround = true;
                 Position.Y = top - static_cast<float>(Half);
-                Velocity.Y = kB101LandedSpeed;
+                Velocity.Y = kLandedSpeed;
             } else {
                 Velocity.Y = 0.0f;
                 Position.Y = top + static_cast<float>(foegrid::Tile + Half);
@@ -151,7 +156,7 @@ void Boss101::Move() {
         }
     PlatformPass();
     Position.X += Velocity.X;
-    const fw::Rectangle side(kB101Trunc(Position.X) - Half, kB101Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
+    const fw::Rectangle side(fx::Trunc(Position.X) - Half, fx::Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r)
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(side)) continue;
@@ -164,22 +169,23 @@ void Boss101::Move() {
 
 // It stands on any platform under its lower half and rides it at the offset it landed with.
 void Boss101::PlatformPass() {
+    using namespace Boss101File;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    const fw::Rectangle lower(kB101Trunc(Position.X) - Half, kB101Trunc(Position.Y), 2 * Half, Half);
+    const fw::Rectangle lower(fx::Trunc(Position.X) - Half, fx::Trunc(Position.Y), 2 * Half, Half);
     levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
-        const fw::Rectangle strip(kB101Trunc(p.Position.X), kB101Trunc(p.Position.Y), kB101Trunc(p.Size.X),
-                                  kB101PlatformStrip);
+        const fw::Rectangle strip(fx::Trunc(p.Position.X), fx::Trunc(p.Position.Y), fx::Trunc(p.Size.X),
+                                  kPlatformStrip);
         if (!strip.Intersects(lower)) return;
-        if (IsAction(Boss101Action::Slam) && Frame < kB101SlamGroundFrame) Frame = kB101SlamGroundFrame;
+        if (IsAction(Boss101Action::Slam) && Frame < kSlamGroundFrame) Frame = kSlamGroundFrame;
         OnGround = true;
-        Position.Y = static_cast<float>(kB101Trunc(p.Position.Y) - Half);
+        Position.Y = static_cast<float>(fx::Trunc(p.Position.Y) - Half);
         if (RideTimer == 0)
-            RideOffset = kB101Trunc(p.Position.X) - kB101Trunc(Position.X);
+            RideOffset = fx::Trunc(p.Position.X) - fx::Trunc(Position.X);
         else
             Position.X = p.Position.X - static_cast<float>(RideOffset);
-        Velocity.Y = kB101RidingSpeed;
-        RideTimer = kB101RideFrames;
+        Velocity.Y = kRidingSpeed;
+        RideTimer = kRideFrames;
     });
 }
 
@@ -205,14 +211,15 @@ void Boss101::TakeHit(Projectile& shot) {
 // Harmless while it is a shimmer (vanishing, appearing) and while a slam still hangs in the air.
 void Boss101::TouchPlayer() {
     if (IsAction(Boss101Action::Vanish) || IsAction(Boss101Action::Appear)) return;
-    if (IsAction(Boss101Action::Slam) && Frame <= kB101SlamFallFrame) return;
+    if (IsAction(Boss101Action::Slam) && Frame <= Boss101File::kSlamFallFrame) return;
     if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(TouchDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void Boss101::Die() {
+    using namespace Boss101File;
     if (Dying > 0) return;  // once: the dying phase never calls it again
     if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = kB101DefeatStory;
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = kDefeatStory;
     Dying = 1;
     DeathPoint = Position;
     Level* level = MainGame::CurrentLevel.get();
@@ -226,8 +233,8 @@ void Boss101::Die() {
     if (level) level->KillFoesOfOtherKinds(*this);
     if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = true;
     if (!level) return;
-    kB101RemoveNamed(level->Scenery, SceneryFragmentA, SceneryFragmentB);
-    kB101RemoveNamed(level->Decorations, DecorationFragment, nullptr);
+    RemoveNamed(level->Scenery, SceneryFragmentA, SceneryFragmentB);
+    RemoveNamed(level->Decorations, DecorationFragment, nullptr);
     CollisionGrid& grid = level->Collision;
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Columns(); ++c)
@@ -235,7 +242,7 @@ void Boss101::Die() {
 }
 
 bool Boss101::IsBlastFrame(int dying) const {
-    return dying > 0 && dying <= kB101LastBlast && dying % kB101BlastEvery == 0;
+    return dying > 0 && dying <= Boss101File::kLastBlast && dying % Boss101File::kBlastEvery == 0;
 }
 
 std::vector<const char*> Boss101::AfterBurstCues() const { return {cue::CueBoss101Wreck}; }
@@ -250,8 +257,8 @@ void Boss101::LeaveReward() {
 }
 
 std::vector<BossFrame::DebrisPiece> Boss101::Wreck() const {
-    std::vector<DebrisPiece> pieces = {{520, 48, 48, true, kB101BigDebrisScatter},
-                                       {521, 48, 48, true, kB101BigDebrisScatter}};
+    std::vector<DebrisPiece> pieces = {{520, 48, 48, true, Boss101File::kBigDebrisScatter},
+                                       {521, 48, 48, true, Boss101File::kBigDebrisScatter}};
     for (int kind : {521, 522, 523, 524, 524, 525, 526, 526, 527}) pieces.push_back({kind, 32, 32, false, 0});
     return pieces;
 }

@@ -31,6 +31,7 @@
 
 namespace game {
 
+namespace Boss85File {
 namespace {
 
 constexpr int RiderTableLength = 8;
@@ -75,16 +76,18 @@ constexpr int kRiderLaserHeightMax = 44;
 constexpr int kRiderLaserFlickerFrame = 2;  // from this frame on the lasers flicker
 constexpr int kRiderLaserTries = 4;
 }  // namespace
+}  // namespace Boss85File
 
 Boss85::Boss85(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindBoss85,
-                                {156.0f, 168.0f},
-                                DefaultHealth,
-                                std::vector<int>(RiderTable, RiderTable + RiderTableLength),
-                                Summon,
-                                60.0,
-                                1000,
-                                100.0}) {
+    : BossFrame(position,
+                Setup{kind::KindBoss85,
+                      {156.0f, 168.0f},
+                      DefaultHealth,
+                      std::vector<int>(Boss85File::RiderTable, Boss85File::RiderTable + Boss85File::RiderTableLength),
+                      Summon,
+                      60.0,
+                      1000,
+                      100.0}) {
     Texture = LoadSheet(asset::AssetRiderBody);
     CannonTexture = LoadSheet(asset::AssetRiderCannon);
     GunTexture = LoadSheet(asset::AssetRiderGun);
@@ -129,12 +132,12 @@ void Boss85::Intro() {
     CurrentAction = Summon;
     if (Position.Y >= LandY) return;
     if (Position.Y > -200.0f && Position.Y < 0.0f) CrashEffects();
-    Position.Y += RiderFallStep;
+    Position.Y += Boss85File::RiderFallStep;
     if (Position.Y > LandY - 1.0f) Land();
 }
 
 void Boss85::CrashEffects() {
-    RiderShake(40.0f, 0.9f);
+    Boss85File::RiderShake(40.0f, 0.9f);
     MainGame::PlaySound(cue::CueRiderCrash, Position);
     fw::Random& random = MainGame::SharedRandom;
     if (Position.Y < -100.0f) {
@@ -159,13 +162,13 @@ void Boss85::CrashEffects() {
 
 void Boss85::Land() {
     Position.Y = LandY;
-    if (Player* player = RiderPlayer()) {
+    if (Player* player = Boss85File::RiderPlayer()) {
         player->ResetAbilities();
         DialogueScripts::Run(690, player->Position);
         player->ActivityTimer = 250;
         player->Facing = -1;
     }
-    RiderSong(song::SongRiderIntro);
+    Boss85File::RiderSong(song::SongRiderIntro);
 }
 
 void Boss85::OnActionStart(int action) {
@@ -183,6 +186,7 @@ void Boss85::OnActionStart(int action) {
 }
 
 void Boss85::StepIdle(int ms) {
+    using namespace Boss85File;
     if (IdleWait > 0) {
         IdleWait -= ms;
     } else {
@@ -216,12 +220,12 @@ void Boss85::Exhaust() {
 void Boss85::KeepInArena() {
     if (Position.Y > BottomBound) {
         Position.Y = BottomBound;
-        Velocity.Y = -RiderSpeed;
+        Velocity.Y = -Boss85File::RiderSpeed;
         BoundHandOver();
     }
     if (Position.Y < TopBound) {
         Position.Y = TopBound;
-        Velocity.Y = RiderSpeed;
+        Velocity.Y = Boss85File::RiderSpeed;
         BoundHandOver();
     }
 }
@@ -276,7 +280,7 @@ bool Boss85::Act(int action, const fw::GameTime& gameTime) {
 
 void Boss85::ActSummon() {
     if (FrameStep(120.0f)) {
-        if (Frame == 3 && Position.Y < RiderDrop && RepeatCount < 1) Frame = 2;
+        if (Frame == 3 && Position.Y < Boss85File::RiderDrop && RepeatCount < 1) Frame = 2;
         if (Frame > 3) {
             Frame = 0;
             RepeatCount += 1;
@@ -335,6 +339,7 @@ void Boss85::Fan(fw::Vector2 from) {
 }
 
 void Boss85::ActMissiles() {
+    using namespace Boss85File;
     Move();
     if (!(FrameTimer > 600.0f)) return;
     FrameTimer = 0.0f;
@@ -349,6 +354,7 @@ void Boss85::ActMissiles() {
 }
 
 void Boss85::ActCannon(int) {
+    using namespace Boss85File;
     Move();
     if (!(FrameTimer > 190.0f)) return;
     FrameTimer = 0.0f;
@@ -390,12 +396,12 @@ void Boss85::ActCannon(int) {
 void Boss85::ActBeam() {
     if (Frame >= 3 && Frame <= 5) {
         MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
-        Player* player = RiderPlayer();
+        Player* player = Boss85File::RiderPlayer();
         const fw::Rectangle beam(static_cast<int>(Position.X), static_cast<int>(Position.Y) + 12, 900, 40);
         if (player && beam.Intersects(player->Bounds()) && player->HazardTimer < 1.0f && player->RespawnTimer < 1.0f &&
             player->TeleportPhase < 1) {
             player->HazardTimer = 900.0f;
-            MainGame::PlaySound(cue::CueRiderZap, RiderCamera());
+            MainGame::PlaySound(cue::CueRiderZap, Boss85File::RiderCamera());
             player->ResetAbilities();
         }
     }
@@ -433,13 +439,14 @@ std::vector<const char*> Boss85::AfterBurstCues() const { return {cue::CueBossBu
 
 // The defeat's story value comes at once; every other foe goes down with the boss.
 void Boss85::OnDie() {
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = RiderDefeatStory;
+    if (MainGame::ProgressRecordInstance)
+        MainGame::ProgressRecordInstance->StoryProgress = Boss85File::RiderDefeatStory;
     if (Level* level = MainGame::CurrentLevel.get()) level->KillFoesOfOtherKinds(*this);
 }
 
 // The player is held once he stands (at blast 30 at the latest), and the arena's cycle stops.
 void Boss85::DyingExtras(const fw::GameTime&) {
-    Player* player = RiderPlayer();
+    Player* player = Boss85File::RiderPlayer();
     if (!player) return;
     if (Dying + 1 == ShotClearFrame) player->ControlsLocked = true;
     if (controlsTaken_ || !player->OnGround || player->ControlsLocked) return;
@@ -464,7 +471,7 @@ void Boss85::AfterDefeat() {
     if (Level* level = MainGame::CurrentLevel.get())
         for (size_t i = 0; i < level->Objects.size(); ++i)
             if (auto* p = dynamic_cast<SplittingObject*>(level->Objects[i].get())) {
-                p->Target.X = RiderPlatformsAway;
+                p->Target.X = Boss85File::RiderPlatformsAway;
                 platform = true;
             }
     if (!platform && MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
@@ -492,6 +499,7 @@ void Boss85::ThrowPieces() {
 }
 
 void Boss85::Draw(fw::SpriteBatch& batch) {
+    using namespace Boss85File;
     fw::Random& random = MainGame::SharedRandom;
     const fw::Color white = fw::Color::White();
     const auto none = fw::SpriteEffects::None;
@@ -544,6 +552,7 @@ void Boss85::Draw(fw::SpriteBatch& batch) {
 }
 
 void Boss85::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace Boss85File;
     if (CurrentAction != BeamSweep || Frame < 0) return;
     fw::Random& random = MainGame::SharedRandom;
     const fw::Vector2 at = foegrid::Truncated(Position) + kRiderLaserOffset;

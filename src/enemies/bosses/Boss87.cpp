@@ -25,6 +25,7 @@
 
 namespace game {
 
+namespace Boss87File {
 namespace {
 
 constexpr int WardenTableLength = 9;
@@ -77,12 +78,14 @@ const fw::Vector2 kWardenArcRightOffset(-32.0f, 92.0f);
 constexpr float kWardenArcFloor = 483.2f;
 constexpr int kWardenArcCell = 48;  // one frame's width on the sheet
 }  // namespace
+}  // namespace Boss87File
 
 Boss87::Boss87(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindBoss87,
                                 {96.0f, 120.0f},
                                 DefaultHealth,
-                                std::vector<int>(WardenTable, WardenTable + WardenTableLength),
+                                std::vector<int>(Boss87File::WardenTable,
+                                                 Boss87File::WardenTable + Boss87File::WardenTableLength),
                                 Roam}) {
     Texture = LoadSheet(asset::AssetWardenSheet);
     BeaconTexture = LoadSheet(asset::AssetWardenBeacon);
@@ -95,7 +98,9 @@ Boss87::Boss87(fw::Vector2 position)
     Flip = fw::SpriteEffects::None;
 }
 
-bool Boss87::Low() const { return static_cast<float>(Health) < WardenLowShare * static_cast<float>(MaxHealth); }
+bool Boss87::Low() const {
+    return static_cast<float>(Health) < Boss87File::WardenLowShare * static_cast<float>(MaxHealth);
+}
 
 void Boss87::NewRoamTarget(int top, int bottom) {
     fw::Random& random = MainGame::SharedRandom;
@@ -104,6 +109,7 @@ void Boss87::NewRoamTarget(int top, int bottom) {
 }
 
 void Boss87::Update(const fw::GameTime& gameTime) {
+    using namespace Boss87File;
     const int ms = ElapsedMs(gameTime);
     if (Dying > 0) {
         DyingUpdate(gameTime);
@@ -130,6 +136,7 @@ void Boss87::Update(const fw::GameTime& gameTime) {
 
 // Idle in place: no movement, no hit flash countdown, no death test.
 void Boss87::WaitForStart(int ms) {
+    using namespace Boss87File;
     CurrentStage = Hover;
     AnimTimer += static_cast<float>(ms);
     if (AnimTimer > WardenWaitFrameMs) {
@@ -140,6 +147,7 @@ void Boss87::WaitForStart(int ms) {
 }
 
 void Boss87::StepArc(int ms) {
+    using namespace Boss87File;
     if (!Sweeping) return;
     ArcTimer += static_cast<float>(ms);
     if (ArcTimer > WardenArcFrameMs) {
@@ -158,7 +166,7 @@ void Boss87::StepArc(int ms) {
 
 void Boss87::StepExhaust(int ms) {
     ExhaustTimer += static_cast<float>(ms);
-    if (ExhaustTimer <= WardenExhaustMs) return;
+    if (ExhaustTimer <= Boss87File::WardenExhaustMs) return;
     ExhaustTimer = 0.0f;
     if (++ExhaustFrame > 7) ExhaustFrame = 0;
     fw::Random& random = MainGame::SharedRandom;
@@ -173,6 +181,7 @@ void Boss87::StepExhaust(int ms) {
 }
 
 void Boss87::OnActionStart(int action) {
+    using namespace Boss87File;
     Frame = 0;
     switch (action) {
         case Roam:
@@ -224,6 +233,7 @@ void Boss87::StepTimers(int ms) {
 }
 
 void Boss87::StepStrips() {
+    using namespace Boss87File;
     StripCountdown -= 1;
     if (StripCountdown == WardenRoamEnd) {
         StripCountdown = 0;
@@ -243,6 +253,7 @@ void Boss87::StepStrips() {
 // The lane under the player first; a busy or missing lane hands over to a random one. Each lane is
 // tried at most once: when all are busy nothing is armed and the next arming tries again.
 void Boss87::ArmStrip() const {
+    using namespace Boss87File;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const float px = WardenPlayer().X;
@@ -267,6 +278,7 @@ void Boss87::ArmStrip() const {
 }
 
 void Boss87::Steer() {
+    using namespace Boss87File;
     if (Position == Target) return;
     const bool sweep = CurrentStage == ArcLeft || CurrentStage == ArcRight;
     if (!sweep) CurrentStage = Hover;
@@ -285,6 +297,7 @@ void Boss87::Steer() {
 }
 
 void Boss87::Arrive() {
+    using namespace Boss87File;
     if (RoamTimer > 0.0f || StripCountdown > 0) {
         NewRoamTarget(200, 400);
         return;
@@ -318,6 +331,7 @@ void Boss87::Arrive() {
 }
 
 void Boss87::RunStage(int ms) {
+    using namespace Boss87File;
     switch (CurrentStage) {
         case Hover:
             if (AnimTimer > 70.0f) {
@@ -372,6 +386,7 @@ void Boss87::RunStage(int ms) {
 }
 
 void Boss87::StageLaunching() {
+    using namespace Boss87File;
     if (AnimTimer > 40.0f) {
         AnimTimer = 0.0f;
         Rumble = WardenRumbleStart;
@@ -392,7 +407,7 @@ void Boss87::StageCharging() {
     if (AnimTimer <= 60.0f) return;
     AnimTimer = 0.0f;
     Frame += 1;
-    if (Frame == 1) WardenCueAtCamera(cue::CueWardenCharge);
+    if (Frame == 1) Boss87File::WardenCueAtCamera(cue::CueWardenCharge);
     if (Frame == 6 && RepeatCount == 0) StripCountdown = MainGame::SharedRandom.Next(5) < 3 ? 520 : 301;
     if (Frame < 13 && MainGame::TintCounter2 < 10) MainGame::TintCounter2 = MainGame::SharedRandom.Next(0, 80);
     if (Frame == 13) {
@@ -400,20 +415,21 @@ void Boss87::StageCharging() {
         RepeatCount += 1;
         if (RepeatCount > 3) {
             CurrentStage = Hover;
-            WardenAlarm();
+            Boss87File::WardenAlarm();
             NewRoamTarget(250, 400);
         }
     }
 }
 
 void Boss87::LaunchMissile() const {
-    const bool left = WardenPlayer().X + 32.0f <= Position.X;
+    const bool left = Boss87File::WardenPlayer().X + 32.0f <= Position.X;
     auto missile = std::make_shared<FoeShot32>(Position + fw::Vector2(0.0f, -172.0f), fw::Vector2(0.0f, 0.0f), left);
     missile->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
     MainGame::Projectiles.push_back(missile);
 }
 
 void Boss87::MoveAndCollide() {
+    using namespace Boss87File;
     const Level* level = MainGame::CurrentLevel.get();
     Position.Y += Velocity.Y;
     if (!level) {
@@ -451,7 +467,7 @@ void Boss87::MoveAndCollide() {
 
 void Boss87::TakeHit(Projectile& shot) {
     if (Health < 1 || ActionIndex < 0) return;
-    HitFlash = WardenHitFlash;
+    HitFlash = Boss87File::WardenHitFlash;
     if (CurrentStage == Launching || CurrentStage == Charging) {
         MainGame::PlaySound(cue::CueFoeDeflect, Position);
         Health += shot.Damage / 2;
@@ -492,6 +508,7 @@ std::vector<BossFrame::DebrisPiece> Boss87::Wreck() const {
 std::vector<const char*> Boss87::BlastCues() const { return {cue::CueBossBurst, cue::CueWardenCrackle}; }
 
 void Boss87::Draw(fw::SpriteBatch& batch) {
+    using namespace Boss87File;
     const int flash = HitFlash > 0.0f ? FlashRows : 0;
     const float x = static_cast<float>(static_cast<int>(Position.X));
     const float y = static_cast<float>(static_cast<int>(Position.Y));
@@ -525,6 +542,7 @@ void Boss87::Draw(fw::SpriteBatch& batch) {
 }
 
 void Boss87::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    using namespace Boss87File;
     if (CurrentStage != ArcLeft && CurrentStage != ArcRight) return;
     if (Frame < kWardenArcFirstFrame || Frame > kWardenArcLastFrame || ArcFrame % 2 != 0) return;
     const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);

@@ -27,35 +27,33 @@
 
 namespace game {
 
+namespace Boss91DefeatFile {
 namespace {
 
-constexpr int kB91DStoryEnd = StoryBeat::StoryEnded;
-constexpr int kB91DFadeFromFrame = 280;
-constexpr float kB91DOverlayStep = 0.01f;
-constexpr int kB91DDecorationsGoAt = 395;
-constexpr int kB91DHudHiddenAt = 20;
-constexpr int kB91DSlowBlastsUntil = 200;  // a blast every 20 frames, then every 10
-constexpr int kB91DSlowBlastEvery = 20;
-constexpr int kB91DFastBlastEvery = 10;
-constexpr int kB91DBlastDepthBase = 67;
-constexpr int kB91DHitFlashOnBlast = 70;
-constexpr float kB91DBlastShake = 10.0f;
-constexpr float kB91DShakeDecay = 0.95f;
-constexpr int kB91DScreenClearsAfterMs = 2000;
-constexpr int kB91DLevelChangeAfterMs = 11000;
-constexpr int kB91DClosingDialogueAt = 700;  // the dying count, which keeps rising in the ending
-constexpr int kB91DClosingScript = 700;
-const fw::Vector2 kB91DClosingDialogueOffset(200.0f, -100.0f);
-constexpr int kB91DHalfWidth = 112;  // half the boss's size, for the smoke and the blasts
-constexpr int kB91DHalfHeight = 136;
+constexpr int kDStoryEnd = StoryBeat::StoryEnded;
+constexpr int kDFadeFromFrame = 280;
+constexpr float kDOverlayStep = 0.01f;
+constexpr int kDDecorationsGoAt = 395;
+constexpr int kDHudHiddenAt = 20;
+constexpr int kDSlowBlastsUntil = 200;  // a blast every 20 frames, then every 10
+constexpr int kDSlowBlastEvery = 20;
+constexpr int kDFastBlastEvery = 10;
+constexpr int kDBlastDepthBase = 67;
+constexpr int kDHitFlashOnBlast = 70;
+constexpr float kDBlastShake = 10.0f;
+constexpr float kDShakeDecay = 0.95f;
+constexpr int kDScreenClearsAfterMs = 2000;
+constexpr int kDLevelChangeAfterMs = 11000;
+constexpr int kDClosingDialogueAt = 700;  // the dying count, which keeps rising in the ending
+constexpr int kDClosingScript = 700;
+const fw::Vector2 kDClosingDialogueOffset(200.0f, -100.0f);
+constexpr int kDHalfWidth = 112;  // half the boss's size, for the smoke and the blasts
+constexpr int kDHalfHeight = 136;
 
-int kB91DR(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
-
-fw::Vector2 kB91DCameraPosition() {
-    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
-}
+fw::Vector2 DCameraPosition() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
 
 }  // namespace
+}  // namespace Boss91DefeatFile
 
 void Boss91::Die() {
     if (Dying > 0) return;
@@ -69,7 +67,8 @@ void Boss91::Die() {
             pillar.Countdown = 0;
             pillar.Home = pillar.Position;
         });
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = kB91DStoryEnd;
+    if (MainGame::ProgressRecordInstance)
+        MainGame::ProgressRecordInstance->StoryProgress = Boss91DefeatFile::kDStoryEnd;
     if (const auto& cue = MainGame::BossLoopCue; cue && cue->IsPlaying()) cue->Stop(true);
     BeamCountdown.fill(0);
     if (MainGame::ClearRecordsInstance) MainGame::ClearRecordsInstance->RecordClear(ClearRecords::KeyFinalBoss);
@@ -85,56 +84,58 @@ void Boss91::Die() {
 }
 
 void Boss91::Blast() {
-    if (Dying == kB91DHudHiddenAt) MainGame::HudVisible = false;
+    using namespace Boss91DefeatFile;
+    if (Dying == kDHudHiddenAt) MainGame::HudVisible = false;
     MainGame::PlaySound(cue::CueBoss91Blast, Position);
     MainGame::TintCounter2 = MainGame::SharedRandom.Next(30);
     const int row = MainGame::SharedRandom.Next(2);
-    const float x = static_cast<float>(kB91DR(-kB91DHalfWidth, kB91DHalfWidth));
-    const float y = static_cast<float>(kB91DR(-kB91DHalfHeight, kB91DHalfHeight));
+    const float x = static_cast<float>(MainGame::SharedRandom.Next(-kDHalfWidth, kDHalfWidth));
+    const float y = static_cast<float>(MainGame::SharedRandom.Next(-kDHalfHeight, kDHalfHeight));
     auto blast = std::make_shared<BlastEffect>(Position + fw::Vector2(x, y), row);
     blast->Depth =
-        static_cast<float>(kB91DBlastDepthBase) + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+        static_cast<float>(kDBlastDepthBase) + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
     MainGame::TimedEffects.push_back(blast);
-    HitFlash = static_cast<float>(kB91DHitFlashOnBlast);
-    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kB91DBlastShake, kB91DShakeDecay);
+    HitFlash = static_cast<float>(kDHitFlashOnBlast);
+    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kDBlastShake, kDShakeDecay);
 }
 
 void Boss91::RunDying(int ms) {
-    if (Dying > kB91DFadeFromFrame && FadeOverlay < 1.0f) FadeOverlay += kB91DOverlayStep;
+    using namespace Boss91DefeatFile;
+    if (Dying > kDFadeFromFrame && FadeOverlay < 1.0f) FadeOverlay += kDOverlayStep;
     ++Dying;
-    if (Dying == kB91DDecorationsGoAt)
+    if (Dying == kDDecorationsGoAt)
         if (Level* level = MainGame::CurrentLevel.get()) level->Decorations.clear();
-    const float dx = static_cast<float>(kB91DR(-4, 4));
-    const float dy = static_cast<float>(kB91DR(-4, 0));
+    const float dx = static_cast<float>(MainGame::SharedRandom.Next(-4, 4));
+    const float dy = static_cast<float>(MainGame::SharedRandom.Next(-4, 0));
     Position = DeathPoint + fw::Vector2(dx, dy);
     DyingSmoke();
     const int n = Dying;
-    if ((n <= kB91DSlowBlastsUntil && n % kB91DSlowBlastEvery == 0) ||
-        (n > kB91DSlowBlastsUntil && n % kB91DFastBlastEvery == 0))
+    if ((n <= kDSlowBlastsUntil && n % kDSlowBlastEvery == 0) || (n > kDSlowBlastsUntil && n % kDFastBlastEvery == 0))
         Blast();
     if (HitFlash > 0.0f) HitFlash = std::max(0.0f, HitFlash - static_cast<float>(ms));
 }
 
 void Boss91::RunEnding(int ms) {
+    using namespace Boss91DefeatFile;
     MainGame::HudVisible = false;
     EndingClock += ms;
-    if (EndingClock > kB91DScreenClearsAfterMs) {
+    if (EndingClock > kDScreenClearsAfterMs) {
         MainGame::TimedEffects.clear();
         MainGame::ThrownObjects.clear();
         MainGame::Projectiles.clear();
         MainGame::Particles.clear();
-        if (Player* player = MainGame::PlayerInstance.get()) player->Position = kB91DCameraPosition();
+        if (Player* player = MainGame::PlayerInstance.get()) player->Position = DCameraPosition();
         ++Dying;
-        if (BlackOut < 1.0f) BlackOut += kB91DOverlayStep;
+        if (BlackOut < 1.0f) BlackOut += kDOverlayStep;
     }
-    if (FadeOverlay < 1.0f) FadeOverlay += kB91DOverlayStep;
-    if (EndingClock > kB91DLevelChangeAfterMs) {
+    if (FadeOverlay < 1.0f) FadeOverlay += kDOverlayStep;
+    if (EndingClock > kDLevelChangeAfterMs) {
         MainGame::NextLevelName = levelname::LevelNameFinale;
         MainGame::NextEntryId = 0;
         MainGame::SwitchPending = true;
     }
-    if (Dying == kB91DClosingDialogueAt)
-        DialogueScripts::Run(kB91DClosingScript, kB91DCameraPosition() + kB91DClosingDialogueOffset);
+    if (Dying == kDClosingDialogueAt)
+        DialogueScripts::Run(kDClosingScript, DCameraPosition() + kDClosingDialogueOffset);
 }
 
 }  // namespace game

@@ -22,6 +22,7 @@
 
 namespace game {
 
+namespace Foe122File {
 namespace {
 
 constexpr float k122HalfPi = 1.57079632679489661923f;
@@ -51,6 +52,7 @@ bool DroneSeesView(fw::Vector2 at) {
 constexpr float k122GlowLead = 14.0f;  // the beam's light sits velocity x times this ahead
 constexpr int k122BeamGlowAlpha = 200;
 }  // namespace
+}  // namespace Foe122File
 
 Foe122::Foe122(fw::Vector2 position) {
     KindName = kind::KindFoe122;
@@ -69,10 +71,11 @@ bool Foe122::DrawnOffViewExactClass() const { return typeid(*this) == typeid(Foe
 
 void Foe122::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, foegrid::Truncated(at), fw::Rectangle(Moving * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, k122BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, Foe122File::k122BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe122::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe122File;
     const bool flashing = HitFlash > 0.0f;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, flashing ? FrameHeight : 0, FrameWidth, FrameHeight),
@@ -111,6 +114,7 @@ void Foe122::Update(const fw::GameTime& gameTime) {
 }
 
 void Foe122::CheckLock() {
+    using namespace Foe122File;
     if (LockCountdown <= 0) return;  // a lock holds until its burst has run
     if (--LockCountdown > 0) return;
     const Player* player = MainGame::PlayerInstance.get();
@@ -151,7 +155,8 @@ void Foe122::LockOn() {
     Frame = Firing;
     MainGame::PlaySound(cue::CueDroneLock, Position);
     if (player && MainGame::CurrentLevel) {
-        const fw::Vector2 mark = player->Position + fw::Vector2(k122PlayerCentre, k122PlayerCentre);
+        const fw::Vector2 mark =
+            player->Position + fw::Vector2(Foe122File::k122PlayerCentre, Foe122File::k122PlayerCentre);
         MainGame::CurrentLevel->Objects.push_back(std::make_shared<OneShotEffect>(mark));
     }
 }
@@ -211,7 +216,7 @@ void Foe122::Die() {
         MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
     MainGame::PlaySound(cue::CueFoeDeathHeavy, Position);
     fw::Random& random = MainGame::SharedRandom;
-    for (const Fragment122& f : k122Fragments) {
+    for (const Foe122File::Fragment122& f : Foe122File::k122Fragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -219,6 +224,7 @@ void Foe122::Die() {
 }
 
 void Foe122::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace Foe122File;
     if (BurstTimer <= 0.0f) return;
     const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(k122GlowLead * Velocity.X, k122BeamDrop);
     batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(k122BeamGlowAlpha), AimAngle - k122HalfPi, k122BeamOrigin,

@@ -12,10 +12,11 @@
 
 namespace game {
 
+namespace Foe123File {
 namespace {
 
-constexpr float kG123JetOffset = 28.0f;  // the jet's light, left of and below the centre
-constexpr int kG123GlowRepeats = 2;      // each light is added twice: it shines double
+constexpr float kJetOffset = 28.0f;  // the jet's light, left of and below the centre
+constexpr int kGlowRepeats = 2;      // each light is added twice: it shines double
 
 // The ten fragments of its death: kind, size and velocity ranges (whole units, upper bounds out).
 struct GunnerFragment {
@@ -23,18 +24,19 @@ struct GunnerFragment {
     int Width, Height;
     int VxMin, VxMax, VyMin, VyMax;
 };
-constexpr GunnerFragment kG123Fragments[] = {
+constexpr GunnerFragment kFragments[] = {
     {10, 36, 36, -10, -5, -4, -3}, {11, 36, 36, 5, 10, -4, -3}, {12, 36, 36, -6, 6, -3, -2},
     {13, 36, 36, -6, 6, -4, -3},   {14, 36, 36, 4, 6, -4, -3},  {15, 36, 12, 4, 6, -4, -3},
     {16, 36, 12, -3, 3, -4, -3},   {17, 12, 12, -6, 6, -3, -2}, {18, 12, 12, -6, 6, -3, -2},
     {19, 12, 12, -6, 6, -3, -2},
 };
 
-const HoveringGunner::Traits kG123Traits{Foe123::ContactDamage, 0, 1.0f, true};
+const HoveringGunner::Traits kTraits{Foe123::ContactDamage, 0, 1.0f, true};
 
 }  // namespace
+}  // namespace Foe123File
 
-Foe123::Foe123(fw::Vector2 position) : HoveringGunner(position, kind::KindFoe123, kG123Traits) {
+Foe123::Foe123(fw::Vector2 position) : HoveringGunner(position, kind::KindFoe123, Foe123File::kTraits) {
     Health = StartHealthSmall;
 }
 
@@ -50,7 +52,7 @@ void Foe123::Die() {
     if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(KillAchievement);
     BeginGunnerDeath();
     fw::Random& random = MainGame::SharedRandom;
-    for (const GunnerFragment& f : kG123Fragments) {
+    for (const Foe123File::GunnerFragment& f : Foe123File::kFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -58,11 +60,12 @@ void Foe123::Die() {
 }
 
 void Foe123::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    using namespace Foe123File;
     const fw::Color white = fw::Color::White();
     fw::Vector2 offset;
     const bool flash = MuzzleFrame != -1 && MuzzleOffset(offset);
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
-    for (int k = 0; k < kG123GlowRepeats; ++k) {
+    for (int k = 0; k < kGlowRepeats; ++k) {
         if (flash) {
             batch.Draw(renderer.GunnerFlashGlow, Position + offset,
                        fw::Rectangle(MuzzleFrame * MuzzleFrameWidth, 0, MuzzleFrameWidth, MuzzleFrameHeight), white,
@@ -70,7 +73,7 @@ void Foe123::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
         }
         // The jet is dark while the gunner is still inside its nest.
         if (EmergeFrames < 1) {
-            batch.Draw(renderer.EyesGlow, Position + fw::Vector2(-kG123JetOffset, kG123JetOffset),
+            batch.Draw(renderer.EyesGlow, Position + fw::Vector2(-kJetOffset, kJetOffset),
                        fw::Rectangle(ThrusterFrame * ThrusterFrameWidth, 0, ThrusterFrameWidth, ThrusterFrameHeight),
                        white, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
         }

@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace Foe138File {
 namespace {
 
 constexpr float kRailOriginX = 12.0f;
@@ -54,8 +55,10 @@ constexpr RailFragment kRailFragments[] = {
 };
 
 }  // namespace
+}  // namespace Foe138File
 
 Foe138::Foe138(fw::Vector2 position, float angle) : MountAngle(angle) {
+    using namespace Foe138File;
     KindName = kind::KindFoe138;
     Position = SpawnPosition = position;
     RailStart = position;
@@ -77,14 +80,16 @@ Foe138::Foe138(fw::Vector2 position, float angle) : MountAngle(angle) {
 
 void Foe138::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, OpeningRow * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
-               MountAngle, fw::Vector2(kRailOriginX, kRailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+               MountAngle, fw::Vector2(Foe138File::kRailOriginX, Foe138File::kRailOriginY), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 void Foe138::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
-    batch.Draw(
-        Texture, Position, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight + flashRows, FrameWidth, FrameHeight),
-        fw::Color::White(), MountAngle, fw::Vector2(kRailOriginX, kRailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Position,
+               fw::Rectangle(Frame * FrameWidth, Row * FrameHeight + flashRows, FrameWidth, FrameHeight),
+               fw::Color::White(), MountAngle, fw::Vector2(Foe138File::kRailOriginX, Foe138File::kRailOriginY), 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 void Foe138::Update(const fw::GameTime& gameTime) {
@@ -144,7 +149,7 @@ void Foe138::StepSweep() {
         Frame = 0;
         return;
     }
-    const SweepOrder order = SweepFor(MountAngle);
+    const Foe138File::SweepOrder order = Foe138File::SweepFor(MountAngle);
     const int direction = Frame == 2 ? order.Frame2 : Frame == 5 ? order.Frame5 : Frame == 8 ? order.Frame8 : -1;
     if (direction < 0) return;
     Fire(direction);
@@ -195,6 +200,7 @@ int& Foe138::FlashOf(int direction) {
 }
 
 int Foe138::SideBehind() const {
+    using namespace Foe138File;
     if (OnFloor(MountAngle)) return Down;
     if (OnLeftWall(MountAngle)) return Left;
     if (OnCeiling(MountAngle)) return Up;
@@ -225,6 +231,7 @@ void Foe138::Fire(int direction) {
 }
 
 fw::Rectangle Foe138::HurtBox() const {
+    using namespace Foe138File;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     if (OnFloor(MountAngle)) return {x - kHalfBody, y, 2 * kHalfBody, kHalfBody};
@@ -247,7 +254,7 @@ void Foe138::Die() {
     MainGame::TintCounter2 = DeathTint;
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = MainGame::SharedRandom;
-    for (const RailFragment& f : kRailFragments) {
+    for (const Foe138File::RailFragment& f : Foe138File::kRailFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -255,6 +262,7 @@ void Foe138::Die() {
 }
 
 void Foe138::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    using namespace Foe138File;
     const std::shared_ptr<fw::Texture2D>& glow = renderer.TurretSideGlow;
     if (!glow) return;
     const fw::Vector2 origin(static_cast<float>(glow->Width()) / 2.0f, static_cast<float>(glow->Height()) / 2.0f);

@@ -24,6 +24,7 @@
 
 namespace game {
 
+namespace BigFoe158File {
 namespace {
 
 constexpr float kBcTile = static_cast<float>(foegrid::Tile);
@@ -118,6 +119,7 @@ void BcAddSmoke(fw::Vector2 at, float angle) {
 
 constexpr int kBcGlowAlpha = 50;  // its faint copy in the glow layer
 }  // namespace
+}  // namespace BigFoe158File
 
 BigFoe158::BigFoe158(fw::Vector2 position, int direction, fw::Vector2 velocity) {
     fw::Random& random = MainGame::SharedRandom;
@@ -201,6 +203,7 @@ void BigFoe158::Update(const fw::GameTime& gameTime) {
 // --- attack, break-up, crawl ---
 
 void BigFoe158::AttackStep() {
+    using namespace BigFoe158File;
     if (SurfaceAngle != 0.0f) Row = CrawlState;  // only a floor crawler attacks; the step still runs
     const float frameMs = Frame < kBcFireFrame ? kBcSlowFrameMs : kBcFastFrameMs;
     if (!(FrameTimer > frameMs)) return;
@@ -215,6 +218,7 @@ void BigFoe158::AttackStep() {
 }
 
 void BigFoe158::FireLobbedShot() {
+    using namespace BigFoe158File;
     const Player* player = MainGame::PlayerInstance.get();
     if (!player || Velocity.X == 0.0f) return;
     const float climb = BcLobClimb(std::fabs(player->Position.X + kBcPlayerHalf - Position.X));
@@ -227,6 +231,7 @@ void BigFoe158::FireLobbedShot() {
 }
 
 void BigFoe158::BreakUpStep() {
+    using namespace BigFoe158File;
     if (!(FrameTimer > kBcBreakFrameMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
@@ -251,6 +256,7 @@ void BigFoe158::DebrisPairs(int pairs) {
 }
 
 bool BigFoe158::CrawlStep() {
+    using namespace BigFoe158File;
     if (FrameTimer > kBcSlowFrameMs) {
         FrameTimer = 0.0f;
         ++Frame;
@@ -264,6 +270,7 @@ bool BigFoe158::CrawlStep() {
 
 // Turning toward a player level with it on a floor, and starting an attack on him.
 void BigFoe158::FacePlayerSteps() {
+    using namespace BigFoe158File;
     const Player* player = MainGame::PlayerInstance.get();
     if (!player || SurfaceAngle != 0.0f) return;
     const fw::Vector2 p = player->Position;
@@ -318,6 +325,7 @@ void BigFoe158::WanderStep(int ms) {
 // --- the drop: hang, fall, land ---
 
 bool BigFoe158::DropTick() {
+    using namespace BigFoe158File;
     if (!(FrameTimer > kBcBreakFrameMs)) return false;
     FrameTimer = 0.0f;
     ++Frame;
@@ -325,6 +333,7 @@ bool BigFoe158::DropTick() {
 }
 
 void BigFoe158::DropStep() {
+    using namespace BigFoe158File;
     const bool whole = Health > 0;
     if (HangFrames > 0) {
         if (whole) {
@@ -367,7 +376,7 @@ bool BigFoe158::FellBelowPlayfield() const {
     if (!level) return false;
     const int gridBottom = level->Collision.Rows() * foegrid::Tile;
     const int bottom = std::max(level->PlayfieldBounds().Bottom(), gridBottom);
-    return Position.Y - static_cast<float>(kBcHalfBody) > static_cast<float>(bottom);
+    return Position.Y - static_cast<float>(BigFoe158File::kBcHalfBody) > static_cast<float>(bottom);
 }
 
 // --- the tile step ---
@@ -383,6 +392,7 @@ void BigFoe158::TileStep() {
 }
 
 void BigFoe158::LandingPass(const CollisionGrid& grid) {
+    using namespace BigFoe158File;
     if (Frame == 1 && !FirstDropCueDone) {
         MainGame::PlaySound(cue::CueCrawlerDropFirst, Position);
         FirstDropCueDone = true;
@@ -420,11 +430,11 @@ void BigFoe158::LandingPass(const CollisionGrid& grid) {
 
 void BigFoe158::CrawlPass(const CollisionGrid& grid) {
     const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
-    fw::Rectangle box = BcBoxAt(Position);
+    fw::Rectangle box = BigFoe158File::BcBoxAt(Position);
     const bool horizontally = Velocity.Y == 0.0f;
     if (horizontally) {
         if (Row == CrawlState) Position.X += Velocity.X;
-        box = BcBoxAt(Position);
+        box = BigFoe158File::BcBoxAt(Position);
     } else {
         if (Row == CrawlState) Position.Y += Velocity.Y;
         LandingCueDone = false;  // the box stays where it was before the move
@@ -450,6 +460,7 @@ void BigFoe158::CrawlPass(const CollisionGrid& grid) {
 
 // Ran into a solid cell: onto its face, turning up or down the wall, or along the floor or ceiling.
 void BigFoe158::WallHit(int column, int row, bool horizontally) {
+    using namespace BigFoe158File;
     const bool clockwise = Facing == 1;
     const float s = CrawlSpeed;
     int corner = 0;
@@ -475,6 +486,7 @@ void BigFoe158::WallHit(int column, int row, bool horizontally) {
 
 // The cell it clings to ended: round the corner onto the next face.
 void BigFoe158::CornerWrap(const CollisionGrid& grid) {
+    using namespace BigFoe158File;
     const bool clockwise = Facing == 1;
     const int vx = BcSign(Velocity.X);
     const int vy = BcSign(Velocity.Y);
@@ -494,6 +506,7 @@ void BigFoe158::CornerWrap(const CollisionGrid& grid) {
 }
 
 void BigFoe158::PlayfieldClamp() {
+    using namespace BigFoe158File;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const float column = Position.X / kBcTile;
@@ -511,6 +524,7 @@ void BigFoe158::PlayfieldClamp() {
 // --- smoke ---
 
 void BigFoe158::SpawnSmoke() {
+    using namespace BigFoe158File;
     const fw::Vector2 p(BcSnapOffEdge(Position.X), BcSnapOffEdge(Position.Y));
     const float s = CrawlSpeed;
     const bool cw = Facing == 1;
@@ -527,6 +541,7 @@ void BigFoe158::SpawnSmoke() {
 }
 
 void BigFoe158::SpawnSmokeBig(int corner, int column, int row) {
+    using namespace BigFoe158File;
     // The puffs on a cell's top edge in the upper corners smoke downward, as a ceiling puff does.
     struct Puff {
         float X, Y, Angle;
@@ -553,6 +568,7 @@ void BigFoe158::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void BigFoe158::Draw(fw::SpriteBatch& batch) {
+    using namespace BigFoe158File;
     TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
     if (!Alive || !registry) return;
     const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
@@ -581,6 +597,7 @@ void BigFoe158::Draw(fw::SpriteBatch& batch) {
 }
 
 void BigFoe158::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace BigFoe158File;
     TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
     if (MainGame::EffectPassMode <= 0 || !registry) return;
     const fw::Color faint = fx::GlowWhite(kBcGlowAlpha);

@@ -14,21 +14,23 @@
 
 namespace game {
 
+namespace Foe148File {
 namespace {
 
-constexpr float kF148DegreesToRadians = 0.017453292f;
-constexpr int kF148FirstFragment = 290;
-constexpr int kF148Fragments = 8;
-constexpr int kF148GlowSize = 25;
-constexpr int kF148GlowChance = 2;  // the root glow shows when a draw of 0..9 is above this
-constexpr float kF148GlowDrop = 12.0f;
-constexpr float kF148BeamDrop = 56.0f;
-constexpr int kF148BeamWidth = 13;
-constexpr float kF148BeamLength = 700.0f;  // the strip's stretch: units below the emitter
-constexpr float kF148BeamLightDrop = 64.0f;
-constexpr int kF148BeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr int kFirstFragment = 290;
+constexpr int kFragments = 8;
+constexpr int kGlowSize = 25;
+constexpr int kGlowChance = 2;  // the root glow shows when a draw of 0..9 is above this
+constexpr float kGlowDrop = 12.0f;
+constexpr float kBeamDrop = 56.0f;
+constexpr int kBeamWidth = 13;
+constexpr float kBeamLength = 700.0f;  // the strip's stretch: units below the emitter
+constexpr float kBeamLightDrop = 64.0f;
+constexpr int kBeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
 
 }  // namespace
+}  // namespace Foe148File
 
 Foe148::Foe148(fw::Vector2 position) {
     KindName = kind::KindFoe148;
@@ -50,32 +52,33 @@ void Foe148::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void Foe148::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe148File;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
     if (Row != Beaming) return;
-    if (MainGame::SharedRandom.Next(10) > kF148GlowChance) {
-        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, kF148GlowDrop),
-                   fw::Rectangle(0, 0, kF148GlowSize, kF148GlowSize), fw::Color::White(), 0.0f,
-                   fw::Vector2(13.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+    if (MainGame::SharedRandom.Next(10) > kGlowChance) {
+        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, kGlowDrop), fw::Rectangle(0, 0, kGlowSize, kGlowSize),
+                   fw::Color::White(), 0.0f, fw::Vector2(13.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
     }
     if (Frame > 1) {
-        batch.Draw(BeamTexture, at + fw::Vector2(0.0f, kF148BeamDrop), fw::Rectangle(0, 0, kF148BeamWidth, 1),
-                   fw::Color::White(), 0.0f, fw::Vector2(7.0f, 0.0f), fw::Vector2(4.0f, kF148BeamLength),
+        batch.Draw(BeamTexture, at + fw::Vector2(0.0f, kBeamDrop), fw::Rectangle(0, 0, kBeamWidth, 1),
+                   fw::Color::White(), 0.0f, fw::Vector2(7.0f, 0.0f), fw::Vector2(4.0f, kBeamLength),
                    fw::SpriteEffects::None, Depth + 2.0f);
     }
 }
 
 // Two beam lights that flicker on and off each on its own chance, down from the emitter.
 void Foe148::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace Foe148File;
     if (Row != Beaming || Frame <= 1) return;
-    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, kF148BeamLightDrop);
-    const fw::Vector2 stretch(4.0f, kF148BeamLength);
+    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, kBeamLightDrop);
+    const fw::Vector2 stretch(4.0f, kBeamLength);
     fw::Random& random = MainGame::SharedRandom;
-    if (random.Next(10) > kF148BeamLightChance)
+    if (random.Next(10) > kBeamLightChance)
         batch.Draw(BeamSheetA, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(4.0f, 0.0f), stretch,
                    fw::SpriteEffects::None, 0.0f);
-    if (random.Next(10) > kF148BeamLightChance)
+    if (random.Next(10) > kBeamLightChance)
         batch.Draw(BeamSheetB, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(8.0f, 0.0f), stretch,
                    fw::SpriteEffects::None, 0.0f);
 }
@@ -130,7 +133,7 @@ void Foe148::Kick() {
         angle = random.Next(0, KickSpreadDegrees);
     else
         angle = random.Next(-KickSpreadDegrees, KickSpreadDegrees);
-    Velocity = DirectionFromAngle(static_cast<float>(angle) * kF148DegreesToRadians) * KickSpeed;
+    Velocity = DirectionFromAngle(static_cast<float>(angle) * Foe148File::kDegreesToRadians) * KickSpeed;
 }
 
 void Foe148::Hover() {
@@ -216,7 +219,8 @@ void Foe148::Die() {
     if (!BeginDying()) return;
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    for (int k = 0; k < kF148Fragments; ++k) AddThrownFragment(kF148FirstFragment + k, Position, -50, -30);
+    for (int k = 0; k < Foe148File::kFragments; ++k)
+        AddThrownFragment(Foe148File::kFirstFragment + k, Position, -50, -30);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace Foe161File {
 namespace {
 
 constexpr int kHornetBlinkChance = 30;  // in a thousand per dormant step
@@ -41,6 +42,7 @@ float HornetDashSpeed(bool positive) {
 }
 
 }  // namespace
+}  // namespace Foe161File
 
 Foe161::Foe161(fw::Vector2 position) {
     KindName = kind::KindFoe161;
@@ -54,11 +56,13 @@ Foe161::Foe161(fw::Vector2 position) {
 }
 
 void Foe161::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace Foe161File;
     batch.Draw(HornetSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Foe161::Draw(fw::SpriteBatch& batch) {
+    using namespace Foe161File;
     const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(HornetSheet(), Position,
                fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashDrop, FrameSize, FrameSize), fw::Color::White(),
@@ -66,6 +70,7 @@ void Foe161::Draw(fw::SpriteBatch& batch) {
 }
 
 void Foe161::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace Foe161File;
     if (MainGame::EffectPassMode <= 0) return;
     batch.Draw(HornetSheet(), Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
                fw::Color::White() * 0.5f, 0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, 1.0f);
@@ -114,7 +119,7 @@ void Foe161::Doze() {
         Row = Active;
         Velocity.Y = 0.0f;
     } else {
-        Frame = MainGame::SharedRandom.Next(0, 1000) < kHornetBlinkChance ? 1 : 0;
+        Frame = MainGame::SharedRandom.Next(0, 1000) < Foe161File::kHornetBlinkChance ? 1 : 0;
         if (PlayerInWakeZone()) Frame = 2;
     }
 }
@@ -139,8 +144,8 @@ void Foe161::Sparkle() {
     const int fade = random.Next(222, 300);
     const int rate = random.Next(4, 10);
     MainGame::Particles.push_back(std::make_shared<Particle>(
-        Position + fw::Vector2(ox, kHornetSparkRise), fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade),
-        fw::Color(0, 255, 0), 1, kind::KindParticleFleck, Depth - kHornetSparkDepthBelow, rate));
+        Position + fw::Vector2(ox, Foe161File::kHornetSparkRise), fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade),
+        fw::Color(0, 255, 0), 1, kind::KindParticleFleck, Depth - Foe161File::kHornetSparkDepthBelow, rate));
 }
 
 void Foe161::Flap() {
@@ -154,11 +159,12 @@ void Foe161::Flap() {
     if (Frame != DashFrame) return;
     const Player* player = MainGame::PlayerInstance.get();
     const fw::Vector2 p = player ? player->Position : Position;
-    Velocity.Y = HornetDashSpeed(p.Y > Position.Y);
-    Velocity.X = HornetDashSpeed(p.X > Position.X);
+    Velocity.Y = Foe161File::HornetDashSpeed(p.Y > Position.Y);
+    Velocity.X = Foe161File::HornetDashSpeed(p.X > Position.X);
 }
 
 void Foe161::MoveVertically() {
+    using namespace Foe161File;
     if (DriftFrames > DriftFramesLeft) {
         Position.Y += DriftVelocity.Y;
         Position.Y += Velocity.Y / 2.0f;
@@ -180,6 +186,7 @@ void Foe161::MoveVertically() {
 }
 
 void Foe161::MoveHorizontally() {
+    using namespace Foe161File;
     const Level* level = MainGame::CurrentLevel.get();
     // The window of the vertical pass, taken before this move.
     const foegrid::CellWindow window =
