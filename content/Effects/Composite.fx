@@ -65,3 +65,12 @@ void main() {
 void main() {
     FragColor = vec4((Bloom(Texture, vTexCoord, 5.0) * 1.2 + Bloom(Texture, vTexCoord, 12.0) * 0.8) * 0.5, 1.0);
 }
+
+// pass 5
+// What pass 1 adds to the level image, alone, drawn from the glow layer where something glows and
+// added onto the level image drawn straight onto the screen: the glow doubled and its bloom.
+void main() {
+    vec3 glow = texture(Texture, vTexCoord).rgb;
+    vec3 bloom = texture(BloomTexture, vTexCoord).rgb;
+    FragColor = vec4((glow * 2.0 + bloom) * vColor.a, 1.0);
+}

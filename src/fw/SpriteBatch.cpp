@@ -204,6 +204,13 @@ void SpriteBatch::Record(const std::string& texture, const std::string& text, co
     recorded_.push_back(std::move(r));
 }
 
+bool SpriteBatch::OpaqueTexelsReplace() const {
+    const bool keepsOpaque = blend_ == BlendState::AlphaBlend || blend_ == BlendState::NonPremultiplied;
+    const bool alongAxes = transform_.M[0][1] == 0.0f && transform_.M[1][0] == 0.0f;
+    return inBegin_ && device_ != nullptr && !recording_ && keepsOpaque && effect_ == nullptr && !activeEffect_ &&
+           alongAxes;
+}
+
 // Texels that are transparent black leave the target as it was under every blend but Opaque, and
 // under the plain sprite shader (an effect may do anything with them), so the quad shrinks to the
 // part of the source that shows, keeping each texel where it was. A filtered read reaches one texel

@@ -147,6 +147,11 @@ public:
     int VertexStoresMade() const { return streamStores_; }
 
     GraphicsDevice* Device() const { return device_; }
+    // True inside a Begin whose sprites reach pixels (a device draws, nothing is recorded) so that a
+    // fully opaque texel replaces the pixel under it exactly, along the axes: a blend that keeps an
+    // opaque source as it is, no effect, and a transform without rotation or shear, so two quads
+    // meeting along an edge in the batch's units meet along it on the target too.
+    bool OpaqueTexelsReplace() const;
     // Framework internal: the device sends queued immediate-mode sprites before it changes target,
     // viewport or clears.
     void FlushPending();

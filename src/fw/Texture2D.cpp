@@ -202,6 +202,7 @@ void Texture2D::SetData(const std::vector<Color>& pixels) {
     }
     pixels_ = pixels;
     visibleBounds_.clear();
+    opaque_.clear();
     dirty_ = true;
 }
 
@@ -227,22 +228,37 @@ Rectangle ScanVisible(const std::vector<Color>& pixels, int width, const Rectang
     return {left, top, right - left + 1, bottom - top + 1};
 }
 
+bool ScanOpaque(const std::vector<Color>& pixels, int width, const Rectangle& source) {
+    for (int y = source.Y; y < source.Y + source.Height; ++y) {
+        const Color* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
+        for (int x = source.X; x < source.X + source.Width; ++x)
+            if (row[x].A != 255) return false;
+    }
+    return true;
+}
+
+// Sizes are at most MaxSize (14 bits), so the four values pack without overlap.
+uint64_t PackedRectangle(const Rectangle& r) {
+    return static_cast<uint64_t>(r.X) | (static_cast<uint64_t>(r.Y) << 16) | (static_cast<uint64_t>(r.Width) << 32) |
+           (static_cast<uint64_t>(r.Height) << 48);
+}
+
+// Remembered scans per texture: past this many the memory starts again.
+constexpr size_t MostRemembered = 4096;
+
 }  // namespace
 }  // namespace Texture2DFile
 
 Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin) const {
     // Large sources (backgrounds, scrolled views) would cost a scan per new rectangle for little.
     constexpr int64_t LargestScannedTexels = 128 * 128;
-    constexpr size_t MostRemembered = 4096;
     if (placeholder_ || static_cast<int64_t>(source.Width) * source.Height > LargestScannedTexels ||
         source.Width <= 0 || source.Height <= 0 || source.X < 0 || source.Y < 0 || source.X + source.Width > width_ ||
         source.Y + source.Height > height_)
         return source;
     std::lock_guard lock(mutex_);
     if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return source;
-    // Sizes are at most MaxSize (14 bits), so the four values pack without overlap.
-    const uint64_t key = static_cast<uint64_t>(source.X) | (static_cast<uint64_t>(source.Y) << 16) |
-                         (static_cast<uint64_t>(source.Width) << 32) | (static_cast<uint64_t>(source.Height) << 48);
+    const uint64_t key = PackedRectangle(source);
     auto found = visibleBounds_.find(key);
     if (found == visibleBounds_.end() && visibleBounds_.size() >= MostRemembered) visibleBounds_.clear();
     if (found == visibleBounds_.end())
@@ -254,6 +270,19 @@ Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin) const {
     const int right = std::min(seen.X + seen.Width + margin, source.X + source.Width);
     const int bottom = std::min(seen.Y + seen.Height + margin, source.Y + source.Height);
     return {left, top, right - left, bottom - top};
+}
+
+bool Texture2D::IsOpaque(const Rectangle& source) const {
+    if (placeholder_ || source.Width <= 0 || source.Height <= 0 || source.X < 0 || source.Y < 0 ||
+        source.X + source.Width > width_ || source.Y + source.Height > height_)
+        return false;
+    std::lock_guard lock(mutex_);
+    if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return false;
+    const uint64_t key = PackedRectangle(source);
+    auto found = opaque_.find(key);
+    if (found != opaque_.end()) return found->second;
+    if (opaque_.size() >= MostRemembered) opaque_.clear();
+    return opaque_.emplace(key, ScanOpaque(pixels_, width_, source)).first->second;
 }
 
 unsigned Texture2D::GlTexture() const {

@@ -62,6 +62,11 @@ public:
     // `source` itself when the pixels are not known here (render targets, the placeholder) or the
     // source reaches outside the texture. Remembered per source rectangle until SetData.
     Rectangle VisibleBounds(const Rectangle& source, int margin) const;
+    // True when every texel of `source` is fully opaque (alpha 255), so a sprite of it hides what
+    // lies under it; false when some texel is not, or the pixels are not known here (render
+    // targets, the placeholder), or the source is empty or reaches outside the texture.
+    // Remembered per source rectangle until SetData.
+    bool IsOpaque(const Rectangle& source) const;
 
     // Framework internals, GL thread only: the GL texture name (uploaded on first call), and the size
     // of that GL texture, which differs from Width/Height only for the placeholder (whose small
@@ -85,6 +90,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Color> pixels_;
     mutable std::unordered_map<uint64_t, Rectangle> visibleBounds_;  // by packed source rectangle
+    mutable std::unordered_map<uint64_t, bool> opaque_;              // by packed source rectangle
     mutable bool dirty_ = true;
     mutable unsigned glTexture_ = 0;
     mutable uint64_t glGeneration_ = 0;

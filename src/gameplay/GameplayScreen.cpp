@@ -762,10 +762,10 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     const int pass = plain || !MainGame::CompositeEffect ? -1 : CompositePass(MainGame::EffectPassMode);
     fw::GraphicsDevice* device = batch.Device();
     VirtualResolution* resolution = MainGame::VirtualResolutionInstance.get();
-    // Where the composite lands one to one and at most adds the glow layer to the level image, the
-    // level is drawn straight onto the back buffer and the layer added only where something glows:
+    // Where the composite lands one to one and only adds to the level image, the level is drawn
+    // straight onto the back buffer and what the composite adds is added only where something glows:
     // a full-screen composite pass would write the same pixels.
-    const bool straight = device && MainGame::CompositeScale == 1.0f && pass <= 0;
+    const bool straight = DrawsStraight(device, pass);
     if (straight) {
         ClearPicture(*device, resolution);
     } else {
@@ -791,7 +791,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     if (straight) {
         device->SetRenderTarget(nullptr);
         if (resolution) resolution->ApplySettings();
-        if (pass == 0) AddGlowLayer(batch);
+        if (pass >= 0) AddGlowLayer(batch, pass);
         DrawOverlays(batch);
     } else {
         DrawCompositePicture(batch, pass);
@@ -805,6 +805,15 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     fw::VirtualGamepad::Draw(batch);
     batch.End();
     if (resolution) resolution->ApplySettings();
+}
+
+// One to one, and either no composite, the plain one (level plus glow), or the lit one when the
+// effect has the pass that gives only what it adds and the bloom pass it reads.
+bool GameplayScreen::DrawsStraight(const fw::GraphicsDevice* device, int pass) const {
+    if (!device || MainGame::CompositeScale != 1.0f) return false;
+    if (pass <= 0) return true;
+    const int passes = MainGame::CompositeEffect ? MainGame::CompositeEffect->PassCount() : 0;
+    return pass == LitPass && LitAddedPass < passes && BloomPass(pass) < passes;
 }
 
 // The level image and the glow layer through the composite effect onto the back buffer, one to one
@@ -861,18 +870,27 @@ void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendSt
     batch.End();
 }
 
-// The glow layer laid over the level image drawn straight onto the back buffer: its colour added,
-// one to one, on the tiles where a glow sprite was drawn (the layer is black elsewhere), as the
-// additive composite would.
-void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch) {
+// What the composite adds to the level image, laid over the level drawn straight onto the back
+// buffer, one to one, only where it is not black: the plain pass adds the glow layer's colour on the
+// tiles where a glow sprite was drawn; the lit pass adds the glow doubled and its bloom, through the
+// effect's pass that gives just that, on the tiles the bloom reaches.
+void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
     const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
     if (!glow || glowBoxes_.empty()) return;
-    const std::vector<fw::Rectangle> runs =
-        TileRuns(glowBoxes_, GameplayScreenFile::PictureArea(*glow, 0), GlowTile, 0);
-    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
-                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    const bool lit = pass == LitPass;
+    const fw::Point area = GameplayScreenFile::PictureArea(*glow, 0);
+    const std::vector<fw::Rectangle> runs = lit ? LitRuns(glowBoxes_, area) : TileRuns(glowBoxes_, area, GlowTile, 0);
+    batch.Begin(lit ? fw::SpriteSortMode::Immediate : fw::SpriteSortMode::Deferred, fw::BlendState::AddColour,
+                fw::SamplerState::PointClamp, fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    if (lit) MainGame::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(LitAddedPass)].Apply();
     for (const fw::Rectangle& run : runs) batch.Draw(glow, run, run, fw::Color::White());
     batch.End();
+}
+
+std::vector<fw::Rectangle> GameplayScreen::LitRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area) {
+    // The bloom just past the area is read by the area's edge too.
+    const fw::Point bloomArea(area.X + BloomTile, area.Y + BloomTile);
+    return TileRuns(BloomRuns(glowBoxes, bloomArea), area, BloomTile, BloomScaleDown);
 }
 
 std::vector<fw::Rectangle> GameplayScreen::BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area) {

@@ -12,6 +12,7 @@
 #include "shell/Screen.h"
 
 namespace fw {
+class GraphicsDevice;
 class RenderTarget2D;
 class SpriteFont;
 class Texture2D;
@@ -73,6 +74,14 @@ public:
                                                int reach);
     // The glow layer is added onto the level image in tiles of this many pixels, those a glow touches.
     static constexpr int GlowTile = 16;
+    // The composite pass that lights the level with the glow doubled and its bloom, and the effect's
+    // pass that gives only what it adds, for the level drawn straight onto the screen.
+    static constexpr int LitPass = 1;
+    static constexpr int LitAddedPass = 5;
+    // The tiles of the area that the lit pass's additions reach: those of the bloom's runs (also
+    // just past the area), grown by the pixels whose filtered read of the half-resolution bloom
+    // reaches into them.
+    static std::vector<fw::Rectangle> LitRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area);
     // Centres the area map between the current room and the objective's room, zoomed by their distance.
     static void FrameAreaMap();
     // The four editor modes in the order of their keys, F1 to F4 (null before the content is loaded).
@@ -106,7 +115,8 @@ private:
     void DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend);
     void DrawCompositePicture(fw::SpriteBatch& batch, int pass);
     bool DrawBloom(fw::SpriteBatch& batch, int compositePass, bool layerDrawn);
-    void AddGlowLayer(fw::SpriteBatch& batch);
+    void AddGlowLayer(fw::SpriteBatch& batch, int pass);
+    bool DrawsStraight(const fw::GraphicsDevice* device, int pass) const;
 
     int bloomPassShown_ = -1;               // the bloom pass BloomTarget holds
     std::vector<fw::Rectangle> glowBoxes_;  // where the glow layer was last drawn

@@ -15,6 +15,7 @@
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
 #include "level/DecorReader.h"
 #include "level/DecorSprite.h"
@@ -133,6 +134,38 @@ CollisionGrid ReadCollisionLayer(const pugi::xml_node& layer) {
         grid.Set(static_cast<int>(i / static_cast<size_t>(width)), static_cast<int>(i % static_cast<size_t>(width)),
                  static_cast<int32_t>(ids[i]));
     return grid;
+}
+
+// A tile's square: its 16-texel source drawn four times larger about its centre.
+constexpr float TileScale = 4.0f;
+const fw::Vector2 TileOrigin(8.0f, 8.0f);
+// Tile layers from this one on fade where a fading cover is see-through.
+constexpr int FadingLayer = 8;
+
+float CellCentre(int cell) { return static_cast<float>(cell * Level::CellSize + Level::CellSize / 2); }
+
+// Ids that draw a tile: not empty, not a marker of the tile builder, within the nine tilesets.
+bool DrawnAsTile(int id) {
+    constexpr int FirstBuilderMarker = 10821;
+    constexpr int LastBuilderMarker = 10825;
+    return id > 0 && (id < FirstBuilderMarker || id > LastBuilderMarker) &&
+           id <= Level::LayerCount * Level::TilesPerSet;
+}
+
+// The quarter turn a cell's flags ask for (diagonal with a mirror), 0 for none.
+float QuarterTurn(const TileCell& cell) {
+    const float quarterTurn = static_cast<float>(3.14159265358979323846 / 2.0);
+    if (cell.FlipHorizontal && cell.FlipDiagonal) return quarterTurn;
+    if (cell.FlipVertical && cell.FlipDiagonal) return -quarterTurn;
+    return 0.0f;
+}
+
+// The tile's square in its tileset: 60 tiles a row of 16 texels.
+fw::Rectangle TileSource(int id) {
+    constexpr int TilesPerRow = 60;
+    constexpr int TileTexels = 16;
+    const int local = (id - 1) % Level::TilesPerSet;
+    return {TileTexels * (local % TilesPerRow), TileTexels * (local / TilesPerRow), TileTexels, TileTexels};
 }
 
 // White at the given alpha, premultiplied: every channel is the alpha (a negative one is clear).
@@ -292,16 +325,15 @@ void Level::DrawTiles(fw::SpriteBatch& batch) {
     DrawTiles(batch, camera->Position, camera->View);
 }
 
-void Level::DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const fw::Rectangle& view, bool wholeLayers) {
+std::vector<DrawnLayer> Level::DrawnLayers(fw::Vector2 cameraPosition, const fw::Rectangle& view,
+                                           bool wholeLayers) const {
     const int rows = Collision.Rows();
     const int columns = Collision.Columns();
     const int firstColumn = std::max(view.X / CellSize, 0);
     const int endColumn = std::min((view.X + view.Width) / CellSize, columns);
     const int firstRow = std::max(view.Y / CellSize, 0);
     const int endRow = std::min((view.Y + view.Height) / CellSize, rows);
-    const float quarterTurn = static_cast<float>(3.14159265358979323846 / 2.0);
-    const fw::Vector2 origin(8.0f, 8.0f);
-
+    std::vector<DrawnLayer> drawn(LayerCount);
     for (int k = 1; k <= LayerCount; ++k) {
         if (EmptyLayers[static_cast<size_t>(k - 1)]) continue;
         const TileLayer& layer = Layer(k);
@@ -314,78 +346,114 @@ void Level::DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const 
             sy = static_cast<float>((std::trunc(static_cast<double>(cameraPosition.Y)) - 360.0) * factor.Y);
         const int shiftColumns = static_cast<int>(sx / static_cast<float>(CellSize));
         const int shiftRows = static_cast<int>(sy / static_cast<float>(CellSize));
-        int c0 = std::max(firstColumn + shiftColumns, 0);
-        int c1 = std::min(endColumn + shiftColumns, layer.Width());
-        int r0 = std::max(firstRow + shiftRows, 0);
-        int r1 = std::min(endRow + shiftRows, layer.Height());
-        if (wholeLayers) {
-            c0 = 0;
-            c1 = layer.Width();
-            r0 = 0;
-            r1 = layer.Height();
-        }
-        const std::shared_ptr<fw::Texture2D>* sheets = MainGame::TilesetTextures.data();
-        const float drawShiftX = std::trunc(sx);
-        const float drawShiftY = std::trunc(sy);
+        DrawnLayer& at = drawn[static_cast<size_t>(k - 1)];
+        at.Shift = {static_cast<int>(std::trunc(sx)), static_cast<int>(std::trunc(sy))};
+        at.FirstColumn = wholeLayers ? 0 : std::max(firstColumn + shiftColumns, 0);
+        at.EndColumn = wholeLayers ? layer.Width() : std::min(endColumn + shiftColumns, layer.Width());
+        at.FirstRow = wholeLayers ? 0 : std::max(firstRow + shiftRows, 0);
+        at.EndRow = wholeLayers ? layer.Height() : std::min(endRow + shiftRows, layer.Height());
+    }
+    return drawn;
+}
+
+int Level::TileAlpha(int k, float centreX, float centreY) const {
+    int alpha = 255;
+    if (k < LevelFile::FadingLayer) return alpha;
+    for (const std::shared_ptr<FadingCover>& cover : Covers) {
+        if (cover->Alpha >= 255) continue;
+        if (cover->Position.X < centreX && centreX < cover->Position.X + cover->Size.X && cover->Position.Y < centreY &&
+            centreY < cover->Position.Y + cover->Size.Y)
+            alpha = cover->Alpha;
+    }
+    return alpha;
+}
+
+bool Level::TileOpaque(int k, int row, int column) {
+    using namespace LevelFile;
+    const TileLayer& layer = Layer(k);
+    if (!layer.Contains(row, column)) return false;
+    const TileCell& cell = layer.Cell(row, column);
+    // A quarter-turned tile's corners come out of a sine and a cosine, a hair off its cell.
+    if (!DrawnAsTile(cell.Id) || QuarterTurn(cell) != 0.0f) return false;
+    if (TileAlpha(k, CellCentre(column), CellCentre(row)) < 255) return false;
+    const int sheet = (cell.Id - 1) / TilesPerSet;
+    const std::shared_ptr<fw::Texture2D>& texture = MainGame::TilesetTextures[static_cast<size_t>(sheet)];
+    if (!texture) return false;
+    if (tileOpaque_.size() != static_cast<size_t>(LayerCount * TilesPerSet))
+        tileOpaque_.assign(LayerCount * TilesPerSet, -1);
+    std::shared_ptr<fw::Texture2D>& known = opaqueSheets_[static_cast<size_t>(sheet)];
+    if (known != texture) {
+        // Another tileset since: what was known of its tiles no longer holds.
+        std::fill_n(tileOpaque_.begin() + sheet * TilesPerSet, TilesPerSet, static_cast<int8_t>(-1));
+        known = texture;
+    }
+    int8_t& opaque = tileOpaque_[static_cast<size_t>(cell.Id - 1)];
+    if (opaque < 0) opaque = texture->IsOpaque(TileSource(cell.Id)) ? 1 : 0;
+    return opaque == 1;
+}
+
+void Level::DrawCollisionCell(fw::SpriteBatch& batch, int row, int column, float depth) const {
+    using namespace LevelFile;
+    fw::Color overlay;
+    switch (Collision(row, column)) {
+        case collision::Solid:
+            overlay = fw::Color(0, 96, 0);
+            break;
+        case collision::OneWay:
+            overlay = fw::Color::Yellow();
+            break;
+        case collision::Ladder:
+            overlay = fw::Color::Blue();
+            break;
+        case collision::Spikes:
+            overlay = fw::Color::Red();
+            break;
+        default:
+            return;
+    }
+    batch.Draw(MainGame::BlankTexture.get(), fw::Vector2(CellCentre(column), CellCentre(row)),
+               fw::Rectangle(0, 0, 16, 16), overlay, 0.0f, TileOrigin, TileScale, fw::SpriteEffects::None, depth);
+}
+
+void Level::DrawTile(fw::SpriteBatch& batch, const TileCell& cell, fw::Vector2 centre, int alpha, float depth) const {
+    using namespace LevelFile;
+    fw::SpriteEffects effects = fw::SpriteEffects::None;
+    const float rotation = QuarterTurn(cell);
+    if (rotation == 0.0f) {
+        if (cell.FlipHorizontal) effects = effects | fw::SpriteEffects::FlipHorizontally;
+        if (cell.FlipVertical) effects = effects | fw::SpriteEffects::FlipVertically;
+    }
+    const int sheet = (cell.Id - 1) / TilesPerSet;
+    batch.Draw(MainGame::TilesetTextures[static_cast<size_t>(sheet)].get(), centre, TileSource(cell.Id),
+               TileColour(alpha), rotation, TileOrigin, TileScale, effects, depth);
+}
+
+void Level::DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const fw::Rectangle& view, bool wholeLayers) {
+    using namespace LevelFile;
+    const std::vector<DrawnLayer> drawn = DrawnLayers(cameraPosition, view, wholeLayers);
+    // Tiles under later layers' opaque tiles are left out where the batch's pixels show it exactly.
+    const bool leaveHidden = batch.OpaqueTexelsReplace();
+    if (leaveHidden)
+        hiddenTiles_.Find(drawn, CellSize,
+                          [this](size_t at, int r, int c) { return TileOpaque(static_cast<int>(at) + 1, r, c); });
+    for (int k = 1; k <= LayerCount; ++k) {
+        const DrawnLayer& at = drawn[static_cast<size_t>(k - 1)];
+        const TileLayer& layer = Layer(k);
         const float depth = static_cast<float>(10 * k);
-        for (int r = r0; r < r1; ++r) {
-            for (int c = c0; c < c1; ++c) {
-                const float centreX = static_cast<float>(c * CellSize + 32);
-                const float centreY = static_cast<float>(r * CellSize + 32);
-                if (k == 1 && !MainGame::DevelopmentFlag) {
-                    // The developer's collision overlay.
-                    int value = Collision(r, c);
-                    fw::Color overlay;
-                    bool show = true;
-                    switch (value) {
-                        case collision::Solid:
-                            overlay = fw::Color(0, 96, 0);
-                            break;
-                        case collision::OneWay:
-                            overlay = fw::Color::Yellow();
-                            break;
-                        case collision::Ladder:
-                            overlay = fw::Color::Blue();
-                            break;
-                        case collision::Spikes:
-                            overlay = fw::Color::Red();
-                            break;
-                        default:
-                            show = false;
-                    }
-                    if (show)
-                        batch.Draw(MainGame::BlankTexture.get(), fw::Vector2(centreX, centreY),
-                                   fw::Rectangle(0, 0, 16, 16), overlay, 0.0f, origin, 4.0f, fw::SpriteEffects::None,
-                                   depth - 1.0f);
-                }
+        for (int r = at.FirstRow; r < at.EndRow; ++r) {
+            for (int c = at.FirstColumn; c < at.EndColumn; ++c) {
+                // The developer's collision overlay.
+                if (k == 1 && !MainGame::DevelopmentFlag) DrawCollisionCell(batch, r, c, depth - 1.0f);
                 const TileCell& cell = layer.Cell(r, c);
-                const int id = cell.Id;
-                if (id == 0 || (id >= 10821 && id <= 10825)) continue;  // empty, or a marker of the tile builder
-                if (id > LayerCount * TilesPerSet) continue;            // beyond the nine tilesets
-                int alpha = 255;
-                if (k >= 8) {
-                    for (const std::shared_ptr<FadingCover>& cover : Covers) {
-                        if (cover->Alpha >= 255) continue;
-                        if (cover->Position.X < centreX && centreX < cover->Position.X + cover->Size.X &&
-                            cover->Position.Y < centreY && centreY < cover->Position.Y + cover->Size.Y)
-                            alpha = cover->Alpha;
-                    }
-                }
-                float rotation = 0.0f;
-                fw::SpriteEffects effects = fw::SpriteEffects::None;
-                if (cell.FlipHorizontal && cell.FlipDiagonal) {
-                    rotation = quarterTurn;
-                } else if (cell.FlipVertical && cell.FlipDiagonal) {
-                    rotation = -quarterTurn;
-                } else {
-                    if (cell.FlipHorizontal) effects = effects | fw::SpriteEffects::FlipHorizontally;
-                    if (cell.FlipVertical) effects = effects | fw::SpriteEffects::FlipVertically;
-                }
-                const int sheet = (id - 1) / TilesPerSet;
-                const int local = id - TilesPerSet * sheet - 1;
-                const fw::Rectangle source(16 * (local % 60), 16 * (local / 60), 16, 16);
-                batch.Draw(sheets[sheet].get(), fw::Vector2(centreX - drawShiftX, centreY - drawShiftY), source,
-                           LevelFile::TileColour(alpha), rotation, origin, 4.0f, effects, depth);
+                if (!DrawnAsTile(cell.Id)) continue;
+                if (leaveHidden && QuarterTurn(cell) == 0.0f && hiddenTiles_.Hidden(static_cast<size_t>(k - 1), r, c))
+                    continue;
+                const float centreX = CellCentre(c);
+                const float centreY = CellCentre(r);
+                DrawTile(
+                    batch, cell,
+                    fw::Vector2(centreX - static_cast<float>(at.Shift.X), centreY - static_cast<float>(at.Shift.Y)),
+                    TileAlpha(k, centreX, centreY), depth);
             }
         }
     }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,11 +13,13 @@
 
 #include "fw/Math.h"
 #include "level/CollisionGrid.h"
+#include "level/HiddenTiles.h"
 #include "level/TileLayer.h"
 
 namespace fw {
 class SpriteBatch;
-}
+class Texture2D;
+}  // namespace fw
 
 namespace pugi {
 class xml_node;
@@ -124,10 +127,27 @@ public:
     void DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const fw::Rectangle& view,
                    bool wholeLayers = false);
 
+    // Tile layers drawn with the camera centred on cameraPosition, 0 for their cells near the view
+    // (or all of them), k - 1 for layer k; an empty layer draws no cell.
+    std::vector<DrawnLayer> DrawnLayers(fw::Vector2 cameraPosition, const fw::Rectangle& view, bool wholeLayers) const;
+    // The alpha of layer k's tile whose cell centre is at (centreX, centreY): below 255 under a
+    // fading cover of the front layers.
+    int TileAlpha(int k, float centreX, float centreY) const;
+    // The tile at (row, column) of layer k writes opaque pixels over its whole cell.
+    bool TileOpaque(int k, int row, int column);
+    // Cells of the last DrawTiles left out as hidden under later layers' opaque tiles.
+    int HiddenTileCount() const { return hiddenTiles_.HiddenCount(); }
+
 private:
     void ReadFile(const std::string& path, LevelFileContext& context);
+    void DrawCollisionCell(fw::SpriteBatch& batch, int row, int column, float depth) const;
+    void DrawTile(fw::SpriteBatch& batch, const TileCell& cell, fw::Vector2 centre, int alpha, float depth) const;
 
-    std::string fileName_;  // set by LoadFile
+    std::string fileName_;     // set by LoadFile
+    HiddenTiles hiddenTiles_;  // the last DrawTiles' hidden cells
+    // Per global tile id: 1 opaque, 0 not, -1 not yet known; for the tilesets in opaqueSheets_.
+    std::vector<int8_t> tileOpaque_;
+    std::array<std::shared_ptr<fw::Texture2D>, LayerCount> opaqueSheets_;
 };
 
 }  // namespace game

@@ -286,5 +286,35 @@ TEST(Texture2D, VisibleBoundsAreTheTexelsThatAreNotTransparentBlack) {
     EXPECT_EQ(large->VisibleBounds({0, 0, 512, 512}, 0), fw::Rectangle(0, 0, 512, 512));  // not worth a scan
 }
 
+TEST(Texture2D, IsOpaqueOnlyWhenEveryTexelOfTheSourceIs) {
+    std::vector<fw::Color> pixels(8 * 8, fw::Color::White());
+    pixels[6 * 8 + 5] = fw::Color(200, 200, 200, 254);  // one texel a hair see-through
+    auto texture = fw::Texture2D::FromPixels("opaque", 8, 8, pixels);
+    const struct {
+        fw::Rectangle Source;
+        bool Opaque;
+    } cases[] = {
+        {{0, 0, 4, 4}, true},   {{4, 4, 4, 4}, false}, {{5, 6, 1, 1}, false},
+        {{0, 0, 5, 8}, true},   {{0, 0, 0, 4}, false},  // empty
+        {{6, 6, 4, 4}, false},                          // reaches outside the texture
+        {{-1, 0, 2, 2}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Source.X * 1000 + c.Source.Y * 100 + c.Source.Width * 10 + c.Source.Height);
+        EXPECT_EQ(texture->IsOpaque(c.Source), c.Opaque);
+        EXPECT_EQ(texture->IsOpaque(c.Source), c.Opaque);  // remembered, the same
+    }
+    // New pixels are scanned again.
+    pixels[6 * 8 + 5] = fw::Color::Black();
+    pixels[0] = fw::Color::Transparent();
+    texture->SetData(pixels);
+    EXPECT_TRUE(texture->IsOpaque({4, 4, 4, 4}));
+    EXPECT_FALSE(texture->IsOpaque({0, 0, 4, 4}));
+    // Pixels not known here: the placeholder and a render target are never taken as opaque.
+    EXPECT_FALSE(fw::Texture2D::Placeholder("missing")->IsOpaque({0, 0, 16, 16}));
+    auto target = std::make_shared<fw::RenderTarget2D>(fwtest::Gl::Device(), 8, 8, "opaque target");
+    EXPECT_FALSE(target->IsOpaque({0, 0, 8, 8}));
+}
+
 }  // namespace
 }  // namespace Texture2DTestFile

@@ -78,5 +78,37 @@ TEST(CompositeGlowTest, GlowTilesCoverEveryGlowPixelOnceAndNothingFarFromOne) {
     }
 }
 
+// The lit pass's additions are laid only on its runs: every pixel of the picture whose filtered read
+// of the half-resolution bloom can reach a texel the bloom pass drew (its runs over the layer, which
+// reach past the picture) lies in exactly one run.
+TEST(CompositeGlowTest, LitRunsCoverEveryPixelThatReadsTheBloomOnce) {
+    const fw::Point area(150, 100);
+    const fw::Point layer(area.X + GameplayScreen::BloomReach, area.Y + GameplayScreen::BloomReach);
+    const std::vector<fw::Rectangle> glows = {fw::Rectangle(40, 40, 6, 6), fw::Rectangle(152, 20, 4, 4),
+                                              fw::Rectangle(-30, -30, 12, 12), fw::Rectangle(100, 99, 3, 8)};
+    const std::vector<fw::Rectangle> bloom = GameplayScreen::BloomRuns(glows, layer);
+    const std::vector<fw::Rectangle> runs = GameplayScreen::LitRuns(glows, area);
+    std::vector<int> times(static_cast<size_t>(area.X * area.Y), 0);
+    for (const fw::Rectangle& run : runs) {
+        ASSERT_TRUE(run.X >= 0 && run.Y >= 0 && run.X + run.Width <= area.X && run.Y + run.Height <= area.Y);
+        for (int y = run.Y; y < run.Y + run.Height; ++y)
+            for (int x = run.X; x < run.X + run.Width; ++x) ++times[static_cast<size_t>(y * area.X + x)];
+    }
+    constexpr int Read = GameplayScreen::BloomScaleDown;  // a filtered read's reach, in picture pixels
+    for (int y = 0; y < area.Y; ++y)
+        for (int x = 0; x < area.X; ++x) {
+            const int n = times[static_cast<size_t>(y * area.X + x)];
+            EXPECT_LE(n, 1) << x << "," << y;
+            bool reads = false;
+            for (const fw::Rectangle& b : bloom)
+                reads = reads ||
+                        (x >= b.X - Read && x < b.X + b.Width + Read && y >= b.Y - Read && y < b.Y + b.Height + Read);
+            if (reads) {
+                EXPECT_EQ(n, 1) << x << "," << y;
+            }
+        }
+    EXPECT_TRUE(GameplayScreen::LitRuns({}, area).empty());
+}
+
 }  // namespace
 }  // namespace CompositeTestFile

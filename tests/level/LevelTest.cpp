@@ -5,6 +5,8 @@
 
 #include "enemies/foes1/Foe123.h"
 #include "enemies/foes2/Foe170.h"
+#include "fw/GlTestEnvironment.h"
+#include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
@@ -479,6 +481,65 @@ TEST_F(LevelDrawTest, TheCollisionOverlayShowsOnlyForTheDeveloper) {
     EXPECT_EQ(draws[0].Color, fw::Color(0, 96, 0));
     EXPECT_EQ(draws[0].Depth, 9.0f);
     EXPECT_EQ(draws[1].Color, fw::Color::Blue());
+}
+
+// Tiles under later layers' opaque tiles are left out where a device draws, and the picture stays
+// what drawing every tile gives: same grid and parallax-shifted layers, see-through, half-opaque and
+// quarter-turned tiles, and a fading cover over the front layers.
+TEST_F(LevelDrawTest, HiddenTilesAreLeftOutWithoutChangingAPixel) {
+    constexpr int Width = 320;
+    constexpr int Height = 192;
+    const fw::Color red(255, 0, 0, 255), green(0, 255, 0, 255), glass(0, 0, 100, 128);
+    // Tile 1 opaque red, tile 2 opaque green but for one corner texel, tile 3 half see-through blue,
+    // tile 4 green with a red texel (shows how a quarter turn lands).
+    std::vector<fw::Color> texels(960 * 960, fw::Color::Transparent());
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) {
+            texels[static_cast<size_t>(y * 960 + x)] = red;
+            texels[static_cast<size_t>(y * 960 + 16 + x)] = (x == 15 && y == 15) ? fw::Color::Transparent() : green;
+            texels[static_cast<size_t>(y * 960 + 32 + x)] = glass;
+            texels[static_cast<size_t>(y * 960 + 48 + x)] = (x == 0 && y == 0) ? red : green;
+        }
+    MainGame::TilesetTextures[0] = fw::Texture2D::FromPixels("tileset1", 960, 960, texels);
+    auto level = Blank(30, 12);
+    level->PlayfieldWidth = 30;              // wide: layer 4 moves with the camera
+    level->LayerParallax[3] = {0.5f, 0.0f};  // (704 - 640) x 0.5: drawn 32 units left
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 5; ++c) {
+            Put(*level, 1, r, c, TileCell{1 + (r + c) % 3});
+            if (c != 2) Put(*level, 2, r, c, TileCell{1});
+            if ((r + c) % 2 == 0) Put(*level, 3, r, c, TileCell{2});
+            if (r == 1) Put(*level, 4, r, c, TileCell{4, c == 1, false, c >= 1});
+            if (c == 4) Put(*level, 9, r, c, TileCell{1});
+        }
+    auto cover = std::make_shared<FadingCover>(fw::Vector2(256, 64));
+    cover->Size = {64, 64};
+    cover->Alpha = 90;
+    level->Covers.push_back(cover);
+
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    auto target = std::make_shared<fw::RenderTarget2D>(device, Width, Height, "tiles target");
+    const auto picture = [&](bool recording) {
+        device.SetRenderTarget(target);
+        device.Clear(fw::Color::Black());
+        fw::SpriteBatch batch(&device);
+        batch.SetRecording(recording);  // a batch that records draws every tile
+        batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp);
+        level->DrawTiles(batch, {704, 360}, {0, 0, Width, Height});
+        batch.End();
+        std::vector<fw::Color> pixels = target->GetData();
+        device.SetRenderTarget(nullptr);
+        return pixels;
+    };
+    const std::vector<fw::Color> every = picture(true);
+    const std::vector<fw::Color> culled = picture(false);
+    // Same grid (layer 1 under layer 2, layer 2 under 9) and shifted (under layer 4's pair of cells).
+    EXPECT_GE(level->HiddenTileCount(), 10);
+    ASSERT_EQ(every.size(), culled.size());
+    int differing = 0;
+    for (size_t i = 0; i < every.size(); ++i) differing += every[i] == culled[i] ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(fwtest::PixelAt(culled, Width, 2 * 64 + 10, 10), green);  // layer 2 leaves column 2 to layer 3
 }
 
 }  // namespace
