@@ -16,17 +16,15 @@ namespace {
 using namespace blocks;
 
 constexpr std::array KeyBlocks{
-    OscillatingKeys,       CrumblingKeys,      TalkingNpcKeys, ShootableNpcKeys,   WanderingNpcKeys,
-    SimpleNpcKeys,         MovingPlatformKeys, ItemGiverKeys,  TalkerKeys,         TintedPlatformKeys,
-    CarryPlatformKeys,     NpcShopKeys,        CrusherKeys,    EffectPlatformKeys, RotatingPlatformKeys,
-    PlatformGeneratorKeys, ScriptedNpcKeys,
+    OscillatingKeys,    CrumblingKeys,        TalkingNpcKeys,        ShootableNpcKeys,  WanderingNpcKeys,
+    SimpleNpcKeys,      MovingPlatformKeys,   TintedPlatformKeys,    CarryPlatformKeys, CrusherKeys,
+    EffectPlatformKeys, RotatingPlatformKeys, PlatformGeneratorKeys,
 };
 
 constexpr std::array ReadoutBlocks{
-    OscillatingLines,       CrumblingLines,   TalkingNpcLines,     ShootableNpcLines, WanderingNpcLines,
-    SimpleNpcLines,         ItemGiverLines,   MovingPlatformLines, TalkerLines,       TintedPlatformLines,
-    CarryPlatformLines,     NpcShopLines,     EffectPlatformLines, CrusherLines,      RotatingPlatformLines,
-    PlatformGeneratorLines, ScriptedNpcLines,
+    OscillatingLines, CrumblingLines,        TalkingNpcLines,        ShootableNpcLines,  WanderingNpcLines,
+    SimpleNpcLines,   MovingPlatformLines,   TintedPlatformLines,    CarryPlatformLines, EffectPlatformLines,
+    CrusherLines,     RotatingPlatformLines, PlatformGeneratorLines,
 };
 
 }  // namespace

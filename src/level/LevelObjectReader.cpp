@@ -16,14 +16,9 @@
 #include "level/ObjectGroup.h"
 #include "level/PropertySetters.h"
 #include "objects/LevelObject.h"
-#include "objects/features/FlyingItemPickup.h"
-#include "objects/features/ItemGiver.h"
-#include "objects/features/ItemPickup.h"
-#include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/StripHazard.h"
-#include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/WanderingNpc.h"
 #include "objects/structures/CarryPlatform.h"
@@ -73,10 +68,6 @@ void AddCharacter(ObjectTable& table, const std::array<const char*, 6>& waypoint
 const ProgressRecord& Progress() {
     static const ProgressRecord empty;
     return MainGame::ProgressRecordInstance ? *MainGame::ProgressRecordInstance : empty;
-}
-
-bool Contains(const std::vector<int>& values, int value) {
-    return std::find(values.begin(), values.end(), value) != values.end();
 }
 
 const ObjectTable& ObjectProperties() {
@@ -144,30 +135,7 @@ const ObjectTable& ObjectProperties() {
             KeySimpleScriptCount, KeySimpleProximityScript, KeySimpleProximityRange);
         t[KeySimpleAnchorX] = IntAxis<SimpleNpc>(&SimpleNpc::TalkPosition, true);
         t[KeySimpleAnchorY] = IntAxis<SimpleNpc>(&SimpleNpc::TalkPosition, false);
-        t[KeyScriptedScript] = Int<ScriptedNpc>(&ScriptedNpc::ScriptId);
-        t[KeyScriptedRange] = ClampedInt<ScriptedNpc>(&ScriptedNpc::TriggerRadius, 0, kMaxExtent);
         t[KeyMovingVariant] = Bool<ConveyorBlock>(&ConveyorBlock::Flipped);
-        // Givers and notes.
-        t[KeyGiverSize] = Int<ItemGiver>(&ItemGiver::PickupSize);
-        t[KeyGiverItem] = Int<ItemGiver>(&ItemGiver::PickupKind);
-        t[KeyTalkerExtraLines] = Int<Talker>(&Talker::ExtraPages, 0, 4);
-        t[KeyTalkerNote] = [](LevelObject& o, LevelFileContext& c) {
-            auto* n = As<Talker>(o, c);
-            auto v = n ? c.Int() : std::nullopt;
-            if (!v) return;
-            n->TextId = *v;
-            if (Contains(Progress().CollectedNotes, *v)) n->Alive = false;
-        };
-        // The placed pickup and the thrown reward (placed where a level hands one out) carry an item.
-        t[KeyShopItemId] = [](LevelObject& o, LevelFileContext& c) {
-            auto* flying = dynamic_cast<FlyingItemPickup*>(&o);
-            auto* placed = flying ? nullptr : As<ItemPickup>(o, c);
-            int* item = flying ? &flying->ItemId : placed ? &placed->ItemId : nullptr;
-            auto v = item ? c.Int() : std::nullopt;
-            if (!v) return;
-            *item = *v;
-            if (Contains(Progress().AcquiredItems, *v)) o.Alive = false;
-        };
         // Platforms.
         t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);
         t[KeyFadeHomeY] = IntAxis<FadingPlatform>(&FadingPlatform::Home, false);

@@ -11,14 +11,9 @@
 #include "level/LevelKeys.h"
 #include "level/LevelObjectCatalog.h"
 #include "objects/LevelObject.h"
-#include "objects/features/FlyingItemPickup.h"
-#include "objects/features/ItemGiver.h"
-#include "objects/features/ItemPickup.h"
-#include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/StripHazard.h"
-#include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/WanderingNpc.h"
 #include "objects/structures/CarryPlatform.h"
@@ -138,24 +133,8 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
         {kind::KindShootableNpc, WFor<ShootableNpc>(WWriteShootableNpc)},
         {kind::KindWanderingNpc, WFor<WanderingNpc>(WWriteWanderingNpc)},
         {kind::KindSimpleNpc, WFor<SimpleNpc>(WWriteSimpleNpc)},
-        {kind::KindScriptedNpc, WFor<ScriptedNpc>([](const ScriptedNpc& n, const WPut& p) {
-             p.Int(KeyScriptedScript, n.ScriptId);
-             p.Int(KeyScriptedRange, n.TriggerRadius);
-         })},
         {kind::KindMovingPlatform,
          WFor<ConveyorBlock>([](const ConveyorBlock& c, const WPut& p) { p.Bool(KeyMovingVariant, c.Flipped); })},
-        {kind::KindItemGiver, WFor<ItemGiver>([](const ItemGiver& g, const WPut& p) {
-             p.Int(KeyGiverSize, g.PickupSize);
-             p.Int(KeyGiverItem, g.PickupKind);
-         })},
-        {kind::KindTalker, WFor<Talker>([](const Talker& t, const WPut& p) {
-             p.Int(KeyTalkerNote, t.TextId);
-             p.Int(KeyTalkerExtraLines, t.ExtraPages);
-         })},
-        {kind::KindNpcShop,
-         WFor<ItemPickup>([](const ItemPickup& i, const WPut& p) { p.Int(KeyShopItemId, i.ItemId); })},
-        {kind::KindNpcShopB,
-         WFor<FlyingItemPickup>([](const FlyingItemPickup& i, const WPut& p) { p.Int(KeyShopItemId, i.ItemId); })},
         {kind::KindFadingPlatform, WFor<FadingPlatform>([](const FadingPlatform& f, const WPut& p) {
              p.Point(KeyFadeHomeX, KeyFadeHomeY, f.Home);
          })},

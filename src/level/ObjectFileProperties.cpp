@@ -5,6 +5,7 @@
 #include "level/Level.h"
 #include "objects/LevelObject.h"
 #include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
 
 namespace game::objectfile {
 
@@ -27,6 +28,31 @@ void ScriptNumberKeys(int& number, const EditArrows& k) {
     if (k.Down) number -= step;
     if (k.Period) number = 0;
     number = std::max(number, 0);
+}
+
+void ScriptIdKeys(int& id, const EditArrows& k) {
+    constexpr int Jump = 50;
+    const int step = k.Shift ? 10 : 1;
+    if (k.Up) id += step;
+    if (k.Down) id -= step;
+    if (k.Right) id += Jump;
+    if (k.Left) id -= Jump;
+}
+
+namespace {
+bool Contains(const std::vector<int>& values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+}  // namespace
+
+bool NoteCollected(int textId) {
+    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    return progress && Contains(progress->CollectedNotes, textId);
+}
+
+bool ItemAcquired(int itemId) {
+    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    return progress && Contains(progress->AcquiredItems, itemId);
 }
 
 void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {

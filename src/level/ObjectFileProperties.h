@@ -16,6 +16,11 @@ class LevelObject;
 using ObjectProperty = KindProperty<LevelObject>;
 using ObjectPropertyList = KindProperties<LevelObject>;
 
+namespace panel {
+inline constexpr int NearScriptLine = 55;  // the characters' lines below the panel's middle
+inline constexpr int NearRadiusLine = 75;
+}  // namespace panel
+
 namespace objectfile {
 
 // Bounds of values that the kinds loop over, divide by or index with.
@@ -31,6 +36,11 @@ void ChannelKeys(int& channel, const EditArrows& k);
 void EntryIdKeys(int& id, const EditArrows& k);
 // A script number: Up and Down by 1 (10 with Shift), the period zeroes it, never below 0.
 void ScriptNumberKeys(int& number, const EditArrows& k);
+// A script id: Up and Down by 1 (10 with Shift), Right and Left by 50.
+void ScriptIdKeys(int& id, const EditArrows& k);
+// Whether this slot has collected the note, or acquired the item, of that number.
+bool NoteCollected(int textId);
+bool ItemAcquired(int itemId);
 // A parallax pair: Up and Down tune the vertical factor, Right and Left the sideways one (by 0.01,
 // 0.1 with the left Shift key), the period zeroes both.
 void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k);
