@@ -1,5 +1,6 @@
 // What the level-object editor's property blocks share: the class tests, the arrow steps and the
-// bounds, and the block functions of each class (one file per family of classes). A key block
+// bounds, and the block functions of each class (one file per family of classes) whose kinds do not
+// yet declare their file values (those that do are handled by the declarations' walkers). A key block
 // answers true when its letter passed on an object of its class (the object's frame ends there);
 // a read-out block lists the class's lines, or nothing for an object of another class.
 #pragma once
