@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "level/Level.h"
-#include "objects/LevelObject.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
@@ -67,13 +66,6 @@ void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {
 
 void TakeCurrentLevel(std::string& level, const EditArrows&) {
     level = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
-}
-
-ObjectProperty ShownHeight(int line) { return ObjectProperty::Of(&LevelObject::Size, Axis::Y).Shows(line, "Height: "); }
-
-ObjectProperty AreaSize() {
-    constexpr float Step = 4.0f, StepShift = 32.0f;
-    return ObjectProperty::Of(&LevelObject::Size).Held(fw::Keys::W, edit::Point(Step, StepShift));
 }
 
 }  // namespace game::objectfile
