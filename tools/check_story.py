@@ -195,7 +195,7 @@ def unreached_maps(maps):
 
 
 def catalogue_kinds(rel):
-    return [N.values[k] for k in re.findall(r"\{\s*kind::(\w+)\s*,", source(rel))]
+    return [N.values[k] for k in re.findall(r"(?:\{|Kind<\w+>\()\s*kind::(\w+)\s*,", source(rel))]
 
 
 def unplaced_kinds(maps):

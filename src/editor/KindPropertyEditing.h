@@ -23,6 +23,16 @@ inline bool Down() { return Pressed(fw::Keys::Down); }
 inline bool Left() { return Pressed(fw::Keys::Left); }
 inline bool Right() { return Pressed(fw::Keys::Right); }
 
+inline EditArrows Arrows() {
+    return {.Up = Up(),
+            .Down = Down(),
+            .Left = Left(),
+            .Right = Right(),
+            .Period = Pressed(fw::Keys::OemPeriod),
+            .Shift = Shift(),
+            .LeftShift = LeftShift()};
+}
+
 template <class V>
 V Stepped(float step) {
     return static_cast<V>(step);
@@ -98,10 +108,17 @@ template <class Base>
 bool RunKey(const KindProperty<Base>& p, Base& thing) {
     if (p.Key == fw::Keys::None) return false;
     if (!(p.Trigger == KeyTrigger::Held ? Held(p.Key) : Pressed(p.Key))) return false;
+    if (p.Step.Edit == KeyEdit::Own) {
+        if (p.OwnKey) p.OwnKey(thing, kindkeys::Arrows());
+        if (p.AfterKey) p.AfterKey(thing);
+        return true;
+    }
     const bool acted = VisitField(p, thing, [&](auto& field) {
         using V = std::remove_cvref_t<decltype(field)>;
         if constexpr (std::is_same_v<V, bool>) {
             if (p.Step.Edit == KeyEdit::Toggle) field = !field;
+        } else if constexpr (std::is_same_v<V, std::string>) {
+            // A text changes only through the kind's own function.
         } else if constexpr (std::is_same_v<V, fw::Vector2>) {
             kindkeys::EditPoint(field, p.Step);
         } else {
@@ -128,7 +145,9 @@ template <class Base>
 void AddReadout(const KindProperty<Base>& p, const Base& thing, ReadoutLines& out) {
     if (p.Line == 0) return;
     std::string text = p.Label ? p.Label : "";
-    if (p.ShowsValue) {
+    if (p.ShownText) {
+        text += p.ShownText(const_cast<Base&>(thing));  // the kind's text is only read from the thing
+    } else if (p.ShowsValue) {
         Base& readable = const_cast<Base&>(thing);  // the getters hand out the field; here it is only read
         VisitField(p, readable, [&](const auto& field) {
             using V = std::remove_cvref_t<decltype(field)>;
@@ -136,6 +155,7 @@ void AddReadout(const KindProperty<Base>& p, const Base& thing, ReadoutLines& ou
             if constexpr (std::is_same_v<V, float>) text += FloatText(p.Shown ? p.Shown(field) : field);
             if constexpr (std::is_same_v<V, bool>) text += BoolText(field);
             if constexpr (std::is_same_v<V, fw::Vector2>) text += VectorText(field);
+            if constexpr (std::is_same_v<V, std::string>) text += field;
         });
     }
     out.push_back({p.Line, text + p.Suffix});

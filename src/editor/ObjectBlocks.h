@@ -1,5 +1,6 @@
 // What the level-object editor's property blocks share: the class tests, the arrow steps and the
-// bounds, and the block functions of each class (one file per family of classes). A key block
+// bounds, and the block functions of each class (one file per family of classes) whose kinds do not
+// yet declare their file values (those that do are handled by the declarations' walkers). A key block
 // answers true when its letter passed on an object of its class (the object's frame ends there);
 // a read-out block lists the class's lines, or nothing for an object of another class.
 #pragma once
@@ -71,46 +72,15 @@ inline ReadoutLine Line(int offset, const std::string& label, bool v) { return {
 inline ReadoutLine Line(int offset, const std::string& label, fw::Vector2 v) { return {offset, label + VectorText(v)}; }
 
 // ---- The blocks, by family ---------------------------------------------------------------------
-// Characters, notes, the shop and the item giver.
+// The talking characters.
 bool TalkingNpcKeys(LevelObject& o);
 bool ShootableNpcKeys(LevelObject& o);
 bool WanderingNpcKeys(LevelObject& o);
 bool SimpleNpcKeys(LevelObject& o);
-bool ScriptedNpcKeys(LevelObject& o);
-bool TalkerKeys(LevelObject& o);
-bool NpcShopKeys(LevelObject& o);
-bool ItemGiverKeys(LevelObject& o);
 std::optional<ReadoutLines> TalkingNpcLines(LevelObject& o);
 std::optional<ReadoutLines> ShootableNpcLines(LevelObject& o);
 std::optional<ReadoutLines> WanderingNpcLines(LevelObject& o);
 std::optional<ReadoutLines> SimpleNpcLines(LevelObject& o);
-std::optional<ReadoutLines> ScriptedNpcLines(LevelObject& o);
-std::optional<ReadoutLines> TalkerLines(LevelObject& o);
-std::optional<ReadoutLines> NpcShopLines(LevelObject& o);
-std::optional<ReadoutLines> ItemGiverLines(LevelObject& o);
-// Doors, exits, switches, barriers, gates and triggers.
-bool BarrierKeys(LevelObject& o);
-bool LeverPanelKeys(LevelObject& o);
-bool ChannelSwitchKeys(LevelObject& o);
-bool LevelDoorKeys(LevelObject& o);
-bool ExitZoneKeys(LevelObject& o);
-bool SlidingDoorKeys(LevelObject& o);
-bool ProximityGateKeys(LevelObject& o);
-bool ShutterKeys(LevelObject& o);
-bool LinkSwitchKeys(LevelObject& o);
-bool LinkedObjectKeys(LevelObject& o);
-bool ScriptTriggerKeys(LevelObject& o);
-std::optional<ReadoutLines> BarrierLines(LevelObject& o);
-std::optional<ReadoutLines> LeverPanelLines(LevelObject& o);
-std::optional<ReadoutLines> ChannelSwitchLines(LevelObject& o);
-std::optional<ReadoutLines> LevelDoorLines(LevelObject& o);
-std::optional<ReadoutLines> ExitZoneLines(LevelObject& o);
-std::optional<ReadoutLines> SlidingDoorLines(LevelObject& o);
-std::optional<ReadoutLines> ProximityGateLines(LevelObject& o);
-std::optional<ReadoutLines> ShutterLines(LevelObject& o);
-std::optional<ReadoutLines> LinkSwitchLines(LevelObject& o);
-std::optional<ReadoutLines> LinkedObjectLines(LevelObject& o);
-std::optional<ReadoutLines> ScriptTriggerLines(LevelObject& o);
 // Platforms and the crusher; the moving platform's two turns are the placement preview's too.
 void FlipMover(ConveyorBlock& p);
 void TurnMover(ConveyorBlock& p);
@@ -132,48 +102,5 @@ std::optional<ReadoutLines> CrusherLines(LevelObject& o);
 std::optional<ReadoutLines> EffectPlatformLines(LevelObject& o);
 std::optional<ReadoutLines> RotatingPlatformLines(LevelObject& o);
 std::optional<ReadoutLines> PlatformGeneratorLines(LevelObject& o);
-// The elevator, the large interactive objects, spawners and breakables.
-bool ElevatorKeys(LevelObject& o);
-bool BeamEmitterKeys(LevelObject& o);
-bool DropperKeys(LevelObject& o);
-bool WaveSpawnerKeys(LevelObject& o);
-bool LargeVentKeys(LevelObject& o);
-bool TouchSpawnerKeys(LevelObject& o);
-bool ArrowBlockKeys(LevelObject& o);
-bool FoeSpawnerKeys(LevelObject& o);
-bool PhasingBlockKeys(LevelObject& o);
-std::optional<ReadoutLines> ElevatorLines(LevelObject& o);
-std::optional<ReadoutLines> BeamEmitterLines(LevelObject& o);
-std::optional<ReadoutLines> DropperLines(LevelObject& o);
-std::optional<ReadoutLines> WaveSpawnerLines(LevelObject& o);
-std::optional<ReadoutLines> LargeVentLines(LevelObject& o);
-std::optional<ReadoutLines> TouchSpawnerLines(LevelObject& o);
-std::optional<ReadoutLines> ArrowBlockLines(LevelObject& o);
-std::optional<ReadoutLines> FoeSpawnerLines(LevelObject& o);
-std::optional<ReadoutLines> PhasingBlockLines(LevelObject& o);
-// The camera zone, hazards, emitters, dispensers and covers.
-bool CameraZoneKeys(LevelObject& o);
-bool EmitterKeys(LevelObject& o);
-bool TimedTrapKeys(LevelObject& o);
-bool MovingHazardKeys(LevelObject& o);
-bool DeadlyColumnKeys(LevelObject& o);
-bool DebrisHazardKeys(LevelObject& o);
-bool DispenserKeys(LevelObject& o);
-bool HitBreakBlockKeys(LevelObject& o);
-bool TouchHazardKeys(LevelObject& o);
-bool AnimatedDecorationKeys(LevelObject& o);
-bool DeflectorKeys(LevelObject& o);
-bool FadingCoverKeys(LevelObject& o);
-bool RewardObjectKeys(LevelObject& o);
-std::optional<ReadoutLines> CameraZoneLines(LevelObject& o);
-std::optional<ReadoutLines> EmitterLines(LevelObject& o);
-std::optional<ReadoutLines> TimedTrapLines(LevelObject& o);
-std::optional<ReadoutLines> MovingHazardLines(LevelObject& o);
-std::optional<ReadoutLines> DeadlyColumnLines(LevelObject& o);
-std::optional<ReadoutLines> DebrisHazardLines(LevelObject& o);
-std::optional<ReadoutLines> DispenserLines(LevelObject& o);
-std::optional<ReadoutLines> HitBreakBlockLines(LevelObject& o);
-std::optional<ReadoutLines> TouchHazardLines(LevelObject& o);
-std::optional<ReadoutLines> AnimatedDecorationLines(LevelObject& o);
 
 }  // namespace game::editor::blocks

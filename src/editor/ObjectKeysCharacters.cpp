@@ -1,14 +1,10 @@
-// Property keys and read-outs of the talking characters, the notes, the shop and the item giver.
+// Property keys and read-outs of the talking characters.
 #include <array>
 
 #include "editor/ObjectBlocks.h"
 #include "level/KindNames.h"
-#include "objects/features/ItemGiver.h"
-#include "objects/features/ItemPickup.h"
-#include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
-#include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/WanderingNpc.h"
 
@@ -20,8 +16,6 @@ constexpr int ScriptJump = 50;  // Right and Left on a script id
 constexpr int RadiusStep = 10;  // the proximity radius
 constexpr int MaxScriptCount = 5;
 constexpr float MinFrameRate = 1.0f;  // a character's frames last 1000 / rate ms
-constexpr int MaxExtraLines = 4;      // a note shows at most four further entries
-constexpr int ShopRewardPreset = 100;
 
 // The five script-id letters, in their testing order.
 constexpr std::array<Keys, 5> ScriptLetters{Keys::Y, Keys::H, Keys::I, Keys::O, Keys::P};
@@ -186,76 +180,6 @@ std::optional<ReadoutLines> SimpleNpcLines(LevelObject& o) {
     ScriptLines(*n, lines);
     lines.push_back(Line(75, "Near radius: ", n->AutoScriptRadius));
     return lines;
-}
-
-bool ScriptedNpcKeys(LevelObject& o) {
-    auto* n = ByClass<ScriptedNpc>(o);
-    if (!n) return false;
-    if (Held(Keys::R)) return UpDown(n->TriggerRadius, RadiusStep, -RadiusStep), true;
-    if (Held(Keys::X)) return ScriptStep(n->ScriptId, Shift() ? 10 : 1), true;
-    return false;
-}
-
-std::optional<ReadoutLines> ScriptedNpcLines(LevelObject& o) {
-    auto* n = ByClass<ScriptedNpc>(o);
-    if (!n) return std::nullopt;
-    return ReadoutLines{Line(55, "Near script: ", n->ScriptId), Line(75, "Near radius: ", n->TriggerRadius)};
-}
-
-bool TalkerKeys(LevelObject& o) {
-    auto* t = ByKind<Talker>(o, kind::KindTalker);
-    if (!t) return false;
-    if (Held(Keys::N)) return UpDown(t->TextId, Shift() ? 10 : 1, Shift() ? -10 : -1), true;
-    if (Held(Keys::E)) {
-        UpDown(t->Size.Y, -16.0f, 16.0f);
-        LeftRight(t->Size.X, -16.0f, 16.0f);
-        return true;
-    }
-    if (Held(Keys::W)) {
-        UpDown(t->ExtraPages, 1, -1);
-        t->ExtraPages = std::min(std::max(t->ExtraPages, 0), MaxExtraLines);
-        return true;
-    }
-    return false;
-}
-
-std::optional<ReadoutLines> TalkerLines(LevelObject& o) {
-    auto* t = ByClass<Talker>(o);
-    if (!t) return std::nullopt;
-    return ReadoutLines{Line(-345, "W: " + IntText(WholeUnits(t->Size.X)) + " H: " + IntText(WholeUnits(t->Size.Y))),
-                        Line(-305, "Text: ", t->TextId), Line(-265, "More lines: ", t->ExtraPages)};
-}
-
-bool NpcShopKeys(LevelObject& o) {
-    auto* s = ByKind<ItemPickup>(o, kind::KindNpcShop);
-    if (!s || !Held(Keys::N)) return false;
-    UpDown(s->ItemId, Shift() ? 10 : 1, Shift() ? -10 : -1);
-    if (PeriodKey()) s->ItemId = ShopRewardPreset;
-    return true;
-}
-
-std::optional<ReadoutLines> NpcShopLines(LevelObject& o) {
-    auto* s = ByClass<ItemPickup>(o);
-    if (!s) return std::nullopt;
-    return ReadoutLines{Line(-345, "Reward: ", s->ItemId)};
-}
-
-bool ItemGiverKeys(LevelObject& o) {
-    auto* g = ByKind<ItemGiver>(o, kind::KindItemGiver);
-    if (!g || !Held(Keys::G)) return false;
-    RightLeft(g->PickupKind, 2, -2);
-    UpDown(g->PickupSize, -1, 1);
-    if (g->PickupKind < 0) g->PickupKind = 6;
-    if (g->PickupKind > 7) g->PickupKind = 0;
-    if (g->PickupSize > 2) g->PickupSize = 0;
-    if (g->PickupSize < 0) g->PickupSize = 2;
-    g->ApplySizeClass();
-    return true;
-}
-
-std::optional<ReadoutLines> ItemGiverLines(LevelObject& o) {
-    if (!ByClass<ItemGiver>(o)) return std::nullopt;
-    return ReadoutLines{Line(-345, "Gift: G with the arrows")};
 }
 
 }  // namespace game::editor::blocks

@@ -1,11 +1,13 @@
-// The order in which the level-object editor tries the classes' property blocks and read-outs. Each
-// object is of one class, so for objects the order decides nothing; it is kept as one list so a
-// new class's block has one place.
+// The level-object editor's property keys and read-out of an object: a kind that declares its file
+// values is handled by their walkers; the others by the blocks below, in the order the editor tries
+// them. Each object is of one class, so for objects the order decides nothing.
 #include "editor/ObjectProperties.h"
 
 #include <array>
 
+#include "editor/KindPropertyEditing.h"
 #include "editor/ObjectBlocks.h"
+#include "level/LevelObjectCatalog.h"
 
 namespace game::editor {
 
@@ -15,81 +17,35 @@ namespace {
 using namespace blocks;
 
 constexpr std::array KeyBlocks{
-    OscillatingKeys,
-    TouchHazardKeys,
-    CrumblingKeys,
-    LevelDoorKeys,
-    DeadlyColumnKeys,
-    ExitZoneKeys,
-    EmitterKeys,
-    TalkingNpcKeys,
-    ShootableNpcKeys,
-    WanderingNpcKeys,
-    SimpleNpcKeys,
-    DebrisHazardKeys,
-    CameraZoneKeys,
-    PhasingBlockKeys,
-    BarrierKeys,
-    LeverPanelKeys,
-    ChannelSwitchKeys,
-    TimedTrapKeys,
-    MovingPlatformKeys,
-    ItemGiverKeys,
-    TalkerKeys,
-    LinkSwitchKeys,
-    LinkedObjectKeys,
-    TintedPlatformKeys,
-    FadingCoverKeys,
-    ElevatorKeys,
-    ShutterKeys,
-    RewardObjectKeys,
-    CarryPlatformKeys,
-    SlidingDoorKeys,
-    DispenserKeys,
-    TouchSpawnerKeys,
-    NpcShopKeys,
-    ScriptTriggerKeys,
-    DeflectorKeys,
-    CrusherKeys,
-    MovingHazardKeys,
-    EffectPlatformKeys,
-    HitBreakBlockKeys,
-    FoeSpawnerKeys,
-    WaveSpawnerKeys,
-    RotatingPlatformKeys,
-    ArrowBlockKeys,
-    LargeVentKeys,
-    ProximityGateKeys,
-    AnimatedDecorationKeys,
-    BeamEmitterKeys,
-    DropperKeys,
-    PlatformGeneratorKeys,
-    ScriptedNpcKeys,
+    OscillatingKeys,    CrumblingKeys,        TalkingNpcKeys,        ShootableNpcKeys,  WanderingNpcKeys,
+    SimpleNpcKeys,      MovingPlatformKeys,   TintedPlatformKeys,    CarryPlatformKeys, CrusherKeys,
+    EffectPlatformKeys, RotatingPlatformKeys, PlatformGeneratorKeys,
 };
 
 constexpr std::array ReadoutBlocks{
-    OscillatingLines,       CrumblingLines,     LevelDoorLines,          ExitZoneLines,       EmitterLines,
-    TouchHazardLines,       TalkingNpcLines,    ShootableNpcLines,       WanderingNpcLines,   SimpleNpcLines,
-    DebrisHazardLines,      PhasingBlockLines,  CameraZoneLines,         ItemGiverLines,      BarrierLines,
-    LeverPanelLines,        ChannelSwitchLines, TimedTrapLines,          MovingPlatformLines, TalkerLines,
-    LinkedObjectLines,      LinkSwitchLines,    TintedPlatformLines,     ElevatorLines,       DeadlyColumnLines,
-    CarryPlatformLines,     SlidingDoorLines,   DispenserLines,          ShutterLines,        ProximityGateLines,
-    TouchSpawnerLines,      NpcShopLines,       ScriptTriggerLines,      MovingHazardLines,   EffectPlatformLines,
-    CrusherLines,           FoeSpawnerLines,    HitBreakBlockLines,      WaveSpawnerLines,    RotatingPlatformLines,
-    ArrowBlockLines,        LargeVentLines,     AnimatedDecorationLines, BeamEmitterLines,    DropperLines,
-    PlatformGeneratorLines, ScriptedNpcLines,
+    OscillatingLines, CrumblingLines,        TalkingNpcLines,        ShootableNpcLines,  WanderingNpcLines,
+    SimpleNpcLines,   MovingPlatformLines,   TintedPlatformLines,    CarryPlatformLines, EffectPlatformLines,
+    CrusherLines,     RotatingPlatformLines, PlatformGeneratorLines,
 };
 
 }  // namespace
 }  // namespace ObjectPropertiesFile
 
 bool RunPropertyKeys(LevelObject& object) {
+    const auto& declared = LevelObjectCatalog::Properties(object.Kind).Values;
+    if (!declared.empty()) return RunKeys(declared, object);
     for (const auto& block : ObjectPropertiesFile::KeyBlocks)
         if (block(object)) return true;
     return false;
 }
 
 ReadoutLines ClassLines(LevelObject& object) {
+    const auto& declared = LevelObjectCatalog::Properties(object.Kind).Values;
+    if (!declared.empty()) {
+        ReadoutLines lines;
+        AddReadouts(declared, object, lines);
+        return lines;
+    }
     for (const auto& block : ObjectPropertiesFile::ReadoutBlocks)
         if (std::optional<ReadoutLines> lines = block(object)) return *lines;
     return {};

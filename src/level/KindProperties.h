@@ -5,7 +5,9 @@
 // its own file, and its catalogue line hands them over.
 #pragma once
 
+#include <array>
 #include <climits>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -18,6 +20,8 @@
 
 namespace game {
 
+class LevelFileContext;
+
 // How a value is written in the file and read back.
 enum class Stored {
     None,     // not in the file
@@ -28,6 +32,8 @@ enum class Stored {
     Speed,    // a decimal within the speeds a level may give
     Bool,
     Choice,  // a code that picks one of the declared values; a value not among them is not written
+    Text,    // the text as it stands
+    Named,   // a whole number stored as one of the declared names; a name not among them is refused
 };
 
 // What the editor key does to the value; the arrows give the direction, Shift the larger (or finer)
@@ -43,9 +49,17 @@ enum class KeyEdit {
     Negate,     // each press turns the value round
     Toggle,     // each press flips a flag
     Depth,      // the editor's depth keys
+    Own,        // the kind's own function does what the key does (its after-key hook)
 };
 
 enum class KeyTrigger { Held, Pressed };
+
+// The editor's arrows and modifiers this frame, handed to a kind's own key function so that the kind
+// acts on them without reading the editor's input.
+struct EditArrows {
+    bool Up = false, Down = false, Left = false, Right = false, Period = false;
+    bool Shift = false, LeftShift = false;
+};
 
 // The panel lines of the editor's read-out, from the panel's top.
 namespace panel {
@@ -54,6 +68,14 @@ inline constexpr int Line2 = -305;
 inline constexpr int Line3 = -265;
 inline constexpr int Line4 = -225;
 inline constexpr int Line5 = -185;
+inline constexpr int Line6 = -145;
+inline constexpr int Line7 = -105;
+inline constexpr int Line8 = -65;
+inline constexpr int HalfLine = 20;  // a line between two
+inline constexpr int ShaftLine = Line6;
+inline constexpr int SheetLine = -135;
+inline constexpr int RangeXLine = -165;
+inline constexpr int WaveDepthLine = -325;
 inline constexpr int RangeLine = -95;
 inline constexpr int DepthLine = 175;
 }  // namespace panel
@@ -113,8 +135,12 @@ template <class Base>
 struct KindProperty {
     template <class V>
     using Getter = std::function<V*(Base&)>;
-    using Field = std::variant<std::monostate, Getter<int>, Getter<float>, Getter<bool>, Getter<fw::Vector2>>;
+    using Field = std::variant<std::monostate, Getter<int>, Getter<float>, Getter<bool>, Getter<fw::Vector2>,
+                               Getter<std::string>>;
     using Hook = std::function<void(Base&)>;
+    using ReadHook = std::function<void(Base&, LevelFileContext&)>;
+    using TextHook = std::function<std::string(Base&)>;
+    using KeyHook = std::function<void(Base&, const EditArrows&)>;
 
     Field Value;
     // The file.
@@ -123,20 +149,28 @@ struct KindProperty {
     Stored Form = Stored::None;
     int Min = INT_MIN, Max = INT_MAX;  // Int and Held
     std::vector<float> Choices;        // Choice: the value of each code
-    bool ReadOnly = false;             // read under this name, never written
+    std::vector<const char*> Names;    // Named: the name of each number from 0
+    const char* NamesWhat = "";        // Named: what a refused name is not, for the log line
+    bool Bounded = false;              // Decimal: held to [Low, High] rather than any level's extent
+    float Low = 0.0f, High = 0.0f;
+    bool ReadOnly = false;  // read under this name, never written
+    bool ReadLast = false;  // read after the thing's other values, wherever the file has it
     Hook AfterRead;
+    ReadHook AfterReadIn;  // with the file's context for its log lines; only when the file's value was taken
     // The editor key.
     fw::Keys Key = fw::Keys::None;
     KeyTrigger Trigger = KeyTrigger::Held;
     KeyStep Step;
     bool KeyFirst = false;  // its key is tried before the kind's other keys
     Hook AfterKey;
+    KeyHook OwnKey;  // Own: what the key does
     // The read-out.
     int Line = 0;  // panel line; 0: not shown
     const char* Label = nullptr;
     const char* Suffix = "";
     bool ShowsValue = true;
     float (*Shown)(float) = nullptr;  // how a decimal is shown, if not as it is
+    TextHook ShownText;               // the line's text after the label, made by the kind
     // Copying and moving.
     bool Copied = false;        // a tuned value the file does not keep; a copy carries it
     bool FollowsPaste = false;  // a point of the place: a pasted copy's moves by the same offset
@@ -164,6 +198,29 @@ struct KindProperty {
         return p;
     }
 
+    // One element of the array field `field` of class T.
+    template <class T, class V, size_t N>
+    static KindProperty Of(std::array<V, N> T::*field, size_t index) {
+        KindProperty p;
+        p.Value = Getter<V>([field, index](Base& thing) -> V* {
+            T* t = dynamic_cast<T*>(&thing);
+            return t ? &(t->*field)[index] : nullptr;
+        });
+        return p;
+    }
+
+    // One coordinate of one point of the array field `field` of class T.
+    template <class T, size_t N>
+    static KindProperty Of(std::array<fw::Vector2, N> T::*field, size_t index, Axis axis) {
+        KindProperty p;
+        p.Value = Getter<float>([field, index, axis](Base& thing) -> float* {
+            T* t = dynamic_cast<T*>(&thing);
+            if (!t) return nullptr;
+            return axis == Axis::X ? &(t->*field)[index].X : &(t->*field)[index].Y;
+        });
+        return p;
+    }
+
     KindProperty File(const char* name, Stored form, int min = INT_MIN, int max = INT_MAX) const {
         KindProperty p = *this;
         p.Name = name;
@@ -182,6 +239,26 @@ struct KindProperty {
         p.Choices = values;
         return p;
     }
+    // A decimal held to [low, high] when read.
+    KindProperty FileDecimal(const char* name, float low, float high) const {
+        KindProperty p = File(name, Stored::Decimal);
+        p.Bounded = true;
+        p.Low = low;
+        p.High = high;
+        return p;
+    }
+    // A number stored as the name at its place in `names`; `what` names what the names are.
+    KindProperty FileNamed(const char* name, std::initializer_list<const char*> names, const char* what) const {
+        KindProperty p = File(name, Stored::Named);
+        p.Names = names;
+        p.NamesWhat = what;
+        return p;
+    }
+    KindProperty ReadAfterOthers() const {
+        KindProperty p = *this;
+        p.ReadLast = true;
+        return p;
+    }
     // An older or second name the reader also takes; the writer writes only the first.
     KindProperty ReadOnlyFile(const char* name, Stored form) const {
         KindProperty p = File(name, form);
@@ -194,8 +271,26 @@ struct KindProperty {
         p.AfterRead = Cast(hook);
         return p;
     }
+    template <class T>
+    KindProperty ThenOnRead(void (*hook)(T&, LevelFileContext&)) const {
+        KindProperty p = *this;
+        p.AfterReadIn = [hook](Base& thing, LevelFileContext& c) {
+            if (T* t = dynamic_cast<T*>(&thing)) hook(*t, c);
+        };
+        return p;
+    }
     KindProperty Held(fw::Keys key, KeyStep step) const { return Keyed(key, KeyTrigger::Held, step); }
     KindProperty Pressed(fw::Keys key, KeyStep step) const { return Keyed(key, KeyTrigger::Pressed, step); }
+    // The key runs the kind's own function: on the thing (a T the family derives) or on this value's
+    // field (an int&, a float&...), with the arrows of the frame.
+    template <class T>
+    KindProperty Held(fw::Keys key, void (*does)(T&, const EditArrows&)) const {
+        return Keyed(key, KeyTrigger::Held, KeyStep{.Edit = KeyEdit::Own}).Doing(does);
+    }
+    template <class T>
+    KindProperty Pressed(fw::Keys key, void (*does)(T&, const EditArrows&)) const {
+        return Keyed(key, KeyTrigger::Pressed, KeyStep{.Edit = KeyEdit::Own}).Doing(does);
+    }
     KindProperty TriedFirst() const {
         KindProperty p = *this;
         p.KeyFirst = true;
@@ -218,6 +313,16 @@ struct KindProperty {
     KindProperty ShowsText(int line, const char* text) const {
         KindProperty p = Shows(line, text);
         p.ShowsValue = false;
+        return p;
+    }
+    // A panel line whose text after the label the kind makes.
+    template <class T>
+    KindProperty ShowsMade(int line, const char* label, std::string (*made)(T&)) const {
+        KindProperty p = Shows(line, label);
+        p.ShownText = [made](Base& thing) {
+            T* t = dynamic_cast<T*>(&thing);
+            return t ? made(*t) : std::string();
+        };
         return p;
     }
     KindProperty ShownAs(float (*shown)(float)) const {
@@ -244,6 +349,22 @@ struct KindProperty {
     bool Written() const { return Name != nullptr && Form != Stored::None && !ReadOnly; }
 
 private:
+    template <class T>
+    KindProperty Doing(void (*does)(T&, const EditArrows&)) const {
+        KindProperty p = *this;
+        if constexpr (std::is_base_of_v<Base, T>) {
+            p.OwnKey = [does](Base& thing, const EditArrows& k) {
+                if (T* t = dynamic_cast<T*>(&thing)) does(*t, k);
+            };
+        } else {
+            const auto* get = std::get_if<Getter<T>>(&Value);
+            if (get)
+                p.OwnKey = [get = *get, does](Base& thing, const EditArrows& k) {
+                    if (T* field = get(thing)) does(*field, k);
+                };
+        }
+        return p;
+    }
     KindProperty Keyed(fw::Keys key, KeyTrigger trigger, KeyStep step) const {
         KindProperty p = *this;
         p.Key = key;
@@ -283,6 +404,7 @@ template <class Base>
 struct KindProperties {
     std::vector<KindProperty<Base>> Values;
     bool KeptWhereItStands = false;
+    bool KeepsNoVector = false;  // its per-kind vector is play's to change, not the file's
 };
 
 }  // namespace game

@@ -43,30 +43,47 @@ void Names(const std::vector<KindProperty<Base>>& values, std::vector<std::strin
 
 namespace detail {
 
-inline void ReadInto(int& field, Stored form, int min, int max, LevelFileContext& c) {
-    auto v = form == Stored::Held ? c.Held(min, max) : c.Int(min, max);
+// Each answers whether the file's value was taken.
+template <class Base>
+bool ReadInto(int& field, const KindProperty<Base>& p, LevelFileContext& c) {
+    if (p.Form == Stored::Named) {
+        for (size_t i = 0; i < p.Names.size(); ++i)
+            if (c.Text() == p.Names[i]) {
+                field = static_cast<int>(i);
+                return true;
+            }
+        c.Warn("\"" + c.Text() + "\" is not " + p.NamesWhat + "; ignored");
+        return false;
+    }
+    auto v = p.Form == Stored::Held ? c.Held(p.Min, p.Max) : c.Int(p.Min, p.Max);
     if (v) field = *v;
+    return v.has_value();
 }
 
-inline void ReadInto(float& field, Stored form, const std::vector<float>& choices, LevelFileContext& c) {
-    if (form == Stored::Whole) {
-        if (auto v = c.Int()) field = static_cast<float>(*v);
-        return;
+template <class Base>
+bool ReadInto(float& field, const KindProperty<Base>& p, LevelFileContext& c) {
+    if (p.Form == Stored::Whole) {
+        auto v = c.Int(p.Min, p.Max);
+        if (v) field = static_cast<float>(*v);
+        return v.has_value();
     }
-    auto v = form == Stored::Speed ? c.Speed() : c.Decimal();
-    if (!v) return;
-    if (form != Stored::Choice) {
+    auto v = p.Form == Stored::Speed ? c.Speed() : p.Bounded ? c.Decimal(p.Low, p.High) : c.Decimal();
+    if (!v) return false;
+    if (p.Form != Stored::Choice) {
         field = *v;
-        return;
+        return true;
     }
     // A code the declaration does not know picks the first value.
     const int code = static_cast<int>(*v);
-    field =
-        code > 0 && static_cast<size_t>(code) < choices.size() ? choices[static_cast<size_t>(code)] : choices.front();
+    field = code > 0 && static_cast<size_t>(code) < p.Choices.size() ? p.Choices[static_cast<size_t>(code)]
+                                                                     : p.Choices.front();
+    return true;
 }
 
-inline void ReadInto(bool& field, LevelFileContext& c) {
-    if (auto v = c.Bool()) field = *v;
+inline bool ReadInto(bool& field, LevelFileContext& c) {
+    auto v = c.Bool();
+    if (v) field = *v;
+    return v.has_value();
 }
 
 inline std::string FloatOrWhole(float v, Stored form) {
@@ -81,19 +98,24 @@ inline std::string FloatOrWhole(float v, Stored form) {
 template <class Base>
 void Read(const Found<Base>& found, Base& thing, LevelFileContext& c, const char* noun) {
     const KindProperty<Base>& p = *found.Property;
+    bool taken = false;
     const bool applied = VisitField(p, thing, [&](auto& field) {
         using V = std::remove_cvref_t<decltype(field)>;
-        if constexpr (std::is_same_v<V, int>) detail::ReadInto(field, p.Form, p.Min, p.Max, c);
-        if constexpr (std::is_same_v<V, float>) detail::ReadInto(field, p.Form, p.Choices, c);
-        if constexpr (std::is_same_v<V, bool>) detail::ReadInto(field, c);
-        if constexpr (std::is_same_v<V, fw::Vector2>)
-            detail::ReadInto(found.IsY ? field.Y : field.X, p.Form, p.Choices, c);
+        if constexpr (std::is_same_v<V, int>) taken = detail::ReadInto(field, p, c);
+        if constexpr (std::is_same_v<V, float>) taken = detail::ReadInto(field, p, c);
+        if constexpr (std::is_same_v<V, bool>) taken = detail::ReadInto(field, c);
+        if constexpr (std::is_same_v<V, std::string>) {
+            field = c.Text();
+            taken = true;
+        }
+        if constexpr (std::is_same_v<V, fw::Vector2>) taken = detail::ReadInto(found.IsY ? field.Y : field.X, p, c);
     });
     if (!applied) {
         c.Warn(std::string("this kind of ") + noun + " has no such property; ignored");
         return;
     }
     if (p.AfterRead) p.AfterRead(thing);
+    if (taken && p.AfterReadIn) p.AfterReadIn(thing, c);
 }
 
 // Appends the stored names and texts of one value of `thing`.
@@ -104,7 +126,13 @@ void Write(const KindProperty<Base>& p, const Base& thing, Written& out) {
     Base& readable = const_cast<Base&>(thing);
     VisitField(p, readable, [&](const auto& field) {
         using V = std::remove_cvref_t<decltype(field)>;
-        if constexpr (std::is_same_v<V, int>) out.emplace_back(p.Name, LevelObjectWriter::IntText(field));
+        if constexpr (std::is_same_v<V, int>) {
+            if (p.Form != Stored::Named)
+                out.emplace_back(p.Name, LevelObjectWriter::IntText(field));
+            else if (field >= 0 && static_cast<size_t>(field) < p.Names.size())
+                out.emplace_back(p.Name, p.Names[static_cast<size_t>(field)]);
+        }
+        if constexpr (std::is_same_v<V, std::string>) out.emplace_back(p.Name, field);
         if constexpr (std::is_same_v<V, bool>) out.emplace_back(p.Name, LevelObjectWriter::BoolText(field));
         if constexpr (std::is_same_v<V, fw::Vector2>) {
             out.emplace_back(p.Name, detail::FloatOrWhole(field.X, p.Form));

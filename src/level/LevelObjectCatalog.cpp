@@ -11,6 +11,7 @@
 #include "dialogue/SceneWalker.h"
 #include "dialogue/TimedTableSpawner.h"
 #include "level/KindNames.h"
+#include "level/ObjectFileProperties.h"
 #include "objects/features/AnimatedDecoration.h"
 #include "objects/features/CodeEntryTerminal.h"
 #include "objects/features/CrateChute.h"
@@ -95,17 +96,37 @@ namespace game {
 namespace LevelObjectCatalogFile {
 namespace {
 
-// One line per kind: its name, how one is made (at (0, 0)), and whether the editor's kind list
-// offers it (the list keeps the order of the lines).
+// One line per kind: its name, how one is made (at (0, 0)), whether the editor's kind list offers
+// it (the list keeps the order of the lines), and the values its file keeps, if it declares them.
 struct ObjectKindRow {
     const char* Name;
     std::shared_ptr<LevelObject> (*Make)(fw::Vector2 at);
     bool InEditor;
+    const ObjectPropertyList& (*Properties)();
 };
 
 template <class T>
 std::shared_ptr<LevelObject> MakeObject(fw::Vector2 at) {
     return std::make_shared<T>(at);
+}
+
+const ObjectPropertyList& NoProperties() {
+    static const ObjectPropertyList none;
+    return none;
+}
+
+template <class T>
+constexpr auto PropertiesOf() -> const ObjectPropertyList& (*)() {
+    if constexpr (requires { T::FileProperties(); })
+        return &T::FileProperties;
+    else
+        return &NoProperties;
+}
+
+template <class T>
+constexpr ObjectKindRow Kind(const char* name, bool inEditor,
+                             std::shared_ptr<LevelObject> (*make)(fw::Vector2) = MakeObject<T>) {
+    return {name, make, inEditor, PropertiesOf<T>()};
 }
 
 // The kinds whose constructor takes more than the position.
@@ -151,88 +172,88 @@ std::shared_ptr<LevelObject> NewScenePropAnim(fw::Vector2 at) { return std::make
 std::shared_ptr<LevelObject> NewFerryPlatform(fw::Vector2 at) { return std::make_shared<FerryPlatform>(at, at, 3); }
 
 constexpr ObjectKindRow kObjectKinds[] = {
-    {kind::KindExtendingBarrier, NewExtendingBarrier, true},
-    {kind::KindLeverPanel, MakeObject<LeverPanel>, true},
-    {kind::KindChannelSwitch, MakeObject<ChannelSwitch>, true},
-    {kind::KindSpringPad, MakeObject<SpringPad>, true},
-    {kind::KindHitBreakBlock, MakeObject<HitBreakBlock>, true},
-    {kind::KindCameraZone, MakeObject<CameraZone>, true},
-    {kind::KindLoopingProp, MakeObject<LoopingProp>, true},
-    {kind::KindFoeSpawner, MakeObject<FoeSpawner>, true},
-    {kind::KindSwingingCheckpoint, MakeObject<Checkpoint>, true},
-    {kind::KindOpenableChest, MakeObject<OpenableChest>, true},
-    {kind::KindFoeWaveSpawner, MakeObject<FoeWaveSpawner>, true},
-    {kind::KindCrumblingBlock, MakeObject<PickupBlock>, true},
-    {kind::KindItemGiver, NewItemGiver, true},
-    {kind::KindMovingPlatform, NewConveyorBlock, true},
-    {kind::KindCarryPlatform, MakeObject<CarryPlatform>, true},
-    {kind::KindDeadlyColumn, NewDeadlyColumn, true},
-    {kind::KindLiftPlatform, MakeObject<TransportCapsule>, true},
-    {kind::KindEffectPlatform, MakeObject<EffectPlatform>, true},
-    {kind::KindTouchSpawner, MakeObject<TouchSpawner>, true},
-    {kind::KindLevelDoor, NewLevelDoor, true},
-    {kind::KindLevelExitZone, NewLevelExitZone, true},
-    {kind::KindElevator, MakeObject<Elevator>, true},
-    {kind::KindParticleEmitter, NewParticleEmitter, true},
-    {kind::KindItemDispenser, MakeObject<ItemDispenser>, true},
-    {kind::KindShootableBreakable, MakeObject<ShootableBreakable>, true},
-    {kind::KindUpdraftColumn, MakeObject<UpdraftColumn>, true},
-    {kind::KindBreakableObject, MakeObject<PhasingBlock>, true},
-    {kind::KindFadingPlatform, MakeObject<FadingPlatform>, true},
-    {kind::KindTouchHazard, MakeObject<TouchHazard>, true},
-    {kind::KindKeyProximityObject, MakeObject<JetVent>, true},
-    {kind::KindKeyProximityObjectLarge, MakeObject<DirectedJetVent>, true},
-    {kind::KindShatterBlock, MakeObject<ShatterBlock>, true},
-    {kind::KindPlainObject, NewPlainLevelObject, true},
-    {kind::KindCrusher, MakeObject<Crusher>, true},
-    {kind::KindWarpStation, MakeObject<WarpStation>, true},
-    {kind::KindTalker, NewTalker, true},
-    {kind::KindNpcShop, MakeObject<ItemPickup>, true},
-    {kind::KindFadingCover, MakeObject<FadingCover>, true},
-    {kind::KindSlidingDoor, MakeObject<SlidingDoor>, true},
-    {kind::KindCodeEntryTerminal, MakeObject<CodeEntryTerminal>, true},
-    {kind::KindStripHazard, MakeObject<StripHazard>, true},
-    {kind::KindProximityGate, MakeObject<ProximityGate>, true},
-    {kind::KindOscillatingPlatform, NewOscillatingPlatform, true},
-    {kind::KindTalkingNpc, NewTalkingNpc, true},
-    {kind::KindShootableNpc, MakeObject<ShootableNpc>, true},
-    {kind::KindSimpleNpc, MakeObject<SimpleNpc>, true},
-    {kind::KindWanderingNpc, MakeObject<WanderingNpc>, true},
-    {kind::KindTintedPlatform, MakeObject<HiddenLedge>, true},
-    {kind::KindShutter, MakeObject<Shutter>, true},
-    {kind::KindProjectileDeflector, MakeObject<ProjectileDeflector>, true},
-    {kind::KindRotatingPlatform, MakeObject<RotatingPlatform>, true},
-    {kind::KindMovingHazard, MakeObject<MovingHazard>, true},
-    {kind::KindSimpleSign, MakeObject<SimpleSign>, true},
-    {kind::KindLargeInteractiveObject, MakeObject<ArrowBlock>, true},
-    {kind::KindDecoration, MakeObject<Decoration>, true},
-    {kind::KindSingleFoeSpawner, MakeObject<SingleFoeSpawner>, true},
-    {kind::KindTouchRewardObject, MakeObject<DeadlyPool>, true},
-    {kind::KindTimedInteractiveObject, NewTimedInteractiveObject, true},
-    {kind::KindSwitchLinkedObject, MakeObject<SwitchLinkedObject>, true},
-    {kind::KindLinkSwitch, MakeObject<LinkSwitch>, true},
-    {kind::KindScriptTrigger, MakeObject<ScriptTrigger>, true},
-    {kind::KindDebrisHazard, MakeObject<DebrisHazard>, true},
-    {kind::KindObjectGenerator, MakeObject<ObjectGenerator>, true},
-    {kind::KindAnimatedDecoration, MakeObject<AnimatedDecoration>, true},
-    {kind::KindLargeInteractiveObjectB, MakeObject<BeamEmitter>, true},
-    {kind::KindDropper, MakeObject<Dropper>, true},
-    {kind::KindMessageSignB, MakeObject<PowerUpItem>, true},
-    {kind::KindPlayerWatcher, MakeObject<ShieldStation>, true},
-    {kind::KindPlatformGenerator, MakeObject<PlatformGenerator>, true},
-    {kind::KindRideableVehicle, MakeObject<RideableVehicle>, true},
-    {kind::KindScriptedNpc, MakeObject<ScriptedNpc>, true},
-    {kind::KindTimedTableSpawner, MakeObject<TimedTableSpawner>, false},
-    {kind::KindScenePieceController, MakeObject<ScenePieceController>, false},
-    {kind::KindSceneWalker, NewSceneWalker, false},
-    {kind::KindSceneActor, NewSceneActor, false},
-    {kind::KindScenePropAnim, NewScenePropAnim, false},
-    {kind::KindCrumblingPlatform, NewFerryPlatform, false},
-    {kind::KindMessageSign, MakeObject<EnergyBoost>, false},
-    {kind::KindNpcShopB, MakeObject<FlyingItemPickup>, false},
-    {kind::KindDropEntrance, MakeObject<DropEntrance>, false},
-    {kind::KindTimedFoeSpawner, MakeObject<TimedFoeSpawner>, false},  // made by a dialogue action
-    {kind::KindCrateChute, MakeObject<CrateChute>, false},
+    Kind<ExtendingBarrier>(kind::KindExtendingBarrier, true, NewExtendingBarrier),
+    Kind<LeverPanel>(kind::KindLeverPanel, true),
+    Kind<ChannelSwitch>(kind::KindChannelSwitch, true),
+    Kind<SpringPad>(kind::KindSpringPad, true),
+    Kind<HitBreakBlock>(kind::KindHitBreakBlock, true),
+    Kind<CameraZone>(kind::KindCameraZone, true),
+    Kind<LoopingProp>(kind::KindLoopingProp, true),
+    Kind<FoeSpawner>(kind::KindFoeSpawner, true),
+    Kind<Checkpoint>(kind::KindSwingingCheckpoint, true),
+    Kind<OpenableChest>(kind::KindOpenableChest, true),
+    Kind<FoeWaveSpawner>(kind::KindFoeWaveSpawner, true),
+    Kind<PickupBlock>(kind::KindCrumblingBlock, true),
+    Kind<ItemGiver>(kind::KindItemGiver, true, NewItemGiver),
+    Kind<ConveyorBlock>(kind::KindMovingPlatform, true, NewConveyorBlock),
+    Kind<CarryPlatform>(kind::KindCarryPlatform, true),
+    Kind<DeadlyColumn>(kind::KindDeadlyColumn, true, NewDeadlyColumn),
+    Kind<TransportCapsule>(kind::KindLiftPlatform, true),
+    Kind<EffectPlatform>(kind::KindEffectPlatform, true),
+    Kind<TouchSpawner>(kind::KindTouchSpawner, true),
+    Kind<LevelDoor>(kind::KindLevelDoor, true, NewLevelDoor),
+    Kind<LevelExitZone>(kind::KindLevelExitZone, true, NewLevelExitZone),
+    Kind<Elevator>(kind::KindElevator, true),
+    Kind<ParticleEmitter>(kind::KindParticleEmitter, true, NewParticleEmitter),
+    Kind<ItemDispenser>(kind::KindItemDispenser, true),
+    Kind<ShootableBreakable>(kind::KindShootableBreakable, true),
+    Kind<UpdraftColumn>(kind::KindUpdraftColumn, true),
+    Kind<PhasingBlock>(kind::KindBreakableObject, true),
+    Kind<FadingPlatform>(kind::KindFadingPlatform, true),
+    Kind<TouchHazard>(kind::KindTouchHazard, true),
+    Kind<JetVent>(kind::KindKeyProximityObject, true),
+    Kind<DirectedJetVent>(kind::KindKeyProximityObjectLarge, true),
+    Kind<ShatterBlock>(kind::KindShatterBlock, true),
+    Kind<LevelObject>(kind::KindPlainObject, true, NewPlainLevelObject),
+    Kind<Crusher>(kind::KindCrusher, true),
+    Kind<WarpStation>(kind::KindWarpStation, true),
+    Kind<Talker>(kind::KindTalker, true, NewTalker),
+    Kind<ItemPickup>(kind::KindNpcShop, true),
+    Kind<FadingCover>(kind::KindFadingCover, true),
+    Kind<SlidingDoor>(kind::KindSlidingDoor, true),
+    Kind<CodeEntryTerminal>(kind::KindCodeEntryTerminal, true),
+    Kind<StripHazard>(kind::KindStripHazard, true),
+    Kind<ProximityGate>(kind::KindProximityGate, true),
+    Kind<OscillatingPlatform>(kind::KindOscillatingPlatform, true, NewOscillatingPlatform),
+    Kind<TalkingNpc>(kind::KindTalkingNpc, true, NewTalkingNpc),
+    Kind<ShootableNpc>(kind::KindShootableNpc, true),
+    Kind<SimpleNpc>(kind::KindSimpleNpc, true),
+    Kind<WanderingNpc>(kind::KindWanderingNpc, true),
+    Kind<HiddenLedge>(kind::KindTintedPlatform, true),
+    Kind<Shutter>(kind::KindShutter, true),
+    Kind<ProjectileDeflector>(kind::KindProjectileDeflector, true),
+    Kind<RotatingPlatform>(kind::KindRotatingPlatform, true),
+    Kind<MovingHazard>(kind::KindMovingHazard, true),
+    Kind<SimpleSign>(kind::KindSimpleSign, true),
+    Kind<ArrowBlock>(kind::KindLargeInteractiveObject, true),
+    Kind<Decoration>(kind::KindDecoration, true),
+    Kind<SingleFoeSpawner>(kind::KindSingleFoeSpawner, true),
+    Kind<DeadlyPool>(kind::KindTouchRewardObject, true),
+    Kind<TimedInteractiveObject>(kind::KindTimedInteractiveObject, true, NewTimedInteractiveObject),
+    Kind<SwitchLinkedObject>(kind::KindSwitchLinkedObject, true),
+    Kind<LinkSwitch>(kind::KindLinkSwitch, true),
+    Kind<ScriptTrigger>(kind::KindScriptTrigger, true),
+    Kind<DebrisHazard>(kind::KindDebrisHazard, true),
+    Kind<ObjectGenerator>(kind::KindObjectGenerator, true),
+    Kind<AnimatedDecoration>(kind::KindAnimatedDecoration, true),
+    Kind<BeamEmitter>(kind::KindLargeInteractiveObjectB, true),
+    Kind<Dropper>(kind::KindDropper, true),
+    Kind<PowerUpItem>(kind::KindMessageSignB, true),
+    Kind<ShieldStation>(kind::KindPlayerWatcher, true),
+    Kind<PlatformGenerator>(kind::KindPlatformGenerator, true),
+    Kind<RideableVehicle>(kind::KindRideableVehicle, true),
+    Kind<ScriptedNpc>(kind::KindScriptedNpc, true),
+    Kind<TimedTableSpawner>(kind::KindTimedTableSpawner, false),
+    Kind<ScenePieceController>(kind::KindScenePieceController, false),
+    Kind<SceneWalker>(kind::KindSceneWalker, false, NewSceneWalker),
+    Kind<SceneActor>(kind::KindSceneActor, false, NewSceneActor),
+    Kind<ScenePropAnim>(kind::KindScenePropAnim, false, NewScenePropAnim),
+    Kind<FerryPlatform>(kind::KindCrumblingPlatform, false, NewFerryPlatform),
+    Kind<EnergyBoost>(kind::KindMessageSign, false),
+    Kind<FlyingItemPickup>(kind::KindNpcShopB, false),
+    Kind<DropEntrance>(kind::KindDropEntrance, false),
+    Kind<TimedFoeSpawner>(kind::KindTimedFoeSpawner, false),  // made by a dialogue action
+    Kind<CrateChute>(kind::KindCrateChute, false),
 };
 
 constexpr size_t ObjectEditorKindCount() {
@@ -288,6 +309,16 @@ const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vecto
 
 }  // namespace
 }  // namespace LevelObjectCatalogFile
+
+const ObjectPropertyList& LevelObjectCatalog::Properties(const std::string& kindName) {
+    static const std::unordered_map<std::string, const ObjectPropertyList*> byName = [] {
+        std::unordered_map<std::string, const ObjectPropertyList*> map;
+        for (const ObjectKindRow& row : kObjectKinds) map.emplace(row.Name, &row.Properties());
+        return map;
+    }();
+    auto it = byName.find(kindName);
+    return it == byName.end() ? NoProperties() : *it->second;
+}
 
 bool LevelObjectCatalog::Knows(const std::string& kindName) {
     using namespace LevelObjectCatalogFile;

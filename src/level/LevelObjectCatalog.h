@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
@@ -28,6 +29,8 @@ public:
     // The same built at `at` by the kind's constructor, so the points it sets from its position
     // (homes, walk points, stops) start there. A plain object stays at the world origin.
     static std::shared_ptr<LevelObject> CreateAt(const std::string& kindName, fw::Vector2 at);
+    // The values the file keeps for the kind, as the kind declares them (none for a kind that does not).
+    static const ObjectPropertyList& Properties(const std::string& kindName);
     // The catalogue builds a kind of that name (the plain object's name is not a kind).
     static bool Knows(const std::string& kindName);
 };

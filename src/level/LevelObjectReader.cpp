@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 
 #include "level/KindNames.h"
+#include "level/KindPropertyFile.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
@@ -15,49 +16,19 @@
 #include "level/ObjectGroup.h"
 #include "level/PropertySetters.h"
 #include "objects/LevelObject.h"
-#include "objects/features/DeadlyColumn.h"
-#include "objects/features/DebrisHazard.h"
-#include "objects/features/Dropper.h"
-#include "objects/features/FlyingItemPickup.h"
-#include "objects/features/FoeSpawner.h"
-#include "objects/features/FoeWaveSpawner.h"
-#include "objects/features/ItemGiver.h"
-#include "objects/features/ItemPickup.h"
-#include "objects/features/MovingHazard.h"
-#include "objects/features/ParticleEmitter.h"
-#include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/StripHazard.h"
-#include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
-#include "objects/features/TouchSpawner.h"
 #include "objects/features/WanderingNpc.h"
-#include "objects/structures/BeamEmitter.h"
-#include "objects/structures/CameraZone.h"
 #include "objects/structures/CarryPlatform.h"
-#include "objects/structures/ChannelSwitch.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/Crusher.h"
-#include "objects/structures/DirectedJetVent.h"
-#include "objects/structures/Elevator.h"
-#include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/FadingCover.h"
 #include "objects/structures/FadingPlatform.h"
 #include "objects/structures/FerryPlatform.h"
-#include "objects/structures/LevelDoor.h"
-#include "objects/structures/LevelExitZone.h"
-#include "objects/structures/LeverPanel.h"
-#include "objects/structures/LinkSwitch.h"
 #include "objects/structures/OscillatingPlatform.h"
-#include "objects/structures/PhasingBlock.h"
-#include "objects/structures/ProximityGate.h"
 #include "objects/structures/RotatingPlatform.h"
-#include "objects/structures/ScriptTrigger.h"
-#include "objects/structures/Shutter.h"
-#include "objects/structures/SlidingDoor.h"
-#include "objects/structures/SwitchLinkedObject.h"
-#include "objects/structures/TimedInteractiveObject.h"
 #include "shell/ItemRecord.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -68,10 +39,9 @@ namespace {
 
 using ObjectSetter = std::function<void(LevelObject&, LevelFileContext&)>;
 
-// Bounds of values that the kinds loop over, divide by or index with.
-constexpr int kMaxExtent = 65536;  // box sizes and bar lengths, world units
-constexpr int kMaxLinks = 64;      // segments, chain links
-constexpr int kMaxPerBurst = 64;   // particles per burst
+constexpr int kMaxExtent = objectfile::MaxExtent;
+constexpr int kMaxLinks = objectfile::MaxLinks;
+constexpr int kMaxPerBurst = objectfile::MaxPerBurst;
 
 using ObjectTable = std::unordered_map<std::string, ObjectSetter>;
 
@@ -100,10 +70,6 @@ const ProgressRecord& Progress() {
     return MainGame::ProgressRecordInstance ? *MainGame::ProgressRecordInstance : empty;
 }
 
-bool Contains(const std::vector<int>& values, int value) {
-    return std::find(values.begin(), values.end(), value) != values.end();
-}
-
 const ObjectTable& ObjectProperties() {
     static const ObjectTable table = [] {
         using namespace key;
@@ -125,34 +91,6 @@ const ObjectTable& ObjectProperties() {
         t[KeyVectorX] = [](LevelObject& o, LevelFileContext& c) {
             if (auto v = c.Vector()) o.Parameter.X = *v;
         };
-        // Doors and exits.
-        t[KeyDoorEntryId] = Int<LevelDoor>(&LevelDoor::EntryId);
-        t[KeyDoorLevel] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto* d = As<LevelDoor>(o, c)) d->TargetLevel = c.Text();
-        };
-        t[KeyDoorUsable] = Bool<LevelDoor>(&LevelDoor::Enabled);
-        t[KeyDoorParallaxX] = DecimalAxis<LevelDoor>(&LevelDoor::Parallax, true, -LevelFileContext::MaxFactor,
-                                                     LevelFileContext::MaxFactor);
-        t[KeyExitEntryId] = Int<LevelExitZone>(&LevelExitZone::EntryId);
-        t[KeyExitLevel] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto* z = As<LevelExitZone>(o, c)) z->TargetLevel = c.Text();
-        };
-        t[KeyExitArrivalSide] = Int<LevelExitZone>(&LevelExitZone::Side);
-        // Deadly column.
-        t[KeyColumnMaxSpeed] = Int<DeadlyColumn>(&DeadlyColumn::MaxSpeed);
-        t[KeyColumnMode] = [](LevelObject& o, LevelFileContext& c) {
-            auto* d = As<DeadlyColumn>(o, c);
-            auto v = d ? c.Int() : std::nullopt;
-            if (!v) return;
-            d->StartMode = *v;
-            if (*v == 1) {
-                d->Position.Y = d->StartPosition.Y;
-                d->Parameter.Y = -1.0f;
-                d->PauseFrames = 30;
-            } else if (*v == 2) {
-                d->Parameter.Y = -1.0f;
-            }
-        };
         // Shuttle and ferry platforms.
         t[KeyOscPointAX] = IntAxis<OscillatingPlatform>(&OscillatingPlatform::PointA, true);
         t[KeyOscPointAY] = IntAxis<OscillatingPlatform>(&OscillatingPlatform::PointA, false);
@@ -164,23 +102,6 @@ const ObjectTable& ObjectProperties() {
         t[KeyCrumblePointBX] = IntAxis<FerryPlatform>(&FerryPlatform::PointB, true);
         t[KeyCrumblePointBY] = IntAxis<FerryPlatform>(&FerryPlatform::PointB, false);
         t[KeyCrumbleMaxSpeed] = Int<FerryPlatform>(&FerryPlatform::Speed);
-        // Particle emitter.
-        t[KeyCount] = Int<ParticleEmitter>(&ParticleEmitter::Count, 0, kMaxPerBurst);
-        t[KeySpeed] = Int<ParticleEmitter>(&ParticleEmitter::Rate, 0, LevelFileContext::MaxFrames);
-        t[KeyEmitterParticleValue] = Int<ParticleEmitter>(&ParticleEmitter::ParticleRate);
-        t[KeyEmitterMode] = [](LevelObject& o, LevelFileContext& c) {
-            auto* e = As<ParticleEmitter>(o, c);
-            if (!e) return;
-            const std::array<const char*, 5> modes{kind::KindEmitterMode0, kind::KindEmitterMode1,
-                                                   kind::KindEmitterMode2, kind::KindEmitterMode3,
-                                                   kind::KindEmitterMode4};
-            for (size_t i = 0; i < modes.size(); ++i)
-                if (c.Text() == modes[i]) {
-                    e->Mode = static_cast<int>(i);
-                    return;
-                }
-            c.Warn("\"" + c.Text() + "\" is not an emitter mode; ignored");
-        };
         // Characters.
         AddCharacter<TalkingNpc>(t,
                                  {KeyTalkWaypoint1X, KeyTalkWaypoint1Y, KeyTalkWaypoint2X, KeyTalkWaypoint2Y,
@@ -214,106 +135,14 @@ const ObjectTable& ObjectProperties() {
             KeySimpleScriptCount, KeySimpleProximityScript, KeySimpleProximityRange);
         t[KeySimpleAnchorX] = IntAxis<SimpleNpc>(&SimpleNpc::TalkPosition, true);
         t[KeySimpleAnchorY] = IntAxis<SimpleNpc>(&SimpleNpc::TalkPosition, false);
-        t[KeyScriptedScript] = Int<ScriptedNpc>(&ScriptedNpc::ScriptId);
-        t[KeyScriptedRange] = ClampedInt<ScriptedNpc>(&ScriptedNpc::TriggerRadius, 0, kMaxExtent);
-        // Cycles: a cycle of no steps would never turn over.
-        t[KeyBreakFirstStep] = Int<PhasingBlock>(&PhasingBlock::AppearAt);
-        t[KeyBreakSecondStep] = Int<PhasingBlock>(&PhasingBlock::VanishAt);
-        t[KeyBreakStepCount] = Int<PhasingBlock>(&PhasingBlock::CycleLength, 1);
-        t[KeyDebrisLength] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto* d = As<DebrisHazard>(o, c))
-                if (auto v = c.Int(0, kMaxExtent)) d->JetLength = static_cast<float>(*v);
-        };
-        t[KeyDebrisEventStep] = Int<DebrisHazard>(&DebrisHazard::FireStep);
-        t[KeyDebrisStepCount] = Int<DebrisHazard>(&DebrisHazard::CycleLength, 1);
-        t[KeyLargeKeyFirstStep] = Int<DirectedJetVent>(&DirectedJetVent::StartSecond);
-        t[KeyLargeKeySecondStep] = Int<DirectedJetVent>(&DirectedJetVent::EndSecond);
-        t[KeyLargeKeyStepCount] = Int<DirectedJetVent>(&DirectedJetVent::CycleSeconds, 1);
-        t[KeyTimedFirstStep] = Int<TimedInteractiveObject>(&TimedInteractiveObject::OnStep);
-        t[KeyTimedSecondStep] = Int<TimedInteractiveObject>(&TimedInteractiveObject::OffStep);
-        t[KeyTimedStepCount] = Int<TimedInteractiveObject>(&TimedInteractiveObject::CycleSteps, 1);
-        t[KeyTimedOrientation] = Int<TimedInteractiveObject>(&TimedInteractiveObject::Orientation, 1, 4);
-        // Camera zone.
-        t[KeyCamTargetX] = DecimalAxis<CameraZone>(&CameraZone::Anchor, true);
-        t[KeyCamTargetY] = DecimalAxis<CameraZone>(&CameraZone::Anchor, false);
-        t[KeyCamZoom] = ClampedDecimal<CameraZone>(&CameraZone::Zoom, 1.0f / LevelFileContext::MaxFactor,
-                                                   LevelFileContext::MaxFactor);
-        t[KeyCamSmoothA] = ClampedDecimal<CameraZone>(&CameraZone::ZoomSmoothing, 0.0f, 1.0f);
-        t[KeyCamSmoothB] = ClampedDecimal<CameraZone>(&CameraZone::FollowSmoothing, 0.0f, 1.0f);
-        t[KeyCamFollowX] = Bool<CameraZone>(&CameraZone::FollowX);
-        t[KeyCamFollowY] = Bool<CameraZone>(&CameraZone::FollowY);
-        t[KeyCamMinX] = Int<CameraZone>(&CameraZone::MinX);
-        t[KeyCamMinY] = Int<CameraZone>(&CameraZone::MinY);
-        t[KeyCamMaxX] = Int<CameraZone>(&CameraZone::MaxX);
-        t[KeyCamMaxY] = Int<CameraZone>(&CameraZone::MaxY);
-        // Switches and what they switch.
-        t[KeyBarrierMaxLength] = ClampedInt<ExtendingBarrier>(&ExtendingBarrier::Length, 0, kMaxExtent);
-        t[KeyBarrierChannel] = Int<ExtendingBarrier>(&ExtendingBarrier::Channel);
-        t[KeyBarrierOrientation] = Int<ExtendingBarrier>(&ExtendingBarrier::Orientation, 1, 4);
-        t[KeyBarrierExtended] = Bool<ExtendingBarrier>(&ExtendingBarrier::Extended);
-        t[KeyLeverChannel] = Int<LeverPanel>(&LeverPanel::Channel);
-        t[KeyLeverOn] = Bool<LeverPanel>(&LeverPanel::On);
-        t[KeySwitchChannel] = Int<ChannelSwitch>(&ChannelSwitch::Channel);
-        t[KeySwitchOn] = Bool<ChannelSwitch>(&ChannelSwitch::On);
-        // A link number picks one of the linked objects' sheets.
-        t[KeyLinkSwitchId] = ClampedInt<LinkSwitch>(&LinkSwitch::LinkId, 0, SwitchLinkedObject::SheetCount - 1);
-        t[KeyLinkedId] =
-            ClampedInt<SwitchLinkedObject>(&SwitchLinkedObject::LinkId, 0, SwitchLinkedObject::SheetCount - 1);
-        t[KeyFrameCount] = Int<SwitchLinkedObject>(&SwitchLinkedObject::FrameCount, 1, LevelFileContext::MaxFrames);
-        t[KeyFps] =
-            ClampedInt<SwitchLinkedObject>(&SwitchLinkedObject::FramesPerSecond, 1, LevelFileContext::MaxFrames);
-        t[KeyLinkedLoop] = Bool<SwitchLinkedObject>(&SwitchLinkedObject::Looping);
-        t[KeyLinkedPingPong] = Bool<SwitchLinkedObject>(&SwitchLinkedObject::PingPong);
-        t[KeyLinkedHideWhenIdle] = Bool<SwitchLinkedObject>(&SwitchLinkedObject::HiddenWhenIdle);
         t[KeyMovingVariant] = Bool<ConveyorBlock>(&ConveyorBlock::Flipped);
-        // Givers and notes.
-        t[KeyGiverSize] = Int<ItemGiver>(&ItemGiver::PickupSize);
-        t[KeyGiverItem] = Int<ItemGiver>(&ItemGiver::PickupKind);
-        t[KeyTalkerExtraLines] = Int<Talker>(&Talker::ExtraPages, 0, 4);
-        t[KeyTalkerNote] = [](LevelObject& o, LevelFileContext& c) {
-            auto* n = As<Talker>(o, c);
-            auto v = n ? c.Int() : std::nullopt;
-            if (!v) return;
-            n->TextId = *v;
-            if (Contains(Progress().CollectedNotes, *v)) n->Alive = false;
-        };
-        // The placed pickup and the thrown reward (placed where a level hands one out) carry an item.
-        t[KeyShopItemId] = [](LevelObject& o, LevelFileContext& c) {
-            auto* flying = dynamic_cast<FlyingItemPickup*>(&o);
-            auto* placed = flying ? nullptr : As<ItemPickup>(o, c);
-            int* item = flying ? &flying->ItemId : placed ? &placed->ItemId : nullptr;
-            auto v = item ? c.Int() : std::nullopt;
-            if (!v) return;
-            *item = *v;
-            if (Contains(Progress().AcquiredItems, *v)) o.Alive = false;
-        };
-        // Elevator: three stops, and the stop it starts at.
-        t[KeyElevatorStop1X] = PointAxis<Elevator, 3>(&Elevator::Stops, 0, true);
-        t[KeyElevatorStop1Y] = PointAxis<Elevator, 3>(&Elevator::Stops, 0, false);
-        t[KeyElevatorStop2X] = PointAxis<Elevator, 3>(&Elevator::Stops, 1, true);
-        t[KeyElevatorStop2Y] = PointAxis<Elevator, 3>(&Elevator::Stops, 1, false);
-        t[KeyElevatorStop3X] = PointAxis<Elevator, 3>(&Elevator::Stops, 2, true);
-        t[KeyElevatorStop3Y] = PointAxis<Elevator, 3>(&Elevator::Stops, 2, false);
-        // Applied after the stops, wherever the file has it.
-        t[KeyElevatorStart] = [](LevelObject& o, LevelFileContext& c) {
-            auto* e = As<Elevator>(o, c);
-            auto v = e ? c.Int() : std::nullopt;
-            if (!v) return;
-            if (*v < 0 || *v > e->LastStop) c.Warn("start stop " + std::to_string(*v) + " held to its stops");
-            e->StandAt(*v);
-        };
-        // Platforms, doors and gates.
+        // Platforms.
         t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);
         t[KeyFadeHomeY] = IntAxis<FadingPlatform>(&FadingPlatform::Home, false);
         t[KeyCarryMarkerX] = IntAxis<CarryPlatform>(&CarryPlatform::TriggerPoint, true);
         t[KeyCarryMarkerY] = IntAxis<CarryPlatform>(&CarryPlatform::TriggerPoint, false);
         t[KeyCarryMarkerOrientation] = Int<CarryPlatform>(&CarryPlatform::TriggerFacing);
         t[KeyCarrySetting] = Int<CarryPlatform>(&CarryPlatform::MaxWidth, 0, kMaxExtent);
-        t[KeyDoorSpan] = ClampedInt<SlidingDoor>(&SlidingDoor::ClosedHeight, 0, kMaxExtent);
-        t[KeyDoorStyle] = Int<SlidingDoor>(&SlidingDoor::Variant);
-        t[KeyShutterDirection] = Int<Shutter>(&Shutter::Side);
-        t[KeyGateOffset] = ClampedInt<ProximityGate>(&ProximityGate::BarHeight, 0, kMaxExtent);
-        t[KeyGateOpenSide] = Int<ProximityGate>(&ProximityGate::Side);
         t[KeyRotLength] = Int<RotatingPlatform>(&RotatingPlatform::RadiusSteps, 0, kMaxLinks);
         t[KeyRotAngle] = [](LevelObject& o, LevelFileContext& c) {
             if (auto* r = As<RotatingPlatform>(o, c))
@@ -338,39 +167,8 @@ const ObjectTable& ObjectProperties() {
             else if (velocity.X < 0.0f)
                 k->Position.X = k->Origin.X - (k->Size.X - 128.0f);
         };
-        // Spawners and hazards.
-        t[KeySpawnStartX] = DecimalAxis<TouchSpawner>(&TouchSpawner::TriggerPoint, true);
-        t[KeySpawnStartY] = DecimalAxis<TouchSpawner>(&TouchSpawner::TriggerPoint, false);
-        t[KeySpawnStopX] = DecimalAxis<TouchSpawner>(&TouchSpawner::ResetPoint, true);
-        t[KeySpawnStopY] = DecimalAxis<TouchSpawner>(&TouchSpawner::ResetPoint, false);
-        t[KeySpawnLineX] = DecimalAxis<TouchSpawner>(&TouchSpawner::SpawnPoint, true);
-        t[KeySpawnLineY] = DecimalAxis<TouchSpawner>(&TouchSpawner::SpawnPoint, false);
+        // Hazards.
         t[KeyStripSetting] = Int<StripHazard>(&StripHazard::Group);
-        t[KeyTriggerScript] = Int<ScriptTrigger>(&ScriptTrigger::ActionScript);
-        t[KeyTriggerProximityScript] = Int<ScriptTrigger>(&ScriptTrigger::ProximityScript);
-        t[KeyTriggerStyle] = Int<ScriptTrigger>(&ScriptTrigger::OverlayRow);
-        t[KeyHazardSegments] = Int<MovingHazard>(&MovingHazard::Links, 0, kMaxLinks);
-        t[KeySpawnerKind] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto* s = As<FoeSpawner>(o, c))
-                if (auto v = c.Int()) s->FoeKind = (*v >= 0 && *v <= 2) ? *v : 3;
-        };
-        t[KeyWaveParallaxX] = DecimalAxis<FoeWaveSpawner>(&FoeWaveSpawner::ParallaxFactor, true,
-                                                          -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor);
-        t[KeyWaveRangeX] = Int<FoeWaveSpawner>(&FoeWaveSpawner::TriggerHalfWidth);
-        t[KeyWaveRangeY] = Int<FoeWaveSpawner>(&FoeWaveSpawner::TriggerDepth);
-        // Beam emitter.
-        t[KeyLiftHomeX] = IntAxis<BeamEmitter>(&BeamEmitter::Start, true);
-        t[KeyLiftHomeY] = IntAxis<BeamEmitter>(&BeamEmitter::Start, false);
-        t[KeyLiftBeamUp] = Bool<BeamEmitter>(&BeamEmitter::BeamUp);
-        t[KeyLiftBeamDown] = Bool<BeamEmitter>(&BeamEmitter::BeamDown);
-        t[KeyLiftBeamLeft] = Bool<BeamEmitter>(&BeamEmitter::BeamLeft);
-        t[KeyLiftBeamRight] = Bool<BeamEmitter>(&BeamEmitter::BeamRight);
-        t[KeyLiftRange] = Int<BeamEmitter>(&BeamEmitter::Range);
-        t[KeyLiftRangeX] = Int<BeamEmitter>(&BeamEmitter::RangeX);
-        t[KeyLiftMode] = Int<BeamEmitter>(&BeamEmitter::Mode);
-        // Dropper.
-        t[KeyDropperEventStep] = Int<Dropper>(&Dropper::DropAt);
-        t[KeyDropperInterval] = Int<Dropper>(&Dropper::Period);
         return t;
     }();
     return table;
@@ -379,8 +177,26 @@ const ObjectTable& ObjectProperties() {
 // The properties that act on what the others set (the stops, the size and velocity, the start
 // place), applied after them whatever order the file gives.
 const std::vector<std::string>& AppliedLast() {
-    static const std::vector<std::string> names = {key::KeyElevatorStart, key::KeyCrusherStartState,
-                                                   key::KeyColumnMode};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all = {key::KeyCrusherStartState};
+        for (const std::string& kind : LevelObjectCatalog::Kinds())
+            for (const ObjectProperty& p : LevelObjectCatalog::Properties(kind).Values)
+                if (p.ReadLast && p.Name) all.emplace_back(p.Name);
+        return all;
+    }();
+    return names;
+}
+
+// Every stored name a kind declares, sorted.
+const std::vector<std::string>& DeclaredNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const std::string& kind : LevelObjectCatalog::Kinds())
+            kindfile::Names(LevelObjectCatalog::Properties(kind).Values, all);
+        std::sort(all.begin(), all.end());
+        all.erase(std::unique(all.begin(), all.end()), all.end());
+        return all;
+    }();
     return names;
 }
 
@@ -394,17 +210,28 @@ bool ApplyProgress(const Level& level, LevelObject& object) {
 }  // namespace
 
 std::vector<std::string> LevelObjectReader::PropertyNames() {
-    std::vector<std::string> names;
+    std::vector<std::string> names = DeclaredNames();
     for (const auto& entry : ObjectProperties()) names.push_back(entry.first);
     std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
 bool LevelObjectReader::ApplyProperty(LevelObject& object, const std::string& name, LevelFileContext& context) {
+    const auto found = kindfile::Find(LevelObjectCatalog::Properties(object.Kind).Values, name);
+    if (found.Property) {
+        kindfile::Read(found, object, context, "object");
+        return true;
+    }
     const ObjectTable& table = ObjectProperties();
     auto it = table.find(name);
-    if (it == table.end()) return false;
-    it->second(object, context);
+    if (it != table.end()) {
+        it->second(object, context);
+        return true;
+    }
+    const auto& declared = DeclaredNames();
+    if (!std::binary_search(declared.begin(), declared.end(), name)) return false;
+    context.Warn("this kind of object has no such property; ignored");
     return true;
 }
 

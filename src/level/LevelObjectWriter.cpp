@@ -7,51 +7,22 @@
 #include <unordered_map>
 
 #include "level/KindNames.h"
+#include "level/KindPropertyFile.h"
 #include "level/LevelKeys.h"
 #include "level/LevelObjectCatalog.h"
 #include "objects/LevelObject.h"
-#include "objects/features/DeadlyColumn.h"
-#include "objects/features/DebrisHazard.h"
-#include "objects/features/Dropper.h"
-#include "objects/features/FlyingItemPickup.h"
-#include "objects/features/FoeSpawner.h"
-#include "objects/features/FoeWaveSpawner.h"
-#include "objects/features/ItemGiver.h"
-#include "objects/features/ItemPickup.h"
-#include "objects/features/MovingHazard.h"
-#include "objects/features/ParticleEmitter.h"
-#include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/StripHazard.h"
-#include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
-#include "objects/features/TouchSpawner.h"
 #include "objects/features/WanderingNpc.h"
-#include "objects/structures/BeamEmitter.h"
-#include "objects/structures/CameraZone.h"
 #include "objects/structures/CarryPlatform.h"
-#include "objects/structures/ChannelSwitch.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/Crusher.h"
-#include "objects/structures/DirectedJetVent.h"
-#include "objects/structures/Elevator.h"
-#include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/FadingPlatform.h"
 #include "objects/structures/FerryPlatform.h"
-#include "objects/structures/LevelDoor.h"
-#include "objects/structures/LevelExitZone.h"
-#include "objects/structures/LeverPanel.h"
-#include "objects/structures/LinkSwitch.h"
 #include "objects/structures/OscillatingPlatform.h"
-#include "objects/structures/PhasingBlock.h"
-#include "objects/structures/ProximityGate.h"
 #include "objects/structures/RotatingPlatform.h"
-#include "objects/structures/ScriptTrigger.h"
-#include "objects/structures/Shutter.h"
-#include "objects/structures/SlidingDoor.h"
-#include "objects/structures/SwitchLinkedObject.h"
-#include "objects/structures/TimedInteractiveObject.h"
 
 namespace game {
 
@@ -105,12 +76,10 @@ void WCharacter(const T& n, const WPut& p, const std::array<const char*, 6>& poi
 
 using namespace key;
 
-// The doors, exits, shuttles, emitters, rising columns and walking characters keep no per-kind
+// The shuttles and walking characters keep no per-kind
 // vector in the file: theirs is a step or glide that play changes, which a save must not pin.
 bool WKeepsVector(const LevelObject& o) {
-    return !(dynamic_cast<const LevelDoor*>(&o) || dynamic_cast<const LevelExitZone*>(&o) ||
-             dynamic_cast<const OscillatingPlatform*>(&o) || dynamic_cast<const FerryPlatform*>(&o) ||
-             dynamic_cast<const ParticleEmitter*>(&o) || dynamic_cast<const DeadlyColumn*>(&o) ||
+    return !(dynamic_cast<const OscillatingPlatform*>(&o) || dynamic_cast<const FerryPlatform*>(&o) ||
              dynamic_cast<const TalkingNpc*>(&o) || dynamic_cast<const ShootableNpc*>(&o) ||
              dynamic_cast<const WanderingNpc*>(&o));
 }
@@ -150,21 +119,6 @@ void WWriteSimpleNpc(const SimpleNpc& n, const WPut& p) {
 
 const std::unordered_map<std::string, WWriter>& WWriters() {
     static const std::unordered_map<std::string, WWriter> table{
-        {kind::KindLevelDoor, WFor<LevelDoor>([](const LevelDoor& d, const WPut& p) {
-             p.Int(KeyDoorEntryId, d.EntryId);
-             p.Text(KeyDoorLevel, d.TargetLevel);
-             p.Bool(KeyDoorUsable, d.Enabled);
-             p.Float(KeyDoorParallaxX, d.Parallax.X);
-         })},
-        {kind::KindLevelExitZone, WFor<LevelExitZone>([](const LevelExitZone& z, const WPut& p) {
-             p.Int(KeyExitEntryId, z.EntryId);
-             p.Text(KeyExitLevel, z.TargetLevel);
-             p.Int(KeyExitArrivalSide, z.Side);
-         })},
-        {kind::KindDeadlyColumn, WFor<DeadlyColumn>([](const DeadlyColumn& d, const WPut& p) {
-             p.Int(KeyColumnMaxSpeed, d.MaxSpeed);
-             p.Int(KeyColumnMode, d.StartMode);
-         })},
         {kind::KindOscillatingPlatform, WFor<OscillatingPlatform>([](const OscillatingPlatform& o, const WPut& p) {
              p.Point(KeyOscPointAX, KeyOscPointAY, o.PointA);
              p.Point(KeyPointBX, KeyPointBY, o.PointB);
@@ -175,103 +129,12 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
              p.Point(KeyCrumblePointBX, KeyCrumblePointBY, o.PointB);
              p.Int(KeyCrumbleMaxSpeed, o.Speed);
          })},
-        {kind::KindParticleEmitter, WFor<ParticleEmitter>([](const ParticleEmitter& e, const WPut& p) {
-             static constexpr std::array<const char*, 5> modes{kind::KindEmitterMode0, kind::KindEmitterMode1,
-                                                               kind::KindEmitterMode2, kind::KindEmitterMode3,
-                                                               kind::KindEmitterMode4};
-             p.Int(KeyCount, e.Count);
-             p.Int(KeySpeed, e.Rate);
-             p.Int(KeyEmitterParticleValue, e.ParticleRate);
-             if (e.Mode >= 0 && e.Mode < static_cast<int>(modes.size()))
-                 p.Text(KeyEmitterMode, modes[static_cast<size_t>(e.Mode)]);
-         })},
         {kind::KindTalkingNpc, WFor<TalkingNpc>(WWriteTalkingNpc)},
         {kind::KindShootableNpc, WFor<ShootableNpc>(WWriteShootableNpc)},
         {kind::KindWanderingNpc, WFor<WanderingNpc>(WWriteWanderingNpc)},
         {kind::KindSimpleNpc, WFor<SimpleNpc>(WWriteSimpleNpc)},
-        {kind::KindScriptedNpc, WFor<ScriptedNpc>([](const ScriptedNpc& n, const WPut& p) {
-             p.Int(KeyScriptedScript, n.ScriptId);
-             p.Int(KeyScriptedRange, n.TriggerRadius);
-         })},
-        {kind::KindBreakableObject, WFor<PhasingBlock>([](const PhasingBlock& b, const WPut& p) {
-             p.Int(KeyBreakFirstStep, b.AppearAt);
-             p.Int(KeyBreakSecondStep, b.VanishAt);
-             p.Int(KeyBreakStepCount, b.CycleLength);
-         })},
-        {kind::KindDebrisHazard, WFor<DebrisHazard>([](const DebrisHazard& d, const WPut& p) {
-             p.WholeOf(KeyDebrisLength, d.JetLength);
-             p.Int(KeyDebrisEventStep, d.FireStep);
-             p.Int(KeyDebrisStepCount, d.CycleLength);
-         })},
-        {kind::KindKeyProximityObjectLarge, WFor<DirectedJetVent>([](const DirectedJetVent& v, const WPut& p) {
-             p.Int(KeyLargeKeyFirstStep, v.StartSecond);
-             p.Int(KeyLargeKeySecondStep, v.EndSecond);
-             p.Int(KeyLargeKeyStepCount, v.CycleSeconds);
-         })},
-        {kind::KindTimedInteractiveObject,
-         WFor<TimedInteractiveObject>([](const TimedInteractiveObject& t, const WPut& p) {
-             p.Int(KeyTimedFirstStep, t.OnStep);
-             p.Int(KeyTimedSecondStep, t.OffStep);
-             p.Int(KeyTimedStepCount, t.CycleSteps);
-             p.Int(KeyTimedOrientation, t.Orientation);
-         })},
-        {kind::KindCameraZone, WFor<CameraZone>([](const CameraZone& z, const WPut& p) {
-             p.Float(KeyCamTargetX, z.Anchor.X);
-             p.Float(KeyCamTargetY, z.Anchor.Y);
-             p.Float(KeyCamZoom, z.Zoom);
-             p.Float(KeyCamSmoothA, z.ZoomSmoothing);
-             p.Float(KeyCamSmoothB, z.FollowSmoothing);
-             p.Bool(KeyCamFollowX, z.FollowX);
-             p.Bool(KeyCamFollowY, z.FollowY);
-             p.Int(KeyCamMinX, z.MinX);
-             p.Int(KeyCamMinY, z.MinY);
-             p.Int(KeyCamMaxX, z.MaxX);
-             p.Int(KeyCamMaxY, z.MaxY);
-         })},
-        {kind::KindExtendingBarrier, WFor<ExtendingBarrier>([](const ExtendingBarrier& b, const WPut& p) {
-             p.Int(KeyBarrierMaxLength, b.Length);
-             p.Int(KeyBarrierChannel, b.Channel);
-             p.Int(KeyBarrierOrientation, b.Orientation);
-             p.Bool(KeyBarrierExtended, b.Extended);
-         })},
-        {kind::KindLeverPanel, WFor<LeverPanel>([](const LeverPanel& l, const WPut& p) {
-             p.Int(KeyLeverChannel, l.Channel);
-             p.Bool(KeyLeverOn, l.On);
-         })},
-        {kind::KindChannelSwitch, WFor<ChannelSwitch>([](const ChannelSwitch& s, const WPut& p) {
-             p.Int(KeySwitchChannel, s.Channel);
-             p.Bool(KeySwitchOn, s.On);
-         })},
-        {kind::KindLinkSwitch,
-         WFor<LinkSwitch>([](const LinkSwitch& s, const WPut& p) { p.Int(KeyLinkSwitchId, s.LinkId); })},
-        {kind::KindSwitchLinkedObject, WFor<SwitchLinkedObject>([](const SwitchLinkedObject& o, const WPut& p) {
-             p.Int(KeyLinkedId, o.LinkId);
-             p.Bool(KeyLinkedLoop, o.Looping);
-             p.Bool(KeyLinkedPingPong, o.PingPong);
-             p.Bool(KeyLinkedHideWhenIdle, o.HiddenWhenIdle);
-             p.Int(KeyFrameCount, o.FrameCount);
-             p.Int(KeyFps, o.FramesPerSecond);
-         })},
         {kind::KindMovingPlatform,
          WFor<ConveyorBlock>([](const ConveyorBlock& c, const WPut& p) { p.Bool(KeyMovingVariant, c.Flipped); })},
-        {kind::KindItemGiver, WFor<ItemGiver>([](const ItemGiver& g, const WPut& p) {
-             p.Int(KeyGiverSize, g.PickupSize);
-             p.Int(KeyGiverItem, g.PickupKind);
-         })},
-        {kind::KindTalker, WFor<Talker>([](const Talker& t, const WPut& p) {
-             p.Int(KeyTalkerNote, t.TextId);
-             p.Int(KeyTalkerExtraLines, t.ExtraPages);
-         })},
-        {kind::KindNpcShop,
-         WFor<ItemPickup>([](const ItemPickup& i, const WPut& p) { p.Int(KeyShopItemId, i.ItemId); })},
-        {kind::KindNpcShopB,
-         WFor<FlyingItemPickup>([](const FlyingItemPickup& i, const WPut& p) { p.Int(KeyShopItemId, i.ItemId); })},
-        {kind::KindElevator, WFor<Elevator>([](const Elevator& e, const WPut& p) {
-             p.Point(KeyElevatorStop1X, KeyElevatorStop1Y, e.Stops[0]);
-             p.Point(KeyElevatorStop2X, KeyElevatorStop2Y, e.Stops[1]);
-             p.Point(KeyElevatorStop3X, KeyElevatorStop3Y, e.Stops[2]);
-             p.Int(KeyElevatorStart, e.StartStop);  // after the stops: it places the car at one
-         })},
         {kind::KindFadingPlatform, WFor<FadingPlatform>([](const FadingPlatform& f, const WPut& p) {
              p.Point(KeyFadeHomeX, KeyFadeHomeY, f.Home);
          })},
@@ -279,15 +142,6 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
              p.Point(KeyCarryMarkerX, KeyCarryMarkerY, c.TriggerPoint);
              p.Int(KeyCarryMarkerOrientation, c.TriggerFacing);
              p.Int(KeyCarrySetting, c.MaxWidth);
-         })},
-        {kind::KindSlidingDoor, WFor<SlidingDoor>([](const SlidingDoor& d, const WPut& p) {
-             p.Int(KeyDoorSpan, d.ClosedHeight);
-             p.Int(KeyDoorStyle, d.Variant);
-         })},
-        {kind::KindShutter, WFor<Shutter>([](const Shutter& s, const WPut& p) { p.Int(KeyShutterDirection, s.Side); })},
-        {kind::KindProximityGate, WFor<ProximityGate>([](const ProximityGate& g, const WPut& p) {
-             p.Int(KeyGateOffset, g.BarHeight);
-             p.Int(KeyGateOpenSide, g.Side);
          })},
         {kind::KindRotatingPlatform, WFor<RotatingPlatform>([](const RotatingPlatform& r, const WPut& p) {
              p.Int(KeyRotLength, r.RadiusSteps);
@@ -298,44 +152,8 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
              p.Int(KeyCrusherWaitHome, c.HomeWait);
              p.Int(KeyCrusherStartState, c.StartState);
          })},
-        {kind::KindTouchSpawner, WFor<TouchSpawner>([](const TouchSpawner& s, const WPut& p) {
-             p.Float(KeySpawnStartX, s.TriggerPoint.X);
-             p.Float(KeySpawnStartY, s.TriggerPoint.Y);
-             p.Float(KeySpawnStopX, s.ResetPoint.X);
-             p.Float(KeySpawnStopY, s.ResetPoint.Y);
-             p.Float(KeySpawnLineX, s.SpawnPoint.X);
-             p.Float(KeySpawnLineY, s.SpawnPoint.Y);
-         })},
         {kind::KindStripHazard,
          WFor<StripHazard>([](const StripHazard& s, const WPut& p) { p.Int(KeyStripSetting, s.Group); })},
-        {kind::KindScriptTrigger, WFor<ScriptTrigger>([](const ScriptTrigger& t, const WPut& p) {
-             p.Int(KeyTriggerScript, t.ActionScript);
-             p.Int(KeyTriggerProximityScript, t.ProximityScript);
-             p.Int(KeyTriggerStyle, t.OverlayRow);
-         })},
-        {kind::KindMovingHazard,
-         WFor<MovingHazard>([](const MovingHazard& h, const WPut& p) { p.Int(KeyHazardSegments, h.Links); })},
-        {kind::KindFoeSpawner,
-         WFor<FoeSpawner>([](const FoeSpawner& s, const WPut& p) { p.Int(KeySpawnerKind, s.FoeKind); })},
-        {kind::KindFoeWaveSpawner, WFor<FoeWaveSpawner>([](const FoeWaveSpawner& w, const WPut& p) {
-             p.Float(KeyWaveParallaxX, w.ParallaxFactor.X);
-             p.Int(KeyWaveRangeX, w.TriggerHalfWidth);
-             p.Int(KeyWaveRangeY, w.TriggerDepth);
-         })},
-        {kind::KindLargeInteractiveObjectB, WFor<BeamEmitter>([](const BeamEmitter& b, const WPut& p) {
-             p.Point(KeyLiftHomeX, KeyLiftHomeY, b.Start);
-             p.Bool(KeyLiftBeamUp, b.BeamUp);
-             p.Bool(KeyLiftBeamDown, b.BeamDown);
-             p.Bool(KeyLiftBeamLeft, b.BeamLeft);
-             p.Bool(KeyLiftBeamRight, b.BeamRight);
-             p.Int(KeyLiftRange, b.Range);
-             p.Int(KeyLiftRangeX, b.RangeX);
-             p.Int(KeyLiftMode, b.Mode);
-         })},
-        {kind::KindDropper, WFor<Dropper>([](const Dropper& d, const WPut& p) {
-             p.Int(KeyDropperEventStep, d.DropAt);
-             p.Int(KeyDropperInterval, d.Period);
-         })},
     };
     return table;
 }
@@ -385,10 +203,12 @@ std::vector<LevelObjectWriter::Property> LevelObjectWriter::Properties(const Lev
     p.Int(key::KeyBoxWidth, std::max(0, WWhole(object.Size.X)));
     p.Int(key::KeyBoxHeight, std::max(0, WWhole(object.Size.Y)));
     p.Float(key::KeyDepth, object.Depth);
-    if (WKeepsVector(object)) {
+    const ObjectPropertyList& declared = LevelObjectCatalog::Properties(object.Kind);
+    if (WKeepsVector(object) && !declared.KeepsNoVector) {
         p.Float(key::KeyVectorX, object.Parameter.X);
         p.Float(key::KeyVectorY, object.Parameter.Y);
     }
+    for (const ObjectProperty& p : declared.Values) kindfile::Write(p, object, out);
     const auto& table = WWriters();
     auto it = table.find(object.Kind);
     if (it != table.end()) it->second(object, out);

@@ -2,6 +2,7 @@
 
 #include "fw/ContentManager.h"
 #include "level/Level.h"
+#include "level/ObjectFileProperties.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
@@ -51,5 +52,17 @@ fw::Rectangle LevelObject::TruncatedBox() const {
 }
 
 bool LevelObject::TakeRiderHit(fw::Vector2, int) { return false; }
+
+// The file declarations of the box every object has.
+namespace objectfile {
+
+ObjectProperty ShownHeight(int line) { return ObjectProperty::Of(&LevelObject::Size, Axis::Y).Shows(line, "Height: "); }
+
+ObjectProperty AreaSize() {
+    constexpr float Step = 4.0f, StepShift = 32.0f;
+    return ObjectProperty::Of(&LevelObject::Size).Held(fw::Keys::W, edit::Point(Step, StepShift));
+}
+
+}  // namespace objectfile
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "shell/AssetNames.h"
 
 namespace game {
@@ -56,6 +57,15 @@ void AnimatedDecoration::Draw(fw::SpriteBatch& batch) {
 void AnimatedDecoration::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
                fw::SpriteEffects::None, Depth);
+}
+
+const ObjectPropertyList& AnimatedDecoration::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
+            .Pressed(fw::Keys::R, edit::Negate())
+            .ShowsText(panel::Line1, "Look: R"),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class AnimatedDecoration : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int StepMs = 80;
     static constexpr int CycleEndMs = 1121;  // the stream clock starts again on reaching this
 

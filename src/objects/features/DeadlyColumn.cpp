@@ -5,6 +5,8 @@
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
@@ -114,6 +116,47 @@ void DeadlyColumn::Draw(fw::SpriteBatch& batch) {
 void DeadlyColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, 41, 112), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
                fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+
+constexpr int SlowestColumn = 4;
+constexpr int LastStartMode = 2;
+constexpr int RisingStart = 1;  // starts at rest at the bottom, pausing first
+constexpr int FallingStart = 2;
+constexpr int StartPauseFrames = 30;
+constexpr int LargestSpeed = 1 << 30;
+
+// Read after its size and velocity: how the column starts.
+void StartAsMode(DeadlyColumn& d, LevelFileContext&) {
+    if (d.StartMode == RisingStart) {
+        d.Position.Y = d.StartPosition.Y;
+        d.Parameter.Y = -1.0f;
+        d.PauseFrames = StartPauseFrames;
+    } else if (d.StartMode == FallingStart) {
+        d.Parameter.Y = -1.0f;
+    }
+}
+
+}  // namespace
+
+const ObjectPropertyList& DeadlyColumn::FileProperties() {
+    static const ObjectPropertyList properties{
+        .Values =
+            {
+                ObjectProperty::Of(&DeadlyColumn::MaxSpeed)
+                    .File(key::KeyColumnMaxSpeed, Stored::Int)
+                    .Held(fw::Keys::F, edit::UpDown(1).Within(SlowestColumn, LargestSpeed))
+                    .Shows(panel::Line2, "Top speed: "),
+                ObjectProperty::Of(&DeadlyColumn::StartMode)
+                    .File(key::KeyColumnMode, Stored::Int)
+                    .ReadAfterOthers()
+                    .ThenOnRead(StartAsMode)
+                    .Held(fw::Keys::G, edit::UpDown(1).Within(0, LastStartMode))
+                    .Shows(panel::Line1, "Start: "),
+            },
+        .KeepsNoVector = true};
+    return properties;
 }
 
 }  // namespace game

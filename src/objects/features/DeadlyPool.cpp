@@ -6,6 +6,7 @@
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
 #include "shell/AssetNames.h"
@@ -79,6 +80,11 @@ void DeadlyPool::OnTouch(const std::string&) {
     p->ResetAbilities();
     if (p->WallLeft) p->Position.X += PoolWallNudge;
     if (p->WallRight) p->Position.X -= PoolWallNudge;
+}
+
+const ObjectPropertyList& DeadlyPool::FileProperties() {
+    static const ObjectPropertyList properties{{objectfile::AreaSize()}};
+    return properties;
 }
 
 }  // namespace game

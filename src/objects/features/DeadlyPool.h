@@ -2,12 +2,14 @@
 // second and sends him back to his checkpoint (and grants an achievement once).
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class DeadlyPool : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int Side = 192;
     static constexpr float HoldMs = 1000.0f;
     static constexpr int Achievement = 12;

@@ -1,5 +1,6 @@
 #include "objects/features/DebrisHazard.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "combat/EffectSupport.h"
@@ -7,6 +8,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -138,6 +140,45 @@ void DebrisHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
                fw::SpriteEffects::None, 1.0f);
     batch.Draw(renderer.DebrisBaseB, Position + fw::Vector2(-52.0f, h - 88.0f), std::nullopt, flash, 0.0f, none, 4.0f,
                fw::SpriteEffects::None, 1.0f);
+}
+
+namespace {
+
+constexpr float ShortestJet = 192.0f;
+constexpr float JetWidth = 192.0f;
+constexpr float JetStep = 4.0f;
+constexpr float JetStepShift = 32.0f;
+
+// H: Down lengthens the jet, Up shortens it while above the shortest, the period sets its width.
+void JetKeys(DebrisHazard& d, const EditArrows& k) {
+    const float step = k.Shift ? JetStepShift : JetStep;
+    if (k.Down) d.Size.Y += step;
+    if (k.Up && d.Size.Y > ShortestJet) d.Size.Y -= step;
+    if (k.Period) d.Size.X = JetWidth;
+}
+
+// A cycle of no steps would never turn over.
+void KeepsACycle(DebrisHazard& d) { d.CycleLength = std::max(d.CycleLength, 1); }
+
+}  // namespace
+
+const ObjectPropertyList& DebrisHazard::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&DebrisHazard::JetLength)
+            .File(key::KeyDebrisLength, Stored::Whole, 0, objectfile::MaxExtent),
+        ObjectProperty::Of(&LevelObject::Size, Axis::Y).Held(fw::Keys::H, JetKeys).Shows(panel::Line1, "Jet height: "),
+        ObjectProperty::Of(&DebrisHazard::FireStep)
+            .File(key::KeyDebrisEventStep, Stored::Int)
+            .Held(fw::Keys::N, edit::UpDown(1))
+            .ThenOnKey(KeepsACycle)
+            .Shows(panel::Line2, "Erupts at: "),
+        ObjectProperty::Of(&DebrisHazard::CycleLength)
+            .File(key::KeyDebrisStepCount, Stored::Int, 1)
+            .Held(fw::Keys::T, edit::UpDown(1))
+            .ThenOnKey(KeepsACycle)
+            .Shows(panel::Line3, "Cycle ticks: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -4,12 +4,14 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class DebrisHazard : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr float Height = 284.0f;  // floor emitter below the ceiling one
     static constexpr float JetReach = 224.0f;
     static constexpr float JetSpeed = 15.0f;  // units per frame upward

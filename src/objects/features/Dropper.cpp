@@ -115,4 +115,30 @@ void Dropper::Draw(fw::SpriteBatch& batch) { DrawColumn(batch, Position); }
 
 void Dropper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawColumn(batch, at); }
 
+namespace {
+constexpr float DropperLengthStep = 32.0f;
+constexpr float DropSpeedStep = 0.5f;
+constexpr int LongestCycle = 1 << 30;
+}  // namespace
+
+const ObjectPropertyList& Dropper::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&Dropper::DropAt)
+            .File(key::KeyDropperEventStep, Stored::Int)
+            .Held(fw::Keys::E, edit::UpDown(1))
+            .Shows(panel::Line2, "Drop at: "),
+        ObjectProperty::Of(&Dropper::Period)
+            .File(key::KeyDropperInterval, Stored::Int)
+            .Held(fw::Keys::T, edit::UpDown(1).Within(1, LongestCycle))
+            .Shows(panel::Line3, "Cycle: "),
+        ObjectProperty::Of(&LevelObject::Size, Axis::Y)
+            .Held(fw::Keys::W, edit::UpDown(DropperLengthStep))
+            .Shows(panel::Line4, "Length: "),
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
+            .Held(fw::Keys::Q, edit::UpDown(DropSpeedStep))
+            .Shows(panel::Line5, "Drop speed: "),
+    }};
+    return properties;
+}
+
 }  // namespace game

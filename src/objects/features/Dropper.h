@@ -3,12 +3,14 @@
 // column with platforms, so it starts already in motion.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class Dropper : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int TickMs = 500;      // one step of the rhythm
     static constexpr int StripFrames = 14;  // the scrolling strip's frames
     static constexpr float ScrollWrap = 4.0f;

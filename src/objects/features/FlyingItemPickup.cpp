@@ -7,6 +7,8 @@
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
 #include "objects/features/ItemGifts.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -123,6 +125,22 @@ void FlyingItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at + FlyingDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f, IconOrigin,
                FlyingScale, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+// An item already acquired in this slot is not placed again.
+void FlyingGiftGoneOnceAcquired(FlyingItemPickup& i, LevelFileContext&) {
+    if (objectfile::ItemAcquired(i.ItemId)) i.Alive = false;
+}
+}  // namespace
+
+const ObjectPropertyList& FlyingItemPickup::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&FlyingItemPickup::ItemId)
+            .File(key::KeyShopItemId, Stored::Int)
+            .ThenOnRead(FlyingGiftGoneOnceAcquired),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 // it and gets the item. It is in no level file and lasts while the level does.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class FlyingItemPickup : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr float Gravity = 0.1f;
     static constexpr float MaxFallSpeed = 8.0f;
     static constexpr float LeftwardDrag = 0.01f;  // only a throw to the left slows down

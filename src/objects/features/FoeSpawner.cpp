@@ -1,6 +1,8 @@
 #include "objects/features/FoeSpawner.h"
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "combat/TumblingDebris.h"
 #include "enemies/foes2/Foe159.h"
@@ -10,6 +12,8 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectWriter.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -107,6 +111,41 @@ void FoeSpawner::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Po
 void FoeSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
                fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+
+// T: Down picks the foe before while above the first, else Up the one after while below the last.
+void FoeKindKeys(int& foe, const EditArrows& k) {
+    if (k.Down && foe > 0) {
+        --foe;
+        return;
+    }
+    if (k.Up && foe < FoeSpawner::VentFoe) ++foe;
+}
+
+// A code the spawner does not know releases the vent foe.
+void KnownFoeKind(FoeSpawner& s) {
+    if (s.FoeKind < FoeSpawner::Carrier || s.FoeKind >= FoeSpawner::VentFoe) s.FoeKind = FoeSpawner::VentFoe;
+}
+
+std::string FoeKindName(FoeSpawner& s) {
+    static constexpr std::array<const char*, 4> names{"Carrier", "Hopper", "Hornet", "VentFoe"};
+    const bool named = s.FoeKind >= 0 && s.FoeKind < static_cast<int>(names.size());
+    return named ? std::string(names[static_cast<size_t>(s.FoeKind)]) : LevelObjectWriter::IntText(s.FoeKind);
+}
+
+}  // namespace
+
+const ObjectPropertyList& FoeSpawner::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&FoeSpawner::FoeKind)
+            .File(key::KeySpawnerKind, Stored::Int)
+            .ThenOnRead(KnownFoeKind)
+            .Held(fw::Keys::T, FoeKindKeys)
+            .ShowsMade(panel::Line1, "Foe: ", FoeKindName),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 // of its kind drops out, a last chunk follows and the breach is gone.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class FoeSpawner : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     enum FoeSpawnerKind { Carrier = 0, Hopper = 1, Hornet = 2, VentFoe = 3 };
     static constexpr int StepMs = 90;
     static constexpr int FoeStep = 8;    // the step that lets the foe out

@@ -9,6 +9,8 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -150,6 +152,49 @@ void FoeWaveSpawner::DrawEditorMarks(fw::SpriteBatch& batch) {
 void FoeWaveSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(static_cast<int>(Parameter.X) * 32, 0, 32, 32), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+
+constexpr int WaveRangeStep = 10;
+
+// E: Down lowers the wave's number, else Up raises it.
+void WaveNumberKeys(float& number, const EditArrows& k) {
+    if (k.Down)
+        number -= 1.0f;
+    else if (k.Up)
+        number += 1.0f;
+}
+
+// R: Up and Down tune the trigger's depth, Left and Right its half width.
+void WaveRangeKeys(FoeWaveSpawner& w, const EditArrows& k) {
+    if (k.Up) w.TriggerDepth += WaveRangeStep;
+    if (k.Down) w.TriggerDepth -= WaveRangeStep;
+    if (k.Left) w.TriggerHalfWidth -= WaveRangeStep;
+    if (k.Right) w.TriggerHalfWidth += WaveRangeStep;
+}
+
+}  // namespace
+
+const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+            .Held(fw::Keys::E, WaveNumberKeys)
+            .ShowsText(panel::Line1, "Wave trigger"),
+        ObjectProperty::Of(&FoeWaveSpawner::ParallaxFactor, Axis::X)
+            .FileDecimal(key::KeyWaveParallaxX, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor),
+        ObjectProperty::Of(&FoeWaveSpawner::ParallaxFactor)
+            .Held(fw::Keys::W, objectfile::ParallaxKeys)
+            .Shows(panel::Line3, "Parallax: "),
+        ObjectProperty::Of(&FoeWaveSpawner::TriggerHalfWidth)
+            .File(key::KeyWaveRangeX, Stored::Int)
+            .Held(fw::Keys::R, WaveRangeKeys)
+            .Shows(panel::Line2, "Half width: "),
+        ObjectProperty::Of(&FoeWaveSpawner::TriggerDepth)
+            .File(key::KeyWaveRangeY, Stored::Int)
+            .Shows(panel::WaveDepthLine, "Depth: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

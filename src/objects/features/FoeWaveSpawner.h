@@ -6,12 +6,14 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class FoeWaveSpawner : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr float Waiting = -100.0f;
     static constexpr float OpeningStep = 0.005f;
     static constexpr int CountStepMs = 100;

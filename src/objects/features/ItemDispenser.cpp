@@ -7,6 +7,7 @@
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
 #include "shell/AssetNames.h"
@@ -148,6 +149,25 @@ void ItemDispenser::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     batch.Draw(Texture, Position - fw::Vector2(24.0f, 28.0f),
                fw::Rectangle(Frame * 22, static_cast<int>(Parameter.X), 22, 30), fw::Color::White() * 0.3f, 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+}
+
+namespace {
+
+// W: the upgrade it hands out: health, then energy, then throws.
+void NextUpgrade(float& upgrade, const EditArrows&) {
+    constexpr float Health = 0.0f, Energy = 30.0f, Throws = 60.0f;
+    upgrade = upgrade == Health ? Energy : upgrade == Energy ? Throws : Health;
+}
+
+}  // namespace
+
+const ObjectPropertyList& ItemDispenser::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+            .Pressed(fw::Keys::W, NextUpgrade)
+            .ShowsText(panel::Line1, "Upgrade: W (health, energy, throws)"),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ItemDispenser : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int HealthRow = 0;  // the per-kind vector's X: upgrade and sprite row
     static constexpr int EnergyRow = 30;
     static constexpr int ThrowablesRow = 60;

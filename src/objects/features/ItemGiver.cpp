@@ -3,6 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "shell/AssetNames.h"
@@ -88,6 +89,37 @@ void ItemGiver::Draw(fw::SpriteBatch& batch) {
                fw::Rectangle(PickupKind * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
                fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), ItemGiverFile::GiftScale, fw::SpriteEffects::None,
                Depth);
+}
+
+namespace {
+
+constexpr int LastPickupKind = 7;  // four pairs: throwables, health, money, energy
+constexpr int LastPickupSize = 2;
+
+// G: Right and Left step the gift by a pair, Up and Down its size; each wraps round.
+void GiftKeys(ItemGiver& g, const EditArrows& k) {
+    if (k.Right) g.PickupKind += 2;
+    if (k.Left) g.PickupKind -= 2;
+    if (k.Up) g.PickupSize -= 1;
+    if (k.Down) g.PickupSize += 1;
+    if (g.PickupKind < 0) g.PickupKind = LastPickupKind - 1;
+    if (g.PickupKind > LastPickupKind) g.PickupKind = 0;
+    if (g.PickupSize > LastPickupSize) g.PickupSize = 0;
+    if (g.PickupSize < 0) g.PickupSize = LastPickupSize;
+    g.ApplySizeClass();
+}
+
+}  // namespace
+
+const ObjectPropertyList& ItemGiver::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&ItemGiver::PickupSize)
+            .File(key::KeyGiverSize, Stored::Int)
+            .Held(fw::Keys::G, GiftKeys)
+            .ShowsText(panel::Line1, "Gift: G with the arrows"),
+        ObjectProperty::Of(&ItemGiver::PickupKind).File(key::KeyGiverItem, Stored::Int),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 // other gifts come back whenever the level is read again.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ItemGiver : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int LargeMoneyFrames = 7;
     static constexpr int LargeMoneyCell = 24;  // texture pixels
     static constexpr int PickupCell = 18;

@@ -2,6 +2,8 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
 #include "objects/features/ItemGifts.h"
 #include "shell/AssetNames.h"
 
@@ -65,6 +67,35 @@ void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at + kPickupDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f,
                fw::Vector2(kPickupIconCentre, kPickupIconCentre), kPickupScale, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+
+constexpr int RewardPreset = 100;  // the period sets it
+
+// N: Up and Down by 1 (10 with Shift), the period sets the preset reward.
+void RewardKeys(int& item, const EditArrows& k) {
+    const int step = k.Shift ? 10 : 1;
+    if (k.Up) item += step;
+    if (k.Down) item -= step;
+    if (k.Period) item = RewardPreset;
+}
+
+void PickupGoneOnceAcquired(ItemPickup& i, LevelFileContext&) {
+    if (objectfile::ItemAcquired(i.ItemId)) i.Alive = false;
+}
+
+}  // namespace
+
+const ObjectPropertyList& ItemPickup::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&ItemPickup::ItemId)
+            .File(key::KeyShopItemId, Stored::Int)
+            .ThenOnRead(PickupGoneOnceAcquired)
+            .Held(fw::Keys::N, RewardKeys)
+            .Shows(panel::Line1, "Reward: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

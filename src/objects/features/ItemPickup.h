@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ItemPickup : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int DeviceFrameSize = 16;
     static constexpr int DeviceFrameCount = 7;
     static constexpr float FrameStepMs = 200.0f;

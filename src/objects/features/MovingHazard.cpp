@@ -1,5 +1,6 @@
 #include "objects/features/MovingHazard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -91,6 +93,46 @@ void MovingHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
                    0.0f);
     batch.Draw(renderer.ChainEndGlow, Position + d * (30.0f * static_cast<float>(Links) + 60.0f),
                fw::Rectangle(0, 0, 19, 19), faint, 0.0f, fw::Vector2(9.0f, 9.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
+}
+
+namespace {
+
+constexpr float TurnSpeedStep = 0.1f;
+
+// T: Down slows the turn, else Up quickens it.
+void TurnSpeedKeys(float& speed, const EditArrows& k) {
+    if (k.Down)
+        speed -= TurnSpeedStep;
+    else if (k.Up)
+        speed += TurnSpeedStep;
+}
+
+// E: Up adds a link, else Down takes one; the arm's links are walked one by one.
+void ArmKeys(int& links, const EditArrows& k) {
+    if (k.Up)
+        ++links;
+    else if (k.Down)
+        --links;
+    links = std::clamp(links, 0, objectfile::MaxLinks);
+}
+
+}  // namespace
+
+const ObjectPropertyList& MovingHazard::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
+            .Held(fw::Keys::T, TurnSpeedKeys)
+            .Shows(panel::Line2, "Turn speed: "),
+        // Every frame R is down, as the table has it: the sign after a press depends on its length.
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+            .Held(fw::Keys::R, edit::Negate())
+            .Shows(panel::Line1, "Turn: "),
+        ObjectProperty::Of(&MovingHazard::Links)
+            .File(key::KeyHazardSegments, Stored::Int, 0, objectfile::MaxLinks)
+            .Held(fw::Keys::E, ArmKeys)
+            .Shows(panel::Line3, "Arm: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class MovingHazard : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int StepMs = 40;
 
     explicit MovingHazard(fw::Vector2 position);

@@ -1,13 +1,18 @@
 #include "objects/features/ParticleEmitter.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "combat/Particle.h"
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectWriter.h"
 #include "objects/features/PropSupport.h"
 #include "shell/MainGame.h"
 
@@ -102,6 +107,63 @@ void ParticleEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
 void ParticleEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
                fw::Color(255, 255, 0), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+
+constexpr float AreaStep = 4.0f;
+constexpr float AreaStepShift = 32.0f;
+constexpr float AngleStep = 15.0f;
+constexpr float FullTurn = 360.0f;
+constexpr int LargestCount = 1 << 30;
+constexpr std::array<const char*, 5> ModeNames{"Smoke", "SmokeAlt", "Sparks", "Debris", "SmokeAltDark"};
+
+// E: the next mode, the last wrapping to the first; a mode the editor does not know stays.
+void NextMode(int& mode, const EditArrows&) {
+    const int last = static_cast<int>(ModeNames.size()) - 1;
+    if (mode >= 0 && mode <= last) mode = mode == last ? 0 : mode + 1;
+}
+
+std::string ModeName(ParticleEmitter& e) {
+    const bool named = e.Mode >= 0 && e.Mode < static_cast<int>(ModeNames.size());
+    return named ? std::string(ModeNames[static_cast<size_t>(e.Mode)]) : LevelObjectWriter::IntText(e.Mode);
+}
+
+}  // namespace
+
+const ObjectPropertyList& ParticleEmitter::FileProperties() {
+    using P = ObjectProperty;
+    static const ObjectPropertyList properties{
+        .Values =
+            {
+                P::Of(&ParticleEmitter::Count)
+                    .File(key::KeyCount, Stored::Int, 0, objectfile::MaxPerBurst)
+                    .Held(fw::Keys::I, edit::UpDown(1).Within(1, LargestCount))
+                    .Shows(panel::Line1, "Per burst: "),
+                P::Of(&ParticleEmitter::Rate)
+                    .File(key::KeySpeed, Stored::Int, 0, LevelFileContext::MaxFrames)
+                    .Held(fw::Keys::P, edit::UpDown(1).Within(1, LargestCount))
+                    .Shows(panel::Line2, "Bursts a second: "),
+                P::Of(&ParticleEmitter::ParticleRate)
+                    .File(key::KeyEmitterParticleValue, Stored::Int)
+                    .Held(fw::Keys::T, edit::UpDown(1).Within(1, LargestCount))
+                    .Shows(panel::Line3, "Particle rate: "),
+                P::Of(&LevelObject::Size)
+                    .Held(fw::Keys::W, edit::Point(AreaStep, AreaStepShift))
+                    .Shows(panel::Line4, "Area: "),
+                P::Of(&ParticleEmitter::Mode)
+                    .FileNamed(key::KeyEmitterMode,
+                               {kind::KindEmitterMode0, kind::KindEmitterMode1, kind::KindEmitterMode2,
+                                kind::KindEmitterMode3, kind::KindEmitterMode4},
+                               "an emitter mode")
+                    .Pressed(fw::Keys::E, NextMode)
+                    .ShowsMade(panel::Line5, "Mode: ", ModeName),
+                P::Of(&ParticleEmitter::Angle)
+                    .Pressed(fw::Keys::R, edit::Cycle(AngleStep, 0.0f, FullTurn))
+                    .Shows(panel::Line6, "Angle: "),
+            },
+        .KeepsNoVector = true};
+    return properties;
 }
 
 }  // namespace game

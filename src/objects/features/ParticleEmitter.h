@@ -2,6 +2,7 @@
 // it, a number of bursts per second, for as long as it is in the level.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
@@ -17,6 +18,7 @@ struct ParticleEmitterMode {
 
 class ParticleEmitter : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     ParticleEmitter(fw::Vector2 position, fw::Vector2 size);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;

@@ -6,6 +6,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -145,6 +146,25 @@ void ScriptedNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     else
         batch.Draw(GlowSheet, Position, fw::Rectangle(0, 0, 54, 54), fx::GlowWhite(GlowAlpha), 0.0f, centre, 4.0f,
                    fw::SpriteEffects::None, 1.0f);
+}
+
+namespace {
+constexpr int TriggerRadiusStep = 10;
+}  // namespace
+
+const ObjectPropertyList& ScriptedNpc::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&ScriptedNpc::ScriptId)
+            .File(key::KeyScriptedScript, Stored::Int)
+            .Held(fw::Keys::X, objectfile::ScriptIdKeys)
+            .Shows(panel::NearScriptLine, "Near script: "),
+        ObjectProperty::Of(&ScriptedNpc::TriggerRadius)
+            .File(key::KeyScriptedRange, Stored::Held, 0, objectfile::MaxExtent)
+            .Held(fw::Keys::R, edit::UpDown(TriggerRadiusStep))
+            .TriedFirst()
+            .Shows(panel::NearRadiusLine, "Near radius: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -7,12 +7,14 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ScriptedNpc : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int Hidden = -1;
     static constexpr int Shown = 6;  // frames 0..5 are the appearance
     static constexpr int CellSize = 54;

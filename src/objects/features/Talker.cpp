@@ -1,11 +1,15 @@
 #include "objects/features/Talker.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectWriter.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
 #include "shell/AssetNames.h"
@@ -129,6 +133,42 @@ void Talker::FoundFromVehicle() {
     MainGame::PlaySound(cue::CueTextItemRideBy, Position);
     Record();
     Alive = false;
+}
+
+namespace {
+
+constexpr float NoteBoxStep = 16.0f;
+constexpr int NoteIdStep = 1;
+constexpr int NoteIdStepShift = 10;
+
+// A note already collected in this slot is not placed again.
+void GoneOnceCollected(Talker& t, LevelFileContext&) {
+    if (objectfile::NoteCollected(t.TextId)) t.Alive = false;
+}
+
+std::string NoteBoxText(Talker& t) {
+    return "W: " + LevelObjectWriter::IntText(LevelObjectWriter::WholeNumber(t.Size.X)) +
+           " H: " + LevelObjectWriter::IntText(LevelObjectWriter::WholeNumber(t.Size.Y));
+}
+
+}  // namespace
+
+const ObjectPropertyList& Talker::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&Talker::TextId)
+            .File(key::KeyTalkerNote, Stored::Int)
+            .ThenOnRead(GoneOnceCollected)
+            .Held(fw::Keys::N, edit::UpDown(NoteIdStep, NoteIdStepShift))
+            .Shows(panel::Line2, "Text: "),
+        ObjectProperty::Of(&LevelObject::Size)
+            .Held(fw::Keys::E, edit::Point(NoteBoxStep, NoteBoxStep))
+            .ShowsMade(panel::Line1, "", NoteBoxText),
+        ObjectProperty::Of(&Talker::ExtraPages)
+            .File(key::KeyTalkerExtraLines, Stored::Int, 0, MaxExtraPages)
+            .Held(fw::Keys::W, edit::UpDown(1).Within(0, MaxExtraPages))
+            .Shows(panel::Line3, "More lines: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -7,12 +7,14 @@
 
 #include <string>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class Talker : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int FrameCount = 8;
     static constexpr int StepMs = 150;
     static constexpr int MessageMs = 4000;  // the found message can be opened this long

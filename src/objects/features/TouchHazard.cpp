@@ -8,6 +8,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -73,6 +74,14 @@ void TouchHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
     if (State == Spent) return;
     batch.Draw(renderer.HazardGlow, Position - fw::Vector2(70.0f, 73.0f), std::nullopt, fx::GlowWhite(255), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+}
+
+const ObjectPropertyList& TouchHazard::FileProperties() {
+    constexpr float Step = 4.0f, StepShift = 64.0f;
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&TouchHazard::StartPosition).Held(fw::Keys::Q, edit::Point(Step, StepShift)),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 // either way a burst of eight foe shots leaves it. A spent mine keeps bobbing, unseen and harmless.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class TouchHazard : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int Armed = 0;
     static constexpr int Spent = -1;  // neither hurts nor reacts any more
     static constexpr int StepMs = 18;

@@ -7,6 +7,7 @@
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
 #include "objects/features/TouchSpawnedObject.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -96,6 +97,30 @@ void TouchSpawner::DrawEditorMarks(fw::SpriteBatch& batch) {
 void TouchSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, fw::Vector2(at.X, query::CameraPosition().Y - 360.0f), fw::Rectangle(0, 0, 40, 720),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+constexpr float PointStep = 4.0f;
+constexpr float PointStepShift = 64.0f;
+constexpr float BandStep = 1.0f;
+}  // namespace
+
+const ObjectPropertyList& TouchSpawner::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&TouchSpawner::TriggerPoint)
+            .File(key::KeySpawnStartX, key::KeySpawnStartY, Stored::Decimal)
+            .Held(fw::Keys::W, edit::Point(PointStep, PointStepShift))
+            .Shows(panel::Line1, "Trigger: "),
+        ObjectProperty::Of(&TouchSpawner::ResetPoint)
+            .File(key::KeySpawnStopX, key::KeySpawnStopY, Stored::Decimal)
+            .Held(fw::Keys::E, edit::Point(PointStep, PointStepShift))
+            .Shows(panel::Line2, "Clear: "),
+        ObjectProperty::Of(&TouchSpawner::SpawnPoint).File(key::KeySpawnLineX, key::KeySpawnLineY, Stored::Decimal),
+        ObjectProperty::Of(&LevelObject::Parameter)
+            .Held(fw::Keys::R, edit::Point(BandStep, BandStep))
+            .Shows(panel::Line3, "Band velocity: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 // that square stops there. Its per-kind vector is the velocity of the bands it launches.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class TouchSpawner : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int SquareSize = 192;
     static constexpr int CooldownFrames = 300;
 

@@ -9,6 +9,7 @@
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "objects/SolidBlockContact.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -219,6 +220,23 @@ void ArrowBlock::Draw(fw::SpriteBatch& batch) {
 void ArrowBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
                fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+constexpr float ArrowBlockStep = 64.0f;
+constexpr float LastDirection = 3.0f;
+}  // namespace
+
+const ObjectPropertyList& ArrowBlock::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+            .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, LastDirection))
+            .Shows(panel::Line1, "Direction: "),
+        ObjectProperty::Of(&LevelObject::Size)
+            .Held(fw::Keys::W, edit::Point(ArrowBlockStep, ArrowBlockStep))
+            .ShowsText(panel::Line2, "R turns, W sizes"),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -6,12 +6,14 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ArrowBlock : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int StruckFrame = 4;  // first border frame of a sliding block
     static constexpr int Resting = -1;     // MoveCounter of a block at rest
     static constexpr int SlideStep = 2;    // units a frame, and the counter's step

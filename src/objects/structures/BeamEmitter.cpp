@@ -8,6 +8,7 @@
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "objects/HazardHold.h"
 #include "objects/structures/ArrowBlock.h"
 #include "player/Player.h"
@@ -311,6 +312,55 @@ void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
 void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, BeamEmitterFile::kEmitterBodyFrame, BeamEmitterFile::kEmitterBodyFrame),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+
+constexpr float BeamVelocityStep = 0.5f;
+constexpr int RangeStep = 32;
+
+// Y: Up and Down tune the path's range, Right and Left its sideways range.
+void BeamRangeKeys(BeamEmitter& b, const EditArrows& k) {
+    if (k.Up) b.Range += RangeStep;
+    if (k.Down) b.Range -= RangeStep;
+    if (k.Right) b.RangeX += RangeStep;
+    if (k.Left) b.RangeX -= RangeStep;
+}
+
+}  // namespace
+
+const ObjectPropertyList& BeamEmitter::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&BeamEmitter::Start).File(key::KeyLiftHomeX, key::KeyLiftHomeY, Stored::Whole),
+        ObjectProperty::Of(&BeamEmitter::BeamUp)
+            .File(key::KeyLiftBeamUp, Stored::Bool)
+            .Pressed(fw::Keys::Q, edit::Toggle())
+            .TriedFirst()
+            .ShowsText(panel::Line1, "Beams: Q W E R"),
+        ObjectProperty::Of(&BeamEmitter::BeamDown)
+            .File(key::KeyLiftBeamDown, Stored::Bool)
+            .Pressed(fw::Keys::E, edit::Toggle()),
+        ObjectProperty::Of(&BeamEmitter::BeamLeft)
+            .File(key::KeyLiftBeamLeft, Stored::Bool)
+            .Pressed(fw::Keys::R, edit::Toggle()),
+        ObjectProperty::Of(&BeamEmitter::BeamRight)
+            .File(key::KeyLiftBeamRight, Stored::Bool)
+            .Pressed(fw::Keys::W, edit::Toggle())
+            .TriedFirst(),
+        ObjectProperty::Of(&BeamEmitter::Range).File(key::KeyLiftRange, Stored::Int).Shows(panel::Line5, "Range: "),
+        ObjectProperty::Of(&BeamEmitter::RangeX)
+            .File(key::KeyLiftRangeX, Stored::Int)
+            .Held(fw::Keys::Y, BeamRangeKeys)
+            .Shows(panel::RangeXLine, "Range X: "),
+        ObjectProperty::Of(&BeamEmitter::Mode)
+            .File(key::KeyLiftMode, Stored::Int)
+            .Pressed(fw::Keys::T, edit::Cycle(1.0f, 0.0f, static_cast<float>(ModeAnticlockwise)))
+            .Shows(panel::Line3, "Path: "),
+        ObjectProperty::Of(&LevelObject::Parameter)
+            .Held(fw::Keys::A, edit::Point(BeamVelocityStep, BeamVelocityStep))
+            .Shows(panel::Line4, "Velocity: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

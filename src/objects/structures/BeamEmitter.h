@@ -6,12 +6,14 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class BeamEmitter : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr float AnimationMs = 60.0f;
     static constexpr int LastBeamFrame = 5;
     static constexpr int LastBodyFrame = 2;

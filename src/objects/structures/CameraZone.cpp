@@ -2,6 +2,9 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectWriter.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
@@ -60,6 +63,72 @@ void CameraZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at, fw::Rectangle(0, 0, 64, 64), fw::Color(255, 255, 0, 50), 0.0f, fw::Vector2(0.0f, 0.0f),
                1.0f, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+
+constexpr float ZoneStep = 4.0f;
+constexpr float ZoneStepShift = 64.0f;
+constexpr float ZoomStep = 0.1f;
+constexpr float SmoothingStep = 0.001f;
+constexpr float SmoothingStepShift = 0.01f;
+
+int CameraAxis(bool x) {
+    const fw::Vector2 c = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    return LevelObjectWriter::WholeNumber(x ? c.X : c.Y);
+}
+// V, B, N and M: a bound where the camera stands now.
+void CameraX(int& bound, const EditArrows&) { bound = CameraAxis(true); }
+void CameraY(int& bound, const EditArrows&) { bound = CameraAxis(false); }
+
+}  // namespace
+
+const ObjectPropertyList& CameraZone::FileProperties() {
+    using P = ObjectProperty;
+    static const ObjectPropertyList properties{{
+        P::Of(&CameraZone::Anchor)
+            .File(key::KeyCamTargetX, key::KeyCamTargetY, Stored::Decimal)
+            .Held(fw::Keys::W, edit::Point(ZoneStep, ZoneStepShift))
+            .Shows(panel::Line1, "Target: "),
+        P::Of(&LevelObject::Size).Held(fw::Keys::E, edit::Point(ZoneStep, ZoneStepShift)).Shows(panel::Line2, "Area: "),
+        P::Of(&CameraZone::Zoom)
+            .FileDecimal(key::KeyCamZoom, 1.0f / LevelFileContext::MaxFactor, LevelFileContext::MaxFactor)
+            .Held(fw::Keys::R, edit::UpDown(ZoomStep))
+            .Shows(panel::Line3, "Zoom: "),
+        P::Of(&CameraZone::ZoomSmoothing)
+            .FileDecimal(key::KeyCamSmoothA, 0.0f, 1.0f)
+            .Held(fw::Keys::T, edit::UpDown(SmoothingStep, SmoothingStepShift))
+            .Shows(panel::Line4, "Zoom smoothing: "),
+        P::Of(&CameraZone::FollowSmoothing)
+            .FileDecimal(key::KeyCamSmoothB, 0.0f, 1.0f)
+            .Held(fw::Keys::O, edit::UpDown(SmoothingStep, SmoothingStepShift))
+            .Shows(panel::Line4 + panel::HalfLine, "Follow smoothing: "),
+        P::Of(&CameraZone::FollowX)
+            .File(key::KeyCamFollowX, Stored::Bool)
+            .Pressed(fw::Keys::X, edit::Toggle())
+            .Shows(panel::Line5, "Follow X: "),
+        P::Of(&CameraZone::FollowY)
+            .File(key::KeyCamFollowY, Stored::Bool)
+            .Pressed(fw::Keys::Y, edit::Toggle())
+            .Shows(panel::Line6, "Follow Y: "),
+        P::Of(&CameraZone::MinX)
+            .File(key::KeyCamMinX, Stored::Int)
+            .Held(fw::Keys::V, CameraX)
+            .Shows(panel::Line7, "Min X: "),
+        P::Of(&CameraZone::MinY)
+            .File(key::KeyCamMinY, Stored::Int)
+            .Held(fw::Keys::B, CameraY)
+            .Shows(panel::Line7 + panel::HalfLine, "Min Y: "),
+        P::Of(&CameraZone::MaxX)
+            .File(key::KeyCamMaxX, Stored::Int)
+            .Held(fw::Keys::N, CameraX)
+            .Shows(panel::Line8, "Max X: "),
+        P::Of(&CameraZone::MaxY)
+            .File(key::KeyCamMaxY, Stored::Int)
+            .Held(fw::Keys::M, CameraY)
+            .Shows(panel::Line8 + panel::HalfLine, "Max Y: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // inside its limits, with its own zoom and smoothing. The request lasts one frame.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class Player;
 
 class CameraZone : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     explicit CameraZone(fw::Vector2 position);
 
     bool TouchedByZoneBox() const override { return true; }

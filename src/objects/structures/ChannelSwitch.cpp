@@ -7,6 +7,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "objects/SwitchChannel.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -97,6 +98,20 @@ void ChannelSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at - ChannelSwitchFile::kSwitchSpriteOffset, fw::Rectangle(0, 0, FrameSize, FrameSize),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+const ObjectPropertyList& ChannelSwitch::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&ChannelSwitch::Channel)
+            .File(key::KeySwitchChannel, Stored::Int)
+            .Held(fw::Keys::N, objectfile::ChannelKeys)
+            .Shows(panel::Line1, "Channel: "),
+        ObjectProperty::Of(&ChannelSwitch::On)
+            .File(key::KeySwitchOn, Stored::Bool)
+            .Pressed(fw::Keys::F, edit::Toggle())
+            .Shows(panel::Line4, "On: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

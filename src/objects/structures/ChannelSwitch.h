@@ -2,12 +2,14 @@
 // level's switch states. After a flip it ignores shots for 40 frames (they fly on past it).
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ChannelSwitch : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int CooldownFrames = 40;
     static constexpr int TurnFrame = 10;  // a flip starts the animation here
     static constexpr int OnFrame = 12;    // held while on

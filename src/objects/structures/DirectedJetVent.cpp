@@ -1,6 +1,8 @@
 #include "objects/structures/DirectedJetVent.h"
 
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectWriter.h"
 
 namespace game {
 
@@ -23,6 +25,36 @@ void DirectedJetVent::StepPhaseClock(float ms) {
     if (SecondCount == StartSecond) Phase = PhaseErupting;
     if (SecondCount == EndSecond) Phase = PhaseDyingDown;
     if (SecondCount >= CycleSeconds) SecondCount = 0;
+}
+
+namespace {
+
+constexpr float LastOrientation = 4.0f;
+
+// R: the next of the four orientations; the box turns with it.
+void VentTurn(DirectedJetVent& v, const EditArrows&) {
+    v.Parameter.X = v.Parameter.X + 1.0f > LastOrientation ? 1.0f : v.Parameter.X + 1.0f;
+    v.Size = fw::Vector2(v.Size.Y, static_cast<float>(LevelObjectWriter::WholeNumber(v.Size.X)));
+}
+
+ObjectPropertyList VentProperties() {
+    ObjectPropertyList list;
+    list.Values.push_back(ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+                              .Pressed(fw::Keys::R, VentTurn)
+                              .TriedFirst()
+                              .Shows(panel::Line4, "Orientation: "));
+    for (ObjectProperty& p : objectfile::SecondsCycle(
+             &DirectedJetVent::StartSecond, &DirectedJetVent::EndSecond, &DirectedJetVent::CycleSeconds,
+             {key::KeyLargeKeyFirstStep, key::KeyLargeKeySecondStep, key::KeyLargeKeyStepCount}))
+        list.Values.push_back(p);
+    return list;
+}
+
+}  // namespace
+
+const ObjectPropertyList& DirectedJetVent::FileProperties() {
+    static const ObjectPropertyList properties = VentProperties();
+    return properties;
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 // whole seconds set by the level file: from its start second to its end second.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/structures/JetVentBase.h"
 
 namespace game {
 
 class DirectedJetVent : public JetVentBase {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr float SecondMs = 1000.0f;
 
     explicit DirectedJetVent(fw::Vector2 position);

@@ -1,10 +1,14 @@
 #include "objects/structures/Elevator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -200,6 +204,58 @@ void Elevator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(0.0f, -kElevatorCarRise),
                fw::Rectangle(kElevatorCarWidth * Frame, 0, kElevatorCarWidth, kElevatorCarHeight), fw::Color::White(),
                0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+
+constexpr float StopStep = 64.0f;
+constexpr float StopStepFine = 4.0f;  // Shift gives the fine step here
+constexpr float ShaftStep = 64.0f;
+
+// H: Up and Down tune the shaft's first number, Left and Right its second.
+void ShaftKeys(fw::Vector2& shaft, const EditArrows& k) {
+    if (k.Up) shaft.X += ShaftStep;
+    if (k.Down) shaft.X -= ShaftStep;
+    if (k.Left) shaft.Y -= ShaftStep;
+    if (k.Right) shaft.Y += ShaftStep;
+}
+
+// The level builder stands the car at its start stop: it stays one of the three.
+void KeepsAStop(Elevator& e) { e.StartStop = std::clamp(e.StartStop, 0, e.LastStop); }
+
+// Read after the stops: the car stands at the start stop, held to the stops.
+void StandAtStart(Elevator& e, LevelFileContext& c) {
+    if (e.StartStop < 0 || e.StartStop > e.LastStop)
+        c.Warn("start stop " + std::to_string(e.StartStop) + " held to its stops");
+    e.StandAt(e.StartStop);
+}
+
+ObjectProperty StopHeight(size_t stop, fw::Keys key) {
+    return ObjectProperty::Of(&Elevator::Stops, stop, Axis::Y).Held(key, edit::UpDown(-StopStep, -StopStepFine));
+}
+
+}  // namespace
+
+const ObjectPropertyList& Elevator::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&Elevator::Stops, 0).File(key::KeyElevatorStop1X, key::KeyElevatorStop1Y, Stored::Whole),
+        ObjectProperty::Of(&Elevator::Stops, 1).File(key::KeyElevatorStop2X, key::KeyElevatorStop2Y, Stored::Whole),
+        ObjectProperty::Of(&Elevator::Stops, 2).File(key::KeyElevatorStop3X, key::KeyElevatorStop3Y, Stored::Whole),
+        StopHeight(0, fw::Keys::Q).ShowsText(panel::Line2, "Stop 1: Q"),
+        StopHeight(1, fw::Keys::W).ShowsText(panel::Line3, "Stop 2: W"),
+        StopHeight(2, fw::Keys::E).ShowsText(panel::Line4, "Stop 3: E"),
+        ObjectProperty::Of(&Elevator::StartStop)
+            .File(key::KeyElevatorStart, Stored::Int)
+            .ReadAfterOthers()
+            .ThenOnRead(StandAtStart)
+            .Held(fw::Keys::T, edit::UpDown(-1))
+            .ThenOnKey(KeepsAStop)
+            .Shows(panel::Line5, "Start stop: "),
+        ObjectProperty::Of(&LevelObject::Parameter)
+            .Held(fw::Keys::H, ShaftKeys)
+            .ShowsText(panel::ShaftLine, "Shaft: H"),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
@@ -15,6 +16,7 @@ class Player;
 
 class Elevator : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int StateIdle = 0;
     static constexpr int StateClosing = 1;
     static constexpr int StateTravelling = 2;

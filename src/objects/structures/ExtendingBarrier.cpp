@@ -6,6 +6,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/InputState.h"
@@ -155,6 +156,67 @@ void ExtendingBarrier::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rend
         batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(36.0f, 60.0f), std::nullopt, faint, -1.5707964f, none,
                    scale, fw::SpriteEffects::None, 0.0f);
     }
+}
+
+namespace {
+
+constexpr float BarShortest = 96.0f;  // Up shortens a bar only above this
+constexpr float BarStepShift = 32.0f;
+constexpr float BarStepFine = 4.0f;
+
+// H: the bar's extent side and its length grow with Down, shrink with Up while above the shortest,
+// and the period sets the side to the full length.
+void BarSide(float& side, int& length, float step, const EditArrows& k) {
+    if (k.Down) {
+        side += step;
+        length += static_cast<int>(step);
+    }
+    if (k.Up && side > BarShortest) {
+        side -= step;
+        length -= static_cast<int>(step);
+    }
+    if (k.Period) side = static_cast<float>(ExtendingBarrier::FullLength);
+}
+
+void BarLengthKeys(ExtendingBarrier& b, const EditArrows& k) {
+    const float step = k.Shift ? BarStepShift : BarStepFine;
+    const float stub = static_cast<float>(ExtendingBarrier::Thickness);
+    if (b.Size.X == stub) BarSide(b.Size.Y, b.Length, step, k);
+    if (b.Size.Y == stub) BarSide(b.Size.X, b.Length, step, k);
+}
+
+// R turns a bar that grows down to grow right and back; its box turns with it.
+void BarTurn(ExtendingBarrier& b, const EditArrows&) {
+    if (b.Orientation != ExtendingBarrier::Down && b.Orientation != ExtendingBarrier::Right) return;
+    b.Orientation = b.Orientation == ExtendingBarrier::Down ? ExtendingBarrier::Right : ExtendingBarrier::Down;
+    b.Size = fw::Vector2(b.Size.Y, b.Size.X);
+}
+
+}  // namespace
+
+const ObjectPropertyList& ExtendingBarrier::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&ExtendingBarrier::Length)
+            .File(key::KeyBarrierMaxLength, Stored::Held, 0, objectfile::MaxExtent)
+            .Held(fw::Keys::H, BarLengthKeys)
+            .TriedFirst(),
+        ObjectProperty::Of(&ExtendingBarrier::Channel)
+            .File(key::KeyBarrierChannel, Stored::Int)
+            .Held(fw::Keys::N, objectfile::ChannelKeys)
+            .TriedFirst()
+            .Shows(panel::Line1, "Channel: "),
+        objectfile::ShownHeight(panel::Line2),
+        ObjectProperty::Of(&ExtendingBarrier::Orientation)
+            .File(key::KeyBarrierOrientation, Stored::Int, 1, 4)
+            .Pressed(fw::Keys::R, BarTurn)
+            .Shows(panel::Line3, "Orientation: "),
+        ObjectProperty::Of(&ExtendingBarrier::Extended)
+            .File(key::KeyBarrierExtended, Stored::Bool)
+            .Pressed(fw::Keys::F, edit::Toggle())
+            .TriedFirst()
+            .Shows(panel::Line4, "On: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

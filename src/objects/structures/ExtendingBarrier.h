@@ -4,12 +4,14 @@
 // growing right) holds him up. Its state is kept in the slot's switch records.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ExtendingBarrier : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int Down = 3;   // vertical bar growing downwards
     static constexpr int Right = 2;  // horizontal bar growing rightwards
     // Orientation 1 takes the sideways rule and 4 the landing rule, with their constructed size, but

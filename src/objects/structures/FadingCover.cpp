@@ -2,6 +2,7 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -27,6 +28,11 @@ void FadingCover::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!MainGame::BlankTexture) return;
     batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
                fw::Color(0, 255, 0, 200), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+const ObjectPropertyList& FadingCover::FileProperties() {
+    static const ObjectPropertyList properties{{objectfile::AreaSize()}};
+    return properties;
 }
 
 }  // namespace game

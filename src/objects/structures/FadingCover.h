@@ -3,12 +3,14 @@
 // applies it (only for the covers the level file placed).
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class FadingCover : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int TouchStep = 10;  // each touching pass (up to three a frame)
     static constexpr int ReturnStep = 5;  // each update
 

@@ -8,6 +8,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "objects/SolidBlockContact.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -94,6 +95,16 @@ void HitBreakBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + HitBreakBlockFile::kHitBlockSpriteOffset,
                fw::Rectangle(FrameWidth * Column(), 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+const ObjectPropertyList& HitBreakBlock::FileProperties() {
+    constexpr float PlainLook = 0.0f, OtherLook = 17.0f;
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
+            .Pressed(fw::Keys::W, edit::Switch(PlainLook, OtherLook))
+            .ShowsText(panel::Line1, "Look: W"),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 // keeps it out of its level).
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class HitBreakBlock : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int HitsToBreak = 4;  // Frame counts the hits; above 3 it breaks
     static constexpr int FrameWidth = 19;
     static constexpr int FrameHeight = 17;

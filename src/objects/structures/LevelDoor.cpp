@@ -7,6 +7,8 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
@@ -134,6 +136,30 @@ void LevelDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at - fw::Vector2(38.0f, 48.0f),
                fw::Rectangle(DoorFrame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+const ObjectPropertyList& LevelDoor::FileProperties() {
+    static const ObjectPropertyList properties{
+        .Values =
+            {
+                ObjectProperty::Of(&LevelDoor::EntryId)
+                    .File(key::KeyDoorEntryId, Stored::Int)
+                    .Held(fw::Keys::N, objectfile::EntryIdKeys)
+                    .Shows(panel::Line1, "Entry: "),
+                ObjectProperty::Of(&LevelDoor::TargetLevel)
+                    .File(key::KeyDoorLevel, Stored::Text)
+                    .Pressed(fw::Keys::K, objectfile::TakeCurrentLevel)
+                    .Shows(panel::Line2, "To: "),
+                ObjectProperty::Of(&LevelDoor::Enabled).File(key::KeyDoorUsable, Stored::Bool),
+                ObjectProperty::Of(&LevelDoor::Parallax, Axis::X)
+                    .FileDecimal(key::KeyDoorParallaxX, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor),
+                ObjectProperty::Of(&LevelDoor::Parallax)
+                    .Held(fw::Keys::A, objectfile::ParallaxKeys)
+                    .TriedFirst()
+                    .Shows(panel::Line3, "Parallax: "),
+            },
+        .KeepsNoVector = true};
+    return properties;
 }
 
 }  // namespace game

@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class LevelDoor : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int PickSquare = 64;  // side of the square the editor picks it by
     LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position, fw::Vector2 size);
 

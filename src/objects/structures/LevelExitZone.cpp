@@ -7,6 +7,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
@@ -75,6 +76,37 @@ void LevelExitZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
                fw::Color(0, 0, 0, 150), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+
+constexpr float ExitHeightStep = 64.0f;
+
+// B: the player arrives on its right, or on its left.
+void ArrivalSideKeys(int& side, const EditArrows&) { side = side == 1 ? -1 : 1; }
+
+}  // namespace
+
+const ObjectPropertyList& LevelExitZone::FileProperties() {
+    static const ObjectPropertyList properties{
+        .Values =
+            {
+                ObjectProperty::Of(&LevelExitZone::EntryId)
+                    .File(key::KeyExitEntryId, Stored::Int)
+                    .Held(fw::Keys::N, objectfile::EntryIdKeys)
+                    .Shows(panel::Line1, "Entry: "),
+                ObjectProperty::Of(&LevelExitZone::TargetLevel)
+                    .File(key::KeyExitLevel, Stored::Text)
+                    .Pressed(fw::Keys::K, objectfile::TakeCurrentLevel)
+                    .Shows(panel::Line2, "To: "),
+                ObjectProperty::Of(&LevelExitZone::Side)
+                    .File(key::KeyExitArrivalSide, Stored::Int)
+                    .Pressed(fw::Keys::B, ArrivalSideKeys)
+                    .Shows(panel::Line3, "Arrive side: "),
+                objectfile::ShownHeight(panel::Line4).Held(fw::Keys::W, edit::UpDown(-ExitHeightStep)),
+            },
+        .KeepsNoVector = true};
+    return properties;
 }
 
 }  // namespace game

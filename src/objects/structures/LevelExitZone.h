@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class LevelExitZone : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     LevelExitZone(int entryId, std::string targetLevel, fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;

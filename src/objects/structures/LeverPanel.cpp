@@ -7,6 +7,7 @@
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "objects/SwitchChannel.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -126,6 +127,20 @@ void LeverPanel::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
                fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
     batch.Draw(renderer.LeverGlowB, at, std::nullopt, fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f),
                fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
+}
+
+const ObjectPropertyList& LeverPanel::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LeverPanel::Channel)
+            .File(key::KeyLeverChannel, Stored::Int)
+            .Held(fw::Keys::N, objectfile::ChannelKeys)
+            .Shows(panel::Line1, "Channel: "),
+        ObjectProperty::Of(&LeverPanel::On)
+            .File(key::KeyLeverOn, Stored::Bool)
+            .Pressed(fw::Keys::F, edit::Toggle())
+            .Shows(panel::Line4, "On: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

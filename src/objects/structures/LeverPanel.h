@@ -3,12 +3,14 @@
 // back on by itself without switching anything.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class LeverPanel : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int OnRest = 0;   // handle frame at rest when on
     static constexpr int OffRest = 3;  // and when off
     static constexpr int HandleFrames = 6;

@@ -3,6 +3,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "level/LevelQuery.h"
 #include "objects/structures/SwitchLinkedObject.h"
 #include "player/Player.h"
@@ -41,6 +42,21 @@ void LinkSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!MainGame::BlankTexture) return;
     batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 64, 64), fw::Color::Orange(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+constexpr float LinkBoxStep = 4.0f;
+}
+
+const ObjectPropertyList& LinkSwitch::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LinkSwitch::LinkId)
+            .File(key::KeyLinkSwitchId, Stored::Held, 0, SwitchLinkedObject::SheetCount - 1)
+            .Held(fw::Keys::C, edit::UpDown(1).Within(0, SwitchLinkedObject::SheetCount - 1))
+            .Shows(panel::Line1, "Link: "),
+        ObjectProperty::Of(&LevelObject::Size).Held(fw::Keys::E, edit::Point(LinkBoxStep, LinkBoxStep)),
+    }};
+    return properties;
 }
 
 }  // namespace game

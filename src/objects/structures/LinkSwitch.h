@@ -2,12 +2,14 @@
 // triggers every linked animation of its link number (unless the first of them is still playing).
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class LinkSwitch : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     explicit LinkSwitch(fw::Vector2 position);
 
     // The editor's square; nothing in play.

@@ -4,6 +4,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/SolidBlockContact.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -91,6 +92,13 @@ void PhasingBlock::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
     if (Opacity <= 10) return;
     batch.Draw(renderer.BreakableGlow, Position - fw::Vector2(20.0f, 20.0f), fw::Rectangle(0, 0, 26, 26),
                fx::GlowWhite(Opacity / 4), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+}
+
+const ObjectPropertyList& PhasingBlock::FileProperties() {
+    static const ObjectPropertyList properties{
+        objectfile::SecondsCycle(&PhasingBlock::AppearAt, &PhasingBlock::VanishAt, &PhasingBlock::CycleLength,
+                                 {key::KeyBreakFirstStep, key::KeyBreakSecondStep, key::KeyBreakStepCount})};
+    return properties;
 }
 
 }  // namespace game

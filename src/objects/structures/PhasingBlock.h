@@ -2,12 +2,14 @@
 // visible enough it is solid; faded, it is a faint flickering ghost the player passes through.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class PhasingBlock : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int SolidAbove = 50;  // opacity above which it is solid
     static constexpr int FadeStep = 5;
     static constexpr int AppearStart = 1;

@@ -3,6 +3,8 @@
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectWriter.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
@@ -83,6 +85,25 @@ ShotScan ProjectileDeflector::ReactToShot(Projectile& shot, const fw::Rectangle&
     if (!shotBox.Intersects(ContactBox())) return ShotScan::Continue;
     OnShot(shot);
     return ShotScan::Stop;
+}
+
+namespace {
+
+// R: the next quarter turn, compared as the whole quarter turns it is drawn by: 2.5 steps to 3.5,
+// 3.5 wraps to 0.
+void NextQuarterTurn(float& turn, const EditArrows&) {
+    constexpr int LastQuarter = 3;
+    turn += 1.0f;
+    if (LevelObjectWriter::WholeNumber(turn) > LastQuarter) turn = 0.0f;
+}
+
+}  // namespace
+
+const ObjectPropertyList& ProjectileDeflector::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::X).Pressed(fw::Keys::R, NextQuarterTurn),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 // Parameter. Not solid, no state.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ProjectileDeflector : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int FrameCount = 3;
     static constexpr int FrameSize = 12;
     static constexpr float FrameStepMs = 200.0f;

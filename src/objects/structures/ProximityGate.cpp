@@ -5,6 +5,8 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectWriter.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -136,6 +138,47 @@ void ProximityGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::SpriteEffects::FlipVertically, Depth - 1.0f);
     batch.Draw(Texture, at + fw::Vector2(0.0f, Size.Y - 16.0f), fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f,
                kGateNoOrigin, 4.0f, fw::SpriteEffects::FlipVertically, Depth);
+}
+
+namespace {
+
+constexpr float GateStep = 32.0f;
+
+// W: Up shortens the bar, Down lengthens it; the drawn bar follows the box.
+void GateHeightKeys(ProximityGate& g, const EditArrows& k) {
+    if (k.Up)
+        g.Size.Y -= GateStep;
+    else if (k.Down)
+        g.Size.Y += GateStep;
+    else
+        return;
+    g.BarHeight = LevelObjectWriter::WholeNumber(g.Size.Y);
+}
+
+// E: near, then right, then left, then near again; another value stays.
+void GateSideKeys(int& side, const EditArrows&) {
+    if (side == ProximityGate::OpenNear)
+        side = ProximityGate::OpenRight;
+    else if (side == ProximityGate::OpenRight)
+        side = ProximityGate::OpenLeft;
+    else if (side == ProximityGate::OpenLeft)
+        side = ProximityGate::OpenNear;
+}
+
+}  // namespace
+
+const ObjectPropertyList& ProximityGate::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&ProximityGate::BarHeight)
+            .File(key::KeyGateOffset, Stored::Held, 0, objectfile::MaxExtent)
+            .Held(fw::Keys::W, GateHeightKeys),
+        objectfile::ShownHeight(panel::Line1),
+        ObjectProperty::Of(&ProximityGate::Side)
+            .File(key::KeyGateOpenSide, Stored::Int)
+            .Pressed(fw::Keys::E, GateSideKeys)
+            .Shows(panel::Line2, "Open side: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -4,12 +4,14 @@
 // characters and dialogue actions open and arm gates through its fields.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ProximityGate : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int OpenLeft = -1;  // opens for a player on its left, for good
     static constexpr int OpenRight = 1;  // on its right, for good
     static constexpr int OpenNear = 0;   // for any near player, not recorded

@@ -8,6 +8,7 @@
 #include "dialogue/SpeechBubble.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/InputState.h"
@@ -88,6 +89,24 @@ void ScriptTrigger::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at - ScriptTriggerFile::kTriggerSpriteOffset,
                fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+const ObjectPropertyList& ScriptTrigger::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&ScriptTrigger::ActionScript)
+            .File(key::KeyTriggerScript, Stored::Int)
+            .Held(fw::Keys::N, objectfile::ScriptNumberKeys)
+            .Shows(panel::Line1, "Action script: "),
+        ObjectProperty::Of(&ScriptTrigger::ProximityScript)
+            .File(key::KeyTriggerProximityScript, Stored::Int)
+            .Held(fw::Keys::M, objectfile::ScriptNumberKeys)
+            .Shows(panel::Line2, "Near script: "),
+        ObjectProperty::Of(&ScriptTrigger::OverlayRow)
+            .File(key::KeyTriggerStyle, Stored::Int)
+            .Held(fw::Keys::B, objectfile::ScriptNumberKeys)
+            .Shows(panel::Line3, "Icon: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

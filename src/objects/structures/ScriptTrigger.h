@@ -3,12 +3,14 @@
 // shows it can show an overlay cell.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ScriptTrigger : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int FallbackScript = 9999;  // run by an action script of 0
     static constexpr int FrameCount = 11;
     static constexpr int FrameSize = 24;

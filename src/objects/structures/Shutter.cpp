@@ -2,6 +2,7 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -87,6 +88,31 @@ void Shutter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!sheet) return;
     batch.Draw(sheet, at - ShutterFile::kShutterSpriteOffset, fw::Rectangle(Frame * 16, 0, 16, rows),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+namespace {
+
+// W: the shutter's three heights, one step per press.
+void ShutterHeightKeys(float& h, const EditArrows& k) {
+    constexpr float Low = 192.0f, Mid = 256.0f, High = 320.0f;
+    if (k.Up && (h == Low || h == Mid)) {
+        h = h == Low ? Mid : High;
+        return;
+    }
+    if (k.Down && (h == High || h == Mid)) h = h == High ? Mid : Low;
+}
+
+}  // namespace
+
+const ObjectPropertyList& Shutter::FileProperties() {
+    static const ObjectPropertyList properties{{
+        objectfile::ShownHeight(panel::Line1).Held(fw::Keys::W, ShutterHeightKeys),
+        ObjectProperty::Of(&Shutter::Side)
+            .File(key::KeyShutterDirection, Stored::Int)
+            .Pressed(fw::Keys::E, edit::Negate())
+            .Shows(panel::Line2, "Open side: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

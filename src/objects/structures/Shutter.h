@@ -2,12 +2,14 @@
 // again when he leaves; its frames step open and shut one per 80 ms. While closed it pushes him back.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class Shutter : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int OpenLeft = -1;
     static constexpr int OpenRight = 1;
     static constexpr float StepMs = 80.0f;

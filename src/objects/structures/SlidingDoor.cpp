@@ -6,6 +6,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -87,6 +88,48 @@ void SlidingDoor::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
     if (MainGame::EffectPassMode <= 0) return;
     batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(-8.0f, 52.0f), std::nullopt, fx::GlowWhite(155), 0.0f,
                fw::Vector2(0.0f, 0.0f), fw::Vector2(4.0f, Size.Y - 64.0f), fw::SpriteEffects::None, 0.0f);
+}
+
+namespace {
+
+constexpr float DoorShortest = 96.0f;  // Up shortens the door only above this
+constexpr float DoorStepShift = 32.0f;
+constexpr float DoorStepFine = 4.0f;
+constexpr int LastDoorKey = 4;
+
+// W: the closed door grows with Down, shrinks with Up while above the shortest.
+void DoorHeightKeys(SlidingDoor& d, const EditArrows& k) {
+    const float step = k.Shift ? DoorStepShift : DoorStepFine;
+    if (k.Down) {
+        d.Size.Y += step;
+        d.ClosedHeight += static_cast<int>(step);
+    }
+    if (k.Up && d.Size.Y > DoorShortest) {
+        d.Size.Y -= step;
+        d.ClosedHeight -= static_cast<int>(step);
+    }
+}
+
+// T: the colour and key, Down while above the first, Up while below the last.
+void DoorKeyKeys(int& variant, const EditArrows& k) {
+    if (k.Down && variant > 0) --variant;
+    if (k.Up && variant < LastDoorKey) ++variant;
+}
+
+}  // namespace
+
+const ObjectPropertyList& SlidingDoor::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&SlidingDoor::ClosedHeight)
+            .File(key::KeyDoorSpan, Stored::Held, 0, objectfile::MaxExtent)
+            .Held(fw::Keys::W, DoorHeightKeys),
+        ObjectProperty::Of(&SlidingDoor::Variant)
+            .File(key::KeyDoorStyle, Stored::Int)
+            .Held(fw::Keys::T, DoorKeyKeys)
+            .Shows(panel::Line1, "Key: "),
+        objectfile::ShownHeight(panel::Line2),
+    }};
+    return properties;
 }
 
 }  // namespace game

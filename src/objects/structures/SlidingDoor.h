@@ -3,12 +3,14 @@
 // him back sideways.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class SlidingDoor : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int KeyItemBase = 20;  // the key of variant v is item id 20 + v
     static constexpr int VariantCount = 4;  // colours the sheets have
     static constexpr float Slide = 16.0f;   // bar height change per frame

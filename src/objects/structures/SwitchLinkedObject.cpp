@@ -4,6 +4,9 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
+#include "level/LevelObjectWriter.h"
 #include "shell/AssetNames.h"
 
 namespace game {
@@ -87,6 +90,56 @@ void SwitchLinkedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!sheet) return;
     batch.Draw(sheet, at, Cell(0), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
                Depth);
+}
+
+namespace {
+
+constexpr float LinkedBoxStep = 4.0f;
+constexpr float SheetPixel = 4.0f;  // world units per sheet pixel
+constexpr int LargestCount = 1 << 30;
+
+std::string SheetSize(SwitchLinkedObject& l) {
+    return "W: " + LevelObjectWriter::IntText(LevelObjectWriter::WholeNumber(l.Size.X / SheetPixel)) +
+           " H: " + LevelObjectWriter::IntText(LevelObjectWriter::WholeNumber(l.Size.Y / SheetPixel));
+}
+
+}  // namespace
+
+const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&SwitchLinkedObject::LinkId)
+            .File(key::KeyLinkedId, Stored::Held, 0, SheetCount - 1)
+            .Held(fw::Keys::C, edit::UpDown(1).Within(0, SheetCount - 1))
+            .TriedFirst()
+            .Shows(panel::Line1, "Link: "),
+        ObjectProperty::Of(&SwitchLinkedObject::Looping)
+            .File(key::KeyLinkedLoop, Stored::Bool)
+            .Pressed(fw::Keys::P, edit::Toggle())
+            .Shows(panel::Line5, "Loop: "),
+        ObjectProperty::Of(&SwitchLinkedObject::PingPong)
+            .File(key::KeyLinkedPingPong, Stored::Bool)
+            .Pressed(fw::Keys::B, edit::Toggle())
+            .Shows(panel::Line4, "Ping-pong: "),
+        ObjectProperty::Of(&SwitchLinkedObject::HiddenWhenIdle)
+            .File(key::KeyLinkedHideWhenIdle, Stored::Bool)
+            .Pressed(fw::Keys::K, edit::Toggle())
+            .Shows(panel::RangeLine, "Hidden idle: "),
+        ObjectProperty::Of(&SwitchLinkedObject::FrameCount)
+            .File(key::KeyFrameCount, Stored::Int, 1, LevelFileContext::MaxFrames)
+            .Held(fw::Keys::T, edit::UpDown(1).Within(1, LargestCount))
+            .TriedFirst()
+            .Shows(panel::Line2, "Frames: "),
+        ObjectProperty::Of(&SwitchLinkedObject::FramesPerSecond)
+            .File(key::KeyFps, Stored::Held, 1, LevelFileContext::MaxFrames)
+            .Held(fw::Keys::F, edit::UpDown(1).Within(1, LargestCount))
+            .TriedFirst()
+            .Shows(panel::Line3, "Frame rate: "),
+        ObjectProperty::Of(&LevelObject::Size)
+            .Held(fw::Keys::E, edit::Velocity(LinkedBoxStep))
+            .TriedFirst()
+            .ShowsMade(panel::SheetLine, "Sheet ", SheetSize),
+    }};
+    return properties;
 }
 
 }  // namespace game

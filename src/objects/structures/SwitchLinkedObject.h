@@ -5,12 +5,14 @@
 
 #include <vector>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class SwitchLinkedObject : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int SheetCount = 2;  // LinkId picks one of these
 
     explicit SwitchLinkedObject(fw::Vector2 position);

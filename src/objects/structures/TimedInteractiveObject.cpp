@@ -4,6 +4,7 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "shell/Achievements.h"
@@ -127,5 +128,19 @@ void TimedInteractiveObject::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int 
 void TimedInteractiveObject::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Position, Frame); }
 
 void TimedInteractiveObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(batch, at, 0); }
+
+const ObjectPropertyList& TimedInteractiveObject::FileProperties() {
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{objectfile::SecondsCycle(
+            &TimedInteractiveObject::OnStep, &TimedInteractiveObject::OffStep, &TimedInteractiveObject::CycleSteps,
+            {key::KeyTimedFirstStep, key::KeyTimedSecondStep, key::KeyTimedStepCount}, "Cycle ticks: ")};
+        list.Values.push_back(ObjectProperty::Of(&TimedInteractiveObject::Orientation)
+                                  .File(key::KeyTimedOrientation, Stored::Int, 1, 4)
+                                  .Pressed(fw::Keys::R, edit::Cycle(1.0f, 1.0f, 4.0f))
+                                  .Shows(panel::Line4, "Facing: "));
+        return list;
+    }();
+    return properties;
+}
 
 }  // namespace game

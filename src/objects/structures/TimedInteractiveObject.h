@@ -3,12 +3,14 @@
 // before it ignites it flickers as a warning. Its sprite points one of four ways.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class TimedInteractiveObject : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr float StepMs = 400.0f;
     static constexpr float FrameStepMs = 70.0f;
     static constexpr int IgniteFrame = 2;  // 2..5 igniting and on

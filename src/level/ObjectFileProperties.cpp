@@ -1,0 +1,71 @@
+#include "level/ObjectFileProperties.h"
+
+#include <algorithm>
+
+#include "level/Level.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+namespace game::objectfile {
+
+void ChannelKeys(int& channel, const EditArrows& k) {
+    if (k.Down && channel > 0) --channel;
+    if (k.Up && channel < LastChannel) ++channel;
+    if (k.Period) channel = 0;
+}
+
+void EntryIdKeys(int& id, const EditArrows& k) {
+    const int step = k.LeftShift ? 5 : 1;
+    if (k.Up) id += step;
+    if (k.Down) id -= step;
+    id = std::max(id, 0);
+}
+
+void ScriptNumberKeys(int& number, const EditArrows& k) {
+    const int step = k.Shift ? 10 : 1;
+    if (k.Up) number += step;
+    if (k.Down) number -= step;
+    if (k.Period) number = 0;
+    number = std::max(number, 0);
+}
+
+void ScriptIdKeys(int& id, const EditArrows& k) {
+    constexpr int Jump = 50;
+    const int step = k.Shift ? 10 : 1;
+    if (k.Up) id += step;
+    if (k.Down) id -= step;
+    if (k.Right) id += Jump;
+    if (k.Left) id -= Jump;
+}
+
+namespace {
+bool Contains(const std::vector<int>& values, int value) {
+    return std::find(values.begin(), values.end(), value) != values.end();
+}
+}  // namespace
+
+bool NoteCollected(int textId) {
+    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    return progress && Contains(progress->CollectedNotes, textId);
+}
+
+bool ItemAcquired(int itemId) {
+    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    return progress && Contains(progress->AcquiredItems, itemId);
+}
+
+void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {
+    constexpr float Step = 0.01f, StepShift = 0.1f;
+    const float step = k.LeftShift ? StepShift : Step;
+    if (k.Up) parallax.Y += step;
+    if (k.Down) parallax.Y -= step;
+    if (k.Right) parallax.X += step;
+    if (k.Left) parallax.X -= step;
+    if (k.Period) parallax = fw::Vector2(0.0f, 0.0f);
+}
+
+void TakeCurrentLevel(std::string& level, const EditArrows&) {
+    level = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
+}
+
+}  // namespace game::objectfile
