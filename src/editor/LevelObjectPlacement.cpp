@@ -29,6 +29,7 @@
 
 namespace game {
 
+namespace LevelObjectPlacementFile {
 namespace {
 
 constexpr int PlaceLastKind = static_cast<int>(LevelObjectCatalog::NameCount) - 1;
@@ -208,6 +209,7 @@ void PlaceAfterAppend(const LevelObject& placed, Level& level) {
 }
 
 }  // namespace
+}  // namespace LevelObjectPlacementFile
 
 fw::Vector2 LevelObjectEditor::PlacementPoint(bool itemGiver) {
     const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
@@ -218,8 +220,8 @@ fw::Vector2 LevelObjectEditor::PlacementPoint(bool itemGiver) {
         x = editor::Snap(x, editor::CellGrid);
         y = editor::Snap(y, editor::CellGrid);
         if (editor::LeftShift() && itemGiver) {
-            x += static_cast<int>(PlaceItemGiverInset);
-            y += static_cast<int>(PlaceItemGiverInset);
+            x += static_cast<int>(LevelObjectPlacementFile::PlaceItemGiverInset);
+            y += static_cast<int>(LevelObjectPlacementFile::PlaceItemGiverInset);
         }
     }
     return {static_cast<float>(editor::Snap(x, editor::PixelGrid)),
@@ -227,6 +229,7 @@ fw::Vector2 LevelObjectEditor::PlacementPoint(bool itemGiver) {
 }
 
 void LevelObjectEditor::PlacementStep(Level& level) {
+    using namespace LevelObjectPlacementFile;
     // Kind choice: one step a frame, however far the wheel turned.
     if (InputState::WheelDown() || editor::Pressed(fw::Keys::OemOpenBrackets)) {
         KindIndex = KindIndex - 1 < 0 ? PlaceLastKind : KindIndex - 1;

@@ -10,6 +10,7 @@
 
 namespace game::editor::blocks {
 
+namespace ObjectKeysCharactersFile {
 namespace {
 
 constexpr int ScriptJump = 50;  // Right and Left on a script id
@@ -74,8 +75,10 @@ void ScriptLines(const T& n, ReadoutLines& lines) {
 }
 
 }  // namespace
+}  // namespace ObjectKeysCharactersFile
 
 bool TalkingNpcKeys(LevelObject& o) {
+    using namespace ObjectKeysCharactersFile;
     auto* n = ByKind<TalkingNpc>(o, kind::KindTalkingNpc);
     if (!n) return false;
     const float s = Shift() ? 64.0f : 4.0f;
@@ -117,6 +120,7 @@ std::optional<ReadoutLines> TalkingNpcLines(LevelObject& o) {
 }
 
 bool ShootableNpcKeys(LevelObject& o) {
+    using namespace ObjectKeysCharactersFile;
     auto* n = ByKind<ShootableNpc>(o, kind::KindShootableNpc);
     if (!n) return false;
     return WalkPointKeys(*n, Shift() ? 64.0f : 4.0f) || PoseKeys(*n) || ScriptCountKey(*n) ||
@@ -131,12 +135,13 @@ std::optional<ReadoutLines> ShootableNpcLines(LevelObject& o) {
     for (size_t i = 0; i < 3; ++i)
         lines.push_back(
             Line(-265 + 40 * static_cast<int>(i), "Pose " + std::to_string(i + 1) + ": ", n->WaypointPoses[i]));
-    ScriptLines(*n, lines);
+    ObjectKeysCharactersFile::ScriptLines(*n, lines);
     lines.push_back(Line(75, "Near radius: ", n->AutoScriptRadius));
     return lines;
 }
 
 bool WanderingNpcKeys(LevelObject& o) {
+    using namespace ObjectKeysCharactersFile;
     auto* n = ByKind<WanderingNpc>(o, kind::KindWanderingNpc);
     if (!n) return false;
     if (Held(Keys::K)) {
@@ -155,13 +160,14 @@ std::optional<ReadoutLines> WanderingNpcLines(LevelObject& o) {
     for (size_t i = 0; i < 3; ++i)
         lines.push_back(
             Line(-265 + 40 * static_cast<int>(i), "Pose " + std::to_string(i + 1) + ": ", n->WaypointPoses[i]));
-    ScriptLines(*n, lines);
+    ObjectKeysCharactersFile::ScriptLines(*n, lines);
     lines.push_back(Line(5, "Leaves toward: ", n->ExitDirection));
     lines.push_back(Line(75, "Near radius: ", n->AutoScriptRadius));
     return lines;
 }
 
 bool SimpleNpcKeys(LevelObject& o) {
+    using namespace ObjectKeysCharactersFile;
     auto* n = ByKind<SimpleNpc>(o, kind::KindSimpleNpc);
     if (!n) return false;
     if (ScriptCountKey(*n)) return true;
@@ -177,7 +183,7 @@ std::optional<ReadoutLines> SimpleNpcLines(LevelObject& o) {
     auto* n = ByClass<SimpleNpc>(o);
     if (!n) return std::nullopt;
     ReadoutLines lines{Line(-325, "Talk point: Q")};
-    ScriptLines(*n, lines);
+    ObjectKeysCharactersFile::ScriptLines(*n, lines);
     lines.push_back(Line(75, "Near radius: ", n->AutoScriptRadius));
     return lines;
 }

@@ -15,6 +15,7 @@
 
 namespace game::editor::blocks {
 
+namespace ObjectKeysPlatformsFile {
 namespace {
 
 constexpr float Tile = 64.0f;
@@ -85,6 +86,7 @@ void CrusherArea(Crusher& c) {
 }
 
 }  // namespace
+}  // namespace ObjectKeysPlatformsFile
 
 void FlipMover(ConveyorBlock& p) {
     if (p.Parameter.Y == 0.0f)
@@ -94,7 +96,7 @@ void FlipMover(ConveyorBlock& p) {
 }
 
 void TurnMover(ConveyorBlock& p) {
-    const float speed = static_cast<float>(MoverSpeed);
+    const float speed = static_cast<float>(ObjectKeysPlatformsFile::MoverSpeed);
     if (p.Parameter.Y == 0.0f) {
         p.Parameter = fw::Vector2(0.0f, -speed);
     } else {
@@ -105,15 +107,21 @@ void TurnMover(ConveyorBlock& p) {
 }
 
 bool OscillatingKeys(LevelObject& o) {
+    using namespace ObjectKeysPlatformsFile;
     auto* p = ByKind<OscillatingPlatform>(o, kind::KindOscillatingPlatform);
     return p && ShuttleKeys(*p);
 }
 bool CrumblingKeys(LevelObject& o) {
+    using namespace ObjectKeysPlatformsFile;
     auto* p = ByClass<FerryPlatform>(o);
     return p && ShuttleKeys(*p);
 }
-std::optional<ReadoutLines> OscillatingLines(LevelObject& o) { return ShuttleLines<OscillatingPlatform>(o); }
-std::optional<ReadoutLines> CrumblingLines(LevelObject& o) { return ShuttleLines<FerryPlatform>(o); }
+std::optional<ReadoutLines> OscillatingLines(LevelObject& o) {
+    return ObjectKeysPlatformsFile::ShuttleLines<OscillatingPlatform>(o);
+}
+std::optional<ReadoutLines> CrumblingLines(LevelObject& o) {
+    return ObjectKeysPlatformsFile::ShuttleLines<FerryPlatform>(o);
+}
 
 bool MovingPlatformKeys(LevelObject& o) {
     auto* p = ByKind<ConveyorBlock>(o, kind::KindMovingPlatform);
@@ -144,6 +152,7 @@ std::optional<ReadoutLines> TintedPlatformLines(LevelObject& o) {
 }
 
 bool CarryPlatformKeys(LevelObject& o) {
+    using namespace ObjectKeysPlatformsFile;
     auto* p = ByKind<CarryPlatform>(o, kind::KindCarryPlatform);
     if (!p) return false;
     if (Pressed(Keys::Q)) return p->Parameter = p->Parameter * -1.0f, true;
@@ -174,6 +183,7 @@ std::optional<ReadoutLines> CarryPlatformLines(LevelObject& o) {
 }
 
 bool CrusherKeys(LevelObject& o) {
+    using namespace ObjectKeysPlatformsFile;
     auto* c = ByClass<Crusher>(o);
     if (!c) return false;
     if (Held(Keys::W)) return CrusherArea(*c), true;
@@ -200,6 +210,7 @@ bool CrusherKeys(LevelObject& o) {
 }
 
 std::optional<ReadoutLines> CrusherLines(LevelObject& o) {
+    using namespace ObjectKeysPlatformsFile;
     auto* c = ByClass<Crusher>(o);
     if (!c) return std::nullopt;
     const std::string travel = "Travel X: " + IntText(WholeUnits((c->Size.X - CrusherHead) / Tile)) +
@@ -210,6 +221,7 @@ std::optional<ReadoutLines> CrusherLines(LevelObject& o) {
 }
 
 bool EffectPlatformKeys(LevelObject& o) {
+    using namespace ObjectKeysPlatformsFile;
     auto* p = ByClass<EffectPlatform>(o);
     if (!p || !Held(Keys::T)) return false;
     fw::Vector2& v = p->Parameter;
@@ -231,6 +243,7 @@ std::optional<ReadoutLines> EffectPlatformLines(LevelObject& o) {
 }
 
 bool RotatingPlatformKeys(LevelObject& o) {
+    using namespace ObjectKeysPlatformsFile;
     auto* p = ByClass<RotatingPlatform>(o);
     if (!p) return false;
     if (Held(Keys::T)) {

@@ -250,6 +250,7 @@ constexpr size_t MostRemembered = 4096;
 }  // namespace Texture2DFile
 
 Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin) const {
+    using namespace Texture2DFile;
     // Large sources (backgrounds, scrolled views) would cost a scan per new rectangle for little.
     constexpr int64_t LargestScannedTexels = 128 * 128;
     if (placeholder_ || static_cast<int64_t>(source.Width) * source.Height > LargestScannedTexels ||
@@ -273,6 +274,7 @@ Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin) const {
 }
 
 bool Texture2D::IsOpaque(const Rectangle& source) const {
+    using namespace Texture2DFile;
     if (placeholder_ || source.Width <= 0 || source.Height <= 0 || source.X < 0 || source.Y < 0 ||
         source.X + source.Width > width_ || source.Y + source.Height > height_)
         return false;

@@ -311,6 +311,7 @@ const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vecto
 }  // namespace LevelObjectCatalogFile
 
 const ObjectPropertyList& LevelObjectCatalog::Properties(const std::string& kindName) {
+    using namespace LevelObjectCatalogFile;
     static const std::unordered_map<std::string, const ObjectPropertyList*> byName = [] {
         std::unordered_map<std::string, const ObjectPropertyList*> map;
         for (const ObjectKindRow& row : kObjectKinds) map.emplace(row.Name, &row.Properties());

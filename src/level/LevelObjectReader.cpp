@@ -35,6 +35,7 @@
 
 namespace game {
 
+namespace LevelObjectReaderFile {
 namespace {
 
 using ObjectSetter = std::function<void(LevelObject&, LevelFileContext&)>;
@@ -208,16 +209,18 @@ bool ApplyProgress(const Level& level, LevelObject& object) {
 }
 
 }  // namespace
+}  // namespace LevelObjectReaderFile
 
 std::vector<std::string> LevelObjectReader::PropertyNames() {
-    std::vector<std::string> names = DeclaredNames();
-    for (const auto& entry : ObjectProperties()) names.push_back(entry.first);
+    std::vector<std::string> names = LevelObjectReaderFile::DeclaredNames();
+    for (const auto& entry : LevelObjectReaderFile::ObjectProperties()) names.push_back(entry.first);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
     return names;
 }
 
 bool LevelObjectReader::ApplyProperty(LevelObject& object, const std::string& name, LevelFileContext& context) {
+    using namespace LevelObjectReaderFile;
     const auto found = kindfile::Find(LevelObjectCatalog::Properties(object.Kind).Values, name);
     if (found.Property) {
         kindfile::Read(found, object, context, "object");
@@ -282,10 +285,10 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
         object->Position = at;
         object->InLevelFile = true;
         object->PlacedFromFile();
-        ObjectGroup::ForEachProperty(*entry.Element, context, AppliedLast(),
+        ObjectGroup::ForEachProperty(*entry.Element, context, LevelObjectReaderFile::AppliedLast(),
                                      [&](const std::string& name) { ApplyProperty(*object, name, context); });
         object->FinishReading(level, context);
-        if (MainGame::DevelopmentFlag && !ApplyProgress(level, *object)) return;
+        if (MainGame::DevelopmentFlag && !LevelObjectReaderFile::ApplyProgress(level, *object)) return;
         level.AddObject(object);
     });
 }

@@ -26,6 +26,7 @@
 
 namespace game {
 
+namespace LevelObjectWriterFile {
 namespace {
 
 using WOut = std::vector<LevelObjectWriter::Property>;
@@ -159,6 +160,7 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
 }
 
 }  // namespace
+}  // namespace LevelObjectWriterFile
 
 std::string LevelObjectWriter::FloatText(float value) {
     if (!std::isfinite(value)) return "0";
@@ -197,6 +199,7 @@ std::string LevelObjectWriter::FileKind(const LevelObject& object) {
 }
 
 std::vector<LevelObjectWriter::Property> LevelObjectWriter::Properties(const LevelObject& object) {
+    using namespace LevelObjectWriterFile;
     WOut out;
     const WPut p{out};
     // A size of 0 or less is nothing: written as 0, which the reader takes.

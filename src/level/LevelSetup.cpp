@@ -16,6 +16,7 @@
 
 namespace game {
 
+namespace LevelSetupFile {
 namespace {
 
 using namespace levelname;
@@ -43,12 +44,13 @@ void WarpUnlocks(const Level& level) {
 }
 
 }  // namespace
+}  // namespace LevelSetupFile
 
 void LevelSetup::Run(Level& level, int entryId) {
     const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
     if (!progress) return;
     if (const rooms::Room* room = rooms::Find(level.Name); room && room->Setup) room->Setup(level, *progress, entryId);
-    WarpUnlocks(level);
+    LevelSetupFile::WarpUnlocks(level);
 }
 
 }  // namespace game

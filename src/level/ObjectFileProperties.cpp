@@ -38,18 +38,22 @@ void ScriptIdKeys(int& id, const EditArrows& k) {
     if (k.Left) id -= Jump;
 }
 
+namespace ObjectFilePropertiesFile {
 namespace {
 bool Contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 }  // namespace
+}  // namespace ObjectFilePropertiesFile
 
 bool NoteCollected(int textId) {
+    using namespace ObjectFilePropertiesFile;
     const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
     return progress && Contains(progress->CollectedNotes, textId);
 }
 
 bool ItemAcquired(int itemId) {
+    using namespace ObjectFilePropertiesFile;
     const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
     return progress && Contains(progress->AcquiredItems, itemId);
 }

@@ -20,6 +20,7 @@
 #include "objects/structures/TimedInteractiveObject.h"
 
 namespace game::test {
+namespace LevelObjectPlacementTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -347,4 +348,5 @@ TEST_F(PlacementTest, ReadoutSubjectAndCommonLines) {
 }
 
 }  // namespace
+}  // namespace LevelObjectPlacementTestFile
 }  // namespace game::test

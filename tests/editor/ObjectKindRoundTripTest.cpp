@@ -18,6 +18,7 @@
 #include "objects/LevelObject.h"
 
 namespace game {
+namespace ObjectKindRoundTripTestFile {
 namespace {
 
 using Block = std::vector<LevelObjectWriter::Property>;
@@ -168,4 +169,5 @@ TEST(ObjectKindRoundTripTest, AnotherKindsDeclaredNameIsRefusedWithALogLine) {
 }
 
 }  // namespace
+}  // namespace ObjectKindRoundTripTestFile
 }  // namespace game

@@ -35,6 +35,7 @@
 #include "shell/ProgressRecord.h"
 
 namespace game {
+namespace LevelObjectReaderTestFile {
 namespace {
 
 using namespace key;
@@ -339,4 +340,5 @@ TEST_F(LevelObjectReaderTest, TheDeveloperConfigurationIgnoresProgress) {
 }
 
 }  // namespace
+}  // namespace LevelObjectReaderTestFile
 }  // namespace game

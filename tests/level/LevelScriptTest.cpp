@@ -35,6 +35,7 @@
 #include "ui/Hud.h"
 
 namespace game {
+namespace LevelScriptTestFile {
 namespace {
 
 using namespace levelname;
@@ -650,4 +651,5 @@ TEST_F(LevelScriptTest, OnlyTheWholeLevelNameRunsABranch) {
 }
 
 }  // namespace
+}  // namespace LevelScriptTestFile
 }  // namespace game

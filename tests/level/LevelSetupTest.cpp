@@ -53,6 +53,7 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
+namespace LevelSetupTestFile {
 namespace {
 
 using namespace levelname;
@@ -201,9 +202,11 @@ TEST_F(LevelSetupTest, CharacterScriptsFollowTheirFlags) {
 }
 
 }  // namespace
+}  // namespace LevelSetupTestFile
 }  // namespace game
 
 namespace game {
+namespace LevelSetupTestFile {
 namespace {
 
 class BossRoomSetupTest : public LevelSetupTest {};
@@ -269,9 +272,11 @@ TEST_F(BossRoomSetupTest, ADeveloperRunStartsTheFightWhateverTheSavedProgress) {
 }
 
 }  // namespace
+}  // namespace LevelSetupTestFile
 }  // namespace game
 
 namespace game {
+namespace LevelSetupTestFile {
 namespace {
 
 template <class T>
@@ -730,4 +735,5 @@ TEST_F(BossRoomSetupTest, TheAmbushTurnsAboutHalfItsCharactersIntoFoes) {
 }
 
 }  // namespace
+}  // namespace LevelSetupTestFile
 }  // namespace game

@@ -118,6 +118,7 @@ void DeadlyColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::SpriteEffects::None, Depth);
 }
 
+namespace DeadlyColumnFile {
 namespace {
 
 constexpr int SlowestColumn = 4;
@@ -139,8 +140,10 @@ void StartAsMode(DeadlyColumn& d, LevelFileContext&) {
 }
 
 }  // namespace
+}  // namespace DeadlyColumnFile
 
 const ObjectPropertyList& DeadlyColumn::FileProperties() {
+    using namespace DeadlyColumnFile;
     static const ObjectPropertyList properties{
         .Values =
             {

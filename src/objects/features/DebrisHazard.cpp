@@ -142,6 +142,7 @@ void DebrisHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
                fw::SpriteEffects::None, 1.0f);
 }
 
+namespace DebrisHazardFile {
 namespace {
 
 constexpr float ShortestJet = 192.0f;
@@ -161,8 +162,10 @@ void JetKeys(DebrisHazard& d, const EditArrows& k) {
 void KeepsACycle(DebrisHazard& d) { d.CycleLength = std::max(d.CycleLength, 1); }
 
 }  // namespace
+}  // namespace DebrisHazardFile
 
 const ObjectPropertyList& DebrisHazard::FileProperties() {
+    using namespace DebrisHazardFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&DebrisHazard::JetLength)
             .File(key::KeyDebrisLength, Stored::Whole, 0, objectfile::MaxExtent),

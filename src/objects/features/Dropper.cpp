@@ -115,13 +115,16 @@ void Dropper::Draw(fw::SpriteBatch& batch) { DrawColumn(batch, Position); }
 
 void Dropper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawColumn(batch, at); }
 
+namespace DropperFile {
 namespace {
 constexpr float DropperLengthStep = 32.0f;
 constexpr float DropSpeedStep = 0.5f;
 constexpr int LongestCycle = 1 << 30;
 }  // namespace
+}  // namespace DropperFile
 
 const ObjectPropertyList& Dropper::FileProperties() {
+    using namespace DropperFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&Dropper::DropAt)
             .File(key::KeyDropperEventStep, Stored::Int)

@@ -127,18 +127,20 @@ void FlyingItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                FlyingScale, fw::SpriteEffects::None, Depth);
 }
 
+namespace FlyingItemPickupFile {
 namespace {
 // An item already acquired in this slot is not placed again.
 void FlyingGiftGoneOnceAcquired(FlyingItemPickup& i, LevelFileContext&) {
     if (objectfile::ItemAcquired(i.ItemId)) i.Alive = false;
 }
 }  // namespace
+}  // namespace FlyingItemPickupFile
 
 const ObjectPropertyList& FlyingItemPickup::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&FlyingItemPickup::ItemId)
             .File(key::KeyShopItemId, Stored::Int)
-            .ThenOnRead(FlyingGiftGoneOnceAcquired),
+            .ThenOnRead(FlyingItemPickupFile::FlyingGiftGoneOnceAcquired),
     }};
     return properties;
 }

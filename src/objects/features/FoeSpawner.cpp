@@ -113,6 +113,7 @@ void FoeSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::SpriteEffects::None, Depth);
 }
 
+namespace FoeSpawnerFile {
 namespace {
 
 // T: Down picks the foe before while above the first, else Up the one after while below the last.
@@ -136,8 +137,10 @@ std::string FoeKindName(FoeSpawner& s) {
 }
 
 }  // namespace
+}  // namespace FoeSpawnerFile
 
 const ObjectPropertyList& FoeSpawner::FileProperties() {
+    using namespace FoeSpawnerFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&FoeSpawner::FoeKind)
             .File(key::KeySpawnerKind, Stored::Int)

@@ -154,6 +154,7 @@ void FoeWaveSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
+namespace FoeWaveSpawnerFile {
 namespace {
 
 constexpr int WaveRangeStep = 10;
@@ -175,11 +176,12 @@ void WaveRangeKeys(FoeWaveSpawner& w, const EditArrows& k) {
 }
 
 }  // namespace
+}  // namespace FoeWaveSpawnerFile
 
 const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
-            .Held(fw::Keys::E, WaveNumberKeys)
+            .Held(fw::Keys::E, FoeWaveSpawnerFile::WaveNumberKeys)
             .ShowsText(panel::Line1, "Wave trigger"),
         ObjectProperty::Of(&FoeWaveSpawner::ParallaxFactor, Axis::X)
             .FileDecimal(key::KeyWaveParallaxX, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor),
@@ -188,7 +190,7 @@ const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
             .Shows(panel::Line3, "Parallax: "),
         ObjectProperty::Of(&FoeWaveSpawner::TriggerHalfWidth)
             .File(key::KeyWaveRangeX, Stored::Int)
-            .Held(fw::Keys::R, WaveRangeKeys)
+            .Held(fw::Keys::R, FoeWaveSpawnerFile::WaveRangeKeys)
             .Shows(panel::Line2, "Half width: "),
         ObjectProperty::Of(&FoeWaveSpawner::TriggerDepth)
             .File(key::KeyWaveRangeY, Stored::Int)

@@ -151,6 +151,7 @@ void ItemDispenser::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
 }
 
+namespace ItemDispenserFile {
 namespace {
 
 // W: the upgrade it hands out: health, then energy, then throws.
@@ -160,11 +161,12 @@ void NextUpgrade(float& upgrade, const EditArrows&) {
 }
 
 }  // namespace
+}  // namespace ItemDispenserFile
 
 const ObjectPropertyList& ItemDispenser::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
-            .Pressed(fw::Keys::W, NextUpgrade)
+            .Pressed(fw::Keys::W, ItemDispenserFile::NextUpgrade)
             .ShowsText(panel::Line1, "Upgrade: W (health, energy, throws)"),
     }};
     return properties;

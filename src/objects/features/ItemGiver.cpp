@@ -91,6 +91,7 @@ void ItemGiver::Draw(fw::SpriteBatch& batch) {
                Depth);
 }
 
+namespace ItemGiverFile {
 namespace {
 
 constexpr int LastPickupKind = 7;  // four pairs: throwables, health, money, energy
@@ -110,12 +111,13 @@ void GiftKeys(ItemGiver& g, const EditArrows& k) {
 }
 
 }  // namespace
+}  // namespace ItemGiverFile
 
 const ObjectPropertyList& ItemGiver::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ItemGiver::PickupSize)
             .File(key::KeyGiverSize, Stored::Int)
-            .Held(fw::Keys::G, GiftKeys)
+            .Held(fw::Keys::G, ItemGiverFile::GiftKeys)
             .ShowsText(panel::Line1, "Gift: G with the arrows"),
         ObjectProperty::Of(&ItemGiver::PickupKind).File(key::KeyGiverItem, Stored::Int),
     }};

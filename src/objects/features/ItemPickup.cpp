@@ -69,6 +69,7 @@ void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(kPickupIconCentre, kPickupIconCentre), kPickupScale, fw::SpriteEffects::None, Depth);
 }
 
+namespace ItemPickupFile {
 namespace {
 
 constexpr int RewardPreset = 100;  // the period sets it
@@ -86,13 +87,14 @@ void PickupGoneOnceAcquired(ItemPickup& i, LevelFileContext&) {
 }
 
 }  // namespace
+}  // namespace ItemPickupFile
 
 const ObjectPropertyList& ItemPickup::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ItemPickup::ItemId)
             .File(key::KeyShopItemId, Stored::Int)
-            .ThenOnRead(PickupGoneOnceAcquired)
-            .Held(fw::Keys::N, RewardKeys)
+            .ThenOnRead(ItemPickupFile::PickupGoneOnceAcquired)
+            .Held(fw::Keys::N, ItemPickupFile::RewardKeys)
             .Shows(panel::Line1, "Reward: "),
     }};
     return properties;

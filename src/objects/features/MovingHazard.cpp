@@ -95,6 +95,7 @@ void MovingHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
                fw::Rectangle(0, 0, 19, 19), faint, 0.0f, fw::Vector2(9.0f, 9.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
 }
 
+namespace MovingHazardFile {
 namespace {
 
 constexpr float TurnSpeedStep = 0.1f;
@@ -117,11 +118,12 @@ void ArmKeys(int& links, const EditArrows& k) {
 }
 
 }  // namespace
+}  // namespace MovingHazardFile
 
 const ObjectPropertyList& MovingHazard::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
-            .Held(fw::Keys::T, TurnSpeedKeys)
+            .Held(fw::Keys::T, MovingHazardFile::TurnSpeedKeys)
             .Shows(panel::Line2, "Turn speed: "),
         // Every frame R is down, as the table has it: the sign after a press depends on its length.
         ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
@@ -129,7 +131,7 @@ const ObjectPropertyList& MovingHazard::FileProperties() {
             .Shows(panel::Line1, "Turn: "),
         ObjectProperty::Of(&MovingHazard::Links)
             .File(key::KeyHazardSegments, Stored::Int, 0, objectfile::MaxLinks)
-            .Held(fw::Keys::E, ArmKeys)
+            .Held(fw::Keys::E, MovingHazardFile::ArmKeys)
             .Shows(panel::Line3, "Arm: "),
     }};
     return properties;

@@ -109,6 +109,7 @@ void ParticleEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color(255, 255, 0), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
+namespace ParticleEmitterFile {
 namespace {
 
 constexpr float AreaStep = 4.0f;
@@ -130,8 +131,10 @@ std::string ModeName(ParticleEmitter& e) {
 }
 
 }  // namespace
+}  // namespace ParticleEmitterFile
 
 const ObjectPropertyList& ParticleEmitter::FileProperties() {
+    using namespace ParticleEmitterFile;
     using P = ObjectProperty;
     static const ObjectPropertyList properties{
         .Values =

@@ -148,9 +148,11 @@ void ScriptedNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
                    fw::SpriteEffects::None, 1.0f);
 }
 
+namespace ScriptedNpcFile {
 namespace {
 constexpr int TriggerRadiusStep = 10;
 }  // namespace
+}  // namespace ScriptedNpcFile
 
 const ObjectPropertyList& ScriptedNpc::FileProperties() {
     static const ObjectPropertyList properties{{
@@ -160,7 +162,7 @@ const ObjectPropertyList& ScriptedNpc::FileProperties() {
             .Shows(panel::NearScriptLine, "Near script: "),
         ObjectProperty::Of(&ScriptedNpc::TriggerRadius)
             .File(key::KeyScriptedRange, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::R, edit::UpDown(TriggerRadiusStep))
+            .Held(fw::Keys::R, edit::UpDown(ScriptedNpcFile::TriggerRadiusStep))
             .TriedFirst()
             .Shows(panel::NearRadiusLine, "Near radius: "),
     }};

@@ -135,6 +135,7 @@ void Talker::FoundFromVehicle() {
     Alive = false;
 }
 
+namespace TalkerFile {
 namespace {
 
 constexpr float NoteBoxStep = 16.0f;
@@ -152,8 +153,10 @@ std::string NoteBoxText(Talker& t) {
 }
 
 }  // namespace
+}  // namespace TalkerFile
 
 const ObjectPropertyList& Talker::FileProperties() {
+    using namespace TalkerFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&Talker::TextId)
             .File(key::KeyTalkerNote, Stored::Int)

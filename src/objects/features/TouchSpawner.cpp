@@ -99,13 +99,16 @@ void TouchSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
+namespace TouchSpawnerFile {
 namespace {
 constexpr float PointStep = 4.0f;
 constexpr float PointStepShift = 64.0f;
 constexpr float BandStep = 1.0f;
 }  // namespace
+}  // namespace TouchSpawnerFile
 
 const ObjectPropertyList& TouchSpawner::FileProperties() {
+    using namespace TouchSpawnerFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&TouchSpawner::TriggerPoint)
             .File(key::KeySpawnStartX, key::KeySpawnStartY, Stored::Decimal)

@@ -222,12 +222,15 @@ void ArrowBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::SpriteEffects::None, Depth);
 }
 
+namespace ArrowBlockFile {
 namespace {
 constexpr float ArrowBlockStep = 64.0f;
 constexpr float LastDirection = 3.0f;
 }  // namespace
+}  // namespace ArrowBlockFile
 
 const ObjectPropertyList& ArrowBlock::FileProperties() {
+    using namespace ArrowBlockFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
             .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, LastDirection))

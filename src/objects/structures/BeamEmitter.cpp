@@ -314,6 +314,7 @@ void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
+namespace BeamEmitterFile {
 namespace {
 
 constexpr float BeamVelocityStep = 0.5f;
@@ -328,8 +329,10 @@ void BeamRangeKeys(BeamEmitter& b, const EditArrows& k) {
 }
 
 }  // namespace
+}  // namespace BeamEmitterFile
 
 const ObjectPropertyList& BeamEmitter::FileProperties() {
+    using namespace BeamEmitterFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&BeamEmitter::Start).File(key::KeyLiftHomeX, key::KeyLiftHomeY, Stored::Whole),
         ObjectProperty::Of(&BeamEmitter::BeamUp)

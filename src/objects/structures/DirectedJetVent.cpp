@@ -27,6 +27,7 @@ void DirectedJetVent::StepPhaseClock(float ms) {
     if (SecondCount >= CycleSeconds) SecondCount = 0;
 }
 
+namespace DirectedJetVentFile {
 namespace {
 
 constexpr float LastOrientation = 4.0f;
@@ -51,9 +52,10 @@ ObjectPropertyList VentProperties() {
 }
 
 }  // namespace
+}  // namespace DirectedJetVentFile
 
 const ObjectPropertyList& DirectedJetVent::FileProperties() {
-    static const ObjectPropertyList properties = VentProperties();
+    static const ObjectPropertyList properties = DirectedJetVentFile::VentProperties();
     return properties;
 }
 

@@ -206,6 +206,7 @@ void Elevator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
+namespace ElevatorFile {
 namespace {
 
 constexpr float StopStep = 64.0f;
@@ -235,8 +236,10 @@ ObjectProperty StopHeight(size_t stop, fw::Keys key) {
 }
 
 }  // namespace
+}  // namespace ElevatorFile
 
 const ObjectPropertyList& Elevator::FileProperties() {
+    using namespace ElevatorFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&Elevator::Stops, 0).File(key::KeyElevatorStop1X, key::KeyElevatorStop1Y, Stored::Whole),
         ObjectProperty::Of(&Elevator::Stops, 1).File(key::KeyElevatorStop2X, key::KeyElevatorStop2Y, Stored::Whole),

@@ -158,6 +158,7 @@ void ExtendingBarrier::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rend
     }
 }
 
+namespace ExtendingBarrierFile {
 namespace {
 
 constexpr float BarShortest = 96.0f;  // Up shortens a bar only above this
@@ -193,12 +194,13 @@ void BarTurn(ExtendingBarrier& b, const EditArrows&) {
 }
 
 }  // namespace
+}  // namespace ExtendingBarrierFile
 
 const ObjectPropertyList& ExtendingBarrier::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ExtendingBarrier::Length)
             .File(key::KeyBarrierMaxLength, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::H, BarLengthKeys)
+            .Held(fw::Keys::H, ExtendingBarrierFile::BarLengthKeys)
             .TriedFirst(),
         ObjectProperty::Of(&ExtendingBarrier::Channel)
             .File(key::KeyBarrierChannel, Stored::Int)
@@ -208,7 +210,7 @@ const ObjectPropertyList& ExtendingBarrier::FileProperties() {
         objectfile::ShownHeight(panel::Line2),
         ObjectProperty::Of(&ExtendingBarrier::Orientation)
             .File(key::KeyBarrierOrientation, Stored::Int, 1, 4)
-            .Pressed(fw::Keys::R, BarTurn)
+            .Pressed(fw::Keys::R, ExtendingBarrierFile::BarTurn)
             .Shows(panel::Line3, "Orientation: "),
         ObjectProperty::Of(&ExtendingBarrier::Extended)
             .File(key::KeyBarrierExtended, Stored::Bool)

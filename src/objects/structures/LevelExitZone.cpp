@@ -78,6 +78,7 @@ void LevelExitZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color(0, 0, 0, 150), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
+namespace LevelExitZoneFile {
 namespace {
 
 constexpr float ExitHeightStep = 64.0f;
@@ -86,6 +87,7 @@ constexpr float ExitHeightStep = 64.0f;
 void ArrivalSideKeys(int& side, const EditArrows&) { side = side == 1 ? -1 : 1; }
 
 }  // namespace
+}  // namespace LevelExitZoneFile
 
 const ObjectPropertyList& LevelExitZone::FileProperties() {
     static const ObjectPropertyList properties{
@@ -101,9 +103,10 @@ const ObjectPropertyList& LevelExitZone::FileProperties() {
                     .Shows(panel::Line2, "To: "),
                 ObjectProperty::Of(&LevelExitZone::Side)
                     .File(key::KeyExitArrivalSide, Stored::Int)
-                    .Pressed(fw::Keys::B, ArrivalSideKeys)
+                    .Pressed(fw::Keys::B, LevelExitZoneFile::ArrivalSideKeys)
                     .Shows(panel::Line3, "Arrive side: "),
-                objectfile::ShownHeight(panel::Line4).Held(fw::Keys::W, edit::UpDown(-ExitHeightStep)),
+                objectfile::ShownHeight(panel::Line4)
+                    .Held(fw::Keys::W, edit::UpDown(-LevelExitZoneFile::ExitHeightStep)),
             },
         .KeepsNoVector = true};
     return properties;

@@ -44,9 +44,11 @@ void LinkSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
+namespace LinkSwitchFile {
 namespace {
 constexpr float LinkBoxStep = 4.0f;
 }
+}  // namespace LinkSwitchFile
 
 const ObjectPropertyList& LinkSwitch::FileProperties() {
     static const ObjectPropertyList properties{{
@@ -54,7 +56,8 @@ const ObjectPropertyList& LinkSwitch::FileProperties() {
             .File(key::KeyLinkSwitchId, Stored::Held, 0, SwitchLinkedObject::SheetCount - 1)
             .Held(fw::Keys::C, edit::UpDown(1).Within(0, SwitchLinkedObject::SheetCount - 1))
             .Shows(panel::Line1, "Link: "),
-        ObjectProperty::Of(&LevelObject::Size).Held(fw::Keys::E, edit::Point(LinkBoxStep, LinkBoxStep)),
+        ObjectProperty::Of(&LevelObject::Size)
+            .Held(fw::Keys::E, edit::Point(LinkSwitchFile::LinkBoxStep, LinkSwitchFile::LinkBoxStep)),
     }};
     return properties;
 }

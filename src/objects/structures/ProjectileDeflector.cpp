@@ -87,6 +87,7 @@ ShotScan ProjectileDeflector::ReactToShot(Projectile& shot, const fw::Rectangle&
     return ShotScan::Stop;
 }
 
+namespace ProjectileDeflectorFile {
 namespace {
 
 // R: the next quarter turn, compared as the whole quarter turns it is drawn by: 2.5 steps to 3.5,
@@ -98,10 +99,12 @@ void NextQuarterTurn(float& turn, const EditArrows&) {
 }
 
 }  // namespace
+}  // namespace ProjectileDeflectorFile
 
 const ObjectPropertyList& ProjectileDeflector::FileProperties() {
     static const ObjectPropertyList properties{{
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X).Pressed(fw::Keys::R, NextQuarterTurn),
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+            .Pressed(fw::Keys::R, ProjectileDeflectorFile::NextQuarterTurn),
     }};
     return properties;
 }

@@ -140,6 +140,7 @@ void ProximityGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                kGateNoOrigin, 4.0f, fw::SpriteEffects::FlipVertically, Depth);
 }
 
+namespace ProximityGateFile {
 namespace {
 
 constexpr float GateStep = 32.0f;
@@ -166,16 +167,17 @@ void GateSideKeys(int& side, const EditArrows&) {
 }
 
 }  // namespace
+}  // namespace ProximityGateFile
 
 const ObjectPropertyList& ProximityGate::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ProximityGate::BarHeight)
             .File(key::KeyGateOffset, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::W, GateHeightKeys),
+            .Held(fw::Keys::W, ProximityGateFile::GateHeightKeys),
         objectfile::ShownHeight(panel::Line1),
         ObjectProperty::Of(&ProximityGate::Side)
             .File(key::KeyGateOpenSide, Stored::Int)
-            .Pressed(fw::Keys::E, GateSideKeys)
+            .Pressed(fw::Keys::E, ProximityGateFile::GateSideKeys)
             .Shows(panel::Line2, "Open side: "),
     }};
     return properties;

@@ -90,6 +90,7 @@ void Shutter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
+namespace ShutterFile {
 namespace {
 
 // W: the shutter's three heights, one step per press.
@@ -103,10 +104,11 @@ void ShutterHeightKeys(float& h, const EditArrows& k) {
 }
 
 }  // namespace
+}  // namespace ShutterFile
 
 const ObjectPropertyList& Shutter::FileProperties() {
     static const ObjectPropertyList properties{{
-        objectfile::ShownHeight(panel::Line1).Held(fw::Keys::W, ShutterHeightKeys),
+        objectfile::ShownHeight(panel::Line1).Held(fw::Keys::W, ShutterFile::ShutterHeightKeys),
         ObjectProperty::Of(&Shutter::Side)
             .File(key::KeyShutterDirection, Stored::Int)
             .Pressed(fw::Keys::E, edit::Negate())

@@ -90,6 +90,7 @@ void SlidingDoor::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
                fw::Vector2(0.0f, 0.0f), fw::Vector2(4.0f, Size.Y - 64.0f), fw::SpriteEffects::None, 0.0f);
 }
 
+namespace SlidingDoorFile {
 namespace {
 
 constexpr float DoorShortest = 96.0f;  // Up shortens the door only above this
@@ -117,15 +118,16 @@ void DoorKeyKeys(int& variant, const EditArrows& k) {
 }
 
 }  // namespace
+}  // namespace SlidingDoorFile
 
 const ObjectPropertyList& SlidingDoor::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&SlidingDoor::ClosedHeight)
             .File(key::KeyDoorSpan, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::W, DoorHeightKeys),
+            .Held(fw::Keys::W, SlidingDoorFile::DoorHeightKeys),
         ObjectProperty::Of(&SlidingDoor::Variant)
             .File(key::KeyDoorStyle, Stored::Int)
-            .Held(fw::Keys::T, DoorKeyKeys)
+            .Held(fw::Keys::T, SlidingDoorFile::DoorKeyKeys)
             .Shows(panel::Line1, "Key: "),
         objectfile::ShownHeight(panel::Line2),
     }};

@@ -92,6 +92,7 @@ void SwitchLinkedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                Depth);
 }
 
+namespace SwitchLinkedObjectFile {
 namespace {
 
 constexpr float LinkedBoxStep = 4.0f;
@@ -104,8 +105,10 @@ std::string SheetSize(SwitchLinkedObject& l) {
 }
 
 }  // namespace
+}  // namespace SwitchLinkedObjectFile
 
 const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
+    using namespace SwitchLinkedObjectFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&SwitchLinkedObject::LinkId)
             .File(key::KeyLinkedId, Stored::Held, 0, SheetCount - 1)
