@@ -23,7 +23,6 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Window.h"
 #include "level/CollisionValues.h"
-#include "level/EnemyCatalog.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "player/Player.h"
@@ -31,6 +30,7 @@
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
+#include "world/EnemyCatalog.h"
 
 namespace FoePassBenchFile {
 namespace {

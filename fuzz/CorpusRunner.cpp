@@ -18,15 +18,15 @@
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
 #include "fw/BinaryWriter.h"
-#include "level/EnemyCatalog.h"
-#include "level/FoeReader.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectCatalog.h"
-#include "level/LevelObjectReader.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SettingsFile.h"
 #include "shell/SlotFile.h"
+#include "world/EnemyCatalog.h"
+#include "world/FoeReader.h"
+#include "world/LevelObjectCatalog.h"
+#include "world/LevelObjectReader.h"
 
 namespace fs = std::filesystem;
 

@@ -5,6 +5,7 @@
     level                   the level model
     combat player objects   the kinds
     enemies dialogue
+    world                   the catalogues, readers, setup and scripts that know every kind
     gameplay                the gameplay screen and its passes
     ui editor               screens and the editor over gameplay
     shell                   the game object, its screens and saves
@@ -24,8 +25,8 @@ import os
 import re
 import sys
 
-RANK = {"fw": 0, "level": 1, "combat": 2, "player": 2, "objects": 2, "enemies": 2, "dialogue": 2,
-        "gameplay": 3, "ui": 4, "rooms": 4, "editor": 4, "shell": 5}
+RANK = {"fw": 0, "level": 1, "combat": 2, "player": 2, "objects": 2, "enemies": 2, "dialogue": 2, "world": 3,
+        "gameplay": 4, "ui": 5, "rooms": 5, "editor": 5, "shell": 6}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 PLATFORM = re.compile(r"^(SDL2?/|SDL[_.]|epoxy/|GL/|GLES|EGL/)")
 EXCEPTIONS = os.path.join("tools", "layer_exceptions.txt")

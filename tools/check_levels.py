@@ -67,7 +67,7 @@ def value_range(key):
 def never_saved_foe_kinds():
     """Foe kinds the catalogue makes but the foe save never writes (a boss's minion clears its
     Persist flag): a level that places one loses it at the first editor save."""
-    catalogue = os.path.join(gamenames.ROOT, "src/level/EnemyCatalog.cpp")
+    catalogue = os.path.join(gamenames.ROOT, "src/world/EnemyCatalog.cpp")
     with open(catalogue, encoding="utf-8") as f:
         rows = re.findall(r"\bKind<(\w+)>\(kind::(Kind\w+)", f.read())
     transient = set()

@@ -87,7 +87,7 @@ def objective_names():
 def script_level_changes():
     """(source level names, target) of the level scripts: each branch of the chain tests the level's
     name and may request another level."""
-    text = source("src/level/LevelScript.cpp")
+    text = source("src/world/LevelScript.cpp")
     changes = []
     for branch in re.split(r"\}\s*else if\s*\(|\bif\s*\(name ==", text):
         head = branch.split("{", 1)[0]
@@ -202,7 +202,7 @@ def unplaced_kinds(maps):
     placed = set().union(*(m.kinds for m in maps.values()))
     started = started_scripts(maps)
     problems = []
-    kinds = catalogue_kinds("src/level/LevelObjectCatalog.cpp") + catalogue_kinds("src/level/EnemyCatalog.cpp")
+    kinds = catalogue_kinds("src/world/LevelObjectCatalog.cpp") + catalogue_kinds("src/world/EnemyCatalog.cpp")
     kinds += list(MADE_BY)
 
     def met(kind, seen=()):
@@ -222,7 +222,7 @@ def unplaced_kinds(maps):
     for kind in sorted(set(kinds)):
         if not met(kind):
             problems.append("kind %s: no map places it and no placed kind makes it" % kind)
-    last = int(re.search(r"kLastEffectPassMode\s*=\s*(\d+)", source("src/level/DecorReader.cpp")).group(1))
+    last = int(re.search(r"kLastEffectPassMode\s*=\s*(\d+)", source("src/world/DecorReader.cpp")).group(1))
     chosen = set().union(*(m.effects for m in maps.values()))
     for mode in range(1, last + 1):
         if mode not in chosen:

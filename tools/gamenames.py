@@ -55,7 +55,7 @@ class PropKind:
 
 def scenery_table():
     """The scenery catalogue's rows (list, row order) and the extra kinds Create knows, by name."""
-    path = os.path.join(ROOT, "src/level/SceneryPropTable.h")
+    path = os.path.join(ROOT, "src/world/SceneryPropTable.h")
     with open(path, encoding="utf-8") as f:
         text = f.read()
     body = text.split("SceneryPropRows{{", 1)[1].split("}};", 1)[0]
@@ -82,7 +82,7 @@ class DecorKind:
 
 
 def decor_table(names):
-    path = os.path.join(ROOT, "src/level/DecorTable.h")
+    path = os.path.join(ROOT, "src/world/DecorTable.h")
     with open(path, encoding="utf-8") as f:
         text = f.read()
     body = text.split("DecorKindRows{{", 1)[1].split("}};", 1)[0]

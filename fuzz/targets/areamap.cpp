@@ -1,13 +1,13 @@
 // The area-map file: its rooms read, then the map view centred on the current and objective rooms
 // and the map drawn, with every room visited.
-#include "level/AreaMap.h"
+#include "world/AreaMap.h"
 
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
 #include "fw/SpriteBatch.h"
-#include "level/MapView.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "world/MapView.h"
 
 EMBER_FUZZ_TARGET(areamap) {
     using game::MainGame;

@@ -7,10 +7,10 @@
 #include "FuzzTarget.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
-#include "level/LevelEntry.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
+#include "world/LevelEntry.h"
 
 EMBER_FUZZ_TARGET(level) {
     using game::MainGame;

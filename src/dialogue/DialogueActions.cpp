@@ -29,7 +29,6 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "level/KindNames.h"
-#include "level/LateScenery.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/ArenaBackdrop.h"
@@ -54,6 +53,7 @@
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
 #include "ui/WarpMenu.h"
+#include "world/LateScenery.h"
 
 namespace game {
 

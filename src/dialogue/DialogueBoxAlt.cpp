@@ -10,7 +10,6 @@
 #include "fw/Log.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
-#include "level/LevelObjectCatalog.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -20,6 +19,7 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/StoryBeat.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game {
 

@@ -6,11 +6,11 @@
 #include "editor/EditorFrame.h"
 #include "editor/EditorFrameOverlay.h"
 #include "fw/SpriteBatch.h"
-#include "level/DecorCatalog.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
+#include "world/DecorCatalog.h"
 
 namespace game {
 

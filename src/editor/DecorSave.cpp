@@ -9,8 +9,8 @@
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "shell/MainGame.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

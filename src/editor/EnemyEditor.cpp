@@ -12,9 +12,9 @@
 #include "enemies/foes2/BigFoe158.h"
 #include "enemies/foes2/Foe170.h"
 #include "level/CollisionValues.h"
-#include "level/EnemyCatalog.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "world/EnemyCatalog.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "editor/EditorInput.h"
 #include "editor/KindPropertyEditing.h"
 #include "enemies/Enemy.h"
-#include "level/EnemyCatalog.h"
+#include "world/EnemyCatalog.h"
 
 namespace game::editor {
 

@@ -6,8 +6,8 @@
 #include "editor/KindPropertyEditing.h"
 #include "editor/ReadoutText.h"
 #include "enemies/Enemy.h"
-#include "level/EnemyCatalog.h"
 #include "level/Level.h"
+#include "world/EnemyCatalog.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "editor/GroupRewrite.h"
 #include "enemies/Enemy.h"
 #include "level/Level.h"
-#include "level/LevelObjectWriter.h"
 #include "shell/MainGame.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

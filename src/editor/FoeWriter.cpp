@@ -2,11 +2,11 @@
 
 #include "editor/KindPropertyEditing.h"
 #include "enemies/Enemy.h"
-#include "level/EnemyCatalog.h"
-#include "level/FoeReader.h"
-#include "level/KindPropertyFile.h"
 #include "level/LevelFileContext.h"
-#include "level/LevelObjectWriter.h"
+#include "world/EnemyCatalog.h"
+#include "world/FoeReader.h"
+#include "world/KindPropertyFile.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "fw/Storage.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game::editor {
 

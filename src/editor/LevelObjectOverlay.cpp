@@ -7,10 +7,10 @@
 #include "editor/ReadoutText.h"
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
-#include "level/LevelObjectCatalog.h"
 #include "objects/LevelObject.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game {
 

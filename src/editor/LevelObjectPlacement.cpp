@@ -11,7 +11,6 @@
 #include "editor/ObjectBlocks.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
-#include "level/LevelObjectCatalog.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
@@ -26,6 +25,7 @@
 #include "objects/structures/TimedInteractiveObject.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game {
 

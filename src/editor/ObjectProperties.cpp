@@ -7,7 +7,7 @@
 
 #include "editor/KindPropertyEditing.h"
 #include "editor/ObjectBlocks.h"
-#include "level/LevelObjectCatalog.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game::editor {
 

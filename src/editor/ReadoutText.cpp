@@ -1,6 +1,6 @@
 #include "editor/ReadoutText.h"
 
-#include "level/LevelObjectWriter.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game::editor {
 

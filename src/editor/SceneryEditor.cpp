@@ -6,9 +6,9 @@
 #include "editor/SceneryKeys.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
-#include "level/SceneryPropCatalog.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
+#include "world/SceneryPropCatalog.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "editor/SceneryEditor.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "level/SceneryProp.h"
 #include "shell/MainGame.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

@@ -37,12 +37,8 @@
 #include "fw/TouchPanel.h"
 #include "fw/VirtualGamepad.h"
 #include "gameplay/LiveList.h"
-#include "level/AreaMap.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
-#include "level/LevelEntry.h"
-#include "level/LevelScript.h"
-#include "level/MapView.h"
 #include "level/SceneryProp.h"
 #include "objects/LevelObject.h"
 #include "objects/ScreenEffectLayer.h"
@@ -71,6 +67,10 @@
 #include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
+#include "world/AreaMap.h"
+#include "world/LevelEntry.h"
+#include "world/LevelScript.h"
+#include "world/MapView.h"
 
 namespace game {
 

@@ -17,16 +17,11 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
-#include "level/DecorReader.h"
 #include "level/DecorSprite.h"
-#include "level/FoeReader.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectReader.h"
 #include "level/LevelValues.h"
 #include "level/SceneryProp.h"
-#include "level/SceneryReader.h"
-#include "level/TileSpawner.h"
 #include "objects/LevelObject.h"
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/FadingCover.h"
@@ -34,6 +29,11 @@
 #include "shell/Camera.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
+#include "world/DecorReader.h"
+#include "world/FoeReader.h"
+#include "world/LevelObjectReader.h"
+#include "world/SceneryReader.h"
+#include "world/TileSpawner.h"
 
 namespace game {
 

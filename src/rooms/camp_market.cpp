@@ -1,13 +1,13 @@
 // The camp market (a warp room): the summoning spot until late in the story, then its late scenery.
 #include <memory>
 
-#include "level/LateScenery.h"
 #include "objects/features/NpcSummonSpot.h"
 #include "rooms/RoomList.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/StoryBeat.h"
+#include "world/LateScenery.h"
 
 namespace game::rooms::camp_market {
 

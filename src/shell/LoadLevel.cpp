@@ -16,9 +16,7 @@
 #include "gameplay/GameplayScreen.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
-#include "level/LevelEntry.h"
 #include "level/LevelQuery.h"
-#include "level/LevelSetup.h"
 #include "level/SceneryProp.h"
 #include "objects/LevelEffectLayer.h"
 #include "objects/ScreenEffectLayer.h"
@@ -37,6 +35,8 @@
 #include "shell/StoryBeat.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
+#include "world/LevelEntry.h"
+#include "world/LevelSetup.h"
 
 namespace game {
 

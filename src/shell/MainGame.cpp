@@ -37,11 +37,7 @@
 #include "fw/TouchPanel.h"
 #include "fw/VirtualGamepad.h"
 #include "gameplay/GameplayScreen.h"
-#include "level/AreaMap.h"
 #include "level/Level.h"
-#include "level/LevelLoadJob.h"
-#include "level/LevelScript.h"
-#include "level/MapView.h"
 #include "objects/ScreenEffectLayer.h"
 #include "player/Player.h"
 #include "player/WeaponSelector.h"
@@ -72,6 +68,10 @@
 #include "ui/TitleLogo.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
+#include "world/AreaMap.h"
+#include "world/LevelLoadJob.h"
+#include "world/LevelScript.h"
+#include "world/MapView.h"
 
 namespace game {
 

@@ -14,7 +14,6 @@
 #include "gameplay/GameplayScreen.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
-#include "level/LevelEntry.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/WeaponKinds.h"
@@ -35,6 +34,7 @@
 #include "ui/PauseMenu.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
+#include "world/LevelEntry.h"
 
 namespace game {
 

@@ -9,7 +9,6 @@
 #include "fw/MediaPlayer.h"
 #include "fw/SignedInGamer.h"
 #include "fw/TouchPanel.h"
-#include "level/MapView.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -21,6 +20,7 @@
 #include "shell/TextNames.h"
 #include "ui/AchievementsView.h"
 #include "ui/KeyDisplayNames.h"
+#include "world/MapView.h"
 
 namespace game {
 

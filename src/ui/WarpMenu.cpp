@@ -2,7 +2,6 @@
 
 #include "fw/ContentManager.h"
 #include "level/Level.h"
-#include "level/LevelEntry.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -12,6 +11,7 @@
 #include "shell/MainGame.h"
 #include "shell/StoryBeat.h"
 #include "shell/TextNames.h"
+#include "world/LevelEntry.h"
 
 namespace game {
 

@@ -26,10 +26,10 @@
 #include "enemies/foes2/Foe146.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
-#include "level/EnemyCatalog.h"
 #include "level/KindNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
+#include "world/EnemyCatalog.h"
 
 namespace game {
 namespace TimedEffectTestFile {

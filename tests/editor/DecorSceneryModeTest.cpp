@@ -9,10 +9,10 @@
 #include "EditorTestSupport.h"
 #include "editor/DecorEditor.h"
 #include "editor/SceneryEditor.h"
-#include "level/DecorCatalog.h"
 #include "level/DecorSprite.h"
 #include "level/SceneryProp.h"
-#include "level/SceneryPropCatalog.h"
+#include "world/DecorCatalog.h"
+#include "world/SceneryPropCatalog.h"
 
 namespace game::test {
 namespace DecorSceneryModeTestFile {

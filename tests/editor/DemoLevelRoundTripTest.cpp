@@ -15,9 +15,9 @@
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
 #include "level/DecorSprite.h"
-#include "level/LevelObjectWriter.h"
 #include "level/SceneryProp.h"
 #include "shell/LevelNames.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game::test {
 namespace DemoLevelRoundTripTestFile {

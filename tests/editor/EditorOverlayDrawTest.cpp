@@ -21,8 +21,8 @@
 #include "fw/Texture2D.h"
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
-#include "level/LevelObjectCatalog.h"
 #include "level/SceneryProp.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game::test {
 namespace EditorOverlayDrawTestFile {

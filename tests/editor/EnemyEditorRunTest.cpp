@@ -11,12 +11,12 @@
 #include "enemies/foes1/HeavyFoe136.h"
 #include "fw/ContentManager.h"
 #include "fw/Input.h"
-#include "level/EnemyCatalog.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "shell/Camera.h"
 #include "shell/LevelNames.h"
 #include "shell/VirtualResolution.h"
+#include "world/EnemyCatalog.h"
 
 namespace game::test {
 namespace EnemyEditorRunTestFile {

@@ -34,10 +34,10 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
-#include "level/EnemyCatalog.h"
-#include "level/FoeReader.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "world/EnemyCatalog.h"
+#include "world/FoeReader.h"
 
 namespace game::test {
 namespace EnemyEditorTestFile {

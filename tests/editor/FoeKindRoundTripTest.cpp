@@ -10,9 +10,9 @@
 #include "../level/LevelTestSupport.h"
 #include "editor/FoeWriter.h"
 #include "enemies/Enemy.h"
-#include "level/EnemyCatalog.h"
 #include "level/FoeProperties.h"
 #include "level/Level.h"
+#include "world/EnemyCatalog.h"
 
 namespace game {
 namespace FoeKindRoundTripTestFile {

@@ -15,15 +15,15 @@
 #include "editor/GroupRewrite.h"
 #include "editor/SceneryEditor.h"
 #include "fw/ContentManager.h"
-#include "level/DecorCatalog.h"
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "level/SceneryProp.h"
-#include "level/SceneryPropCatalog.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/LevelDoor.h"
+#include "world/DecorCatalog.h"
+#include "world/LevelObjectWriter.h"
+#include "world/SceneryPropCatalog.h"
 
 namespace game::test {
 namespace GroupSaveTestFile {

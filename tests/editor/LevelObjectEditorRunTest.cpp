@@ -11,10 +11,10 @@
 #include "fw/Input.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
-#include "level/LevelObjectCatalog.h"
 #include "objects/features/Talker.h"
 #include "shell/LevelNames.h"
 #include "shell/VirtualResolution.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game::test {
 namespace LevelObjectEditorRunTestFile {

@@ -7,7 +7,6 @@
 
 #include "EditorTestSupport.h"
 #include "level/KindNames.h"
-#include "level/LevelObjectCatalog.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/TouchSpawner.h"
@@ -18,6 +17,7 @@
 #include "objects/structures/OscillatingPlatform.h"
 #include "objects/structures/RotatingPlatform.h"
 #include "objects/structures/TimedInteractiveObject.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game::test {
 namespace LevelObjectPlacementTestFile {

@@ -14,8 +14,6 @@
 #include "EditorTestSupport.h"
 #include "fw/ContentManager.h"
 #include "level/KindNames.h"
-#include "level/LevelObjectCatalog.h"
-#include "level/LevelObjectWriter.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"
@@ -30,6 +28,8 @@
 #include "objects/structures/OscillatingPlatform.h"
 #include "objects/structures/RotatingPlatform.h"
 #include "player/Player.h"
+#include "world/LevelObjectCatalog.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game::test {
 namespace LevelObjectSaveTestFile {

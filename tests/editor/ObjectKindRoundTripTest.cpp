@@ -11,11 +11,11 @@
 #include "../level/LevelTestSupport.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
-#include "level/LevelObjectCatalog.h"
-#include "level/LevelObjectReader.h"
-#include "level/LevelObjectWriter.h"
 #include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "world/LevelObjectCatalog.h"
+#include "world/LevelObjectReader.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 namespace ObjectKindRoundTripTestFile {

@@ -11,7 +11,6 @@
 #include "editor/ObjectProperties.h"
 #include "editor/ReadoutText.h"
 #include "level/KindNames.h"
-#include "level/LevelObjectCatalog.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DebrisHazard.h"
 #include "objects/features/FoeSpawner.h"
@@ -46,6 +45,7 @@
 #include "objects/structures/SlidingDoor.h"
 #include "objects/structures/SwitchLinkedObject.h"
 #include "objects/structures/TimedInteractiveObject.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game::test {
 namespace ObjectPropertyKeysTestFile {

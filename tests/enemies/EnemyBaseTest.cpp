@@ -12,10 +12,10 @@
 #include "combat/Projectile.h"
 #include "combat/TumblingDebris.h"
 #include "enemies/Enemy.h"
-#include "level/EnemyCatalog.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
 #include "shell/MainGame.h"
+#include "world/EnemyCatalog.h"
 
 namespace game::test {
 namespace EnemyBaseTestFile {

@@ -5,7 +5,7 @@
 
 #include "EnemyTestSupport.h"
 #include "enemies/foes2/Foe145.h"
-#include "level/EnemyCatalog.h"
+#include "world/EnemyCatalog.h"
 
 namespace game::test {
 namespace LurkerTestFile {

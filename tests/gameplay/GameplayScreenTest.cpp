@@ -48,12 +48,9 @@
 #include "fw/TouchCollection.h"
 #include "gameplay/EntityRenderer.h"
 #include "gameplay/GameplayScreen.h"
-#include "level/AreaMap.h"
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
-#include "level/LevelEntry.h"
-#include "level/MapView.h"
 #include "objects/LevelObject.h"
 #include "objects/features/CodeEntryTerminal.h"
 #include "objects/features/Talker.h"
@@ -76,6 +73,9 @@
 #include "ui/PauseMenu.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
+#include "world/AreaMap.h"
+#include "world/LevelEntry.h"
+#include "world/MapView.h"
 
 namespace game {
 namespace GameplayScreenTestFile {

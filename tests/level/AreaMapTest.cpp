@@ -3,11 +3,11 @@
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
-#include "level/AreaMap.h"
 #include "level/LevelTestSupport.h"
-#include "level/MapView.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextureRegistry.h"
+#include "world/AreaMap.h"
+#include "world/MapView.h"
 
 namespace game {
 namespace AreaMapTestFile {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fw/Texture2D.h"
-#include "level/DecorCatalog.h"
 #include "level/KindNames.h"
 #include "level/LevelTestSupport.h"
+#include "world/DecorCatalog.h"
 
 namespace game {
 namespace DecorCatalogTestFile {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "level/DecorReader.h"
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "world/DecorReader.h"
 
 namespace game {
 namespace DecorReaderTestFile {

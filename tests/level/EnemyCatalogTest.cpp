@@ -6,8 +6,8 @@
 #include "enemies/foes1/Foe123.h"
 #include "enemies/foes1/Foe138.h"
 #include "enemies/foes2/BigFoe158.h"
-#include "level/EnemyCatalog.h"
 #include "level/KindNames.h"
+#include "world/EnemyCatalog.h"
 
 namespace game {
 namespace EnemyCatalogTestFile {

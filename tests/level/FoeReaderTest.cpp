@@ -6,10 +6,10 @@
 #include "enemies/foes1/SweepHazard.h"
 #include "enemies/foes2/BigFoe158.h"
 #include "enemies/foes2/Foe170.h"
-#include "level/FoeReader.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "world/FoeReader.h"
 
 namespace game {
 namespace FoeReaderTestFile {

@@ -2,7 +2,6 @@
 
 #include "level/CollisionValues.h"
 #include "level/Level.h"
-#include "level/LevelEntry.h"
 #include "level/LevelTestSupport.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Elevator.h"
@@ -10,6 +9,7 @@
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
 #include "shell/LevelNames.h"
+#include "world/LevelEntry.h"
 
 namespace game {
 namespace LevelEntryTestFile {

@@ -12,12 +12,10 @@
 #include <pugixml.hpp>
 
 #include "enemies/Enemy.h"
-#include "level/FoeReader.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "level/LevelTestSupport.h"
 #include "objects/LevelObject.h"
 #include "objects/features/DeadlyColumn.h"
@@ -27,6 +25,8 @@
 #include "objects/structures/Crusher.h"
 #include "objects/structures/Elevator.h"
 #include "shell/LevelNames.h"
+#include "world/FoeReader.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 namespace LevelFileBoundsTestFile {

@@ -25,9 +25,7 @@
 #include "gameplay/GameplayScreen.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
-#include "level/LevelEntry.h"
 #include "level/LevelKeys.h"
-#include "level/LevelLoadJob.h"
 #include "level/LevelMusic.h"
 #include "level/LevelQuery.h"
 #include "level/LevelTestSupport.h"
@@ -55,6 +53,8 @@
 #include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
+#include "world/LevelEntry.h"
+#include "world/LevelLoadJob.h"
 
 namespace game {
 namespace LevelLoadJobTestFile {

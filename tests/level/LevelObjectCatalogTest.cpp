@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "level/KindNames.h"
-#include "level/LevelObjectCatalog.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/FerryPlatform.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/OscillatingPlatform.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game {
 namespace LevelObjectCatalogTestFile {

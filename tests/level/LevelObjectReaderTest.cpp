@@ -2,7 +2,6 @@
 
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectReader.h"
 #include "level/LevelTestSupport.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DroppedObject.h"
@@ -33,6 +32,7 @@
 #include "objects/structures/Shutter.h"
 #include "objects/structures/SwitchLinkedObject.h"
 #include "shell/ProgressRecord.h"
+#include "world/LevelObjectReader.h"
 
 namespace game {
 namespace LevelObjectReaderTestFile {

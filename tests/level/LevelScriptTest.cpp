@@ -13,7 +13,6 @@
 #include "fw/ContentManager.h"
 #include "fw/Song.h"
 #include "level/Level.h"
-#include "level/LevelScript.h"
 #include "level/LevelTestSupport.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
@@ -33,6 +32,7 @@
 #include "shell/SongNames.h"
 #include "shell/TextNames.h"
 #include "ui/Hud.h"
+#include "world/LevelScript.h"
 
 namespace game {
 namespace LevelScriptTestFile {

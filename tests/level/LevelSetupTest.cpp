@@ -15,7 +15,6 @@
 #include "enemies/foes2/Foe163.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
-#include "level/LevelSetup.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
 #include "objects/features/ArenaBackdrop.h"
@@ -51,6 +50,7 @@
 #include "shell/TextNames.h"
 #include "ui/Hud.h"
 #include "ui/WarpMenu.h"
+#include "world/LevelSetup.h"
 
 namespace game {
 namespace LevelSetupTestFile {

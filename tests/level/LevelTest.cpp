@@ -12,7 +12,6 @@
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
-#include "level/LevelEntry.h"
 #include "level/LevelTestSupport.h"
 #include "level/LevelValues.h"
 #include "level/SceneryProp.h"
@@ -24,6 +23,7 @@
 #include "objects/structures/LeverPanel.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
+#include "world/LevelEntry.h"
 
 namespace game {
 namespace LevelTestFile {

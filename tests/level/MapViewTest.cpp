@@ -9,13 +9,13 @@
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
-#include "level/AreaMap.h"
 #include "level/LevelTestSupport.h"
-#include "level/MapView.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
+#include "world/AreaMap.h"
+#include "world/MapView.h"
 
 namespace game {
 namespace MapViewTestFile {

@@ -4,7 +4,7 @@
 #include "fw/Texture2D.h"
 #include "level/KindNames.h"
 #include "level/LevelTestSupport.h"
-#include "level/SceneryPropCatalog.h"
+#include "world/SceneryPropCatalog.h"
 
 namespace game {
 namespace SceneryPropCatalogTestFile {

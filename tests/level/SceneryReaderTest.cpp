@@ -4,7 +4,7 @@
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
-#include "level/SceneryReader.h"
+#include "world/SceneryReader.h"
 
 namespace game {
 namespace SceneryReaderTestFile {

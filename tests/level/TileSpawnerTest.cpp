@@ -13,9 +13,9 @@
 #include "level/LevelFileContext.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
-#include "level/TileSpawner.h"
 #include "objects/features/ParticleEmitter.h"
 #include "objects/features/TouchHazard.h"
+#include "world/TileSpawner.h"
 
 namespace game {
 namespace TileSpawnerTestFile {

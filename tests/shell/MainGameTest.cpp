@@ -18,7 +18,6 @@
 #include "fw/VirtualGamepad.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
-#include "level/MapView.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
@@ -34,6 +33,7 @@
 #include "shell/SlotFile.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
+#include "world/MapView.h"
 
 namespace MainGameTestFile {
 namespace {

@@ -15,11 +15,11 @@
 #include "dialogue/ScenePieceController.h"
 #include "enemies/bosses/Boss91.h"
 #include "fw/SpriteBatch.h"
-#include "level/LevelEntry.h"
 #include "level/LevelQuery.h"
 #include "objects/structures/Checkpoint.h"
 #include "shell/AssetNames.h"
 #include "ui/PauseMenu.h"
+#include "world/LevelEntry.h"
 
 namespace game {
 namespace PlaythroughToTheCreditsRunTestFile {

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "fw/SignedInGamer.h"
-#include "level/MapView.h"
 #include "shell/Achievements.h"
 #include "shell/TextNames.h"
 #include "ui/AchievementsView.h"
 #include "ui/PauseMenu.h"
 #include "ui/UiTestSupport.h"
+#include "world/MapView.h"
 
 namespace game {
 namespace PauseMenuTestFile {

@@ -13,11 +13,11 @@
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

@@ -12,9 +12,9 @@
 #include "level/KindNames.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "objects/features/PropSupport.h"
 #include "shell/MainGame.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

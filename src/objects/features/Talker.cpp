@@ -9,7 +9,6 @@
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
 #include "shell/AssetNames.h"
@@ -19,6 +18,7 @@
 #include "shell/TextNames.h"
 #include "shell/TextTable.h"
 #include "ui/Hud.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

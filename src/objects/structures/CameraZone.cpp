@@ -4,11 +4,11 @@
 #include "level/KindNames.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

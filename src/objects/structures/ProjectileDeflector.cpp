@@ -4,10 +4,10 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

@@ -6,7 +6,6 @@
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -16,6 +15,7 @@
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include "level/KindNames.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectWriter.h"
 #include "shell/AssetNames.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 

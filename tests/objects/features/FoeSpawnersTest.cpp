@@ -9,7 +9,6 @@
 #include "enemies/foes2/Foe165.h"
 #include "enemies/foes2/Foe170.h"
 #include "level/KindNames.h"
-#include "level/LevelObjectCatalog.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/FoeSpawner.h"
@@ -19,6 +18,7 @@
 #include "shell/CueNames.h"
 #include "shell/LevelNames.h"
 #include "ui/Hud.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game {
 namespace FoeSpawnersTestFile {

@@ -1,12 +1,12 @@
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueLine.h"
-#include "level/LevelEntry.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/DropEntrance.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
+#include "world/LevelEntry.h"
 
 namespace game {
 namespace LevelDoorTestFile {

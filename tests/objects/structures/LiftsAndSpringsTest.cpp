@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "combat/BurstEffect.h"
-#include "level/LevelEntry.h"
 #include "level/LevelTestSupport.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/ConveyorBlock.h"
@@ -17,6 +16,7 @@
 #include "shell/CueNames.h"
 #include "shell/LevelNames.h"
 #include "shell/LogNames.h"
+#include "world/LevelEntry.h"
 
 namespace game {
 namespace LiftsAndSpringsTestFile {

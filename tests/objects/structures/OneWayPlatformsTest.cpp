@@ -14,7 +14,6 @@
 #include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
-#include "level/LevelObjectCatalog.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/CarryPlatform.h"
 #include "objects/structures/EffectPlatform.h"
@@ -23,6 +22,7 @@
 #include "objects/structures/HiddenLedge.h"
 #include "objects/structures/OscillatingPlatform.h"
 #include "shell/CueNames.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game {
 namespace OneWayPlatformsTestFile {

@@ -1,4 +1,4 @@
-#include "level/LateScenery.h"
+#include "world/LateScenery.h"
 
 #include <memory>
 #include <string>
@@ -6,7 +6,7 @@
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
-#include "level/SceneryPropCatalog.h"
+#include "world/SceneryPropCatalog.h"
 
 namespace game::latescenery {
 

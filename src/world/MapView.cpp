@@ -1,4 +1,4 @@
-#include "level/MapView.h"
+#include "world/MapView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,6 @@
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/TouchPanel.h"
-#include "level/AreaMap.h"
 #include "level/Level.h"
 #include "player/Player.h"
 #include "shell/Camera.h"
@@ -22,6 +21,7 @@
 #include "shell/TextNames.h"
 #include "ui/InputHints.h"
 #include "ui/PauseMenu.h"
+#include "world/AreaMap.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "level/LevelLoadJob.h"
+#include "world/LevelLoadJob.h"
 
 #include <exception>
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "level/DecorSprite.h"
-#include "level/DecorTable.h"
+#include "world/DecorTable.h"
 
 namespace game {
 

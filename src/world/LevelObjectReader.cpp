@@ -1,4 +1,4 @@
-#include "level/LevelObjectReader.h"
+#include "world/LevelObjectReader.h"
 
 #include <algorithm>
 #include <array>
@@ -8,13 +8,9 @@
 #include <pugixml.hpp>
 
 #include "level/KindNames.h"
-#include "level/KindPropertyFile.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectCatalog.h"
-#include "level/ObjectGroup.h"
-#include "level/PropertySetters.h"
 #include "objects/LevelObject.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
@@ -32,6 +28,10 @@
 #include "shell/ItemRecord.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "world/KindPropertyFile.h"
+#include "world/LevelObjectCatalog.h"
+#include "world/ObjectGroup.h"
+#include "world/PropertySetters.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "level/SceneryReader.h"
+#include "world/SceneryReader.h"
 
 #include <algorithm>
 #include <functional>
@@ -10,10 +10,10 @@
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "level/ObjectGroup.h"
 #include "level/SceneryProp.h"
-#include "level/SceneryPropCatalog.h"
 #include "shell/MainGame.h"
+#include "world/ObjectGroup.h"
+#include "world/SceneryPropCatalog.h"
 
 namespace game {
 

@@ -1,16 +1,16 @@
-#include "level/FoeReader.h"
+#include "world/FoeReader.h"
 
 #include <algorithm>
 
 #include <pugixml.hpp>
 
 #include "enemies/Enemy.h"
-#include "level/EnemyCatalog.h"
-#include "level/KindPropertyFile.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "level/ObjectGroup.h"
+#include "world/EnemyCatalog.h"
+#include "world/KindPropertyFile.h"
+#include "world/ObjectGroup.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "level/SceneryProp.h"
-#include "level/SceneryPropTable.h"
+#include "world/SceneryPropTable.h"
 
 namespace game {
 

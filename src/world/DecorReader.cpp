@@ -1,18 +1,18 @@
-#include "level/DecorReader.h"
+#include "world/DecorReader.h"
 
 #include <functional>
 #include <unordered_map>
 
 #include <pugixml.hpp>
 
-#include "level/DecorCatalog.h"
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "level/ObjectGroup.h"
 #include "shell/MainGame.h"
+#include "world/DecorCatalog.h"
+#include "world/ObjectGroup.h"
 
 namespace game {
 

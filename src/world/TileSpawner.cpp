@@ -1,4 +1,4 @@
-#include "level/TileSpawner.h"
+#include "world/TileSpawner.h"
 
 #include <memory>
 #include <string>
@@ -12,17 +12,17 @@
 #include "fw/Math.h"
 #include "fw/Random.h"
 #include "level/CollisionValues.h"
-#include "level/DecorCatalog.h"
 #include "level/DecorSprite.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/SceneryProp.h"
-#include "level/SceneryPropCatalog.h"
 #include "objects/features/ParticleEmitter.h"
 #include "objects/features/TouchHazard.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
+#include "world/DecorCatalog.h"
+#include "world/SceneryPropCatalog.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "level/LevelTextures.h"
+#include "world/LevelTextures.h"
 
 #include "fw/ContentManager.h"
 #include "fw/Texture2D.h"

@@ -1,4 +1,4 @@
-#include "level/LevelSetup.h"
+#include "world/LevelSetup.h"
 
 #include <memory>
 #include <utility>

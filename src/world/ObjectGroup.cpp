@@ -1,4 +1,4 @@
-#include "level/ObjectGroup.h"
+#include "world/ObjectGroup.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "level/LevelObjectCatalog.h"
+#include "world/LevelObjectCatalog.h"
 
 #include <cstddef>
 #include <memory>

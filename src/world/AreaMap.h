@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fw/Math.h"
-#include "level/MapRoom.h"
+#include "world/MapRoom.h"
 
 namespace fw {
 class SpriteBatch;

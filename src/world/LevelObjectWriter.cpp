@@ -1,4 +1,4 @@
-#include "level/LevelObjectWriter.h"
+#include "world/LevelObjectWriter.h"
 
 #include <array>
 #include <charconv>
@@ -7,9 +7,7 @@
 #include <unordered_map>
 
 #include "level/KindNames.h"
-#include "level/KindPropertyFile.h"
 #include "level/LevelKeys.h"
-#include "level/LevelObjectCatalog.h"
 #include "objects/LevelObject.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
@@ -23,6 +21,8 @@
 #include "objects/structures/FerryPlatform.h"
 #include "objects/structures/OscillatingPlatform.h"
 #include "objects/structures/RotatingPlatform.h"
+#include "world/KindPropertyFile.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "level/LevelScript.h"
+#include "world/LevelScript.h"
 
 #include <memory>
 

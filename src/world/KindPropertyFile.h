@@ -9,7 +9,7 @@
 
 #include "level/KindProperties.h"
 #include "level/LevelFileContext.h"
-#include "level/LevelObjectWriter.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game::kindfile {
 

@@ -1,4 +1,4 @@
-#include "level/LevelEntry.h"
+#include "world/LevelEntry.h"
 
 #include <memory>
 

@@ -1,14 +1,14 @@
-#include "level/SceneryPropCatalog.h"
+#include "world/SceneryPropCatalog.h"
 
 #include <mutex>
 #include <unordered_map>
 
 #include "fw/Texture2D.h"
 #include "level/KindNames.h"
-#include "level/LevelTextures.h"
 #include "level/LevelValues.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
+#include "world/LevelTextures.h"
 
 namespace game {
 

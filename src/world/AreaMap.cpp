@@ -1,4 +1,4 @@
-#include "level/AreaMap.h"
+#include "world/AreaMap.h"
 
 #include <charconv>
 #include <memory>
@@ -10,12 +10,12 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/LevelKeys.h"
-#include "level/MapView.h"
 #include "shell/AssetNames.h"
 #include "shell/KeyNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextureRegistry.h"
+#include "world/MapView.h"
 
 namespace game {
 

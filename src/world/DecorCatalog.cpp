@@ -1,12 +1,12 @@
-#include "level/DecorCatalog.h"
+#include "world/DecorCatalog.h"
 
 #include <mutex>
 
 #include "fw/Texture2D.h"
 #include "level/KindNames.h"
-#include "level/LevelTextures.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
+#include "world/LevelTextures.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "level/EnemyCatalog.h"
+#include "world/EnemyCatalog.h"
 
 #include <cstddef>
 #include <memory>
