@@ -9,7 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "enemies/foes2/BigFoe158.h"
+#include "enemies/contact/BigCrawler.h"
 #include "fw/GameTime.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
@@ -66,25 +66,25 @@ void BuildRoom() {
 }
 
 // A crawler on the floor, on the roof or on top of a block, either sense.
-std::shared_ptr<game::BigFoe158> NewCrawler(size_t index, std::mt19937& random) {
+std::shared_ptr<game::BigCrawler> NewCrawler(size_t index, std::mt19937& random) {
     std::uniform_int_distribution<int> column(3, Columns - 4);
     const int facing = index % 2 == 0 ? 1 : -1;
     const float x = static_cast<float>(column(random) * 64 + 32);
-    std::shared_ptr<game::BigFoe158> crawler;
+    std::shared_ptr<game::BigCrawler> crawler;
     switch (index % 3) {
         case 0:  // floor
-            crawler = std::make_shared<game::BigFoe158>(fw::Vector2(x, FloorRow * 64.0f - 32.0f), facing,
-                                                        fw::Vector2(1.5f * static_cast<float>(facing), 0.0f));
+            crawler = std::make_shared<game::BigCrawler>(fw::Vector2(x, FloorRow * 64.0f - 32.0f), facing,
+                                                         fw::Vector2(1.5f * static_cast<float>(facing), 0.0f));
             break;
         case 1:  // roof: clockwise there runs left
-            crawler = std::make_shared<game::BigFoe158>(fw::Vector2(x, (RoofRow + 1) * 64.0f + 32.0f), facing,
-                                                        fw::Vector2(-1.5f * static_cast<float>(facing), 0.0f));
+            crawler = std::make_shared<game::BigCrawler>(fw::Vector2(x, (RoofRow + 1) * 64.0f + 32.0f), facing,
+                                                         fw::Vector2(-1.5f * static_cast<float>(facing), 0.0f));
             crawler->SurfaceAngle = fw::Pi;
             break;
         default: {  // on top of a block
             const int blockColumn = 4 + 6 * static_cast<int>(index % 4);
-            crawler = std::make_shared<game::BigFoe158>(fw::Vector2(blockColumn * 64.0f + 64.0f, 5 * 64.0f - 32.0f),
-                                                        facing, fw::Vector2(1.5f * static_cast<float>(facing), 0.0f));
+            crawler = std::make_shared<game::BigCrawler>(fw::Vector2(blockColumn * 64.0f + 64.0f, 5 * 64.0f - 32.0f),
+                                                         facing, fw::Vector2(1.5f * static_cast<float>(facing), 0.0f));
         }
     }
     return crawler;
@@ -108,7 +108,7 @@ void BM_BigCrawlerPass_Update(benchmark::State& state) {
         }
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         for (size_t i = 0; i < foes.size(); ++i) {
-            auto* crawler = static_cast<game::BigFoe158*>(foes[i].get());
+            auto* crawler = static_cast<game::BigCrawler*>(foes[i].get());
             if (crawler->Dropping) dropping += 1.0;
             if (crawler->Alive) continue;
             foes[i] = NewCrawler(i, random);

@@ -51,8 +51,8 @@ using KindList = std::vector<std::string>;
 const KindList& FirstKinds() {
     using namespace game::kind;
     static const KindList kinds = {
-        KindFlyerNest, KindFoe105, KindFoe107,        KindFoe108,      KindFoe110,
-        KindFoe113,    KindFoe123, KindShuttleHazard, KindSpawnerNest, KindSweepHazard,
+        KindFlyerNest,      KindBobbingTurret, KindBigCannon,     KindSwayingColumn, KindShieldedWalker,
+        KindWanderingDrone, KindLevelGunner,   KindShuttleHazard, KindSpawnerNest,   KindSweepHazard,
     };
     return kinds;
 }
@@ -61,7 +61,8 @@ const KindList& FirstKinds() {
 // the segmented foe, the beam hoverer, the beam walker, the deflecting shooter and the hanging bomber.
 const KindList& BeamHallKinds() {
     using namespace game::kind;
-    static const KindList kinds = {KindFoe147, KindBigFoe144, KindFoe148, KindFoe150, KindFoe155, KindFoe157};
+    static const KindList kinds = {KindFlyerLauncher, KindSegmentedBouncer,  KindBeamHoverer,
+                                   KindBeamWalker,    KindDeflectingShooter, KindHangingBomber};
     return kinds;
 }
 
@@ -71,9 +72,26 @@ const KindList& BeamHallKinds() {
 const KindList& SecondHalfKinds() {
     using namespace game::kind;
     static const KindList kinds = {
-        KindHeavyFoe153, KindFoe147,    KindBigFoe144, KindFoe148, KindFoe150, KindFoe155, KindFoe157,
-        KindFoe145,      KindBigFoe158, KindFoe162,    KindFoe168, KindFoe159, KindFoe161, KindFoe163,
-        KindFoe166,      KindFoe165,    KindFoe160,    KindFoe170, KindFoe169, KindFoe172,
+        KindPatrollingHeavyGunner,
+        KindFlyerLauncher,
+        KindSegmentedBouncer,
+        KindBeamHoverer,
+        KindBeamWalker,
+        KindDeflectingShooter,
+        KindHangingBomber,
+        KindLurker,
+        KindBigCrawler,
+        KindCrawlerHive,
+        KindCrawlerHatch,
+        KindSwarmHopper,
+        KindDartingHornet,
+        KindHoppingGunner,
+        KindShieldGunner,
+        KindDropPod,
+        KindMortarCarrier,
+        KindSentry,
+        KindSentryVent,
+        KindLeapingSplasher,
     };
     return kinds;
 }

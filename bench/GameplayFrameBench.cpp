@@ -21,13 +21,13 @@
 #include <epoxy/gl.h>
 
 #include "BenchDocuments.h"
-#include "combat/PlayerShot40.h"
-#include "combat/PlayerShot41.h"
-#include "combat/PlayerShot45.h"
-#include "combat/PlayerShot46.h"
-#include "combat/PlayerShot48.h"
-#include "combat/PlayerShot49.h"
-#include "combat/PlayerShot50.h"
+#include "combat/ChargeShot.h"
+#include "combat/ClusterShell.h"
+#include "combat/HeavyShot.h"
+#include "combat/ProbeShot.h"
+#include "combat/RapidShot.h"
+#include "combat/TripleShotSide.h"
+#include "combat/TripleShotUp.h"
 #include "dialogue/DialogueBox.h"
 #include "editor/LevelObjectEditor.h"
 #include "enemies/Enemy.h"
@@ -341,7 +341,7 @@ public:
         if (++frame_ % ShotEvery != 0) return;
         if (game::Enemy* foe = NearestFoe(*player)) {
             const float side = foe->Position.X < player->Position.X ? -1.0f : 1.0f;
-            game::MainGame::Projectiles.push_back(std::make_shared<game::PlayerShot40>(
+            game::MainGame::Projectiles.push_back(std::make_shared<game::TripleShotSide>(
                 foe->Position + fw::Vector2(-side * ShotStandOff, 0.0f), fw::Vector2(side * ShotSpeed, 0.0f)));
         }
     }
@@ -472,19 +472,19 @@ std::shared_ptr<game::Projectile> NewShot(std::mt19937& random) {
     const fw::Vector2 v(side(random) ? speed(random) : -speed(random), drift(random));
     switch (kind(random)) {
         case 0:
-            return std::make_shared<game::PlayerShot40>(p, v);
+            return std::make_shared<game::TripleShotSide>(p, v);
         case 1:
-            return std::make_shared<game::PlayerShot41>(p, v);
+            return std::make_shared<game::TripleShotUp>(p, v);
         case 2:
-            return std::make_shared<game::PlayerShot45>(p, v);
+            return std::make_shared<game::ProbeShot>(p, v);
         case 3:
-            return std::make_shared<game::PlayerShot46>(p, v);
+            return std::make_shared<game::ClusterShell>(p, v);
         case 4:
-            return std::make_shared<game::PlayerShot48>(p, v);
+            return std::make_shared<game::ChargeShot>(p, v);
         case 5:
-            return std::make_shared<game::PlayerShot49>(p, v);
+            return std::make_shared<game::HeavyShot>(p, v);
         default:
-            return std::make_shared<game::PlayerShot50>(p, v, 0);
+            return std::make_shared<game::RapidShot>(p, v, 0);
     }
 }
 

@@ -182,9 +182,9 @@ void WriteReproducers(const fs::path& folder) {
 
     using namespace game::kind;
     using namespace game::key;
-    WriteOneValue(folder, "foe129-vectorx-beyond-int", true, KindFoe129, KeyVectorX, "2147483648");
-    WriteOneValue(folder, "bigfoe144-vectorx-huge", true, KindBigFoe144, KeyVectorX, "99999999");
-    WriteOneValue(folder, "foe159-velocityy-int-min", true, KindFoe159, KeyVelocityY, "-2147483648");
+    WriteOneValue(folder, "foe129-vectorx-beyond-int", true, KindDiagonalBouncer, KeyVectorX, "2147483648");
+    WriteOneValue(folder, "bigfoe144-vectorx-huge", true, KindSegmentedBouncer, KeyVectorX, "99999999");
+    WriteOneValue(folder, "foe159-velocityy-int-min", true, KindSwarmHopper, KeyVelocityY, "-2147483648");
     WriteOneValue(folder, "sweephazard-velocityx-comma", true, KindSweepHazard, KeyVelocityX, "1,2147483647");
     WriteOneValue(folder, "rideablevehicle-vectory-below-int", false, KindRideableVehicle, KeyVectorY, "-2147483649");
     WriteOneValue(folder, "hitbreakblock-vectory-1e30", false, KindHitBreakBlock, KeyVectorY, "1e30");

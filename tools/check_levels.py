@@ -376,8 +376,8 @@ class Checker:
                n.LevelNameDevStart: "LevelNameDevStart", n.LevelNameMachineRoom: "LevelNameMachineRoom",
                n.LevelNameJukeboxRoom: "LevelNameJukeboxRoom"}
         parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle),
-                 ("LevelNamePartRideEnd", n.LevelNameGateBossRoom), ("LevelNamePartRideEnd", n.LevelNameBoss87Room),
-                 ("LevelNamePartRideEnd", n.LevelNameBoss85Room)}
+                 ("LevelNamePartRideEnd", n.LevelNameGateBossRoom), ("LevelNamePartRideEnd", n.LevelNameForgeWardenRoom),
+                 ("LevelNamePartRideEnd", n.LevelNameCoreBossRoom)}
         # The warp destinations and the terminal room that the demo plays on purpose: the camp market
         # (its station unlocks itself and its shrine stone summons), the old tower (the market's warp
         # keeper opens the route to it) and the camp's records room (the level setup puts the station
@@ -385,8 +385,8 @@ class Checker:
         chosen = {(n.LevelNameWarpRoom8, "LevelNameWarpRoom8"), (n.LevelNameWarpRoom6, "LevelNameWarpRoom6"),
                   (n.LevelNameTerminalRoomB, "LevelNameTerminalRoomB"),
                   (n.LevelNameAmbushRoom, "LevelNameAmbushRoom")}
-        chosen |= {(n.LevelNameBoss101Room, "LevelNameBoss101Room")}  # the deep warden's hall
-        parts |= {("LevelNamePartRideEnd", n.LevelNameBoss101Room)}  # no sliding platforms there
+        chosen |= {(n.LevelNameDeepWardenRoom, "LevelNameDeepWardenRoom")}  # the deep warden's hall
+        parts |= {("LevelNamePartRideEnd", n.LevelNameDeepWardenRoom)}  # no sliding platforms there
         # The final boss's arena and the two levels of the ending that its defeat leads to. The credits
         # level draws without the composite pass on purpose; the arena's name happens to hold the
         # sliding platforms' release word, and it has no sliding platforms.
@@ -397,11 +397,11 @@ class Checker:
         chosen |= {(n.LevelNameGateBossRoom, "LevelNameGateBossRoom"),
                    (n.LevelNameGateBossBRoom, "LevelNameGateBossBRoom"),
                    (n.LevelNameCollapse, "LevelNameCollapse"),
-                   (n.LevelNameBoss87Room, "LevelNameBoss87Room"),
-                   (n.LevelNameBoss85Room, "LevelNameBoss85Room")}
+                   (n.LevelNameForgeWardenRoom, "LevelNameForgeWardenRoom"),
+                   (n.LevelNameCoreBossRoom, "LevelNameCoreBossRoom")}
         chosen |= {(n.LevelNameGateRoom, "LevelNameGateRoom")}
-        chosen |= {(n.LevelNameBoss93Room, "LevelNameBoss93Room")}
-        parts |= {("LevelNameBoss93Fragment", n.LevelNameBoss93Room), ("LevelNamePartRideEnd", n.LevelNameBoss93Room)}
+        chosen |= {(n.LevelNameChainedMawRoom, "LevelNameChainedMawRoom")}
+        parts |= {("LevelNameChainedMawFragment", n.LevelNameChainedMawRoom), ("LevelNamePartRideEnd", n.LevelNameChainedMawRoom)}
         # The wyrm's hall: its name is also the hopper's no-loot level and holds the wall hatches' boss word.
         chosen |= {(n.LevelNameWaveRoom, "LevelNameWaveRoom")}
         chosen |= {(n.LevelNameSentryNoLoot, "LevelNameSentryNoLoot")}

@@ -34,10 +34,10 @@ MADE_BY = {
     N.KindFerryPlatformStored: [N.KindCrumblingPlatform],  # a ferry platform stores its made raft
     N.KindFallingCrate: [N.KindCrateChute],
     N.KindFlyer: [N.KindFlyerNest],
-    N.KindFoe115: [N.KindFoe114],                           # the hatch carrier's brood
-    N.KindFoe146: [N.KindFoe147],                           # the flyer launcher's flyers
-    N.KindHatchling140: [N.KindHatchery141],
-    N.KindFoe124: ["LevelNameBoss85Room"],                  # the core boss's minions
+    N.KindCarrierMinion: [N.KindHatchCarrier],                           # the hatch carrier's brood
+    N.KindLaunchedFlyer: [N.KindFlyerLauncher],                           # the flyer launcher's flyers
+    N.KindHatchling: [N.KindHatchery],
+    N.KindBossGunner: ["LevelNameCoreBossRoom"],                  # the core boss's minions
     N.KindTimedFoeSpawner: ["LevelNameAmbushRoom"],         # the ambush turns its strangers into them
     N.KindTimedTableSpawner: ["LevelNameFinalBossRoom"],    # the final arena's set-up
     N.KindScenePieceController: ["script:701"],             # the Ember's words stage the gathering

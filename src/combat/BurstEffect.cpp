@@ -1,6 +1,6 @@
 #include "combat/BurstEffect.h"
 
-#include "combat/FoeShot24.h"
+#include "combat/FoeBullet.h"
 
 namespace game {
 
@@ -9,7 +9,7 @@ BurstEffect::BurstEffect(fw::Vector2 position) { Position = position; }
 void BurstEffect::Update(const fw::GameTime& gameTime) {
     if (Tick(gameTime, TickMs) && Frame == RingTick) {
         ReleaseRing([this](fw::Vector2 velocity) {
-            auto shot = std::make_shared<FoeShot24>(Position, velocity);
+            auto shot = std::make_shared<FoeBullet>(Position, velocity);
             shot->Damage = ShotDamage;
             return shot;
         });

@@ -1,6 +1,6 @@
 #include "combat/DeathBurstEffect.h"
 
-#include "combat/FoeShot38.h"
+#include "combat/RingSpark.h"
 
 namespace game {
 
@@ -8,7 +8,7 @@ DeathBurstEffect::DeathBurstEffect(fw::Vector2 position) { Position = position; 
 
 void DeathBurstEffect::Update(const fw::GameTime& gameTime) {
     if (Tick(gameTime, TickMs) && (Frame == 1))
-        ReleaseRing([this](fw::Vector2 velocity) { return std::make_shared<FoeShot38>(Position, velocity); });
+        ReleaseRing([this](fw::Vector2 velocity) { return std::make_shared<RingSpark>(Position, velocity); });
     if (Frame >= EndTick) Active = false;
 }
 

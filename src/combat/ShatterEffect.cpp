@@ -1,8 +1,8 @@
 #include "combat/ShatterEffect.h"
 
 #include "combat/EffectSupport.h"
-#include "combat/FoeShot38.h"
 #include "combat/Particle.h"
+#include "combat/RingSpark.h"
 #include "level/KindNames.h"
 #include "shell/MainGame.h"
 
@@ -20,7 +20,7 @@ void ShatterEffect::Update(const fw::GameTime& gameTime) {
                 Frame);
     }
     if (StepTick(TickMs) && Frame == RingTick)
-        ReleaseRing([this](fw::Vector2 velocity) { return std::make_shared<FoeShot38>(Position, velocity); });
+        ReleaseRing([this](fw::Vector2 velocity) { return std::make_shared<RingSpark>(Position, velocity); });
     if (Frame > LastTick) Active = false;
 }
 

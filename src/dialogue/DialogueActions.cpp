@@ -11,19 +11,19 @@
 #include "dialogue/ScenePieceController.h"
 #include "dialogue/ScriptSteps.h"
 #include "enemies/Enemy.h"
-#include "enemies/bosses/Boss101.h"
-#include "enemies/bosses/Boss85.h"
-#include "enemies/bosses/Boss87.h"
-#include "enemies/bosses/Boss89.h"
-#include "enemies/bosses/Boss91.h"
-#include "enemies/bosses/Boss93.h"
-#include "enemies/bosses/Boss99.h"
 #include "enemies/bosses/BossFrame.h"
+#include "enemies/bosses/ChainedMaw.h"
 #include "enemies/bosses/CollapseSequence.h"
+#include "enemies/bosses/CoreBoss.h"
+#include "enemies/bosses/DeepWarden.h"
+#include "enemies/bosses/FinalFortress.h"
+#include "enemies/bosses/ForgeWarden.h"
 #include "enemies/bosses/GateBoss.h"
 #include "enemies/bosses/GateBossB.h"
+#include "enemies/bosses/GatehouseCrusher.h"
+#include "enemies/bosses/HiveMother.h"
 #include "enemies/bosses/ScriptedBoss.h"
-#include "enemies/foes1/FallingCrate.h"
+#include "enemies/contact/FallingCrate.h"
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/MediaPlayer.h"
@@ -218,7 +218,7 @@ void LookAhead(float x) {
 
 // The gatehouse crusher drops in from above the arena, with three crates shaken loose.
 void DropCrusher(Level& level) {
-    level.Foes.push_back(std::make_shared<Boss89>(Boss89::DropPoint));
+    level.Foes.push_back(std::make_shared<GatehouseCrusher>(GatehouseCrusher::DropPoint));
     Cue(cue::CueBossArrives);
     for (const fw::Vector2 at : {fw::Vector2(1300.0f, 94.0f), fw::Vector2(1450.0f, 84.0f), fw::Vector2(1370.0f, 94.0f)})
         level.Foes.push_back(std::make_shared<FallingCrate>(at));
@@ -228,7 +228,7 @@ void DropCrusher(Level& level) {
 // file holds no foes of its own) leaves its waiting pose.
 void StartCrusher(Level& level) {
     for (size_t i = 0; i < level.Foes.size(); ++i)
-        if (auto boss = std::dynamic_pointer_cast<Boss89>(level.Foes[i])) {
+        if (auto boss = std::dynamic_pointer_cast<GatehouseCrusher>(level.Foes[i])) {
             boss->ActionIndex = 0;
             boss->ActionDone = true;
             BossBar(boss, text::TextBossNameCrusher);
@@ -334,7 +334,7 @@ void BossAction(int action, Level& level) {
         case 19:
             SetStory(StoryBeat::ForgeFightStarted);
             Song(song::SongBossWarden);
-            StartFirstBoss<Boss87>(1, text::TextBossNameWarden);
+            StartFirstBoss<ForgeWarden>(1, text::TextBossNameWarden);
             break;
         case 20:
             if (auto boss = FirstFoe<GateBossB>()) boss->CurrentAction = GateBossB::WalkAway;
@@ -348,7 +348,7 @@ void BossAction(int action, Level& level) {
             SetStory(StoryBeat::HiveQueenFightStarted);
             BossBar(nullptr, text::TextBossNameHive);
             Song(song::SongBoss);
-            if (auto boss = FirstFoe<Boss99>()) {
+            if (auto boss = FirstFoe<HiveMother>()) {
                 boss->ActionDone = true;
                 boss->ActionIndex = 0;
                 boss->Frame = 0;
@@ -363,7 +363,7 @@ void BossAction(int action, Level& level) {
             break;
         case 24:
             Song(song::SongBossRider);
-            if (auto boss = FirstFoe<Boss85>()) {
+            if (auto boss = FirstFoe<CoreBoss>()) {
                 boss->ActionIndex = 0;
                 boss->ActionDone = true;
                 boss->Velocity.Y = BossDropSpeed;
@@ -374,7 +374,7 @@ void BossAction(int action, Level& level) {
             break;
         case 25:
             SongUnless(song::SongFinale, song::SongPartFinale);
-            if (auto boss = FirstFoe<Boss91>()) {
+            if (auto boss = FirstFoe<FinalFortress>()) {
                 boss->ActionIndex = 0;
                 boss->ActionDone = true;
                 boss->Velocity.Y = BossDropSpeed;
@@ -385,7 +385,7 @@ void BossAction(int action, Level& level) {
         case 26:
             BossBar(nullptr, text::TextBossNameMaw);
             for (const auto& foe : level.Foes)
-                if (auto boss = std::dynamic_pointer_cast<Boss93>(foe)) {
+                if (auto boss = std::dynamic_pointer_cast<ChainedMaw>(foe)) {
                     boss->RepeatCount = 101;
                     boss->ActionIndex = 0;  // it roars first (its action at creation), then takes entry 1
                 }
@@ -398,7 +398,7 @@ void BossAction(int action, Level& level) {
             if (MainGame::PlayerInstance) MainGame::PlayerInstance->Suspended = false;
             BossBar(nullptr, text::TextBossNameTwins);
             for (const auto& foe : level.Foes)
-                if (auto boss = std::dynamic_pointer_cast<Boss101>(foe)) {
+                if (auto boss = std::dynamic_pointer_cast<DeepWarden>(foe)) {
                     boss->ActionIndex = 0;
                     boss->ActionDone = true;
                 }

@@ -450,7 +450,7 @@ void Script669(const Context&) {
     fw::Vector2 at;
     if (const Level* level = MainGame::CurrentLevel.get())
         for (size_t i = 0; i < level->Foes.size(); ++i)
-            if (level->Foes[i] && level->Foes[i]->KindName == kind::KindBoss99) {
+            if (level->Foes[i] && level->Foes[i]->KindName == kind::KindHiveMother) {
                 at = level->Foes[i]->Position + fw::Vector2(-32.0f, -96.0f);
                 break;
             }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "enemies/bosses/Boss91.h"
+#include "enemies/bosses/FinalFortress.h"
 #include "fw/Log.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -80,7 +80,7 @@ void TimedTableSpawner::Step() {
         });
         bool first = true;
         for (size_t i = 0; i < level->Foes.size(); ++i) {
-            auto* boss = dynamic_cast<Boss91*>(level->Foes[i].get());
+            auto* boss = dynamic_cast<FinalFortress*>(level->Foes[i].get());
             if (!boss) continue;
             boss->Anchor = kBossRows[row].Anchor;
             if (first) boss->SkipSweepAndFans = kBossRows[row].SkipSweepAndFans;

@@ -6,11 +6,11 @@
 #include "editor/FoeKeys.h"
 #include "editor/FoeWriter.h"
 #include "enemies/Enemy.h"
-#include "enemies/foes1/Foe138.h"
-#include "enemies/foes1/Foe139.h"
-#include "enemies/foes1/WallCrawler.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe170.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/WallCrawler.h"
+#include "enemies/shooters/MountedCannon.h"
+#include "enemies/shooters/RailTurret.h"
+#include "enemies/shooters/Sentry.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -34,12 +34,12 @@ std::shared_ptr<Enemy> PlacedCrawler(fw::Point at, const Level& level) {
     const int row = y / editor::CellGrid;
     const fw::Vector2 place(static_cast<float>(at.X), static_cast<float>(y));
     if (level.Collision(row + 1, column) == collision::Solid) {
-        auto crawler = std::make_shared<BigFoe158>(place, 1, fw::Vector2(CrawlerSpeed, 0.0f));
+        auto crawler = std::make_shared<BigCrawler>(place, 1, fw::Vector2(CrawlerSpeed, 0.0f));
         crawler->SurfaceAngle = 0.0f;
         return crawler;
     }
     if (level.Collision(row - 1, column) == collision::Solid) {
-        auto crawler = std::make_shared<BigFoe158>(place, 1, fw::Vector2(-CrawlerSpeed, 0.0f));
+        auto crawler = std::make_shared<BigCrawler>(place, 1, fw::Vector2(-CrawlerSpeed, 0.0f));
         crawler->SurfaceAngle = fw::Pi;
         return crawler;
     }
@@ -105,7 +105,7 @@ void EnemyEditor::KindAndPreviewKeys() {
 }
 
 void EnemyEditor::TurnPreview(Enemy& preview) {
-    if (auto* rail = dynamic_cast<Foe138*>(&preview); rail && preview.KindName == kind::KindFoe138) {
+    if (auto* rail = dynamic_cast<RailTurret*>(&preview); rail && preview.KindName == kind::KindRailTurret) {
         float& a = rail->MountAngle;
         if (a == 0.0f)
             a = fw::PiOver2;
@@ -117,7 +117,7 @@ void EnemyEditor::TurnPreview(Enemy& preview) {
             a = 0.0f;
         return;
     }
-    if (auto* turret = dynamic_cast<Foe139*>(&preview); turret && preview.KindName == kind::KindFoe139) {
+    if (auto* turret = dynamic_cast<MountedCannon*>(&preview); turret && preview.KindName == kind::KindMountedCannon) {
         int& angle = turret->FireDirection;
         if (angle == 0 || angle == 90 || angle == 180 || angle == 270) angle = angle == 270 ? 0 : angle + 90;
     }
@@ -127,10 +127,11 @@ std::shared_ptr<Enemy> EnemyEditor::MakePlaced(const Enemy& preview, fw::Point a
     using namespace EnemyEditorFile;
     const fw::Vector2 place(static_cast<float>(at.X), static_cast<float>(at.Y));
     const std::type_info& type = typeid(preview);
-    if (type == typeid(Foe138)) return std::make_shared<Foe138>(place, dynamic_cast<const Foe138&>(preview).MountAngle);
-    if (type == typeid(Foe139)) {
-        auto turret = std::make_shared<Foe139>(place);
-        turret->FireDirection = dynamic_cast<const Foe139&>(preview).FireDirection;
+    if (type == typeid(RailTurret))
+        return std::make_shared<RailTurret>(place, dynamic_cast<const RailTurret&>(preview).MountAngle);
+    if (type == typeid(MountedCannon)) {
+        auto turret = std::make_shared<MountedCannon>(place);
+        turret->FireDirection = dynamic_cast<const MountedCannon&>(preview).FireDirection;
         return turret;
     }
     if (type == typeid(WallCrawler)) {
@@ -138,11 +139,11 @@ std::shared_ptr<Enemy> EnemyEditor::MakePlaced(const Enemy& preview, fw::Point a
                                  static_cast<float>(at.Y / editor::CellGrid * editor::CellGrid + HalfCell));
         return std::make_shared<WallCrawler>(centre);
     }
-    if (type == typeid(BigFoe158)) return PlacedCrawler(at, level);
+    if (type == typeid(BigCrawler)) return PlacedCrawler(at, level);
     // Every other kind by its own catalogue line.
     std::shared_ptr<Enemy> foe = EnemyCatalog::CreateAt(preview.KindName, place);
     if (foe->KindName.empty()) return nullptr;          // a kind the catalogue does not make: nothing to place
-    if (type == typeid(Foe170)) foe->PlacedFromFile();  // a placed one starts walking
+    if (type == typeid(Sentry)) foe->PlacedFromFile();  // a placed one starts walking
     return foe;
 }
 

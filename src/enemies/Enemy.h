@@ -62,7 +62,7 @@ public:
     // health falls; their own update then runs the death); the base, like a boss, is untouched.
     virtual void OnAreaHit();
     // Shots and the launcher's grenade meet this foe on a box trimmed at the sides and the top: the
-    // one foe kind whose sprite box is mostly air above its body (Boss89) answers true.
+    // one foe kind whose sprite box is mostly air above its body (GatehouseCrusher) answers true.
     virtual bool TrimmedHitBox() const { return false; }
     // The multi-part foe tests the player's shots against its parts in its own update: the beam's
     // foe test passes it by.

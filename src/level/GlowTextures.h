@@ -81,10 +81,10 @@ public:
     std::shared_ptr<fw::Texture2D> CrawlerGlow;
     std::shared_ptr<fw::Texture2D> MoverGlow;
     std::shared_ptr<fw::Texture2D> EncounterGlow;
-    std::shared_ptr<fw::Texture2D> Boss101GlowA;
-    std::shared_ptr<fw::Texture2D> Boss101GlowB;
-    std::shared_ptr<fw::Texture2D> Boss101GlowC;
-    std::shared_ptr<fw::Texture2D> Boss101ThrusterGlow;
+    std::shared_ptr<fw::Texture2D> DeepWardenGlowA;
+    std::shared_ptr<fw::Texture2D> DeepWardenGlowB;
+    std::shared_ptr<fw::Texture2D> DeepWardenGlowC;
+    std::shared_ptr<fw::Texture2D> DeepWardenThrusterGlow;
     std::shared_ptr<fw::Texture2D> SparkGlowA;
     std::shared_ptr<fw::Texture2D> SparkGlowB;
 

@@ -91,68 +91,68 @@ inline constexpr const char* KindFerryPlatformStored = "FerryRaft";  // text: th
 inline constexpr const char* KindCrateChute = "CrateChute";
 
 // --- foes: the foe catalogue's name table, in its order ---
-inline constexpr const char* KindFoe159 = "Foe159";
-inline constexpr const char* KindFoe161 = "Foe161";
-inline constexpr const char* KindBigFoe158 = "BigFoe158";
-inline constexpr const char* KindFoe162 = "Foe162";
-inline constexpr const char* KindFoe168 = "Foe168";
-inline constexpr const char* KindFoe172 = "Foe172";
-inline constexpr const char* KindFoe170 = "Foe170";
-inline constexpr const char* KindFoe169 = "Foe169";
-inline constexpr const char* KindFoe163 = "Foe163";
-inline constexpr const char* KindFoe166 = "Foe166";
-inline constexpr const char* KindFoe165 = "Foe165";
-inline constexpr const char* KindFoe160 = "Foe160";
-inline constexpr const char* KindFoe138 = "Foe138";
-inline constexpr const char* KindFoe139 = "Foe139";
-inline constexpr const char* KindFoe119 = "Foe119";
-inline constexpr const char* KindFoe132 = "Foe132";
-inline constexpr const char* KindFoe134 = "Foe134";
-inline constexpr const char* KindFoe123 = "Foe123";
-inline constexpr const char* KindFoe114 = "Foe114";
-inline constexpr const char* KindFoe133 = "Foe133";
-inline constexpr const char* KindFoe122 = "Foe122";
+inline constexpr const char* KindSwarmHopper = "Foe159";      // text: its stored name
+inline constexpr const char* KindDartingHornet = "Foe161";    // text: its stored name
+inline constexpr const char* KindBigCrawler = "BigFoe158";    // text: its stored name
+inline constexpr const char* KindCrawlerHive = "Foe162";      // text: its stored name
+inline constexpr const char* KindCrawlerHatch = "Foe168";     // text: its stored name
+inline constexpr const char* KindLeapingSplasher = "Foe172";  // text: its stored name
+inline constexpr const char* KindSentry = "Foe170";           // text: its stored name
+inline constexpr const char* KindSentryVent = "Foe169";       // text: its stored name
+inline constexpr const char* KindHoppingGunner = "Foe163";    // text: its stored name
+inline constexpr const char* KindShieldGunner = "Foe166";     // text: its stored name
+inline constexpr const char* KindDropPod = "Foe165";          // text: its stored name
+inline constexpr const char* KindMortarCarrier = "Foe160";    // text: its stored name
+inline constexpr const char* KindRailTurret = "Foe138";       // text: its stored name
+inline constexpr const char* KindMountedCannon = "Foe139";    // text: its stored name
+inline constexpr const char* KindFixedTurret = "Foe119";      // text: its stored name
+inline constexpr const char* KindSwivelCannon = "Foe132";     // text: its stored name
+inline constexpr const char* KindPatrolRifleman = "Foe134";   // text: its stored name
+inline constexpr const char* KindLevelGunner = "Foe123";      // text: its stored name
+inline constexpr const char* KindHatchCarrier = "Foe114";     // text: its stored name
+inline constexpr const char* KindShellLobber = "Foe133";      // text: its stored name
+inline constexpr const char* KindBeamDrone = "Foe122";        // text: its stored name
 inline constexpr const char* KindPopUpShooter = "PopUpShooter";
 inline constexpr const char* KindShuttleHazard = "ShuttleHazard";
 inline constexpr const char* KindBounceFoe = "BounceFoe";
 inline constexpr const char* KindShieldWalker = "ShieldWalker";
-inline constexpr const char* KindFoe129 = "Foe129";
+inline constexpr const char* KindDiagonalBouncer = "Foe129";  // text: its stored name
 inline constexpr const char* KindWallCrawler = "WallCrawler";
-inline constexpr const char* KindFoe105 = "Foe105";
-inline constexpr const char* KindFoe108 = "Foe108";
-inline constexpr const char* KindFoe107 = "Foe107";
-inline constexpr const char* KindHeavyFoe136 = "HeavyFoe136";
-inline constexpr const char* KindFoe110 = "Foe110";
+inline constexpr const char* KindBobbingTurret = "Foe105";             // text: its stored name
+inline constexpr const char* KindSwayingColumn = "Foe108";             // text: its stored name
+inline constexpr const char* KindBigCannon = "Foe107";                 // text: its stored name
+inline constexpr const char* KindStandingHeavyGunner = "HeavyFoe136";  // text: its stored name
+inline constexpr const char* KindShieldedWalker = "Foe110";            // text: its stored name
 inline constexpr const char* KindSpawnerNest = "SpawnerNest";
 inline constexpr const char* KindFlyerNest = "FlyerNest";
-inline constexpr const char* KindHatchery141 = "Hatchery141";
-inline constexpr const char* KindFoe155 = "Foe155";
-inline constexpr const char* KindFoe148 = "Foe148";
-inline constexpr const char* KindFoe147 = "Foe147";
-inline constexpr const char* KindFoe157 = "Foe157";
-inline constexpr const char* KindBigFoe144 = "BigFoe144";
-inline constexpr const char* KindFoe142 = "Foe142";
-inline constexpr const char* KindFoe150 = "Foe150";
-inline constexpr const char* KindHeavyFoe153 = "HeavyFoe153";
-inline constexpr const char* KindFoe152 = "Foe152";
+inline constexpr const char* KindHatchery = "Hatchery141";               // text: its stored name
+inline constexpr const char* KindDeflectingShooter = "Foe155";           // text: its stored name
+inline constexpr const char* KindBeamHoverer = "Foe148";                 // text: its stored name
+inline constexpr const char* KindFlyerLauncher = "Foe147";               // text: its stored name
+inline constexpr const char* KindHangingBomber = "Foe157";               // text: its stored name
+inline constexpr const char* KindSegmentedBouncer = "BigFoe144";         // text: its stored name
+inline constexpr const char* KindVolleyGunner = "Foe142";                // text: its stored name
+inline constexpr const char* KindBeamWalker = "Foe150";                  // text: its stored name
+inline constexpr const char* KindPatrollingHeavyGunner = "HeavyFoe153";  // text: its stored name
+inline constexpr const char* KindPlacedBossGunner = "Foe152";            // text: its stored name
 
 // Known to the foe catalogue but not in its name table.
-inline constexpr const char* KindFoe116 = "Foe116";
+inline constexpr const char* KindArmouredGunner = "Foe116";  // text: its stored name
 inline constexpr const char* KindSweepHazard = "SweepHazard";
-inline constexpr const char* KindFoe113 = "Foe113";
+inline constexpr const char* KindWanderingDrone = "Foe113";  // text: its stored name
 // Made only by its nest, never by the catalogue.
 inline constexpr const char* KindFlyer = "Flyer";
 // Released by the hatch carrier.
-inline constexpr const char* KindFoe115 = "Foe115";
+inline constexpr const char* KindCarrierMinion = "Foe115";  // text: its stored name
 // Dropped from above by its creator; never read from a level file.
 inline constexpr const char* KindFallingCrate = "FallingCrate";
 // Let out only by its hatchery, never by the catalogue.
-inline constexpr const char* KindHatchling140 = "Hatchling140";
+inline constexpr const char* KindHatchling = "Hatchling140";  // text: its stored name
 // Made only by its boss, never by the catalogue.
-inline constexpr const char* KindFoe124 = "Foe124";
+inline constexpr const char* KindBossGunner = "Foe124";  // text: its stored name
 // Launched only by the flyer launcher.
-inline constexpr const char* KindFoe146 = "Foe146";
-inline constexpr const char* KindFoe145 = "Foe145";
+inline constexpr const char* KindLaunchedFlyer = "Foe146";  // text: its stored name
+inline constexpr const char* KindLurker = "Foe145";         // text: its stored name
 
 // --- scenery props: the named rows of the scenery catalogue (the full table of 218 rows is in
 // SceneryPropTable.h); each text is its row's sheet name, "prop" and the row number ---
@@ -287,14 +287,14 @@ inline constexpr const char* KindDroppedObject = "DroppedObject";
 // --- bosses and the collapse scene, made by the level setup and by scripts ---
 inline constexpr const char* KindGateBoss = "GateBoss";
 inline constexpr const char* KindGateBossB = "GateBossB";
-inline constexpr const char* KindBoss85 = "Boss85";
-inline constexpr const char* KindBoss87 = "Boss87";
-inline constexpr const char* KindBoss91 = "Boss91";
-inline constexpr const char* KindBoss89 = "Boss89";
-inline constexpr const char* KindBoss93 = "Boss93";
-inline constexpr const char* KindBoss101 = "Boss101";
-inline constexpr const char* KindBoss99 = "Boss99";
-inline constexpr const char* KindBoss96 = "Boss96";
+inline constexpr const char* KindCoreBoss = "Boss85";          // text: its stored name
+inline constexpr const char* KindForgeWarden = "Boss87";       // text: its stored name
+inline constexpr const char* KindFinalFortress = "Boss91";     // text: its stored name
+inline constexpr const char* KindGatehouseCrusher = "Boss89";  // text: its stored name
+inline constexpr const char* KindChainedMaw = "Boss93";        // text: its stored name
+inline constexpr const char* KindDeepWarden = "Boss101";       // text: its stored name
+inline constexpr const char* KindHiveMother = "Boss99";        // text: its stored name
+inline constexpr const char* KindBurrowingWyrm = "Boss96";     // text: its stored name
 inline constexpr const char* KindScriptedBoss = "ScriptedBoss";
 inline constexpr const char* KindCollapseSequence = "CollapseSequence";
 

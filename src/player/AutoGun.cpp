@@ -1,6 +1,6 @@
 #include "player/AutoGun.h"
 
-#include "combat/PlayerShot50.h"
+#include "combat/RapidShot.h"
 #include "combat/TumblingDebris.h"
 #include "fw/GamePadState.h"
 #include "level/GlowTextures.h"
@@ -76,7 +76,7 @@ void AutoGun::Fire() {
         s = p + (right ? fw::Vector2(96, 36) : fw::Vector2(-42, 36));
         if (ArmLow()) s.Y += 4.0f;
     }
-    MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(s, v, 0));
+    MainGame::Projectiles.push_back(std::make_shared<RapidShot>(s, v, 0));
     EjectCasing(s);
     SpawnSpark(s);
 }

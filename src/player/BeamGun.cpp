@@ -1,6 +1,6 @@
 #include "player/BeamGun.h"
 
-#include "combat/PlayerShot47.h"
+#include "combat/BeamGunBeam.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "player/Player.h"
@@ -55,8 +55,7 @@ void BeamGun::LayBeam() {
     Player* player = PlayerOf();
     if (player->Aim >= 1 && player->Aim <= 4) {
         const BeamGunFile::BeamBeamPlacement& place = BeamGunFile::BeamPlacements[player->Aim - 1];
-        MainGame::Projectiles.push_back(
-            std::make_shared<PlayerShot47>(player->Position + place.Offset, place.Rotation));
+        MainGame::Projectiles.push_back(std::make_shared<BeamGunBeam>(player->Position + place.Offset, place.Rotation));
     }
     player->ChargeAllowed = false;
     player->Energy -= EnergyCost;

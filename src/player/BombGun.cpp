@@ -1,6 +1,6 @@
 #include "player/BombGun.h"
 
-#include "combat/PlayerShot52.h"
+#include "combat/BombGunShot.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -45,7 +45,7 @@ void BombGun::Fire() {
         player->Velocity.X = right ? -PushBack : PushBack;
         if (ArmLow()) m.Y += 4.0f;
     }
-    MainGame::Projectiles.push_back(std::make_shared<PlayerShot52>(m - v, v));
+    MainGame::Projectiles.push_back(std::make_shared<BombGunShot>(m - v, v));
 }
 
 void BombGun::Draw(fw::SpriteBatch& batch) {

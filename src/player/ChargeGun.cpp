@@ -2,9 +2,9 @@
 
 #include <typeinfo>
 
+#include "combat/ChargeShot.h"
+#include "combat/HeavyShot.h"
 #include "combat/Particle.h"
-#include "combat/PlayerShot48.h"
-#include "combat/PlayerShot49.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/SpeechBubble.h"
 #include "fw/ContentManager.h"
@@ -115,7 +115,7 @@ void ChargeGun::TapStep() {
     player->ChargeAllowed = true;
     int alive = 0;
     for (size_t i = 0; i < MainGame::Projectiles.size(); ++i)
-        alive += MainGame::Projectiles[i] && typeid(*MainGame::Projectiles[i]) == typeid(PlayerShot48) ? 1 : 0;
+        alive += MainGame::Projectiles[i] && typeid(*MainGame::Projectiles[i]) == typeid(ChargeShot) ? 1 : 0;
     if (alive < TapShotLimit && Cooldown < 1.0f && player->ShootPose < 1) {
         player->ShootPose = ShootPoseMs;
         Fire();
@@ -207,7 +207,7 @@ void ChargeGun::Fire() {
     } else if (player->Aim == 1) {
         flashAim = 1;
     }
-    MainGame::Projectiles.push_back(std::make_shared<PlayerShot48>(muzzle - velocity, velocity));
+    MainGame::Projectiles.push_back(std::make_shared<ChargeShot>(muzzle - velocity, velocity));
     for (MuzzleFlash& flash : Flashes) {
         if (flash.Frame != -1) continue;
         flash.Frame = 0;
@@ -243,7 +243,7 @@ void ChargeGun::FireCharged() {
     } else if (player->Aim == 1) {
         player->JumpCutLock = JumpCutLockMs;
     }
-    MainGame::Projectiles.push_back(std::make_shared<PlayerShot49>(muzzle - velocity, velocity));
+    MainGame::Projectiles.push_back(std::make_shared<HeavyShot>(muzzle - velocity, velocity));
     SpawnSpark(muzzle - velocity);
     ReleaseAim = player->Aim;
     ReleaseFacing = player->Facing;

@@ -1,6 +1,6 @@
 #include "player/ClusterGun.h"
 
-#include "combat/PlayerShot46.h"
+#include "combat/ClusterShell.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -30,7 +30,7 @@ void ClusterGun::Fire() {
     fw::Vector2 start = player->Position + (right ? fw::Vector2(72, 24) : fw::Vector2(-16, 16));
     const fw::Vector2 velocity(right ? LobX : -LobX, LobY);
     if (ArmLow()) start.Y += 4.0f;
-    auto shell = std::make_shared<PlayerShot46>(start, velocity);
+    auto shell = std::make_shared<ClusterShell>(start, velocity);
     shell->Depth =
         ClusterGunFile::ClusterShellDepthBase + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
     MainGame::Projectiles.push_back(shell);

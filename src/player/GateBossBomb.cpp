@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "combat/EffectSupport.h"
-#include "combat/FoeShot24.h"
+#include "combat/FoeBullet.h"
 #include "combat/ImpactEffect.h"
 #include "combat/Projectile.h"
 #include "fw/ContentManager.h"
@@ -133,7 +133,7 @@ void GateBossBomb::Detonate() {
     for (int k = 0; k < RingShots; ++k) {
         const float a = static_cast<float>(k) * std::numbers::pi_v<float> / 4.0f;
         MainGame::Projectiles.push_back(
-            std::make_shared<FoeShot24>(Position, Projectile::AngleToVector(a) * RingSpeed));
+            std::make_shared<FoeBullet>(Position, Projectile::AngleToVector(a) * RingSpeed));
     }
     if (Camera* camera = MainGame::CameraInstance.get()) camera->Shake(8.0f, 0.95f);
 }

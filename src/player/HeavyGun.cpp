@@ -1,6 +1,6 @@
 #include "player/HeavyGun.h"
 
-#include "combat/PlayerShot49.h"
+#include "combat/HeavyShot.h"
 #include "fw/SpriteBatch.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -59,7 +59,7 @@ void HeavyGun::FireShot() {
     const fw::Vector2 v = AimVelocity(ShotSpeed);
     if (player->Aim == 1 || player->Aim == 3) player->JumpCutLock = JumpCutLockMs;
     s -= v;
-    MainGame::Projectiles.push_back(std::make_shared<PlayerShot49>(s, v));
+    MainGame::Projectiles.push_back(std::make_shared<HeavyShot>(s, v));
     SpawnSpark(s);
 }
 

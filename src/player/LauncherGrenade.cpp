@@ -43,7 +43,7 @@ void LauncherGrenade::Update(const fw::GameTime& gameTime) {
     UpdateFlight(gameTime);
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    if (level->Name.find(levelname::LevelNameBoss93Fragment) != std::string::npos && !level->Foes.empty() &&
+    if (level->Name.find(levelname::LevelNameChainedMawFragment) != std::string::npos && !level->Foes.empty() &&
         level->Foes[0]->CatchesBomb(Box(8), true))
         Alive = false;
     // Every foe it touches explodes it again, alive or not.

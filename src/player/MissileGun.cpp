@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "combat/PlayerShot42.h"
-#include "combat/PlayerShot43.h"
+#include "combat/HomingMissile.h"
+#include "combat/StraightMissile.h"
 #include "enemies/Enemy.h"
 #include "level/Level.h"
 #include "player/Player.h"
@@ -70,9 +70,9 @@ void MissileGun::Fire() {
         heading = 0.0f;
     }
     if (const std::shared_ptr<Enemy> target = PickTarget())
-        MainGame::Projectiles.push_back(std::make_shared<PlayerShot42>(muzzle, velocity, heading, target));
+        MainGame::Projectiles.push_back(std::make_shared<HomingMissile>(muzzle, velocity, heading, target));
     else
-        MainGame::Projectiles.push_back(std::make_shared<PlayerShot43>(muzzle, velocity, heading));
+        MainGame::Projectiles.push_back(std::make_shared<StraightMissile>(muzzle, velocity, heading));
     SpawnSpark(muzzle);
 }
 

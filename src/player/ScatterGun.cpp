@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "combat/PlayerShot50.h"
+#include "combat/RapidShot.h"
 #include "level/GlowTextures.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -47,8 +47,7 @@ void ScatterGun::Fire() {
     const bool sideways = v.Y == 0.0f;
     for (const ScatterPellet& pellet : ScatterPellets) {
         const fw::Vector2 velocity = sideways ? fw::Vector2(v.X, pellet.Drift) : fw::Vector2(pellet.Drift, v.Y);
-        MainGame::Projectiles.push_back(
-            std::make_shared<PlayerShot50>(s - v * pellet.Back, velocity, pellet.ExtraSteps));
+        MainGame::Projectiles.push_back(std::make_shared<RapidShot>(s - v * pellet.Back, velocity, pellet.ExtraSteps));
     }
     SpawnSpark(s);
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "combat/PlayerShot51.h"
+#include "combat/SpreadShot.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -38,11 +38,11 @@ void SpreadGun::Fire() {
     int fired = 0;
     for (float a = a0; a <= a0 + fw::Pi && fired < VolleyShots; a += SpreadGunFile::SpreadStep, ++fired)
         MainGame::Projectiles.push_back(
-            std::make_shared<PlayerShot51>(s, fw::Vector2(std::sin(a), -std::cos(a)) * ShotSpeed));
+            std::make_shared<SpreadShot>(s, fw::Vector2(std::sin(a), -std::cos(a)) * ShotSpeed));
     if (fired < VolleyShots) {
         const float end = a0 + fw::Pi;
         const fw::Vector2 last(std::round(std::sin(end)) * ShotSpeed, -std::round(std::cos(end)) * ShotSpeed);
-        MainGame::Projectiles.push_back(std::make_shared<PlayerShot51>(s, last));
+        MainGame::Projectiles.push_back(std::make_shared<SpreadShot>(s, last));
     }
     SpawnSpark(s);
 }

@@ -239,7 +239,7 @@ fw::Rectangle ThrownObject::PlayerSquare() {
 
 bool ThrownObject::InBombArena() {
     const Level* level = MainGame::CurrentLevel.get();
-    return level && level->Name == levelname::LevelNameBoss93Room;
+    return level && level->Name == levelname::LevelNameChainedMawRoom;
 }
 
 void ThrownObject::PlayBounce() const { MainGame::PlaySound(cue::CueBombBounce, Position); }

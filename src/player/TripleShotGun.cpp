@@ -1,7 +1,7 @@
 #include "player/TripleShotGun.h"
 
-#include "combat/PlayerShot40.h"
-#include "combat/PlayerShot41.h"
+#include "combat/TripleShotSide.h"
+#include "combat/TripleShotUp.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -30,19 +30,19 @@ void TripleShotGun::Fire() {
     switch (player->Aim) {
         case 1:
             MainGame::Projectiles.push_back(
-                std::make_shared<PlayerShot41>(p + fw::Vector2(32, 32), fw::Vector2(0.0f, -ShotSpeed)));
+                std::make_shared<TripleShotUp>(p + fw::Vector2(32, 32), fw::Vector2(0.0f, -ShotSpeed)));
             break;
         case 2:
             MainGame::Projectiles.push_back(
-                std::make_shared<PlayerShot40>(p + fw::Vector2(72, 24), fw::Vector2(ShotSpeed, 0.0f)));
+                std::make_shared<TripleShotSide>(p + fw::Vector2(72, 24), fw::Vector2(ShotSpeed, 0.0f)));
             break;
         case 3:
             MainGame::Projectiles.push_back(
-                std::make_shared<PlayerShot41>(p + fw::Vector2(32, 32), fw::Vector2(0.0f, ShotSpeed)));
+                std::make_shared<TripleShotUp>(p + fw::Vector2(32, 32), fw::Vector2(0.0f, ShotSpeed)));
             break;
         case 4:
             MainGame::Projectiles.push_back(
-                std::make_shared<PlayerShot40>(p + fw::Vector2(-16, 16), fw::Vector2(-ShotSpeed, 0.0f)));
+                std::make_shared<TripleShotSide>(p + fw::Vector2(-16, 16), fw::Vector2(-ShotSpeed, 0.0f)));
             break;
         default:  // no aim yet: the volley's cue and pose, but no shot
             break;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "dialogue/DialogueScripts.h"
-#include "enemies/foes2/Foe163.h"
+#include "enemies/shooters/HoppingGunner.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/TalkingNpc.h"
@@ -22,7 +22,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
         // Each character of the ambush either turns into a foe where it stood or is simply gone.
         levelquery::RemoveEvery<TalkingNpc>(level, [&level](const TalkingNpc& npc) {
             if (npc.Look != 17) return false;
-            if (MainGame::SharedRandom.Next(10) > 4) AddFoe(level, std::make_shared<Foe163>(npc.Position));
+            if (MainGame::SharedRandom.Next(10) > 4) AddFoe(level, std::make_shared<HoppingGunner>(npc.Position));
             return true;
         });
     } else {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "dialogue/DialogueScripts.h"
-#include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/ChainedMaw.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/TriggeredAnimProp.h"
@@ -27,7 +27,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
             g.BarHeight = 192;
         });
         RemoveShops(level);
-        auto boss = std::make_shared<Boss93>(fw::Vector2(1504.0f, 348.0f));
+        auto boss = std::make_shared<ChainedMaw>(fw::Vector2(1504.0f, 348.0f));
         AddFoe(level, boss);
         ShowBoss(boss);
     } else {

@@ -1,7 +1,7 @@
 // The core's travelling arena (and its second name): the core guardian's fight.
 #include <memory>
 
-#include "enemies/bosses/Boss85.h"
+#include "enemies/bosses/CoreBoss.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/ArenaBackdrop.h"
@@ -31,7 +31,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     AddSplitter(level, fw::Vector2(1632.0f, 560.0f), 640.0f);
     AddSplitter(level, fw::Vector2(1952.0f, 272.0f), 960.0f);
     AddSplitter(level, fw::Vector2(1952.0f, 560.0f), 960.0f);
-    AddFoe(level, std::make_shared<Boss85>(fw::Vector2(192.0f, -1280.0f)));
+    AddFoe(level, std::make_shared<CoreBoss>(fw::Vector2(192.0f, -1280.0f)));
 }
 
 // Only under the first name: off the travelling arena is death; with the foes down, the right

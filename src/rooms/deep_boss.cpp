@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "dialogue/DialogueScripts.h"
-#include "enemies/bosses/Boss101.h"
+#include "enemies/bosses/DeepWarden.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/structures/RotatingPlatform.h"
@@ -24,13 +24,13 @@ void Setup(Level& level, ProgressRecord& p, int) {
         p.StoryProgress = StoryBeat::AtTheDeepGuardian;
         CloseGatesSplit(level, 1000.0f, 128);
         RemoveShops(level);
-        auto boss = std::make_shared<Boss101>(fw::Vector2(748.0f, 530.0f));
+        auto boss = std::make_shared<DeepWarden>(fw::Vector2(748.0f, 530.0f));
         // Listed twice, so the foe loop runs it twice a frame; both entries share the one boss.
         AddFoe(level, boss);
         AddFoe(level, boss);
         ShowBoss(boss);
         if (MainGame::HudInstance) {
-            MainGame::HudInstance->BossName = text::TextBoss101Title;
+            MainGame::HudInstance->BossName = text::TextDeepWardenTitle;
             MainGame::HudInstance->BossMaxHealth = static_cast<float>(boss->Health);
         }
     } else {

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "dialogue/TimedTableSpawner.h"
-#include "enemies/bosses/Boss91.h"
+#include "enemies/bosses/FinalFortress.h"
 #include "objects/features/SlidingMechanism.h"
 #include "objects/structures/PillarPlatform.h"
 #include "player/Player.h"
@@ -24,7 +24,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
         Add(level,
             std::make_shared<PillarPlatform>(fw::Vector2(64.0f + 128.0f * static_cast<float>(id - 1), 896.0f), id));
     Add(level, std::make_shared<TimedTableSpawner>(fw::Vector2(0.0f, 0.0f)));
-    AddFoe(level, std::make_shared<Boss91>(fw::Vector2(640.0f, -1280.0f)));
+    AddFoe(level, std::make_shared<FinalFortress>(fw::Vector2(640.0f, -1280.0f)));
     Add(level, std::make_shared<SlidingMechanism>(fw::Vector2(0.0f, 448.0f)));
     Add(level, std::make_shared<SlidingMechanism>(fw::Vector2(1216.0f, 448.0f)));
 }

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "dialogue/DialogueScripts.h"
-#include "enemies/bosses/Boss87.h"
+#include "enemies/bosses/ForgeWarden.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/ScriptedNpc.h"
@@ -19,7 +19,7 @@ namespace game::rooms::forge_boss {
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::ForgeFightStarted, StoryBeat::ForgeTalkStarted)) {
         p.StoryProgress = StoryBeat::AtTheForge;
-        AddFoe(level, std::make_shared<Boss87>(fw::Vector2(1580.0f, 376.0f)));
+        AddFoe(level, std::make_shared<ForgeWarden>(fw::Vector2(1580.0f, 376.0f)));
         CloseGatesSplit(level, 1000.0f, 192);
         RemoveShops(level);
     } else {

@@ -266,9 +266,9 @@ inline constexpr const char* AssetDroppedShot = "shots/dropped_shot";          /
 // Bomb sheets: the 7x7 ones hold four frames and the trail dot at (28, 0).
 inline constexpr const char* AssetPlayerBomb = "bombs/player_bomb";  // also the launcher's grenade
 inline constexpr const char* AssetFlyerBomb = "bombs/flyer_bomb";
-inline constexpr const char* AssetFoeBomb = "bombs/foe_bomb";             // two foes' bombs
-inline constexpr const char* AssetGateBossBomb = "bombs/gate_boss_bomb";  // 2 frames of 12x12
-inline constexpr const char* AssetFoe157Bomb = "bombs/foe157_bomb";       // 6 frames of 16x16
+inline constexpr const char* AssetFoeBomb = "bombs/foe_bomb";               // two foes' bombs
+inline constexpr const char* AssetGateBossBomb = "bombs/gate_boss_bomb";    // 2 frames of 12x12
+inline constexpr const char* AssetHangingBomberBomb = "bombs/foe157_bomb";  // 6 frames of 16x16
 
 // Weapon bodies: frames across, seven rows down (row 0 normally, 1..6 during the energy boost).
 inline constexpr const char* AssetAutoGunBody = "weapons/autogun";           // 15x10, 1 frame
@@ -411,30 +411,32 @@ inline constexpr const char* AssetNote = "objects/note";  // 6 frames of 16x16
 
 // --- the hive's foes: the hovering gunners, their nest and the shuttle (pixels; frames run across) ---
 // The level's gunner fetches its sheets from the texture registry by these names at each draw.
-inline constexpr const char* AssetFoe123Sheet = "foes/foe123";          // 4 x 4 frames of 40x40, white copy 200 lower
-inline constexpr const char* AssetFoe123Muzzle = "foes/foe123_muzzle";  // 6 frames of 57x37
-inline constexpr const char* AssetFoe123Thruster = "foes/foe123_thruster";  // 6 frames of 14x6
-inline constexpr const char* AssetFoe124Sheet = "foes/foe124";              // as the level's gunner's
-inline constexpr const char* AssetFoe124Muzzle = "foes/foe124_muzzle";
-inline constexpr const char* AssetFoe124Thruster = "foes/foe124_thruster";
+inline constexpr const char* AssetLevelGunnerSheet = "foes/foe123";  // 4 x 4 frames of 40x40, white copy 200 lower
+inline constexpr const char* AssetLevelGunnerMuzzle = "foes/foe123_muzzle";      // 6 frames of 57x37
+inline constexpr const char* AssetLevelGunnerThruster = "foes/foe123_thruster";  // 6 frames of 14x6
+inline constexpr const char* AssetBossGunnerSheet = "foes/foe124";               // as the level's gunner's
+inline constexpr const char* AssetBossGunnerMuzzle = "foes/foe124_muzzle";
+inline constexpr const char* AssetBossGunnerThruster = "foes/foe124_thruster";
 // --- the armour yard's foes (pixels; frames run across, rows down) ---
-inline constexpr const char* AssetHeavyFoe136Sheet = "foes/heavy_gunner";  // 6 x 3 rows of 92x53, white copy 159 lower
-inline constexpr const char* AssetHeavyFoe153Sheet = "foes/heavy_gunner_twin";  // as the heavy gunner's
-inline constexpr const char* AssetHatchery141Sheet = "foes/hatchery";           // 4 frames of 29x31
-inline constexpr const char* AssetHatchling140Sheet = "foes/hatchling";         // 3 frames of 13x12
-inline constexpr const char* AssetFoe142Sheet = "foes/volley_gunner";           // 2 x 3 rows of 48x50
-inline constexpr const char* AssetFoe142Muzzle = "foes/volley_gunner_muzzle";   // 4 frames of 16x16
+inline constexpr const char* AssetStandingHeavyGunnerSheet =
+    "foes/heavy_gunner";  // 6 x 3 rows of 92x53, white copy 159 lower
+inline constexpr const char* AssetPatrollingHeavyGunnerSheet = "foes/heavy_gunner_twin";  // as the heavy gunner's
+inline constexpr const char* AssetHatcherySheet = "foes/hatchery";                        // 4 frames of 29x31
+inline constexpr const char* AssetHatchlingSheet = "foes/hatchling";                      // 3 frames of 13x12
+inline constexpr const char* AssetVolleyGunnerSheet = "foes/volley_gunner";               // 2 x 3 rows of 48x50
+inline constexpr const char* AssetVolleyGunnerMuzzle = "foes/volley_gunner_muzzle";       // 4 frames of 16x16
 
 // --- the swarm foes, the releasing gunners, their carriers and the sentry (fetched by name at each draw) ---
-inline constexpr const char* AssetFoe159Sheet = "foes/foe159";  // hopper: 4 x 3 frames of 9x9
-inline constexpr const char* AssetFoe161Sheet = "foes/foe161";  // hornet: 4 x 2 frames of 32x32
-inline constexpr const char* AssetFoe163Sheet =
+inline constexpr const char* AssetSwarmHopperSheet = "foes/foe159";    // hopper: 4 x 3 frames of 9x9
+inline constexpr const char* AssetDartingHornetSheet = "foes/foe161";  // hornet: 4 x 2 frames of 32x32
+inline constexpr const char* AssetHoppingGunnerSheet =
     "foes/foe163";  // hopping gunner: 4 x 10 frames of 32x32, white copy 320 lower
-inline constexpr const char* AssetFoe166Sheet =
+inline constexpr const char* AssetShieldGunnerSheet =
     "foes/foe166";  // shield gunner: 6 x 4 frames of 32x32, white copy 128 lower
-inline constexpr const char* AssetFoe165Sheet = "foes/foe165";  // drop pod: 12 x 2 frames of 38x34
-inline constexpr const char* AssetFoe160Sheet = "foes/foe160";  // mortar carrier: 16 frames of 64x42, white copy below
-inline constexpr const char* AssetFoe170Sheet = "foes/foe170";  // sentry: 15 x 3 frames of 48x32, white copy 96 lower
+inline constexpr const char* AssetDropPodSheet = "foes/foe165";  // drop pod: 12 x 2 frames of 38x34
+inline constexpr const char* AssetMortarCarrierSheet =
+    "foes/foe160";                                              // mortar carrier: 16 frames of 64x42, white copy below
+inline constexpr const char* AssetSentrySheet = "foes/foe170";  // sentry: 15 x 3 frames of 48x32, white copy 96 lower
 inline constexpr const char* AssetSpawnerNestInner = "foes/spawner_nest";        // 42x64, shown from the top
 inline constexpr const char* AssetSpawnerNestLid = "foes/spawner_nest_lid";      // 48x24
 inline constexpr const char* AssetSpawnerNestStand = "foes/spawner_nest_stand";  // 48x24
@@ -442,29 +444,32 @@ inline constexpr const char* AssetShuttleSheet = "foes/shuttle";                
 inline constexpr const char* AssetShuttleRotor = "foes/shuttle_rotor";           // 12 frames of 17x5
 
 // --- the first foes' sheets (frame sizes in pixels; frames run across, rows down) ---
-inline constexpr const char* AssetFlyerSheet = "foes/flyer";          // 5 frames of 32x32
-inline constexpr const char* AssetFlyerRotor = "foes/flyer_rotor";    // 8 frames of 13x5
-inline constexpr const char* AssetFlyerNest = "foes/flyer_nest";      // 9x18 end part
-inline constexpr const char* AssetFoe105Sheet = "foes/foe105";        // 6 x 4 frames of 33x27
-inline constexpr const char* AssetFoe105Under = "foes/foe105_under";  // 3 frames of 13x13
-inline constexpr const char* AssetFoe107Sheet = "foes/foe107";        // 7 x 2 frames of 69x52
-inline constexpr const char* AssetFoe108Sheet = "foes/foe108";        // 3 frames of 19x15
-inline constexpr const char* AssetFoe108Core = "foes/foe108_core";    // 3 frames of 20x16
-inline constexpr const char* AssetFoe110Sheet = "foes/foe110";        // 10 x 4 frames of 48x32
-inline constexpr const char* AssetFoe113Sheet = "foes/foe113";        // 4 x 2 frames of 20x27
-inline constexpr const char* AssetFoe113Strut = "foes/foe113_strut";  // 6x2
-inline constexpr const char* AssetFoe113Side = "foes/foe113_side";    // 8 frames of 16x20
+inline constexpr const char* AssetFlyerSheet = "foes/flyer";                  // 5 frames of 32x32
+inline constexpr const char* AssetFlyerRotor = "foes/flyer_rotor";            // 8 frames of 13x5
+inline constexpr const char* AssetFlyerNest = "foes/flyer_nest";              // 9x18 end part
+inline constexpr const char* AssetBobbingTurretSheet = "foes/foe105";         // 6 x 4 frames of 33x27
+inline constexpr const char* AssetBobbingTurretUnder = "foes/foe105_under";   // 3 frames of 13x13
+inline constexpr const char* AssetBigCannonSheet = "foes/foe107";             // 7 x 2 frames of 69x52
+inline constexpr const char* AssetSwayingColumnSheet = "foes/foe108";         // 3 frames of 19x15
+inline constexpr const char* AssetSwayingColumnCore = "foes/foe108_core";     // 3 frames of 20x16
+inline constexpr const char* AssetShieldedWalkerSheet = "foes/foe110";        // 10 x 4 frames of 48x32
+inline constexpr const char* AssetWanderingDroneSheet = "foes/foe113";        // 4 x 2 frames of 20x27
+inline constexpr const char* AssetWanderingDroneStrut = "foes/foe113_strut";  // 6x2
+inline constexpr const char* AssetWanderingDroneSide = "foes/foe113_side";    // 8 frames of 16x20
 // the hatch carrier, its minion, the armoured gunner, the crate, the turret and the beam drone
-inline constexpr const char* AssetFoe114Sheet = "foes/foe114";  // 11 x 4 rows of 47x39 (right, left, white copies)
-inline constexpr const char* AssetFoe114Thruster = "foes/foe114_thruster";  // 8 frames of 23x9
-inline constexpr const char* AssetFoe115Sheet = "foes/foe115";              // 2 frames of 8x10
-inline constexpr const char* AssetFoe116Sheet = "foes/foe116";  // 15 x 12 rows of 50x38 (six states, white copies)
-inline constexpr const char* AssetFoe116Muzzle = "foes/foe116_muzzle";  // 8 frames of 76x85
-inline constexpr const char* AssetFallingCrate = "foes/crate";          // 20 frames of 16x16
-inline constexpr const char* AssetFoe119Sheet = "foes/foe119";  // 3 x 4 rows of 36x26 (lobbing, flat, white copies)
-inline constexpr const char* AssetFoe122Sheet = "foes/foe122";  // 3 x 2 rows of 22x15
-inline constexpr const char* AssetFoe122Rotor = "foes/foe122_rotor";           // 10 x 2 rows of 24x5
-inline constexpr const char* AssetFoe122Beam = "foes/foe122_beam";             // 9x145, the beam along the top rows
+inline constexpr const char* AssetHatchCarrierSheet =
+    "foes/foe114";  // 11 x 4 rows of 47x39 (right, left, white copies)
+inline constexpr const char* AssetHatchCarrierThruster = "foes/foe114_thruster";  // 8 frames of 23x9
+inline constexpr const char* AssetCarrierMinionSheet = "foes/foe115";             // 2 frames of 8x10
+inline constexpr const char* AssetArmouredGunnerSheet =
+    "foes/foe116";  // 15 x 12 rows of 50x38 (six states, white copies)
+inline constexpr const char* AssetArmouredGunnerMuzzle = "foes/foe116_muzzle";  // 8 frames of 76x85
+inline constexpr const char* AssetFallingCrate = "foes/crate";                  // 20 frames of 16x16
+inline constexpr const char* AssetFixedTurretSheet =
+    "foes/foe119";                                                 // 3 x 4 rows of 36x26 (lobbing, flat, white copies)
+inline constexpr const char* AssetBeamDroneSheet = "foes/foe122";  // 3 x 2 rows of 22x15
+inline constexpr const char* AssetBeamDroneRotor = "foes/foe122_rotor";        // 10 x 2 rows of 24x5
+inline constexpr const char* AssetBeamDroneBeam = "foes/foe122_beam";          // 9x145, the beam along the top rows
 inline constexpr const char* AssetCrateChute = "foes/crate_chute";             // 2 frames of 16x8 (shut, open)
 inline constexpr const char* AssetSweepHead = "foes/sweep_head";               // 5 frames of 46x48
 inline constexpr const char* AssetSweepRail = "foes/sweep_rail";               // 9x6 link
@@ -475,38 +480,38 @@ inline constexpr const char* AssetShieldWalkerSheet = "foes/shield_walker";    /
 inline constexpr const char* AssetPopUpShooterSheet = "foes/popup_shooter";    // 6 x 2 rows of 64x48 (white row)
 inline constexpr const char* AssetPopUpShooterGlow = "foes/popup_glow";        // 60x46, muzzle end at the left
 inline constexpr const char* AssetWallCrawlerSheet = "foes/wall_crawler";      // 4 frames of 25x25
-inline constexpr const char* AssetFoe129Sheet = "foes/foe129";                 // 4 frames of 20x20
+inline constexpr const char* AssetDiagonalBouncerSheet = "foes/foe129";        // 4 frames of 20x20
 inline constexpr const char* AssetDroppingBlockSheet = "foes/dropping_block";  // 9 frames of 54x38
 // the gun gallery's foes: the swivel cannon, the shell lobber, the rifleman and the two turrets
-inline constexpr const char* AssetFoe132Sheet =
+inline constexpr const char* AssetSwivelCannonSheet =
     "foes/foe132";  // 5 x 2 rows of 61x21 (quiet, firing); mount at (8, 12, 20, 9)
-inline constexpr const char* AssetFoe133Sheet = "foes/foe133";  // 7 frames of 24x24 (closed, opening, open)
-inline constexpr const char* AssetFoe134Sheet =
+inline constexpr const char* AssetShellLobberSheet = "foes/foe133";  // 7 frames of 24x24 (closed, opening, open)
+inline constexpr const char* AssetPatrolRiflemanSheet =
     "foes/foe134";  // 23 x 5 rows of 32x32 (one per state), white copy 192 lower
-inline constexpr const char* AssetFoe134Muzzle = "foes/foe134_muzzle";  // 5 frames of 69x20
-inline constexpr const char* AssetFoe138Sheet =
+inline constexpr const char* AssetPatrolRiflemanMuzzle = "foes/foe134_muzzle";  // 5 frames of 69x20
+inline constexpr const char* AssetRailTurretSheet =
     "foes/foe138";  // 11 x 4 rows of 24x18 (spread, sweep, opening, closing), white copy 72 lower
-inline constexpr const char* AssetFoe139Sheet =
+inline constexpr const char* AssetMountedCannonSheet =
     "foes/foe139";  // 4 x 3 rows of 40x40 (waiting, firing, cooling), white copy 120 lower
 // The flyer launcher and its flyer, the segmented foe, the beam casters, the deflector, the bomber.
-inline constexpr const char* AssetFoe145Sheet = "foes/foe145";                 // 2 frames of 23x14
-inline constexpr const char* AssetFoe146Sheet = "foes/foe146";                 // 1 x 2 rows of 36x32 (left, right)
-inline constexpr const char* AssetFoe146Rotor = "foes/foe146_rotor";           // 5 frames of 32x16
-inline constexpr const char* AssetFoe146Under = "foes/foe146_under";           // one 32x32 frame
-inline constexpr const char* AssetBigFoe144Sheet = "foes/bigfoe144";           // 7 x 3 rows of 32x32 (body, head, tail)
-inline constexpr const char* AssetFoe148Sheet = "foes/foe148";                 // 7 x 4 rows of 25x28 (a row per state)
-inline constexpr const char* AssetFoe148Glow = "foes/foe148_glow";             // 25x25 root flicker
-inline constexpr const char* AssetFoe148Beam = "foes/foe148_beam";             // 13x1 strip
-inline constexpr const char* AssetFoe148BeamLight = "foes/foe148_beam_light";  // 8x1 strip of light
-inline constexpr const char* AssetFoe148GlowLight = "foes/foe148_glow_light";  // 16x1 strip of light
-inline constexpr const char* AssetFoe150Sheet = "foes/foe150";                 // 2 x 3 rows of 48x32 (a row per state)
-inline constexpr const char* AssetFoe150Turret = "foes/foe150_turret";         // 3 x 2 rows of 17x17
-inline constexpr const char* AssetFoe150Beam = "foes/foe150_beam";             // 12x1 strip
-inline constexpr const char* AssetFoe150Light = "foes/foe150_light";           // 42x66 soft light
-inline constexpr const char* AssetFoe155Sheet = "foes/foe155";                 // 4 x 3 rows of 41x46 (a row per state)
-inline constexpr const char* AssetFoe155Flash = "foes/foe155_flash";           // 5 frames of 22x20
-inline constexpr const char* AssetFoe157Sheet = "foes/foe157";                 // 5 frames of 32x32
-inline constexpr const char* AssetFoe157Rope = "foes/foe157_rope";             // 36x1024 thread, drawn from the top
+inline constexpr const char* AssetLurkerSheet = "foes/foe145";               // 2 frames of 23x14
+inline constexpr const char* AssetLaunchedFlyerSheet = "foes/foe146";        // 1 x 2 rows of 36x32 (left, right)
+inline constexpr const char* AssetLaunchedFlyerRotor = "foes/foe146_rotor";  // 5 frames of 32x16
+inline constexpr const char* AssetLaunchedFlyerUnder = "foes/foe146_under";  // one 32x32 frame
+inline constexpr const char* AssetSegmentedBouncerSheet = "foes/bigfoe144";  // 7 x 3 rows of 32x32 (body, head, tail)
+inline constexpr const char* AssetBeamHovererSheet = "foes/foe148";          // 7 x 4 rows of 25x28 (a row per state)
+inline constexpr const char* AssetBeamHovererGlow = "foes/foe148_glow";      // 25x25 root flicker
+inline constexpr const char* AssetBeamHovererBeam = "foes/foe148_beam";      // 13x1 strip
+inline constexpr const char* AssetBeamHovererBeamLight = "foes/foe148_beam_light";  // 8x1 strip of light
+inline constexpr const char* AssetBeamHovererGlowLight = "foes/foe148_glow_light";  // 16x1 strip of light
+inline constexpr const char* AssetBeamWalkerSheet = "foes/foe150";          // 2 x 3 rows of 48x32 (a row per state)
+inline constexpr const char* AssetBeamWalkerTurret = "foes/foe150_turret";  // 3 x 2 rows of 17x17
+inline constexpr const char* AssetBeamWalkerBeam = "foes/foe150_beam";      // 12x1 strip
+inline constexpr const char* AssetBeamWalkerLight = "foes/foe150_light";    // 42x66 soft light
+inline constexpr const char* AssetDeflectingShooterSheet = "foes/foe155";   // 4 x 3 rows of 41x46 (a row per state)
+inline constexpr const char* AssetDeflectingShooterFlash = "foes/foe155_flash";  // 5 frames of 22x20
+inline constexpr const char* AssetHangingBomberSheet = "foes/foe157";            // 5 frames of 32x32
+inline constexpr const char* AssetHangingBomberRope = "foes/foe157_rope";        // 36x1024 thread, drawn from the top
 // The big crawler fetches its two sheets from the texture registry by these names at each draw.
 inline constexpr const char* AssetBigCrawlerSheet =
     "foes/big_crawler";  // 15 x 3 rows of 48x48 (attack, break-up, crawl)
@@ -541,20 +546,21 @@ inline constexpr const char* AssetWarpStationOverlay2 = "objects/warpoverlay2"; 
 inline constexpr const char* AssetWarpStationLights = "objects/warplights";      // 2 frames of 18x18
 
 // --- the final boss ---
-inline constexpr const char* AssetBoss91Body = "bosses/final_body";          // 4 x 2 frames of 128x96, flash row below
-inline constexpr const char* AssetBoss91Pod = "bosses/final_pod";            // 10 frames of 86x64: launcher and gun
-inline constexpr const char* AssetBoss91PodBeam = "bosses/final_pod_beam";   // 9 frames of 86x64, frame 0 idle
-inline constexpr const char* AssetBoss91BeamGlow = "bosses/final_pod_glow";  // 9 frames of 86x64 over the beam pod
-inline constexpr const char* AssetBoss91Flame = "bosses/final_flame";        // 55x39
-inline constexpr const char* AssetBoss91Beam = "bosses/final_beam";          // 14x6: one texel row a step
-inline constexpr const char* AssetBoss91TopHit = "bosses/final_top_hit";     // 10 frames of 38x15
+inline constexpr const char* AssetFinalFortressBody = "bosses/final_body";  // 4 x 2 frames of 128x96, flash row below
+inline constexpr const char* AssetFinalFortressPod = "bosses/final_pod";    // 10 frames of 86x64: launcher and gun
+inline constexpr const char* AssetFinalFortressPodBeam = "bosses/final_pod_beam";  // 9 frames of 86x64, frame 0 idle
+inline constexpr const char* AssetFinalFortressBeamGlow =
+    "bosses/final_pod_glow";                                                     // 9 frames of 86x64 over the beam pod
+inline constexpr const char* AssetFinalFortressFlame = "bosses/final_flame";     // 55x39
+inline constexpr const char* AssetFinalFortressBeam = "bosses/final_beam";       // 14x6: one texel row a step
+inline constexpr const char* AssetFinalFortressTopHit = "bosses/final_top_hit";  // 10 frames of 38x15
 // --- the warden of the rotating platforms ---
-inline constexpr const char* AssetBoss101Body = "bosses/deep_body";    // 7 x 6 frames of 32x32, flash rows below
-inline constexpr const char* AssetBoss101Ring = "bosses/deep_ring";    // 6 frames of 80x80, flash row below
-inline constexpr const char* AssetBoss101Slam = "bosses/deep_slam";    // 8 frames of 54x33, flash row below
-inline constexpr const char* AssetBoss101Warp = "bosses/deep_warp";    // 13 frames of 48x48
-inline constexpr const char* AssetBoss101Arm = "bosses/deep_arm";      // 7 frames of 32x32, flash row below
-inline constexpr const char* AssetBoss101Flash = "bosses/deep_flash";  // 8 frames of 21x28
+inline constexpr const char* AssetDeepWardenBody = "bosses/deep_body";    // 7 x 6 frames of 32x32, flash rows below
+inline constexpr const char* AssetDeepWardenRing = "bosses/deep_ring";    // 6 frames of 80x80, flash row below
+inline constexpr const char* AssetDeepWardenSlam = "bosses/deep_slam";    // 8 frames of 54x33, flash row below
+inline constexpr const char* AssetDeepWardenWarp = "bosses/deep_warp";    // 13 frames of 48x48
+inline constexpr const char* AssetDeepWardenArm = "bosses/deep_arm";      // 7 frames of 32x32, flash row below
+inline constexpr const char* AssetDeepWardenFlash = "bosses/deep_flash";  // 8 frames of 21x28
 // The gate boss (its earlier appearance draws the same sheet).
 inline constexpr const char* AssetGateBossSheet = "bosses/gate_boss";  // 64x48 frames, nine rows, flash copy below
 inline constexpr const char* AssetGateBossFlash = "bosses/gate_boss_flash";  // 4 frames of 36x19

@@ -17,7 +17,7 @@ public:
     static std::string FormatLine(const std::string& timeOfDay, int hours, int minutes, int seconds,
                                   const std::string& key);
 
-    static constexpr const char* KeyBoss93 = "boss93 defeated";
+    static constexpr const char* KeyChainedMaw = "boss93 defeated";
     static constexpr const char* KeyFinalBoss = "final boss";
 
     std::vector<std::string> Records;

@@ -289,14 +289,14 @@ inline constexpr const char* CueBossBurst = "boss_burst";    // the wreck bursts
 inline constexpr const char* CueBossWreck = "boss_wreck";    // the pieces clatter down
 
 // --- the final boss ---
-inline constexpr const char* CueBoss91Hit = "final_hit";
-inline constexpr const char* CueBoss91Sweep = "final_sweep";  // the six beams wind up
-inline constexpr const char* CueBoss91Aim = "final_aim";      // a pod locks its beam on the player
-inline constexpr const char* CueBoss91Splitter = "final_splitter";
-inline constexpr const char* CueBoss91Burst = "final_burst";  // one aimed orb
-inline constexpr const char* CueBoss91FloorShot = "final_floor_shot";
-inline constexpr const char* CueBoss91Fan = "final_fan";      // a fan of orbs
-inline constexpr const char* CueBoss91Blast = "final_blast";  // the dying blasts
+inline constexpr const char* CueFinalFortressHit = "final_hit";
+inline constexpr const char* CueFinalFortressSweep = "final_sweep";  // the six beams wind up
+inline constexpr const char* CueFinalFortressAim = "final_aim";      // a pod locks its beam on the player
+inline constexpr const char* CueFinalFortressSplitter = "final_splitter";
+inline constexpr const char* CueFinalFortressBurst = "final_burst";  // one aimed orb
+inline constexpr const char* CueFinalFortressFloorShot = "final_floor_shot";
+inline constexpr const char* CueFinalFortressFan = "final_fan";      // a fan of orbs
+inline constexpr const char* CueFinalFortressBlast = "final_blast";  // the dying blasts
 // --- the gate boss ---
 inline constexpr const char* CueGateBossBeam = "gateboss_beam";        // the beam hatch opens
 inline constexpr const char* CueGateBossRise = "gateboss_rise";        // it rides a gate up
@@ -353,14 +353,14 @@ inline constexpr const char* CueCrusherWindUp = "crusher_windup";    // it paws 
 inline constexpr const char* CueCrusherDeflect = "crusher_deflect";  // a shot glances off its armour
 inline constexpr const char* CueCrusherBlast = "crusher_blast";      // a dying blast
 // --- the warden of the rotating platforms ---
-inline constexpr const char* CueBoss101Vanish = "deep_vanish";  // it fades out
-inline constexpr const char* CueBoss101Reappear = "deep_reappear";
-inline constexpr const char* CueBoss101Drop = "deep_drop";  // the slam starts falling
-inline constexpr const char* CueBoss101RingWarn = "deep_ring_warn";
-inline constexpr const char* CueBoss101Ring = "deep_ring";      // one ring of six orbs
-inline constexpr const char* CueBoss101Volley = "deep_volley";  // a fan of three orbs
-inline constexpr const char* CueBoss101Arming = "deep_arming";  // the shared loop while a platform is armed
-inline constexpr const char* CueBoss101Wreck = "deep_wreck";    // after the defeat's burst
+inline constexpr const char* CueDeepWardenVanish = "deep_vanish";  // it fades out
+inline constexpr const char* CueDeepWardenReappear = "deep_reappear";
+inline constexpr const char* CueDeepWardenDrop = "deep_drop";  // the slam starts falling
+inline constexpr const char* CueDeepWardenRingWarn = "deep_ring_warn";
+inline constexpr const char* CueDeepWardenRing = "deep_ring";      // one ring of six orbs
+inline constexpr const char* CueDeepWardenVolley = "deep_volley";  // a fan of three orbs
+inline constexpr const char* CueDeepWardenArming = "deep_arming";  // the shared loop while a platform is armed
+inline constexpr const char* CueDeepWardenWreck = "deep_wreck";    // after the defeat's burst
 // --- the burrowing wyrm and its scripted first appearance ---
 inline constexpr const char* CueWyrmDive = "wyrm_dive";             // it drops back into the ground
 inline constexpr const char* CueWyrmRise = "wyrm_rise";             // it bursts up out of the ground

@@ -32,19 +32,19 @@ inline constexpr const char* LevelNameScript1010Room = "watchtower.tmx";
 inline constexpr const char* LevelNameWaveRoom = "swarm_hall.tmx";
 inline constexpr const char* LevelNameGateRoom = "gatehouse.tmx";
 inline constexpr const char* LevelNameProgress24Room = "upper_ruins.tmx";
-inline constexpr const char* LevelNameBoss87Room = "forge_boss.tmx";
+inline constexpr const char* LevelNameForgeWardenRoom = "forge_boss.tmx";
 inline constexpr const char* LevelNameWarpRoom3 = "warp_3.tmx";
 inline constexpr const char* LevelNameGateBossBRoom = "sentinel_gate.tmx";
 inline constexpr const char* LevelNameAscentRoom = "ascent.tmx";
 inline constexpr const char* LevelNameDescentRoom = "descent.tmx";
 inline constexpr const char* LevelNameGateBossRoom = "gate_boss.tmx";
 inline constexpr const char* LevelNameProgress49Room = "reactor.tmx";
-inline constexpr const char* LevelNameBoss93Room = "beam_boss.tmx";
+inline constexpr const char* LevelNameChainedMawRoom = "beam_boss.tmx";
 inline constexpr const char* LevelNameWarpRoom5 = "warp_5.tmx";
 inline constexpr const char* LevelNameWarpRoom1 = "warp_1.tmx";
-inline constexpr const char* LevelNameBoss101Room = "deep_boss.tmx";
+inline constexpr const char* LevelNameDeepWardenRoom = "deep_boss.tmx";
 inline constexpr const char* LevelNameProgress64Room = "archive.tmx";
-inline constexpr const char* LevelNameBoss85Room = "core_boss.tmx";
+inline constexpr const char* LevelNameCoreBossRoom = "core_boss.tmx";
 inline constexpr const char* LevelNameWarpRoom8 = "camp_market.tmx";
 
 // --- the player ---
@@ -136,12 +136,12 @@ inline constexpr const char* LevelNameSentryNoLoot = "swarm_hall.tmx";
 // --- boss and gated rooms: each room also answers to a second name ---
 inline constexpr const char* LevelNameWaveRoomAlt = "swarm_hall_b.tmx";
 inline constexpr const char* LevelNameGateRoomAlt = "gatehouse_b.tmx";
-inline constexpr const char* LevelNameBoss87RoomAlt = "forge_boss_b.tmx";
+inline constexpr const char* LevelNameForgeWardenRoomAlt = "forge_boss_b.tmx";
 inline constexpr const char* LevelNameGateBossRoomAlt = "gate_boss_b.tmx";
-inline constexpr const char* LevelNameBoss93RoomAlt = "beam_boss_b.tmx";
+inline constexpr const char* LevelNameChainedMawRoomAlt = "beam_boss_b.tmx";
 // The fragment of a level name that marks the rooms where that boss swallows grenades.
-inline constexpr const char* LevelNameBoss93Fragment = "beam_boss";
-inline constexpr const char* LevelNameBoss101RoomAlt = "deep_boss_b.tmx";
+inline constexpr const char* LevelNameChainedMawFragment = "beam_boss";
+inline constexpr const char* LevelNameDeepWardenRoomAlt = "deep_boss_b.tmx";
 inline constexpr const char* LevelNameSplitterRoomAlt = "citadel_split_alt.tmx";
 inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
 // The two brood halls, where a big crawler on the ceiling drops on a player twice as far below.
@@ -163,7 +163,7 @@ inline constexpr const char* LevelNameFinalBossRoom = "final_boss.tmx";
 inline constexpr const char* LevelNameEncounterRoomAlt = "encounter_b.tmx";
 inline constexpr const char* LevelNameDescentRoomAlt = "descent_b.tmx";
 inline constexpr const char* LevelNameAscentRoomAlt = "ascent_b.tmx";
-inline constexpr const char* LevelNameBoss85RoomAlt = "core_boss_b.tmx";
+inline constexpr const char* LevelNameCoreBossRoomAlt = "core_boss_b.tmx";
 inline constexpr const char* LevelNameSplitterRoomBAlt = "citadel_split_b2.tmx";
 inline constexpr const char* LevelNameFinalBossRoomAlt = "final_boss_b.tmx";
 

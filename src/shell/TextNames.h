@@ -176,7 +176,7 @@ inline constexpr const char* TextPadButtonBeacon = "LT";
 
 // --- per-level setup ---
 inline constexpr const char* TextWarpUnlocked = "Warp station unlocked";
-inline constexpr const char* TextBoss101Title = "The Deep Warden";
+inline constexpr const char* TextDeepWardenTitle = "The Deep Warden";
 
 // --- level script ---
 inline constexpr const char* TextFoesCleared = "The hall is clear";

@@ -31,18 +31,18 @@ TextureRegistry::TextureRegistry() {
         {asset::AssetEffectStreak, "gear/effect_streak"},
         {asset::AssetEffectHeavy, "gear/effect_heavy"},
         {asset::AssetLargeMoney, asset::AssetLargeMoney},  // the item givers' large coin
-        {asset::AssetFoe123Sheet, asset::AssetFoe123Sheet},
-        {asset::AssetFoe123Muzzle, asset::AssetFoe123Muzzle},
-        {asset::AssetFoe123Thruster, asset::AssetFoe123Thruster},
+        {asset::AssetLevelGunnerSheet, asset::AssetLevelGunnerSheet},
+        {asset::AssetLevelGunnerMuzzle, asset::AssetLevelGunnerMuzzle},
+        {asset::AssetLevelGunnerThruster, asset::AssetLevelGunnerThruster},
         {asset::AssetBigCrawlerSheet, asset::AssetBigCrawlerSheet},
         {asset::AssetBigCrawlerDropSheet, asset::AssetBigCrawlerDropSheet},
-        {asset::AssetFoe159Sheet, asset::AssetFoe159Sheet},
-        {asset::AssetFoe161Sheet, asset::AssetFoe161Sheet},
-        {asset::AssetFoe163Sheet, asset::AssetFoe163Sheet},
-        {asset::AssetFoe170Sheet, asset::AssetFoe170Sheet},
-        {asset::AssetFoe123Sheet, asset::AssetFoe123Sheet},
-        {asset::AssetFoe123Muzzle, asset::AssetFoe123Muzzle},
-        {asset::AssetFoe123Thruster, asset::AssetFoe123Thruster},
+        {asset::AssetSwarmHopperSheet, asset::AssetSwarmHopperSheet},
+        {asset::AssetDartingHornetSheet, asset::AssetDartingHornetSheet},
+        {asset::AssetHoppingGunnerSheet, asset::AssetHoppingGunnerSheet},
+        {asset::AssetSentrySheet, asset::AssetSentrySheet},
+        {asset::AssetLevelGunnerSheet, asset::AssetLevelGunnerSheet},
+        {asset::AssetLevelGunnerMuzzle, asset::AssetLevelGunnerMuzzle},
+        {asset::AssetLevelGunnerThruster, asset::AssetLevelGunnerThruster},
         // Further names are appended below by the classes that draw them.
     };
     AddCombatTextureNames(Keys);

@@ -5,55 +5,55 @@
 #include <string>
 #include <unordered_map>
 
-#include "enemies/foes1/BounceFoe.h"
-#include "enemies/foes1/FlyerNest.h"
-#include "enemies/foes1/Foe105.h"
-#include "enemies/foes1/Foe107.h"
-#include "enemies/foes1/Foe108.h"
-#include "enemies/foes1/Foe110.h"
-#include "enemies/foes1/Foe113.h"
-#include "enemies/foes1/Foe114.h"
-#include "enemies/foes1/Foe116.h"
-#include "enemies/foes1/Foe119.h"
-#include "enemies/foes1/Foe122.h"
-#include "enemies/foes1/Foe123.h"
-#include "enemies/foes1/Foe124.h"
-#include "enemies/foes1/Foe129.h"
-#include "enemies/foes1/Foe132.h"
-#include "enemies/foes1/Foe133.h"
-#include "enemies/foes1/Foe134.h"
-#include "enemies/foes1/Foe138.h"
-#include "enemies/foes1/Foe139.h"
-#include "enemies/foes1/Foe142.h"
-#include "enemies/foes1/Hatchery141.h"
-#include "enemies/foes1/HeavyFoe136.h"
-#include "enemies/foes1/PopUpShooter.h"
-#include "enemies/foes1/ShieldWalker.h"
-#include "enemies/foes1/ShuttleHazard.h"
-#include "enemies/foes1/SpawnerNest.h"
-#include "enemies/foes1/SweepHazard.h"
-#include "enemies/foes1/WallCrawler.h"
-#include "enemies/foes2/BigFoe144.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe145.h"
-#include "enemies/foes2/Foe147.h"
-#include "enemies/foes2/Foe148.h"
-#include "enemies/foes2/Foe150.h"
-#include "enemies/foes2/Foe152.h"
-#include "enemies/foes2/Foe155.h"
-#include "enemies/foes2/Foe157.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe160.h"
-#include "enemies/foes2/Foe161.h"
-#include "enemies/foes2/Foe162.h"
-#include "enemies/foes2/Foe163.h"
-#include "enemies/foes2/Foe165.h"
-#include "enemies/foes2/Foe166.h"
-#include "enemies/foes2/Foe168.h"
-#include "enemies/foes2/Foe169.h"
-#include "enemies/foes2/Foe170.h"
-#include "enemies/foes2/Foe172.h"
-#include "enemies/foes2/HeavyFoe153.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/BounceFoe.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/DiagonalBouncer.h"
+#include "enemies/contact/LeapingSplasher.h"
+#include "enemies/contact/Lurker.h"
+#include "enemies/contact/SegmentedBouncer.h"
+#include "enemies/contact/ShieldWalker.h"
+#include "enemies/contact/ShuttleHazard.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/contact/SwayingColumn.h"
+#include "enemies/contact/SweepHazard.h"
+#include "enemies/contact/WallCrawler.h"
+#include "enemies/contact/WanderingDrone.h"
+#include "enemies/shooters/ArmouredGunner.h"
+#include "enemies/shooters/BeamDrone.h"
+#include "enemies/shooters/BeamHoverer.h"
+#include "enemies/shooters/BeamWalker.h"
+#include "enemies/shooters/BigCannon.h"
+#include "enemies/shooters/BobbingTurret.h"
+#include "enemies/shooters/BossGunner.h"
+#include "enemies/shooters/DeflectingShooter.h"
+#include "enemies/shooters/DropPod.h"
+#include "enemies/shooters/FixedTurret.h"
+#include "enemies/shooters/HangingBomber.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "enemies/shooters/LevelGunner.h"
+#include "enemies/shooters/MortarCarrier.h"
+#include "enemies/shooters/MountedCannon.h"
+#include "enemies/shooters/PatrolRifleman.h"
+#include "enemies/shooters/PatrollingHeavyGunner.h"
+#include "enemies/shooters/PlacedBossGunner.h"
+#include "enemies/shooters/PopUpShooter.h"
+#include "enemies/shooters/RailTurret.h"
+#include "enemies/shooters/Sentry.h"
+#include "enemies/shooters/ShellLobber.h"
+#include "enemies/shooters/ShieldGunner.h"
+#include "enemies/shooters/ShieldedWalker.h"
+#include "enemies/shooters/StandingHeavyGunner.h"
+#include "enemies/shooters/SwivelCannon.h"
+#include "enemies/shooters/VolleyGunner.h"
+#include "enemies/spawners/CrawlerHatch.h"
+#include "enemies/spawners/CrawlerHive.h"
+#include "enemies/spawners/FlyerLauncher.h"
+#include "enemies/spawners/FlyerNest.h"
+#include "enemies/spawners/HatchCarrier.h"
+#include "enemies/spawners/Hatchery.h"
+#include "enemies/spawners/SentryVent.h"
+#include "enemies/spawners/SpawnerNest.h"
 #include "level/KindNames.h"
 #include "shell/MainGame.h"
 
@@ -96,62 +96,62 @@ constexpr FoeKindRow Kind(const char* name, bool inEditor, std::shared_ptr<Enemy
 }
 
 // The kinds whose constructor takes more than the position.
-std::shared_ptr<Enemy> NewBigFoe158(fw::Vector2 at) {
-    return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f));
+std::shared_ptr<Enemy> NewBigCrawler(fw::Vector2 at) {
+    return std::make_shared<BigCrawler>(at, 1, fw::Vector2(1.5f, 0.0f));
 }
-std::shared_ptr<Enemy> NewFoe138(fw::Vector2 at) { return std::make_shared<Foe138>(at, 0.0f); }
+std::shared_ptr<Enemy> NewRailTurret(fw::Vector2 at) { return std::make_shared<RailTurret>(at, 0.0f); }
 
 constexpr FoeKindRow kFoeKinds[] = {
-    Kind<Foe159>(kind::KindFoe159, true),
-    Kind<Foe161>(kind::KindFoe161, true),
-    Kind<BigFoe158>(kind::KindBigFoe158, true, NewBigFoe158),
-    Kind<Foe162>(kind::KindFoe162, true),
-    Kind<Foe168>(kind::KindFoe168, true),
-    Kind<Foe172>(kind::KindFoe172, true),
-    Kind<Foe170>(kind::KindFoe170, true),
-    Kind<Foe169>(kind::KindFoe169, true),
-    Kind<Foe163>(kind::KindFoe163, true),
-    Kind<Foe166>(kind::KindFoe166, true),
-    Kind<Foe165>(kind::KindFoe165, true),
-    Kind<Foe160>(kind::KindFoe160, true),
-    Kind<Foe138>(kind::KindFoe138, true, NewFoe138),
-    Kind<Foe139>(kind::KindFoe139, true),
-    Kind<Foe119>(kind::KindFoe119, true),
-    Kind<Foe132>(kind::KindFoe132, true),
-    Kind<Foe134>(kind::KindFoe134, true),
-    Kind<Foe123>(kind::KindFoe123, true),
+    Kind<SwarmHopper>(kind::KindSwarmHopper, true),
+    Kind<DartingHornet>(kind::KindDartingHornet, true),
+    Kind<BigCrawler>(kind::KindBigCrawler, true, NewBigCrawler),
+    Kind<CrawlerHive>(kind::KindCrawlerHive, true),
+    Kind<CrawlerHatch>(kind::KindCrawlerHatch, true),
+    Kind<LeapingSplasher>(kind::KindLeapingSplasher, true),
+    Kind<Sentry>(kind::KindSentry, true),
+    Kind<SentryVent>(kind::KindSentryVent, true),
+    Kind<HoppingGunner>(kind::KindHoppingGunner, true),
+    Kind<ShieldGunner>(kind::KindShieldGunner, true),
+    Kind<DropPod>(kind::KindDropPod, true),
+    Kind<MortarCarrier>(kind::KindMortarCarrier, true),
+    Kind<RailTurret>(kind::KindRailTurret, true, NewRailTurret),
+    Kind<MountedCannon>(kind::KindMountedCannon, true),
+    Kind<FixedTurret>(kind::KindFixedTurret, true),
+    Kind<SwivelCannon>(kind::KindSwivelCannon, true),
+    Kind<PatrolRifleman>(kind::KindPatrolRifleman, true),
+    Kind<LevelGunner>(kind::KindLevelGunner, true),
     // Made only by its boss (in the core boss's arena); the editor never writes one.
-    Kind<Foe124>(kind::KindFoe124, false),
-    Kind<Foe114>(kind::KindFoe114, true),
-    Kind<Foe133>(kind::KindFoe133, true),
-    Kind<Foe122>(kind::KindFoe122, true),
+    Kind<BossGunner>(kind::KindBossGunner, false),
+    Kind<HatchCarrier>(kind::KindHatchCarrier, true),
+    Kind<ShellLobber>(kind::KindShellLobber, true),
+    Kind<BeamDrone>(kind::KindBeamDrone, true),
     Kind<PopUpShooter>(kind::KindPopUpShooter, true),
     Kind<ShuttleHazard>(kind::KindShuttleHazard, true),
     Kind<BounceFoe>(kind::KindBounceFoe, true),
     Kind<ShieldWalker>(kind::KindShieldWalker, true),
-    Kind<Foe129>(kind::KindFoe129, true),
+    Kind<DiagonalBouncer>(kind::KindDiagonalBouncer, true),
     Kind<WallCrawler>(kind::KindWallCrawler, true),
-    Kind<Foe105>(kind::KindFoe105, true),
-    Kind<Foe108>(kind::KindFoe108, true),
-    Kind<Foe107>(kind::KindFoe107, true),
-    Kind<HeavyFoe136>(kind::KindHeavyFoe136, true),
-    Kind<Foe110>(kind::KindFoe110, true),
+    Kind<BobbingTurret>(kind::KindBobbingTurret, true),
+    Kind<SwayingColumn>(kind::KindSwayingColumn, true),
+    Kind<BigCannon>(kind::KindBigCannon, true),
+    Kind<StandingHeavyGunner>(kind::KindStandingHeavyGunner, true),
+    Kind<ShieldedWalker>(kind::KindShieldedWalker, true),
     Kind<SpawnerNest>(kind::KindSpawnerNest, true),
     Kind<FlyerNest>(kind::KindFlyerNest, true),
-    Kind<Hatchery141>(kind::KindHatchery141, true),
-    Kind<Foe155>(kind::KindFoe155, true),
-    Kind<Foe148>(kind::KindFoe148, true),
-    Kind<Foe145>(kind::KindFoe145, false),  // the story places none; the demo does
-    Kind<Foe147>(kind::KindFoe147, true),
-    Kind<Foe157>(kind::KindFoe157, true),
-    Kind<BigFoe144>(kind::KindBigFoe144, true),
-    Kind<Foe142>(kind::KindFoe142, true),
-    Kind<Foe150>(kind::KindFoe150, true),
-    Kind<HeavyFoe153>(kind::KindHeavyFoe153, true),
-    Kind<Foe152>(kind::KindFoe152, true),
-    Kind<Foe116>(kind::KindFoe116, false),
+    Kind<Hatchery>(kind::KindHatchery, true),
+    Kind<DeflectingShooter>(kind::KindDeflectingShooter, true),
+    Kind<BeamHoverer>(kind::KindBeamHoverer, true),
+    Kind<Lurker>(kind::KindLurker, false),  // the story places none; the demo does
+    Kind<FlyerLauncher>(kind::KindFlyerLauncher, true),
+    Kind<HangingBomber>(kind::KindHangingBomber, true),
+    Kind<SegmentedBouncer>(kind::KindSegmentedBouncer, true),
+    Kind<VolleyGunner>(kind::KindVolleyGunner, true),
+    Kind<BeamWalker>(kind::KindBeamWalker, true),
+    Kind<PatrollingHeavyGunner>(kind::KindPatrollingHeavyGunner, true),
+    Kind<PlacedBossGunner>(kind::KindPlacedBossGunner, true),
+    Kind<ArmouredGunner>(kind::KindArmouredGunner, false),
     Kind<SweepHazard>(kind::KindSweepHazard, false),
-    Kind<Foe113>(kind::KindFoe113, false),
+    Kind<WanderingDrone>(kind::KindWanderingDrone, false),
 };
 
 constexpr size_t FoeEditorKindCount() {
@@ -183,7 +183,7 @@ const std::array<const char*, EnemyCatalog::NameCount>& EnemyCatalog::Names() {
 
 std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
     std::shared_ptr<Enemy>& preview = MainGame::EnemyPreview;
-    if (!preview) preview = std::make_shared<Foe123>(fw::Vector2());
+    if (!preview) preview = std::make_shared<LevelGunner>(fw::Vector2());
     return preview;
 }
 

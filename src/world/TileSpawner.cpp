@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "enemies/foes1/Foe123.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe161.h"
-#include "enemies/foes2/Foe168.h"
-#include "enemies/foes2/Foe170.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/LevelGunner.h"
+#include "enemies/shooters/Sentry.h"
+#include "enemies/spawners/CrawlerHatch.h"
 #include "fw/Math.h"
 #include "fw/Random.h"
 #include "level/CollisionValues.h"
@@ -115,30 +115,30 @@ void RandomFoe(Cell& c) {
     const int col = c.column;
     if (grid(r + 1, col) == collision::Solid) {
         if (n == 1) {
-            auto big = std::make_shared<BigFoe158>(c.at + fw::Vector2(32.0f, 32.0f), 1, fw::Vector2(1.5f, 0.0f));
+            auto big = std::make_shared<BigCrawler>(c.at + fw::Vector2(32.0f, 32.0f), 1, fw::Vector2(1.5f, 0.0f));
             big->SurfaceAngle = 0.0f;
             Foe(c, big);
         } else if (n == 2) {
-            auto foe = std::make_shared<Foe170>(c.at + fw::Vector2(32.0f, 27.0f));
+            auto foe = std::make_shared<Sentry>(c.at + fw::Vector2(32.0f, 27.0f));
             foe->State = 0;
             Foe(c, foe);
         } else if (n == 3) {
-            Foe(c, std::make_shared<Foe159>(c.at + fw::Vector2(16.0f, 43.0f)));
-            Foe(c, std::make_shared<Foe159>(c.at));
-            Foe(c, std::make_shared<Foe159>(c.at + fw::Vector2(-16.0f, 43.0f)));
+            Foe(c, std::make_shared<SwarmHopper>(c.at + fw::Vector2(16.0f, 43.0f)));
+            Foe(c, std::make_shared<SwarmHopper>(c.at));
+            Foe(c, std::make_shared<SwarmHopper>(c.at + fw::Vector2(-16.0f, 43.0f)));
         } else if (n == 9) {
             bool freeSides = grid(r, col + 1) != collision::Solid && grid(r, col - 1) != collision::Solid;
             bool floors = grid(r + 1, col - 1) == collision::Solid && grid(r + 1, col + 1) == collision::Solid;
-            if (freeSides && floors) Foe(c, std::make_shared<Foe168>(c.at + fw::Vector2(32.0f, 60.0f)));
+            if (freeSides && floors) Foe(c, std::make_shared<CrawlerHatch>(c.at + fw::Vector2(32.0f, 60.0f)));
         }
     } else if (grid(r - 1, col) == collision::Solid) {
         if (n == 1) {
-            auto big = std::make_shared<BigFoe158>(c.at + fw::Vector2(32.0f, 32.0f), 1, fw::Vector2(-1.5f, 0.0f));
+            auto big = std::make_shared<BigCrawler>(c.at + fw::Vector2(32.0f, 32.0f), 1, fw::Vector2(-1.5f, 0.0f));
             big->SurfaceAngle = fw::Pi;
             big->Persist = false;  // placed by the tiles: the foe editor does not save it
             Foe(c, big);
         }
-        if (n >= 1 && n <= 4) Foe(c, std::make_shared<Foe161>(c.at + fw::Vector2(50.0f, 20.0f)));
+        if (n >= 1 && n <= 4) Foe(c, std::make_shared<DartingHornet>(c.at + fw::Vector2(50.0f, 20.0f)));
     }
 }
 
@@ -156,7 +156,7 @@ bool SpawnShared(Cell& c, int id) {
             return true;
         case kFoeChanceMarker:
             if (MainGame::SharedRandom.Next(1, 10) > 7)
-                Foe(c, std::make_shared<Foe123>(c.at + fw::Vector2(32.0f, 36.0f)));
+                Foe(c, std::make_shared<LevelGunner>(c.at + fw::Vector2(32.0f, 36.0f)));
             return true;
         default:
             return false;

@@ -9,14 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "ExpectedDraws.h"
-#include "combat/FoeShot08.h"
-#include "combat/FoeShot23.h"
-#include "combat/FoeShot25.h"
-#include "combat/FoeShot26.h"
-#include "combat/FoeShot27.h"
-#include "combat/FoeShot31.h"
-#include "combat/FoeShot33.h"
-#include "combat/FoeShot37.h"
+#include "combat/Dart.h"
+#include "combat/FadingDot.h"
+#include "combat/FanOrb.h"
+#include "combat/FlickeringOrb.h"
+#include "combat/HeavyArcingShot.h"
+#include "combat/MirroredWaveShot.h"
+#include "combat/PairedBolt.h"
+#include "combat/WaveShot.h"
 #include "fw/Random.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
@@ -73,8 +73,8 @@ protected:
 TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
     const fw::Vector2 trail(4.0f, -2.0f);
     const ShotGlowCase cases[] = {
-        {"FoeShot08 up: turned and mirrored, flickers",
-         SgMoving<FoeShot08>(),
+        {"PairedBolt up: turned and mirrored, flickers",
+         SgMoving<PairedBolt>(),
          {0.0f, -5.0f},
          [](fw::Random& r) {
              return SgFlicker(r, {"shot",
@@ -86,14 +86,14 @@ TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
                                   {4.0f, 4.0f},
                                   fw::SpriteEffects::FlipHorizontally});
          }},
-        {"FoeShot08 right",
-         SgMoving<FoeShot08>(),
+        {"PairedBolt right",
+         SgMoving<PairedBolt>(),
          {5.0f, 1.0f},
          [](fw::Random& r) {
              return SgFlicker(r, {"shot", kSgAt, std::nullopt, kSgWhite50, 0.0f, {4.0f, 4.0f}});
          }},
-        {"FoeShot33 left: smaller, mirrored",
-         SgMoving<FoeShot33>(),
+        {"Dart left: smaller, mirrored",
+         SgMoving<Dart>(),
          {-5.0f, 1.0f},
          [](fw::Random& r) {
              return SgFlicker(r, {"shot",
@@ -105,14 +105,14 @@ TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
                                   {3.0f, 3.0f},
                                   fw::SpriteEffects::FlipHorizontally});
          }},
-        {"FoeShot23", SgMoving<FoeShot23>(), {3.0f, 1.0f}, [](fw::Random&) { return SgPellet(0.0f); }},
-        {"FoeShot25 falling: turned, never mirrored",
-         SgWave<FoeShot25>(),
+        {"FlickeringOrb", SgMoving<FlickeringOrb>(), {3.0f, 1.0f}, [](fw::Random&) { return SgPellet(0.0f); }},
+        {"WaveShot falling: turned, never mirrored",
+         SgWave<WaveShot>(),
          {0.0f, -6.0f},
          [](fw::Random&) { return SgPellet(kSgQuarter); }},
-        {"FoeShot26", SgWave<FoeShot26>(), {2.0f, 2.0f}, [](fw::Random&) { return SgPellet(0.0f); }},
-        {"FoeShot27", SgMoving<FoeShot27>(), {-1.0f, 3.0f}, [](fw::Random&) { return SgPellet(kSgQuarter); }},
-        {"FoeShot31: a fading trail behind it", SgMoving<FoeShot31>(), trail,
+        {"MirroredWaveShot", SgWave<MirroredWaveShot>(), {2.0f, 2.0f}, [](fw::Random&) { return SgPellet(0.0f); }},
+        {"FanOrb", SgMoving<FanOrb>(), {-1.0f, 3.0f}, [](fw::Random&) { return SgPellet(kSgQuarter); }},
+        {"HeavyArcingShot: a fading trail behind it", SgMoving<HeavyArcingShot>(), trail,
          [trail](fw::Random&) {
              return std::vector<ExpectedDraw>{
                  {"orb", kSgAt, std::nullopt, fw::Color::FromInts(255, 255, 255, 75), 0.0f, {6.0f, 6.0f}, {2.5f, 2.5f}},
@@ -131,9 +131,9 @@ TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
                   {6.0f, 6.0f},
                   {1.0f, 1.0f}}};
          }},
-        {"FoeShot37: as bright as its fading alpha",
+        {"FadingDot: as bright as its fading alpha",
          [] {
-             auto orb = std::make_shared<FoeShot37>(kSgAt, fw::Vector2(1.0f, 3.0f));
+             auto orb = std::make_shared<FadingDot>(kSgAt, fw::Vector2(1.0f, 3.0f));
              orb->Alpha = 130;
              return orb;
          },

@@ -9,39 +9,39 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/FoeShot04.h"
-#include "combat/FoeShot05.h"
-#include "combat/FoeShot06.h"
-#include "combat/FoeShot07.h"
-#include "combat/FoeShot08.h"
-#include "combat/FoeShot10.h"
-#include "combat/FoeShot11.h"
-#include "combat/FoeShot13.h"
-#include "combat/FoeShot14.h"
-#include "combat/FoeShot15.h"
-#include "combat/FoeShot16.h"
-#include "combat/FoeShot17.h"
-#include "combat/FoeShot19.h"
-#include "combat/FoeShot20.h"
-#include "combat/FoeShot21.h"
-#include "combat/FoeShot22.h"
-#include "combat/FoeShot23.h"
-#include "combat/FoeShot24.h"
-#include "combat/FoeShot25.h"
-#include "combat/FoeShot26.h"
-#include "combat/FoeShot27.h"
-#include "combat/FoeShot28.h"
-#include "combat/FoeShot29.h"
-#include "combat/FoeShot30.h"
-#include "combat/FoeShot31.h"
-#include "combat/FoeShot33.h"
-#include "combat/FoeShot34.h"
-#include "combat/FoeShot35.h"
-#include "combat/FoeShot36.h"
-#include "combat/FoeShot37.h"
-#include "combat/FoeShot38.h"
+#include "combat/AimedRay.h"
+#include "combat/ArcingShot.h"
+#include "combat/Boomerang.h"
+#include "combat/BossOrb.h"
+#include "combat/Dart.h"
+#include "combat/DriftingDrop.h"
+#include "combat/DrippingBomb.h"
+#include "combat/Droplet.h"
+#include "combat/DropletLob.h"
+#include "combat/FadingDot.h"
+#include "combat/FallingPellet.h"
+#include "combat/FanOrb.h"
+#include "combat/FastWaveShot.h"
+#include "combat/FlickeringOrb.h"
+#include "combat/FoeBullet.h"
 #include "combat/FoeShotTextures.h"
+#include "combat/FusedShell.h"
+#include "combat/GhostTrailBolt.h"
+#include "combat/HazardRay.h"
+#include "combat/HeavyArcingShot.h"
+#include "combat/LargeBossOrb.h"
+#include "combat/LobbedBall.h"
+#include "combat/MirroredWaveShot.h"
+#include "combat/OverheadBurstBomb.h"
+#include "combat/PairedBolt.h"
+#include "combat/RailShot.h"
+#include "combat/ReboundingBossOrb.h"
+#include "combat/RingSpark.h"
+#include "combat/ShellFragment.h"
+#include "combat/ShortRangeShot.h"
 #include "combat/ShotTestSupport.h"
+#include "combat/SmokeTrailShot.h"
+#include "combat/WaveShot.h"
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
@@ -68,37 +68,39 @@ struct KindCase {
 };
 
 const KindCase Kinds[] = {
-    {"FoeShot04", Straight<FoeShot04>(), 2, true},
-    {"FoeShot05", Straight<FoeShot05>(), 10, true},
-    {"FoeShot06", Straight<FoeShot06>(), 4, true},
-    {"FoeShot07", Straight<FoeShot07>(), 10, true},
-    {"FoeShot08", Straight<FoeShot08>(), 2, true},
-    {"FoeShot10", Straight<FoeShot10>(), 4, true},
-    {"FoeShot11", Straight<FoeShot11>(), 5, false},  // turned back up or down instead
-    {"FoeShot13", Straight<FoeShot13>(), 5, true},
-    {"FoeShot14", Straight<FoeShot14>(), 5, true},
-    {"FoeShot15", Straight<FoeShot15>(), 2, true},
-    {"FoeShot16", [](fw::Vector2 at, fw::Vector2) { return std::make_shared<FoeShot16>(at, fw::Vector2(24, 0)); }, 5,
+    {"GhostTrailBolt", Straight<GhostTrailBolt>(), 2, true},
+    {"SmokeTrailShot", Straight<SmokeTrailShot>(), 10, true},
+    {"Boomerang", Straight<Boomerang>(), 4, true},
+    {"LobbedBall", Straight<LobbedBall>(), 10, true},
+    {"PairedBolt", Straight<PairedBolt>(), 2, true},
+    {"BossOrb", Straight<BossOrb>(), 4, true},
+    {"ReboundingBossOrb", Straight<ReboundingBossOrb>(), 5, false},  // turned back up or down instead
+    {"FallingPellet", Straight<FallingPellet>(), 5, true},
+    {"Droplet", Straight<Droplet>(), 5, true},
+    {"ShortRangeShot", Straight<ShortRangeShot>(), 2, true},
+    {"AimedRay", [](fw::Vector2 at, fw::Vector2) { return std::make_shared<AimedRay>(at, fw::Vector2(24, 0)); }, 5,
      false},  // crosses walls; without a player ahead it ends at the view's edge all the same
-    {"FoeShot19", Straight<FoeShot19>(), 0, true},  // passes through the player
-    {"FoeShot20", Straight<FoeShot20>(), 4, true},
-    {"FoeShot21", Straight<FoeShot21>(), 2, true},
-    {"FoeShot22", Straight<FoeShot22>(), 2, true},
-    {"FoeShot23", Straight<FoeShot23>(), 6, true},
-    {"FoeShot24", Straight<FoeShot24>(), 7, true},
-    {"FoeShot25", [](fw::Vector2 at, fw::Vector2) { return std::make_shared<FoeShot25>(at, 2); }, 2, true},
-    {"FoeShot26", [](fw::Vector2 at, fw::Vector2) { return std::make_shared<FoeShot26>(at, 2); }, 2, true},
-    {"FoeShot27", Straight<FoeShot27>(), 5, true},
-    {"FoeShot28", Straight<FoeShot28>(), 2, true},
-    {"FoeShot29", Straight<FoeShot29>(), 2, true},
-    {"FoeShot30", Straight<FoeShot30>(), 2, true},
-    {"FoeShot31", Straight<FoeShot31>(), 3, true},
-    {"FoeShot33", Straight<FoeShot33>(), 2, true},
-    {"FoeShot34", Straight<FoeShot34>(), 4, true},
-    {"FoeShot35", Straight<FoeShot35>(), 4, true},
-    {"FoeShot36", [](fw::Vector2 at, fw::Vector2) { return std::make_shared<FoeShot36>(at, 4, false); }, 10, true},
-    {"FoeShot37", Straight<FoeShot37>(), 0, false},
-    {"FoeShot38", Straight<FoeShot38>(), 0, false},
+    {"FusedShell", Straight<FusedShell>(), 0, true},  // passes through the player
+    {"LargeBossOrb", Straight<LargeBossOrb>(), 4, true},
+    {"ShellFragment", Straight<ShellFragment>(), 2, true},
+    {"DropletLob", Straight<DropletLob>(), 2, true},
+    {"FlickeringOrb", Straight<FlickeringOrb>(), 6, true},
+    {"FoeBullet", Straight<FoeBullet>(), 7, true},
+    {"WaveShot", [](fw::Vector2 at, fw::Vector2) { return std::make_shared<WaveShot>(at, 2); }, 2, true},
+    {"MirroredWaveShot", [](fw::Vector2 at, fw::Vector2) { return std::make_shared<MirroredWaveShot>(at, 2); }, 2,
+     true},
+    {"FanOrb", Straight<FanOrb>(), 5, true},
+    {"RailShot", Straight<RailShot>(), 2, true},
+    {"DriftingDrop", Straight<DriftingDrop>(), 2, true},
+    {"ArcingShot", Straight<ArcingShot>(), 2, true},
+    {"HeavyArcingShot", Straight<HeavyArcingShot>(), 3, true},
+    {"Dart", Straight<Dart>(), 2, true},
+    {"DrippingBomb", Straight<DrippingBomb>(), 4, true},
+    {"OverheadBurstBomb", Straight<OverheadBurstBomb>(), 4, true},
+    {"FastWaveShot", [](fw::Vector2 at, fw::Vector2) { return std::make_shared<FastWaveShot>(at, 4, false); }, 10,
+     true},
+    {"FadingDot", Straight<FadingDot>(), 0, false},
+    {"RingSpark", Straight<RingSpark>(), 0, false},
 };
 
 class FoeShotTest : public test::ShotTest {
@@ -132,7 +134,7 @@ TEST_F(FoeShotTest, EachKindMeetsASolidCellByItsOwnRule) {
         SCOPED_TRACE(k.Name);
         MainGame::Projectiles.clear();
         auto shot = k.Create(fw::Vector2(352.0f, 352.0f), fw::Vector2(0.0f, 0.0f));
-        if (k.Name == "FoeShot16") {
+        if (k.Name == "AimedRay") {
             // Rays end in their first update whatever: this one crossed the wall and left the view.
             shot->Update(Time());
             EXPECT_FALSE(shot->Alive);
@@ -146,7 +148,7 @@ TEST_F(FoeShotTest, EachKindMeetsASolidCellByItsOwnRule) {
 TEST_F(FoeShotTest, TheCommonBulletDiesQuietlyOnAWallAndOncePerCellItTouches) {
     Cell(4, 5, collision::Solid);
     Cell(5, 5, collision::Solid);
-    auto shot = AddShot(std::make_shared<FoeShot24>(fw::Vector2(352.0f, 322.0f), fw::Vector2(0.0f, 0.0f)));
+    auto shot = AddShot(std::make_shared<FoeBullet>(fw::Vector2(352.0f, 322.0f), fw::Vector2(0.0f, 0.0f)));
     WalkShots();
     EXPECT_TRUE(MainGame::Projectiles.empty());
     EXPECT_EQ(Count(MainGame::TimedEffects), 2);
@@ -155,8 +157,8 @@ TEST_F(FoeShotTest, TheCommonBulletDiesQuietlyOnAWallAndOncePerCellItTouches) {
 }
 
 TEST_F(FoeShotTest, ShotsThatRunOutOfTimeEndOnTheirUpdate) {
-    auto invisible = std::make_shared<FoeShot15>(fw::Vector2(300.0f, 300.0f), fw::Vector2(0.0f, 0.0f));
-    auto spark = std::make_shared<FoeShot38>(fw::Vector2(300.0f, 300.0f), fw::Vector2(0.0f, 0.0f));
+    auto invisible = std::make_shared<ShortRangeShot>(fw::Vector2(300.0f, 300.0f), fw::Vector2(0.0f, 0.0f));
+    auto spark = std::make_shared<RingSpark>(fw::Vector2(300.0f, 300.0f), fw::Vector2(0.0f, 0.0f));
     int invisibleUpdates = 0, sparkUpdates = 0;
     while (invisible->Alive && invisibleUpdates < 100) invisible->Update(Time()), ++invisibleUpdates;
     while (spark->Alive && sparkUpdates < 100) spark->Update(Time()), ++sparkUpdates;
@@ -167,12 +169,12 @@ TEST_F(FoeShotTest, ShotsThatRunOutOfTimeEndOnTheirUpdate) {
 
 TEST_F(FoeShotTest, TheFusedShellBurstsOnItsSeventeenthUpdateIntoThirtyTwoFragments) {
     player->Position = {100.0f, 600.0f};
-    auto shell = AddShot(std::make_shared<FoeShot19>(fw::Vector2(640.0f, 300.0f), fw::Vector2(8.0f, 0.0f)));
+    auto shell = AddShot(std::make_shared<FusedShell>(fw::Vector2(640.0f, 300.0f), fw::Vector2(8.0f, 0.0f)));
     int updates = 0;
     while (shell->Alive && updates < 100) WalkShots(), ++updates;
     EXPECT_EQ(updates, 17);
     ASSERT_EQ(Count(MainGame::Projectiles), 32);
-    for (const auto& fragment : MainGame::Projectiles) EXPECT_TRUE(dynamic_cast<FoeShot21*>(fragment.get()));
+    for (const auto& fragment : MainGame::Projectiles) EXPECT_TRUE(dynamic_cast<ShellFragment*>(fragment.get()));
     EXPECT_NEAR(MainGame::Projectiles[0]->Velocity.Y, -5.0f, 1e-4f);  // the first straight up
     EXPECT_NEAR(MainGame::Projectiles[8]->Velocity.X, 5.0f, 1e-4f);   // a quarter turn on: right
     EXPECT_EQ(MainGame::Projectiles[0]->Damage, 2);
@@ -182,7 +184,7 @@ TEST_F(FoeShotTest, TheFusedShellBurstsOnItsSeventeenthUpdateIntoThirtyTwoFragme
 TEST_F(FoeShotTest, SplittersReleaseTheirFragments) {
     player->Position = {100.0f, 600.0f};
     // A lobbed shot launched falling pops at once into three droplets: left, straight up, right.
-    auto lob = AddShot(std::make_shared<FoeShot22>(fw::Vector2(640.0f, 300.0f), fw::Vector2(0.0f, 2.0f)));
+    auto lob = AddShot(std::make_shared<DropletLob>(fw::Vector2(640.0f, 300.0f), fw::Vector2(0.0f, 2.0f)));
     WalkShots();
     ASSERT_EQ(Count(MainGame::Projectiles), 3);
     EXPECT_LT(MainGame::Projectiles[0]->Velocity.X, -4.0f);
@@ -191,7 +193,7 @@ TEST_F(FoeShotTest, SplittersReleaseTheirFragments) {
     for (const auto& droplet : MainGame::Projectiles) EXPECT_LT(droplet->Depth, lob->Depth);
     // A lobbed bomb flying level drops a droplet every 20 updates and ends with its third.
     MainGame::Projectiles.clear();
-    auto bomb = std::make_shared<FoeShot34>(fw::Vector2(200.0f, 500.0f), fw::Vector2(3.0f, -4.0f));
+    auto bomb = std::make_shared<DrippingBomb>(fw::Vector2(200.0f, 500.0f), fw::Vector2(3.0f, -4.0f));
     int drops = 0;
     for (int i = 0; i < 60 && bomb->Alive; ++i) {
         bomb->Velocity.Y = -4.0f;  // kept rising, so only the counter ends it
@@ -211,13 +213,14 @@ TEST_F(FoeShotTest, SplittersReleaseTheirFragments) {
 }
 
 TEST_F(FoeShotTest, TheBombBurstsInTheAirOverThePlayersMiddle) {
-    auto bomb = std::make_shared<FoeShot35>(fw::Vector2(player->Position.X + 10.0f, 100.0f), fw::Vector2(4.0f, -6.0f));
+    auto bomb =
+        std::make_shared<OverheadBurstBomb>(fw::Vector2(player->Position.X + 10.0f, 100.0f), fw::Vector2(4.0f, -6.0f));
     bomb->Update(Time());  // x now px + 14: not yet
     EXPECT_TRUE(bomb->Alive);
     bomb->Update(Time());  // px + 17.96: over him, high above
     EXPECT_FALSE(bomb->Alive);
     EXPECT_EQ(Count(MainGame::Projectiles), 8);
-    EXPECT_EQ(MainGame::Projectiles[0]->Damage, FoeShot24::DefaultDamage);
+    EXPECT_EQ(MainGame::Projectiles[0]->Damage, FoeBullet::DefaultDamage);
 }
 
 TEST_F(FoeShotTest, TheBouncingBallBouncesOnAFloorAndBurstsOnAWall) {
@@ -225,11 +228,11 @@ TEST_F(FoeShotTest, TheBouncingBallBouncesOnAFloorAndBurstsOnAWall) {
     for (int column = 0; column < 20; ++column) Cell(8, column, collision::Solid);
     Cell(7, 12, collision::Solid);
     // Dropped onto the floor's top (y 512): it bounces up to 6 above the top edge.
-    auto ball = std::make_shared<FoeShot07>(fw::Vector2(300.0f, 500.0f), fw::Vector2(6.0f, 14.0f));
+    auto ball = std::make_shared<LobbedBall>(fw::Vector2(300.0f, 500.0f), fw::Vector2(6.0f, 14.0f));
     ball->Update(Time());
     EXPECT_TRUE(ball->Alive);
-    EXPECT_EQ(ball->Velocity.Y, FoeShot07::BounceSpeed);
-    EXPECT_EQ(ball->Position.Y, 512.0f - FoeShot07::BounceLift);
+    EXPECT_EQ(ball->Velocity.Y, LobbedBall::BounceSpeed);
+    EXPECT_EQ(ball->Position.Y, 512.0f - LobbedBall::BounceLift);
     EXPECT_TRUE(Played(cue::CueShotWall));
     // Rising, it speeds up sideways by 2 % an update.
     const float vx = ball->Velocity.X;
@@ -237,7 +240,7 @@ TEST_F(FoeShotTest, TheBouncingBallBouncesOnAFloorAndBurstsOnAWall) {
     EXPECT_NEAR(ball->Velocity.X, vx * 1.02f, 1e-4f);
     // A wall on its right is found once its point has entered the cell; low in the cell it bursts with
     // its own cue.
-    auto wallBall = std::make_shared<FoeShot07>(fw::Vector2(766.0f, 490.0f), fw::Vector2(6.0f, -1.0f));
+    auto wallBall = std::make_shared<LobbedBall>(fw::Vector2(766.0f, 490.0f), fw::Vector2(6.0f, -1.0f));
     wallBall->Update(Time());
     EXPECT_TRUE(wallBall->Alive);
     wallBall->Update(Time());
@@ -247,7 +250,7 @@ TEST_F(FoeShotTest, TheBouncingBallBouncesOnAFloorAndBurstsOnAWall) {
 
 TEST_F(FoeShotTest, TheBoomerangBrakesTurnsAndBreaksThirteenHundredMillisecondsLater) {
     player->Position = {100.0f, 600.0f};
-    auto boomerang = std::make_shared<FoeShot06>(fw::Vector2(200.0f, 300.0f), fw::Vector2(10.0f, 0.0f));
+    auto boomerang = std::make_shared<Boomerang>(fw::Vector2(200.0f, 300.0f), fw::Vector2(10.0f, 0.0f));
     int updates = 0;
     bool turned = false;
     float farthest = 0.0f;
@@ -269,8 +272,8 @@ TEST_F(FoeShotTest, TheBoomerangBrakesTurnsAndBreaksThirteenHundredMillisecondsL
 TEST_F(FoeShotTest, WaveShotsSweepAnAmplitudeOfEightyAboutTheirFiringHeight) {
     player->Position = {100.0f, 100.0f};
     const fw::Vector2 muzzle(200.0f, 400.0f);
-    auto down = std::make_shared<FoeShot25>(muzzle, FoeShot25::DirectionRight);
-    auto up = std::make_shared<FoeShot26>(muzzle, FoeShot25::DirectionRight);
+    auto down = std::make_shared<WaveShot>(muzzle, WaveShot::DirectionRight);
+    auto up = std::make_shared<MirroredWaveShot>(muzzle, WaveShot::DirectionRight);
     down->Update(Time());
     EXPECT_NEAR(down->Position.X, muzzle.X + 5.0f, 1e-3f);
     EXPECT_NEAR(down->Position.Y, muzzle.Y + 19.1f, 0.1f);
@@ -287,7 +290,7 @@ TEST_F(FoeShotTest, WaveShotsSweepAnAmplitudeOfEightyAboutTheirFiringHeight) {
 }
 
 TEST_F(FoeShotTest, WaveTrailsDrawOnlyRecordedPoints) {
-    auto wave = std::make_shared<FoeShot25>(fw::Vector2(300.0f, 300.0f), FoeShot25::DirectionRight);
+    auto wave = std::make_shared<WaveShot>(fw::Vector2(300.0f, 300.0f), WaveShot::DirectionRight);
     fw::SpriteBatch batch(nullptr);
     batch.SetRecording(true);
     auto drawsAfter = [&](int updates) {
@@ -308,16 +311,16 @@ TEST_F(FoeShotTest, TheAimedRayCrossesWallsAndStartsWithStepsExemptFromTheView) 
     // Fired from 300 left of the view at a player behind a wall: it still reaches him.
     for (int row = 0; row < 12; ++row) Cell(row, 8, collision::Solid);
     player->Position = {700.0f, 300.0f};
-    auto ray = AddShot(std::make_shared<FoeShot16>(fw::Vector2(-300.0f, 332.0f), fw::Vector2(24.0f, 0.0f)));
+    auto ray = AddShot(std::make_shared<AimedRay>(fw::Vector2(-300.0f, 332.0f), fw::Vector2(24.0f, 0.0f)));
     WalkShots();
     EXPECT_TRUE(MainGame::Projectiles.empty());
-    EXPECT_EQ(player->Health, 15 - FoeShot16::RayDamage);
+    EXPECT_EQ(player->Health, 15 - AimedRay::RayDamage);
     EXPECT_EQ(Count(MainGame::TimedEffects), 1);  // the flash where it met him
     // Meeting him invulnerable it ends there without a flash.
     MainGame::TimedEffects.clear();
-    AddShot(std::make_shared<FoeShot16>(fw::Vector2(300.0f, 332.0f), fw::Vector2(24.0f, 0.0f)));
+    AddShot(std::make_shared<AimedRay>(fw::Vector2(300.0f, 332.0f), fw::Vector2(24.0f, 0.0f)));
     WalkShots();
-    EXPECT_EQ(player->Health, 15 - FoeShot16::RayDamage);
+    EXPECT_EQ(player->Health, 15 - AimedRay::RayDamage);
     EXPECT_TRUE(MainGame::TimedEffects.empty());
 }
 
@@ -325,13 +328,13 @@ TEST_F(FoeShotTest, RaysWithoutAStepOrWithoutAnEndStopWithOneLogLine) {
     std::vector<std::string> lines;
     fw::Log::SetQuiet(true);
     fw::Log::SetSink([&lines](const std::string& line) { lines.push_back(line); });
-    auto still = std::make_shared<FoeShot16>(fw::Vector2(300.0f, 300.0f), fw::Vector2(0.0f, 0.0f));
+    auto still = std::make_shared<AimedRay>(fw::Vector2(300.0f, 300.0f), fw::Vector2(0.0f, 0.0f));
     still->Update(Time());
     EXPECT_FALSE(still->Alive);
     // Without a camera nothing is out of view: only the step limit ends it.
     MainGame::CameraInstance.reset();
     player->Health = 0;
-    auto endless = std::make_shared<FoeShot17>(fw::Vector2(300.0f, 300.0f), fw::Vector2(0.001f, 0.0f));
+    auto endless = std::make_shared<HazardRay>(fw::Vector2(300.0f, 300.0f), fw::Vector2(0.001f, 0.0f));
     endless->Update(Time());
     EXPECT_FALSE(endless->Alive);
     fw::Log::SetSink({});
@@ -342,14 +345,14 @@ TEST_F(FoeShotTest, RaysWithoutAStepOrWithoutAnEndStopWithOneLogLine) {
 }
 
 TEST_F(FoeShotTest, TheHazardRaySendsThePlayerBackInsteadOfHurtingHimAndStopsAtWalls) {
-    auto ray = std::make_shared<FoeShot17>(fw::Vector2(100.0f, 632.0f), fw::Vector2(20.0f, 0.0f));
+    auto ray = std::make_shared<HazardRay>(fw::Vector2(100.0f, 632.0f), fw::Vector2(20.0f, 0.0f));
     ray->Update(Time());
     EXPECT_EQ(player->Health, 15);
     EXPECT_EQ(player->HazardTimer, 900.0f);
     EXPECT_TRUE(Played(cue::CuePlayerHazard));
     // Already counting down, he is passed over; the ray stops at the first solid cell.
     Cell(9, 18, collision::Solid);
-    auto second = std::make_shared<FoeShot17>(fw::Vector2(100.0f, 610.0f), fw::Vector2(20.0f, 0.0f));
+    auto second = std::make_shared<HazardRay>(fw::Vector2(100.0f, 610.0f), fw::Vector2(20.0f, 0.0f));
     second->Update(Time());
     EXPECT_FALSE(second->Alive);
     EXPECT_GE(second->Position.X, 1152.0f);
@@ -359,7 +362,7 @@ TEST_F(FoeShotTest, TheHazardRaySendsThePlayerBackInsteadOfHurtingHimAndStopsAtW
 TEST_F(FoeShotTest, TheTwinOrbBouncesOffFloorsAndTheLargeOrbKnocksDownARestingPillar) {
     player->Position = {100.0f, 600.0f};
     Cell(6, 5, collision::Solid);
-    auto twin = std::make_shared<FoeShot11>(fw::Vector2(352.0f, 380.0f), fw::Vector2(7.0f, 7.0f));
+    auto twin = std::make_shared<ReboundingBossOrb>(fw::Vector2(352.0f, 380.0f), fw::Vector2(7.0f, 7.0f));
     twin->Update(Time());
     EXPECT_TRUE(twin->Alive);
     EXPECT_EQ(twin->Velocity.Y, -7.0f);
@@ -369,16 +372,16 @@ TEST_F(FoeShotTest, TheTwinOrbBouncesOffFloorsAndTheLargeOrbKnocksDownARestingPi
     pillar->Size = {64.0f, 128.0f};
     pillar->Home = pillar->Position;
     AddObject(pillar);
-    auto orb = std::make_shared<FoeShot20>(fw::Vector2(620.0f, 340.0f), fw::Vector2(0.0f, 0.0f));
+    auto orb = std::make_shared<LargeBossOrb>(fw::Vector2(620.0f, 340.0f), fw::Vector2(0.0f, 0.0f));
     orb->Update(Time());
     EXPECT_FALSE(orb->Alive);
-    EXPECT_EQ(pillar->Countdown, FoeShot20::StruckMs);
-    EXPECT_EQ(pillar->Home.Y, FoeShot20::StruckRestY);
+    EXPECT_EQ(pillar->Countdown, LargeBossOrb::StruckMs);
+    EXPECT_EQ(pillar->Home.Y, LargeBossOrb::StruckRestY);
 }
 
 TEST_F(FoeShotTest, ArcingShotsBreakIntoTwentyPiecesOnAWall) {
     player->Position = {100.0f, 600.0f};
-    auto arc = std::make_shared<FoeShot31>(fw::Vector2(300.0f, 300.0f), fw::Vector2(2.0f, 0.0f));
+    auto arc = std::make_shared<HeavyArcingShot>(fw::Vector2(300.0f, 300.0f), fw::Vector2(2.0f, 0.0f));
     arc->OnHitWall(0, 0);
     EXPECT_FALSE(arc->Alive);
     ASSERT_EQ(Count(MainGame::Debris), 20);
@@ -396,7 +399,7 @@ TEST_F(FoeShotTest, EverySheetIsRegisteredAndDrawsItsKind) {
         auto shot = k.Create(fw::Vector2(300.0f, 300.0f), fw::Vector2(1.0f, 0.0f));
         const size_t before = batch.Recorded().size();
         shot->Draw(batch);
-        if (k.Name != "FoeShot15" && k.Name != "FoeShot16") {
+        if (k.Name != "ShortRangeShot" && k.Name != "AimedRay") {
             EXPECT_GT(batch.Recorded().size(), before) << k.Name;
         }
     }

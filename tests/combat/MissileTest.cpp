@@ -5,14 +5,14 @@
 
 #include "combat/BlastEffect.h"
 #include "combat/DeathBurstEffect.h"
-#include "combat/FoeShot09.h"
-#include "combat/FoeShot12.h"
-#include "combat/FoeShot18.h"
-#include "combat/FoeShot32.h"
-#include "combat/PlayerShot42.h"
-#include "combat/PlayerShot43.h"
+#include "combat/GateBossMissile.h"
+#include "combat/HomingMissile.h"
+#include "combat/HomingOrbMissile.h"
+#include "combat/LongBossMissile.h"
 #include "combat/PuffEffect.h"
 #include "combat/ShotTestSupport.h"
+#include "combat/SmallBossMissile.h"
+#include "combat/StraightMissile.h"
 #include "level/CollisionValues.h"
 #include "objects/structures/ProximityGate.h"
 #include "objects/structures/Shutter.h"
@@ -51,7 +51,8 @@ TEST_F(MissileTest, TheHomingStepSnapsWithinThreeDegreesTurnsTheShortWayAndHolds
         {183.0f, 185.6f},          // 183 off the other way: the short way round is up through 360
     };
     for (const auto& c : cases) {
-        auto missile = std::make_shared<FoeShot09>(fw::Vector2(1032.0f, 900.0f), fw::Vector2(1.0f, 0.0f), c.Heading);
+        auto missile =
+            std::make_shared<GateBossMissile>(fw::Vector2(1032.0f, 900.0f), fw::Vector2(1.0f, 0.0f), c.Heading);
         missile->HomingDelay = 1;
         missile->Speed = 0.0f;
         missile->Update(Time());
@@ -67,11 +68,11 @@ TEST_F(MissileTest, SpeedAndTurnRatesSettleWhereTheirSinglePrecisionStepsLeaveTh
         int Updates;
         float Speed;
     } cases[] = {
-        {"gate boss", std::make_shared<FoeShot09>(fw::Vector2(50000, 50000), fw::Vector2(), 90.0f), 155, 18.05f},
-        {"small", std::make_shared<FoeShot12>(fw::Vector2(50000, 50000), fw::Vector2()), 155, 18.05f},
-        {"long", std::make_shared<FoeShot18>(fw::Vector2(50000, 50000), fw::Vector2(), 90.0f), 64, 10.04f},
-        {"orb", std::make_shared<FoeShot32>(fw::Vector2(50000, 50000), fw::Vector2(), false), 28, 6.08f},
-        {"player", std::make_shared<PlayerShot43>(fw::Vector2(50000, 50000), fw::Vector2(), 90.0f), 228, 30.08f},
+        {"gate boss", std::make_shared<GateBossMissile>(fw::Vector2(50000, 50000), fw::Vector2(), 90.0f), 155, 18.05f},
+        {"small", std::make_shared<SmallBossMissile>(fw::Vector2(50000, 50000), fw::Vector2()), 155, 18.05f},
+        {"long", std::make_shared<LongBossMissile>(fw::Vector2(50000, 50000), fw::Vector2(), 90.0f), 64, 10.04f},
+        {"orb", std::make_shared<HomingOrbMissile>(fw::Vector2(50000, 50000), fw::Vector2(), false), 28, 6.08f},
+        {"player", std::make_shared<StraightMissile>(fw::Vector2(50000, 50000), fw::Vector2(), 90.0f), 228, 30.08f},
     };
     for (const auto& c : cases) {
         float last = 0.0f;
@@ -84,13 +85,13 @@ TEST_F(MissileTest, SpeedAndTurnRatesSettleWhereTheirSinglePrecisionStepsLeaveTh
         EXPECT_EQ(settled, c.Updates) << c.Name;
         EXPECT_NEAR(c.Missile->Speed, c.Speed, 0.005f) << c.Name;
     }
-    FoeShot09 turning({50000.0f, 50000.0f}, {}, 90.0f);
+    GateBossMissile turning({50000.0f, 50000.0f}, {}, 90.0f);
     for (int n = 0; n < 106; ++n) turning.Update(Time());
     EXPECT_NEAR(turning.TurnRate, 0.48f, 0.005f);
 }
 
 TEST_F(MissileTest, TheSmallBossMissileHeadsRightForItsDelayWhateverItsLaunch) {
-    FoeShot12 missile({400.0f, 400.0f}, {0.0f, 0.0f});
+    SmallBossMissile missile({400.0f, 400.0f}, {0.0f, 0.0f});
     for (int n = 0; n < 29; ++n) missile.Update(Time());
     EXPECT_EQ(missile.Heading, 90.0f);
     EXPECT_NEAR(missile.Position.Y, 400.0f, 1e-3f);
@@ -102,7 +103,7 @@ TEST_F(MissileTest, TheSmallBossMissileHeadsRightForItsDelayWhateverItsLaunch) {
 TEST_F(MissileTest, APlayerMissileWhoseTargetIsRemovedSteersToWhereItLastStood) {
     auto foe = std::make_shared<StandInFoe>(fw::Vector2(900.0f, 200.0f), fw::Vector2(64.0f, 64.0f));
     level->Foes.push_back(foe);
-    PlayerShot42 missile({300.0f, 500.0f}, {20.0f, 0.0f}, 90.0f, foe);
+    HomingMissile missile({300.0f, 500.0f}, {20.0f, 0.0f}, 90.0f, foe);
     for (int n = 0; n < 12; ++n) missile.Update(Time());
     // The foe moves, dies and leaves the level; nobody holds it any more.
     foe->Position = {800.0f, 100.0f};
@@ -123,7 +124,7 @@ TEST_F(MissileTest, APlayerMissileWhoseTargetIsRemovedSteersToWhereItLastStood) 
 TEST_F(MissileTest, APlayerMissileThatBlowsUpOnAWallStillStrikesTheFoeItOverlaps) {
     Cell(4, 10, collision::Solid);
     auto& foe = AddFoe(std::make_shared<StandInFoe>(fw::Vector2(650.0f, 300.0f), fw::Vector2(64.0f, 64.0f)));
-    PlayerShot43 missile({640.0f, 290.0f}, {20.0f, 0.0f}, 90.0f);
+    StraightMissile missile({640.0f, 290.0f}, {20.0f, 0.0f}, 90.0f);
     missile.Speed = 1.0f;
     missile.Update(Time());
     EXPECT_FALSE(missile.Alive);
@@ -135,7 +136,7 @@ TEST_F(MissileTest, APlayerMissileThatBlowsUpOnAWallStillStrikesTheFoeItOverlaps
 TEST_F(MissileTest, FoeMissilesBlastThePlayerForThreeWhateverTheirDamage) {
     player->Position = {600.0f, 400.0f};
     player->Health = 15;
-    FoeShot12 missile(player->Position + fw::Vector2(32.0f, 20.0f), {0.0f, 0.0f});
+    SmallBossMissile missile(player->Position + fw::Vector2(32.0f, 20.0f), {0.0f, 0.0f});
     EXPECT_EQ(missile.Damage, 6);
     missile.HomingDelay = 100;
     missile.Update(Time());
@@ -144,7 +145,7 @@ TEST_F(MissileTest, FoeMissilesBlastThePlayerForThreeWhateverTheirDamage) {
     EXPECT_EQ(CountEffects<BlastEffect>(), 1);
     // The gate boss's missile plays the explosion and leaves a puff instead.
     player->Invulnerable = 0;
-    FoeShot09 other(player->Position + fw::Vector2(32.0f, 20.0f), {0.0f, 0.0f}, 90.0f);
+    GateBossMissile other(player->Position + fw::Vector2(32.0f, 20.0f), {0.0f, 0.0f}, 90.0f);
     other.HomingDelay = 100;
     other.Update(Time());
     EXPECT_TRUE(Played(cue::CueExplosion));
@@ -156,7 +157,7 @@ TEST_F(MissileTest, TheOrbMissileHurtsEvenADeadPlayerPassesShuttersAndBurstsAtGa
     player->Position = {600.0f, 400.0f};
     player->Health = 0;
     player->DeathTimer = 0.0f;
-    FoeShot32 orb(player->Position + fw::Vector2(32.0f, 20.0f), {0.0f, 0.0f}, false);
+    HomingOrbMissile orb(player->Position + fw::Vector2(32.0f, 20.0f), {0.0f, 0.0f}, false);
     orb.HomingDelay = 100;
     orb.Update(Time());
     EXPECT_TRUE(orb.Alive);  // no wall reaction without health, but the damage is asked for
@@ -164,7 +165,7 @@ TEST_F(MissileTest, TheOrbMissileHurtsEvenADeadPlayerPassesShuttersAndBurstsAtGa
     // Closed shutters let it through; a closed gate bursts it (and the gate's tile test again).
     auto& shutter = AddObject(std::make_shared<Shutter>(fw::Vector2(200.0f, 100.0f)));
     shutter.Size = {64.0f, 192.0f};
-    FoeShot32 through({232.0f, 150.0f}, {0.0f, 0.0f}, false);
+    HomingOrbMissile through({232.0f, 150.0f}, {0.0f, 0.0f}, false);
     through.HomingDelay = 100;
     through.Speed = 0.0f;
     through.Update(Time());
@@ -172,7 +173,7 @@ TEST_F(MissileTest, TheOrbMissileHurtsEvenADeadPlayerPassesShuttersAndBurstsAtGa
     level->Objects.clear();
     auto& gate = AddObject(std::make_shared<ProximityGate>(fw::Vector2(200.0f, 100.0f)));
     gate.Size = {64.0f, 192.0f};
-    FoeShot32 burst({232.0f, 150.0f}, {0.0f, 0.0f}, false);
+    HomingOrbMissile burst({232.0f, 150.0f}, {0.0f, 0.0f}, false);
     burst.HomingDelay = 100;
     burst.Update(Time());
     EXPECT_FALSE(burst.Alive);
@@ -183,12 +184,12 @@ TEST_F(MissileTest, TheOrbMissileHurtsEvenADeadPlayerPassesShuttersAndBurstsAtGa
 TEST_F(MissileTest, OtherMissilesStopAtClosedShuttersAndTheOrbRecordsItsTrailEveryFourthUpdate) {
     auto& shutter = AddObject(std::make_shared<Shutter>(fw::Vector2(200.0f, 100.0f)));
     shutter.Size = {64.0f, 192.0f};
-    PlayerShot43 stopped({232.0f, 150.0f}, {0.0f, 0.0f}, 0.0f);
+    StraightMissile stopped({232.0f, 150.0f}, {0.0f, 0.0f}, 0.0f);
     stopped.Speed = 0.0f;
     stopped.Update(Time());
     EXPECT_FALSE(stopped.Alive);
     EXPECT_TRUE(Played(cue::CueShotWall));
-    FoeShot32 orb({400.0f, 300.0f}, {0.0f, 0.0f}, true);
+    HomingOrbMissile orb({400.0f, 300.0f}, {0.0f, 0.0f}, true);
     EXPECT_EQ(orb.Heading, 270.0f);
     for (int n = 0; n < 3; ++n) orb.Update(Time());
     EXPECT_EQ(orb.Trail[0], fw::Vector2(0.0f, 0.0f));

@@ -7,25 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/BeamGunBeam.h"
+#include "combat/BombGunShot.h"
+#include "combat/ChargeShot.h"
+#include "combat/ClusterFragment.h"
+#include "combat/ClusterShell.h"
 #include "combat/DropEffect.h"
 #include "combat/DroppedShot.h"
+#include "combat/GeneratedObjectShot.h"
+#include "combat/HeavyShot.h"
+#include "combat/HomingMissile.h"
 #include "combat/ImpactEffect.h"
-#include "combat/ObjectShot53.h"
 #include "combat/Particle.h"
-#include "combat/PlayerShot40.h"
-#include "combat/PlayerShot41.h"
-#include "combat/PlayerShot42.h"
-#include "combat/PlayerShot43.h"
-#include "combat/PlayerShot44.h"
-#include "combat/PlayerShot45.h"
-#include "combat/PlayerShot46.h"
-#include "combat/PlayerShot47.h"
-#include "combat/PlayerShot48.h"
-#include "combat/PlayerShot49.h"
-#include "combat/PlayerShot50.h"
-#include "combat/PlayerShot51.h"
-#include "combat/PlayerShot52.h"
+#include "combat/ProbeShot.h"
+#include "combat/RapidShot.h"
 #include "combat/ShotTestSupport.h"
+#include "combat/SpreadShot.h"
+#include "combat/StraightMissile.h"
+#include "combat/TripleShotSide.h"
+#include "combat/TripleShotUp.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
@@ -68,17 +68,17 @@ struct Kind {
 
 std::vector<Kind> PlayerShotKinds() {
     return {
-        {"charge 48", [](auto p, auto v) { return std::make_shared<PlayerShot48>(p, v); }, true, 1, 1},
-        {"heavy 49", [](auto p, auto v) { return std::make_shared<PlayerShot49>(p, v); }, true, 4, 1},
-        {"rapid 50", [](auto p, auto v) { return std::make_shared<PlayerShot50>(p, v, 0); }, true, 1, 1},
-        {"spread 51", [](auto p, auto v) { return std::make_shared<PlayerShot51>(p, v); }, true, 1, 1},
-        {"bomb 52", [](auto p, auto v) { return std::make_shared<PlayerShot52>(p, v); }, true, 4, 1},
+        {"charge 48", [](auto p, auto v) { return std::make_shared<ChargeShot>(p, v); }, true, 1, 1},
+        {"heavy 49", [](auto p, auto v) { return std::make_shared<HeavyShot>(p, v); }, true, 4, 1},
+        {"rapid 50", [](auto p, auto v) { return std::make_shared<RapidShot>(p, v, 0); }, true, 1, 1},
+        {"spread 51", [](auto p, auto v) { return std::make_shared<SpreadShot>(p, v); }, true, 1, 1},
+        {"bomb 52", [](auto p, auto v) { return std::make_shared<BombGunShot>(p, v); }, true, 4, 1},
         {"dropped", [](auto p, auto v) { return std::make_shared<DroppedShot>(p, v); }, true, 1, 1},
-        {"missile 43", [](auto p, auto v) { return std::make_shared<PlayerShot43>(p, v, 90.0f); }, true, -1, 1},
+        {"missile 43", [](auto p, auto v) { return std::make_shared<StraightMissile>(p, v, 90.0f); }, true, -1, 1},
         // It counts the block and hurts the foe on every update of overlap, slowing as it goes out.
-        {"returning 40", [](auto p, auto v) { return std::make_shared<PlayerShot40>(p, v); }, false, 4, 6},
+        {"returning 40", [](auto p, auto v) { return std::make_shared<TripleShotSide>(p, v); }, false, 4, 6},
         // Three steps an update: every step that overlaps the foe hurts it.
-        {"generated 53", [](auto p, auto v) { return std::make_shared<ObjectShot53>(p, v); }, false, -1, 9},
+        {"generated 53", [](auto p, auto v) { return std::make_shared<GeneratedObjectShot>(p, v); }, false, -1, 9},
     };
 }
 
@@ -121,26 +121,26 @@ TEST_F(PlayerShotTest, EachShotMeetsWallsOneWayCellsBlocksAndFoesByItsOwnRule) {
 
 TEST_F(PlayerShotTest, DamagesAreTheKindsOwn) {
     const fw::Vector2 o(0.0f, 0.0f);
-    EXPECT_EQ(PlayerShot48(o, o).Damage, 4);
-    EXPECT_EQ(PlayerShot49(o, o).Damage, 20);
-    EXPECT_EQ(PlayerShot50(o, o, 0).Damage, 4);
-    EXPECT_EQ(PlayerShot51(o, o).Damage, 5);
-    EXPECT_EQ(PlayerShot52(o, o).Damage, 15);
-    EXPECT_EQ(PlayerShot44(o, o).Damage, 5);
-    EXPECT_EQ(PlayerShot47(o, PlayerShot47::AngleUp).Damage, 5);
-    EXPECT_EQ(PlayerShot40(o, o).Damage, 1);
-    EXPECT_EQ(PlayerShot41(o, o).Damage, 1);
-    EXPECT_EQ(PlayerShot42(o, o, 0.0f, nullptr).Damage, 20);
-    EXPECT_EQ(PlayerShot43(o, o, 0.0f).Damage, 20);
+    EXPECT_EQ(ChargeShot(o, o).Damage, 4);
+    EXPECT_EQ(HeavyShot(o, o).Damage, 20);
+    EXPECT_EQ(RapidShot(o, o, 0).Damage, 4);
+    EXPECT_EQ(SpreadShot(o, o).Damage, 5);
+    EXPECT_EQ(BombGunShot(o, o).Damage, 15);
+    EXPECT_EQ(ClusterFragment(o, o).Damage, 5);
+    EXPECT_EQ(BeamGunBeam(o, BeamGunBeam::AngleUp).Damage, 5);
+    EXPECT_EQ(TripleShotSide(o, o).Damage, 1);
+    EXPECT_EQ(TripleShotUp(o, o).Damage, 1);
+    EXPECT_EQ(HomingMissile(o, o, 0.0f, nullptr).Damage, 20);
+    EXPECT_EQ(StraightMissile(o, o, 0.0f).Damage, 20);
     EXPECT_EQ(DroppedShot(o, o).Damage, 12);
-    EXPECT_EQ(ObjectShot53(o, o).Damage, 10);
-    EXPECT_EQ(PlayerShot45(o, o).Damage, 1);
-    EXPECT_EQ(PlayerShot46(o, o).Damage, 2);
+    EXPECT_EQ(GeneratedObjectShot(o, o).Damage, 10);
+    EXPECT_EQ(ProbeShot(o, o).Damage, 1);
+    EXPECT_EQ(ClusterShell(o, o).Damage, 2);
 }
 
 TEST_F(PlayerShotTest, ARapidShotsExtraStepsMoveAndTestItSeveralTimesInItsFirstUpdate) {
-    PlayerShot50 plain({400.0f, 300.0f}, {20.0f, 0.0f}, 0);
-    PlayerShot50 staggered({400.0f, 300.0f}, {20.0f, 0.0f}, 4);
+    RapidShot plain({400.0f, 300.0f}, {20.0f, 0.0f}, 0);
+    RapidShot staggered({400.0f, 300.0f}, {20.0f, 0.0f}, 4);
     plain.Update(Time());
     staggered.Update(Time());
     EXPECT_EQ(plain.Position.X, 420.0f);
@@ -150,14 +150,14 @@ TEST_F(PlayerShotTest, ARapidShotsExtraStepsMoveAndTestItSeveralTimesInItsFirstU
 }
 
 TEST_F(PlayerShotTest, TheSmallChargeShotSquashesAndLeavesNoMarksAtTheWorldsEdge) {
-    PlayerShot48 shot({400.0f, 300.0f}, {20.0f, 0.0f});
+    ChargeShot shot({400.0f, 300.0f}, {20.0f, 0.0f});
     shot.Update(Time());
     EXPECT_EQ(shot.WidthScale, 5);
     EXPECT_EQ(shot.HeightScale, 3);
     shot.Update(Time());
     shot.Update(Time());
     EXPECT_EQ(shot.WidthScale, 4);
-    PlayerShot48 edge({0.0f, 300.0f}, {-20.0f, 0.0f});
+    ChargeShot edge({0.0f, 300.0f}, {-20.0f, 0.0f});
     edge.OnHitWall(0, 0);
     EXPECT_FALSE(edge.Alive);
     EXPECT_TRUE(MainGame::TimedEffects.empty());
@@ -171,9 +171,9 @@ TEST_F(PlayerShotTest, ClosedShuttersStopTheChargeAndHeavyShotsWhichStillRunThei
     for (bool heavy : {false, true}) {
         std::shared_ptr<Projectile> shot;
         if (heavy) {
-            shot = std::make_shared<PlayerShot49>(fw::Vector2(610.0f, 300.0f), fw::Vector2(20.0f, 0.0f));
+            shot = std::make_shared<HeavyShot>(fw::Vector2(610.0f, 300.0f), fw::Vector2(20.0f, 0.0f));
         } else {
-            shot = std::make_shared<PlayerShot48>(fw::Vector2(610.0f, 300.0f), fw::Vector2(20.0f, 0.0f));
+            shot = std::make_shared<ChargeShot>(fw::Vector2(610.0f, 300.0f), fw::Vector2(20.0f, 0.0f));
         }
         shot->Update(Time());
         EXPECT_FALSE(shot->Alive);
@@ -182,13 +182,13 @@ TEST_F(PlayerShotTest, ClosedShuttersStopTheChargeAndHeavyShotsWhichStillRunThei
     EXPECT_EQ(foe.Hits, 2);
     EXPECT_TRUE(Played(cue::CueShotWall));
     shutter.Closed = false;
-    PlayerShot48 passing({400.0f, 300.0f}, {20.0f, 0.0f});
+    ChargeShot passing({400.0f, 300.0f}, {20.0f, 0.0f});
     passing.Update(Time());
     EXPECT_TRUE(passing.Alive);
 }
 
 TEST_F(PlayerShotTest, TheHeavyShotNarrowsOverEightUpdatesAndItsGlowLeadsItsFlight) {
-    PlayerShot49 shot({400.0f, 300.0f}, {20.0f, 0.0f});
+    HeavyShot shot({400.0f, 300.0f}, {20.0f, 0.0f});
     for (int n = 0; n < 8; ++n) shot.Update(Time());
     EXPECT_EQ(shot.BaseHeightScale, 4);
     fw::SpriteBatch batch(nullptr);
@@ -206,7 +206,7 @@ TEST_F(PlayerShotTest, TheBeamGrowsPassesWallsAndHitsEveryFoeInViewOnEveryFrame)
     auto& near = AddFoe(std::make_shared<StandInFoe>(fw::Vector2(700.0f, 330.0f), fw::Vector2(64.0f, 64.0f)));
     auto& far = AddFoe(std::make_shared<StandInFoe>(fw::Vector2(900.0f, 330.0f), fw::Vector2(64.0f, 64.0f)));
     auto& outside = AddFoe(std::make_shared<StandInFoe>(fw::Vector2(1290.0f, 330.0f), fw::Vector2(64.0f, 64.0f)));
-    PlayerShot47 beam({500.0f, 336.0f}, PlayerShot47::AngleRight);
+    BeamGunBeam beam({500.0f, 336.0f}, BeamGunBeam::AngleRight);
     EXPECT_EQ(beam.Velocity, fw::Vector2(100.0f, 0.0f));
     const int lengths[] = {300, 400, 500, 600, 600};
     for (int length : lengths) {
@@ -232,22 +232,22 @@ TEST_F(PlayerShotTest, TheBeamsBoxByDirection) {
         float Angle;
         fw::Rectangle Box;  // at (1000, 1000), length 600
     } cases[] = {
-        {PlayerShot47::AngleDown, {984, 464, 32, 664}},
-        {PlayerShot47::AngleUp, {984, 1000, 32, 664}},
-        {PlayerShot47::AngleRight, {464, 984, 664, 32}},
-        {PlayerShot47::AngleLeft, {1000, 984, 664, 32}},
+        {BeamGunBeam::AngleDown, {984, 464, 32, 664}},
+        {BeamGunBeam::AngleUp, {984, 1000, 32, 664}},
+        {BeamGunBeam::AngleRight, {464, 984, 664, 32}},
+        {BeamGunBeam::AngleLeft, {1000, 984, 664, 32}},
     };
     for (const auto& c : cases) {
-        PlayerShot47 beam({1000.0f, 1000.0f}, c.Angle);
+        BeamGunBeam beam({1000.0f, 1000.0f}, c.Angle);
         beam.Length = 600;
         EXPECT_EQ(beam.HitBox(), c.Box) << c.Angle;
     }
-    EXPECT_EQ(PlayerShot47({0.0f, 0.0f}, 1.0f).Velocity, fw::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(BeamGunBeam({0.0f, 0.0f}, 1.0f).Velocity, fw::Vector2(0.0f, 0.0f));
 }
 
 TEST_F(PlayerShotTest, AReturningShotSlowsTurnsBackAndIsCaughtByThePlayer) {
     player->Position = {300.0f, 300.0f};
-    PlayerShot40 shot(player->Position + fw::Vector2(72.0f, 24.0f), {10.0f, 0.0f});
+    TripleShotSide shot(player->Position + fw::Vector2(72.0f, 24.0f), {10.0f, 0.0f});
     int updates = 0;
     float farthest = 0.0f;
     while (shot.Alive && updates < 400) {
@@ -264,7 +264,7 @@ TEST_F(PlayerShotTest, AReturningShotSlowsTurnsBackAndIsCaughtByThePlayer) {
 
 TEST_F(PlayerShotTest, TheUncalledTileTestBreaksAReturningShotIntoOnePiece) {
     Cell(4, 6, collision::Solid);
-    PlayerShot41 shot({400.0f, 290.0f}, {0.0f, -10.0f});
+    TripleShotUp shot({400.0f, 290.0f}, {0.0f, -10.0f});
     shot.BreakOnTiles();
     EXPECT_FALSE(shot.Alive);
     ASSERT_EQ(MainGame::Debris.size(), 1u);
@@ -275,7 +275,7 @@ TEST_F(PlayerShotTest, TheUncalledTileTestBreaksAReturningShotIntoOnePiece) {
 TEST_F(PlayerShotTest, TheGeneratedObjectsShotHitsARowOfFoesAndEndsOnlyOutsideTheView) {
     auto& a = AddFoe(std::make_shared<StandInFoe>(fw::Vector2(460.0f, 300.0f), fw::Vector2(40.0f, 40.0f)));
     auto& b = AddFoe(std::make_shared<StandInFoe>(fw::Vector2(520.0f, 300.0f), fw::Vector2(40.0f, 40.0f)));
-    ObjectShot53 shot({400.0f, 300.0f}, {25.0f, 0.0f});
+    GeneratedObjectShot shot({400.0f, 300.0f}, {25.0f, 0.0f});
     shot.Update(Time());
     EXPECT_TRUE(shot.Alive);
     EXPECT_EQ(shot.Position.X, 475.0f);
@@ -290,12 +290,12 @@ TEST_F(PlayerShotTest, TheGeneratedObjectsShotHitsARowOfFoesAndEndsOnlyOutsideTh
 
 TEST_F(PlayerShotTest, TheProbeShotBurstsHazardsHitsFoesAndLivesAtMost140Ms) {
     auto& hazard = AddObject(std::make_shared<TouchHazard>(fw::Vector2(420.0f, 280.0f)));
-    PlayerShot45 probe({400.0f, 300.0f}, {5.0f, 0.0f});
+    ProbeShot probe({400.0f, 300.0f}, {5.0f, 0.0f});
     probe.Update(Time());
     EXPECT_EQ(hazard.State, TouchHazard::Spent);
     EXPECT_FALSE(probe.Alive);
     EXPECT_TRUE(Played(cue::CueHazardBurst));
-    PlayerShot45 lasting({100.0f, 100.0f}, {0.0f, 0.0f});
+    ProbeShot lasting({100.0f, 100.0f}, {0.0f, 0.0f});
     int n = 0;
     while (lasting.Alive && n < 20) {
         lasting.Update(Time());
@@ -307,7 +307,7 @@ TEST_F(PlayerShotTest, TheProbeShotBurstsHazardsHitsFoesAndLivesAtMost140Ms) {
 TEST_F(PlayerShotTest, TheSpreadShotStopsAtAShieldWithItsCue) {
     auto& shield = AddObject(std::make_shared<test::RecordingObject>(fw::Vector2(500, 200), fw::Vector2(8, 8)));
     shield.Role = ShotRole::SpreadShield;
-    PlayerShot51 shot({610.0f, 300.0f}, {0.0f, 5.0f});  // inside the shield's 120 x 192 box
+    SpreadShot shot({610.0f, 300.0f}, {0.0f, 5.0f});  // inside the shield's 120 x 192 box
     shot.Update(Time());
     EXPECT_FALSE(shot.Alive);
     EXPECT_TRUE(Played(cue::CueSpreadShotStop));
@@ -315,7 +315,7 @@ TEST_F(PlayerShotTest, TheSpreadShotStopsAtAShieldWithItsCue) {
 }
 
 TEST_F(PlayerShotTest, TheClusterShellSplitsOnceFallingIntoFiveFragmentsThatPassWallsForTheirGrace) {
-    auto shell = AddShot(std::make_shared<PlayerShot46>(fw::Vector2(400.0f, 300.0f), fw::Vector2(10.0f, -8.0f)));
+    auto shell = AddShot(std::make_shared<ClusterShell>(fw::Vector2(400.0f, 300.0f), fw::Vector2(10.0f, -8.0f)));
     shell->Depth = 60.5f;
     int n = 0;
     while (shell->Alive && n < 100) {
@@ -327,7 +327,7 @@ TEST_F(PlayerShotTest, TheClusterShellSplitsOnceFallingIntoFiveFragmentsThatPass
     const fw::Vector2 velocities[] = {{-3.0f, -4.0f}, {0.0f, -2.0f}, {3.0f, -4.0f}, {5.0f, -3.0f}, {-5.0f, -3.0f}};
     for (int i = 0; i < 5; ++i) {
         const auto& fragment = MainGame::Projectiles[static_cast<size_t>(i + 1)];
-        EXPECT_NE(dynamic_cast<PlayerShot44*>(fragment.get()), nullptr);
+        EXPECT_NE(dynamic_cast<ClusterFragment*>(fragment.get()), nullptr);
         EXPECT_EQ(fragment->Velocity, velocities[i]);
         EXPECT_LT(fragment->Depth, 60.5f - 0.09f);
         EXPECT_GE(fragment->Depth, 60.5f - 1.0f);
@@ -335,7 +335,7 @@ TEST_F(PlayerShotTest, TheClusterShellSplitsOnceFallingIntoFiveFragmentsThatPass
     // Born inside a wall, a fragment flies through it for its 300 ms, then stops at the next one.
     level->Collision = CollisionGrid(12, 20);
     for (int r = 0; r < 12; ++r) Cell(r, 6, collision::Solid);
-    PlayerShot44 fragment({400.0f, 200.0f}, {0.0f, 0.0f});
+    ClusterFragment fragment({400.0f, 200.0f}, {0.0f, 0.0f});
     for (int k = 0; k < 18; ++k) fragment.Update(Time());  // 288 ms
     EXPECT_TRUE(fragment.Alive);
     fragment.Update(Time());
@@ -346,7 +346,7 @@ TEST_F(PlayerShotTest, TheClusterShellSplitsOnceFallingIntoFiveFragmentsThatPass
 TEST_F(PlayerShotTest, APlayerTouchedByHisOwnShellMakesItSplitAndTakesItsDamage) {
     player->Position = {400.0f, 300.0f};
     player->Health = 10;
-    PlayerShot46 shell(player->Position + fw::Vector2(32.0f, 32.0f), {1.0f, -8.0f});
+    ClusterShell shell(player->Position + fw::Vector2(32.0f, 32.0f), {1.0f, -8.0f});
     shell.Update(Time());
     EXPECT_FALSE(shell.Alive);
     EXPECT_EQ(player->Health, 8);
@@ -354,13 +354,13 @@ TEST_F(PlayerShotTest, APlayerTouchedByHisOwnShellMakesItSplitAndTakesItsDamage)
 }
 
 TEST_F(PlayerShotTest, TheBombShotSpeedsUpAlongItsAxisAndBurstsIntoADropEffectAtAMarker) {
-    PlayerShot52 shot({400.0f, 300.0f}, {10.0f, 0.0f});
+    BombGunShot shot({400.0f, 300.0f}, {10.0f, 0.0f});
     for (int n = 0; n < 25; ++n) shot.Update(Time());
     EXPECT_EQ(shot.Velocity, fw::Vector2(20.0f, 0.0f));
     EXPECT_EQ(MainGame::Particles.size(), 25u);  // one puff per update, at full speed too
     auto& marker = AddObject(std::make_shared<test::RecordingObject>(fw::Vector2(600, 260), fw::Vector2(64, 64)));
     marker.Role = ShotRole::BombMarker;
-    PlayerShot52 bursting({620.0f, 290.0f}, {0.0f, 10.0f});
+    BombGunShot bursting({620.0f, 290.0f}, {0.0f, 10.0f});
     bursting.Update(Time());
     EXPECT_FALSE(bursting.Alive);
     int drops = 0;
@@ -444,21 +444,21 @@ protected:
 
 TEST_F(ShotGlowTest, PlayerShotsShineByKindAndDirection) {
     MainGame::SharedRandom.Seed(3);
-    PlayerShot50 up({400.0f, 300.0f}, {0.0f, -20.0f}, 0);
+    RapidShot up({400.0f, 300.0f}, {0.0f, -20.0f}, 0);
     auto draws = Glows(up);
     ASSERT_GE(draws.size(), 1u);
     EXPECT_EQ(draws[0].Color.A, 205);
     EXPECT_EQ(draws[0].Rotation, 1.57f);
     EXPECT_EQ(draws[0].Effects, fw::SpriteEffects::FlipHorizontally);
     EXPECT_EQ(draws[0].Scale, fw::Vector2(4.0f, 4.0f));
-    PlayerShot49 left({400.0f, 300.0f}, {-20.0f, 0.0f});
+    HeavyShot left({400.0f, 300.0f}, {-20.0f, 0.0f});
     left.StretchX = 5;
     left.StretchY = 13;
     draws = Glows(left);
     ASSERT_GE(draws.size(), 1u);
     EXPECT_EQ(draws[0].Scale, fw::Vector2(6.0f, 13.0f));
     EXPECT_EQ(draws[0].Origin, fw::Vector2(30.0f, 5.0f));  // its centre (24, 5), led 6 the other way
-    PlayerShot47 beam({400.5f, 300.7f}, PlayerShot47::AngleLeft);
+    BeamGunBeam beam({400.5f, 300.7f}, BeamGunBeam::AngleLeft);
     draws = Glows(beam);
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(draws[0].Position, fw::Vector2(400.0f, 300.0f));

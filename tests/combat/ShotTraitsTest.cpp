@@ -4,23 +4,23 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/BeamGunBeam.h"
+#include "combat/BombGunShot.h"
+#include "combat/ChargeShot.h"
+#include "combat/ClusterFragment.h"
+#include "combat/ClusterShell.h"
 #include "combat/DroppedShot.h"
-#include "combat/FoeShot07.h"
-#include "combat/ObjectShot53.h"
-#include "combat/PlayerShot40.h"
-#include "combat/PlayerShot41.h"
-#include "combat/PlayerShot42.h"
-#include "combat/PlayerShot43.h"
-#include "combat/PlayerShot44.h"
-#include "combat/PlayerShot45.h"
-#include "combat/PlayerShot46.h"
-#include "combat/PlayerShot47.h"
-#include "combat/PlayerShot48.h"
-#include "combat/PlayerShot49.h"
-#include "combat/PlayerShot50.h"
-#include "combat/PlayerShot51.h"
-#include "combat/PlayerShot52.h"
+#include "combat/GeneratedObjectShot.h"
+#include "combat/HeavyShot.h"
+#include "combat/HomingMissile.h"
+#include "combat/LobbedBall.h"
+#include "combat/ProbeShot.h"
+#include "combat/RapidShot.h"
 #include "combat/ShotTestSupport.h"
+#include "combat/SpreadShot.h"
+#include "combat/StraightMissile.h"
+#include "combat/TripleShotSide.h"
+#include "combat/TripleShotUp.h"
 
 namespace game {
 namespace ShotTraitsTestFile {
@@ -48,22 +48,22 @@ std::vector<Traits> TraitRows() {
     // clang-format off
     return {
         //                                                                                    blocks shatter segments armour heavy bonus fixed
-        {"returning 40", [=] { return std::make_shared<PlayerShot40>(at, v); },                 false, false, true,  false, false, true,  false},
-        {"returning 41", [=] { return std::make_shared<PlayerShot41>(at, v); },                 false, false, true,  false, false, true,  false},
-        {"homing 42",    [=] { return std::make_shared<PlayerShot42>(at, v, 0.0f, nullptr); },  false, false, true,  false, false, false, false},
-        {"missile 43",   [=] { return std::make_shared<PlayerShot43>(at, v, 90.0f); },          false, false, true,  false, false, false, false},
-        {"shot 44",      [=] { return std::make_shared<PlayerShot44>(at, v); },                 false, false, true,  false, false, false, false},
-        {"shot 45",      [=] { return std::make_shared<PlayerShot45>(at, v); },                 false, false, true,  false, false, false, false},
-        {"lobbed 46",    [=] { return std::make_shared<PlayerShot46>(at, v); },                 false, false, true,  false, false, false, false},
-        {"beam 47",      [=] { return std::make_shared<PlayerShot47>(at, PlayerShot47::AngleRight); }, false, false, false, true, false, false, false},
-        {"charge 48",    [=] { return std::make_shared<PlayerShot48>(at, v); },                 false, false, true,  false, false, false, false},
-        {"heavy 49",     [=] { return std::make_shared<PlayerShot49>(at, v); },                 true,  false, true,  false, true,  false, false},
-        {"rapid 50",     [=] { return std::make_shared<PlayerShot50>(at, v, 0); },              false, false, true,  false, false, false, false},
-        {"spread 51",    [=] { return std::make_shared<PlayerShot51>(at, v); },                 false, false, true,  false, false, false, false},
-        {"bomb 52",      [=] { return std::make_shared<PlayerShot52>(at, v); },                 true,  false, true,  false, false, false, false},
+        {"returning 40", [=] { return std::make_shared<TripleShotSide>(at, v); },                 false, false, true,  false, false, true,  false},
+        {"returning 41", [=] { return std::make_shared<TripleShotUp>(at, v); },                 false, false, true,  false, false, true,  false},
+        {"homing 42",    [=] { return std::make_shared<HomingMissile>(at, v, 0.0f, nullptr); },  false, false, true,  false, false, false, false},
+        {"missile 43",   [=] { return std::make_shared<StraightMissile>(at, v, 90.0f); },          false, false, true,  false, false, false, false},
+        {"shot 44",      [=] { return std::make_shared<ClusterFragment>(at, v); },                 false, false, true,  false, false, false, false},
+        {"shot 45",      [=] { return std::make_shared<ProbeShot>(at, v); },                 false, false, true,  false, false, false, false},
+        {"lobbed 46",    [=] { return std::make_shared<ClusterShell>(at, v); },                 false, false, true,  false, false, false, false},
+        {"beam 47",      [=] { return std::make_shared<BeamGunBeam>(at, BeamGunBeam::AngleRight); }, false, false, false, true, false, false, false},
+        {"charge 48",    [=] { return std::make_shared<ChargeShot>(at, v); },                 false, false, true,  false, false, false, false},
+        {"heavy 49",     [=] { return std::make_shared<HeavyShot>(at, v); },                 true,  false, true,  false, true,  false, false},
+        {"rapid 50",     [=] { return std::make_shared<RapidShot>(at, v, 0); },              false, false, true,  false, false, false, false},
+        {"spread 51",    [=] { return std::make_shared<SpreadShot>(at, v); },                 false, false, true,  false, false, false, false},
+        {"bomb 52",      [=] { return std::make_shared<BombGunShot>(at, v); },                 true,  false, true,  false, false, false, false},
         {"dropped",      [=] { return std::make_shared<DroppedShot>(at, v); },                  false, true,  false, false, false, false, true},
-        {"generated 53", [=] { return std::make_shared<ObjectShot53>(at, v); },                 false, false, false, false, false, false, false},
-        {"foe shot 07",  [=] { return std::make_shared<FoeShot07>(at, v); },                    false, false, false, false, false, false, false},
+        {"generated 53", [=] { return std::make_shared<GeneratedObjectShot>(at, v); },                 false, false, false, false, false, false, false},
+        {"foe shot 07",  [=] { return std::make_shared<LobbedBall>(at, v); },                    false, false, false, false, false, false, false},
     };
     // clang-format on
 }

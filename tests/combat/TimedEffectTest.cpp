@@ -11,19 +11,19 @@
 #include "combat/CombatTestSupport.h"
 #include "combat/DeathBurstEffect.h"
 #include "combat/FlashEffect.h"
-#include "combat/FoeShot24.h"
-#include "combat/FoeShot38.h"
+#include "combat/FoeBullet.h"
 #include "combat/ImpactEffect.h"
 #include "combat/JitterEffect.h"
 #include "combat/PuffEffect.h"
-#include "combat/RingEffect55.h"
-#include "combat/RingEffect66.h"
+#include "combat/RingSpark.h"
 #include "combat/ShatterEffect.h"
+#include "combat/SingleRingEffect.h"
 #include "combat/SparkEffect.h"
+#include "combat/TripleRingEffect.h"
 #include "enemies/Enemy.h"
-#include "enemies/bosses/Boss89.h"
-#include "enemies/foes1/Foe115.h"
-#include "enemies/foes2/Foe146.h"
+#include "enemies/bosses/GatehouseCrusher.h"
+#include "enemies/contact/CarrierMinion.h"
+#include "enemies/contact/LaunchedFlyer.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
@@ -70,8 +70,8 @@ TEST_F(TimedEffectTest, TicksNeedStrictlyMoreThanTheirLengthAndNeverCatchUp) {
         {"jitter 16", [&] { return std::make_shared<JitterEffect>(at); }, 16, 28},
         {"burst 41 exactly", [&] { return std::make_shared<BurstEffect>(at); }, 41, 24},
         {"burst 500", [&] { return std::make_shared<BurstEffect>(at); }, 500, 12},
-        {"ring66 16", [&] { return std::make_shared<RingEffect66>(at); }, 16, 70},
-        {"ring55 16", [&] { return std::make_shared<RingEffect55>(at); }, 16, 48},
+        {"ring66 16", [&] { return std::make_shared<TripleRingEffect>(at); }, 16, 70},
+        {"ring55 16", [&] { return std::make_shared<SingleRingEffect>(at); }, 16, 48},
         {"death burst 16", [&] { return std::make_shared<DeathBurstEffect>(at); }, 16, 48},
         {"shatter 16", [&] { return std::make_shared<ShatterEffect>(at); }, 16, 48},
         {"bare base 16", [&] { return std::make_shared<TimedEffect>(); }, 16, 0},
@@ -117,7 +117,7 @@ TEST_F(TimedEffectTest, RingsAreEightEvenShotsFirstUpOnTheirTicks) {
     burst.Update(Time(41));  // tick 1
     ASSERT_EQ(MainGame::Projectiles.size(), 8u);
     for (int k = 0; k < 8; ++k) {
-        const auto* shot = dynamic_cast<FoeShot24*>(MainGame::Projectiles[static_cast<size_t>(k)].get());
+        const auto* shot = dynamic_cast<FoeBullet*>(MainGame::Projectiles[static_cast<size_t>(k)].get());
         ASSERT_NE(shot, nullptr);
         EXPECT_EQ(shot->Damage, 9);
         EXPECT_EQ(shot->Position, fw::Vector2(300.0f, 200.0f));
@@ -130,7 +130,7 @@ TEST_F(TimedEffectTest, RingsAreEightEvenShotsFirstUpOnTheirTicks) {
 
     // Three rings on ticks 1, 5 and 8; the sparks fly for 25 updates.
     test::ClearLiveLists();
-    RingEffect66 ring({0.0f, 0.0f});
+    TripleRingEffect ring({0.0f, 0.0f});
     std::vector<size_t> counts;
     for (int n = 0; n < 14; ++n) {
         ring.Update(Time(70));
@@ -139,7 +139,7 @@ TEST_F(TimedEffectTest, RingsAreEightEvenShotsFirstUpOnTheirTicks) {
     EXPECT_EQ(counts, (std::vector<size_t>{8, 8, 8, 8, 16, 16, 16, 24, 24, 24, 24, 24, 24, 24}));
     EXPECT_FALSE(ring.Active);
     auto& spark = *MainGame::Projectiles[0];
-    ASSERT_NE(dynamic_cast<FoeShot38*>(&spark), nullptr);
+    ASSERT_NE(dynamic_cast<RingSpark*>(&spark), nullptr);
     int updates = 0;
     while (spark.Alive && updates < 100) {
         spark.Update(Time());
@@ -167,12 +167,12 @@ struct Breakable : LevelObject {
 // A foe of the named kind, as the level file places it, with a 64 x 64 box whose corner is at `at`.
 std::shared_ptr<Enemy> TeAreaFoe(Level& level, const std::string& kindName, fw::Vector2 at) {
     std::shared_ptr<Enemy> foe;
-    if (kindName == kind::KindFoe115)
-        foe = std::make_shared<Foe115>(at);
-    else if (kindName == kind::KindFoe146)
-        foe = std::make_shared<Foe146>(at, 1.0f);
-    else if (kindName == kind::KindBoss89)
-        foe = std::make_shared<Boss89>(at);
+    if (kindName == kind::KindCarrierMinion)
+        foe = std::make_shared<CarrierMinion>(at);
+    else if (kindName == kind::KindLaunchedFlyer)
+        foe = std::make_shared<LaunchedFlyer>(at, 1.0f);
+    else if (kindName == kind::KindGatehouseCrusher)
+        foe = std::make_shared<GatehouseCrusher>(at);
     else
         foe = EnemyCatalog::Create(kindName);
     foe->Position = at;
@@ -187,23 +187,39 @@ TEST_F(TimedEffectTest, AreaHitAnswersEveryKindOfTheBlastTableAndNoOther) {
         const char* Kind;
         int Health;  // after one blast
     } cases[] = {
-        {kind::KindFoe160, -9},          {kind::KindFoe107, TeUntouched - 20},
-        {kind::KindFoe159, 0},           {kind::KindFoe123, 0},
-        {kind::KindFoe138, 0},           {kind::KindFoe134, 0},
-        {kind::KindFoe161, 0},           {kind::KindFoe170, 0},
-        {kind::KindFoe139, 0},           {kind::KindFoe163, 0},
-        {kind::KindFoe116, 0},           {kind::KindShieldWalker, 0},
-        {kind::KindFoe133, 0},           {kind::KindFoe119, 0},
-        {kind::KindFoe110, 0},           {kind::KindFoe122, 0},
-        {kind::KindPopUpShooter, 0},     {kind::KindFoe132, 0},
-        {kind::KindFoe166, 0},           {kind::KindHeavyFoe136, 0},
-        {kind::KindHeavyFoe153, 0},      {kind::KindFoe114, 0},
-        {kind::KindFoe115, 0},           {kind::KindFoe113, 0},
-        {kind::KindFoe165, 0},           {kind::KindFoe148, 0},
-        {kind::KindFoe142, 0},           {kind::KindFoe155, 0},
-        {kind::KindFoe157, 0},           {kind::KindFoe146, 0},
-        {kind::KindHatchery141, 0},      {kind::KindBoss89, TeUntouched},
-        {kind::KindFoe129, TeUntouched},
+        {kind::KindMortarCarrier, -9},
+        {kind::KindBigCannon, TeUntouched - 20},
+        {kind::KindSwarmHopper, 0},
+        {kind::KindLevelGunner, 0},
+        {kind::KindRailTurret, 0},
+        {kind::KindPatrolRifleman, 0},
+        {kind::KindDartingHornet, 0},
+        {kind::KindSentry, 0},
+        {kind::KindMountedCannon, 0},
+        {kind::KindHoppingGunner, 0},
+        {kind::KindArmouredGunner, 0},
+        {kind::KindShieldWalker, 0},
+        {kind::KindShellLobber, 0},
+        {kind::KindFixedTurret, 0},
+        {kind::KindShieldedWalker, 0},
+        {kind::KindBeamDrone, 0},
+        {kind::KindPopUpShooter, 0},
+        {kind::KindSwivelCannon, 0},
+        {kind::KindShieldGunner, 0},
+        {kind::KindStandingHeavyGunner, 0},
+        {kind::KindPatrollingHeavyGunner, 0},
+        {kind::KindHatchCarrier, 0},
+        {kind::KindCarrierMinion, 0},
+        {kind::KindWanderingDrone, 0},
+        {kind::KindDropPod, 0},
+        {kind::KindBeamHoverer, 0},
+        {kind::KindVolleyGunner, 0},
+        {kind::KindDeflectingShooter, 0},
+        {kind::KindHangingBomber, 0},
+        {kind::KindLaunchedFlyer, 0},
+        {kind::KindHatchery, 0},
+        {kind::KindGatehouseCrusher, TeUntouched},
+        {kind::KindDiagonalBouncer, TeUntouched},
     };
     for (const auto& c : cases) {
         level->Foes.clear();
@@ -220,7 +236,7 @@ TEST_F(TimedEffectTest, AreaHitAnswersEveryKindOfTheBlastTableAndNoOther) {
     } crawler[] = {{1, 8, 1}, {0, -1, 0}, {3, -1, 0}};
     for (const auto& c : crawler) {
         level->Foes.clear();
-        auto big = TeAreaFoe(*level, kind::KindBigFoe158, {10.0f, 10.0f});
+        auto big = TeAreaFoe(*level, kind::KindBigCrawler, {10.0f, 10.0f});
         big->Health = 8;
         big->Frame = c.Frame;
         big->FrameTimer = 50.0f;
@@ -232,10 +248,10 @@ TEST_F(TimedEffectTest, AreaHitAnswersEveryKindOfTheBlastTableAndNoOther) {
 }
 
 TEST_F(TimedEffectTest, AreaHitTakesEachFoesBoxFromItsPositionAndTheCannonTakesTwoBlasts) {
-    auto nearLeft = TeAreaFoe(*level, kind::KindFoe107, {-40.0f, 10.0f});  // spans -40..24
-    auto farLeft = TeAreaFoe(*level, kind::KindFoe107, {-70.0f, 10.0f});   // spans -70..-6
-    auto edge = TeAreaFoe(*level, kind::KindFoe107, {-64.0f, 10.0f});      // ends on the edge
-    auto dot = TeAreaFoe(*level, kind::KindFoe110, {50.0f, 50.0f});        // no area: contained
+    auto nearLeft = TeAreaFoe(*level, kind::KindBigCannon, {-40.0f, 10.0f});  // spans -40..24
+    auto farLeft = TeAreaFoe(*level, kind::KindBigCannon, {-70.0f, 10.0f});   // spans -70..-6
+    auto edge = TeAreaFoe(*level, kind::KindBigCannon, {-64.0f, 10.0f});      // ends on the edge
+    auto dot = TeAreaFoe(*level, kind::KindShieldedWalker, {50.0f, 50.0f});   // no area: contained
     dot->Size = {0.0f, 0.0f};
     EXPECT_EQ(nearLeft->Health, 40);
     const int dotHealth = dot->Health;
@@ -370,7 +386,7 @@ TEST_F(GlowSectionTest, EachEffectKindDrawsItsOwnLight) {
     AddEffect<JitterEffect>(6, 0.0f, p);      // dark
     AddEffect<SparkEffect>(1, 0.0f, p, 1);    // shifted right
     AddEffect<SparkEffect>(2, 0.0f, p, 0);    // only in frame 1
-    AddEffect<RingEffect55>(1, 0.0f, p);      // none of these shine
+    AddEffect<SingleRingEffect>(1, 0.0f, p);  // none of these shine
     AddEffect<PuffEffect>(1, 0.0f, p, 0);
     AddEffect<BlastEffect>(1, 0.0f, p, 0);
     AddEffect<FlashEffect>(1, 0.0f, p);
@@ -413,10 +429,10 @@ TEST_F(GlowSectionTest, ShotsTurnAndMirrorByTheirVelocity) {
         EXPECT_EQ(shot.GlowFlip(), c.Flip) << c.Velocity.X << "," << c.Velocity.Y;
     }
     // The ring spark shines as strongly as it still is; the common bullet faintly; a bare shot not at all.
-    auto spark = std::make_shared<FoeShot38>(fw::Vector2(10.0f, 20.0f), fw::Vector2(0.0f, -6.0f));
+    auto spark = std::make_shared<RingSpark>(fw::Vector2(10.0f, 20.0f), fw::Vector2(0.0f, -6.0f));
     spark->Alpha = 130;
     MainGame::Projectiles = {spark, std::make_shared<Projectile>(),
-                             std::make_shared<FoeShot24>(fw::Vector2(0.0f, 0.0f), fw::Vector2(6.0f, 0.0f))};
+                             std::make_shared<FoeBullet>(fw::Vector2(0.0f, 0.0f), fw::Vector2(6.0f, 0.0f))};
     const auto draws = Draws();
     EXPECT_EQ(Alphas(draws), (std::vector<int>{130, 50}));
     ASSERT_EQ(draws.size(), 2u);

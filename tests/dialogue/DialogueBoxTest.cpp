@@ -6,8 +6,8 @@
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScriptTexts.h"
 #include "dialogue/Typewriter.h"
-#include "enemies/bosses/Boss87.h"
 #include "enemies/bosses/CollapseSequence.h"
+#include "enemies/bosses/ForgeWarden.h"
 #include "fw/ContentManager.h"
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
@@ -302,7 +302,7 @@ TEST_F(DialogueBoxTest, BossStepsActOnlyOnTheNamedBossFirstInTheFoeList) {
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 27) << "the rest of the row still runs";
     Box().PerformAction(8);
     EXPECT_EQ(wrong->State, 1);
-    auto boss = std::make_shared<Boss87>(fw::Vector2(0, 0));
+    auto boss = std::make_shared<ForgeWarden>(fw::Vector2(0, 0));
     boss->Health = 90;
     level->Foes = {boss};
     Box().PerformAction(19);

@@ -12,7 +12,7 @@
 #include "dialogue/ScriptSteps.h"
 #include "dialogue/ScriptTexts.h"
 #include "dialogue/ScriptTextsLate.h"
-#include "enemies/bosses/Boss91.h"
+#include "enemies/bosses/FinalFortress.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/TransportCapsule.h"
@@ -147,7 +147,7 @@ TEST_F(LateScriptsTest, FirstFoeScriptsWithAndWithoutTheBoss) {
     TalkThrough();
     EXPECT_FALSE(MainGame::HudInstance->BossBarVisible) << "no boss: the fight step is skipped";
 
-    auto boss = std::make_shared<Boss91>(fw::Vector2(640.0f, 300.0f));
+    auto boss = std::make_shared<FinalFortress>(fw::Vector2(640.0f, 300.0f));
     level->Foes.push_back(boss);
     DialogueScripts::Run(691, {0.0f, 0.0f});
     EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Anchor, fw::Vector2(672.0f, 268.0f));

@@ -4,7 +4,7 @@
 
 #include "DialogueTestSupport.h"
 #include "dialogue/TimedTableSpawner.h"
-#include "enemies/bosses/Boss91.h"
+#include "enemies/bosses/FinalFortress.h"
 #include "fw/Log.h"
 #include "objects/structures/PillarPlatform.h"
 #include "shell/LogNames.h"
@@ -27,8 +27,8 @@ protected:
         level->Objects.push_back(pillar);
         return pillar;
     }
-    std::shared_ptr<Boss91> AddBoss() {
-        auto boss = std::make_shared<Boss91>(fw::Vector2(640.0f, -1280.0f));
+    std::shared_ptr<FinalFortress> AddBoss() {
+        auto boss = std::make_shared<FinalFortress>(fw::Vector2(640.0f, -1280.0f));
         level->Foes.push_back(boss);
         return boss;
     }

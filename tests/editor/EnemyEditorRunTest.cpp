@@ -8,7 +8,7 @@
 
 #include "InProcessRun.h"
 #include "editor/EnemyEditor.h"
-#include "enemies/foes1/HeavyFoe136.h"
+#include "enemies/shooters/StandingHeavyGunner.h"
 #include "fw/ContentManager.h"
 #include "fw/Input.h"
 #include "level/KindNames.h"
@@ -34,10 +34,10 @@ protected:
         fw::input::KeyUp(held);
         game.Step();
     }
-    static std::vector<std::shared_ptr<HeavyFoe136>> Heavies(const Level& level) {
-        std::vector<std::shared_ptr<HeavyFoe136>> out;
+    static std::vector<std::shared_ptr<StandingHeavyGunner>> Heavies(const Level& level) {
+        std::vector<std::shared_ptr<StandingHeavyGunner>> out;
         for (const auto& foe : level.Foes)
-            if (auto heavy = std::dynamic_pointer_cast<HeavyFoe136>(foe)) out.push_back(heavy);
+            if (auto heavy = std::dynamic_pointer_cast<StandingHeavyGunner>(foe)) out.push_back(heavy);
         return out;
     }
 };
@@ -55,11 +55,12 @@ TEST_F(EnemyEditorRunTest, PlaceTuneCopyAndSaveFoes) {
 
     // The wheel to the heavy gunner, a click places it 200 to the right of the view's middle.
     const auto& names = EnemyCatalog::Names();
-    const auto heavyIndex = std::find(names.begin(), names.end(), std::string(kind::KindHeavyFoe136)) - names.begin();
+    const auto heavyIndex =
+        std::find(names.begin(), names.end(), std::string(kind::KindStandingHeavyGunner)) - names.begin();
     editor.KindIndex = static_cast<int>(heavyIndex) - 1;
     fw::input::MouseWheel(120);
     game.Step();
-    ASSERT_EQ(EnemyCatalog::Preview()->KindName, kind::KindHeavyFoe136);
+    ASSERT_EQ(EnemyCatalog::Preview()->KindName, kind::KindStandingHeavyGunner);
     MouseAt(840.0f, 340.0f);
     Click(0);
     auto placed = Heavies(*MainGame::CurrentLevel);

@@ -13,23 +13,23 @@
 #include "EditorTestSupport.h"
 #include "editor/EnemyEditor.h"
 #include "editor/FoeWriter.h"
-#include "enemies/foes1/FlyerNest.h"
-#include "enemies/foes1/Foe107.h"
-#include "enemies/foes1/Foe123.h"
-#include "enemies/foes1/Foe124.h"
-#include "enemies/foes1/Foe138.h"
-#include "enemies/foes1/Foe139.h"
-#include "enemies/foes1/Foe142.h"
-#include "enemies/foes1/HeavyFoe136.h"
-#include "enemies/foes1/ShuttleHazard.h"
-#include "enemies/foes1/SpawnerNest.h"
-#include "enemies/foes1/WallCrawler.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe152.h"
-#include "enemies/foes2/Foe161.h"
-#include "enemies/foes2/Foe168.h"
-#include "enemies/foes2/Foe170.h"
-#include "enemies/foes2/Foe172.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/LeapingSplasher.h"
+#include "enemies/contact/ShuttleHazard.h"
+#include "enemies/contact/WallCrawler.h"
+#include "enemies/shooters/BigCannon.h"
+#include "enemies/shooters/BossGunner.h"
+#include "enemies/shooters/LevelGunner.h"
+#include "enemies/shooters/MountedCannon.h"
+#include "enemies/shooters/PlacedBossGunner.h"
+#include "enemies/shooters/RailTurret.h"
+#include "enemies/shooters/Sentry.h"
+#include "enemies/shooters/StandingHeavyGunner.h"
+#include "enemies/shooters/VolleyGunner.h"
+#include "enemies/spawners/CrawlerHatch.h"
+#include "enemies/spawners/FlyerNest.h"
+#include "enemies/spawners/SpawnerNest.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
@@ -76,14 +76,14 @@ protected:
 };
 
 TEST_F(FoeEditorTest, TheKindWheelStartsFromTheGunnerPreview) {
-    EXPECT_NE(std::dynamic_pointer_cast<Foe123>(EnemyCatalog::Preview()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<LevelGunner>(EnemyCatalog::Preview()), nullptr);
     Frame({.pressed = {K::OemCloseBrackets}});
     EXPECT_EQ(foes->KindIndex, 1);
-    EXPECT_EQ(EnemyCatalog::Preview()->KindName, kind::KindFoe161);
+    EXPECT_EQ(EnemyCatalog::Preview()->KindName, kind::KindDartingHornet);
     Frame({.pressed = {K::OemOpenBrackets}});
     Frame({.pressed = {K::OemOpenBrackets}});
     EXPECT_EQ(foes->KindIndex, 43);
-    EXPECT_NE(std::dynamic_pointer_cast<Foe152>(EnemyCatalog::Preview()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<PlacedBossGunner>(EnemyCatalog::Preview()), nullptr);
     // A clipboard holds the kind still.
     MainGame::EnemyClipboard.push_back(std::make_shared<Enemy>());
     Frame({.wheel = 1});
@@ -91,23 +91,23 @@ TEST_F(FoeEditorTest, TheKindWheelStartsFromTheGunnerPreview) {
 }
 
 TEST_F(FoeEditorTest, RTurnsTheRailGunnerAndTheTurretPreviews) {
-    auto rail = std::make_shared<Foe138>(fw::Vector2(), 0.0f);
+    auto rail = std::make_shared<RailTurret>(fw::Vector2(), 0.0f);
     EnemyCatalog::Preview() = rail;
     const float headings[] = {fw::PiOver2, fw::Pi, -fw::PiOver2, 0.0f};
     for (float heading : headings) {
         Frame({.pressed = {K::R}});
         EXPECT_EQ(rail->MountAngle, heading);
     }
-    auto turret = std::make_shared<Foe139>(fw::Vector2());
+    auto turret = std::make_shared<MountedCannon>(fw::Vector2());
     EnemyCatalog::Preview() = turret;
     Frame({.pressed = {K::R}});
     Frame({.pressed = {K::R}});
     EXPECT_EQ(turret->FireDirection, 180);
     LeftClick({200.0f, 200.0f});
-    auto placed = std::dynamic_pointer_cast<Foe139>(level->Foes.back());
+    auto placed = std::dynamic_pointer_cast<MountedCannon>(level->Foes.back());
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->FireDirection, 180);
-    auto gunner = std::make_shared<Foe123>(fw::Vector2());
+    auto gunner = std::make_shared<LevelGunner>(fw::Vector2());
     EnemyCatalog::Preview() = gunner;
     Frame({.pressed = {K::R}});
     EXPECT_EQ(gunner->WanderPeriod, 50) << "R turns nothing else";
@@ -123,9 +123,13 @@ struct PlaceCase {
 
 TEST_F(FoeEditorTest, PlacementByTheClassOfThePreview) {
     const PlaceCase cases[] = {
-        {"a plain kind on the 4 grid", std::make_shared<Foe107>(fw::Vector2()), {-7.0f, 130.0f}, {}, {-4.0f, 128.0f}},
+        {"a plain kind on the 4 grid",
+         std::make_shared<BigCannon>(fw::Vector2()),
+         {-7.0f, 130.0f},
+         {},
+         {-4.0f, 128.0f}},
         {"a plain kind on the 64 grid",
-         std::make_shared<Foe107>(fw::Vector2()),
+         std::make_shared<BigCannon>(fw::Vector2()),
          {-70.0f, 130.0f},
          {K::LeftShift},
          {-64.0f, 128.0f}},
@@ -153,10 +157,10 @@ TEST_F(FoeEditorTest, PlacementByTheClassOfThePreview) {
 }
 
 TEST_F(FoeEditorTest, TheCrawlerClingsToAFloorOrACeilingOrIsNotPlaced) {
-    EnemyCatalog::Preview() = std::make_shared<BigFoe158>(fw::Vector2(), 1, fw::Vector2(1.5f, 0.0f));
+    EnemyCatalog::Preview() = std::make_shared<BigCrawler>(fw::Vector2(), 1, fw::Vector2(1.5f, 0.0f));
     level->Collision.Set(5, 3, collision::Solid);
     LeftClick({200.0f, 300.0f});
-    auto floor = std::dynamic_pointer_cast<BigFoe158>(level->Foes.back());
+    auto floor = std::dynamic_pointer_cast<BigCrawler>(level->Foes.back());
     ASSERT_NE(floor, nullptr);
     EXPECT_EQ(floor->Position, fw::Vector2(200.0f, 288.0f));
     EXPECT_EQ(floor->Velocity, fw::Vector2(1.5f, 0.0f));
@@ -165,7 +169,7 @@ TEST_F(FoeEditorTest, TheCrawlerClingsToAFloorOrACeilingOrIsNotPlaced) {
     level->Collision = CollisionGrid(20, 20);
     level->Collision.Set(3, 3, collision::Solid);
     LeftClick({200.0f, 300.0f});
-    auto ceiling = std::dynamic_pointer_cast<BigFoe158>(level->Foes.back());
+    auto ceiling = std::dynamic_pointer_cast<BigCrawler>(level->Foes.back());
     ASSERT_NE(ceiling, floor);
     EXPECT_EQ(ceiling->Position, fw::Vector2(200.0f, 288.0f));
     EXPECT_EQ(ceiling->Velocity, fw::Vector2(-1.5f, 0.0f));
@@ -181,13 +185,13 @@ TEST_F(FoeEditorTest, TheCrawlerClingsToAFloorOrACeilingOrIsNotPlaced) {
 }
 
 TEST_F(FoeEditorTest, APlacedSentryWalksAndDepthsSpread) {
-    auto preview = std::make_shared<Foe170>(fw::Vector2());
+    auto preview = std::make_shared<Sentry>(fw::Vector2());
     preview->Depth = 70.0f;
     EnemyCatalog::Preview() = preview;
     LeftClick({100.0f, 100.0f});
     LeftClick({300.0f, 100.0f});
     ASSERT_EQ(level->Foes.size(), 2u);
-    EXPECT_EQ(std::dynamic_pointer_cast<Foe170>(level->Foes[0])->State, Foe170::Walking);
+    EXPECT_EQ(std::dynamic_pointer_cast<Sentry>(level->Foes[0])->State, Sentry::Walking);
     for (const auto& foe : level->Foes) {
         EXPECT_GE(foe->Depth, 70.0f);
         EXPECT_LE(foe->Depth, 70.0991f);
@@ -198,8 +202,8 @@ TEST_F(FoeEditorTest, PasteMakesCopiesOfTheCopiedFoes) {
     auto nest = AddFoe(std::make_shared<SpawnerNest>(fw::Vector2(100.0f, 100.0f)));
     nest->ReleasesPerWave = 5;
     nest->Depth = 66.5f;
-    auto rail = AddFoe(std::make_shared<Foe138>(fw::Vector2(164.0f, 100.0f), fw::PiOver2));
-    auto minion = AddFoe(std::make_shared<Foe124>(fw::Vector2(200.0f, 100.0f)));
+    auto rail = AddFoe(std::make_shared<RailTurret>(fw::Vector2(164.0f, 100.0f), fw::PiOver2));
+    auto minion = AddFoe(std::make_shared<BossGunner>(fw::Vector2(200.0f, 100.0f)));
     SelectFoes({0, 1, 2});
     Frame({.pressed = {K::C}, .mouse = {100.0f, 100.0f}});
     EXPECT_TRUE(MainGame::EditorSelection.empty());
@@ -211,7 +215,7 @@ TEST_F(FoeEditorTest, PasteMakesCopiesOfTheCopiedFoes) {
     LeftClick({300.0f, 600.0f});  // the clipboard keeps its entries
     ASSERT_EQ(level->Foes.size(), 7u);
     auto pastedNest = std::dynamic_pointer_cast<SpawnerNest>(level->Foes[3]);
-    auto pastedRail = std::dynamic_pointer_cast<Foe138>(level->Foes[4]);
+    auto pastedRail = std::dynamic_pointer_cast<RailTurret>(level->Foes[4]);
     ASSERT_NE(pastedNest, nullptr);
     ASSERT_NE(pastedRail, nullptr);
     EXPECT_EQ(pastedNest->Position, fw::Vector2(300.0f, 300.0f));
@@ -236,7 +240,7 @@ TEST_F(FoeEditorTest, PasteMakesCopiesOfTheCopiedFoes) {
 }
 
 TEST_F(FoeEditorTest, DeleteTheSelectionOrTheFocusedFoe) {
-    for (int i = 0; i < 4; ++i) AddFoe(std::make_shared<Foe107>(fw::Vector2(100.0f * static_cast<float>(i), 0.0f)));
+    for (int i = 0; i < 4; ++i) AddFoe(std::make_shared<BigCannon>(fw::Vector2(100.0f * static_cast<float>(i), 0.0f)));
     const auto a = level->Foes[0], b = level->Foes[1], c = level->Foes[2], d = level->Foes[3];
     SelectFoes({3, 0});
     Frame({.pressed = {K::D}});
@@ -260,7 +264,7 @@ TEST_F(FoeEditorTest, DeleteTheSelectionOrTheFocusedFoe) {
 }
 
 TEST_F(FoeEditorTest, ALeftClickWithASelectionOnlyClearsIt) {
-    AddFoe(std::make_shared<Foe107>(fw::Vector2(100.0f, 100.0f)));
+    AddFoe(std::make_shared<BigCannon>(fw::Vector2(100.0f, 100.0f)));
     SelectFoes({0});
     LeftClick({500.0f, 500.0f});
     EXPECT_TRUE(MainGame::EditorSelection.empty());
@@ -290,18 +294,18 @@ TEST_F(FoeEditorTest, PropertyKeys) {
     const fw::Vector2 at(1000.0f, 500.0f);
     const KeyCase cases[] = {
         {"R with Up: the gunner's wander, 10 with Shift",
-         [&] { return std::make_shared<Foe123>(at); },
+         [&] { return std::make_shared<LevelGunner>(at); },
          {.held = {K::R, K::LeftShift}, .pressed = {K::Up}},
-         [](const Enemy& e) { EXPECT_EQ(As<Foe123>(e).WanderPeriod, 60); }},
+         [](const Enemy& e) { EXPECT_EQ(As<LevelGunner>(e).WanderPeriod, 60); }},
         {"W pressed reverses the crawler",
-         [&] { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); },
+         [&] { return std::make_shared<BigCrawler>(at, 1, fw::Vector2(1.5f, 0.0f)); },
          {.pressed = {K::W}},
          [](const Enemy& e) {
              EXPECT_EQ(e.Facing, -1);
              EXPECT_EQ(e.Velocity, fw::Vector2(-1.5f, 0.0f));
          }},
         {"W held lets the crawler move",
-         [&] { return std::make_shared<BigFoe158>(at, 1, fw::Vector2(1.5f, 0.0f)); },
+         [&] { return std::make_shared<BigCrawler>(at, 1, fw::Vector2(1.5f, 0.0f)); },
          {.held = {K::W}, .pressed = {K::Right}},
          [&](const Enemy& e) { EXPECT_EQ(e.Position, at + fw::Vector2(4.0f, 0.0f)); }},
         {"E with Right: the shuttle's far end, not the shuttle",
@@ -312,7 +316,7 @@ TEST_F(FoeEditorTest, PropertyKeys) {
              EXPECT_EQ(e.Position, at);
          }},
         {"E with Right moves a gunner, which has no E row",
-         [&] { return std::make_shared<Foe123>(at); },
+         [&] { return std::make_shared<LevelGunner>(at); },
          {.held = {K::E}, .pressed = {K::Right}},
          [&](const Enemy& e) { EXPECT_EQ(e.Position, at + fw::Vector2(4.0f, 0.0f)); }},
         {"M held lifts a shuttle step of 0 to 1",
@@ -324,7 +328,7 @@ TEST_F(FoeEditorTest, PropertyKeys) {
          {.held = {K::M}},
          [](const Enemy& e) { EXPECT_EQ(As<ShuttleHazard>(e).MaxSpeed, 1); }},
         {"Q with Right: the drifter's velocity, not its place",
-         [&] { return std::make_shared<Foe142>(at); },
+         [&] { return std::make_shared<VolleyGunner>(at); },
          {.held = {K::Q}, .pressed = {K::Right, K::Up}},
          [&](const Enemy& e) {
              EXPECT_EQ(e.Velocity.X, 1.0f);
@@ -333,7 +337,7 @@ TEST_F(FoeEditorTest, PropertyKeys) {
          }},
         {"W with Left keeps a vent at three tiles",
          [&] {
-             auto v = std::make_shared<Foe168>(at);
+             auto v = std::make_shared<CrawlerHatch>(at);
              v->Size.X = 192.0f;
              return v;
          },
@@ -351,9 +355,9 @@ TEST_F(FoeEditorTest, PropertyKeys) {
              EXPECT_EQ(e.Position.X, at.X - 2.0f);
          }},
         {"E with Down: a vent's supply by 20, by 1 with Shift",
-         [&] { return std::make_shared<Foe168>(at); },
+         [&] { return std::make_shared<CrawlerHatch>(at); },
          {.held = {K::E, K::RightShift}, .pressed = {K::Down}},
-         [](const Enemy& e) { EXPECT_EQ(As<Foe168>(e).ReleasesLeft, 14); }},
+         [](const Enemy& e) { EXPECT_EQ(As<CrawlerHatch>(e).ReleasesLeft, 14); }},
         {"T with Down holds a release interval to what the file keeps",
          [&] {
              auto n = std::make_shared<SpawnerNest>(at);
@@ -364,39 +368,39 @@ TEST_F(FoeEditorTest, PropertyKeys) {
          [](const Enemy& e) { EXPECT_EQ(As<SpawnerNest>(e).ReleaseInterval, FoeReader::MinReleaseInterval); }},
         {"R pressed turns the turret, 270 to 0",
          [&] {
-             auto t = std::make_shared<Foe139>(at);
+             auto t = std::make_shared<MountedCannon>(at);
              t->FireDirection = 270;
              return t;
          },
          {.pressed = {K::R}},
-         [](const Enemy& e) { EXPECT_EQ(As<Foe139>(e).FireDirection, 0); }},
+         [](const Enemy& e) { EXPECT_EQ(As<MountedCannon>(e).FireDirection, 0); }},
         {"T pressed: a walker's facing, 0.5 straight to -1",
          [&] {
-             auto w = std::make_shared<Foe107>(at);
+             auto w = std::make_shared<BigCannon>(at);
              w->Velocity.X = 0.5f;
              return w;
          },
          {.pressed = {K::T}},
          [](const Enemy& e) { EXPECT_EQ(e.Velocity.X, -1.0f); }},
         {"W pressed turns the heavy's stance",
-         [&] { return std::make_shared<HeavyFoe136>(at); },
+         [&] { return std::make_shared<StandingHeavyGunner>(at); },
          {.pressed = {K::W}},
-         [](const Enemy& e) { EXPECT_FALSE(As<HeavyFoe136>(e).Stationary); }},
+         [](const Enemy& e) { EXPECT_FALSE(As<StandingHeavyGunner>(e).Stationary); }},
         {"W with Up: the drop's reach",
-         [&] { return std::make_shared<Foe161>(at); },
+         [&] { return std::make_shared<DartingHornet>(at); },
          {.held = {K::W}, .pressed = {K::Up}},
-         [](const Enemy& e) { EXPECT_EQ(As<Foe161>(e).WakeDepth, 410); }},
+         [](const Enemy& e) { EXPECT_EQ(As<DartingHornet>(e).WakeDepth, 410); }},
         {"T with Up: the jumper's cycle",
-         [&] { return std::make_shared<Foe172>(at); },
+         [&] { return std::make_shared<LeapingSplasher>(at); },
          {.held = {K::T}, .pressed = {K::Up}},
-         [](const Enemy& e) { EXPECT_EQ(As<Foe172>(e).TicksPerCycle, 11); }},
+         [](const Enemy& e) { EXPECT_EQ(As<LeapingSplasher>(e).TicksPerCycle, 11); }},
         {"G with Down: any foe's range, 64 with Shift",
-         [&] { return std::make_shared<Foe107>(at); },
+         [&] { return std::make_shared<BigCannon>(at); },
          {.held = {K::G, K::LeftShift}, .pressed = {K::Down}},
          [](const Enemy& e) { EXPECT_EQ(e.PatrolRange, 160); }},
         {"slash with Up and Down: depth there and back",
          [&] {
-             auto f = std::make_shared<Foe107>(at);
+             auto f = std::make_shared<BigCannon>(at);
              f->Depth = 98.5f;
              return f;
          },
@@ -404,7 +408,7 @@ TEST_F(FoeEditorTest, PropertyKeys) {
          [](const Enemy& e) { EXPECT_EQ(e.Depth, 98.5f); }},
         {"slash with the period key truncates the depth and does not snap",
          [&] {
-             auto f = std::make_shared<Foe107>(fw::Vector2(-10.0f, 130.0f));
+             auto f = std::make_shared<BigCannon>(fw::Vector2(-10.0f, 130.0f));
              f->Depth = 72.6f;
              return f;
          },
@@ -414,19 +418,19 @@ TEST_F(FoeEditorTest, PropertyKeys) {
              EXPECT_EQ(e.Position, fw::Vector2(-10.0f, 130.0f));
          }},
         {"the period key snaps toward zero",
-         [&] { return std::make_shared<Foe107>(fw::Vector2(-10.0f, 130.0f)); },
+         [&] { return std::make_shared<BigCannon>(fw::Vector2(-10.0f, 130.0f)); },
          {.pressed = {K::OemPeriod}},
          [](const Enemy& e) {
              EXPECT_EQ(e.Position, fw::Vector2(0.0f, 128.0f));
              EXPECT_EQ(e.SpawnPosition, fw::Vector2(0.0f, 128.0f));
          }},
         {"the rail gunner's rail travels and snaps with it",
-         [&] { return std::make_shared<Foe138>(at, 0.0f); },
+         [&] { return std::make_shared<RailTurret>(at, 0.0f); },
          {.held = {K::LeftShift}, .pressed = {K::Down}},
          [&](const Enemy& e) {
              EXPECT_EQ(e.Position, at + fw::Vector2(0.0f, 64.0f));
-             EXPECT_EQ(As<Foe138>(e).RailStart, at + fw::Vector2(0.0f, 64.0f));
-             EXPECT_EQ(As<Foe138>(e).RailEnd, at + fw::Vector2(128.0f, 64.0f));
+             EXPECT_EQ(As<RailTurret>(e).RailStart, at + fw::Vector2(0.0f, 64.0f));
+             EXPECT_EQ(As<RailTurret>(e).RailEnd, at + fw::Vector2(128.0f, 64.0f));
          }},
     };
     for (const KeyCase& c : cases) {
@@ -442,7 +446,7 @@ TEST_F(FoeEditorTest, PropertyKeys) {
 }
 
 TEST_F(FoeEditorTest, ARuleActsOncePerSelectionEntryAndNotWithJ) {
-    auto gunner = AddFoe(std::make_shared<Foe123>(fw::Vector2()));
+    auto gunner = AddFoe(std::make_shared<LevelGunner>(fw::Vector2()));
     SelectFoes({0, 0});
     Frame({.held = {K::R}, .pressed = {K::Up}});
     EXPECT_EQ(gunner->WanderPeriod, 52);
@@ -454,10 +458,10 @@ TEST_F(FoeEditorTest, ARuleActsOncePerSelectionEntryAndNotWithJ) {
 }
 
 TEST_F(FoeEditorTest, ReadoutOfTheShownFoe) {
-    auto vent = AddFoe(std::make_shared<Foe168>(fw::Vector2(10.0f, 20.0f)));
+    auto vent = AddFoe(std::make_shared<CrawlerHatch>(fw::Vector2(10.0f, 20.0f)));
     vent->Size.X = 128.0f;
-    auto heavy = AddFoe(std::make_shared<HeavyFoe136>(fw::Vector2()));
-    auto plain = AddFoe(std::make_shared<Foe152>(fw::Vector2(1.5f, -2.0f)));
+    auto heavy = AddFoe(std::make_shared<StandingHeavyGunner>(fw::Vector2()));
+    auto plain = AddFoe(std::make_shared<PlacedBossGunner>(fw::Vector2(1.5f, -2.0f)));
     SelectFoes({0});
     ASSERT_EQ(EnemyEditor::ReadoutSubject(*level), vent.get());
     const auto lines = EnemyEditor::Readout(*vent);
@@ -469,7 +473,7 @@ TEST_F(FoeEditorTest, ReadoutOfTheShownFoe) {
     EXPECT_NE(EnemyEditor::Readout(*heavy)[0].Text.find("True"), std::string::npos);
     const auto common = EnemyEditor::Readout(*plain);
     ASSERT_EQ(common.size(), 4u) << "range, depth, kind and position";
-    EXPECT_EQ(common[2].Text, std::string("Kind: ") + kind::KindFoe152);
+    EXPECT_EQ(common[2].Text, std::string("Kind: ") + kind::KindPlacedBossGunner);
     EXPECT_EQ(common[3].Offset, 295);
 
     SelectFoes({0, 1});
@@ -575,8 +579,8 @@ protected:
 TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
     LevelFile file;
     file.Framed();
-    file.Foes = Object(kind::KindFoe123, 256, 320, {{"Foe123Interval", "70"}, {"Depth", "61.5"}}) +
-                Object(kind::KindFoe138, 512, 128, {{"Foe138Facing", "3"}}) + Object("NoSuchFoe", 64, 64) +
+    file.Foes = Object(kind::KindLevelGunner, 256, 320, {{"Foe123Interval", "70"}, {"Depth", "61.5"}}) +
+                Object(kind::KindRailTurret, 512, 128, {{"Foe138Facing", "3"}}) + Object("NoSuchFoe", 64, 64) +
                 Object(kind::KindShuttleHazard, 640, 320, {{"PointBX", "700"}, {"PointBY", "400"}});
     dir.Write("maps/room.tmx", file.Text());
     LoadRoom();
@@ -584,7 +588,7 @@ TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
     // Edits: a wandered gunner, a turned and moved rail gunner, a tuned shuttle, a placed nest and a
     // paste, a heavy, a crawler walking left, a minion and a copy of nothing.
     level->Foes[0]->Position += fw::Vector2(37.5f, -3.0f);
-    auto rail = std::dynamic_pointer_cast<Foe138>(level->Foes[1]);
+    auto rail = std::dynamic_pointer_cast<RailTurret>(level->Foes[1]);
     ASSERT_NE(rail, nullptr);
     EXPECT_EQ(rail->MountAngle, fw::PiOver2);
     rail->Position += fw::Vector2(64.0f, 0.0f);
@@ -595,15 +599,15 @@ TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
     nest->Position.X -= 2.0f;
     nest->Facing = -1;
     level->Foes.push_back(nest);
-    auto heavy = std::make_shared<HeavyFoe136>(fw::Vector2(300.0f, 500.0f));
+    auto heavy = std::make_shared<StandingHeavyGunner>(fw::Vector2(300.0f, 500.0f));
     heavy->Stationary = false;
     level->Foes.push_back(heavy);
-    auto crawler = std::make_shared<BigFoe158>(fw::Vector2(400.0f, 288.0f), -1, fw::Vector2(-1.5f, 0.0f));
+    auto crawler = std::make_shared<BigCrawler>(fw::Vector2(400.0f, 288.0f), -1, fw::Vector2(-1.5f, 0.0f));
     crawler->SurfaceAngle = fw::Pi;
     crawler->Depth = 64.037f;
     level->Foes.push_back(crawler);
-    level->Foes.push_back(std::make_shared<Foe124>(fw::Vector2(100.0f, 100.0f)));
-    auto jumper = std::make_shared<Foe172>(fw::Vector2(128.0f, 640.0f));
+    level->Foes.push_back(std::make_shared<BossGunner>(fw::Vector2(100.0f, 100.0f)));
+    auto jumper = std::make_shared<LeapingSplasher>(fw::Vector2(128.0f, 640.0f));
     jumper->TicksPerCycle = 3;  // not kept by the file
     level->Foes.push_back(jumper);
 
@@ -612,7 +616,7 @@ TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
     LoadRoom();
     EXPECT_EQ(Kept(), before);
     EXPECT_EQ(level->Foes.size(), 7u) << "the unknown kind and the minion are not written";
-    auto back = std::dynamic_pointer_cast<Foe172>(level->Foes.back());
+    auto back = std::dynamic_pointer_cast<LeapingSplasher>(level->Foes.back());
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(back->TicksPerCycle, 10);
     EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(256.0f, 320.0f)) << "a wandered gunner is kept at its home";
@@ -627,7 +631,7 @@ TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
     pugi::xml_node first = group.first_child();
     EXPECT_STREQ(first.attribute("x").value(), "256");
     EXPECT_STREQ(first.attribute("y").value(), "320");
-    EXPECT_STREQ(first.attribute("name").value(), kind::KindFoe123);
+    EXPECT_STREQ(first.attribute("name").value(), kind::KindLevelGunner);
     pugi::xml_node railNode = first.next_sibling();
     EXPECT_STREQ(railNode.attribute("x").value(), "576") << "the rail gunner is kept where it stands";
 }
@@ -635,7 +639,7 @@ TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
 TEST_F(FoeSaveTest, ASavedRoomStillSavesTheSameAndShiftSavesNothing) {
     LevelFile file;
     file.Framed();
-    file.Foes = Object(kind::KindFoe107, 256, 320);
+    file.Foes = Object(kind::KindBigCannon, 256, 320);
     dir.Write("maps/room.tmx", file.Text());
     LoadRoom();
     level->Foes[0]->Velocity.X = -1.0f;

@@ -9,13 +9,13 @@
 #include "EditorTestSupport.h"
 #include "editor/EnemyEditor.h"
 #include "editor/FoeWriter.h"
-#include "enemies/foes1/FlyerNest.h"
-#include "enemies/foes1/Foe119.h"
-#include "enemies/foes1/Foe138.h"
-#include "enemies/foes1/Hatchery141.h"
-#include "enemies/foes1/ShuttleHazard.h"
-#include "enemies/foes1/SweepHazard.h"
-#include "enemies/foes2/Foe172.h"
+#include "enemies/contact/LeapingSplasher.h"
+#include "enemies/contact/ShuttleHazard.h"
+#include "enemies/contact/SweepHazard.h"
+#include "enemies/shooters/FixedTurret.h"
+#include "enemies/shooters/RailTurret.h"
+#include "enemies/spawners/FlyerNest.h"
+#include "enemies/spawners/Hatchery.h"
 #include "shell/MainGame.h"
 
 namespace game::test {
@@ -58,16 +58,16 @@ TEST_F(FoeKindKeysTest, KeysThatWinOrCycle) {
     const fw::Vector2 at(1000.0f, 500.0f);
     const FoeKindKeyCase cases[] = {
         {"E and W held: the rail end moves, its start stays",
-         [&] { return std::make_shared<Foe138>(at, 0.0f); },
+         [&] { return std::make_shared<RailTurret>(at, 0.0f); },
          {.held = {K::E, K::W}, .pressed = {K::Right}},
          [&](Enemy& e) {
-             EXPECT_EQ(KindAs<Foe138>(e).RailStart, at);
-             EXPECT_EQ(KindAs<Foe138>(e).RailEnd, at + fw::Vector2(132.0f, 0.0f));
+             EXPECT_EQ(KindAs<RailTurret>(e).RailStart, at);
+             EXPECT_EQ(KindAs<RailTurret>(e).RailEnd, at + fw::Vector2(132.0f, 0.0f));
              EXPECT_EQ(e.Position, at);
          }},
         {"G and slash held: the range changes, the depth does not",
          [&] {
-             auto f = std::make_shared<Foe119>(at);
+             auto f = std::make_shared<FixedTurret>(at);
              f->PatrolRange = 100;
              f->Depth = 50.0f;
              return f;
@@ -87,7 +87,7 @@ TEST_F(FoeKindKeysTest, KeysThatWinOrCycle) {
          [](Enemy& e) { EXPECT_EQ(e.Facing, -1); }},
         {"W with Down: the hatchery's release pause",
          [&] {
-             auto h = std::make_shared<Hatchery141>(at);
+             auto h = std::make_shared<Hatchery>(at);
              h->Velocity.X = 5.0f;
              return h;
          },
@@ -95,7 +95,7 @@ TEST_F(FoeKindKeysTest, KeysThatWinOrCycle) {
          [](Enemy& e) { EXPECT_EQ(e.Velocity.X, 4.0f); }},
         {"W pressed flattens the arc: 0 to 1",
          [&] {
-             auto f = std::make_shared<Foe119>(at);
+             auto f = std::make_shared<FixedTurret>(at);
              f->Velocity.X = 0.0f;
              return f;
          },
@@ -103,7 +103,7 @@ TEST_F(FoeKindKeysTest, KeysThatWinOrCycle) {
          [](Enemy& e) { EXPECT_EQ(e.Velocity.X, 1.0f); }},
         {"W pressed: any other arc back to 0",
          [&] {
-             auto f = std::make_shared<Foe119>(at);
+             auto f = std::make_shared<FixedTurret>(at);
              f->Velocity.X = -0.5f;
              return f;
          },
@@ -135,7 +135,7 @@ TEST_F(FoeKindKeysTest, KeysThatWinOrCycle) {
 }
 
 TEST_F(FoeKindKeysTest, TheReadoutRunsDownThePanel) {
-    Foe138 rail(fw::Vector2(64.0f, 64.0f), fw::Pi);
+    RailTurret rail(fw::Vector2(64.0f, 64.0f), fw::Pi);
     const auto lines = EnemyEditor::Readout(rail);
     ASSERT_EQ(lines.size(), 7u) << "heading, rail start and end, range, depth, kind, position";
     EXPECT_EQ(lines[0].Text.rfind("Heading: ", 0), 0u) << lines[0].Text;
@@ -152,11 +152,11 @@ TEST_F(FoeKindKeysTest, ACopyCarriesItsTunedValuesAndItsPlacesPoints) {
     ASSERT_NE(sweepCopy, nullptr);
     EXPECT_EQ(KindAs<SweepHazard>(*sweepCopy).SweepWidth, 300);
 
-    Foe172 jumper(fw::Vector2(100.0f, 100.0f));
+    LeapingSplasher jumper(fw::Vector2(100.0f, 100.0f));
     jumper.TicksPerCycle = 4;
     auto jumperCopy = FoeWriter::CopyAt(jumper, fw::Vector2(500.0f, 100.0f));
     ASSERT_NE(jumperCopy, nullptr);
-    EXPECT_EQ(KindAs<Foe172>(*jumperCopy).TicksPerCycle, 4);
+    EXPECT_EQ(KindAs<LeapingSplasher>(*jumperCopy).TicksPerCycle, 4);
 
     ShuttleHazard shuttle(fw::Vector2(128.0f, 128.0f));
     shuttle.FarPoint = fw::Vector2(256.0f, 128.0f);

@@ -14,8 +14,8 @@
 #include "editor/EnemyEditor.h"
 #include "editor/LevelObjectEditor.h"
 #include "enemies/Enemy.h"
-#include "enemies/foes1/HoveringGunner.h"
-#include "enemies/foes2/Foe172.h"
+#include "enemies/contact/LeapingSplasher.h"
+#include "enemies/shooters/HoveringGunner.h"
 #include "fw/Texture2D.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
@@ -122,7 +122,7 @@ std::vector<MarkRoom> MarkRooms() {
          }},
         {"resting splasher", "crawler_hive.tmx", fw::Keys::F4,
          [](const Level& level) -> std::optional<Mark> {
-             auto splasher = FirstFoe<Foe172>(level);
+             auto splasher = FirstFoe<LeapingSplasher>(level);
              if (!splasher) return std::nullopt;
              return Mark{fw::Vector2(static_cast<float>(static_cast<int>(splasher->Position.X)),
                                      static_cast<float>(static_cast<int>(splasher->Position.Y))),

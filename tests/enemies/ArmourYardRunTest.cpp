@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "enemies/foes1/HeavyFoe136.h"
-#include "enemies/foes2/Foe163.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "enemies/shooters/StandingHeavyGunner.h"
 #include "level/Level.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -51,25 +51,25 @@ TEST_F(ArmourYardRunTest, TheYardsFoesShowAndABombAtItsFeetEndsTheHeavyGunner) {
     ASSERT_TRUE(StartNewGame(7, true));
     ASSERT_TRUE(EnterLevel("armour_yard.tmx", kYardDoor));
     Steps(20);
-    ASSERT_TRUE(WalkTo(10, asset::AssetFoe142Sheet, 120));
+    ASSERT_TRUE(WalkTo(10, asset::AssetVolleyGunnerSheet, 120));
     Screenshot("volley_gunner");
     // The hatchery lets its first swarm out within half a second of coming into view.
-    ASSERT_TRUE(WalkTo(20, asset::AssetHatchling140Sheet, 120));
-    EXPECT_GT(DrawsOf(asset::AssetHatchery141Sheet), 0);
+    ASSERT_TRUE(WalkTo(20, asset::AssetHatchlingSheet, 120));
+    EXPECT_GT(DrawsOf(asset::AssetHatcherySheet), 0);
     Steps(20);
     Screenshot("hatchery");
-    ASSERT_TRUE(WalkTo(36, asset::AssetHeavyFoe153Sheet, 120));
-    EXPECT_GT(DrawsOf(asset::AssetFoe124Sheet), 0);  // the hovering gunner wears the boss gunner's sheet
+    ASSERT_TRUE(WalkTo(36, asset::AssetPatrollingHeavyGunnerSheet, 120));
+    EXPECT_GT(DrawsOf(asset::AssetBossGunnerSheet), 0);  // the hovering gunner wears the boss gunner's sheet
     Screenshot("twin");
 
     Level& level = *MainGame::CurrentLevel;
-    std::shared_ptr<HeavyFoe136> heavy;
+    std::shared_ptr<StandingHeavyGunner> heavy;
     for (const auto& foe : level.Foes)
-        if (auto h = std::dynamic_pointer_cast<HeavyFoe136>(foe)) heavy = h;
+        if (auto h = std::dynamic_pointer_cast<StandingHeavyGunner>(foe)) heavy = h;
     ASSERT_TRUE(heavy);
     // A cell short of it, facing it, with bombs in hand.
     Player& player = *MainGame::PlayerInstance;
-    ASSERT_TRUE(WalkTo(54, asset::AssetHeavyFoe136Sheet, 120));
+    ASSERT_TRUE(WalkTo(54, asset::AssetStandingHeavyGunnerSheet, 120));
     player.Facing = 1;
     player.HasThrow = true;
     player.Throwables = player.MaxThrowables = 3;
@@ -92,7 +92,7 @@ TEST_F(ArmourYardRunTest, TheYardsFoesShowAndABombAtItsFeetEndsTheHeavyGunner) {
         },
         240));
     int carriers = 0;
-    for (const auto& foe : level.Foes) carriers += dynamic_cast<Foe163*>(foe.get()) ? 1 : 0;
+    for (const auto& foe : level.Foes) carriers += dynamic_cast<HoppingGunner*>(foe.get()) ? 1 : 0;
     EXPECT_EQ(carriers, 1);
     Steps(6);
     Screenshot("heavy_gunner_down");

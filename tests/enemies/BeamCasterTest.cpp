@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot16.h"
-#include "combat/PlayerShot47.h"
-#include "enemies/foes2/Foe148.h"
-#include "enemies/foes2/Foe150.h"
+#include "combat/AimedRay.h"
+#include "combat/BeamGunBeam.h"
+#include "enemies/shooters/BeamHoverer.h"
+#include "enemies/shooters/BeamWalker.h"
 #include "fw/Cue.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
@@ -24,7 +24,7 @@ class BeamHovererTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
-        hover = std::make_shared<Foe148>(fw::Vector2(960.0f, 400.0f));
+        hover = std::make_shared<BeamHoverer>(fw::Vector2(960.0f, 400.0f));
         player->Position = {100.0f, 100.0f};  // far from below it
     }
     // Updates with the foe held where it is: which of them kicked it upward.
@@ -38,25 +38,25 @@ protected:
         }
         return kicks;
     }
-    std::shared_ptr<Foe148> hover;
+    std::shared_ptr<BeamHoverer> hover;
 };
 
 TEST_F(BeamHovererTest, ItKicksEveryFewStepsOnlyOnceBelowItsSpawnAndAtEveryStepWellBelow) {
     // Just below its spawn point: frames 1 to 6 at 208 ms each, a kick at every frame 1.
     EXPECT_EQ(KicksWhilePinned({960.0f, 432.0f}, 180), (std::vector<int>{13, 91, 169}));
     // More than 64 below: the frame is reset every update, so every step is a kick.
-    hover = std::make_shared<Foe148>(fw::Vector2(960.0f, 400.0f));
+    hover = std::make_shared<BeamHoverer>(fw::Vector2(960.0f, 400.0f));
     EXPECT_EQ(KicksWhilePinned({960.0f, 465.0f}, 40), (std::vector<int>{13, 26, 39}));
 }
 
 TEST_F(BeamHovererTest, AtOrAboveItsSpawnHeightTheFrameWrapsWithoutAKick) {
-    hover->Frame = Foe148::LastKickFrame;
+    hover->Frame = BeamHoverer::LastKickFrame;
     hover->Position.Y = 200.0f;  // 200 above its spawn: it sinks, but not that far in 40 updates
     for (int n = 0; n < 40; ++n) {
         hover->Update(Time());
         EXPECT_GE(hover->Velocity.Y, 0.0f) << n;
     }
-    EXPECT_EQ(hover->Frame, Foe148::LastKickFrame);
+    EXPECT_EQ(hover->Frame, BeamHoverer::LastKickFrame);
     EXPECT_LT(hover->Position.Y, 400.0f);
 }
 
@@ -65,10 +65,10 @@ TEST_F(BeamHovererTest, NearAFloorOrThePlayfieldsBottomItKicksAtEveryUpdate) {
     EXPECT_EQ(KicksWhilePinned({992.0f, 432.0f}, 5),
               (std::vector<int>{2, 3, 4, 5}));  // mid-column: a kick keeps it over the cell
     level->Collision = CollisionGrid(Rows, Columns);
-    hover = std::make_shared<Foe148>(fw::Vector2(960.0f, 1100.0f));
+    hover = std::make_shared<BeamHoverer>(fw::Vector2(960.0f, 1100.0f));
     // At 1280 - 128 or lower even after its kick has lifted it.
     EXPECT_EQ(KicksWhilePinned({960.0f, 1160.0f}, 3), (std::vector<int>{2, 3}));
-    hover = std::make_shared<Foe148>(fw::Vector2(960.0f, 1100.0f));
+    hover = std::make_shared<BeamHoverer>(fw::Vector2(960.0f, 1100.0f));
     EXPECT_EQ(KicksWhilePinned({960.0f, 1151.0f}, 3), (std::vector<int>{}));
 }
 
@@ -79,7 +79,7 @@ TEST_F(BeamHovererTest, KicksOutsideItsRangeTurnItBackTowardItsSpawn) {
     } cases[] = {{960.0f + 300.0f, -1}, {960.0f - 300.0f, 1}};
     for (const auto& k : cases) {
         for (int trial = 0; trial < 10; ++trial) {
-            hover = std::make_shared<Foe148>(fw::Vector2(960.0f, 400.0f));
+            hover = std::make_shared<BeamHoverer>(fw::Vector2(960.0f, 400.0f));
             hover->Position = {k.X, 432.0f};
             for (int n = 0; n < 13; ++n) hover->Update(Time());
             ASSERT_LT(hover->Velocity.Y, 0.0f);
@@ -91,18 +91,18 @@ TEST_F(BeamHovererTest, KicksOutsideItsRangeTurnItBackTowardItsSpawn) {
 TEST_F(BeamHovererTest, APlayerBelowSetsOffTheWarningTheOpeningAndFiveStepsOfBeam) {
     player->Position = {960.0f - 32.0f + 63.0f, 700.0f};  // centre 63 to the right: still below it
     hover->Update(Time());
-    ASSERT_EQ(hover->State(), Foe148::Warning);
+    ASSERT_EQ(hover->State(), BeamHoverer::Warning);
     const fw::Vector2 held = hover->Position;
     for (int n = 0; n < 35; ++n) hover->Update(Time());  // seven steps of 80 ms
-    EXPECT_EQ(hover->State(), Foe148::Opening);
+    EXPECT_EQ(hover->State(), BeamHoverer::Opening);
     for (int n = 0; n < 10; ++n) hover->Update(Time());
-    EXPECT_EQ(hover->State(), Foe148::Beaming);
+    EXPECT_EQ(hover->State(), BeamHoverer::Beaming);
     EXPECT_TRUE(MainGame::Projectiles.empty());
     for (int n = 0; n < 42; ++n) hover->Update(Time());
-    EXPECT_EQ(hover->State(), Foe148::Hovering);
+    EXPECT_EQ(hover->State(), BeamHoverer::Hovering);
     EXPECT_EQ(hover->Position, held);              // it holds still from the warning on
     ASSERT_EQ(MainGame::Projectiles.size(), 30u);  // every update of frames 2 to 6, 96 ms each
-    auto ray = std::dynamic_pointer_cast<FoeShot16>(MainGame::Projectiles.front());
+    auto ray = std::dynamic_pointer_cast<AimedRay>(MainGame::Projectiles.front());
     ASSERT_TRUE(ray);
     EXPECT_EQ(ray->Damage, 20);
     EXPECT_EQ(ray->Velocity, fw::Vector2(0.0f, 20.0f));
@@ -110,10 +110,10 @@ TEST_F(BeamHovererTest, APlayerBelowSetsOffTheWarningTheOpeningAndFiveStepsOfBea
 
 TEST_F(BeamHovererTest, APlayerBesideOrAboveIsNotNoticed) {
     for (const fw::Vector2 p : {fw::Vector2(960.0f - 32.0f + 64.0f, 700.0f), fw::Vector2(960.0f - 32.0f, 400.0f)}) {
-        hover = std::make_shared<Foe148>(fw::Vector2(960.0f, 400.0f));
+        hover = std::make_shared<BeamHoverer>(fw::Vector2(960.0f, 400.0f));
         player->Position = p;
         hover->Update(Time());
-        EXPECT_EQ(hover->State(), Foe148::Hovering) << p.X << "," << p.Y;
+        EXPECT_EQ(hover->State(), BeamHoverer::Hovering) << p.X << "," << p.Y;
     }
 }
 
@@ -132,7 +132,7 @@ TEST_F(BeamHovererTest, ShotsFromBelowGlanceOffSidewaysAndTheBeamAlwaysHurts) {
         {{-5.0f, 30.0f}, {12.0f, 0.0f}, false, {12.0f, 0.0f}},  // level and low: passes unchanged
     };
     for (const auto& k : cases) {
-        hover = std::make_shared<Foe148>(fw::Vector2(960.0f, 400.0f));
+        hover = std::make_shared<BeamHoverer>(fw::Vector2(960.0f, 400.0f));
         auto shot = AddShot(hover->Position + k.Offset, 5);
         shot->Velocity = k.Velocity;
         hover->TakeHit(*shot);
@@ -142,9 +142,9 @@ TEST_F(BeamHovererTest, ShotsFromBelowGlanceOffSidewaysAndTheBeamAlwaysHurts) {
             EXPECT_EQ(shot->Velocity, k.After);
         }
     }
-    hover = std::make_shared<Foe148>(fw::Vector2(960.0f, 400.0f));
-    PlayerShot47 beam(hover->Position + fw::Vector2(0.0f, 40.0f), 0.0f);
-    beam.Velocity = {0.0f, -PlayerShot47::Speed};
+    hover = std::make_shared<BeamHoverer>(fw::Vector2(960.0f, 400.0f));
+    BeamGunBeam beam(hover->Position + fw::Vector2(0.0f, 40.0f), 0.0f);
+    beam.Velocity = {0.0f, -BeamGunBeam::Speed};
     beam.Damage = 4;
     hover->TakeHit(beam);
     EXPECT_EQ(hover->Health, 16);
@@ -162,7 +162,7 @@ TEST_F(BeamHovererTest, ItDiesOnceWithEightFragmentsAndAnExplosionKillsIt) {
 }
 
 TEST_F(BeamHovererTest, ItsBeamStripShowsFromTheSecondBeamFrameOn) {
-    hover->Row = Foe148::Beaming;
+    hover->Row = BeamHoverer::Beaming;
     for (const int frame : {1, 2}) {
         hover->Frame = frame;
         fw::SpriteBatch batch(nullptr);
@@ -193,7 +193,7 @@ protected:
         MainGame::LevelLoopCue->Play();
     }
     // Updates until it first streams rays; how many that took.
-    static int UpdatesToFirstRays(Foe150& walker) {
+    static int UpdatesToFirstRays(BeamWalker& walker) {
         for (int n = 1; n <= 200; ++n) {
             walker.Update(Time());
             if (!MainGame::Projectiles.empty()) return n;
@@ -203,15 +203,15 @@ protected:
 };
 
 TEST_F(BeamWalkerTest, FarFromTheCameraItPacesToItsBoundExactlyAndTurns) {
-    Foe150 walker({3000.0f, 640.0f});
+    BeamWalker walker({3000.0f, 640.0f});
     for (int n = 0; n < 224; ++n) walker.Update(Time());
     EXPECT_FLOAT_EQ(walker.Position.X, 3224.0f);
-    EXPECT_EQ(walker.Row, Foe150::Walking);
+    EXPECT_EQ(walker.Row, BeamWalker::Walking);
     walker.Update(Time());
     EXPECT_FLOAT_EQ(walker.Position.X, 3224.0f);
-    EXPECT_EQ(walker.Row, Foe150::Turning);
+    EXPECT_EQ(walker.Row, BeamWalker::Turning);
     for (int n = 0; n < 12; ++n) walker.Update(Time());  // two 96-ms steps
-    EXPECT_EQ(walker.Row, Foe150::Walking);
+    EXPECT_EQ(walker.Row, BeamWalker::Walking);
     EXPECT_EQ(walker.Facing, -1);
     EXPECT_EQ(walker.Flip, fw::SpriteEffects::FlipHorizontally);
     walker.Update(Time());
@@ -228,9 +228,9 @@ TEST_F(BeamWalkerTest, ItWakesOnlyStrictlyWithinTheCameraFocusBox) {
                  {{960.0f, 640.0f + 339.0f}, true},
                  {{960.0f, 640.0f - 340.0f}, false}};
     for (const auto& k : cases) {
-        Foe150 walker(k.At);
+        BeamWalker walker(k.At);
         for (int n = 0; n < 8; ++n) walker.Update(Time());  // two 64-ms steps: the frame wraps
-        EXPECT_EQ(walker.Row == Foe150::Firing, k.Wakes) << k.At.X << "," << k.At.Y;
+        EXPECT_EQ(walker.Row == BeamWalker::Firing, k.Wakes) << k.At.X << "," << k.At.Y;
     }
 }
 
@@ -246,7 +246,7 @@ TEST_F(BeamWalkerTest, TheFanTurnsByItsStepAndSpacesItsBeamsEvenlyAnOddCountHalf
                    45.3f + 281.0f}}};
     for (const auto& k : cases) {
         MainGame::Projectiles.clear();
-        Foe150 walker({960.0f, 640.0f});
+        BeamWalker walker({960.0f, 640.0f});
         walker.BeamCount = k.Count;
         // Wake (8 updates), then six 112-ms steps to frame 6.
         EXPECT_EQ(UpdatesToFirstRays(walker), 8 + 6 * 7) << k.Count;
@@ -264,25 +264,25 @@ TEST_F(BeamWalkerTest, TheFanTurnsByItsStepAndSpacesItsBeamsEvenlyAnOddCountHalf
 
 TEST_F(BeamWalkerTest, ABeamCountOfZeroOrLessFiresNothing) {
     for (const int count : {0, -3}) {
-        Foe150 walker({960.0f, 640.0f});
+        BeamWalker walker({960.0f, 640.0f});
         walker.BeamCount = count;
         EXPECT_EQ(UpdatesToFirstRays(walker), -1) << count;
-        EXPECT_EQ(walker.Row, Foe150::Firing);  // it still goes through its barrage
+        EXPECT_EQ(walker.Row, BeamWalker::Firing);  // it still goes through its barrage
     }
 }
 
 TEST_F(BeamWalkerTest, TheBarrageGoesOnNearTheFocusAndEndsAwayFromItPausingTheLoop) {
     StartLoop();
     MainGame::LevelLoopCue->Pause();
-    Foe150 walker({960.0f, 640.0f});
+    BeamWalker walker({960.0f, 640.0f});
     for (int n = 0; n < 8 + 4 * 7; ++n) walker.Update(Time());  // frame 4 resumes the loop
     EXPECT_TRUE(MainGame::LevelLoopCue->IsPlaying());
     for (int n = 0; n < 17 * 7; ++n) walker.Update(Time());  // past frame 20: back to frame 7
-    EXPECT_EQ(walker.Row, Foe150::Firing);
-    EXPECT_EQ(walker.Frame, Foe150::FirstBeamDrawFrame);
+    EXPECT_EQ(walker.Row, BeamWalker::Firing);
+    EXPECT_EQ(walker.Frame, BeamWalker::FirstBeamDrawFrame);
     MainGame::CameraInstance->Position = {5000.0f, 640.0f};
     for (int n = 0; n < 14 * 7; ++n) walker.Update(Time());
-    EXPECT_EQ(walker.Row, Foe150::Walking);
+    EXPECT_EQ(walker.Row, BeamWalker::Walking);
     EXPECT_TRUE(MainGame::LevelLoopCue->IsPaused());
     const size_t rays = MainGame::Projectiles.size();
     walker.Update(Time());
@@ -295,8 +295,8 @@ TEST_F(BeamWalkerTest, ItDrawsOneBeamPerCountAndNoneForZeroOrLess) {
         size_t Draws;  // body and turret, then the beams
     } cases[] = {{4, 6u}, {3, 5u}, {0, 2u}, {-1, 2u}};
     for (const auto& k : cases) {
-        Foe150 walker({960.0f, 640.0f});
-        walker.Row = Foe150::Firing;
+        BeamWalker walker({960.0f, 640.0f});
+        walker.Row = BeamWalker::Firing;
         walker.Frame = 10;
         walker.BeamCount = k.Count;
         fw::SpriteBatch batch(nullptr);
@@ -310,7 +310,7 @@ TEST_F(BeamWalkerTest, ItDrawsOneBeamPerCountAndNoneForZeroOrLess) {
 
 TEST_F(BeamWalkerTest, ItsDeathPausesTheLoopAndLeavesTenFragments) {
     StartLoop();
-    Foe150 walker({960.0f, 640.0f});
+    BeamWalker walker({960.0f, 640.0f});
     auto shot = AddShot(walker.Position, 30);
     walker.TakeHit(*shot);
     EXPECT_FLOAT_EQ(walker.HitFlash, 60.0f);

@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot50.h"
-#include "enemies/foes2/BigFoe144.h"
-#include "enemies/foes2/Foe146.h"
-#include "enemies/foes2/Foe150.h"
-#include "enemies/foes2/Foe157.h"
+#include "combat/RapidShot.h"
+#include "enemies/contact/LaunchedFlyer.h"
+#include "enemies/contact/SegmentedBouncer.h"
+#include "enemies/shooters/BeamWalker.h"
+#include "enemies/shooters/HangingBomber.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
@@ -51,14 +51,14 @@ TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
 
     // Under the launcher: it comes into view and a flyer sets off across.
     player.Position.X = 20 * 64.0f;
-    ASSERT_TRUE(StepUntil([&] { return FirstFoe<Foe146>() != nullptr; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return FirstFoe<LaunchedFlyer>() != nullptr; }, 120));
     Steps(8);
-    EXPECT_GT(DrawsOf(asset::AssetFoe146Rotor), 0);
-    EXPECT_GT(DrawsOf(asset::AssetBigFoe144Sheet), 0);  // drawn wherever it is
+    EXPECT_GT(DrawsOf(asset::AssetLaunchedFlyerRotor), 0);
+    EXPECT_GT(DrawsOf(asset::AssetSegmentedBouncerSheet), 0);  // drawn wherever it is
     Screenshot("launcher");
 
     // The segmented foe: follow it with the camera and put a shot on its first segment each frame.
-    std::shared_ptr<BigFoe144> snake = FirstFoe<BigFoe144>();
+    std::shared_ptr<SegmentedBouncer> snake = FirstFoe<SegmentedBouncer>();
     ASSERT_TRUE(snake);
     bool shotTaken = false;
     const bool cut = StepUntil(
@@ -69,10 +69,10 @@ TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
                 Screenshot("segments");
                 shotTaken = true;
             }
-            const fw::Vector2 at = snake->Trail[static_cast<size_t>(BigFoe144::TrailIndexOf(0))];
+            const fw::Vector2 at = snake->Trail[static_cast<size_t>(SegmentedBouncer::TrailIndexOf(0))];
             player.Position = at + fw::Vector2(-200.0f, 0.0f);
             player.Health = player.MaxHealth;
-            MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(at, fw::Vector2(0.0f, 0.0f), 0));
+            MainGame::Projectiles.push_back(std::make_shared<RapidShot>(at, fw::Vector2(0.0f, 0.0f), 0));
             return false;
         },
         400);
@@ -91,31 +91,31 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
     };
     // Under the bomber's thread: it drops, lands and throws.
     stand(14);
-    auto bomber = FirstFoe<Foe157>();
+    auto bomber = FirstFoe<HangingBomber>();
     ASSERT_TRUE(bomber);
     ASSERT_TRUE(StepUntil([&] { return bomber->Cooldown > 0; }, 120));
-    EXPECT_GT(DrawsOf(asset::AssetFoe157Rope), 0);
+    EXPECT_GT(DrawsOf(asset::AssetHangingBomberRope), 0);
     Screenshot("bomber");
     bomber->Health = 1;
-    MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(bomber->Position, fw::Vector2(0.0f, 0.0f), 0));
+    MainGame::Projectiles.push_back(std::make_shared<RapidShot>(bomber->Position, fw::Vector2(0.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return !bomber->Alive; }, 10));
 
     // Past the hoverer to the walker's patrol: its barrage starts on the camera's focus.
     stand(38);
-    auto walker = FirstFoe<Foe150>();
+    auto walker = FirstFoe<BeamWalker>();
     ASSERT_TRUE(walker);
     ASSERT_TRUE(StepUntil(
         [&] {
             player.Health = player.MaxHealth;
-            return walker->Row == Foe150::Firing && walker->Frame > Foe150::FirstBeamDrawFrame;
+            return walker->Row == BeamWalker::Firing && walker->Frame > BeamWalker::FirstBeamDrawFrame;
         },
         240));
-    EXPECT_GT(DrawsOf(asset::AssetFoe150Beam), 0);
-    EXPECT_GT(DrawsOf(asset::AssetFoe148Sheet), 0);
+    EXPECT_GT(DrawsOf(asset::AssetBeamWalkerBeam), 0);
+    EXPECT_GT(DrawsOf(asset::AssetBeamHovererSheet), 0);
     Screenshot("walker");
 
     stand(47);
-    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe155Sheet) > 0; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetDeflectingShooterSheet) > 0; }, 60));
     Steps(20);
     Screenshot("deflector");
 }

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot31.h"
+#include "combat/HeavyArcingShot.h"
 #include "combat/SmokeSource.h"
 #include "combat/TimedEffect.h"
-#include "enemies/foes2/BigFoe158.h"
+#include "enemies/contact/BigCrawler.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "shell/Achievements.h"
@@ -30,14 +30,14 @@ constexpr float kS = 1.5f;
 class BigCrawlerTest : public FoeTest {
 protected:
     // A crawler that never turns round by chance and attacks nobody unless a test says so.
-    static std::shared_ptr<BigFoe158> Crawler(fw::Vector2 at, int facing, fw::Vector2 velocity, float angle = 0.0f) {
-        auto foe = std::make_shared<BigFoe158>(at, facing, velocity);
+    static std::shared_ptr<BigCrawler> Crawler(fw::Vector2 at, int facing, fw::Vector2 velocity, float angle = 0.0f) {
+        auto foe = std::make_shared<BigCrawler>(at, facing, velocity);
         foe->SurfaceAngle = angle;
         foe->WanderTimer = 1.0e9f;
         return foe;
     }
     // Updates until the surface side changes (or the limit): true when it changed.
-    static bool RunToTurn(BigFoe158& foe, int limit = 400) {
+    static bool RunToTurn(BigCrawler& foe, int limit = 400) {
         const float before = foe.SurfaceAngle;
         for (int i = 0; i < limit; ++i) {
             foe.Update(Time());
@@ -46,7 +46,7 @@ protected:
         return false;
     }
     // The cues played in one update, in order (the recent-cue list lets each name once per update).
-    static std::vector<std::string> UpdateCues(BigFoe158& foe) {
+    static std::vector<std::string> UpdateCues(BigCrawler& foe) {
         MainGame::RecentCueNames.clear();
         MainGame::RecentCueFrames.clear();
         foe.Update(Time());
@@ -270,7 +270,7 @@ TEST_F(BigCrawlerTest, ThePlayfieldsEdgesTurnItBack) {
     Row(7, 0, Columns - 1);
     for (const auto& k : cases) {
         auto foe = Crawler({k.X, 416.0f}, k.Velocity.X > 0.0f ? 1 : -1, k.Velocity, k.Angle);
-        foe->Row = BigFoe158::AttackState;  // standing still: only the clamp acts
+        foe->Row = BigCrawler::AttackState;  // standing still: only the clamp acts
         foe->Frame = 5;
         foe->Update(Time());
         EXPECT_FLOAT_EQ(foe->Velocity.X, k.TurnedVx) << k.X << " " << k.Angle;
@@ -287,16 +287,16 @@ TEST_F(BigCrawlerTest, DropsOnAPlayerBelowHangsFallsLandsAndCrawlsOnClockwise) {
     auto foe = Crawler({1000.0f, 352.0f}, 1, {-kS, 0.0f}, fw::Pi);
     auto cues = UpdateCues(*foe);
     ASSERT_TRUE(foe->Dropping);
-    EXPECT_EQ(foe->HangFrames, BigFoe158::HangUpdates);
+    EXPECT_EQ(foe->HangFrames, BigCrawler::HangUpdates);
     EXPECT_EQ(foe->Position, fw::Vector2(1000.0f, 362.0f));  // let go before this update's step
     EXPECT_TRUE(Has(cues, cue::CueCrawlerDropFirst));
-    for (int i = 0; i < BigFoe158::HangUpdates; ++i) {
+    for (int i = 0; i < BigCrawler::HangUpdates; ++i) {
         foe->Update(Time());
         EXPECT_FLOAT_EQ(foe->Position.Y, 362.0f) << i;
     }
     EXPECT_EQ(foe->HangFrames, 0);
     int secondCue = 0, impact = 0, falls = 0;
-    while (foe->Row == BigFoe158::AttackState && falls < 100) {
+    while (foe->Row == BigCrawler::AttackState && falls < 100) {
         cues = UpdateCues(*foe);
         secondCue += Has(cues, cue::CueCrawlerDropSecond) ? 1 : 0;
         impact += Has(cues, cue::CueCrawlerImpact) ? 1 : 0;
@@ -305,7 +305,7 @@ TEST_F(BigCrawlerTest, DropsOnAPlayerBelowHangsFallsLandsAndCrawlsOnClockwise) {
     EXPECT_EQ(falls, 19);  // 20 units an update from 362 until its box meets the floor
     EXPECT_EQ(secondCue, 1);
     EXPECT_EQ(impact, 1);
-    EXPECT_EQ(foe->Row, BigFoe158::BreakUpState);  // the landing animation
+    EXPECT_EQ(foe->Row, BigCrawler::BreakUpState);  // the landing animation
     EXPECT_EQ(foe->Position.Y, 736.0f);
     EXPECT_EQ(foe->Velocity, fw::Vector2(kS, 0.0f));
     EXPECT_EQ(foe->Facing, 1);
@@ -318,7 +318,7 @@ TEST_F(BigCrawlerTest, DropsOnAPlayerBelowHangsFallsLandsAndCrawlsOnClockwise) {
     // Six frames of 83 ms: the time left over from the fall ticks the first at once, then one every
     // six updates of 16 ms.
     EXPECT_EQ(landing, 31);
-    EXPECT_EQ(foe->Row, BigFoe158::CrawlState);
+    EXPECT_EQ(foe->Row, BigCrawler::CrawlState);
     player->Position = {64.0f, 64.0f};  // out of its sight: it crawls on undisturbed
     const float x = foe->Position.X;
     foe->Update(Time());
@@ -373,10 +373,10 @@ TEST_F(BigCrawlerTest, LandingOnALedgesEndPullsItBackOntoTheLastCell) {
         Row(12, k.First, k.Last);
         auto foe = Crawler({k.X, 740.0f}, -1, {-kS, 0.0f});
         foe->Dropping = true;
-        foe->Row = BigFoe158::AttackState;
+        foe->Row = BigCrawler::AttackState;
         foe->Frame = 1;
         foe->Update(Time());
-        EXPECT_EQ(foe->Row, BigFoe158::BreakUpState) << k.What;
+        EXPECT_EQ(foe->Row, BigCrawler::BreakUpState) << k.What;
         EXPECT_FLOAT_EQ(foe->Position.Y, 736.0f) << k.What;
         EXPECT_FLOAT_EQ(foe->Position.X, k.LandedX) << k.What;
         EXPECT_EQ(foe->Facing, 1) << k.What;
@@ -388,7 +388,7 @@ TEST_F(BigCrawlerTest, AFallWithNothingBelowEndsBelowThePlayfield) {
     MainGame::AchievementsInstance = std::make_shared<Achievements>();
     auto foe = Crawler({1000.0f, 600.0f}, 1, {kS, 0.0f});
     foe->Dropping = true;
-    foe->Row = BigFoe158::AttackState;
+    foe->Row = BigCrawler::AttackState;
     int updates = 0;
     while (foe->Alive && updates < 200) {
         foe->Update(Time());
@@ -408,19 +408,20 @@ TEST_F(BigCrawlerTest, AHitNeitherShortensTheHangNorStopsTheLanding) {
     auto foe = Crawler({1000.0f, 352.0f}, 1, {-kS, 0.0f}, fw::Pi);
     for (int i = 0; i < 11; ++i) foe->Update(Time());
     const int left = foe->HangFrames;
-    ASSERT_EQ(left, BigFoe158::HangUpdates - 10);
+    ASSERT_EQ(left, BigCrawler::HangUpdates - 10);
     auto shot = AddShot(foe->Position, 1);
     foe->TakeHit(*shot);
     EXPECT_EQ(foe->HangFrames, left);
     EXPECT_EQ(foe->Health, 7);
     EXPECT_FALSE(shot->Alive);
-    for (int i = 0; i < 200 && foe->Row != BigFoe158::BreakUpState; ++i) foe->Update(Time());  // hangs on, falls, lands
+    for (int i = 0; i < 200 && foe->Row != BigCrawler::BreakUpState; ++i)
+        foe->Update(Time());  // hangs on, falls, lands
     ASSERT_TRUE(foe->Dropping);
     for (int i = 0; i < 10; ++i) foe->Update(Time());
     foe->TakeHit(*AddShot(foe->Position, 1));
-    EXPECT_EQ(foe->Row, BigFoe158::AttackState);  // back to the fall...
+    EXPECT_EQ(foe->Row, BigCrawler::AttackState);  // back to the fall...
     const auto cues = UpdateCues(*foe);
-    EXPECT_EQ(foe->Row, BigFoe158::BreakUpState);  // ...and at once landed again
+    EXPECT_EQ(foe->Row, BigCrawler::BreakUpState);  // ...and at once landed again
     EXPECT_FLOAT_EQ(foe->Position.Y, 736.0f);
     EXPECT_FALSE(Has(cues, cue::CueCrawlerImpact));
 }
@@ -437,14 +438,14 @@ TEST_F(BigCrawlerTest, TheLobbedShotClimbsByThePlayersDistance) {
         for (const auto& k : cases) {
             MainGame::Projectiles.clear();
             auto foe = Crawler({1000.0f, 736.0f}, facing, {kS * static_cast<float>(facing), 0.0f});
-            foe->Row = BigFoe158::AttackState;
+            foe->Row = BigCrawler::AttackState;
             foe->Frame = 3;
             foe->FrameTimer = 166.0f;
             player->Position = {1000.0f - 32.0f - k.Distance, 0.0f};
             foe->Update(Time());
             ASSERT_EQ(foe->Frame, 4);
             ASSERT_EQ(MainGame::Projectiles.size(), 1u) << k.Distance;
-            auto* shot = dynamic_cast<FoeShot31*>(MainGame::Projectiles[0].get());
+            auto* shot = dynamic_cast<HeavyArcingShot*>(MainGame::Projectiles[0].get());
             ASSERT_NE(shot, nullptr);
             EXPECT_FLOAT_EQ(shot->Velocity.Y, k.Climb) << k.Distance;
             if (facing == 1) {
@@ -460,7 +461,7 @@ TEST_F(BigCrawlerTest, TheLobbedShotClimbsByThePlayersDistance) {
     // Standing still it has no side to fire to.
     MainGame::Projectiles.clear();
     auto still = Crawler({1000.0f, 736.0f}, 1, {0.0f, 0.0f});
-    still->Row = BigFoe158::AttackState;
+    still->Row = BigCrawler::AttackState;
     still->Frame = 3;
     still->FrameTimer = 166.0f;
     still->Update(Time());
@@ -479,12 +480,12 @@ TEST_F(BigCrawlerTest, AttacksALevelPlayerFacingHimUnlessTheAirIsFullOfShots) {
         auto foe = Crawler({1000.0f, 736.0f}, 1, {kS, 0.0f});
         foe->ShotCooldown = 0;
         foe->Update(Time());
-        if (crowd < BigFoe158::ShotCrowd) {
-            EXPECT_EQ(foe->Row, BigFoe158::AttackState);
+        if (crowd < BigCrawler::ShotCrowd) {
+            EXPECT_EQ(foe->Row, BigCrawler::AttackState);
             EXPECT_EQ(foe->Facing, -1);  // turned to face him
             EXPECT_GE(foe->ShotCooldown, 119);
         } else {
-            EXPECT_EQ(foe->Row, BigFoe158::CrawlState);
+            EXPECT_EQ(foe->Row, BigCrawler::CrawlState);
         }
     }
     // A hit still starts the attack, and the shot leaves at frame 4.
@@ -528,12 +529,12 @@ TEST_F(BigCrawlerTest, DestroyedWhileCrawlingItBreaksUpIntoThirtyFragmentsAndCou
     auto shot = AddShot(foe->Position, 8);
     foe->TakeHit(*shot);
     EXPECT_EQ(foe->Health, 0);
-    EXPECT_EQ(foe->Row, BigFoe158::AttackState);
+    EXPECT_EQ(foe->Row, BigCrawler::AttackState);
     foe->TakeHit(*AddShot(foe->Position, 8));  // nothing more happens once it has no health
     EXPECT_EQ(foe->Health, 0);
     MainGame::Debris.clear();
     foe->Update(Time());
-    EXPECT_EQ(foe->Row, BigFoe158::BreakUpState);
+    EXPECT_EQ(foe->Row, BigCrawler::BreakUpState);
     EXPECT_EQ(foe->Frame, 1);
     std::vector<int> cueFrames;
     int updates = 0;
@@ -560,13 +561,13 @@ TEST_F(BigCrawlerTest, DestroyedInMidFallItKeepsFallingAndScattersLoot) {
         MainGame::Pickups.clear();
         auto foe = Crawler({1000.0f, 100.0f}, 1, {kS, 0.0f});
         foe->Dropping = true;
-        foe->Row = BigFoe158::AttackState;
+        foe->Row = BigCrawler::AttackState;
         foe->TakeHit(*AddShot(foe->Position, 8));
         foe->Update(Time());
-        ASSERT_EQ(foe->Row, BigFoe158::BreakUpState);
+        ASSERT_EQ(foe->Row, BigCrawler::BreakUpState);
         const float y = foe->Position.Y;
         foe->Update(Time());
-        EXPECT_FLOAT_EQ(foe->Position.Y, y + BigFoe158::FallStep);
+        EXPECT_FLOAT_EQ(foe->Position.Y, y + BigCrawler::FallStep);
         for (int i = 0; i < 200 && foe->Alive; ++i) foe->Update(Time());
         EXPECT_FALSE(foe->Alive);
         pickups += MainGame::Pickups.size();
@@ -583,14 +584,14 @@ TEST_F(BigCrawlerTest, AnExplosionBreaksItUpExceptInFrameOne) {
         TimedEffect blast;
         blast.AreaHit(fw::Rectangle(990, 730, 40, 40), 0);
         if (frame == 1) {
-            EXPECT_EQ(foe->Health, BigFoe158::StartHealth);
+            EXPECT_EQ(foe->Health, BigCrawler::StartHealth);
             continue;
         }
         EXPECT_EQ(foe->Health, -1);
         EXPECT_EQ(foe->Frame, 0);
         EXPECT_FLOAT_EQ(foe->FrameTimer, 0.0f);
         foe->Update(Time());
-        EXPECT_EQ(foe->Row, BigFoe158::BreakUpState);
+        EXPECT_EQ(foe->Row, BigCrawler::BreakUpState);
         EXPECT_EQ(foe->Frame, 1);
     }
 }

@@ -9,12 +9,12 @@
 
 #include "EnemyTestSupport.h"
 #include "combat/DeathBurstEffect.h"
-#include "combat/FoeShot04.h"
+#include "combat/GhostTrailBolt.h"
 #include "combat/ImpactEffect.h"
 #include "combat/Particle.h"
-#include "enemies/foes1/Foe114.h"
-#include "enemies/foes1/Foe115.h"
-#include "enemies/foes1/Foe116.h"
+#include "enemies/contact/CarrierMinion.h"
+#include "enemies/shooters/ArmouredGunner.h"
+#include "enemies/spawners/HatchCarrier.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
@@ -26,8 +26,8 @@ namespace {
 
 class CarrierTest : public FoeTest {
 protected:
-    std::shared_ptr<Foe114> Carrier() {
-        auto c = std::make_shared<Foe114>(fw::Vector2(960.0f, 400.0f));
+    std::shared_ptr<HatchCarrier> Carrier() {
+        auto c = std::make_shared<HatchCarrier>(fw::Vector2(960.0f, 400.0f));
         level->Foes.push_back(c);
         return c;
     }
@@ -49,10 +49,10 @@ TEST_F(CarrierTest, HatchOpensAfterItsWaitReleasesThreeAtExactTimesThenCloses) {
         carrier->Update(Time());
         if (level->Foes.size() > n) releasedAt.push_back(u);
         if (state != carrier->State) {
-            if (carrier->State == Foe114::Opening) openedAt = u;
-            if (carrier->State == Foe114::Releasing) releasingAt = u;
-            if (carrier->State == Foe114::Closing) closingAt = u;
-            if (carrier->State == Foe114::Waiting) shutAt = u;
+            if (carrier->State == HatchCarrier::Opening) openedAt = u;
+            if (carrier->State == HatchCarrier::Releasing) releasingAt = u;
+            if (carrier->State == HatchCarrier::Closing) closingAt = u;
+            if (carrier->State == HatchCarrier::Waiting) shutAt = u;
         }
     }
     EXPECT_EQ(openedAt, 99);  // 100 frames shut
@@ -64,7 +64,7 @@ TEST_F(CarrierTest, HatchOpensAfterItsWaitReleasesThreeAtExactTimesThenCloses) {
     EXPECT_EQ(carrier->WaitFrames, 100);
     EXPECT_EQ(carrier->MinionsLeft, 47);
     ASSERT_EQ(level->Foes.size(), 4u);
-    auto minion = std::dynamic_pointer_cast<Foe115>(level->Foes[1]);
+    auto minion = std::dynamic_pointer_cast<CarrierMinion>(level->Foes[1]);
     ASSERT_TRUE(minion);
     EXPECT_GE(minion->Depth, carrier->Depth);
     EXPECT_LT(minion->Depth, carrier->Depth + 30.0f);
@@ -78,7 +78,7 @@ TEST_F(CarrierTest, SpentBroodKeepsTheHatchShutAndItOnlyPatrolsWithinItsSpan) {
         carrier->Update(Time());
         least = std::min(least, carrier->Position.X);
         most = std::max(most, carrier->Position.X);
-        EXPECT_EQ(carrier->State, Foe114::Waiting);
+        EXPECT_EQ(carrier->State, HatchCarrier::Waiting);
     }
     EXPECT_EQ(level->Foes.size(), 1u);
     EXPECT_FLOAT_EQ(most, 960.0f + 224.0f);
@@ -92,16 +92,16 @@ TEST_F(CarrierTest, ABombWhollyInsideTheOpenHatchDestroysItOnceWhateverTwoBombsD
         int Bombs;
         bool Dies;
     } cases[] = {
-        {Foe114::Releasing, {0.0f, 0.0f}, 1, true},
-        {Foe114::Releasing, {28.0f, 0.0f}, 1, true},     // its 8 x 8 box ends on the core's edge
-        {Foe114::Releasing, {-28.0f, -28.0f}, 1, true},  // in the corner
-        {Foe114::Releasing, {29.0f, 0.0f}, 1, false},    // one unit out: only partly inside
-        {Foe114::Releasing, {0.0f, 30.0f}, 1, false},
-        {Foe114::Releasing, {34.0f, 0.0f}, 1, false},  // barely overlapping
-        {Foe114::Releasing, {36.0f, 0.0f}, 1, false},  // clear of it
-        {Foe114::Releasing, {0.0f, 10.0f}, 2, true},
-        {Foe114::Waiting, {0.0f, 0.0f}, 1, false},
-        {Foe114::Opening, {0.0f, 0.0f}, 1, false},
+        {HatchCarrier::Releasing, {0.0f, 0.0f}, 1, true},
+        {HatchCarrier::Releasing, {28.0f, 0.0f}, 1, true},     // its 8 x 8 box ends on the core's edge
+        {HatchCarrier::Releasing, {-28.0f, -28.0f}, 1, true},  // in the corner
+        {HatchCarrier::Releasing, {29.0f, 0.0f}, 1, false},    // one unit out: only partly inside
+        {HatchCarrier::Releasing, {0.0f, 30.0f}, 1, false},
+        {HatchCarrier::Releasing, {34.0f, 0.0f}, 1, false},  // barely overlapping
+        {HatchCarrier::Releasing, {36.0f, 0.0f}, 1, false},  // clear of it
+        {HatchCarrier::Releasing, {0.0f, 10.0f}, 2, true},
+        {HatchCarrier::Waiting, {0.0f, 0.0f}, 1, false},
+        {HatchCarrier::Opening, {0.0f, 0.0f}, 1, false},
     };
     for (const auto& k : cases) {
         ClearLiveLists();
@@ -144,10 +144,10 @@ TEST_F(CarrierTest, DrawShowsTheLeftRowWhenNotMovingRightAndTheMinionInTheOpenHa
     fw::SpriteBatch batch(nullptr);
     batch.SetRecording(true);
     batch.Begin();
-    Foe114 carrier({500.0f, 300.0f});
+    HatchCarrier carrier({500.0f, 300.0f});
     carrier.Velocity.X = -2.0f;
     carrier.HitFlash = 5.0f;
-    carrier.State = Foe114::Releasing;
+    carrier.State = HatchCarrier::Releasing;
     carrier.FrameTimer = 60.0f;
     carrier.Draw(batch);
     batch.End();
@@ -162,7 +162,7 @@ TEST_F(CarrierTest, DrawShowsTheLeftRowWhenNotMovingRightAndTheMinionInTheOpenHa
 using MinionTest = FoeTest;
 
 TEST_F(MinionTest, AnyHitTakesAllItsHealthAndItBurstsWithoutLootOnItsNextUpdate) {
-    Foe115 minion({900.0f, 500.0f});
+    CarrierMinion minion({900.0f, 500.0f});
     auto first = AddShot(minion.Position, 1);
     minion.TakeHit(*first);
     EXPECT_EQ(minion.Health, 0);
@@ -181,10 +181,10 @@ TEST_F(MinionTest, AnyHitTakesAllItsHealthAndItBurstsWithoutLootOnItsNextUpdate)
 
 TEST_F(MinionTest, BurstsOnThePlayerAtOnceAndHurtsForSixOnContact) {
     player->Position = {500.0f, 500.0f};
-    Foe115 minion({532.0f, 532.0f});
+    CarrierMinion minion({532.0f, 532.0f});
     minion.Update(Time());
     EXPECT_FALSE(minion.Alive);
-    Foe115 toucher({532.0f, 532.0f});
+    CarrierMinion toucher({532.0f, 532.0f});
     const int health = player->Health;
     toucher.TouchPlayer();
     EXPECT_EQ(player->Health, health - 6);
@@ -192,12 +192,12 @@ TEST_F(MinionTest, BurstsOnThePlayerAtOnceAndHurtsForSixOnContact) {
 
 TEST_F(MinionTest, HomesWithCappedSpeedAndHalfSpeedPlusDriftEarlyInACycle) {
     player->Position = {1600.0f, 1000.0f};  // far to the right and below
-    Foe115 minion({600.0f, 300.0f});
+    CarrierMinion minion({600.0f, 300.0f});
     minion.DriftFrames = 1000;  // one long cycle with no drift
     for (int u = 0; u < 60; ++u) {
         const fw::Vector2 before = minion.Position;
         minion.Update(Time());
-        EXPECT_LE(minion.Velocity.X, Foe115::MaxSpeed);
+        EXPECT_LE(minion.Velocity.X, CarrierMinion::MaxSpeed);
         EXPECT_NEAR(minion.Position.X - before.X, minion.Velocity.X / 2.0f, 1e-3f);  // the drift is (0, 0)
     }
     EXPECT_FLOAT_EQ(minion.Velocity.X, 3.5f);
@@ -213,7 +213,7 @@ TEST_F(MinionTest, SolidCellsAndBothFoeWallsTurnItAway) {
         level->Collision = CollisionGrid(Rows, Columns);
         Cell(5, 11, value);  // x 704..768, y 320..384
         player->Position = {1600.0f, 300.0f};
-        Foe115 minion({689.0f, 350.0f});  // its box ends at the cell's edge
+        CarrierMinion minion({689.0f, 350.0f});  // its box ends at the cell's edge
         minion.DriftFrames = 1000;
         minion.Velocity = {3.5f, 0.0f};
         minion.Update(Time());
@@ -226,9 +226,9 @@ TEST_F(MinionTest, SolidCellsAndBothFoeWallsTurnItAway) {
 class GunnerTest : public FoeTest {
 protected:
     // A gunner standing on a floor whose top is at y 896 (row 14), facing left.
-    std::shared_ptr<Foe116> Gunner(float x = 960.0f) {
+    std::shared_ptr<ArmouredGunner> Gunner(float x = 960.0f) {
         for (int c = 0; c < Columns; ++c) Cell(14, c, collision::Solid);
-        auto g = std::make_shared<Foe116>(fw::Vector2(x, 896.0f - 76.0f));
+        auto g = std::make_shared<ArmouredGunner>(fw::Vector2(x, 896.0f - 76.0f));
         level->Foes.push_back(g);
         return g;
     }
@@ -240,7 +240,7 @@ TEST_F(GunnerTest, RestsThirteenStepsThenAlternatesItsRowsUntilItsVolley) {
     int firingAt = -1;
     for (int u = 0; u < 120 && firingAt < 0; ++u) {
         gunner->Update(Time());
-        if (gunner->State == Foe116::Foe116State::Firing) firingAt = u;
+        if (gunner->State == ArmouredGunner::ArmouredGunnerState::Firing) firingAt = u;
         EXPECT_TRUE(gunner->OnGround);
         EXPECT_FLOAT_EQ(gunner->Position.Y, 820.0f);
     }
@@ -261,7 +261,7 @@ TEST_F(GunnerTest, VolleyFiresTwoShotsOnItsThirdAndTenthStepsWithAMuzzleFlashEac
         ClearLiveLists();
         level->Foes.clear();
         auto gunner = Gunner();
-        gunner->State = Foe116::Foe116State::Firing;
+        gunner->State = ArmouredGunner::ArmouredGunnerState::Firing;
         gunner->Facing = k.Facing;
         gunner->RestFrames = 0;
         std::vector<int> shotsAt;
@@ -278,11 +278,11 @@ TEST_F(GunnerTest, VolleyFiresTwoShotsOnItsThirdAndTenthStepsWithAMuzzleFlashEac
         ASSERT_EQ(MainGame::Projectiles.size(), 2u);
         const float f = static_cast<float>(k.Facing);
         const fw::Vector2 at = gunner->Position;
-        EXPECT_EQ(typeid(*MainGame::Projectiles[0]), typeid(FoeShot04));
+        EXPECT_EQ(typeid(*MainGame::Projectiles[0]), typeid(GhostTrailBolt));
         EXPECT_EQ(MainGame::Projectiles[0]->Position, at + fw::Vector2(f * 72.0f, 20.0f));
         EXPECT_EQ(MainGame::Projectiles[1]->Position, at + fw::Vector2(0.0f, 24.0f));
         for (const auto& s : MainGame::Projectiles) EXPECT_EQ(s->Velocity, fw::Vector2(f * 15.0f, 0.0f));
-        EXPECT_GE(gunner->RestFrames, Foe116::RestMin - 10);  // a new rest after the fifteenth step
+        EXPECT_GE(gunner->RestFrames, ArmouredGunner::RestMin - 10);  // a new rest after the fifteenth step
     }
 }
 
@@ -296,16 +296,16 @@ TEST_F(GunnerTest, AfterAVolleyItChargesAPlayerOnItsFloorAndAWallLeavesItDazedAn
         level->Foes.clear();
         auto gunner = Gunner();
         for (int r = 10; r < 14; ++r) Cell(r, 8, collision::FoeWall);  // x 512..576, between them
-        gunner->State = Foe116::Foe116State::Firing;
+        gunner->State = ArmouredGunner::ArmouredGunnerState::Firing;
         gunner->RestFrames = 0;
         player->Position = k.Player;
         bool woundUp = false;
-        for (int u = 0; u < 300 && gunner->State != Foe116::Foe116State::Dazed; ++u) {
+        for (int u = 0; u < 300 && gunner->State != ArmouredGunner::ArmouredGunnerState::Dazed; ++u) {
             gunner->Update(Time());
-            woundUp = woundUp || gunner->State == Foe116::Foe116State::WindUp;
+            woundUp = woundUp || gunner->State == ArmouredGunner::ArmouredGunnerState::WindUp;
         }
         EXPECT_EQ(woundUp, k.Charges) << k.Player.X << "," << k.Player.Y;
-        EXPECT_EQ(gunner->State == Foe116::Foe116State::Dazed, k.Charges);
+        EXPECT_EQ(gunner->State == ArmouredGunner::ArmouredGunnerState::Dazed, k.Charges);
         if (!k.Charges) continue;
         EXPECT_FLOAT_EQ(gunner->Position.X, 576.0f + 80.0f);
         auto shot = AddShot(gunner->Position, 10);
@@ -325,7 +325,7 @@ TEST_F(GunnerTest, ArmourTurnsShotsUpwardUnlessItIsDazed) {
     EXPECT_EQ(gunner->Health, 100);
     EXPECT_FLOAT_EQ(gunner->HitFlash, 0.0f);
 
-    gunner->State = Foe116::Foe116State::Dazed;
+    gunner->State = ArmouredGunner::ArmouredGunnerState::Dazed;
     auto second = AddShot(gunner->Position, 10);
     gunner->TakeHit(*second);
     EXPECT_FALSE(second->Alive);
@@ -338,21 +338,21 @@ TEST_F(GunnerTest, AWallDazesItOrCrushesACaughtPlayerForThreeOrFive) {
         int WallColumn;
         float Vx;
         bool PlayerCaught;
-        Foe116::Foe116State State;
+        ArmouredGunner::ArmouredGunnerState State;
         float RecoilVx;
         int Damage;
     } cases[] = {
-        {11, -6.0f, false, Foe116::Foe116State::Dazed, 4.0f, 0},
-        {18, 6.0f, false, Foe116::Foe116State::Dazed, -4.0f, 0},
-        {11, -6.0f, true, Foe116::Foe116State::Recovering, 4.0f, 3},
-        {18, 6.0f, true, Foe116::Foe116State::Recovering, -4.0f, 5},
+        {11, -6.0f, false, ArmouredGunner::ArmouredGunnerState::Dazed, 4.0f, 0},
+        {18, 6.0f, false, ArmouredGunner::ArmouredGunnerState::Dazed, -4.0f, 0},
+        {11, -6.0f, true, ArmouredGunner::ArmouredGunnerState::Recovering, 4.0f, 3},
+        {18, 6.0f, true, ArmouredGunner::ArmouredGunnerState::Recovering, -4.0f, 5},
     };
     for (const auto& k : cases) {
         level->Collision = CollisionGrid(Rows, Columns);
         level->Foes.clear();
         auto gunner = Gunner(960.0f);
         for (int r = 10; r < 14; ++r) Cell(r, k.WallColumn, collision::FoeWall);
-        gunner->State = Foe116::Foe116State::Firing;
+        gunner->State = ArmouredGunner::ArmouredGunnerState::Firing;
         gunner->RestFrames = 1000;
         gunner->Velocity.X = k.Vx;
         // Its lower box spans x - 60 .. x + 60; the wall cells lie 0 and 96 units beyond it.
@@ -373,7 +373,7 @@ TEST_F(GunnerTest, AWallDazesItOrCrushesACaughtPlayerForThreeOrFive) {
 TEST_F(GunnerTest, FoeWallStopsItSidewaysButDoesNotHoldItUp) {
     level->Collision = CollisionGrid(Rows, Columns);
     for (int c = 0; c < Columns; ++c) Cell(14, c, collision::FoeWall);
-    Foe116 gunner({960.0f, 820.0f});
+    ArmouredGunner gunner({960.0f, 820.0f});
     gunner.Update(Time());
     EXPECT_FALSE(gunner.OnGround);
     EXPECT_GT(gunner.Position.Y, 820.0f);

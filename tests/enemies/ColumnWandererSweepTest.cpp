@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot24.h"
-#include "enemies/foes1/Foe108.h"
-#include "enemies/foes1/Foe113.h"
-#include "enemies/foes1/SweepHazard.h"
+#include "combat/FoeBullet.h"
+#include "enemies/contact/SwayingColumn.h"
+#include "enemies/contact/SweepHazard.h"
+#include "enemies/contact/WanderingDrone.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 
@@ -21,22 +21,22 @@ namespace {
 size_t BurstShots() {
     size_t n = 0;
     for (const auto& s : MainGame::Projectiles)
-        if (typeid(*s) == typeid(FoeShot24)) ++n;
+        if (typeid(*s) == typeid(FoeBullet)) ++n;
     return n;
 }
 
 class ColumnTest : public FoeTest {
 protected:
     // A column of five plain cells centred at (640, 500): cells from y 360 down, 56 each.
-    std::shared_ptr<Foe108> Column(int core = -1) {
-        auto c = std::make_shared<Foe108>(fw::Vector2(640.0f, 500.0f));
+    std::shared_ptr<SwayingColumn> Column(int core = -1) {
+        auto c = std::make_shared<SwayingColumn>(fw::Vector2(640.0f, 500.0f));
         for (auto& cell : c->Cells) cell.IsCore = false;
         if (core >= 0) c->Cells[static_cast<size_t>(core)].IsCore = true;
         level->Foes.push_back(c);
         return c;
     }
     // Kills the cell at the given slot with shots of 20 damage.
-    static void Shoot(Foe108& column, float y) {
+    static void Shoot(SwayingColumn& column, float y) {
         auto shot = AddShot({column.Position.X, y}, 20);
         column.TakeHit(*shot);
         EXPECT_FALSE(shot->Alive);
@@ -66,7 +66,7 @@ TEST_F(ColumnTest, ShotDamagesTheCellItStrikesAndAnOrdinaryCellBurstsAlone) {
     EXPECT_EQ(MainGame::Debris.size(), 10u);
     EXPECT_TRUE(column->Alive);
     for (const auto& s : MainGame::Projectiles)
-        if (typeid(*s) == typeid(FoeShot24)) {
+        if (typeid(*s) == typeid(FoeBullet)) {
             EXPECT_EQ(s->Damage, 10);
         }
 
@@ -132,7 +132,7 @@ TEST_F(ColumnTest, LandsOnlyOnTheTopOfAOneWayStack) {
 using WandererTest = FoeTest;
 
 TEST_F(WandererTest, OneHitKillsAndAHitOnTheDeadLetsTheShotFlyOn) {
-    Foe113 drone({960.0f, 640.0f});
+    WanderingDrone drone({960.0f, 640.0f});
     auto shot = AddShot(drone.Position, 1);
     drone.TakeHit(*shot);
     EXPECT_EQ(drone.Health, 0);
@@ -147,7 +147,7 @@ TEST_F(WandererTest, OneHitKillsAndAHitOnTheDeadLetsTheShotFlyOn) {
 }
 
 TEST_F(WandererTest, SteersGentlyAndNeverPassesTwoUnitsPerUpdate) {
-    Foe113 drone({960.0f, 640.0f});
+    WanderingDrone drone({960.0f, 640.0f});
     drone.Velocity = {0.0f, 0.0f};
     drone.Target = drone.Position + fw::Vector2(1000.0f, -1000.0f);
     drone.MoveTimer = 100;
@@ -161,7 +161,7 @@ TEST_F(WandererTest, SteersGentlyAndNeverPassesTwoUnitsPerUpdate) {
 
 TEST_F(WandererTest, BumpingAWallToItsRightSendsItBackAtTwo) {
     for (int r = 0; r < Rows; ++r) Cell(r, 16, collision::Solid);
-    Foe113 drone({1024.0f - 31.0f, 640.0f});
+    WanderingDrone drone({1024.0f - 31.0f, 640.0f});
     drone.Velocity = {1.5f, 0.0f};
     drone.Target = drone.Position + fw::Vector2(500.0f, 0.0f);
     drone.MoveTimer = 10;
@@ -172,7 +172,7 @@ TEST_F(WandererTest, BumpingAWallToItsRightSendsItBackAtTwo) {
 }
 
 TEST_F(WandererTest, NoticesThePlayerOnlyBetweenRunsAndThenStaysPut) {
-    Foe113 drone({960.0f, 640.0f});
+    WanderingDrone drone({960.0f, 640.0f});
     drone.MoveTimer = 2;
     player->Position = {960.0f + 499.0f, 640.0f - 99.0f};
     drone.Update(Time());
@@ -186,7 +186,7 @@ TEST_F(WandererTest, NoticesThePlayerOnlyBetweenRunsAndThenStaysPut) {
     EXPECT_EQ(drone.Position, at);
 
     // Out of the box it starts another run instead.
-    Foe113 calm({960.0f, 640.0f});
+    WanderingDrone calm({960.0f, 640.0f});
     calm.MoveTimer = 0;
     player->Position = {960.0f + 500.0f, 640.0f};
     calm.Update(Time());

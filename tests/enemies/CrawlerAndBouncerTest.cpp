@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "enemies/foes1/Foe129.h"
-#include "enemies/foes1/WallCrawler.h"
+#include "enemies/contact/DiagonalBouncer.h"
+#include "enemies/contact/WallCrawler.h"
 #include "level/CollisionValues.h"
 #include "objects/structures/ExtendingBarrier.h"
 
@@ -135,7 +135,7 @@ TEST_F(BouncerTest, FliesDiagonallyAndReversesTheAxisItStrikes) {
     for (const auto& k : cases) {
         level->Collision = CollisionGrid(Rows, Columns);
         for (const auto& [r, c] : k.Cells) Cell(r, c, collision::Solid);
-        Foe129 bouncer(k.Start);
+        DiagonalBouncer bouncer(k.Start);
         bouncer.Update(Time());
         EXPECT_EQ(bouncer.Position, k.After) << k.Start.X << "," << k.Start.Y;
         EXPECT_EQ(bouncer.Velocity, k.Velocity) << k.Start.X << "," << k.Start.Y;
@@ -146,7 +146,7 @@ TEST_F(BouncerTest, BouncesOffBarriersAndInPlaceBetweenTwoWalls) {
     auto barrier = std::make_shared<ExtendingBarrier>(fw::Vector2(1040.0f, 400.0f), 0, 0);
     barrier->Size = {32.0f, 192.0f};
     level->Objects.push_back(barrier);
-    Foe129 bouncer({1007.0f, 500.0f});
+    DiagonalBouncer bouncer({1007.0f, 500.0f});
     bouncer.Update(Time());
     EXPECT_EQ(bouncer.Position, fw::Vector2(1008.0f, 498.0f));
     EXPECT_EQ(bouncer.Velocity, fw::Vector2(-2.0f, -2.0f));
@@ -154,7 +154,7 @@ TEST_F(BouncerTest, BouncesOffBarriersAndInPlaceBetweenTwoWalls) {
     level->Objects.clear();
     Cell(7, 14, collision::Solid);
     Cell(7, 16, collision::Solid);
-    Foe129 stuck({992.0f, 480.0f});
+    DiagonalBouncer stuck({992.0f, 480.0f});
     stuck.Velocity.Y = 0.0f;
     for (int i = 0; i < 6; ++i) {
         const float before = stuck.Velocity.X;
@@ -166,7 +166,7 @@ TEST_F(BouncerTest, BouncesOffBarriersAndInPlaceBetweenTwoWalls) {
 
 TEST_F(BouncerTest, BothKindsDieOnceWithoutLootOrFragments) {
     WallCrawler crawler({992.0f, 608.0f});
-    Foe129 bouncer({1000.0f, 500.0f});
+    DiagonalBouncer bouncer({1000.0f, 500.0f});
     for (Enemy* foe : {static_cast<Enemy*>(&crawler), static_cast<Enemy*>(&bouncer)}) {
         auto shot = AddShot(foe->Position, 30);
         foe->TakeHit(*shot);

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot50.h"
-#include "enemies/foes1/ShieldWalker.h"
+#include "combat/RapidShot.h"
+#include "enemies/contact/ShieldWalker.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
@@ -50,7 +50,7 @@ TEST_F(CrawlerDenRunTest, TheDensFoesShowAndAShotInTheWalkersBackKillsIt) {
     player.Position.X = 36 * 64.0f;
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetWallCrawlerSheet) > 0; }, 120));
     for (int n = 0; n < 10; ++n) game.Step();
-    EXPECT_GT(DrawsOf(asset::AssetFoe129Sheet), 0);
+    EXPECT_GT(DrawsOf(asset::AssetDiagonalBouncerSheet), 0);
     Screenshot("rock");
     player.Position.X = 8 * 64.0f;
 
@@ -62,8 +62,8 @@ TEST_F(CrawlerDenRunTest, TheDensFoesShowAndAShotInTheWalkersBackKillsIt) {
     ASSERT_TRUE(walker);
     walker->Health = 1;
     const float facing = static_cast<float>(walker->Facing);
-    MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(
-        walker->Position + fw::Vector2(-facing * 48.0f, 0.0f), fw::Vector2(facing * 16.0f, 0.0f), 0));
+    MainGame::Projectiles.push_back(std::make_shared<RapidShot>(walker->Position + fw::Vector2(-facing * 48.0f, 0.0f),
+                                                                fw::Vector2(facing * 16.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return !walker->Alive; }, 30));
     Screenshot("walker_down");
 }

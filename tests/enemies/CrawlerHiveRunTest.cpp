@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot50.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe162.h"
-#include "enemies/foes2/Foe168.h"
-#include "enemies/foes2/Foe172.h"
+#include "combat/RapidShot.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/LeapingSplasher.h"
+#include "enemies/spawners/CrawlerHatch.h"
+#include "enemies/spawners/CrawlerHive.h"
 #include "level/Level.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -57,19 +57,19 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     Screenshot("arrival");
 
     // Under the hanging rock: the crawler clinging there lets go, hangs, falls and lands.
-    auto roof = FirstOf<BigFoe158>(level, [](const BigFoe158& c) { return c.SurfaceAngle != 0.0f; });
+    auto roof = FirstOf<BigCrawler>(level, [](const BigCrawler& c) { return c.SurfaceAngle != 0.0f; });
     ASSERT_TRUE(roof);
     StandAt(roof->Position.X - 40.0f);
     ASSERT_TRUE(StepUntil([&] { return roof->Dropping; }, 90));
-    Steps(BigFoe158::HangUpdates + 8);
+    Steps(BigCrawler::HangUpdates + 8);
     EXPECT_GT(DrawsOf(asset::AssetBigCrawlerDropSheet), 0);
     Screenshot("falling");
     ASSERT_TRUE(StepUntil([&] { return !roof->Dropping; }, 200));
     EXPECT_FLOAT_EQ(roof->Position.Y, 13 * 64.0f - 32.0f);
-    EXPECT_EQ(roof->Row, BigFoe158::CrawlState);
+    EXPECT_EQ(roof->Row, BigCrawler::CrawlState);
 
     // By the hive, its next wave due: a crawler falls from its mouth.
-    auto hive = FirstOf<Foe162>(level);
+    auto hive = FirstOf<CrawlerHive>(level);
     ASSERT_TRUE(hive);
     StandAt(hive->Position.X - 300.0f);
     Steps(40);
@@ -81,7 +81,7 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     Screenshot("hive");
 
     // By the hatch: a crawler rises through it and crawls off.
-    auto hatch = FirstOf<Foe168>(level);
+    auto hatch = FirstOf<CrawlerHatch>(level);
     ASSERT_TRUE(hatch);
     StandAt(hatch->Position.X - 360.0f);
     Steps(40);
@@ -94,7 +94,7 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     ASSERT_TRUE(StepUntil([&] { return level.Foes.size() > risen; }, 40));
 
     // The splasher leaps out of its pit on its beat.
-    auto splasher = FirstOf<Foe172>(level);
+    auto splasher = FirstOf<LeapingSplasher>(level);
     ASSERT_TRUE(splasher);
     StandAt(splasher->Position.X - 200.0f);
     Steps(40);
@@ -110,7 +110,7 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     StandAt(roof->Position.X - 300.0f);
     Steps(30);
     for (int shot = 0; shot < 40 && roof->Alive; ++shot) {
-        MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(
+        MainGame::Projectiles.push_back(std::make_shared<RapidShot>(
             fw::Vector2(roof->Position.X - 80.0f, roof->Position.Y), fw::Vector2(16.0f, 0.0f), 0));
         Steps(8);
         if (roof->Health < 1 && roof->Frame == 4) Screenshot("breakup");

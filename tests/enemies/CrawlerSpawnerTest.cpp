@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe162.h"
-#include "enemies/foes2/Foe168.h"
-#include "enemies/foes2/Foe172.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/LeapingSplasher.h"
+#include "enemies/spawners/CrawlerHatch.h"
+#include "enemies/spawners/CrawlerHive.h"
 #include "shell/CueNames.h"
 
 namespace game::test {
@@ -41,20 +41,20 @@ protected:
 // --- the hive ---
 
 TEST_F(CrawlerSpawnerTest, AHiveWaveDropsItsCrawlersThirtyUpdatesApartAlreadyFalling) {
-    Foe162 hive({1000.0f, 800.0f});
+    CrawlerHive hive({1000.0f, 800.0f});
     hive.IntervalTimer = 6000.0f;
     EXPECT_EQ(ReleaseUpdates(hive, 40, true), (std::vector<int>{2, 32}));
     EXPECT_FALSE(hive.Releasing);  // the wave ended in update 33
     EXPECT_FLOAT_EQ(hive.IntervalTimer, 16.0f * 7.0f);
     ASSERT_EQ(level->Foes.size(), 2u);
-    auto* crawler = dynamic_cast<BigFoe158*>(level->Foes[0].get());
+    auto* crawler = dynamic_cast<BigCrawler*>(level->Foes[0].get());
     ASSERT_NE(crawler, nullptr);
     EXPECT_EQ(crawler->Position, fw::Vector2(1000.0f, 736.0f));
     EXPECT_EQ(crawler->Facing, -1);
     EXPECT_EQ(crawler->Velocity, fw::Vector2(1.5f, 0.0f));
     EXPECT_TRUE(crawler->Dropping);
     EXPECT_EQ(crawler->HangFrames, 0);
-    EXPECT_EQ(crawler->Row, BigFoe158::AttackState);
+    EXPECT_EQ(crawler->Row, BigCrawler::AttackState);
     EXPECT_EQ(crawler->Frame, 1);
     EXPECT_LE(crawler->Depth, hive.Depth);
     EXPECT_GT(crawler->Depth, hive.Depth - 5.0f);
@@ -66,7 +66,7 @@ TEST_F(CrawlerSpawnerTest, AHiveWaveDropsItsCrawlersThirtyUpdatesApartAlreadyFal
 }
 
 TEST_F(CrawlerSpawnerTest, AHiveWithOneCrawlerAWaveReleasesItOneUpdateAfterTheStart) {
-    Foe162 hive({1000.0f, 800.0f});
+    CrawlerHive hive({1000.0f, 800.0f});
     hive.ReleasesPerWave = 1;
     hive.IntervalTimer = 6000.0f;
     EXPECT_EQ(ReleaseUpdates(hive, 10), (std::vector<int>{2}));
@@ -74,7 +74,7 @@ TEST_F(CrawlerSpawnerTest, AHiveWithOneCrawlerAWaveReleasesItOneUpdateAfterTheSt
 
 TEST_F(CrawlerSpawnerTest, AHiveReleasesNothingWhileTheLevelHoldsMoreThanTwoHundredFoes) {
     for (size_t crowd : {size_t{200}, size_t{201}}) {
-        Foe162 hive({1000.0f, 800.0f});
+        CrawlerHive hive({1000.0f, 800.0f});
         hive.IntervalTimer = 6000.0f;
         FillFoes(crowd);
         hive.Update(Time());  // the wave starts
@@ -96,8 +96,8 @@ TEST_F(CrawlerSpawnerTest, SpawnersFreezeOutsideTheCameraWindowAndResumeWhereThe
         {camera + fw::Vector2(0.0f, -500.0f), false}, {camera + fw::Vector2(0.0f, 500.0f), false},
     };
     for (const auto& k : cases) {
-        Foe162 hive(k.At);
-        Foe168 hatch(k.At);
+        CrawlerHive hive(k.At);
+        CrawlerHatch hatch(k.At);
         MainGame::Particles.clear();
         hive.Update(Time());
         hatch.Update(Time());
@@ -106,7 +106,7 @@ TEST_F(CrawlerSpawnerTest, SpawnersFreezeOutsideTheCameraWindowAndResumeWhereThe
         EXPECT_FLOAT_EQ(hatch.FrameTimer, k.Works ? 16.0f : 0.0f);
         EXPECT_EQ(MainGame::Particles.size(), k.Works ? 1u : 0u);  // the hatch's spark
     }
-    Foe162 hive(camera + fw::Vector2(1000.0f, 0.0f));
+    CrawlerHive hive(camera + fw::Vector2(1000.0f, 0.0f));
     hive.IntervalTimer = 3000.0f;
     for (int i = 0; i < 100; ++i) hive.Update(Time());
     EXPECT_FLOAT_EQ(hive.IntervalTimer, 3000.0f);
@@ -116,11 +116,11 @@ TEST_F(CrawlerSpawnerTest, SpawnersFreezeOutsideTheCameraWindowAndResumeWhereThe
 }
 
 TEST_F(CrawlerSpawnerTest, BudgetsRunOut) {
-    Foe162 hive({1000.0f, 800.0f});
+    CrawlerHive hive({1000.0f, 800.0f});
     hive.ReleaseInterval = 0;
     EXPECT_EQ(ReleaseUpdates(hive, 20000).size(), 500u);
     EXPECT_EQ(hive.ReleasesLeft, 0);
-    Foe168 hatch({1000.0f, 800.0f});
+    CrawlerHatch hatch({1000.0f, 800.0f});
     hatch.ReleaseInterval = 0;
     const auto releases = ReleaseUpdates(hatch, 5000);
     EXPECT_EQ(releases.size(), 15u);  // five waves of three
@@ -129,8 +129,8 @@ TEST_F(CrawlerSpawnerTest, BudgetsRunOut) {
 }
 
 TEST_F(CrawlerSpawnerTest, SpawnersLetShotsThroughAndHurtNobody) {
-    Foe162 hive({1000.0f, 800.0f});
-    Foe168 hatch({1000.0f, 800.0f});
+    CrawlerHive hive({1000.0f, 800.0f});
+    CrawlerHatch hatch({1000.0f, 800.0f});
     player->Health = 15;
     for (Enemy* spawner : std::initializer_list<Enemy*>{&hive, &hatch}) {
         auto shot = AddShot(spawner->Position, 5);
@@ -146,7 +146,7 @@ TEST_F(CrawlerSpawnerTest, SpawnersLetShotsThroughAndHurtNobody) {
 // --- the hatch ---
 
 TEST_F(CrawlerSpawnerTest, AHatchWaveLetsEachCrawlerRiseSixtyFourUpdatesOneAfterAnother) {
-    Foe168 hatch({1000.0f, 800.0f});
+    CrawlerHatch hatch({1000.0f, 800.0f});
     hatch.IntervalTimer = 6000.0f;
     int cues = 0;
     std::vector<int> at;
@@ -158,13 +158,13 @@ TEST_F(CrawlerSpawnerTest, AHatchWaveLetsEachCrawlerRiseSixtyFourUpdatesOneAfter
         for (const auto& c : MainGame::RecentCueNames) cues += c == cue::CueCrawlerRise ? 1 : 0;
         if (level->Foes.size() > before) {
             at.push_back(i);
-            auto* crawler = dynamic_cast<BigFoe158*>(level->Foes.back().get());
+            auto* crawler = dynamic_cast<BigCrawler*>(level->Foes.back().get());
             ASSERT_NE(crawler, nullptr);
             EXPECT_FLOAT_EQ(crawler->Position.Y, 768.0f);  // 32 above the strip's line
             EXPECT_GE(crawler->Position.X, 1000.0f - 96.0f + 32.0f);
             EXPECT_LT(crawler->Position.X, 1000.0f - 96.0f + 160.0f);
             EXPECT_EQ(crawler->Velocity, fw::Vector2(1.5f * static_cast<float>(crawler->Facing), 0.0f));
-            EXPECT_EQ(crawler->Row, BigFoe158::CrawlState);
+            EXPECT_EQ(crawler->Row, BigCrawler::CrawlState);
             EXPECT_FALSE(crawler->Dropping);
             EXPECT_EQ(hatch.ReleaseCountdown, 0);
         }
@@ -180,7 +180,7 @@ TEST_F(CrawlerSpawnerTest, ACrowdedLevelEndsAHatchWaveAfterTheCrawlerAlreadyRisi
     // Over 300 foes the wave ends; 300 itself is no crowd, so a level of 299 takes two more.
     for (size_t crowd : {size_t{299}, size_t{301}}) {
         level->Foes.clear();
-        Foe168 hatch({1000.0f, 800.0f});
+        CrawlerHatch hatch({1000.0f, 800.0f});
         hatch.IntervalTimer = 6000.0f;
         hatch.Update(Time());
         hatch.Update(Time());
@@ -194,7 +194,7 @@ TEST_F(CrawlerSpawnerTest, ACrowdedLevelEndsAHatchWaveAfterTheCrawlerAlreadyRisi
 }
 
 TEST_F(CrawlerSpawnerTest, AHatchGlowsWithOneGreenSparkAnUpdateAndStepsItsStrip) {
-    Foe168 hatch({1000.0f, 800.0f});
+    CrawlerHatch hatch({1000.0f, 800.0f});
     for (int i = 0; i < 30; ++i) hatch.Update(Time());
     ASSERT_EQ(MainGame::Particles.size(), 30u);
     for (const auto& spark : MainGame::Particles) {
@@ -220,7 +220,7 @@ TEST_F(SplasherTest, LeapsOncePerElevenTicksAtItsLeapTickOrNever) {
         int Leaps;
     } cases[] = {{0, 0}, {1, 2}, {2, 2}, {11, 2}, {12, 0}};
     for (const auto& k : cases) {
-        Foe172 splasher({600.0f, 900.0f});
+        LeapingSplasher splasher({600.0f, 900.0f});
         splasher.LeapTick = k.LeapTick;
         int leaps = 0;
         // Two cycles: 22 ticks of 32 updates (512 ms) each.
@@ -234,7 +234,7 @@ TEST_F(SplasherTest, LeapsOncePerElevenTicksAtItsLeapTickOrNever) {
 }
 
 TEST_F(SplasherTest, ALeapClimbsAboutTwoHundredFortyAndEndsBackHiddenWithTwoSplashes) {
-    Foe172 splasher({600.0f, 900.0f});
+    LeapingSplasher splasher({600.0f, 900.0f});
     splasher.TickTimer = 500.0f;
     splasher.TickCount = 1;
     splasher.Update(Time());  // tick 2: the leap
@@ -248,7 +248,7 @@ TEST_F(SplasherTest, ALeapClimbsAboutTwoHundredFortyAndEndsBackHiddenWithTwoSpla
         ++updates;
         if (splasher.Frame >= 0) {
             EXPECT_GE(splasher.Frame, 1);
-            EXPECT_LE(splasher.Frame, Foe172::LastFrame);
+            EXPECT_LE(splasher.Frame, LeapingSplasher::LastFrame);
         }
     }
     EXPECT_GE(900.0f - top, 230.0f);
@@ -261,7 +261,7 @@ TEST_F(SplasherTest, ALeapClimbsAboutTwoHundredFortyAndEndsBackHiddenWithTwoSpla
 }
 
 TEST_F(SplasherTest, HurtsOnContactEvenHiddenAndCannotBeHit) {
-    Foe172 splasher({600.0f, 900.0f});
+    LeapingSplasher splasher({600.0f, 900.0f});
     ASSERT_EQ(splasher.Frame, -1);
     player->Health = 15;
     splasher.TouchPlayer();

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "enemies/foes1/BounceFoe.h"
+#include "enemies/contact/BounceFoe.h"
 #include "level/CollisionValues.h"
 
 namespace game::test {

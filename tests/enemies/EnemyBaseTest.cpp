@@ -55,8 +55,8 @@ TEST_F(EnemyBaseTest, PlacedKindsStartWithTheirOwnHealth) {
     const struct {
         const char* Kind;
         int Health;
-    } cases[] = {{kind::KindFoe122, 20}, {kind::KindFoe107, 40},  {kind::KindHeavyFoe136, 80},
-                 {kind::KindFoe114, 60}, {kind::KindFoe116, 100}, {kind::KindBigFoe158, 8}};
+    } cases[] = {{kind::KindBeamDrone, 20},    {kind::KindBigCannon, 40},       {kind::KindStandingHeavyGunner, 80},
+                 {kind::KindHatchCarrier, 60}, {kind::KindArmouredGunner, 100}, {kind::KindBigCrawler, 8}};
     for (const auto& c : cases) EXPECT_EQ(EnemyCatalog::Create(c.Kind)->Health, c.Health) << c.Kind;
 }
 
@@ -182,7 +182,7 @@ TEST_F(EnemyBaseTest, PlainFoeNeverDiesAndStaysListed) {
 
 TEST_F(EnemyBaseTest, EveryKindIgnoresASecondDie) {
     std::vector<std::string> kinds(EnemyCatalog::Names().begin(), EnemyCatalog::Names().end());
-    kinds.insert(kinds.end(), {kind::KindFoe116, kind::KindSweepHazard, kind::KindFoe113});
+    kinds.insert(kinds.end(), {kind::KindArmouredGunner, kind::KindSweepHazard, kind::KindWanderingDrone});
     for (const std::string& name : kinds) {
         ClearLiveLists();
         auto foe = EnemyCatalog::Create(name);

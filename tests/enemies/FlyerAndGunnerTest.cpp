@@ -9,17 +9,17 @@
 
 #include "EnemyTestSupport.h"
 #include "combat/DeathBurstEffect.h"
-#include "combat/FoeShot07.h"
-#include "combat/FoeShot08.h"
-#include "combat/FoeShot24.h"
-#include "combat/PlayerShot40.h"
-#include "combat/PlayerShot49.h"
-#include "enemies/foes1/Flyer.h"
-#include "enemies/foes1/FlyerNest.h"
-#include "enemies/foes1/Foe105.h"
-#include "enemies/foes1/Foe107.h"
-#include "enemies/foes1/Foe110.h"
-#include "enemies/foes2/Foe163.h"
+#include "combat/FoeBullet.h"
+#include "combat/HeavyShot.h"
+#include "combat/LobbedBall.h"
+#include "combat/PairedBolt.h"
+#include "combat/TripleShotSide.h"
+#include "enemies/contact/Flyer.h"
+#include "enemies/shooters/BigCannon.h"
+#include "enemies/shooters/BobbingTurret.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "enemies/shooters/ShieldedWalker.h"
+#include "enemies/spawners/FlyerNest.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "player/FlyerBomb.h"
@@ -168,7 +168,7 @@ TEST_F(FlyerTest, FlyerFacingLeftDrawsMirroredWithItsRotorFurtherRight) {
 using TurretTest = FoeTest;
 
 TEST_F(TurretTest, FiresOneBallForwardWithRecoilThenSpringsBackToItsColumn) {
-    Foe105 turret({960.0f, 640.0f});
+    BobbingTurret turret({960.0f, 640.0f});
     turret.Velocity = {0.0f, 0.0f};
     turret.ShotCooldown = 1;
     player->Position = {1400.0f, 640.0f};  // to its right
@@ -181,7 +181,7 @@ TEST_F(TurretTest, FiresOneBallForwardWithRecoilThenSpringsBackToItsColumn) {
     EXPECT_EQ(firedAt, 9);
     ASSERT_EQ(MainGame::Projectiles.size(), 1u);
     const Projectile& ball = *MainGame::Projectiles[0];
-    EXPECT_EQ(typeid(ball), typeid(FoeShot07));
+    EXPECT_EQ(typeid(ball), typeid(LobbedBall));
     EXPECT_EQ(turret.Facing, 1);
     EXPECT_FLOAT_EQ(ball.Velocity.Y, -1.0f);
     EXPECT_TRUE(ball.Velocity.X >= 6.0f && ball.Velocity.X < 8.0f);
@@ -196,7 +196,7 @@ TEST_F(TurretTest, FiresOneBallForwardWithRecoilThenSpringsBackToItsColumn) {
 }
 
 TEST_F(TurretTest, FacesThePlayersCentreAndBobsWithinItsSquare) {
-    Foe105 turret({960.0f, 640.0f});
+    BobbingTurret turret({960.0f, 640.0f});
     turret.ShotCooldown = 1000;
     player->Position = {960.0f - 32.0f, 100.0f};  // centre exactly above it: facing stays
     turret.Update(Time());
@@ -216,8 +216,8 @@ TEST_F(TurretTest, FacesThePlayersCentreAndBobsWithinItsSquare) {
 }
 
 TEST_F(TurretTest, HitFlashDrawsTheWhiteRowsAndDeathDropsLootAndTenFragments) {
-    Foe105 turret({960.0f, 640.0f});
-    turret.State = Foe105::Foe105State::Firing;
+    BobbingTurret turret({960.0f, 640.0f});
+    turret.State = BobbingTurret::BobbingTurretState::Firing;
     turret.TakeHit(*AddShot(turret.Position, 5));
     EXPECT_FALSE(MainGame::Projectiles[0]->Alive);
     fw::SpriteBatch batch(nullptr);
@@ -226,7 +226,7 @@ TEST_F(TurretTest, HitFlashDrawsTheWhiteRowsAndDeathDropsLootAndTenFragments) {
     turret.Draw(batch);
     batch.End();
     ASSERT_EQ(batch.Recorded().size(), 2u);
-    EXPECT_EQ(batch.Recorded()[0].Source->Y, 3 * Foe105::FrameHeight);
+    EXPECT_EQ(batch.Recorded()[0].Source->Y, 3 * BobbingTurret::FrameHeight);
 
     turret.Health = 0;
     turret.Update(Time());
@@ -238,7 +238,7 @@ TEST_F(TurretTest, HitFlashDrawsTheWhiteRowsAndDeathDropsLootAndTenFragments) {
 
 TEST_F(TurretTest, UnusedTileStepPushesStrictlyByTheCellsLeftEdge) {
     Cell(5, 10, collision::Solid);
-    Foe105 turret({640.0f, 352.0f});  // x exactly at the cell's left edge
+    BobbingTurret turret({640.0f, 352.0f});  // x exactly at the cell's left edge
     turret.Velocity = {3.0f, 0.0f};
     turret.HitTiles(Player::AxisHorizontal);
     EXPECT_FLOAT_EQ(turret.Position.X, 640.0f - 64.0f);
@@ -248,7 +248,7 @@ TEST_F(TurretTest, UnusedTileStepPushesStrictlyByTheCellsLeftEdge) {
 using CannonTest = FoeTest;
 
 TEST_F(CannonTest, OpensInSevenStepsThenFiresThreeShotVolleys) {
-    Foe107 cannon({960.0f, 640.0f});
+    BigCannon cannon({960.0f, 640.0f});
     cannon.ShotCooldown = 0;
     player->Position = {1200.0f, 600.0f};
     int armedAt = -1, volleyAt = -1;
@@ -260,7 +260,7 @@ TEST_F(CannonTest, OpensInSevenStepsThenFiresThreeShotVolleys) {
     EXPECT_EQ(armedAt, 35);  // seven steps of six 17 ms frames, the first skipped by the near player
     EXPECT_EQ(volleyAt, armedAt + 12);
     ASSERT_EQ(MainGame::Projectiles.size(), 3u);
-    EXPECT_EQ(CountOf<FoeShot24>(MainGame::Projectiles), 3u);
+    EXPECT_EQ(CountOf<FoeBullet>(MainGame::Projectiles), 3u);
     const float ys[] = {-56.0f, -72.0f, -40.0f}, vys[] = {0.0f, -2.5f, 2.5f};
     for (size_t i = 0; i < 3; ++i) {
         const Projectile& s = *MainGame::Projectiles[i];
@@ -272,14 +272,14 @@ TEST_F(CannonTest, OpensInSevenStepsThenFiresThreeShotVolleys) {
 }
 
 TEST_F(CannonTest, KilledWhileOpeningStillLetsItsGunnerOut) {
-    auto cannon = std::make_shared<Foe107>(fw::Vector2(960.0f, 640.0f));
+    auto cannon = std::make_shared<BigCannon>(fw::Vector2(960.0f, 640.0f));
     level->Foes.push_back(cannon);
     cannon->Health = 3;
     cannon->TakeHit(*AddShot(cannon->Position, 5));
     cannon->Update(Time());
     EXPECT_FALSE(cannon->Alive);
     ASSERT_EQ(level->Foes.size(), 2u);
-    EXPECT_TRUE(std::dynamic_pointer_cast<Foe163>(level->Foes[1]));
+    EXPECT_TRUE(std::dynamic_pointer_cast<HoppingGunner>(level->Foes[1]));
     ASSERT_EQ(MainGame::Debris.size(), 14u);
     EXPECT_EQ(MainGame::Debris[2]->Width, 48);
     for (size_t i = 0; i < 3; ++i) {
@@ -296,8 +296,8 @@ protected:
         for (int c = 0; c < Columns; ++c) Cell(12, c, collision::Solid);  // the floor's top at 768
     }
     // A walker standing on the floor.
-    std::shared_ptr<Foe110> Walker(float x) {
-        auto w = std::make_shared<Foe110>(fw::Vector2(x, 768.0f - 38.0f));
+    std::shared_ptr<ShieldedWalker> Walker(float x) {
+        auto w = std::make_shared<ShieldedWalker>(fw::Vector2(x, 768.0f - 38.0f));
         level->Foes.push_back(w);
         return w;
     }
@@ -319,13 +319,13 @@ TEST_F(WalkerTest, OnlyAHeavyShotOnItsFrontHurtsIt) {
         auto walker = Walker(960.0f);  // facing right
         std::shared_ptr<Projectile> shot;
         if (k.Heavy)
-            shot = std::make_shared<PlayerShot49>(walker->Position, fw::Vector2(k.ShotVx, 0.0f));
+            shot = std::make_shared<HeavyShot>(walker->Position, fw::Vector2(k.ShotVx, 0.0f));
         else
-            shot = std::make_shared<PlayerShot40>(walker->Position, fw::Vector2(k.ShotVx, 0.0f));
+            shot = std::make_shared<TripleShotSide>(walker->Position, fw::Vector2(k.ShotVx, 0.0f));
         const fw::Vector2 at = shot->Position;
         walker->TakeHit(*shot);
         EXPECT_EQ(walker->Health < 40, k.Hurts) << k.Name;
-        EXPECT_EQ(walker->State == Foe110::Foe110State::Hurt, k.Hurts) << k.Name;
+        EXPECT_EQ(walker->State == ShieldedWalker::ShieldedWalkerState::Hurt, k.Hurts) << k.Name;
         if (!k.Hurts) {
             EXPECT_EQ(shot->Velocity, fw::Vector2(0.0f, -20.0f)) << k.Name;
             EXPECT_FLOAT_EQ(shot->Position.Y, at.Y - 40.0f) << k.Name;
@@ -333,7 +333,7 @@ TEST_F(WalkerTest, OnlyAHeavyShotOnItsFrontHurtsIt) {
     }
     // A second heavy shot during the hurt animation glances off.
     auto walker = Walker(960.0f);
-    PlayerShot49 first(walker->Position, {-12.0f, 0.0f}), second(walker->Position, {-12.0f, 0.0f});
+    HeavyShot first(walker->Position, {-12.0f, 0.0f}), second(walker->Position, {-12.0f, 0.0f});
     walker->TakeHit(first);
     const int health = walker->Health;
     walker->TakeHit(second);
@@ -353,7 +353,8 @@ TEST_F(WalkerTest, VolleyStartsOnlyForAPlayerStrictlyLevelAndNear) {
         auto walker = Walker(960.0f);
         player->Position = walker->Position + k.Offset;
         walker->Update(Time());
-        EXPECT_EQ(walker->State == Foe110::Foe110State::Firing, k.Fires) << k.Offset.X << "," << k.Offset.Y;
+        EXPECT_EQ(walker->State == ShieldedWalker::ShieldedWalkerState::Firing, k.Fires)
+            << k.Offset.X << "," << k.Offset.Y;
     }
 }
 
@@ -362,7 +363,7 @@ TEST_F(WalkerTest, FacingLeftTheTwoBoltsLeaveLeftThenRightOfItsCentre) {
     player->Position = walker->Position + fw::Vector2(-300.0f, 0.0f);
     for (int u = 0; u < 80 && MainGame::Projectiles.size() < 2; ++u) walker->Update(Time());
     ASSERT_EQ(MainGame::Projectiles.size(), 2u);
-    EXPECT_EQ(CountOf<FoeShot08>(MainGame::Projectiles), 2u);
+    EXPECT_EQ(CountOf<PairedBolt>(MainGame::Projectiles), 2u);
     const float x = walker->Position.X;
     EXPECT_FLOAT_EQ(MainGame::Projectiles[0]->Position.X, x - 64.0f);
     EXPECT_FLOAT_EQ(MainGame::Projectiles[1]->Position.X, x + 32.0f);
@@ -382,11 +383,11 @@ TEST_F(WalkerTest, WallStopsItAndLadderTopsHoldItOnlyFromWellAbove) {
     // Falling onto a ladder cell from high above lands on it; from less than 16 above falls through.
     level->Foes.clear();
     for (int c = 0; c < Columns; ++c) Cell(6, c, collision::Ladder);
-    Foe110 high({400.0f, 300.0f});
+    ShieldedWalker high({400.0f, 300.0f});
     for (int u = 0; u < 30; ++u) high.Update(Time());
     // Settled on a surface it sinks half a unit and is set back every other update.
     EXPECT_NEAR(high.Position.Y, 384.0f - 38.0f, 0.5f);
-    Foe110 low({400.0f, 384.0f - 10.0f});
+    ShieldedWalker low({400.0f, 384.0f - 10.0f});
     for (int u = 0; u < 60; ++u) low.Update(Time());
     EXPECT_NEAR(low.Position.Y, 768.0f - 38.0f, 0.5f);
 }

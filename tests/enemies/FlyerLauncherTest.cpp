@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "enemies/foes2/Foe146.h"
-#include "enemies/foes2/Foe147.h"
+#include "enemies/contact/LaunchedFlyer.h"
+#include "enemies/spawners/FlyerLauncher.h"
 
 namespace game::test {
 namespace FlyerLauncherTestFile {
@@ -14,9 +14,9 @@ namespace {
 
 class FlyerLauncherTest : public FoeTest {
 protected:
-    std::shared_ptr<Foe146> OnlyFlyer() const {
+    std::shared_ptr<LaunchedFlyer> OnlyFlyer() const {
         EXPECT_EQ(level->Foes.size(), 1u);
-        return level->Foes.empty() ? nullptr : std::dynamic_pointer_cast<Foe146>(level->Foes.front());
+        return level->Foes.empty() ? nullptr : std::dynamic_pointer_cast<LaunchedFlyer>(level->Foes.front());
     }
 };
 
@@ -27,7 +27,7 @@ TEST_F(FlyerLauncherTest, ALauncherComingIntoViewSendsOneFlyerTowardTheCameraFoc
     } cases[] = {{1200.0f, -8.0f}, {961.0f, -8.0f}, {960.0f, 8.0f}, {300.0f, 8.0f}};
     for (const auto& k : cases) {
         level->Foes.clear();
-        Foe147 launcher({k.X, 500.0f});
+        FlyerLauncher launcher({k.X, 500.0f});
         for (int i = 0; i < 5; ++i) launcher.Update(Time());
         const auto flyer = OnlyFlyer();
         ASSERT_TRUE(flyer) << k.X;
@@ -38,7 +38,7 @@ TEST_F(FlyerLauncherTest, ALauncherComingIntoViewSendsOneFlyerTowardTheCameraFoc
 }
 
 TEST_F(FlyerLauncherTest, OnlyAnUpdateOutOfViewReadiesTheNextLaunch) {
-    Foe147 launcher({500.0f, 500.0f});
+    FlyerLauncher launcher({500.0f, 500.0f});
     launcher.Update(Time());
     launcher.Update(Time());
     EXPECT_EQ(level->Foes.size(), 1u);
@@ -61,14 +61,14 @@ TEST_F(FlyerLauncherTest, TheFlyersViewIncludesTheLeftAndTopEdgesOnly) {
         {{600.0f, 0.0f}, true},   {{600.0f, 1280.0f}, false},
     };
     for (const auto& k : cases) {
-        Foe146 flyer(k.At, 0.0f);
+        LaunchedFlyer flyer(k.At, 0.0f);
         flyer.Update(Time());
         EXPECT_EQ(flyer.Alive, k.Stays) << k.At.X << "," << k.At.Y;
     }
 }
 
 TEST_F(FlyerLauncherTest, AFlyerCrossesAtEightAndIsGoneQuietlyOnceItsCentreHasLeft) {
-    Foe146 flyer({1900.0f, 600.0f}, 8.0f);
+    LaunchedFlyer flyer({1900.0f, 600.0f}, 8.0f);
     for (int i = 0; i < 3; ++i) flyer.Update(Time());
     EXPECT_TRUE(flyer.Alive);
     EXPECT_FLOAT_EQ(flyer.Position.X, 1924.0f);
@@ -80,7 +80,7 @@ TEST_F(FlyerLauncherTest, AFlyerCrossesAtEightAndIsGoneQuietlyOnceItsCentreHasLe
 }
 
 TEST_F(FlyerLauncherTest, ARotorClockWrapsPastTwoHundredMilliseconds) {
-    Foe146 flyer({600.0f, 600.0f}, 0.0f);
+    LaunchedFlyer flyer({600.0f, 600.0f}, 0.0f);
     for (int i = 0; i < 12; ++i) flyer.Update(Time());
     EXPECT_EQ(flyer.RotorTimer, 192);
     flyer.Update(Time());
@@ -88,7 +88,7 @@ TEST_F(FlyerLauncherTest, ARotorClockWrapsPastTwoHundredMilliseconds) {
 }
 
 TEST_F(FlyerLauncherTest, AFlyerShotForTenDiesOnceWithABurstAndTenFragments) {
-    Foe146 flyer({600.0f, 600.0f}, 8.0f);
+    LaunchedFlyer flyer({600.0f, 600.0f}, 8.0f);
     auto shot = AddShot({600.0f, 600.0f}, 10);
     flyer.TakeHit(*shot);
     EXPECT_FALSE(shot->Alive);
@@ -103,8 +103,8 @@ TEST_F(FlyerLauncherTest, AFlyerShotForTenDiesOnceWithABurstAndTenFragments) {
 }
 
 TEST_F(FlyerLauncherTest, AnExplosionKillsTheFlyerAndLeavesTheLauncher) {
-    Foe146 flyer({600.0f, 600.0f}, 8.0f);
-    Foe147 launcher({700.0f, 600.0f});
+    LaunchedFlyer flyer({600.0f, 600.0f}, 8.0f);
+    FlyerLauncher launcher({700.0f, 600.0f});
     flyer.OnAreaHit();
     launcher.OnAreaHit();
     flyer.Update(Time());
@@ -114,7 +114,7 @@ TEST_F(FlyerLauncherTest, AnExplosionKillsTheFlyerAndLeavesTheLauncher) {
 }
 
 TEST_F(FlyerLauncherTest, TheLauncherFlashesUnderFireButNeverDiesAndTouchingItIsHarmless) {
-    Foe147 launcher({700.0f, 600.0f});
+    FlyerLauncher launcher({700.0f, 600.0f});
     for (int i = 0; i < 3; ++i) {
         auto shot = AddShot({700.0f, 600.0f}, 10);
         launcher.TakeHit(*shot);
@@ -126,7 +126,7 @@ TEST_F(FlyerLauncherTest, TheLauncherFlashesUnderFireButNeverDiesAndTouchingItIs
     const int health = player->Health;
     launcher.TouchPlayer();
     EXPECT_EQ(player->Health, health);
-    Foe146 flyer({700.0f, 600.0f}, 8.0f);
+    LaunchedFlyer flyer({700.0f, 600.0f}, 8.0f);
     flyer.TouchPlayer();
     EXPECT_EQ(player->Health, health - 2);
 }

@@ -10,8 +10,8 @@
 
 #include "InProcessRun.h"
 #include "combat/Pickup.h"
-#include "combat/PlayerShot50.h"
-#include "enemies/foes1/Foe105.h"
+#include "combat/RapidShot.h"
+#include "enemies/shooters/BobbingTurret.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
@@ -41,7 +41,7 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
 
     // Walked up to the nest and the turret: both are drawn from their own sheets.
     player.Position.X = 22 * 64.0f;
-    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe105Sheet) > 0; }, 120));
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetBobbingTurretSheet) > 0; }, 120));
     EXPECT_GT(DrawsOf(asset::AssetFlyerNest), 0);
     for (int n = 0; n < 20; ++n) game.Step();
     Screenshot("gallery");
@@ -56,13 +56,13 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
     player.Money = 0;
     bool dropped = false;
     for (int tries = 0; tries < 30 && !dropped; ++tries) {
-        auto turret = std::make_shared<Foe105>(player.Position + fw::Vector2(320.0f, -8.0f));
+        auto turret = std::make_shared<BobbingTurret>(player.Position + fw::Vector2(320.0f, -8.0f));
         turret->Velocity = {0.0f, 0.0f};
         turret->ShotCooldown = 1000;
         turret->Health = 1;
         level.Foes.push_back(turret);
         MainGame::Projectiles.push_back(
-            std::make_shared<PlayerShot50>(player.Position + fw::Vector2(64.0f, 24.0f), fw::Vector2(16.0f, 0.0f), 0));
+            std::make_shared<RapidShot>(player.Position + fw::Vector2(64.0f, 24.0f), fw::Vector2(16.0f, 0.0f), 0));
         ASSERT_TRUE(StepUntil([&] { return !turret->Alive; }, 60)) << "try " << tries;
         dropped = !MainGame::Pickups.empty();
     }

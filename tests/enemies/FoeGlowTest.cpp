@@ -10,17 +10,17 @@
 
 #include "EnemyTestSupport.h"
 #include "ExpectedDraws.h"
-#include "enemies/bosses/Boss85.h"
-#include "enemies/bosses/Boss87.h"
+#include "enemies/bosses/CoreBoss.h"
+#include "enemies/bosses/ForgeWarden.h"
 #include "enemies/bosses/GateBoss.h"
-#include "enemies/foes1/Foe122.h"
-#include "enemies/foes1/Foe129.h"
-#include "enemies/foes1/PopUpShooter.h"
-#include "enemies/foes1/WallCrawler.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe148.h"
-#include "enemies/foes2/Foe150.h"
-#include "enemies/foes2/Foe168.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/DiagonalBouncer.h"
+#include "enemies/contact/WallCrawler.h"
+#include "enemies/shooters/BeamDrone.h"
+#include "enemies/shooters/BeamHoverer.h"
+#include "enemies/shooters/BeamWalker.h"
+#include "enemies/shooters/PopUpShooter.h"
+#include "enemies/spawners/CrawlerHatch.h"
 #include "fw/Random.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
@@ -94,14 +94,14 @@ std::shared_ptr<Enemy> FgGate(int frame, float beamTimer) {
 }
 
 std::shared_ptr<Enemy> FgRider(int frame) {
-    auto b = FgAt<Boss85>();
-    b->CurrentAction = Boss85::BeamSweep;
+    auto b = FgAt<CoreBoss>();
+    b->CurrentAction = CoreBoss::BeamSweep;
     b->Frame = frame;
     return b;
 }
 
 std::vector<ExpectedDraw> FgRiderLasers(Enemy& e, fw::Random& r) {
-    auto& b = dynamic_cast<Boss85&>(e);
+    auto& b = dynamic_cast<CoreBoss&>(e);
     std::vector<ExpectedDraw> out;
     const auto laser = [&](int alpha) {
         const float h = static_cast<float>(r.Next(37, 44)) / 10.0f;
@@ -123,7 +123,7 @@ std::vector<ExpectedDraw> FgRiderLasers(Enemy& e, fw::Random& r) {
 }
 
 std::shared_ptr<Enemy> FgWarden(int stage, int frame, int arcFrame) {
-    auto b = FgAt<Boss87>();
+    auto b = FgAt<ForgeWarden>();
     b->CurrentStage = stage;
     b->Frame = frame;
     b->ArcFrame = arcFrame;
@@ -131,7 +131,7 @@ std::shared_ptr<Enemy> FgWarden(int stage, int frame, int arcFrame) {
 }
 
 std::shared_ptr<Enemy> FgBigCrawler(int hang, bool dropping, int health, int facing) {
-    auto b = std::make_shared<BigFoe158>(kFgAt, 1, fw::Vector2(0.0f, 0.0f));
+    auto b = std::make_shared<BigCrawler>(kFgAt, 1, fw::Vector2(0.0f, 0.0f));
     b->Position = kFgAt;
     b->HangFrames = hang;
     b->Dropping = dropping;
@@ -157,7 +157,7 @@ ExpectedDraw FgCrawlPose(fw::Vector2 at, fw::Rectangle source, fw::SpriteEffects
 }
 
 std::vector<ExpectedDraw> FgHatchStrip(Enemy& e) {
-    auto& h = dynamic_cast<Foe168&>(e);
+    auto& h = dynamic_cast<CrawlerHatch&>(e);
     const fw::Rectangle source(2 * 16, 0, 16, 4);
     const float y = kFgAt.Y - 4.0f;
     std::vector<ExpectedDraw> out{
@@ -191,7 +191,7 @@ std::vector<FoeGlowCase> FoeGlowCases() {
                                                {4.0f, 4.0f},
                                                fw::SpriteEffects::FlipHorizontally}};
          }},
-        {"Foe129: random strength", [] { return FgAt<Foe129>(); },
+        {"DiagonalBouncer: random strength", [] { return FgAt<DiagonalBouncer>(); },
          [](Enemy&, fw::Random& r) {
              return std::vector<ExpectedDraw>{
                  {"mover", kFgAt, std::nullopt, FgAlpha(r.Next(255)), 0.0f, {10.0f, 10.0f}}};
@@ -212,9 +212,9 @@ std::vector<FoeGlowCase> FoeGlowCases() {
                                   kFgWhole + fw::Vector2(196.0f, -4.0f), 0.5f));
              return out;
          }},
-        {"Foe122 firing",
+        {"BeamDrone firing",
          [] {
-             auto d = FgAt<Foe122>();
+             auto d = FgAt<BeamDrone>();
              d->BurstTimer = 100.0f;
              d->Velocity = {2.0f, 0.0f};
              d->AimAngle = 1.0f;
@@ -222,7 +222,7 @@ std::vector<FoeGlowCase> FoeGlowCases() {
              return d;
          },
          [](Enemy& e, fw::Random&) {
-             return std::vector<ExpectedDraw>{{dynamic_cast<Foe122&>(e).BeamTexture->Name(),
+             return std::vector<ExpectedDraw>{{dynamic_cast<BeamDrone&>(e).BeamTexture->Name(),
                                                kFgWhole + fw::Vector2(28.0f, 2.0f),
                                                std::nullopt,
                                                FgAlpha(200),
@@ -230,7 +230,7 @@ std::vector<FoeGlowCase> FoeGlowCases() {
                                                {0.0f, 5.5f},
                                                {150.0f, 4.0f}}};
          }},
-        {"Foe122 patrolling: dark", [] { return FgAt<Foe122>(); }, FgNone},
+        {"BeamDrone patrolling: dark", [] { return FgAt<BeamDrone>(); }, FgNone},
         {"GateBoss at frame 10: dark", [] { return FgGate(10, 300.0f); }, FgNone},
         {"GateBoss firing: beam and flares", [] { return FgGate(11, 300.0f); },
          [](Enemy& e, fw::Random& r) {
@@ -245,18 +245,18 @@ std::vector<FoeGlowCase> FoeGlowCases() {
              FgFlares(out, kFgAt + fw::Vector2(12.0f, 0.0f), r);
              return out;
          }},
-        {"Foe168 of width 320: two caps and three middles",
+        {"CrawlerHatch of width 320: two caps and three middles",
          [] {
-             auto h = FgAt<Foe168>();
+             auto h = FgAt<CrawlerHatch>();
              h->Size.X = 320.0f;
              h->Frame = 2;
              return h;
          },
          [](Enemy& e, fw::Random&) { return FgHatchStrip(e); }},
-        {"Foe168 with the effect pass off", [] { return FgAt<Foe168>(); }, FgNone, 0},
-        {"Boss85 starting its sweep: one laser", [] { return FgRider(1); }, FgRiderLasers},
-        {"Boss85 sweeping: up to four lasers", [] { return FgRider(3); }, FgRiderLasers},
-        {"Boss87 arc left on an even arc frame", [] { return FgWarden(Boss87::ArcLeft, 6, 4); },
+        {"CrawlerHatch with the effect pass off", [] { return FgAt<CrawlerHatch>(); }, FgNone, 0},
+        {"CoreBoss starting its sweep: one laser", [] { return FgRider(1); }, FgRiderLasers},
+        {"CoreBoss sweeping: up to four lasers", [] { return FgRider(3); }, FgRiderLasers},
+        {"ForgeWarden arc left on an even arc frame", [] { return FgWarden(ForgeWarden::ArcLeft, 6, 4); },
          [](Enemy&, fw::Random&) {
              // (483.2 - 300.4) truncated to 182, then 182 / 4 rows.
              return std::vector<ExpectedDraw>{{"strip",
@@ -269,7 +269,7 @@ std::vector<FoeGlowCase> FoeGlowCases() {
                                                fw::SpriteEffects::None,
                                                0.0f}};
          }},
-        {"Boss87 arc right", [] { return FgWarden(Boss87::ArcRight, 8, 0); },
+        {"ForgeWarden arc right", [] { return FgWarden(ForgeWarden::ArcRight, 8, 0); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{{"strip",
                                                kFgAt + fw::Vector2(-32.0f, 92.0f),
@@ -281,19 +281,19 @@ std::vector<FoeGlowCase> FoeGlowCases() {
                                                fw::SpriteEffects::None,
                                                0.0f}};
          }},
-        {"Boss87 on an odd arc frame: dark", [] { return FgWarden(Boss87::ArcLeft, 6, 5); }, FgNone},
-        {"Boss87 at frame 9: dark", [] { return FgWarden(Boss87::ArcLeft, 9, 4); }, FgNone},
-        {"BigFoe158 clinging", [] { return FgBigCrawler(5, false, 8, 1); },
+        {"ForgeWarden on an odd arc frame: dark", [] { return FgWarden(ForgeWarden::ArcLeft, 6, 5); }, FgNone},
+        {"ForgeWarden at frame 9: dark", [] { return FgWarden(ForgeWarden::ArcLeft, 9, 4); }, FgNone},
+        {"BigCrawler clinging", [] { return FgBigCrawler(5, false, 8, 1); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{
                  FgCrawlPose(kFgAt - fw::Vector2(0.0f, 10.0f), fw::Rectangle(96, 48, 48, 48), fw::SpriteEffects::None)};
          }},
-        {"BigFoe158 clinging, broken", [] { return FgBigCrawler(5, false, 0, -1); },
+        {"BigCrawler clinging, broken", [] { return FgBigCrawler(5, false, 0, -1); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{
                  FgCrawlPose(kFgAt, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::None)};
          }},
-        {"BigFoe158 dropping", [] { return FgBigCrawler(0, true, 8, 1); },
+        {"BigCrawler dropping", [] { return FgBigCrawler(0, true, 8, 1); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{{FgRegistryName(asset::AssetBigCrawlerDropSheet),
                                                kFgAt - fw::Vector2(0.0f, 84.0f),
@@ -302,21 +302,21 @@ std::vector<FoeGlowCase> FoeGlowCases() {
                                                0.0f,
                                                {29.0f, 35.0f}}};
          }},
-        {"BigFoe158 crawling left", [] { return FgBigCrawler(0, false, 8, -1); },
+        {"BigCrawler crawling left", [] { return FgBigCrawler(0, false, 8, -1); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{
                  FgCrawlPose(kFgAt, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::FlipHorizontally)};
          }},
-        {"BigFoe158 with the effect pass off", [] { return FgBigCrawler(0, false, 8, 1); }, FgNone, 0},
-        {"Foe148 beaming: two flickering lights",
+        {"BigCrawler with the effect pass off", [] { return FgBigCrawler(0, false, 8, 1); }, FgNone, 0},
+        {"BeamHoverer beaming: two flickering lights",
          [] {
-             auto f = FgAt<Foe148>();
-             f->Row = Foe148::Beaming;
+             auto f = FgAt<BeamHoverer>();
+             f->Row = BeamHoverer::Beaming;
              f->Frame = 2;
              return f;
          },
          [](Enemy& e, fw::Random& r) {
-             auto& f = dynamic_cast<Foe148&>(e);
+             auto& f = dynamic_cast<BeamHoverer&>(e);
              std::vector<ExpectedDraw> out;
              const fw::Vector2 at = kFgWhole + fw::Vector2(0.0f, 64.0f);
              if (r.Next(10) > 4)
@@ -341,19 +341,19 @@ std::vector<FoeGlowCase> FoeGlowCases() {
                                 0.0f});
              return out;
          }},
-        {"Foe148 opening its beam: dark",
+        {"BeamHoverer opening its beam: dark",
          [] {
-             auto f = FgAt<Foe148>();
-             f->Row = Foe148::Beaming;
+             auto f = FgAt<BeamHoverer>();
+             f->Row = BeamHoverer::Beaming;
              f->Frame = 1;
              return f;
          },
          FgNone},
-        {"Foe150: flickers on a chance", [] { return FgAt<Foe150>(); },
+        {"BeamWalker: flickers on a chance", [] { return FgAt<BeamWalker>(); },
          [](Enemy& e, fw::Random& r) {
              std::vector<ExpectedDraw> out;
              if (r.Next(10) > 4)
-                 out.push_back({dynamic_cast<Foe150&>(e).LightTexture->Name(),
+                 out.push_back({dynamic_cast<BeamWalker&>(e).LightTexture->Name(),
                                 kFgWhole,
                                 std::nullopt,
                                 kFgHalfWhite,

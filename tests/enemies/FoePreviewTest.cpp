@@ -9,22 +9,22 @@
 
 #include "EnemyTestSupport.h"
 #include "ExpectedDraws.h"
-#include "enemies/foes1/FallingCrate.h"
-#include "enemies/foes1/Flyer.h"
-#include "enemies/foes1/FlyerNest.h"
-#include "enemies/foes1/Foe105.h"
-#include "enemies/foes1/Foe107.h"
-#include "enemies/foes1/Foe108.h"
-#include "enemies/foes1/Foe110.h"
-#include "enemies/foes1/Foe113.h"
-#include "enemies/foes1/Foe114.h"
-#include "enemies/foes1/Foe115.h"
-#include "enemies/foes1/Foe116.h"
-#include "enemies/foes1/Foe119.h"
-#include "enemies/foes1/Foe122.h"
-#include "enemies/foes1/Foe123.h"
-#include "enemies/foes1/Foe124.h"
-#include "enemies/foes1/ShuttleHazard.h"
+#include "enemies/contact/CarrierMinion.h"
+#include "enemies/contact/FallingCrate.h"
+#include "enemies/contact/Flyer.h"
+#include "enemies/contact/ShuttleHazard.h"
+#include "enemies/contact/SwayingColumn.h"
+#include "enemies/contact/WanderingDrone.h"
+#include "enemies/shooters/ArmouredGunner.h"
+#include "enemies/shooters/BeamDrone.h"
+#include "enemies/shooters/BigCannon.h"
+#include "enemies/shooters/BobbingTurret.h"
+#include "enemies/shooters/BossGunner.h"
+#include "enemies/shooters/FixedTurret.h"
+#include "enemies/shooters/LevelGunner.h"
+#include "enemies/shooters/ShieldedWalker.h"
+#include "enemies/spawners/FlyerNest.h"
+#include "enemies/spawners/HatchCarrier.h"
 #include "fw/Texture2D.h"
 
 namespace game::test {
@@ -76,9 +76,9 @@ std::vector<FoePreviewCase> FoePreviewCases() {
              return std::vector{FpCell(f, kFpAt + V(-(50 + 36), -36), R(0, 0, 9, 18), V(0, 0)),
                                 FpCell(f, kFpAt + V(50, -36), R(0, 0, 9, 18), V(0, 0), kFpFlip)};
          }},
-        {"Foe105", FpMade<Foe105>([](Foe105& e) { e.Frame = 2; }),
+        {"Foe105", FpMade<BobbingTurret>([](BobbingTurret& e) { e.Frame = 2; }),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(66, 0, 33, 27), V(15, 13))}; }},
-        {"Foe107: its pose row, ahead and above", FpMade<Foe107>([](Foe107& e) {
+        {"BigCannon: its pose row, ahead and above", FpMade<BigCannon>([](BigCannon& e) {
              e.Frame = 1;
              e.Stage = 1;
              e.Flip = kFpFlip;
@@ -86,7 +86,8 @@ std::vector<FoePreviewCase> FoePreviewCases() {
          [](const Enemy& f) {
              return std::vector{FpCell(f, kFpWhole + V(20, -32), R(69, 52, 69, 52), V(35, 26), kFpFlip)};
          }},
-        {"Foe108: five segments, each a tenth deeper", FpMade<Foe108>([](Foe108& e) { e.Flip = kFpFlip; }),
+        {"SwayingColumn: five segments, each a tenth deeper",
+         FpMade<SwayingColumn>([](SwayingColumn& e) { e.Flip = kFpFlip; }),
          [](const Enemy& f) {
              std::vector<ExpectedDraw> out;
              for (int i = 0; i < 5; ++i) {
@@ -97,41 +98,42 @@ std::vector<FoePreviewCase> FoePreviewCases() {
              }
              return out;
          }},
-        {"Foe110 facing left: 22 to the left", FpMade<Foe110>([](Foe110& e) { e.Facing = -1; }),
+        {"ShieldedWalker facing left: 22 to the left", FpMade<ShieldedWalker>([](ShieldedWalker& e) { e.Facing = -1; }),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole + V(-22, -26), R(0, 0, 48, 32), V(24, 16))}; }},
-        {"Foe110 facing right", FpMade<Foe110>([](Foe110& e) { e.Facing = 1; }),
+        {"ShieldedWalker facing right", FpMade<ShieldedWalker>([](ShieldedWalker& e) { e.Facing = 1; }),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole + V(22, -26), R(0, 0, 48, 32), V(24, 16))}; }},
-        {"Foe113", FpMade<Foe113>([](Foe113& e) {
+        {"Foe113", FpMade<WanderingDrone>([](WanderingDrone& e) {
              e.Frame = 1;
              e.Flip = kFpFlip;
          }),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(20, 0, 20, 27), V(10, 13), kFpFlip)}; }},
-        {"Foe114: 32 above", FpMade<Foe114>([](Foe114& e) {
+        {"HatchCarrier: 32 above", FpMade<HatchCarrier>([](HatchCarrier& e) {
              e.Frame = 1;
              e.Flip = kFpFlip;
          }),
          [](const Enemy& f) {
              return std::vector{FpCell(f, kFpAt + V(0, -32), R(47, 0, 47, 39), V(23, 19), kFpFlip)};
          }},
-        {"Foe115", FpMade<Foe115>([](Foe115& e) {
+        {"Foe115", FpMade<CarrierMinion>([](CarrierMinion& e) {
              e.Frame = 1;
              e.Flip = kFpFlip;
          }),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(8, 0, 8, 10), V(4, 5), kFpFlip)}; }},
-        {"Foe116: the row of its state, 3 as made", FpMade<Foe116>([](Foe116& e) { e.Frame = 1; }),
+        {"ArmouredGunner: the row of its state, 3 as made",
+         FpMade<ArmouredGunner>([](ArmouredGunner& e) { e.Frame = 1; }),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole, R(50, 3 * 38, 50, 38), V(25, 19))}; }},
         {"FallingCrate: its random cell", FpMade<FallingCrate>(),
          [](const Enemy& f) {
              const int v = dynamic_cast<const FallingCrate&>(f).Variant;
              return std::vector{FpCell(f, kFpAt, R(v * 16, 0, 16, 16), V(8, 8))};
          }},
-        {"Foe119", FpMade<Foe119>(),
+        {"Foe119", FpMade<FixedTurret>(),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(0, 0, 36, 26), V(26, 20))}; }},
         {"ShuttleHazard", FpMade<ShuttleHazard>(),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(0, 0, 23, 14), V(12, 7))}; }},
-        {"Foe122: its second cell", FpMade<Foe122>(),
+        {"BeamDrone: its second cell", FpMade<BeamDrone>(),
          [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole, R(22, 0, 22, 15), V(11, 8))}; }},
-        {"Foe123: frame and state", FpMade<Foe123>([](Foe123& e) {
+        {"LevelGunner: frame and state", FpMade<LevelGunner>([](LevelGunner& e) {
              e.Frame = 2;
              e.Row = 1;
          }),
@@ -140,7 +142,7 @@ std::vector<FoePreviewCase> FoePreviewCases() {
              d.Texture = AnyTexture;  // fetched from the registry by its sheet name
              return std::vector{d};
          }},
-        {"Foe124: frame and state", FpMade<Foe124>([](Foe124& e) {
+        {"BossGunner: frame and state", FpMade<BossGunner>([](BossGunner& e) {
              e.Frame = 3;
              e.Row = 2;
          }),

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "enemies/foes1/FallingCrate.h"
+#include "enemies/contact/FallingCrate.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
@@ -51,10 +51,10 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
     ASSERT_TRUE(EnterLevel("foundry.tmx", kFoundryDoor));
     for (int n = 0; n < 20; ++n) game.Step();
 
-    ASSERT_TRUE(StandAndSee(10, asset::AssetFoe119Sheet, 150));
+    ASSERT_TRUE(StandAndSee(10, asset::AssetFixedTurretSheet, 150));
     Settle();
     Screenshot("turrets");
-    EXPECT_TRUE(StandAndSee(26, asset::AssetFoe122Sheet, 150));
+    EXPECT_TRUE(StandAndSee(26, asset::AssetBeamDroneSheet, 150));
     Settle();
     Screenshot("drone");
 
@@ -74,10 +74,10 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
     ASSERT_TRUE(StepUntil([&] { return !overPit->Alive; }, 200));
     EXPECT_GT(overPit->Position.Y, 16 * kTile);  // gone below the map, not burst on a floor
 
-    EXPECT_TRUE(StandAndSee(54, asset::AssetFoe114Sheet, 150));
+    EXPECT_TRUE(StandAndSee(54, asset::AssetHatchCarrierSheet, 150));
     Settle();
     Screenshot("carrier");
-    EXPECT_TRUE(StandAndSee(64, asset::AssetFoe116Sheet, 150));
+    EXPECT_TRUE(StandAndSee(64, asset::AssetArmouredGunnerSheet, 150));
     Settle();
     Screenshot("gunner");
 }

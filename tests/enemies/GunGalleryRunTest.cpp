@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot47.h"
-#include "combat/PlayerShot50.h"
-#include "enemies/foes1/Foe132.h"
-#include "enemies/foes1/Foe134.h"
+#include "combat/BeamGunBeam.h"
+#include "combat/RapidShot.h"
+#include "enemies/shooters/PatrolRifleman.h"
+#include "enemies/shooters/SwivelCannon.h"
 #include "level/Level.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -39,39 +39,39 @@ TEST_F(GunGalleryRunTest, TheGunnersShowAndFireAndShotsBringThemDown) {
     ASSERT_TRUE(EnterLevel("gun_gallery.tmx", kGalleryDoor));
     Player& player = *MainGame::PlayerInstance;
     Steps(20);
-    EXPECT_GT(DrawsOf(asset::AssetFoe132Sheet), 0);
-    EXPECT_GT(DrawsOf(asset::AssetFoe133Sheet), 0);
+    EXPECT_GT(DrawsOf(asset::AssetSwivelCannonSheet), 0);
+    EXPECT_GT(DrawsOf(asset::AssetShellLobberSheet), 0);
     Screenshot("entry");
 
     // Further in: the rifleman on patrol, the rail turret and the cannon by the far wall.
     player.Position.X = 30 * 64.0f;
-    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe138Sheet) > 0; }, 60));
-    EXPECT_GT(DrawsOf(asset::AssetFoe134Sheet), 0);
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetRailTurretSheet) > 0; }, 60));
+    EXPECT_GT(DrawsOf(asset::AssetPatrolRiflemanSheet), 0);
     Steps(20);
     Screenshot("middle");
     player.Position.X = 40 * 64.0f;
-    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe139Sheet) > 0; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetMountedCannonSheet) > 0; }, 60));
     Steps(20);
     Screenshot("far_end");
 
     // The swivel cannon: one strong shot at its gun.
-    std::shared_ptr<Foe132> swivel = FirstOf<Foe132>();
+    std::shared_ptr<SwivelCannon> swivel = FirstOf<SwivelCannon>();
     ASSERT_TRUE(swivel);
     player.Position.X = 8 * 64.0f;
     Steps(30);  // the camera follows him back
     swivel->Health = 1;
     MainGame::Projectiles.push_back(
-        std::make_shared<PlayerShot50>(swivel->Position + fw::Vector2(-48.0f, 0.0f), fw::Vector2(16.0f, 0.0f), 0));
+        std::make_shared<RapidShot>(swivel->Position + fw::Vector2(-48.0f, 0.0f), fw::Vector2(16.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return !swivel->Alive; }, 30));
 
     // The rifleman: the beam gun's beam gets through its armour in every state.
-    std::shared_ptr<Foe134> rifle = FirstOf<Foe134>();
+    std::shared_ptr<PatrolRifleman> rifle = FirstOf<PatrolRifleman>();
     ASSERT_TRUE(rifle);
     player.Position.X = rifle->Position.X - 300.0f;
     Steps(30);
     rifle->Health = 1;
-    auto beam = std::make_shared<PlayerShot47>(rifle->Position + fw::Vector2(-64.0f, 0.0f), PlayerShot47::AngleRight);
-    beam->Velocity = {PlayerShot47::Speed, 0.0f};
+    auto beam = std::make_shared<BeamGunBeam>(rifle->Position + fw::Vector2(-64.0f, 0.0f), BeamGunBeam::AngleRight);
+    beam->Velocity = {BeamGunBeam::Speed, 0.0f};
     MainGame::Projectiles.push_back(beam);
     ASSERT_TRUE(StepUntil([&] { return !rifle->Alive; }, 30));
     Screenshot("cleared");

@@ -6,12 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot22.h"
-#include "combat/FoeShot23.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe160.h"
-#include "enemies/foes2/Foe163.h"
-#include "enemies/foes2/Foe165.h"
+#include "combat/DropletLob.h"
+#include "combat/FlickeringOrb.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/DropPod.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "enemies/shooters/MortarCarrier.h"
 #include "level/CollisionValues.h"
 
 namespace game::test {
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(PodAndMortarTest, APodSinksThroughACeilingForAHundredFramesLandsOpensAndBecomesAGunner) {
     for (int c = 0; c < Columns; ++c) Cell(3, c, collision::Solid);  // a ceiling band at 192..256
-    auto pod = std::make_shared<Foe165>(fw::Vector2(1000.0f, 150.0f));
+    auto pod = std::make_shared<DropPod>(fw::Vector2(1000.0f, 150.0f));
     pod->Facing = -1;
     player->Position = {500.0f, 700.0f};  // left of it: it keeps facing left
     for (int i = 0; i < 100; ++i) pod->Update(Time());
@@ -63,17 +63,17 @@ TEST_F(PodAndMortarTest, APodSinksThroughACeilingForAHundredFramesLandsOpensAndB
         ++updates;
     }
     EXPECT_FLOAT_EQ(pod->Position.Y, kOnFloor);
-    EXPECT_EQ(pod->Frame, Foe165::FirstOpenFrame);
+    EXPECT_EQ(pod->Frame, DropPod::FirstOpenFrame);
     const float landedX = pod->Position.X;
     // Four opening frames of a little over 100 ms: on the twenty-eighth update it is a gunner.
     EXPECT_EQ(RunUntilGone(pod, 100), 28);
     EXPECT_FLOAT_EQ(pod->Position.X, landedX) << "a landed pod no longer sways";
-    ASSERT_EQ(Count<Foe163>(), 1);
-    auto rider = std::dynamic_pointer_cast<Foe163>(level->Foes[0]);
-    EXPECT_EQ(rider->State, Foe163::ShootLeft);
+    ASSERT_EQ(Count<HoppingGunner>(), 1);
+    auto rider = std::dynamic_pointer_cast<HoppingGunner>(level->Foes[0]);
+    EXPECT_EQ(rider->State, HoppingGunner::ShootLeft);
     EXPECT_EQ(rider->Facing, -1);
     EXPECT_FLOAT_EQ(rider->Velocity.X, -1.0f);
-    EXPECT_EQ(rider->ShotDamage, Foe165::RiderShotDamage);
+    EXPECT_EQ(rider->ShotDamage, DropPod::RiderShotDamage);
     EXPECT_EQ(rider->Position, pod->Position);
     // Its first frame is over on its first update; the orb leaves 166 ms later with the pod's damage.
     rider->Update(Time());
@@ -87,31 +87,31 @@ TEST_F(PodAndMortarTest, APodSinksThroughACeilingForAHundredFramesLandsOpensAndB
 
 TEST_F(PodAndMortarTest, APodStillInsideACellWhenItStopsPassingThroughIsPushedOut) {
     Cell(6, 15, collision::Solid);  // 384..448
-    Foe165 pod({992.0f, 230.0f});
+    DropPod pod({992.0f, 230.0f});
     for (int i = 0; i < 100; ++i) pod.Update(Time());
     ASSERT_FLOAT_EQ(pod.Position.Y, 430.0f);  // its top is inside the cell, below the cell's top
     pod.Update(Time());
     EXPECT_FLOAT_EQ(pod.Position.Y, 448.0f + 32.0f) << "put under the cell";
     EXPECT_FALSE(pod.OnGround);
-    Foe165 higher({992.0f, 160.0f});
+    DropPod higher({992.0f, 160.0f});
     for (int i = 0; i < 101; ++i) higher.Update(Time());
     EXPECT_FLOAT_EQ(higher.Position.Y, 384.0f - 32.0f) << "its top at or above the cell's top: it lands";
     EXPECT_TRUE(higher.OnGround);
 }
 
 TEST_F(PodAndMortarTest, APodFacingNeitherWayKeepsThatForAPlayerJustRightOfItAndLetsARightFacingGunnerOut) {
-    auto pod = std::make_shared<Foe165>(fw::Vector2(1000.0f, 500.0f));
+    auto pod = std::make_shared<DropPod>(fw::Vector2(1000.0f, 500.0f));
     pod->Facing = 0;
     pod->PassThroughFrames = 0;
     player->Position = {1064.0f, 700.0f};  // within 64 units to its right
     RunUntilGone(pod, 400);
     EXPECT_EQ(pod->Facing, 0);
-    ASSERT_EQ(Count<Foe163>(), 1);
-    auto rider = std::dynamic_pointer_cast<Foe163>(level->Foes[0]);
-    EXPECT_EQ(rider->State, Foe163::ShootRight);
+    ASSERT_EQ(Count<HoppingGunner>(), 1);
+    auto rider = std::dynamic_pointer_cast<HoppingGunner>(level->Foes[0]);
+    EXPECT_EQ(rider->State, HoppingGunner::ShootRight);
     EXPECT_EQ(rider->Facing, 1);
     // A player past those 64 units turns a falling pod right, one left of it turns it left.
-    Foe165 turning({1000.0f, 300.0f});
+    DropPod turning({1000.0f, 300.0f});
     turning.Facing = 0;
     player->Position = {1065.0f, 700.0f};
     turning.Update(Time());
@@ -129,15 +129,15 @@ TEST_F(PodAndMortarTest, APodKilledBeforeItOpensBreaksLikeAGunnerWithSixHoppers)
     for (const auto& k : cases) {
         ClearLiveLists();
         level->Foes.clear();
-        Foe165 pod({1000.0f, 400.0f});
+        DropPod pod({1000.0f, 400.0f});
         pod.Frame = k.Frame;
         pod.FrameTimer = -1000.0f;  // no animation step in this update
         pod.OnAreaHit();
         pod.Update(Time());
         EXPECT_FALSE(pod.Alive);
         EXPECT_EQ(MainGame::Debris.size(), k.Pieces) << k.Frame;
-        EXPECT_EQ(Count<Foe159>(), Foe165::HoppersReleased);
-        EXPECT_EQ(Count<Foe163>(), 0);
+        EXPECT_EQ(Count<SwarmHopper>(), DropPod::HoppersReleased);
+        EXPECT_EQ(Count<HoppingGunner>(), 0);
         EXPECT_TRUE(MainGame::Pickups.empty());
     }
 }
@@ -150,14 +150,14 @@ TEST_F(PodAndMortarTest, TheMortarTestsItsRangeWhenItsWaitRunsOutThenEveryThirty
         bool Fires;
     } cases[] = {{1000.0f, true}, {777.0f, true}, {776.0f, false}, {1223.0f, true}, {1224.0f, false}};
     for (const auto& k : cases) {
-        Foe160 mortar({1000.0f, 700.0f});
+        MortarCarrier mortar({1000.0f, 700.0f});
         mortar.WaitFrames = 1;
         player->Position = {k.PlayerX, 700.0f};
         mortar.Update(Time());
-        EXPECT_EQ(mortar.WaitFrames, k.Fires ? 0 : Foe160::RetestFrames) << k.PlayerX;
+        EXPECT_EQ(mortar.WaitFrames, k.Fires ? 0 : MortarCarrier::RetestFrames) << k.PlayerX;
         EXPECT_EQ(mortar.Frame, 0) << "the cycle starts on the next frame";
     }
-    Foe160 waiting({1000.0f, 700.0f});
+    MortarCarrier waiting({1000.0f, 700.0f});
     waiting.WaitFrames = 1;
     player->Position = {100.0f, 700.0f};
     waiting.Update(Time());
@@ -169,7 +169,7 @@ TEST_F(PodAndMortarTest, TheMortarTestsItsRangeWhenItsWaitRunsOutThenEveryThirty
 }
 
 TEST_F(PodAndMortarTest, TheFiringCycleLobsOneShellAtItsFourthFrameAndWaitsAgainAfterTheLast) {
-    Foe160 mortar({1000.0f, 700.0f});
+    MortarCarrier mortar({1000.0f, 700.0f});
     mortar.WaitFrames = 0;
     player->Position = {1300.0f, 700.0f};
     int updates = 0;
@@ -179,7 +179,7 @@ TEST_F(PodAndMortarTest, TheFiringCycleLobsOneShellAtItsFourthFrameAndWaitsAgain
     }
     EXPECT_EQ(updates, 16) << "four quick frames of 64 ms";
     ASSERT_EQ(MainGame::Projectiles.size(), 1u);
-    auto* shell = dynamic_cast<FoeShot22*>(MainGame::Projectiles[0].get());
+    auto* shell = dynamic_cast<DropletLob*>(MainGame::Projectiles[0].get());
     ASSERT_NE(shell, nullptr);
     EXPECT_EQ(shell->Position, fw::Vector2(1000.0f, 688.0f));
     EXPECT_EQ(shell->Velocity, fw::Vector2(6.0f, -7.0f));
@@ -199,9 +199,10 @@ TEST_F(PodAndMortarTest, LobSpeedsAreNeverBetweenMinusFourAndFourAndAtMostFiftee
         float Offset, Speed;
     } cases[] = {{0.0f, -6.0f},    {100.0f, 6.0f},  {-100.0f, -6.0f}, {199.0f, 6.0f},   {200.0f, 4.0f},
                  {-200.0f, -4.0f}, {600.0f, 12.0f}, {750.0f, 15.0f},  {2000.0f, 15.0f}, {-2000.0f, -15.0f}};
-    for (const auto& k : cases) EXPECT_FLOAT_EQ(Foe160::LobSpeed(1000.0f + k.Offset, 1000.0f), k.Speed) << k.Offset;
+    for (const auto& k : cases)
+        EXPECT_FLOAT_EQ(MortarCarrier::LobSpeed(1000.0f + k.Offset, 1000.0f), k.Speed) << k.Offset;
     // Lobs faster than 12 rise at 9.
-    Foe160 mortar({1000.0f, 700.0f});
+    MortarCarrier mortar({1000.0f, 700.0f});
     mortar.WaitFrames = 0;
     player->Position = {1700.0f, 700.0f};
     for (int i = 0; i < 16; ++i) mortar.Update(Time());
@@ -219,13 +220,13 @@ TEST_F(PodAndMortarTest, AMortarShotDownLetsItsRiderOutOnTheSideItFacesAndABlast
         ClearLiveLists();
         level->Foes.clear();
         MainGame::TintCounter1 = 0;
-        Foe160 mortar({1000.0f, 700.0f});
+        MortarCarrier mortar({1000.0f, 700.0f});
         player->Position = {k.PlayerX, 100.0f};
         mortar.Health = 0;
         mortar.Update(Time());
         EXPECT_FALSE(mortar.Alive);
-        ASSERT_EQ(Count<Foe163>(), 1);
-        auto rider = std::dynamic_pointer_cast<Foe163>(level->Foes[0]);
+        ASSERT_EQ(Count<HoppingGunner>(), 1);
+        auto rider = std::dynamic_pointer_cast<HoppingGunner>(level->Foes[0]);
         EXPECT_EQ(rider->Position, fw::Vector2(k.RiderX, 700.0f));
         EXPECT_EQ(rider->Facing, k.RiderFacing);
         EXPECT_FLOAT_EQ(rider->Velocity.X, static_cast<float>(k.RiderFacing));
@@ -236,13 +237,13 @@ TEST_F(PodAndMortarTest, AMortarShotDownLetsItsRiderOutOnTheSideItFacesAndABlast
     }
     ClearLiveLists();
     level->Foes.clear();
-    Foe160 blasted({1000.0f, 700.0f});
+    MortarCarrier blasted({1000.0f, 700.0f});
     blasted.OnAreaHit();
-    EXPECT_EQ(blasted.Health, Foe160::BlastHealth);
+    EXPECT_EQ(blasted.Health, MortarCarrier::BlastHealth);
     blasted.Update(Time());
     blasted.Die();
     EXPECT_FALSE(blasted.Alive);
-    EXPECT_EQ(Count<Foe163>(), 0);
+    EXPECT_EQ(Count<HoppingGunner>(), 0);
     ASSERT_EQ(MainGame::Debris.size(), 20u);
     for (const auto& piece : MainGame::Debris) EXPECT_LT(piece->Velocity.X, 0.0f) << "up and to the left";
 }

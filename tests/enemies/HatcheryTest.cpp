@@ -11,8 +11,8 @@
 #include "EnemyTestSupport.h"
 #include "combat/DeathBurstEffect.h"
 #include "combat/ImpactEffect.h"
-#include "enemies/foes1/Hatchery141.h"
-#include "enemies/foes1/Hatchling140.h"
+#include "enemies/contact/Hatchling.h"
+#include "enemies/spawners/Hatchery.h"
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 
@@ -22,15 +22,15 @@ namespace {
 
 using HatcheryTest = FoeTest;
 
-std::vector<Hatchling140*> Hatchlings(const Level& level) {
-    std::vector<Hatchling140*> found;
+std::vector<Hatchling*> Hatchlings(const Level& level) {
+    std::vector<Hatchling*> found;
     for (const auto& f : level.Foes)
-        if (auto* h = dynamic_cast<Hatchling140*>(f.get())) found.push_back(h);
+        if (auto* h = dynamic_cast<Hatchling*>(f.get())) found.push_back(h);
     return found;
 }
 
 TEST_F(HatcheryTest, FirstReleaseMakesFiveToNineThenOneToThreeEveryThirdTick) {
-    Hatchery141 hatchery({1000.0f, 500.0f});
+    Hatchery hatchery({1000.0f, 500.0f});
     // 150 ms ticks: the tenth update of 16 ms passes one; every third tick releases.
     std::vector<size_t> after;
     for (int u = 1; u <= 120; ++u) {
@@ -46,11 +46,11 @@ TEST_F(HatcheryTest, FirstReleaseMakesFiveToNineThenOneToThreeEveryThirdTick) {
         EXPECT_GE(after[k + 1] - after[k], 1u);
         EXPECT_LE(after[k + 1] - after[k], 3u);
     }
-    for (const Hatchling140* h : Hatchlings(*level)) {
+    for (const Hatchling* h : Hatchlings(*level)) {
         EXPECT_GT(h->Position.X, 1000.0f - 64.0f - 1.0f);
         EXPECT_LE(h->Position.X, 1064.0f);
         EXPECT_LE(h->Position.Y, 564.0f);
-        EXPECT_EQ(h->KindName, kind::KindHatchling140);
+        EXPECT_EQ(h->KindName, kind::KindHatchling);
     }
 }
 
@@ -59,7 +59,7 @@ TEST_F(HatcheryTest, TheFirstReleaseIsFiveToNineAndReachesBothEnds) {
     for (int seed = 1; seed <= 80; ++seed) {
         level->Foes.clear();
         MainGame::SharedRandom.Seed(seed);
-        Hatchery141 hatchery({1000.0f, 500.0f});
+        Hatchery hatchery({1000.0f, 500.0f});
         for (int u = 1; u <= 30; ++u) hatchery.Update(Time());
         ASSERT_TRUE(hatchery.FirstReleaseDone);
         ++seen[level->Foes.size()];
@@ -70,7 +70,7 @@ TEST_F(HatcheryTest, TheFirstReleaseIsFiveToNineAndReachesBothEnds) {
 }
 
 TEST_F(HatcheryTest, ALevelEntrysVelocitySetsTheTicksBetweenReleases) {
-    Hatchery141 hatchery({1000.0f, 500.0f});
+    Hatchery hatchery({1000.0f, 500.0f});
     hatchery.Velocity.X = 10.0f;  // every tenth tick: update 100
     for (int u = 1; u <= 99; ++u) hatchery.Update(Time());
     EXPECT_TRUE(level->Foes.empty());
@@ -79,10 +79,10 @@ TEST_F(HatcheryTest, ALevelEntrysVelocitySetsTheTicksBetweenReleases) {
 }
 
 TEST_F(HatcheryTest, MostHatchlingsSetOffDownwardTheRestMostlyLeft) {
-    Hatchery141 hatchery({1000.0f, 500.0f});
+    Hatchery hatchery({1000.0f, 500.0f});
     hatchery.Release(400);
     std::map<float, int> byHeading;
-    for (const Hatchling140* h : Hatchlings(*level)) ++byHeading[h->Heading];
+    for (const Hatchling* h : Hatchlings(*level)) ++byHeading[h->Heading];
     ASSERT_EQ(byHeading.size(), 3u);
     EXPECT_GT(byHeading[180.0f], byHeading[-90.0f]);  // 60 %
     EXPECT_GT(byHeading[-90.0f], byHeading[90.0f]);   // 24 % against 16 %
@@ -91,7 +91,7 @@ TEST_F(HatcheryTest, MostHatchlingsSetOffDownwardTheRestMostlyLeft) {
 
 TEST_F(HatcheryTest, AReleaseWhileThePlayerIsDownMakesNone) {
     player->Health = 0;
-    Hatchery141 hatchery({1000.0f, 500.0f});
+    Hatchery hatchery({1000.0f, 500.0f});
     hatchery.Release(5);
     for (int u = 0; u < 60; ++u) hatchery.Update(Time());
     EXPECT_TRUE(level->Foes.empty());
@@ -99,7 +99,7 @@ TEST_F(HatcheryTest, AReleaseWhileThePlayerIsDownMakesNone) {
 }
 
 TEST_F(HatcheryTest, ItAnimatesFourFramesOfEightUpdates) {
-    Hatchery141 hatchery({1000.0f, 500.0f});
+    Hatchery hatchery({1000.0f, 500.0f});
     const std::pair<int, int> cases[] = {{7, 0}, {8, 1}, {16, 2}, {24, 3}, {32, 0}};
     int done = 0;
     for (const auto& [updates, frame] : cases) {
@@ -109,7 +109,7 @@ TEST_F(HatcheryTest, ItAnimatesFourFramesOfEightUpdates) {
 }
 
 TEST_F(HatcheryTest, HitsWearItDownAndItsWreckIsThrownOnce) {
-    auto hatchery = std::make_shared<Hatchery141>(fw::Vector2(1000.0f, 500.0f));
+    auto hatchery = std::make_shared<Hatchery>(fw::Vector2(1000.0f, 500.0f));
     auto shot = AddShot(hatchery->Position, 12);
     hatchery->TakeHit(*shot);
     EXPECT_EQ(hatchery->Health, 18);
@@ -138,7 +138,7 @@ TEST_F(HatcheryTest, HitsWearItDownAndItsWreckIsThrownOnce) {
 
 TEST_F(HatcheryTest, AHatchlingFliesStraightForNineUpdatesThenTurnsTowardThePlayer) {
     player->Position = {1000.0f, 100.0f};  // straight above
-    Hatchling140 h({1000.0f, 600.0f}, 90.0f);
+    Hatchling h({1000.0f, 600.0f}, 90.0f);
     float x = 1000.0f;
     for (int u = 1; u <= 9; ++u) {
         h.Update(Time());
@@ -170,7 +170,7 @@ TEST_F(HatcheryTest, TheTurnGoesTheShortWayRoundAndSnapsWithinThreeDegrees) {
         {100.0f, 97.0f, {98, 97}},
     };
     for (const auto& k : cases) {
-        Hatchling140 h({1000.0f, 600.0f}, k.Heading);
+        Hatchling h({1000.0f, 600.0f}, k.Heading);
         h.TargetHeading = k.Target;
         for (size_t i = 0; i < k.Headings.size(); ++i) {
             h.TurnTowardTarget();
@@ -181,19 +181,19 @@ TEST_F(HatcheryTest, TheTurnGoesTheShortWayRoundAndSnapsWithinThreeDegrees) {
 
 TEST_F(HatcheryTest, WallsStopAHatchlingOnOneAxisAndItKeepsItsHeading) {
     Cell(7, 20, collision::Solid);  // x 1280..1344, y 448..512
-    Hatchling140 h({1250.0f, 480.0f}, 90.0f);
+    Hatchling h({1250.0f, 480.0f}, 90.0f);
     h.Update(Time());
     EXPECT_FLOAT_EQ(h.Position.X, 1250.5f);  // 1280 - 29.5
     EXPECT_FLOAT_EQ(h.Heading, 90.0f);
     // Heading down and right along the wall: it slides down.
-    Hatchling140 slide({1250.5f, 480.0f}, 135.0f);
+    Hatchling slide({1250.5f, 480.0f}, 135.0f);
     slide.Update(Time());
     EXPECT_FLOAT_EQ(slide.Position.X, 1250.5f);
     EXPECT_GT(slide.Position.Y, 480.5f);
     // The foe walls stop it too; a one-way cell does not.
     for (const int code : {collision::FoeWall, collision::RegularFoeWall, collision::OneWay}) {
         Cell(7, 20, code);
-        Hatchling140 k({1250.0f, 480.0f}, 90.0f);
+        Hatchling k({1250.0f, 480.0f}, 90.0f);
         k.Update(Time());
         EXPECT_FLOAT_EQ(k.Position.X, code == collision::OneWay ? 1251.11f : 1250.5f) << code;
     }
@@ -202,11 +202,11 @@ TEST_F(HatcheryTest, WallsStopAHatchlingOnOneAxisAndItKeepsItsHeading) {
 TEST_F(HatcheryTest, PastTheGridsEdgeNothingStopsIt) {
     // The window is clamped to the grid and reads outside answer empty: it flies on off the grid.
     Cell(4, 0, collision::Solid);  // the grid's left column, above its path
-    Hatchling140 h({40.0f, 352.0f}, -90.0f);
+    Hatchling h({40.0f, 352.0f}, -90.0f);
     for (int u = 0; u < 9; ++u) h.Update(Time());
     EXPECT_LT(h.Position.X, 40.0f - 9.0f);
     EXPECT_NEAR(h.Position.Y, 352.0f, 1e-3f);
-    Hatchling140 low({200.0f, 64.0f * Rows - 10.0f}, 180.0f);
+    Hatchling low({200.0f, 64.0f * Rows - 10.0f}, 180.0f);
     for (int u = 0; u < 9; ++u) low.Update(Time());
     EXPECT_GT(low.Position.Y, 64.0f * Rows);
 }
@@ -219,14 +219,14 @@ TEST_F(HatcheryTest, ItFacesTheWayItFlies) {
                                                          {260.0f, fw::SpriteEffects::FlipHorizontally},
                                                          {350.0f, fw::SpriteEffects::FlipHorizontally}};
     for (const auto& [heading, flip] : cases) {
-        Hatchling140 h({1000.0f, 600.0f}, heading);
+        Hatchling h({1000.0f, 600.0f}, heading);
         h.Update(Time());
         EXPECT_EQ(h.Flip, flip) << heading;
     }
 }
 
 TEST_F(HatcheryTest, AHatchlingEndsOnItsSixHundredEleventhUpdateOrWhenThePlayerIsDown) {
-    Hatchling140 old({1000.0f, 600.0f}, 90.0f);
+    Hatchling old({1000.0f, 600.0f}, 90.0f);
     old.LifeCounter = -599;
     old.Update(Time());
     EXPECT_TRUE(old.Alive);
@@ -238,13 +238,13 @@ TEST_F(HatcheryTest, AHatchlingEndsOnItsSixHundredEleventhUpdateOrWhenThePlayerI
     EXPECT_TRUE(MainGame::Pickups.empty());
 
     player->Health = 0;
-    Hatchling140 late({1000.0f, 600.0f}, 90.0f);
+    Hatchling late({1000.0f, 600.0f}, 90.0f);
     late.Update(Time());
     EXPECT_FALSE(late.Alive);
 }
 
 TEST_F(HatcheryTest, OneShotOfAnyDamageEndsItAndAShotFindingItSpentFliesOn) {
-    Hatchling140 h({1000.0f, 600.0f}, 90.0f);
+    Hatchling h({1000.0f, 600.0f}, 90.0f);
     auto shot = AddShot(h.Position, 1);
     h.TakeHit(*shot);
     EXPECT_EQ(h.Health, 0);
@@ -260,14 +260,14 @@ TEST_F(HatcheryTest, OneShotOfAnyDamageEndsItAndAShotFindingItSpentFliesOn) {
 TEST_F(HatcheryTest, TouchingThePlayerBurstsItAndHurtsHimByEightAwayFromItsSide) {
     player->Position = {1000.0f, 560.0f};
     const int before = player->Health;
-    Hatchling140 h({1100.0f, 600.0f}, 90.0f);
+    Hatchling h({1100.0f, 600.0f}, 90.0f);
     h.TouchPlayer();
     EXPECT_FALSE(h.Alive);
     EXPECT_EQ(before - player->Health, 8);
     EXPECT_LT(player->Velocity.X, 0.0f);  // thrown left, away from it
     // A spent player is left alone, and so is the hatchling.
     player->Health = 0;
-    Hatchling140 other({1100.0f, 600.0f}, 90.0f);
+    Hatchling other({1100.0f, 600.0f}, 90.0f);
     other.TouchPlayer();
     EXPECT_TRUE(other.Alive);
 }
@@ -275,14 +275,14 @@ TEST_F(HatcheryTest, TouchingThePlayerBurstsItAndHurtsHimByEightAwayFromItsSide)
 TEST_F(HatcheryTest, ItsOwnContactStepBurstsItWithoutHurtingThePlayer) {
     player->Position = {1000.0f, 560.0f};  // body box x 1008..1056, y 560..624
     const int before = player->Health;
-    Hatchling140 h({1030.0f, 590.0f}, 90.0f);
+    Hatchling h({1030.0f, 590.0f}, 90.0f);
     h.Update(Time());
     EXPECT_FALSE(h.Alive);
     EXPECT_EQ(player->Health, before);
 }
 
 TEST_F(HatcheryTest, ItLeavesOneBlueFleckAnUpdate) {
-    Hatchling140 h({1000.0f, 600.0f}, 90.0f);
+    Hatchling h({1000.0f, 600.0f}, 90.0f);
     for (int u = 0; u < 5; ++u) h.Update(Time());
     ASSERT_EQ(MainGame::Particles.size(), 5u);
     for (const auto& p : MainGame::Particles) {

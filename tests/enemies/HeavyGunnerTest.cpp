@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot34.h"
-#include "combat/FoeShot35.h"
+#include "combat/BeamGunBeam.h"
+#include "combat/DrippingBomb.h"
 #include "combat/JitterEffect.h"
-#include "combat/PlayerShot47.h"
-#include "enemies/foes1/HeavyFoe136.h"
-#include "enemies/foes2/Foe163.h"
-#include "enemies/foes2/HeavyFoe153.h"
+#include "combat/OverheadBurstBomb.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "enemies/shooters/PatrollingHeavyGunner.h"
+#include "enemies/shooters/StandingHeavyGunner.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
@@ -31,11 +31,11 @@ using HeavyGunnerTest = FoeTest;
 std::shared_ptr<HeavyGunner> MakeGunner(bool twin, bool stands) {
     std::shared_ptr<HeavyGunner> gunner;
     if (twin) {
-        auto t = std::make_shared<HeavyFoe153>(fw::Vector2(1000.0f, 500.0f));
+        auto t = std::make_shared<PatrollingHeavyGunner>(fw::Vector2(1000.0f, 500.0f));
         if (stands) t->PatrolRange = 0;
         gunner = t;
     } else {
-        auto t = std::make_shared<HeavyFoe136>(fw::Vector2(1000.0f, 500.0f));
+        auto t = std::make_shared<StandingHeavyGunner>(fw::Vector2(1000.0f, 500.0f));
         t->Stationary = stands;
         gunner = t;
     }
@@ -46,8 +46,8 @@ std::shared_ptr<HeavyGunner> MakeGunner(bool twin, bool stands) {
 size_t ProjectileCount() { return MainGame::Projectiles.size(); }
 
 TEST_F(HeavyGunnerTest, WhatMakesEachKindStandAndItsStartValues) {
-    HeavyFoe136 heavy({0.0f, 0.0f});
-    HeavyFoe153 twin({0.0f, 0.0f});
+    StandingHeavyGunner heavy({0.0f, 0.0f});
+    PatrollingHeavyGunner twin({0.0f, 0.0f});
     EXPECT_TRUE(heavy.Stands());
     EXPECT_FALSE(twin.Stands());
     twin.PatrolRange = 0;
@@ -62,8 +62,8 @@ TEST_F(HeavyGunnerTest, WhatMakesEachKindStandAndItsStartValues) {
         EXPECT_GE(g->Depth, 66.0f);
         EXPECT_LT(g->Depth, 67.0f);
     }
-    EXPECT_EQ(heavy.KindName, kind::KindHeavyFoe136);
-    EXPECT_EQ(twin.KindName, kind::KindHeavyFoe153);
+    EXPECT_EQ(heavy.KindName, kind::KindStandingHeavyGunner);
+    EXPECT_EQ(twin.KindName, kind::KindPatrollingHeavyGunner);
 }
 
 TEST_F(HeavyGunnerTest, ItDrawsItsAttackCooldownBeforeItsDepth) {
@@ -74,9 +74,9 @@ TEST_F(HeavyGunnerTest, ItDrawsItsAttackCooldownBeforeItsDepth) {
         const int fraction = expect.Next(1000);
         std::shared_ptr<HeavyGunner> g;
         if (twin)
-            g = std::make_shared<HeavyFoe153>(fw::Vector2(0.0f, 0.0f));
+            g = std::make_shared<PatrollingHeavyGunner>(fw::Vector2(0.0f, 0.0f));
         else
-            g = std::make_shared<HeavyFoe136>(fw::Vector2(0.0f, 0.0f));
+            g = std::make_shared<StandingHeavyGunner>(fw::Vector2(0.0f, 0.0f));
         EXPECT_EQ(g->AttackCooldown, cooldown) << twin;
         EXPECT_FLOAT_EQ(g->Depth, 66.0f + static_cast<float>(fraction) / 1000.0f) << twin;
     }
@@ -142,9 +142,9 @@ TEST_F(HeavyGunnerTest, TheFiringAnimationThrowsOneShellOnItsFourthFrameThenRest
         ASSERT_EQ(ProjectileCount(), 1u);
         const Projectile& shell = *MainGame::Projectiles[0];
         if (twin) {
-            EXPECT_EQ(typeid(shell), typeid(FoeShot34));
+            EXPECT_EQ(typeid(shell), typeid(DrippingBomb));
         } else {
-            EXPECT_EQ(typeid(shell), typeid(FoeShot35));
+            EXPECT_EQ(typeid(shell), typeid(OverheadBurstBomb));
         }
         EXPECT_GE(shell.Depth, gunner->Depth + 0.1f);
         EXPECT_LT(shell.Depth, gunner->Depth + 1.0f);
@@ -249,12 +249,12 @@ TEST_F(HeavyGunnerTest, ArmourTurnsEveryShotButTheBeamStraightUpAndTakesNoDamage
             EXPECT_EQ(shot->Position, fw::Vector2(1000.0f, 460.0f));
         }
         auto gunner = MakeGunner(twin, true);
-        PlayerShot47 beam({1000.0f, 500.0f}, 1.5707964f);
-        beam.Velocity = {PlayerShot47::Speed, 0.0f};
+        BeamGunBeam beam({1000.0f, 500.0f}, 1.5707964f);
+        beam.Velocity = {BeamGunBeam::Speed, 0.0f};
         const fw::Vector2 before = beam.Position;
         gunner->TakeHit(beam);
         EXPECT_EQ(gunner->Health, 80);
-        EXPECT_EQ(beam.Velocity, fw::Vector2(PlayerShot47::Speed, 0.0f));
+        EXPECT_EQ(beam.Velocity, fw::Vector2(BeamGunBeam::Speed, 0.0f));
         EXPECT_EQ(beam.Position, before);
         EXPECT_TRUE(beam.Alive);
     }
@@ -299,7 +299,7 @@ TEST_F(HeavyGunnerTest, OnlyAnExplosionEndsItAndItsWreckReleasesOneCarrierAndThe
         EXPECT_FALSE(gunner->Alive);
         gunner->Die();  // a second death in the same frame adds nothing
         ASSERT_EQ(level->Foes.size(), 1u);
-        EXPECT_NE(dynamic_cast<Foe163*>(level->Foes[0].get()), nullptr);
+        EXPECT_NE(dynamic_cast<HoppingGunner*>(level->Foes[0].get()), nullptr);
         EXPECT_EQ(level->Foes[0]->Position, gunner->Position);
         ASSERT_EQ(MainGame::TimedEffects.size(), 1u);
         EXPECT_NE(dynamic_cast<JitterEffect*>(MainGame::TimedEffects[0].get()), nullptr);

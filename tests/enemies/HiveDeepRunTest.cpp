@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot50.h"
-#include "enemies/foes1/Foe123.h"
-#include "enemies/foes1/ShuttleHazard.h"
-#include "enemies/foes1/SpawnerNest.h"
+#include "combat/RapidShot.h"
+#include "enemies/contact/ShuttleHazard.h"
+#include "enemies/shooters/LevelGunner.h"
+#include "enemies/spawners/SpawnerNest.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
@@ -61,11 +61,11 @@ TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
     ASSERT_TRUE(StepUntil([&] { return nest->LidOpening == SpawnerNest::LidOpen; }, 90));
     EXPECT_GT(DrawsOf(asset::AssetSpawnerNestInner), 0);
     EXPECT_GT(DrawsOf(asset::AssetSpawnerNestLid), 0);
-    EXPECT_GT(DrawsOf(asset::AssetFoe123Sheet), 0);
+    EXPECT_GT(DrawsOf(asset::AssetLevelGunnerSheet), 0);
     Screenshot("nest");
     // Out of the nest, the gunners hunt him.
     for (int n = 0; n < 120; ++n) game.Step();
-    auto gunner = std::dynamic_pointer_cast<Foe123>(level.Foes[before]);
+    auto gunner = std::dynamic_pointer_cast<LevelGunner>(level.Foes[before]);
     ASSERT_TRUE(gunner);
     EXPECT_EQ(gunner->EmergeFrames, 0);
     EXPECT_TRUE(gunner->Alerted);
@@ -73,7 +73,7 @@ TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
 
     // The gunners are sent away (the screen drops them) so that only the shuttle can touch him.
     for (const auto& foe : level.Foes)
-        if (std::dynamic_pointer_cast<Foe123>(foe)) foe->Alive = false;
+        if (std::dynamic_pointer_cast<LevelGunner>(foe)) foe->Alive = false;
     nest->IntervalTimer = 0.0f;
 
     // By the shuttle: one shot stops it, and he drops onto it and stands there.
@@ -81,7 +81,7 @@ TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
     ASSERT_TRUE(shuttle);
     player.Position = {shuttle->Position.X - 300.0f, 14 * 64.0f};
     for (int n = 0; n < 60; ++n) game.Step();  // the camera catches up with him
-    MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(
+    MainGame::Projectiles.push_back(std::make_shared<RapidShot>(
         fw::Vector2(shuttle->Position.X - 100.0f, shuttle->Position.Y), fw::Vector2(16.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return shuttle->StunTimer > 0.0f; }, 30));
     EXPECT_EQ(shuttle->Health, 10);

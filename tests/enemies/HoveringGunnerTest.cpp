@@ -10,9 +10,9 @@
 
 #include "EnemyTestSupport.h"
 #include "combat/DeathBurstEffect.h"
-#include "combat/FoeShot15.h"
-#include "enemies/foes1/Foe123.h"
-#include "enemies/foes1/Foe124.h"
+#include "combat/ShortRangeShot.h"
+#include "enemies/shooters/BossGunner.h"
+#include "enemies/shooters/LevelGunner.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
@@ -35,10 +35,10 @@ std::shared_ptr<T> StillGunner(fw::Vector2 at) {
     return gunner;
 }
 
-std::vector<const FoeShot15*> Shots() {
-    std::vector<const FoeShot15*> shots;
+std::vector<const ShortRangeShot*> Shots() {
+    std::vector<const ShortRangeShot*> shots;
     for (const auto& p : MainGame::Projectiles)
-        if (typeid(*p) == typeid(FoeShot15)) shots.push_back(static_cast<const FoeShot15*>(p.get()));
+        if (typeid(*p) == typeid(ShortRangeShot)) shots.push_back(static_cast<const ShortRangeShot*>(p.get()));
     return shots;
 }
 
@@ -52,9 +52,9 @@ TEST_F(HoveringGunnerTest, FirstBurstStartsOnTheSecondRowFrameAndSendsSixShotsAt
         ClearLiveLists();
         std::shared_ptr<HoveringGunner> gunner;
         if (k.Boss) {
-            gunner = StillGunner<Foe124>({960.0f, 640.0f});
+            gunner = StillGunner<BossGunner>({960.0f, 640.0f});
         } else {
-            gunner = StillGunner<Foe123>({960.0f, 640.0f});
+            gunner = StillGunner<LevelGunner>({960.0f, 640.0f});
         }
         gunner->Facing = k.Facing;
         // 166 ms per row frame: the burst starts on the 11th update of 16 ms (176 ms).
@@ -75,7 +75,7 @@ TEST_F(HoveringGunnerTest, FirstBurstStartsOnTheSecondRowFrameAndSendsSixShotsAt
         }
         EXPECT_EQ(shotAt, (std::vector<int>{14, 17, 20, 23, 26, 29})) << k.Boss;
         EXPECT_EQ(gunner->MuzzleFrame, -1);
-        for (const FoeShot15* s : Shots()) {
+        for (const ShortRangeShot* s : Shots()) {
             EXPECT_EQ(s->Damage, k.Damage);
             EXPECT_FLOAT_EQ(s->Velocity.X, 20.0f * static_cast<float>(k.Facing));
             EXPECT_FLOAT_EQ(s->Velocity.Y, 0.0f);
@@ -91,14 +91,14 @@ TEST_F(HoveringGunnerTest, WakesOnlyStrictlyInsideTheBoxAroundThePlayer) {
     } cases[] = {{0, 0, true},      {399.5f, 0, true}, {400, 0, false},         {-400, 0, false},
                  {0, 399.5f, true}, {0, -400, false},  {-399.5f, -399.5f, true}};
     for (const auto& k : cases) {
-        auto gunner = StillGunner<Foe123>({960.0f, 640.0f});
+        auto gunner = StillGunner<LevelGunner>({960.0f, 640.0f});
         player->Position = {992.0f + k.Dx, 672.0f + k.Dy};
         gunner->Update(Time());
         EXPECT_EQ(gunner->Alerted, k.Alerted) << k.Dx << "," << k.Dy;
     }
     // A hit keeps it hunting for 120 updates wherever the player is.
     player->Position = {64.0f, 64.0f};
-    auto gunner = StillGunner<Foe123>({960.0f, 640.0f});
+    auto gunner = StillGunner<LevelGunner>({960.0f, 640.0f});
     gunner->TakeHit(*AddShot(gunner->Position, 1));
     for (int u = 0; u < 120; ++u) gunner->Update(Time());
     EXPECT_TRUE(gunner->Alerted);
@@ -117,7 +117,7 @@ TEST_F(HoveringGunnerTest, HuntingTakesStationBesideThePlayerOnlyOnceItHasStraye
         {840.0f, 555.0f},
     };
     for (const auto& k : cases) {
-        auto gunner = StillGunner<Foe123>({k.X, 640.0f});
+        auto gunner = StillGunner<LevelGunner>({k.X, 640.0f});
         gunner->Target = {555.0f, 0.0f};
         gunner->AlertTimer = 10.0f;
         player->Position = {1000.0f, 600.0f};
@@ -129,7 +129,7 @@ TEST_F(HoveringGunnerTest, HuntingTakesStationBesideThePlayerOnlyOnceItHasStraye
 }
 
 TEST_F(HoveringGunnerTest, DashesAwayFromThePlayerOnlyAfterTwoSecondsOfHunting) {
-    auto gunner = StillGunner<Foe123>({960.0f, 640.0f});
+    auto gunner = StillGunner<LevelGunner>({960.0f, 640.0f});
     gunner->AlertTimer = 1000.0f;
     player->Position = {600.0f, 600.0f};  // on its left
     int dashAt = -1;
@@ -157,9 +157,9 @@ TEST_F(HoveringGunnerTest, WallsStopTheKindsThatTreatThemAsSolidAndAFacedWallBum
         Cell(5, 11, k.Code);  // x 704..768, y 320..384
         std::shared_ptr<HoveringGunner> gunner;
         if (k.Boss) {
-            gunner = StillGunner<Foe124>({675.0f, 352.0f});
+            gunner = StillGunner<BossGunner>({675.0f, 352.0f});
         } else {
-            gunner = StillGunner<Foe123>({675.0f, 352.0f});
+            gunner = StillGunner<LevelGunner>({675.0f, 352.0f});
         }
         gunner->Target = {2000.0f, 352.0f};
         gunner->Velocity = {4.0f, 0.0f};
@@ -171,7 +171,7 @@ TEST_F(HoveringGunnerTest, WallsStopTheKindsThatTreatThemAsSolidAndAFacedWallBum
     // A wall behind it stops it without a bump; a bump keeps it out of the firing rows.
     level->Collision = CollisionGrid(Rows, Columns);
     Cell(5, 9, collision::Solid);  // x 576..640
-    auto gunner = StillGunner<Foe123>({675.0f, 352.0f});
+    auto gunner = StillGunner<LevelGunner>({675.0f, 352.0f});
     gunner->Target = {0.0f, 352.0f};
     gunner->Velocity = {-4.0f, 0.0f};
     gunner->Facing = 1;
@@ -187,12 +187,12 @@ TEST_F(HoveringGunnerTest, WallsStopTheKindsThatTreatThemAsSolidAndAFacedWallBum
 
 TEST_F(HoveringGunnerTest, HoversTenUnitsAboveAFloorAndHangsUnderACeiling) {
     Cell(10, 10, collision::Solid);  // top at 640
-    auto low = StillGunner<Foe123>({672.0f, 600.0f});
+    auto low = StillGunner<LevelGunner>({672.0f, 600.0f});
     low->Update(Time());
     EXPECT_FLOAT_EQ(low->Position.Y, 598.0f);  // 640 - 42
     // Rising into a ceiling: pushed back under it.
     Cell(4, 10, collision::Solid);  // bottom at 320
-    auto high = StillGunner<Foe123>({672.0f, 352.0f});
+    auto high = StillGunner<LevelGunner>({672.0f, 352.0f});
     high->Target = {672.0f, 0.0f};
     high->Velocity = {0.0f, -3.0f};
     high->Update(Time());
@@ -201,7 +201,7 @@ TEST_F(HoveringGunnerTest, HoversTenUnitsAboveAFloorAndHangsUnderACeiling) {
 
 TEST_F(HoveringGunnerTest, EmergingGunnerOnlyDriftsThenStepsForwardAndDriftsUpAway) {
     player->Position = {960.0f, 640.0f};  // close by: it must not wake while emerging
-    auto gunner = StillGunner<Foe123>({960.0f, 640.0f});
+    auto gunner = StillGunner<LevelGunner>({960.0f, 640.0f});
     gunner->EmergeFrames = 3;
     gunner->Drift = {1.0f, 1.0f};
     const float depth = gunner->Depth;
@@ -224,7 +224,7 @@ TEST_F(HoveringGunnerTest, EmergingGunnerOnlyDriftsThenStepsForwardAndDriftsUpAw
 }
 
 TEST_F(HoveringGunnerTest, HitsFlashAndHurtWhileHealthLastsThenLetShotsThrough) {
-    auto gunner = StillGunner<Foe123>({960.0f, 640.0f});
+    auto gunner = StillGunner<LevelGunner>({960.0f, 640.0f});
     auto shot = AddShot(gunner->Position, 4);
     gunner->TakeHit(*shot);
     EXPECT_EQ(gunner->Health, 6);
@@ -238,7 +238,7 @@ TEST_F(HoveringGunnerTest, HitsFlashAndHurtWhileHealthLastsThenLetShotsThrough) 
     EXPECT_TRUE(late->Alive);
     EXPECT_EQ(gunner->Health, -4);
     // The flash is lowered at the start of the update and again by the base.
-    auto flashing = StillGunner<Foe123>({960.0f, 640.0f});
+    auto flashing = StillGunner<LevelGunner>({960.0f, 640.0f});
     flashing->TakeHit(*AddShot(flashing->Position, 1));
     flashing->Update(Time());
     EXPECT_EQ(flashing->HitFlash, 28.0f);
@@ -256,9 +256,9 @@ TEST_F(HoveringGunnerTest, DeathsDropLootFlashTheScreenAndThrowTheKindsFragments
         ClearLiveLists();
         std::shared_ptr<HoveringGunner> gunner;
         if (k.Boss) {
-            gunner = StillGunner<Foe124>({960.0f, 640.0f});
+            gunner = StillGunner<BossGunner>({960.0f, 640.0f});
         } else {
-            gunner = StillGunner<Foe123>({960.0f, 640.0f});
+            gunner = StillGunner<LevelGunner>({960.0f, 640.0f});
         }
         MainGame::TintCounter2 = 0;
         gunner->Health = 0;
@@ -290,8 +290,8 @@ TEST_F(HoveringGunnerTest, DeathsDropLootFlashTheScreenAndThrowTheKindsFragments
 }
 
 TEST_F(HoveringGunnerTest, ExplosionsFinishTheLevelsGunnerButNotTheBosses) {
-    Foe123 gunner({960.0f, 640.0f});
-    Foe124 minion({960.0f, 640.0f});
+    LevelGunner gunner({960.0f, 640.0f});
+    BossGunner minion({960.0f, 640.0f});
     gunner.OnAreaHit();
     minion.OnAreaHit();
     EXPECT_EQ(gunner.Health, 0);
@@ -311,9 +311,9 @@ TEST_F(HoveringGunnerTest, ContactHurtsByTheKindsDamage) {
         MainGame::PlayerInstance = player;
         const int before = player->Health;
         if (k.Boss) {
-            Foe124({960.0f, 640.0f}).TouchPlayer();
+            BossGunner({960.0f, 640.0f}).TouchPlayer();
         } else {
-            Foe123({960.0f, 640.0f}).TouchPlayer();
+            LevelGunner({960.0f, 640.0f}).TouchPlayer();
         }
         EXPECT_EQ(before - player->Health, k.Damage) << k.Boss;
     }
@@ -332,7 +332,7 @@ TEST_F(HoveringGunnerTest, DrawShowsTheMuzzleFlashOnTheFacingSideOnlyInTheFiring
         fw::SpriteBatch batch(nullptr);
         batch.SetRecording(true);
         batch.Begin();
-        Foe123 gunner({500.0f, 300.0f});
+        LevelGunner gunner({500.0f, 300.0f});
         gunner.Row = k.Row;
         gunner.Facing = k.Facing;
         gunner.MuzzleFrame = 3;
@@ -362,7 +362,7 @@ TEST_F(HoveringGunnerTest, GlowDoublesTheFlashAndTheJetAndKeepsTheJetDarkInsideT
         fw::SpriteBatch batch(nullptr);
         batch.SetRecording(true);
         batch.Begin();
-        Foe123 gunner({500.0f, 300.0f});
+        LevelGunner gunner({500.0f, 300.0f});
         gunner.MuzzleFrame = k.MuzzleFrame;
         gunner.Row = k.Row;
         gunner.EmergeFrames = k.EmergeFrames;

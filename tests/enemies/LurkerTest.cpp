@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "enemies/foes2/Foe145.h"
+#include "enemies/contact/Lurker.h"
 #include "world/EnemyCatalog.h"
 
 namespace game::test {
@@ -15,7 +15,7 @@ class LurkerTest : public FoeTest {};
 
 // The frame steps only once more than 100 ms have gathered, and wraps from 1 to 0.
 TEST_F(LurkerTest, ItFlickersBetweenTwoFramesEveryHundredMilliseconds) {
-    Foe145 lurker({600.0f, 600.0f});
+    Lurker lurker({600.0f, 600.0f});
     const struct {
         int Ms;
         int Frame;
@@ -28,7 +28,7 @@ TEST_F(LurkerTest, ItFlickersBetweenTwoFramesEveryHundredMilliseconds) {
 }
 
 TEST_F(LurkerTest, ShotsEndOnItWithoutHarmAndItsTouchHurtsByTwo) {
-    Foe145 lurker({600.0f, 600.0f});
+    Lurker lurker({600.0f, 600.0f});
     for (int i = 0; i < 5; ++i) {
         auto shot = AddShot({600.0f, 600.0f}, 50);
         lurker.TakeHit(*shot);
@@ -48,7 +48,7 @@ TEST_F(LurkerTest, ShotsEndOnItWithoutHarmAndItsTouchHurtsByTwo) {
 
 TEST_F(LurkerTest, ALevelFileCanPlaceItButTheEditorsListLeavesItOut) {
     const auto foe = EnemyCatalog::Create("Foe145");
-    EXPECT_NE(std::dynamic_pointer_cast<Foe145>(foe), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<Lurker>(foe), nullptr);
     EXPECT_EQ(foe->Facing, -1);
     EXPECT_EQ(foe->Size, fw::Vector2(64.0f, 64.0f));
     for (const char* name : EnemyCatalog::Names()) EXPECT_STRNE(name, "Foe145");

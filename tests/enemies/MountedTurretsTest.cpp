@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot23.h"
-#include "combat/FoeShot28.h"
-#include "enemies/foes1/Foe138.h"
-#include "enemies/foes1/Foe139.h"
+#include "combat/FlickeringOrb.h"
+#include "combat/RailShot.h"
+#include "enemies/shooters/MountedCannon.h"
+#include "enemies/shooters/RailTurret.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
@@ -47,7 +47,7 @@ std::vector<Fired> RunAndCollect(Foe& foe, int updates, const fw::GameTime& time
 using RailTurretTest = FoeTest;
 
 TEST_F(RailTurretTest, RidesItsRailReversingAtEachEndOrSitsOnTheFirstWhenTheEndsMeet) {
-    Foe138 turret({500.0f, 500.0f}, 0.0f);
+    RailTurret turret({500.0f, 500.0f}, 0.0f);
     turret.ModeTimer = 100000.0f;  // keep it moving
     for (int i = 0; i < 64; ++i) turret.Update(Time());
     EXPECT_EQ(turret.Position, fw::Vector2(628.0f, 500.0f));
@@ -55,7 +55,7 @@ TEST_F(RailTurretTest, RidesItsRailReversingAtEachEndOrSitsOnTheFirstWhenTheEnds
     for (int i = 0; i < 64; ++i) turret.Update(Time());
     EXPECT_EQ(turret.Position, fw::Vector2(500.0f, 500.0f));
     EXPECT_EQ(turret.Velocity, fw::Vector2(2.0f, 0.0f));
-    EXPECT_EQ(turret.Row, Foe138::OpeningRow) << "closed while it moves";
+    EXPECT_EQ(turret.Row, RailTurret::OpeningRow) << "closed while it moves";
 
     turret.RailEnd = turret.RailStart;
     turret.Position = {540.0f, 520.0f};
@@ -65,7 +65,7 @@ TEST_F(RailTurretTest, RidesItsRailReversingAtEachEndOrSitsOnTheFirstWhenTheEnds
 
 TEST_F(RailTurretTest, FromALevelFileItSlidesAlongXWhateverItsMountWithNoEndToMeet) {
     // Built at the origin with angle 0, then placed and given a wall mount and no rail.
-    Foe138 turret({0.0f, 0.0f}, 0.0f);
+    RailTurret turret({0.0f, 0.0f}, 0.0f);
     turret.Position = turret.SpawnPosition = {700.0f, 500.0f};
     turret.MountAngle = fw::PiOver2;
     turret.ModeTimer = 100000.0f;
@@ -74,9 +74,9 @@ TEST_F(RailTurretTest, FromALevelFileItSlidesAlongXWhateverItsMountWithNoEndToMe
 }
 
 TEST_F(RailTurretTest, ItsFirstUpdateStartsAFiringModeAndTheTimerCountsOnlyWhileItMoves) {
-    Foe138 turret({500.0f, 500.0f}, 0.0f);
+    RailTurret turret({500.0f, 500.0f}, 0.0f);
     turret.Update(Time());
-    EXPECT_TRUE(turret.FireMode == Foe138::Sweep || turret.FireMode == Foe138::Spread);
+    EXPECT_TRUE(turret.FireMode == RailTurret::Sweep || turret.FireMode == RailTurret::Spread);
     EXPECT_GE(turret.ModeTimer, 1000.0f);
     EXPECT_LT(turret.ModeTimer, 3000.0f);
     const float timer = turret.ModeTimer;
@@ -97,9 +97,9 @@ TEST_F(RailTurretTest, TheSweepFiresThreeQuarterTurnsAcrossTheOpenSideByMount) {
                   {-fw::PiOver2, down, left, up}};
     for (const auto& m : mounts) {
         MainGame::Projectiles.clear();
-        Foe138 turret({500.0f, 500.0f}, m.Angle);
-        turret.FireMode = Foe138::Sweep;
-        turret.Row = Foe138::OpeningRow;
+        RailTurret turret({500.0f, 500.0f}, m.Angle);
+        turret.FireMode = RailTurret::Sweep;
+        turret.Row = RailTurret::OpeningRow;
         turret.ModeTimer = 5000.0f;
         // Opening: 11 steps of five updates; firing steps take eight; shots on frames 2, 5 and 8.
         const auto fired = RunAndCollect(turret, 182, Time());
@@ -110,8 +110,8 @@ TEST_F(RailTurretTest, TheSweepFiresThreeQuarterTurnsAcrossTheOpenSideByMount) {
         EXPECT_EQ(fired[0].Velocity, m.First) << m.Angle;
         EXPECT_EQ(fired[1].Velocity, m.Second) << m.Angle;
         EXPECT_EQ(fired[2].Velocity, m.Third) << m.Angle;
-        EXPECT_EQ(turret.FireMode, Foe138::Moving) << "closed after eleven steps";
-        EXPECT_NE(dynamic_cast<FoeShot28*>(MainGame::Projectiles.front().get()), nullptr);
+        EXPECT_EQ(turret.FireMode, RailTurret::Moving) << "closed after eleven steps";
+        EXPECT_NE(dynamic_cast<RailShot*>(MainGame::Projectiles.front().get()), nullptr);
     }
 }
 
@@ -120,16 +120,16 @@ TEST_F(RailTurretTest, TheSpreadFiresThreeAtOnceNeverBehindItsMount) {
     const struct {
         float Angle;
         std::vector<fw::Vector2> Shots;  // in firing order
-        int Foe138::*Dark;               // the side behind the mount
-    } mounts[] = {{0.0f, {left, up, right}, &Foe138::FlashDown},
-                  {fw::PiOver2, {down, up, right}, &Foe138::FlashLeft},
-                  {fw::Pi, {down, left, right}, &Foe138::FlashUp},
-                  {-fw::PiOver2, {down, left, up}, &Foe138::FlashRight}};
+        int RailTurret::*Dark;           // the side behind the mount
+    } mounts[] = {{0.0f, {left, up, right}, &RailTurret::FlashDown},
+                  {fw::PiOver2, {down, up, right}, &RailTurret::FlashLeft},
+                  {fw::Pi, {down, left, right}, &RailTurret::FlashUp},
+                  {-fw::PiOver2, {down, left, up}, &RailTurret::FlashRight}};
     for (const auto& m : mounts) {
         MainGame::Projectiles.clear();
-        Foe138 turret({500.0f, 500.0f}, m.Angle);
-        turret.FireMode = Foe138::Spread;
-        turret.Row = Foe138::OpeningRow;
+        RailTurret turret({500.0f, 500.0f}, m.Angle);
+        turret.FireMode = RailTurret::Spread;
+        turret.Row = RailTurret::OpeningRow;
         turret.ModeTimer = 5000.0f;
         const auto fired = RunAndCollect(turret, 71, Time());
         ASSERT_EQ(fired.size(), 3u);
@@ -158,7 +158,7 @@ TEST_F(RailTurretTest, OnlyTheHalfOnTheMountedSideHurts) {
         player = std::make_shared<Player>();
         MainGame::PlayerInstance = player;
         player->Position = k.Player;
-        Foe138 turret({500.0f, 500.0f}, k.Angle);
+        RailTurret turret({500.0f, 500.0f}, k.Angle);
         const int health = player->Health;
         turret.TouchPlayer();
         EXPECT_EQ(player->Health < health, k.Hurt) << k.Angle << " " << k.Player.X << "," << k.Player.Y;
@@ -168,7 +168,7 @@ TEST_F(RailTurretTest, OnlyTheHalfOnTheMountedSideHurts) {
 TEST_F(RailTurretTest, EachLitSideGlowsSevenTimesOver) {
     EntityRenderer renderer;
     renderer.TurretSideGlow = fw::Texture2D::Placeholder("turret_side");
-    Foe138 turret({500.0f, 500.0f}, 0.0f);
+    RailTurret turret({500.0f, 500.0f}, 0.0f);
     const struct {
         int Up, Right, Down, Left;
         size_t Draws;
@@ -188,7 +188,7 @@ TEST_F(RailTurretTest, EachLitSideGlowsSevenTimesOver) {
 }
 
 TEST_F(RailTurretTest, DiesOnceWithLootATintAndNineFragments) {
-    Foe138 turret({500.0f, 500.0f}, 0.0f);
+    RailTurret turret({500.0f, 500.0f}, 0.0f);
     auto shot = AddShot(turret.Position, 10);
     turret.TakeHit(*shot);
     EXPECT_FLOAT_EQ(turret.HitFlash, 60.0f);
@@ -207,9 +207,9 @@ class MountedCannonTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
-        cannon = std::make_shared<Foe139>(fw::Vector2(900.0f, 600.0f));  // near the camera at (960, 640)
+        cannon = std::make_shared<MountedCannon>(fw::Vector2(900.0f, 600.0f));  // near the camera at (960, 640)
     }
-    std::shared_ptr<Foe139> cannon;
+    std::shared_ptr<MountedCannon> cannon;
 };
 
 TEST_F(MountedCannonTest, VolleysOfThreeStartAfterItsReloadAndRepeatEveryVolleyAndReload) {
@@ -221,7 +221,7 @@ TEST_F(MountedCannonTest, VolleysOfThreeStartAfterItsReloadAndRepeatEveryVolleyA
         EXPECT_EQ(fired[i].Update, expected[i]) << i;
         EXPECT_EQ(fired[i].Velocity, fw::Vector2(0.0f, -20.0f));
     }
-    EXPECT_NE(dynamic_cast<FoeShot23*>(MainGame::Projectiles.front().get()), nullptr);
+    EXPECT_NE(dynamic_cast<FlickeringOrb*>(MainGame::Projectiles.front().get()), nullptr);
     EXPECT_EQ(MainGame::Projectiles.front()->Position, cannon->Position);
     EXPECT_TRUE(cannon->RunsOffView());
 }
@@ -236,7 +236,7 @@ TEST_F(MountedCannonTest, FiresAlongItsDirectionAndBetweenTheAxesOnlyMakesTheNoi
     for (const auto& k : cases) {
         MainGame::Projectiles.clear();
         MainGame::RecentCueNames.clear();
-        cannon = std::make_shared<Foe139>(fw::Vector2(900.0f, 600.0f));
+        cannon = std::make_shared<MountedCannon>(fw::Vector2(900.0f, 600.0f));
         cannon->FireDirection = k.Direction;
         cannon->WaitCountdown = 0;
         const auto fired = RunAndCollect(*cannon, 30, Time());
@@ -259,13 +259,13 @@ TEST_F(MountedCannonTest, OutsideItsCameraRangeTheVolleyRunsOnWithoutShotsOrCue)
     for (const auto& k : cases) {
         MainGame::Projectiles.clear();
         MainGame::RecentCueNames.clear();
-        cannon = std::make_shared<Foe139>(k.At);
+        cannon = std::make_shared<MountedCannon>(k.At);
         cannon->WaitCountdown = 0;
         const auto fired = RunAndCollect(*cannon, 36, Time());
         EXPECT_EQ(fired.size(), k.Fires ? 3u : 0u) << k.At.X << "," << k.At.Y;
         EXPECT_EQ(Played(cue::CueCannonShot), k.Fires);
-        EXPECT_EQ(cannon->Row, Foe139::CoolingRow) << "the volley ran its course";
-        EXPECT_EQ(cannon->WaitCountdown, Foe139::DefaultReload);
+        EXPECT_EQ(cannon->Row, MountedCannon::CoolingRow) << "the volley ran its course";
+        EXPECT_EQ(cannon->WaitCountdown, MountedCannon::DefaultReload);
     }
 }
 

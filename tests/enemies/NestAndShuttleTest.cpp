@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "enemies/foes1/Foe123.h"
-#include "enemies/foes1/ShuttleHazard.h"
-#include "enemies/foes1/SpawnerNest.h"
+#include "enemies/contact/ShuttleHazard.h"
+#include "enemies/shooters/LevelGunner.h"
+#include "enemies/spawners/SpawnerNest.h"
 #include "fw/SpriteBatch.h"
 
 namespace game::test {
@@ -81,7 +81,7 @@ TEST_F(SpawnerNestTest, GunnersEmergeInsideAndWanderWellToOneSide) {
     nest->Update(Time());
     ASSERT_EQ(level->Foes.size(), 33u);
     for (size_t i = 1; i < level->Foes.size(); ++i) {
-        auto gunner = std::dynamic_pointer_cast<Foe123>(level->Foes[i]);
+        auto gunner = std::dynamic_pointer_cast<LevelGunner>(level->Foes[i]);
         ASSERT_TRUE(gunner);
         const fw::Vector2 at = gunner->Position - nest->Position;
         EXPECT_GE(at.X, -40.0f);

@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot16.h"
-#include "enemies/foes1/PopUpShooter.h"
+#include "combat/AimedRay.h"
+#include "enemies/shooters/PopUpShooter.h"
 #include "level/CollisionValues.h"
 #include "objects/features/OneShotEffect.h"
 
@@ -27,7 +27,7 @@ protected:
     size_t Rays() const {
         size_t n = 0;
         for (const auto& s : MainGame::Projectiles)
-            if (typeid(*s) == typeid(FoeShot16)) ++n;
+            if (typeid(*s) == typeid(AimedRay)) ++n;
         return n;
     }
     std::shared_ptr<PopUpShooter> shooter;

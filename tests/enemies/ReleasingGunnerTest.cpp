@@ -5,15 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot23.h"
-#include "combat/PlayerShot47.h"
-#include "combat/PlayerShot49.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe163.h"
-#include "enemies/foes2/Foe166.h"
-#include "enemies/foes2/WalkingGunner.h"
+#include "combat/BeamGunBeam.h"
+#include "combat/FlickeringOrb.h"
+#include "combat/HeavyShot.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "enemies/shooters/ShieldGunner.h"
+#include "enemies/shooters/WalkingGunner.h"
 #include "level/CollisionValues.h"
-#include "player/Foe163Bomb.h"
+#include "player/HoppingGunnerBomb.h"
 
 namespace game::test {
 namespace ReleasingGunnerTestFile {
@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(ReleasingGunnerTest, TheAttackWindowIsStrictOnEverySide) {
-    Foe163 gunner({1000.0f, kOnFloor});
+    HoppingGunner gunner({1000.0f, kOnFloor});
     const struct {
         fw::Vector2 Player;
         bool Inside;
@@ -63,10 +63,11 @@ TEST_F(ReleasingGunnerTest, AShootingGunnerFiresOneOrbAtItsSecondFrameAndWalksOn
         int State;
         float Side;
         int After;
-    } cases[] = {{Foe163::ShootRight, 1.0f, Foe163::WalkRight}, {Foe163::ShootLeft, -1.0f, Foe163::WalkLeft}};
+    } cases[] = {{HoppingGunner::ShootRight, 1.0f, HoppingGunner::WalkRight},
+                 {HoppingGunner::ShootLeft, -1.0f, HoppingGunner::WalkLeft}};
     for (const auto& k : cases) {
         MainGame::Projectiles.clear();
-        Foe163 gunner({1000.0f, kOnFloor});
+        HoppingGunner gunner({1000.0f, kOnFloor});
         gunner.State = k.State;
         gunner.Velocity.X = k.Side;  // as the attack's choice leaves it
         gunner.AttackCooldown = 100;
@@ -79,9 +80,9 @@ TEST_F(ReleasingGunnerTest, AShootingGunnerFiresOneOrbAtItsSecondFrameAndWalksOn
         }
         EXPECT_EQ(updates, 11) << "166 ms at 16 ms a frame";
         ASSERT_EQ(MainGame::Projectiles.size(), 1u);
-        auto* orb = dynamic_cast<FoeShot23*>(MainGame::Projectiles[0].get());
+        auto* orb = dynamic_cast<FlickeringOrb*>(MainGame::Projectiles[0].get());
         ASSERT_NE(orb, nullptr);
-        EXPECT_EQ(orb->Damage, Foe163::DefaultShotDamage);
+        EXPECT_EQ(orb->Damage, HoppingGunner::DefaultShotDamage);
         EXPECT_EQ(orb->Velocity, fw::Vector2(k.Side * 10.0f, 0.0f));
         EXPECT_FLOAT_EQ(orb->Position.X, 1000.0f + k.Side * 32.0f);
         EXPECT_NEAR(orb->Position.Y, kOnFloor + 4.0f, 0.5f) << "standing, it sinks 0.4 between landings";
@@ -94,8 +95,8 @@ TEST_F(ReleasingGunnerTest, AShootingGunnerFiresOneOrbAtItsSecondFrameAndWalksOn
 }
 
 TEST_F(ReleasingGunnerTest, AThrowingGunnerLobsOneBombAtItsSecondFrame) {
-    Foe163 gunner({1000.0f, kOnFloor});
-    gunner.State = Foe163::ThrowLeft;
+    HoppingGunner gunner({1000.0f, kOnFloor});
+    gunner.State = HoppingGunner::ThrowLeft;
     gunner.Velocity.X = -1.0f;
     gunner.AttackCooldown = 100;
     int updates = 0;
@@ -105,13 +106,13 @@ TEST_F(ReleasingGunnerTest, AThrowingGunnerLobsOneBombAtItsSecondFrame) {
     }
     EXPECT_EQ(updates, 14) << "two frames of a little over 100 ms";
     ASSERT_EQ(MainGame::ThrownObjects.size(), 1u);
-    auto* bomb = dynamic_cast<Foe163Bomb*>(MainGame::ThrownObjects[0].get());
+    auto* bomb = dynamic_cast<HoppingGunnerBomb*>(MainGame::ThrownObjects[0].get());
     ASSERT_NE(bomb, nullptr);
     EXPECT_FLOAT_EQ(bomb->Velocity.X, -10.0f);
     EXPECT_GE(bomb->Velocity.Y, -10.0f);
     EXPECT_LT(bomb->Velocity.Y, -4.0f);
     for (int i = 0; i < 14; ++i) gunner.Update(Time());
-    EXPECT_EQ(gunner.State, Foe163::WalkLeft);
+    EXPECT_EQ(gunner.State, HoppingGunner::WalkLeft);
 }
 
 TEST_F(ReleasingGunnerTest, AGunnerWithItsCooldownOverAttacksAPlayerInItsWindowAndBothAttacksHappen) {
@@ -119,7 +120,7 @@ TEST_F(ReleasingGunnerTest, AGunnerWithItsCooldownOverAttacksAPlayerInItsWindowA
     int throws = 0;
     for (int seed = 0; seed < 40; ++seed) {
         MainGame::SharedRandom.Seed(seed);
-        Foe163 gunner({1000.0f, kOnFloor});
+        HoppingGunner gunner({1000.0f, kOnFloor});
         gunner.AttackCooldown = 1;
         player->Position = {800.0f, 700.0f};
         gunner.Update(Time());
@@ -127,8 +128,8 @@ TEST_F(ReleasingGunnerTest, AGunnerWithItsCooldownOverAttacksAPlayerInItsWindowA
         EXPECT_FLOAT_EQ(gunner.Velocity.X, -1.0f);
         EXPECT_GE(gunner.AttackCooldown, 80);
         EXPECT_LT(gunner.AttackCooldown, 150);
-        shoots += gunner.State == Foe163::ShootLeft ? 1 : 0;
-        throws += gunner.State == Foe163::ThrowLeft ? 1 : 0;
+        shoots += gunner.State == HoppingGunner::ShootLeft ? 1 : 0;
+        throws += gunner.State == HoppingGunner::ThrowLeft ? 1 : 0;
     }
     EXPECT_EQ(shoots + throws, 40);
     EXPECT_GT(shoots, throws);
@@ -136,14 +137,14 @@ TEST_F(ReleasingGunnerTest, AGunnerWithItsCooldownOverAttacksAPlayerInItsWindowA
 }
 
 TEST_F(ReleasingGunnerTest, IdleGunnersWaitHalfASecondAndHopsComeWhenTheJumpTimerRunsOut) {
-    Foe163 gunner({1000.0f, kOnFloor});
-    gunner.State = Foe163::Idle;
+    HoppingGunner gunner({1000.0f, kOnFloor});
+    gunner.State = HoppingGunner::Idle;
     gunner.Velocity.X = 0.0f;
     for (int i = 0; i < 31; ++i) gunner.Update(Time());  // 496 ms
-    EXPECT_EQ(gunner.State, Foe163::Idle);
+    EXPECT_EQ(gunner.State, HoppingGunner::Idle);
     EXPECT_FLOAT_EQ(gunner.Position.X, 1000.0f);
     gunner.Update(Time());
-    EXPECT_EQ(gunner.State, Foe163::WalkRight);
+    EXPECT_EQ(gunner.State, HoppingGunner::WalkRight);
     EXPECT_FLOAT_EQ(gunner.Position.X, 1001.0f) << "it steps off in the same update";
 
     gunner.JumpTimer = 1;
@@ -152,7 +153,7 @@ TEST_F(ReleasingGunnerTest, IdleGunnersWaitHalfASecondAndHopsComeWhenTheJumpTime
     EXPECT_GE(gunner.JumpTimer, 150);
     EXPECT_FLOAT_EQ(gunner.Velocity.X, -4.0f);
     EXPECT_FLOAT_EQ(gunner.Velocity.Y, -10.0f + 0.4f);
-    EXPECT_EQ(gunner.State, Foe163::WalkLeft);
+    EXPECT_EQ(gunner.State, HoppingGunner::WalkLeft);
     EXPECT_FALSE(gunner.OnGround);
 }
 
@@ -162,7 +163,7 @@ TEST_F(ReleasingGunnerTest, ThePatrolBandTurnsAGunnerOnlyAtItsSpawnHeight) {
         bool Turns;
     } cases[] = {{kOnFloor, true}, {kOnFloor + 15.0f, true}, {kOnFloor - 16.0f, false}, {kOnFloor + 200.0f, false}};
     for (const auto& k : cases) {
-        Foe163 gunner({1000.0f, kOnFloor});
+        HoppingGunner gunner({1000.0f, kOnFloor});
         gunner.SpawnPosition.Y = k.SpawnY;
         gunner.JumpTimer = 10000;
         gunner.AttackCooldown = 10000;
@@ -176,7 +177,7 @@ TEST_F(ReleasingGunnerTest, ThePatrolBandTurnsAGunnerOnlyAtItsSpawnHeight) {
 TEST_F(ReleasingGunnerTest, AGunnerStandingStillOnAOneWayCellSetsOffTowardThePlayer) {
     Cell(8, 15, collision::OneWay);  // top at 512
     for (const float playerX : {1200.0f, 800.0f}) {
-        Foe163 gunner({992.0f, 480.0f});
+        HoppingGunner gunner({992.0f, 480.0f});
         gunner.Velocity = {0.0f, 0.0f};
         gunner.JumpTimer = 10000;
         player->Position = {playerX, 100.0f};
@@ -195,14 +196,14 @@ TEST_F(ReleasingGunnerTest, AGunnerBreaksIntoPairsOfPiecesByItsFrameAndLetsFourH
     for (const auto& k : cases) {
         ClearLiveLists();
         level->Foes.clear();
-        auto gunner = std::make_shared<Foe163>(fw::Vector2(1000.0f, kOnFloor));
+        auto gunner = std::make_shared<HoppingGunner>(fw::Vector2(1000.0f, kOnFloor));
         gunner->Frame = k.Frame;
         gunner->Health = 0;
         gunner->Update(Time());
         gunner->Die();  // a second death does nothing
         EXPECT_FALSE(gunner->Alive);
         EXPECT_EQ(MainGame::Debris.size(), k.Pieces) << k.Frame;
-        EXPECT_EQ(Count<Foe159>(), Foe163::HoppersReleased);
+        EXPECT_EQ(Count<SwarmHopper>(), HoppingGunner::HoppersReleased);
         EXPECT_TRUE(MainGame::Pickups.empty());
     }
 }
@@ -215,19 +216,19 @@ TEST_F(ReleasingGunnerTest, TheShieldTurnsShallowShotsAtItsFrontAndOpensWhileItF
         fw::Vector2 ShotVelocity;
         bool Hurts;
     } cases[] = {
-        {Foe166::WalkRight, 0, {12.0f, 0.0f}, true},    // into its back
-        {Foe166::WalkRight, 0, {-12.0f, 0.0f}, false},  // into the shield
-        {Foe166::WalkLeft, 1, {-12.0f, 0.0f}, true},
-        {Foe166::WalkLeft, 1, {12.0f, 0.0f}, false},
-        {Foe166::WalkRight, 0, {-12.0f, 6.0f}, true},  // steep
-        {Foe166::WalkRight, 0, {-12.0f, -5.0f}, false},
-        {Foe166::ShootRight, 3, {-12.0f, 0.0f}, true},  // the open moment
-        {Foe166::ShootRight, 4, {-12.0f, 0.0f}, true},
-        {Foe166::ShootRight, 2, {-12.0f, 0.0f}, false},
-        {Foe166::ShootRight, 2, {12.0f, 0.0f}, false},  // from behind while shooting: still turned up
+        {ShieldGunner::WalkRight, 0, {12.0f, 0.0f}, true},    // into its back
+        {ShieldGunner::WalkRight, 0, {-12.0f, 0.0f}, false},  // into the shield
+        {ShieldGunner::WalkLeft, 1, {-12.0f, 0.0f}, true},
+        {ShieldGunner::WalkLeft, 1, {12.0f, 0.0f}, false},
+        {ShieldGunner::WalkRight, 0, {-12.0f, 6.0f}, true},  // steep
+        {ShieldGunner::WalkRight, 0, {-12.0f, -5.0f}, false},
+        {ShieldGunner::ShootRight, 3, {-12.0f, 0.0f}, true},  // the open moment
+        {ShieldGunner::ShootRight, 4, {-12.0f, 0.0f}, true},
+        {ShieldGunner::ShootRight, 2, {-12.0f, 0.0f}, false},
+        {ShieldGunner::ShootRight, 2, {12.0f, 0.0f}, false},  // from behind while shooting: still turned up
     };
     for (const auto& k : cases) {
-        Foe166 gunner({1000.0f, kOnFloor});
+        ShieldGunner gunner({1000.0f, kOnFloor});
         gunner.State = k.State;
         gunner.Frame = k.Frame;
         auto shot = AddShot({1000.0f, kOnFloor}, 3);
@@ -248,10 +249,10 @@ TEST_F(ReleasingGunnerTest, TheShieldTurnsShallowShotsAtItsFrontAndOpensWhileItF
 }
 
 TEST_F(ReleasingGunnerTest, TheBeamEmptiesAShieldGunnerAndTheHeavySlugBreaksItAtOnce) {
-    auto gunner = std::make_shared<Foe166>(fw::Vector2(1000.0f, kOnFloor));
+    auto gunner = std::make_shared<ShieldGunner>(fw::Vector2(1000.0f, kOnFloor));
     level->Foes.push_back(gunner);
-    PlayerShot47 beam({1000.0f, kOnFloor}, -1.5707964f);
-    beam.Velocity = {-PlayerShot47::Speed, 0.0f};  // into the shield
+    BeamGunBeam beam({1000.0f, kOnFloor}, -1.5707964f);
+    beam.Velocity = {-BeamGunBeam::Speed, 0.0f};  // into the shield
     gunner->TakeHit(beam);
     EXPECT_EQ(gunner->Health, 0);
     EXPECT_FLOAT_EQ(gunner->HitFlash, 0.0f);
@@ -261,21 +262,21 @@ TEST_F(ReleasingGunnerTest, TheBeamEmptiesAShieldGunnerAndTheHeavySlugBreaksItAt
 
     ClearLiveLists();
     level->Foes.clear();
-    Foe166 other({1000.0f, kOnFloor});
-    PlayerShot49 slug({1000.0f, kOnFloor}, {-20.0f, 0.0f});
+    ShieldGunner other({1000.0f, kOnFloor});
+    HeavyShot slug({1000.0f, kOnFloor}, {-20.0f, 0.0f});
     other.TakeHit(slug);
     EXPECT_FALSE(other.Alive);
     EXPECT_FALSE(slug.Alive);
-    EXPECT_EQ(Count<Foe159>(), Foe166::HoppersReleased);
+    EXPECT_EQ(Count<SwarmHopper>(), ShieldGunner::HoppersReleased);
     EXPECT_EQ(MainGame::Debris.size(), 20u);
 }
 
 TEST_F(ReleasingGunnerTest, AShieldGunnerFiresAtItsFourthFrameAndStandsStillWhileShooting) {
-    Foe166 gunner({1000.0f, kOnFloor});
+    ShieldGunner gunner({1000.0f, kOnFloor});
     gunner.AttackCooldown = 1;
     player->Position = {1300.0f, 700.0f};
     gunner.Update(Time());
-    ASSERT_EQ(gunner.State, Foe166::ShootRight);
+    ASSERT_EQ(gunner.State, ShieldGunner::ShootRight);
     EXPECT_GE(gunner.AttackCooldown, 160);
     int updates = 0;
     while (MainGame::Projectiles.empty() && updates < 80) {
@@ -285,22 +286,22 @@ TEST_F(ReleasingGunnerTest, AShieldGunnerFiresAtItsFourthFrameAndStandsStillWhil
     }
     EXPECT_EQ(updates, 1 + 3 * 11) << "a 1 ms frame, then three of 166 ms";
     ASSERT_EQ(MainGame::Projectiles.size(), 1u);
-    EXPECT_EQ(MainGame::Projectiles[0]->Damage, Foe166::DefaultShotDamage);
+    EXPECT_EQ(MainGame::Projectiles[0]->Damage, ShieldGunner::DefaultShotDamage);
     EXPECT_EQ(MainGame::Projectiles[0]->Velocity, fw::Vector2(10.0f, 0.0f));
     for (int i = 0; i < 22; ++i) gunner.Update(Time());
-    EXPECT_EQ(gunner.State, Foe166::WalkRight);
+    EXPECT_EQ(gunner.State, ShieldGunner::WalkRight);
 }
 
 TEST_F(ReleasingGunnerTest, AShieldGunnerInTheAirKeepsItsColumnAndTheBandPutsItBackReversed) {
-    Foe166 falling({1000.0f, 300.0f});
+    ShieldGunner falling({1000.0f, 300.0f});
     for (int i = 0; i < 10; ++i) falling.Update(Time());
     EXPECT_FLOAT_EQ(falling.Position.X, 1000.0f);
     EXPECT_FALSE(falling.OnGround);
 
-    Foe166 pushed({1000.0f, kOnFloor});
+    ShieldGunner pushed({1000.0f, kOnFloor});
     pushed.Position.X = 1300.0f;
     pushed.Velocity = {2.0f, 3.0f};
-    pushed.State = Foe166::ShootRight;  // standing still: only the band acts
+    pushed.State = ShieldGunner::ShootRight;  // standing still: only the band acts
     pushed.Frame = 1;
     pushed.FrameTimer = -10000.0f;
     pushed.Update(Time());

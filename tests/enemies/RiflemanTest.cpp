@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot33.h"
-#include "combat/PlayerShot47.h"
-#include "enemies/foes1/Foe134.h"
+#include "combat/BeamGunBeam.h"
+#include "combat/Dart.h"
+#include "enemies/shooters/PatrolRifleman.h"
 #include "level/CollisionValues.h"
 #include "shell/CueNames.h"
 
@@ -24,13 +24,13 @@ protected:
     void SetUp() override {
         FoeTest::SetUp();
         for (int c = 0; c < Columns; ++c) Cell(FloorRow, c, collision::Solid);
-        rifle = std::make_shared<Foe134>(fw::Vector2(1000.0f, StandY));
+        rifle = std::make_shared<PatrolRifleman>(fw::Vector2(1000.0f, StandY));
         rifle->FireCooldown = 0;
     }
     void Run(int updates) {
         for (int i = 0; i < updates; ++i) rifle->Update(Time());
     }
-    std::shared_ptr<Foe134> rifle;
+    std::shared_ptr<PatrolRifleman> rifle;
 };
 
 TEST_F(RiflemanTest, WalksItsPatrolOnTheFloorAndTurnsAtTheBoundAndAtAWall) {
@@ -47,7 +47,7 @@ TEST_F(RiflemanTest, WalksItsPatrolOnTheFloorAndTurnsAtTheBoundAndAtAWall) {
     EXPECT_EQ(rifle->Flip, fw::SpriteEffects::FlipHorizontally);
 
     // A wall cell in its way sends it back at once.
-    rifle = std::make_shared<Foe134>(fw::Vector2(1000.0f, StandY));
+    rifle = std::make_shared<PatrolRifleman>(fw::Vector2(1000.0f, StandY));
     Cell(FloorRow - 1, 17, collision::RegularFoeWall);  // x 1088 to 1152
     Run(29);
     EXPECT_FLOAT_EQ(rifle->Position.X, 1056.0f);
@@ -69,11 +69,12 @@ TEST_F(RiflemanTest, StartsABurstOnlyForAPlayerAheadInsideTheBandOnceItsCooldown
         {{1300.0f, 600.0f}, 1, true}, {{1300.0f, 600.0f}, 2, false},  // the cooldown counts down first
     };
     for (const auto& k : cases) {
-        rifle = std::make_shared<Foe134>(fw::Vector2(1000.0f, StandY));
+        rifle = std::make_shared<PatrolRifleman>(fw::Vector2(1000.0f, StandY));
         rifle->FireCooldown = k.Cooldown;
         player->Position = k.Player;
         Run(1);
-        EXPECT_EQ(rifle->State, k.Fires ? Foe134::Firing : Foe134::Patrol) << k.Player.X << "," << k.Player.Y;
+        EXPECT_EQ(rifle->State, k.Fires ? PatrolRifleman::Firing : PatrolRifleman::Patrol)
+            << k.Player.X << "," << k.Player.Y;
     }
 }
 
@@ -85,7 +86,7 @@ TEST_F(RiflemanTest, ABurstIsThreeDartsTheSecondAndThirdReplayedTwoUpdatesApart)
         const size_t before = MainGame::Projectiles.size();
         rifle->Update(Time());
         if (MainGame::Projectiles.size() > before) shotUpdates.push_back(u);
-        if (u > 1 && rifle->State == Foe134::Patrol) backOnPatrol = u;
+        if (u > 1 && rifle->State == PatrolRifleman::Patrol) backOnPatrol = u;
         if (u == 1) {
             EXPECT_TRUE(CuePlayed(cue::CueRiflemanAlert));
         }
@@ -99,11 +100,11 @@ TEST_F(RiflemanTest, ABurstIsThreeDartsTheSecondAndThirdReplayedTwoUpdatesApart)
     EXPECT_FLOAT_EQ(rifle->Position.X, 1002.0f);
     ASSERT_EQ(MainGame::Projectiles.size(), 3u);
     for (const auto& shot : MainGame::Projectiles) {
-        EXPECT_NE(dynamic_cast<FoeShot33*>(shot.get()), nullptr);
+        EXPECT_NE(dynamic_cast<Dart*>(shot.get()), nullptr);
         EXPECT_FLOAT_EQ(shot->Position.X, 1048.0f);
         EXPECT_NEAR(shot->Position.Y, StandY - 24.0f, 0.5f);
         EXPECT_EQ(shot->Velocity, fw::Vector2(15.0f, 0.0f));
-        EXPECT_EQ(shot->Damage, Foe134::DartDamage);
+        EXPECT_EQ(shot->Damage, PatrolRifleman::DartDamage);
     }
     EXPECT_TRUE(CuePlayed(cue::CueRiflemanShot));
     EXPECT_TRUE(CuePlayed(cue::CueRailTurretShot));
@@ -118,15 +119,16 @@ TEST_F(RiflemanTest, PatrollingArmourSendsShotsUpExceptTheBeamAndEveryOtherState
         bool Beam;
         bool Hurts;
     } cases[] = {
-        {Foe134::Patrol, false, false},  {Foe134::Patrol, true, true}, {Foe134::Firing, false, true},
-        {Foe134::Squashed, false, true}, {Foe134::Dazed, false, true}, {Foe134::Recovering, false, true},
+        {PatrolRifleman::Patrol, false, false}, {PatrolRifleman::Patrol, true, true},
+        {PatrolRifleman::Firing, false, true},  {PatrolRifleman::Squashed, false, true},
+        {PatrolRifleman::Dazed, false, true},   {PatrolRifleman::Recovering, false, true},
     };
     for (const auto& k : cases) {
-        rifle = std::make_shared<Foe134>(fw::Vector2(1000.0f, StandY));
+        rifle = std::make_shared<PatrolRifleman>(fw::Vector2(1000.0f, StandY));
         rifle->State = k.State;
         std::shared_ptr<Projectile> shot;
         if (k.Beam) {
-            shot = std::make_shared<PlayerShot47>(fw::Vector2(990.0f, StandY), PlayerShot47::AngleRight);
+            shot = std::make_shared<BeamGunBeam>(fw::Vector2(990.0f, StandY), BeamGunBeam::AngleRight);
         } else {
             shot = std::make_shared<Projectile>();
             shot->Position = {990.0f, StandY};
@@ -141,7 +143,7 @@ TEST_F(RiflemanTest, PatrollingArmourSendsShotsUpExceptTheBeamAndEveryOtherState
                 EXPECT_FALSE(shot->Alive);
             }
         } else {
-            EXPECT_EQ(rifle->Health, Foe134::StartHealth);
+            EXPECT_EQ(rifle->Health, PatrolRifleman::StartHealth);
             EXPECT_TRUE(shot->Alive);
             EXPECT_EQ(shot->Velocity, fw::Vector2(0.0f, -20.0f));
             EXPECT_EQ(shot->Position, fw::Vector2(990.0f, StandY - 40.0f));
@@ -156,13 +158,13 @@ TEST_F(RiflemanTest, ContactHurtsOnlyWhileUprightAndALandingOnAPatrollingOneIsAS
         float PlayerY;
         bool Hurt, Stomp;
     } cases[] = {
-        {Foe134::Patrol, false, 520.0f, false, true},     {Foe134::Patrol, true, 560.0f, true, false},
-        {Foe134::Firing, false, 560.0f, true, false},     {Foe134::Firing, false, 544.0f, false, false},
-        {Foe134::Squashed, true, 560.0f, false, false},   {Foe134::Dazed, false, 560.0f, false, false},
-        {Foe134::Recovering, true, 560.0f, false, false},
+        {PatrolRifleman::Patrol, false, 520.0f, false, true},     {PatrolRifleman::Patrol, true, 560.0f, true, false},
+        {PatrolRifleman::Firing, false, 560.0f, true, false},     {PatrolRifleman::Firing, false, 544.0f, false, false},
+        {PatrolRifleman::Squashed, true, 560.0f, false, false},   {PatrolRifleman::Dazed, false, 560.0f, false, false},
+        {PatrolRifleman::Recovering, true, 560.0f, false, false},
     };
     for (const auto& k : cases) {
-        rifle = std::make_shared<Foe134>(fw::Vector2(1000.0f, StandY));
+        rifle = std::make_shared<PatrolRifleman>(fw::Vector2(1000.0f, StandY));
         rifle->State = k.State;
         rifle->Frame = 3;
         player = std::make_shared<Player>();
@@ -174,7 +176,7 @@ TEST_F(RiflemanTest, ContactHurtsOnlyWhileUprightAndALandingOnAPatrollingOneIsAS
         rifle->TouchPlayer();
         EXPECT_EQ(player->Health < health, k.Hurt) << k.State << " " << k.PlayerY;
         if (k.Stomp) {
-            EXPECT_EQ(rifle->State, Foe134::Squashed);
+            EXPECT_EQ(rifle->State, PatrolRifleman::Squashed);
             EXPECT_EQ(rifle->Frame, 0);
             EXPECT_FLOAT_EQ(player->Position.Y, StandY - 92.0f);
             EXPECT_FLOAT_EQ(player->Velocity.Y, -16.0f);
@@ -189,15 +191,16 @@ TEST_F(RiflemanTest, ContactHurtsOnlyWhileUprightAndALandingOnAPatrollingOneIsAS
 
 TEST_F(RiflemanTest, ASquashedRiflemanLiesDazedGetsUpAndFiresAtOnceTowardThePlayer) {
     rifle->FireCooldown = 250;
-    rifle->State = Foe134::Squashed;
+    rifle->State = PatrolRifleman::Squashed;
     rifle->Frame = 0;
     rifle->FrameTimer = 0.0f;
     player->Position = {700.0f, 600.0f};  // behind it, level with it
     const struct {
         int After;
         int State;
-    } checkpoints[] = {{44, Foe134::Squashed},    {45, Foe134::Dazed},       {116, Foe134::Dazed},
-                       {117, Foe134::Recovering}, {146, Foe134::Recovering}, {147, Foe134::Firing}};
+    } checkpoints[] = {{44, PatrolRifleman::Squashed},    {45, PatrolRifleman::Dazed},
+                       {116, PatrolRifleman::Dazed},      {117, PatrolRifleman::Recovering},
+                       {146, PatrolRifleman::Recovering}, {147, PatrolRifleman::Firing}};
     int done = 0;
     for (const auto& k : checkpoints) {
         Run(k.After - done);
@@ -230,14 +233,14 @@ TEST_F(RiflemanTest, StandsOnTheTopOfAPlatformStackAndRisesThroughAPlatformFromI
     Run(60);
     EXPECT_NEAR(rifle->Position.Y, StandY - 64.0f, 0.5f) << "on the upper platform, not inside the stack";
 
-    rifle = std::make_shared<Foe134>(fw::Vector2(600.0f, 700.0f));  // its top inside the platform row
+    rifle = std::make_shared<PatrolRifleman>(fw::Vector2(600.0f, 700.0f));  // its top inside the platform row
     rifle->Velocity = {0.0f, -3.0f};
     Run(1);
     EXPECT_FLOAT_EQ(rifle->Position.Y, 697.4f) << "a platform never pushes it down";
 }
 
 TEST_F(RiflemanTest, DiesOnceWithElevenFragmentsTheFourthInWholeUnits) {
-    auto shot = std::make_shared<PlayerShot47>(rifle->Position, PlayerShot47::AngleRight);
+    auto shot = std::make_shared<BeamGunBeam>(rifle->Position, BeamGunBeam::AngleRight);
     shot->Damage = 20;
     rifle->TakeHit(*shot);
     Run(1);

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
+#include "combat/BeamGunBeam.h"
 #include "combat/BurstEffect.h"
-#include "combat/PlayerShot47.h"
-#include "enemies/foes2/BigFoe144.h"
+#include "enemies/contact/SegmentedBouncer.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 
@@ -34,7 +34,7 @@ protected:
             Cell(r, 0, collision::Solid);
             Cell(r, Columns - 1, collision::Solid);
         }
-        foe = std::make_shared<BigFoe144>(fw::Vector2(960.0f, 640.0f));
+        foe = std::make_shared<SegmentedBouncer>(fw::Vector2(960.0f, 640.0f));
     }
     std::shared_ptr<Projectile> CutAt(fw::Vector2 at, int damage = 1) {
         auto shot = std::make_shared<CuttingShot>();
@@ -48,8 +48,8 @@ protected:
         foe->Update(Time());
         std::erase_if(MainGame::Projectiles, [](const std::shared_ptr<Projectile>& p) { return !p->Alive; });
     }
-    fw::Vector2 SegmentAt(int k) const { return foe->Trail[static_cast<size_t>(BigFoe144::TrailIndexOf(k))]; }
-    std::shared_ptr<BigFoe144> foe;
+    fw::Vector2 SegmentAt(int k) const { return foe->Trail[static_cast<size_t>(SegmentedBouncer::TrailIndexOf(k))]; }
+    std::shared_ptr<SegmentedBouncer> foe;
 };
 
 TEST_F(SegmentedFoeTest, TheFirstUpdateLaysTheChainAlongTheLastTwoHundredSteps) {
@@ -78,7 +78,7 @@ TEST_F(SegmentedFoeTest, CellsOfEveryBlockingCodeTurnItFromAnySide) {
         // A cell right above and right of the head's path: it meets it while rising to the right.
         level->Collision = CollisionGrid(Rows, Columns);
         Cell(8, 16, k.Code);
-        BigFoe144 f({1000.0f, 620.0f});
+        SegmentedBouncer f({1000.0f, 620.0f});
         f.PendingSteps = 1;
         for (int i = 0; i < 30; ++i) f.Update(Time());
         EXPECT_EQ(f.Velocity.Y > 0.0f, k.Blocks) << k.Code;
@@ -106,7 +106,7 @@ TEST_F(SegmentedFoeTest, ShotsAtTheHeadFlashItButNeverKillIt) {
         foe->Update(Time());
     }
     EXPECT_TRUE(foe->Alive);
-    EXPECT_EQ(foe->Health, BigFoe144::RestingHealth);
+    EXPECT_EQ(foe->Health, SegmentedBouncer::RestingHealth);
     EXPECT_EQ(foe->SegmentCount, 10);
     EXPECT_TRUE(MainGame::TimedEffects.empty());
 }
@@ -132,7 +132,7 @@ TEST_F(SegmentedFoeTest, ACuttingShotKillsTheSegmentItMeetsWithATenDamageRing) {
 TEST_F(SegmentedFoeTest, TheBeamPlainShotsAndShotsNearTheViewsEdgePassThrough) {
     foe->Update(Time());
     const fw::Vector2 at = SegmentAt(2);
-    auto beam = std::make_shared<PlayerShot47>(at, 0.0f);
+    auto beam = std::make_shared<BeamGunBeam>(at, 0.0f);
     MainGame::Projectiles.push_back(beam);
     auto plain = AddShot(at, 5);
     MainGame::CameraInstance->View =

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot06.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe169.h"
-#include "enemies/foes2/Foe170.h"
+#include "combat/Boomerang.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/Sentry.h"
+#include "enemies/spawners/SentryVent.h"
 #include "level/CollisionValues.h"
 #include "objects/structures/ProximityGate.h"
 #include "shell/LevelNames.h"
@@ -30,9 +30,9 @@ protected:
         for (int c = 0; c < Columns; ++c) Cell(kSentryFloorRow, c, collision::Solid);
         player->Position = {100.0f, 100.0f};
     }
-    std::shared_ptr<Foe170> WalkingSentry(float x) {
-        auto sentry = std::make_shared<Foe170>(fw::Vector2(x, kSentryOnFloor));
-        sentry->State = Foe170::Walking;
+    std::shared_ptr<Sentry> WalkingSentry(float x) {
+        auto sentry = std::make_shared<Sentry>(fw::Vector2(x, kSentryOnFloor));
+        sentry->State = Sentry::Walking;
         sentry->AttackCooldown = 1000;
         return sentry;
     }
@@ -45,16 +45,16 @@ protected:
 };
 
 TEST_F(SentryVentTest, AnEmergingSentryRunsItsFifteenLandingFramesThenWalksTowardThePlayer) {
-    auto sentry = std::make_shared<Foe170>(fw::Vector2(1000.0f, kSentryOnFloor));
-    ASSERT_EQ(sentry->State, Foe170::Landing);
+    auto sentry = std::make_shared<Sentry>(fw::Vector2(1000.0f, kSentryOnFloor));
+    ASSERT_EQ(sentry->State, Sentry::Landing);
     player->Position = {1400.0f, 100.0f};
     int updates = 0;
-    while (sentry->State == Foe170::Landing && updates < 200) {
+    while (sentry->State == Sentry::Landing && updates < 200) {
         sentry->Update(Time());
         ++updates;
     }
     EXPECT_EQ(updates, 15 * 5) << "fifteen frames of a little over 71 ms";
-    EXPECT_EQ(sentry->State, Foe170::Walking);
+    EXPECT_EQ(sentry->State, Sentry::Walking);
     EXPECT_FLOAT_EQ(sentry->Velocity.X, 2.0f);
     EXPECT_EQ(sentry->Facing, 1);
     EXPECT_LE(sentry->Position.X, 1002.0f) << "it stood while it emerged";
@@ -73,7 +73,7 @@ TEST_F(SentryVentTest, ASentryThrowsOneBoomerangAlongTheFacingItTurnedToAndHolds
         sentry->AttackCooldown = 0;
         player->Position = {k.PlayerX, 700.0f};
         sentry->Update(Time());
-        ASSERT_EQ(sentry->State, Foe170::Shooting);
+        ASSERT_EQ(sentry->State, Sentry::Shooting);
         EXPECT_EQ(sentry->Facing, static_cast<int>(k.Side)) << "turned by the end of that update";
         EXPECT_GE(sentry->AttackCooldown, 159);
         int updates = 1;
@@ -83,15 +83,15 @@ TEST_F(SentryVentTest, ASentryThrowsOneBoomerangAlongTheFacingItTurnedToAndHolds
         }
         EXPECT_EQ(updates, 24) << "three frames of a little over 125 ms";
         ASSERT_EQ(MainGame::Projectiles.size(), 1u);
-        auto* boomerang = dynamic_cast<FoeShot06*>(MainGame::Projectiles[0].get());
+        auto* boomerang = dynamic_cast<Boomerang*>(MainGame::Projectiles[0].get());
         ASSERT_NE(boomerang, nullptr);
         EXPECT_EQ(boomerang->Velocity, fw::Vector2(k.Side * 10.0f, 0.0f));
         // The pose is held for 30 frames from the throw, then it walks again; one throw only.
         for (int i = 0; i < 28; ++i) sentry->Update(Time());
-        EXPECT_EQ(sentry->State, Foe170::Shooting);
+        EXPECT_EQ(sentry->State, Sentry::Shooting);
         EXPECT_FLOAT_EQ(sentry->Position.X, 1000.0f) << "it stands while it throws";
         sentry->Update(Time());
-        EXPECT_EQ(sentry->State, Foe170::Walking);
+        EXPECT_EQ(sentry->State, Sentry::Walking);
         EXPECT_EQ(MainGame::Projectiles.size(), 1u);
     }
 }
@@ -106,18 +106,18 @@ TEST_F(SentryVentTest, ASentryWalkingOffALedgeFallsAndLandsFromFrameNineOnSolidA
         sentry->PatrolRange = 1000;
         bool fell = false;
         int updates = 0;
-        while (!(fell && sentry->State == Foe170::Landing) && updates < 300) {
-            const bool wasFalling = sentry->State == Foe170::Falling;
+        while (!(fell && sentry->State == Sentry::Landing) && updates < 300) {
+            const bool wasFalling = sentry->State == Sentry::Falling;
             sentry->Update(Time());
-            fell = fell || sentry->State == Foe170::Falling;
-            if (wasFalling && sentry->State == Foe170::Falling) {
-                EXPECT_EQ(sentry->Frame, Foe170::FallFrame);
+            fell = fell || sentry->State == Sentry::Falling;
+            if (wasFalling && sentry->State == Sentry::Falling) {
+                EXPECT_EQ(sentry->Frame, Sentry::FallFrame);
             }
             ++updates;
         }
         ASSERT_TRUE(fell) << landing;
-        EXPECT_EQ(sentry->State, Foe170::Landing) << landing;
-        EXPECT_EQ(sentry->Frame, Foe170::TouchdownFrame);
+        EXPECT_EQ(sentry->State, Sentry::Landing) << landing;
+        EXPECT_EQ(sentry->Frame, Sentry::TouchdownFrame);
         EXPECT_FLOAT_EQ(sentry->Position.Y, 1024.0f - 36.0f);
         EXPECT_FLOAT_EQ(sentry->Velocity.Y, landing == collision::OneWay ? 1.0f : 0.0f);
     }
@@ -162,7 +162,7 @@ TEST_F(SentryVentTest, ItsLeftSideHurtsForFiveAndItsRightForTwo) {
         player->Position = {k.PlayerX, kSentryOnFloor - 32.0f};
         MainGame::PlayerInstance = player;
         const int before = player->Health;
-        Foe170 sentry({1000.0f, kSentryOnFloor});
+        Sentry sentry({1000.0f, kSentryOnFloor});
         sentry.TouchPlayer();
         EXPECT_EQ(before - player->Health, k.Damage) << k.PlayerX;
     }
@@ -174,7 +174,7 @@ TEST_F(SentryVentTest, ASentryKilledMidThrowLeavesSevenPairsEightFragmentsAndThr
         level->Foes.clear();
         level->Name = noLootRoom ? levelname::LevelNameSentryNoLoot : "somewhere.tmx";
         auto sentry = WalkingSentry(1000.0f);
-        sentry->State = Foe170::Shooting;
+        sentry->State = Sentry::Shooting;
         sentry->Frame = 3;
         sentry->Die();
         sentry->Die();
@@ -182,8 +182,8 @@ TEST_F(SentryVentTest, ASentryKilledMidThrowLeavesSevenPairsEightFragmentsAndThr
         int large = 0;
         for (const auto& piece : MainGame::Debris) large += piece->Kind >= 80 && piece->Kind <= 87 ? 1 : 0;
         EXPECT_EQ(large, 8);
-        ASSERT_EQ(Count<Foe159>(), Foe170::HoppersReleased);
-        for (const auto& foe : level->Foes) EXPECT_EQ(foe->Row, Foe159::Rising);
+        ASSERT_EQ(Count<SwarmHopper>(), Sentry::HoppersReleased);
+        for (const auto& foe : level->Foes) EXPECT_EQ(foe->Row, SwarmHopper::Rising);
         if (noLootRoom) {
             EXPECT_TRUE(MainGame::Pickups.empty());
         }
@@ -193,7 +193,7 @@ TEST_F(SentryVentTest, ASentryKilledMidThrowLeavesSevenPairsEightFragmentsAndThr
 // --- the vent ---
 
 TEST_F(SentryVentTest, AVentReleasesOneSentryPerWaveAfterItsIntervalAndStopsAtItsBudget) {
-    Foe169 vent({1000.0f, 768.0f});
+    SentryVent vent({1000.0f, 768.0f});
     vent.ReleasesLeft = 3;
     vent.ReleaseInterval = 160;
     std::vector<int> releasedAt;
@@ -207,17 +207,17 @@ TEST_F(SentryVentTest, AVentReleasesOneSentryPerWaveAfterItsIntervalAndStopsAtIt
     EXPECT_EQ(releasedAt[0], 11 + 1 + 63);
     EXPECT_EQ(releasedAt[1] - releasedAt[0], 1 + 10 + 1 + 1 + 63);
     EXPECT_EQ(vent.ReleasesLeft, 0);
-    auto sentry = std::dynamic_pointer_cast<Foe170>(level->Foes[0]);
+    auto sentry = std::dynamic_pointer_cast<Sentry>(level->Foes[0]);
     ASSERT_NE(sentry, nullptr);
     EXPECT_EQ(sentry->Position, fw::Vector2(1000.0f, 732.0f));
     EXPECT_EQ(sentry->SpawnPosition, sentry->Position);
-    EXPECT_EQ(sentry->State, Foe170::Landing);
+    EXPECT_EQ(sentry->State, Sentry::Landing);
     EXPECT_GE(sentry->Depth, 65.0f);
     EXPECT_LT(sentry->Depth, 80.0f);
 }
 
 TEST_F(SentryVentTest, AWaveOfThreeReleasesThreeSixtyFourFramesApart) {
-    Foe169 vent({1000.0f, 768.0f});
+    SentryVent vent({1000.0f, 768.0f});
     vent.ReleasesPerWave = 3;
     vent.ReleaseInterval = 0;
     std::vector<int> releasedAt;
@@ -232,7 +232,7 @@ TEST_F(SentryVentTest, AWaveOfThreeReleasesThreeSixtyFourFramesApart) {
 }
 
 TEST_F(SentryVentTest, AVentSetToReleaseNonePerWaveReleasesNothing) {
-    Foe169 vent({1000.0f, 768.0f});
+    SentryVent vent({1000.0f, 768.0f});
     vent.ReleasesPerWave = 0;
     vent.ReleaseInterval = 100;
     for (int frame = 0; frame < 1000; ++frame) vent.Update(Time());
@@ -241,7 +241,7 @@ TEST_F(SentryVentTest, AVentSetToReleaseNonePerWaveReleasesNothing) {
 }
 
 TEST_F(SentryVentTest, ACrowdedLevelEndsTheWaveAfterTheReleaseCountingDown) {
-    Foe169 vent({1000.0f, 768.0f});
+    SentryVent vent({1000.0f, 768.0f});
     vent.ReleasesPerWave = 3;
     vent.Releasing = true;
     vent.WaveCounter = 7;
@@ -266,7 +266,7 @@ TEST_F(SentryVentTest, AVentFarFromTheCameraFreezes) {
                  {{960.0f, 640.0f + 499.0f}, true},
                  {{960.0f, 640.0f - 500.0f}, false}};
     for (const auto& k : cases) {
-        Foe169 vent(k.At);
+        SentryVent vent(k.At);
         vent.Releasing = true;
         vent.ReleaseCountdown = 5;
         vent.Update(Time());
@@ -276,7 +276,7 @@ TEST_F(SentryVentTest, AVentFarFromTheCameraFreezes) {
         EXPECT_FLOAT_EQ(vent.IntervalTimer, k.Works ? 16.0f : 0.0f);
     }
     // Nothing hurts it and it hurts nobody.
-    Foe169 vent({1000.0f, 700.0f});
+    SentryVent vent({1000.0f, 700.0f});
     auto shot = AddShot(vent.Position, 5);
     vent.TakeHit(*shot);
     vent.TouchPlayer();

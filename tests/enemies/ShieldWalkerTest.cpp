@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/PlayerShot47.h"
-#include "enemies/foes1/ShieldWalker.h"
+#include "combat/BeamGunBeam.h"
+#include "enemies/contact/ShieldWalker.h"
 
 namespace game::test {
 namespace ShieldWalkerTestFile {
@@ -95,8 +95,8 @@ TEST_F(ShieldWalkerTest, TheBeamHurtsFromBehindAndIsIgnoredByTheShield) {
     for (const int facing : {1, -1}) {
         walker = std::make_shared<ShieldWalker>(fw::Vector2(1000.0f, 500.0f));
         walker->Facing = facing;
-        PlayerShot47 beam({1000.0f, 500.0f}, 1.5707964f);  // to the right
-        beam.Velocity = {PlayerShot47::Speed, 0.0f};
+        BeamGunBeam beam({1000.0f, 500.0f}, 1.5707964f);  // to the right
+        beam.Velocity = {BeamGunBeam::Speed, 0.0f};
         beam.Damage = 4;
         const fw::Vector2 before = beam.Position;
         walker->TakeHit(beam);
@@ -104,7 +104,7 @@ TEST_F(ShieldWalkerTest, TheBeamHurtsFromBehindAndIsIgnoredByTheShield) {
             EXPECT_EQ(walker->Health, 6);
         } else {
             EXPECT_EQ(walker->Health, 10);
-            EXPECT_EQ(beam.Velocity, fw::Vector2(PlayerShot47::Speed, 0.0f));
+            EXPECT_EQ(beam.Velocity, fw::Vector2(BeamGunBeam::Speed, 0.0f));
             EXPECT_EQ(beam.Position, before);
         }
     }

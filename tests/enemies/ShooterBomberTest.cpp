@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot36.h"
-#include "combat/PlayerShot47.h"
-#include "enemies/foes2/Foe155.h"
-#include "enemies/foes2/Foe157.h"
+#include "combat/BeamGunBeam.h"
+#include "combat/FastWaveShot.h"
+#include "enemies/shooters/DeflectingShooter.h"
+#include "enemies/shooters/HangingBomber.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "player/Foe157Bomb.h"
+#include "player/HangingBomberBomb.h"
 
 namespace game::test {
 namespace ShooterBomberTestFile {
@@ -33,22 +33,24 @@ TEST_F(DeflectorTest, ItSeesAPlayerStrictlyWithinSixHundredAheadOrBehindAndAHund
         float Dy;
         int State;
     } cases[] = {
-        {599.0f, 0.0f, Foe155::Firing},    {600.0f, 0.0f, Foe155::Walking},    {1.0f, 0.0f, Foe155::Firing},
-        {-300.0f, 0.0f, Foe155::Turning},  {-600.0f, 0.0f, Foe155::Walking},   {300.0f, 99.0f, Foe155::Firing},
-        {300.0f, 100.0f, Foe155::Walking}, {300.0f, -100.0f, Foe155::Walking}, {300.0f, -99.0f, Foe155::Firing},
+        {599.0f, 0.0f, DeflectingShooter::Firing},    {600.0f, 0.0f, DeflectingShooter::Walking},
+        {1.0f, 0.0f, DeflectingShooter::Firing},      {-300.0f, 0.0f, DeflectingShooter::Turning},
+        {-600.0f, 0.0f, DeflectingShooter::Walking},  {300.0f, 99.0f, DeflectingShooter::Firing},
+        {300.0f, 100.0f, DeflectingShooter::Walking}, {300.0f, -100.0f, DeflectingShooter::Walking},
+        {300.0f, -99.0f, DeflectingShooter::Firing},
     };
     for (const auto& k : cases) {
-        Foe155 shooter({960.0f, 640.0f});
+        DeflectingShooter shooter({960.0f, 640.0f});
         player->Position = {976.0f + k.Ahead, 640.0f + k.Dy};
         for (int n = 0; n < 15; ++n) shooter.Update(Time());
-        EXPECT_EQ(shooter.Row, Foe155::Walking);
+        EXPECT_EQ(shooter.Row, DeflectingShooter::Walking);
         shooter.Update(Time());  // the fourth 64-ms step wraps the walk
         EXPECT_EQ(shooter.Row, k.State) << k.Ahead << "," << k.Dy;
     }
 }
 
 TEST_F(DeflectorTest, AVolleyIsSixAlternatingWaveShots560MsApartEndingIn700MsAndAFourSecondRest) {
-    Foe155 shooter({960.0f, 640.0f});
+    DeflectingShooter shooter({960.0f, 640.0f});
     player->Position = {1300.0f, 640.0f};
     std::vector<int> shotAt;
     int endedAt = 0;
@@ -56,15 +58,15 @@ TEST_F(DeflectorTest, AVolleyIsSixAlternatingWaveShots560MsApartEndingIn700MsAnd
         const size_t before = MainGame::Projectiles.size();
         shooter.Update(Time());
         if (MainGame::Projectiles.size() > before) shotAt.push_back(n);
-        if (n > 16 && shooter.Row == Foe155::Walking) endedAt = n;
+        if (n > 16 && shooter.Row == DeflectingShooter::Walking) endedAt = n;
     }
     // Awake at update 16; 144-ms steps; a shot at every fourth step.
     EXPECT_EQ(shotAt, (std::vector<int>{43, 79, 115, 151, 187, 223}));
     EXPECT_EQ(endedAt, 223 + 45);
-    EXPECT_EQ(shooter.Cooldown, Foe155::VolleyRestMs);
+    EXPECT_EQ(shooter.Cooldown, DeflectingShooter::VolleyRestMs);
     ASSERT_EQ(MainGame::Projectiles.size(), 6u);
     for (size_t i = 0; i < 6; ++i) {
-        auto wave = std::dynamic_pointer_cast<FoeShot36>(MainGame::Projectiles[i]);
+        auto wave = std::dynamic_pointer_cast<FastWaveShot>(MainGame::Projectiles[i]);
         ASSERT_TRUE(wave);
         EXPECT_EQ(wave->Mirrored, i % 2 == 0) << i;
         EXPECT_EQ(wave->Direction, 2);
@@ -73,21 +75,21 @@ TEST_F(DeflectorTest, AVolleyIsSixAlternatingWaveShots560MsApartEndingIn700MsAnd
 }
 
 TEST_F(DeflectorTest, AfterTurningAtItsBoundItIgnoresThePlayerForASecond) {
-    Foe155 shooter({3000.0f, 640.0f});
+    DeflectingShooter shooter({3000.0f, 640.0f});
     for (int n = 0; n < 225; ++n) shooter.Update(Time());
-    ASSERT_EQ(shooter.Row, Foe155::Turning);
+    ASSERT_EQ(shooter.Row, DeflectingShooter::Turning);
     EXPECT_FLOAT_EQ(shooter.Position.X, 3224.0f);
-    EXPECT_EQ(shooter.Cooldown, Foe155::TurnRestMs);
+    EXPECT_EQ(shooter.Cooldown, DeflectingShooter::TurnRestMs);
     player->Position = {3000.0f, 640.0f};  // ahead once it has turned
     int firedAt = -1;
     int restEndedAt = -1;
     for (int n = 1; n <= 120 && firedAt < 0; ++n) {
         shooter.Update(Time());
         if (shooter.Cooldown > 0) {
-            EXPECT_NE(shooter.Row, Foe155::Firing) << n;
+            EXPECT_NE(shooter.Row, DeflectingShooter::Firing) << n;
         }
         if (shooter.Cooldown <= 0 && restEndedAt < 0) restEndedAt = n;
-        if (shooter.Row == Foe155::Firing) firedAt = n;
+        if (shooter.Row == DeflectingShooter::Firing) firedAt = n;
     }
     ASSERT_GT(firedAt, 0);
     EXPECT_LE(firedAt - restEndedAt, 16);  // at the next wrap of its walk
@@ -97,7 +99,7 @@ TEST_F(DeflectorTest, AfterTurningAtItsBoundItIgnoresThePlayerForASecond) {
 TEST_F(DeflectorTest, EveryShotButTheBeamLeavesStraightUpAndTheBeamHurtsByTwenty) {
     for (const fw::Vector2 v :
          {fw::Vector2(12.0f, 0.0f), fw::Vector2(-12.0f, 0.0f), fw::Vector2(0.0f, 10.0f), fw::Vector2(3.0f, -8.0f)}) {
-        Foe155 shooter({960.0f, 640.0f});
+        DeflectingShooter shooter({960.0f, 640.0f});
         auto shot = AddShot({960.0f, 600.0f}, 50);
         shot->Velocity = v;
         shooter.TakeHit(*shot);
@@ -106,18 +108,18 @@ TEST_F(DeflectorTest, EveryShotButTheBeamLeavesStraightUpAndTheBeamHurtsByTwenty
         EXPECT_EQ(shot->Velocity, fw::Vector2(0.0f, -20.0f));
         EXPECT_EQ(shot->Position, fw::Vector2(960.0f, 600.0f) + v + fw::Vector2(0.0f, -40.0f));
     }
-    Foe155 shooter({960.0f, 640.0f});
-    PlayerShot47 beam({960.0f, 640.0f}, 1.5707964f);
-    beam.Velocity = {PlayerShot47::Speed, 0.0f};
+    DeflectingShooter shooter({960.0f, 640.0f});
+    BeamGunBeam beam({960.0f, 640.0f}, 1.5707964f);
+    beam.Velocity = {BeamGunBeam::Speed, 0.0f};
     beam.Damage = 3;
     shooter.TakeHit(beam);
     EXPECT_EQ(shooter.Health, 10);
-    EXPECT_EQ(beam.Velocity, fw::Vector2(PlayerShot47::Speed, 0.0f));
+    EXPECT_EQ(beam.Velocity, fw::Vector2(BeamGunBeam::Speed, 0.0f));
     EXPECT_FLOAT_EQ(shooter.HitFlash, 0.0f);
 }
 
 TEST_F(DeflectorTest, AnExplosionKillsItOnceWithTenFragmentsOverItsBody) {
-    Foe155 shooter({960.0f, 640.0f});
+    DeflectingShooter shooter({960.0f, 640.0f});
     shooter.OnAreaHit();
     shooter.Update(Time());
     EXPECT_FALSE(shooter.Alive);
@@ -146,22 +148,22 @@ TEST_F(BomberTest, ItDropsOnlyOnAPlayerRightBelowIt) {
     } cases[] = {{929.0f, 700.0f, true},  {928.0f, 700.0f, false}, {991.0f, 700.0f, true},
                  {992.0f, 700.0f, false}, {960.0f, 320.0f, false}, {960.0f, 321.0f, true}};
     for (const auto& k : cases) {
-        Foe157 bomber({960.0f, 320.0f});
+        HangingBomber bomber({960.0f, 320.0f});
         player->Position = {k.PlayerCentreX - 32.0f, k.PlayerY};
         bomber.Update(Time());
-        EXPECT_EQ(bomber.Velocity.Y == Foe157::DropSpeed, k.Drops) << k.PlayerCentreX << "," << k.PlayerY;
+        EXPECT_EQ(bomber.Velocity.Y == HangingBomber::DropSpeed, k.Drops) << k.PlayerCentreX << "," << k.PlayerY;
     }
 }
 
 TEST_F(BomberTest, ItDropsLandsStandsThrowsTowardThePlayerAndClimbsBack) {
-    Foe157 bomber({960.0f, 320.0f});
+    HangingBomber bomber({960.0f, 320.0f});
     player->Position = {928.0f, 700.0f};  // below, his x at its x minus 32: it faces left
     for (int n = 0; n < 41; ++n) bomber.Update(Time());
     EXPECT_FLOAT_EQ(bomber.Position.Y, 730.0f);
     bomber.Update(Time());  // 740: the cell under its feet is the floor
     EXPECT_FLOAT_EQ(bomber.Position.Y, 744.0f);
     EXPECT_EQ(bomber.Velocity.Y, 0.0f);
-    EXPECT_EQ(bomber.Cooldown, Foe157::StandMs);
+    EXPECT_EQ(bomber.Cooldown, HangingBomber::StandMs);
     EXPECT_EQ(MainGame::Particles.size(), 80u);
     EXPECT_FLOAT_EQ(MainGame::CameraInstance->ShakeStrength, 6.0f);
     for (int n = 0; n < 12; ++n) bomber.Update(Time());
@@ -173,7 +175,7 @@ TEST_F(BomberTest, ItDropsLandsStandsThrowsTowardThePlayerAndClimbsBack) {
     EXPECT_TRUE(MainGame::ThrownObjects.empty());
     bomber.Update(Time());  // 208 ms into the throw: the bomb
     ASSERT_EQ(MainGame::ThrownObjects.size(), 1u);
-    auto bomb = std::dynamic_pointer_cast<Foe157Bomb>(MainGame::ThrownObjects[0]);
+    auto bomb = std::dynamic_pointer_cast<HangingBomberBomb>(MainGame::ThrownObjects[0]);
     ASSERT_TRUE(bomb);
     EXPECT_EQ(bomb->Velocity.X, -10.0f);
     EXPECT_GE(bomb->Velocity.Y, -9.0f);
@@ -189,13 +191,13 @@ TEST_F(BomberTest, ItDropsLandsStandsThrowsTowardThePlayerAndClimbsBack) {
     EXPECT_EQ(bomber.Velocity.Y, 0.0f);
     EXPECT_EQ(MainGame::ThrownObjects.size(), 1u);
     bomber.Update(Time());
-    EXPECT_EQ(bomber.Velocity.Y, Foe157::DropSpeed);  // the player is still below: it drops again
+    EXPECT_EQ(bomber.Velocity.Y, HangingBomber::DropSpeed);  // the player is still below: it drops again
 }
 
 TEST_F(BomberTest, WithNoSolidCellBelowItKeepsFalling) {
     level->Collision = CollisionGrid(Rows, Columns);
     Cell(12, 15, collision::OneWay);  // only a solid cell stops it
-    Foe157 bomber({960.0f, 320.0f});
+    HangingBomber bomber({960.0f, 320.0f});
     player->Position = {928.0f, 700.0f};
     for (int n = 0; n < 150; ++n) bomber.Update(Time());
     EXPECT_FLOAT_EQ(bomber.Position.Y, 320.0f + 1500.0f);
@@ -203,7 +205,7 @@ TEST_F(BomberTest, WithNoSolidCellBelowItKeepsFalling) {
 }
 
 TEST_F(BomberTest, ShotsHurtItAndItDiesOnceWithTenFragments) {
-    Foe157 bomber({960.0f, 320.0f});
+    HangingBomber bomber({960.0f, 320.0f});
     auto shot = AddShot(bomber.Position, 15);
     bomber.TakeHit(*shot);
     EXPECT_EQ(bomber.Health, 5);
@@ -216,7 +218,7 @@ TEST_F(BomberTest, ShotsHurtItAndItDiesOnceWithTenFragments) {
     EXPECT_EQ(MainGame::Debris.front()->Kind, 350);
     EXPECT_EQ(MainGame::Debris.back()->Kind, 359);
     const int health = player->Health;
-    Foe157 other({960.0f, 320.0f});
+    HangingBomber other({960.0f, 320.0f});
     other.TouchPlayer();
     EXPECT_EQ(player->Health, health - 10);
 }
@@ -227,7 +229,7 @@ TEST_F(BomberTest, ItsThreadReachesDownToItButNeverPastTheThreadSheet) {
         int Height;
     } cases[] = {{320.0f, 1}, {744.5f, 425}, {320.0f + 1023.0f, 1024}, {320.0f + 3000.0f, 1024}};
     for (const auto& k : cases) {
-        Foe157 bomber({960.0f, 320.0f});
+        HangingBomber bomber({960.0f, 320.0f});
         bomber.Position.Y = k.Y;
         fw::SpriteBatch batch(nullptr);
         batch.SetRecording(true);

@@ -7,14 +7,14 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe160.h"
-#include "enemies/foes2/Foe161.h"
-#include "enemies/foes2/Foe163.h"
-#include "enemies/foes2/Foe165.h"
-#include "enemies/foes2/Foe166.h"
-#include "enemies/foes2/Foe169.h"
-#include "enemies/foes2/Foe170.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/DropPod.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "enemies/shooters/MortarCarrier.h"
+#include "enemies/shooters/Sentry.h"
+#include "enemies/shooters/ShieldGunner.h"
+#include "enemies/spawners/SentryVent.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
@@ -48,8 +48,8 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
     } cases[] = {
         {"hopper",
          [&] {
-             auto f = std::make_shared<Foe159>(at);
-             f->Row = Foe159::Falling;
+             auto f = std::make_shared<SwarmHopper>(at);
+             f->Row = SwarmHopper::Falling;
              f->Frame = 1;
              return f;
          },
@@ -57,8 +57,8 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
          {500.0f, 302.0f}},
         {"hornet (no white copy)",
          [&] {
-             auto f = std::make_shared<Foe161>(at);
-             f->Row = Foe161::Active;
+             auto f = std::make_shared<DartingHornet>(at);
+             f->Row = DartingHornet::Active;
              f->Frame = 3;
              f->HitFlash = 50.0f;
              return f;
@@ -67,8 +67,8 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
          at},
         {"hopping gunner flashing",
          [&] {
-             auto f = std::make_shared<Foe163>(at);
-             f->State = Foe163::ThrowLeft;
+             auto f = std::make_shared<HoppingGunner>(at);
+             f->State = HoppingGunner::ThrowLeft;
              f->Frame = 2;
              f->HitFlash = 50.0f;
              return f;
@@ -77,8 +77,8 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
          {500.0f, 300.0f}},
         {"shield gunner flashing",
          [&] {
-             auto f = std::make_shared<Foe166>(at);
-             f->State = Foe166::ShootLeft;
+             auto f = std::make_shared<ShieldGunner>(at);
+             f->State = ShieldGunner::ShootLeft;
              f->Frame = 5;
              f->HitFlash = 50.0f;
              return f;
@@ -87,7 +87,7 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
          {500.0f, 300.0f}},
         {"pod facing left, flashing (no white copy)",
          [&] {
-             auto f = std::make_shared<Foe165>(at);
+             auto f = std::make_shared<DropPod>(at);
              f->Facing = -1;
              f->Frame = 9;
              f->HitFlash = 50.0f;
@@ -97,7 +97,7 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
          {500.0f, 300.0f}},
         {"pod facing neither way",
          [&] {
-             auto f = std::make_shared<Foe165>(at);
+             auto f = std::make_shared<DropPod>(at);
              f->Facing = 0;
              return f;
          },
@@ -105,7 +105,7 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
          {500.0f, 300.0f}},
         {"mortar facing left, flashing",
          [&] {
-             auto f = std::make_shared<Foe160>(at);
+             auto f = std::make_shared<MortarCarrier>(at);
              f->Facing = -1;
              f->Frame = 4;
              f->HitFlash = 50.0f;
@@ -115,15 +115,15 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
          {484.0f, 284.0f}},
         {"sentry falling, flashing",
          [&] {
-             auto f = std::make_shared<Foe170>(at);
-             f->State = Foe170::Falling;
-             f->Frame = Foe170::FallFrame;
+             auto f = std::make_shared<Sentry>(at);
+             f->State = Sentry::Falling;
+             f->Frame = Sentry::FallFrame;
              f->HitFlash = 50.0f;
              return f;
          },
          {12 * 48, 64 + 96, 48, 32},
          {468.0f, 300.0f}},
-        {"vent", [&] { return std::make_shared<Foe169>(at); }, {0, 0, 192, 16}, at},
+        {"vent", [&] { return std::make_shared<SentryVent>(at); }, {0, 0, 192, 16}, at},
     };
     for (const auto& k : cases) {
         auto foe = k.Make();
@@ -136,8 +136,8 @@ TEST_F(SwarmDrawTest, EachKindDrawsTheCellOfItsStateAndFrameAndItsWhiteCopyWhile
 }
 
 TEST_F(SwarmDrawTest, TheHopperAndTheHornetGlowAtHalfStrengthOnlyWithTheEffectLayerOn) {
-    Foe159 hopper({500.0f, 300.0f});
-    Foe161 hornet({500.0f, 300.0f});
+    SwarmHopper hopper({500.0f, 300.0f});
+    DartingHornet hornet({500.0f, 300.0f});
     for (const int mode : {0, 1, 3}) {
         MainGame::EffectPassMode = mode;
         for (Enemy* foe : {static_cast<Enemy*>(&hopper), static_cast<Enemy*>(&hornet)}) {

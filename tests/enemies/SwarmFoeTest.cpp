@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/PlayerShot49.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe161.h"
+#include "combat/HeavyShot.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/SwarmHopper.h"
 #include "level/CollisionValues.h"
 #include "objects/structures/HitBreakBlock.h"
 #include "shell/LevelNames.h"
@@ -29,8 +29,8 @@ protected:
         for (int c = 0; c < Columns; ++c) Cell(kFloorRow, c, collision::Solid);
     }
     // A hopper settled on the floor, its hop timer set.
-    std::shared_ptr<Foe159> StandingHopper(float x, float hopMs) {
-        auto hopper = std::make_shared<Foe159>(fw::Vector2(x, kStandY - 10.0f));
+    std::shared_ptr<SwarmHopper> StandingHopper(float x, float hopMs) {
+        auto hopper = std::make_shared<SwarmHopper>(fw::Vector2(x, kStandY - 10.0f));
         for (int i = 0; i < 10 && !hopper->OnGround; ++i) hopper->Update(Time());
         hopper->HopTimer = hopMs;
         return hopper;
@@ -41,7 +41,7 @@ TEST_F(HopperTest, AStandingHopperCountsDownOnOneUpdateInThreeThenHops) {
     auto hopper = StandingHopper(600.0f, 100.0f);
     ASSERT_TRUE(hopper->OnGround);
     EXPECT_FLOAT_EQ(hopper->Position.Y, kStandY);
-    EXPECT_EQ(hopper->Row, Foe159::Resting);
+    EXPECT_EQ(hopper->Row, SwarmHopper::Resting);
     // Standing (counts), a half-step of fall, a full step that lands it again: 16 ms per 3 updates.
     const bool pattern[] = {true, false, false, true, false, false};
     for (bool standing : pattern) {
@@ -54,11 +54,11 @@ TEST_F(HopperTest, AStandingHopperCountsDownOnOneUpdateInThreeThenHops) {
     // 100 ms of standing take 7 standing updates: the seventh hops, toward the player on the left.
     player->Position = {100.0f, 700.0f};
     int updates = 0;
-    while (hopper->Row != Foe159::Rising && updates < 40) {
+    while (hopper->Row != SwarmHopper::Rising && updates < 40) {
         hopper->Update(Time());
         ++updates;
     }
-    ASSERT_EQ(hopper->Row, Foe159::Rising);
+    ASSERT_EQ(hopper->Row, SwarmHopper::Rising);
     EXPECT_EQ(hopper->Facing, -1);
     EXPECT_LE(hopper->Velocity.X, -3.0f);
     EXPECT_GE(hopper->Velocity.X, -4.0f);
@@ -66,8 +66,8 @@ TEST_F(HopperTest, AStandingHopperCountsDownOnOneUpdateInThreeThenHops) {
     EXPECT_GE(hopper->HopTimer, 100.0f);
     EXPECT_LT(hopper->HopTimer, 250.0f);
     // It falls once its speed turns downward and lands on the floor again, resting.
-    for (int i = 0; i < 120 && hopper->Row != Foe159::Resting; ++i) hopper->Update(Time());
-    EXPECT_EQ(hopper->Row, Foe159::Resting);
+    for (int i = 0; i < 120 && hopper->Row != SwarmHopper::Resting; ++i) hopper->Update(Time());
+    EXPECT_EQ(hopper->Row, SwarmHopper::Resting);
     EXPECT_FLOAT_EQ(hopper->Position.Y, kStandY);
 }
 
@@ -79,11 +79,11 @@ TEST_F(HopperTest, OneWayCellsAreLandedOnFromAboveAndCaughtAtTheirMiddleFromBelo
         float LandedY;
         int RowAfter;
     } cases[] = {
-        {400.0f, 4.0f, Foe159::Falling, 492.0f, Foe159::Falling},  // from above: lands, keeps its pose
-        {600.0f, -12.0f, Foe159::Rising, 492.0f, Foe159::Rising},  // from below: put on top at the middle
+        {400.0f, 4.0f, SwarmHopper::Falling, 492.0f, SwarmHopper::Falling},  // from above: lands, keeps its pose
+        {600.0f, -12.0f, SwarmHopper::Rising, 492.0f, SwarmHopper::Rising},  // from below: put on top at the middle
     };
     for (const auto& k : cases) {
-        Foe159 hopper({672.0f, k.StartY});
+        SwarmHopper hopper({672.0f, k.StartY});
         hopper.Velocity = {0.0f, k.VelocityY};
         hopper.Row = k.StartRow;
         bool landed = false;
@@ -103,15 +103,15 @@ TEST_F(HopperTest, OneWayCellsAreLandedOnFromAboveAndCaughtAtTheirMiddleFromBelo
 
 TEST_F(HopperTest, ASolidCeilingStopsTheHopAndAWallTurnsIt) {
     Cell(8, 10, collision::Solid);  // a block above: its bottom at 576
-    Foe159 rising({672.0f, 590.0f});
+    SwarmHopper rising({672.0f, 590.0f});
     rising.Velocity = {0.0f, -12.0f};
-    rising.Row = Foe159::Rising;
+    rising.Row = SwarmHopper::Rising;
     rising.Update(Time());
     EXPECT_FLOAT_EQ(rising.Position.Y, 512.0f + 80.0f);
     EXPECT_FLOAT_EQ(rising.Velocity.Y, 0.0f);
 
     Cell(11, 20, collision::RegularFoeWall);  // a foe wall on the floor, left edge at 1280
-    Foe159 hopper({1260.0f, kStandY});
+    SwarmHopper hopper({1260.0f, kStandY});
     hopper.OnGround = true;
     hopper.HopTimer = 1000.0f;
     hopper.Velocity.X = 4.0f;
@@ -123,13 +123,13 @@ TEST_F(HopperTest, ASolidCeilingStopsTheHopAndAWallTurnsIt) {
 
 TEST_F(HopperTest, ItLandsOnABreakableBlockAndIsPutBelowOneItRisesInto) {
     level->Objects.push_back(std::make_shared<HitBreakBlock>(fw::Vector2(640.0f, 512.0f)));
-    Foe159 falling({672.0f, 490.0f});
+    SwarmHopper falling({672.0f, 490.0f});
     falling.Velocity = {0.0f, 6.0f};
     falling.Update(Time());
     EXPECT_TRUE(falling.OnGround);
     EXPECT_FLOAT_EQ(falling.Position.Y, 492.0f);
 
-    Foe159 rising({672.0f, 590.0f});
+    SwarmHopper rising({672.0f, 590.0f});
     rising.Velocity = {0.0f, -12.0f};
     rising.Update(Time());
     EXPECT_FLOAT_EQ(rising.Position.Y, 512.0f + 84.0f);
@@ -147,14 +147,14 @@ TEST_F(HopperTest, InTheWaitingLevelsAHopperHopsOnlyWhileThePlayerIsAboveIt) {
         bool hopped = false;
         for (int i = 0; i < 30; ++i) {
             hopper->Update(Time());
-            hopped = hopped || hopper->Row == Foe159::Rising;
+            hopped = hopped || hopper->Row == SwarmHopper::Rising;
         }
         EXPECT_EQ(hopped, k.Hops) << k.PlayerY;
     }
 }
 
 TEST_F(HopperTest, AHopperTakesOneHitPerFlashAndTheHeavySlugFliesOn) {
-    Foe159 hopper({600.0f, 600.0f});
+    SwarmHopper hopper({600.0f, 600.0f});
     auto first = AddShot({600.0f, 600.0f}, 1);
     auto second = AddShot({600.0f, 600.0f}, 1);
     hopper.TakeHit(*first);
@@ -166,8 +166,8 @@ TEST_F(HopperTest, AHopperTakesOneHitPerFlashAndTheHeavySlugFliesOn) {
     hopper.TakeHit(*second);
     EXPECT_EQ(hopper.Health, 1);
 
-    Foe159 other({600.0f, 600.0f});
-    PlayerShot49 slug({600.0f, 600.0f}, {20.0f, 0.0f});
+    SwarmHopper other({600.0f, 600.0f});
+    HeavyShot slug({600.0f, 600.0f}, {20.0f, 0.0f});
     slug.Damage = 3;
     other.TakeHit(slug);
     EXPECT_EQ(other.Health, 0);
@@ -187,9 +187,9 @@ TEST_F(HopperTest, DeathsThrowTheirPiecesAwayFromTheFacingAndHappenOnce) {
     } cases[] = {{1, false, 3}, {-1, false, 3}, {1, true, 6}, {-1, true, 6}};
     for (const auto& k : cases) {
         ClearLiveLists();
-        std::shared_ptr<Enemy> foe = k.Hornet
-                                         ? std::shared_ptr<Enemy>(std::make_shared<Foe161>(fw::Vector2(600.0f, 600.0f)))
-                                         : std::make_shared<Foe159>(fw::Vector2(600.0f, 600.0f));
+        std::shared_ptr<Enemy> foe =
+            k.Hornet ? std::shared_ptr<Enemy>(std::make_shared<DartingHornet>(fw::Vector2(600.0f, 600.0f)))
+                     : std::make_shared<SwarmHopper>(fw::Vector2(600.0f, 600.0f));
         foe->Facing = k.Facing;
         foe->Die();
         foe->Die();
@@ -203,13 +203,13 @@ TEST_F(HopperTest, DeathsThrowTheirPiecesAwayFromTheFacingAndHappenOnce) {
 }
 
 TEST_F(HopperTest, ReleasedHoppersStartInTheAirFlashingAroundThePoint) {
-    Foe159::Release({600.0f, 400.0f}, 4, Foe159::Rising);
+    SwarmHopper::Release({600.0f, 400.0f}, 4, SwarmHopper::Rising);
     ASSERT_EQ(level->Foes.size(), 4u);
     for (const auto& foe : level->Foes) {
-        auto* hopper = dynamic_cast<Foe159*>(foe.get());
+        auto* hopper = dynamic_cast<SwarmHopper*>(foe.get());
         ASSERT_NE(hopper, nullptr);
         EXPECT_FLOAT_EQ(hopper->HitFlash, 200.0f);
-        EXPECT_EQ(hopper->Row, Foe159::Rising);
+        EXPECT_EQ(hopper->Row, SwarmHopper::Rising);
         EXPECT_GE(hopper->Position.X, 584.0f);
         EXPECT_LT(hopper->Position.X, 616.0f);
         EXPECT_GE(hopper->Velocity.X, -4.0f);
@@ -225,9 +225,9 @@ class HornetWakeTest : public HopperTest {
 protected:
     void SetUp() override {
         HopperTest::SetUp();
-        hornet = std::make_shared<Foe161>(fw::Vector2(900.0f, 300.0f));
+        hornet = std::make_shared<DartingHornet>(fw::Vector2(900.0f, 300.0f));
     }
-    std::shared_ptr<Foe161> hornet;
+    std::shared_ptr<DartingHornet> hornet;
 };
 
 TEST_F(HornetWakeTest, ADormantHornetNeverMovesAndWakesOnlyForAPlayerBelowItWithinRange) {
@@ -239,7 +239,7 @@ TEST_F(HornetWakeTest, ADormantHornetNeverMovesAndWakesOnlyForAPlayerBelowItWith
         {{501.0f, 500.0f}, true}, {{500.0f, 500.0f}, false}, {{1299.0f, 500.0f}, true}, {{1300.0f, 500.0f}, false},
     };
     for (const auto& k : cases) {
-        hornet = std::make_shared<Foe161>(fw::Vector2(900.0f, 300.0f));
+        hornet = std::make_shared<DartingHornet>(fw::Vector2(900.0f, 300.0f));
         player->Position = k.Player;
         for (int i = 0; i < 8; ++i) hornet->Update(Time());  // one 120 ms step at the eighth update
         EXPECT_EQ(hornet->Frame == 2, k.Wakes) << k.Player.X << "," << k.Player.Y;
@@ -247,21 +247,21 @@ TEST_F(HornetWakeTest, ADormantHornetNeverMovesAndWakesOnlyForAPlayerBelowItWith
     }
     // Awake: frames 2 and 3 for one step each, then it moves.
     player->Position = {900.0f, 500.0f};
-    hornet = std::make_shared<Foe161>(fw::Vector2(900.0f, 300.0f));
+    hornet = std::make_shared<DartingHornet>(fw::Vector2(900.0f, 300.0f));
     for (int i = 0; i < 8; ++i) hornet->Update(Time());
     EXPECT_EQ(hornet->Frame, 2);
     for (int i = 0; i < 8; ++i) hornet->Update(Time());
     EXPECT_EQ(hornet->Frame, 3);
-    EXPECT_EQ(hornet->Row, Foe161::Dormant);
+    EXPECT_EQ(hornet->Row, DartingHornet::Dormant);
     for (int i = 0; i < 8; ++i) hornet->Update(Time());
-    EXPECT_EQ(hornet->Row, Foe161::Active);
+    EXPECT_EQ(hornet->Row, DartingHornet::Active);
     EXPECT_EQ(hornet->Position, fw::Vector2(900.0f, 300.0f));
     for (int i = 0; i < 40; ++i) hornet->Update(Time());
     EXPECT_NE(hornet->Position, fw::Vector2(900.0f, 300.0f));
 }
 
 TEST_F(HornetWakeTest, AnActiveHornetDashesAtThePlayerEveryFourWingStepsAndSparks) {
-    hornet->Row = Foe161::Active;
+    hornet->Row = DartingHornet::Active;
     hornet->DriftFrames = 1000;  // keep the wobble still
     hornet->DriftVelocity = {0.0f, 0.0f};
     player->Position = {1400.0f, 100.0f};  // right and above
@@ -270,14 +270,14 @@ TEST_F(HornetWakeTest, AnActiveHornetDashesAtThePlayerEveryFourWingStepsAndSpark
     for (int i = 1; i <= 5 * 4 * 5; ++i) {  // a wing step every 5 updates (80 ms)
         const int before = hornet->Frame;
         hornet->Update(Time());
-        if (hornet->Frame == Foe161::DashFrame && before != Foe161::DashFrame) {
+        if (hornet->Frame == DartingHornet::DashFrame && before != DartingHornet::DashFrame) {
             ++dashes;
-            EXPECT_GE(hornet->Velocity.X, 1.5f - Foe161::Drag);
+            EXPECT_GE(hornet->Velocity.X, 1.5f - DartingHornet::Drag);
             EXPECT_LT(hornet->Velocity.X, 3.5f);
             EXPECT_LE(hornet->Velocity.Y, -1.5f);
             EXPECT_GT(hornet->Velocity.Y, -3.5f);
         }
-        if (hornet->Frame == 0 && before == Foe161::DashFrame) ++buzzFrames;
+        if (hornet->Frame == 0 && before == DartingHornet::DashFrame) ++buzzFrames;
     }
     EXPECT_EQ(dashes, 5);
     EXPECT_EQ(buzzFrames, 5);
@@ -288,7 +288,7 @@ TEST_F(HornetWakeTest, AnActiveHornetDashesAtThePlayerEveryFourWingStepsAndSpark
 
 TEST_F(HornetWakeTest, CellsPushAnActiveHornetOutAndTurnItsSidewaysSpeed) {
     Cell(4, 15, collision::Solid);  // a block right of it: left edge at 960
-    hornet->Row = Foe161::Active;
+    hornet->Row = DartingHornet::Active;
     hornet->DriftFrames = 1000;
     hornet->Position = {944.0f, 288.0f};
     hornet->Velocity = {3.0f, 0.0f};
@@ -308,7 +308,7 @@ TEST_F(HornetWakeTest, EveryHitCountsAndAnAreaHitKills) {
     hornet->TakeHit(*late);
     EXPECT_TRUE(late->Alive);
 
-    Foe159 hopper({600.0f, 600.0f});
+    SwarmHopper hopper({600.0f, 600.0f});
     hopper.OnAreaHit();
     hopper.Update(Time());
     EXPECT_FALSE(hopper.Alive);

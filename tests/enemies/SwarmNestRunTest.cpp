@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot50.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe160.h"
-#include "enemies/foes2/Foe161.h"
-#include "enemies/foes2/Foe163.h"
+#include "combat/RapidShot.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "enemies/shooters/MortarCarrier.h"
 #include "level/Level.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -44,7 +44,7 @@ protected:
     // A strong shot flying into the foe from its left.
     static void ShootAt(const Enemy& foe) {
         MainGame::Projectiles.push_back(
-            std::make_shared<PlayerShot50>(foe.Position - fw::Vector2(48.0f, 0.0f), fw::Vector2(16.0f, 0.0f), 0));
+            std::make_shared<RapidShot>(foe.Position - fw::Vector2(48.0f, 0.0f), fw::Vector2(16.0f, 0.0f), 0));
     }
 };
 
@@ -53,42 +53,42 @@ TEST_F(SwarmNestRunTest, TheNestsFoesShowAHornetWakesAndKilledCarriersLetTheirFo
     ASSERT_TRUE(EnterLevel("swarm_nest.tmx", kNestDoor));
     Player& player = *MainGame::PlayerInstance;
     Steps(20);
-    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe159Sheet) > 0; }, 60));
-    EXPECT_GT(DrawsOf(asset::AssetFoe161Sheet), 0);
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetSwarmHopperSheet) > 0; }, 60));
+    EXPECT_GT(DrawsOf(asset::AssetDartingHornetSheet), 0);
 
     // Under the first hornet: it wakes within three of its 120 ms steps.
     player.Position.X = 12 * 64.0f;
-    auto hornet = First<Foe161>();
+    auto hornet = First<DartingHornet>();
     ASSERT_TRUE(hornet);
-    ASSERT_TRUE(StepUntil([&] { return hornet->Row == Foe161::Active; }, 60));
+    ASSERT_TRUE(StepUntil([&] { return hornet->Row == DartingHornet::Active; }, 60));
     Steps(20);
     Screenshot("hoppers_and_hornet");
 
     // The hopping gunner: shot down, it lets four hoppers out.
     player.Position.X = 18 * 64.0f;
-    auto gunner = First<Foe163>();
+    auto gunner = First<HoppingGunner>();
     ASSERT_TRUE(gunner);
     Steps(10);
-    const int hoppers = Count<Foe159>();
+    const int hoppers = Count<SwarmHopper>();
     gunner->Health = 1;
     ShootAt(*gunner);
     ASSERT_TRUE(StepUntil([&] { return !gunner->Alive; }, 30));
-    EXPECT_GE(Count<Foe159>(), hoppers + 4 - 1) << "its hoppers are out (one may already be shot or gone)";
+    EXPECT_GE(Count<SwarmHopper>(), hoppers + 4 - 1) << "its hoppers are out (one may already be shot or gone)";
     Steps(10);
     Screenshot("gunner_down");
 
     // Further in: the sentry and the mortar carrier; the mortar shot down lets its rider out.
     player.Position.X = 44 * 64.0f;
-    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFoe170Sheet) > 0; }, 60));
-    auto mortar = First<Foe160>();
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetSentrySheet) > 0; }, 60));
+    auto mortar = First<MortarCarrier>();
     ASSERT_TRUE(mortar);
     Steps(20);
     Screenshot("sentry_and_mortar");
-    const int gunners = Count<Foe163>();
+    const int gunners = Count<HoppingGunner>();
     mortar->Health = 1;
     ShootAt(*mortar);
     ASSERT_TRUE(StepUntil([&] { return !mortar->Alive; }, 30));
-    EXPECT_EQ(Count<Foe163>(), gunners + 1);
+    EXPECT_EQ(Count<HoppingGunner>(), gunners + 1);
     Steps(10);
     Screenshot("mortar_down");
 }

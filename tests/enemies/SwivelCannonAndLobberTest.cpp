@@ -6,11 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
-#include "combat/FoeShot24.h"
-#include "combat/FoeShot29.h"
-#include "combat/PlayerShot47.h"
-#include "enemies/foes1/Foe132.h"
-#include "enemies/foes1/Foe133.h"
+#include "combat/BeamGunBeam.h"
+#include "combat/DriftingDrop.h"
+#include "combat/FoeBullet.h"
+#include "enemies/shooters/ShellLobber.h"
+#include "enemies/shooters/SwivelCannon.h"
 #include "fw/SpriteBatch.h"
 
 namespace game::test {
@@ -21,9 +21,9 @@ class SwivelCannonTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
-        cannon = std::make_shared<Foe132>(fw::Vector2(1000.0f, 500.0f));
+        cannon = std::make_shared<SwivelCannon>(fw::Vector2(1000.0f, 500.0f));
     }
-    std::shared_ptr<Foe132> cannon;
+    std::shared_ptr<SwivelCannon> cannon;
 };
 
 TEST_F(SwivelCannonTest, FirstShotLeavesLeftOnTheSixthStepThenEveryTenStepsTurnAbout) {
@@ -39,7 +39,7 @@ TEST_F(SwivelCannonTest, FirstShotLeavesLeftOnTheSixthStepThenEveryTenStepsTurnA
         if (MainGame::Projectiles.size() > before) {
             const auto& shot = MainGame::Projectiles.back();
             fired.push_back({u, shot->Position, shot->Velocity});
-            EXPECT_NE(dynamic_cast<FoeShot24*>(shot.get()), nullptr);
+            EXPECT_NE(dynamic_cast<FoeBullet*>(shot.get()), nullptr);
             EXPECT_LT(shot->Depth, cannon->Depth);
         }
     }
@@ -61,7 +61,7 @@ TEST_F(SwivelCannonTest, FacingLeftItIsDrawnMirroredAHundredUnitsLeftAndTheMount
         batch.SetRecording(true);
         batch.Begin();
         cannon->Facing = facing;
-        cannon->Row = Foe132::FiringRow;
+        cannon->Row = SwivelCannon::FiringRow;
         cannon->Frame = 3;
         cannon->Draw(batch);
         batch.End();
@@ -99,10 +99,10 @@ class ShellLobberTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
-        lobber = std::make_shared<Foe133>(fw::Vector2(1000.0f, 500.0f));
+        lobber = std::make_shared<ShellLobber>(fw::Vector2(1000.0f, 500.0f));
         player->Position = {1400.0f, 460.0f};
     }
-    std::shared_ptr<Foe133> lobber;
+    std::shared_ptr<ShellLobber> lobber;
 };
 
 TEST_F(ShellLobberTest, WaitsItsCountdownThenOpensLobsOnFrameFiveAndClosesOverFourSteps) {
@@ -133,7 +133,7 @@ TEST_F(ShellLobberTest, WaitsItsCountdownThenOpensLobsOnFrameFiveAndClosesOverFo
     EXPECT_EQ(frames[43], 1);
     ASSERT_EQ(MainGame::Projectiles.size(), 1u);
     const auto& lob = MainGame::Projectiles.front();
-    EXPECT_NE(dynamic_cast<FoeShot29*>(lob.get()), nullptr);
+    EXPECT_NE(dynamic_cast<DriftingDrop*>(lob.get()), nullptr);
     EXPECT_EQ(lob->Position, lobber->Position);
     EXPECT_EQ(lob->Velocity, fw::Vector2(9.0f, 0.5f)) << "a player 400 units right";
     EXPECT_GT(lob->Depth, lobber->Depth);
@@ -162,7 +162,7 @@ TEST_F(ShellLobberTest, TheShellSendsLevelShotsUpAndSteepShotsOrAnOpenShellKillI
         {1, {0.0f, -12.0f}, true}, {3, {12.0f, 0.0f}, true},   {5, {-12.0f, 0.0f}, true},   {6, {12.0f, 0.0f}, true},
     };
     for (const auto& k : cases) {
-        lobber = std::make_shared<Foe133>(fw::Vector2(1000.0f, 500.0f));
+        lobber = std::make_shared<ShellLobber>(fw::Vector2(1000.0f, 500.0f));
         lobber->Frame = k.Frame;
         auto shot = AddShot({990.0f, 500.0f}, 1);
         shot->Velocity = k.Velocity;
@@ -172,7 +172,7 @@ TEST_F(ShellLobberTest, TheShellSendsLevelShotsUpAndSteepShotsOrAnOpenShellKillI
             EXPECT_FALSE(shot->Alive);
             EXPECT_FLOAT_EQ(lobber->HitFlash, 60.0f);
         } else {
-            EXPECT_EQ(lobber->Health, Foe133::StartHealth) << k.Frame;
+            EXPECT_EQ(lobber->Health, ShellLobber::StartHealth) << k.Frame;
             EXPECT_TRUE(shot->Alive);
             EXPECT_EQ(shot->Velocity, fw::Vector2(0.0f, -20.0f));
             // One step onward with its own velocity, then one step up.
@@ -183,16 +183,16 @@ TEST_F(ShellLobberTest, TheShellSendsLevelShotsUpAndSteepShotsOrAnOpenShellKillI
 
 TEST_F(ShellLobberTest, TheBeamPassesTheClosedShellAndKillsTheOpenOne) {
     for (const int frame : {1, 4}) {
-        lobber = std::make_shared<Foe133>(fw::Vector2(1000.0f, 500.0f));
+        lobber = std::make_shared<ShellLobber>(fw::Vector2(1000.0f, 500.0f));
         lobber->Frame = frame;
-        PlayerShot47 beam({990.0f, 500.0f}, PlayerShot47::AngleRight);
-        beam.Velocity = {PlayerShot47::Speed, 0.0f};
+        BeamGunBeam beam({990.0f, 500.0f}, BeamGunBeam::AngleRight);
+        beam.Velocity = {BeamGunBeam::Speed, 0.0f};
         const fw::Vector2 before = beam.Position;
         lobber->TakeHit(beam);
         if (frame == 1) {
-            EXPECT_EQ(lobber->Health, Foe133::StartHealth);
+            EXPECT_EQ(lobber->Health, ShellLobber::StartHealth);
             EXPECT_EQ(beam.Position, before);
-            EXPECT_EQ(beam.Velocity, fw::Vector2(PlayerShot47::Speed, 0.0f));
+            EXPECT_EQ(beam.Velocity, fw::Vector2(BeamGunBeam::Speed, 0.0f));
         } else {
             EXPECT_EQ(lobber->Health, 0);
         }

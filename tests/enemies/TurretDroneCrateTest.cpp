@@ -9,12 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "EnemyTestSupport.h"
+#include "combat/AimedRay.h"
 #include "combat/DeathBurstEffect.h"
-#include "combat/FoeShot13.h"
-#include "combat/FoeShot16.h"
-#include "enemies/foes1/FallingCrate.h"
-#include "enemies/foes1/Foe119.h"
-#include "enemies/foes1/Foe122.h"
+#include "combat/FallingPellet.h"
+#include "enemies/contact/FallingCrate.h"
+#include "enemies/shooters/BeamDrone.h"
+#include "enemies/shooters/FixedTurret.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "objects/features/CrateChute.h"
@@ -25,16 +25,16 @@ namespace game::test {
 namespace TurretDroneCrateTestFile {
 namespace {
 
-using TurretTest119 = FoeTest;
+using FixedTurretTest = FoeTest;
 
-TEST_F(TurretTest119, VolleyFiresOnePelletFlatOrLobbedByItsVariant) {
+TEST_F(FixedTurretTest, VolleyFiresOnePelletFlatOrLobbedByItsVariant) {
     const struct {
         float Variant;
         float Rise;
     } cases[] = {{1.0f, -2.0f}, {0.0f, -9.0f}, {3.0f, -2.0f}};
     for (const auto& k : cases) {
         ClearLiveLists();
-        Foe119 turret({960.0f, 640.0f});
+        FixedTurret turret({960.0f, 640.0f});
         turret.Velocity.X = k.Variant;
         turret.VolleyCountdown = 1;
         std::vector<int> firedAt;
@@ -48,10 +48,10 @@ TEST_F(TurretTest119, VolleyFiresOnePelletFlatOrLobbedByItsVariant) {
         // The volley starts when the countdown ends; each step waits more than 100 ms (7 frames).
         EXPECT_EQ(firedAt, (std::vector<int>{7})) << k.Variant;
         EXPECT_EQ(endedAt, 21) << k.Variant;
-        EXPECT_GE(turret.VolleyCountdown, Foe119::PauseMin - 19);
+        EXPECT_GE(turret.VolleyCountdown, FixedTurret::PauseMin - 19);
         ASSERT_EQ(MainGame::Projectiles.size(), 1u);
         const Projectile& pellet = *MainGame::Projectiles[0];
-        EXPECT_EQ(typeid(pellet), typeid(FoeShot13));
+        EXPECT_EQ(typeid(pellet), typeid(FallingPellet));
         EXPECT_EQ(pellet.Position, turret.Position);
         EXPECT_FLOAT_EQ(pellet.Velocity.X, -9.0f);  // the way it faces
         EXPECT_FLOAT_EQ(pellet.Velocity.Y, k.Rise) << k.Variant;
@@ -59,8 +59,8 @@ TEST_F(TurretTest119, VolleyFiresOnePelletFlatOrLobbedByItsVariant) {
     }
 }
 
-TEST_F(TurretTest119, TurnsTowardThePlayerOnlyJustBeforeItsNextVolley) {
-    Foe119 turret({960.0f, 640.0f});
+TEST_F(FixedTurretTest, TurnsTowardThePlayerOnlyJustBeforeItsNextVolley) {
+    FixedTurret turret({960.0f, 640.0f});
     player->Position = {1200.0f, 600.0f};
     turret.VolleyCountdown = 107;
     const int expected[] = {-1, -1, 1};  // countdowns 106, 105, 104
@@ -74,11 +74,11 @@ TEST_F(TurretTest119, TurnsTowardThePlayerOnlyJustBeforeItsNextVolley) {
     EXPECT_EQ(turret.Facing, 1);
 }
 
-TEST_F(TurretTest119, FacingRightDrawsMirroredFurtherRightAndTheRowFollowsVariantAndFlash) {
+TEST_F(FixedTurretTest, FacingRightDrawsMirroredFurtherRightAndTheRowFollowsVariantAndFlash) {
     fw::SpriteBatch batch(nullptr);
     batch.SetRecording(true);
     batch.Begin();
-    Foe119 turret({500.5f, 300.0f});
+    FixedTurret turret({500.5f, 300.0f});
     turret.Draw(batch);
     turret.Facing = 1;
     turret.Velocity.X = 0.0f;
@@ -99,8 +99,8 @@ TEST_F(TurretTest119, FacingRightDrawsMirroredFurtherRightAndTheRowFollowsVarian
     EXPECT_EQ(d[1].Source->Y, 52);  // the lobbing row's white copy
 }
 
-TEST_F(TurretTest119, ShotsHurtItAndItBreaksIntoItsTenPieces) {
-    Foe119 turret({960.0f, 640.0f});
+TEST_F(FixedTurretTest, ShotsHurtItAndItBreaksIntoItsTenPieces) {
+    FixedTurret turret({960.0f, 640.0f});
     auto shot = AddShot(turret.Position, 4);
     turret.TakeHit(*shot);
     EXPECT_EQ(turret.Health, 6);
@@ -124,8 +124,8 @@ TEST_F(TurretTest119, ShotsHurtItAndItBreaksIntoItsTenPieces) {
 class DroneTest : public FoeTest {
 protected:
     // A drone in the middle of the view, the player to its right (ahead of it) on the same level.
-    std::shared_ptr<Foe122> Drone() {
-        auto d = std::make_shared<Foe122>(fw::Vector2(960.0f, 640.0f));
+    std::shared_ptr<BeamDrone> Drone() {
+        auto d = std::make_shared<BeamDrone>(fw::Vector2(960.0f, 640.0f));
         level->Foes.push_back(d);
         player->Position = {1400.0f, 640.0f};
         return d;
@@ -137,10 +137,10 @@ TEST_F(DroneTest, LocksOnAfterNinetyFramesThenFiresAlongTheFixedLineForItsLastHa
     int lockedAt = -1;
     fw::Vector2 aim;
     std::vector<int> shotsAt;
-    for (int u = 0; u < 200 && (lockedAt < 0 || drone->Frame == Foe122::Firing); ++u) {
+    for (int u = 0; u < 200 && (lockedAt < 0 || drone->Frame == BeamDrone::Firing); ++u) {
         const size_t n = MainGame::Projectiles.size();
         drone->Update(Time());
-        if (lockedAt < 0 && drone->Frame == Foe122::Firing) {
+        if (lockedAt < 0 && drone->Frame == BeamDrone::Firing) {
             lockedAt = u;
             // From its muzzle toward the player's centre as he stands now.
             aim = fw::Vector2(player->Position.X + 32.0f - (std::trunc(drone->Position.X) + drone->Velocity.X * 8.0f),
@@ -158,7 +158,7 @@ TEST_F(DroneTest, LocksOnAfterNinetyFramesThenFiresAlongTheFixedLineForItsLastHa
     EXPECT_EQ(shotsAt.back(), lockedAt + 94);
     EXPECT_EQ(shotsAt.size(), 48u);
     for (const auto& s : MainGame::Projectiles) {
-        EXPECT_EQ(typeid(*s), typeid(FoeShot16));
+        EXPECT_EQ(typeid(*s), typeid(AimedRay));
         EXPECT_EQ(s->Velocity, MainGame::Projectiles[0]->Velocity);
     }
     // Aimed at the player's centre as he stood at lock-on.
@@ -166,8 +166,8 @@ TEST_F(DroneTest, LocksOnAfterNinetyFramesThenFiresAlongTheFixedLineForItsLastHa
     const float length = std::hypot(aim.X, aim.Y);
     EXPECT_NEAR(v.X, aim.X / length * 24.0f, 1e-3f);
     EXPECT_NEAR(v.Y, aim.Y / length * 24.0f, 1e-3f);
-    EXPECT_EQ(drone->Frame, Foe122::Moving);
-    EXPECT_GE(drone->LockCountdown, Foe122::LockPauseMin);
+    EXPECT_EQ(drone->Frame, BeamDrone::Moving);
+    EXPECT_GE(drone->LockCountdown, BeamDrone::LockPauseMin);
 }
 
 TEST_F(DroneTest, NeverLocksOnAPlayerBehindItOrWhileItIsOutOfView) {
@@ -181,17 +181,17 @@ TEST_F(DroneTest, NeverLocksOnAPlayerBehindItOrWhileItIsOutOfView) {
         player->Position.X = k.PlayerX;
         if (!k.InView) MainGame::CameraInstance->View = fw::Rectangle(3000, 0, 1280, 720);
         for (int u = 0; u < 150; ++u) drone->Update(Time());
-        EXPECT_NE(drone->Frame, Foe122::Firing) << k.PlayerX;
+        EXPECT_NE(drone->Frame, BeamDrone::Firing) << k.PlayerX;
         EXPECT_FALSE(drone->FireRequested);
         EXPECT_GE(drone->LockCountdown, 1);  // it keeps checking every 5 frames
-        EXPECT_LE(drone->LockCountdown, Foe122::LockRetry);
+        EXPECT_LE(drone->LockCountdown, BeamDrone::LockRetry);
     }
 }
 
 TEST_F(DroneTest, BeamWidensToFullThenShowsNarrowerInTheLastMoments) {
     auto drone = Drone();
     drone->BurstTimer = 760.0f;
-    drone->Frame = Foe122::Firing;
+    drone->Frame = BeamDrone::Firing;
     std::vector<int> widths;
     while (drone->BurstTimer > 0.0f) {
         drone->Update(Time());
@@ -216,8 +216,8 @@ TEST_F(DroneTest, BounceReversesOnOneCellButKeepsItsSignAgainstTwo) {
     for (const auto& k : cases) {
         level->Collision = CollisionGrid(Rows, Columns);
         for (auto [r, c] : k.Cells) Cell(r, c, collision::Solid);
-        Foe122 drone({k.Cells.size() == 1 ? 992.0f : (k.Cells[0].second == 14 ? 960.0f : 1024.0f), 680.0f});
-        drone.BounceOffTiles(Foe122::AxisVertical);
+        BeamDrone drone({k.Cells.size() == 1 ? 992.0f : (k.Cells[0].second == 14 ? 960.0f : 1024.0f), 680.0f});
+        drone.BounceOffTiles(BeamDrone::AxisVertical);
         EXPECT_FLOAT_EQ(drone.Position.Y, 704.0f - 32.0f);  // flush on the floor
         EXPECT_FLOAT_EQ(drone.Velocity.Y, k.Vy) << k.Cells.size();
     }
@@ -225,8 +225,8 @@ TEST_F(DroneTest, BounceReversesOnOneCellButKeepsItsSignAgainstTwo) {
     level->Collision = CollisionGrid(Rows, Columns);
     for (int value : {collision::OneWay, collision::Ladder, collision::FoeWall, collision::RegularFoeWall}) {
         Cell(11, 15, value);
-        Foe122 drone({992.0f, 680.0f});
-        drone.BounceOffTiles(Foe122::AxisVertical);
+        BeamDrone drone({992.0f, 680.0f});
+        drone.BounceOffTiles(BeamDrone::AxisVertical);
         EXPECT_FLOAT_EQ(drone.Position.Y, 680.0f) << value;
     }
 }
@@ -237,12 +237,12 @@ TEST_F(DroneTest, PausesAtItsPatrolBoundThenHeadsBack) {
     drone->Position.X = drone->SpawnPosition.X + 224.5f;
     drone->Update(Time());
     EXPECT_FLOAT_EQ(drone->Position.X, drone->SpawnPosition.X + 224.0f);
-    EXPECT_EQ(drone->Frame, Foe122::Paused);
+    EXPECT_EQ(drone->Frame, BeamDrone::Paused);
     const float y = drone->Position.Y;
     int movedAt = -1;
     for (int u = 0; u < 30 && movedAt < 0; ++u) {
         drone->Update(Time());
-        if (drone->Frame == Foe122::Moving) movedAt = u;
+        if (drone->Frame == BeamDrone::Moving) movedAt = u;
         if (movedAt < 0) {
             EXPECT_FLOAT_EQ(drone->Position.Y, y);  // paused, it neither bobs nor drifts
         }
@@ -259,7 +259,7 @@ TEST_F(DroneTest, HitsSparkAndACrowdOfEffectsLeavesItsDeathWithoutABurst) {
     } cases[] = {{0, 1}, {9, 1}, {10, 0}};
     for (const auto& k : cases) {
         ClearLiveLists();
-        Foe122 drone({960.0f, 640.0f});
+        BeamDrone drone({960.0f, 640.0f});
         auto shot = AddShot(drone.Position, 20);
         drone.TakeHit(*shot);
         EXPECT_FALSE(shot->Alive);
@@ -339,7 +339,7 @@ TEST_F(CrateTest, LandingAcrossTwoSolidCellsBurstsOnEachWhileOtherCellsLetItThro
 TEST_F(CrateTest, TheBeamBossArenaHasItsOwnCratesAndFragments) {
     for (bool arena : {false, true}) {
         ClearLiveLists();
-        level->Name = arena ? levelname::LevelNameBoss93Room : "elsewhere.tmx";
+        level->Name = arena ? levelname::LevelNameChainedMawRoom : "elsewhere.tmx";
         for (int i = 0; i < 20; ++i) {
             FallingCrate crate({0.0f, 0.0f});
             EXPECT_EQ(crate.Variant >= 16, arena);

@@ -9,8 +9,8 @@
 
 #include "EnemyTestSupport.h"
 #include "combat/DeathBurstEffect.h"
-#include "combat/FoeShot05.h"
-#include "enemies/foes1/Foe142.h"
+#include "combat/SmokeTrailShot.h"
+#include "enemies/shooters/VolleyGunner.h"
 #include "fw/SpriteBatch.h"
 
 namespace game::test {
@@ -21,7 +21,7 @@ class VolleyGunnerTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
-        gunner = std::make_shared<Foe142>(fw::Vector2(1000.0f, 500.0f));
+        gunner = std::make_shared<VolleyGunner>(fw::Vector2(1000.0f, 500.0f));
     }
     // Updates until the given one (counted from 1), noting on which ones a shot left.
     std::vector<int> RunNotingShots(int lastUpdate) {
@@ -33,20 +33,20 @@ protected:
         }
         return shotsAt;
     }
-    std::shared_ptr<Foe142> gunner;
+    std::shared_ptr<VolleyGunner> gunner;
 };
 
 TEST_F(VolleyGunnerTest, ItsFirstVolleyGoesRightThenItWalksOnWhenNobodyIsInReach) {
     // 100 ms steps (every seventh update): shot, frame 2, shot, ... six shots, four pause steps.
     EXPECT_EQ(RunNotingShots(111), (std::vector<int>{7, 21, 35, 49, 63, 77}));
-    EXPECT_EQ(gunner->State, Foe142::Firing);
+    EXPECT_EQ(gunner->State, VolleyGunner::Firing);
     EXPECT_EQ(gunner->ShotCount, 9);
     EXPECT_EQ(gunner->Frame, 1) << "a pause step holds the second frame";
     gunner->Update(Time());
-    EXPECT_EQ(gunner->State, Foe142::Walking);
+    EXPECT_EQ(gunner->State, VolleyGunner::Walking);
     EXPECT_EQ(gunner->ShotCount, 0);
     for (const auto& p : MainGame::Projectiles) {
-        ASSERT_EQ(typeid(*p), typeid(FoeShot05));
+        ASSERT_EQ(typeid(*p), typeid(SmokeTrailShot));
         EXPECT_FLOAT_EQ(p->Velocity.X, 10.0f);
         EXPECT_GE(p->Velocity.Y, -1.0f);
         EXPECT_LE(p->Velocity.Y, 0.9f);
@@ -57,7 +57,7 @@ TEST_F(VolleyGunnerTest, ItsFirstVolleyGoesRightThenItWalksOnWhenNobodyIsInReach
 TEST_F(VolleyGunnerTest, APlayerInReachInFrontGetsTheNextVolleyAtOnce) {
     player->Position = {1300.0f, 480.0f};
     EXPECT_EQ(RunNotingShots(126), (std::vector<int>{7, 21, 35, 49, 63, 77, 119}));
-    EXPECT_EQ(gunner->State, Foe142::Firing);
+    EXPECT_EQ(gunner->State, VolleyGunner::Firing);
 }
 
 TEST_F(VolleyGunnerTest, ReachIsStrictAHundredAboveOrBelowAndSixHundredAhead) {
@@ -82,15 +82,15 @@ TEST_F(VolleyGunnerTest, ReachIsStrictAHundredAboveOrBelowAndSixHundredAhead) {
 TEST_F(VolleyGunnerTest, AWalkingGunnerChecksThePlayerAtTheEndOfEachTwoFrameCycle) {
     const struct {
         float PlayerX;
-        Foe142::Foe142State After;
-    } cases[] = {{1400.0f, Foe142::Firing}, {700.0f, Foe142::Turning}, {2000.0f, Foe142::Walking}};
+        VolleyGunner::VolleyGunnerState After;
+    } cases[] = {{1400.0f, VolleyGunner::Firing}, {700.0f, VolleyGunner::Turning}, {2000.0f, VolleyGunner::Walking}};
     for (const auto& k : cases) {
-        gunner = std::make_shared<Foe142>(fw::Vector2(1000.0f, 500.0f));
-        gunner->State = Foe142::Walking;
+        gunner = std::make_shared<VolleyGunner>(fw::Vector2(1000.0f, 500.0f));
+        gunner->State = VolleyGunner::Walking;
         player->Position = {k.PlayerX, 500.0f};
         // 60 ms frames: the cycle ends on the eighth update.
         for (int u = 1; u <= 7; ++u) gunner->Update(Time());
-        EXPECT_EQ(gunner->State, Foe142::Walking) << k.PlayerX;
+        EXPECT_EQ(gunner->State, VolleyGunner::Walking) << k.PlayerX;
         EXPECT_FLOAT_EQ(gunner->Position.X, 1007.0f);
         gunner->Update(Time());
         EXPECT_EQ(gunner->State, k.After) << k.PlayerX;
@@ -98,19 +98,19 @@ TEST_F(VolleyGunnerTest, AWalkingGunnerChecksThePlayerAtTheEndOfEachTwoFrameCycl
 }
 
 TEST_F(VolleyGunnerTest, AtTheBandsEndItIsPutBackOnTheEdgeTurnsForTwoFramesAndWalksBack) {
-    gunner->State = Foe142::Walking;
+    gunner->State = VolleyGunner::Walking;
     gunner->Position.X = 1220.0f;
     for (int u = 1; u <= 4; ++u) gunner->Update(Time());
-    EXPECT_EQ(gunner->State, Foe142::Walking);
+    EXPECT_EQ(gunner->State, VolleyGunner::Walking);
     gunner->Update(Time());
     EXPECT_FLOAT_EQ(gunner->Position.X, 1224.0f);
-    EXPECT_EQ(gunner->State, Foe142::Turning);
+    EXPECT_EQ(gunner->State, VolleyGunner::Turning);
     // Two 80 ms frames: the twelfth update (96 ms each six) ends the turn.
     for (int u = 1; u <= 11; ++u) gunner->Update(Time());
-    EXPECT_EQ(gunner->State, Foe142::Turning);
+    EXPECT_EQ(gunner->State, VolleyGunner::Turning);
     EXPECT_EQ(gunner->Facing, 1);
     gunner->Update(Time());
-    EXPECT_EQ(gunner->State, Foe142::Walking);
+    EXPECT_EQ(gunner->State, VolleyGunner::Walking);
     EXPECT_EQ(gunner->Facing, -1);
     EXPECT_EQ(gunner->Flip, fw::SpriteEffects::FlipHorizontally);
     gunner->Update(Time());
@@ -137,7 +137,7 @@ TEST_F(VolleyGunnerTest, DrawShowsTheFlashAtTheBarrelOnTheFacingSide) {
         batch.Begin();
         gunner->Facing = facing;
         gunner->Position = {1000.7f, 500.2f};
-        gunner->State = Foe142::Firing;
+        gunner->State = VolleyGunner::Firing;
         gunner->Frame = 1;
         gunner->MuzzleTimer = 100.0f;
         gunner->Draw(batch);
@@ -179,7 +179,7 @@ TEST_F(VolleyGunnerTest, ShotsHurtItUntilItDiesOnceWithItsTenFragments) {
         EXPECT_GE(d.Velocity.Y, -8.0f);
         EXPECT_LT(d.Velocity.Y, -2.95f);
     }
-    Foe142 other({0.0f, 0.0f});
+    VolleyGunner other({0.0f, 0.0f});
     other.OnAreaHit();
     EXPECT_EQ(other.Health, 0);
 }

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot50.h"
+#include "combat/RapidShot.h"
 
 namespace game {
 namespace FrameDrawnAgainRunTestFile {
@@ -32,7 +32,7 @@ TEST_F(FrameDrawnAgainRunTest, AFrameDrawnAgainIsTheSamePictureAndLeavesPlayAsIt
         SCOPED_TRACE(shots);
         const fw::Vector2 at = MainGame::PlayerInstance->Position;
         for (int n = 0; n < shots; ++n)
-            MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(
+            MainGame::Projectiles.push_back(std::make_shared<RapidShot>(
                 at + fw::Vector2(40.0f * static_cast<float>(n), -20.0f), fw::Vector2(1.0f, 0.0f), 0));
         Steps(2);
         MainGame::Batch->ClearRecorded();

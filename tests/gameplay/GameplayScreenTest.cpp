@@ -27,17 +27,17 @@
 #include "editor/LevelObjectEditor.h"
 #include "editor/SceneryEditor.h"
 #include "enemies/Enemy.h"
-#include "enemies/bosses/Boss93.h"
-#include "enemies/bosses/Boss99.h"
+#include "enemies/bosses/ChainedMaw.h"
 #include "enemies/bosses/CollapseSequence.h"
-#include "enemies/foes1/Foe122.h"
-#include "enemies/foes1/Foe139.h"
-#include "enemies/foes1/PopUpShooter.h"
-#include "enemies/foes1/SpawnerNest.h"
-#include "enemies/foes2/BigFoe144.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe150.h"
-#include "enemies/foes2/Foe159.h"
+#include "enemies/bosses/HiveMother.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/SegmentedBouncer.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/BeamDrone.h"
+#include "enemies/shooters/BeamWalker.h"
+#include "enemies/shooters/MountedCannon.h"
+#include "enemies/shooters/PopUpShooter.h"
+#include "enemies/spawners/SpawnerNest.h"
 #include "fw/Cue.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
@@ -334,29 +334,29 @@ TEST_F(GameplayScreenTest, OffViewExceptionsByKind) {
     SpawnerNest nest({0.0f, 0.0f});
     nest.Health = 0;
     EXPECT_FALSE(GameplayScreen::RunsOffView(nest));
-    Foe139 turret({0.0f, 0.0f});
+    MountedCannon turret({0.0f, 0.0f});
     turret.Health = 5;
     EXPECT_TRUE(GameplayScreen::RunsOffView(turret));
-    BigFoe158 crawler({0.0f, 0.0f}, 1, {0.0f, 0.0f});
+    BigCrawler crawler({0.0f, 0.0f}, 1, {0.0f, 0.0f});
     crawler.Health = 5;
     EXPECT_FALSE(GameplayScreen::RunsOffView(crawler));
     crawler.Dropping = true;
     EXPECT_TRUE(GameplayScreen::RunsOffView(crawler));
-    Foe159 hopper({0.0f, 0.0f});
+    SwarmHopper hopper({0.0f, 0.0f});
     hopper.Health = 5;
     EXPECT_TRUE(GameplayScreen::RunsOffView(hopper));
     hopper.OnGround = true;
     EXPECT_FALSE(GameplayScreen::RunsOffView(hopper));
-    Boss93 boss({0.0f, 0.0f});
+    ChainedMaw boss({0.0f, 0.0f});
     boss.Health = 5;
     EXPECT_TRUE(GameplayScreen::RunsOffView(boss));
     CollapseSequence collapse({0.0f, 0.0f});
     collapse.Health = 5;
     EXPECT_TRUE(GameplayScreen::RunsOffView(collapse));
     // The hive mother runs out of view only while she falls in from the top edge.
-    Boss99 hive({300.0f, 0.0f});
+    HiveMother hive({300.0f, 0.0f});
     EXPECT_TRUE(GameplayScreen::RunsOffView(hive));
-    hive.CurrentAction = Boss99::Land;
+    hive.CurrentAction = HiveMother::Land;
     hive.Frame = 3;
     hive.OnGround = true;
     hive.Update(fw::GameTime{});
@@ -571,9 +571,9 @@ TEST_F(GameplayScreenTest, ATouchInTheEndingContinuesWithSixteenLives) {
 // The beam foe off the view in its firing state finishes its volley: it is updated, never removed by
 // the pass, and its loop cue, unheard off the view, is paused.
 TEST_F(GameplayScreenTest, AnOffViewBeamFoeFinishesItsVolleyWithItsCuePaused) {
-    class TraceFoe150 : public Foe150 {
+    class TraceBeamWalker : public BeamWalker {
     public:
-        using Foe150::Foe150;
+        using BeamWalker::BeamWalker;
         void Update(const fw::GameTime&) override {
             trace.push_back("beam");
             Alive = false;
@@ -581,10 +581,10 @@ TEST_F(GameplayScreenTest, AnOffViewBeamFoeFinishesItsVolleyWithItsCuePaused) {
     };
     const fw::Rectangle v = camera->View;
     auto far = fw::Vector2(static_cast<float>(v.X) - 500.0f, static_cast<float>(v.Y + v.Height / 2));
-    auto firing = std::make_shared<TraceFoe150>(far);
+    auto firing = std::make_shared<TraceBeamWalker>(far);
     firing->Row = 2;
     firing->Health = 5;
-    auto idle = std::make_shared<TraceFoe150>(far);
+    auto idle = std::make_shared<TraceBeamWalker>(far);
     idle->Health = 5;
     level->Foes = {firing, idle};
     MainGame::LevelLoopCue = std::make_shared<fw::Cue>(fw::Cue::Definition{"beam loop", nullptr, nullptr, true, 1.0f});
@@ -796,23 +796,23 @@ TEST_F(GameplayScreenTest, DrawCullsObjectsAndFoesAroundTheView) {
 TEST_F(GameplayScreenTest, KindsSeenFromAfarAnswerForThemselves) {
     const fw::Vector2 far = ViewCentre() + fw::Vector2(5000.0f, 0.0f);
     // Drawn far out of view: the beam emitter as a family (a kind derived from it too), the pop-up
-    // shooter, Foe122 and BigFoe144 by exact class (a kind derived from one of them is culled).
+    // shooter, BeamDrone and SegmentedBouncer by exact class (a kind derived from one of them is culled).
     level->Objects.push_back(std::make_shared<Traced<BeamEmitter>>("beam", nullptr, far));
     level->Foes.push_back(std::make_shared<Traced<PopUpShooter>>("shooter-kin", nullptr, far));
     fw::SpriteBatch batch(nullptr);
     screen->Draw(batch);
     EXPECT_EQ(trace, (std::vector<std::string>{"draw beam"}));
     EXPECT_TRUE(PopUpShooter(far).DrawnOffViewExactClass());
-    EXPECT_TRUE(Foe122(far).DrawnOffViewExactClass());
-    EXPECT_TRUE(BigFoe144(far).DrawnOffViewExactClass());
-    EXPECT_FALSE(Foe139(far).DrawnOffViewExactClass());
+    EXPECT_TRUE(BeamDrone(far).DrawnOffViewExactClass());
+    EXPECT_TRUE(SegmentedBouncer(far).DrawnOffViewExactClass());
+    EXPECT_FALSE(MountedCannon(far).DrawnOffViewExactClass());
 
-    // Out of view, a Foe150 in its volley (state 2) is still updated, and not removed; at rest it waits.
+    // Out of view, a BeamWalker in its volley (state 2) is still updated, and not removed; at rest it waits.
     trace.clear();
     level->Objects.clear();
-    auto volley = std::make_shared<Traced<Foe150>>(
+    auto volley = std::make_shared<Traced<BeamWalker>>(
         "volley", [](Enemy& e) { e.Alive = false; }, far);
-    auto resting = std::make_shared<Traced<Foe150>>("resting", nullptr, far);
+    auto resting = std::make_shared<Traced<BeamWalker>>("resting", nullptr, far);
     volley->Row = 2;
     volley->Health = resting->Health = 5;
     level->Foes = {volley, resting};

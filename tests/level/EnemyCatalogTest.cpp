@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "enemies/foes1/Foe123.h"
-#include "enemies/foes1/Foe138.h"
-#include "enemies/foes2/BigFoe158.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/shooters/LevelGunner.h"
+#include "enemies/shooters/RailTurret.h"
 #include "level/KindNames.h"
 #include "world/EnemyCatalog.h"
 
@@ -22,12 +22,13 @@ TEST(EnemyCatalogTest, EveryListedKindIsMadeWithItsOwnKindName) {
         EXPECT_EQ(foe->KindName, name);
         EXPECT_TRUE(foe->Alive && foe->Persist) << name;
         // The placed hovering gunners and the hornet wake in a wider box than the others patrol.
-        const bool wideWake = name == std::string(kind::KindFoe123) || name == std::string(kind::KindFoe152) ||
-                              name == std::string(kind::KindFoe161);
+        const bool wideWake = name == std::string(kind::KindLevelGunner) ||
+                              name == std::string(kind::KindPlacedBossGunner) ||
+                              name == std::string(kind::KindDartingHornet);
         EXPECT_EQ(foe->PatrolRange, wideWake ? 400 : 224) << name;
     }
     EXPECT_EQ(distinct.size(), EnemyCatalog::NameCount);
-    for (const char* name : {kind::KindFoe116, kind::KindSweepHazard, kind::KindFoe113})
+    for (const char* name : {kind::KindArmouredGunner, kind::KindSweepHazard, kind::KindWanderingDrone})
         EXPECT_EQ(EnemyCatalog::Create(name)->KindName, name);
 }
 
@@ -44,13 +45,13 @@ TEST(EnemyCatalogTest, AnUnknownNameGivesAPlainFoe) {
 }
 
 TEST(EnemyCatalogTest, ConstructorArgumentsOfTheCatalogue) {
-    auto big = std::dynamic_pointer_cast<BigFoe158>(EnemyCatalog::Create(kind::KindBigFoe158));
+    auto big = std::dynamic_pointer_cast<BigCrawler>(EnemyCatalog::Create(kind::KindBigCrawler));
     EXPECT_EQ(big->Facing, 1);
     EXPECT_EQ(big->Velocity, fw::Vector2(1.5f, 0));
     EXPECT_EQ(big->StartVelocity, big->Velocity);
-    auto cannon = std::dynamic_pointer_cast<Foe138>(EnemyCatalog::Create(kind::KindFoe138));
+    auto cannon = std::dynamic_pointer_cast<RailTurret>(EnemyCatalog::Create(kind::KindRailTurret));
     EXPECT_EQ(cannon->RailEnd, fw::Vector2(128, 0));
-    EXPECT_NE(std::dynamic_pointer_cast<Foe123>(EnemyCatalog::Preview()), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<LevelGunner>(EnemyCatalog::Preview()), nullptr);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "enemies/foes1/Foe138.h"
-#include "enemies/foes1/ShuttleHazard.h"
-#include "enemies/foes1/SpawnerNest.h"
-#include "enemies/foes1/SweepHazard.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe170.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/ShuttleHazard.h"
+#include "enemies/contact/SweepHazard.h"
+#include "enemies/shooters/RailTurret.h"
+#include "enemies/shooters/Sentry.h"
+#include "enemies/spawners/SpawnerNest.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(FoeReaderTest, FoesStandAtTheirWorldPositionWithTheirSpawnPosition) {
-    auto level = Read(Object(kind::KindFoe123, 100, 30, {{KeyVectorX, "3"}}) + Object("NoSuchFoe", 7, 8));
+    auto level = Read(Object(kind::KindLevelGunner, 100, 30, {{KeyVectorX, "3"}}) + Object("NoSuchFoe", 7, 8));
     ASSERT_EQ(level->Foes.size(), 2u);
     EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(100, 30));
     EXPECT_EQ(level->Foes[0]->SpawnPosition, fw::Vector2(100, 30));
@@ -44,17 +44,17 @@ TEST_F(FoeReaderTest, FoesStandAtTheirWorldPositionWithTheirSpawnPosition) {
 }
 
 TEST_F(FoeReaderTest, KindRulesAndProperties) {
-    auto level = Read(Object(kind::KindFoe170, 0, 0) + Object(kind::KindSweepHazard, 333, 0) +
-                      Object(kind::KindBigFoe158, 0, 0, {{KeyVectorX, "2"}, {KeyVelocityY, "-1.5"}}) +
-                      Object(kind::KindFoe138, 0, 0, {{KeyFoe138Facing, "2.9"}, {KeyFoe138PointBY, "77"}}) +
+    auto level = Read(Object(kind::KindSentry, 0, 0) + Object(kind::KindSweepHazard, 333, 0) +
+                      Object(kind::KindBigCrawler, 0, 0, {{KeyVectorX, "2"}, {KeyVelocityY, "-1.5"}}) +
+                      Object(kind::KindRailTurret, 0, 0, {{KeyRailTurretFacing, "2.9"}, {KeyRailTurretPointBY, "77"}}) +
                       Object(kind::KindShuttleHazard, 10, 10, {{KeyPointBX, "400"}}) +
                       Object(kind::KindSpawnerNest, 0, 0, {{KeyNestCount, "3"}, {KeyRange, "9"}, {KeyRangeAlt, "11"}}));
-    EXPECT_EQ(test::First<Foe170>(level->Foes)->State, 0);
+    EXPECT_EQ(test::First<Sentry>(level->Foes)->State, 0);
     EXPECT_EQ(test::First<SweepHazard>(level->Foes)->OriginX, 333);
-    auto big = test::First<BigFoe158>(level->Foes);
+    auto big = test::First<BigCrawler>(level->Foes);
     EXPECT_EQ(big->Velocity, fw::Vector2(2.0f, -1.5f));
     EXPECT_EQ(big->StartVelocity, big->Velocity);
-    auto cannon = test::First<Foe138>(level->Foes);
+    auto cannon = test::First<RailTurret>(level->Foes);
     EXPECT_FLOAT_EQ(cannon->MountAngle, fw::Pi);
     EXPECT_EQ(cannon->RailEnd.Y, 77.0f);
     EXPECT_EQ(test::First<ShuttleHazard>(level->Foes)->FarPoint, fw::Vector2(400, 0 + 100));
@@ -78,8 +78,8 @@ TEST_F(FoeReaderTest, AFloorCrawlersDirectionSetsTheWayItMovesInWhateverOrder) {
         {{{KeyVectorX, "-3"}, {KeyBigFoeDirection, "1"}}, 1, {3.0f, 0.0f}},
     };
     for (const auto& c : cases) {
-        auto level = Read(Object(kind::KindBigFoe158, 640, 320, c.Properties));
-        auto big = test::First<BigFoe158>(level->Foes);
+        auto level = Read(Object(kind::KindBigCrawler, 640, 320, c.Properties));
+        auto big = test::First<BigCrawler>(level->Foes);
         ASSERT_NE(big, nullptr);
         EXPECT_EQ(big->Facing, c.Facing) << c.Properties.size();
         EXPECT_EQ(big->Velocity, c.Velocity) << c.Properties.size();
@@ -87,13 +87,13 @@ TEST_F(FoeReaderTest, AFloorCrawlersDirectionSetsTheWayItMovesInWhateverOrder) {
 }
 
 TEST_F(FoeReaderTest, AVerticalVelocityOnAnyOtherFoeSetsOnlyTheVelocity) {
-    auto level = Read(Object(kind::KindFoe123, 0, 0, {{KeyVelocityY, "4"}}));
+    auto level = Read(Object(kind::KindLevelGunner, 0, 0, {{KeyVelocityY, "4"}}));
     EXPECT_EQ(level->Foes[0]->Velocity.Y, 4.0f);
     EXPECT_EQ(log.Lines().size(), 0u);
 }
 
 TEST_F(FoeReaderTest, PropertiesOfAnotherKindAndFloodingValuesAreRefused) {
-    auto level = Read(Object(kind::KindFoe123, 0, 0, {{KeyNestCount, "3"}}) +
+    auto level = Read(Object(kind::KindLevelGunner, 0, 0, {{KeyNestCount, "3"}}) +
                       Object(kind::KindSpawnerNest, 0, 0, {{KeyNestInterval, "0"}, {KeyNestCount, "5000"}}));
     EXPECT_EQ(level->LoadWarnings, 3);
     auto nest = test::First<SpawnerNest>(level->Foes);

@@ -62,11 +62,11 @@ TEST_F(LevelFileBoundsTest, ExtremeFoeAndObjectValuesAreHeldWithOneLine) {
         const char* Value;
         float Expected;
     } cases[] = {
-        {true, kind::KindFoe129, KeyVectorX, "2147483648", kBoundsSpeed},
-        {true, kind::KindBigFoe144, KeyVectorX, "99999999", kBoundsSpeed},
-        {true, kind::KindFoe159, KeyVelocityY, "-2147483648", -kBoundsSpeed},
+        {true, kind::KindDiagonalBouncer, KeyVectorX, "2147483648", kBoundsSpeed},
+        {true, kind::KindSegmentedBouncer, KeyVectorX, "99999999", kBoundsSpeed},
+        {true, kind::KindSwarmHopper, KeyVelocityY, "-2147483648", -kBoundsSpeed},
         {true, kind::KindSweepHazard, KeyVelocityX, "1,2147483647", 1.0f},
-        {true, kind::KindFoe123, KeySpeed, "3.4e38", kBoundsSpeed},
+        {true, kind::KindLevelGunner, KeySpeed, "3.4e38", kBoundsSpeed},
         {false, kind::KindRideableVehicle, KeyVectorY, "-2147483649", -kBoundsVector},
         {false, kind::KindHitBreakBlock, KeyVectorY, "1e30", kBoundsVector},
     };
@@ -210,7 +210,7 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
                    Object(kind::KindCrusher, 200, 40,
                           {{KeyCrusherStartState, "1"}, {KeyBoxHeight, "512"}, {KeyVectorY, "-2"}, {KeyVectorX, "0"}}) +
                    Object(kind::KindDeadlyColumn, 300, 40, {{KeyColumnMode, "1"}, {KeyVectorY, "3"}});
-    file.Foes = Object(kind::KindBigFoe158, 400, 400, {{KeyVelocityY, "-1.5"}, {KeyVectorX, "2"}});
+    file.Foes = Object(kind::KindBigCrawler, 400, 400, {{KeyVelocityY, "-1.5"}, {KeyVectorX, "2"}});
     test::TempDir dir;
     const std::string text = file.Text();
     auto inOrder = Level::LoadFile("room", dir.Write("a.tmx", LevelFileBoundsReordered(text, true, 0)));

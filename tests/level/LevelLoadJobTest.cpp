@@ -666,7 +666,8 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
             const auto either = [](const std::string& name, const char* a, const char* b) {
                 return name == a || name == b;
             };
-            if (either(target, levelname::LevelNameBoss85Room, levelname::LevelNameBoss85RoomAlt)) expected->Y -= 32.0f;
+            if (either(target, levelname::LevelNameCoreBossRoom, levelname::LevelNameCoreBossRoomAlt))
+                expected->Y -= 32.0f;
             // The final arena's setup drops the player onto its middle pillar, whatever the way in.
             const bool placedBySetup =
                 either(target, levelname::LevelNameFinalBossRoom, levelname::LevelNameFinalBossRoomAlt);

@@ -188,8 +188,8 @@ TEST_F(LevelScriptTest, CreditsDebrisDrawsInItsOrder) {
     }
 }
 
-TEST_F(LevelScriptTest, LeavingTheBoss85RoomRequestsTheNextRoomOnce) {
-    In(LevelNameBoss85Room, 0);
+TEST_F(LevelScriptTest, LeavingTheCoreBossRoomRequestsTheNextRoomOnce) {
+    In(LevelNameCoreBossRoom, 0);
     P().Position = fw::Vector2(700.0f, 300.0f);
     P().ControlsLocked = true;
     Frame();
@@ -212,8 +212,8 @@ TEST_F(LevelScriptTest, TheEdgesOfTheSplitterRoomsKillAnUnlockedPlayer) {
     const Case cases[] = {
         {LevelNameSplitterRoom, 1280.0f, false, true},  {LevelNameSplitterRoom, 1279.0f, false, false},
         {LevelNameSplitterRoom, 1300.0f, true, false},  {LevelNameSplitterRoomB, 191.0f, false, true},
-        {LevelNameSplitterRoomB, 192.0f, false, false}, {LevelNameBoss85Room, -65.0f, false, true},
-        {LevelNameBoss85Room, 1281.0f, false, true},    {LevelNameBoss85Room, 1280.0f, false, false},
+        {LevelNameSplitterRoomB, 192.0f, false, false}, {LevelNameCoreBossRoom, -65.0f, false, true},
+        {LevelNameCoreBossRoom, 1281.0f, false, true},  {LevelNameCoreBossRoom, 1280.0f, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " x=" + std::to_string(c.x));
@@ -245,13 +245,13 @@ TEST_F(LevelScriptTest, BossRoomsOpenTheirFightOnceAtTheirStoryStep) {
         {LevelNameWaveRoomAlt, 16, {899.0f, 0.0f}, {900.0f, 0.0f}, 1012, 17, true},
         {LevelNameGateRoom, 21, {300.0f, 499.0f}, {300.0f, 500.0f}, 224, 23, true},
         {LevelNameGateRoomAlt, 21, {300.0f, 499.0f}, {300.0f, 500.0f}, 224, 23, true},
-        {LevelNameBoss87Room, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
-        {LevelNameBoss87RoomAlt, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
+        {LevelNameForgeWardenRoom, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
+        {LevelNameForgeWardenRoomAlt, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
         {LevelNameGateBossRoom, 46, {300.0f, 499.0f}, {300.0f, 500.0f}, 668, 48, true},
         {LevelNameGateBossRoomAlt, 46, {300.0f, 499.0f}, {300.0f, 500.0f}, 668, 48, true},
-        {LevelNameBoss93Room, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
-        {LevelNameBoss93RoomAlt, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
-        {LevelNameBoss101Room, 60, {1350.0f, 300.0f}, {1349.0f, 300.0f}, 1006, 61, true},
+        {LevelNameChainedMawRoom, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
+        {LevelNameChainedMawRoomAlt, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
+        {LevelNameDeepWardenRoom, 60, {1350.0f, 300.0f}, {1349.0f, 300.0f}, 1006, 61, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -307,8 +307,8 @@ TEST_F(LevelScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharact
     EXPECT_EQ(first.Frame, 0);
     EXPECT_FALSE(second.Present);
 
-    // The Boss87 room calls the first one left of 1700 only; the gate boss's room every one.
-    for (const char* room : {LevelNameBoss87Room, LevelNameGateBossRoom}) {
+    // The ForgeWarden room calls the first one left of 1700 only; the gate boss's room every one.
+    for (const char* room : {LevelNameForgeWardenRoom, LevelNameGateBossRoom}) {
         SCOPED_TRACE(room);
         const bool every = room == std::string(LevelNameGateBossRoom);
         In(room, every ? 46 : 26);
@@ -325,8 +325,8 @@ TEST_F(LevelScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharact
         EXPECT_TRUE(gate.Closed);
     }
 
-    // The Boss93 room shuts every gate for a player from the left.
-    In(LevelNameBoss93Room, 53);
+    // The ChainedMaw room shuts every gate for a player from the left.
+    In(LevelNameChainedMawRoom, 53);
     auto& gate = Add<ProximityGate>(fw::Vector2(3000.0f, 0.0f));
     gate.Closed = false;
     Frame();
@@ -334,8 +334,8 @@ TEST_F(LevelScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharact
     EXPECT_TRUE(gate.Closed);
 }
 
-TEST_F(LevelScriptTest, Boss101TalksAtTheFifthPlatformOrAtAFixedPointAndHoldsTheCamera) {
-    In(LevelNameBoss101Room, 60);
+TEST_F(LevelScriptTest, DeepWardenTalksAtTheFifthPlatformOrAtAFixedPointAndHoldsTheCamera) {
+    In(LevelNameDeepWardenRoom, 60);
     for (int i = 0; i < 4; ++i) Add<RotatingPlatform>(fw::Vector2(100.0f * static_cast<float>(i), 500.0f));
     P().Position = fw::Vector2(500.0f, 300.0f);
     P().OnGround = true;
@@ -345,7 +345,7 @@ TEST_F(LevelScriptTest, Boss101TalksAtTheFifthPlatformOrAtAFixedPointAndHoldsThe
     EXPECT_TRUE(MainGame::CameraZoneSettings.Active);
     EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(960.0f, MainGame::CameraInstance->Position.Y));
 
-    In(LevelNameBoss101Room, 60);
+    In(LevelNameDeepWardenRoom, 60);
     for (int i = 0; i < 6; ++i) Add<RotatingPlatform>(fw::Vector2(100.0f * static_cast<float>(i), 500.0f));
     Frame();
     EXPECT_EQ(DialogueScripts::LastPosition, fw::Vector2(496.0f, 372.0f));

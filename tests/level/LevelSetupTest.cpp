@@ -4,15 +4,15 @@
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
 #include "dialogue/TimedTableSpawner.h"
-#include "enemies/bosses/Boss101.h"
-#include "enemies/bosses/Boss85.h"
-#include "enemies/bosses/Boss87.h"
-#include "enemies/bosses/Boss91.h"
-#include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/ChainedMaw.h"
 #include "enemies/bosses/CollapseSequence.h"
+#include "enemies/bosses/CoreBoss.h"
+#include "enemies/bosses/DeepWarden.h"
+#include "enemies/bosses/FinalFortress.h"
+#include "enemies/bosses/ForgeWarden.h"
 #include "enemies/bosses/GateBoss.h"
 #include "enemies/bosses/GateBossB.h"
-#include "enemies/foes2/Foe163.h"
+#include "enemies/shooters/HoppingGunner.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelTestSupport.h"
@@ -219,10 +219,10 @@ TEST_F(BossRoomSetupTest, GatesCloseBeforeTheFightAndOpenAfterIt) {
         bool closed;
     };
     const Case cases[] = {
-        {LevelNameGateBossRoom, 48, 46, true}, {LevelNameGateBossRoomAlt, 49, 49, false},
-        {LevelNameGateRoom, 23, 21, true},     {LevelNameGateRoom, 24, 24, false},
-        {LevelNameBoss101Room, 62, 60, true},  {LevelNameBoss87RoomAlt, 29, 29, false},
-        {LevelNameWaveRoom, 18, 16, true},     {"mossy_steps.tmx", 18, 18, false},
+        {LevelNameGateBossRoom, 48, 46, true},   {LevelNameGateBossRoomAlt, 49, 49, false},
+        {LevelNameGateRoom, 23, 21, true},       {LevelNameGateRoom, 24, 24, false},
+        {LevelNameDeepWardenRoom, 62, 60, true}, {LevelNameForgeWardenRoomAlt, 29, 29, false},
+        {LevelNameWaveRoom, 18, 16, true},       {"mossy_steps.tmx", 18, 18, false},
     };
     for (const Case& c : cases) {
         auto left = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
@@ -243,7 +243,7 @@ TEST_F(BossRoomSetupTest, GatesCloseBeforeTheFightAndOpenAfterIt) {
     EXPECT_EQ(Progress().HealthAtLevelStart, 9);
 }
 
-TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndBoss93KeepsItsFarGate) {
+TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndChainedMawKeepsItsFarGate) {
     auto high = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
     auto low = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 400.0f));
     level_.Objects = {high, low};
@@ -258,7 +258,7 @@ TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndBoss93KeepsItsFarGate) {
     near->Closed = far->Closed = false;
     level_.Objects = {near, far};
     Progress().StoryProgress = 0;
-    LevelSetup::Run(Room(LevelNameBoss93Room));
+    LevelSetup::Run(Room(LevelNameChainedMawRoom));
     EXPECT_TRUE(near->Closed);
     EXPECT_FALSE(far->Closed);
     EXPECT_EQ(Progress().StoryProgress, 53);
@@ -463,10 +463,10 @@ TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
         bool boss;
     };
     const Case cases[] = {
-        {LevelNameBoss87Room, 28, true},   {LevelNameBoss87RoomAlt, 29, false},
-        {LevelNameGateBossRoom, 48, true}, {LevelNameGateBossRoomAlt, 49, false},
-        {LevelNameBoss93Room, 55, true},   {LevelNameBoss93RoomAlt, 56, false},
-        {LevelNameBoss101Room, 62, true},  {LevelNameBoss101RoomAlt, 63, false},
+        {LevelNameForgeWardenRoom, 28, true}, {LevelNameForgeWardenRoomAlt, 29, false},
+        {LevelNameGateBossRoom, 48, true},    {LevelNameGateBossRoomAlt, 49, false},
+        {LevelNameChainedMawRoom, 55, true},  {LevelNameChainedMawRoomAlt, 56, false},
+        {LevelNameDeepWardenRoom, 62, true},  {LevelNameDeepWardenRoomAlt, 63, false},
     };
     for (const Case& c : cases) {
         level_.Objects = {std::make_shared<ItemPickup>(fw::Vector2(0.0f, 0.0f))};
@@ -476,26 +476,26 @@ TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
         LevelSetup::Run(Room(c.room));
         const std::string room = c.room;
         // The deep warden stands in the list twice: the foe loop runs it twice a frame.
-        const size_t entries = room == LevelNameBoss101Room ? 2u : 1u;
+        const size_t entries = room == LevelNameDeepWardenRoom ? 2u : 1u;
         EXPECT_EQ(level_.Foes.size(), c.boss ? entries : 0u) << room << " at " << c.progress;
         EXPECT_EQ(CountOf<ItemPickup>(level_), c.boss ? 0 : 1) << room << " at " << c.progress;
         if (!c.boss || level_.Foes.empty()) continue;
         const auto& boss = level_.Foes[0];
-        if (room == LevelNameBoss87Room) {
-            EXPECT_NE(std::dynamic_pointer_cast<Boss87>(boss), nullptr);
+        if (room == LevelNameForgeWardenRoom) {
+            EXPECT_NE(std::dynamic_pointer_cast<ForgeWarden>(boss), nullptr);
             EXPECT_EQ(boss->Position, fw::Vector2(1580.0f, 376.0f));
         } else if (room == LevelNameGateBossRoom) {
             EXPECT_EQ(boss->Position, fw::Vector2(932.0f, 524.0f));
-        } else if (room == LevelNameBoss93Room) {
-            EXPECT_NE(std::dynamic_pointer_cast<Boss93>(boss), nullptr);
+        } else if (room == LevelNameChainedMawRoom) {
+            EXPECT_NE(std::dynamic_pointer_cast<ChainedMaw>(boss), nullptr);
             EXPECT_EQ(boss->Position, fw::Vector2(1504.0f, 348.0f));
             EXPECT_EQ(MainGame::HudInstance->Boss, boss);
-        } else if (room == LevelNameBoss101Room) {
-            EXPECT_NE(std::dynamic_pointer_cast<Boss101>(boss), nullptr);
+        } else if (room == LevelNameDeepWardenRoom) {
+            EXPECT_NE(std::dynamic_pointer_cast<DeepWarden>(boss), nullptr);
             EXPECT_EQ(level_.Foes[1], boss);
             EXPECT_EQ(boss->Position, fw::Vector2(748.0f, 530.0f));
             EXPECT_EQ(MainGame::HudInstance->Boss, boss);
-            EXPECT_EQ(MainGame::HudInstance->BossName, text::TextBoss101Title);
+            EXPECT_EQ(MainGame::HudInstance->BossName, text::TextDeepWardenTitle);
             EXPECT_EQ(MainGame::HudInstance->BossMaxHealth, 300.0f);
         }
     }
@@ -527,7 +527,7 @@ TEST_F(BossRoomSetupTest, FixedFurnitureOfTheBeamAndDeepBossRoomsComesOnEveryEnt
                                                     fw::Vector2(128.0f, 32.0f));
         level_.Objects = {belt};
         Progress().StoryProgress = progress;
-        LevelSetup::Run(Room(LevelNameBoss93Room));
+        LevelSetup::Run(Room(LevelNameChainedMawRoom));
         EXPECT_EQ(belt->Parameter, fw::Vector2(0.0f, 0.0f));
         const auto props = AllOf<TriggeredAnimProp>(level_);
         ASSERT_EQ(props.size(), 3u);
@@ -535,7 +535,7 @@ TEST_F(BossRoomSetupTest, FixedFurnitureOfTheBeamAndDeepBossRoomsComesOnEveryEnt
         EXPECT_EQ(props[2]->Position, fw::Vector2(1156.0f, 0.0f));
 
         level_.Objects.clear();
-        LevelSetup::Run(Room(LevelNameBoss101Room));
+        LevelSetup::Run(Room(LevelNameDeepWardenRoom));
         const auto platforms = AllOf<RotatingPlatform>(level_);
         ASSERT_EQ(platforms.size(), 6u);
         for (size_t k = 0; k < platforms.size(); ++k) {
@@ -611,11 +611,11 @@ TEST_F(BossRoomSetupTest, SplitterRoomsPlaceTheirPlatforms) {
     EXPECT_EQ(MainGame::PlayerInstance->Position, fw::Vector2(0.0f, 0.0f));
 }
 
-TEST_F(BossRoomSetupTest, Boss85AndFinalBossArenasAreBuiltOnEveryEntry) {
+TEST_F(BossRoomSetupTest, CoreBossAndFinalBossArenasAreBuiltOnEveryEntry) {
     Player& player = *MainGame::PlayerInstance;
     player.Position = fw::Vector2(300.0f, 500.0f);
     player.Health = 12;
-    LevelSetup::Run(Room(LevelNameBoss85Room));
+    LevelSetup::Run(Room(LevelNameCoreBossRoom));
     EXPECT_EQ(player.Position, fw::Vector2(300.0f, 468.0f));
     EXPECT_TRUE(player.ControlsLocked);
     EXPECT_EQ(player.ActivityTimer, 250);
@@ -625,7 +625,7 @@ TEST_F(BossRoomSetupTest, Boss85AndFinalBossArenasAreBuiltOnEveryEntry) {
     ASSERT_EQ(platforms.size(), 5u);
     const float stops[] = {800.0f, 640.0f, 640.0f, 960.0f, 960.0f};
     for (size_t i = 0; i < platforms.size(); ++i) EXPECT_EQ(platforms[i]->Target.X, stops[i]) << i;
-    ASSERT_EQ(FoesOf<Boss85>(level_).size(), 1u);
+    ASSERT_EQ(FoesOf<CoreBoss>(level_).size(), 1u);
     EXPECT_EQ(level_.Foes[0]->Position, fw::Vector2(192.0f, -1280.0f));
 
     level_.Objects.clear();
@@ -643,7 +643,7 @@ TEST_F(BossRoomSetupTest, Boss85AndFinalBossArenasAreBuiltOnEveryEntry) {
     }
     EXPECT_EQ(CountOf<TimedTableSpawner>(level_), 1);
     EXPECT_EQ(CountOf<SlidingMechanism>(level_), 2);
-    ASSERT_EQ(FoesOf<Boss91>(level_).size(), 1u);
+    ASSERT_EQ(FoesOf<FinalFortress>(level_).size(), 1u);
     EXPECT_EQ(level_.Foes[0]->Position, fw::Vector2(640.0f, -1280.0f));
 }
 
@@ -681,7 +681,7 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
 }
 
 TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
-    level_.Foes = {std::make_shared<Foe163>(fw::Vector2(0.0f, 0.0f))};
+    level_.Foes = {std::make_shared<HoppingGunner>(fw::Vector2(0.0f, 0.0f))};
     Progress().StoryProgress = 20;
     LevelSetup::Run(Room(LevelNameTurretRoom));
     auto turrets = AllOf<ProjectileTurret>(level_);
@@ -727,7 +727,7 @@ TEST_F(BossRoomSetupTest, TheAmbushTurnsAboutHalfItsCharactersIntoFoes) {
     LevelSetup::Run(Room(LevelNameAmbushRoom));
     EXPECT_EQ(CountOf<TalkingNpc>(level_), 20);  // only the other characters stay
     for (const auto& n : AllOf<TalkingNpc>(level_)) EXPECT_EQ(n->Look, 3);
-    const auto foes = FoesOf<Foe163>(level_);
+    const auto foes = FoesOf<HoppingGunner>(level_);
     EXPECT_EQ(foes.size(), level_.Foes.size());
     EXPECT_GT(foes.size(), 3u);
     EXPECT_LT(foes.size(), 17u);

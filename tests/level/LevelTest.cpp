@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "enemies/foes1/Foe123.h"
-#include "enemies/foes2/Foe170.h"
+#include "enemies/shooters/LevelGunner.h"
+#include "enemies/shooters/Sentry.h"
 #include "fw/GlTestEnvironment.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
@@ -91,13 +91,13 @@ TEST_F(LevelTest, ShowcaseFixtureReadsEveryPartOfTheFile) {
     EXPECT_FALSE(hazard->Persist);
 
     // Foes: world units as they stand.
-    auto gunner = test::First<Foe123>(level->Foes);
+    auto gunner = test::First<LevelGunner>(level->Foes);
     ASSERT_NE(gunner, nullptr);
     EXPECT_EQ(gunner->Position, fw::Vector2(640.0f, 400.0f));
     EXPECT_EQ(gunner->SpawnPosition, gunner->Position);
     EXPECT_EQ(gunner->WanderPeriod, 70);
     EXPECT_EQ(gunner->PatrolRange, 300);
-    EXPECT_EQ(test::First<Foe170>(level->Foes)->State, 0);
+    EXPECT_EQ(test::First<Sentry>(level->Foes)->State, 0);
 
     // Scenery: two from the file, one from tile 3259 of layer 2.
     ASSERT_EQ(level->Scenery.size(), 3u);
@@ -288,7 +288,7 @@ TEST_F(LevelTest, ExtremePositionsAreClampedWhereRead) {
     file.Objects = "<object name=\"" + std::string(kind::KindLevelDoor) +
                    "\" x=\"2.1e9\" y=\"-2147483648\"><properties><property name=\"DoorEntryId\" value=\"5\"/>"
                    "</properties></object>";
-    file.Foes = Object(kind::KindFoe123, 2147483000, 100);
+    file.Foes = Object(kind::KindLevelGunner, 2147483000, 100);
     auto level = LoadLevel(file);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(log.Count("is beyond any level"), 3);

@@ -49,16 +49,16 @@ TEST(RoomTableTest, SecondNamesShareTheRoomsSetup) {
     };
     const Case cases[] = {{LevelNameWaveRoom, LevelNameWaveRoomAlt, true},
                           {LevelNameGateRoom, LevelNameGateRoomAlt, true},
-                          {LevelNameBoss87Room, LevelNameBoss87RoomAlt, true},
+                          {LevelNameForgeWardenRoom, LevelNameForgeWardenRoomAlt, true},
                           {LevelNameGateBossRoom, LevelNameGateBossRoomAlt, true},
-                          {LevelNameBoss93Room, LevelNameBoss93RoomAlt, true},
+                          {LevelNameChainedMawRoom, LevelNameChainedMawRoomAlt, true},
                           {LevelNameEncounterRoom, LevelNameEncounterRoomAlt, true},
                           {LevelNameDescentRoom, LevelNameDescentRoomAlt, true},
                           {LevelNameAscentRoom, LevelNameAscentRoomAlt, true},
-                          {LevelNameBoss101Room, LevelNameBoss101RoomAlt, false},
+                          {LevelNameDeepWardenRoom, LevelNameDeepWardenRoomAlt, false},
                           {LevelNameSplitterRoom, LevelNameSplitterRoomAlt, false},
                           {LevelNameSplitterRoomB, LevelNameSplitterRoomBAlt, false},
-                          {LevelNameBoss85Room, LevelNameBoss85RoomAlt, false}};
+                          {LevelNameCoreBossRoom, LevelNameCoreBossRoomAlt, false}};
     for (const Case& c : cases) {
         const rooms::Room* first = rooms::Find(c.First);
         const rooms::Room* second = rooms::Find(c.Second);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "enemies/foes1/Foe123.h"
-#include "enemies/foes2/BigFoe158.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe161.h"
-#include "enemies/foes2/Foe168.h"
-#include "enemies/foes2/Foe170.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/LevelGunner.h"
+#include "enemies/shooters/Sentry.h"
+#include "enemies/spawners/CrawlerHatch.h"
 #include "fw/Random.h"
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
@@ -188,7 +188,7 @@ TEST_F(TileSpawnerTest, AFoeChanceMarkerYieldsAGunnerForDrawsEightAndNine) {
         Spawn(*level);
         ASSERT_EQ(level->Foes.size(), n > 7 ? 1u : 0u) << "draw " << n;
         if (n > 7) {
-            EXPECT_NE(std::dynamic_pointer_cast<Foe123>(level->Foes[0]), nullptr);
+            EXPECT_NE(std::dynamic_pointer_cast<LevelGunner>(level->Foes[0]), nullptr);
             EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(5 * 64 + 32, 5 * 64 + 36));
             EXPECT_FALSE(level->Foes[0]->Persist);
         }
@@ -238,7 +238,7 @@ TEST_F(TileSpawnerTest, ARandomFoeMarkerLooksAtItsNeighbours) {
         Spawn(*hanging);
         break;
     }
-    auto big = test::First<BigFoe158>(hanging->Foes);
+    auto big = test::First<BigCrawler>(hanging->Foes);
     ASSERT_NE(big, nullptr);
     EXPECT_FLOAT_EQ(big->SurfaceAngle, fw::Pi);
     EXPECT_EQ(big->Velocity, fw::Vector2(-1.5f, 0.0f));

@@ -15,9 +15,9 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot44.h"
+#include "combat/ClusterFragment.h"
 #include "combat/Projectile.h"
-#include "enemies/foes1/Foe105.h"
+#include "enemies/shooters/BobbingTurret.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/Input.h"
 #include "fw/RunOptions.h"
@@ -116,7 +116,7 @@ TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
         std::shared_ptr<Enemy> target;
         if (kFoeOnly[booth]) {
             // Just past the pot: the beam starts its sweep a little in front of the gun.
-            auto turret = std::make_shared<Foe105>(pot->Position + fw::Vector2(kCell, -kTurretLift));
+            auto turret = std::make_shared<BobbingTurret>(pot->Position + fw::Vector2(kCell, -kTurretLift));
             turret->Velocity = {0.0f, 0.0f};
             turret->ShotCooldown = kQuietTurret;
             turret->Health = 1;  // a practice target: any hit kills it
@@ -127,7 +127,7 @@ TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
             // The shell bursts into its fragments where it comes down; the pot stays.
             player.Energy = player.MaxEnergy;
             Tap(key);
-            EXPECT_TRUE(StepUntil([] { return AnyShot<PlayerShot44>(); }, kShellFlightFrames));
+            EXPECT_TRUE(StepUntil([] { return AnyShot<ClusterFragment>(); }, kShellFlightFrames));
             EXPECT_TRUE(pot->Alive);
             Steps(5);
             continue;

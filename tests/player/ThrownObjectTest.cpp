@@ -8,20 +8,20 @@
 
 #include "combat/BurstEffect.h"
 #include "combat/DropEffect.h"
-#include "combat/FoeShot24.h"
+#include "combat/FoeBullet.h"
 #include "combat/ShatterEffect.h"
 #include "combat/ShotTestSupport.h"
-#include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/ChainedMaw.h"
 #include "level/CollisionValues.h"
 #include "objects/features/DeadlyPool.h"
 #include "objects/structures/HitBreakBlock.h"
 #include "objects/structures/ShatterBlock.h"
 #include "objects/structures/ShootableBreakable.h"
-#include "player/Boss99Bomb.h"
 #include "player/FlyerBomb.h"
-#include "player/Foe157Bomb.h"
-#include "player/Foe163Bomb.h"
 #include "player/GateBossBomb.h"
+#include "player/HangingBomberBomb.h"
+#include "player/HiveMotherBomb.h"
+#include "player/HoppingGunnerBomb.h"
 #include "player/LauncherGrenade.h"
 #include "player/PlayerBomb.h"
 #include "shell/CueNames.h"
@@ -244,17 +244,17 @@ TEST_F(ThrownObjectTest, AGrenadeTouchingTwoFoesExplodesTwiceAndMissesATrimmedFo
 }
 
 TEST_F(ThrownObjectTest, TheBossInItsArenaSwallowsABombWhollyInsideItsZone) {
-    level->Name = levelname::LevelNameBoss93Room;
-    auto& boss = AddFoe(std::make_shared<Boss93>(fw::Vector2(600.0f, 200.0f)));
+    level->Name = levelname::LevelNameChainedMawRoom;
+    auto& boss = AddFoe(std::make_shared<ChainedMaw>(fw::Vector2(600.0f, 200.0f)));
     const int health = boss.Health;
     // Zone (520, 248, 220, 64).
     auto inside = Throw<PlayerBomb>({600.0f, 280.0f}, {0.0f, -0.5f});
     inside->Update(Time());
     EXPECT_FALSE(inside->Alive);
-    EXPECT_EQ(boss.CurrentAction, Boss93::Shudder);
+    EXPECT_EQ(boss.CurrentAction, ChainedMaw::Shudder);
     EXPECT_EQ(boss.Health, health - 35);
     EXPECT_EQ(CountEffects<DropEffect>(), 0);
-    boss.CurrentAction = Boss93::Beams;
+    boss.CurrentAction = ChainedMaw::Beams;
     auto partly = Throw<PlayerBomb>({525.0f, 280.0f}, {0.0f, -0.5f});
     partly->Update(Time());
     EXPECT_TRUE(partly->Alive);
@@ -277,13 +277,13 @@ TEST_F(ThrownObjectTest, AFoesBlastHurtsAPlayerItOverlapsBreaksBlocksAndReleases
     EXPECT_EQ(far.Blasts, 0);
     EXPECT_EQ(CountEffects<BurstEffect>(), 1);
     EXPECT_TRUE(Played(cue::CueExplosion));
-    auto closer = Throw<Foe163Bomb>({405.0f, 332.0f}, {0.0f, 0.0f});
+    auto closer = Throw<HoppingGunnerBomb>({405.0f, 332.0f}, {0.0f, 0.0f});
     closer->Detonate();
     EXPECT_EQ(player->Health, 13);
     EXPECT_EQ(player->Velocity, fw::Vector2(10.0f, -12.0f) * 0.8f);
     EXPECT_TRUE(Played(cue::CueExplosionB));
     player->Invulnerable = 0;
-    auto harmless = Throw<Boss99Bomb>({500.0f, 332.0f}, {0.0f, 0.0f});
+    auto harmless = Throw<HiveMotherBomb>({500.0f, 332.0f}, {0.0f, 0.0f});
     harmless->Detonate();
     EXPECT_EQ(player->Health, 13);
 }
@@ -294,9 +294,9 @@ TEST_F(ThrownObjectTest, EveryFoeBombsBlastBreaksTheBreakablesAndBlocksItReaches
         std::function<std::shared_ptr<ThrownObject>()> Make;
     } bombs[] = {
         {"flyer", [] { return std::make_shared<FlyerBomb>(); }},
-        {"163", [] { return std::make_shared<Foe163Bomb>(); }},
-        {"boss 99", [] { return std::make_shared<Boss99Bomb>(); }},
-        {"157", [] { return std::make_shared<Foe157Bomb>(); }},
+        {"163", [] { return std::make_shared<HoppingGunnerBomb>(); }},
+        {"boss 99", [] { return std::make_shared<HiveMotherBomb>(); }},
+        {"157", [] { return std::make_shared<HangingBomberBomb>(); }},
     };
     for (const auto& b : bombs) {
         level->Objects.clear();
@@ -321,10 +321,10 @@ TEST_F(ThrownObjectTest, EveryFoeBombsBlastBreaksTheBreakablesAndBlocksItReaches
 }
 
 TEST_F(ThrownObjectTest, TheBossBombFallsPastItsLineAndTheStrongBombExplodesOnlyWhenItSettles) {
-    auto low = Throw<Boss99Bomb>({400.0f, 470.0f}, {0.0f, 0.0f});
+    auto low = Throw<HiveMotherBomb>({400.0f, 470.0f}, {0.0f, 0.0f});
     low->Update(Time());
     EXPECT_FALSE(low->Alive);
-    auto strong = Throw<Foe157Bomb>({600.0f, 400.0f}, {0.0f, 6.0f});
+    auto strong = Throw<HangingBomberBomb>({600.0f, 400.0f}, {0.0f, 6.0f});
     int n = 0;
     bool bounced = false;
     while (strong->Alive && n < 200) {
@@ -350,7 +350,7 @@ TEST_F(ThrownObjectTest, TheGateBossBombLivesThirtyOneFramesAndRingsEightShotsNe
     }
     EXPECT_EQ(n, 31);
     EXPECT_EQ(MainGame::Projectiles.size(), 8u);
-    for (const auto& shot : MainGame::Projectiles) EXPECT_NE(dynamic_cast<FoeShot24*>(shot.get()), nullptr);
+    for (const auto& shot : MainGame::Projectiles) EXPECT_NE(dynamic_cast<FoeBullet*>(shot.get()), nullptr);
     EXPECT_NEAR(MainGame::Projectiles[0]->Velocity.Y, -5.0f, 1e-5f);
     EXPECT_GE(MainGame::TintCounter1, 50);
     // Resting beside the player, the band above it meets him.

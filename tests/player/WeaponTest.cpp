@@ -10,20 +10,20 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/BeamGunBeam.h"
+#include "combat/BombGunShot.h"
+#include "combat/ChargeShot.h"
+#include "combat/ClusterShell.h"
+#include "combat/HeavyShot.h"
+#include "combat/HomingMissile.h"
 #include "combat/Particle.h"
-#include "combat/PlayerShot40.h"
-#include "combat/PlayerShot41.h"
-#include "combat/PlayerShot42.h"
-#include "combat/PlayerShot43.h"
-#include "combat/PlayerShot46.h"
-#include "combat/PlayerShot47.h"
-#include "combat/PlayerShot48.h"
-#include "combat/PlayerShot49.h"
-#include "combat/PlayerShot50.h"
-#include "combat/PlayerShot51.h"
-#include "combat/PlayerShot52.h"
+#include "combat/RapidShot.h"
 #include "combat/ShotTestSupport.h"
 #include "combat/SmokeSource.h"
+#include "combat/SpreadShot.h"
+#include "combat/StraightMissile.h"
+#include "combat/TripleShotSide.h"
+#include "combat/TripleShotUp.h"
 #include "combat/TumblingDebris.h"
 #include "dialogue/DialogueBox.h"
 #include "fw/KeyboardState.h"
@@ -116,7 +116,7 @@ TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
         {"auto",
          [] { return std::make_shared<AutoGun>(); },
          Keys::C,
-         CountShots<PlayerShot50>,
+         CountShots<RapidShot>,
          1,
          {20, 0},
          30,
@@ -125,7 +125,7 @@ TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
         {"scatter",
          [] { return std::make_shared<ScatterGun>(); },
          Keys::C,
-         CountShots<PlayerShot50>,
+         CountShots<RapidShot>,
          4,
          {20, -3},
          28,
@@ -134,7 +134,7 @@ TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
         {"spread",
          [] { return std::make_shared<SpreadGun>(); },
          Keys::C,
-         CountShots<PlayerShot51>,
+         CountShots<SpreadShot>,
          9,
          {0, -20},
          28,
@@ -143,7 +143,7 @@ TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
         {"triple",
          [] { return std::make_shared<TripleShotGun>(); },
          Keys::C,
-         CountShots<PlayerShot40>,
+         CountShots<TripleShotSide>,
          1,
          {10, 0},
          22,
@@ -152,7 +152,7 @@ TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
         {"cluster",
          [] { return std::make_shared<ClusterGun>(); },
          Keys::C,
-         CountShots<PlayerShot46>,
+         CountShots<ClusterShell>,
          1,
          {10, -8},
          26,
@@ -161,7 +161,7 @@ TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
         {"heavy",
          [] { return std::make_shared<HeavyGun>(); },
          Keys::C,
-         CountShots<PlayerShot49>,
+         CountShots<HeavyShot>,
          1,
          {20, 0},
          26,
@@ -170,7 +170,7 @@ TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
         {"bomb",
          [] { return std::make_shared<BombGun>(); },
          Keys::C,
-         CountShots<PlayerShot52>,
+         CountShots<BombGunShot>,
          1,
          {10, 0},
          22,
@@ -179,7 +179,7 @@ TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
         {"beam",
          [] { return std::make_shared<BeamGun>(); },
          Keys::C,
-         CountShots<PlayerShot47>,
+         CountShots<BeamGunBeam>,
          1,
          {0, 0},
          24,
@@ -188,7 +188,7 @@ TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
         {"missile",
          [] { return std::make_shared<MissileGun>(); },
          Keys::C,
-         CountShots<PlayerShot43>,
+         CountShots<StraightMissile>,
          1,
          {20, 0},
          24,
@@ -197,7 +197,7 @@ TEST_F(WeaponTest, EachWeaponsPressLeavesItsShotsCostAndCooldown) {
         {"charge",
          [] { return std::make_shared<ChargeGun>(); },
          Keys::X,
-         CountShots<PlayerShot48>,
+         CountShots<ChargeShot>,
          1,
          {20, 0},
          30,
@@ -291,14 +291,14 @@ TEST_F(WeaponTest, TheAutomaticGunFiresFourShotsPerUnitWhileHeld) {
         gun.Update(Time(16));
         empties += Played(cue::CueEmptyGun) ? 1 : 0;
     }
-    EXPECT_EQ(CountShots<PlayerShot50>(), 4);
+    EXPECT_EQ(CountShots<RapidShot>(), 4);
     EXPECT_EQ(player->Energy, 0);
     EXPECT_EQ(gun.ShotsPerEnergy, 4);
     EXPECT_EQ(empties, 1);
     MainGame::RecentCueNames.clear();
     Press(gun);
     EXPECT_TRUE(Played(cue::CueEmptyGun));
-    EXPECT_EQ(CountShots<PlayerShot50>(), 4);
+    EXPECT_EQ(CountShots<RapidShot>(), 4);
 }
 
 TEST_F(WeaponTest, MuzzleSparksAreFiveFlecksOfBlueBlackGrayOrWhite) {
@@ -411,12 +411,12 @@ TEST_F(WeaponTest, TheMissileGunLocksOnTheNearestFoeWellInsideTheView) {
     level->Foes = {atEdge};
     MissileGun gun;
     Press(gun);
-    EXPECT_EQ(CountShots<PlayerShot43>(), 1);  // only a foe at the edge: no lock
+    EXPECT_EQ(CountShots<StraightMissile>(), 1);  // only a foe at the edge: no lock
     level->Foes = {far};
     player->ShootPose = 0;
     gun.Cooldown = 0.0f;
     Press(gun);
-    EXPECT_EQ(CountShots<PlayerShot42>(), 1);
+    EXPECT_EQ(CountShots<HomingMissile>(), 1);
 }
 
 // The beam gun counts its cooldown in updates and stops counting at -1.
@@ -425,13 +425,13 @@ TEST_F(WeaponTest, TheBeamGunsCooldownIsSixtyUpdatesAndStopsAtMinusOne) {
     for (int n = 0; n < 5; ++n) Idle(gun, 16);
     EXPECT_EQ(gun.Cooldown, BeamGun::CooldownFloor);
     Press(gun);
-    EXPECT_EQ(CountShots<PlayerShot47>(), 1);
+    EXPECT_EQ(CountShots<BeamGunBeam>(), 1);
     for (int n = 0; n < 58; ++n) Idle(gun, 16);
     player->ShootPose = 0;
     Press(gun);  // 59 updates after the beam
-    EXPECT_EQ(CountShots<PlayerShot47>(), 1);
+    EXPECT_EQ(CountShots<BeamGunBeam>(), 1);
     Press(gun);  // 60
-    EXPECT_EQ(CountShots<PlayerShot47>(), 2);
+    EXPECT_EQ(CountShots<BeamGunBeam>(), 2);
     player->Energy = 5;
     player->ShootPose = 0;
     for (int n = 0; n < 60; ++n) Idle(gun, 16);
@@ -446,13 +446,13 @@ TEST_F(WeaponTest, TheBeamGunsCooldownIsSixtyUpdatesAndStopsAtMinusOne) {
 TEST_F(WeaponTest, TheChargeGunsTapChargeAndRelease) {
     ChargeGun gun;
     for (int i = 0; i < ChargeGun::TapShotLimit; ++i)
-        MainGame::Projectiles.push_back(std::make_shared<PlayerShot48>(fw::Vector2(10, 10), fw::Vector2(0, 0)));
+        MainGame::Projectiles.push_back(std::make_shared<ChargeShot>(fw::Vector2(10, 10), fw::Vector2(0, 0)));
     Press(gun, Keys::X);
-    EXPECT_EQ(CountShots<PlayerShot48>(), ChargeGun::TapShotLimit);
+    EXPECT_EQ(CountShots<ChargeShot>(), ChargeGun::TapShotLimit);
     EXPECT_TRUE(player->ChargeAllowed);
     MainGame::Projectiles.pop_back();
     Press(gun, Keys::X);
-    EXPECT_EQ(CountShots<PlayerShot48>(), ChargeGun::TapShotLimit);
+    EXPECT_EQ(CountShots<ChargeShot>(), ChargeGun::TapShotLimit);
     EXPECT_EQ(gun.Frame, 1);
 
     const struct {
@@ -473,7 +473,7 @@ TEST_F(WeaponTest, TheChargeGunsTapChargeAndRelease) {
         EXPECT_EQ(gun.ChargeTime, static_cast<float>(h.HeldMs));
         Keys_({});
         gun.Update(Time(0));
-        EXPECT_EQ(CountShots<PlayerShot49>(), h.HeavyShots);
+        EXPECT_EQ(CountShots<HeavyShot>(), h.HeavyShots);
         EXPECT_EQ(gun.GlowFrame, h.GlowAfter);
         EXPECT_EQ(gun.ChargeTime, 0.0f);
     }

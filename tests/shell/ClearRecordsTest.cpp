@@ -16,11 +16,11 @@ TEST(ClearRecordsTest, EveryCallAddsALine) {
     game::MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
     game::MainGame::ProgressRecordInstance->PlayHours = 2;
     game::ClearRecords records;
-    records.RecordClear(game::ClearRecords::KeyBoss93);
-    records.RecordClear(game::ClearRecords::KeyBoss93);
+    records.RecordClear(game::ClearRecords::KeyChainedMaw);
+    records.RecordClear(game::ClearRecords::KeyChainedMaw);
     ASSERT_EQ(records.Records.size(), 2u);
     EXPECT_NE(records.Records[0].find(" - 02:00:00 - "), std::string::npos);
-    EXPECT_EQ(records.Records[0].substr(records.Records[0].size() - 15), game::ClearRecords::KeyBoss93);
+    EXPECT_EQ(records.Records[0].substr(records.Records[0].size() - 15), game::ClearRecords::KeyChainedMaw);
 }
 
 }  // namespace

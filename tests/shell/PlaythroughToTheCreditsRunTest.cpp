@@ -13,7 +13,7 @@
 #include "PlaythroughRun.h"
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/ScenePieceController.h"
-#include "enemies/bosses/Boss91.h"
+#include "enemies/bosses/FinalFortress.h"
 #include "fw/SpriteBatch.h"
 #include "level/LevelQuery.h"
 #include "objects/structures/Checkpoint.h"
@@ -48,10 +48,10 @@ class PlaythroughToTheCreditsRunTest : public test::PlaythroughRun {
 public:
     PlaythroughToTheCreditsRunTest() : PlaythroughRun("shell-playthrough-credits") { continuesWhereSaved = true; }
 
-    static std::shared_ptr<Boss91> Fortress() {
+    static std::shared_ptr<FinalFortress> Fortress() {
         if (!MainGame::CurrentLevel) return nullptr;
         for (const auto& foe : MainGame::CurrentLevel->Foes)
-            if (auto fortress = std::dynamic_pointer_cast<Boss91>(foe)) return fortress;
+            if (auto fortress = std::dynamic_pointer_cast<FinalFortress>(foe)) return fortress;
         return nullptr;
     }
     static CreditsSequence& Credits() { return *MainGame::CreditsInstance; }

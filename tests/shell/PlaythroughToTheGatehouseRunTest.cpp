@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
-#include "enemies/bosses/Boss96.h"
+#include "enemies/bosses/BurrowingWyrm.h"
 #include "enemies/bosses/ScriptedBoss.h"
 #include "objects/structures/ScriptTrigger.h"
 
@@ -81,7 +81,7 @@ public:
             [] {
                 CutTheScenesWaits();
                 const auto boss = MainGame::HudInstance->Boss;
-                return boss && MainGame::HudInstance->BossBarVisible && dynamic_cast<Boss96*>(boss.get());
+                return boss && MainGame::HudInstance->BossBarVisible && dynamic_cast<BurrowingWyrm*>(boss.get());
             },
             test::kStepFrameLimit);
         if (!wyrm)

@@ -123,7 +123,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
         {"through the door into the deep guardian's hall, onto its checkpoint", 59,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss101Room); !in) return in;
+             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameDeepWardenRoom); !in) return in;
              return t.OntoTheCheckpoint();
          },
          60},
@@ -163,7 +163,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
              if (auto in = t.EnterLevel(kLiftHall, kCoreBossDoor); !in) return in;
-             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameBoss85Room); !in) return in;
+             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameCoreBossRoom); !in) return in;
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
              if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
              if (auto story = t.PlayUntilStory(69); !story) return story;

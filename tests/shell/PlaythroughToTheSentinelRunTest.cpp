@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
-#include "enemies/bosses/Boss87.h"
+#include "enemies/bosses/ForgeWarden.h"
 #include "objects/structures/Checkpoint.h"
 
 namespace game {
@@ -74,7 +74,7 @@ public:
         static constexpr int LandFrames = 60;
         static constexpr int EnergyWaitFrames = 8;
         static constexpr float LowPassY = 330.0f;  // world units: its middle this low meets a jump's shot
-        const auto warden = std::dynamic_pointer_cast<Boss87>(MainGame::HudInstance->Boss);
+        const auto warden = std::dynamic_pointer_cast<ForgeWarden>(MainGame::HudInstance->Boss);
         if (!warden || !MainGame::HudInstance->BossBarVisible)
             return ::testing::AssertionFailure() << "no warden's fight in " << MainGame::CurrentLevelName();
         Player& p = ThePlayer();

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "enemies/Enemy.h"
-#include "enemies/bosses/Boss87.h"
-#include "enemies/bosses/Boss91.h"
+#include "enemies/bosses/FinalFortress.h"
+#include "enemies/bosses/ForgeWarden.h"
 #include "player/AutoGun.h"
 #include "player/Weapon.h"
 #include "shell/TextNames.h"
@@ -358,7 +358,7 @@ TEST_F(HudBossBarTest, BarLengthsForRegularAndSpecialBosses) {
     foe->Health = 0;
     EXPECT_TRUE(Strips().empty());  // a zero-width strip draws nothing
 
-    auto finalBoss = std::make_shared<Boss91>(fw::Vector2(0.0f, 0.0f));
+    auto finalBoss = std::make_shared<FinalFortress>(fw::Vector2(0.0f, 0.0f));
     Fight(finalBoss, 1200.0f);
     const struct {
         int Health;
@@ -369,11 +369,11 @@ TEST_F(HudBossBarTest, BarLengthsForRegularAndSpecialBosses) {
         EXPECT_EQ(Strips(), c.Strips) << c.Health;
     }
 
-    auto flyer = std::make_shared<Boss87>(fw::Vector2(0.0f, 0.0f));
+    auto flyer = std::make_shared<ForgeWarden>(fw::Vector2(0.0f, 0.0f));
     Fight(flyer, static_cast<float>(flyer->Health));
-    flyer->CurrentStage = Boss87::Charging;
+    flyer->CurrentStage = ForgeWarden::Charging;
     EXPECT_EQ(Strips(), (std::vector<std::pair<int, int>>{{700, 32}}));
-    flyer->CurrentStage = Boss87::Closing;
+    flyer->CurrentStage = ForgeWarden::Closing;
     EXPECT_EQ(Strips(), (std::vector<std::pair<int, int>>{{700, 0}}));
 }
 

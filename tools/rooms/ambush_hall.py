@@ -52,7 +52,7 @@ def room():
                                          ("KeyTriggerStyle", 1)], dx=-8, w=1.5),
         "s": stranger(),
         # A lurker by the far wall: shots only vanish into it.
-        "L": Foe("KindFoe145", dy=4),
+        "L": Foe("KindLurker", dy=4),
     })
 
 

@@ -44,11 +44,11 @@ def room():
     return Room(NAME, theme="cave", parallax=PARALLAX["cave"], text_a="beams", text_b="hall", rows=ROWS, anchors={
         "D": Door(62, level("lower_caverns")),
         "c": CHECKPOINT,
-        "L": Foe("KindFoe147"),
-        "G": Foe("KindBigFoe144"),
+        "L": Foe("KindFlyerLauncher"),
+        "G": Foe("KindSegmentedBouncer"),
         # Its thread hangs from a low rock: the anchor just under it, in the camera's view from the floor.
-        "T": Foe("KindFoe157"),
-        "R": Foe("KindFoe148"),
-        "W": Foe("KindFoe150", dy=WALKER_DROP),
-        "K": Foe("KindFoe155", dy=SHOOTER_DROP),
+        "T": Foe("KindHangingBomber"),
+        "R": Foe("KindBeamHoverer"),
+        "W": Foe("KindBeamWalker", dy=WALKER_DROP),
+        "K": Foe("KindDeflectingShooter", dy=SHOOTER_DROP),
     })

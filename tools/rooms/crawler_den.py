@@ -48,5 +48,5 @@ def room():
         "P": Foe("KindPopUpShooter"),
         # Read from the file it starts unattached: a push along the rock's top sets it crawling.
         "r": Foe("KindWallCrawler", [("KeyVelocityX", 2.0)]),
-        "o": Foe("KindFoe129"),
+        "o": Foe("KindDiagonalBouncer"),
     })

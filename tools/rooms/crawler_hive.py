@@ -46,13 +46,13 @@ def room():
     return Room(NAME, theme="cave", parallax=PARALLAX["cave"], text_a="crawler", text_b="hive", rows=ROWS, anchors={
         "D": Door(85, level("hive_deep")),
         "c": CHECKPOINT,
-        "b": Foe("KindBigFoe158"),
+        "b": Foe("KindBigCrawler"),
         # Clinging under the hanging rock, crawling clockwise (leftward up there) until a player passes
         # below.
-        "C": Foe("KindBigFoe158", [("KeyBigFoeOrientation", ROOF), ("KeyVelocityX", -1.5)]),
-        "h": Foe("KindFoe162", [("KeyFoe162Supply", 4), ("KeyFoe162Interval", 6000)], dy=HIVE_DROP),
-        "T": Foe("KindFoe168", [("KeyFoe168Supply", 6)], dy=HATCH_DROP),
+        "C": Foe("KindBigCrawler", [("KeyBigFoeOrientation", ROOF), ("KeyVelocityX", -1.5)]),
+        "h": Foe("KindCrawlerHive", [("KeyCrawlerHiveSupply", 4), ("KeyCrawlerHiveInterval", 6000)], dy=HIVE_DROP),
+        "T": Foe("KindCrawlerHatch", [("KeyCrawlerHatchSupply", 6)], dy=HATCH_DROP),
         # In a one-cell pit in the floor: hidden until it leaps.
-        "s": Foe("KindFoe172"),
+        "s": Foe("KindLeapingSplasher"),
         "m": gift(),
     })

@@ -55,14 +55,14 @@ def _anchors():
         "c": CHECKPOINT,
         "n": gift(2),
         # The turrets sit on the floor under their cells (their box is 48 high).
-        "t": Foe("KindFoe119", dy=8),
-        "l": Foe("KindFoe119", [("KeyVelocityX", 0)], dy=8),
-        "b": Foe("KindFoe122"),
+        "t": Foe("KindFixedTurret", dy=8),
+        "l": Foe("KindFixedTurret", [("KeyVelocityX", 0)], dy=8),
+        "b": Foe("KindBeamDrone"),
         # The chutes hang in the roof's underside: the crates slide out of it and drop.
         "k": Thing("KindCrateChute", h=0.5),
         "p": Thing("KindCrateChute", h=0.5),
-        "h": Foe("KindFoe114"),
+        "h": Foe("KindHatchCarrier"),
         # Its feet on the floor: its centre stands 76 above the floor's top.
-        "G": Foe("KindFoe116", dy=-44),
+        "G": Foe("KindArmouredGunner", dy=-44),
         "m": gift(),
     }

@@ -47,9 +47,9 @@ def room():
     return Room(NAME, theme="cave", parallax=PARALLAX["cave"], text_a="hive", text_b="deep", rows=ROWS, anchors={
         "D": Door(44, level("lower_caverns")),
         "c": CHECKPOINT,
-        "g": Foe("KindFoe123", [("KeyFoe123Interval", 60)]),
+        "g": Foe("KindLevelGunner", [("KeyLevelGunnerInterval", 60)]),
         # A second gunner hovering over the far end of the cave (the heavier one only its boss makes).
-        "h": Foe("KindFoe123", [("KeyFoe123Interval", 90)]),
+        "h": Foe("KindLevelGunner", [("KeyLevelGunnerInterval", 90)]),
         # Now and then a third, by chance.
         "G": GUNNER_CHANCE,
         "t": Foe("KindShuttleHazard", [("KeyPointBX", SHUTTLE_FAR_X), ("KeyPointBY", SHUTTLE_Y), ("KeyMaxSpeed", 2)],

@@ -35,7 +35,7 @@ def room():
         "?": RANDOM_FOE,
         "n": note(6),
         "m": gift(2, 1),
-        "w": Foe("KindFoe159", [("KeyRange", 256)]),
+        "w": Foe("KindSwarmHopper", [("KeyRange", 256)]),
         "k": Foe("KindBounceFoe"),
         "C": [prop(P_CRYSTAL, 45, KeyRandomStartFrame=True),
               Decor("KindDecor29", [("KeyRed", 110), ("KeyGreen", 220), ("KeyBlue", 255)], dy=-10)],

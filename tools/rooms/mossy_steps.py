@@ -45,5 +45,5 @@ def room():
         "T": prop(P_TREE, 44),
         "b": prop(P_BIRD, 57, KeyPingPong=True),
         "f": prop(P_FLAG, 57, KeyStartFrame=3),
-        "w": Foe("KindFoe159", [("KeyRange", 192), ("KeySpeed", 1.5)]),
+        "w": Foe("KindSwarmHopper", [("KeyRange", 192), ("KeySpeed", 1.5)]),
     })

@@ -64,7 +64,7 @@ def trigger(script):
 CAPSULE = Thing("KindLiftPlatform", w=2, h=2.25, dy=-20)
 # A beam emitter that rides up and down: the lift rooms' set-up puts it at its lowest or highest point.
 BEAM = Thing("KindLargeInteractiveObjectB", [("KeyLiftMode", 1), ("KeyLiftBeamUp", False), ("KeyLiftBeamDown", False)])
-FOE = Foe("KindFoe159", [("KeyRange", 128), ("KeySpeed", 1.0)])
+FOE = Foe("KindSwarmHopper", [("KeyRange", 128), ("KeySpeed", 1.0)])
 
 
 class Spec:

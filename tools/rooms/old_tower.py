@@ -69,7 +69,7 @@ def room():
         # Kestrel shows up by the station to a player who warps in once the lookout has marked the
         # road (the level setup keeps him only at that story point).
         "k": Thing("KindScriptedNpc", [("KeyScriptedScript", 1005), ("KeyScriptedRange", 200)]),
-        "p": Foe("KindFoe138", [("KeyFoe138PointAX", 448), ("KeyFoe138PointAY", 1376), ("KeyFoe138PointBX", 1088),
-                                ("KeyFoe138PointBY", 1376)]),
+        "p": Foe("KindRailTurret", [("KeyRailTurretPointAX", 448), ("KeyRailTurretPointAY", 1376), ("KeyRailTurretPointBX", 1088),
+                                ("KeyRailTurretPointBY", 1376)]),
         "s": Prop(P_SAW, [("KeyDepth", 56.0), ("KeyRotating", True), ("KeyRotationSpeed", 4.0)], align="centre"),
     })

@@ -51,7 +51,7 @@ def room():
                 anchors={
                     "D": Door(81, level("spike_gully")),
                     "V": Thing("KindRideableVehicle", w=2, h=2.25),
-                    "w": Foe("KindFoe113"),
+                    "w": Foe("KindWanderingDrone"),
                     "x": Thing("KindShatterBlock"),
                     "y": Thing("KindShatterBlock"),
                 })

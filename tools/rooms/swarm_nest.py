@@ -52,15 +52,15 @@ def room():
         # Wick's word as the player sets out across the nest for the swarm hall: coming near is enough.
         "t": Thing("KindScriptTrigger", [("KeyTriggerScript", -1), ("KeyTriggerProximityScript", WICK_SCRIPT),
                                          ("KeyTriggerStyle", 1)], dx=-8, w=1.5),
-        "h": Foe("KindFoe159"),
-        "j": Foe("KindFoe159"),
-        "w": Foe("KindFoe161"),
-        "g": Foe("KindFoe163"),
-        "s": Foe("KindFoe166"),
+        "h": Foe("KindSwarmHopper"),
+        "j": Foe("KindSwarmHopper"),
+        "w": Foe("KindDartingHornet"),
+        "g": Foe("KindHoppingGunner"),
+        "s": Foe("KindShieldGunner"),
         # A drop pod hanging high over the floor: it sinks once the player comes into view of it.
-        "p": Foe("KindFoe165"),
-        "m": Foe("KindFoe160"),
-        "f": Foe("KindFoe170", dy=SENTRY_DROP),
+        "p": Foe("KindDropPod"),
+        "m": Foe("KindMortarCarrier"),
+        "f": Foe("KindSentry", dy=SENTRY_DROP),
         # The vent lies on the floor; its sentries rise out of it. A short budget keeps the nest sane.
-        "V": Foe("KindFoe169", [("KeyFoe169Supply", 4), ("KeyFoe169Interval", 6000)], dy=VENT_DROP),
+        "V": Foe("KindSentryVent", [("KeySentryVentSupply", 4), ("KeySentryVentInterval", 6000)], dy=VENT_DROP),
     })

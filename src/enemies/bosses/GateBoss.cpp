@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "combat/FoeShot09.h"
-#include "combat/FoeShot16.h"
+#include "combat/AimedRay.h"
+#include "combat/GateBossMissile.h"
 #include "combat/Particle.h"
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
@@ -137,7 +137,7 @@ void GateBoss::StepBeamCycle(int ms) {
     }
     if (BeamTimer > 0.0f && BeamTimer < static_cast<float>(BeamFireMs)) {
         const fw::Vector2 velocity = Enemy::DirectionFromAngle(BeamAngle) * BeamShotSpeed;
-        MainGame::Projectiles.push_back(std::make_shared<FoeShot16>(Position, velocity));
+        MainGame::Projectiles.push_back(std::make_shared<AimedRay>(Position, velocity));
         if (MainGame::TintCounter1 < 1) MainGame::TintCounter1 = MainGame::SharedRandom.Next(50, 90);
     }
 }
@@ -312,7 +312,7 @@ void GateBoss::LaunchMissile() {
     const fw::Vector2 from(static_cast<float>(static_cast<int>(Position.X + offset.X * static_cast<float>(Facing))),
                            static_cast<float>(static_cast<int>(Position.Y + offset.Y)));
     const float heading = 180.0f - 90.0f * static_cast<float>(Facing);
-    auto missile = std::make_shared<FoeShot09>(from, fw::Vector2(static_cast<float>(Facing), 0.0f), heading);
+    auto missile = std::make_shared<GateBossMissile>(from, fw::Vector2(static_cast<float>(Facing), 0.0f), heading);
     missile->Depth = Depth + GateBossFile::MissileDepthAbove;
     MainGame::Projectiles.push_back(missile);
     MuzzlePoint = from;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "combat/FoeShot31.h"
+#include "combat/HeavyArcingShot.h"
 #include "combat/TumblingDebris.h"
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/DialogueScripts.h"
@@ -38,9 +38,9 @@ const std::vector<int> SceneTable = {
     ScriptedBoss::Pause,  ScriptedBoss::Shake, ScriptedBoss::Rise,  ScriptedBoss::Spray,  ScriptedBoss::Rattle,
     ScriptedBoss::Strike, ScriptedBoss::Rise,  ScriptedBoss::Fall};
 
-const Boss96Cell SceneBody[ScriptedBoss::SegmentCount] = {{0, 1},   {4, 1},   {8, 1},   {12, 1},  {16, 1},  {20, 1},
-                                                          {24, 1},  {28, -1}, {28, -1}, {24, -1}, {20, -1}, {16, -1},
-                                                          {12, -1}, {8, -1},  {4, -1},  {0, -1}};
+const BurrowingWyrmSegment SceneBody[ScriptedBoss::SegmentCount] = {
+    {0, 1},   {4, 1},   {8, 1},   {12, 1},  {16, 1},  {20, 1}, {24, 1}, {28, -1},
+    {28, -1}, {24, -1}, {20, -1}, {16, -1}, {12, -1}, {8, -1}, {4, -1}, {0, -1}};
 
 constexpr int ScenePlayerIdleHold = 250;
 constexpr float ScenePauseMs = 100.0f;
@@ -150,7 +150,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
     StepSequencer();
     FrameTimer += static_cast<float>(ElapsedMs(gameTime));
     RunAction(gameTime);
-    Boss96::WriggleBody(Segments, Position);
+    BurrowingWyrm::WriggleBody(Segments, Position);
     ShakeCamera();
     Enemy::Update(gameTime);
 }
@@ -167,7 +167,7 @@ void ScriptedBoss::OnActionStart(int action) {
 void ScriptedBoss::Die() {
     if (!Alive) return;  // the wyrm boss comes once
     Alive = false;
-    auto wyrm = std::make_shared<Boss96>(WyrmStart);
+    auto wyrm = std::make_shared<BurrowingWyrm>(WyrmStart);
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(wyrm);
     if (Hud* hud = MainGame::HudInstance.get()) {
         hud->Boss = wyrm;
@@ -285,7 +285,7 @@ void ScriptedBoss::StepSpray() {
     if (!FrameStep(SceneSprayMs)) return;
     if (Frame % SceneSprayShotEvery == 0) {
         const float vx = static_cast<float>(Facing) * SceneR(5, 12);
-        MainGame::Projectiles.push_back(std::make_shared<FoeShot31>(Position, fw::Vector2(vx, SceneSprayShotY)));
+        MainGame::Projectiles.push_back(std::make_shared<HeavyArcingShot>(Position, fw::Vector2(vx, SceneSprayShotY)));
     }
     if (Frame < SceneSprayEndFrame) return;
     if (RepeatCount > SceneSprayRepeats) {
@@ -299,7 +299,7 @@ void ScriptedBoss::StepSpray() {
 void ScriptedBoss::StepRise() {
     using namespace ScriptedBossFile;
     ShakeTime = SceneShakeStart;
-    Boss96::ThrowDust(Position.X, Facing, SceneDustPoints);
+    BurrowingWyrm::ThrowDust(Position.X, Facing, SceneDustPoints);
     if (Position.Y > TopY) {
         Position.Y -= SceneRiseSpeed;
     } else {
@@ -412,8 +412,8 @@ void ScriptedBoss::Draw(fw::SpriteBatch& batch) {
     const int row = HeadRow(CurrentAction);
     const int frame = CurrentAction == Fall ? 0 : Frame;
     batch.Draw(Texture, fw::Vector2(static_cast<float>(Segments.front().Offset) + x + SceneHeadShift, y),
-               fw::Rectangle(frame * Boss96::SheetFrameWidth, row * Boss96::SheetFrameHeight, Boss96::SheetFrameWidth,
-                             Boss96::SheetFrameHeight),
+               fw::Rectangle(frame * BurrowingWyrm::SheetFrameWidth, row * BurrowingWyrm::SheetFrameHeight,
+                             BurrowingWyrm::SheetFrameWidth, BurrowingWyrm::SheetFrameHeight),
                fw::Color::White(), 0.0f, SceneHeadOrigin, SceneDrawScale, Flip, Depth + 1.0f);
     for (size_t i = 0; i < Segments.size(); ++i) {
         const float at = static_cast<float>(i);

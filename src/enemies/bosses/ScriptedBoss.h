@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "enemies/bosses/Boss96.h"
 #include "enemies/bosses/BossFrame.h"
+#include "enemies/bosses/BurrowingWyrm.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ public:
     bool RunsOffView() const override { return true; }
 
     std::shared_ptr<fw::Texture2D> SegmentTexture;
-    std::vector<Boss96Cell> Segments;
+    std::vector<BurrowingWyrmSegment> Segments;
     float ShakeTime = 0.0f;
     bool DialoguePending = true;
 

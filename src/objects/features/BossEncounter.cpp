@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "combat/EffectSupport.h"
-#include "enemies/bosses/Boss99.h"
-#include "enemies/foes2/Foe165.h"
+#include "enemies/bosses/HiveMother.h"
+#include "enemies/shooters/DropPod.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
@@ -59,8 +59,8 @@ void BossEncounter::Update(const fw::GameTime& gameTime) {
 
 void BossEncounter::BringInBoss() const {
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = BossStoryValue;
-    auto boss = std::make_shared<Boss99>(BossEncounterFile::kBossAt);
-    boss->CurrentAction = Boss99::Land;  // it falls in and lands first
+    auto boss = std::make_shared<HiveMother>(BossEncounterFile::kBossAt);
+    boss->CurrentAction = HiveMother::Land;  // it falls in and lands first
     boss->Frame = BossEncounterFile::kBossFrame;
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(boss);
     if (MainGame::HudInstance) MainGame::HudInstance->Boss = boss;
@@ -85,7 +85,7 @@ void BossEncounter::StepFoeStream() {
     if (++FoeTimer % FoeEvery != 0) return;
     const float x =
         static_cast<float>(MainGame::SharedRandom.Next(BossEncounterFile::kFoeMinX, BossEncounterFile::kFoeMaxX));
-    auto foe = std::make_shared<Foe165>(fw::Vector2(x, 0.0f));
+    auto foe = std::make_shared<DropPod>(fw::Vector2(x, 0.0f));
     foe->Health = FoeHealth;
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
 }

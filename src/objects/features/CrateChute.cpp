@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "enemies/foes1/FallingCrate.h"
+#include "enemies/contact/FallingCrate.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"

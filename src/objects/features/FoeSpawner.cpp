@@ -5,10 +5,10 @@
 #include <string>
 
 #include "combat/TumblingDebris.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe161.h"
-#include "enemies/foes2/Foe165.h"
-#include "enemies/foes2/Foe170.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/DropPod.h"
+#include "enemies/shooters/Sentry.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -85,19 +85,19 @@ void FoeSpawner::ReleaseFoe() const {
     std::shared_ptr<Enemy> foe;
     switch (FoeKind) {
         case Carrier:
-            foe = std::make_shared<Foe165>(at);
+            foe = std::make_shared<DropPod>(at);
             break;
         case Hopper:
-            foe = std::make_shared<Foe159>(at);
+            foe = std::make_shared<SwarmHopper>(at);
             break;
         case Hornet: {
-            auto hornet = std::make_shared<Foe161>(at);
+            auto hornet = std::make_shared<DartingHornet>(at);
             hornet->Row = 1;  // out at once, without its emergence
             foe = hornet;
             break;
         }
         default: {
-            auto ventFoe = std::make_shared<Foe170>(at);
+            auto ventFoe = std::make_shared<Sentry>(at);
             ventFoe->State = 0;  // waits for the player to come near
             foe = ventFoe;
             break;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "combat/TumblingDebris.h"
-#include "enemies/foes2/Foe170.h"
+#include "enemies/shooters/Sentry.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -97,7 +97,7 @@ void FoeWaveSpawner::Count() {
     FrameTimer = 0.0f;
     ++Frame;
     if (Frame != LastCount) return;
-    auto foe = std::make_shared<Foe170>(Position + kFoeOutlet - Offset());
+    auto foe = std::make_shared<Sentry>(Position + kFoeOutlet - Offset());
     foe->State = kAirborneEntry;
     foe->Velocity = kFoeVelocity;
     if (InBossHall()) foe->Health = BossHallFoeHealth;

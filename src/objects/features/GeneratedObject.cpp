@@ -8,7 +8,7 @@
 
 #include "combat/DeathBurstEffect.h"
 #include "combat/EffectSupport.h"
-#include "combat/ObjectShot53.h"
+#include "combat/GeneratedObjectShot.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
@@ -65,7 +65,7 @@ void GeneratedObject::Update(const fw::GameTime& gameTime) {
     Animate(ms);
     if (FireTimer > ShootingAbove) {
         const fw::Vector2 direction(std::sin(AimAngle), -std::cos(AimAngle));
-        MainGame::Projectiles.push_back(std::make_shared<ObjectShot53>(Position, direction * ShotSpeed));
+        MainGame::Projectiles.push_back(std::make_shared<GeneratedObjectShot>(Position, direction * ShotSpeed));
     }
     if (FireTimer >= 1) return;  // it hangs still while a burst lasts
     Follow();

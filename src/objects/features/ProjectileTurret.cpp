@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "combat/PlayerShot50.h"
+#include "combat/RapidShot.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -38,8 +38,8 @@ void ProjectileTurret::Update(const fw::GameTime& gameTime) {
     ++Frame;
     if (Enabled == 0 && Frame >= 2) Frame = 0;  // idle: frames 0 and 1 only
     if (Frame == FiringFrame)
-        MainGame::Projectiles.push_back(std::make_shared<PlayerShot50>(Position + ProjectileTurretFile::kTurretMuzzle,
-                                                                       ProjectileTurretFile::kTurretShotVelocity, 0));
+        MainGame::Projectiles.push_back(std::make_shared<RapidShot>(Position + ProjectileTurretFile::kTurretMuzzle,
+                                                                    ProjectileTurretFile::kTurretShotVelocity, 0));
     if (Frame >= 4) {
         Frame = 0;
         FrameTimer = static_cast<float>(StepMs);  // the next update steps to frame 1 at once

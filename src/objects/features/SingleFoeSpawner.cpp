@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "enemies/foes2/Foe159.h"
+#include "enemies/contact/SwarmHopper.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -46,7 +46,7 @@ void SingleFoeSpawner::Update(const fw::GameTime& gameTime) {
     if (++ReleaseCounter < ReleaseFrames) return;
     ReleaseCounter = 0;
     --Remaining;
-    auto foe = std::make_shared<Foe159>(Position);
+    auto foe = std::make_shared<SwarmHopper>(Position);
     foe->Position.X += props::NextF(0, 64);
     foe->HopTimer = 0.0f;  // hops as soon as it has landed
     MainGame::PlaySound(cue::CueHatchRelease, query::CameraPosition());

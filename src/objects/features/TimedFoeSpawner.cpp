@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "enemies/foes2/Foe163.h"
+#include "enemies/shooters/HoppingGunner.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
@@ -60,11 +60,11 @@ void TimedFoeSpawner::BecomeFoe() {
     if (ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
         progress && progress->StoryProgress < StoryAfter)
         progress->StoryProgress = StoryAfter;
-    auto foe = std::make_shared<Foe163>(Position + fw::Vector2(32.0f, 32.0f));
+    auto foe = std::make_shared<HoppingGunner>(Position + fw::Vector2(32.0f, 32.0f));
     foe->PatrolRange = TimedFoeSpawnerFile::kFoeRange;
     foe->Facing = 1;
     foe->Velocity.X = 0.0f;
-    foe->State = Foe163::Idle;
+    foe->State = HoppingGunner::Idle;
     foe->AttackCooldown = props::Next(60, 120);
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
 }

@@ -11,7 +11,7 @@
 #include "combat/DeathBurstEffect.h"
 #include "combat/DroppedShot.h"
 #include "combat/ImpactEffect.h"
-#include "combat/PlayerShot40.h"
+#include "combat/TripleShotSide.h"
 #include "enemies/bosses/BossFrame.h"
 #include "fw/Log.h"
 #include "objects/features/FlyingItemPickup.h"
@@ -157,7 +157,7 @@ TEST_F(BossFrameTest, HitsCountOnlyWhileFightingAndTheShotKindsTakeTheirShare) {
     EXPECT_FLOAT_EQ(boss.HitFlash, BossFrame::FrameHitFlashMs);
     EXPECT_FALSE(plain->Alive);
 
-    auto heavy = std::make_shared<PlayerShot40>(boss.Position, fw::Vector2(8.0f, 0.0f));
+    auto heavy = std::make_shared<TripleShotSide>(boss.Position, fw::Vector2(8.0f, 0.0f));
     heavy->Damage = 1;
     MainGame::TimedEffects.clear();
     boss.TakeHit(*heavy);

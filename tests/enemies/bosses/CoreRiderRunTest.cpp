@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot40.h"
+#include "combat/TripleShotSide.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
-#include "enemies/bosses/Boss85.h"
+#include "enemies/bosses/CoreBoss.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/SplittingObject.h"
@@ -52,11 +52,11 @@ protected:
 TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
     ASSERT_TRUE(StartNewGame(17));
     MainGame::ProgressRecordInstance->StoryProgress = kRiderFightStory;
-    ASSERT_TRUE(EnterLevel(levelname::LevelNameBoss85Room, kRiderArenaDoor));
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameCoreBossRoom, kRiderArenaDoor));
     Level& level = *MainGame::CurrentLevel;
-    std::shared_ptr<Boss85> rider;
+    std::shared_ptr<CoreBoss> rider;
     for (const auto& foe : level.Foes)
-        if (!rider) rider = std::dynamic_pointer_cast<Boss85>(foe);
+        if (!rider) rider = std::dynamic_pointer_cast<CoreBoss>(foe);
     ASSERT_TRUE(rider);
     {
         const Unseen unseen(game);
@@ -82,7 +82,7 @@ TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
         [&] {
             if (rider->Dying > 0 || !rider->Alive) return true;
             const float side = rider->Position.X < player.Position.X ? -1.0f : 1.0f;
-            MainGame::Projectiles.push_back(std::make_shared<PlayerShot40>(
+            MainGame::Projectiles.push_back(std::make_shared<TripleShotSide>(
                 rider->Position + fw::Vector2(-side * 96.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
             return false;
         },

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot40.h"
+#include "combat/TripleShotSide.h"
 #include "dialogue/DialogueBox.h"
-#include "enemies/bosses/Boss89.h"
-#include "enemies/bosses/Boss93.h"
+#include "enemies/bosses/ChainedMaw.h"
+#include "enemies/bosses/GatehouseCrusher.h"
 #include "level/Level.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ConveyorBlock.h"
@@ -44,7 +44,7 @@ protected:
             [&] {
                 if (boss.Dying > 0) return true;
                 const float side = boss.Position.X < player.Position.X ? -1.0f : 1.0f;
-                MainGame::Projectiles.push_back(std::make_shared<PlayerShot40>(
+                MainGame::Projectiles.push_back(std::make_shared<TripleShotSide>(
                     boss.Position + fw::Vector2(-side * 120.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
                 return false;
             },
@@ -61,7 +61,7 @@ protected:
         box.Lines.clear();
         box.PerformAction(1);
         ASSERT_FALSE(level.Foes.empty());
-        auto boss = std::dynamic_pointer_cast<Boss89>(level.Foes.front());
+        auto boss = std::dynamic_pointer_cast<GatehouseCrusher>(level.Foes.front());
         ASSERT_TRUE(boss);
         MainGame::PlayerInstance->Position.X = 1000.0f;  // closer, for the pictures
         ASSERT_TRUE(StepUntil([&] { return boss->OnGround; }, 200)) << boss->Position.Y;
@@ -76,7 +76,7 @@ protected:
         Steps(10);
         Screenshot("crusher-fight");
         boss->Health = 8;  // a stunned crusher takes a heavy shot's plain damage, 1
-        boss->CurrentAction = Boss89::Stunned;
+        boss->CurrentAction = GatehouseCrusher::Stunned;
         boss->Frame = 0;
         boss->RepeatCount = 0;
         ASSERT_TRUE(ShootUntilDying(*boss, 60));
@@ -85,7 +85,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));
         Steps(20);
         Screenshot("crusher-defeated");
-        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss89::DefeatStoryValue);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, GatehouseCrusher::DefeatStoryValue);
         EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
         EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
         EXPECT_TRUE(HasReward(level));
@@ -95,11 +95,11 @@ protected:
         ASSERT_TRUE(EnterLevel("beam_boss.tmx", kBeamBossDoor));
         Level& level = *MainGame::CurrentLevel;
         ASSERT_FALSE(level.Foes.empty());
-        auto boss = std::dynamic_pointer_cast<Boss93>(level.Foes.front());
+        auto boss = std::dynamic_pointer_cast<ChainedMaw>(level.Foes.front());
         ASSERT_TRUE(boss);
         DialogueBox& box = *MainGame::DialogueBoxInstance;
         ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 120));
-        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss93::StoryAtCreation + 1);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, ChainedMaw::StoryAtCreation + 1);
         Screenshot("maw-arrival");
         box.Lines.clear();
         box.PerformAction(26);
@@ -117,7 +117,7 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));
         Steps(30);
         Screenshot("maw-defeated");
-        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss93::DefeatStoryValue);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, ChainedMaw::DefeatStoryValue);
         EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
         EXPECT_TRUE(HasReward(level));
         for (const auto& object : level.Objects)

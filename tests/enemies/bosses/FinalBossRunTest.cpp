@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot50.h"
+#include "combat/RapidShot.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/ScenePieceController.h"
-#include "enemies/bosses/Boss91.h"
+#include "enemies/bosses/FinalFortress.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "shell/AssetNames.h"
@@ -42,9 +42,9 @@ protected:
         }
     }
     static bool Talking() { return !MainGame::DialogueBoxInstance->Lines.empty(); }
-    std::shared_ptr<Boss91> Boss() const {
+    std::shared_ptr<FinalFortress> Boss() const {
         const auto& foes = MainGame::CurrentLevel->Foes;
-        return foes.empty() ? nullptr : std::dynamic_pointer_cast<Boss91>(foes.front());
+        return foes.empty() ? nullptr : std::dynamic_pointer_cast<FinalFortress>(foes.front());
     }
 };
 
@@ -58,25 +58,25 @@ TEST_F(FinalBossRunTest, TheFortressFallsToTheLastShotAndTheEndingLeadsToTheEndi
     EXPECT_LT(boss->Position.Y, 0.0f);
 
     // It sinks in and speaks its one line; closing it starts the fight.
-    boss->Position.Y = Boss91::ArrivalY - 24.0f;
+    boss->Position.Y = FinalFortress::ArrivalY - 24.0f;
     ASSERT_TRUE(StepUntil([&] { return Talking(); }, 30));
-    EXPECT_EQ(boss->Position.Y, Boss91::ArrivalY);
+    EXPECT_EQ(boss->Position.Y, FinalFortress::ArrivalY);
     Screenshot("arrival");
     CloseDialogue();
     EXPECT_GE(boss->ActionIndex, 0);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked);
     Steps(40);
-    EXPECT_GT(DrawsOf(asset::AssetBoss91Body), 0);
-    EXPECT_GT(DrawsOf(asset::AssetBoss91Flame), 0);
-    EXPECT_EQ(DrawsOf(asset::AssetBoss91PodBeam) + DrawsOf(asset::AssetBoss91Pod), 6);
+    EXPECT_GT(DrawsOf(asset::AssetFinalFortressBody), 0);
+    EXPECT_GT(DrawsOf(asset::AssetFinalFortressFlame), 0);
+    EXPECT_EQ(DrawsOf(asset::AssetFinalFortressPodBeam) + DrawsOf(asset::AssetFinalFortressPod), 6);
     Screenshot("fight");
 
     // The last of its health to a real shot of the player's.
     boss->Health = 1;
     boss->HitFlash = 0.0f;
     MainGame::Projectiles.push_back(
-        std::make_shared<PlayerShot50>(boss->Position + fw::Vector2(-48.0f, 0.0f), fw::Vector2(16.0f, 0.0f), 0));
+        std::make_shared<RapidShot>(boss->Position + fw::Vector2(-48.0f, 0.0f), fw::Vector2(16.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return boss->Dying > 0; }, 30));
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 71);
     EXPECT_TRUE(MainGame::BossDefeatFlag);
@@ -89,7 +89,7 @@ TEST_F(FinalBossRunTest, TheFortressFallsToTheLastShotAndTheEndingLeadsToTheEndi
     Steps(12);
     Screenshot("dying");
     boss->Dying = 380;
-    ASSERT_TRUE(StepUntil([&] { return boss->Dying > Boss91::DyingFrames; }, 30));
+    ASSERT_TRUE(StepUntil([&] { return boss->Dying > FinalFortress::DyingFrames; }, 30));
     Steps(20);
     Screenshot("fade");
 

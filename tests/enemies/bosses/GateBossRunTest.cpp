@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot40.h"
+#include "combat/TripleShotSide.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/GateBoss.h"
 #include "level/Level.h"
@@ -63,7 +63,7 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
         [&] {
             if (boss->Dying > 0) return true;
             const float side = boss->Position.X < player.Position.X ? -1.0f : 1.0f;
-            MainGame::Projectiles.push_back(std::make_shared<PlayerShot40>(
+            MainGame::Projectiles.push_back(std::make_shared<TripleShotSide>(
                 boss->Position + fw::Vector2(-side * 96.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
             return false;
         },

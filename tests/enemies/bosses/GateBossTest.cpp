@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "../EnemyTestSupport.h"
-#include "combat/FoeShot09.h"
-#include "combat/FoeShot16.h"
-#include "combat/PlayerShot40.h"
+#include "combat/AimedRay.h"
+#include "combat/GateBossMissile.h"
+#include "combat/TripleShotSide.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/GateBoss.h"
 #include "enemies/bosses/GateBossB.h"
@@ -83,7 +83,7 @@ TEST_F(GateBossTest, BeamFiresThreeCyclesOrFourWhenLow) {
         boss->Health = c.Health;
         boss->Position = {932.0f, 524.0f};
         RunEntry(GateBoss::Beam);
-        EXPECT_EQ(CountOf<FoeShot16>(MainGame::Projectiles), c.Shots) << c.Health;
+        EXPECT_EQ(CountOf<AimedRay>(MainGame::Projectiles), c.Shots) << c.Health;
         EXPECT_EQ(boss->BeamTimer, -100.0f);
         ASSERT_FALSE(MainGame::Projectiles.empty());
         // The beam shots leave the boss's centre.
@@ -94,7 +94,7 @@ TEST_F(GateBossTest, BeamFiresThreeCyclesOrFourWhenLow) {
 TEST_F(GateBossTest, FirstVolleyIsTheLargeOneLaterVolleysAreSmall) {
     const int frames = RunEntry(GateBoss::Missiles, 4000);
     // Missiles hand over to two idle loops, which end the entry.
-    const size_t first = CountOf<FoeShot09>(MainGame::Projectiles);
+    const size_t first = CountOf<GateBossMissile>(MainGame::Projectiles);
     EXPECT_GE(first, 9u);
     EXPECT_LE(first, 14u);
     // The first leaves 4 frames into the volley, then one every 50 frames.
@@ -102,7 +102,7 @@ TEST_F(GateBossTest, FirstVolleyIsTheLargeOneLaterVolleysAreSmall) {
     MainGame::Projectiles.clear();
     boss->BeamHeat = 250;
     RunEntry(GateBoss::Missiles, 4000);
-    const size_t later = CountOf<FoeShot09>(MainGame::Projectiles);
+    const size_t later = CountOf<GateBossMissile>(MainGame::Projectiles);
     EXPECT_GE(later, 6u);
     EXPECT_LE(later, 8u);
 }
@@ -236,7 +236,7 @@ TEST_F(GateBossBTest, StandsUntilSentAwayThenWalksOffTheRightEdgeAndGivesTheCont
 }
 
 TEST_F(GateBossBTest, AnyShotTakesItsOwnDamageAndDeathLeavesControlsAndStory) {
-    auto heavy = std::make_shared<PlayerShot40>(boss->Position, fw::Vector2(8.0f, 0.0f));
+    auto heavy = std::make_shared<TripleShotSide>(boss->Position, fw::Vector2(8.0f, 0.0f));
     heavy->Damage = 1;
     boss->TakeHit(*heavy);
     EXPECT_EQ(boss->Health, 999);

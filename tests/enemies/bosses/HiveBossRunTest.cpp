@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot40.h"
+#include "combat/TripleShotSide.h"
 #include "dialogue/DialogueBox.h"
-#include "enemies/bosses/Boss99.h"
+#include "enemies/bosses/HiveMother.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/BossEncounter.h"
@@ -33,11 +33,11 @@ constexpr int kHiveBossHealth = 75;  // a short fight: three heavy shots
 class HiveBossRunTest : public test::InProcessRun {
 protected:
     HiveBossRunTest() : InProcessRun("enemies-hive-boss") {}
-    std::shared_ptr<Boss99> Boss() const {
+    std::shared_ptr<HiveMother> Boss() const {
         const Level* level = MainGame::CurrentLevel.get();
         if (!level) return nullptr;
         for (const auto& foe : level->Foes)
-            if (auto boss = std::dynamic_pointer_cast<Boss99>(foe)) return boss;
+            if (auto boss = std::dynamic_pointer_cast<HiveMother>(foe)) return boss;
         return nullptr;
     }
 };
@@ -65,7 +65,7 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     ASSERT_TRUE(boss);
     EXPECT_EQ(level.Foes.front(), boss);
     EXPECT_EQ(boss->ActionIndex, BossFrame::Waiting);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss99::FightStory);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, HiveMother::FightStory);
     Steps(2);
     EXPECT_GT(DrawsOf(asset::AssetHiveSheet), 0);
     Screenshot("arrival");
@@ -86,12 +86,12 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
         [&] {
             if (boss->Dying > 0) return true;
             const float side = boss->Position.X < player.Position.X ? -1.0f : 1.0f;
-            MainGame::Projectiles.push_back(std::make_shared<PlayerShot40>(
+            MainGame::Projectiles.push_back(std::make_shared<TripleShotSide>(
                 boss->Position + fw::Vector2(-side * 96.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
             return false;
         },
         60));
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, Boss99::DefeatStoryValue);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, HiveMother::DefeatStoryValue);
     EXPECT_EQ(encounter->FoeTimer, -1);
     Steps(40);
     EXPECT_TRUE(player.ControlsLocked);

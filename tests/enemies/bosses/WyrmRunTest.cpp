@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "combat/PlayerShot40.h"
+#include "combat/TripleShotSide.h"
 #include "dialogue/DialogueBox.h"
-#include "enemies/bosses/Boss96.h"
+#include "enemies/bosses/BurrowingWyrm.h"
 #include "enemies/bosses/ScriptedBoss.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
@@ -71,7 +71,7 @@ TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
     Steps(10);
     Screenshot("strike");
     ASSERT_TRUE(StepUntil([&] { return !scene->Alive; }, 400)) << "the scene ends by its fall";
-    auto wyrm = std::dynamic_pointer_cast<Boss96>(MainGame::HudInstance->Boss);
+    auto wyrm = std::dynamic_pointer_cast<BurrowingWyrm>(MainGame::HudInstance->Boss);
     ASSERT_TRUE(wyrm);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_FALSE(player.ControlsLocked);
@@ -80,15 +80,15 @@ TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
     // heavy shots from the side.
     wyrm->Health = kWyrmHealth;
     wyrm->Position.Y = 400.0f;
-    wyrm->Actions = {Boss96::Rise, Boss96::Idle, Boss96::Fan};
+    wyrm->Actions = {BurrowingWyrm::Rise, BurrowingWyrm::Idle, BurrowingWyrm::Fan};
     wyrm->Segments.erase(wyrm->Segments.begin() + 4, wyrm->Segments.end());
-    ASSERT_TRUE(StepUntil([&] { return wyrm->Position.Y <= Boss96::RisenY + 20.0f; }, 400)) << wyrm->Position.Y;
+    ASSERT_TRUE(StepUntil([&] { return wyrm->Position.Y <= BurrowingWyrm::RisenY + 20.0f; }, 400)) << wyrm->Position.Y;
     Screenshot("fight");
     ASSERT_TRUE(StepUntil(
         [&] {
-            if (wyrm->CurrentAction == Boss96::Defeat) return true;
+            if (wyrm->CurrentAction == BurrowingWyrm::Defeat) return true;
             const float side = wyrm->Position.X < player.Position.X ? -1.0f : 1.0f;
-            MainGame::Projectiles.push_back(std::make_shared<PlayerShot40>(
+            MainGame::Projectiles.push_back(std::make_shared<TripleShotSide>(
                 wyrm->Position + fw::Vector2(-side * 96.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
             return false;
         },

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "enemies/foes2/Foe163.h"
+#include "enemies/shooters/HoppingGunner.h"
 #include "fw/Input.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
@@ -65,7 +65,8 @@ TEST_F(AmbushHallRunTest, TheStrangersTurnIntoGunnersWhenThePlayerComesNear) {
     ASSERT_TRUE(StepUntil(
         [&] {
             return !levelquery::First<TimedFoeSpawner>(level) &&
-                   Count([](const Enemy& e) { return dynamic_cast<const Foe163*>(&e) != nullptr; }) == kStrangers;
+                   Count([](const Enemy& e) { return dynamic_cast<const HoppingGunner*>(&e) != nullptr; }) ==
+                       kStrangers;
         },
         900))
         << "every stranger becomes a gunner where it stood";

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "combat/ChargeShot.h"
 #include "combat/DeathBurstEffect.h"
-#include "combat/PlayerShot48.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/DialogueTestSupport.h"
 #include "fw/Cue.h"
@@ -135,7 +135,7 @@ TEST_F(CharacterVariantsTest, ThreeChargeShotsBringTheDroneDown) {
     drone->Talking = true;  // even in the middle of a conversation
     for (int hit = 1; hit <= 3; ++hit) {
         MainGame::RecentCueNames.clear();
-        PlayerShot48 shot(fw::Vector2(1030.0f, 430.0f), fw::Vector2(0.0f, 0.0f));
+        ChargeShot shot(fw::Vector2(1030.0f, 430.0f), fw::Vector2(0.0f, 0.0f));
         drone->OnShot(shot);
         EXPECT_FALSE(shot.Alive) << hit;
         EXPECT_EQ(drone->Alive, hit < 3) << hit;

@@ -2,12 +2,12 @@
 #include <memory>
 
 #include "combat/TumblingDebris.h"
-#include "enemies/bosses/Boss99.h"
-#include "enemies/foes2/Foe159.h"
-#include "enemies/foes2/Foe161.h"
-#include "enemies/foes2/Foe163.h"
-#include "enemies/foes2/Foe165.h"
-#include "enemies/foes2/Foe170.h"
+#include "enemies/bosses/HiveMother.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/DropPod.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "enemies/shooters/Sentry.h"
 #include "level/KindNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/BossEncounter.h"
@@ -83,15 +83,15 @@ TEST_F(FoeSpawnerTest, CeilingBreachDropsRubbleThenItsFoeThenGoes) {
         EXPECT_EQ(updates, 9) << "ten steps of a little over 90 ms from the trigger";
         EXPECT_EQ(MainGame::Debris.size(), 8u);
         EXPECT_EQ(level->Foes.size(), 1u);
-        EXPECT_EQ(Count<Foe165>(), c.Carriers);
-        EXPECT_EQ(Count<Foe159>(), c.Hoppers);
-        EXPECT_EQ(Count<Foe161>(), c.Hornets);
-        EXPECT_EQ(Count<Foe170>(), c.VentFoes);
+        EXPECT_EQ(Count<DropPod>(), c.Carriers);
+        EXPECT_EQ(Count<SwarmHopper>(), c.Hoppers);
+        EXPECT_EQ(Count<DartingHornet>(), c.Hornets);
+        EXPECT_EQ(Count<Sentry>(), c.VentFoes);
         EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(432.0f, 164.0f));
-        if (auto* hornet = dynamic_cast<Foe161*>(level->Foes[0].get())) {
+        if (auto* hornet = dynamic_cast<DartingHornet*>(level->Foes[0].get())) {
             EXPECT_EQ(hornet->Row, 1);
         }
-        if (auto* ventFoe = dynamic_cast<Foe170*>(level->Foes[0].get())) {
+        if (auto* ventFoe = dynamic_cast<Sentry*>(level->Foes[0].get())) {
             EXPECT_EQ(ventFoe->State, 0);
         }
     }
@@ -122,7 +122,7 @@ TEST_F(FoeSpawnerTest, FloorHatchLetsOutFiveHoppersElevenFramesApart) {
     EXPECT_EQ(hatch.Remaining, 0);
     EXPECT_TRUE(hatch.Alive) << "it stays, inert";
     for (const auto& foe : level->Foes) {
-        auto* hopper = dynamic_cast<Foe159*>(foe.get());
+        auto* hopper = dynamic_cast<SwarmHopper*>(foe.get());
         ASSERT_NE(hopper, nullptr);
         EXPECT_EQ(hopper->HopTimer, 0.0f);
         EXPECT_GE(hopper->Position.X, 640.0f);
@@ -146,10 +146,10 @@ TEST_F(FoeSpawnerTest, TransformationFlickersThenLeavesACarrierAndFreesThePlayer
     while (spawner.Alive && updates++ < 1000) spawner.Update(Time(101));
     EXPECT_EQ(spawner.Frame, TimedFoeSpawner::LastFrame);
     EXPECT_EQ(spawner.Repeats, 0);
-    ASSERT_EQ(Count<Foe163>(), 1);
-    auto* carrier = dynamic_cast<Foe163*>(level->Foes[0].get());
+    ASSERT_EQ(Count<HoppingGunner>(), 1);
+    auto* carrier = dynamic_cast<HoppingGunner*>(level->Foes[0].get());
     EXPECT_EQ(carrier->Position, fw::Vector2(332.0f, 432.0f));
-    EXPECT_EQ(carrier->State, Foe163::Idle);
+    EXPECT_EQ(carrier->State, HoppingGunner::Idle);
     EXPECT_GE(carrier->AttackCooldown, 60);
     EXPECT_LT(carrier->AttackCooldown, 120);
     EXPECT_EQ(carrier->PatrolRange, 64);
@@ -203,7 +203,7 @@ TEST_F(FoeSpawnerTest, WaveHatchOpensCountsAndReleasesOneVentFoe) {
     for (int i = 0; i < 200; ++i) hatch.Update(Time(16));
     EXPECT_EQ(hatch.Frame, FoeWaveSpawner::LastCount);
     ASSERT_EQ(level->Foes.size(), 1u) << "exactly one foe";
-    auto* ventFoe = dynamic_cast<Foe170*>(level->Foes[0].get());
+    auto* ventFoe = dynamic_cast<Sentry*>(level->Foes[0].get());
     ASSERT_NE(ventFoe, nullptr);
     EXPECT_EQ(ventFoe->State, 3);
     EXPECT_EQ(ventFoe->Velocity, fw::Vector2(2.0f, 0.0f));
@@ -279,9 +279,9 @@ TEST_F(BossEncounterTest, TheBossComesOnceOnTheHundredAndFortiethUpdate) {
         if (!bossAt && !level->Foes.empty()) bossAt = update;
     }
     EXPECT_EQ(bossAt, 140);
-    ASSERT_EQ(Count<Boss99>(), 1) << "made exactly once";
-    auto* boss = dynamic_cast<Boss99*>(level->Foes[0].get());
-    EXPECT_EQ(boss->CurrentAction, Boss99::Land);
+    ASSERT_EQ(Count<HiveMother>(), 1) << "made exactly once";
+    auto* boss = dynamic_cast<HiveMother*>(level->Foes[0].get());
+    EXPECT_EQ(boss->CurrentAction, HiveMother::Land);
     EXPECT_EQ(boss->ActionIndex, 0) << "made with its table running";
     EXPECT_EQ(boss->Frame, 3);
     EXPECT_EQ(boss->Position, fw::Vector2(300.0f, 0.0f));
@@ -308,7 +308,7 @@ TEST_F(BossEncounterTest, TheFoeStreamRunsEveryEightHundredFramesUntilTheDefeat)
     }
     EXPECT_EQ(at, (std::vector<int>{799, 1599, 2399}));
     for (const auto& foe : level->Foes) {
-        EXPECT_NE(dynamic_cast<Foe165*>(foe.get()), nullptr);
+        EXPECT_NE(dynamic_cast<DropPod*>(foe.get()), nullptr);
         EXPECT_EQ(foe->Health, BossEncounter::FoeHealth);
         EXPECT_GE(foe->Position.X, 300.0f);
         EXPECT_LT(foe->Position.X, 900.0f);

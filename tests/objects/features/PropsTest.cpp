@@ -1,7 +1,7 @@
 // The explosive charge, the shaken prop, the shield station and the allied turret.
 #include <memory>
 
-#include "combat/PlayerShot50.h"
+#include "combat/RapidShot.h"
 #include "combat/TumblingDebris.h"
 #include "enemies/Enemy.h"
 #include "objects/ObjectTestSupport.h"
@@ -103,7 +103,7 @@ TEST_F(PropTest, TurretFiresEveryThirteenthUpdateWhileTheLevelHasFoes) {
     }
     ASSERT_GE(shots.size(), 2u);
     EXPECT_EQ(shots[1] - shots[0], 13);
-    auto shot = std::dynamic_pointer_cast<PlayerShot50>(MainGame::Projectiles[0]);
+    auto shot = std::dynamic_pointer_cast<RapidShot>(MainGame::Projectiles[0]);
     ASSERT_NE(shot, nullptr);
     EXPECT_EQ(shot->Velocity, fw::Vector2(10.0f, 0.0f));
 }

@@ -2,11 +2,11 @@
 // touch spawners and their bands, generators and their drones.
 #include <memory>
 
-#include "combat/ObjectShot53.h"
+#include "combat/GeneratedObjectShot.h"
 #include "combat/TumblingDebris.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/Enemy.h"
-#include "enemies/foes2/Foe162.h"
+#include "enemies/spawners/CrawlerHive.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
@@ -413,7 +413,7 @@ TEST_F(RunTimeObjectTest, DroneAimsAtTheNearestEligibleFoeInsideTheView) {
     camera->View = fw::Rectangle(0, 0, 1280, 720);
     player->Position = {600.0f, 400.0f};
     auto edge = AddFoe({0.0f, 300.0f}, {32.0f, 32.0f}, 5);  // on the view's edge: not a target
-    auto spawnerFoe = std::make_shared<Foe162>(fw::Vector2(610.0f, 400.0f));
+    auto spawnerFoe = std::make_shared<CrawlerHive>(fw::Vector2(610.0f, 400.0f));
     level->Foes.push_back(spawnerFoe);  // nearest, but a spawner foe
     auto far = AddFoe({1000.0f, 400.0f}, {32.0f, 32.0f}, 5);
     auto near = AddFoe({400.0f, 400.0f}, {32.0f, 32.0f}, 5);
@@ -438,7 +438,7 @@ TEST_F(RunTimeObjectTest, DroneAimsAtTheNearestEligibleFoeInsideTheView) {
         }
     }
     ASSERT_EQ(MainGame::Projectiles.size(), 3u) << "three shots a burst at 16 ms";
-    EXPECT_NE(dynamic_cast<ObjectShot53*>(MainGame::Projectiles[0].get()), nullptr);
+    EXPECT_NE(dynamic_cast<GeneratedObjectShot*>(MainGame::Projectiles[0].get()), nullptr);
     const fw::Vector2 v = MainGame::Projectiles[0]->Velocity;
     EXPECT_LT(v.X, -10.0f) << "toward the foe on the left and below";
     EXPECT_GT(v.Y, 10.0f);

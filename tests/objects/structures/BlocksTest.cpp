@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "combat/BombGunShot.h"
 #include "combat/DropEffect.h"
 #include "combat/Pickup.h"
-#include "combat/PlayerShot52.h"
 #include "combat/Projectile.h"
 #include "combat/TimedEffect.h"
 #include "combat/TumblingDebris.h"
@@ -203,7 +203,7 @@ TEST_F(BlockTest, ABombGunShotEndingAtABreakableOrASwitchLeavesItsDropBlast) {
     for (const auto& target : targets) {
         level->Objects = {target};
         MainGame::TimedEffects.clear();
-        PlayerShot52 shot(At + fw::Vector2(32.0f, 32.0f), fw::Vector2(8.0f, 0.0f));
+        BombGunShot shot(At + fw::Vector2(32.0f, 32.0f), fw::Vector2(8.0f, 0.0f));
         target->OnShot(shot);
         EXPECT_FALSE(shot.Alive) << target->Kind;
         size_t drops = 0;

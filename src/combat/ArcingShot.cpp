@@ -1,0 +1,50 @@
+#include "combat/ArcingShot.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ArcingShotFile {
+namespace {
+constexpr int ArcFrameMs = 83;
+constexpr float ArcGravity = 0.2f;
+constexpr float ArcFallLimit = 8.0f;
+// The five copies' depths, the shot's own first; fixed, whatever its layer depth.
+constexpr float ArcCopyDepths[] = {67.53f, 67.52f, 67.53f, 67.54f, 67.55f};
+}  // namespace
+}  // namespace ArcingShotFile
+
+ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = foeshot::DepthBelow(69.0, 100);
+}
+
+void ArcingShot::Update(const fw::GameTime& gameTime) {
+    using namespace ArcingShotFile;
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), ArcFrameMs, 2);
+    if (Velocity.Y < ArcFallLimit) Velocity.Y += ArcGravity;
+    foeshot::ArcHitsPlayer(*this, ShotDamage);
+    HitTiles();
+}
+
+void ArcingShot::Draw(fw::SpriteBatch& batch) {
+    const auto sheet = foeshot::Sheet(asset::AssetArcShot);
+    const fw::Vector2 at = foeshot::Snapped(Position);
+    const fw::Rectangle source(FrameIndex * FrameSize, 0, FrameSize, FrameSize);
+    for (int k = 0; k < 5; ++k) {
+        const float scale = static_cast<float>(5 - k + MainGame::SharedRandom.Next(0, 2));
+        batch.Draw(sheet, at - Velocity * static_cast<float>(k), source, fw::Color::White(), 0.0f,
+                   fw::Vector2(3.5f, 3.5f), scale, fw::SpriteEffects::None, ArcingShotFile::ArcCopyDepths[k]);
+    }
+}
+
+void ArcingShot::OnHitWall(int, int) { foeshot::BreakIntoPieces(*this); }
+
+}  // namespace game

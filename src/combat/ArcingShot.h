@@ -1,0 +1,23 @@
+// The arcing shot of a leaping boss: it falls in an arc, tests the player itself (2 damage) and
+// breaks into tumbling pieces on a wall or on him.
+#pragma once
+
+#include "combat/Projectile.h"
+
+namespace game {
+
+class ArcingShot : public Projectile {
+public:
+    static constexpr int ShotDamage = 2;
+
+    ArcingShot(fw::Vector2 position, fw::Vector2 velocity);
+
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Breaks into twenty tumbling pieces with the break cue.
+    void OnHitWall(int column, int row) override;
+
+    int FrameSize = 12;  // sheet pixels of one frame
+};
+
+}  // namespace game

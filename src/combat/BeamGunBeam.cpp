@@ -1,0 +1,89 @@
+#include "combat/BeamGunBeam.h"
+
+#include <numbers>
+
+#include "combat/EffectSupport.h"
+#include "combat/ShotSupport.h"
+#include "enemies/Enemy.h"
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace BeamGunBeamFile {
+namespace {
+
+constexpr int BeamHalfWidth = 16;
+constexpr int BeamReach = 64;  // the box runs this much past the length (and past the head going down or right)
+constexpr float BeamHalfTurn = std::numbers::pi_v<float> / 2.0f;
+
+}  // namespace
+}  // namespace BeamGunBeamFile
+
+BeamGunBeam::BeamGunBeam(fw::Vector2 position, float angle) : Angle(angle) {
+    Position = position;
+    Damage = DefaultDamage;
+    Depth = static_cast<float>(85.0 + MainGame::SharedRandom.Next(0, 1000) / 100.0);
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetBeamShot);
+    if (angle == AngleDown) Velocity = {0.0f, Speed};
+    if (angle == AngleUp) Velocity = {0.0f, -Speed};
+    if (angle == AngleRight) Velocity = {Speed, 0.0f};
+    if (angle == AngleLeft) Velocity = {-Speed, 0.0f};
+}
+
+fw::Rectangle BeamGunBeam::HitBox() const {
+    using namespace BeamGunBeamFile;
+    const int x = fx::Trunc(Position.X);
+    const int y = fx::Trunc(Position.Y);
+    const int l = Length;
+    if (Angle == AngleDown) return {x - BeamHalfWidth, y - l + BeamReach, 2 * BeamHalfWidth, l + BeamReach};
+    if (Angle == AngleUp) return {x - BeamHalfWidth, y, 2 * BeamHalfWidth, l + BeamReach};
+    if (Angle == AngleRight) return {x - l + BeamReach, y - BeamHalfWidth, l + BeamReach, 2 * BeamHalfWidth};
+    return {x, y - BeamHalfWidth, l + BeamReach, 2 * BeamHalfWidth};
+}
+
+void BeamGunBeam::Update(const fw::GameTime&) {
+    Position = Position + Velocity;
+    const Camera* camera = MainGame::CameraInstance.get();
+    const fw::Rectangle view = camera ? camera->View : fw::Rectangle();
+    if (camera) {
+        if (Position.X > static_cast<float>(view.Right() + ViewMargin) ||
+            Position.X < static_cast<float>(view.Left() - ViewMargin) ||
+            Position.Y > static_cast<float>(view.Bottom() + ViewMargin) ||
+            Position.Y < static_cast<float>(view.Top() - ViewMargin))
+            Alive = false;
+    }
+    if (Length < FullLength) Length += LengthStep;
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level || !camera) return;
+    const fw::Rectangle box = HitBox();
+    for (size_t i = 0; i < level->Foes.size(); ++i) {
+        const std::shared_ptr<Enemy> foe = level->Foes[i];
+        if (foe->TestsPlayerShotsItself()) continue;
+        const fw::Vector2 c = foe->Position;
+        const bool inView = static_cast<float>(view.Left()) < c.X && c.X < static_cast<float>(view.Right()) &&
+                            static_cast<float>(view.Top()) < c.Y && c.Y < static_cast<float>(view.Bottom());
+        if (inView && foe->Bounds().Intersects(box)) foe->TakeHit(*this);
+    }
+}
+
+void BeamGunBeam::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, shot::Snapped(Position), std::nullopt, fw::Color::White(),
+               Angle - BeamGunBeamFile::BeamHalfTurn, fw::Vector2(0.0f, 5.0f),
+               fw::Vector2(static_cast<float>(Length), 8.0f), fw::SpriteEffects::None, Depth);
+}
+
+void BeamGunBeam::OnHitWall(int, int) {}
+
+void BeamGunBeam::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    batch.Draw(renderer.BeamShotGlow, shot::Snapped(Position), std::nullopt, fx::GlowWhite(200),
+               Angle - BeamGunBeamFile::BeamHalfTurn, fw::Vector2(0.0f, 8.0f),
+               fw::Vector2(static_cast<float>(Length), 4.0f), fw::SpriteEffects::None, 1.0f);
+}
+
+}  // namespace game

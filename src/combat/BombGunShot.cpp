@@ -1,0 +1,76 @@
+#include "combat/BombGunShot.h"
+
+#include <numbers>
+
+#include "combat/DropEffect.h"
+#include "combat/EffectSupport.h"
+#include "combat/Particle.h"
+#include "combat/ShotSupport.h"
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace BombGunShotFile {
+namespace {
+
+// Faster along the axis it already moves on, up to the top speed; a still component stays still.
+void BombShotSpeedUp(float& v) {
+    if (0.0f < v && v < BombGunShot::TopSpeed) v += BombGunShot::SpeedUp;
+    if (-BombGunShot::TopSpeed < v && v < 0.0f) v -= BombGunShot::SpeedUp;
+}
+
+}  // namespace
+}  // namespace BombGunShotFile
+
+BombGunShot::BombGunShot(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = shot::DepthBelow(66.0);
+    Damage = DefaultDamage;
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetBombShot);
+}
+
+void BombGunShot::Update(const fw::GameTime& gameTime) {
+    shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    BombGunShotFile::BombShotSpeedUp(Velocity.X);
+    BombGunShotFile::BombShotSpeedUp(Velocity.Y);
+    fw::Random& random = MainGame::SharedRandom;
+    const float alpha = static_cast<float>(random.Next(33, 400));
+    const int scale = random.Next(4, 7);
+    const float depth = static_cast<float>(random.Next(66, 81)) + 0.03f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(Position, Velocity * (-1.0f / 3.0f), 16, 16, alpha,
+                                                             fw::Color::White(), scale, kind::KindParticleSmokePuff,
+                                                             depth, 20));
+    if (Level* level = MainGame::CurrentLevel.get()) {
+        const fw::Rectangle box = BoxAround(ShotBoxHalf);
+        for (size_t i = 0; i < level->Objects.size(); ++i) {
+            const std::shared_ptr<LevelObject> marker = level->Objects[i];
+            if (marker->RoleForShots() == ShotRole::BombMarker && marker->ContactBox().Intersects(box))
+                OnHitWall(fx::Trunc(Position.X), fx::Trunc(Position.Y));
+        }
+    }
+    Projectile::Update(gameTime);
+}
+
+void BombGunShot::Draw(fw::SpriteBatch& batch) {
+    float rotation = shot::QuarterTurn(Velocity, GlowQuarterTurn);
+    if (Velocity.Y < 0.0f) rotation = -std::numbers::pi_v<float> / 2.0f;
+    batch.Draw(Texture, shot::Snapped(Position), fw::Rectangle(FrameIndex * 16, 0, 16, 15), fw::Color::White(),
+               rotation, fw::Vector2(8.0f, 8.0f), 4.0f, shot::Mirror(Velocity), Depth);
+}
+
+void BombGunShot::OnHitWall(int, int) {
+    SpawnImpactDebris(SideNone, Position);
+    MainGame::TimedEffects.push_back(std::make_shared<DropEffect>(Position - Velocity));
+    MainGame::PlaySound(cue::CueFoeDeath, Position);
+    Alive = false;
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+// The bomb gun's shot: it speeds up along its axis to 20 leaving smoke puffs, and where it stops (a
+// wall, a foe, an object, a marker) it bursts into a drop effect with the foes' death cue. It hurts
+// foes (15) and takes a hit-counting block all at once.
+#pragma once
+
+#include "combat/Projectile.h"
+
+namespace game {
+
+class BombGunShot : public Projectile {
+public:
+    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
+    static constexpr int DefaultDamage = 15;
+    static constexpr int FrameMs = 55;
+    static constexpr int LastFrame = 3;
+    static constexpr float TopSpeed = 20.0f;
+    static constexpr float SpeedUp = 0.5f;
+
+    BombGunShot(fw::Vector2 position, fw::Vector2 velocity);
+
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Flecks all around, a drop effect one step back along the flight, the cue; every call again.
+    void OnHitWall(int column, int row) override;
+    bool BreaksBlocksAtOnce() const override { return true; }
+};
+
+}  // namespace game

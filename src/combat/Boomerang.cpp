@@ -1,0 +1,79 @@
+#include "combat/Boomerang.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/TumblingDebris.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace BoomerangFile {
+namespace {
+constexpr int BoomerangFrameMs = 55;
+constexpr int BoomerangLastFrame = 3;
+constexpr int BoomerangSize = 12;
+constexpr int PieceSize = 20;
+constexpr int PieceKind = 82;
+
+// One tumbling piece at the shot, spinning at its sideways speed.
+void BreakOff(const Projectile& shot, fw::Vector2 velocity) {
+    fw::Random& random = MainGame::SharedRandom;
+    const int whole = random.Next(52, 70);
+    const float depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
+    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position, velocity, PieceSize, PieceSize,
+                                                                shot.Velocity.X, depth, PieceKind));
+}
+}  // namespace
+}  // namespace BoomerangFile
+
+Boomerang::Boomerang(fw::Vector2 position, fw::Vector2 velocity) {
+    Damage = BoomerangDamage;
+    Position = position;
+    Velocity = velocity;
+    Texture = foeshot::Sheet(asset::AssetBoomerangShot);
+    Depth = foeshot::DepthBelow(69.0, 100);
+}
+
+void Boomerang::Update(const fw::GameTime& gameTime) {
+    Position = Position + Velocity;
+    const int ms = fx::ElapsedMs(gameTime);
+    foeshot::Animate(*this, ms, BoomerangFile::BoomerangFrameMs, BoomerangFile::BoomerangLastFrame);
+    PhaseTimer += static_cast<float>(ms);
+    if (PhaseTimer > OutwardMs) Brake();
+    if (PhaseTimer < 0.0f) Return();
+    CullAndHitPlayer();
+    HitTiles();
+}
+
+void Boomerang::Brake() {
+    if (ReturnSpeed == 0.0f) ReturnSpeed = -Velocity.X;
+    if (Velocity.X > 0.0f) Velocity.X -= SpeedStep;
+    if (Velocity.X < 0.0f) Velocity.X += SpeedStep;
+    if (Velocity.X >= -SpeedStep && Velocity.X <= SpeedStep) PhaseTimer = TurnedAt;
+}
+
+void Boomerang::Return() {
+    if (Velocity.X > ReturnSpeed) Velocity.X -= SpeedStep;
+    if (Velocity.X < ReturnSpeed) Velocity.X += SpeedStep;
+    if (PhaseTimer <= BreaksPast) return;
+    Alive = false;
+    const float toss = static_cast<float>(MainGame::SharedRandom.Next(-10, 0)) / 10.0f;
+    BoomerangFile::BreakOff(*this, fw::Vector2(Velocity.X, toss));
+}
+
+void Boomerang::Draw(fw::SpriteBatch& batch) {
+    using namespace BoomerangFile;
+    batch.Draw(Texture, foeshot::Snapped(Position),
+               fw::Rectangle(FrameIndex * BoomerangSize, 0, BoomerangSize, BoomerangSize), fw::Color::White(),
+               GlowRotation(), fw::Vector2(6.0f, 6.0f), 4.0f, GlowFlip(), Depth);
+}
+
+void Boomerang::OnHitWall(int, int) {
+    Alive = false;
+    const float toss = static_cast<float>(MainGame::SharedRandom.Next(-40, -30)) / 10.0f;
+    BoomerangFile::BreakOff(*this, fw::Vector2(-Velocity.X * 0.5f, toss));
+}
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "combat/BossOrb.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ImpactEffect.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+BossOrb::BossOrb(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Texture = foeshot::Sheet(asset::AssetOrbShot);
+    FrameWidth = OrbFrameSize;
+    FrameHeight = OrbFrameSize;
+    Origin = fw::Vector2(static_cast<float>(OrbFrameSize / 2), static_cast<float>(OrbFrameSize / 2));
+    FrameCount = OrbFrames;
+    FrameRate = OrbFrameMs;
+    Depth = foeshot::DepthBelow(89.0, 1000);
+    Damage = OrbDamage;
+}
+
+void BossOrb::Fly(const fw::GameTime& gameTime) {
+    Position = Position + Velocity;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameRate, FrameCount - 1);
+    CullAndHitPlayer();
+}
+
+void BossOrb::Update(const fw::GameTime& gameTime) {
+    Fly(gameTime);
+    HitTiles();
+}
+
+void BossOrb::Draw(fw::SpriteBatch& batch) { DrawOrb(batch, {2, 3, 6}, {4, 2, 5}); }
+
+void BossOrb::DrawOrb(fw::SpriteBatch& batch, const CopyLook& nearCopy, const CopyLook& farCopy) {
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Vector2 at = foeshot::Snapped(Position);
+    const fw::Rectangle source(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight);
+    auto sprite = [&](fw::Vector2 where, float shade, int scale, float depth) {
+        batch.Draw(Texture, where, source, foeshot::WhiteTimes(shade), 0.0f, Origin, static_cast<float>(scale),
+                   fw::SpriteEffects::None, depth);
+    };
+    constexpr int CopyChance = 3;  // a copy shows when Next(0, 10) is above this
+    sprite(at, 1.0f, random.Next(4, 7), Depth);
+    if (random.Next(0, 10) > CopyChance)
+        sprite(at - Velocity * static_cast<float>(nearCopy.Behind), 0.6f,
+               random.Next(nearCopy.ScaleLow, nearCopy.ScaleHigh), Depth - 0.1f);
+    if (random.Next(0, 10) > CopyChance)
+        sprite(at - Velocity * static_cast<float>(farCopy.Behind), 0.3f,
+               random.Next(farCopy.ScaleLow, farCopy.ScaleHigh), Depth - 0.2f);
+}
+
+void BossOrb::OnHitWall(int, int) {
+    SpawnImpactDebris(SideTop, Position);
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    Alive = false;
+}
+
+}  // namespace game

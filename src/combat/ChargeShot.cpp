@@ -1,0 +1,80 @@
+#include "combat/ChargeShot.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ChargeShotFile {
+namespace {
+
+constexpr int ChargeShotFlightWidth = 4;
+constexpr int ChargeShotFlightHeight = 3;
+constexpr int ChargeShotProbeHalf = 5;
+constexpr int ChargeShotCharacterBox = 64;
+
+}  // namespace
+}  // namespace ChargeShotFile
+
+ChargeShot::ChargeShot(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = shot::DepthBelow(66.0);
+    Damage = DefaultDamage;
+}
+
+void ChargeShot::Update(const fw::GameTime& gameTime) {
+    using namespace ChargeShotFile;
+    if (WidthScale > ChargeShotFlightWidth) {
+        HeightScale = ChargeShotFlightHeight;
+        --WidthScale;
+    }
+    shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    const fw::Rectangle probe = BoxAround(ChargeShotProbeHalf);
+    if (Level* level = MainGame::CurrentLevel.get()) {
+        for (size_t i = 0; i < level->Objects.size(); ++i) {
+            const std::shared_ptr<LevelObject> object = level->Objects[i];
+            if (object->RoleForShots() != ShotRole::ShootableCharacter) continue;
+            const fw::Rectangle box(fx::Trunc(object->Position.X), fx::Trunc(object->Position.Y),
+                                    ChargeShotCharacterBox, ChargeShotCharacterBox);
+            if (box.Intersects(probe)) object->OnShot(*this);
+        }
+    }
+    shot::StopAtClosedShutters(*this, probe);
+    Rotation = shot::QuarterTurn(Velocity, GlowQuarterTurn);
+    Effects = shot::Mirror(Velocity);
+    Projectile::Update(gameTime);
+}
+
+void ChargeShot::Draw(fw::SpriteBatch& batch) {
+    fw::Random& random = MainGame::SharedRandom;
+    const float sx = static_cast<float>(WidthScale + random.Next(0, 4));
+    const float sy = static_cast<float>(HeightScale + random.Next(0, 6));
+    batch.Draw(shot::Sheet(asset::AssetChargeShot), shot::Snapped(Position),
+               fw::Rectangle(FrameIndex * FrameWidthPx, 0, FrameWidthPx, FrameHeightPx), fw::Color::White(), Rotation,
+               fw::Vector2(10.0f, 5.0f), fw::Vector2(sx, sy), Effects, Depth);
+}
+
+void ChargeShot::OnHitWall(int, int) {
+    Alive = false;
+    shot::FleckedImpactIfInside(*this);
+}
+
+void ChargeShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Vector2 origin = shot::CentreOf(renderer.ShotGlow);
+    const auto draw = [&] {
+        batch.Draw(renderer.ShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin,
+                   static_cast<float>(random.Next(3) + 4), GlowFlip(), 1.0f);
+    };
+    draw();
+    if (random.Next(10) > 5) draw();
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+// The charge gun's small shot: it flies straight at 20, squashing to its flight shape over its first
+// two updates, nudges the shootable characters it passes, stops at closed shutters, and otherwise
+// runs the stock update. It hurts foes (4) and never the player.
+#pragma once
+
+#include "combat/Projectile.h"
+
+namespace game {
+
+class ChargeShot : public Projectile {
+public:
+    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
+    static constexpr int DefaultDamage = 4;
+    static constexpr int FrameMs = 55;
+    static constexpr int LastFrame = 3;
+    static constexpr int FrameWidthPx = 20;
+    static constexpr int FrameHeightPx = 10;
+
+    ChargeShot(fw::Vector2 position, fw::Vector2 velocity);
+
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Ends with flecks and a flash, only where both coordinates are above 0; no cue.
+    void OnHitWall(int column, int row) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
+
+    int WidthScale = 6;
+    int HeightScale = 6;
+    float Rotation = 0.0f;
+    fw::SpriteEffects Effects = fw::SpriteEffects::None;
+};
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "combat/ClusterFragment.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/ShotSupport.h"
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+ClusterFragment::ClusterFragment(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = shot::DepthBelow(69.0);
+    Damage = DefaultDamage;
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetClusterFragment);
+}
+
+void ClusterFragment::Update(const fw::GameTime& gameTime) {
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    if (Velocity.X > 1.0f) Velocity.X -= Drag;
+    if (Velocity.X < -1.0f) Velocity.X += Drag;
+    if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
+    HitNamedObjects();
+    if (Grace > 0) {
+        Grace -= fx::ElapsedMs(gameTime);
+    } else {
+        HitTiles();
+    }
+}
+
+void ClusterFragment::Draw(fw::SpriteBatch& batch) {
+    const fw::Rectangle source(FrameIndex * Cell, 0, Cell, Cell);
+    const struct {
+        float Back;
+        float Shade;
+        float Lift;
+    } copies[] = {{4.0f, 0.3f, -0.2f}, {2.0f, 0.6f, -0.1f}, {0.0f, 1.0f, 0.0f}};
+    for (const auto& c : copies)
+        batch.Draw(Texture, shot::Snapped(Position) - Velocity * c.Back, source, fw::Color::White() * c.Shade, 0.0f,
+                   fw::Vector2(7.0f, 7.0f), 4.0f, fw::SpriteEffects::None, Depth + c.Lift);
+}
+
+void ClusterFragment::OnHitWall(int, int) { shot::QuietImpact(*this); }
+
+}  // namespace game

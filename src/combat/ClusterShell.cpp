@@ -1,0 +1,54 @@
+#include "combat/ClusterShell.h"
+
+#include "combat/ClusterFragment.h"
+#include "combat/ShotSupport.h"
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ClusterShellFile {
+namespace {
+
+constexpr int ShellProbeHalf = 5;
+const fw::Vector2 ShellFragmentVelocities[ClusterShell::Fragments] = {
+    {-3.0f, -4.0f}, {0.0f, -2.0f}, {3.0f, -4.0f}, {5.0f, -3.0f}, {-5.0f, -3.0f}};
+
+}  // namespace
+}  // namespace ClusterShellFile
+
+ClusterShell::ClusterShell(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = shot::DepthBelow(69.0);
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetLobShot);
+}
+
+void ClusterShell::Update(const fw::GameTime&) {
+    Position = Position + Velocity;
+    if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
+    if (Velocity.X > 0.0f) Velocity.X -= Drag;
+    if (Velocity.X < 0.0f) Velocity.X += Drag;
+    shot::StopAtClosedShutters(*this, BoxAround(ClusterShellFile::ShellProbeHalf));
+    CullAndHitPlayer();
+    HitTiles();
+    if (Velocity.Y >= SplitFall) OnHitWall(NoCell, NoCell);
+}
+
+void ClusterShell::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, shot::Snapped(Position), std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(4.0f, 4.0f), 4.0f,
+               Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth);
+}
+
+void ClusterShell::OnHitWall(int, int) {
+    shot::QuietImpact(*this);
+    for (const fw::Vector2& velocity : ClusterShellFile::ShellFragmentVelocities) {
+        auto fragment = std::make_shared<ClusterFragment>(Position, velocity);
+        fragment->Depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+        MainGame::Projectiles.push_back(fragment);
+    }
+}
+
+}  // namespace game

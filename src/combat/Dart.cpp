@@ -1,0 +1,57 @@
+#include "combat/Dart.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace DartFile {
+namespace {
+constexpr int kGlowAlpha = 50;
+constexpr float kGlowScale = 3.0f;
+}  // namespace
+}  // namespace DartFile
+
+Dart::Dart(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = foeshot::DepthBelow(69.0, 100);
+    Damage = DartDamage;
+}
+
+void Dart::Update(const fw::GameTime&) {
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    // Its own test: the player's 52-wide box at his position (not his bounds, not the vehicle's).
+    if (Player* player = foeshot::OpenPlayer()) {
+        const fw::Rectangle dart = foeshot::BoxAround(Position, 0);
+        if (fw::Rectangle(dart.X, dart.Y, DartBox, DartBox)
+                .Intersects(foeshot::PlayerBoxFrom(*player, PlayerInset, PlayerWidth))) {
+            OnHitWall(NoCell, NoCell);
+            player->TakeDamage(DartDamage, 0, fw::Vector2(Velocity.X < 0.0f ? -KnockX : KnockX, KnockY));
+        }
+    }
+    HitTiles();
+    Rotation = GlowRotation();
+    Flip = GlowFlip();
+}
+
+void Dart::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(foeshot::Sheet(asset::AssetDartShot), foeshot::Snapped(Position),
+               fw::Rectangle(0, 0, SheetWidth, SheetHeight), fw::Color::White(), Rotation, fw::Vector2(5.0f, 3.0f),
+               Scale, Flip, Depth);
+}
+
+void Dart::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+void Dart::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    DrawFlickerGlow(batch, renderer.ShotGlow, DartFile::kGlowAlpha, DartFile::kGlowScale);
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+#include "combat/DriftingDrop.h"
+
+#include "combat/FoeShotSteps.h"
+#include "fw/SpriteBatch.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+
+namespace game {
+
+namespace DriftingDropFile {
+namespace {
+constexpr float DripEase = 0.05f;
+constexpr float DripDrift = 1.0f;
+constexpr float DripGravity = 0.1f;
+constexpr float DripFallLimit = 10.0f;
+constexpr int DripSize = 6;
+constexpr float DripScale = 6.0f;
+}  // namespace
+}  // namespace DriftingDropFile
+
+DriftingDrop::DriftingDrop(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = foeshot::DepthBelow(69.0, 100);
+    Texture = foeshot::Sheet(asset::AssetDripShot);
+}
+
+void DriftingDrop::Update(const fw::GameTime&) {
+    using namespace DriftingDropFile;
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    if (Velocity.X > DripDrift) Velocity.X -= DripEase;
+    if (Velocity.X < -DripDrift) Velocity.X += DripEase;
+    if (Velocity.Y < DripFallLimit) Velocity.Y += DripGravity;
+    if (Player* player = foeshot::OpenPlayer()) {
+        if (foeshot::BoxAround(Position, 5).Intersects(foeshot::PlayerBoxFrom(*player, 6, 52))) {
+            player->TakeDamage(ShotDamage, 0, fw::Vector2(Velocity.X, -10.0f));
+            Alive = false;
+            OnHitWall(NoCell, NoCell);
+        }
+    }
+    HitTiles();
+}
+
+void DriftingDrop::Draw(fw::SpriteBatch& batch) {
+    using namespace DriftingDropFile;
+    const fw::Vector2 at = foeshot::Snapped(Position);
+    const float shades[] = {1.0f, 0.6f, 0.3f};
+    for (int copy = 0; copy < 3; ++copy)
+        batch.Draw(Texture, at - Velocity * static_cast<float>(2 * copy), fw::Rectangle(0, 0, DripSize, DripSize),
+                   foeshot::WhiteTimes(shades[copy]), 0.0f, fw::Vector2(3.0f, 3.0f), DripScale, fw::SpriteEffects::None,
+                   Depth);
+}
+
+void DriftingDrop::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+}  // namespace game

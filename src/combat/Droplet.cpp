@@ -1,0 +1,62 @@
+#include "combat/Droplet.h"
+
+#include "combat/FoeShotSteps.h"
+#include "fw/SpriteBatch.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+
+namespace game {
+
+namespace DropletFile {
+namespace {
+constexpr float DriftLimit = 1.0f;
+constexpr float DriftStep = 0.1f;
+constexpr float DropletFallLimit = 10.0f;
+constexpr float DropletGravity = 0.5f;
+constexpr int DropletPlayerInset = 6;
+constexpr int DropletPlayerWidth = 52;
+constexpr float DropletKnockY = -10.0f;
+constexpr int DropletSize = 14;
+}  // namespace
+}  // namespace DropletFile
+
+Droplet::Droplet(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Texture = foeshot::Sheet(asset::AssetDropletShot);
+    Depth = foeshot::DepthBelow(69.0, 100);
+    Origin = fw::Vector2(7.0f, 7.0f);
+}
+
+void Droplet::Update(const fw::GameTime&) {
+    using namespace DropletFile;
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    if (Velocity.X > DriftLimit) Velocity.X -= DriftStep;
+    if (Velocity.X < -DriftLimit) Velocity.X += DriftStep;
+    if (Velocity.Y < DropletFallLimit) Velocity.Y += DropletGravity;
+    Player* player = foeshot::OpenPlayer();
+    if (player && foeshot::BoxAround(Position, 5)
+                      .Intersects(foeshot::PlayerBoxFrom(*player, DropletPlayerInset, DropletPlayerWidth))) {
+        player->TakeDamage(DropletDamage, 0, fw::Vector2(Velocity.X, DropletKnockY));
+        Alive = false;
+        OnHitWall(NoCell, NoCell);
+    }
+    HitTiles();
+}
+
+void Droplet::Draw(fw::SpriteBatch& batch) {
+    using namespace DropletFile;
+    const fw::Vector2 at = foeshot::Snapped(Position);
+    const fw::Rectangle source(FrameIndex * DropletSize, 0, DropletSize, DropletSize);
+    const struct {
+        float Behind, Shade, DepthOffset;
+    } copies[] = {{4.0f, 0.3f, -0.2f}, {2.0f, 0.6f, -0.1f}, {0.0f, 1.0f, 0.0f}};
+    for (const auto& copy : copies)
+        batch.Draw(Texture, at - Velocity * copy.Behind, source, foeshot::WhiteTimes(copy.Shade), 0.0f, Origin, 4.0f,
+                   fw::SpriteEffects::None, Depth + copy.DepthOffset);
+}
+
+void Droplet::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+}  // namespace game

@@ -1,0 +1,54 @@
+#include "combat/DropletLob.h"
+
+#include "combat/Droplet.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ImpactEffect.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace DropletLobFile {
+namespace {
+constexpr float PopToss = -3.0f;  // the droplets' upward start
+}
+}  // namespace DropletLobFile
+
+DropletLob::DropletLob(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Texture = foeshot::Sheet(asset::AssetLobbedShot);
+    Depth = foeshot::DepthBelow(69.0, 100);
+}
+
+void DropletLob::Update(const fw::GameTime&) {
+    Position = Position + Velocity;
+    foeshot::LobGravity(*this);
+    foeshot::Drag(*this);
+    foeshot::StopAtClosedShutters(*this, foeshot::BoxAround(Position, 5));
+    CullAndHitPlayer();
+    HitTiles();
+    if (Velocity.Y >= PopFallSpeed) OnHitWall(NoCell, NoCell);
+}
+
+void DropletLob::Draw(fw::SpriteBatch& batch) {
+    foeshot::DrawWholeSprite(batch, *this, Texture, fw::Vector2(4.0f, 4.0f));
+}
+
+void DropletLob::OnHitWall(int, int) {
+    using namespace DropletLobFile;
+    SpawnImpactDebris(SideTop, Position);
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    Alive = false;
+    MainGame::PlaySound(cue::CueShellPop, Position);
+    fw::Random& random = MainGame::SharedRandom;
+    const auto left =
+        std::make_shared<Droplet>(Position, fw::Vector2(static_cast<float>(random.Next(-7, -4)), PopToss));
+    const auto up = std::make_shared<Droplet>(Position, fw::Vector2(0.0f, PopToss));
+    const auto right = std::make_shared<Droplet>(Position, fw::Vector2(static_cast<float>(random.Next(5, 8)), PopToss));
+    for (const auto& droplet : {left, up, right}) droplet->Depth = foeshot::DepthBelow(Depth, 10, 100);
+    for (const auto& droplet : {left, up, right}) MainGame::Projectiles.push_back(droplet);
+}
+
+}  // namespace game

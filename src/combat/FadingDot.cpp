@@ -1,0 +1,45 @@
+#include "combat/FadingDot.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace FadingDotFile {
+namespace {
+constexpr float kGlowScale = 4.0f;
+}  // namespace
+}  // namespace FadingDotFile
+
+FadingDot::FadingDot(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = foeshot::DepthBelow(69.0, 100);
+    Alpha = StartAlpha;
+}
+
+void FadingDot::Update(const fw::GameTime&) {
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    if (Alpha > 0) Alpha -= AlphaStep;
+    if (Alpha <= 0) Alive = false;
+}
+
+void FadingDot::Draw(fw::SpriteBatch& batch) {
+    const float shade = static_cast<float>(static_cast<double>(Alpha) / 255.0);
+    batch.Draw(foeshot::Sheet(asset::AssetFadeSpark), foeshot::Snapped(Position), std::nullopt,
+               foeshot::WhiteTimes(shade), 0.0f, fw::Vector2(5.0f, 5.0f), DotScale, fw::SpriteEffects::None, Depth);
+}
+
+void FadingDot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    // As bright as the orb itself while it fades.
+    batch.Draw(renderer.OrbGlow, Position, std::nullopt, fx::GlowWhite(Alpha), GlowRotation(),
+               shot::CentreOf(renderer.OrbGlow), FadingDotFile::kGlowScale, fw::SpriteEffects::None, 1.0f);
+}
+
+}  // namespace game

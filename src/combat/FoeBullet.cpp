@@ -1,0 +1,66 @@
+#include "combat/FoeBullet.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace FoeBulletFile {
+namespace {
+struct TrailGhost {
+    int Behind;  // velocities behind the orb
+    int ScaleLow, ScaleHigh;
+};
+constexpr TrailGhost LongTrail[] = {{2, 6, 8}, {4, 5, 7}, {6, 4, 6}, {8, 3, 5}, {10, 1, 4}};
+}  // namespace
+}  // namespace FoeBulletFile
+
+FoeBullet::FoeBullet(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = foeshot::DepthBelow(89.0, 1000);
+    FrameRate = FramesPerSecond;
+    FrameWidth = SheetFrameSize;
+    FrameHeight = SheetFrameSize;
+    FrameCount = SheetFrames;
+    Origin = fw::Vector2(SheetFrameSize / 2, SheetFrameSize / 2);
+    Damage = DefaultDamage;
+}
+
+void FoeBullet::Update(const fw::GameTime& gameTime) {
+    Position = Position + Velocity;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), 1000 / FrameRate, FrameCount - 1);
+    CullAndHitPlayer();
+    HitTiles();
+}
+
+void FoeBullet::Draw(fw::SpriteBatch& batch) {
+    const auto sheet = Texture ? Texture : foeshot::Sheet(asset::AssetCommonShot);
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Vector2 at = foeshot::Snapped(Position);
+    const fw::Rectangle source(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight);
+    auto sprite = [&](fw::Vector2 where, float shade, int scale, float depth) {
+        batch.Draw(sheet, where, source, foeshot::WhiteTimes(shade), 0.0f, Origin, static_cast<float>(scale),
+                   fw::SpriteEffects::None, depth);
+    };
+    sprite(at, 1.0f, random.Next(4, 7), Depth);
+    if (Trail) {
+        for (const FoeBulletFile::TrailGhost& ghost : FoeBulletFile::LongTrail)
+            sprite(at - Velocity * static_cast<float>(ghost.Behind), LongTrailShade,
+                   random.Next(ghost.ScaleLow, ghost.ScaleHigh), Depth - GhostDepthStep);
+        return;
+    }
+    if (random.Next(0, 10) > GhostChance) sprite(at - Velocity * 2.0f, 0.6f, random.Next(4, 7), Depth - GhostDepthStep);
+    if (random.Next(0, 10) > GhostChance)
+        sprite(at - Velocity * 4.0f, 0.3f, random.Next(4, 7), Depth - 2.0f * GhostDepthStep);
+}
+
+void FoeBullet::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+void FoeBullet::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) { DrawPelletGlow(batch, renderer, 50); }
+
+}  // namespace game

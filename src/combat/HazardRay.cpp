@@ -1,0 +1,59 @@
+#include "combat/HazardRay.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "player/Player.h"
+#include "player/PlayerTuning.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace HazardRayFile {
+namespace {
+// The player's own guards on a hazard: no power-up, no teleport, no hazard under way.
+bool OpenToHazard(const Player& player) {
+    return player.PowerUpTimer < 1 && player.TeleportPhase == 0 && player.HazardTimer < 1.0f;
+}
+}  // namespace
+}  // namespace HazardRayFile
+
+HazardRay::HazardRay(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+}
+
+void HazardRay::Update(const fw::GameTime&) {
+    using namespace HazardRayFile;
+    foeshot::FlyRay(*this, [this] {
+        Position = Position + Velocity;
+        Player* player = MainGame::PlayerInstance.get();
+        if (player && OpenToHazard(*player) &&
+            foeshot::BoxAround(Position, HazardBoxHalf).Intersects(player->Bounds())) {
+            OnHitWall(PlayerCell, PlayerCell);
+            player->HazardTimer = playertuning::HazardMs;
+            MainGame::PlaySound(cue::CuePlayerHazard, Position);
+            player->ResetAbilities();
+        }
+        HitTiles();
+        if (OutsideView()) Alive = false;
+    });
+}
+
+void HazardRay::Draw(fw::SpriteBatch&) {}
+
+void HazardRay::OnHitWall(int, int) {
+    Alive = false;
+    int side = SideNone;
+    if (Velocity.X > 0.0f)
+        side = SideLeft;
+    else if (Velocity.X < 0.0f)
+        side = SideRight;
+    else if (Velocity.Y > 0.0f)
+        side = SideTop;
+    else if (Velocity.Y < 0.0f)
+        side = SideBottom;
+    SpawnImpactDebris(side, Position);
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "combat/HeavyArcingShot.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace HeavyArcingShotFile {
+namespace {
+constexpr int SmallArcFrameMs = 83;
+constexpr int SmallArcSize = 7;
+constexpr float SmallArcGravity = 0.2f;
+constexpr float SmallArcFallLimit = 8.0f;
+// Each copy draws its own row of the sheet at a fixed depth.
+constexpr float SmallArcCopyDepths[] = {67.53f, 67.52f, 67.51f};
+}  // namespace
+}  // namespace HeavyArcingShotFile
+
+HeavyArcingShot::HeavyArcingShot(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = foeshot::DepthBelow(69.0, 100);
+}
+
+void HeavyArcingShot::Update(const fw::GameTime& gameTime) {
+    using namespace HeavyArcingShotFile;
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), SmallArcFrameMs, 5);
+    if (Velocity.Y < SmallArcFallLimit) Velocity.Y += SmallArcGravity;
+    foeshot::ArcHitsPlayer(*this, ShotDamage);
+    HitTiles();
+}
+
+void HeavyArcingShot::Draw(fw::SpriteBatch& batch) {
+    using namespace HeavyArcingShotFile;
+    const auto sheet = foeshot::Sheet(asset::AssetArcShotSmall);
+    const fw::Vector2 at = foeshot::Snapped(Position);
+    for (int k = 0; k < 3; ++k)
+        batch.Draw(sheet, at - Velocity * static_cast<float>(2 * k),
+                   fw::Rectangle(FrameIndex * SmallArcSize, SmallArcSize * k, SmallArcSize, SmallArcSize),
+                   fw::Color::White(), 0.0f, fw::Vector2(3.5f, 3.5f), 4.0f, fw::SpriteEffects::None,
+                   SmallArcCopyDepths[k]);
+}
+
+void HeavyArcingShot::OnHitWall(int, int) { foeshot::BreakIntoPieces(*this); }
+
+void HeavyArcingShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    // A fading trail: the shot, then two and four steps behind it.
+    const struct {
+        float StepsBehind;
+        int Alpha;
+        float Scale;
+    } trail[] = {{0.0f, 75, 2.5f}, {2.0f, 40, 2.0f}, {4.0f, 5, 1.0f}};
+    const fw::Vector2 origin = shot::CentreOf(renderer.OrbGlow);
+    for (const auto& t : trail)
+        batch.Draw(renderer.OrbGlow, Position - Velocity * t.StepsBehind, std::nullopt, fx::GlowWhite(t.Alpha),
+                   GlowRotation(), origin, t.Scale, fw::SpriteEffects::None, 1.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,67 @@
+#include "combat/HeavyShot.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/ShotSupport.h"
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace HeavyShotFile {
+namespace {
+
+constexpr int HeavyShotFlightHeight = 4;
+constexpr int HeavyShotProbeHalf = 5;
+
+}  // namespace
+}  // namespace HeavyShotFile
+
+HeavyShot::HeavyShot(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = shot::DepthBelow(66.0);
+    Damage = DefaultDamage;
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetHeavyShot);
+}
+
+void HeavyShot::Update(const fw::GameTime& gameTime) {
+    using namespace HeavyShotFile;
+    if (BaseHeightScale > HeavyShotFlightHeight) --BaseHeightScale;
+    shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    shot::StopAtClosedShutters(*this, BoxAround(HeavyShotProbeHalf));
+    Projectile::Update(gameTime);
+}
+
+void HeavyShot::Draw(fw::SpriteBatch& batch) {
+    fw::Random& random = MainGame::SharedRandom;
+    StretchX = BaseWidthScale + random.Next(0, 3);
+    StretchY = BaseHeightScale + random.Next(0, 3);
+    batch.Draw(Texture, shot::Snapped(Position),
+               fw::Rectangle(FrameIndex * FrameWidthPx, 0, FrameWidthPx, FrameHeightPx), fw::Color::White(),
+               shot::QuarterTurn(Velocity, GlowQuarterTurn), fw::Vector2(24.0f, 5.0f),
+               fw::Vector2(static_cast<float>(StretchX), static_cast<float>(StretchY)), shot::Mirror(Velocity), Depth);
+}
+
+void HeavyShot::OnHitWall(int, int) {
+    Alive = false;
+    shot::FleckedImpact(*this);
+}
+
+void HeavyShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    // The glow leads the shot a little along its flight.
+    const int lead = Velocity.X > 0.0f || Velocity.Y > 0.0f ? 5 : -6;
+    const fw::Vector2 centre = shot::CentreOf(renderer.HeavyShotGlow);
+    const fw::Vector2 origin(centre.X - static_cast<float>(lead), centre.Y);
+    const fw::Vector2 scale(static_cast<float>(StretchX + 1), static_cast<float>(StretchY));
+    const auto draw = [&] {
+        batch.Draw(renderer.HeavyShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin, scale,
+                   GlowFlip(), 1.0f);
+    };
+    draw();
+    if (MainGame::SharedRandom.Next(10) > 5) draw();
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// The heavy shot of the heavy gun and of the charge gun's full charge: it flies straight at 20,
+// narrowing from a tall flash to its flight shape over eight updates, stops at closed shutters and
+// otherwise runs the stock update. It hurts foes (20) and wears a hit-counting block down at once.
+#pragma once
+
+#include "combat/Projectile.h"
+
+namespace game {
+
+class HeavyShot : public Projectile {
+public:
+    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
+    static constexpr int DefaultDamage = 20;
+    static constexpr int FrameMs = 55;
+    static constexpr int LastFrame = 3;
+    static constexpr int FrameWidthPx = 48;
+    static constexpr int FrameHeightPx = 10;
+
+    HeavyShot(fw::Vector2 position, fw::Vector2 velocity);
+
+    void Update(const fw::GameTime& gameTime) override;
+    // Draws at a size drawn anew each time around its base scales.
+    void Draw(fw::SpriteBatch& batch) override;
+    // Ends with flecks and a flash at the shot; no cue.
+    void OnHitWall(int column, int row) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
+    bool BreaksBlocksAtOnce() const override { return true; }
+    bool StrikesHeavy() const override { return true; }
+
+    int BaseWidthScale = 4;
+    int BaseHeightScale = 12;
+    int StretchX = 0;  // the scales of the last draw, which the glow layer reads
+    int StretchY = 0;
+};
+
+}  // namespace game

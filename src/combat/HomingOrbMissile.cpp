@@ -1,0 +1,88 @@
+#include "combat/HomingOrbMissile.h"
+
+#include "combat/DeathBurstEffect.h"
+#include "combat/EffectSupport.h"
+#include "combat/ShotSupport.h"
+#include "fw/ContentManager.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "objects/LevelObject.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace HomingOrbMissileFile {
+namespace {
+
+constexpr int OrbCell = 47;
+const fw::Vector2 OrbOrigin(23.0f, 23.0f);
+
+}  // namespace
+}  // namespace HomingOrbMissileFile
+
+HomingOrbMissile::HomingOrbMissile(fw::Vector2 position, fw::Vector2 velocity, bool facingLeft) {
+    Position = position;
+    Velocity = velocity;
+    Heading = facingLeft ? 270.0f : 90.0f;
+    TargetAngle = Heading;
+    Speed = 3.0f;
+    HomingDelay = 1;
+    Depth = shot::DepthBelow(69.0);
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetMissileOrb);
+}
+
+void HomingOrbMissile::Update(const fw::GameTime& gameTime) {
+    Player* player = MainGame::PlayerInstance.get();
+    if (player) {
+        HomingStep(fx::Trunc(player->Position.X) + 32 - fx::Trunc(Position.X),
+                   fx::Trunc(player->Position.Y) + 32 - fx::Trunc(Position.Y), true);
+    }
+    RampSpeed(SpeedCap);
+    DecayTurnRate(TurnStep, TurnFloor);
+    Move();
+    CullOutsideView();
+    AnimateFrames(gameTime, FrameMs, Frames);
+    if (player && TouchesPlayer()) {
+        if (player->Health > 0) OnHitWall(NoCell, NoCell);
+        player->TakeDamage(TouchDamage, 0, fw::Vector2(Position.X > player->Position.X ? -10.0f : 10.0f, -12.0f));
+    }
+    HitBarriers(ShotRole::ClosedGate);
+    HitTiles();
+    if (++TrailCounter > TrailEvery) {
+        TrailCounter = 0;
+        Trail[static_cast<size_t>(TrailSlot)] = Position;
+        if (++TrailSlot > 2) TrailSlot = 0;
+    }
+}
+
+void HomingOrbMissile::Draw(fw::SpriteBatch& batch) {
+    using namespace HomingOrbMissileFile;
+    const fw::Rectangle source(FrameIndex * OrbCell, 0, OrbCell, OrbCell);
+    const float scale = static_cast<float>(MainGame::SharedRandom.Next(3, 6));
+    batch.Draw(Texture, shot::Snapped(Position), source, fw::Color::White(), 0.0f, OrbOrigin, scale,
+               fw::SpriteEffects::None, Depth);
+    for (int i = TrailSlot; i <= TrailSlot + 2; ++i) {
+        const int j = i % 3;
+        batch.Draw(Texture, Trail[static_cast<size_t>(j)], source, fw::Color::White() * 0.2f, 0.0f, OrbOrigin,
+                   static_cast<float>(j + 1), fw::SpriteEffects::None, Depth);
+    }
+}
+
+void HomingOrbMissile::OnHitWall(int, int) {
+    SpawnImpactDebris(SideTop, Position);
+    MainGame::PlaySound(cue::CueMissileBurst, query::CameraPosition(Position));
+    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
+    Alive = false;
+}
+
+void HomingOrbMissile::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    for (float scale : {4.0f, 3.0f})
+        batch.Draw(renderer.MissileGlow, Position, std::nullopt, fx::GlowWhite(150), GlowRotation(),
+                   fw::Vector2(23.0f, 23.0f), scale, fw::SpriteEffects::None, 1.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "combat/LargeBossOrb.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ImpactEffect.h"
+#include "fw/SpriteBatch.h"
+#include "level/Level.h"
+#include "objects/structures/PillarPlatform.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+LargeBossOrb::LargeBossOrb(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Texture = foeshot::Sheet(asset::AssetLargeOrbShot);
+    FrameWidth = OrbFrameSize;
+    FrameHeight = OrbFrameSize;
+    Origin = fw::Vector2(static_cast<float>(OrbFrameSize / 2), static_cast<float>(OrbFrameSize / 2));
+    FrameCount = OrbFrames;
+    FrameRate = OrbFrameMs;
+    Depth = foeshot::DepthBelow(89.0, 1000);
+    Damage = OrbDamage;
+}
+
+void LargeBossOrb::Update(const fw::GameTime& gameTime) {
+    Position = Position + Velocity;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameRate, FrameCount - 1);
+    CullAndHitPlayer();
+    HitTiles();
+    // Even an orb that has just died strikes.
+    StrikePillars();
+}
+
+void LargeBossOrb::StrikePillars() {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box = foeshot::BoxAround(Position, 8);
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        auto* pillar = dynamic_cast<PillarPlatform*>(level->Objects[i].get());
+        // Only a platform at rest can be struck.
+        if (!pillar || pillar->Home.Y != pillar->Position.Y) continue;
+        if (!box.Intersects(fx::BoxAt(pillar->Position, pillar->Size))) continue;
+        pillar->Countdown = StruckMs;
+        const Camera* camera = MainGame::CameraInstance.get();
+        MainGame::PlaySound(cue::CuePillarStruck, camera ? camera->Position : Position);
+        pillar->Home.Y = StruckRestY;
+        Alive = false;
+        return;
+    }
+}
+
+void LargeBossOrb::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, foeshot::Snapped(Position), fw::Rectangle(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, Origin, static_cast<float>(MainGame::SharedRandom.Next(3, 6)),
+               fw::SpriteEffects::None, Depth);
+}
+
+void LargeBossOrb::OnHitWall(int, int) {
+    SpawnImpactDebris(SideTop, Position);
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    Alive = false;
+}
+
+}  // namespace game

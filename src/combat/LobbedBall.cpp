@@ -1,0 +1,132 @@
+#include "combat/LobbedBall.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ImpactEffect.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace LobbedBallFile {
+namespace {
+constexpr int BallFrameMs = 80;
+constexpr int BallLastFrame = 3;
+constexpr float BallGravity = 0.2f;
+constexpr float BallFallLimit = 16.0f;
+constexpr float RiseSpeedUp = 1.02f;
+constexpr float FallSlowDown = 0.98f;
+constexpr float SlowDownFloor = 1.4f;  // sideways speeds at or under this are kept while falling
+constexpr int BallBoxHalf = 5;
+constexpr int BallSize = 11;
+constexpr int AllAround = 22;  // no side: the flecks fly every way
+// The comet: copies k velocities behind, each scale a random integer in [low, high), at fixed depths.
+struct CometCopy {
+    int Behind, ScaleLow, ScaleHigh;
+    float Depth;
+};
+constexpr CometCopy Comet[] = {{0, 6, 9, 99.0f}, {2, 5, 8, 98.0f}, {4, 4, 7, 97.0f}, {2, 3, 6, 96.0f},
+                               {6, 2, 5, 95.0f}, {8, 1, 4, 99.0f}, {10, 1, 3, 94.0f}};
+
+bool Meets(const fw::Rectangle& box, int row, int column, int tile) {
+    const fw::Rectangle cell(column * tile, row * tile, tile, tile);
+    return box.Intersects(cell) || cell.Contains(box);
+}
+}  // namespace
+}  // namespace LobbedBallFile
+
+LobbedBall::LobbedBall(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Texture = foeshot::Sheet(asset::AssetBallShot);
+    Damage = BallDamage;
+}
+
+void LobbedBall::Update(const fw::GameTime& gameTime) {
+    using namespace LobbedBallFile;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), BallFrameMs, BallLastFrame);
+    if (Velocity.Y < BallFallLimit) Velocity.Y += BallGravity;
+    SideSpeed();
+    CullAndHitPlayer();
+    VerticalPass();
+    HorizontalPass();
+}
+
+void LobbedBall::SideSpeed() {
+    using namespace LobbedBallFile;
+    if (Velocity.Y < -1.0f)
+        Velocity.X *= RiseSpeedUp;
+    else if (Velocity.Y > 1.0f && std::fabs(Velocity.X) > SlowDownFloor)
+        Velocity.X *= FallSlowDown;
+}
+
+void LobbedBall::VerticalPass() {
+    using namespace LobbedBallFile;
+    Position.Y += Velocity.Y;
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int tile = MainGame::TileSize;
+    const int c = fx::Trunc(Position.X / static_cast<float>(tile));
+    const int r = fx::Trunc(Position.Y / static_cast<float>(tile));
+    firstColumn_ = std::max(c - 1, 0);
+    endColumn_ = std::min(c + 1, grid.Columns());
+    firstRow_ = std::max(r - 1, 0);
+    endRow_ = std::min(r + 1, grid.Rows());
+    // The box stays where the pass found the ball, whatever a bounce does to it.
+    const fw::Rectangle box = foeshot::BoxAround(Position, BallBoxHalf);
+    for (int row = firstRow_; row < endRow_; ++row) {
+        for (int column = firstColumn_; column < endColumn_; ++column) {
+            if (grid(row, column) != collision::Solid || !Meets(box, row, column, tile)) continue;
+            // In the upper half of the cell it landed on a floor; lower down it met a ceiling.
+            if (Position.Y < static_cast<float>(row * tile + tile / 2)) {
+                Velocity.Y = BounceSpeed;
+                Position.Y = static_cast<float>(row * tile) - BounceLift;
+                MainGame::PlaySound(cue::CueShotWall, Position);
+            } else {
+                OnHitWall(ClearedCell, ClearedCell);
+            }
+        }
+    }
+}
+
+void LobbedBall::HorizontalPass() {
+    using namespace LobbedBallFile;
+    Position.X += Velocity.X;
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int tile = MainGame::TileSize;
+    const fw::Rectangle box = foeshot::BoxAround(Position, BallBoxHalf);
+    for (int row = firstRow_; row < endRow_; ++row)
+        for (int column = firstColumn_; column < endColumn_; ++column)
+            if (grid(row, column) == collision::Solid && Meets(box, row, column, tile))
+                OnHitWall(ClearedCell, ClearedCell);
+}
+
+void LobbedBall::Draw(fw::SpriteBatch& batch) {
+    using namespace LobbedBallFile;
+    const fw::Vector2 at = foeshot::Snapped(Position);
+    const fw::Rectangle source(FrameIndex * BallSize, 0, BallSize, BallSize);
+    for (const CometCopy& copy : Comet) {
+        const float scale = static_cast<float>(MainGame::SharedRandom.Next(copy.ScaleLow, copy.ScaleHigh));
+        batch.Draw(Texture, at - Velocity * static_cast<float>(copy.Behind), source, fw::Color::White(), 0.0f,
+                   fw::Vector2(6.0f, 6.0f), scale, fw::SpriteEffects::None, copy.Depth);
+    }
+}
+
+void LobbedBall::OnHitWall(int, int) {
+    MainGame::PlaySound(cue::CueBallBurst, Position);
+    SpawnImpactDebris(LobbedBallFile::AllAround, Position);
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    Alive = false;
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "combat/PairedBolt.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace PairedBoltFile {
+namespace {
+constexpr int kGlowAlpha = 50;
+constexpr float kGlowScale = 4.0f;
+}  // namespace
+}  // namespace PairedBoltFile
+
+PairedBolt::PairedBolt(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Texture = foeshot::Sheet(asset::AssetFlatBolt);
+    Depth = foeshot::DepthBelow(69.0, 100);
+}
+
+void PairedBolt::Update(const fw::GameTime& gameTime) {
+    Position = Position + Velocity;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    CullAndHitPlayer();
+    HitTiles();
+}
+
+void PairedBolt::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, foeshot::Snapped(Position), fw::Rectangle(FrameIndex * SheetWidth, 0, SheetWidth, SheetHeight),
+               fw::Color::White(), GlowRotation(), fw::Vector2(6.0f, 4.0f), Scale, GlowFlip(), Depth);
+}
+
+void PairedBolt::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+void PairedBolt::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    DrawFlickerGlow(batch, renderer.ShotGlow, PairedBoltFile::kGlowAlpha, PairedBoltFile::kGlowScale);
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// A small flat bolt, fired in pairs; turned and mirrored by its motion.
+#pragma once
+
+#include "combat/Projectile.h"
+
+namespace game {
+
+class PairedBolt : public Projectile {
+public:
+    static constexpr int FrameMs = 55;
+    static constexpr int LastFrame = 1;
+    static constexpr int SheetWidth = 11;
+    static constexpr int SheetHeight = 7;
+    static constexpr float Scale = 4.0f;
+
+    PairedBolt(fw::Vector2 position, fw::Vector2 velocity);
+
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
+    // The quiet impact: flecks and a flash at the shot, no cue.
+    void OnHitWall(int column, int row) override;
+};
+
+}  // namespace game

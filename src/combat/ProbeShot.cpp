@@ -1,0 +1,64 @@
+#include "combat/ProbeShot.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/JitterEffect.h"
+#include "combat/ShotSupport.h"
+#include "enemies/Enemy.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ProbeShotFile {
+namespace {
+
+constexpr int ProbeShotHalf = 16;
+constexpr int ProbeShotHazardBox = 64;
+
+}  // namespace
+}  // namespace ProbeShotFile
+
+ProbeShot::ProbeShot(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = shot::DepthBelow(69.0);
+    Damage = DefaultDamage;
+}
+
+void ProbeShot::Update(const fw::GameTime& gameTime) {
+    using namespace ProbeShotFile;
+    FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime));
+    if (FrameTimer > static_cast<float>(LifeMs)) Alive = false;
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    const fw::Rectangle probe = BoxAround(ProbeShotHalf);
+    if (Level* level = MainGame::CurrentLevel.get()) {
+        for (size_t i = 0; i < level->Objects.size(); ++i) {
+            const std::shared_ptr<LevelObject> hazard = level->Objects[i];
+            if (hazard->RoleForShots() != ShotRole::ArmedHazard) continue;
+            const fw::Rectangle box(fx::Trunc(hazard->Position.X), fx::Trunc(hazard->Position.Y), ProbeShotHazardBox,
+                                    ProbeShotHazardBox);
+            if (!box.Intersects(probe)) continue;
+            hazard->Disarm();
+            MainGame::TimedEffects.push_back(std::make_shared<JitterEffect>(hazard->Position - fw::Vector2(32, 32)));
+            MainGame::PlaySound(cue::CueHazardBurst, Position);
+            Alive = false;
+        }
+        for (size_t i = 0; i < level->Foes.size(); ++i) {
+            const std::shared_ptr<Enemy> foe = level->Foes[i];
+            if (foe->Health < 0 || !foe->Bounds().Intersects(probe)) continue;
+            foe->TakeHit(*this);
+            Alive = false;
+        }
+    }
+    HitTiles();
+}
+
+void ProbeShot::OnHitWall(int, int) {
+    Alive = false;
+    SpawnImpactDebris(SideNone, Position);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "combat/RailShot.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "fw/SpriteBatch.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+
+namespace game {
+
+namespace RailShotFile {
+namespace {
+constexpr int RailFrameMs = 55;
+constexpr int RailLastFrame = 3;
+constexpr int RailWidth = 23;
+constexpr int RailHeight = 18;
+constexpr int RailBox = 5;
+}  // namespace
+}  // namespace RailShotFile
+
+RailShot::RailShot(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = foeshot::DepthBelow(69.0, 100);
+}
+
+void RailShot::Update(const fw::GameTime& gameTime) {
+    using namespace RailShotFile;
+    Position = Position + Velocity;
+    if (OutsideView()) Alive = false;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), RailFrameMs, RailLastFrame);
+    if (Player* player = foeshot::OpenPlayer()) {
+        const fw::Rectangle box(fx::Trunc(Position.X), fx::Trunc(Position.Y), RailBox, RailBox);
+        if (box.Intersects(foeshot::PlayerBoxFrom(*player, 6, 52))) {
+            OnHitWall(NoCell, NoCell);
+            player->TakeDamage(ShotDamage, 0, fw::Vector2(Velocity.X < 0.0f ? -10.0f : 10.0f, -5.0f));
+        }
+    }
+    HitTiles();
+    Rotation = GlowRotation();
+    Flip = GlowFlip();
+}
+
+void RailShot::Draw(fw::SpriteBatch& batch) {
+    using namespace RailShotFile;
+    batch.Draw(foeshot::Sheet(asset::AssetRailShot), foeshot::Snapped(Position),
+               fw::Rectangle(FrameIndex * RailWidth, 0, RailWidth, RailHeight), fw::Color::White(), Rotation,
+               fw::Vector2(12.0f, 9.0f), 4.0f, Flip, Depth);
+}
+
+void RailShot::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "combat/RapidShot.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+RapidShot::RapidShot(fw::Vector2 position, fw::Vector2 velocity, uint8_t extraSteps) : ExtraSteps(extraSteps) {
+    Position = position;
+    Velocity = velocity;
+    Depth = shot::DepthBelow(66.0);
+    Damage = DefaultDamage;
+}
+
+void RapidShot::Update(const fw::GameTime& gameTime) {
+    const int ms = fx::ElapsedMs(gameTime);
+    shot::Animate(*this, ms, FrameMs, LastFrame);
+    Rotation = shot::QuarterTurn(Velocity, QuarterTurn);
+    Effects = shot::Mirror(Velocity);
+    Projectile::Update(gameTime);
+    while (ExtraSteps > 0 && Alive) {
+        --ExtraSteps;
+        shot::Animate(*this, ms, FrameMs, LastFrame);
+        Projectile::Update(gameTime);
+    }
+}
+
+void RapidShot::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(shot::Sheet(asset::AssetRapidShot), shot::Snapped(Position),
+               fw::Rectangle(FrameIndex * FrameWidthPx, 0, FrameWidthPx, FrameHeightPx), fw::Color::White(), Rotation,
+               fw::Vector2(12.0f, 9.0f), fw::Vector2(2.0f, 4.0f), Effects, Depth);
+}
+
+void RapidShot::OnHitWall(int, int) {
+    Alive = false;
+    shot::FleckedImpact(*this);
+}
+
+void RapidShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    const fw::Vector2 origin = shot::CentreOf(renderer.RapidShotGlow);
+    const auto draw = [&] {
+        batch.Draw(renderer.RapidShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin, 4.0f,
+                   GlowFlip(), 1.0f);
+    };
+    draw();
+    if (MainGame::SharedRandom.Next(10) > 5) draw();
+}
+
+}  // namespace game

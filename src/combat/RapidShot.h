@@ -1,0 +1,35 @@
+// The rapid shot of the automatic gun, the scatter gun's pellets and the allied turret: straight
+// flight on the stock update, which it runs again for its extra steps in its first update, so that a
+// volley leaves staggered. It hurts foes (4) and never the player.
+#pragma once
+
+#include <cstdint>
+
+#include "combat/Projectile.h"
+
+namespace game {
+
+class RapidShot : public Projectile {
+public:
+    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
+    static constexpr int DefaultDamage = 4;
+    static constexpr int FrameMs = 55;
+    static constexpr int LastFrame = 3;
+    static constexpr int FrameWidthPx = 23;
+    static constexpr int FrameHeightPx = 18;
+    static constexpr float QuarterTurn = 1.5707964f;  // pi/2 as a float
+
+    RapidShot(fw::Vector2 position, fw::Vector2 velocity, uint8_t extraSteps);
+
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // Ends with flecks and a flash at the shot; no cue.
+    void OnHitWall(int column, int row) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
+
+    uint8_t ExtraSteps = 0;  // stock updates more in the first update
+    float Rotation = 0.0f;
+    fw::SpriteEffects Effects = fw::SpriteEffects::None;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// A three-frame shot that leaves one rising smoke fleck behind it every update.
+#pragma once
+
+#include "combat/Projectile.h"
+
+namespace game {
+
+class SmokeTrailShot : public Projectile {
+public:
+    static constexpr int FrameMs = 70;
+    static constexpr int LastFrame = 2;
+    static constexpr int SheetWidth = 32;
+    static constexpr int SheetHeight = 16;
+    static constexpr float Scale = 4.0f;
+    static constexpr fw::Color SmokeTint = fw::Color::FromInts(230, 220, 60);
+    static constexpr int SmokeRate = 8;
+    static constexpr int SmokeShotDamage = 10;
+
+    SmokeTrailShot(fw::Vector2 position, fw::Vector2 velocity);
+
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // The quiet impact: flecks and a flash at the shot, no cue.
+    void OnHitWall(int column, int row) override;
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "combat/SpreadShot.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/Level.h"
+#include "objects/LevelObject.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace SpreadShotFile {
+namespace {
+
+constexpr int SpreadShotProbeHalf = 5;
+
+}  // namespace
+}  // namespace SpreadShotFile
+
+SpreadShot::SpreadShot(fw::Vector2 position, fw::Vector2 velocity) {
+    Position = position;
+    Velocity = velocity;
+    Depth = shot::DepthBelow(66.0);
+    Damage = DefaultDamage;
+}
+
+void SpreadShot::Update(const fw::GameTime& gameTime) {
+    if (Level* level = MainGame::CurrentLevel.get()) {
+        const fw::Rectangle probe = BoxAround(SpreadShotFile::SpreadShotProbeHalf);
+        for (size_t i = 0; i < level->Objects.size(); ++i) {
+            const std::shared_ptr<LevelObject> shield = level->Objects[i];
+            if (shield->RoleForShots() != ShotRole::SpreadShield) continue;
+            const fw::Rectangle box(fx::Trunc(shield->Position.X), fx::Trunc(shield->Position.Y), ShieldWidth,
+                                    ShieldHeight);
+            if (!box.Intersects(probe)) continue;
+            Alive = false;
+            MainGame::PlaySound(cue::CueSpreadShotStop, Position);
+        }
+    }
+    Rotation = shot::QuarterTurn(Velocity, QuarterTurn);
+    Effects = shot::Mirror(Velocity);
+    Projectile::Update(gameTime);
+}
+
+void SpreadShot::Draw(fw::SpriteBatch& batch) {
+    const auto sheet = shot::Sheet(asset::AssetSpreadShot);
+    for (float k : {0.0f, 1.0f, 2.0f})
+        batch.Draw(sheet, shot::Snapped(Position) - Velocity * k, fw::Rectangle(0, 0, 6, 10), fw::Color::White(),
+                   Rotation, fw::Vector2(3.0f, 5.0f), 4.0f, Effects, Depth);
+}
+
+void SpreadShot::OnHitWall(int, int) {
+    Alive = false;
+    shot::FleckedImpact(*this);
+}
+
+void SpreadShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    const fw::Vector2 origin = shot::CentreOf(renderer.SpreadShotGlow);
+    const auto draw = [&] {
+        batch.Draw(renderer.SpreadShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin, 4.0f,
+                   GlowFlip(), 1.0f);
+    };
+    draw();
+    if (MainGame::SharedRandom.Next(10) > 5) draw();
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "combat/StraightMissile.h"
+
+#include "combat/BlastEffect.h"
+#include "combat/ShotSupport.h"
+#include "fw/ContentManager.h"
+#include "objects/LevelObject.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+StraightMissile::StraightMissile(fw::Vector2 position, fw::Vector2 velocity, float heading) {
+    Position = position;
+    Velocity = velocity;
+    Heading = heading;
+    Speed = 5.0f;
+    Depth = shot::DepthBelow(69.0);
+    Damage = DefaultDamage;
+    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetMissile);
+}
+
+void StraightMissile::Update(const fw::GameTime& gameTime) {
+    RampSpeed(SpeedCap);
+    Move();
+    Smoke(SmokeBlue);
+    CullOutsideView();
+    AnimateFrames(gameTime, FrameMs, Frames);
+    HitBarriers(ShotRole::ClosedShutter);
+    HitTiles();
+    HitNamedObjects();
+}
+
+void StraightMissile::Draw(fw::SpriteBatch& batch) {
+    DrawTurned(batch, Texture, 27, 12, fw::Vector2(14.0f, 6.0f), 4.0f);
+}
+
+void StraightMissile::OnHitWall(int, int) {
+    shot::QuietImpact(*this);
+    MainGame::TimedEffects.push_back(std::make_shared<BlastEffect>(Position, 1));
+}
+
+}  // namespace game

@@ -1,0 +1,87 @@
+#include "combat/WaveShot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace WaveShotFile {
+namespace {
+constexpr int kGlowAlpha = 50;
+constexpr int WaveFrameMs = 55;
+constexpr int WaveLastFrame = 5;
+constexpr int WaveFrameSize = 14;
+struct WaveCopy {
+    float Shade;
+    int ScaleLow, ScaleHigh;
+};
+constexpr WaveCopy WaveCopies[] = {{0.8f, 4, 7}, {0.6f, 4, 7}, {0.4f, 3, 6}, {0.2f, 2, 5}};
+}  // namespace
+}  // namespace WaveShotFile
+
+WaveShot::WaveShot(fw::Vector2 position, int direction) {
+    Position = position;
+    Texture = foeshot::Sheet(asset::AssetWaveShot);
+    Depth = foeshot::DepthBelow(89.0, 1000);
+    Direction = direction;
+    Centre = position - fw::Vector2(CentreBehind, 0.0f);
+    // Both twins start on the first wave's curve; the first update puts each on its own.
+    Position =
+        Centre +
+        fw::Vector2(CentreBehind, -Amplitude * static_cast<float>(std::cos(static_cast<double>(CentreBehind) / 80.0)));
+    Damage = WaveDamage;
+}
+
+float WaveShot::Wave(float u) const {
+    return -Amplitude * static_cast<float>(std::cos(static_cast<double>(u) / static_cast<double>(Amplitude)));
+}
+
+void WaveShot::Update(const fw::GameTime& gameTime) {
+    if (TrailStep == 1) {
+        TrailStep = 0;
+        std::copy_backward(Trail, Trail + TrailPoints - 1, Trail + TrailPoints);
+        Trail[0] = Position;
+        TrailRecorded = std::min(TrailRecorded + 1, TrailPoints);
+    } else {
+        ++TrailStep;
+    }
+    fw::Vector2 offset = Position - Centre;
+    if (Direction == DirectionRight || Direction == DirectionLeft) {
+        offset.X += Direction == DirectionRight ? Step : -Step;
+        offset.Y = Wave(offset.X);
+    }
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), WaveShotFile::WaveFrameMs, WaveShotFile::WaveLastFrame);
+    Position = Centre + offset;
+    CullAndHitPlayer();
+    HitTiles();
+}
+
+void WaveShot::Draw(fw::SpriteBatch& batch) {
+    using namespace WaveShotFile;
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Rectangle source(FrameIndex * WaveFrameSize, 0, WaveFrameSize, WaveFrameSize);
+    const fw::Vector2 origin(7.0f, 7.0f);
+    batch.Draw(Texture, foeshot::Snapped(Position), source, fw::Color::White(), 0.0f, origin,
+               static_cast<float>(random.Next(4, 8)), fw::SpriteEffects::None, Depth);
+    // Only recorded points get a copy: none hangs at the world's origin early in the flight.
+    for (int i = 0; i < TrailRecorded; ++i)
+        batch.Draw(Texture, Trail[i], source, foeshot::WhiteTimes(WaveCopies[i].Shade), 0.0f, origin,
+                   static_cast<float>(random.Next(WaveCopies[i].ScaleLow, WaveCopies[i].ScaleHigh)),
+                   fw::SpriteEffects::None, Depth - 0.1f * static_cast<float>(i + 1));
+}
+
+void WaveShot::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
+
+void WaveShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    DrawPelletGlow(batch, renderer, WaveShotFile::kGlowAlpha);
+}
+
+}  // namespace game

@@ -1,0 +1,219 @@
+#include "enemies/bosses/BurrowingWyrm.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "combat/Projectile.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/FoeWaveSpawner.h"
+#include "objects/features/TemporarySprite.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+namespace game {
+
+namespace BurrowingWyrmFile {
+namespace {
+
+// The wyrm's loop: it comes up, attacks, goes down, moves under the player's half and comes up again.
+const std::vector<int> WyrmTable = {
+    BurrowingWyrm::Pause, BurrowingWyrm::Rise,    BurrowingWyrm::Fan,    BurrowingWyrm::Volley, BurrowingWyrm::Idle,
+    BurrowingWyrm::Dive,  BurrowingWyrm::Burrow,  BurrowingWyrm::Rise,   BurrowingWyrm::Brood,  BurrowingWyrm::Shudder,
+    BurrowingWyrm::Fan,   BurrowingWyrm::Dive,    BurrowingWyrm::Burrow, BurrowingWyrm::Rise,   BurrowingWyrm::Volley,
+    BurrowingWyrm::Idle,  BurrowingWyrm::Fan,     BurrowingWyrm::Dive,   BurrowingWyrm::Pause,  BurrowingWyrm::Burrow,
+    BurrowingWyrm::Rise,  BurrowingWyrm::Shudder, BurrowingWyrm::Brood,  BurrowingWyrm::Fan,    BurrowingWyrm::Idle,
+    BurrowingWyrm::Dive};
+
+// The segments' starting displacements and directions: a triangle wave along the body.
+const BurrowingWyrmSegment WyrmBody[BurrowingWyrm::SegmentCount] = {{0, 1},  {4, 1},  {8, 1},   {12, 1},  {16, 1},
+                                                                    {20, 1}, {24, 1}, {28, -1}, {28, -1}, {24, -1}};
+
+constexpr double WyrmDamageFactor = static_cast<double>(1.3f);  // just below 1.3
+constexpr float WyrmRisenBelowY = 500.0f;                       // risen: its body column hurts
+constexpr float WyrmBodyHalfWidth = 48.0f;
+constexpr float WyrmKnockSplitX = 1000.0f;
+const fw::Vector2 WyrmKnock{10.0f, -12.0f};
+constexpr int WyrmContactDamage = 2;
+constexpr float WyrmPlayerHalfWidth = 32.0f;  // the player's centre is this far right of his position
+constexpr int WyrmSegmentTurn = 27;           // a segment turns back beyond this displacement
+constexpr float WyrmSwayStep = 0.5f;
+constexpr float WyrmShakeLoud = 0.5f;
+constexpr float WyrmShakeStep = 0.1f;
+constexpr float WyrmShakeStrength = 6.0f;
+constexpr float WyrmShakeDecay = 0.95f;
+constexpr int WyrmSpawnerEighths = 8;
+constexpr float WyrmHeadOffsetFacingLeft = 32.0f;
+constexpr float WyrmDrawScale = 4.0f;
+const fw::Vector2 WyrmHeadOrigin{25.0f, 32.0f};
+const fw::Vector2 WyrmSegmentOrigin{11.0f, 5.0f};
+constexpr float WyrmSegmentSpacing = 32.0f;
+constexpr float WyrmSegmentDepthStep = 0.1f;
+
+}  // namespace
+}  // namespace BurrowingWyrmFile
+
+BurrowingWyrm::BurrowingWyrm(fw::Vector2 position)
+    : BossFrame(
+          position,
+          Setup{kind::KindBurrowingWyrm, {64.0f, 64.0f}, DefaultHealth, BurrowingWyrmFile::WyrmTable, Pause, 39.0}) {
+    Texture = LoadSheet(asset::AssetWyrmHead);
+    SegmentTexture = LoadSheet(asset::AssetWyrmSegment);
+    FlashRowOffset = FlashRowShift * SheetFrameHeight;
+    Facing = 1;
+    Flip = fw::SpriteEffects::None;
+    // No waiting state: the first update takes the table's first entry.
+    ActionDone = true;
+    Segments.assign(BurrowingWyrmFile::WyrmBody, BurrowingWyrmFile::WyrmBody + SegmentCount);
+}
+
+int BurrowingWyrm::ScaledDamage(int damage) {
+    return static_cast<int>(static_cast<double>(damage) * BurrowingWyrmFile::WyrmDamageFactor);
+}
+
+int BurrowingWyrm::HeadRow(int action) { return action >= Pause && action <= Volley ? action : Idle; }
+
+void BurrowingWyrm::Update(const fw::GameTime& gameTime) {
+    // The defeat runs to its end: a finished action's flag never takes the wyrm back to its table.
+    if (CurrentAction != Defeat) StepSequencer();
+    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    RunAction(gameTime);
+    if (!Alive) return;  // blown apart: nothing of it is left to touch or move
+    BodyContact();
+    WakeSpawners();
+    WriggleBody(Segments, Position);
+    FaceThePlayer();
+    StepShake();
+    Enemy::Update(gameTime);
+}
+
+void BurrowingWyrm::OnActionStart(int action) {
+    FrameTimer = 0.0f;
+    Frame = 0;
+    if (action == Dive || action == Rise) {
+        MainGame::PlaySound(action == Dive ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
+        MainGame::PlaySound(cue::CueWyrmRumble, Position);
+    }
+}
+
+void BurrowingWyrm::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    MainGame::PlaySound(cue::CueFoeHit, Position);
+    HitFlash = HitFlashTime;
+    Health -= ScaledDamage(shot.Damage);
+    shot.SpawnImpactDebris(0, Position);
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+}
+
+void BurrowingWyrm::TouchPlayer() {
+    if (Player* player = MainGame::PlayerInstance.get())
+        player->TakeDamage(BurrowingWyrmFile::WyrmContactDamage, 0, fw::Vector2(0.0f, 0.0f));
+}
+
+void BurrowingWyrm::Die() {
+    if (CurrentAction == Defeat) return;
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
+    CurrentAction = Defeat;
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = true;
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
+    // Two full passes: every other foe is told to die twice.
+    if (Level* level = MainGame::CurrentLevel.get()) {
+        for (int pass = 0; pass < 2; ++pass) level->KillFoesOfOtherKinds(*this);
+    }
+    ClearShots();
+}
+
+// While risen its body is a column: a player anywhere beside it, at any height, is hurt.
+void BurrowingWyrm::BodyContact() const {
+    using namespace BurrowingWyrmFile;
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player || Position.Y >= WyrmRisenBelowY) return;
+    const float centre = player->Position.X + WyrmPlayerHalfWidth;
+    if (centre <= Position.X - WyrmBodyHalfWidth || centre >= Position.X + WyrmBodyHalfWidth) return;
+    const fw::Vector2 knock = Position.X > WyrmKnockSplitX ? fw::Vector2(-WyrmKnock.X, WyrmKnock.Y) : WyrmKnock;
+    player->TakeDamage(WyrmContactDamage, 0, knock);
+}
+
+// Each time the health falls below the next eighth one more wall hatch opens; at the last stages
+// every hatch still shut opens.
+void BurrowingWyrm::WakeSpawners() {
+    Level* level = MainGame::CurrentLevel.get();
+    const int eighth = std::max(1, MaxHealth / BurrowingWyrmFile::WyrmSpawnerEighths);
+    const int healthLevel = Health / eighth;
+    if (SpawnerStage >= 2) {
+        if (SpawnerStage <= healthLevel) return;
+        SpawnerStage -= 1;
+        const int n = MainGame::SharedRandom.Next(1, SpawnerStage);
+        if (!level) return;
+        int dormant = 0;
+        for (size_t i = 0; i < level->Objects.size(); ++i) {
+            auto* spawner = dynamic_cast<FoeWaveSpawner*>(level->Objects[i].get());
+            if (!spawner || !spawner->Dormant() || ++dormant != n) continue;
+            const fw::Vector2 offset = spawner->Offset();
+            spawner->Wake();
+            MainGame::PlaySound(cue::CueWyrmWake, Position - offset);
+            level->Objects.push_back(
+                std::make_shared<TemporarySprite>(spawner->Position + fw::Vector2(64.0f, 0.0f) - offset));
+            break;
+        }
+        return;
+    }
+    if (!level) return;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        auto* spawner = dynamic_cast<FoeWaveSpawner*>(level->Objects[i].get());
+        if (!spawner || !spawner->Dormant()) continue;
+        spawner->Wake();
+        MainGame::PlaySound(cue::CueWyrmWake, Position);
+    }
+}
+
+void BurrowingWyrm::WriggleBody(std::vector<BurrowingWyrmSegment>& body, fw::Vector2& position) {
+    using namespace BurrowingWyrmFile;
+    for (BurrowingWyrmSegment& cell : body) {
+        cell.Offset += cell.Step;
+        if (cell.Offset > WyrmSegmentTurn || cell.Offset < -WyrmSegmentTurn) cell.Step = -cell.Step;
+    }
+    if (!body.empty()) position.X += body.front().Offset >= 1 ? WyrmSwayStep : -WyrmSwayStep;
+}
+
+void BurrowingWyrm::FaceThePlayer() {
+    const Player* player = MainGame::PlayerInstance.get();
+    const float centre = player ? player->Position.X + BurrowingWyrmFile::WyrmPlayerHalfWidth : Position.X;
+    Facing = centre > Position.X ? 1 : -1;
+    Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+}
+
+void BurrowingWyrm::StepShake() {
+    using namespace BurrowingWyrmFile;
+    if (ShakeTime <= 0.0f) return;
+    if (ShakeTime > WyrmShakeLoud && MainGame::CameraInstance)
+        MainGame::CameraInstance->Shake(WyrmShakeStrength, WyrmShakeDecay);
+    ShakeTime -= WyrmShakeStep;
+}
+
+void BurrowingWyrm::Draw(fw::SpriteBatch& batch) {
+    using namespace BurrowingWyrmFile;
+    if (Segments.empty()) return;
+    const float x = static_cast<float>(static_cast<int>(Position.X));
+    const float y = static_cast<float>(static_cast<int>(Position.Y));
+    int row = HeadRow(CurrentAction);
+    if (HitFlash > 1.0f) row += FlashRowShift;
+    const float shift = Facing == -1 ? WyrmHeadOffsetFacingLeft : 0.0f;
+    batch.Draw(Texture, fw::Vector2(static_cast<float>(Segments.front().Offset) + x + shift, y),
+               fw::Rectangle(Frame * SheetFrameWidth, row * SheetFrameHeight, SheetFrameWidth, SheetFrameHeight),
+               fw::Color::White(), 0.0f, WyrmHeadOrigin, WyrmDrawScale, Flip, Depth + 1.0f);
+    for (size_t i = 0; i < Segments.size(); ++i) {
+        const float at = static_cast<float>(i);
+        batch.Draw(SegmentTexture, fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + WyrmSegmentSpacing * at),
+                   std::nullopt, fw::Color::White(), 0.0f, WyrmSegmentOrigin, WyrmDrawScale, Flip,
+                   Depth - at * WyrmSegmentDepthStep);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,141 @@
+// The wyrm's defeat: it climbs out of the floor, sheds its segments one by one with a flash each, and
+// then blows apart, taking every foe of the hall with it and leaving its reward.
+#include <memory>
+
+#include "combat/FlashEffect.h"
+#include "combat/TumblingDebris.h"
+#include "enemies/bosses/BurrowingWyrm.h"
+#include "fw/ContentManager.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "level/Level.h"
+#include "objects/structures/Shutter.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/GameQuery.h"
+#include "shell/MainGame.h"
+#include "shell/SongNames.h"
+#include "ui/Hud.h"
+
+namespace game {
+
+namespace BurrowingWyrmDefeatFile {
+namespace {
+
+constexpr float ShedClimbOutSpeed = 4.0f;
+constexpr float ShedMs = 200.0f;
+constexpr float ShedLowestShedY = 340.0f;
+constexpr int ShedPieces = 10;
+constexpr int ShedFoePieces = 10;
+constexpr int ShedBlastPieces = 80;
+constexpr int ShedDebrisSide = 8;
+constexpr int ShedDebrisFirstKind = 31;
+constexpr int ShedDebrisKinds = 9;
+constexpr float ShedShutterFromX = 1280.0f;
+constexpr float ShedSegmentSpacing = 32.0f;
+
+float ShedR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
+
+// One 8 x 8 piece of the wreck: the spin, depth and kind are drawn in that order.
+void ShedAddWreckPiece(fw::Vector2 at, fw::Vector2 velocity, int spinRange) {
+    fw::Random& random = MainGame::SharedRandom;
+    const float spin = ShedR(-spinRange, spinRange);
+    const float depth = ShedR(52, 70) + static_cast<float>(random.Next(1000)) / 1000.0f;
+    const int kind = ShedDebrisFirstKind + random.Next(ShedDebrisKinds);
+    MainGame::Debris.push_back(
+        std::make_shared<TumblingDebris>(at, velocity, ShedDebrisSide, ShedDebrisSide, spin, depth, kind));
+}
+
+}  // namespace
+}  // namespace BurrowingWyrmDefeatFile
+
+void BurrowingWyrm::StepDefeat() {
+    using namespace BurrowingWyrmDefeatFile;
+    ShakeTime = ShakeStart;
+    Frame = MainGame::SharedRandom.Next(2);
+    // A wyrm beaten while down climbs out first.
+    if (Position.Y > RisenY) {
+        Position.Y -= ShedClimbOutSpeed;
+        return;
+    }
+    if (FrameTimer > ShedMs) {
+        FrameTimer = 0.0f;
+        if (Segments.empty()) {
+            Explode();
+            return;
+        }
+        ShedSegment();
+    }
+    BodyDebris();
+    if (Position.Y < ShedLowestShedY) Position.Y = ShedLowestShedY;
+}
+
+void BurrowingWyrm::ShedSegment() {
+    using namespace BurrowingWyrmDefeatFile;
+    const float n = static_cast<float>(Segments.size());
+    const float dx = ShedR(-20, 20);
+    MainGame::TimedEffects.push_back(
+        std::make_shared<FlashEffect>(Position + fw::Vector2(dx, ShedSegmentSpacing * n - ShedSegmentSpacing)));
+    Segments.pop_back();
+    const fw::Vector2 heard = query::CameraPosition();
+    MainGame::PlaySound(cue::CueWyrmShed, heard);
+    MainGame::PlaySound(cue::CueWyrmShedCrack, heard);
+}
+
+// Pieces fall from the body's lower end while segments are left.
+void BurrowingWyrm::BodyDebris() const {
+    using namespace BurrowingWyrmDefeatFile;
+    if (Segments.empty()) return;
+    const fw::Vector2 at = Position + fw::Vector2(0.0f, ShedSegmentSpacing * static_cast<float>(Segments.size()));
+    for (int i = 0; i < ShedPieces; ++i) {
+        const float vx = ShedR(-8, 8);
+        const float vy = ShedR(-8, -5);
+        ShedAddWreckPiece(at, fw::Vector2(vx, vy), 18);
+    }
+}
+
+void BurrowingWyrm::Explode() {
+    using namespace BurrowingWyrmDefeatFile;
+    if (MainGame::HudInstance) MainGame::HudInstance->BossBarVisible = false;
+    Alive = false;
+    Level* level = MainGame::CurrentLevel.get();
+    if (level) {
+        // The hall's exit past the middle now opens from the other side.
+        for (size_t i = 0; i < level->Objects.size(); ++i) {
+            auto* shutter = dynamic_cast<Shutter*>(level->Objects[i].get());
+            if (shutter && shutter->Position.X > ShedShutterFromX) {
+                shutter->Side = -shutter->Side;
+                break;
+            }
+        }
+        for (size_t i = 0; i < level->Foes.size(); ++i) {
+            const std::shared_ptr<Enemy> foe = level->Foes[i];
+            if (!foe) continue;
+            foe->Alive = false;
+            for (int piece = 0; piece < ShedFoePieces; ++piece) {
+                const float ox = ShedR(-16, 16);
+                const float oy = ShedR(-16, 16);
+                const float vx = ShedR(-8, 8);
+                const float vy = ShedR(-8, -5);
+                ShedAddWreckPiece(foe->Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 18);
+            }
+        }
+    }
+    for (int piece = 0; piece < ShedBlastPieces; ++piece) {
+        const float ox = ShedR(-32, 32);
+        const float oy = ShedR(-32, 32);
+        const float vx = ShedR(-12, 12);
+        const float vy = ShedR(-12, 12);
+        ShedAddWreckPiece(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 180);
+    }
+    MainGame::PlaySound(cue::CueWyrmExplode, query::CameraPosition());
+    ThrowRewardGiver(RewardOffer, RewardSplitX);
+    fw::MediaPlayer::Stop();
+    MainGame::CurrentSong =
+        MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongVictory) : nullptr;
+    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    MainGame::PlaySound(cue::CueBossDefeat, Position);
+    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
+}
+
+}  // namespace game

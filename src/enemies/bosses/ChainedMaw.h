@@ -1,0 +1,120 @@
+// The boss of the conveyor hall: a great head that hangs at the right of its arena and bobs on the
+// spot, a chain of four links trailing to its right. It fires two aimed beams, volleys and aimed
+// shots, releases swarms of small flyers, slams down on a player who comes too close and butts the
+// ceiling so that crates rain down. The level setup creates it; a dialogue action starts the fight
+// with its roar (action 0), after which the table runs from its second entry.
+//
+// Update order and actions: ChainedMaw.cpp; hits, defeat and drawing: ChainedMawDefeat.cpp.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "enemies/bosses/BossFrame.h"
+#include "shell/StoryBeat.h"
+
+namespace game {
+
+// One link of the chain; it only follows the link before it.
+struct ChainedMawLink {
+    fw::Vector2 Position;
+};
+
+// Stored kind name: "Boss93".
+class ChainedMaw : public BossFrame {
+public:
+    // The action numbers. 3 bobs for ever and is never put into the table; 6 and numbers above 11
+    // have no code (the frame logs them and moves on).
+    enum Action {
+        Roar = 0,
+        Beams = 1,
+        Volleys = 2,
+        Bob = 3,
+        Slam = 4,
+        CeilingButts = 5,
+        CueCycles = 7,
+        Shiver = 8,
+        Shudder = 9,
+        Minions = 10,
+        AimedShots = 11,
+    };
+
+    static constexpr int DefaultHealth = 800;
+    static constexpr int TableLength = 13;
+    static constexpr int FlashRows = 83;
+    static constexpr int Links = 4;
+    static constexpr float SlamReach = 128.0f;  // a player right of spawn x - this is slammed
+    static constexpr float BeamStartMs = 3500.0f;
+    static constexpr float FirstBeamMs = 2500.0f;  // the first beam fires while the timer is below this
+    static constexpr float SecondBeamMs = 750.0f;  // the second one while below this
+    static constexpr int NoCrateRun = -20;
+    static constexpr int DefeatStoryValue = StoryBeat::BeamGuardianDefeated;
+    static constexpr int StoryAtCreation = StoryBeat::AtTheBeamGuardian;
+
+    explicit ChainedMaw(fw::Vector2 position);
+
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
+    void TouchPlayer() override;
+
+    bool RunsOffView() const override { return true; }  // a boss fights on out of view
+
+    // A bomb whose box lies wholly inside the zone under it (220 wide for bombs, 200 for grenades)
+    // while it is in one of its ready actions is swallowed: it shudders (action 9) and loses 35 (10 for
+    // a grenade). A swallowed bomb also ends a beam attack in progress, so the next one aims afresh.
+    bool CatchesBomb(const fw::Rectangle& bombBox, bool grenade) override;
+
+    std::array<ChainedMawLink, Links> Chain{};
+    float ShakeAmount = 0.0f;
+    int CrateCountdown = NoCrateRun;
+    float BeamTimer = 0.0f;  // ms left of the beam attack
+    float BeamAngle1 = 0.0f;
+    float BeamAngle2 = 0.0f;
+    int Recoil = 0;  // units the body is drawn to the right after a shot
+    std::shared_ptr<fw::Texture2D> PartTexture;
+    std::shared_ptr<fw::Texture2D> BeamTexture;
+    std::shared_ptr<fw::Texture2D> ArenaSectionTexture;
+
+    static const fw::Vector2 ArenaSectionAt;
+    // Where a crate falls for a player at x: under one of the ceiling's three openings.
+    static int CrateDropX(float playerX);
+    // The angle from the muzzle to the player's centre (0 up, growing clockwise).
+    float AimAtPlayer() const;
+    fw::Vector2 Muzzle() const;
+
+protected:
+    bool Act(int action, const fw::GameTime& gameTime) override;
+    void OnActionStart(int action) override;
+    void OnDie() override;
+    int AchievementId() const override { return 38; }
+    bool ResetsAbilitiesWhileDying() const override { return false; }
+    void LeaveReward() override;
+    void AfterDefeat() override;
+    std::vector<const char*> AfterBurstCues() const override;
+
+private:
+    void WaitBobbing(int ms);
+    void StepCrateRun();
+    void FireBeams() const;
+    void StepShake();
+    void FollowChain();
+    void BobStep();
+    void ActRoar();
+    void ActBeams();
+    void ActVolleys();
+    void ActSlam();
+    void ActCeilingButts();
+    void ActCueCycles();
+    void ActShiver();
+    void ActShudder();
+    void ActMinions();
+    void ActAimedShots();
+    void Volley() const;
+    void ShudderSmoke() const;
+    void MarkTarget() const;
+    void DrawBeam(fw::SpriteBatch& batch, float angle, fw::Color tint) const;
+};
+
+}  // namespace game

@@ -1,0 +1,149 @@
+// The conveyor hall's boss: contact, its defeat (which ends every other foe, stops the conveyors and
+// breaks the arena section it hangs beside) and its drawing.
+#include <cmath>
+
+#include "enemies/bosses/ChainedMaw.h"
+#include "enemies/contact/FallingCrate.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/Level.h"
+#include "objects/features/FlyingItemPickup.h"
+#include "objects/structures/ConveyorBlock.h"
+#include "player/Player.h"
+#include "shell/ClearRecords.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+
+namespace game {
+
+namespace ChainedMawDefeatFile {
+namespace {
+
+constexpr int MawDSlamContactDamage = 4;
+const fw::Vector2 MawDSlamKnock{-25.0f, -15.0f};
+constexpr int MawDBodyContactDamage = 2;
+const fw::Vector2 MawDBodyKnock{-12.0f, -12.0f};
+constexpr int MawDRewardOffer = 5;
+const fw::Vector2 MawDRewardThrow{-4.0f, -3.0f};  // always towards the way in
+constexpr int MawDBodyFrameWidth = 80;
+constexpr int MawDBodyFrameHeight = 83;
+constexpr float MawDScale = 4.0f;
+constexpr float MawDBeamDepthAbove = 0.24f;
+constexpr float MawDFlareBig = 0.75f;
+
+float MawDR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
+
+}  // namespace
+}  // namespace ChainedMawDefeatFile
+
+void ChainedMaw::TouchPlayer() {
+    using namespace ChainedMawDefeatFile;
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    if (CurrentAction == Slam)
+        player->TakeDamage(MawDSlamContactDamage, 0, MawDSlamKnock);
+    else
+        player->TakeDamage(MawDBodyContactDamage, 0, MawDBodyKnock);
+}
+
+// Besides the frame's: the story moves on here, the clear time is kept, every other foe ends (the
+// crates burst first), the player turns to face the way out and the conveyors stop.
+void ChainedMaw::OnDie() {
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
+    if (MainGame::ClearRecordsInstance) MainGame::ClearRecordsInstance->RecordClear(ClearRecords::KeyChainedMaw);
+    Level* level = MainGame::CurrentLevel.get();
+    if (level) {
+        level->ForEachFoeOfOtherKind(*this, [](Enemy& foe) {
+            if (auto* crate = dynamic_cast<FallingCrate*>(&foe)) crate->Burst();
+            foe.Die();
+        });
+    }
+    if (Player* player = MainGame::PlayerInstance.get()) player->Facing = 1;
+    if (level)
+        for (size_t i = 0; i < level->Objects.size(); ++i)
+            if (auto* belt = dynamic_cast<ConveyorBlock*>(level->Objects[i].get())) belt->Parameter = {0.0f, 0.0f};
+}
+
+void ChainedMaw::LeaveReward() {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    auto giver = std::make_shared<FlyingItemPickup>(Position);
+    giver->Parameter = ChainedMawDefeatFile::MawDRewardThrow;
+    giver->ItemId = ChainedMawDefeatFile::MawDRewardOffer;
+    level->Objects.push_back(giver);
+}
+
+// The head's plates about its centre, its core where it hung, and the arena section beside it.
+void ChainedMaw::AfterDefeat() {
+    using namespace ChainedMawDefeatFile;
+    std::vector<DebrisPiece> pieces;
+    std::vector<fw::Vector2> starts;
+    auto add = [&](int kind, int w, int h, bool hard, fw::Vector2 at) {
+        pieces.push_back({kind, w, h, hard, 0});
+        starts.push_back(at);
+    };
+    auto near = [&](int kind, int w, int h, bool hard) {
+        const float ox = MawDR(-64, 64);
+        add(kind, w, h, hard, Position + fw::Vector2(ox, MawDR(-64, 64)));
+    };
+    for (int kind = 450; kind <= 453; ++kind) near(kind, 48, 48, true);
+    near(454, 32, 52, false);
+    near(455, 64, 64, false);
+    near(456, 48, 48, false);
+    near(457, 28, 24, false);
+    near(458, 64, 52, false);
+    for (int kind = 459; kind <= 469; ++kind) near(kind, 32, 32, false);
+    for (int kind = 490; kind <= 499; ++kind) add(kind, 32, 32, false, Position);
+    for (int kind = 470; kind <= 485; ++kind) {
+        const float x = ArenaSectionAt.X + MawDR(0, 128);
+        add(kind, 32, 32, false, fw::Vector2(x, ArenaSectionAt.Y + MawDR(0, 192)));
+    }
+    ThrowWreck(pieces, starts);
+}
+
+std::vector<const char*> ChainedMaw::AfterBurstCues() const { return {cue::CueMawFinal}; }
+
+void ChainedMaw::DrawBeam(fw::SpriteBatch& batch, float angle, fw::Color tint) const {
+    const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X) - 32),
+                             static_cast<float>(static_cast<int>(Position.Y) + 64));
+    batch.Draw(BeamTexture, muzzle, std::nullopt, tint, angle - fw::Pi / 2.0f, fw::Vector2(0.0f, 5.0f),
+               fw::Vector2(100.0f, 4.0f), fw::SpriteEffects::None, Depth + ChainedMawDefeatFile::MawDBeamDepthAbove);
+}
+
+void ChainedMaw::Draw(fw::SpriteBatch& batch) {
+    using namespace ChainedMawDefeatFile;
+    const fw::Color white = fw::Color::White();
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X) + Recoil),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    const int top = HitFlash > 0.0f ? FlashRows : 0;
+    batch.Draw(Texture, at, fw::Rectangle(Frame * MawDBodyFrameWidth, top, MawDBodyFrameWidth, MawDBodyFrameHeight),
+               white, 0.0f, fw::Vector2(37.0f, 42.0f), MawDScale, fw::SpriteEffects::None, Depth);
+    for (int i = 0; i < Links; ++i)
+        batch.Draw(PartTexture, Chain[i].Position, std::nullopt, white, 0.0f, fw::Vector2(3.0f, 15.0f), MawDScale,
+                   fw::SpriteEffects::None, Depth + static_cast<float>(i) + 0.1f);
+    if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs) DrawBeam(batch, BeamAngle1, white * (MawDR(50, 200) / 100.0f));
+    if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs) DrawBeam(batch, BeamAngle2, white * (MawDR(50, 200) / 100.0f));
+    batch.Draw(ArenaSectionTexture, ArenaSectionAt, std::nullopt, white, 0.0f, fw::Vector2(0.0f, 0.0f), MawDScale,
+               fw::SpriteEffects::None, Depth);
+}
+
+// In the beam attack the beams shine again in the glow layer, with two flares at the muzzle while
+// the attack runs.
+void ChainedMaw::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    if (CurrentAction != Beams) return;
+    const fw::Color beam(255, 255, 255, 200);
+    if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs) DrawBeam(batch, BeamAngle1, beam);
+    if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs) DrawBeam(batch, BeamAngle2, beam);
+    if (BeamTimer <= 0.0f) return;
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Vector2 muzzle = Muzzle();
+    const float big = 0.1f + static_cast<float>(random.NextDouble());
+    batch.Draw(renderer.FlareGlow, muzzle, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(45.0f, 45.0f), big,
+               fw::SpriteEffects::None, 0.0f);
+    const float small = 0.1f + ChainedMawDefeatFile::MawDFlareBig * static_cast<float>(random.NextDouble());
+    batch.Draw(renderer.FlareGlow, muzzle, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(45.0f, 45.0f), small,
+               fw::SpriteEffects::None, 0.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,573 @@
+#include "enemies/bosses/CoreBoss.h"
+
+#include "combat/BossOrb.h"
+#include "combat/EffectSupport.h"
+#include "combat/Particle.h"
+#include "combat/Projectile.h"
+#include "combat/ReboundingBossOrb.h"
+#include "combat/SmallBossMissile.h"
+#include "combat/TumblingDebris.h"
+#include "dialogue/DialogueScripts.h"
+#include "enemies/FoeGrid.h"
+#include "enemies/shooters/BossGunner.h"
+#include "fw/ContentManager.h"
+#include "fw/Cue.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/ArenaBackdrop.h"
+#include "objects/features/SplittingObject.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SongNames.h"
+#include "shell/StoryBeat.h"
+
+namespace game {
+
+namespace CoreBossFile {
+namespace {
+
+constexpr int RiderTableLength = 8;
+const int RiderTable[RiderTableLength] = {CoreBoss::Summon,   CoreBoss::RearFans,  CoreBoss::Missiles,
+                                          CoreBoss::Cannon,   CoreBoss::FrontFans, CoreBoss::Reposition,
+                                          CoreBoss::Missiles, CoreBoss::Cannon};
+
+constexpr float RiderFallStep = 12.0f;
+constexpr float RiderSpeed = 4.0f;
+constexpr float RiderDrop = 280.0f;
+constexpr int RiderDefeatStory = StoryBeat::CoreGuardianDefeated;
+constexpr float RiderPlatformsAway = 1500.0f;
+constexpr int RiderIdleEnds[4] = {4, 1, 9, 11};
+const fw::Vector2 RiderTubes[8] = {{-96, -72}, {-66, -72}, {-96, -42}, {-66, -42},
+                                   {96, -72},  {128, -72}, {96, -42},  {128, -42}};
+const fw::Vector2 RiderLaunchFlash[8] = {{-60, -64}, {-32, -64}, {-60, -36}, {-32, -36},
+                                         {144, -64}, {172, -64}, {144, -36}, {172, -36}};
+
+Player* RiderPlayer() { return MainGame::PlayerInstance.get(); }
+
+fw::Vector2 RiderCamera() {
+    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+}
+
+void RiderShake(float strength, float decay) {
+    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(strength, decay);
+}
+
+void RiderSong(const char* asset) {
+    fw::MediaPlayer::Stop();
+    MainGame::CurrentSong = MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), asset) : nullptr;
+    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+}
+
+float Int(float v) { return static_cast<float>(static_cast<int>(v)); }
+
+const fw::Vector2 kRiderLaserOffset(132.0f, 32.0f);  // from its centre: ahead of the gun, 16 up then 48 down
+const fw::Rectangle kRiderLaserSource(0, 0, 1, 48);  // one column of the light strip
+const fw::Vector2 kRiderLaserOrigin(0.0f, 22.0f);
+constexpr float kRiderLaserLength = 1000.0f;  // stretched this far to the right
+constexpr int kRiderLaserHeightMin = 37;      // tenths: its height scale is 3.7 to 4.3
+constexpr int kRiderLaserHeightMax = 44;
+constexpr int kRiderLaserFlickerFrame = 2;  // from this frame on the lasers flicker
+constexpr int kRiderLaserTries = 4;
+}  // namespace
+}  // namespace CoreBossFile
+
+CoreBoss::CoreBoss(fw::Vector2 position)
+    : BossFrame(position, Setup{kind::KindCoreBoss,
+                                {156.0f, 168.0f},
+                                DefaultHealth,
+                                std::vector<int>(CoreBossFile::RiderTable,
+                                                 CoreBossFile::RiderTable + CoreBossFile::RiderTableLength),
+                                Summon,
+                                60.0,
+                                1000,
+                                100.0}) {
+    Texture = LoadSheet(asset::AssetRiderBody);
+    CannonTexture = LoadSheet(asset::AssetRiderCannon);
+    GunTexture = LoadSheet(asset::AssetRiderGun);
+    IdleTexture = LoadSheet(asset::AssetRiderIdle);
+    PodTexture = LoadSheet(asset::AssetRiderPod);
+    HousingTexture = LoadSheet(asset::AssetRiderHousing);
+    FlameTexture = LoadSheet(asset::AssetBossFlame);
+    GunFlashTexture = LoadSheet(asset::AssetRiderGunFlash);
+    CannonFlashTexture = LoadSheet(asset::AssetRiderCannonFlash);
+    LaunchFlashTexture = LoadSheet(asset::AssetRiderLaunchFlash);
+    BeamTexture = LoadSheet(asset::AssetRiderBeam);
+    BeamGlowTexture = LoadSheet(asset::AssetRiderBeamGlow);
+    ActionDone = true;
+    Facing = -1;
+    Flip = fw::SpriteEffects::None;
+}
+
+void CoreBoss::Update(const fw::GameTime& gameTime) {
+    if (Dying > 0) {
+        DyingUpdate(gameTime);
+        return;
+    }
+    if (ActionIndex == Waiting) {
+        Intro();
+        Enemy::Update(gameTime);
+        return;
+    }
+    const int ms = ElapsedMs(gameTime);
+    Recoil = Recoil > 0 ? Recoil - 2 : 0;
+    StepSequencer();
+    StepIdle(ms);
+    FrameTimer += static_cast<float>(ms);
+    if (CurrentAction == Cannon) FrameTimer += static_cast<float>(ms);  // the cannon runs at double pace
+    RunAction(gameTime);
+    Exhaust();
+    KeepInArena();
+    Enemy::Update(gameTime);
+}
+
+// The fall from far above: the crash effects in the band above the arena, then the landing.
+void CoreBoss::Intro() {
+    CurrentAction = Summon;
+    if (Position.Y >= LandY) return;
+    if (Position.Y > -200.0f && Position.Y < 0.0f) CrashEffects();
+    Position.Y += CoreBossFile::RiderFallStep;
+    if (Position.Y > LandY - 1.0f) Land();
+}
+
+void CoreBoss::CrashEffects() {
+    CoreBossFile::RiderShake(40.0f, 0.9f);
+    MainGame::PlaySound(cue::CueRiderCrash, Position);
+    fw::Random& random = MainGame::SharedRandom;
+    if (Position.Y < -100.0f) {
+        for (int i = 0; i < 6; ++i) {
+            const fw::Vector2 at(static_cast<float>(random.Next(64, 384)), static_cast<float>(random.Next(0, 128)));
+            const fw::Vector2 velocity(static_cast<float>(random.Next(-100, 100)) / 10.0f,
+                                       static_cast<float>(random.Next(-70, -30)) / 10.0f);
+            AddFragment(400, at, velocity, 32, 32);
+        }
+    }
+    const int depth = static_cast<int>(Depth);
+    for (int i = 0; i < 11; ++i) {
+        const int scale = random.Next(3, 8);
+        const fw::Vector2 at(static_cast<float>(random.Next(0, 512)),
+                             Position.Y + static_cast<float>(random.Next(-150, 200)));
+        const fw::Vector2 velocity(static_cast<float>(random.Next(-2, 2)), static_cast<float>(random.Next(-2, 2)));
+        const float d = static_cast<float>(random.Next(depth - 10, depth + 10)) + 0.033f;
+        MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(),
+                                                                 scale, kind::KindParticleSmokePuff, d, 8));
+    }
+}
+
+void CoreBoss::Land() {
+    Position.Y = LandY;
+    if (Player* player = CoreBossFile::RiderPlayer()) {
+        player->ResetAbilities();
+        DialogueScripts::Run(690, player->Position);
+        player->ActivityTimer = 250;
+        player->Facing = -1;
+    }
+    CoreBossFile::RiderSong(song::SongRiderIntro);
+}
+
+void CoreBoss::OnActionStart(int action) {
+    FrameTimer = 0.0f;
+    Frame = 0;
+    SecondVolley = false;
+    if (action != Reposition && action != Cannon) return;
+    if (action == Reposition) MainGame::PlaySound(cue::CueRiderReposition, Position);
+    if (Level* level = MainGame::CurrentLevel.get())
+        for (size_t i = 0; i < level->Objects.size(); ++i)
+            if (auto* backdrop = dynamic_cast<ArenaBackdrop*>(level->Objects[i].get())) {
+                backdrop->SplitCountdown = ArenaBackdrop::SplitStart;
+                break;
+            }
+}
+
+void CoreBoss::StepIdle(int ms) {
+    using namespace CoreBossFile;
+    if (IdleWait > 0) {
+        IdleWait -= ms;
+    } else {
+        fw::Random& random = MainGame::SharedRandom;
+        IdleWait = random.Next(2000, 4000);
+        IdlePlaying = true;
+        IdleKind = random.Next(4);
+    }
+    if (!IdlePlaying) return;
+    IdleFrameTimer += ms;
+    if (IdleFrameTimer <= 80) return;
+    IdleFrameTimer = 0;
+    if (++IdleFrame > RiderIdleEnds[IdleKind]) {
+        IdleFrame = 0;
+        IdleKind = 0;
+        IdlePlaying = false;
+    }
+}
+
+void CoreBoss::Exhaust() {
+    fw::Random& random = MainGame::SharedRandom;
+    const int rate = random.Next(4, 10);
+    const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(random.Next(-56, 56)), 104.0f);
+    const fw::Vector2 velocity(-2.0f, 2.5f + 2.0f * static_cast<float>(random.NextDouble()) + Velocity.Y);
+    const float alpha = static_cast<float>(random.Next(150, 240));
+    const float depth = Depth - static_cast<float>(random.Next(500)) / 100.0f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, 1, 1, alpha, fw::Color::White(), 1,
+                                                             kind::KindParticleFleck, depth, rate));
+}
+
+void CoreBoss::KeepInArena() {
+    if (Position.Y > BottomBound) {
+        Position.Y = BottomBound;
+        Velocity.Y = -CoreBossFile::RiderSpeed;
+        BoundHandOver();
+    }
+    if (Position.Y < TopBound) {
+        Position.Y = TopBound;
+        Velocity.Y = CoreBossFile::RiderSpeed;
+        BoundHandOver();
+    }
+}
+
+// A reposition ends in the beam at a bound; a beam that reaches one ends its loop. A loop cue that
+// was stopped, not paused, starts again.
+void CoreBoss::BoundHandOver() {
+    const std::shared_ptr<fw::Cue> loop = MainGame::BossLoopCue;
+    if (CurrentAction == Reposition) {
+        CurrentAction = BeamSweep;
+        Frame = 0;
+        RepeatCount = 0;
+        if (loop) {
+            if (loop->IsPaused())
+                loop->Resume();
+            else if (!loop->IsPlaying())
+                loop->Play();
+        }
+    } else if (CurrentAction == BeamSweep) {
+        RepeatCount = 40;
+        if (loop && loop->IsPlaying()) loop->Pause();
+    }
+}
+
+bool CoreBoss::Act(int action, const fw::GameTime& gameTime) {
+    switch (action) {
+        case Summon:
+            ActSummon();
+            return true;
+        case RearFans:
+            ActFans(RearGunFrame, true);
+            return true;
+        case FrontFans:
+            ActFans(FrontGunFrame, false);
+            return true;
+        case Missiles:
+            ActMissiles();
+            return true;
+        case Cannon:
+            ActCannon(ElapsedMs(gameTime));
+            return true;
+        case BeamSweep:
+            ActBeam();
+            return true;
+        case Reposition:
+            ActReposition();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CoreBoss::ActSummon() {
+    if (FrameStep(120.0f)) {
+        if (Frame == 3 && Position.Y < CoreBossFile::RiderDrop && RepeatCount < 1) Frame = 2;
+        if (Frame > 3) {
+            Frame = 0;
+            RepeatCount += 1;
+            Level* level = MainGame::CurrentLevel.get();
+            if (RepeatCount == 1) DialogueScripts::Run(1016, Position + fw::Vector2(0.0f, -116.0f));
+            if ((RepeatCount == 5 || RepeatCount == 10) && level) {
+                auto gunner = std::make_shared<BossGunner>(fw::Vector2(-64.0f, RepeatCount == 5 ? 200.0f : 520.0f));
+                gunner->AlertTimer = 20000.0f;
+                level->Foes.push_back(gunner);
+            }
+            if (RepeatCount > 20) ActionDone = true;
+        }
+    }
+    if (RepeatCount < 1 || RepeatCount > 7) Move();
+}
+
+// Both guns: a pass fires two fans (the second 40 ms sooner); the rear gun's third pass ends the
+// entry, the front gun hands back to the rear one and keeps the volley flag, so the rear gun's next
+// pass fires one fan.
+void CoreBoss::ActFans(int& gunFrame, bool rear) {
+    Move();
+    const float rest = rear ? 500.0f : 1500.0f;
+    if (FrameTimer <= (gunFrame == 0 ? rest : 140.0f)) return;
+    FrameTimer = 0.0f;
+    gunFrame += 1;
+    if (gunFrame > 3) {
+        if (!SecondVolley) {
+            SecondVolley = true;
+            gunFrame = 1;
+            FrameTimer = 100.0f;
+        } else if (rear) {
+            gunFrame = 0;
+            RepeatCount += 1;
+            SecondVolley = false;
+            if (RepeatCount == 3)
+                ActionDone = true;
+            else
+                CurrentAction = FrontFans;
+        } else {
+            gunFrame = 0;
+            CurrentAction = RearFans;
+        }
+    }
+    if (gunFrame == 2) Fan(Position + (rear ? fw::Vector2(32.0f, 48.0f) : fw::Vector2(200.0f, 32.0f)) + Velocity);
+}
+
+void CoreBoss::Fan(fw::Vector2 from) {
+    fw::Random& random = MainGame::SharedRandom;
+    Recoil = random.Next(10, 14);
+    MainGame::TintCounter1 = random.Next(40, 90);
+    MainGame::PlaySound(cue::CueRiderFan, Position);
+    for (int i = 0; i < 9; ++i) {
+        const float a = fw::Pi / 3.0f + static_cast<float>(i) * (fw::Pi / 24.0f);
+        MainGame::Projectiles.push_back(std::make_shared<BossOrb>(from, Enemy::DirectionFromAngle(a) * 6.0f));
+    }
+}
+
+void CoreBoss::ActMissiles() {
+    using namespace CoreBossFile;
+    Move();
+    if (!(FrameTimer > 600.0f)) return;
+    FrameTimer = 0.0f;
+    RepeatCount += 1;
+    MainGame::PlaySound(cue::CueRiderMissile, Position);
+    if (RepeatCount >= 1 && RepeatCount <= 8) {
+        const fw::Vector2 at = fw::Vector2(Int(Position.X), Int(Position.Y)) + RiderTubes[RepeatCount - 1];
+        MainGame::Projectiles.push_back(std::make_shared<SmallBossMissile>(at, fw::Vector2(0.0f, 0.0f)));
+    } else {
+        ActionDone = true;
+    }
+}
+
+void CoreBoss::ActCannon(int) {
+    using namespace CoreBossFile;
+    Move();
+    if (!(FrameTimer > 190.0f)) return;
+    FrameTimer = 0.0f;
+    CannonFrame += RepeatCount < 4 ? 1 : -1;
+    if (CannonPhase == 1) {
+        if (CannonFrame > 7) {
+            CannonFrame = 0;
+            CannonPhase = 0;
+        } else if (CannonFrame < 0) {
+            CannonFrame = 0;
+            ActionDone = true;
+        }
+        return;
+    }
+    if (CannonFrame > 12) {
+        RepeatCount += 1;
+        if (RepeatCount < 4) {
+            CannonFrame = 1;
+        } else {
+            CannonFrame = 7;
+            CannonPhase = 1;
+            return;
+        }
+    }
+    struct Shot {
+        int Frame;
+        fw::Vector2 Offset, Velocity;
+    };
+    static const Shot shots[] = {{2, {130, 36}, {7, -7}}, {6, {98, 36}, {9, 0}}, {10, {66, 36}, {7, 7}}};
+    for (const Shot& s : shots) {
+        if (CannonFrame != s.Frame) continue;
+        MainGame::PlaySound(cue::CueRiderCannon, Position);
+        Recoil = MainGame::SharedRandom.Next(10, 14);
+        MainGame::Projectiles.push_back(
+            std::make_shared<ReboundingBossOrb>(fw::Vector2(Int(Position.X), Int(Position.Y)) + s.Offset, s.Velocity));
+    }
+}
+
+void CoreBoss::ActBeam() {
+    if (Frame >= 3 && Frame <= 5) {
+        MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
+        Player* player = CoreBossFile::RiderPlayer();
+        const fw::Rectangle beam(static_cast<int>(Position.X), static_cast<int>(Position.Y) + 12, 900, 40);
+        if (player && beam.Intersects(player->Bounds()) && player->HazardTimer < 1.0f && player->RespawnTimer < 1.0f &&
+            player->TeleportPhase < 1) {
+            player->HazardTimer = 900.0f;
+            MainGame::PlaySound(cue::CueRiderZap, CoreBossFile::RiderCamera());
+            player->ResetAbilities();
+        }
+    }
+    if (FrameStep(50.0f)) {
+        if (Frame == 2) {
+            RepeatCount += 1;
+            if (RepeatCount < 5) Frame = 0;
+        } else if (Frame == 5) {
+            RepeatCount += 1;
+            if (RepeatCount <= 32) Frame = 3;
+        } else if (Frame > 8) {
+            Frame = 0;
+            ActionDone = true;
+        }
+    }
+    if (RepeatCount > 5) Move();
+}
+
+void CoreBoss::ActReposition() {
+    if (FrameTimer > 100.0f) {
+        FrameTimer = 0.0f;
+        RepeatCount += 1;
+        Frame += 1;
+        if (++FrontGunFrame > 1) FrontGunFrame = 0;
+        if (Frame > 0) {
+            Frame = -1;
+            FrameTimer = 40.0f;
+        }
+    }
+    Move();
+}
+
+const char* CoreBoss::HitCue() const { return cue::CueFoeHit; }
+std::vector<const char*> CoreBoss::AfterBurstCues() const { return {cue::CueBossBurst}; }
+
+// The defeat's story value comes at once; every other foe goes down with the boss.
+void CoreBoss::OnDie() {
+    if (MainGame::ProgressRecordInstance)
+        MainGame::ProgressRecordInstance->StoryProgress = CoreBossFile::RiderDefeatStory;
+    if (Level* level = MainGame::CurrentLevel.get()) level->KillFoesOfOtherKinds(*this);
+}
+
+// The player is held once he stands (at blast 30 at the latest), and the arena's cycle stops.
+void CoreBoss::DyingExtras(const fw::GameTime&) {
+    Player* player = CoreBossFile::RiderPlayer();
+    if (!player) return;
+    if (Dying + 1 == ShotClearFrame) player->ControlsLocked = true;
+    if (controlsTaken_ || !player->OnGround || player->ControlsLocked) return;
+    controlsTaken_ = true;
+    player->ControlsLocked = true;
+    player->Facing = -1;
+    if (Level* level = MainGame::CurrentLevel.get())
+        for (size_t i = 0; i < level->Objects.size(); ++i) {
+            if (auto* backdrop = dynamic_cast<ArenaBackdrop*>(level->Objects[i].get()))
+                backdrop->SplitCountdown = ArenaBackdrop::SplitStopped;
+            if (auto* platform = dynamic_cast<SplittingObject*>(level->Objects[i].get()))
+                platform->SplitTimer = SplittingObject::Disarmed;
+        }
+}
+
+// The wreck scatters about the boss; the platforms slide off to the right, and the one the player
+// rides gives him his controls back on arrival. With no platform to do it, the controls come back
+// at once, so the player is never left held.
+void CoreBoss::AfterDefeat() {
+    ThrowPieces();
+    bool platform = false;
+    if (Level* level = MainGame::CurrentLevel.get())
+        for (size_t i = 0; i < level->Objects.size(); ++i)
+            if (auto* p = dynamic_cast<SplittingObject*>(level->Objects[i].get())) {
+                p->Target.X = CoreBossFile::RiderPlatformsAway;
+                platform = true;
+            }
+    if (!platform && MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
+}
+
+void CoreBoss::ThrowPieces() {
+    fw::Random& random = MainGame::SharedRandom;
+    auto scattered = [&]() {
+        return Position +
+               fw::Vector2(static_cast<float>(random.Next(-64, 64)), static_cast<float>(random.Next(-64, 64)));
+    };
+    for (int kind : {500, 501, 502, 503, 505, 509}) {
+        const fw::Vector2 at = scattered();
+        fw::Vector2 v(static_cast<float>(random.Next(-150, 150)) / 10.0f,
+                      static_cast<float>(random.Next(-200, -100)) / 10.0f);
+        if (v.X * v.X < 36.0f) v.X += v.X < 0.0f ? -6.0f : 6.0f;
+        AddFragment(kind, at, v, 48, 48).TrailFrames = 40;
+    }
+    for (int kind = 500; kind < 520; ++kind) {
+        const fw::Vector2 at = scattered();
+        const fw::Vector2 v(static_cast<float>(random.Next(-100, 100)) / 10.0f,
+                            static_cast<float>(random.Next(-40, -30)) / 10.0f);
+        AddFragment(kind, at, v, 32, 32);
+    }
+}
+
+void CoreBoss::Draw(fw::SpriteBatch& batch) {
+    using namespace CoreBossFile;
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Color white = fw::Color::White();
+    const auto none = fw::SpriteEffects::None;
+    const float x = Int(Position.X), y = Int(Position.Y);
+    const fw::Vector2 a(x - static_cast<float>(Recoil), y - 16.0f);
+    const fw::Vector2 b(x, y - 16.0f);
+    const float flameScale = static_cast<float>(random.Next(35, 45)) / 10.0f;
+    batch.Draw(FlameTexture, a + fw::Vector2(0.0f, static_cast<float>(random.Next(112, 116))),
+               fw::Rectangle(0, 0, 55, 39), white, 0.0f, fw::Vector2(27.0f, 20.0f), flameScale, none, Depth - 0.011f);
+    batch.Draw(Texture, fw::Vector2(x - static_cast<float>(Recoil), y),
+               fw::Rectangle(0, HitFlash > 0.0f ? 28 : 0, 54, 28), white, 0.0f, fw::Vector2(27.0f, 6.0f), 4.0f, none,
+               Depth);
+    batch.Draw(CannonTexture, a + fw::Vector2(48.0f, 36.0f), fw::Rectangle(CannonFrame * 37, CannonPhase * 14, 37, 14),
+               white, 0.0f, fw::Vector2(19.0f, 7.0f), 4.0f, none, Depth + 0.001f);
+    if (CannonPhase == 0 && (CannonFrame == 2 || CannonFrame == 6 || CannonFrame == 10)) {
+        const float fx = CannonFrame == 2 ? 140.0f : (CannonFrame == 6 ? 108.0f : 76.0f);
+        batch.Draw(CannonFlashTexture, a + fw::Vector2(fx, 36.0f), std::nullopt, white, 0.0f, fw::Vector2(15.0f, 5.0f),
+                   4.0f, none, Depth + 0.022f);
+    }
+    const fw::Rectangle pod(0, 0, 17, 23), housing(0, 0, 24, 26);
+    batch.Draw(PodTexture, a + fw::Vector2(-104.0f, 0.0f), pod, white, 0.0f, fw::Vector2(9.0f, 12.0f), 4.0f, none,
+               Depth + 0.01f);
+    batch.Draw(PodTexture, a + fw::Vector2(104.0f, 0.0f), pod, white, 0.0f, fw::Vector2(9.0f, 12.0f), 4.0f, none,
+               Depth - 0.02f);
+    batch.Draw(HousingTexture, a + fw::Vector2(-104.0f, -76.0f), housing, white, 0.0f, fw::Vector2(12.0f, 13.0f), 4.0f,
+               none, Depth + 0.019f);
+    batch.Draw(HousingTexture, a + fw::Vector2(100.0f, -76.0f), housing, white, 0.0f, fw::Vector2(12.0f, 13.0f), 4.0f,
+               none, Depth - 0.019f);
+    batch.Draw(GunTexture, a + fw::Vector2(-48.0f, 48.0f), fw::Rectangle(RearGunFrame * 40, 0, 40, 18), white, 0.0f,
+               fw::Vector2(20.0f, 9.0f), 4.0f, none, Depth + 0.02f);
+    if (RearGunFrame == 2)
+        batch.Draw(GunFlashTexture, a + fw::Vector2(88.0f, 48.0f), std::nullopt, white, 0.0f, fw::Vector2(31.0f, 45.0f),
+                   4.0f, none, Depth + 0.022f);
+    batch.Draw(GunTexture, a + fw::Vector2(160.0f, 48.0f), fw::Rectangle(FrontGunFrame * 40, 0, 40, 18), white, 0.0f,
+               fw::Vector2(20.0f, 9.0f), 4.0f, none, Depth - 0.01f);
+    if (FrontGunFrame == 2)
+        batch.Draw(GunFlashTexture, a + fw::Vector2(296.0f, 48.0f), std::nullopt, white, 0.0f,
+                   fw::Vector2(31.0f, 45.0f), 4.0f, none, Depth + 0.022f);
+    if (CurrentAction == Missiles && FrameTimer < 200.0f && RepeatCount >= 1 && RepeatCount <= 8)
+        batch.Draw(LaunchFlashTexture, b + RiderLaunchFlash[RepeatCount - 1], fw::Rectangle(0, 0, 33, 13), white, 0.0f,
+                   fw::Vector2(17.0f, 7.0f), 4.0f, none, Depth + 0.022f);
+    batch.Draw(IdleTexture, a + fw::Vector2(0.0f, 8.0f),
+               fw::Rectangle(IdleFrame * 39, IdleKind * 38 + (HitFlash > 0.0f ? 152 : 0), 39, 38), white, 0.0f,
+               fw::Vector2(20.0f, 38.0f), 4.0f, none, Depth - 0.011f);
+    if (CurrentAction == BeamSweep && Frame > -1) {
+        const float beamScale = static_cast<float>(random.Next(37, 44)) / 10.0f;
+        batch.Draw(BeamTexture, b + fw::Vector2(132.0f, 48.0f), fw::Rectangle(0, Frame * 80, 295, 80), white, 0.0f,
+                   fw::Vector2(0.0f, 40.0f), fw::Vector2(4.0f, beamScale), none, Depth + 20.411f);
+    }
+}
+
+void CoreBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace CoreBossFile;
+    if (CurrentAction != BeamSweep || Frame < 0) return;
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Vector2 at = foegrid::Truncated(Position) + kRiderLaserOffset;
+    const auto laser = [&](int alpha) {
+        const float height = static_cast<float>(random.Next(kRiderLaserHeightMin, kRiderLaserHeightMax)) / 10.0f;
+        batch.Draw(BeamGlowTexture, at, kRiderLaserSource, fx::GlowWhite(alpha), 0.0f, kRiderLaserOrigin,
+                   fw::Vector2(kRiderLaserLength, height), fw::SpriteEffects::None, 1.0f);
+    };
+    if (Frame < kRiderLaserFlickerFrame) {
+        laser(random.Next(200, 255));
+        return;
+    }
+    for (int i = 0; i < kRiderLaserTries; ++i)
+        if (random.Next(2) == 0) laser(random.Next(255));
+}
+
+}  // namespace game

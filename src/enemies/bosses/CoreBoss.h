@@ -1,0 +1,92 @@
+// The boss of the travelling arena: a large hovering machine at the arena's left that moves only up
+// and down. It crashes in from above, speaks, and once started runs its table: two fan guns, a
+// cannon, eight missile tubes, a sweeping beam, a reposition that leads into the beam, and a summon
+// of two hovering gunners. Its defeat ends every other foe and sends the arena's platforms away.
+// The level setup creates it far above the arena.
+#pragma once
+
+#include <memory>
+
+#include "enemies/bosses/BossFrame.h"
+
+namespace game {
+
+// Stored kind name: "Boss85".
+class CoreBoss : public BossFrame {
+public:
+    enum Action { Summon = 0, RearFans = 1, FrontFans = 2, Missiles = 3, Cannon = 4, BeamSweep = 5, Reposition = 6 };
+
+    static constexpr int DefaultHealth = 750;
+    static constexpr float LandY = 400.0f;
+    static constexpr float TopBound = 128.0f;
+    static constexpr float BottomBound = 500.0f;
+
+    explicit CoreBoss(fw::Vector2 position);
+
+    void Draw(fw::SpriteBatch& batch) override;
+    // Its sweeping beam's light: one steady laser while it starts, then up to four flickering ones.
+    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
+    void Update(const fw::GameTime& gameTime) override;
+    // It fights on wherever it is.
+    bool RunsOffView() const override { return true; }
+
+    std::shared_ptr<fw::Texture2D> CannonTexture;
+    std::shared_ptr<fw::Texture2D> GunTexture;
+    std::shared_ptr<fw::Texture2D> IdleTexture;
+    std::shared_ptr<fw::Texture2D> PodTexture;
+    std::shared_ptr<fw::Texture2D> HousingTexture;
+    std::shared_ptr<fw::Texture2D> FlameTexture;
+    std::shared_ptr<fw::Texture2D> GunFlashTexture;
+    std::shared_ptr<fw::Texture2D> CannonFlashTexture;
+    std::shared_ptr<fw::Texture2D> LaunchFlashTexture;
+    std::shared_ptr<fw::Texture2D> BeamTexture;
+    std::shared_ptr<fw::Texture2D> BeamGlowTexture;
+    int RearGunFrame = 0;
+    int FrontGunFrame = 0;
+    int CannonFrame = 0;
+    int CannonPhase = 1;  // 1 shut, opening or closing; 0 firing
+    int IdleFrame = 0;
+    int IdleFrameTimer = 0;
+    int IdleKind = 0;
+    bool IdlePlaying = false;
+    int IdleWait = 3000;
+    bool SecondVolley = false;
+    int Recoil = 0;
+
+protected:
+    bool Act(int action, const fw::GameTime& gameTime) override;
+    void OnActionStart(int action) override;
+    int AchievementId() const override { return 40; }
+    bool HitsCountBeforeFight() const override { return true; }
+    bool LocksControlsAtDie() const override { return false; }
+    bool StrongBlasts() const override { return true; }
+    bool ResetsAbilitiesWhileDying() const override { return false; }
+    bool DefeatShake() const override { return false; }
+    const char* HitCue() const override;
+    std::vector<const char*> AfterBurstCues() const override;
+    void DyingExtras(const fw::GameTime& gameTime) override;
+    void OnDie() override;
+    bool UnlocksAtDefeat() const override { return false; }
+    void AfterDefeat() override;
+
+private:
+    void Intro();
+    void CrashEffects();
+    void Land();
+    void StepIdle(int ms);
+    void Exhaust();
+    void KeepInArena();
+    void BoundHandOver();
+    void Move() { Position += Velocity / 2.0f; }
+    void ActSummon();
+    void ActFans(int& gunFrame, bool rear);
+    void Fan(fw::Vector2 from);
+    void ActMissiles();
+    void ActCannon(int ms);
+    void ActBeam();
+    void ActReposition();
+    void ThrowPieces();
+    bool controlsTaken_ = false;
+};
+
+}  // namespace game

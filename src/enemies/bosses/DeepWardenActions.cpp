@@ -1,0 +1,365 @@
+// The warden's actions. Each one names the next: the hop vanishes, the vanish reappears over a
+// platform, the appearance slams or rings, the slam hops again or winds up the fans, the fans end
+// the cycle or arm a platform, and the arming rests before the table restarts the cycle.
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "combat/EffectSupport.h"
+#include "combat/FanOrb.h"
+#include "combat/FoeBullet.h"
+#include "combat/Particle.h"
+#include "enemies/bosses/DeepWarden.h"
+#include "fw/Cue.h"
+#include "fw/SoundBank.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/structures/RotatingPlatform.h"
+#include "player/Player.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace DeepWardenActionsFile {
+namespace {
+
+constexpr float kStepMs = 160.0f;  // most actions' frame period
+constexpr float kWarpStepMs = 70.0f;
+constexpr float kSlamImpactMs = 200.0f;
+constexpr float kSlamHoldMs = 240.0f;
+constexpr int kHopLift = 1;  // the hop leaps on this frame
+constexpr float kHopSpeed = -6.0f;
+constexpr int kHopLast = 5;
+constexpr float kVanishRise = 32.0f;
+constexpr int kVanishFromHop = 11;
+constexpr int kVanishFromRing = 12;
+constexpr int kTargetFrame = 1;  // the vanish picks its target on this frame
+constexpr int kAppearLast = 12;
+constexpr float kSlamDrop = 64.0f;
+constexpr float kSlamSpeed = 8.0f;
+constexpr int kSlamFall = 3;  // held while it falls
+constexpr int kSlamImpact = 5;
+constexpr int kSlamLast = 7;
+constexpr float kTurnSpeed = 0.5f;
+constexpr int kWindUpLast = 6;
+constexpr int kFanFire = 3;
+constexpr int kFanLast = 6;
+constexpr float kFanSpeed = 7.0f;
+constexpr float kFanSpread = 3.0f;
+constexpr float kFanMuzzle = 16.0f;
+constexpr int kArmFrame = 4;
+constexpr int kArmLast = 6;
+constexpr int kRingFire = 3;
+constexpr int kRingLast = 5;
+constexpr int kRingShots = 6;
+constexpr float kRingSpeed = 6.0f;
+constexpr int kRingStopAfter = 6;  // the platforms stop in the cycle after this many
+constexpr int kRedFlashBelow = 10;
+const fw::Rectangle kSlamBox(-100, -24, 200, 56);  // from the truncated centre
+constexpr float kShake = 10.0f;
+constexpr float kShakeDecay = 0.96f;
+// A player near a platform (this box above it) draws the boss there.
+const fw::Rectangle kNearPlatform(-64, -160, 300, 150);
+const fw::Vector2 kOverPlatform(96.0f, -128.0f);
+constexpr int kPlatformChoices = 6;
+constexpr int kArmStrip = 16;
+constexpr float kGlitterDepth = 70.64559936523438f;
+
+void Shot27(fw::Vector2 at, fw::Vector2 velocity) {
+    MainGame::Projectiles.push_back(std::make_shared<FanOrb>(at, velocity));
+}
+
+fw::Rectangle Strip(const RotatingPlatform& p) {
+    return {fx::Trunc(p.Position.X), fx::Trunc(p.Position.Y), fx::Trunc(p.Size.X), kArmStrip};
+}
+
+}  // namespace
+}  // namespace DeepWardenActionsFile
+
+bool DeepWarden::Tick(float periodMs) {
+    if (FrameTimer <= periodMs) return false;
+    FrameTimer = 0.0f;
+    return true;
+}
+
+bool DeepWarden::Act(int action, const fw::GameTime&) {
+    switch (static_cast<DeepWardenAction>(action)) {
+        case DeepWardenAction::Hop:
+            Hop();
+            return true;
+        case DeepWardenAction::Vanish:
+            VanishStep();
+            return true;
+        case DeepWardenAction::Appear:
+            AppearStep();
+            return true;
+        case DeepWardenAction::Slam:
+            SlamStep();
+            return true;
+        case DeepWardenAction::WindUp:
+            WindUpStep();
+            return true;
+        case DeepWardenAction::FanForward:
+        case DeepWardenAction::FanUp:
+        case DeepWardenAction::FanDown:
+            FanStep(static_cast<DeepWardenAction>(action));
+            return true;
+        case DeepWardenAction::Arm:
+            ArmStep();
+            return true;
+        case DeepWardenAction::Rest:
+            RestStep();
+            return true;
+        case DeepWardenAction::Ring:
+            RingStep();
+            return true;
+    }
+    return false;
+}
+
+// It stops the platforms, leaps on its second step, and vanishes once the leap is done.
+void DeepWarden::Hop() {
+    using namespace DeepWardenActionsFile;
+    if (!Tick(kStepMs)) return;
+    if (Frame == kHopLift) {
+        Velocity.Y = kHopSpeed;
+        TurnPlatforms(0.0f);
+    }
+    Frame += 1;
+    if (Frame <= kHopLast) return;
+    MainGame::PlaySound(cue::CueDeepWardenVanish, Position);
+    CurrentAction = static_cast<int>(DeepWardenAction::Vanish);
+    Position.Y -= kVanishRise;
+    Frame = kVanishFromHop;
+}
+
+void DeepWarden::VanishStep() {
+    if (!Tick(DeepWardenActionsFile::kWarpStepMs)) return;
+    Frame -= 1;
+    Glitter();
+    if (Frame == DeepWardenActionsFile::kTargetFrame) ChooseTarget();
+    if (Frame != -1) return;
+    MainGame::PlaySound(cue::CueDeepWardenReappear, Position);
+    Frame = 0;
+    CurrentAction = static_cast<int>(DeepWardenAction::Appear);
+    Position = Target;
+}
+
+// Over the platform the player is near; else a random one of the first five (0 and 1 both give the
+// first). With fewer platforms than the draw needs it comes back where it vanished: the origin it
+// would otherwise take lies in the room's corner wall, out of the player's reach for good.
+void DeepWarden::ChooseTarget() {
+    const fw::Vector2 here = Position;
+    ChoosePlatform();
+    if (Target == fw::Vector2(0.0f, 0.0f)) Target = here;
+}
+
+void DeepWarden::ChoosePlatform() {
+    using namespace DeepWardenActionsFile;
+    Target = fw::Vector2(0.0f, 0.0f);
+    Level* level = MainGame::CurrentLevel.get();
+    Player* player = MainGame::PlayerInstance.get();
+    if (!level) return;
+    bool found = false;
+    if (player) {
+        const fw::Rectangle r = player->Bounds();
+        levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
+            if (found) return;
+            const fw::Rectangle near(fx::Trunc(p.Position.X) + kNearPlatform.X,
+                                     fx::Trunc(p.Position.Y) + kNearPlatform.Y, kNearPlatform.Width,
+                                     kNearPlatform.Height);
+            if (!near.Intersects(r)) return;
+            Target = p.Position + kOverPlatform;
+            found = true;
+        });
+    }
+    if (Target != fw::Vector2(0.0f, 0.0f)) return;
+    int n = MainGame::SharedRandom.Next(0, kPlatformChoices);
+    levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
+        if (found) return;
+        n -= 1;
+        if (n >= 1) return;
+        Target = p.Position + kOverPlatform;
+        found = true;
+    });
+}
+
+void DeepWarden::AppearStep() {
+    if (!Tick(DeepWardenActionsFile::kWarpStepMs)) return;
+    Frame += 1;
+    Glitter();
+    if (Frame <= DeepWardenActionsFile::kAppearLast) return;
+    AppearCounter -= 1;
+    if (AppearCounter < AttackPhaseFloor || MainGame::SharedRandom.Next(0, 10) <= 5)
+        StartSlam();
+    else
+        StartRing();
+}
+
+void DeepWarden::StartSlam() {
+    MainGame::PlaySound(cue::CueDeepWardenDrop, Position);
+    Frame = 0;
+    Velocity.Y = DeepWardenActionsFile::kSlamSpeed;
+    CurrentAction = static_cast<int>(DeepWardenAction::Slam);
+    Position.Y += DeepWardenActionsFile::kSlamDrop;
+}
+
+void DeepWarden::StartRing() {
+    Frame = 0;
+    CurrentAction = static_cast<int>(DeepWardenAction::Ring);
+    MainGame::PlaySound(cue::CueDeepWardenRingWarn, Position);
+    RepeatCount = 0;
+    TurnPlatforms(DeepWardenActionsFile::kTurnSpeed);
+}
+
+// It hangs two steps, falls holding frame 3 until something stops it (which shows frame 4), then
+// strikes the ground on frame 5.
+void DeepWarden::SlamStep() {
+    using namespace DeepWardenActionsFile;
+    const float period = Frame <= 4 ? kStepMs : Frame == kSlamImpact ? kSlamImpactMs : kSlamHoldMs;
+    if (!Tick(period)) return;
+    Frame += 1;
+    if (Frame == 4) Frame = kSlamFall;
+    if (Frame == kSlamImpact) {
+        if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShake, kShakeDecay);
+        const fw::Rectangle shock(fx::Trunc(Position.X) + kSlamBox.X, fx::Trunc(Position.Y) + kSlamBox.Y,
+                                  kSlamBox.Width, kSlamBox.Height);
+        Player* player = MainGame::PlayerInstance.get();
+        if (player && shock.Intersects(player->Bounds())) player->TakeDamage(SlamDamage, 0, fw::Vector2(0.0f, 0.0f));
+    }
+    if (Frame <= kSlamLast) return;
+    Frame = 0;
+    if (AppearCounter < AttackPhaseFloor) {
+        CurrentAction = static_cast<int>(DeepWardenAction::Hop);
+        return;
+    }
+    TurnPlatforms(kTurnSpeed);
+    const Player* player = MainGame::PlayerInstance.get();
+    Facing = player && player->Position.X > Position.X ? 1 : -1;
+    CurrentAction = static_cast<int>(DeepWardenAction::WindUp);
+}
+
+void DeepWarden::WindUpStep() {
+    if (!Tick(DeepWardenActionsFile::kStepMs)) return;
+    Frame += 1;
+    if (Frame <= DeepWardenActionsFile::kWindUpLast) return;
+    CurrentAction = static_cast<int>(DeepWardenAction::FanForward);
+    Frame = 0;
+}
+
+void DeepWarden::FanStep(DeepWardenAction fan) {
+    using namespace DeepWardenActionsFile;
+    if (!Tick(kStepMs)) return;
+    Frame += 1;
+    if (Frame == kFanFire) {
+        MainGame::PlaySound(cue::CueDeepWardenVolley, Position);
+        const float f = static_cast<float>(Facing);
+        const float v = kFanSpeed;
+        const float s = kFanSpread;
+        if (fan == DeepWardenAction::FanForward) {
+            const fw::Vector2 at = Position + fw::Vector2(kFanMuzzle * f, -kFanMuzzle);
+            for (float vy : {0.0f, s, -s}) Shot27(at, fw::Vector2(v * f, vy));
+        } else {
+            const float dir = fan == DeepWardenAction::FanUp ? -1.0f : 1.0f;
+            const fw::Vector2 at = Position + fw::Vector2(0.0f, kFanMuzzle * dir);
+            for (float vx : {0.0f, -s, s}) Shot27(at, fw::Vector2(vx, v * dir));
+        }
+    }
+    if (Frame <= kFanLast) return;
+    Frame = 0;
+    if (fan != DeepWardenAction::FanForward) {
+        EndVolley();
+        return;
+    }
+    const Player* player = MainGame::PlayerInstance.get();
+    const bool below = player && player->Position.Y > Position.Y;
+    CurrentAction = static_cast<int>(below ? DeepWardenAction::FanDown : DeepWardenAction::FanUp);
+}
+
+// Every second volley ends the cycle; the others arm a platform, the fuse's sound replacing the
+// shared loop.
+void DeepWarden::EndVolley() {
+    ArmToggle = !ArmToggle;
+    Frame = 0;
+    if (!ArmToggle) {
+        ActionDone = true;
+        return;
+    }
+    if (MainGame::LoopingCue) MainGame::LoopingCue->Stop(true);
+    MainGame::LoopingCue = MainGame::SoundBank ? MainGame::SoundBank->GetCue(cue::CueDeepWardenArming) : nullptr;
+    if (MainGame::LoopingCue) MainGame::LoopingCue->Play();
+    CurrentAction = static_cast<int>(DeepWardenAction::Arm);
+}
+
+// The first platform under it (a box from its centre 64 right and down) gets the fuse.
+void DeepWarden::ArmStep() {
+    using namespace DeepWardenActionsFile;
+    if (!Tick(kStepMs)) return;
+    Frame += 1;
+    if (Frame == kArmFrame) {
+        if (Level* level = MainGame::CurrentLevel.get()) {
+            const fw::Rectangle under(fx::Trunc(Position.X), fx::Trunc(Position.Y), 2 * Half, 2 * Half);
+            auto armed = levelquery::FirstWhere<RotatingPlatform>(
+                *level, [&](const RotatingPlatform& p) { return Strip(p).Intersects(under); });
+            if (armed) armed->ChargeTimer = FuseMs;
+        }
+    }
+    if (Frame <= kArmLast) return;
+    CurrentAction = static_cast<int>(DeepWardenAction::Rest);
+    Frame = 0;
+}
+
+void DeepWarden::RestStep() {
+    Row = 0;
+    Frame = 0;
+    RepeatCount += 1;
+    if (RepeatCount <= RestUpdates) return;
+    ActionDone = true;
+    RepeatCount = 0;
+}
+
+// Eight cycles of six steps; rings of six orbs leave on the even cycles, every other ring turned by
+// 30 degrees; the red tint is renewed every cycle and the platforms stop in the last one.
+void DeepWarden::RingStep() {
+    using namespace DeepWardenActionsFile;
+    if (!Tick(kStepMs)) return;
+    Frame += 1;
+    if (Frame == kRingFire) {
+        if (MainGame::TintCounter1 < kRedFlashBelow) MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
+        const bool turned = RepeatCount % 4 == 0;
+        if (RepeatCount % 2 == 0) {
+            MainGame::PlaySound(cue::CueDeepWardenRing, Position);
+            const float first = turned ? 30.0f : 0.0f;
+            for (int k = 0; k < kRingShots; ++k) {
+                const float a = (first + 60.0f * static_cast<float>(k)) * std::numbers::pi_v<float> / 180.0f;
+                auto shot = std::make_shared<FoeBullet>(Position, DirectionFromAngle(a) * kRingSpeed);
+                shot->Trail = true;
+                MainGame::Projectiles.push_back(shot);
+            }
+        }
+    } else if (Frame > kRingLast) {
+        RepeatCount += 1;
+        if (RepeatCount < RingCycles) {
+            Frame = 0;
+        } else {
+            Frame = kVanishFromRing;
+            CurrentAction = static_cast<int>(DeepWardenAction::Vanish);
+        }
+    }
+    if (Frame == kRingFire && RepeatCount > kRingStopAfter) TurnPlatforms(0.0f);
+}
+
+void DeepWarden::Glitter() const {
+    const int rate = MainGame::SharedRandom.Next(4, 10);
+    const float ox = static_cast<float>(MainGame::SharedRandom.Next(-Half, Half));
+    const float oy = static_cast<float>(MainGame::SharedRandom.Next(-Half, Half));
+    const float alpha = static_cast<float>(MainGame::SharedRandom.Next(222, 255));
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f), 1, 1, alpha, fw::Color::White(), 1,
+        kind::KindParticleRisingFleck, DeepWardenActionsFile::kGlitterDepth, rate));
+}
+
+}  // namespace game

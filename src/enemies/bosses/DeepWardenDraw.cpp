@@ -1,0 +1,143 @@
+// Drawing the warden: one frame of the running action's sheet (the white copy while it flashes), the
+// fans' muzzle flash, and in the glow layer its shimmer, the ring's halo and the thruster.
+#include <cmath>
+#include <numbers>
+
+#include "combat/EffectSupport.h"
+#include "enemies/bosses/DeepWarden.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace DeepWardenDrawFile {
+namespace {
+
+constexpr float kDScale = 4.0f;
+constexpr int kDBody = 32;
+constexpr int kDFlashRows = 192;  // the body's white copy, six rows lower
+constexpr int kDWarp = 48;
+constexpr int kDSlamWidth = 54;
+constexpr int kDSlamHeight = 33;
+constexpr int kDRing = 80;
+constexpr int kDGlowRing = 50;
+constexpr int kDFlashWidth = 21;
+constexpr int kDFlashHeight = 28;
+constexpr int kDFlashFrom = 3;  // the muzzle flash shows from this frame of a fan
+constexpr int kDFlashStepMs = 40;
+constexpr float kDHalfTurn = std::numbers::pi_v<float> / 2.0f;
+
+struct B101Sheet {
+    const std::shared_ptr<fw::Texture2D>* Texture = nullptr;
+    fw::Rectangle Source;
+    int FlashOffset = 0;  // 0: no white copy
+    fw::Vector2 Origin;
+    bool Flipped = false;
+};
+
+// The muzzle flash (and the thruster glow) of a fan: where, turned how far, mirrored or not.
+struct B101Muzzle {
+    fw::Vector2 At;
+    float Rotation = 0.0f;
+    bool Mirrored = false;
+};
+
+bool DMuzzle(const DeepWarden& b, B101Muzzle& m) {
+    const int x = fx::Trunc(b.Position.X);
+    const int y = fx::Trunc(b.Position.Y);
+    if (b.IsAction(DeepWardenAction::FanUp)) {
+        m = {fw::Vector2(static_cast<float>(x + 24), static_cast<float>(y - 104)), kDHalfTurn, false};
+    } else if (b.IsAction(DeepWardenAction::FanDown)) {
+        m = {fw::Vector2(static_cast<float>(x - 24), static_cast<float>(y + 112)), -kDHalfTurn, false};
+    } else if (b.IsAction(DeepWardenAction::FanForward)) {
+        const bool right = b.Facing == 1;
+        m = {fw::Vector2(static_cast<float>(right ? x + 40 : x - 124), static_cast<float>(y + 4)), 0.0f, right};
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+}  // namespace DeepWardenDrawFile
+
+void DeepWarden::Draw(fw::SpriteBatch& batch) {
+    using namespace DeepWardenDrawFile;
+    const fw::Vector2 at(static_cast<float>(fx::Trunc(Position.X)), static_cast<float>(fx::Trunc(Position.Y)));
+    const fw::Vector2 bodyOrigin(16.0f, 21.0f);
+    B101Sheet s;
+    switch (static_cast<DeepWardenAction>(CurrentAction)) {
+        case DeepWardenAction::Rest:
+            s = {&Texture, {Frame * kDBody, Row * kDBody, kDBody, kDBody}, kDFlashRows, bodyOrigin};
+            break;
+        case DeepWardenAction::Hop:
+        case DeepWardenAction::FanDown:
+        case DeepWardenAction::FanUp:
+        case DeepWardenAction::FanForward:
+        case DeepWardenAction::WindUp: {
+            const bool mirrored = IsAction(DeepWardenAction::FanForward) || IsAction(DeepWardenAction::WindUp);
+            s = {&Texture,
+                 {Frame * kDBody, CurrentAction * kDBody, kDBody, kDBody},
+                 kDFlashRows,
+                 bodyOrigin,
+                 mirrored && Flip == fw::SpriteEffects::FlipHorizontally};
+            break;
+        }
+        case DeepWardenAction::Vanish:
+        case DeepWardenAction::Appear:
+            s = {&WarpTexture, {Frame * kDWarp, 0, kDWarp, kDWarp}, 0, {24.0f, 24.0f}};
+            break;
+        case DeepWardenAction::Slam:
+            s = {&SlamTexture, {Frame * kDSlamWidth, 0, kDSlamWidth, kDSlamHeight}, kDSlamHeight, {26.0f, 25.0f}};
+            break;
+        case DeepWardenAction::Ring:
+            s = {&RingTexture, {Frame * kDRing, 0, kDRing, kDRing}, kDRing, {40.0f, 40.0f}};
+            break;
+        case DeepWardenAction::Arm:
+            s = {&ArmTexture, {Frame * kDBody, 0, kDBody, kDBody}, kDBody, bodyOrigin};
+            break;
+        default:
+            return;
+    }
+    if (HitFlash > 0.0f) s.Source.Y += s.FlashOffset;
+    const fw::SpriteEffects flip = s.Flipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    batch.Draw(*s.Texture, at, s.Source, fw::Color::White(), 0.0f, s.Origin, kDScale, flip, Depth);
+
+    B101Muzzle m;
+    if (Frame < kDFlashFrom || !DMuzzle(*this, m)) return;
+    int c = Frame - kDFlashFrom;
+    if (IsAction(DeepWardenAction::FanUp)) c += fx::Trunc(FrameTimer) / kDFlashStepMs;
+    batch.Draw(FlashTexture, m.At, fw::Rectangle(c * kDFlashWidth, 0, kDFlashWidth, kDFlashHeight), fw::Color::White(),
+               m.Rotation, fw::Vector2(0.0f, 14.0f), kDScale,
+               m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
+}
+
+// The shimmer while it vanishes or appears; the ring's flickering halo; the thruster on the third
+// frame of a fan.
+void DeepWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    using namespace DeepWardenDrawFile;
+    const fw::Vector2 at(static_cast<float>(fx::Trunc(Position.X)), static_cast<float>(fx::Trunc(Position.Y)));
+    const fw::Color white = fw::Color::White();
+    if (IsAction(DeepWardenAction::Appear) || IsAction(DeepWardenAction::Vanish)) {
+        const fw::Rectangle source(Frame * kDWarp, 0, kDWarp, kDWarp);
+        for (const auto* glow : {&renderer.DeepWardenGlowA, &renderer.DeepWardenGlowB})
+            batch.Draw(*glow, at, source, white, 0.0f, fw::Vector2(24.0f, 24.0f), kDScale, fw::SpriteEffects::None,
+                       1.0f);
+        return;
+    }
+    if (IsAction(DeepWardenAction::Ring)) {
+        if (MainGame::SharedRandom.Next(10) < 6)
+            batch.Draw(renderer.DeepWardenGlowC, at, fw::Rectangle(Frame * kDGlowRing, 0, kDGlowRing, kDGlowRing),
+                       white, 0.0f, fw::Vector2(25.0f, 25.0f), kDScale, fw::SpriteEffects::None, 1.0f);
+        return;
+    }
+    B101Muzzle m;
+    if (Frame != kDFlashFrom || !DMuzzle(*this, m)) return;
+    const bool left = IsAction(DeepWardenAction::FanForward) && !m.Mirrored;
+    batch.Draw(renderer.DeepWardenThrusterGlow, m.At, std::nullopt, white, m.Rotation, fw::Vector2(0.0f, 10.0f),
+               kDScale, m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               left ? Depth + 2.0f : 1.0f);
+}
+
+}  // namespace game

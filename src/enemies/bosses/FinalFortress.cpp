@@ -1,0 +1,329 @@
+#include "enemies/bosses/FinalFortress.h"
+
+#include <algorithm>
+#include <string>
+
+#include "combat/ImpactEffect.h"
+#include "combat/Particle.h"
+#include "combat/Projectile.h"
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/TimedTableSpawner.h"
+#include "fw/Cue.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/SlidingMechanism.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace FinalFortressFile {
+namespace {
+
+constexpr int kArrivalScript = 691;
+constexpr int kDescentStep = 12;
+constexpr int kArrivalIdleFrames = 250;
+constexpr float kWaitFrameMs = 80.0f;
+constexpr int kBodyFrameMs = 100;
+constexpr int kBeamRowMs = 100;
+constexpr int kTopHitFrameMs = 70;
+constexpr int kLastBodyFrame = 3;
+constexpr int kLastBeamRow = 5;
+constexpr int kLastTopHitFrame = 9;
+constexpr float kTopHitMargin = 90.0f;  // a shot this far above the centre comes from above
+constexpr float kTopHitFallSpeed = 5.0f;
+constexpr float kLowHealthShare = 0.33f;
+constexpr int kShiftArenaPoke = 5;  // ms: the arena's table spawner steps almost at once
+constexpr int kSweepBeamMs = 4000;
+constexpr float kSweepStartAngles[FinalFortress::Pods] = {0.0f,       5.215044f,  4.1783185f,
+                                                          1.0367256f, 2.0734513f, 3.1415927f};
+const fw::Vector2 kMinionsCentre(640.0f, 384.0f);
+constexpr float kWideAnchorX = 455.0f;  // anchors right of this wander widely at an action's start
+constexpr float kCentreAnchorX = 640.0f;
+constexpr int kDriftStartMs = 2000;
+constexpr float kSteerStep = 0.2f;
+constexpr float kMaxSpeedX = 4.0f;
+constexpr float kMaxSpeedY = 2.0f;
+constexpr float kSnapDistance = 2.0f;
+constexpr float kReachedDistance = 8.0f;
+constexpr float kExhaustDrop = 170.0f;
+constexpr int kExhaustDepthSpread = 500;  // hundredths of a depth unit
+
+fw::Vector2 Jitter(int spreadX, int spreadY) {
+    const float x = static_cast<float>(MainGame::SharedRandom.Next(-spreadX, spreadX));
+    const float y = static_cast<float>(MainGame::SharedRandom.Next(-spreadY, spreadY));
+    return {x, y};
+}
+
+void CommandHatches(float open) {
+    if (Level* level = MainGame::CurrentLevel.get())
+        levelquery::ForEvery<SlidingMechanism>(*level, [open](SlidingMechanism& hatch) { hatch.Parameter.X = open; });
+}
+
+}  // namespace
+}  // namespace FinalFortressFile
+
+const std::array<int, FinalFortress::Pods> FinalFortress::StartingPodFrames = {-1, -1, -1, -1, -1, -1};
+
+// Entry 1 runs first; entry 0 after the first wrap. The arena shifts twice a loop; the table
+// spawner then leaves the sweep and the fans out of every other stretch.
+const std::array<int, FinalFortress::TableLength> FinalFortress::ActionTable = {0,  1, 2, 8, 3, 5, 0, 9,  7, 10, 6,
+                                                                                11, 1, 3, 7, 2, 8, 5, 10, 9, 11, 6};
+
+const std::array<fw::Vector2, FinalFortress::Pods> FinalFortress::EmitterOffsets = {
+    fw::Vector2(216.0f, -176.0f),  fw::Vector2(216.0f, -92.0f),  fw::Vector2(216.0f, -8.0f),
+    fw::Vector2(-216.0f, -176.0f), fw::Vector2(-216.0f, -92.0f), fw::Vector2(-216.0f, -8.0f)};
+
+FinalFortress::FinalFortress(fw::Vector2 position)
+    : BossFrame(position, Setup{kind::KindFinalFortress, fw::Vector2(224.0f, 272.0f), DefaultHealth,
+                                std::vector<int>(ActionTable.begin(), ActionTable.end()),
+                                static_cast<int>(FinalFortressAction::Hover)}) {
+    ActionDone = true;
+    Anchor = fw::Vector2(640.0f, 512.0f);
+    Target = Anchor;
+    LauncherFrame = StartingPodFrames;
+    BeamFrame = StartingPodFrames;
+    GunFrame = StartingPodFrames;
+    Texture = LoadSheet(asset::AssetFinalFortressBody);
+    PodTexture = LoadSheet(asset::AssetFinalFortressPod);
+    PodBeamTexture = LoadSheet(asset::AssetFinalFortressPodBeam);
+    FlameTexture = LoadSheet(asset::AssetFinalFortressFlame);
+    BeamTexture = LoadSheet(asset::AssetFinalFortressBeam);
+    BeamGlowTexture = LoadSheet(asset::AssetFinalFortressBeamGlow);
+    TopHitTexture = LoadSheet(asset::AssetFinalFortressTopHit);
+    Facing = -1;
+    Flip = fw::SpriteEffects::None;
+}
+
+bool FinalFortress::LowHealth() const {
+    return static_cast<float>(Health) < static_cast<float>(MaxHealth) * FinalFortressFile::kLowHealthShare;
+}
+
+void FinalFortress::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    if (Dying > DyingFrames) {
+        RunEnding(ms);
+        return;
+    }
+    if (Dying > 0) {
+        RunDying(ms);
+        return;
+    }
+    if (ActionIndex == Waiting) {
+        Descend(ms);
+    } else {
+        if (ActionDone) RunSequencer();
+        StepClocks(ms);
+        RunPods(ms);
+        FrameTimer += static_cast<float>(ms);
+        RunAction(gameTime);
+        TestActionEnd();
+        StepDrift(ms);
+        EmitExhaust();
+        Steer();
+    }
+    StepFlash(ms);
+    Enemy::Update(gameTime);  // the flash once more, and the death test
+}
+
+void FinalFortress::StepFlash(int ms) {
+    if (HitFlash > 0.0f) HitFlash = std::max(0.0f, HitFlash - static_cast<float>(ms));
+}
+
+void FinalFortress::Descend(int ms) {
+    using namespace FinalFortressFile;
+    CurrentAction = static_cast<int>(FinalFortressAction::Hover);
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > kWaitFrameMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > kLastBodyFrame) Frame = 0;
+    }
+    BodyFrameTimer += ms;
+    if (BodyFrameTimer > kBodyFrameMs) {
+        BodyFrameTimer = 0;
+        if (++BodyFrame > kLastBodyFrame) BodyFrame = 0;
+    }
+    if (Position.Y >= ArrivalY) return;
+    Position.Y += static_cast<float>(kDescentStep);
+    if (Position.Y < ArrivalY) return;
+    Position.Y = ArrivalY;
+    Player* player = MainGame::PlayerInstance.get();
+    if (player) player->ResetAbilities();
+    DialogueScripts::Run(kArrivalScript, player ? player->Position : fw::Vector2());
+    if (player) {
+        player->ActivityTimer = kArrivalIdleFrames;
+        player->Facing = 1;
+    }
+}
+
+void FinalFortress::RunSequencer() {
+    using namespace FinalFortressFile;
+    if (IsAction(FinalFortressAction::Minions)) CommandHatches(0.0f);
+    AdvanceTable();
+    if (!IsAction(FinalFortressAction::Sweep)) {
+        if (const auto& cue = MainGame::BossLoopCue) cue->Pause();
+        LoopCueOn = false;
+    } else {
+        MainGame::PlaySound(cue::CueFinalFortressSweep, Position);
+        StartSweepBeams();
+    }
+    if (IsAction(FinalFortressAction::Minions)) {
+        Target = kMinionsCentre + Jitter(64, 64);
+        CommandHatches(1.0f);
+    }
+    if (IsAction(FinalFortressAction::ShiftArena)) {
+        if (Level* level = MainGame::CurrentLevel.get())
+            if (auto spawner = levelquery::First<TimedTableSpawner>(*level)) spawner->Countdown = kShiftArenaPoke;
+        AdvanceTable();
+        if (IsAction(FinalFortressAction::Sweep)) StartSweepBeams();
+    }
+}
+
+// One step of the table, the skip rule, the counters and a new target around the anchor.
+void FinalFortress::AdvanceTable() {
+    ActionDone = false;
+    const int count = static_cast<int>(Actions.size());
+    if (count == 0) return;
+    auto step = [&] {
+        ActionIndex = ActionIndex + 1 >= count ? 0 : ActionIndex + 1;
+        CurrentAction = Actions[static_cast<size_t>(ActionIndex)];
+    };
+    step();
+    // Bounded: a table of nothing but sweeps and fans stops after one lap on a sweep or fan.
+    for (int tries = 0; SkipSweepAndFans && tries < count; ++tries) {
+        if (!IsAction(FinalFortressAction::Sweep) && !IsAction(FinalFortressAction::Fans)) break;
+        step();
+    }
+    FrameTimer = 0.0f;
+    Frame = 0;
+    RepeatCount = 0;
+    PickActionTarget();
+}
+
+void FinalFortress::PickActionTarget() {
+    using namespace FinalFortressFile;
+    Target = Anchor + (Anchor.X > kWideAnchorX ? Jitter(256, 64) : Jitter(64, 64));
+}
+
+void FinalFortress::StartSweepBeams() {
+    for (int k = 0; k < Pods; ++k) {
+        BeamFrame[k] = 0;
+        BeamCountdown[k] = FinalFortressFile::kSweepBeamMs;
+        BeamAngle[k] = FinalFortressFile::kSweepStartAngles[k];
+    }
+}
+
+void FinalFortress::StepClocks(int ms) {
+    using namespace FinalFortressFile;
+    BodyFrameTimer += ms;
+    if (BodyFrameTimer > kBodyFrameMs) {
+        BodyFrameTimer = 0;
+        if (++BodyFrame > kLastBodyFrame) BodyFrame = 0;
+    }
+    BeamRowTimer += ms;
+    if (BeamRowTimer > kBeamRowMs) {
+        BeamRowTimer = 0;
+        if (++BeamRow > kLastBeamRow) BeamRow = 0;
+    }
+    if (TopHitFrame >= 0) {
+        TopHitTimer += ms;
+        if (TopHitTimer > kTopHitFrameMs) {
+            TopHitTimer = 0;
+            if (++TopHitFrame > kLastTopHitFrame) TopHitFrame = 0;
+        }
+    }
+}
+
+void FinalFortress::StepDrift(int ms) {
+    if (DriftFrames > 0) {
+        --DriftFrames;
+        return;
+    }
+    DriftClock += static_cast<float>(ms);
+    if (DriftClock <= static_cast<float>(FinalFortressFile::kDriftStartMs)) return;
+    DriftFrames = MainGame::SharedRandom.Next(60, 100);
+    const float x = static_cast<float>(MainGame::SharedRandom.Next(-96, 96)) / 100.0f;
+    const float y = static_cast<float>(MainGame::SharedRandom.Next(-96, 96)) / 100.0f;
+    Drift = fw::Vector2(x, y);
+}
+
+void FinalFortress::EmitExhaust() {
+    const int rate = MainGame::SharedRandom.Next(4, 10);
+    const float x = Position.X + static_cast<float>(MainGame::SharedRandom.Next(-56, 56));
+    const float fall = 2.5f + static_cast<float>(MainGame::SharedRandom.NextDouble() * 2.0);
+    const float fade = static_cast<float>(MainGame::SharedRandom.Next(150, 240));
+    const float depth =
+        Depth - static_cast<float>(MainGame::SharedRandom.Next(FinalFortressFile::kExhaustDepthSpread)) / 100.0f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        fw::Vector2(x, Position.Y + FinalFortressFile::kExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y), 1, 1, fade,
+        fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
+}
+
+void FinalFortress::Steer() {
+    using namespace FinalFortressFile;
+    fw::Vector2& v = Velocity;
+    if (Target.X > Position.X && v.X < kMaxSpeedX) v.X += kSteerStep;
+    if (Target.X < Position.X && v.X > -kMaxSpeedX) v.X -= kSteerStep;
+    if (Target.Y > Position.Y && v.Y < kMaxSpeedY) v.Y += kSteerStep;
+    if (Target.Y < Position.Y && v.Y > -kMaxSpeedY) v.Y -= kSteerStep;
+    if (Target.X - kSnapDistance < Position.X && Position.X < Target.X + kSnapDistance) {
+        Target.X = Position.X;
+        v.X = 0.0f;
+    }
+    if (Target.Y - kSnapDistance < Position.Y && Position.Y < Target.Y + kSnapDistance) {
+        Target.Y = Position.Y;
+        v.Y = 0.0f;
+    }
+    const bool reachedX = Target.X - kReachedDistance < Position.X && Position.X < Target.X + kReachedDistance;
+    const bool reachedY = Target.Y - kReachedDistance < Position.Y && Position.Y < Target.Y + kReachedDistance;
+    if (reachedX && reachedY) PickWanderTarget();
+    // The sweep and the volley hold the boss in place; its velocity still follows the target.
+    if (IsAction(FinalFortressAction::Sweep) || IsAction(FinalFortressAction::BeamVolley)) return;
+    Position = Position + v;
+    if (DriftFrames > 0) Position = Position + Drift / 2.0f;
+}
+
+void FinalFortress::PickWanderTarget() {
+    using namespace FinalFortressFile;
+    if (IsAction(FinalFortressAction::Minions))
+        Target = kMinionsCentre + Jitter(64, 64);
+    else if (Anchor.X != kCentreAnchorX)
+        Target = Anchor + Jitter(32, 64);
+    else
+        Target = Anchor + Jitter(64, 64);
+}
+
+void FinalFortress::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    if (shot.Position.Y < Position.Y - FinalFortressFile::kTopHitMargin &&
+        shot.Velocity.Y > FinalFortressFile::kTopHitFallSpeed && TopHitFrame == -1) {
+        shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+        Health -= TopHitDamage;
+        TopHitFrame = 0;
+        TopHitTimer = 0;
+        return;
+    }
+    if (Health > 0 && HitFlash < static_cast<float>(FlashGuardMs)) {
+        Health -= shot.BossesTakeFixedDamage() ? DroppedShotDamage : shot.Damage;
+        HitFlash = FrameHitFlashMs;
+    }
+    MainGame::PlaySound(cue::CueFinalFortressHit, Position);
+    if (shot.BossesStopItForBonus()) {
+        shot.Alive = false;
+        Health -= HeavyShotBonus;
+        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+    } else {
+        shot.SpawnImpactDebris(Projectile::SideNone, shot.Position);
+    }
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+}
+
+void FinalFortress::TouchPlayer() {
+    if (Health < 1) return;
+    if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(FrameContactDamage, 0, fw::Vector2());
+}
+
+}  // namespace game

@@ -1,0 +1,148 @@
+// The final boss: a flying fortress with six weapon pods, three on each flank. It sinks into the
+// pillar arena, starts the fight's dialogue itself, and fights from a looping action table whose
+// actions start pod channels (launcher, beam, gun) at a fixed rhythm; a channel fires when its
+// animation reaches its firing frame, by the rule of whatever action runs then. The arena's table
+// spawner moves its anchor. Its defeat has no reward: a long dying phase, then the game's ending.
+//
+// Update order and construction: FinalFortress.cpp; pods and actions: FinalFortressPods.cpp; defeat and ending:
+// FinalFortressDefeat.cpp; drawing: FinalFortressDraw.cpp.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "enemies/bosses/BossFrame.h"
+
+namespace game {
+
+// The numbers its action table holds. 4 has no code: an entry of 4 (or any unknown number) gets the
+// frame's log line and the table moves on.
+enum class FinalFortressAction : int {
+    Hover = 0,
+    Missiles = 1,
+    AimedBeams = 2,
+    ShiftArena = 3,
+    Sweep = 5,
+    BeamVolley = 6,
+    Fans = 7,
+    Bursts = 8,
+    FloorShots = 9,
+    Minions = 10,
+    Splitters = 11,
+};
+
+// Stored kind name: "Boss91".
+class FinalFortress : public BossFrame {
+public:
+    static constexpr int Pods = 6;
+    static constexpr int TableLength = 22;
+    static constexpr int DefaultHealth = 1200;
+    static constexpr float ArrivalY = 576.0f;  // where the descent stops and the dialogue starts
+    static constexpr int DyingFrames = 400;    // then the ending
+    static constexpr int TopHitDamage = 200;   // the one hit from above
+    static constexpr int FlashGuardMs = 50;    // a hit counts only while the flash is below this
+    static constexpr int IdleChannel = -1;
+
+    explicit FinalFortress(fw::Vector2 position);
+
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override;
+
+    bool RunsOffView() const override { return true; }  // a boss fights on out of view
+    bool HealthBarInHalves() const override { return true; }
+    bool SkippedByMissiles() const override { return Dying > 0; }
+
+    // Of the frame's fields, Dying counts the dying frames and then the ending's; RepeatCount the
+    // steps the running action has taken.
+
+    // Per pod: the three channels' frames (-1 idle) and their clocks, the beam's aim and time left.
+    std::array<int, Pods> LauncherFrame{};
+    std::array<int, Pods> BeamFrame{};
+    std::array<int, Pods> GunFrame{};
+    std::array<int, Pods> LauncherTimer{};
+    std::array<int, Pods> BeamFrameTimer{};
+    std::array<int, Pods> GunTimer{};
+    std::array<float, Pods> BeamAngle{};  // radians, 0 up, clockwise
+    std::array<int, Pods> BeamCountdown{};
+
+    // Written by the arena's table spawner at each of its steps.
+    fw::Vector2 Anchor;             // the point it wanders about
+    bool SkipSweepAndFans = false;  // this stretch of the fight leaves out the sweep and the fans
+
+    fw::Vector2 Target;  // the point it steers to
+    int BeamRow = 0;     // row of the beam strip, steps every 100 ms
+    int BeamRowTimer = 0;
+    int BodyFrame = 0;
+    int BodyFrameTimer = 0;
+    int StepTimer = 0;         // shared by every action's steps, never reset by the sequencer
+    float FadeOverlay = 0.0f;  // the defeat's full-screen overlays, 0..1
+    float BlackOut = 0.0f;
+    int EndingClock = 0;  // ms since the ending began
+    bool LoopCueOn = false;
+    int DriftFrames = 0;
+    float DriftClock = 0.0f;  // never cleared: after the first two seconds drifts follow each other
+    fw::Vector2 Drift;
+    int TopHitFrame = -1;  // -1 until the first hit from above; then its overlay loops for good
+    int TopHitTimer = 0;
+
+    std::shared_ptr<fw::Texture2D> PodTexture;
+    std::shared_ptr<fw::Texture2D> PodBeamTexture;
+    std::shared_ptr<fw::Texture2D> FlameTexture;
+    std::shared_ptr<fw::Texture2D> BeamTexture;
+    std::shared_ptr<fw::Texture2D> BeamGlowTexture;
+    std::shared_ptr<fw::Texture2D> TopHitTexture;
+
+    // What the pods' table starts with when the fight begins (-1 idle).
+    static const std::array<int, Pods> StartingPodFrames;
+    static const std::array<int, TableLength> ActionTable;
+    // Emitter offsets from the centre: pods 0-2 on the right flank, 3-5 on the left, top to bottom.
+    static const std::array<fw::Vector2, Pods> EmitterOffsets;
+
+    bool LowHealth() const;
+    bool IsAction(FinalFortressAction a) const { return CurrentAction == static_cast<int>(a); }
+    // Pod k's emitter: the truncated centre plus its offset.
+    fw::Vector2 Emitter(int pod) const;
+    // The angle from pod k's emitter to the player's centre, or to the floor under his column.
+    float AimAtPlayer(int pod) const;
+    float AimAtFloor(int pod) const;
+
+protected:
+    // The step code of one action; false for a number it has none for (3 is never current for a frame).
+    bool Act(int action, const fw::GameTime& gameTime) override;
+    int AchievementId() const override { return 41; }
+
+private:
+    void Descend(int ms);
+    void RunSequencer();
+    void AdvanceTable();
+    void PickActionTarget();
+    void StartSweepBeams();
+    void StepClocks(int ms);
+    void StepDrift(int ms);
+    void EmitExhaust();
+    void Steer();
+    void PickWanderTarget();
+    void StepFlash(int ms);
+
+    // FinalFortressPods.cpp
+    void RunPods(int ms);
+    void StepLauncher(int pod, int ms);
+    void StepBeam(int pod, int ms);
+    void StepGun(int pod, int ms);
+    void FireGun(int pod);
+    bool EveryMs(int ms, int period);
+    void StartChannel(std::array<int, Pods>& frames);
+    void SpawnMinions();
+    void TestActionEnd();
+
+    // FinalFortressDefeat.cpp
+    void RunDying(int ms);
+    void RunEnding(int ms);
+    void Blast();
+};
+
+}  // namespace game

@@ -1,0 +1,141 @@
+// The final boss's defeat: no reward and no removal. Die freezes the player, clears the arena and
+// saves; 400 dying frames shake the boss among blasts while the fade texture covers the screen; then
+// the ending clears the screen, fades to black, runs the closing dialogue and goes to the ending level.
+#include <algorithm>
+
+#include "combat/BlastEffect.h"
+#include "combat/Particle.h"
+#include "combat/Projectile.h"
+#include "combat/TimedEffect.h"
+#include "dialogue/DialogueScripts.h"
+#include "enemies/bosses/FinalFortress.h"
+#include "fw/Cue.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/structures/PillarPlatform.h"
+#include "player/Player.h"
+#include "player/ThrownObject.h"
+#include "shell/Achievements.h"
+#include "shell/Camera.h"
+#include "shell/ClearRecords.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
+
+namespace game {
+
+namespace FinalFortressDefeatFile {
+namespace {
+
+constexpr int kDStoryEnd = StoryBeat::StoryEnded;
+constexpr int kDFadeFromFrame = 280;
+constexpr float kDOverlayStep = 0.01f;
+constexpr int kDDecorationsGoAt = 395;
+constexpr int kDHudHiddenAt = 20;
+constexpr int kDSlowBlastsUntil = 200;  // a blast every 20 frames, then every 10
+constexpr int kDSlowBlastEvery = 20;
+constexpr int kDFastBlastEvery = 10;
+constexpr int kDBlastDepthBase = 67;
+constexpr int kDHitFlashOnBlast = 70;
+constexpr float kDBlastShake = 10.0f;
+constexpr float kDShakeDecay = 0.95f;
+constexpr int kDScreenClearsAfterMs = 2000;
+constexpr int kDLevelChangeAfterMs = 11000;
+constexpr int kDClosingDialogueAt = 700;  // the dying count, which keeps rising in the ending
+constexpr int kDClosingScript = 700;
+const fw::Vector2 kDClosingDialogueOffset(200.0f, -100.0f);
+constexpr int kDHalfWidth = 112;  // half the boss's size, for the smoke and the blasts
+constexpr int kDHalfHeight = 136;
+
+fw::Vector2 DCameraPosition() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
+
+}  // namespace
+}  // namespace FinalFortressDefeatFile
+
+void FinalFortress::Die() {
+    if (Dying > 0) return;
+    Player* player = MainGame::PlayerInstance.get();
+    if (player) player->ResetAbilities();
+    MainGame::BossDefeatFlag = true;
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
+    Level* level = MainGame::CurrentLevel.get();
+    if (level)
+        levelquery::ForEvery<PillarPlatform>(*level, [](PillarPlatform& pillar) {
+            pillar.Countdown = 0;
+            pillar.Home = pillar.Position;
+        });
+    if (MainGame::ProgressRecordInstance)
+        MainGame::ProgressRecordInstance->StoryProgress = FinalFortressDefeatFile::kDStoryEnd;
+    if (const auto& cue = MainGame::BossLoopCue; cue && cue->IsPlaying()) cue->Stop(true);
+    BeamCountdown.fill(0);
+    if (MainGame::ClearRecordsInstance) MainGame::ClearRecordsInstance->RecordClear(ClearRecords::KeyFinalBoss);
+    Dying = 1;
+    DeathPoint = Position;
+    ClearShots();
+    if (level) level->KillFoesOfOtherKinds(*this);
+    if (player) {
+        player->ControlsLocked = true;
+        player->Suspended = true;
+    }
+    MainGame::SaveProgress();
+}
+
+void FinalFortress::Blast() {
+    using namespace FinalFortressDefeatFile;
+    if (Dying == kDHudHiddenAt) MainGame::HudVisible = false;
+    MainGame::PlaySound(cue::CueFinalFortressBlast, Position);
+    MainGame::TintCounter2 = MainGame::SharedRandom.Next(30);
+    const int row = MainGame::SharedRandom.Next(2);
+    const float x = static_cast<float>(MainGame::SharedRandom.Next(-kDHalfWidth, kDHalfWidth));
+    const float y = static_cast<float>(MainGame::SharedRandom.Next(-kDHalfHeight, kDHalfHeight));
+    auto blast = std::make_shared<BlastEffect>(Position + fw::Vector2(x, y), row);
+    blast->Depth =
+        static_cast<float>(kDBlastDepthBase) + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    MainGame::TimedEffects.push_back(blast);
+    HitFlash = static_cast<float>(kDHitFlashOnBlast);
+    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kDBlastShake, kDShakeDecay);
+}
+
+void FinalFortress::RunDying(int ms) {
+    using namespace FinalFortressDefeatFile;
+    if (Dying > kDFadeFromFrame && FadeOverlay < 1.0f) FadeOverlay += kDOverlayStep;
+    ++Dying;
+    if (Dying == kDDecorationsGoAt)
+        if (Level* level = MainGame::CurrentLevel.get()) level->Decorations.clear();
+    const float dx = static_cast<float>(MainGame::SharedRandom.Next(-4, 4));
+    const float dy = static_cast<float>(MainGame::SharedRandom.Next(-4, 0));
+    Position = DeathPoint + fw::Vector2(dx, dy);
+    DyingSmoke();
+    const int n = Dying;
+    if ((n <= kDSlowBlastsUntil && n % kDSlowBlastEvery == 0) || (n > kDSlowBlastsUntil && n % kDFastBlastEvery == 0))
+        Blast();
+    if (HitFlash > 0.0f) HitFlash = std::max(0.0f, HitFlash - static_cast<float>(ms));
+}
+
+void FinalFortress::RunEnding(int ms) {
+    using namespace FinalFortressDefeatFile;
+    MainGame::HudVisible = false;
+    EndingClock += ms;
+    if (EndingClock > kDScreenClearsAfterMs) {
+        MainGame::TimedEffects.clear();
+        MainGame::ThrownObjects.clear();
+        MainGame::Projectiles.clear();
+        MainGame::Particles.clear();
+        if (Player* player = MainGame::PlayerInstance.get()) player->Position = DCameraPosition();
+        ++Dying;
+        if (BlackOut < 1.0f) BlackOut += kDOverlayStep;
+    }
+    if (FadeOverlay < 1.0f) FadeOverlay += kDOverlayStep;
+    if (EndingClock > kDLevelChangeAfterMs) {
+        MainGame::NextLevelName = levelname::LevelNameFinale;
+        MainGame::NextEntryId = 0;
+        MainGame::SwitchPending = true;
+    }
+    if (Dying == kDClosingDialogueAt)
+        DialogueScripts::Run(kDClosingScript, DCameraPosition() + kDClosingDialogueOffset);
+}
+
+}  // namespace game

@@ -1,0 +1,332 @@
+// The final boss's six weapon pods and its actions. Each pod has three channels (missile launcher,
+// beam, gun), each a short animation that fires at a fixed frame; the actions only start channels at
+// a rhythm, so a channel fires by the rule of whatever action runs when its firing frame comes.
+#include <cmath>
+#include <string>
+
+#include "combat/AimedRay.h"
+#include "combat/BossOrb.h"
+#include "combat/FusedShell.h"
+#include "combat/LargeBossOrb.h"
+#include "combat/LongBossMissile.h"
+#include "enemies/bosses/FinalFortress.h"
+#include "enemies/contact/DartingHornet.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "fw/Cue.h"
+#include "level/Level.h"
+#include "objects/features/OneShotEffect.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace FinalFortressPodsFile {
+namespace {
+
+constexpr int kPLauncherFrameMs = 40;
+constexpr int kPBeamFrameMs = 80;
+constexpr int kPGunFrameMs = 60;
+constexpr int kPFiringFrame = 2;
+constexpr int kPLastChannelFrame = 10;  // launcher and gun; one less at low health
+constexpr int kPLastBeamFrame = 9;      // one less at low health, outside the sweep
+constexpr int kPBeamHoldFrom = 6;       // past this the beam holds on frames 5 and 6
+constexpr int kPBeamHoldFrame = 5;
+constexpr int kPSweepFiringFrom = 4;        // the sweep's beams fire past this frame
+constexpr int kPAimedBeamMs = 1600;         // an aimed beam's life from its aim
+constexpr int kPAimedBeamFiresBelow = 600;  // its shots in the last 600 ms
+constexpr int kPSweepBeamFiresBelow = 3000;
+constexpr int kPSweepClockDivisor = 3;      // the sweep's beams run at a third of the clock
+constexpr float kPSweepTurn = 0.06544985f;  // 3.75 degrees a beam step
+constexpr float kPBeamShotSpeed = 24.0f;
+constexpr int kPRedFlashFloor = 10;
+constexpr float kPLauncherSpeed = 4.0f;
+constexpr float kPLauncherHeadingRight = 90.0f;
+constexpr float kPLauncherHeadingLeft = 270.0f;
+constexpr float kPSplitterSpeed = 8.0f;
+constexpr float kPAimedShotSpeed = 9.0f;
+constexpr float kPFanShotSpeed = 6.0f;
+constexpr float kPFanHalfWidth = 0.7853982f;  // 45 degrees
+constexpr float kPFanStep = 0.1308997f;       // 7.5 degrees
+constexpr int kPFloorShotsRepeats = 8;        // the floor shots' general end needs more steps
+constexpr int kPGeneralRepeats = 5;
+constexpr int kPFloorShotsEnd = 4;
+constexpr int kPStartedPods = 6;  // a start step past the sixth starts nothing
+constexpr int kPHoverFrameMs = 120;
+constexpr int kPHoverLastFrame = 3;
+constexpr int kPHoverCycles = 3;
+constexpr int kPMissileStepMs = 1000;
+constexpr int kPAimedBeamStepMs = 1000;
+constexpr int kPVolleyStepMs = 200;
+constexpr int kPFanStepMs = 1400;
+constexpr int kPFanLongStepMs = 1900;
+constexpr int kPFanLongStepRepeat = 3;
+constexpr int kPFanLongStepFromIndex = 13;  // only entries after this one take the long step
+constexpr int kPBurstStepMs = 200;
+constexpr int kPFloorStepMs = 1000;
+constexpr int kPMinionStepMs = 2000;
+constexpr int kPMinionSpawningSteps = 4;
+constexpr int kPMinionChanceOver = 95;  // Random(100) above this: 4 in 100 each frame
+constexpr int kPSplitterStepMs = 1600;
+constexpr int kPFloorY = 1024;
+constexpr int kPFloorYLowPod = 1044;  // the lower left pod aims a little deeper
+constexpr int kPLowLeftPod = 4;
+constexpr int kPColumnWidth = 128;
+const fw::Vector2 kPMinionLeft(80.0f, 560.0f);
+const fw::Vector2 kPMinionRight(1200.0f, 560.0f);
+constexpr float kPHopperSpeed = 2.0f;
+constexpr int kPHornetActive = 1;
+
+fw::Vector2 PAlong(float angle, float speed) { return Enemy::DirectionFromAngle(angle) * speed; }
+
+void PFire(std::shared_ptr<Projectile> shot) { MainGame::Projectiles.push_back(std::move(shot)); }
+
+// The loop is paused between sweeps; a stopped or never started loop plays from its start.
+void PSoundBossLoop() {
+    const auto cue = MainGame::BossLoopCue;
+    if (!cue) return;
+    if (cue->IsPaused())
+        cue->Resume();
+    else if (!cue->IsPlaying())
+        cue->Play();
+}
+
+void PRaiseRedFlash() {
+    if (MainGame::TintCounter1 < kPRedFlashFloor) MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
+}
+
+void PAddFoe(std::shared_ptr<Enemy> foe) {
+    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(std::move(foe));
+}
+
+}  // namespace
+}  // namespace FinalFortressPodsFile
+
+fw::Vector2 FinalFortress::Emitter(int pod) const {
+    const fw::Vector2 base(std::trunc(Position.X), std::trunc(Position.Y));
+    return base + EmitterOffsets[static_cast<size_t>(pod)];
+}
+
+namespace FinalFortressPodsFile {
+namespace {
+
+float PAimFrom(fw::Vector2 from, fw::Vector2 to) {
+    return static_cast<float>(std::atan2(static_cast<double>(to.X - from.X), static_cast<double>(from.Y - to.Y)));
+}
+
+fw::Vector2 PPlayerCentre() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return {};
+    return {std::trunc(player->Position.X) + 32.0f, std::trunc(player->Position.Y) + 32.0f};
+}
+
+}  // namespace
+}  // namespace FinalFortressPodsFile
+
+float FinalFortress::AimAtPlayer(int pod) const {
+    return FinalFortressPodsFile::PAimFrom(Emitter(pod), FinalFortressPodsFile::PPlayerCentre());
+}
+
+float FinalFortress::AimAtFloor(int pod) const {
+    using namespace FinalFortressPodsFile;
+    const int column = static_cast<int>(PPlayerCentre().X) / kPColumnWidth * kPColumnWidth;
+    const int floor = pod == kPLowLeftPod ? kPFloorYLowPod : kPFloorY;
+    return PAimFrom(Emitter(pod), fw::Vector2(static_cast<float>(column), static_cast<float>(floor)));
+}
+
+void FinalFortress::RunPods(int ms) {
+    const bool sweep = IsAction(FinalFortressAction::Sweep);
+    for (int k = 0; k < Pods; ++k) {
+        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / FinalFortressPodsFile::kPSweepClockDivisor : ms;
+        StepLauncher(k, ms);
+        StepBeam(k, ms);
+        StepGun(k, ms);
+    }
+}
+
+void FinalFortress::StepLauncher(int k, int ms) {
+    using namespace FinalFortressPodsFile;
+    if (LauncherFrame[k] < 0) return;
+    LauncherTimer[k] += ms;
+    if (LauncherTimer[k] <= kPLauncherFrameMs) return;
+    LauncherTimer[k] = 0;
+    if (++LauncherFrame[k] == kPFiringFrame) {
+        const bool right = k < Pods / 2;
+        PFire(std::make_shared<LongBossMissile>(Emitter(k),
+                                                fw::Vector2(right ? kPLauncherSpeed : -kPLauncherSpeed, 0.0f),
+                                                right ? kPLauncherHeadingRight : kPLauncherHeadingLeft));
+    }
+    if (LauncherFrame[k] >= kPLastChannelFrame - (LowHealth() ? 1 : 0)) LauncherFrame[k] = IdleChannel;
+}
+
+void FinalFortress::StepBeam(int k, int ms) {
+    using namespace FinalFortressPodsFile;
+    if (BeamFrame[k] < 0) return;
+    BeamFrameTimer[k] += ms;
+    if (BeamFrameTimer[k] <= kPBeamFrameMs) return;
+    BeamFrameTimer[k] = 0;
+    const int frame = ++BeamFrame[k];
+    int last = kPLastBeamFrame;
+    if (!IsAction(FinalFortressAction::Sweep)) {
+        if (frame == kPFiringFrame) {
+            PRaiseRedFlash();
+            BeamCountdown[k] = kPAimedBeamMs;
+            BeamAngle[k] = AimAtPlayer(k);
+            if (Level* level = MainGame::CurrentLevel.get())
+                level->Objects.push_back(std::make_shared<OneShotEffect>(PPlayerCentre()));
+            MainGame::PlaySound(cue::CueFinalFortressAim, Position);
+        }
+        if (BeamCountdown[k] > 0 && BeamCountdown[k] < kPAimedBeamFiresBelow)
+            PFire(std::make_shared<AimedRay>(Emitter(k), PAlong(BeamAngle[k], kPBeamShotSpeed)));
+        if (LowHealth()) --last;
+    } else if (frame > kPSweepFiringFrom) {
+        PRaiseRedFlash();
+        if (BeamCountdown[k] > 0 && BeamCountdown[k] < kPSweepBeamFiresBelow) {
+            BeamAngle[k] += kPSweepTurn;
+            if (!LoopCueOn) {
+                PSoundBossLoop();
+                LoopCueOn = true;
+            }
+            PFire(std::make_shared<AimedRay>(Emitter(k), PAlong(BeamAngle[k], kPBeamShotSpeed)));
+        }
+    }
+    if (BeamFrame[k] > kPBeamHoldFrom && BeamCountdown[k] > 0) BeamFrame[k] = kPBeamHoldFrame;
+    if (BeamFrame[k] >= last) BeamFrame[k] = IdleChannel;
+}
+
+void FinalFortress::StepGun(int k, int ms) {
+    using namespace FinalFortressPodsFile;
+    if (GunFrame[k] < 0) return;
+    GunTimer[k] += ms;
+    if (GunTimer[k] <= kPGunFrameMs) return;
+    GunTimer[k] = 0;
+    if (++GunFrame[k] == kPFiringFrame) FireGun(k);
+    if (GunFrame[k] >= kPLastChannelFrame - (LowHealth() ? 1 : 0)) GunFrame[k] = IdleChannel;
+}
+
+void FinalFortress::FireGun(int k) {
+    using namespace FinalFortressPodsFile;
+    const fw::Vector2 at = Emitter(k);
+    if (IsAction(FinalFortressAction::Splitters)) {
+        MainGame::PlaySound(cue::CueFinalFortressSplitter, Position);
+        PFire(std::make_shared<FusedShell>(at, fw::Vector2(k < Pods / 2 ? kPSplitterSpeed : -kPSplitterSpeed, 0.0f)));
+        return;
+    }
+    const float aim = AimAtPlayer(k);
+    if (IsAction(FinalFortressAction::Bursts)) {
+        MainGame::PlaySound(cue::CueFinalFortressBurst, Position);
+        PFire(std::make_shared<BossOrb>(at, PAlong(aim, kPAimedShotSpeed)));
+    } else if (IsAction(FinalFortressAction::FloorShots)) {
+        ++RepeatCount;
+        MainGame::PlaySound(cue::CueFinalFortressFloorShot, Position);
+        PFire(std::make_shared<LargeBossOrb>(at, PAlong(AimAtFloor(k), kPAimedShotSpeed)));
+    } else {
+        MainGame::PlaySound(cue::CueFinalFortressFan, Position);
+        for (float w = aim - kPFanHalfWidth; w < aim + kPFanHalfWidth; w += kPFanStep)
+            PFire(std::make_shared<BossOrb>(at, PAlong(w, kPFanShotSpeed)));
+    }
+}
+
+// Every `period` ms on the one step clock all actions share.
+bool FinalFortress::EveryMs(int ms, int period) {
+    StepTimer += ms;
+    if (StepTimer <= period) return false;
+    StepTimer = 0;
+    return true;
+}
+
+void FinalFortress::StartChannel(std::array<int, Pods>& frames) {
+    if (RepeatCount >= 0 && RepeatCount < FinalFortressPodsFile::kPStartedPods)
+        frames[static_cast<size_t>(RepeatCount)] = 0;
+    ++RepeatCount;
+}
+
+bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
+    using namespace FinalFortressPodsFile;
+    const int ms = ElapsedMs(gameTime);
+    switch (static_cast<FinalFortressAction>(action)) {
+        case FinalFortressAction::Hover:
+            if (FrameTimer > static_cast<float>(kPHoverFrameMs)) {
+                FrameTimer = 0.0f;
+                if (++Frame > kPHoverLastFrame) {
+                    Frame = 0;
+                    ++RepeatCount;
+                }
+                if (RepeatCount > kPHoverCycles) ActionDone = true;
+            }
+            break;
+        case FinalFortressAction::Missiles:
+            if (EveryMs(ms, kPMissileStepMs)) {
+                const Player* player = MainGame::PlayerInstance.get();
+                const bool right = player && player->Position.X > Position.X;
+                LauncherFrame[static_cast<size_t>(right ? MainGame::SharedRandom.Next(0, 3)
+                                                        : MainGame::SharedRandom.Next(3, 6))] = 0;
+                ++RepeatCount;
+            }
+            break;
+        case FinalFortressAction::AimedBeams:
+            if (EveryMs(ms, kPAimedBeamStepMs)) StartChannel(BeamFrame);
+            break;
+        case FinalFortressAction::Sweep:
+            ++RepeatCount;
+            break;
+        case FinalFortressAction::BeamVolley:
+            if (EveryMs(ms, kPVolleyStepMs)) StartChannel(BeamFrame);
+            break;
+        case FinalFortressAction::Fans: {
+            const bool longStep = RepeatCount == kPFanLongStepRepeat && ActionIndex > kPFanLongStepFromIndex;
+            if (EveryMs(ms, longStep ? kPFanLongStepMs : kPFanStepMs)) StartChannel(GunFrame);
+            break;
+        }
+        case FinalFortressAction::Bursts:
+            if (EveryMs(ms, kPBurstStepMs)) StartChannel(GunFrame);
+            break;
+        case FinalFortressAction::FloorShots:
+            if (EveryMs(ms, kPFloorStepMs)) StartChannel(GunFrame);
+            break;
+        case FinalFortressAction::Minions:
+            SpawnMinions();
+            if (EveryMs(ms, kPMinionStepMs)) ++RepeatCount;
+            break;
+        case FinalFortressAction::Splitters:
+            if (EveryMs(ms, kPSplitterStepMs)) StartChannel(GunFrame);
+            break;
+        default:
+            // 3 (taken over by the sequencer at once), 4 and anything else: the frame logs it and
+            // moves the table on, so such an entry cannot hold the fight.
+            return false;
+    }
+    return true;
+}
+
+void FinalFortress::SpawnMinions() {
+    using namespace FinalFortressPodsFile;
+    if (RepeatCount < 0 || RepeatCount >= kPMinionSpawningSteps) return;
+    if (MainGame::SharedRandom.Next(100) <= kPMinionChanceOver) return;
+    for (const bool left : {true, false}) {
+        const fw::Vector2 at = left ? kPMinionLeft : kPMinionRight;
+        if (MainGame::SharedRandom.Next(2) > 0) {
+            auto hopper = std::make_shared<SwarmHopper>(at);
+            hopper->Velocity.X = left ? kPHopperSpeed : -kPHopperSpeed;
+            PAddFoe(hopper);
+        } else {
+            auto hornet = std::make_shared<DartingHornet>(at);
+            hornet->Velocity.X =
+                static_cast<float>(left ? MainGame::SharedRandom.Next(15, 25) : MainGame::SharedRandom.Next(-25, -15));
+            hornet->Row = kPHornetActive;  // awake at once, without its waking frames
+            PAddFoe(hornet);
+        }
+    }
+}
+
+void FinalFortress::TestActionEnd() {
+    using namespace FinalFortressPodsFile;
+    bool idle = true;
+    for (int k = 0; k < Pods; ++k)
+        if (BeamFrame[k] != IdleChannel || LauncherFrame[k] != IdleChannel || GunFrame[k] != IdleChannel) idle = false;
+    const int needed = IsAction(FinalFortressAction::FloorShots) ? kPFloorShotsRepeats : kPGeneralRepeats;
+    if (RepeatCount > needed && idle) ActionDone = true;
+    if (IsAction(FinalFortressAction::FloorShots) && RepeatCount > kPFloorShotsEnd) ActionDone = true;
+}
+
+}  // namespace game

@@ -1,0 +1,555 @@
+#include "enemies/bosses/ForgeWarden.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "combat/HomingOrbMissile.h"
+#include "combat/ImpactEffect.h"
+#include "combat/Particle.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Log.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/GlowTextures.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/StripHazard.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/LogNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ForgeWardenFile {
+namespace {
+
+constexpr int WardenTableLength = 9;
+const int WardenTable[WardenTableLength] = {ForgeWarden::Roam,       ForgeWarden::Volley, ForgeWarden::Roam,
+                                            ForgeWarden::SweepRight, ForgeWarden::Volley, ForgeWarden::Strips,
+                                            ForgeWarden::SweepLeft,  ForgeWarden::Volley, ForgeWarden::Strips};
+
+constexpr int WardenTile = 64;
+constexpr float WardenSteer = 0.08f;
+constexpr float WardenLowShare = 0.2f;
+constexpr float WardenWaitFrameMs = 83.0f;
+constexpr float WardenArcFrameMs = 50.0f;
+constexpr int WardenLastArcFrame = 22;
+constexpr float WardenExhaustMs = 20.0f;
+constexpr float WardenRumbleStart = 3.0f;
+constexpr float WardenRumbleStep = 0.1f;
+constexpr float WardenRumbleFloor = 0.5f;
+constexpr float WardenHitFlash = 60.0f;
+constexpr int WardenSweepWaitMs = 500;  // a sweep waits this long before it moves
+constexpr int WardenArmTwo = 505;
+constexpr int WardenRoamEnd = 500;
+constexpr int WardenStripsBelow = 302;
+constexpr int WardenStripSpacing = 50;
+constexpr int WardenStripsEnd = 49;
+constexpr int WardenLanes = 5;
+const std::array<float, 4> WardenLaneEdges = {904.0f, 1104.0f, 1304.0f, 1504.0f};
+
+void WardenAlarm() {
+    MainGame::PlaySound(cue::CueWardenAlarm,
+                        MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f));
+}
+
+void WardenCueAtCamera(const char* name) {
+    MainGame::PlaySound(name, MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f));
+}
+
+void WardenWhiteFlash(int low, int high) {
+    if (MainGame::TintCounter2 < 10) MainGame::TintCounter2 = MainGame::SharedRandom.Next(low, high);
+}
+
+fw::Vector2 WardenPlayer() {
+    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+}
+
+// The arc column: shown on the boss's frames 5 to 8, from below its centre down to about the floor.
+constexpr int kWardenArcFirstFrame = 5;
+constexpr int kWardenArcLastFrame = 8;
+const fw::Vector2 kWardenArcLeftOffset(-144.0f, 92.0f);
+const fw::Vector2 kWardenArcRightOffset(-32.0f, 92.0f);
+constexpr float kWardenArcFloor = 483.2f;
+constexpr int kWardenArcCell = 48;  // one frame's width on the sheet
+}  // namespace
+}  // namespace ForgeWardenFile
+
+ForgeWarden::ForgeWarden(fw::Vector2 position)
+    : BossFrame(position, Setup{kind::KindForgeWarden,
+                                {96.0f, 120.0f},
+                                DefaultHealth,
+                                std::vector<int>(ForgeWardenFile::WardenTable,
+                                                 ForgeWardenFile::WardenTable + ForgeWardenFile::WardenTableLength),
+                                Roam}) {
+    Texture = LoadSheet(asset::AssetWardenSheet);
+    BeaconTexture = LoadSheet(asset::AssetWardenBeacon);
+    ArcTexture = LoadSheet(asset::AssetWardenArc);
+    ExhaustTexture = LoadSheet(asset::AssetWardenExhaust);
+    Target = position;
+    FlashRowOffset = FlashRows;
+    // Its sprites are never mirrored.
+    Facing = 0;
+    Flip = fw::SpriteEffects::None;
+}
+
+bool ForgeWarden::Low() const {
+    return static_cast<float>(Health) < ForgeWardenFile::WardenLowShare * static_cast<float>(MaxHealth);
+}
+
+void ForgeWarden::NewRoamTarget(int top, int bottom) {
+    fw::Random& random = MainGame::SharedRandom;
+    const float x = static_cast<float>(random.Next(904, 1376));
+    Target = fw::Vector2(x, static_cast<float>(random.Next(top, bottom)));
+}
+
+void ForgeWarden::Update(const fw::GameTime& gameTime) {
+    using namespace ForgeWardenFile;
+    const int ms = ElapsedMs(gameTime);
+    if (Dying > 0) {
+        DyingUpdate(gameTime);
+    } else if (ActionIndex == Waiting) {
+        WaitForStart(ms);
+    } else {
+        StepArc(ms);
+        StepExhaust(ms);
+        StepSequencer();
+        StepTimers(ms);
+        Steer();
+        AnimTimer += static_cast<float>(ms);
+        RunStage(ms);
+        MoveAndCollide();
+        if (Rumble > 0.0f) {
+            if (Rumble > WardenRumbleFloor && MainGame::CameraInstance) MainGame::CameraInstance->Shake(5.0f, 0.95f);
+            Rumble -= WardenRumbleStep;
+        }
+        if ((CurrentStage == ArcLeft || CurrentStage == ArcRight) && Frame > 4 && Frame < 9) WardenWhiteFlash(40, 80);
+        Enemy::Update(gameTime);
+    }
+    if (Health > MaxHealth) Health = MaxHealth;
+}
+
+// Idle in place: no movement, no hit flash countdown, no death test.
+void ForgeWarden::WaitForStart(int ms) {
+    using namespace ForgeWardenFile;
+    CurrentStage = Hover;
+    AnimTimer += static_cast<float>(ms);
+    if (AnimTimer > WardenWaitFrameMs) {
+        AnimTimer = 0.0f;
+        if (++Frame > 5) Frame = 0;
+    }
+    StepExhaust(ms);
+}
+
+void ForgeWarden::StepArc(int ms) {
+    using namespace ForgeWardenFile;
+    if (!Sweeping) return;
+    ArcTimer += static_cast<float>(ms);
+    if (ArcTimer > WardenArcFrameMs) {
+        ArcTimer = 0.0f;
+        if (++ArcFrame > WardenLastArcFrame) ArcFrame = 0;
+    }
+    const fw::Vector2 player = WardenPlayer();
+    if (Frame <= 4 || Frame >= 9 || player.Y + 32.0f <= Position.Y) return;
+    if (Frame == 5) WardenCueAtCamera(cue::CueWardenZap);
+    const bool left = CurrentStage == ArcLeft;
+    const float near = left ? Position.X - 144.0f : Position.X + 48.0f;
+    const float far = left ? Position.X - 48.0f : Position.X + 144.0f;
+    if (player.X > near && player.X < far && MainGame::PlayerInstance)
+        MainGame::PlayerInstance->TakeDamage(2, 1, fw::Vector2(0.0f, 0.0f));
+}
+
+void ForgeWarden::StepExhaust(int ms) {
+    ExhaustTimer += static_cast<float>(ms);
+    if (ExhaustTimer <= ForgeWardenFile::WardenExhaustMs) return;
+    ExhaustTimer = 0.0f;
+    if (++ExhaustFrame > 7) ExhaustFrame = 0;
+    fw::Random& random = MainGame::SharedRandom;
+    const float ox = static_cast<float>(random.Next(-20, 20));
+    const float vy = 2.5f + 2.0f * static_cast<float>(random.NextDouble()) + Velocity.Y;
+    const int rate = random.Next(4, 10);
+    const float alpha = static_cast<float>(random.Next(150, 240));
+    const float depth = Depth + static_cast<float>(random.Next(100)) / 100.0f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, 70.0f), fw::Vector2(0.0f, vy),
+                                                             1, 1, alpha, fw::Color::White(), 1,
+                                                             kind::KindParticleFleck, depth, rate));
+}
+
+void ForgeWarden::OnActionStart(int action) {
+    using namespace ForgeWardenFile;
+    Frame = 0;
+    switch (action) {
+        case Roam:
+            CurrentStage = Hover;
+            RoamTimer = 1000.0f;
+            WardenAlarm();
+            NewRoamTarget(250, 400);
+            break;
+        case Strips:
+            Target = fw::Vector2(1280.0f, 344.0f);
+            WardenAlarm();
+            CurrentStage = Hover;
+            break;
+        case SweepRight:
+        case SweepLeft:
+            if (WardenPlayer().X + 32.0f <= Position.X) {
+                CurrentAction = SweepLeft;
+                Target = fw::Vector2(1626.0f, 280.0f);
+            } else {
+                CurrentAction = SweepRight;
+                Target = fw::Vector2(924.0f, 280.0f);
+            }
+            WardenAlarm();
+            CurrentStage = Hover;
+            break;
+        case Volley:
+            CurrentStage = Hover;
+            NewRoamTarget(300, 335);
+            break;
+        case Launching:
+        case Closing:
+            break;  // taken as the stage itself on arrival
+        default:
+            // A number with no code: move on rather than hover for good.
+            fw::Log::Line(std::string(log::LogBossUnknownAction) + KindName + " " + std::to_string(action));
+            ActionDone = true;
+            break;
+    }
+}
+
+bool ForgeWarden::Act(int, const fw::GameTime&) { return true; }  // its stages run from its own update
+
+void ForgeWarden::StepTimers(int ms) {
+    if (RoamTimer > 0.0f) {
+        RoamTimer -= static_cast<float>(ms);
+        if (RoamTimer <= 0.0f) ActionDone = true;
+    }
+    if (StripCountdown > 0) StepStrips();
+}
+
+void ForgeWarden::StepStrips() {
+    using namespace ForgeWardenFile;
+    StripCountdown -= 1;
+    if (StripCountdown == WardenRoamEnd) {
+        StripCountdown = 0;
+        ActionDone = true;
+    }
+    if (StripCountdown == WardenArmTwo) {
+        ArmStrip();
+        ArmStrip();
+    }
+    if (StripCountdown < WardenStripsBelow && StripCountdown % WardenStripSpacing == 0) ArmStrip();
+    if (StripCountdown < WardenStripsEnd) {
+        StripCountdown = 0;
+        ActionDone = true;
+    }
+}
+
+// The lane under the player first; a busy or missing lane hands over to a random one. Each lane is
+// tried at most once: when all are busy nothing is armed and the next arming tries again.
+void ForgeWarden::ArmStrip() const {
+    using namespace ForgeWardenFile;
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const float px = WardenPlayer().X;
+    int lane = 0;
+    while (lane < static_cast<int>(WardenLaneEdges.size()) && px >= WardenLaneEdges[static_cast<size_t>(lane)]) ++lane;
+    std::array<bool, WardenLanes> tried{};
+    for (int attempt = 0; attempt < WardenLanes; ++attempt) {
+        tried[static_cast<size_t>(lane)] = true;
+        StripHazard* found = nullptr;
+        for (size_t i = 0; i < level->Objects.size() && !found; ++i) {
+            auto* strip = dynamic_cast<StripHazard*>(level->Objects[i].get());
+            if (strip && strip->Group == lane) found = strip;
+        }
+        if (found && found->FrameTimer < 1.0f) {
+            found->FrameTimer = StripHazard::ArmedMs;
+            found->Frame = 0;
+            return;
+        }
+        lane = MainGame::SharedRandom.Next(0, WardenLanes);
+        while (tried[static_cast<size_t>(lane)] && attempt + 1 < WardenLanes) lane = (lane + 1) % WardenLanes;
+    }
+}
+
+void ForgeWarden::Steer() {
+    using namespace ForgeWardenFile;
+    if (Position == Target) return;
+    const bool sweep = CurrentStage == ArcLeft || CurrentStage == ArcRight;
+    if (!sweep) CurrentStage = Hover;
+    float vx = (Target.X - Position.X) * WardenSteer;
+    if (sweep) {
+        const float cap = Low() ? 8.0f : 5.0f;
+        vx = RepeatCount < WardenSweepWaitMs ? 0.0f : std::clamp(vx, -cap, cap);
+    } else {
+        const float cap = Low() ? 10.0f : 8.0f;
+        vx = std::clamp(vx, -cap, cap);
+    }
+    Velocity = fw::Vector2(vx, std::clamp((Target.Y - Position.Y) * WardenSteer, -6.0f, 6.0f));
+    if (Position.X > Target.X - 1.0f && Position.X < Target.X + 1.0f) Position.X = Target.X;
+    if (Position.Y > Target.Y - 1.0f && Position.Y < Target.Y + 1.0f) Position.Y = Target.Y;
+    if (Position == Target) Arrive();
+}
+
+void ForgeWarden::Arrive() {
+    using namespace ForgeWardenFile;
+    if (RoamTimer > 0.0f || StripCountdown > 0) {
+        NewRoamTarget(200, 400);
+        return;
+    }
+    CurrentStage = CurrentAction;
+    Frame = 0;
+    if (CurrentStage == Hover) {
+        WardenAlarm();
+        NewRoamTarget(200, 400);
+    }
+    if (CurrentStage == Opening) {
+        if (Position.Y <= 340.0f) {
+            CurrentStage = Hover;
+            NewRoamTarget(345, 380);
+        } else {
+            Target = Position;
+        }
+    }
+    if (Sweeping) {
+        Sweeping = false;
+        ActionDone = true;
+    } else if (CurrentStage == ArcRight) {
+        WardenAlarm();
+        Target = fw::Vector2(944.0f, static_cast<float>(MainGame::SharedRandom.Next(250, 320)));
+        Sweeping = true;
+    } else if (CurrentStage == ArcLeft) {
+        WardenAlarm();
+        Target = fw::Vector2(1616.0f, static_cast<float>(MainGame::SharedRandom.Next(250, 320)));
+        Sweeping = true;
+    }
+}
+
+void ForgeWarden::RunStage(int ms) {
+    using namespace ForgeWardenFile;
+    switch (CurrentStage) {
+        case Hover:
+            if (AnimTimer > 70.0f) {
+                AnimTimer = 0.0f;
+                if (++Frame > 5) Frame = 0;
+            }
+            break;
+        case Opening:
+            if (AnimTimer > 40.0f) {
+                AnimTimer = 0.0f;
+                if (Frame == 0) WardenCueAtCamera(cue::CueWardenOpen);
+                if (++Frame > 11) {
+                    WardenCueAtCamera(cue::CueWardenReady);
+                    Frame = 0;
+                    CurrentStage = Launching;
+                }
+            }
+            break;
+        case Launching:
+            StageLaunching();
+            break;
+        case Closing:
+            if (AnimTimer > 60.0f) {
+                AnimTimer = 0.0f;
+                if (++Frame > 10) {
+                    Frame = 0;
+                    CurrentStage = Hover;
+                    ActionDone = true;
+                }
+            }
+            break;
+        case ArcLeft:
+        case ArcRight: {
+            const bool heavy = Frame > 3 && Frame < 10;
+            RepeatCount += ms;
+            if (heavy) Rumble = WardenRumbleStart;
+            if (AnimTimer > (heavy ? 55.0f : 30.0f)) {
+                AnimTimer = 0.0f;
+                if (++Frame > 10) {
+                    Frame = 0;
+                    CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
+                }
+            }
+            break;
+        }
+        case Charging:
+            StageCharging();
+            break;
+        default:
+            break;
+    }
+}
+
+void ForgeWarden::StageLaunching() {
+    using namespace ForgeWardenFile;
+    if (AnimTimer > 40.0f) {
+        AnimTimer = 0.0f;
+        Rumble = WardenRumbleStart;
+        if (++Frame > 12) {
+            Frame = 0;
+            RepeatCount += 1;
+            if (RepeatCount > (Low() ? 3 : 2)) CurrentStage = Closing;
+        }
+        if (Frame == 10 && (RepeatCount == 0 || RepeatCount == 2)) {
+            WardenCueAtCamera(cue::CueWardenLaunch);
+            LaunchMissile();
+        }
+    }
+    WardenWhiteFlash(40, 80);
+}
+
+void ForgeWarden::StageCharging() {
+    if (AnimTimer <= 60.0f) return;
+    AnimTimer = 0.0f;
+    Frame += 1;
+    if (Frame == 1) ForgeWardenFile::WardenCueAtCamera(cue::CueWardenCharge);
+    if (Frame == 6 && RepeatCount == 0) StripCountdown = MainGame::SharedRandom.Next(5) < 3 ? 520 : 301;
+    if (Frame < 13 && MainGame::TintCounter2 < 10) MainGame::TintCounter2 = MainGame::SharedRandom.Next(0, 80);
+    if (Frame == 13) {
+        Frame = 0;
+        RepeatCount += 1;
+        if (RepeatCount > 3) {
+            CurrentStage = Hover;
+            ForgeWardenFile::WardenAlarm();
+            NewRoamTarget(250, 400);
+        }
+    }
+}
+
+void ForgeWarden::LaunchMissile() const {
+    const bool left = ForgeWardenFile::WardenPlayer().X + 32.0f <= Position.X;
+    auto missile =
+        std::make_shared<HomingOrbMissile>(Position + fw::Vector2(0.0f, -172.0f), fw::Vector2(0.0f, 0.0f), left);
+    missile->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    MainGame::Projectiles.push_back(missile);
+}
+
+void ForgeWarden::MoveAndCollide() {
+    using namespace ForgeWardenFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    Position.Y += Velocity.Y;
+    if (!level) {
+        Position.X += Velocity.X;
+        return;
+    }
+    const CollisionGrid& grid = level->Collision;
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
+    const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
+    fw::Rectangle box = Bounds();
+    for (int r = window.FirstRow; r < window.EndRow; ++r)
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (grid(r, c) != collision::Solid ||
+                !fw::Rectangle(c * WardenTile, r * WardenTile, WardenTile, WardenTile).Intersects(box))
+                continue;
+            const float top = static_cast<float>(r * WardenTile);
+            Position.Y =
+                Position.Y <= top ? top - static_cast<float>(h / 2) : top + WardenTile + static_cast<float>(h / 2);
+            Velocity.Y = 0.0f;
+        }
+    Position.X += Velocity.X;
+    box = Bounds();
+    for (int r = window.FirstRow; r < window.EndRow; ++r)
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            const int cell = grid(r, c);
+            if ((cell != collision::Solid && cell != collision::FoeWall) ||
+                !fw::Rectangle(c * WardenTile, r * WardenTile, WardenTile, WardenTile).Intersects(box))
+                continue;
+            const float left = static_cast<float>(c * WardenTile);
+            Position.X =
+                Position.X <= left ? left - static_cast<float>(w / 2) : left + WardenTile + static_cast<float>(w / 2);
+            Velocity.X = 0.0f;
+        }
+}
+
+void ForgeWarden::TakeHit(Projectile& shot) {
+    if (Health < 1 || ActionIndex < 0) return;
+    HitFlash = ForgeWardenFile::WardenHitFlash;
+    if (CurrentStage == Launching || CurrentStage == Charging) {
+        MainGame::PlaySound(cue::CueFoeDeflect, Position);
+        Health += shot.Damage / 2;
+        shot.SpawnImpactDebris(0, shot.Position);
+        shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+        return;
+    }
+    MainGame::PlaySound(HitCue(), Position);
+    Health -= shot.Damage;
+    if (shot.BossesStopItForBonus()) {
+        shot.Alive = false;
+        Health -= HeavyShotBonus;
+        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+    } else {
+        shot.SpawnImpactDebris(0, shot.Position);
+    }
+    shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+}
+
+void ForgeWarden::TouchPlayer() {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    const int x = static_cast<int>(Position.X), y = static_cast<int>(Position.Y);
+    const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
+    const fw::Rectangle column(x - w / 2 + 40, y - h / 2 + 56, w - 80, h - 56);
+    const fw::Rectangle body(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8, 40,
+                             56);
+    if (column.Intersects(body)) player->TakeDamage(2, 0, fw::Vector2(0.0f, 0.0f));
+}
+
+std::vector<BossFrame::DebrisPiece> ForgeWarden::Wreck() const {
+    std::vector<DebrisPiece> pieces = {
+        {530, 48, 48, true}, {531, 48, 48, true}, {532, 32, 32, true}, {533, 32, 32, true}};
+    for (int kind : {532, 533, 534, 535, 536, 536, 537, 538, 539}) pieces.push_back({kind, 32, 32, false});
+    return pieces;
+}
+
+std::vector<const char*> ForgeWarden::BlastCues() const { return {cue::CueBossBurst, cue::CueWardenCrackle}; }
+
+void ForgeWarden::Draw(fw::SpriteBatch& batch) {
+    using namespace ForgeWardenFile;
+    const int flash = HitFlash > 0.0f ? FlashRows : 0;
+    const float x = static_cast<float>(static_cast<int>(Position.X));
+    const float y = static_cast<float>(static_cast<int>(Position.Y));
+    const fw::Color white = fw::Color::White();
+    const fw::Vector2 origin(34.0f, 41.0f);
+    if (CurrentStage == Charging) {
+        const bool even = Frame % 2 == 0;
+        const fw::Rectangle source(even ? Frame / 2 * 68 : 0, 504 + flash, 68, 71);
+        batch.Draw(Texture, fw::Vector2(x + 16.0f, y - 52.0f), source, white, 0.0f, origin, 4.0f,
+                   fw::SpriteEffects::None, Depth);
+        if (even && Frame > 0)
+            batch.Draw(BeaconTexture, fw::Vector2(1212.0f, 12.0f), std::nullopt, white, 0.0f, fw::Vector2(0.0f, 0.0f),
+                       4.0f, fw::SpriteEffects::FlipVertically, Depth);
+    } else if (CurrentStage == ArcLeft || CurrentStage == ArcRight) {
+        const fw::Rectangle source(Frame * 68, CurrentStage * 82 + 10 + flash, 68, 77);
+        batch.Draw(Texture, fw::Vector2(x + 16.0f, y - 36.0f), source, white, 0.0f, origin, 4.0f,
+                   fw::SpriteEffects::None, Depth);
+        if (Frame >= kWardenArcFirstFrame && Frame <= kWardenArcLastFrame && ArcFrame % 2 == 0) {
+            const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);
+            const int height = static_cast<int>(kWardenArcFloor - Position.Y) / 4;
+            batch.Draw(ArcTexture, at, fw::Rectangle(ArcFrame / 2 * kWardenArcCell, 0, kWardenArcCell, height), white,
+                       0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
+        }
+    } else {
+        const fw::Rectangle source(Frame * 68, CurrentStage * 82 + flash, 68, 82);
+        batch.Draw(Texture, fw::Vector2(x + 16.0f, y - 76.0f), source, white, 0.0f, origin, 4.0f,
+                   fw::SpriteEffects::None, Depth);
+    }
+    batch.Draw(ExhaustTexture, Position + fw::Vector2(0.0f, 60.0f), fw::Rectangle(ExhaustFrame * 18, 0, 18, 13), white,
+               0.0f, fw::Vector2(9.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
+}
+
+void ForgeWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    using namespace ForgeWardenFile;
+    if (CurrentStage != ArcLeft && CurrentStage != ArcRight) return;
+    if (Frame < kWardenArcFirstFrame || Frame > kWardenArcLastFrame || ArcFrame % 2 != 0) return;
+    const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);
+    const int height = static_cast<int>(kWardenArcFloor - Position.Y) / 4;
+    batch.Draw(renderer.StripGlow, at, fw::Rectangle(ArcFrame / 2 * kWardenArcCell, 0, kWardenArcCell, height),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,326 @@
+#include "enemies/bosses/GatehouseCrusher.h"
+
+#include "combat/Particle.h"
+#include "enemies/FoeGrid.h"
+#include "enemies/contact/FallingCrate.h"
+#include "level/CollisionValues.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/structures/ProximityGate.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace GatehouseCrusherFile {
+namespace {
+
+// Entry 0 runs only after the table wraps; the fight opens with entry 1.
+const int CrusherTable[GatehouseCrusher::TableLength] = {
+    GatehouseCrusher::Taunt, GatehouseCrusher::Leap,   GatehouseCrusher::WindUp, GatehouseCrusher::Shoot,
+    GatehouseCrusher::Leap,  GatehouseCrusher::WindUp, GatehouseCrusher::Taunt,  GatehouseCrusher::WindUp,
+    GatehouseCrusher::Leap,  GatehouseCrusher::Shoot,  GatehouseCrusher::WindUp, GatehouseCrusher::Leap,
+    GatehouseCrusher::Taunt, GatehouseCrusher::WindUp, GatehouseCrusher::Shoot,  GatehouseCrusher::Leap};
+
+constexpr int CrusherTile = foegrid::Tile;
+constexpr float CrusherBlinkMs = 166.0f;
+constexpr float CrusherCrateShake = 5.0f;
+constexpr int CrusherCrateSpacing = 30;
+constexpr float CrusherCrateLeadX = 32.0f;
+constexpr float CrusherCrateDropY = 128.0f;
+constexpr float CrusherMuzzleStepMs = 71.0f;
+constexpr int CrusherLastMuzzleFrame = 7;
+constexpr float CrusherFriction = 0.2f;
+constexpr float CrusherGravity = 0.4f;
+constexpr float CrusherFallCap = 10.0f;
+constexpr float CrusherLeapGravity = 0.5f;
+constexpr float CrusherLeapGravityLow = 0.6f;
+constexpr float CrusherLeapFallCap = 14.0f;
+constexpr float CrusherLowHealth = 0.4f;
+constexpr float CrusherSink = 2.0f;    // it presses down this far every frame, so it keeps touching the floor
+constexpr int CrusherCeilingRows = 3;  // before the fight it falls through the arena's ceiling rows
+constexpr int CrusherLeapLandingDamage = 4;
+constexpr float CrusherLandingShake = 5.0f;
+constexpr int CrusherLandingDustPerRow = 9;
+constexpr float CrusherWallBounce = 4.0f;
+constexpr int CrusherPinnedRight = 5;  // the player caught against a wall on its right
+constexpr int CrusherPinnedLeft = 3;
+constexpr float CrusherShakeLow = 0.5f;
+constexpr float CrusherShakeDecay = 0.95f;
+constexpr float CrusherShakeFade = 0.1f;
+
+Player* CrusherThePlayer() { return MainGame::PlayerInstance.get(); }
+
+fw::Vector2 CrusherCameraPoint() {
+    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+}
+
+}  // namespace
+}  // namespace GatehouseCrusherFile
+
+const fw::Vector2 GatehouseCrusher::DropPoint{1380.0f, -200.0f};
+
+GatehouseCrusher::GatehouseCrusher(fw::Vector2 position)
+    : BossFrame(position, Setup{kind::KindGatehouseCrusher,
+                                {156.0f, 104.0f},
+                                DefaultHealth,
+                                std::vector<int>(GatehouseCrusherFile::CrusherTable,
+                                                 GatehouseCrusherFile::CrusherTable + TableLength),
+                                Taunt}) {
+    Facing = -1;
+    Flip = fw::SpriteEffects::FlipHorizontally;
+    FlashRowOffset = FlashRows;
+    Texture = LoadSheet(asset::AssetCrusherBody);
+    LayerTexture1 = LoadSheet(asset::AssetCrusherEye);
+    LayerTexture2 = LoadSheet(asset::AssetCrusherFlare);
+    MuzzleFlashTexture = LoadSheet(asset::AssetCrusherMuzzle);
+}
+
+fw::Rectangle GatehouseCrusher::WallBox() const {
+    const int w = static_cast<int>(Size.X);
+    const int h = static_cast<int>(Size.Y);
+    return {static_cast<int>(Position.X - static_cast<float>(w / 2)),
+            static_cast<int>(Position.Y - static_cast<float>(h / 2) + 56.0f), w, h - 56};
+}
+
+fw::Rectangle GatehouseCrusher::FloorBox() const {
+    const int w = static_cast<int>(Size.X);
+    const int h = static_cast<int>(Size.Y);
+    return {static_cast<int>(Position.X - static_cast<float>(w / 2) + 40.0f),
+            static_cast<int>(Position.Y - static_cast<float>(h / 2) + 56.0f), w - 80, h - 56};
+}
+
+void GatehouseCrusher::Update(const fw::GameTime& gameTime) {
+    if (Dying > 0) {
+        DyingUpdate(gameTime);
+        return;
+    }
+    const int ms = ElapsedMs(gameTime);
+    if (ActionIndex == Waiting) {
+        WaitForStart(ms);
+    } else {
+        StepSequencer();
+        StepCrateRun();
+        AnimTimer += static_cast<float>(ms);
+        RunAction(gameTime);
+    }
+    StepMuzzleFlash(ms);
+    FrictionAndGravity();
+    VerticalPass();
+    HorizontalPass();
+    if (Velocity.X > 0.0f) Facing = 1;
+    if (Velocity.X < 0.0f) Facing = -1;
+    Flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    StepShake();
+    Enemy::Update(gameTime);
+}
+
+// Falling in, landing with a thud, then standing in its taunting pose, blinking.
+void GatehouseCrusher::WaitForStart(int ms) {
+    using namespace GatehouseCrusherFile;
+    if (OnGround && !WasOnGround) MainGame::PlaySound(cue::CueCrusherLand, Position);
+    WasOnGround = OnGround;
+    CurrentAction = Taunt;
+    AnimTimer += static_cast<float>(ms);
+    if (AnimTimer > CrusherBlinkMs) {
+        AnimTimer = 0.0f;
+        Frame = Frame == 0 ? 1 : 0;
+    }
+}
+
+void GatehouseCrusher::FaceTowardsPlayer() {
+    const Player* player = GatehouseCrusherFile::CrusherThePlayer();
+    Facing = player && player->Position.X > Position.X ? 1 : -1;
+}
+
+void GatehouseCrusher::OnActionStart(int action) {
+    Frame = 0;
+    FaceTowardsPlayer();
+    if (action == Shoot || action == Taunt || action == Stunned) Velocity = {0.0f, 0.0f};
+    if (action == WindUp && CrateCountdown < NoCrateRun + 1) MainGame::PlaySound(cue::CueCrusherWindUp, Position);
+}
+
+// The room shakes for the whole run; a crate falls over the player three times.
+void GatehouseCrusher::StepCrateRun() {
+    using namespace GatehouseCrusherFile;
+    if (CrateCountdown <= NoCrateRun) return;
+    ShakeAmount = CrusherCrateShake;
+    CrateCountdown -= 1;
+    if (CrateCountdown <= 0 || CrateCountdown % CrusherCrateSpacing != 0) return;
+    const Player* player = CrusherThePlayer();
+    Level* level = MainGame::CurrentLevel.get();
+    if (!player || !level) return;
+    level->Foes.push_back(
+        std::make_shared<FallingCrate>(fw::Vector2(player->Position.X + CrusherCrateLeadX, CrusherCrateDropY)));
+}
+
+void GatehouseCrusher::StepMuzzleFlash(int ms) {
+    using namespace GatehouseCrusherFile;
+    if (MuzzleFlashFrame < 0) return;
+    MuzzleFlashTimer += static_cast<float>(ms);
+    if (MuzzleFlashTimer <= CrusherMuzzleStepMs) return;
+    MuzzleFlashTimer = 0.0f;
+    if (++MuzzleFlashFrame > CrusherLastMuzzleFrame) MuzzleFlashFrame = -1;
+}
+
+void GatehouseCrusher::FrictionAndGravity() {
+    using namespace GatehouseCrusherFile;
+    if (Velocity.X > -CrusherFriction && Velocity.X < CrusherFriction)
+        Velocity.X = 0.0f;
+    else
+        Velocity.X += Velocity.X > 0.0f ? -CrusherFriction : CrusherFriction;
+    if (Velocity.Y < CrusherFallCap) Velocity.Y += CrusherGravity;
+    if (CurrentAction == Leap && Velocity.Y < CrusherLeapFallCap)
+        Velocity.Y += static_cast<float>(Health) < CrusherLowHealth * static_cast<float>(MaxHealth)
+                          ? CrusherLeapGravityLow
+                          : CrusherLeapGravity;
+}
+
+// Landing and ceilings against solid cells, on the narrow box of its lower body.
+void GatehouseCrusher::VerticalPass() {
+    using namespace GatehouseCrusherFile;
+    Position.Y += CrusherSink;
+    Position.Y += Velocity.Y;
+    OnGround = false;
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
+    const int firstRow = ActionIndex == Waiting ? std::max(window.FirstRow, CrusherCeilingRows) : window.FirstRow;
+    const fw::Rectangle box = FloorBox();
+    const int halfH = static_cast<int>(Size.Y) / 2;
+    for (int r = firstRow; r < window.EndRow; ++r)
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * CrusherTile);
+            if (Position.Y <= top) {
+                Position.Y = top - static_cast<float>(halfH);
+                Land(box);
+            } else {
+                Position.Y = top + static_cast<float>(CrusherTile + halfH) - 56.0f;
+                Velocity.Y = 0.0f;
+            }
+        }
+}
+
+void GatehouseCrusher::Land(const fw::Rectangle& box) {
+    using namespace GatehouseCrusherFile;
+    OnGround = true;
+    Velocity.Y = 0.0f;
+    if (CurrentAction != Leap) return;
+    if (Player* player = CrusherThePlayer()) {
+        const fw::Rectangle feet(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8,
+                                 40, 56);
+        if (feet.Intersects(box)) {
+            player->TakeDamage(CrusherLeapLandingDamage, 0, fw::Vector2(0.0f, 0.0f));
+            MainGame::PlaySound(cue::CueCrusherLand, CrusherCameraPoint());
+        }
+    }
+    Velocity.X = 0.0f;
+    ShakeAmount = CrusherLandingShake;
+    if (Frame < 3 || Frame > 5) return;
+    Frame = 6;
+    MainGame::PlaySound(cue::CueCrusherLand, CrusherCameraPoint());
+    const float foot = static_cast<float>(static_cast<int>(Size.Y) / 2);
+    for (int i = 0; i < CrusherLandingDustPerRow; ++i) {
+        Dust(Position + fw::Vector2(-20.0f - 4.0f * static_cast<float>(i), foot), -3, 0);
+        Dust(Position + fw::Vector2(20.0f + 4.0f * static_cast<float>(i), foot), 0, 3);
+    }
+}
+
+// Walls are solid cells, the bosses' wall cells and the sides of the grid; the arena's gates stop
+// it the same way.
+void GatehouseCrusher::HorizontalPass() {
+    using namespace GatehouseCrusherFile;
+    Position.X += Velocity.X;
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const fw::Rectangle box = WallBox();
+    const int row = static_cast<int>(Position.Y / static_cast<float>(CrusherTile));
+    const int column = static_cast<int>(Position.X / static_cast<float>(CrusherTile));
+    // Before the fight the arena's ceiling rows are no walls either: it falls in through them.
+    const int firstRow = std::max(row - 2, ActionIndex == Waiting ? CrusherCeilingRows : 0);
+    const int endRow = std::min(row + 3, grid.Rows());
+    bool hit = false;
+    for (int r = firstRow; r < endRow && !hit; ++r)
+        for (int c = column - 3; c < column + 3 && !hit; ++c) {
+            const bool outside = c < 0 || c >= grid.Columns();
+            const int cell = outside ? collision::Solid : grid(r, c);
+            if (cell != collision::Solid && cell != collision::FoeWall) continue;
+            const fw::Rectangle square = foegrid::CellBox(r, c);
+            if (!square.Intersects(box)) continue;
+            const bool onRight = Position.X <= static_cast<float>(square.X);
+            Position.X = onRight ? static_cast<float>(square.X) - Size.X / 2.0f
+                                 : static_cast<float>(square.X + CrusherTile) + Size.X / 2.0f;
+            HitWall(onRight, box);
+            hit = true;
+        }
+    GatePass();
+}
+
+void GatehouseCrusher::GatePass() {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box = WallBox();
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const auto* gate = dynamic_cast<const ProximityGate*>(level->Objects[i].get());
+        if (!gate) continue;
+        const fw::Rectangle bar = gate->TruncatedBox();
+        if (!bar.Intersects(box)) continue;
+        const bool onRight = Position.X <= gate->Position.X;
+        Position.X = onRight ? gate->Position.X - Size.X / 2.0f
+                             : gate->Position.X + static_cast<float>(bar.Width) + Size.X / 2.0f;
+        HitWall(onRight, box);
+        return;
+    }
+}
+
+// Bounced back off the wall: a player caught between is hurt (harder against a wall on its right)
+// and the boss taunts; otherwise it lies stunned and the crates come down.
+void GatehouseCrusher::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeSnap) {
+    using namespace GatehouseCrusherFile;
+    Velocity.X = wallOnRight ? -CrusherWallBounce : CrusherWallBounce;
+    const int pinned = wallOnRight ? CrusherPinnedRight : CrusherPinnedLeft;
+    Frame = 0;
+    Player* player = CrusherThePlayer();
+    if (player) {
+        const fw::Rectangle body(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y), 40,
+                                 64);
+        if (body.Intersects(boxBeforeSnap)) {
+            CurrentAction = Taunt;
+            player->TakeDamage(pinned, 0, fw::Vector2(0.0f, 0.0f));
+            return;
+        }
+    }
+    MainGame::PlaySound(cue::CueCrusherWall, CrusherCameraPoint());
+    MainGame::PlaySound(cue::CueCrusherStun, CrusherCameraPoint());
+    CurrentAction = Stunned;
+    CrateCountdown = CrateRunFrames;
+}
+
+void GatehouseCrusher::StepShake() {
+    using namespace GatehouseCrusherFile;
+    if (ShakeAmount <= 0.0f) return;
+    if (ShakeAmount > CrusherShakeLow && MainGame::CameraInstance)
+        MainGame::CameraInstance->Shake(ShakeAmount, CrusherShakeDecay);
+    ShakeAmount -= CrusherShakeFade;
+}
+
+void GatehouseCrusher::Dust(fw::Vector2 at, int minVx, int maxVx) const {
+    const int width = MainGame::SharedRandom.Next(1, 5);
+    const int height = MainGame::SharedRandom.Next(1, 5);
+    const int g = MainGame::SharedRandom.Next(100, 255);
+    const fw::Vector2 velocity(static_cast<float>(MainGame::SharedRandom.Next(minVx, maxVx)), -1.0f);
+    const float alpha = static_cast<float>(MainGame::SharedRandom.Next(100, 200));
+    const float depth = static_cast<float>(MainGame::SharedRandom.Next(21, 75)) + 0.03f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        at, velocity, width, height, alpha,
+        fw::Color(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g), 255), 1,
+        kind::KindParticleFleck, depth, 20));
+}
+
+}  // namespace game

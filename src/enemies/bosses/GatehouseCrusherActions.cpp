@@ -1,0 +1,288 @@
+// The gatehouse crusher's actions, its armour, its defeat and its drawing.
+#include "combat/GhostTrailBolt.h"
+#include "combat/Projectile.h"
+#include "enemies/bosses/GatehouseCrusher.h"
+#include "enemies/contact/FallingCrate.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace GatehouseCrusherActionsFile {
+namespace {
+
+constexpr float CrusherALeapStepMs = 80.0f;
+constexpr float CrusherAChargeStepMs = 50.0f;
+constexpr float CrusherATauntStepMs = 50.0f;
+constexpr float CrusherAStunStepMs = 100.0f;
+constexpr float CrusherAWindUpStepMs = 40.0f;
+constexpr float CrusherALeapDrift = 6.0f;
+constexpr float CrusherATakeOffSpeed = -24.0f;
+constexpr float CrusherATakeOffSpeedLow = -25.0f;
+constexpr float CrusherALeapAim = 7.0f;
+constexpr float CrusherAWindUpRush = 5.0f;
+constexpr float CrusherAChargeShake = 3.0f;
+constexpr int CrusherAChargeDust = 5;
+constexpr float CrusherAShotSpeed = 15.0f;
+constexpr float CrusherADeflectSpeed = -20.0f;
+constexpr float CrusherADeflectLift = -40.0f;
+constexpr float CrusherAHitFlashMsValue = 60.0f;
+constexpr int CrusherABodyFrameWidth = 81;
+constexpr int CrusherABodyFrameHeight = 46;
+constexpr int CrusherAChargeRow = 92;
+constexpr float CrusherAScale = 4.0f;
+
+float CrusherAPlayerX() { return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position.X : 0.0f; }
+
+fw::Vector2 CrusherACameraPoint() {
+    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+}
+
+}  // namespace
+}  // namespace GatehouseCrusherActionsFile
+
+bool GatehouseCrusher::AnimStep(float periodMs) {
+    if (AnimTimer <= periodMs) return false;
+    AnimTimer = 0.0f;
+    return true;
+}
+
+bool GatehouseCrusher::Act(int action, const fw::GameTime&) {
+    switch (action) {
+        case Shoot:
+            ActShoot();
+            return true;
+        case Leap:
+            ActLeap();
+            return true;
+        case Charge:
+            ActCharge();
+            return true;
+        case Taunt:
+            ActTaunt();
+            return true;
+        case Stunned:
+            ActStunned();
+            return true;
+        case WindUp:
+            ActWindUp();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GatehouseCrusher::HealthRule(bool afterCharge) {
+    const double m = MaxHealth;
+    const double h = Health;
+    if (h > 0.4 * m && h < 0.9 * m) {
+        ShotRepeats = 1;
+        ChargeSpeed = 11;
+        ShotFrameTime = 80;
+    } else if (h >= 1.0 && h < (afterCharge ? 0.4 : 0.2) * m) {
+        ShotRepeats = 2;
+        ChargeSpeed = 14;
+        ShotFrameTime = afterCharge ? 60 : 70;
+    } else {
+        ShotRepeats = 0;
+    }
+}
+
+void GatehouseCrusher::Fire(fw::Vector2 muzzleOffset, fw::Vector2 shotOffset) {
+    const float f = static_cast<float>(Facing);
+    MainGame::PlaySound(cue::CueCrusherShot, GatehouseCrusherActionsFile::CrusherACameraPoint());
+    MuzzleFlashFrame = 0;
+    MuzzlePoint = Position + fw::Vector2(muzzleOffset.X * f, muzzleOffset.Y);
+    MuzzleFlashFlip = Facing == 1 ? 1 : 0;
+    auto shot = std::make_shared<GhostTrailBolt>(Position + fw::Vector2(shotOffset.X * f, shotOffset.Y),
+                                                 fw::Vector2(GatehouseCrusherActionsFile::CrusherAShotSpeed * f, 0.0f));
+    shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    MainGame::Projectiles.push_back(shot);
+}
+
+// Two bolts a pass, the pass repeated while repeats are left.
+void GatehouseCrusher::ActShoot() {
+    FaceTowardsPlayer();
+    if (!AnimStep(static_cast<float>(ShotFrameTime))) return;
+    Frame += 1;
+    if (Frame == 6) Fire({220.0f, -64.0f}, {72.0f, -12.0f});
+    if (Frame == 14) Fire({120.0f, -64.0f}, {0.0f, -12.0f});
+    if (Frame < 20) return;
+    if (ShotRepeats == 0) {
+        Frame = 0;
+        ActionDone = true;
+    } else {
+        Frame = 3;
+        ShotRepeats -= 1;
+    }
+}
+
+// Two leaps at the player; the second landing leaves it stunned under a rain of crates.
+void GatehouseCrusher::ActLeap() {
+    using namespace GatehouseCrusherActionsFile;
+    Velocity.X = Velocity.X > 0.0f ? CrusherALeapDrift : -CrusherALeapDrift;
+    if (!AnimStep(CrusherALeapStepMs)) return;
+    Frame += 1;
+    if (Frame == 2) {
+        MainGame::PlaySound(cue::CueCrusherTakeOff, CrusherACameraPoint());
+        const bool low = static_cast<float>(Health) < 0.4f * static_cast<float>(MaxHealth);
+        Velocity.Y = low ? CrusherATakeOffSpeedLow : CrusherATakeOffSpeed;
+        Velocity.X = CrusherAPlayerX() > Position.X ? CrusherALeapAim : -CrusherALeapAim;
+    }
+    if (Frame > 4 && !OnGround) Frame = 4;
+    if (Frame > 6 && RepeatCount == 1) {
+        CrateCountdown = CrateRunFrames;
+        RepeatCount = 0;
+        Frame = 0;
+        Velocity = {0.0f, 0.0f};
+        MainGame::PlaySound(cue::CueCrusherStun, CrusherACameraPoint());
+        MainGame::PlaySound(cue::CueCrusherLand, CrusherACameraPoint());
+        CurrentAction = Stunned;
+    } else if (Frame > 7) {
+        Frame = 0;
+        RepeatCount += 1;
+    }
+}
+
+// Along the floor at the player; once past him the speed is no longer renewed and friction stops it.
+void GatehouseCrusher::ActCharge() {
+    using namespace GatehouseCrusherActionsFile;
+    if (Velocity.X == 0.0f) {
+        HealthRule(true);
+        CurrentAction = Shoot;
+        Frame = 0;
+        return;
+    }
+    const float px = CrusherAPlayerX();
+    const float foot = static_cast<float>(static_cast<int>(Size.Y) / 2);
+    if (Velocity.X > 0.0f) {
+        if (Position.X <= px) {
+            Velocity.X = static_cast<float>(ChargeSpeed);
+            for (int i = 0; i < CrusherAChargeDust; ++i) Dust(Position + fw::Vector2(-40.0f, foot), -3, 0);
+        } else {
+            Facing = -1;
+        }
+    } else if (px <= Position.X) {
+        Velocity.X = -static_cast<float>(ChargeSpeed);
+        for (int i = 0; i < CrusherAChargeDust; ++i) Dust(Position + fw::Vector2(40.0f, foot), -3, 0);
+    } else {
+        Facing = 1;
+    }
+    if (!AnimStep(CrusherAChargeStepMs)) return;
+    Frame += 1;
+    ShakeAmount = CrusherAChargeShake;
+    if (Frame % 2 == 0) MainGame::PlaySound(cue::CueCrusherStep, CrusherACameraPoint());
+    if (Frame > 7) Frame = 0;
+}
+
+void GatehouseCrusher::ActTaunt() {
+    if (AnimStep(GatehouseCrusherActionsFile::CrusherATauntStepMs)) {
+        if (Frame == 0 || Frame == 7 || Frame == 12) MainGame::PlaySound(cue::CueCrusherTaunt, Position);
+        Frame += 1;
+    }
+    if (Frame <= 17) return;
+    Frame = 0;
+    HealthRule(false);
+    CurrentAction = Shoot;
+}
+
+// Twenty steps from its first frame: the last seven play twice.
+void GatehouseCrusher::ActStunned() {
+    if (!AnimStep(GatehouseCrusherActionsFile::CrusherAStunStepMs)) return;
+    Frame += 1;
+    if (Frame <= 12) return;
+    RepeatCount += 1;
+    if (RepeatCount < 2) {
+        Frame = 6;
+        return;
+    }
+    Frame = 0;
+    ActionDone = true;
+    Velocity = {0.0f, 0.0f};
+}
+
+void GatehouseCrusher::ActWindUp() {
+    using namespace GatehouseCrusherActionsFile;
+    if (!AnimStep(CrusherAWindUpStepMs)) return;
+    Frame += 1;
+    if (Frame <= 15) return;
+    Frame = 0;
+    CurrentAction = Charge;
+    Velocity.X = CrusherAPlayerX() <= Position.X ? -CrusherAWindUpRush : CrusherAWindUpRush;
+}
+
+void GatehouseCrusher::TakeHit(Projectile& shot) {
+    using namespace GatehouseCrusherActionsFile;
+    if (Health < 1 || ActionIndex == Waiting) return;
+    if (CurrentAction == Stunned) {
+        HitFlash = CrusherAHitFlashMsValue;
+        Health -= shot.Damage;
+        shot.SpawnImpactDebris(0, shot.Position);
+        shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
+        return;
+    }
+    MainGame::PlaySound(cue::CueCrusherDeflect, Position);
+    shot.Position += shot.Velocity;
+    shot.SpawnImpactDebris(0, shot.Position);
+    shot.Velocity = {0.0f, CrusherADeflectSpeed};
+    shot.Position += fw::Vector2(0.0f, CrusherADeflectLift);
+}
+
+// The crates still falling burst with it; the shots are left to the first dying blast.
+void GatehouseCrusher::OnDie() {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    for (size_t i = 0; i < level->Foes.size(); ++i)
+        if (auto* crate = dynamic_cast<FallingCrate*>(level->Foes[i].get())) crate->Burst();
+}
+
+std::vector<BossFrame::DebrisPiece> GatehouseCrusher::Wreck() const {
+    return {{60, 48, 48, true, 0},  {61, 48, 48, true, 0},  {62, 48, 48, true, 0},  {63, 48, 48, true, 0},
+            {64, 32, 52, false, 0}, {65, 64, 64, false, 0}, {66, 48, 48, false, 0}, {67, 28, 24, false, 0},
+            {68, 64, 52, false, 0}, {69, 56, 12, false, 0}};
+}
+
+std::vector<const char*> GatehouseCrusher::BlastCues() const { return {cue::CueBossBurst, cue::CueCrusherBlast}; }
+
+void GatehouseCrusher::Draw(fw::SpriteBatch& batch) {
+    using namespace GatehouseCrusherActionsFile;
+    const fw::Color white = fw::Color::White();
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    // No action sets 6; it would draw the charge row without the flash copy.
+    const bool odd = CurrentAction == 6;
+    const int row =
+        odd ? CrusherAChargeRow : CurrentAction * CrusherABodyFrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
+    batch.Draw(Texture, at,
+               fw::Rectangle(Frame * CrusherABodyFrameWidth, row, CrusherABodyFrameWidth, CrusherABodyFrameHeight),
+               white, 0.0f, fw::Vector2(40.0f, odd ? 32.0f : 33.0f), CrusherAScale, Flip, Depth);
+    if (MuzzleFlashFrame < 0) return;
+    const fw::Vector2 flashAt(static_cast<float>(static_cast<int>(MuzzlePoint.X)),
+                              static_cast<float>(static_cast<int>(MuzzlePoint.Y)));
+    batch.Draw(MuzzleFlashTexture, flashAt, fw::Rectangle(MuzzleFlashFrame * 76, 0, 76, 85), white, 0.0f,
+               fw::Vector2(38.0f, 42.0f), CrusherAScale,
+               MuzzleFlashFlip == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
+}
+
+// The first five frames of a shot light its eye, and the first three a tall flare behind the muzzle.
+void GatehouseCrusher::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    const int s = MuzzleFlashFrame;
+    if (s < 0 || s > 4) return;
+    const fw::SpriteEffects flip = Facing == -1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    const float f = static_cast<float>(Facing);
+    const fw::Vector2 eye =
+        Position + (Frame == 4 || Frame == 11 ? fw::Vector2(0.0f, 24.0f) : fw::Vector2(f * 4.0f, 24.0f));
+    batch.Draw(LayerTexture1, eye, fw::Rectangle((s + 1) * 17, 0, 17, 23), fw::Color::White(), 0.0f,
+               fw::Vector2(8.0f, 11.0f), GatehouseCrusherActionsFile::CrusherAScale, flip, 0.0f);
+    if (s < 3)
+        batch.Draw(LayerTexture2, MuzzlePoint + fw::Vector2(f * -92.0f, 48.0f), fw::Rectangle(s * 33, 0, 33, 91),
+                   fw::Color::White(), 0.0f, fw::Vector2(16.0f, 45.0f), GatehouseCrusherActionsFile::CrusherAScale,
+                   flip, 0.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,575 @@
+#include "enemies/bosses/HiveMother.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/MirroredWaveShot.h"
+#include "combat/Particle.h"
+#include "combat/Projectile.h"
+#include "combat/SparkEffect.h"
+#include "combat/WaveShot.h"
+#include "dialogue/DialogueScripts.h"
+#include "enemies/shooters/DropPod.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "fw/ContentManager.h"
+#include "fw/MediaPlayer.h"
+#include "fw/Song.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/BossEncounter.h"
+#include "player/HiveMotherBomb.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "shell/SongNames.h"
+
+namespace game {
+
+namespace HiveMotherFile {
+namespace {
+
+// Her loop: a volley right after the fight starts, then runs, leaps and a bomb run between volleys.
+const std::vector<int> HiveTable = {HiveMother::Pause,   HiveMother::WaveVolley,   HiveMother::WindUp,
+                                    HiveMother::Volley,  HiveMother::Leap,         HiveMother::Pause,
+                                    HiveMother::TakeOff, HiveMother::CannonVolley, HiveMother::ShortWaveVolley,
+                                    HiveMother::WindUp,  HiveMother::Leap};
+
+constexpr int HiveTile = 64;
+constexpr float HiveGravity = 0.5f;      // per frame, while falling slower than HiveMaxFall
+constexpr float HiveLeapGravity = 0.4f;  // extra during a leap
+constexpr float HiveMaxFall = 10.0f;
+constexpr float HiveBombRunLift = 1.0f;  // taken off the vertical speed while above -1
+constexpr float HiveHoverTop = 150.0f;   // a bomb run never climbs above this
+constexpr float HiveFallingFast = 5.0f;  // a jump that falls faster than this turns into the next step
+constexpr float HiveTakeOffSpeed = -16.0f;
+constexpr float HiveLeapSpeed = -23.0f;
+constexpr float HiveLeapSteerTop = 6.5f;
+constexpr float HiveChargeSpeed = 6.0f, HiveChargeSpeedLow = 9.0f;
+constexpr float HiveBombRunSpeed = 5.0f, HiveBombRunSpeedLow = 7.0f;
+constexpr int HiveBombEvery = 60, HiveBombEveryLow = 40;  // frames, exceeded
+constexpr int HiveBombRunStartTimer = 30;
+constexpr int HiveShockDamage = 2;
+constexpr int HiveShockHalfWidth = 96, HiveShockHalfHeight = 48;
+constexpr float HiveLandShake = 8.0f, HiveLandShakeDecay = 0.98f;
+constexpr int HiveArrivalIdleDelay = 250;
+constexpr float HiveIdleMs = 80.0f;
+constexpr float HiveRecoverMs = 80.0f;
+constexpr int HiveIdleRow = 6, HiveIdleLastFrame = 5;
+constexpr int HiveDustPairs = 40;
+constexpr float HiveRewardSplitX = 640.0f;
+constexpr int HiveRewardOffer = 4;
+constexpr int HiveSwarmEndFrame = 60;  // dying frames at which the minions are ended
+constexpr int HiveFoesEndFrame = 90;
+
+// One volley action's numbers: a shot leaves when the frame becomes 4, then the frame steps back to
+// 3 until the limit is reached.
+struct HiveVolleyShape {
+    int Row;
+    float PeriodMs;
+    float HeldPeriodMs;  // while the frame is 3 after the first shot; 0: no hold
+    bool Weaving;        // alternates the two wave shots by RepeatCount's parity
+    fw::Vector2 RightMuzzle, RightSpark, LeftMuzzle, LeftSpark;
+    const char* Cue;
+    int Limit;
+};
+
+const HiveVolleyShape& HiveShapeOf(int action) {
+    static const HiveVolleyShape volley{2,           100.0f,           0.0f, false, {48, -48}, {60, -32}, {-48, -48},
+                                        {-160, -32}, cue::CueHiveShot, 6};
+    static const HiveVolleyShape cannon{3,           100.0f,           0.0f, false, {220, -48}, {204, -40}, {-180, -48},
+                                        {-288, -40}, cue::CueHiveShot, 6};
+    static const HiveVolleyShape wave{
+        2, 90.0f, 500.0f, true, {32, -48}, {64, -32}, {-64, -48}, {-158, -32}, cue::CueHiveWaveShot, 7};
+    static const HiveVolleyShape shortWave{
+        2, 90.0f, 500.0f, true, {32, -48}, {64, -32}, {-64, -48}, {-158, -32}, cue::CueHiveWaveShot, 2};
+    switch (action) {
+        case HiveMother::CannonVolley:
+            return cannon;
+        case HiveMother::WaveVolley:
+            return wave;
+        case HiveMother::ShortWaveVolley:
+            return shortWave;
+        default:
+            return volley;
+    }
+}
+
+float HiveWhole(float v) { return static_cast<float>(static_cast<int>(v)); }
+
+void HiveShake(float strength, float decay) {
+    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(strength, decay);
+}
+
+}  // namespace
+}  // namespace HiveMotherFile
+
+HiveMother::HiveMother(fw::Vector2 position)
+    : BossFrame(position,
+                Setup{kind::KindHiveMother, {100.0f, 128.0f}, DefaultHealth, HiveMotherFile::HiveTable, Charge}) {
+    Texture = LoadSheet(asset::AssetHiveSheet);
+    ActionIndex = 0;
+}
+
+bool HiveMother::LowHealth() const {
+    return static_cast<double>(Health) < static_cast<double>(MaxHealth) * static_cast<double>(LowHealthShare);
+}
+
+bool HiveMother::TurnsToPlayer(int action) {
+    return action == Volley || action == Pause || action == CannonVolley || action == WaveVolley ||
+           action == ShortWaveVolley;
+}
+
+void HiveMother::Update(const fw::GameTime& gameTime) {
+    if (Dying > 0) {
+        DyingUpdate(gameTime);
+        return;
+    }
+    if (ActionIndex == Waiting) {
+        Wait(gameTime);
+        return;
+    }
+    StepSequencer();
+    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    RunAction(gameTime);
+    KeepInArena();
+    Move();
+    Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    Enemy::Update(gameTime);
+}
+
+// Idling on her rest row, standing still and weightless, while the story dialogue runs.
+void HiveMother::Wait(const fw::GameTime& gameTime) {
+    using namespace HiveMotherFile;
+    Row = HiveIdleRow;
+    FrameTimer += static_cast<float>(ElapsedMs(gameTime));
+    if (FrameStep(HiveIdleMs) && Frame > HiveIdleLastFrame) Frame = 0;
+    Enemy::Update(gameTime);
+}
+
+// A new action turns her: a leap away from the right end, a marked action towards the player, any
+// other towards the middle of the arena.
+void HiveMother::OnActionStart(int action) {
+    if (action == Leap) {
+        if (Position.X > 1000.0f) Facing = -1;
+        Velocity.X = static_cast<float>(Facing);
+    } else if (TurnsToPlayer(action)) {
+        const Player* player = MainGame::PlayerInstance.get();
+        if (player) Facing = player->Position.X + 32.0f > Position.X ? 1 : -1;
+    } else {
+        Facing = Position.X > ArenaMiddle ? -1 : 1;
+    }
+}
+
+bool HiveMother::Act(int action, const fw::GameTime&) {
+    switch (action) {
+        case Charge:
+            ActCharge();
+            return true;
+        case TakeOff:
+            ActTakeOff();
+            return true;
+        case BombRun:
+            ActBombRun();
+            return true;
+        case Volley:
+        case CannonVolley:
+        case WaveVolley:
+        case ShortWaveVolley:
+            ActVolley(action);
+            return true;
+        case Pause:
+            ActPause();
+            return true;
+        case WindUp:
+            ActWindUp();
+            return true;
+        case Land:
+            ActLand();
+            return true;
+        case Leap:
+            ActLeap();
+            return true;
+        default:
+            // Any other value has no step: she drifts on to a bound at her last speed. Standing still
+            // she would never get there, so the table moves on (with the frame's log line) instead.
+            return Velocity.X != 0.0f;
+    }
+}
+
+void HiveMother::ActCharge() {
+    Velocity.X = static_cast<float>(Facing) *
+                 (LowHealth() ? HiveMotherFile::HiveChargeSpeedLow : HiveMotherFile::HiveChargeSpeed);
+    Row = 0;
+    if (!FrameStep(40.0f)) return;
+    if (Frame == 1 || Frame == 5) MainGame::PlaySound(cue::CueHiveStep, Position);
+    if (Frame > 7) Frame = 0;
+}
+
+void HiveMother::ActTakeOff() {
+    using namespace HiveMotherFile;
+    Row = 1;
+    if (FrameStep(80.0f)) {
+        if (Frame == 1) MainGame::PlaySound(cue::CueHiveJump, Position);
+        if (Frame == 2) Velocity.Y = HiveTakeOffSpeed;
+        if (Frame > 3) Frame = 3;
+    }
+    if (Frame == 3 && Velocity.Y > HiveFallingFast) {
+        CurrentAction = BombRun;
+        BombTimer = HiveBombRunStartTimer;
+        MainGame::PlaySound(cue::CueHiveTakeOff, Position);
+    }
+}
+
+void HiveMother::ActBombRun() {
+    using namespace HiveMotherFile;
+    fw::Random& random = MainGame::SharedRandom;
+    BombTimer += 1;
+    if (BombTimer > (LowHealth() ? HiveBombEveryLow : HiveBombEvery)) {
+        BombTimer = 0;
+        auto bomb = std::make_shared<HiveMotherBomb>();
+        bomb->Position = Position;
+        bomb->Velocity = fw::Vector2(static_cast<float>(random.Next(-20, 20)) / 10.0f, -5.0f);
+        MainGame::ThrownObjects.push_back(bomb);
+        MainGame::PlaySound(cue::CueHiveBomb, Position);
+    }
+    Velocity.X = static_cast<float>(Facing) * (LowHealth() ? HiveBombRunSpeedLow : HiveBombRunSpeed);
+    if (Position.Y < HiveHoverTop) {
+        Position.Y = HiveHoverTop;
+        Velocity.Y = 0.0f;
+    }
+    Row = 1;
+    if (FrameStep(80.0f) && Frame > 5) {
+        Frame = 4;
+        Velocity.Y += static_cast<float>(random.Next(-1, 2));
+    }
+    Exhaust();
+    Exhaust();
+}
+
+void HiveMother::ActVolley(int action) {
+    const HiveMotherFile::HiveVolleyShape& shape = HiveMotherFile::HiveShapeOf(action);
+    Row = shape.Row;
+    const bool held = shape.HeldPeriodMs > 0.0f && Frame == 3 && RepeatCount != 0;
+    if (!FrameStep(held ? shape.HeldPeriodMs : shape.PeriodMs)) return;
+    if (Frame == 4) {
+        const bool right = Facing == 1;
+        const fw::Vector2 muzzle = Position + (right ? shape.RightMuzzle : shape.LeftMuzzle);
+        const int direction = right ? WaveShot::DirectionRight : WaveShot::DirectionLeft;
+        std::shared_ptr<Projectile> shot;
+        if (shape.Weaving && RepeatCount % 2 != 0)
+            shot = std::make_shared<MirroredWaveShot>(muzzle, direction);
+        else
+            shot = std::make_shared<WaveShot>(muzzle, direction);
+        MainGame::Projectiles.push_back(shot);
+        MainGame::TimedEffects.push_back(
+            std::make_shared<SparkEffect>(Position + (right ? shape.RightSpark : shape.LeftSpark), right ? 0 : 1));
+        MainGame::PlaySound(shape.Cue, Position);
+    }
+    if (Frame > 4 && RepeatCount < shape.Limit) {
+        Frame = 3;
+        RepeatCount += 1;
+    }
+    if (Frame > 6) {
+        Frame = 0;
+        ActionDone = true;
+    }
+}
+
+void HiveMother::ActPause() {
+    Row = HiveMotherFile::HiveIdleRow;
+    if (!FrameStep(100.0f) || Frame <= 1) return;
+    Frame = 0;
+    RepeatCount += 1;
+    if (RepeatCount > 4) ActionDone = true;
+}
+
+// A short run-up, then the charge, which keeps the table where it is.
+void HiveMother::ActWindUp() {
+    Row = 0;
+    if (!FrameStep(50.0f) || Frame <= 3) return;
+    Frame = 1;
+    RepeatCount += 1;
+    if (RepeatCount > 4) {
+        Frame = 0;
+        CurrentAction = Charge;
+    }
+}
+
+void HiveMother::ActLand() {
+    Row = 1;
+    if (Frame >= 3) {
+        if (OnGround) Touchdown();
+        return;
+    }
+    // The recovery counts the frame down.
+    if (FrameTimer <= HiveMotherFile::HiveRecoverMs) return;
+    FrameTimer = 0.0f;
+    Frame -= 1;
+    if (Frame <= -1) {
+        ActionDone = true;
+        Frame = 0;
+    }
+}
+
+void HiveMother::Touchdown() {
+    using namespace HiveMotherFile;
+    MainGame::PlaySound(cue::CueHiveLand, Position);
+    HiveShake(HiveLandShake, HiveLandShakeDecay);
+    Player* player = MainGame::PlayerInstance.get();
+    if (player && PlayerInShockBox()) {
+        const bool right = Position.X > player->Position.X + 32.0f;
+        player->TakeDamage(HiveShockDamage, 0, fw::Vector2(right ? 15.0f : -15.0f, -12.0f));
+    }
+    ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    if (progress && progress->StoryProgress == ArrivalStory) {
+        DialogueScripts::Run(ArrivalScript, player ? player->Position : Position);
+        progress->StoryProgress = FightStory;
+        if (player) {
+            player->ActivityTimer = HiveArrivalIdleDelay;
+            player->Facing = -1;
+        }
+        ActionIndex = Waiting;
+        fw::MediaPlayer::Stop();
+        MainGame::CurrentSong =
+            MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongHiveIntro) : nullptr;
+        if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    }
+    landed_ = true;
+    Velocity.X = 0.0f;
+    Frame = 2;
+    FrameTimer = 0.0f;
+    Dust();
+}
+
+void HiveMother::ActLeap() {
+    using namespace HiveMotherFile;
+    Row = 1;
+    if (OnGround) {
+        Velocity.X = 0.0f;
+    } else if (Velocity.X * static_cast<float>(Facing) < HiveLeapSteerTop) {
+        Velocity.X += static_cast<float>(Facing) / 3.0f;
+    }
+    if (FrameStep(60.0f)) {
+        if (Frame == 2) {
+            Velocity.Y = HiveLeapSpeed;
+            MainGame::PlaySound(cue::CueHiveJump, Position);
+        }
+        if (Frame > 3) Frame = 3;
+    }
+    if (Frame == 3 && Velocity.Y > HiveFallingFast) {
+        CurrentAction = Land;
+        Frame = 3;
+        FrameTimer = 0.0f;
+    }
+}
+
+// The two ends of the arena: she is put back inside, stops and turns; a flight or a leap comes
+// down there, a charge (or anything else) ends with a slam against the wall.
+void HiveMother::KeepInArena() {
+    if (!(Position.X > RightBound || Position.X < LeftBound)) return;
+    Position.X = Position.X > RightBound ? RightBound : LeftBound;
+    Velocity.X = 0.0f;
+    Facing = Position.X > 1000.0f ? -1 : 1;
+    if (CurrentAction == BombRun || CurrentAction == Leap) {
+        CurrentAction = Land;
+        Frame = 3;
+        FrameTimer = 0.0f;
+        return;
+    }
+    if (CurrentAction == Land) return;
+    ActionDone = true;
+    Frame = 0;
+    FrameTimer = 0.0f;
+    Player* player = MainGame::PlayerInstance.get();
+    if (player && PlayerInShockBox()) {
+        const bool right = Position.X > player->Position.X;
+        player->TakeDamage(HiveMotherFile::HiveShockDamage, 0, fw::Vector2(right ? -10.0f : 10.0f, -12.0f));
+    }
+}
+
+bool HiveMother::PlayerInShockBox() const {
+    using namespace HiveMotherFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return false;
+    const fw::Rectangle shock(static_cast<int>(Position.X) - HiveShockHalfWidth,
+                              static_cast<int>(Position.Y) - HiveShockHalfHeight, 2 * HiveShockHalfWidth,
+                              2 * HiveShockHalfHeight);
+    return shock.Intersects(player->Bounds());
+}
+
+void HiveMother::Move() {
+    using namespace HiveMotherFile;
+    if (CurrentAction == BombRun && Velocity.Y > -1.0f) Velocity.Y -= HiveBombRunLift;
+    if (Velocity.Y < HiveMaxFall) Velocity.Y += HiveGravity;
+    if (CurrentAction == Leap && Velocity.Y < HiveMaxFall) Velocity.Y += HiveLeapGravity;
+    Position.Y += Velocity.Y;
+    if (CurrentAction == Land) Position.Y += Velocity.Y;  // she drops at double speed
+    VerticalPass();
+    Position.X += Velocity.X;
+    HorizontalPass();
+}
+
+namespace HiveMotherFile {
+namespace {
+
+// The cells about her centre the passes look at, clipped to the grid: rows -2..+2, columns -3..+2.
+struct HiveCells {
+    int FirstRow, LastRow, FirstColumn, LastColumn;
+};
+
+HiveCells HiveCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+    const int row = static_cast<int>(centre.Y / static_cast<float>(HiveTile));
+    const int column = static_cast<int>(centre.X / static_cast<float>(HiveTile));
+    return {std::max(row - 2, 0), std::min(row + 2, grid.Rows() - 1), std::max(column - 3, 0),
+            std::min(column + 2, grid.Columns() - 1)};
+}
+
+fw::Rectangle HiveBox(fw::Vector2 centre) {
+    return {static_cast<int>(centre.X) - 50, static_cast<int>(centre.Y) - 64, 100, 128};
+}
+
+fw::Rectangle HiveCellBox(int row, int column) { return {column * HiveTile, row * HiveTile, HiveTile, HiveTile}; }
+
+}  // namespace
+}  // namespace HiveMotherFile
+
+// Solid cells only: a cell above her top is a ceiling, any other one the floor she stands on.
+void HiveMother::VerticalPass() {
+    using namespace HiveMotherFile;
+    OnGround = false;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const fw::Rectangle box = HiveBox(Position);
+    const HiveCells cells = HiveCellsAbout(Position, grid);
+    for (int r = cells.FirstRow; r <= cells.LastRow; ++r)
+        for (int c = cells.FirstColumn; c <= cells.LastColumn; ++c) {
+            if (grid(r, c) != collision::Solid || !HiveCellBox(r, c).Intersects(box)) continue;
+            if (Position.Y - HalfHeight > static_cast<float>(r * HiveTile)) {
+                Velocity.Y = 0.0f;
+                Position.Y = static_cast<float>(r * HiveTile + 2 * HiveTile);
+            } else {
+                OnGround = true;
+                Position.Y = static_cast<float>(r * HiveTile - HiveTile);
+                Velocity.Y = 0.0f;
+            }
+        }
+}
+
+void HiveMother::HorizontalPass() {
+    using namespace HiveMotherFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const fw::Rectangle box = HiveBox(Position);
+    const HiveCells cells = HiveCellsAbout(Position, grid);
+    for (int r = cells.FirstRow; r <= cells.LastRow; ++r)
+        for (int c = cells.FirstColumn; c <= cells.LastColumn; ++c) {
+            if (grid(r, c) != collision::Solid || !HiveCellBox(r, c).Intersects(box)) continue;
+            const float left = static_cast<float>(c * HiveTile);
+            Position.X = Position.X > left ? left + static_cast<float>(HiveTile) + HalfWidth : left - HalfWidth;
+            Velocity.X = 0.0f;
+        }
+}
+
+// Two jets of sparks under her wings while she flies.
+void HiveMother::Exhaust() {
+    fw::Random& random = MainGame::SharedRandom;
+    const bool left = Facing == -1;
+    const int ax = left ? random.Next(-60, -50) : random.Next(-50, -40);
+    const int bx = left ? random.Next(35, 45) : random.Next(50, 60);
+    for (int x : {ax, bx}) {
+        const int rate = random.Next(12, 20);
+        const float vy = 2.5f + static_cast<float>(random.NextDouble()) * 2.0f + Velocity.Y;
+        const float alpha = static_cast<float>(random.Next(150, 240));
+        const float depth = Depth + static_cast<float>(random.Next(100)) / 100.0f;
+        MainGame::Particles.push_back(std::make_shared<Particle>(
+            Position + fw::Vector2(static_cast<float>(x), 16.0f), fw::Vector2(static_cast<float>(Facing) * 5.0f, vy), 1,
+            1, alpha, fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
+    }
+}
+
+// Grey dust thrown out both ways from her feet.
+void HiveMother::Dust() {
+    fw::Random& random = MainGame::SharedRandom;
+    for (int i = 0; i < HiveMotherFile::HiveDustPairs; ++i) {
+        const int g = random.Next(100, 255);
+        const fw::Color grey(g, g, g);
+        for (int side : {-1, 1}) {
+            const int w = random.Next(1, 5);
+            const int h = random.Next(1, 5);
+            const float vx = static_cast<float>(side < 0 ? random.Next(-3, 0) : random.Next(0, 3));
+            const float alpha = static_cast<float>(random.Next(100, 200));
+            const float depth = static_cast<float>(random.Next(61, 75)) + 0.03f;
+            MainGame::Particles.push_back(std::make_shared<Particle>(
+                Position + fw::Vector2(40.0f * static_cast<float>(side), 64.0f), fw::Vector2(vx, -1.0f), w, h, alpha,
+                grey, 1, kind::KindParticleFleck, depth, 20));
+        }
+    }
+}
+
+void HiveMother::TouchPlayer() {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    const bool right = Position.X > player->Position.X + 32.0f;
+    player->TakeDamage(FrameContactDamage, 0, fw::Vector2(right ? 15.0f : -15.0f, -12.0f));
+}
+
+// Her defeat is the story's step; the encounter's stream stops and every other foe goes down.
+void HiveMother::OnDie() {
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    if (auto encounter = levelquery::First<BossEncounter>(*level)) encounter->FoeTimer = -1;
+    EndFoes(false);
+}
+
+// Every foe but a hive mother (swarmOnly: only the two swarm kinds), the list's size read again at
+// each step since a Die may add to it.
+void HiveMother::EndFoes(bool swarmOnly) const {
+    Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    level->ForEachFoeOfOtherKind(*this, [swarmOnly](Enemy& foe) {
+        if (swarmOnly && !dynamic_cast<HoppingGunner*>(&foe) && !dynamic_cast<DropPod*>(&foe)) return;
+        foe.Die();
+    });
+}
+
+// The minions that came after her Die are ended at two of her blasts.
+void HiveMother::DyingExtras(const fw::GameTime&) {
+    const int next = Dying + 1;
+    if (next == HiveMotherFile::HiveSwarmEndFrame) EndFoes(true);
+    if (next == HiveMotherFile::HiveFoesEndFrame) EndFoes(false);
+}
+
+void HiveMother::LeaveReward() { ThrowRewardGiver(HiveMotherFile::HiveRewardOffer, HiveMotherFile::HiveRewardSplitX); }
+
+std::vector<BossFrame::DebrisPiece> HiveMother::Wreck() const {
+    std::vector<DebrisPiece> pieces{{540, 48, 48, true}, {541, 32, 32, true}, {542, 32, 32, true}, {543, 32, 32, true}};
+    for (int kind = 544; kind <= 559; ++kind) pieces.push_back({kind, 32, 32, false});
+    return pieces;
+}
+
+const char* HiveMother::HitCue() const { return cue::CueHiveHit; }
+std::vector<const char*> HiveMother::BlastCues() const { return {cue::CueHiveBlast}; }
+const char* HiveMother::DefeatCue() const { return cue::CueHiveDefeat; }
+std::vector<const char*> HiveMother::AfterBurstCues() const { return {cue::CueHiveBurst}; }
+
+void HiveMother::Draw(fw::SpriteBatch& batch) {
+    const int frame = Frame < 0 ? 0 : Frame;
+    const int flash = HitFlash > 0.0f ? FlashRowsOffset : 0;
+    const fw::Rectangle source(frame * SheetFrameWidth, Row * SheetFrameHeight + flash, SheetFrameWidth,
+                               SheetFrameHeight);
+    batch.Draw(Texture, fw::Vector2(HiveMotherFile::HiveWhole(Position.X), HiveMotherFile::HiveWhole(Position.Y)),
+               source, fw::Color::White(), 0.0f, fw::Vector2(54.0f, 41.0f), 4.0f, Flip, Depth);
+}
+
+}  // namespace game

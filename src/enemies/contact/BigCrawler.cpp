@@ -1,0 +1,643 @@
+#include "enemies/contact/BigCrawler.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "combat/EffectSupport.h"
+#include "combat/HeavyArcingShot.h"
+#include "combat/Projectile.h"
+#include "combat/SmokeSource.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextureRegistry.h"
+
+namespace game {
+
+namespace BigCrawlerFile {
+namespace {
+
+constexpr float kBcTile = static_cast<float>(foegrid::Tile);
+constexpr int kBcHalfBody = 32;         // its box is 64 x 64 round the centre
+constexpr float kBcPlayerHalf = 32.0f;  // the player's centre from his corner
+constexpr float kBcScale = 4.0f;
+constexpr float kBcSlowFrameMs = 1000 / 6;   // attack wind-up and crawl steps
+constexpr float kBcFastFrameMs = 1000 / 10;  // attack follow-through
+constexpr float kBcBreakFrameMs = 83.0f;     // break-up and drop ticks
+constexpr int kBcFireFrame = 4;
+constexpr int kBcLastAttackFrame = 14;
+constexpr int kBcLastCrawlFrame = 3;
+constexpr int kBcLastBreakFrame = 9;
+constexpr int kBcLastFallFrame = 4;  // the fall's frames stop advancing here
+constexpr int kBcLastLandFrame = 5;
+constexpr int kBcBreakFrameCount = 10;  // frames 4, 5 and 6 throw 6, 5 and 4 debris pairs
+constexpr float kBcShotReach = 32.0f;   // the shot starts this far ahead of the centre
+constexpr float kBcTurnReach = 520.0f;  // turns toward a level player this near
+constexpr float kBcShotRange = 640.0f;  // attacks a level player this near
+constexpr float kBcClampSpeed = 1.5f;
+constexpr int kBcClampMargin = 2;  // columns from the playfield's edge where it is turned back
+constexpr float kBcHangDrawRise = 10.0f;
+constexpr float kBcDropDrawRise = 84.0f;
+constexpr int kBcSmokeSnap = 8;  // a puff keeps this far from a cell's edge
+
+// Cells outside the grid are solid to the crawler: it never wraps off the grid nor is nudged out.
+int BcCellOrSolid(const CollisionGrid& grid, int row, int column) {
+    if (row < 0 || column < 0 || row >= grid.Rows() || column >= grid.Columns()) return collision::Solid;
+    return grid(row, column);
+}
+
+// Whole cells of a truncated coordinate, rounding down, so a point left of or above the grid names a
+// cell outside it.
+int BcCellOf(float v) {
+    const int whole = static_cast<int>(v);
+    return whole >= 0 ? whole / foegrid::Tile : -((-whole + foegrid::Tile - 1) / foegrid::Tile);
+}
+
+// One corner wrap: the velocity it applies to (vy 2: any), the cell it looks up relative to the
+// centre, where it puts the centre in that cell, the new surface side and the new direction.
+struct BcWrap {
+    int Vx, Vy;
+    float LookX, LookY;
+    float PlaceX, PlaceY;
+    float Angle;
+    float DirX, DirY;
+    bool SetsLandingCue;
+};
+constexpr int kBcAnyVy = 2;
+constexpr BcWrap kBcClockwiseWraps[] = {
+    {1, kBcAnyVy, 0.0f, kBcTile, kBcTile / 2, 0.0f, fw::PiOver2, 0.0f, 1.0f, false},  // floor ends: down its face
+    {-1, kBcAnyVy, 0.0f, -kBcTile, kBcTile / 2, kBcTile, -fw::PiOver2, 0.0f, -1.0f,
+     false},                                                                    // ceiling ends: up its face
+    {0, -1, kBcTile, 0.0f, 0.0f, kBcTile / 2, 0.0f, 1.0f, 0.0f, true},          // wall ends above: onto the top
+    {0, 1, -kBcTile, 0.0f, kBcTile, kBcTile / 2, -fw::Pi, -1.0f, 0.0f, false},  // wall ends below: onto the underside
+};
+constexpr BcWrap kBcCounterWraps[] = {
+    {-1, kBcAnyVy, 0.0f, kBcTile, kBcTile / 2, 0.0f, -fw::PiOver2, 0.0f, 1.0f, false},
+    {1, kBcAnyVy, 0.0f, -kBcTile, kBcTile / 2, kBcTile, fw::PiOver2, 0.0f, -1.0f, false},
+    {0, 1, kBcTile, 0.0f, 0.0f, kBcTile / 2, -fw::Pi, 1.0f, 0.0f, true},
+    {0, -1, -kBcTile, 0.0f, kBcTile, kBcTile / 2, 0.0f, -1.0f, 0.0f, false},
+};
+
+int BcSign(float v) { return v > 0.0f ? 1 : v < 0.0f ? -1 : 0; }
+
+fw::Rectangle BcBoxAt(fw::Vector2 centre) {
+    return {static_cast<int>(centre.X) - kBcHalfBody, static_cast<int>(centre.Y) - kBcHalfBody, 2 * kBcHalfBody,
+            2 * kBcHalfBody};
+}
+
+// The shot's climb by the player's distance: a step per hundred units, with no -6 step.
+float BcLobClimb(float distance) {
+    constexpr float steps[] = {0.0f, -1.0f, -2.0f, -3.0f, -4.0f, -5.0f};
+    for (int k = 0; k < 6; ++k)
+        if (distance < 100.0f * static_cast<float>(k + 1)) return steps[k];
+    return -7.0f;
+}
+
+// A coordinate moved off the nearest cell edge, so a puff never sits on a seam.
+float BcSnapOffEdge(float v) {
+    const int whole = static_cast<int>(v);
+    int edge = static_cast<int>(v / kBcTile) * foegrid::Tile;
+    if (whole % foegrid::Tile >= 33) edge += foegrid::Tile;
+    const float c = static_cast<float>(edge);
+    if (c - kBcSmokeSnap < v && v < c + kBcSmokeSnap) return v > c ? c + kBcSmokeSnap : c - kBcSmokeSnap;
+    return v;
+}
+
+void BcAddSmoke(fw::Vector2 at, float angle) {
+    MainGame::SmokeSources.push_back(std::make_shared<SmokeSource>(at, angle));
+}
+
+constexpr int kBcGlowAlpha = 50;  // its faint copy in the glow layer
+}  // namespace
+}  // namespace BigCrawlerFile
+
+BigCrawler::BigCrawler(fw::Vector2 position, int direction, fw::Vector2 velocity) {
+    fw::Random& random = MainGame::SharedRandom;
+    ShotCooldown = random.Next(30, 90);
+    KindName = kind::KindBigCrawler;
+    Position = SpawnPosition = position;
+    Velocity = StartVelocity = velocity;
+    Size = {64.0f, 64.0f};
+    const int whole = random.Next(0, 10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
+    Row = CrawlState;
+    Health = StartHealth;
+    Facing = direction;
+    FlashRowOffset = 144;
+}
+
+void BigCrawler::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    MainGame::PlaySound(cue::CueCrawlerImpact, Position);
+    HitFlash = FlashMs;
+    Frame = 0;
+    Row = AttackState;
+    Health -= shot.Damage;
+    shot.SpawnImpactDebrisAlt(0, Position);
+    shot.OnHitWall(0, 0);
+}
+
+void BigCrawler::TouchPlayer() {
+    if (Health > 0) TouchPlayerStandard(ContactDamage);
+}
+
+void BigCrawler::PropertiesRead() {
+    const bool onFloorMoving = SurfaceAngle == 0.0f && Velocity.Y == 0.0f && Velocity.X != 0.0f;
+    if (!onFloorMoving || (Velocity.X > 0.0f) == (Facing == 1)) return;
+    Velocity.X = -Velocity.X;
+}
+
+void BigCrawler::OnAreaHit() {
+    if (Frame == 1) return;
+    Frame = 0;
+    FrameTimer = 0.0f;
+    Health = -1;
+}
+
+void BigCrawler::Finish() {
+    if (!Alive) return;
+    Alive = false;
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(KillAchievement);
+}
+
+void BigCrawler::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    FrameTimer += static_cast<float>(ms);
+    if (Dropping) {
+        DropStep();
+    } else {
+        if (ShotCooldown > 0) --ShotCooldown;
+        bool crawled = false;
+        if (Row == AttackState)
+            AttackStep();
+        else if (Row == BreakUpState)
+            BreakUpStep();
+        else if (Row == CrawlState)
+            crawled = CrawlStep();
+        if (crawled) DropTrigger();
+        WanderStep(ms);
+    }
+    if (!Alive) return;
+    TileStep();
+    if (FellBelowPlayfield()) {
+        Alive = false;  // fell (or crawled) past everything it could land on: gone, no kill counted
+        return;
+    }
+    if (HitFlash > 0.0f) HitFlash -= static_cast<float>(ms);
+    if (Health < 1 && Row != BreakUpState) {
+        Row = BreakUpState;
+        Frame = 1;
+    }
+}
+
+// --- attack, break-up, crawl ---
+
+void BigCrawler::AttackStep() {
+    using namespace BigCrawlerFile;
+    if (SurfaceAngle != 0.0f) Row = CrawlState;  // only a floor crawler attacks; the step still runs
+    const float frameMs = Frame < kBcFireFrame ? kBcSlowFrameMs : kBcFastFrameMs;
+    if (!(FrameTimer > frameMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == kBcFireFrame) FireLobbedShot();
+    if (Frame > kBcLastAttackFrame) {
+        Frame = 0;
+        Row = CrawlState;
+    }
+    SpawnSmoke();
+}
+
+void BigCrawler::FireLobbedShot() {
+    using namespace BigCrawlerFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player || Velocity.X == 0.0f) return;
+    const float climb = BcLobClimb(std::fabs(player->Position.X + kBcPlayerHalf - Position.X));
+    fw::Random& random = MainGame::SharedRandom;
+    const bool right = Velocity.X > 0.0f;
+    const float speed = static_cast<float>(right ? random.Next(8, 11) : random.Next(-11, -8));
+    const fw::Vector2 at = Position + fw::Vector2(right ? kBcShotReach : -kBcShotReach, 0.0f);
+    MainGame::Projectiles.push_back(std::make_shared<HeavyArcingShot>(at, fw::Vector2(speed, climb)));
+    MainGame::PlaySound(cue::CueCrawlerShot, Position);
+}
+
+void BigCrawler::BreakUpStep() {
+    using namespace BigCrawlerFile;
+    if (!(FrameTimer > kBcBreakFrameMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == 1 || Frame == 3 || Frame == 5) MainGame::PlaySound(cue::CueCrawlerBreakUp, Position);
+    if (Frame >= 4 && Frame <= 6) DebrisPairs(kBcBreakFrameCount - Frame);
+    if (Frame > kBcLastBreakFrame) {
+        Frame = 0;
+        Finish();
+    }
+    SpawnSmoke();
+}
+
+void BigCrawler::DebrisPairs(int pairs) {
+    fw::Random& random = MainGame::SharedRandom;
+    for (int k = 0; k < pairs; ++k) {
+        for (int kind : {31, 32}) {
+            const float vx = static_cast<float>(random.Next(-8, 8));
+            const float vy = static_cast<float>(random.Next(-8, -5));
+            AddFragment(kind, Position, fw::Vector2(vx, vy), 8, 8);
+        }
+    }
+}
+
+bool BigCrawler::CrawlStep() {
+    using namespace BigCrawlerFile;
+    if (FrameTimer > kBcSlowFrameMs) {
+        FrameTimer = 0.0f;
+        ++Frame;
+        SpawnSmoke();
+        if (Frame > kBcLastCrawlFrame) Frame = 0;
+    }
+    if (TurnCooldown > 0) --TurnCooldown;
+    FacePlayerSteps();
+    return true;
+}
+
+// Turning toward a player level with it on a floor, and starting an attack on him.
+void BigCrawler::FacePlayerSteps() {
+    using namespace BigCrawlerFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player || SurfaceAngle != 0.0f) return;
+    const fw::Vector2 p = player->Position;
+    const float x = Position.X;
+    const bool level = p.Y < Position.Y && Position.Y < p.Y + 64.0f;
+    if (!level) return;
+    if (TurnCooldown < 1 && p.X - kBcTurnReach < x && x < p.X + kBcTurnReach) {
+        if ((x > p.X && Facing == 1) || (x <= p.X && Facing == -1)) TurnAround();
+    }
+    const bool crowded = MainGame::Projectiles.size() >= ShotCrowd;
+    if (TurnCooldown < 1 && p.X - kBcShotRange < x && x < p.X + kBcShotRange && !crowded && ShotCooldown < 1) {
+        const float centre = p.X + kBcPlayerHalf;
+        if ((centre > x && Facing == -1) || (centre <= x && Facing == 1)) TurnAround();
+        Row = AttackState;
+        Frame = 0;
+        ShotCooldown = MainGame::SharedRandom.Next(120, 200);
+    }
+}
+
+void BigCrawler::TurnAround() {
+    TurnCooldown = MainGame::SharedRandom.Next(120, 200);
+    Facing = -Facing;
+    Velocity = Velocity * -1.0f;
+}
+
+void BigCrawler::DropTrigger() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player || SurfaceAngle == 0.0f || Velocity.Y != 0.0f) return;
+    const std::string name = MainGame::CurrentLevelName();
+    const bool farHall = name == levelname::LevelNameLongDropA || name == levelname::LevelNameLongDropB;
+    const float range = farHall ? FarDropRange : NearDropRange;
+    const fw::Vector2 p = player->Position;
+    if (!(p.X < Position.X && Position.X < p.X + 64.0f && p.Y - range < Position.Y && Position.Y < p.Y)) return;
+    Row = AttackState;
+    Frame = 1;
+    Dropping = true;
+    HangFrames = HangUpdates;
+    Position.Y += DropShift;
+}
+
+void BigCrawler::WanderStep(int ms) {
+    WanderTimer -= static_cast<float>(ms);
+    if (!(WanderTimer < 1.0f)) return;
+    fw::Random& random = MainGame::SharedRandom;
+    WanderTimer = static_cast<float>(random.Next(10, 30) * 1000);
+    if (random.Next(0, 10) > 4 && Velocity.X != 0.0f) {
+        Facing = -Facing;
+        Velocity = Velocity * -1.0f;
+    }
+}
+
+// --- the drop: hang, fall, land ---
+
+bool BigCrawler::DropTick() {
+    using namespace BigCrawlerFile;
+    if (!(FrameTimer > kBcBreakFrameMs)) return false;
+    FrameTimer = 0.0f;
+    ++Frame;
+    return true;
+}
+
+void BigCrawler::DropStep() {
+    using namespace BigCrawlerFile;
+    const bool whole = Health > 0;
+    if (HangFrames > 0) {
+        if (whole) {
+            --HangFrames;
+        } else if (Row == BreakUpState && DropTick()) {
+            // Breaking up where it clings: no cue, no smoke.
+            if (Frame >= 4 && Frame <= 6) DebrisPairs(kBcBreakFrameCount - Frame);
+            if (Frame > kBcLastBreakFrame) {
+                Frame = 0;
+                Finish();
+            }
+        }
+        return;
+    }
+    if (whole && Row == AttackState) {
+        Position.Y += FallStep;
+        if (Frame < kBcLastFallFrame) DropTick();
+    } else if (whole && Row == BreakUpState) {
+        if (DropTick() && Frame > kBcLastLandFrame) {
+            Dropping = false;
+            Frame = 0;
+            Row = CrawlState;
+        }
+    } else if (!whole && Row == BreakUpState) {
+        Position.Y += FallStep;  // breaks up on the way down, scattering loot
+        if (!DropTick()) return;
+        if (Frame >= 4 && Frame <= 6) {
+            DebrisPairs(kBcBreakFrameCount - Frame);
+            MainGame::DropLoot(3, Position);
+        }
+        if (Frame > kBcLastBreakFrame) {
+            Frame = 0;
+            Finish();
+        }
+    }
+}
+
+bool BigCrawler::FellBelowPlayfield() const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return false;
+    const int gridBottom = level->Collision.Rows() * foegrid::Tile;
+    const int bottom = std::max(level->PlayfieldBounds().Bottom(), gridBottom);
+    return Position.Y - static_cast<float>(BigCrawlerFile::kBcHalfBody) > static_cast<float>(bottom);
+}
+
+// --- the tile step ---
+
+void BigCrawler::TileStep() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    if (Dropping)
+        LandingPass(level->Collision);
+    else
+        CrawlPass(level->Collision);
+    PlayfieldClamp();
+}
+
+void BigCrawler::LandingPass(const CollisionGrid& grid) {
+    using namespace BigCrawlerFile;
+    if (Frame == 1 && !FirstDropCueDone) {
+        MainGame::PlaySound(cue::CueCrawlerDropFirst, Position);
+        FirstDropCueDone = true;
+    }
+    if (Frame == 2 && !SecondDropCueDone) {
+        MainGame::PlaySound(cue::CueCrawlerDropSecond, Position);
+        SecondDropCueDone = true;
+    }
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    const fw::Rectangle box = BcBoxAt(Position);
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            Position.Y = static_cast<float>(r * foegrid::Tile - kBcHalfBody);
+            if (!LandingCueDone) {
+                MainGame::PlaySound(cue::CueCrawlerImpact, Position);
+                LandingCueDone = true;
+            }
+            if (Health > 0) {
+                Row = BreakUpState;
+                Frame = 0;
+                SurfaceAngle = 0.0f;
+            }
+            Velocity = {CrawlSpeed, 0.0f};
+            Facing = 1;
+            // Landed past the end of a ledge: pulled back onto its last cell.
+            const float left = static_cast<float>(c * foegrid::Tile);
+            const bool overhangs = Position.X < left || Position.X > left + kBcTile;
+            const bool edge =
+                BcCellOrSolid(grid, r, c - 1) == collision::Empty || BcCellOrSolid(grid, r, c + 1) == collision::Empty;
+            if (overhangs && edge) Position.X = Position.X < left ? left + 2.0f : left + kBcTile - 2.0f;
+        }
+    }
+}
+
+void BigCrawler::CrawlPass(const CollisionGrid& grid) {
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    fw::Rectangle box = BigCrawlerFile::BcBoxAt(Position);
+    const bool horizontally = Velocity.Y == 0.0f;
+    if (horizontally) {
+        if (Row == CrawlState) Position.X += Velocity.X;
+        box = BigCrawlerFile::BcBoxAt(Position);
+    } else {
+        if (Row == CrawlState) Position.Y += Velocity.Y;
+        LandingCueDone = false;  // the box stays where it was before the move
+    }
+    bool reversed = false;
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            const int cell = grid(r, c);
+            const bool reverses = cell == collision::FoeWall || cell == collision::RegularFoeWall;
+            if ((cell != collision::Solid && !reverses) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            if (cell == collision::Solid) {
+                WallHit(c, r, horizontally);
+                continue;
+            }
+            Facing = -Facing;
+            Velocity = Velocity * -1.0f;
+            Position += Velocity;
+            reversed = true;
+        }
+    }
+    if (!reversed) CornerWrap(grid);
+}
+
+// Ran into a solid cell: onto its face, turning up or down the wall, or along the floor or ceiling.
+void BigCrawler::WallHit(int column, int row, bool horizontally) {
+    using namespace BigCrawlerFile;
+    const bool clockwise = Facing == 1;
+    const float s = CrawlSpeed;
+    int corner = 0;
+    if (horizontally) {
+        const float left = static_cast<float>(column * foegrid::Tile);
+        const bool ahead = Position.X < left;  // the cell lies on its right
+        Position.X = ahead ? left - kBcHalfBody : left + kBcTile + kBcHalfBody;
+        SurfaceAngle = ahead ? -fw::PiOver2 : fw::PiOver2;
+        Velocity = {0.0f, ahead == clockwise ? -s : s};
+        corner = clockwise ? (ahead ? 3 : 1) : (ahead ? 2 : 4);
+    } else {
+        const float top = static_cast<float>(row * foegrid::Tile);
+        const bool above = Position.Y > top;  // the cell lies above it
+        Position.Y = above ? top + kBcTile + kBcHalfBody : top - kBcHalfBody;
+        SurfaceAngle = above ? -fw::Pi : 0.0f;
+        Velocity = {above == clockwise ? -s : s, 0.0f};
+        corner = clockwise ? (above ? 2 : 4) : (above ? 1 : 3);
+        if (!clockwise && !above) LandingCueDone = true;
+    }
+    if (clockwise) Frame = 0;
+    SpawnSmokeBig(corner, static_cast<int>(Position.X / kBcTile), static_cast<int>(Position.Y / kBcTile));
+}
+
+// The cell it clings to ended: round the corner onto the next face.
+void BigCrawler::CornerWrap(const CollisionGrid& grid) {
+    using namespace BigCrawlerFile;
+    const bool clockwise = Facing == 1;
+    const int vx = BcSign(Velocity.X);
+    const int vy = BcSign(Velocity.Y);
+    for (const BcWrap& w : clockwise ? kBcClockwiseWraps : kBcCounterWraps) {
+        if (w.Vx != vx || (w.Vy != kBcAnyVy && w.Vy != vy)) continue;
+        const int column = BcCellOf(Position.X + w.LookX);
+        const int row = BcCellOf(Position.Y + w.LookY);
+        if (BcCellOrSolid(grid, row, column) == collision::Solid) return;
+        Position = {static_cast<float>(column) * kBcTile + w.PlaceX, static_cast<float>(row) * kBcTile + w.PlaceY};
+        SurfaceAngle = w.Angle;
+        Velocity = {w.DirX * CrawlSpeed, w.DirY * CrawlSpeed};
+        Position += Velocity;
+        if (w.SetsLandingCue) LandingCueDone = true;
+        if (clockwise) Frame = 0;
+        return;
+    }
+}
+
+void BigCrawler::PlayfieldClamp() {
+    using namespace BigCrawlerFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const float column = Position.X / kBcTile;
+    const bool onFloor = SurfaceAngle == 0.0f;
+    if (column <= static_cast<float>(level->PlayfieldColumn + kBcClampMargin)) {
+        Velocity.X = kBcClampSpeed;
+        Facing = onFloor ? 1 : -1;
+    }
+    if (column >= static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth - kBcClampMargin)) {
+        Velocity.X = -kBcClampSpeed;
+        Facing = onFloor ? -1 : 1;
+    }
+}
+
+// --- smoke ---
+
+void BigCrawler::SpawnSmoke() {
+    using namespace BigCrawlerFile;
+    const fw::Vector2 p(BcSnapOffEdge(Position.X), BcSnapOffEdge(Position.Y));
+    const float s = CrawlSpeed;
+    const bool cw = Facing == 1;
+    const bool ccw = Facing == -1;
+    const fw::Vector2 v = Velocity;
+    if ((cw && v.X == s) || (ccw && v.X == -s))
+        BcAddSmoke({p.X, Position.Y + kBcHalfBody}, 0.0f);
+    else if ((cw && v.X == -s) || (ccw && v.X == s))
+        BcAddSmoke({p.X, Position.Y - kBcHalfBody}, fw::Pi);
+    else if ((cw && v.Y == -s) || (ccw && v.Y == s))
+        BcAddSmoke({Position.X + kBcHalfBody, p.Y}, -fw::PiOver2);
+    else if ((cw && v.Y == s) || (ccw && v.Y == -s))
+        BcAddSmoke({Position.X - kBcHalfBody, p.Y}, fw::PiOver2);
+}
+
+void BigCrawler::SpawnSmokeBig(int corner, int column, int row) {
+    using namespace BigCrawlerFile;
+    // The puffs on a cell's top edge in the upper corners smoke downward, as a ceiling puff does.
+    struct Puff {
+        float X, Y, Angle;
+    };
+    const float down = fw::Pi, up = 0.0f, right = fw::PiOver2, left = -fw::PiOver2;
+    const Puff corners[4][4] = {
+        {{8, 0, down}, {0, 8, right}, {22, 0, down}, {0, 22, right}},
+        {{56, 0, down}, {64, 8, left}, {42, 0, down}, {64, 22, left}},
+        {{56, 64, up}, {64, 56, left}, {42, 64, up}, {64, 42, left}},
+        {{8, 64, up}, {0, 56, right}, {22, 64, up}, {0, 42, right}},
+    };
+    if (corner < 1 || corner > 4) return;
+    const fw::Vector2 cell(static_cast<float>(column) * kBcTile, static_cast<float>(row) * kBcTile);
+    for (const Puff& puff : corners[corner - 1]) BcAddSmoke(cell + fw::Vector2(puff.X, puff.Y), puff.Angle);
+}
+
+// --- drawing ---
+
+void BigCrawler::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    const fw::Vector2 keep = Position;
+    Position = at;
+    Draw(batch);
+    Position = keep;
+}
+
+void BigCrawler::Draw(fw::SpriteBatch& batch) {
+    using namespace BigCrawlerFile;
+    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    if (!Alive || !registry) return;
+    const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
+    const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);
+    const bool whole = Health > 0;
+    auto crawl = [&](fw::Vector2 at, const fw::Rectangle& source, fw::SpriteEffects flip) {
+        batch.Draw(registry->Get(asset::AssetBigCrawlerSheet), at, source, fw::Color::White(), SurfaceAngle,
+                   crawlOrigin, kBcScale, flip, Depth);
+    };
+    if (HangFrames > 0 && whole) {
+        // The clinging pose, drawn where it clung before the drop's shift.
+        crawl(Position - fw::Vector2(0.0f, kBcHangDrawRise),
+              fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
+              fw::SpriteEffects::None);
+    } else if (Dropping && whole) {
+        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, kBcDropDrawRise),
+                   fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight),
+                   fw::Color::White(), 0.0f,
+                   fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
+                   kBcScale, fw::SpriteEffects::None, Depth);
+    } else if (HangFrames > 0 || Dropping) {
+        crawl(Position, current, fw::SpriteEffects::None);
+    } else {
+        crawl(Position, current, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
+    }
+}
+
+void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace BigCrawlerFile;
+    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    if (MainGame::EffectPassMode <= 0 || !registry) return;
+    const fw::Color faint = fx::GlowWhite(kBcGlowAlpha);
+    const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
+    const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);
+    auto crawl = [&](fw::Vector2 at, const fw::Rectangle& source, fw::SpriteEffects flip) {
+        batch.Draw(registry->Get(asset::AssetBigCrawlerSheet), at, source, faint, SurfaceAngle, crawlOrigin, kBcScale,
+                   flip, 1.0f);
+    };
+    if (HangFrames > 0) {
+        if (Health > 0)
+            crawl(Position - fw::Vector2(0.0f, kBcHangDrawRise),
+                  fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
+                  fw::SpriteEffects::None);
+        else
+            crawl(Position, current, fw::SpriteEffects::None);
+    } else if (Dropping) {
+        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, kBcDropDrawRise),
+                   fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight), faint,
+                   0.0f, fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
+                   kBcScale, fw::SpriteEffects::None, 1.0f);
+    } else {
+        crawl(Position, current, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
+    }
+}
+
+const FoeProperties& BigCrawler::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&BigCrawler::Facing)
+            .File(key::KeyBigFoeDirection, Stored::Int)
+            .Pressed(fw::Keys::W, edit::Negate())
+            .ThenOnKey(+[](BigCrawler& f) { f.Velocity = -f.Velocity; })
+            .Shows(panel::Line1, "Direction (W): "),
+        FoeProperty::Of(&BigCrawler::SurfaceAngle).File(key::KeyBigFoeOrientation, Stored::Decimal),
+        // Its start velocity takes the whole velocity (the reader applies this name last).
+        FoeProperty::Of(&BigCrawler::Velocity, Axis::Y)
+            .ReadOnlyFile(key::KeyVelocityY, Stored::Speed)
+            .ThenOnRead(+[](BigCrawler& f) { f.StartVelocity = f.Velocity; }),
+    }};
+    return properties;
+}
+
+}  // namespace game

@@ -1,0 +1,242 @@
+#include "enemies/contact/BounceFoe.h"
+
+#include <algorithm>
+
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace BounceFoeFile {
+namespace {
+
+constexpr float kBfOriginX = 27.0f;
+constexpr float kBfOriginY = 19.0f;
+constexpr int kBfLastTrembleFrame = 2;
+constexpr int kBfFirstFallFrame = 3;
+constexpr int kBfLastFallFrame = 5;
+constexpr int kBfFirstLandedFrame = 6;
+constexpr int kBfLastLandedFrame = 8;
+constexpr int kBfClimbMovesBelow = 7;  // the climb moves from the second lift step on
+constexpr float kBfRumbleQuietAt = 450.0f;
+constexpr float kBfRumbleEndsAt = 100.0f;
+constexpr int kBfLandingReach = 3;  // cells each way the landing test looks at
+
+}  // namespace
+}  // namespace BounceFoeFile
+
+BounceFoe::BounceFoe(fw::Vector2 position) {
+    KindName = kind::KindBounceFoe;
+    Position = SpawnPosition = position;
+    Size = {128.0f, 128.0f};
+    const int whole = MainGame::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Health = 10;
+    Texture = LoadSheet(asset::AssetDroppingBlockSheet);
+}
+
+fw::Vector2 BounceFoe::Listener() {
+    const Camera* camera = MainGame::CameraInstance.get();
+    return camera ? camera->Position : fw::Vector2();
+}
+
+void BounceFoe::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at + fw::Vector2(0.0f, DrawDrop), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(BounceFoeFile::kBfOriginX, BounceFoeFile::kBfOriginY), 4.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+void BounceFoe::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, foegrid::Truncated(Position) + fw::Vector2(0.0f, DrawDrop),
+               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(BounceFoeFile::kBfOriginX, BounceFoeFile::kBfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void BounceFoe::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }
+
+void BounceFoe::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    switch (State) {
+        case BounceFoeState::Waiting:
+            Wait();
+            break;
+        case BounceFoeState::Trembling:
+            Tremble(ms);
+            break;
+        case BounceFoeState::Falling:
+            Fall(ms);
+            break;
+        case BounceFoeState::Landed:
+            Rest(ms);
+            break;
+        case BounceFoeState::Rising:
+            Climb(ms);
+            break;
+        case BounceFoeState::Settling:
+            Settle(ms);
+            break;
+    }
+    ShakeCamera();
+}
+
+void BounceFoe::Wait() {
+    Frame = 0;
+    FrameTimer = 0.0f;
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    // The player's 48-unit body overlaps the band under the block and his top is below its centre.
+    const fw::Vector2 p = player->Position;
+    if (p.X + 56.0f > Position.X - TriggerHalfBand && p.X + 8.0f < Position.X + TriggerHalfBand && p.Y > Position.Y) {
+        State = BounceFoeState::Trembling;
+        StateTimer = TrembleMs;
+    }
+}
+
+void BounceFoe::Tremble(float ms) {
+    using namespace BounceFoeFile;
+    FrameTimer += ms;
+    if (FrameTimer > TrembleStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > kBfLastTrembleFrame) Frame = 1;
+    }
+    if (StateTimer <= 0.0f) {
+        StateTimer = 0.0f;
+        FrameTimer = 0.0f;
+        State = BounceFoeState::Falling;
+        MainGame::PlaySound(cue::CueBlockDrop, Listener());
+        Velocity.Y = 1.0f;
+        Frame = kBfFirstFallFrame;
+        return;
+    }
+    StateTimer -= ms;
+    if ((StateTimer > kBfRumbleQuietAt && StateTimer < TrembleMs) ||
+        (StateTimer > kBfRumbleEndsAt && StateTimer < kBfRumbleQuietAt))
+        MainGame::PlaySound(cue::CueBlockRumble, Listener());
+}
+
+void BounceFoe::Fall(float ms) {
+    using namespace BounceFoeFile;
+    FrameTimer += ms;
+    if (FrameTimer > FallStepMs) {
+        FrameTimer = 0.0f;
+        Frame = std::min(Frame + 1, kBfLastFallFrame);
+    }
+    Position += Velocity;
+    if (Velocity.Y < FallTopSpeed) Velocity.Y *= SpeedGrowth;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, kBfLandingReach, kBfLandingReach, grid);
+    const fw::Rectangle box = Bounds();
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            // One-way cells do not hold it.
+            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * foegrid::Tile);
+            if (Position.Y > top) continue;
+            State = BounceFoeState::Landed;
+            Frame = kBfFirstLandedFrame;
+            Position.Y = top - Size.Y / 2.0f;
+            Velocity.Y = 0.0f;
+            MainGame::PlaySound(cue::CueBlockImpact, Position);
+        }
+    }
+}
+
+void BounceFoe::Rest(float ms) {
+    StateTimer += ms;
+    FrameTimer += ms;
+    if (FrameTimer > FallStepMs) {
+        FrameTimer = 0.0f;
+        Frame = std::min(Frame + 1, BounceFoeFile::kBfLastLandedFrame);
+    }
+    if (StateTimer < ShakeHoldMs) ShakeAmount = ShakeStrength;
+    if (StateTimer > RestMs) {
+        StateTimer = 0.0f;
+        FrameTimer = 0.0f;
+        Frame = BounceFoeFile::kBfLastLandedFrame;
+        State = BounceFoeState::Rising;
+        Velocity.Y = -1.0f;
+    }
+}
+
+void BounceFoe::Climb(float ms) {
+    FrameTimer += ms;
+    if (FrameTimer > TrembleStepMs) {
+        MainGame::PlaySound(cue::CueBlockLift, Listener());
+        FrameTimer = 0.0f;
+        Frame = std::max(Frame - 1, BounceFoeFile::kBfLastFallFrame);
+    }
+    if (Frame >= BounceFoeFile::kBfClimbMovesBelow) return;
+    Position += Velocity;
+    if (Velocity.Y > -ClimbTopSpeed) Velocity.Y *= SpeedGrowth;
+    if (SpawnPosition.Y > Position.Y) {
+        Position.Y = SpawnPosition.Y;
+        Velocity.Y = 0.0f;
+        State = BounceFoeState::Settling;
+        FrameTimer = 0.0f;
+        StateTimer = 0.0f;
+    }
+}
+
+void BounceFoe::Settle(float ms) {
+    FrameTimer += ms;
+    if (FrameTimer <= FallStepMs) return;
+    FrameTimer = 0.0f;
+    if (--Frame < 0) {
+        State = BounceFoeState::Waiting;
+        Frame = 0;
+    }
+}
+
+void BounceFoe::ShakeCamera() {
+    if (ShakeAmount <= 0.0f) return;
+    if (ShakeAmount > 0.5f && MainGame::CameraInstance) MainGame::CameraInstance->Shake(ShakeAmount, ShakeDecay);
+    ShakeAmount -= ShakeFade;
+}
+
+void BounceFoe::OnStoodOn() {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    const auto crush = [player] {
+        player->Die();
+        if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(CrushAchievement);
+    };
+    // Squeezed against a ceiling: one death per contact, so the crush test below is not run too.
+    if (player->HeadBump) {
+        crush();
+        return;
+    }
+    fw::Vector2& p = player->Position;
+    // Coming down on him while he stands: the middle 32 units of his frame lie under the block.
+    if (player->OnGround && p.X + 48.0f > Position.X - 64.0f && p.X + 16.0f < Position.X + 64.0f && p.Y > Position.Y) {
+        crush();
+        return;
+    }
+    if (p.Y < Position.Y) {
+        p.Y = Position.Y - 128.0f;  // his feet on its top
+        player->OnGround = true;
+        player->Bounced = true;
+    } else {
+        p.Y = Position.Y + 64.0f;  // his head against its underside
+    }
+}
+
+void BounceFoe::TouchPlayer() {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    // The edges of his hit box, 8 units inside his frame, meet the block's sides.
+    player->Position.X = player->Position.X > Position.X ? Position.X + 56.0f : Position.X - 120.0f;
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include "enemies/contact/CarrierMinion.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "combat/ImpactEffect.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace CarrierMinionFile {
+namespace {
+
+const fw::Vector2 k115Origin(4.0f, 5.0f);
+constexpr int k115TouchHalfWidth = 10;  // its own box for reaching the player
+constexpr int k115TouchHalfHeight = 20;
+// The band beside the player it homes into, from his top-left corner.
+constexpr float k115BandLeft = 16.0f;
+constexpr float k115BandRight = 48.0f;
+constexpr float k115BandTop = 8.0f;
+constexpr float k115BandBottom = 56.0f;
+
+}  // namespace
+}  // namespace CarrierMinionFile
+
+CarrierMinion::CarrierMinion(fw::Vector2 position) {
+    KindName = kind::KindCarrierMinion;
+    Position = SpawnPosition = position;
+    Size = {30.0f, 50.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    const float whole = static_cast<float>(random.Next(10));
+    Depth = 65.0f + whole + static_cast<float>(random.Next(100)) / 100.0f;
+    Health = 3;
+    Texture = LoadSheet(asset::AssetCarrierMinionSheet);
+}
+
+void CarrierMinion::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               CarrierMinionFile::k115Origin, 4.0f, Flip, Depth);
+}
+
+void CarrierMinion::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, foegrid::Truncated(Position)); }
+
+void CarrierMinion::TakeHit(Projectile& shot) {
+    if (Health < 1) return;  // already finished: the shot flies on
+    MainGame::PlaySound(cue::CueFoeHit, Position);
+    HitFlash = FlashMs;
+    Health = 0;
+    shot.OnHitWall(0, 0);
+}
+
+void CarrierMinion::Update(const fw::GameTime& gameTime) {
+    using namespace CarrierMinionFile;
+    fw::Random& random = MainGame::SharedRandom;
+    if (DriftFrames > 0) --DriftFrames;
+    if (DriftFrames < 1) {
+        const float dx = static_cast<float>(random.Next(-20, 20)) / 10.0f;
+        const float dy = static_cast<float>(random.Next(-20, 20)) / 10.0f;
+        Drift = {dx, dy};
+        DriftFrames = random.Next(DriftMin, DriftMax);
+    }
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) Frame = 0;
+    }
+    Home();
+    if (const Player* player = MainGame::PlayerInstance.get()) {
+        const fw::Rectangle mine(static_cast<int>(Position.X) - k115TouchHalfWidth,
+                                 static_cast<int>(Position.Y) - k115TouchHalfHeight, 2 * k115TouchHalfWidth,
+                                 2 * k115TouchHalfHeight);
+        const fw::Rectangle his(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48, 64);
+        if (mine.Intersects(his)) Die();  // it bursts on him; the rest of the update still runs
+    }
+    Flip = Velocity.X < 0.0f ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    Position.Y += DriftFrames > DriftAbove ? Drift.Y + Velocity.Y / 2.0f : Velocity.Y;
+    const CellWindow cells = WindowAround();
+    MoveVertically(cells);
+    Position.X += DriftFrames > DriftAbove ? Drift.X + Velocity.X / 2.0f : Velocity.X;
+    MoveHorizontally(cells);
+    Enemy::Update(gameTime);
+}
+
+void CarrierMinion::Home() {
+    using namespace CarrierMinionFile;
+    for (float* v : {&Velocity.X, &Velocity.Y}) {
+        if (*v > 0.0f)
+            *v -= Drag;
+        else if (*v < 0.0f)
+            *v += Drag;
+    }
+    if (const Player* player = MainGame::PlayerInstance.get()) {
+        const fw::Vector2 p = player->Position;
+        if (p.X + k115BandRight < Position.X)
+            Velocity.X -= Steer;
+        else if (p.X + k115BandLeft > Position.X)
+            Velocity.X += Steer;
+        if (p.Y + k115BandTop > Position.Y)
+            Velocity.Y += Steer;
+        else if (p.Y + k115BandBottom < Position.Y)
+            Velocity.Y -= Steer;
+    }
+    Velocity.X = std::clamp(Velocity.X, -MaxSpeed, MaxSpeed);
+    Velocity.Y = std::clamp(Velocity.Y, -MaxSpeed, MaxSpeed);
+}
+
+CarrierMinion::CellWindow CarrierMinion::WindowAround() const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return {0, -1, 0, -1};
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    return {std::max(row - 1, 0), std::min(row + 1, level->Collision.Rows() - 1), std::max(column - 1, 0),
+            std::min(column + 1, level->Collision.Columns() - 1)};
+}
+
+void CarrierMinion::MoveVertically(const CellWindow& cells) {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const float halfH = Size.Y / 2.0f;
+    const fw::Rectangle box = Bounds();
+    for (int r = cells.Row0; r <= cells.Row1; ++r) {
+        for (int c = cells.Column0; c <= cells.Column1; ++c) {
+            if (!foegrid::BlocksRegularFoe(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * foegrid::Tile);
+            Position.Y = Position.Y - halfH > top ? top + foegrid::Tile + halfH : top - halfH;
+            Velocity.Y = 0.0f;
+        }
+    }
+}
+
+void CarrierMinion::MoveHorizontally(const CellWindow& cells) {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const float halfW = Size.X / 2.0f;
+    const fw::Rectangle box = Bounds();
+    for (int r = cells.Row0; r <= cells.Row1; ++r) {
+        for (int c = cells.Column0; c <= cells.Column1; ++c) {
+            if (!foegrid::BlocksRegularFoe(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float left = static_cast<float>(c * foegrid::Tile);
+            if (Position.X > left) {
+                Position.X = left + foegrid::Tile + halfW;
+                Velocity.X = WallBounce;
+            } else {
+                Position.X = left - halfW;
+                Velocity.X = -WallBounce;
+            }
+        }
+    }
+}
+
+void CarrierMinion::Die() {
+    if (!BeginDying()) return;
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    MainGame::PlaySound(cue::CueFoeDeathSmall, Position);
+}
+
+}  // namespace game

@@ -1,0 +1,232 @@
+#include "enemies/contact/DartingHornet.h"
+
+#include "combat/Particle.h"
+#include "enemies/FoeGrid.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextureRegistry.h"
+
+namespace game {
+
+namespace DartingHornetFile {
+namespace {
+
+constexpr int kHornetBlinkChance = 30;  // in a thousand per dormant step
+constexpr float kHornetOrigin = 16.0f;
+constexpr float kHornetPastCell = 80.0f;  // centre past a cell's top or left edge when put below or right of it
+constexpr float kHornetHalfBox = 16.0f;
+constexpr float kHornetSparkDepthBelow = 1.6456f;
+constexpr float kHornetSparkRise = -4.0f;
+
+std::shared_ptr<fw::Texture2D> HornetSheet() {
+    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    return registry ? registry->Get(asset::AssetDartingHornetSheet) : nullptr;
+}
+
+fw::Rectangle HornetBox(fw::Vector2 at) {
+    return {static_cast<int>(at.X) - 16, static_cast<int>(at.Y) - 16, DartingHornet::BoxSide, DartingHornet::BoxSide};
+}
+
+// A dash speed between 1.5 and 3.4, toward the player along one axis.
+float HornetDashSpeed(bool positive) {
+    const float speed = static_cast<float>(MainGame::SharedRandom.Next(15, 35)) / 10.0f;
+    return positive ? speed : -speed;
+}
+
+}  // namespace
+}  // namespace DartingHornetFile
+
+DartingHornet::DartingHornet(fw::Vector2 position) {
+    KindName = kind::KindDartingHornet;
+    Position = SpawnPosition = position;
+    Size = {48.0f, 48.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    const int whole = random.Next(0, 10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
+    Health = StartHealth;
+    PatrolRange = 400;
+}
+
+void DartingHornet::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace DartingHornetFile;
+    batch.Draw(HornetSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void DartingHornet::Draw(fw::SpriteBatch& batch) {
+    using namespace DartingHornetFile;
+    const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
+    batch.Draw(HornetSheet(), Position,
+               fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashDrop, FrameSize, FrameSize), fw::Color::White(),
+               0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, Depth);
+}
+
+void DartingHornet::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace DartingHornetFile;
+    if (MainGame::EffectPassMode <= 0) return;
+    batch.Draw(HornetSheet(), Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
+               fw::Color::White() * 0.5f, 0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, 1.0f);
+}
+
+void DartingHornet::TakeHit(Projectile& shot) { SwarmHopper::SwarmHit(*this, shot); }
+
+void DartingHornet::Update(const fw::GameTime& gameTime) {
+    Drift();
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (Row == Dormant)
+        Doze();
+    else
+        Fly();
+    Flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    Enemy::Update(gameTime);
+}
+
+void DartingHornet::Drift() {
+    if (DriftFrames > 0) --DriftFrames;
+    if (DriftFrames >= 1) return;
+    fw::Random& random = MainGame::SharedRandom;
+    const float dx = static_cast<float>(random.Next(-40, 40)) / 10.0f;
+    const float dy = static_cast<float>(random.Next(-40, 40)) / 10.0f;
+    DriftVelocity = {dx, dy};
+    DriftFrames = random.Next(60, 90);
+}
+
+bool DartingHornet::PlayerInWakeZone() const {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return false;
+    const fw::Vector2 p = player->Position;
+    const float range = static_cast<float>(PatrolRange);
+    return p.Y > Position.Y && p.Y < Position.Y + static_cast<float>(WakeDepth) && p.X > Position.X - range &&
+           p.X < Position.X + range;
+}
+
+// Dormant it never moves: it blinks, opens its eyes when the player comes below, and one step later
+// wakes.
+void DartingHornet::Doze() {
+    if (FrameTimer <= DormantStepMs) return;
+    FrameTimer = 0.0f;
+    if (Frame == 2) {
+        Frame = 3;
+    } else if (Frame == 3) {
+        Row = Active;
+        Velocity.Y = 0.0f;
+    } else {
+        Frame = MainGame::SharedRandom.Next(0, 1000) < DartingHornetFile::kHornetBlinkChance ? 1 : 0;
+        if (PlayerInWakeZone()) Frame = 2;
+    }
+}
+
+void DartingHornet::Fly() {
+    Sparkle();
+    Flap();
+    if (Velocity.X > 0.0f)
+        Velocity.X -= Drag;
+    else if (Velocity.X < 0.0f)
+        Velocity.X += Drag;
+    MoveVertically();
+    MoveHorizontally();
+    const Player* player = MainGame::PlayerInstance.get();
+    Facing = player && Position.X > player->Position.X ? -1 : 1;
+}
+
+void DartingHornet::Sparkle() {
+    fw::Random& random = MainGame::SharedRandom;
+    const float ox = static_cast<float>(random.Next(-30, 30));
+    const float vy = -0.1f - static_cast<float>(random.NextDouble());
+    const int fade = random.Next(222, 300);
+    const int rate = random.Next(4, 10);
+    MainGame::Particles.push_back(
+        std::make_shared<Particle>(Position + fw::Vector2(ox, DartingHornetFile::kHornetSparkRise),
+                                   fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade), fw::Color(0, 255, 0), 1,
+                                   kind::KindParticleFleck, Depth - DartingHornetFile::kHornetSparkDepthBelow, rate));
+}
+
+void DartingHornet::Flap() {
+    if (FrameTimer <= WingStepMs) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame > DashFrame) {
+        Frame = 0;
+        MainGame::PlaySound(cue::CueHornetBuzz, Position);
+    }
+    if (Frame != DashFrame) return;
+    const Player* player = MainGame::PlayerInstance.get();
+    const fw::Vector2 p = player ? player->Position : Position;
+    Velocity.Y = DartingHornetFile::HornetDashSpeed(p.Y > Position.Y);
+    Velocity.X = DartingHornetFile::HornetDashSpeed(p.X > Position.X);
+}
+
+void DartingHornet::MoveVertically() {
+    using namespace DartingHornetFile;
+    if (DriftFrames > DriftFramesLeft) {
+        Position.Y += DriftVelocity.Y;
+        Position.Y += Velocity.Y / 2.0f;
+    } else {
+        Position.Y += Velocity.Y;
+    }
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    const fw::Rectangle box = HornetBox(Position);
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * foegrid::Tile);
+            Position.Y = Position.Y - kHornetHalfBox > top ? top + kHornetPastCell : top - kHornetHalfBox;
+        }
+    }
+}
+
+void DartingHornet::MoveHorizontally() {
+    using namespace DartingHornetFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    // The window of the vertical pass, taken before this move.
+    const foegrid::CellWindow window =
+        level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
+    if (DriftFrames <= DriftFramesLeft) {
+        Position.X += Velocity.X;
+    } else {
+        Position.X += DriftVelocity.X;
+        Position.X += Velocity.X / 2.0f;
+    }
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const fw::Rectangle box = HornetBox(Position);
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            Velocity.X = -Velocity.X;
+            const float left = static_cast<float>(c * foegrid::Tile);
+            Position.X = Position.X - kHornetHalfBox > left ? left + kHornetPastCell : left - kHornetHalfBox;
+        }
+    }
+}
+
+void DartingHornet::Die() {
+    if (!BeginDying()) return;
+    MainGame::PlaySound(cue::CueHornetDeath, Position);
+    const struct { int Side, Kind; } pieces[] = {{8, 31}, {8, 31}, {4, 32}, {8, 31}, {8, 31}, {4, 32}};
+    for (const auto& piece : pieces) SwarmHopper::SwarmFragment(Position, Facing, piece.Side, piece.Kind);
+}
+
+const FoeProperties& DartingHornet::FileProperties() {
+    constexpr float ReachStep = 10.0f;  // world units
+    static const FoeProperties properties{{
+        FoeProperty::Of(&DartingHornet::WakeDepth)
+            .File(key::KeyDartingHornetRange, Stored::Int)
+            .Held(fw::Keys::W, edit::UpDown(ReachStep))
+            .Shows(panel::Line1, "Reach below (W): "),
+    }};
+    return properties;
+}
+
+}  // namespace game

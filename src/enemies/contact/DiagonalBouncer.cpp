@@ -1,0 +1,100 @@
+#include "enemies/contact/DiagonalBouncer.h"
+
+#include "combat/EffectSupport.h"
+#include "enemies/FoeBarriers.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace DiagonalBouncerFile {
+namespace {
+
+constexpr float kBoOrigin = 10.0f;
+
+}  // namespace
+}  // namespace DiagonalBouncerFile
+
+DiagonalBouncer::DiagonalBouncer(fw::Vector2 position) {
+    KindName = kind::KindDiagonalBouncer;
+    Position = SpawnPosition = position;
+    Velocity = {FlySpeed, -FlySpeed};
+    Size = {64.0f, 64.0f};
+    const int whole = MainGame::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Health = 30;
+    Texture = LoadSheet(asset::AssetDiagonalBouncerSheet);
+}
+
+void DiagonalBouncer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(DiagonalBouncerFile::kBoOrigin, DiagonalBouncerFile::kBoOrigin), 4.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+void DiagonalBouncer::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(DiagonalBouncerFile::kBoOrigin, DiagonalBouncerFile::kBoOrigin), 4.0f, Flip, Depth);
+}
+
+void DiagonalBouncer::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastFrame) Frame = 0;
+    }
+    bool vertical = false;
+    bool horizontal = false;
+    Position.Y += Velocity.Y;
+    if (const Level* level = MainGame::CurrentLevel.get()) {
+        const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, level->Collision);
+        vertical = foegrid::PushOutOfCells(Position, Size, level->Collision, window, true);
+        vertical = foegrid::PushOutOfBarriers(Position, Size, true) || vertical;
+        Position.X += Velocity.X;
+        horizontal = foegrid::PushOutOfCells(Position, Size, level->Collision, window, false);
+        horizontal = foegrid::PushOutOfBarriers(Position, Size, false) || horizontal;
+    } else {
+        Position.X += Velocity.X;
+    }
+    if (vertical) {
+        MainGame::PlaySound(cue::CueBouncerBounce, Position);
+        Velocity.Y = -Velocity.Y;
+    }
+    if (horizontal) {
+        MainGame::PlaySound(cue::CueBouncerBounce, Position);
+        Velocity.X = -Velocity.X;
+    }
+    Flip = Velocity.X >= 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    Enemy::Update(gameTime);
+}
+
+void DiagonalBouncer::Die() {
+    if (!BeginDying()) return;
+    DeathBurst(cue::CueFoeDeathHeavy);
+}
+
+void DiagonalBouncer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    const int alpha = MainGame::SharedRandom.Next(255);
+    batch.Draw(renderer.MoverGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
+               fw::Vector2(DiagonalBouncerFile::kBoOrigin, DiagonalBouncerFile::kBoOrigin), 4.0f, Flip, 1.0f);
+}
+
+const FoeProperties& DiagonalBouncer::FileProperties() {
+    constexpr float HalfStep = 0.5f;  // world units per frame
+    static const FoeProperties properties{{
+        FoeProperty::Of(&DiagonalBouncer::Velocity)
+            .Held(fw::Keys::E, edit::Velocity(HalfStep))
+            .Shows(panel::Line1, "Velocity (E): "),
+    }};
+    return properties;
+}
+
+}  // namespace game

@@ -1,0 +1,108 @@
+#include "enemies/contact/FallingCrate.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "combat/TumblingDebris.h"
+#include "enemies/FoeGrid.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace FallingCrateFile {
+namespace {
+
+const fw::Vector2 k208Origin(8.0f, 8.0f);
+constexpr int k208OrdinaryFragments = 231;  // first kind of each set
+constexpr int k208OtherFragments = 70;
+struct CrateFragment {
+    int Width, Height;
+};
+constexpr CrateFragment k208Fragments[] = {{24, 24}, {28, 20}, {28, 28}, {20, 20}, {20, 24},
+                                           {28, 28}, {24, 24}, {24, 16}, {16, 16}};
+constexpr int k208OffsetMin = 12;  // fragments start below and right of its centre, [min, max)
+constexpr int k208OffsetMax = 52;
+
+}  // namespace
+}  // namespace FallingCrateFile
+
+FallingCrate::FallingCrate(fw::Vector2 position) {
+    KindName = kind::KindFallingCrate;
+    Position = position;  // SpawnPosition stays (0, 0): nothing reads it
+    Velocity = {0.0f, 6.0f};
+    Size = {48.0f, 48.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    Depth = 31.0f + static_cast<float>(random.Next(100)) / 100.0f;
+    Variant = random.Next(OrdinaryVariants);
+    // The beam boss's arena has crates of its own.
+    if (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == levelname::LevelNameChainedMawRoom)
+        Variant = random.Next(OrdinaryVariants, OtherVariantsEnd);
+    Texture = LoadSheet(asset::AssetFallingCrate);
+}
+
+void FallingCrate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(Variant * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               FallingCrateFile::k208Origin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void FallingCrate::Update(const fw::GameTime&) {
+    if (Emerging()) {
+        const float step = static_cast<float>(MainGame::SharedRandom.Next(EmergeStepMin, EmergeStepMax));
+        Position.Y += step;
+        SlideDistance += step;
+        if (!Emerging()) Depth += EmergedDepthRise;
+        return;
+    }
+    FallAndLand();
+}
+
+void FallingCrate::FallAndLand() {
+    if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    const fw::Rectangle box(static_cast<int>(Position.X) - 24, static_cast<int>(Position.Y) - 24,
+                            static_cast<int>(Size.X), static_cast<int>(Size.Y));
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, grid.Rows() - 1); ++r) {
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, grid.Columns() - 1); ++c) {
+            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            Position.Y = static_cast<float>(r * foegrid::Tile) - LandingRise;
+            Burst();  // a crate across two solid cells bursts on each
+            const fw::Vector2 heard = MainGame::CameraInstance ? MainGame::CameraInstance->Position : Position;
+            MainGame::PlaySound(cue::CueCrateLand, heard);
+        }
+    }
+}
+
+void FallingCrate::Burst() {
+    using namespace FallingCrateFile;
+    Alive = false;
+    MainGame::PlaySound(cue::CueCrateBurst, Position);
+    const int firstKind = Variant <= OrdinaryVariants - 1 ? k208OrdinaryFragments : k208OtherFragments;
+    fw::Random& random = MainGame::SharedRandom;
+    int kind = firstKind;
+    for (const CrateFragment& f : k208Fragments) {
+        const float ox = static_cast<float>(random.Next(k208OffsetMin, k208OffsetMax));
+        const float oy = static_cast<float>(random.Next(k208OffsetMin, k208OffsetMax));
+        const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
+        const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
+        const float spin = static_cast<float>(random.Next(-18, 18));
+        const float whole = static_cast<float>(random.Next(62, 70));
+        const float depth = whole + static_cast<float>(random.Next(100)) / 100.0f;
+        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy),
+                                                                    f.Width, f.Height, spin, depth, kind++));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,130 @@
+#include "enemies/contact/Flyer.h"
+
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "player/FlyerBomb.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace FlyerFile {
+namespace {
+
+constexpr int kFlLastFrame = 4;  // recovering shows frames 2 to 4, then cruising again
+constexpr float kFlRotorOffsetY = -24.0f;
+constexpr float kFlRotorOffsetRight = -8.0f;  // facing right
+constexpr float kFlRotorOffsetLeft = 4.0f;
+constexpr float kFlBodyDepthStep = 0.5f;
+
+// The eight fragments of its death: kind, velocity ranges (whole units) and size.
+struct FlyerFragment {
+    int Kind;
+    int VxMin, VxMax, VyMin, VyMax;
+    int Width, Height;
+};
+constexpr FlyerFragment kFlFragments[] = {
+    {100, -10, 10, -7, -5, 20, 20}, {101, -7, 0, -8, -5, 20, 20}, {102, 0, 7, -7, -5, 20, 20},
+    {103, -6, 6, -7, -5, 20, 20},   {104, -7, 7, -8, -5, 20, 20}, {105, -8, 8, -9, -6, 20, 12},
+    {106, -7, 7, -9, -5, 20, 12},   {107, -9, 9, -9, -5, 20, 12},
+};
+
+}  // namespace
+}  // namespace FlyerFile
+
+Flyer::Flyer(fw::Vector2 position) {
+    KindName = kind::KindFlyer;
+    Position = SpawnPosition = position;
+    Size = {36.0f, 36.0f};
+    const int whole = MainGame::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Health = 5;
+    Texture = LoadSheet(asset::AssetFlyerSheet);
+    RotorTexture = LoadSheet(asset::AssetFlyerRotor);
+}
+
+void Flyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 9, 9), fw::Color::White(), 0.0f, fw::Vector2(4.0f, 4.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+void Flyer::Draw(fw::SpriteBatch& batch) {
+    using namespace FlyerFile;
+    const bool right = Facing == 1;
+    const fw::SpriteEffects flip = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    batch.Draw(RotorTexture, at + fw::Vector2(right ? kFlRotorOffsetRight : kFlRotorOffsetLeft, kFlRotorOffsetY),
+               fw::Rectangle(RotorFrame * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(6.0f, 2.0f), 4.0f, flip, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White(),
+               0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, flip, Depth + kFlBodyDepthStep);
+}
+
+void Flyer::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs); }
+
+void Flyer::TouchPlayer() { TouchPlayerStandard(ContactDamage); }
+
+void Flyer::Update(const fw::GameTime& gameTime) {
+    using namespace FlyerFile;
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    RotorTimer += ms;
+    if (RotorTimer > RotorStepMs) {
+        RotorTimer = 0.0f;
+        RotorFrame = (RotorFrame + 1) % RotorFrames;
+    }
+    if (Frame >= FirstRecovering) {
+        FrameTimer += ms;
+        if (FrameTimer > RecoverStepMs) {
+            FrameTimer = 0.0f;
+            if (++Frame > kFlLastFrame) Frame = Cruising;
+        }
+    }
+    Position.X += CruiseSpeed * static_cast<float>(Facing);
+    // The run ends quietly: no burst, no sound, no fragments.
+    RangeLeft -= static_cast<float>(Facing * Facing) * CruiseSpeed;
+    if (RangeLeft <= 0.0f) Alive = false;
+    Dive();
+    if (Health <= 0) Die();
+}
+
+void Flyer::Dive() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player && Frame == Cruising && DropTimer <= 0 && player->Position.Y > Position.Y &&
+        player->Position.X > Position.X - DiveReach && player->Position.X < Position.X + DiveReach) {
+        Frame = Diving;
+        DropTimer = DiveFrames;
+    }
+    if (Frame != Diving) {
+        if (DropTimer >= 1) --DropTimer;
+        return;
+    }
+    if (DropTimer >= 1) --DropTimer;
+    if (DropTimer % 10 == 0) {
+        auto bomb = std::make_shared<FlyerBomb>();
+        bomb->Position = Position;
+        bomb->Velocity = fw::Vector2(BombSpeed * static_cast<float>(Facing), 0.0f);
+        MainGame::ThrownObjects.push_back(bomb);
+    }
+    if (DropTimer == 5) {
+        Frame = FirstRecovering;
+        FrameTimer = 0.0f;
+        DropTimer = RecoverCooldown;
+    }
+}
+
+void Flyer::Die() {
+    if (!BeginDying()) return;
+    DeathBurst(cue::CueFoeDeath);
+    fw::Random& random = MainGame::SharedRandom;
+    for (const FlyerFile::FlyerFragment& f : FlyerFile::kFlFragments) {
+        const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
+        const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
+        AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,196 @@
+#include "enemies/contact/Hatchling.h"
+
+#include <cmath>
+
+#include "combat/ImpactEffect.h"
+#include "combat/Particle.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace HatchlingFile {
+namespace {
+
+constexpr float kHlOrigin = 6.0f;
+constexpr float kHlRadiansPerDegree = 0.017453292f;
+constexpr float kHlDegreesPerRadian = 57.29578f;
+constexpr float kHlSnapWithin = 3.0f;            // degrees
+constexpr float kHlStraightBehindFrom = 178.0f;  // a target this far round (to 182) turns it neither way
+constexpr float kHlStraightBehindTo = 182.0f;
+constexpr int kHlDriftAfter = 30;  // the drift moves it while more updates than this are left
+
+// The blue trail: one fleck an update.
+constexpr fw::Color kHlTrailTint = fw::Color::FromInts(60, 180, 235);
+constexpr int kHlTrailRate = 5;
+
+// Its own contact test: a slim box about its centre against the player's body.
+constexpr int kHlContactHalfWidth = 10;
+constexpr int kHlContactHalfHeight = 20;
+
+}  // namespace
+}  // namespace HatchlingFile
+
+Hatchling::Hatchling(fw::Vector2 position, float heading) : Heading(heading) {
+    KindName = kind::KindHatchling;
+    Position = SpawnPosition = position;
+    Size = {59.0f, 50.0f};
+    Depth = 65.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Health = StartHealth;
+    Texture = LoadSheet(asset::AssetHatchlingSheet);
+}
+
+void Hatchling::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    MainGame::PlaySound(cue::CueHatchlingHit, Position);
+    HitFlash = HitFlashMs;
+    Health = 0;
+    shot.OnHitWall(0, 0);
+}
+
+void Hatchling::Die() {
+    if (!BeginDying()) return;
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    MainGame::PlaySound(cue::CueFoeDeathSmall, Position);
+}
+
+void Hatchling::TouchPlayer() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!Alive || !player || player->Health < 1) return;
+    Die();
+    TouchPlayerStandard(TouchDamage);
+}
+
+void Hatchling::Update(const fw::GameTime& gameTime) {
+    using namespace HatchlingFile;
+    fw::Random& random = MainGame::SharedRandom;
+    if (DriftFrames > 0 && --DriftFrames < 1) {
+        const float x = static_cast<float>(random.Next(-20, 20)) / 10.0f;
+        Drift = {x, static_cast<float>(random.Next(-20, 20)) / 10.0f};
+        DriftFrames = random.Next(60, 90);
+    }
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (FrameTimer > FrameMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastFrame) Frame = 0;
+    }
+    if (--LifeCounter < LastLife) Die();
+    if (LifeCounter < 1) Home();
+    if (FlySpeed < TopSpeed) FlySpeed += SpeedGain;
+    Trail();
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player && player->Health > 0) {
+        const fw::Rectangle mine(static_cast<int>(Position.X) - kHlContactHalfWidth,
+                                 static_cast<int>(Position.Y) - kHlContactHalfHeight, 2 * kHlContactHalfWidth,
+                                 2 * kHlContactHalfHeight);
+        const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48,
+                                 64);
+        if (mine.Intersects(body)) Die();
+    }
+    FlyAndStop();
+    // Faces the way it flies.
+    Flip = DirectionFromAngle(Heading * kHlRadiansPerDegree).X <= 0.0f ? fw::SpriteEffects::FlipHorizontally
+                                                                       : fw::SpriteEffects::None;
+    if (!player || player->Health < 1) Die();
+    Enemy::Update(gameTime);
+}
+
+void Hatchling::Home() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    const int dx = (static_cast<int>(player->Position.X) + 32) - static_cast<int>(Position.X);
+    const int dy = static_cast<int>(Position.Y) - (static_cast<int>(player->Position.Y) + 32);
+    TargetHeading = static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) *
+                    HatchlingFile::kHlDegreesPerRadian;
+    if (TargetHeading < 0.0f) TargetHeading += 360.0f;
+    TurnTowardTarget();
+}
+
+void Hatchling::TurnTowardTarget() {
+    using namespace HatchlingFile;
+    const float d = TargetHeading - Heading;
+    if (d > -kHlSnapWithin && d < kHlSnapWithin) {
+        Heading = TargetHeading;
+    } else if (TargetHeading > Heading) {
+        if (d < kHlStraightBehindFrom) Heading += TurnStep;
+        if (d > kHlStraightBehindTo) Heading -= TurnStep;
+    } else {
+        const float e = Heading - TargetHeading;
+        if (e < kHlStraightBehindFrom) Heading -= TurnStep;
+        if (e > kHlStraightBehindTo) Heading += TurnStep;
+    }
+    if (Heading > 360.0f) Heading -= 360.0f;
+    if (Heading < 0.0f) Heading += 360.0f;
+}
+
+void Hatchling::Trail() {
+    fw::Random& random = MainGame::SharedRandom;
+    const int w = random.Next(1, 3);
+    const int h = random.Next(1, 3);
+    const float fade = static_cast<float>(random.Next(222, 255));
+    const float depth = static_cast<float>(random.Next(6000, 7000)) / 100.0f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(Position, fw::Vector2(0.0f, 0.0f), w, h, fade,
+                                                             HatchlingFile::kHlTrailTint, 1, kind::KindParticleFleck,
+                                                             depth, HatchlingFile::kHlTrailRate));
+}
+
+void Hatchling::FlyAndStop() {
+    using namespace HatchlingFile;
+    const fw::Vector2 step = DirectionFromAngle(Heading * kHlRadiansPerDegree) * FlySpeed;
+    const bool drifting = DriftFrames > kHlDriftAfter;
+    if (drifting) Position.Y += Drift.Y;
+    Position.Y += step.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) {
+        if (drifting) Position.X += Drift.X;
+        Position.X += step.X;
+        return;
+    }
+    // Walls stop it on each axis; its heading stays, so it slides along them.
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, level->Collision);
+    const float halfW = Size.X / 2.0f;
+    const float halfH = Size.Y / 2.0f;
+    auto pass = [&](bool vertical) {
+        const fw::Rectangle box = Bounds();
+        for (int r = window.FirstRow; r < window.EndRow; ++r) {
+            for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+                if (!foegrid::BlocksRegularFoe(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box))
+                    continue;
+                if (vertical) {
+                    const float top = static_cast<float>(r * foegrid::Tile);
+                    Position.Y = Position.Y <= top ? top - halfH : top + foegrid::Tile + halfH;
+                    Velocity.Y = 0.0f;
+                } else {
+                    const float left = static_cast<float>(c * foegrid::Tile);
+                    Position.X = Position.X <= left ? left - halfW : left + foegrid::Tile + halfW;
+                    Velocity.X = 0.0f;
+                }
+            }
+        }
+    };
+    pass(true);
+    if (drifting) Position.X += Drift.X;
+    Position.X += step.X;
+    pass(false);
+}
+
+void Hatchling::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(HatchlingFile::kHlOrigin, HatchlingFile::kHlOrigin), 4.0f, Flip, Depth);
+}
+
+void Hatchling::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(HatchlingFile::kHlOrigin, HatchlingFile::kHlOrigin), 4.0f, Flip,
+               Depth);
+}
+
+}  // namespace game

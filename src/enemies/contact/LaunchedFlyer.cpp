@@ -1,0 +1,80 @@
+#include "enemies/contact/LaunchedFlyer.h"
+
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace LaunchedFlyerFile {
+namespace {
+
+constexpr float kRotorRise = 64.0f;   // the rotor sits this far above the centre
+constexpr float kUnderLeft = -12.0f;  // the under part trails the body on the flying side
+constexpr float kUnderRight = 8.0f;
+
+}  // namespace
+}  // namespace LaunchedFlyerFile
+
+LaunchedFlyer::LaunchedFlyer(fw::Vector2 position, float direction) {
+    KindName = kind::KindLaunchedFlyer;
+    Position = SpawnPosition = position;
+    Velocity = {direction, 0.0f};
+    Size = {64.0f, 64.0f};
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Texture = LoadSheet(asset::AssetLaunchedFlyerSheet);
+    RotorTexture = LoadSheet(asset::AssetLaunchedFlyerRotor);
+    UnderTexture = LoadSheet(asset::AssetLaunchedFlyerUnder);
+    Facing = 1;
+    Health = 10;
+}
+
+bool LaunchedFlyer::InCameraView(fw::Vector2 point) {
+    const Camera* camera = MainGame::CameraInstance.get();
+    return camera && camera->View.Contains(static_cast<int>(point.X), static_cast<int>(point.Y));
+}
+
+void LaunchedFlyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(18.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void LaunchedFlyer::Draw(fw::SpriteBatch& batch) {
+    using namespace LaunchedFlyerFile;
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    const fw::SpriteEffects none = fw::SpriteEffects::None;
+    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, kRotorRise),
+               fw::Rectangle(RotorTimer / RotorStepMs * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, none, Depth - 1.0f);
+    const bool right = Velocity.X > 0.0f;
+    batch.Draw(UnderTexture, at + fw::Vector2(right ? kUnderRight : kUnderLeft, 0.0f),
+               fw::Rectangle(0, 0, UnderSize, UnderSize), fw::Color::White(), 0.0f, fw::Vector2(16.0f, 0.0f), 4.0f,
+               none, Depth - 2.0f);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, right ? FrameHeight : 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(18.0f, 16.0f), 4.0f, none, Depth);
+}
+
+void LaunchedFlyer::Update(const fw::GameTime& gameTime) {
+    if (!InCameraView(Position)) Alive = false;  // gone quietly; the pass removes it after this update
+    Position += Velocity;
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    RotorTimer += ms;
+    if (RotorTimer > RotorCycleMs) RotorTimer = 0;
+    if (HitFlash > 0.0f) HitFlash -= static_cast<float>(ms);
+    if (HitFlash < 0.0f) HitFlash = 0.0f;
+    if (Health < 1) Die();
+}
+
+void LaunchedFlyer::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    for (int k = 0; k < Fragments; ++k) AddThrownFragment(FirstFragment + k, Position, -50, -30);
+}
+
+}  // namespace game

@@ -1,0 +1,48 @@
+// The launcher's flyer: it crosses the view straight across at the launch speed and removes itself,
+// without loot, the moment its centre leaves the view. Always updated, so it sees itself leave.
+#pragma once
+
+#include <memory>
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+// Stored kind name: "Foe146".
+class LaunchedFlyer : public Enemy {
+public:
+    static constexpr int FrameWidth = 36;  // body frames, sheet pixels; row 1 flies right
+    static constexpr int FrameHeight = 32;
+    static constexpr int RotorFrameWidth = 32;
+    static constexpr int RotorFrameHeight = 16;
+    static constexpr int UnderSize = 32;
+    static constexpr int RotorCycleMs = 200;
+    static constexpr int RotorStepMs = 50;
+    static constexpr float FlashMs = 60.0f;
+    static constexpr int ContactDamage = 2;
+    static constexpr int LootRolls = 5;
+    static constexpr int FirstFragment = 360;
+    static constexpr int Fragments = 10;
+
+    // direction: the velocity x, units per frame.
+    LaunchedFlyer(fw::Vector2 position, float direction);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
+    bool RunsOffView() const override { return true; }
+
+    // The launcher's and the flyer's view test: the truncated point inside the camera's visible
+    // rectangle, its left and top edges included.
+    static bool InCameraView(fw::Vector2 point);
+
+    std::shared_ptr<fw::Texture2D> RotorTexture;
+    std::shared_ptr<fw::Texture2D> UnderTexture;
+    int RotorTimer = 0;  // ms, 0 to RotorCycleMs
+};
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "enemies/contact/LeapingSplasher.h"
+
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace LeapingSplasherFile {
+namespace {
+
+constexpr float kSpScale = 4.0f;
+constexpr float kSpSettleSlack = 1.0f;  // back at rest once this far below its rest height
+constexpr float kSpTopBand = 2.0f;      // slower than this either way it shows the top of the leap
+constexpr int kSpRiseFrame = 2;
+constexpr int kSpTopFrame = 4;
+constexpr int kSpFirstFallFrame = 5;
+
+fw::Vector2 SpWhole(fw::Vector2 v) {
+    return {static_cast<float>(static_cast<int>(v.X)), static_cast<float>(static_cast<int>(v.Y))};
+}
+
+}  // namespace
+}  // namespace LeapingSplasherFile
+
+LeapingSplasher::LeapingSplasher(fw::Vector2 position) {
+    KindName = kind::KindLeapingSplasher;
+    Position = SpawnPosition = position;
+    Velocity = {LeapSpeed, 0.0f};
+    Size = {64.0f, 64.0f};
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(0, 1000)) / 1000.0f;
+    Texture = LoadSheet(asset::AssetSplasherSheet);
+    Health = 10;
+    Frame = -1;  // hidden
+}
+
+void LeapingSplasher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, LeapingSplasherFile::SpWhole(at), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f),
+               LeapingSplasherFile::kSpScale, fw::SpriteEffects::None, Depth);
+}
+
+void LeapingSplasher::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
+
+void LeapingSplasher::Draw(fw::SpriteBatch& batch) {
+    if (Frame < 0) return;
+    batch.Draw(Texture, LeapingSplasherFile::SpWhole(Position),
+               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), LeapingSplasherFile::kSpScale,
+               fw::SpriteEffects::None, Depth);
+}
+
+void LeapingSplasher::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    TickTimer += static_cast<float>(ms);
+    if (TickTimer > TickMs) {
+        TickTimer = 0.0f;
+        ++TickCount;
+        if (TickCount == LeapTick) {
+            Frame = 1;
+            FrameTimer = 0.0f;
+            Velocity.Y = Velocity.X;
+            Splash();
+        }
+        if (TickCount > TicksPerCycle) TickCount = 0;
+    }
+    if (Frame >= 0) Flight(ms);
+    if (Position.Y > SpawnPosition.Y + LeapingSplasherFile::kSpSettleSlack) {
+        Position.Y = SpawnPosition.Y;
+        Velocity.Y = 0.0f;
+        Frame = -1;
+        FrameTimer = 0.0f;
+        Splash();
+    }
+}
+
+void LeapingSplasher::Flight(int ms) {
+    using namespace LeapingSplasherFile;
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > FrameMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastFrame) Frame = LastFrame;  // the last frame of the fall is held
+    }
+    if (Frame >= 1 && Frame <= LastFrame && Velocity.Y < FallCap) {
+        Velocity.Y += Gravity;
+        if (Velocity.Y <= -kSpTopBand && Frame > kSpRiseFrame) Frame = kSpRiseFrame;
+        if (-kSpTopBand < Velocity.Y && Velocity.Y < kSpTopBand && Frame >= kSpFirstFallFrame) Frame = kSpTopFrame;
+    }
+    Position.Y += Velocity.Y;
+}
+
+void LeapingSplasher::Splash() {
+    MainGame::PlaySound(cue::CueSplasherSplash, Position);
+    fw::Random& random = MainGame::SharedRandom;
+    for (int k = 0; k < SplashPairs; ++k) {
+        for (int kind : {31, 32}) {
+            const float vx = static_cast<float>(random.Next(-5, 6));
+            const float vy = static_cast<float>(random.Next(-8, -5));
+            AddFragment(kind, Position, fw::Vector2(vx, vy), 8, 8);
+        }
+    }
+}
+
+const FoeProperties& LeapingSplasher::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&LeapingSplasher::LeapTick)
+            .File(key::KeyLeapingSplasherEventStep, Stored::Int)
+            .Held(fw::Keys::R, edit::UpDown(1))
+            .Shows(panel::Line1, "Jump tick (R): "),
+        FoeProperty::Of(&LeapingSplasher::TicksPerCycle)
+            .Held(fw::Keys::T, edit::UpDown(1))
+            .Shows(panel::Line2, "Cycle, not saved (T): ")
+            .CopiedWithThing(),
+        FoeProperty::Of(&LeapingSplasher::Velocity, Axis::X)
+            .Held(fw::Keys::E, edit::UpDown(1))
+            .Shows(panel::Line3, "Jump speed (E): "),
+    }};
+    return properties;
+}
+
+}  // namespace game

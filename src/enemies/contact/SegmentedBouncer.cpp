@@ -1,0 +1,212 @@
+#include "enemies/contact/SegmentedBouncer.h"
+
+#include <typeinfo>
+
+#include "combat/BurstEffect.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeBarriers.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/LauncherGrenade.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace SegmentedBouncerFile {
+namespace {
+
+constexpr int kHeadRow = 1;
+constexpr int kTailRow = 2;
+constexpr float kTailDepthStep = 0.03f;
+constexpr float kSegmentDepthPerStep = 0.01f;  // segments further back lie further behind
+constexpr int kFirstFragment = 340;
+constexpr int kFragments = 10;
+constexpr int kSegmentFragment = 330;  // a segment's first fragment; its other six are the next kind
+constexpr int kSegmentFragments = 7;
+
+fw::Rectangle SmallBox(fw::Vector2 at, int size) {
+    return {static_cast<int>(at.X) - size / 2, static_cast<int>(at.Y) - size / 2, size, size};
+}
+
+}  // namespace
+}  // namespace SegmentedBouncerFile
+
+SegmentedBouncer::SegmentedBouncer(fw::Vector2 position) {
+    KindName = kind::KindSegmentedBouncer;
+    Texture = LoadSheet(asset::AssetSegmentedBouncerSheet);
+    Position = SpawnPosition = position;
+    Velocity = {3.0f, -3.0f};
+    Size = {64.0f, 64.0f};
+    Health = 30;
+    Facing = 1;
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Trail.assign(TrailLength, position);
+    SegmentHealth.assign(StartSegments, 1);
+}
+
+// Its parts reach far beyond its centre.
+bool SegmentedBouncer::DrawnOffViewExactClass() const { return typeid(*this) == typeid(SegmentedBouncer); }
+
+fw::Rectangle SegmentedBouncer::SegmentBox(fw::Vector2 at) {
+    return SegmentedBouncerFile::SmallBox(at, SegmentBoxSize);
+}
+
+void SegmentedBouncer::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    while (PendingSteps > 0) {
+        --PendingSteps;
+        Step(ms);
+    }
+    PendingSteps = 1;
+    // The count is read again on every pass: a segment that dies shortens the chain at once.
+    for (int k = 0, t = TrailIndexOf(0); t > TrailLength - 1 - SegmentSpacing * SegmentCount;
+         t -= SegmentSpacing, ++k) {
+        TestSegment(k, t);
+    }
+    if (SegmentCount < 2) Die();
+    Enemy::Update(gameTime);
+}
+
+void SegmentedBouncer::TestSegment(int segment, int trailIndex) {
+    using namespace SegmentedBouncerFile;
+    const fw::Vector2 at = Trail[static_cast<size_t>(trailIndex)];
+    const fw::Rectangle box = SegmentBox(at);
+    if (Player* player = MainGame::PlayerInstance.get(); player && box.Intersects(player->Bounds())) {
+        const fw::Vector2 knock =
+            at.X > player->Position.X + 32.0f ? fw::Vector2(-10.0f, -12.0f) : fw::Vector2(10.0f, -12.0f);
+        player->TakeDamage(SegmentDamage, 0, knock);
+    }
+    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
+        auto* grenade = dynamic_cast<LauncherGrenade*>(MainGame::ThrownObjects[i].get());
+        if (grenade && SmallBox(grenade->Position, ShotBoxSize).Intersects(box)) grenade->Detonate();
+    }
+    const Camera* camera = MainGame::CameraInstance.get();
+    if (!camera) return;
+    const fw::Rectangle& view = camera->View;
+    for (size_t i = 0; i < MainGame::Projectiles.size(); ++i) {
+        const std::shared_ptr<Projectile> shot = MainGame::Projectiles[i];
+        if (!shot->HurtsFoeSegments() || shot->PassesArmour()) continue;
+        const fw::Vector2 p = shot->Position;
+        const bool inner =
+            p.X >= static_cast<float>(view.Left() + ViewInset) && p.X <= static_cast<float>(view.Right() - ViewInset) &&
+            p.Y >= static_cast<float>(view.Top() + ViewInset) && p.Y <= static_cast<float>(view.Bottom() - ViewInset);
+        if (!inner || !SmallBox(p, ShotBoxSize).Intersects(box)) continue;
+        int& health = SegmentHealth[static_cast<size_t>(segment)];
+        if (health > 0) {
+            health -= shot->Damage;
+            shot->OnHitWall(-100, -100);  // no cell: nothing snaps
+        }
+        if (health <= 0) {
+            KillSegment(segment, trailIndex, *shot);
+            return;
+        }
+    }
+}
+
+void SegmentedBouncer::KillSegment(int segment, int trailIndex, Projectile& shot) {
+    using namespace SegmentedBouncerFile;
+    const fw::Vector2 at = Trail[static_cast<size_t>(trailIndex)];
+    Health = RestingHealth;
+    SegmentHealth.erase(SegmentHealth.begin() + segment);  // the segments behind close up
+    auto burst = std::make_shared<BurstEffect>(at);
+    burst->ShotDamage = SegmentBurstDamage;
+    MainGame::TimedEffects.push_back(burst);
+    MainGame::PlaySound(cue::CueFoeDeath, at);
+    shot.Alive = false;
+    --SegmentCount;
+    for (int k = 0; k < kSegmentFragments; ++k) {
+        AddThrownFragment(k == 0 ? kSegmentFragment : kSegmentFragment + 1, at, -40, -30);
+    }
+}
+
+void SegmentedBouncer::Step(int elapsedMs) {
+    TailClock += elapsedMs;
+    if (TailClock > TailClockMs) TailClock = 0;
+    BodyClock += elapsedMs;
+    if (BodyClock > BodyClockMs) BodyClock = 0;
+    FrameTimer += static_cast<float>(elapsedMs);
+    if (FrameTimer > TurnStepMs) {
+        FrameTimer = 0.0f;
+        if (Frame > 0) ++Frame;  // the head animates only while it turns
+        if (Frame > LastTurnFrame) {
+            Frame = 0;
+            Flip = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+        }
+    }
+    bool vertical = false;
+    bool horizontal = false;
+    Position.Y += Velocity.Y;
+    if (const Level* level = MainGame::CurrentLevel.get()) {
+        const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, level->Collision);
+        vertical = foegrid::PushOutOfCells(Position, Size, level->Collision, window, true);
+        vertical = foegrid::PushOutOfBarriers(Position, Size, true) || vertical;
+        Position.X += Velocity.X;
+        horizontal = foegrid::PushOutOfCells(Position, Size, level->Collision, window, false);
+        horizontal = foegrid::PushOutOfBarriers(Position, Size, false) || horizontal;
+    } else {
+        Position.X += Velocity.X;
+    }
+    if (vertical) Velocity.Y = -Velocity.Y;
+    if (horizontal) {
+        Frame = 1;
+        FrameTimer = 0.0f;
+        Velocity.X = -Velocity.X;
+    }
+    Trail.erase(Trail.begin());
+    Trail.push_back(Position);
+}
+
+void SegmentedBouncer::Die() {
+    if (SegmentCount >= 2) {
+        Health = RestingHealth;  // shots at the head only flash it
+        return;
+    }
+    if (!BeginDying()) return;
+    auto burst = std::make_shared<BurstEffect>(Position);
+    MainGame::TimedEffects.push_back(burst);
+    MainGame::PlaySound(cue::CueFoeDeath, Position);
+    for (int k = 0; k < SegmentedBouncerFile::kFragments; ++k)
+        AddThrownFragment(SegmentedBouncerFile::kFirstFragment + k, Position, -40, -30);
+}
+
+void SegmentedBouncer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, SegmentedBouncerFile::kHeadRow * FrameSize, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
+    using namespace SegmentedBouncerFile;
+    const fw::Vector2 origin(16.0f, 16.0f);
+    batch.Draw(Texture, foegrid::Truncated(Trail.back()),
+               fw::Rectangle(Frame * FrameSize, kHeadRow * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               origin, 4.0f, Flip, Depth);
+    // Neighbouring segments show consecutive frames, so the pattern runs along the chain. The clock
+    // may stand exactly on its end, one frame past the sheet: that wraps too.
+    int frame = (BodyClock / BodyStepMs) % BodyFrames;
+    fw::Vector2 last = Trail.back();
+    for (int t = TrailIndexOf(0); t > TrailLength - 1 - SegmentSpacing * SegmentCount; t -= SegmentSpacing) {
+        last = foegrid::Truncated(Trail[static_cast<size_t>(t)]);
+        batch.Draw(Texture, last, fw::Rectangle(frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+                   origin, 4.0f, fw::SpriteEffects::None, Depth - static_cast<float>(t) * kSegmentDepthPerStep);
+        if (++frame >= BodyFrames) frame = 0;
+    }
+    if (SegmentCount <= 0) return;
+    // The tail points away from where the last segment is heading.
+    const int m = SegmentCount;
+    const float later = Trail[static_cast<size_t>(TrailLength + 2 - SegmentSpacing * m)].X;
+    const float now = Trail[static_cast<size_t>(TrailLength - SegmentSpacing * m)].X;
+    const bool right = later <= now;
+    batch.Draw(Texture, last + fw::Vector2(right ? TailReach : -TailReach, 0.0f),
+               fw::Rectangle(TailClock / TailStepMs * FrameSize, kTailRow * FrameSize, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, origin, 4.0f,
+               right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth - kTailDepthStep);
+}
+
+}  // namespace game

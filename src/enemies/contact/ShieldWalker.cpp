@@ -1,0 +1,130 @@
+#include "enemies/contact/ShieldWalker.h"
+
+#include "combat/Projectile.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ShieldWalkerFile {
+namespace {
+
+constexpr float kSwOriginX = 15.0f;
+constexpr float kSwOriginY = 17.0f;
+constexpr float kSwLeftDrawOffset = 32.0f;  // mirrored, the sheet's body sits further right
+constexpr float kSwRightDrawOffset = -24.0f;
+constexpr float kSwPreviewOffset = 32.0f;
+
+// The five fragments of its death: kind and velocity ranges (whole units).
+struct WalkerFragment {
+    int Kind;
+    int VxMin, VxMax, VyMin, VyMax;
+};
+constexpr WalkerFragment kSwFragments[] = {
+    {140, -10, 10, -7, -5}, {141, -7, 0, -8, -5}, {142, 0, 7, -7, -5}, {143, -6, 6, -7, -5}, {144, -7, 7, -8, -5},
+};
+
+}  // namespace
+}  // namespace ShieldWalkerFile
+
+ShieldWalker::ShieldWalker(fw::Vector2 position) {
+    KindName = kind::KindShieldWalker;
+    Position = SpawnPosition = position;
+    Velocity = {WalkSpeed, 0.0f};
+    Size = {48.0f, 112.0f};
+    const int whole = MainGame::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Texture = LoadSheet(asset::AssetShieldWalkerSheet);
+    Health = 10;
+    Facing = 1;
+}
+
+void ShieldWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace ShieldWalkerFile;
+    batch.Draw(Texture, at + fw::Vector2(kSwPreviewOffset, 0.0f), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(kSwOriginX, kSwOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ShieldWalker::Draw(fw::SpriteBatch& batch) {
+    using namespace ShieldWalkerFile;
+    const bool right = Facing == 1;
+    const fw::Vector2 at(
+        static_cast<float>(static_cast<int>(Position.X)) + (right ? kSwRightDrawOffset : kSwLeftDrawOffset),
+        static_cast<float>(static_cast<int>(Position.Y)));
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(kSwOriginX, kSwOriginY), 4.0f,
+               right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, Depth);
+}
+
+void ShieldWalker::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    const bool fromBehind = (shot.Velocity.X > 0.0f && Facing > 0) || (shot.Velocity.X < 0.0f && Facing < 0);
+    if (fromBehind) {
+        TakeHitStandard(shot, FlashMs);
+        return;
+    }
+    if (shot.PassesArmour()) return;  // the beam neither hurts nor glances off the shield
+    DeflectShot(shot);
+}
+
+void ShieldWalker::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (Frame == TurningFrame) {
+        if (FrameTimer > StepMs) {
+            FrameTimer = 0.0f;
+            Frame = 0;
+            Velocity.X = -Velocity.X;
+        }
+    } else {
+        Walk();
+    }
+    if (Velocity.X > 0.0f) {
+        Facing = 1;
+        Flip = fw::SpriteEffects::None;
+    } else if (Velocity.X < 0.0f) {
+        Facing = -1;
+        Flip = fw::SpriteEffects::FlipHorizontally;
+    }
+    if (Health <= 0) Die();
+}
+
+void ShieldWalker::Walk() {
+    Position += Velocity;
+    const Player* player = MainGame::PlayerInstance.get();
+    const bool level =
+        player && player->Position.Y + 64.0f > Position.Y - SightBand && player->Position.Y < Position.Y + SightBand;
+    if (level) {
+        if (FrameTimer > StepMs) {
+            FrameTimer = 0.0f;
+            if (++Frame >= TurningFrame) Frame = 0;
+        }
+    } else {
+        Frame = 0;
+        FrameTimer = 0.0f;
+    }
+    const float range = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
+        Position.X = Position.X > SpawnPosition.X ? SpawnPosition.X + range : SpawnPosition.X - range;
+        Frame = TurningFrame;
+        FrameTimer = 0.0f;
+    }
+}
+
+void ShieldWalker::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeath);
+    fw::Random& random = MainGame::SharedRandom;
+    for (const ShieldWalkerFile::WalkerFragment& f : ShieldWalkerFile::kSwFragments) {
+        const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
+        const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
+        AddFragment(f.Kind, Position, fw::Vector2(vx, vy), 32, 32);
+    }
+}
+
+}  // namespace game

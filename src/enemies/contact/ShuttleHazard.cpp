@@ -1,0 +1,189 @@
+#include "enemies/contact/ShuttleHazard.h"
+
+#include <algorithm>
+
+#include "combat/Projectile.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ShuttleHazardFile {
+namespace {
+
+constexpr float kShRotorX = 12.0f;         // the rotor hangs right of the centre...
+constexpr float kShRotorY = 24.0f;         // ...this far below it while moving
+constexpr float kShRotorYStopped = 28.0f;  // and lower while stopped
+constexpr float kShRotorDepthStep = 0.5f;
+constexpr float kShFarPointDrop = 100.0f;  // the far point's default: this far below the spawn point
+constexpr int kShTopStripHalf = 40;        // the landing strip along its top
+constexpr int kShTopStripHeight = 8;
+constexpr int kShFeetInset = 8;  // the player's feet box
+constexpr int kShFeetTop = 50;
+constexpr int kShFeetWidth = 48;
+constexpr int kShFeetHeight = 14;
+constexpr float kShLandingSpeed = 3.0f;  // he keeps pressing down on it, so stays caught
+constexpr float kShLandingFallTerm = 2.0f;
+constexpr float kShPlayerHeight = 64.0f;
+
+// The blinks of the warning: stop time left (ms, strictly inside) that shows the moving frame.
+struct Window {
+    float From, To;
+};
+constexpr Window kShWarnWindows[] = {{100, 200}, {300, 400}, {500, 600}, {800, 1000}, {1200, 1400}};
+
+float Trunc(float v) { return static_cast<float>(static_cast<int>(v)); }
+
+}  // namespace
+}  // namespace ShuttleHazardFile
+
+ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
+    KindName = kind::KindShuttleHazard;
+    Position = SpawnPosition = position;
+    Size = {80.0f, 48.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    const int whole = random.Next(0, 6);
+    Depth = 60.0f + static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
+    Facing = -1;
+    Health = 10;
+    Texture = LoadSheet(asset::AssetShuttleSheet);
+    RotorTexture = LoadSheet(asset::AssetShuttleRotor);
+    FarPoint = position + fw::Vector2(0.0f, ShuttleHazardFile::kShFarPointDrop);
+}
+
+void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(12.0f, 7.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
+    using namespace ShuttleHazardFile;
+    const fw::Vector2 at(Trunc(Position.X), Trunc(Position.Y));
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(12.0f, 7.0f), 4.0f, BodyFlip, Depth);
+    batch.Draw(RotorTexture, at + fw::Vector2(kShRotorX, Frame > 1 ? kShRotorYStopped : kShRotorY),
+               fw::Rectangle(RotorCounter * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(12.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + kShRotorDepthStep);
+}
+
+void ShuttleHazard::TakeHit(Projectile& shot) {
+    MainGame::PlaySound(cue::CueShuttleStop, Position);
+    Frame = 2;
+    StunTimer = StunMs;
+    shot.OnHitWall(0, 0);
+}
+
+void ShuttleHazard::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    RotorCounter += RotorStep;
+    if (RotorCounter > RotorLastFrame) RotorCounter = 0;
+    // The body animates except during the warning, whose blinks set the frame themselves.
+    if (StunTimer < 1.0f || StunTimer > WarnMs) {
+        FrameTimer += ms;
+        if (FrameTimer > FrameStepMs) {
+            FrameTimer = 0.0f;
+            Frame ^= 1;  // 0 <-> 1, 2 <-> 3
+        }
+    }
+    if (StunTimer > 0.0f) {
+        StunTimer -= ms;
+        if (StunTimer <= 0.0f) {
+            StunTimer = 0.0f;
+            FrameTimer = 0.0f;
+            Frame = 0;
+        }
+    } else {
+        if (PauseFrames < 1) {
+            Glide();
+        } else {
+            --PauseFrames;
+        }
+        const Player* player = MainGame::PlayerInstance.get();
+        const bool playerRight = player && player->Position.X + 32.0f > Position.X;
+        BodyFlip = playerRight ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    }
+    if (StunTimer > 0.0f && StunTimer < WarnMs) Warn(StunTimer);
+}
+
+void ShuttleHazard::Glide() {
+    const fw::Vector2 target = Facing == -1 ? FarPoint : SpawnPosition;
+    // A negative limit set from code would hold it as 0 does.
+    const float limit = static_cast<float>(std::max(MaxSpeed, 0));
+    Velocity = (target - Position) * GlideShare;
+    Velocity.X = std::clamp(Velocity.X, -limit, limit);
+    Velocity.Y = std::clamp(Velocity.Y, -limit, limit);
+    Position += Velocity;
+    const bool arrivedX = target.X - ArrivalSlack < Position.X && Position.X < target.X + ArrivalSlack;
+    const bool arrivedY = target.Y - ArrivalSlack < Position.Y && Position.Y < target.Y + ArrivalSlack;
+    if (arrivedX && arrivedY) {
+        Position = target;
+        PauseFrames = PauseAtEnd;
+        Facing = -Facing;
+    }
+}
+
+void ShuttleHazard::Warn(float stun) {
+    using namespace ShuttleHazardFile;
+    for (const Window& w : kShWarnWindows) {
+        if (stun > w.From && stun < w.To) {
+            if (Frame == 2 || Frame == 3) MainGame::PlaySound(cue::CueShuttleWarn, Position);
+            Frame = 0;
+            return;
+        }
+    }
+    Frame = 2;
+}
+
+void ShuttleHazard::TouchPlayer() {
+    if (!Stopped()) {
+        TouchPlayerStandard(ContactDamage);
+        return;
+    }
+    CarryPlayer();
+}
+
+void ShuttleHazard::CarryPlayer() const {
+    using namespace ShuttleHazardFile;
+    Player* p = MainGame::PlayerInstance.get();
+    // Rising fast, hovering or double-jumping, or dropping through: he passes.
+    if (!p || p->Velocity.Y <= CatchRise || p->Boosting || p->DropThrough >= 1 || p->DropThroughB >= 1) return;
+    const fw::Rectangle feet(static_cast<int>(p->Position.X) + kShFeetInset,
+                             static_cast<int>(p->Position.Y) + kShFeetTop, kShFeetWidth, kShFeetHeight);
+    const fw::Rectangle top(static_cast<int>(Position.X) - kShTopStripHalf,
+                            static_cast<int>(Position.Y) - static_cast<int>(Size.Y / 2.0f), 2 * kShTopStripHalf,
+                            kShTopStripHeight);
+    if (!feet.Intersects(top)) return;
+    p->OnGround = true;
+    p->DoubleJumpUsed = false;
+    p->Velocity.Y = kShLandingSpeed;
+    p->FallTerm = kShLandingFallTerm;
+    p->Position.Y = Position.Y - Size.Y / 2.0f - kShPlayerHeight;
+}
+
+const FoeProperties& ShuttleHazard::FileProperties() {
+    constexpr float EndStep = 4.0f;  // world units; 32 with Shift
+    constexpr float EndShiftStep = 32.0f;
+    static const FoeProperties properties{{
+        FoeProperty::Of(&ShuttleHazard::FarPoint)
+            .File(key::KeyPointBX, key::KeyPointBY, Stored::Whole)
+            .Held(fw::Keys::E, edit::Point(EndStep, EndShiftStep))
+            .ShowsText(panel::Line2, "E + arrows: far end")
+            .FollowsItsPaste(),
+        FoeProperty::Of(&ShuttleHazard::SpawnPosition)
+            .Held(fw::Keys::T, edit::Point(EndStep, EndShiftStep))
+            .ShowsText(panel::Line3, "T + arrows: near end"),
+        FoeProperty::Of(&ShuttleHazard::MaxSpeed)
+            .File(key::KeyMaxSpeed, Stored::Held, 0, foefile::MaxShuttleStep)
+            .Held(fw::Keys::M, edit::UpDown(1).Within(1, foefile::MaxShuttleStep))
+            .Shows(panel::Line4, "Step (M): "),
+    }};
+    return properties;
+}
+
+}  // namespace game

@@ -1,0 +1,312 @@
+#include "enemies/contact/SwarmHopper.h"
+
+#include "combat/Projectile.h"
+#include "combat/TumblingDebris.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/structures/HitBreakBlock.h"
+#include "objects/structures/PillarPlatform.h"
+#include "objects/structures/ShatterBlock.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextureRegistry.h"
+
+namespace game {
+
+namespace SwarmHopperFile {
+namespace {
+
+constexpr float kHopRestStepMs = 200.0f;  // the resting pose's two frames
+constexpr float kHopHopStepMs = 50.0f;
+constexpr int kHopLastRisingFrame = 3;
+constexpr int kHopLastFallingFrame = 1;
+constexpr float kHopOneWayMiddle = 32.0f;  // a centre at or above a cell's middle counts as above it
+constexpr float kHopBelowBlock = 84.0f;    // centre below a block's top when put under it
+constexpr float kHopPastCell = 80.0f;      // centre past a cell's top or left edge when put below or right of it
+constexpr int kHopPillarWidth = 128;
+constexpr int kHopPillarHeight = 16;
+constexpr float kHopDrawDrop = 2.0f;
+constexpr float kHopDriftHopX = -3.0f;
+constexpr int kHopReleaseScatter = 16;  // released hoppers start this far about the centre
+constexpr float kHopDebrisDepthFraction = 0.1947f;
+
+bool HopperLevelHas(const char* part) {
+    const Level* level = MainGame::CurrentLevel.get();
+    return level && level->Name.find(part) != std::string::npos;
+}
+
+bool IsHopperBlock(const LevelObject& object) {
+    return dynamic_cast<const HitBreakBlock*>(&object) || dynamic_cast<const ShatterBlock*>(&object);
+}
+
+std::shared_ptr<fw::Texture2D> HopperSheet() {
+    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    return registry ? registry->Get(asset::AssetSwarmHopperSheet) : nullptr;
+}
+
+}  // namespace
+}  // namespace SwarmHopperFile
+
+SwarmHopper::SwarmHopper(fw::Vector2 position) {
+    fw::Random& random = MainGame::SharedRandom;
+    HopTimer = static_cast<float>(random.Next(250, 750));
+    KindName = kind::KindSwarmHopper;
+    Position = SpawnPosition = position;
+    Size = {38.0f, 38.0f};
+    const int whole = random.Next(0, 10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
+    Health = StartHealth;
+    Facing = 1;
+}
+
+void SwarmHopper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(SwarmHopperFile::HopperSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(4.0f, 4.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void SwarmHopper::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)) + SwarmHopperFile::kHopDrawDrop);
+    batch.Draw(SwarmHopperFile::HopperSheet(), at,
+               fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(4.5f, 4.5f), 4.0f, Flip, Depth);
+}
+
+void SwarmHopper::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    if (MainGame::EffectPassMode <= 0) return;
+    batch.Draw(SwarmHopperFile::HopperSheet(), Position + fw::Vector2(0.0f, SwarmHopperFile::kHopDrawDrop),
+               fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White() * 0.5f, 0.0f,
+               fw::Vector2(4.5f, 4.5f), 4.0f, Flip, 1.0f);
+}
+
+bool SwarmHopper::SwarmHit(Enemy& foe, Projectile& shot) {
+    if (foe.Health < 1) return false;
+    MainGame::PlaySound(cue::CueFoeHit, foe.Position);
+    foe.HitFlash = FlashMs;
+    foe.Health -= shot.Damage;
+    shot.SpawnImpactDebrisAlt(0, foe.Position);
+    if (!shot.StrikesHeavy()) shot.OnHitWall(0, 0);
+    return true;
+}
+
+void SwarmHopper::TakeHit(Projectile& shot) {
+    if (HitFlash < 1.0f) SwarmHit(*this, shot);
+}
+
+void SwarmHopper::Release(fw::Vector2 at, int count, int state) {
+    using namespace SwarmHopperFile;
+    Level* level = MainGame::CurrentLevel.get();
+    fw::Random& random = MainGame::SharedRandom;
+    for (int k = 0; k < count; ++k) {
+        const float ox = static_cast<float>(random.Next(-kHopReleaseScatter, kHopReleaseScatter));
+        const float oy = static_cast<float>(random.Next(-kHopReleaseScatter, kHopReleaseScatter));
+        auto hopper = std::make_shared<SwarmHopper>(at + fw::Vector2(ox, oy));
+        const float vx = static_cast<float>(random.Next(-4, 5));
+        const float vy = static_cast<float>(random.Next(-7, -2));
+        hopper->Velocity = {vx, vy};
+        hopper->HitFlash = ReleaseFlashMs;
+        hopper->Row = state;
+        if (level) level->Foes.push_back(hopper);
+    }
+}
+
+void SwarmHopper::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    if (!OnGround && Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
+    Animate(ms);
+    if (Velocity.Y > 0.0f && Row == Rising) {
+        Row = Falling;
+        Frame = 0;
+    }
+    CountDownAndHop(ms);
+    Position.Y += Velocity.Y;
+    const bool wasStanding = OnGround;
+    OnGround = false;
+    const Level* level = MainGame::CurrentLevel.get();
+    // One window for both tile passes, taken after the vertical move.
+    const foegrid::CellWindow window =
+        level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
+    VerticalTiles(window, wasStanding);
+    VerticalObjects(wasStanding);
+    Position.X += Velocity.X;
+    HorizontalTiles(window);
+    HorizontalObjects();
+    if (OnGround) FacePlayer();
+    Enemy::Update(gameTime);
+}
+
+void SwarmHopper::Animate(int ms) {
+    using namespace SwarmHopperFile;
+    FrameTimer += static_cast<float>(ms);
+    if (Row == Resting && FrameTimer > kHopRestStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame == 2) Frame = 0;
+    } else if (Row == Rising && FrameTimer > kHopHopStepMs) {
+        FrameTimer = 0.0f;
+        if (Frame < kHopLastRisingFrame) ++Frame;
+    } else if (Row == Falling && FrameTimer > kHopHopStepMs) {
+        FrameTimer = 0.0f;
+        if (Frame < kHopLastFallingFrame) ++Frame;
+    }
+}
+
+void SwarmHopper::CountDownAndHop(int ms) {
+    using namespace SwarmHopperFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    if (HopperLevelHas(levelname::LevelNamePartHopperWaits)) {
+        // Here it waits while the player is level with it or below.
+        if (OnGround && player && Position.Y > player->Position.Y) HopTimer -= static_cast<float>(ms);
+    } else if (OnGround) {
+        HopTimer -= static_cast<float>(ms);
+    }
+    if (HopTimer >= 0.0f) return;
+    fw::Random& random = MainGame::SharedRandom;
+    Frame = 0;
+    Row = Rising;
+    HopTimer = static_cast<float>(random.Next(100, 250));
+    const float vx = static_cast<float>(Facing * random.Next(3, 5));
+    const float vy = -static_cast<float>(random.Next(8, 15));
+    Velocity = {vx, vy};
+    if (HopperLevelHas(levelname::LevelNamePartHopperDrift)) Velocity.X = kHopDriftHopX;
+    MainGame::PlaySound(cue::CueHopperHop, Position);
+}
+
+namespace SwarmHopperFile {
+namespace {
+
+fw::Rectangle HopperBox(fw::Vector2 at) {
+    return {static_cast<int>(at.X) - 16, static_cast<int>(at.Y) - 16, SwarmHopper::BoxSide, SwarmHopper::BoxSide};
+}
+
+}  // namespace
+}  // namespace SwarmHopperFile
+
+void SwarmHopper::Land(float surfaceY, bool wasStanding) {
+    if (wasStanding) MainGame::PlaySound(cue::CueHopperLand, Position);
+    OnGround = true;
+    Row = Resting;
+    if (Frame > 1) Frame = 0;
+    Position.Y = surfaceY - StandOffset;
+    Velocity = {0.0f, 0.0f};
+}
+
+void SwarmHopper::VerticalTiles(const foegrid::CellWindow& window, bool wasStanding) {
+    using namespace SwarmHopperFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const fw::Rectangle box = HopperBox(Position);
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            const int cell = grid(r, c);
+            if (!foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * foegrid::Tile);
+            if (foegrid::BlocksRegularFoe(cell)) {
+                if (Position.Y > top + kHopOneWayMiddle) {
+                    Velocity.Y = 0.0f;
+                    Position.Y = top + kHopPastCell;
+                } else {
+                    Land(top, wasStanding);
+                }
+            } else if (cell == collision::OneWay && grid(r - 1, c) != collision::OneWay &&
+                       Position.Y <= top + kHopOneWayMiddle) {
+                // Onto a one-way cell it keeps its pose and its sideways speed.
+                OnGround = true;
+                Position.Y = top - StandOffset;
+                Velocity.Y = 0.0f;
+            }
+        }
+    }
+}
+
+void SwarmHopper::VerticalObjects(bool wasStanding) {
+    using namespace SwarmHopperFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const LevelObject& object = *level->Objects[i];
+        const fw::Rectangle box = HopperBox(Position);
+        const int ox = static_cast<int>(object.Position.X);
+        const int oy = static_cast<int>(object.Position.Y);
+        if (dynamic_cast<const PillarPlatform*>(&object)) {
+            if (fw::Rectangle(ox, oy, kHopPillarWidth, kHopPillarHeight).Intersects(box))
+                Land(object.Position.Y, wasStanding);
+        } else if (IsHopperBlock(object) && fw::Rectangle(ox, oy, foegrid::Tile, foegrid::Tile).Intersects(box)) {
+            if (Position.Y > object.Position.Y)
+                Position.Y = object.Position.Y + kHopBelowBlock;
+            else
+                Land(object.Position.Y, wasStanding);
+        }
+    }
+}
+
+void SwarmHopper::HorizontalTiles(const foegrid::CellWindow& window) {
+    using namespace SwarmHopperFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const fw::Rectangle box = HopperBox(Position);
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            Velocity.X = -Velocity.X;
+            Facing = -Facing;
+            const float left = static_cast<float>(c * foegrid::Tile);
+            Position.X = Position.X > left + kHopOneWayMiddle ? left + kHopPastCell : left - StandOffset;
+        }
+    }
+}
+
+void SwarmHopper::HorizontalObjects() {
+    using namespace SwarmHopperFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const LevelObject& object = *level->Objects[i];
+        if (!IsHopperBlock(object)) continue;
+        const fw::Rectangle block(static_cast<int>(object.Position.X), static_cast<int>(object.Position.Y),
+                                  foegrid::Tile, foegrid::Tile);
+        if (!block.Intersects(HopperBox(Position))) continue;
+        Position.X =
+            Position.X > object.Position.X ? object.Position.X + kHopBelowBlock : object.Position.X - StandOffset;
+        Velocity.X = 0.0f;
+    }
+}
+
+void SwarmHopper::FacePlayer() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player && player->Position.X + 32.0f > Position.X) {
+        Facing = 1;
+        Flip = fw::SpriteEffects::None;
+    } else {
+        Facing = -1;
+        Flip = fw::SpriteEffects::FlipHorizontally;
+    }
+    const Level* level = MainGame::CurrentLevel.get();
+    if (level && level->Name == levelname::LevelNameHopperMirrored) Flip = fw::SpriteEffects::FlipHorizontally;
+}
+
+void SwarmHopper::Die() {
+    if (!BeginDying()) return;
+    MainGame::PlaySound(cue::CueHopperDeath, Position);
+    const struct { int Side, Kind; } pieces[] = {{8, 31}, {8, 31}, {4, 32}};
+    for (const auto& piece : pieces) SwarmFragment(Position, Facing, piece.Side, piece.Kind);
+}
+
+void SwarmHopper::SwarmFragment(fw::Vector2 at, int facing, int side, int kind) {
+    fw::Random& random = MainGame::SharedRandom;
+    const float vx = static_cast<float>(facing == 1 ? random.Next(-9, -4) : random.Next(4, 9));
+    const float vy = static_cast<float>(random.Next(-9, -5));
+    const float spin = static_cast<float>(random.Next(-18, 18));
+    const float depth = static_cast<float>(random.Next(52, 70)) + SwarmHopperFile::kHopDebrisDepthFraction;
+    MainGame::Debris.push_back(
+        std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), side, side, spin, depth, kind));
+}
+
+}  // namespace game

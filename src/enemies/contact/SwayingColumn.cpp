@@ -1,0 +1,207 @@
+#include "enemies/contact/SwayingColumn.h"
+
+#include <algorithm>
+
+#include "combat/FoeBullet.h"
+#include "combat/ImpactEffect.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace SwayingColumnFile {
+namespace {
+
+constexpr int k108SwayLimit = 7;     // past this the sway turns back
+constexpr int k108CellBurstAt = 24;  // burst point below the top of a cell's slot
+
+}  // namespace
+}  // namespace SwayingColumnFile
+
+SwayingColumn::SwayingColumn(fw::Vector2 position) {
+    KindName = kind::KindSwayingColumn;
+    Position = SpawnPosition = position;
+    Velocity = {0.5f, 1.0f};
+    Size = {64.0f, static_cast<float>(5 * CellHeight)};
+    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Health = 20;
+    Frame = 1;
+    Facing = -1;
+    Texture = LoadSheet(asset::AssetSwayingColumnSheet);
+    CoreTexture = LoadSheet(asset::AssetSwayingColumnCore);
+    Cells = {{0, 1}, {8, -1}, {0, -1}, {-8, 1}, {0, 1}};
+    Cells[static_cast<size_t>(MainGame::SharedRandom.Next(5))].IsCore = true;
+}
+
+void SwayingColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    for (int i = 0; i < 5; ++i)
+        batch.Draw(Texture,
+                   fw::Vector2(static_cast<float>(static_cast<int>(at.X)),
+                               static_cast<float>(static_cast<int>(at.Y) + CellHeight * i - 140)),
+                   fw::Rectangle(0, 0, CellWidth, CellFrameHeight), fw::Color::White(), 0.0f, fw::Vector2(10.0f, 1.0f),
+                   4.0f, Flip, Depth - static_cast<float>(i) / 10.0f);
+}
+
+void SwayingColumn::Draw(fw::SpriteBatch& batch) {
+    const int x = static_cast<int>(Position.X);
+    const int top = static_cast<int>(Position.Y) - static_cast<int>(Size.Y) / 2;
+    for (size_t i = 0; i < Cells.size(); ++i) {
+        const ColumnCell& cell = Cells[i];
+        const fw::Vector2 at(static_cast<float>(x + cell.Offset),
+                             static_cast<float>(top + CellHeight * static_cast<int>(i)));
+        const float depth = Depth - static_cast<float>(i) / 10.0f;
+        if (cell.IsCore)
+            batch.Draw(CoreTexture, at, fw::Rectangle(cell.Frame * CoreWidth, 0, CoreWidth, CoreFrameHeight),
+                       fw::Color::White(), 0.0f, fw::Vector2(10.0f, 2.0f), 4.0f, Flip, depth);
+        else
+            batch.Draw(Texture, at, fw::Rectangle(cell.Frame * CellWidth, 0, CellWidth, CellFrameHeight),
+                       fw::Color::White(), 0.0f, fw::Vector2(10.0f, 1.0f), 4.0f, Flip, depth);
+    }
+}
+
+void SwayingColumn::TakeHit(Projectile& shot) {
+    MainGame::PlaySound(cue::CueFoeHit, Position);
+    shot.SpawnImpactDebris(0, Position);
+    shot.OnHitWall(0, 0);
+    const int top = static_cast<int>(Position.Y) - static_cast<int>(Size.Y) / 2;
+    size_t index = 0;
+    while (index < Cells.size() &&
+           !(shot.Position.Y < static_cast<float>(top + CellHeight * static_cast<int>(index + 1))))
+        ++index;
+    if (index >= Cells.size()) return;  // below the last cell: nothing struck
+    ColumnCell& cell = Cells[index];
+    cell.Health -= shot.Damage;
+    cell.Frame = HitFrame;
+    FrameTimer = HitLookMs;
+    if (cell.Health > 0) return;
+    if (cell.IsCore)
+        BurstCore(top);
+    else
+        BurstCell(index, top);
+}
+
+void SwayingColumn::BurstShots(fw::Vector2 at) const {
+    for (float dir : {-1.0f, 1.0f}) {
+        auto shot = std::make_shared<FoeBullet>(at, fw::Vector2(dir * BurstShotSpeed, 0.0f));
+        shot->Damage = BurstShotDamage;
+        shot->Trail = true;
+        MainGame::Projectiles.push_back(shot);
+    }
+}
+
+void SwayingColumn::BurstCore(int top) {
+    MainGame::PlaySound(cue::CueFoeDeathSmall, Position);
+    // Every slot of the column's current height bursts.
+    for (int k = 0; static_cast<float>(k) < Size.Y / static_cast<float>(CellHeight); ++k) {
+        const fw::Vector2 at(Position.X, static_cast<float>(top + SwayingColumnFile::k108CellBurstAt + CellHeight * k));
+        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
+        BurstShots(at);
+        for (int kind : {251, 253, 254, 256, 258, 259}) AddThrownFragment(kind, at, -70, -30);
+    }
+    Alive = false;  // no loot and no death burst of its own
+}
+
+void SwayingColumn::BurstCell(size_t index, int top) {
+    const fw::Vector2 at(Position.X, static_cast<float>(top + CellHeight * static_cast<int>(index) +
+                                                        SwayingColumnFile::k108CellBurstAt));
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
+    MainGame::PlaySound(cue::CueFoeDeathSmall, at);
+    BurstShots(at);
+    for (int kind = 250; kind <= 259; ++kind) AddThrownFragment(kind, at, -70, -30);
+    // The column keeps its centre and gravity settles it again.
+    Cells.erase(Cells.begin() + static_cast<std::ptrdiff_t>(index));
+    Size.Y -= static_cast<float>(CellHeight);
+}
+
+void SwayingColumn::Update(const fw::GameTime& gameTime) {
+    if (Size.Y <= 1.0f) {
+        Die();
+        return;
+    }
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (FrameTimer > SwayStepMs) Sway();
+    Fall();
+    Walk();
+    Flip = fw::SpriteEffects::None;
+    Enemy::Update(gameTime);
+}
+
+void SwayingColumn::Sway() {
+    for (ColumnCell& cell : Cells) {
+        if (++cell.Frame > 1) cell.Frame = 0;
+        cell.Offset += cell.Direction;
+        if (cell.Offset > SwayingColumnFile::k108SwayLimit || cell.Offset < -SwayingColumnFile::k108SwayLimit)
+            cell.Direction = -cell.Direction;
+    }
+    Position.X += !Cells.empty() && Cells.front().Offset > 0 ? Creep : -Creep;
+    FrameTimer = 0.0f;
+    Frame = Frame == 0 ? 1 : 0;
+}
+
+void SwayingColumn::Fall() {
+    if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    const fw::Rectangle box = Bounds();
+    const float half = Size.Y / 2.0f;
+    for (int r = std::max(row - 4, 0); r < std::min(row + 4, grid.Rows()); ++r) {
+        for (int c = std::max(column - 2, 0); c < std::min(column + 2, grid.Columns()); ++c) {
+            const int cell = grid(r, c);
+            const float cellTop = static_cast<float>(r * foegrid::Tile);
+            if (foegrid::BlocksRegularFoe(cell) && foegrid::CellBox(r, c).Intersects(box)) {
+                Position.Y =
+                    Position.Y - half > cellTop ? cellTop + static_cast<float>(foegrid::Tile) + half : cellTop - half;
+                Velocity.Y = 0.0f;
+            }
+            // A one-way cell holds it only on the top of a stack; the row above the grid reads empty.
+            if (cell == collision::OneWay && grid(r - 1, c) != collision::OneWay &&
+                foegrid::CellBox(r, c).Intersects(box) && Position.Y - half <= cellTop) {
+                Position.Y = cellTop - half;
+                Velocity.Y = 0.0f;
+            }
+        }
+    }
+}
+
+void SwayingColumn::Walk() {
+    Position.X += Velocity.X;
+    if (const Level* level = MainGame::CurrentLevel.get()) {
+        const CollisionGrid& grid = level->Collision;
+        const int column = static_cast<int>(Position.X / foegrid::Tile);
+        const int row = static_cast<int>(Position.Y / foegrid::Tile);
+        const fw::Rectangle box = Bounds();
+        const float half = Size.X / 2.0f;
+        for (int r = std::max(row - 4, 0); r < std::min(row + 4, grid.Rows()); ++r) {
+            for (int c = std::max(column - 2, 0); c < std::min(column + 2, grid.Columns()); ++c) {
+                if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+                if (Position.X > static_cast<float>(c * foegrid::Tile)) {
+                    Position.X = static_cast<float>(c * foegrid::Tile + foegrid::Tile) + half;
+                    Velocity.X = WallTurnSpeed;
+                } else {
+                    Position.X = static_cast<float>(c * foegrid::Tile) - half;
+                    Velocity.X = -WallTurnSpeed;
+                }
+            }
+        }
+    }
+    const float range = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
+        Position.X = std::clamp(Position.X, SpawnPosition.X - range, SpawnPosition.X + range);
+        Velocity.X = -Velocity.X;
+    }
+}
+
+void SwayingColumn::Die() { BeginDying(); }
+
+}  // namespace game

@@ -1,0 +1,185 @@
+#include "enemies/contact/WallCrawler.h"
+
+#include "combat/EffectSupport.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace WallCrawlerFile {
+namespace {
+
+constexpr float kWcOrigin = 13.0f;
+constexpr float kWcHalfBody = 32.0f;  // the trailing edge the outer-corner probe looks beside
+
+int CellRow(float y) { return static_cast<int>(y) / foegrid::Tile; }
+int CellColumn(float x) { return static_cast<int>(x) / foegrid::Tile; }
+
+}  // namespace
+}  // namespace WallCrawlerFile
+
+WallCrawler::WallCrawler(fw::Vector2 position) {
+    KindName = kind::KindWallCrawler;
+    Position = SpawnPosition = position;
+    Size = {64.0f, 64.0f};
+    const int whole = MainGame::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Health = 30;
+    Texture = LoadSheet(asset::AssetWallCrawlerSheet);
+    if (position != fw::Vector2()) Attach();
+}
+
+void WallCrawler::Attach() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int row = WallCrawlerFile::CellRow(Position.Y);
+    const int column = WallCrawlerFile::CellColumn(Position.X);
+    const struct {
+        int Row, Column, Direction;
+        fw::Vector2 Velocity;
+    } sides[] = {{row - 1, column, CeilingSide, {Speed, 0.0f}},
+                 {row + 1, column, FloorSide, {Speed, 0.0f}},
+                 {row, column - 1, LeftSide, {0.0f, Speed}},
+                 {row, column + 1, RightSide, {0.0f, Speed}}};
+    for (const auto& side : sides) {
+        if (grid(side.Row, side.Column) != collision::Solid) continue;
+        CrawlDirection = side.Direction;
+        Velocity = side.Velocity;
+        return;
+    }
+}
+
+void WallCrawler::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(WallCrawlerFile::kWcOrigin, WallCrawlerFile::kWcOrigin), 4.0f, fw::SpriteEffects::None,
+               Depth);
+}
+
+void WallCrawler::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(WallCrawlerFile::kWcOrigin, WallCrawlerFile::kWcOrigin), 4.0f, Flip, Depth);
+}
+
+void WallCrawler::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastFrame) Frame = 0;
+    }
+    const fw::Vector2 before = Velocity;
+    if (Move()) TurnAtInnerCorner(before);
+    if (TurnCooldown > 0)
+        --TurnCooldown;
+    else
+        TurnAtOuterCorner();
+    if (Velocity.X < 0.0f)
+        Flip = fw::SpriteEffects::None;
+    else if (Velocity.X > 0.0f || CrawlDirection == LeftSide)
+        Flip = fw::SpriteEffects::FlipHorizontally;
+    else
+        Flip = fw::SpriteEffects::None;
+    Enemy::Update(gameTime);
+}
+
+bool WallCrawler::Move() {
+    const Level* level = MainGame::CurrentLevel.get();
+    Position.Y += Velocity.Y;
+    if (!level) {
+        Position.X += Velocity.X;
+        return false;
+    }
+    const CollisionGrid& grid = level->Collision;
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, grid);
+    const bool vertical = foegrid::PushOutOfCells(Position, Size, grid, window, true);
+    Position.X += Velocity.X;
+    const bool horizontal = foegrid::PushOutOfCells(Position, Size, grid, window, false);
+    return vertical || horizontal;
+}
+
+void WallCrawler::TurnAtInnerCorner(fw::Vector2 velocity) {
+    const float s = Speed;
+    const int old = CrawlDirection;
+    if (velocity.Y > 0.0f || velocity.Y < 0.0f) {
+        CrawlDirection = velocity.Y > 0.0f ? FloorSide : CeilingSide;
+        Velocity = {old == RightSide ? -s : s, 0.0f};
+    } else if (velocity.X > 0.0f || velocity.X < 0.0f) {
+        CrawlDirection = velocity.X > 0.0f ? RightSide : LeftSide;
+        Velocity = {0.0f, old == CeilingSide ? s : -s};
+    }
+}
+
+void WallCrawler::TurnAtOuterCorner() {
+    using namespace WallCrawlerFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const float s = Speed;
+    const float x = Position.X;
+    const float y = Position.Y;
+    int row = 0;
+    int column = 0;
+    int side = 0;
+    fw::Vector2 velocity;
+    // The cell beside the trailing edge, on the clinging side; outside the grid reads open.
+    if (Velocity.Y > 0.0f) {
+        row = CellRow(y - kWcHalfBody);
+        column = CrawlDirection == RightSide ? CellColumn(x) + 1 : CellColumn(x) - 1;
+        side = CeilingSide;
+        velocity = {CrawlDirection == RightSide ? s : -s, 0.0f};
+    } else if (Velocity.Y < 0.0f) {
+        row = CellRow(y + kWcHalfBody);
+        column = CrawlDirection == RightSide ? CellColumn(x) + 1 : CellColumn(x) - 1;
+        side = FloorSide;
+        velocity = {CrawlDirection == RightSide ? s : -s, 0.0f};
+    } else if (Velocity.X > 0.0f) {
+        row = CrawlDirection == CeilingSide ? CellRow(y) - 1 : CellRow(y) + 1;
+        column = CellColumn(x - kWcHalfBody);
+        side = LeftSide;
+        velocity = {0.0f, CrawlDirection == CeilingSide ? -s : s};
+    } else if (Velocity.X < 0.0f) {
+        row = CrawlDirection == CeilingSide ? CellRow(y) - 1 : CellRow(y) + 1;
+        column = CellColumn(x + kWcHalfBody);
+        side = RightSide;
+        velocity = {0.0f, CrawlDirection == CeilingSide ? -s : s};
+    } else {
+        return;
+    }
+    if (level->Collision(row, column) != collision::Empty) return;
+    CrawlDirection = side;
+    Velocity = velocity;
+    TurnCooldown = CornerRestFrames;
+}
+
+void WallCrawler::Die() {
+    if (!BeginDying()) return;
+    DeathBurst(cue::CueFoeDeathSmall);
+}
+
+void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    const int alpha = MainGame::SharedRandom.Next(255);
+    batch.Draw(renderer.CrawlerGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
+               fw::Vector2(WallCrawlerFile::kWcOrigin, WallCrawlerFile::kWcOrigin), 4.0f, Flip, 1.0f);
+}
+
+const FoeProperties& WallCrawler::FileProperties() {
+    constexpr float HalfStep = 0.5f;  // world units per frame
+    static const FoeProperties properties{{
+        FoeProperty::Of(&WallCrawler::Speed)
+            .Held(fw::Keys::W, edit::UpDown(HalfStep))
+            .Shows(panel::Line2, "Speed (W): "),
+        FoeProperty::Of(&WallCrawler::Velocity)
+            .Held(fw::Keys::E, edit::Velocity(HalfStep))
+            .Shows(panel::Line1, "Crawl (E): "),
+    }};
+    return properties;
+}
+
+}  // namespace game

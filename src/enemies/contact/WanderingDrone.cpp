@@ -1,0 +1,201 @@
+#include "enemies/contact/WanderingDrone.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace WanderingDroneFile {
+namespace {
+
+constexpr float k113StrutSide = 24.0f;  // struts stand this far to each side and below
+constexpr float k113PartSide = 40.0f;   // the side parts this far to each side...
+constexpr float k113PartDrop = 32.0f;   // ...and below
+constexpr float k113StrutDepth = 0.1f;  // behind the body
+constexpr float k113PartDepth = 0.2f;
+
+// One flicker: it runs once started and comes back to rest after its last frame.
+void StepBlink(int& timer, int& frame, int ms) {
+    if (frame <= 0) return;
+    timer += ms;
+    if (static_cast<float>(timer) > WanderingDrone::BlinkStepMs) {
+        timer = 0;
+        if (++frame > WanderingDrone::LastBlinkFrame) frame = 0;
+    }
+}
+
+float SteerToward(float velocity, float distance) {
+    if (velocity < distance) velocity += WanderingDrone::Steer;
+    if (velocity > distance) velocity -= WanderingDrone::Steer;
+    return std::clamp(velocity, -WanderingDrone::MaxSpeed, WanderingDrone::MaxSpeed);
+}
+
+}  // namespace
+}  // namespace WanderingDroneFile
+
+WanderingDrone::WanderingDrone(fw::Vector2 position) {
+    MoveTimer = MainGame::SharedRandom.Next(60, 200);
+    KindName = kind::KindWanderingDrone;
+    Position = SpawnPosition = position;
+    Velocity = {1.0f, 0.0f};
+    Size = {64.0f, 64.0f};
+    const int whole = MainGame::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Health = 10;
+    PatrolRange = 200;
+    Texture = LoadSheet(asset::AssetWanderingDroneSheet);
+    Target = position;
+    SideTexture = LoadSheet(asset::AssetWanderingDroneStrut);
+    BlinkTexture = LoadSheet(asset::AssetWanderingDroneSide);
+}
+
+void WanderingDrone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(10.0f, 13.0f), 4.0f, Flip, Depth);
+}
+
+void WanderingDrone::Draw(fw::SpriteBatch& batch) {
+    using namespace WanderingDroneFile;
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)));
+    const int row = HitFlash > 0.0f ? 1 : 0;
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, row * FrameHeight, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(10.0f, 13.0f), 4.0f, Flip, Depth);
+    const float quarter = -std::numbers::pi_v<float> / 2.0f;
+    const fw::Rectangle strut(0, 0, 6, 2);
+    batch.Draw(SideTexture, at + fw::Vector2(-k113StrutSide, k113StrutSide), strut, fw::Color::White(), quarter,
+               fw::Vector2(2.0f, 1.0f), 4.0f, Flip, Depth - k113StrutDepth);
+    batch.Draw(BlinkTexture, at + fw::Vector2(-k113PartSide, k113PartDrop),
+               fw::Rectangle(BlinkFrameA * SideFrameWidth, 0, SideFrameWidth, SideFrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(8.0f, 10.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, Depth - k113PartDepth);
+    batch.Draw(SideTexture, at + fw::Vector2(k113StrutSide, k113StrutSide), strut, fw::Color::White(), quarter,
+               fw::Vector2(2.0f, 1.0f), 4.0f, Flip, Depth - k113StrutDepth);
+    batch.Draw(BlinkTexture, at + fw::Vector2(k113PartSide, k113PartDrop),
+               fw::Rectangle(BlinkFrameB * SideFrameWidth, 0, SideFrameWidth, SideFrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(8.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth - k113PartDepth);
+}
+
+void WanderingDrone::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    MainGame::PlaySound(cue::CueFoeHit, Position);
+    HitFlash = FlashMs;
+    Health = 0;
+    shot.OnHitWall(0, 0);
+}
+
+void WanderingDrone::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    Animate(ms);
+    if (MoveTimer > 0) {
+        Run();
+    } else if (!Alerted) {
+        const Player* player = MainGame::PlayerInstance.get();
+        if (player && player->Position.X > Position.X - SightWidth && player->Position.X < Position.X + SightWidth &&
+            player->Position.Y > Position.Y - SightHeight && player->Position.Y < Position.Y + SightHeight) {
+            Alerted = true;
+        } else {
+            MoveTimer = MainGame::SharedRandom.Next(30, 60);
+            NewTarget();
+        }
+    }
+    Enemy::Update(gameTime);
+}
+
+void WanderingDrone::Animate(int ms) {
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer > BodyStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 3) {
+            Frame = 0;
+            // A side part at rest may start to flicker, each with its own draw.
+            if (BlinkFrameA == 0 && MainGame::SharedRandom.Next(10) > 8) BlinkFrameA = 1;
+            if (BlinkFrameB == 0 && MainGame::SharedRandom.Next(10) > 8) BlinkFrameB = 1;
+        }
+    }
+    WanderingDroneFile::StepBlink(BlinkTimerA, BlinkFrameA, ms);
+    WanderingDroneFile::StepBlink(BlinkTimerB, BlinkFrameB, ms);
+}
+
+void WanderingDrone::NewTarget() {
+    const int range = PatrolRange;
+    const float dx = static_cast<float>(MainGame::SharedRandom.Next(-range, range));
+    const float dy = static_cast<float>(MainGame::SharedRandom.Next(-range, range));
+    Target = SpawnPosition + fw::Vector2(dx, dy);
+}
+
+void WanderingDrone::Run() {
+    --MoveTimer;
+    Velocity.X = WanderingDroneFile::SteerToward(Velocity.X, Target.X - Position.X);
+    Velocity.Y = WanderingDroneFile::SteerToward(Velocity.Y, Target.Y - Position.Y);
+    MoveVertically();
+    MoveHorizontally();
+    // A retarget clock that was never wound stays idle: the first run steers to the spawn point.
+    if (RetargetTimer > 0 && --RetargetTimer == 0) {
+        RetargetTimer = MainGame::SharedRandom.Next(200, 300);
+        NewTarget();
+    }
+}
+
+void WanderingDrone::MoveVertically() {
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    const fw::Rectangle box = Bounds();
+    const float half = Size.Y / 2.0f;
+    for (int r = std::max(row - 2, 0); r < std::min(row + 3, grid.Rows()); ++r) {
+        for (int c = std::max(column - 3, 0); c < std::min(column + 3, grid.Columns()); ++c) {
+            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * foegrid::Tile);
+            Position.Y = Position.Y - half > top ? top + static_cast<float>(foegrid::Tile) + half : top - half;
+            Velocity.Y = 0.0f;
+            NewTarget();
+        }
+    }
+}
+
+void WanderingDrone::MoveHorizontally() {
+    Position.X += Velocity.X;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    const fw::Rectangle box = Bounds();
+    const float half = Size.X / 2.0f;
+    for (int r = std::max(row - 2, 0); r < std::min(row + 3, grid.Rows()); ++r) {
+        for (int c = std::max(column - 3, 0); c < std::min(column + 3, grid.Columns()); ++c) {
+            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float left = static_cast<float>(c * foegrid::Tile);
+            if (Position.X > left) {
+                Position.X = left + static_cast<float>(foegrid::Tile) + half;
+                Velocity.X = MaxSpeed;
+            } else {
+                Position.X = left - half;
+                Velocity.X = -MaxSpeed;
+            }
+            NewTarget();
+        }
+    }
+}
+
+void WanderingDrone::Die() {
+    if (!BeginDying()) return;
+    DeathBurst(cue::CueFoeDeathSmall);
+    for (int kind : {240, 241, 242, 243, 244, 245, 245}) AddThrownFragment(kind, Position, -40, -30);
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+// The wanderer: a small drone that moves in bursts toward random points near its spawn point and
+// freezes for good once it has noticed the player; one hit kills it.
+#pragma once
+
+#include <memory>
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+// Stored kind name: "Foe113".
+class WanderingDrone : public Enemy {
+public:
+    static constexpr int FrameWidth = 20;  // body frames, pixels; row 1 is the flash copy
+    static constexpr int FrameHeight = 27;
+    static constexpr int SideFrameWidth = 16;
+    static constexpr int SideFrameHeight = 20;
+    static constexpr float BodyStepMs = 70.0f;
+    static constexpr float BlinkStepMs = 50;
+    static constexpr int LastBlinkFrame = 7;
+    static constexpr float Steer = 0.05f;        // velocity change per update toward the target
+    static constexpr float MaxSpeed = 2.0f;      // on either axis
+    static constexpr float SightWidth = 500.0f;  // the player strictly within these alerts it
+    static constexpr float SightHeight = 100.0f;
+    static constexpr float FlashMs = 100.0f;
+    static constexpr int ContactDamage = 4;
+
+    explicit WanderingDrone(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // One hit kills it.
+    void TakeHit(Projectile& shot) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
+
+    std::shared_ptr<fw::Texture2D> SideTexture;   // the strut, drawn turned a quarter
+    std::shared_ptr<fw::Texture2D> BlinkTexture;  // the two side parts' flicker frames
+    fw::Vector2 Target;
+    int BlinkTimerA = 0, BlinkFrameA = 0;  // ms; frame 0 is at rest
+    int BlinkTimerB = 0, BlinkFrameB = 0;
+    int MoveTimer = 0;      // updates left in the current run
+    int RetargetTimer = 0;  // while moving, updates to a new random target
+    bool Alerted = false;   // once set it never moves again
+
+private:
+    void Animate(int ms);
+    void NewTarget();
+    void Run();
+    void MoveVertically();
+    void MoveHorizontally();
+};
+
+}  // namespace game

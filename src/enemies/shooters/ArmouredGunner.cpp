@@ -1,0 +1,461 @@
+#include "enemies/shooters/ArmouredGunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "combat/GhostTrailBolt.h"
+#include "combat/Particle.h"
+#include "combat/Pickup.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ArmouredGunnerFile {
+namespace {
+
+using ArmouredState = ArmouredGunner::ArmouredGunnerState;
+
+const fw::Vector2 k116BodyOrigin(25.0f, 19.0f);
+const fw::Vector2 k116MuzzleOrigin(38.0f, 42.0f);
+constexpr int k116BoxInset = 40;     // the lower box leaves this much of each side
+constexpr int k116BoxDrop = 56;      // and this much of the top
+constexpr int k116PlayerInset = 12;  // the player's box it touches and crushes
+constexpr int k116PlayerWidth = 40;
+constexpr int k116PlayerTop = 8;
+constexpr int k116PlayerHeight = 56;
+constexpr float k116JumpSpeed = -19.0f;
+constexpr float k116JumpSteer = 0.5f;
+constexpr float k116JumpMax = 7.0f;
+constexpr int k116JumpFrame = 2;
+constexpr int k116HoldFrom = 5;  // in the air past this step, it holds at HoldAt
+constexpr int k116HoldAt = 4;
+constexpr int k116LastJumpFrame = 7;
+constexpr int k116LandingFrame = 6;
+constexpr float k116ChargeShake = 3.0f;
+constexpr float k116LandingShake = 5.0f;
+constexpr int k116LandingDamage = 3;
+constexpr int k116DustPerStep = 5;
+constexpr int k116DustFan = 9;
+constexpr int k116PickupChances = 4;
+constexpr int k116PickupOdds = 6;  // random [0, 10) at or above it drops one
+
+struct ArmouredGunnerPiece {
+    int Kind, Width, Height;
+};
+constexpr ArmouredGunnerPiece k116Fragments[] = {{60, 48, 56}, {61, 48, 48}, {62, 56, 40}, {63, 48, 48}, {64, 32, 52},
+                                                 {65, 64, 64}, {66, 48, 48}, {67, 28, 24}, {68, 64, 52}, {69, 56, 12}};
+
+fw::Rectangle PlayerBox116(const Player& p, int top, int height) {
+    return {static_cast<int>(p.Position.X) + k116PlayerInset, static_cast<int>(p.Position.Y) + top, k116PlayerWidth,
+            height};
+}
+
+}  // namespace
+}  // namespace ArmouredGunnerFile
+
+ArmouredGunner::ArmouredGunner(fw::Vector2 position) {
+    KindName = kind::KindArmouredGunner;
+    Position = SpawnPosition = position;
+    Size = {200.0f, 152.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    RestFrames = random.Next(RestMin, RestMax);
+    Depth = 70.0f + static_cast<float>(random.Next(100)) / 100.0f;
+    Health = 100;
+    Facing = -1;
+    FlashRowOffset = FlashRows;
+    Texture = LoadSheet(asset::AssetArmouredGunnerSheet);
+    MuzzleTexture = LoadSheet(asset::AssetArmouredGunnerMuzzle);
+}
+
+fw::Rectangle ArmouredGunner::LowerBox() const {
+    using namespace ArmouredGunnerFile;
+    const int w = static_cast<int>(Size.X);
+    const int h = static_cast<int>(Size.Y);
+    return {static_cast<int>(Position.X) - w / 2 + k116BoxInset, static_cast<int>(Position.Y) - h / 2 + k116BoxDrop,
+            w - 2 * k116BoxInset, h - k116BoxDrop};
+}
+
+void ArmouredGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, foegrid::Truncated(at),
+               fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, ArmouredGunnerFile::k116BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ArmouredGunner::Draw(fw::SpriteBatch& batch) {
+    const int row = static_cast<int>(State) * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
+    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, ArmouredGunnerFile::k116BodyOrigin, 4.0f,
+               Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, Depth);
+    if (MuzzleFrame > -1) {
+        batch.Draw(MuzzleTexture, foegrid::Truncated(MuzzlePosition),
+                   fw::Rectangle(MuzzleFrame * MuzzleWidth, 0, MuzzleWidth, MuzzleHeight), fw::Color::White(), 0.0f,
+                   ArmouredGunnerFile::k116MuzzleOrigin, 4.0f,
+                   MuzzleFlipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
+    }
+}
+
+void ArmouredGunner::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    if (State == ArmouredGunnerFile::ArmouredState::Dazed) {
+        HitFlash = FlashMs;
+        Health -= shot.Damage;
+        shot.SpawnImpactDebris(0, Position);
+        shot.OnHitWall(0, 0);
+        return;
+    }
+    // The armour: the shot leaves straight up from where it is (moved by the gunner's own motion).
+    MainGame::PlaySound(cue::CueFoeDeflect, Position);
+    shot.SpawnImpactDebris(0, Position);
+    shot.Velocity = fw::Vector2(0.0f, -20.0f);
+    shot.Position += Velocity * 2.0f;
+}
+
+void ArmouredGunner::TouchPlayer() {
+    using namespace ArmouredGunnerFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player && LowerBox().Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
+        TouchPlayerStandard(ContactDamage);
+}
+
+void ArmouredGunner::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    if (RestFrames > 0) --RestFrames;
+    FrameTimer += static_cast<float>(ms);
+    Step();
+    if (MuzzleFrame > -1) {
+        MuzzleTimer += static_cast<float>(ms);
+        if (MuzzleTimer > MuzzleStepMs) {
+            MuzzleTimer = 0.0f;
+            if (++MuzzleFrame > LastMuzzleFrame) MuzzleFrame = -1;
+        }
+    }
+    if (Velocity.X > 0.0f)
+        Velocity.X -= Friction;
+    else if (Velocity.X < 0.0f)
+        Velocity.X += Friction;
+    if (Velocity.X > -Friction && Velocity.X < Friction) Velocity.X = 0.0f;
+    if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
+    Position.Y += Sink + Velocity.Y;
+    const CellWindow cells = WindowAround();
+    Land(cells);
+    Slide(cells);
+    if (Velocity.X > 0.0f) Facing = 1;
+    if (Velocity.X < 0.0f) Facing = -1;
+    if (ShakeAmount > 0.0f) {
+        if (ShakeAmount > ShakeFloor && MainGame::CameraInstance)
+            MainGame::CameraInstance->Shake(ShakeAmount, ShakeDecay);
+        ShakeAmount -= ShakeFade;
+    }
+    Enemy::Update(gameTime);
+}
+
+void ArmouredGunner::Step() {
+    using namespace ArmouredGunnerFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    const bool playerRight = player && player->Position.X > Position.X;
+    switch (State) {
+        case ArmouredState::Recovering:
+            if (FrameTimer <= RecoverStepMs) break;
+            FrameTimer = 0.0f;
+            if (++Frame > LastRecoverFrame) {
+                Frame = 0;
+                State = ArmouredState::Firing;
+            }
+            break;
+        case ArmouredState::Firing:
+            StepFiring();
+            break;
+        case ArmouredState::Charging:
+            StepCharging();
+            break;
+        case ArmouredState::Dazed:
+            if (FrameTimer <= DazeStepMs) break;
+            FrameTimer = 0.0f;
+            if (++Frame > LastDazeFrame) {
+                Frame = 0;
+                Velocity = fw::Vector2();
+            }
+            break;
+        case ArmouredState::WindUp:
+            if (FrameTimer <= WindUpStepMs) break;
+            FrameTimer = 0.0f;
+            if (++Frame > LastWindUpFrame) {
+                Frame = 0;
+                State = ArmouredState::Charging;
+                Velocity.X = playerRight ? WindUpSpeed : -WindUpSpeed;
+            }
+            break;
+        case ArmouredState::Jumping:
+            StepJumping();
+            break;
+    }
+}
+
+void ArmouredGunner::StepFiring() {
+    if (RestFrames >= 1) {
+        State = ArmouredGunnerFile::ArmouredState::Charging;
+        Frame = 0;
+        FrameTimer = 0.0f;
+        return;
+    }
+    if (FrameTimer <= FireStepMs) return;
+    FrameTimer = 0.0f;
+    const float facing = static_cast<float>(Facing);
+    ++Frame;
+    if (Frame == FirstShotFrame)
+        Fire(Position + fw::Vector2(facing * 180.0f, -32.0f), Position + fw::Vector2(facing * 72.0f, 20.0f));
+    if (Frame == SecondShotFrame)
+        Fire(Position + fw::Vector2(facing * 80.0f, -28.0f), Position + fw::Vector2(0.0f, 24.0f));
+    if (Frame > LastFireFrame) {
+        Frame = 0;
+        RestFrames = MainGame::SharedRandom.Next(RestMin, RestMax);
+        // A player standing on its floor close by is rushed: it winds up and charges at him, and a
+        // wall it runs into leaves it dazed.
+        if (PlayerOnItsFloorNearby()) State = ArmouredGunnerFile::ArmouredState::WindUp;
+    }
+}
+
+bool ArmouredGunner::PlayerOnItsFloorNearby() const {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return false;
+    const fw::Rectangle box = LowerBox();
+    const float centreY = player->Position.Y + 32.0f;
+    return centreY > static_cast<float>(box.Y) && centreY < static_cast<float>(box.Y + box.Height) &&
+           std::fabs(player->Position.X + 32.0f - Position.X) < ChargeReach;
+}
+
+void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
+    MuzzleFrame = 0;
+    MuzzlePosition = muzzle;
+    MuzzleFlipped = Facing == 1;
+    auto shot = std::make_shared<GhostTrailBolt>(from, fw::Vector2(ShotSpeed * static_cast<float>(Facing), 0.0f));
+    shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    MainGame::Projectiles.push_back(shot);
+}
+
+void ArmouredGunner::StepCharging() {
+    using namespace ArmouredGunnerFile;
+    if (FrameTimer > ChargeStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastChargeFrame) Frame = 0;
+        ShakeAmount = k116ChargeShake;
+    }
+    const Player* player = MainGame::PlayerInstance.get();
+    const float px = player ? player->Position.X : Position.X;
+    const float feet = Size.Y / 2.0f;
+    if (Velocity.X > 0.0f) {
+        if (px < Position.X) {
+            Facing = -1;  // the player is behind: it coasts to a stop
+        } else {
+            Velocity.X = ChargeSpeed;
+            for (int i = 0; i < k116DustPerStep; ++i) Dust(Position + fw::Vector2(-40.0f, feet), -3, 0);
+        }
+    } else if (Velocity.X < 0.0f) {
+        if (px > Position.X) {
+            Facing = 1;
+        } else {
+            Velocity.X = -ChargeSpeed;
+            for (int i = 0; i < k116DustPerStep; ++i) Dust(Position + fw::Vector2(40.0f, feet), 0, 3);
+        }
+    } else {
+        State = ArmouredState::Firing;  // standing still: back to its volleys in the same frame
+        Frame = 0;
+    }
+}
+
+void ArmouredGunner::StepJumping() {
+    using namespace ArmouredGunnerFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    if (FrameTimer > JumpStepMs) {
+        FrameTimer = 0.0f;
+        ++Frame;
+        if (Frame == k116JumpFrame) Velocity.Y = k116JumpSpeed;
+        if (Frame > k116HoldFrom && !OnGround) Frame = k116HoldAt;
+        if (Frame > k116LastJumpFrame) {
+            Frame = 0;
+            State = ArmouredState::Dazed;
+        }
+    }
+    if (!player) return;
+    if (player->Position.X > Position.X) {
+        if (Velocity.X < k116JumpMax) Velocity.X += k116JumpSteer;
+    } else if (player->Position.X < Position.X) {
+        if (Velocity.X > -k116JumpMax) Velocity.X -= k116JumpSteer;
+    }
+}
+
+void ArmouredGunner::Dust(fw::Vector2 at, int vxMin, int vxMax) const {
+    fw::Random& random = MainGame::SharedRandom;
+    const fw::Vector2 velocity(static_cast<float>(random.Next(vxMin, vxMax)), -1.0f);
+    const int w = random.Next(1, 5);
+    const int h = random.Next(1, 5);
+    const float alpha = static_cast<float>(random.Next(100, 200));
+    const auto g = static_cast<uint8_t>(random.Next(100, 255));
+    const float depth = static_cast<float>(random.Next(21, 75)) + 0.03f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, w, h, alpha, fw::Color(g, g, g), 1,
+                                                             kind::KindParticleFleck, depth, 20));
+}
+
+namespace ArmouredGunnerFile {
+namespace {
+
+// A burst fleck's speed in tenths, away from the struck side; none is slower than 1 unless still.
+constexpr int k116BurstReach = 30;
+constexpr fw::Color k116BurstColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
+                                           fw::Color(173, 216, 230)};
+
+float ArmouredGunnerBurstComponent(int low, int high) {
+    const float v = static_cast<float>(MainGame::SharedRandom.Next(low, high)) / 10.0f;
+    if (v > -1.0f && v < 0.0f) return -1.0f;
+    if (v > 0.0f && v < 1.0f) return 1.0f;
+    return v;
+}
+
+}  // namespace
+}  // namespace ArmouredGunnerFile
+
+void ArmouredGunner::DebrisBurst(int side, fw::Vector2 point) {
+    using namespace ArmouredGunnerFile;
+    const int r = k116BurstReach;
+    for (int i = 0; i < BurstFlecks; ++i) {
+        fw::Vector2 v;
+        switch (side) {
+            case 1:
+                v.X = ArmouredGunnerBurstComponent(-r, r);
+                v.Y = ArmouredGunnerBurstComponent(0, r);
+                break;
+            case 2:
+                v.X = ArmouredGunnerBurstComponent(-r, 0);
+                v.Y = ArmouredGunnerBurstComponent(-r, r);
+                break;
+            case 3:
+                v.X = ArmouredGunnerBurstComponent(-r, r);
+                v.Y = ArmouredGunnerBurstComponent(-r, 0);
+                break;
+            case 4:
+                v.X = ArmouredGunnerBurstComponent(0, r);
+                v.Y = ArmouredGunnerBurstComponent(-r, r);
+                break;
+            default:
+                v.X = ArmouredGunnerBurstComponent(-r, r);
+                v.Y = ArmouredGunnerBurstComponent(-r, r);
+                break;
+        }
+        fw::Random& random = MainGame::SharedRandom;
+        const fw::Color colour = k116BurstColours[random.Next(0, 5)];
+        const float alpha = static_cast<float>(random.Next(100, 200));
+        const int whole = random.Next(80, 83);
+        const float depth = static_cast<float>(whole) + static_cast<float>(random.Next(1000)) / 1000.0f;
+        MainGame::Particles.push_back(
+            std::make_shared<Particle>(point, v, 1, 1, alpha, colour, 1, kind::KindParticleFleck, depth, 2));
+    }
+}
+
+ArmouredGunner::CellWindow ArmouredGunner::WindowAround() const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return {0, -1, 0, -1};
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    return {std::max(row - 2, 0), std::min(row + 2, level->Collision.Rows() - 1), std::max(column - 3, 0),
+            std::min(column + 2, level->Collision.Columns() - 1)};
+}
+
+void ArmouredGunner::Land(const CellWindow& cells) {
+    using namespace ArmouredGunnerFile;
+    OnGround = false;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box = LowerBox();
+    const float halfH = Size.Y / 2.0f;
+    const float below = halfH - static_cast<float>(k116BoxDrop);  // from its centre down to the box's top
+    for (int r = cells.Row0; r <= cells.Row1; ++r) {
+        for (int c = cells.Column0; c <= cells.Column1; ++c) {
+            if (level->Collision(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * foegrid::Tile);
+            Velocity.Y = 0.0f;
+            if (Position.Y > top) {
+                Position.Y = top + foegrid::Tile + below;  // its box's top against the cell's bottom
+                continue;
+            }
+            OnGround = true;
+            Position.Y = top - halfH;  // its box's bottom on the cell's top
+            if (State != ArmouredState::Jumping) continue;
+            const Player* player = MainGame::PlayerInstance.get();
+            if (player && box.Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
+                MainGame::PlayerInstance->TakeDamage(k116LandingDamage, 0, fw::Vector2());
+            Velocity.X = 0.0f;
+            ShakeAmount = k116LandingShake;
+            if (Frame >= 3 && Frame <= 5) {
+                Frame = k116LandingFrame;
+                for (int i = 0; i < k116DustFan; ++i)
+                    Dust(Position + fw::Vector2(-20.0f - 4.0f * static_cast<float>(i), halfH), -3, 0);
+                for (int i = 0; i < k116DustFan; ++i)
+                    Dust(Position + fw::Vector2(20.0f + 4.0f * static_cast<float>(i), halfH), 0, 3);
+            }
+        }
+    }
+}
+
+void ArmouredGunner::Slide(const CellWindow& cells) {
+    Position.X += Velocity.X;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box = LowerBox();
+    for (int r = cells.Row0; r <= cells.Row1; ++r) {
+        for (int c = cells.Column0; c <= cells.Column1; ++c) {
+            const int cell = level->Collision(r, c);
+            if ((cell != collision::Solid && cell != collision::FoeWall) || !foegrid::CellBox(r, c).Intersects(box))
+                continue;
+            const float left = static_cast<float>(c * foegrid::Tile);
+            HitWall(Position.X > left, left, box);
+        }
+    }
+}
+
+void ArmouredGunner::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangle& box) {
+    using namespace ArmouredGunnerFile;
+    const float clear = Size.X / 2.0f - static_cast<float>(k116BoxInset) + 20.0f;  // 80: its box 20 off the wall
+    Position.X = wallOnLeft ? wallLeft + foegrid::Tile + clear : wallLeft - clear;
+    Velocity.X = wallOnLeft ? RecoilSpeed : -RecoilSpeed;
+    Frame = 0;
+    Player* player = MainGame::PlayerInstance.get();
+    if (player && box.Intersects(PlayerBox116(*player, 0, 64))) {
+        State = ArmouredState::Recovering;  // the player took the blow instead
+        player->TakeDamage(wallOnLeft ? CrushDamageWallLeft : CrushDamageWallRight, 0, fw::Vector2());
+    } else {
+        State = ArmouredState::Dazed;
+    }
+}
+
+void ArmouredGunner::Die() {
+    using namespace ArmouredGunnerFile;
+    if (!BeginDying()) return;
+    DeathBurst(cue::CueFoeDeathHeavy);
+    fw::Random& random = MainGame::SharedRandom;
+    for (const ArmouredGunnerPiece& f : k116Fragments) {
+        const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
+        const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
+        AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+    for (int i = 0; i < k116PickupChances; ++i) {
+        if (random.Next(10) < k116PickupOdds) continue;
+        const float vx = static_cast<float>(random.Next(-19, 19));
+        const float vy = static_cast<float>(random.Next(-9, -2));
+        const int size = random.Next(1, 3);
+        const int kind = random.Next(8);
+        MainGame::Pickups.push_back(std::make_shared<Pickup>(Position, fw::Vector2(vx, vy), size, kind));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,234 @@
+#include "enemies/shooters/BeamDrone.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "combat/AimedRay.h"
+#include "combat/DeathBurstEffect.h"
+#include "combat/EffectSupport.h"
+#include "enemies/FoeGrid.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/GlowTextures.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/OneShotEffect.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace BeamDroneFile {
+namespace {
+
+constexpr float k122HalfPi = 1.57079632679489661923f;
+const fw::Vector2 k122BodyOrigin(11.0f, 8.0f);
+const fw::Vector2 k122RotorOrigin(12.0f, 3.0f);
+const fw::Vector2 k122BeamOrigin(0.0f, 5.5f);
+constexpr float k122RotorRise = 36.0f;
+constexpr float k122BeamDrop = 2.0f;
+constexpr int k122BeamWidth = 9;  // the beam cell, pixels
+constexpr int k122BeamHeight = 145;
+constexpr float k122PlayerCentre = 32.0f;
+
+struct BeamDronePiece {
+    int Kind, Width, Height;
+};
+constexpr BeamDronePiece k122Fragments[] = {{150, 44, 44}, {151, 44, 44}, {152, 52, 20},
+                                            {153, 32, 28}, {154, 52, 20}, {155, 48, 12}};
+
+bool DroneSeesView(fw::Vector2 at) {
+    const Camera* camera = MainGame::CameraInstance.get();
+    if (!camera) return false;
+    const fw::Rectangle& v = camera->View;
+    return at.X > static_cast<float>(v.X) && at.X < static_cast<float>(v.X + v.Width) &&
+           at.Y > static_cast<float>(v.Y) && at.Y < static_cast<float>(v.Y + v.Height);
+}
+
+constexpr float k122GlowLead = 14.0f;  // the beam's light sits velocity x times this ahead
+constexpr int k122BeamGlowAlpha = 200;
+}  // namespace
+}  // namespace BeamDroneFile
+
+BeamDrone::BeamDrone(fw::Vector2 position) {
+    KindName = kind::KindBeamDrone;
+    Position = SpawnPosition = position;
+    Velocity = {1.5f, 1.5f};
+    Size = {64.0f, 64.0f};
+    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Health = 20;
+    Frame = Moving;
+    Texture = LoadSheet(asset::AssetBeamDroneSheet);
+    RotorTexture = LoadSheet(asset::AssetBeamDroneRotor);
+    BeamTexture = LoadSheet(asset::AssetBeamDroneBeam);
+}
+
+bool BeamDrone::DrawnOffViewExactClass() const { return typeid(*this) == typeid(BeamDrone); }
+
+void BeamDrone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, foegrid::Truncated(at), fw::Rectangle(Moving * FrameWidth, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, BeamDroneFile::k122BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void BeamDrone::Draw(fw::SpriteBatch& batch) {
+    using namespace BeamDroneFile;
+    const bool flashing = HitFlash > 0.0f;
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, flashing ? FrameHeight : 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, k122BodyOrigin, 4.0f, Flip, Depth);
+    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, k122RotorRise),
+               fw::Rectangle(RotorFrame * RotorWidth, flashing ? RotorHeight : 0, RotorWidth, RotorHeight),
+               fw::Color::White(), 0.0f, k122RotorOrigin, 4.0f, Flip, Depth + 0.01f);
+    if (BurstTimer > 0.0f) {
+        batch.Draw(BeamTexture, Position + fw::Vector2(Velocity.X * MuzzleLead, k122BeamDrop),
+                   fw::Rectangle(0, 0, k122BeamWidth, k122BeamHeight), fw::Color::White(), AimAngle - k122HalfPi,
+                   k122BeamOrigin, fw::Vector2(static_cast<float>(BeamWidth), 4.0f), fw::SpriteEffects::None,
+                   Depth + 0.1f);
+    }
+}
+
+void BeamDrone::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    CheckLock();
+    RotorTimer += static_cast<float>(ms);
+    if (RotorTimer > RotorStepMs) {
+        RotorTimer = 0.0f;
+        if (++RotorFrame == RotorFrames) RotorFrame = 0;
+    }
+    RunBurst(ms);
+    if (BurstDone) {
+        Frame = Moving;
+        BurstDone = false;
+        LockCountdown = MainGame::SharedRandom.Next(LockPauseMin, LockPauseMax);
+    } else if (FireRequested) {
+        LockOn();
+    }
+    Patrol(ms);
+    if (Velocity.X < 0.0f) Flip = fw::SpriteEffects::FlipHorizontally;
+    if (Velocity.X > 0.0f) Flip = fw::SpriteEffects::None;
+    Enemy::Update(gameTime);  // the flash and the death test
+}
+
+void BeamDrone::CheckLock() {
+    using namespace BeamDroneFile;
+    if (LockCountdown <= 0) return;  // a lock holds until its burst has run
+    if (--LockCountdown > 0) return;
+    const Player* player = MainGame::PlayerInstance.get();
+    const bool ahead = player && ((Velocity.X > 0.0f && player->Position.X > Position.X) ||
+                                  (Velocity.X < 0.0f && player->Position.X < Position.X));
+    if (ahead && DroneSeesView(Position)) {
+        FireRequested = true;
+        BeamWidth = 0;
+        BurstTimer = 0.0f;
+    } else {
+        LockCountdown = LockRetry;
+    }
+}
+
+void BeamDrone::RunBurst(int ms) {
+    if (BurstTimer <= 0.0f) return;
+    BurstTimer -= static_cast<float>(ms);
+    if (BurstTimer < FireBelowMs) {
+        if (BeamWidth < BeamMax) BeamWidth += BeamStep;
+        if (BurstTimer < NarrowBelowMs && BeamWidth >= 1) BeamWidth -= BeamStep;
+        const fw::Vector2 muzzle = Position + fw::Vector2(Velocity.X * MuzzleLead, 0.0f);
+        MainGame::Projectiles.push_back(std::make_shared<AimedRay>(muzzle, DirectionFromAngle(AimAngle) * ShotSpeed));
+    }
+    if (BurstTimer <= 0.0f) BurstDone = true;
+}
+
+void BeamDrone::LockOn() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player) {
+        // From the muzzle toward the player's centre, as (sin, -cos) reads it.
+        const float dx = static_cast<float>(static_cast<int>(Position.X)) + Velocity.X * MuzzleLead -
+                         static_cast<float>(static_cast<int>(player->Position.X) + 32);
+        const float dy = static_cast<float>(static_cast<int>(Position.Y) - 32 - static_cast<int>(player->Position.Y));
+        AimAngle = std::atan2(-dx, dy);
+    }
+    FireRequested = false;
+    BurstTimer = BurstMs;
+    Frame = Firing;
+    MainGame::PlaySound(cue::CueDroneLock, Position);
+    if (player && MainGame::CurrentLevel) {
+        const fw::Vector2 mark =
+            player->Position + fw::Vector2(BeamDroneFile::k122PlayerCentre, BeamDroneFile::k122PlayerCentre);
+        MainGame::CurrentLevel->Objects.push_back(std::make_shared<OneShotEffect>(mark));
+    }
+}
+
+void BeamDrone::Patrol(int ms) {
+    if (FrameTimer > 0.0f) {
+        FrameTimer -= static_cast<float>(ms);
+        if (FrameTimer <= 0.0f) {
+            Velocity.X = -Velocity.X;
+            Frame = Moving;
+        }
+    }
+    const float range = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
+        Position.X = std::clamp(Position.X, SpawnPosition.X - range, SpawnPosition.X + range);
+        Frame = Paused;
+        FrameTimer = PauseMs;
+    }
+    if (Position.Y > SpawnPosition.Y + BobRange || Position.Y < SpawnPosition.Y - BobRange) Velocity.Y = -Velocity.Y;
+    if (Frame != Moving) return;
+    Position.Y += Velocity.Y;
+    BounceOffTiles(AxisVertical);
+    Position.X += Velocity.X;
+    BounceOffTiles(AxisHorizontal);
+}
+
+void BeamDrone::BounceOffTiles(const std::string& axis) {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    const int w = static_cast<int>(Size.X);
+    const int h = static_cast<int>(Size.Y);
+    const fw::Rectangle box(static_cast<int>(Position.X) - w / 2, static_cast<int>(Position.Y) - h / 2, w, h);
+    const bool horizontal = axis == AxisHorizontal;
+    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, grid.Rows() - 1); ++r) {
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, grid.Columns() - 1); ++c) {
+            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            if (horizontal) {
+                const float left = static_cast<float>(c * foegrid::Tile);
+                Position.X = Position.X > left ? left + foegrid::Tile + Size.X / 2.0f : left - Size.X / 2.0f;
+                Velocity.X = -Velocity.X;
+            } else {
+                const float top = static_cast<float>(r * foegrid::Tile);
+                Position.Y = Position.Y > top ? top + foegrid::Tile + Size.Y / 2.0f : top - Size.Y / 2.0f;
+                Velocity.Y = -Velocity.Y;
+            }
+        }
+    }
+}
+
+void BeamDrone::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(5, Position);
+    if (MainGame::TimedEffects.size() < static_cast<size_t>(EffectCrowd))
+        MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
+    MainGame::PlaySound(cue::CueFoeDeathHeavy, Position);
+    fw::Random& random = MainGame::SharedRandom;
+    for (const BeamDroneFile::BeamDronePiece& f : BeamDroneFile::k122Fragments) {
+        const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
+        const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
+        AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+}
+
+void BeamDrone::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace BeamDroneFile;
+    if (BurstTimer <= 0.0f) return;
+    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(k122GlowLead * Velocity.X, k122BeamDrop);
+    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(k122BeamGlowAlpha), AimAngle - k122HalfPi, k122BeamOrigin,
+               fw::Vector2(static_cast<float>(BeamWidth), 4.0f), fw::SpriteEffects::None, 1.0f);
+}
+
+}  // namespace game

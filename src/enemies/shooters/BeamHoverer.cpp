@@ -1,0 +1,226 @@
+#include "enemies/shooters/BeamHoverer.h"
+
+#include "combat/AimedRay.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace BeamHovererFile {
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr int kFirstFragment = 290;
+constexpr int kFragments = 8;
+constexpr int kGlowSize = 25;
+constexpr int kGlowChance = 2;  // the root glow shows when a draw of 0..9 is above this
+constexpr float kGlowDrop = 12.0f;
+constexpr float kBeamDrop = 56.0f;
+constexpr int kBeamWidth = 13;
+constexpr float kBeamLength = 700.0f;  // the strip's stretch: units below the emitter
+constexpr float kBeamLightDrop = 64.0f;
+constexpr int kBeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
+
+}  // namespace
+}  // namespace BeamHovererFile
+
+BeamHoverer::BeamHoverer(fw::Vector2 position) {
+    KindName = kind::KindBeamHoverer;
+    Texture = LoadSheet(asset::AssetBeamHovererSheet);
+    GlowTexture = LoadSheet(asset::AssetBeamHovererGlow);
+    BeamTexture = LoadSheet(asset::AssetBeamHovererBeam);
+    BeamSheetA = LoadSheet(asset::AssetBeamHovererBeamLight);
+    BeamSheetB = LoadSheet(asset::AssetBeamHovererGlowLight);
+    Position = SpawnPosition = position;
+    Size = {64.0f, 64.0f};
+    Health = 20;
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Row = Hovering;
+}
+
+void BeamHoverer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void BeamHoverer::Draw(fw::SpriteBatch& batch) {
+    using namespace BeamHovererFile;
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    if (Row != Beaming) return;
+    if (MainGame::SharedRandom.Next(10) > kGlowChance) {
+        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, kGlowDrop), fw::Rectangle(0, 0, kGlowSize, kGlowSize),
+                   fw::Color::White(), 0.0f, fw::Vector2(13.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+    }
+    if (Frame > 1) {
+        batch.Draw(BeamTexture, at + fw::Vector2(0.0f, kBeamDrop), fw::Rectangle(0, 0, kBeamWidth, 1),
+                   fw::Color::White(), 0.0f, fw::Vector2(7.0f, 0.0f), fw::Vector2(4.0f, kBeamLength),
+                   fw::SpriteEffects::None, Depth + 2.0f);
+    }
+}
+
+// Two beam lights that flicker on and off each on its own chance, down from the emitter.
+void BeamHoverer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    using namespace BeamHovererFile;
+    if (Row != Beaming || Frame <= 1) return;
+    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, kBeamLightDrop);
+    const fw::Vector2 stretch(4.0f, kBeamLength);
+    fw::Random& random = MainGame::SharedRandom;
+    if (random.Next(10) > kBeamLightChance)
+        batch.Draw(BeamSheetA, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(4.0f, 0.0f), stretch,
+                   fw::SpriteEffects::None, 0.0f);
+    if (random.Next(10) > kBeamLightChance)
+        batch.Draw(BeamSheetB, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(8.0f, 0.0f), stretch,
+                   fw::SpriteEffects::None, 0.0f);
+}
+
+void BeamHoverer::TakeHit(Projectile& shot) {
+    const bool beam = shot.PassesArmour();
+    const bool fromAboveOrSide =
+        Health >= 1 && shot.Velocity.Y > RisingShot && shot.Position.Y < Position.Y + LowerHalf;
+    if (beam || fromAboveOrSide) {
+        MainGame::PlaySound(cue::CueFoeHit, Position);
+        HitFlash = FlashMs;
+        Health -= shot.Damage;
+        shot.OnHitWall(0, 0);
+        return;
+    }
+    if (shot.Velocity.Y == 0.0f) return;  // level and below: it passes
+    shot.Velocity = fw::Vector2(shot.Position.X > Position.X ? -GlanceSpeed : GlanceSpeed, 0.0f);
+    shot.Position += shot.Velocity;
+}
+
+void BeamHoverer::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    switch (Row) {
+        case Hovering:
+            Hover();
+            break;
+        case Warning:
+            StepAlarm(WarningStepMs, LastWarningFrame, Opening);
+            break;
+        case Opening:
+            StepAlarm(WarningStepMs, LastOpeningFrame, Beaming);
+            break;
+        default:
+            Beam();
+            break;
+    }
+    Enemy::Update(gameTime);
+}
+
+void BeamHoverer::SetState(int state) {
+    Row = state;
+    Frame = 0;
+}
+
+void BeamHoverer::Kick() {
+    const float range = static_cast<float>(PatrolRange);
+    fw::Random& random = MainGame::SharedRandom;
+    int angle = 0;
+    if (Position.X > SpawnPosition.X + range)
+        angle = random.Next(-KickSpreadDegrees, 0);  // back toward its spawn
+    else if (Position.X < SpawnPosition.X - range)
+        angle = random.Next(0, KickSpreadDegrees);
+    else
+        angle = random.Next(-KickSpreadDegrees, KickSpreadDegrees);
+    Velocity = DirectionFromAngle(static_cast<float>(angle) * BeamHovererFile::kDegreesToRadians) * KickSpeed;
+}
+
+void BeamHoverer::Hover() {
+    if (FrameTimer > KickStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastKickFrame) Frame = Position.Y > SpawnPosition.Y ? 0 : LastKickFrame;
+        if (Frame == 1) Kick();
+    }
+    if (Velocity.X != 0.0f) Velocity.X *= SideDrag;
+    if (Velocity.X > -SideRest && Velocity.X < SideRest) Velocity.X = 0.0f;
+    if (Velocity.Y < RiseLimit) Velocity.Y += SinkPull;
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (level) {
+        const CollisionGrid& grid = level->Collision;
+        const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+        const int w = static_cast<int>(Size.X);
+        const int h = static_cast<int>(Size.Y);
+        // Only cells whose top lies above its own top stop the rise: it has no floor contact.
+        const fw::Rectangle box = Bounds();
+        for (int r = window.FirstRow; r < window.EndRow; ++r)
+            for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+                if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+                if (static_cast<float>(r * foegrid::Tile) >= Position.Y - static_cast<float>(h / 2)) continue;
+                Velocity.Y = 0.0f;
+                Position.Y = static_cast<float>(r * foegrid::Tile + foegrid::Tile + h / 2);
+            }
+        Position.X += Velocity.X;
+        const fw::Rectangle side = Bounds();
+        for (int r = window.FirstRow; r < window.EndRow; ++r)
+            for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+                if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(side)) continue;
+                const float left = static_cast<float>(c * foegrid::Tile);
+                Position.X = Position.X <= left ? left - static_cast<float>(w / 2)
+                                                : left + static_cast<float>(foegrid::Tile + w / 2);
+                Velocity.X = 0.0f;
+            }
+        // Near a floor or the playfield's bottom it kicks again as soon as it may.
+        const float bottom = static_cast<float>((level->PlayfieldRow + level->PlayfieldHeight) * foegrid::Tile);
+        const int below =
+            grid(static_cast<int>(Position.Y) / foegrid::Tile + 2, static_cast<int>(Position.X) / foegrid::Tile);
+        if (Position.Y >= bottom - FloorMargin || below == collision::Solid) {
+            Frame = 0;
+            FrameTimer = QuickKickTimer;
+        }
+    } else {
+        Position.X += Velocity.X;
+    }
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player && player->Position.X + 32.0f > Position.X - TriggerHalfWidth &&
+        player->Position.X + 32.0f < Position.X + TriggerHalfWidth && player->Position.Y > Position.Y) {
+        SetState(Warning);
+        FrameTimer = 0.0f;
+    }
+    if (Position.Y > SpawnPosition.Y + SinkLimit) Frame = 0;
+}
+
+void BeamHoverer::StepAlarm(float stepMs, int lastFrame, int nextState) {
+    if (!(FrameTimer > stepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Row == Warning && (Frame == 1 || Frame == 3 || Frame == 5)) MainGame::PlaySound(cue::CueHoverWarning, Position);
+    if (Frame > lastFrame) {
+        SetState(nextState);
+        if (nextState == Beaming) MainGame::PlaySound(cue::CueHoverOpen, Position);
+    }
+}
+
+void BeamHoverer::Beam() {
+    if (Frame > 1) {
+        auto ray = std::make_shared<AimedRay>(Position, fw::Vector2(0.0f, RaySpeed));
+        ray->Damage = RayDamage;
+        MainGame::Projectiles.push_back(ray);
+    }
+    if (!(FrameTimer > BeamStepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == 1) MainGame::PlaySound(cue::CueHoverBeam, Position);
+    if (Frame > LastBeamFrame) SetState(Hovering);
+}
+
+void BeamHoverer::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    for (int k = 0; k < BeamHovererFile::kFragments; ++k)
+        AddThrownFragment(BeamHovererFile::kFirstFragment + k, Position, -50, -30);
+}
+
+}  // namespace game

@@ -1,0 +1,222 @@
+#include "enemies/shooters/BeamWalker.h"
+
+#include <cmath>
+
+#include "combat/AimedRay.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Cue.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace BeamWalkerFile {
+namespace {
+
+constexpr float kDegreesToRadians = 0.017453292f;
+constexpr int kFirstFragment = 370;
+constexpr int kFragments = 10;
+constexpr float kLeftTurretShift = 4.0f;
+constexpr float kBeamLength = 1500.0f;
+constexpr float kBeamBack = -24.0f;  // the drawn beam starts inside the turret
+
+void ResumeBarrage() {
+    if (MainGame::LevelLoopCue && MainGame::LevelLoopCue->IsPaused()) MainGame::LevelLoopCue->Resume();
+}
+
+void PauseBarrage() {
+    if (MainGame::LevelLoopCue && MainGame::LevelLoopCue->IsPlaying()) MainGame::LevelLoopCue->Pause();
+}
+
+}  // namespace
+}  // namespace BeamWalkerFile
+
+BeamWalker::BeamWalker(fw::Vector2 position) {
+    KindName = kind::KindBeamWalker;
+    Texture = LoadSheet(asset::AssetBeamWalkerSheet);
+    BeamTexture = LoadSheet(asset::AssetBeamWalkerBeam);
+    TurretTexture = LoadSheet(asset::AssetBeamWalkerTurret);
+    LightTexture = LoadSheet(asset::AssetBeamWalkerLight);
+    Position = SpawnPosition = position;
+    Size = {64.0f, 128.0f};
+    Health = 30;
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Facing = 1;
+    Row = Walking;
+}
+
+// In its volley it finishes the volley out of view, the barrage cue silenced there.
+void BeamWalker::UpdateOffView(const fw::GameTime& gameTime) {
+    if (Row != Firing) return;
+    BeamWalkerFile::PauseBarrage();
+    Update(gameTime);
+}
+
+float BeamWalker::BeamAngle(int i, bool forRays) const {
+    if (BeamCount <= 0) return TurretAngle;
+    const int spacing = 360 / BeamCount;
+    float angle = TurretAngle + static_cast<float>(spacing * i);
+    if (forRays && BeamCount % 2 == 1) angle -= static_cast<float>(spacing / 2);
+    return angle;
+}
+
+bool BeamWalker::NearCameraFocus(float reachX, float reachY) const {
+    const Camera* camera = MainGame::CameraInstance.get();
+    return camera && std::fabs(Position.X - camera->Position.X) < reachX &&
+           std::fabs(Position.Y - camera->Position.Y) < reachY;
+}
+
+void BeamWalker::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    FrameTimer += static_cast<float>(ms);
+    switch (Row) {
+        case Walking:
+            Walk();
+            break;
+        case Turning:
+            Turn();
+            break;
+        default:
+            Fire();
+            break;
+    }
+    Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    if (HitFlash > 0.0f) HitFlash = std::fmax(HitFlash - static_cast<float>(ms), 0.0f);
+    if (Health <= 0) Die();
+}
+
+void BeamWalker::Walk() {
+    Position.X += static_cast<float>(Facing);
+    if (FrameTimer > WalkStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) {
+            Frame = 0;
+            if (NearCameraFocus(WakeReachX, WakeReachY)) {
+                Row = Firing;
+                MainGame::PlaySound(cue::CueBeamWalkerAlert, Position);
+            }
+        }
+    }
+    // Its patrol bound wins over a volley started in the same update.
+    const float range = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
+        Position.X = std::fmin(std::fmax(Position.X, SpawnPosition.X - range), SpawnPosition.X + range);
+        Row = Turning;
+        Frame = 0;
+        FrameTimer = 0.0f;
+    }
+}
+
+void BeamWalker::Turn() {
+    if (!(FrameTimer > TurnStepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame > 1) {
+        Frame = 0;
+        Row = Walking;
+        Facing = -Facing;
+    }
+}
+
+void BeamWalker::Fire() {
+    using namespace BeamWalkerFile;
+    if (FrameTimer > FireStepMs) {
+        FrameTimer = 0.0f;
+        ++Frame;
+        if (Frame == AimFrame) TurretAngle = StartAngle;
+        if (Frame == LoopResumeFrame) ResumeBarrage();
+        if (Frame > LastFireFrame) {
+            if (NearCameraFocus(StayReachX, StayReachY)) {
+                Frame = FirstBeamDrawFrame;
+                ResumeBarrage();
+            } else {
+                Frame = 0;
+                Row = Walking;
+                PauseBarrage();
+            }
+        }
+    }
+    if (Frame < FirstRayFrame) return;
+    TurretAngle += AngleStep;
+    const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)),
+                             static_cast<float>(static_cast<int>(Position.Y) - static_cast<int>(TurretRise)));
+    for (int i = 0; i < BeamCount; ++i) {
+        const float angle = BeamAngle(i, true) * kDegreesToRadians;
+        auto ray = std::make_shared<AimedRay>(muzzle, DirectionFromAngle(angle) * RaySpeed);
+        ray->Damage = RayDamage;
+        MainGame::Projectiles.push_back(ray);
+    }
+}
+
+void BeamWalker::Die() {
+    using namespace BeamWalkerFile;
+    if (!BeginDying()) return;
+    PauseBarrage();
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    for (int k = 0; k < kFragments; ++k) AddThrownFragment(kFirstFragment + k, Position, -80, -30);
+}
+
+void BeamWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(24.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void BeamWalker::Draw(fw::SpriteBatch& batch) {
+    using namespace BeamWalkerFile;
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    const fw::Vector2 turretAt = at + fw::Vector2(Facing == 1 ? 0.0f : kLeftTurretShift, 0.0f);
+    const fw::Vector2 turretOrigin(9.0f, 20.0f);
+    if (Row != Firing) {
+        batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
+                   fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
+        batch.Draw(TurretTexture, turretAt, fw::Rectangle(0, Row * TurretSize, TurretSize, TurretSize),
+                   fw::Color::White(), 0.0f, turretOrigin, 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+        return;
+    }
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
+    // The turret flickers between its first two frames while it opens, then glows.
+    const int turretFrame = Frame > 5 ? 2 : (Frame % 2 == 1 ? 0 : 1);
+    batch.Draw(TurretTexture, turretAt, fw::Rectangle(turretFrame * TurretSize, 0, TurretSize, TurretSize),
+               fw::Color::White(), 0.0f, turretOrigin, 4.0f, fw::SpriteEffects::None, Depth + 1.0f);
+    if (Frame < FirstBeamDrawFrame) return;
+    const fw::Vector2 muzzle = at - fw::Vector2(0.0f, TurretRise);
+    for (int i = 0; i < BeamCount; ++i) {
+        const float angle = BeamAngle(i, false) * kDegreesToRadians;
+        const float strength = static_cast<float>(MainGame::SharedRandom.Next(50, 200)) / 100.0f;
+        batch.Draw(BeamTexture, muzzle + DirectionFromAngle(angle) * kBeamBack, std::nullopt,
+                   fw::Color::White() * strength, angle, fw::Vector2(6.0f, 0.0f), fw::Vector2(4.0f, kBeamLength),
+                   fw::SpriteEffects::None, Depth + 0.24f);
+    }
+}
+
+// Its light flickers on and off, on a chance each frame.
+void BeamWalker::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    constexpr int kF150LightChance = 4;  // shown when a draw of 0..9 is above this
+    if (MainGame::SharedRandom.Next(10) <= kF150LightChance) return;
+    batch.Draw(LightTexture, foegrid::Truncated(Position), std::nullopt, fw::Color::White() * 0.5f, 0.0f,
+               fw::Vector2(21.0f, 33.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
+}
+
+const FoeProperties& BeamWalker::FileProperties() {
+    constexpr float RingTurnStep = 0.1f;  // degrees
+    static const FoeProperties properties{{
+        FoeProperty::Of(&BeamWalker::BeamCount)
+            .File(key::KeyBeamWalkerShotCount, Stored::Int, 0, foefile::MaxReleases)
+            .Held(fw::Keys::Q, edit::UpDown(1).Within(0, foefile::MaxReleases))
+            .Shows(panel::Line1, "Ring shots (Q): "),
+        FoeProperty::Of(&BeamWalker::AngleStep)
+            .File(key::KeyBeamWalkerRate, Stored::Speed)
+            .Held(fw::Keys::W, edit::UpDown(RingTurnStep))
+            .Shows(panel::Line2, "Ring turn (W): "),
+    }};
+    return properties;
+}
+
+}  // namespace game

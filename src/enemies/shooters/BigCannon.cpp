@@ -1,0 +1,166 @@
+#include "enemies/shooters/BigCannon.h"
+
+#include "combat/FoeBullet.h"
+#include "combat/TumblingDebris.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace BigCannonFile {
+namespace {
+
+constexpr float k107BodyShift = 20.0f;  // forward of the centre
+constexpr float k107BodyRise = 32.0f;
+constexpr float k107MuzzleReach = 32.0f;
+constexpr float k107MuzzleMiddle = -56.0f;
+constexpr float k107MuzzleHigh = -72.0f;
+constexpr float k107MuzzleLow = -40.0f;
+const fw::Vector2 k107DeathCueOffset(-64.0f, -48.0f);
+constexpr int k107SmokeTrailFrames = 30;
+constexpr float k107LeastSideSpeed = 6.0f;  // large fragments slower sideways are pushed out to this
+
+}  // namespace
+}  // namespace BigCannonFile
+
+BigCannon::BigCannon(fw::Vector2 position) {
+    ShotCooldown = MainGame::SharedRandom.Next(60, 180);
+    KindName = kind::KindBigCannon;
+    Position = SpawnPosition = position;
+    Size = {128.0f, 128.0f};
+    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f;
+    Health = StartHealth;
+    Facing = 1;
+    Texture = LoadSheet(asset::AssetBigCannonSheet);
+}
+
+void BigCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture,
+               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + BigCannonFile::k107BodyShift,
+                           static_cast<float>(static_cast<int>(at.Y)) - BigCannonFile::k107BodyRise),
+               fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
+}
+
+void BigCannon::Draw(fw::SpriteBatch& batch) {
+    // The same frame whether or not it flashes: this kind shows no hit.
+    batch.Draw(Texture,
+               fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) +
+                               BigCannonFile::k107BodyShift * static_cast<float>(Facing),
+                           static_cast<float>(static_cast<int>(Position.Y)) - BigCannonFile::k107BodyRise),
+               fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
+}
+
+void BigCannon::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs, ImpactDebris::Alternate); }
+
+void BigCannon::Update(const fw::GameTime& gameTime) {
+    if (ShotCooldown > 0) --ShotCooldown;
+    if (const Player* player = MainGame::PlayerInstance.get()) {
+        const fw::Vector2 p = player->Position;
+        if (p.X > Position.X - WakeWidth && p.X < Position.X + WakeWidth && p.Y > Position.Y - WakeHeight &&
+            p.Y < Position.Y + WakeHeight && Stage == 0 && Frame <= 0)
+            Frame = 1;
+    }
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    Step();
+    FacePlayer();
+    Enemy::Update(gameTime);
+}
+
+void BigCannon::Step() {
+    if (Stage != 0) {
+        if (ShotCooldown > 0 || FrameTimer <= StepMs) return;
+        FrameTimer = 0.0f;
+        ++Frame;
+        if (Frame == VolleyFrame) Volley();
+        if (Frame >= VolleyEndFrame) {
+            Stage = 1;
+            Frame = 0;
+            ShotCooldown = VolleyPause;
+        }
+    } else if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame == OpeningFrames) {
+            Stage = 1;
+            Frame = 0;
+        }
+    }
+}
+
+void BigCannon::FacePlayer() {
+    bool right = Velocity.X > 0.0f;
+    if (Velocity.X == 0.0f) {
+        const Player* player = MainGame::PlayerInstance.get();
+        right = player && player->Position.X + 32.0f > Position.X;
+    }
+    Facing = right ? 1 : -1;
+    Flip = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+}
+
+void BigCannon::Volley() {
+    using namespace BigCannonFile;
+    MainGame::PlaySound(cue::CueFoeShot, Position);
+    const float f = static_cast<float>(Facing);
+    std::shared_ptr<FoeBullet> shots[] = {
+        std::make_shared<FoeBullet>(Position + fw::Vector2(f * k107MuzzleReach, k107MuzzleMiddle),
+                                    fw::Vector2(f * ShotSpeed, 0.0f)),
+        std::make_shared<FoeBullet>(Position + fw::Vector2(f * k107MuzzleReach, k107MuzzleHigh),
+                                    fw::Vector2(f * ShotSpeed, -ShotSpread)),
+        std::make_shared<FoeBullet>(Position + fw::Vector2(f * k107MuzzleReach, k107MuzzleLow),
+                                    fw::Vector2(f * ShotSpeed, ShotSpread)),
+    };
+    for (auto& shot : shots) shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    for (auto& shot : shots) shot->Damage = ShotDamage;
+    for (auto& shot : shots) MainGame::Projectiles.push_back(shot);
+}
+
+void BigCannon::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(5, Position);
+    // No burst: the wreck and the gunner it held are the show.
+    MainGame::PlaySound(cue::CueFoeDeathHeavy, Position + BigCannonFile::k107DeathCueOffset);
+    auto gunner = std::make_shared<HoppingGunner>(Position);
+    if (MainGame::SharedRandom.Next(10) > 4) {
+        gunner->Facing = -1;
+        gunner->Velocity = -gunner->Velocity;
+    }
+    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(gunner);
+    Wreck();
+}
+
+void BigCannon::Wreck() {
+    using namespace BigCannonFile;
+    fw::Random& random = MainGame::SharedRandom;
+    const struct { int Kind, Size; } large[] = {{260, 32}, {261, 32}, {262, 48}};
+    for (const auto& l : large) {
+        const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
+        const float vy = static_cast<float>(random.Next(-150, -70)) / 10.0f;
+        TumblingDebris& d = AddFragment(l.Kind, Position, fw::Vector2(vx, vy), l.Size, l.Size);
+        d.TrailFrames = k107SmokeTrailFrames;
+        if (d.Velocity.X * d.Velocity.X < k107LeastSideSpeed * k107LeastSideSpeed)
+            d.Velocity.X += d.Velocity.X >= 0.0f ? k107LeastSideSpeed : -k107LeastSideSpeed;
+    }
+    const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
+    for (int kind = 263; kind <= 273; ++kind) {
+        const float ox = static_cast<float>(random.Next(-w / 2, w / 2));
+        const float oy = static_cast<float>(random.Next(-h / 2, h / 2));
+        AddThrownFragment(kind, Position + fw::Vector2(ox, oy), -100, -50);
+    }
+}
+
+const FoeProperties& BigCannon::FileProperties() {
+    static const FoeProperties properties{{
+        foefile::WalkingFacing(),
+    }};
+    return properties;
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+#include "enemies/shooters/BobbingTurret.h"
+
+#include <algorithm>
+
+#include "combat/LobbedBall.h"
+#include "enemies/FoeGrid.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace BobbingTurretFile {
+namespace {
+
+constexpr float k105BodyShift = 12.0f;  // the body sits this far forward of the centre
+constexpr float k105UnderDrop = 32.0f;
+constexpr float k105UnderShiftRight = -8.0f;
+constexpr float k105UnderShiftLeft = 4.0f;
+constexpr float k105MuzzleReach = 64.0f;
+constexpr float k105MuzzleDrop = 19.0f;
+constexpr float k105BallLift = -1.0f;
+
+}  // namespace
+}  // namespace BobbingTurretFile
+
+BobbingTurret::BobbingTurret(fw::Vector2 position) {
+    ShotCooldown = MainGame::SharedRandom.Next(60, 120);
+    KindName = kind::KindBobbingTurret;
+    Position = SpawnPosition = position;
+    Velocity = {0.0f, 3.0f};
+    Size = {64.0f, 64.0f};
+    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Health = 30;
+    Facing = -1;
+    Texture = LoadSheet(asset::AssetBobbingTurretSheet);
+    UnderTexture = LoadSheet(asset::AssetBobbingTurretUnder);
+}
+
+void BobbingTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(15.0f, 13.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void BobbingTurret::Draw(fw::SpriteBatch& batch) {
+    using namespace BobbingTurretFile;
+    const int row = static_cast<int>(State) + (HitFlash > 0.0f ? FlashRows : 0);
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    batch.Draw(Texture, at + fw::Vector2(k105BodyShift * static_cast<float>(Facing), 0.0f),
+               fw::Rectangle(Frame * FrameWidth, row * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(18.0f, 14.0f), 4.0f, Flip, Depth);
+    const float shift = Facing == 1 ? k105UnderShiftRight : k105UnderShiftLeft;
+    batch.Draw(UnderTexture, at + fw::Vector2(shift, k105UnderDrop),
+               fw::Rectangle(UnderFrame * UnderFrameSize, 0, UnderFrameSize, UnderFrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(7.0f, 0.0f), 4.0f, Flip, Depth - 0.1f);
+}
+
+void BobbingTurret::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
+
+void BobbingTurret::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    UnderTimer += ms;
+    if (static_cast<float>(UnderTimer) > UnderStepMs) {
+        UnderTimer = 0;
+        UnderFrame = (UnderFrame + 1) % UnderFrames;
+    }
+    if (ShotCooldown >= 1) --ShotCooldown;
+    if (ShotCooldown < 1) {
+        FrameTimer = 0.0f;
+        Frame = 0;
+        State = BobbingTurretState::Firing;
+        ShotCooldown = MainGame::SharedRandom.Next(90, 120);
+    }
+    Animate(static_cast<float>(ms));
+    Move();
+    if (const Player* player = MainGame::PlayerInstance.get()) {
+        const float centre = player->Position.X + 32.0f;
+        if (centre > Position.X) {
+            Facing = 1;
+            Flip = fw::SpriteEffects::None;
+        } else if (centre < Position.X) {
+            Facing = -1;
+            Flip = fw::SpriteEffects::FlipHorizontally;
+        }
+    }
+    Enemy::Update(gameTime);
+}
+
+void BobbingTurret::Animate(float ms) {
+    FrameTimer += ms;
+    if (State == BobbingTurretState::Firing) {
+        if (FrameTimer <= FiringStepMs) return;
+        FrameTimer = 0.0f;
+        if (++Frame > FiringLastFrame) {
+            Frame = 0;
+            State = BobbingTurretState::Hovering;
+        }
+        if (Frame == FireFrame) Fire();
+    } else if (FrameTimer > HoverStepMs) {
+        FrameTimer = 0.0f;
+        Frame = (Frame + 1) % HoverFrames;
+    }
+}
+
+void BobbingTurret::Fire() {
+    using namespace BobbingTurretFile;
+    const float facing = static_cast<float>(Facing);
+    Velocity.X = -Recoil * facing;
+    MainGame::PlaySound(cue::CueTurretShot, Position);
+    const float speed = static_cast<float>(MainGame::SharedRandom.Next(6, 8));
+    MainGame::Projectiles.push_back(std::make_shared<LobbedBall>(
+        Position + fw::Vector2(facing * k105MuzzleReach, k105MuzzleDrop), fw::Vector2(facing * speed, k105BallLift)));
+}
+
+void BobbingTurret::Move() {
+    Position += Velocity;
+    if (Position.X > SpawnPosition.X && Velocity.X > -SpringMaxSpeed)
+        Velocity.X -= SpringStep;
+    else if (Position.X < SpawnPosition.X && Velocity.X < SpringMaxSpeed)
+        Velocity.X += SpringStep;
+    if (Position.X > SpawnPosition.X - SnapDistance && Position.X < SpawnPosition.X + SnapDistance) {
+        Velocity.X = 0.0f;
+        Position.X = SpawnPosition.X;
+    }
+    const float range = static_cast<float>(PatrolRange);
+    const fw::Vector2 low = SpawnPosition - fw::Vector2(range, range);
+    const fw::Vector2 high = SpawnPosition + fw::Vector2(range, range);
+    if (Position.X > high.X || Position.X < low.X || Position.Y > high.Y || Position.Y < low.Y) {
+        Position.X = std::clamp(Position.X, low.X, high.X);
+        Position.Y = std::clamp(Position.Y, low.Y, high.Y);
+        Velocity = -Velocity;
+    }
+}
+
+void BobbingTurret::HitTiles(const std::string& axis) {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    const int w = static_cast<int>(Size.X);
+    const int h = static_cast<int>(Size.Y);
+    // Both sides of the test square use the width.
+    const fw::Rectangle box(static_cast<int>(Position.X) - w, static_cast<int>(Position.Y) - h, 2 * w, 2 * w);
+    const bool horizontal = axis == Player::AxisHorizontal;
+    for (int r = std::max(row - 1, 0); r < std::min(row + 2, grid.Rows()); ++r) {
+        for (int c = std::max(column - 1, 0); c < std::min(column + 2, grid.Columns()); ++c) {
+            if (grid(r, c) != collision::Solid ||
+                !fw::Rectangle(c * foegrid::Tile, r * foegrid::Tile, foegrid::Tile, foegrid::Tile).Intersects(box))
+                continue;
+            if (horizontal) {
+                Position.X = Position.X > static_cast<float>(c * foegrid::Tile)
+                                 ? static_cast<float>(c * foegrid::Tile + foegrid::Tile + w)
+                                 : static_cast<float>(c * foegrid::Tile - w);
+                Velocity.X = -Velocity.X;
+            } else {
+                Position.Y = Position.Y > static_cast<float>(r * foegrid::Tile)
+                                 ? static_cast<float>(r * foegrid::Tile + foegrid::Tile + h)
+                                 : static_cast<float>(r * foegrid::Tile - h);
+                Velocity.Y = -Velocity.Y;
+            }
+        }
+    }
+}
+
+void BobbingTurret::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(5, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    DebrisRun(570, 10);
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+// The bobbing turret: it drifts up and down through its patrol square, always faces the player, and
+// every couple of seconds fires one lobbed ball forward with a recoil; a spring pulls it back to its
+// spawn column.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+// Stored kind name: "Foe105".
+class BobbingTurret : public Enemy {
+public:
+    enum class BobbingTurretState { Hovering = 0, Firing = 1 };  // also the body row
+
+    static constexpr int FrameWidth = 33;  // body frames, pixels; rows 2 and 3 are the flash copies
+    static constexpr int FrameHeight = 27;
+    static constexpr int FlashRows = 2;
+    static constexpr int UnderFrameSize = 13;
+    static constexpr int UnderFrames = 3;
+    static constexpr float UnderStepMs = 80.0f;
+    static constexpr float FiringStepMs = 70.0f;
+    static constexpr float HoverStepMs = 120.0f;
+    static constexpr int HoverFrames = 6;
+    static constexpr int FiringLastFrame = 3;
+    static constexpr int FireFrame = 2;
+    static constexpr float Recoil = 2.0f;      // units per update, away from its facing
+    static constexpr float SpringStep = 0.2f;  // per update toward the spawn column
+    static constexpr float SpringMaxSpeed = 2.0f;
+    static constexpr float SnapDistance = 2.0f;  // strictly within this it snaps to the column
+    static constexpr float FlashMs = 60.0f;
+    static constexpr int ContactDamage = 2;
+
+    explicit BobbingTurret(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+
+    // Pushes the turret out of the solid cells its square box meets on one axis (the player's axis
+    // names) and reverses that speed. The turret keeps to its patrol square instead; nothing calls it.
+    void HitTiles(const std::string& axis);
+
+    std::shared_ptr<fw::Texture2D> UnderTexture;
+    int ShotCooldown = 0;  // updates to the next firing sequence
+    BobbingTurretState State = BobbingTurretState::Hovering;
+    int UnderTimer = 0;  // ms
+    int UnderFrame = 0;
+
+private:
+    void Animate(float ms);
+    void Fire();
+    void Move();
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+#include "enemies/shooters/BossGunner.h"
+
+#include "level/KindNames.h"
+#include "shell/AssetNames.h"
+
+namespace game {
+
+namespace BossGunnerFile {
+namespace {
+
+constexpr int kFirstFragment = 390;
+constexpr int kFragments = 10;
+
+// Twice the pace, through the foe walls.
+const HoveringGunner::Traits kTraits{BossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, false};
+
+}  // namespace
+}  // namespace BossGunnerFile
+
+BossGunner::BossGunner(fw::Vector2 position) : BossGunner(position, kind::KindBossGunner, BossGunnerFile::kTraits) {}
+
+BossGunner::BossGunner(fw::Vector2 position, const char* kindName, Traits traits)
+    : HoveringGunner(position, kindName, traits) {
+    Health = StartHealthLarge;
+    Persist = false;
+    Texture = LoadSheet(asset::AssetBossGunnerSheet);
+    MuzzleTexture = LoadSheet(asset::AssetBossGunnerMuzzle);
+    ThrusterTexture = LoadSheet(asset::AssetBossGunnerThruster);
+}
+
+void BossGunner::Die() {
+    if (!BeginGunnerDeath()) return;
+    for (int k = 0; k < BossGunnerFile::kFragments; ++k)
+        AddThrownFragment(BossGunnerFile::kFirstFragment + k, Position, -50, -30);
+}
+
+}  // namespace game

@@ -1,0 +1,179 @@
+#include "enemies/shooters/DeflectingShooter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "combat/FastWaveShot.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace DeflectingShooterFile {
+namespace {
+
+constexpr int kFirstFragment = 300;
+constexpr int kFragments = 10;
+constexpr float kMuzzleX = 48.0f;
+constexpr float kMuzzleY = -32.0f;
+constexpr float kFlashLeft = -128.0f;
+constexpr float kFlashRight = 48.0f;
+constexpr float kFlashY = -36.0f;
+constexpr int kWaveRight = 2;  // the wave shot's direction codes
+constexpr int kWaveLeft = 4;
+
+}  // namespace
+}  // namespace DeflectingShooterFile
+
+DeflectingShooter::DeflectingShooter(fw::Vector2 position) {
+    KindName = kind::KindDeflectingShooter;
+    Texture = LoadSheet(asset::AssetDeflectingShooterSheet);
+    FlashTexture = LoadSheet(asset::AssetDeflectingShooterFlash);
+    Position = SpawnPosition = position;
+    Size = {100.0f, 128.0f};
+    Health = 30;
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Facing = 1;
+    Row = Walking;
+}
+
+void DeflectingShooter::TakeHit(Projectile& shot) {
+    if (shot.PassesArmour()) {
+        Health -= BeamDamage;  // the beam goes on
+        return;
+    }
+    shot.Position += shot.Velocity;
+    DeflectShot(shot);
+}
+
+void DeflectingShooter::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    if (Cooldown > 0) Cooldown -= ms;
+    if (FlashClock >= 0) {
+        FlashClock += ms;
+        if (FlashClock >= FlashEndMs) FlashClock = -1;
+    }
+    FrameTimer += static_cast<float>(ms);
+    switch (Row) {
+        case Firing:
+            Fire();
+            break;
+        case Turning:
+            Turn();
+            break;
+        default:
+            Walk();
+            break;
+    }
+    Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    if (HitFlash > 0.0f) HitFlash = std::fmax(HitFlash - static_cast<float>(ms), 0.0f);
+    if (Health < 1) Die();
+}
+
+void DeflectingShooter::Fire() {
+    using namespace DeflectingShooterFile;
+    if (!(FrameTimer > FireStepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == ShotFrame && ShotCount < VolleyShots) {
+        FlashClock = 0;
+        MainGame::PlaySound(cue::CueDeflectorShot, Position);
+        const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(Facing) * kMuzzleX, kMuzzleY);
+        MainGame::Projectiles.push_back(
+            std::make_shared<FastWaveShot>(at, Facing == 1 ? kWaveRight : kWaveLeft, ShotCount % 2 == 0));
+    }
+    if (Frame <= ShotFrame) return;
+    Frame = 0;
+    if (++ShotCount < VolleyShots) return;
+    if (ShotCount < VolleySteps) {
+        Frame = ShotFrame;  // a pause step: the shot frame again, without a shot
+        return;
+    }
+    Cooldown = VolleyRestMs;
+    ShotCount = 0;
+    Row = Walking;
+}
+
+void DeflectingShooter::Turn() {
+    if (!(FrameTimer > TurnStepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame < 2) return;
+    Frame = 0;
+    Row = Walking;
+    Facing = -Facing;
+}
+
+void DeflectingShooter::Walk() {
+    Position.X += static_cast<float>(Facing);
+    if (FrameTimer > WalkStepMs) {
+        FrameTimer = 0.0f;
+        if (Frame == 2 || Frame == 3) MainGame::PlaySound(cue::CueDeflectorStep, Position);
+        if (++Frame >= 4) {
+            Frame = 0;
+            LookForPlayer();
+        }
+    }
+    const float range = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
+        Position.X = std::clamp(Position.X, SpawnPosition.X - range, SpawnPosition.X + range);
+        Row = Turning;
+        Frame = 0;
+        FrameTimer = 0.0f;
+        Cooldown = TurnRestMs;
+    }
+}
+
+void DeflectingShooter::LookForPlayer() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player || Cooldown > 0) return;
+    const float px = player->Position.X;
+    const float py = player->Position.Y;
+    if (!(py > Position.Y - SightBand && py < Position.Y + SightBand)) return;
+    const float ahead = (px - Position.X) * static_cast<float>(Facing);  // distance in its facing
+    if (ahead > 0.0f && ahead < SightReach) {
+        Row = Firing;
+    } else if (ahead < 0.0f && ahead > -SightReach) {
+        Row = Turning;
+        Frame = 0;
+        FrameTimer = 0.0f;
+    }
+}
+
+void DeflectingShooter::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    fw::Random& random = MainGame::SharedRandom;
+    for (int k = 0; k < DeflectingShooterFile::kFragments; ++k) {
+        // Scattered over the body: within half its size.
+        const float ox = static_cast<float>(random.Next(-50, 50));
+        const float oy = static_cast<float>(random.Next(-64, 64));
+        AddThrownFragment(DeflectingShooterFile::kFirstFragment + k, Position + fw::Vector2(ox, oy), -70, -30);
+    }
+}
+
+void DeflectingShooter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(21.0f, 26.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void DeflectingShooter::Draw(fw::SpriteBatch& batch) {
+    using namespace DeflectingShooterFile;
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(21.0f, 26.0f), 4.0f, Flip, Depth);
+    if (FlashClock < 0) return;
+    const fw::Vector2 offset(Facing == -1 ? kFlashLeft : kFlashRight, kFlashY);
+    batch.Draw(FlashTexture, at + offset,
+               fw::Rectangle(FlashClock / FlashStepMs * FlashFrameWidth, 0, FlashFrameWidth, FlashFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 10.0f), 4.0f, Flip, Depth + 1.0f);
+}
+
+}  // namespace game

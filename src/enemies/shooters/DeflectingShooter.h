@@ -1,0 +1,61 @@
+// The deflecting shooter: a large armoured gunner pacing its patrol. A player level with it and ahead
+// draws a volley of six wavy shots, then it rests four seconds; a player behind it turns it round.
+// Its armour sends every shot straight up; only the beam gun's beam hurts it, by a fixed amount.
+#pragma once
+
+#include <memory>
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+// Stored kind name: "Foe155".
+class DeflectingShooter : public Enemy {
+public:
+    // The state is the sheet row it shows (kept in Row).
+    enum DeflectingShooterState : int { Firing = 0, Turning = 1, Walking = 2 };
+
+    static constexpr int FrameWidth = 41;  // sheet pixels
+    static constexpr int FrameHeight = 46;
+    static constexpr int FlashFrameWidth = 22;
+    static constexpr int FlashFrameHeight = 20;
+    static constexpr int FlashStepMs = 80;
+    static constexpr int FlashEndMs = 361;  // the flash clock stops here
+    static constexpr float FireStepMs = 140.0f;
+    static constexpr float TurnStepMs = 80.0f;
+    static constexpr float WalkStepMs = 60.0f;
+    static constexpr int ShotFrame = 3;
+    static constexpr int VolleyShots = 6;
+    static constexpr int VolleySteps = 10;  // the last four are pauses
+    static constexpr int VolleyRestMs = 4000;
+    static constexpr int TurnRestMs = 1000;
+    static constexpr float SightReach = 600.0f;  // ahead or behind, strictly within
+    static constexpr float SightBand = 100.0f;   // above or below, strictly within
+    static constexpr int BeamDamage = 20;        // the beam's fixed hurt, whatever its own damage
+    static constexpr int ContactDamage = 2;
+    static constexpr int LootRolls = 5;
+
+    explicit DeflectingShooter(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override;
+    // No base update: it ends with the flash countdown and the death test itself.
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
+
+    std::shared_ptr<fw::Texture2D> FlashTexture;
+    int FlashClock = -1;  // ms since the muzzle flash began; -1 none
+    int ShotCount = 0;    // steps of the current volley
+    int Cooldown = 0;     // ms before it may fire or turn toward the player again
+
+private:
+    void Fire();
+    void Turn();
+    void Walk();
+    void LookForPlayer();
+};
+
+}  // namespace game

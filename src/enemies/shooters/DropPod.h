@@ -1,0 +1,48 @@
+// The drop pod: sinks slowly from where it appears, passing through the level's cells for its first
+// 100 frames, lands, opens and turns into a hopping gunner that fires at once toward the player.
+// Killed before it opens it breaks like a gunner and lets six swarm hoppers out.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+// Stored kind name: "Foe165".
+class DropPod : public Enemy {
+public:
+    static constexpr int FrameWidth = 38;  // sheet pixels
+    static constexpr int FrameHeight = 34;
+    static constexpr int StartHealth = 15;
+    static constexpr int ContactDamage = 2;
+    static constexpr float FlashMs = 100.0f;
+    static constexpr float StepMs = 100.0f;
+    static constexpr int FallingFrames = 8;  // frames 0 to 7 loop while it sinks
+    static constexpr int FirstOpenFrame = 8;
+    static constexpr int LastFrame = 11;
+    static constexpr int PassThroughStart = 100;
+    static constexpr float SwayReach = 4.0f;     // sideways from its spawn point
+    static constexpr float FacingReach = 64.0f;  // a player this far right of it turns it right
+    static constexpr int RiderShotDamage = 2;
+    static constexpr float RiderFrameTimer = 200.0f;
+    static constexpr int HoppersReleased = 6;
+
+    explicit DropPod(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Alternate); }
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
+
+    bool OnGround = false;                     // set once it has landed
+    int PassThroughFrames = PassThroughStart;  // frames left in which cells are ignored
+
+private:
+    void Animate(int ms);
+    void Open();
+    void Sink();
+};
+
+}  // namespace game

@@ -1,0 +1,125 @@
+#include "enemies/shooters/FixedTurret.h"
+
+#include <memory>
+
+#include "combat/FallingPellet.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace FixedTurretFile {
+namespace {
+
+const fw::Vector2 k119Origin(26.0f, 20.0f);
+
+// Each fragment's kind, size and whole-unit speed ranges ([min, max) on both axes).
+struct FixedTurretPiece {
+    int Kind, Width, Height;
+    int VxMin, VxMax, VyMin, VyMax;
+};
+constexpr FixedTurretPiece k119Fragments[] = {
+    {90, 32, 16, -10, 10, -7, -5}, {91, 32, 16, -7, 0, -8, -5}, {92, 20, 16, 0, 7, -7, -5},
+    {93, 16, 20, -6, 6, -7, -5},   {94, 36, 20, -7, 7, -8, -5}, {95, 28, 28, -8, 8, -9, -6},
+    {96, 32, 12, -7, 7, -9, -5},   {97, 28, 20, -9, 9, -9, -5}, {98, 28, 20, -7, 7, -9, -4},
+    {99, 24, 16, -7, 7, -9, -4},
+};
+
+}  // namespace
+}  // namespace FixedTurretFile
+
+FixedTurret::FixedTurret(fw::Vector2 position) {
+    KindName = kind::KindFixedTurret;
+    Position = SpawnPosition = position;
+    Velocity = {1.0f, 0.0f};  // the flat-shot variant
+    Size = {64.0f, 48.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    VolleyCountdown = random.Next(PauseMin, PauseMax);
+    const float whole = static_cast<float>(random.Next(10));
+    Depth = 56.0f + whole + static_cast<float>(random.Next(100)) / 100.0f;
+    Health = 10;
+    Facing = -1;
+    FlashRowOffset = FlashRows;
+    Texture = LoadSheet(asset::AssetFixedTurretSheet);
+}
+
+void FixedTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               FixedTurretFile::k119Origin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void FixedTurret::Draw(fw::SpriteBatch& batch) {
+    const int row = (Lobs() ? 0 : FrameHeight) + (HitFlash > 0.0f ? FlashRowOffset : 0);
+    const fw::Rectangle source(Frame * FrameWidth, row, FrameWidth, FrameHeight);
+    if (Facing == -1) {
+        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, FixedTurretFile::k119Origin, 4.0f,
+                   fw::SpriteEffects::None, Depth);
+    } else {
+        batch.Draw(Texture, Position + fw::Vector2(MirrorShift, 0.0f), source, fw::Color::White(), 0.0f,
+                   FixedTurretFile::k119Origin, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+    }
+}
+
+void FixedTurret::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (VolleyCountdown > 0) --VolleyCountdown;
+    if (VolleyCountdown <= 0 && !VolleyActive) {
+        VolleyActive = true;
+        FrameTimer = 0.0f;
+    }
+    if (VolleyActive && FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        ++Frame;
+        if (Frame == ShotFrame) Fire();
+        if (Frame == LastFrame) {
+            Frame = 0;
+            VolleyActive = false;
+            VolleyCountdown = MainGame::SharedRandom.Next(PauseMin, PauseMax);
+        }
+    }
+    if (VolleyCountdown >= TurnFrom && VolleyCountdown <= TurnTo) {
+        const Player* player = MainGame::PlayerInstance.get();
+        if (player) Facing = player->Position.X > Position.X ? 1 : -1;
+    }
+    Enemy::Update(gameTime);  // the flash and the death test
+}
+
+void FixedTurret::Fire() {
+    MainGame::PlaySound(cue::CueTurretPellet, Position);
+    const float facing = static_cast<float>(Facing);
+    auto shot = std::make_shared<FallingPellet>(Position, fw::Vector2(facing * ShotSpeed, Lobs() ? LobRise : FlatRise));
+    shot->Depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    MainGame::Projectiles.push_back(shot);
+}
+
+void FixedTurret::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(5, Position);
+    DeathBurst(cue::CueFoeDeath);
+    ThrowWreck(Position);
+}
+
+void FixedTurret::ThrowWreck(fw::Vector2 at) {
+    fw::Random& random = MainGame::SharedRandom;
+    for (const FixedTurretFile::FixedTurretPiece& f : FixedTurretFile::k119Fragments) {
+        const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
+        const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
+        AddFragment(f.Kind, at, fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+}
+
+const FoeProperties& FixedTurret::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&FixedTurret::Velocity, Axis::X)
+            .Pressed(fw::Keys::W, edit::Switch(0.0f, 1.0f))
+            .ShowsText(panel::Line1, "W flattens the arc"),
+    }};
+    return properties;
+}
+
+}  // namespace game

@@ -1,0 +1,159 @@
+#include "enemies/shooters/HangingBomber.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "combat/Particle.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/HangingBomberBomb.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace HangingBomberFile {
+namespace {
+
+constexpr int kFirstFragment = 350;
+constexpr int kFragments = 10;
+constexpr float kDustSide = 16.0f;
+constexpr float kDustDrop = 32.0f;
+
+}  // namespace
+}  // namespace HangingBomberFile
+
+HangingBomber::HangingBomber(fw::Vector2 position) {
+    KindName = kind::KindHangingBomber;
+    Texture = LoadSheet(asset::AssetHangingBomberSheet);
+    RopeTexture = LoadSheet(asset::AssetHangingBomberRope);
+    Position = SpawnPosition = position;
+    Size = {64.0f, 64.0f};
+    Health = 20;
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Facing = 1;
+}
+
+void HangingBomber::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    HangOrThrow(ms);
+    if (Cooldown > 0) {
+        Cooldown -= ms;
+        if (Cooldown < 1) {  // done standing: the throw starts
+            Frame = 1;
+            FrameTimer = 0.0f;
+        }
+    }
+    Position += Velocity;
+    if (Position.Y < SpawnPosition.Y) {  // back at the anchor
+        Position.Y = SpawnPosition.Y;
+        Velocity.Y = 0.0f;
+    }
+    if (Velocity.Y > 0.0f) Land();
+    const Player* player = MainGame::PlayerInstance.get();
+    if (Frame == 0 && player) {
+        const bool left = player->Position.X <= Position.X;
+        Facing = left ? -1 : 1;
+        Flip = left ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    }
+    Enemy::Update(gameTime);
+}
+
+void HangingBomber::HangOrThrow(int elapsedMs) {
+    if (Frame == 0) {
+        const Player* player = MainGame::PlayerInstance.get();
+        const bool below = player && player->Position.X + 32.0f > Position.X - TriggerHalfWidth &&
+                           player->Position.X + 32.0f < Position.X + TriggerHalfWidth &&
+                           player->Position.Y > Position.Y;
+        if (Velocity.Y == 0.0f && Cooldown <= 1 && below) {
+            Velocity.Y = DropSpeed;
+            MainGame::PlaySound(cue::CueBomberDrop, Position);
+        }
+        return;
+    }
+    FrameTimer += static_cast<float>(elapsedMs);
+    if (!(FrameTimer > ThrowStepMs)) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == ThrowFrame) {
+        MainGame::PlaySound(cue::CueBomberThrow, Position);
+        auto bomb = std::make_shared<HangingBomberBomb>();
+        bomb->Position = Position;
+        bomb->Velocity = {static_cast<float>(Facing) * BombSpeed,
+                          static_cast<float>(MainGame::SharedRandom.Next(-9, -6))};
+        MainGame::ThrownObjects.push_back(bomb);
+    }
+    if (Frame > LastThrowFrame) {
+        Frame = 0;
+        Velocity.Y = ClimbSpeed;
+        Position.Y += Velocity.Y;
+        MainGame::PlaySound(cue::CueBomberClimb, Position);
+    }
+}
+
+// Only a solid cell under its feet stops the fall; outside the grid is open air.
+void HangingBomber::Land() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const int row = (static_cast<int>(Position.Y) + static_cast<int>(FootDrop)) / foegrid::Tile;
+    const int column = static_cast<int>(Position.X) / foegrid::Tile;
+    if (level->Collision(row, column) != collision::Solid) return;
+    Position.Y = static_cast<float>(row * foegrid::Tile) - LandedRise;
+    Velocity.Y = 0.0f;
+    Cooldown = StandMs;
+    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(ShakeStrength, ShakeDecay);
+    FrameTimer = 0.0f;
+    MainGame::PlaySound(cue::CueBomberLand, Position);
+    RaiseDust();
+}
+
+void HangingBomber::RaiseDust() const {
+    fw::Random& random = MainGame::SharedRandom;
+    for (int n = 0; n < DustPairs; ++n) {
+        const auto g = static_cast<uint8_t>(random.Next(100, 255));
+        for (const int side : {-1, 1}) {
+            const float vx = static_cast<float>(side < 0 ? random.Next(-3, 0) : random.Next(0, 3));
+            const float vy = static_cast<float>(random.Next(-1, 0));
+            const int w = random.Next(1, 5);
+            const int h = random.Next(1, 5);
+            const float fade = static_cast<float>(random.Next(100, 200));
+            const float depth = static_cast<float>(random.Next(61, 75)) + 0.03f;
+            const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(side) * HangingBomberFile::kDustSide,
+                                                          HangingBomberFile::kDustDrop);
+            MainGame::Particles.push_back(std::make_shared<Particle>(
+                at, fw::Vector2(vx, vy), w, h, fade, fw::Color(g, g, g), 1, kind::KindParticleFleck, depth, 20));
+        }
+    }
+}
+
+void HangingBomber::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    for (int k = 0; k < HangingBomberFile::kFragments; ++k)
+        AddThrownFragment(HangingBomberFile::kFirstFragment + k, Position, -40, -30);
+}
+
+void HangingBomber::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(16.0f, 24.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void HangingBomber::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 anchor = foegrid::Truncated(SpawnPosition);
+    // A bomber fallen further than its thread is long shows the whole thread, never past the sheet.
+    const int length = std::min(static_cast<int>(Position.Y) - static_cast<int>(SpawnPosition.Y) + 1, ThreadTexels);
+    batch.Draw(RopeTexture, anchor - fw::Vector2(0.0f, ThreadRise), fw::Rectangle(0, 0, ThreadWidth, length),
+               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 0.0f), 1.0f, fw::SpriteEffects::FlipVertically,
+               Depth - 1.0f);
+    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(16.0f, 24.0f), 4.0f, Flip, Depth);
+}
+
+}  // namespace game

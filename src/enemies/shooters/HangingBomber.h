@@ -1,0 +1,55 @@
+// The hanging bomber: it hangs on a thread from its anchor; when the player passes right below it
+// drops, lands with a thud that shakes the camera and raises dust, throws a bomb toward the side the
+// player was on, and climbs back up its thread.
+#pragma once
+
+#include <memory>
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+// Stored kind name: "Foe157".
+class HangingBomber : public Enemy {
+public:
+    static constexpr int FrameSize = 32;  // sheet pixels
+    static constexpr int ThreadWidth = 36;
+    static constexpr int ThreadTexels = 1024;   // the thread sheet's height
+    static constexpr float ThreadRise = 40.0f;  // the thread starts this far above the anchor
+    static constexpr float TriggerHalfWidth = 32.0f;
+    static constexpr float DropSpeed = 10.0f;
+    static constexpr float ClimbSpeed = -5.0f;
+    static constexpr float ThrowStepMs = 200.0f;
+    static constexpr int ThrowFrame = 2;
+    static constexpr int LastThrowFrame = 4;
+    static constexpr int StandMs = 200;         // standing after a landing before the throw
+    static constexpr float FootDrop = 32.0f;    // the cell under its feet is this far below its centre
+    static constexpr float LandedRise = 24.0f;  // its centre stands this far above the floor's top
+    static constexpr float BombSpeed = 10.0f;
+    static constexpr float ShakeStrength = 6.0f;
+    static constexpr float ShakeDecay = 0.98f;
+    static constexpr int DustPairs = 40;
+    static constexpr float FlashMs = 60.0f;
+    static constexpr int ContactDamage = 10;
+    static constexpr int LootRolls = 5;
+
+    explicit HangingBomber(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
+
+    std::shared_ptr<fw::Texture2D> RopeTexture;
+    int Cooldown = 0;  // ms standing after a landing before the throw starts
+
+private:
+    void HangOrThrow(int elapsedMs);
+    void Land();
+    void RaiseDust() const;
+};
+
+}  // namespace game

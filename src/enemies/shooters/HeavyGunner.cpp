@@ -1,0 +1,246 @@
+#include "enemies/shooters/HeavyGunner.h"
+
+#include "combat/JitterEffect.h"
+#include "combat/Particle.h"
+#include "combat/Projectile.h"
+#include "combat/TumblingDebris.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace HeavyGunnerFile {
+namespace {
+
+constexpr float kHvDrawRise = 36.0f;  // the sprite stands this much above the centre
+constexpr float kHvOriginX = 46.0f;
+constexpr float kHvOriginY = 27.0f;
+constexpr float kHvScale = 4.0f;
+
+// The shell's throw: a slow throw is raised to a set speed, a far one flattens out.
+constexpr float kHvThrowDivisor = 50.0f;
+constexpr float kHvThrowRise = -7.0f;
+constexpr float kHvFlatRise = -9.0f;
+constexpr float kHvSlowest = 4.0f;  // slower throws than this...
+constexpr float kHvRaised = 6.0f;   // ...leave at this speed
+constexpr float kHvFlatFrom = 12.0f;
+constexpr float kHvMuzzleSide = 40.0f;  // the shell leaves this far out on the side it is thrown to
+
+// Damage smoke: two chances in twenty each update.
+constexpr int kHvSmokeRoll = 20;
+constexpr int kHvSmokeAbove = 17;
+constexpr int kHvSmokeSize = 16;
+constexpr int kHvSmokeRate = 8;
+
+constexpr int kHvLootRolls = 5;
+constexpr float kHvJitterCorner = 80.0f;  // the blast's sheet is drawn from its top-left corner
+constexpr int kHvHeavyTrail = 30;         // updates a heavy piece trails smoke
+constexpr float kHvHeavyMinSpeed = 6.0f;  // heavy pieces fly off sideways at least this fast
+constexpr int kHvScatter = 64;            // small pieces start anywhere in the body
+
+float HvTenths(int n) { return static_cast<float>(n) / 10.0f; }
+
+}  // namespace
+}  // namespace HeavyGunnerFile
+
+HeavyGunner::HeavyGunner(fw::Vector2 position, const char* kindName, const char* sheet, Traits traits)
+    : traits_(traits) {
+    KindName = kindName;
+    Position = SpawnPosition = position;
+    Velocity = {WalkSpeed, 0.0f};
+    Size = {128.0f, 128.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    AttackCooldown = random.Next(60, 200);  // its own field's draw comes before the base's depth
+    Depth = 66.0f + static_cast<float>(random.Next(1000)) / 1000.0f;
+    Health = StartHealth;
+    Texture = LoadSheet(sheet);
+}
+
+bool HeavyGunner::FacesPlayer() const {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return false;
+    const float px = player->Position.X;
+    return (px > Position.X && Velocity.X > 0.0f) || (px < Position.X && Velocity.X < 0.0f);
+}
+
+void HeavyGunner::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    TrailSmoke();
+    if (AttackCooldown > 0) --AttackCooldown;
+    switch (State) {
+        case Walking:
+            Walk(ms);
+            break;
+        case Turning:
+            Turn(ms);
+            break;
+        case Firing:
+            Fire(ms);
+            break;
+    }
+    Flip = Velocity.X > 0.0f ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    const float band = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + band || Position.X < SpawnPosition.X - band) {
+        Position.X = Position.X > SpawnPosition.X + band ? SpawnPosition.X + band : SpawnPosition.X - band;
+        StartTurn();
+    }
+    // A standing gunner turns round on any update the player gets behind it, even mid-throw.
+    const Player* player = MainGame::PlayerInstance.get();
+    if (Stands() && player) {
+        const float px = player->Position.X;
+        const bool flipped = Flip == fw::SpriteEffects::FlipHorizontally;
+        if ((px > Position.X && flipped) || (px < Position.X && !flipped)) StartTurn();
+    }
+    Enemy::Update(gameTime);
+}
+
+void HeavyGunner::TrailSmoke() {
+    using namespace HeavyGunnerFile;
+    if (Health >= SmokeBelowHealth) return;
+    fw::Random& random = MainGame::SharedRandom;
+    if (random.Next(0, kHvSmokeRoll) <= kHvSmokeAbove) return;
+    const int half = static_cast<int>(Size.X) / 2;
+    const float ox = static_cast<float>(random.Next(-half, half));
+    const float vx = static_cast<float>(random.Next(-1, 1));
+    const float vy = static_cast<float>(random.Next(-8, -2));
+    const int scale = random.Next(3, 8);
+    const float depth = Depth + static_cast<float>(random.Next(-200, 0)) / 100.0f;
+    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, 0.0f), fw::Vector2(vx, vy),
+                                                             kHvSmokeSize, kHvSmokeSize, 255.0f, fw::Color::White(),
+                                                             scale, kind::KindParticleExplosion, depth, kHvSmokeRate));
+}
+
+void HeavyGunner::Walk(float ms) {
+    if (Stands()) {
+        Frame = 0;
+        if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
+    } else {
+        Position += Velocity;
+        FrameTimer += ms;
+    }
+    if (FrameTimer <= WalkStepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastWalkFrame) {
+        Frame = 0;
+        // A patrolling gunner only fires at the end of a walk cycle.
+        if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
+    }
+}
+
+void HeavyGunner::Turn(float ms) {
+    FrameTimer += ms;
+    if (FrameTimer <= TurnStepMs) return;
+    FrameTimer = 0.0f;
+    Frame = 0;
+    State = Walking;
+}
+
+void HeavyGunner::Fire(float ms) {
+    FrameTimer += ms;
+    if (FrameTimer <= FireStepMs) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == ShellFrame) FireShell();
+    if (Frame > LastFireFrame) {
+        Frame = 0;
+        AttackCooldown = MainGame::SharedRandom.Next(100, 180);
+        State = Walking;
+    }
+}
+
+void HeavyGunner::StartTurn() {
+    Velocity = -Velocity;
+    State = Turning;
+    Frame = 0;
+    FrameTimer = 0.0f;
+}
+
+fw::Vector2 HeavyGunner::ShellVelocity(float playerX) const {
+    using namespace HeavyGunnerFile;
+    float vx = (playerX - Position.X) / kHvThrowDivisor;
+    float vy = kHvThrowRise;
+    // Straight above or below still gets a shell (to the left when level).
+    if (vx > -kHvSlowest && vx < kHvSlowest) vx = vx > 0.0f ? kHvRaised : -kHvRaised;
+    const float limit = traits_.ShellSpeedLimit;
+    if (vx > limit || vx < -limit) {
+        vx = vx > limit ? limit : -limit;
+        vy = kHvFlatRise;
+    }
+    if (vx > kHvFlatFrom || vx < -kHvFlatFrom) vy = kHvFlatRise;
+    if ((playerX > Position.X && vx < 0.0f) || (playerX < Position.X && vx > 0.0f)) vx = -vx;
+    return {vx, vy};
+}
+
+void HeavyGunner::FireShell() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    const fw::Vector2 velocity = ShellVelocity(player->Position.X);
+    MainGame::PlaySound(cue::CueHeavyGunnerLaunch, Position);
+    MainGame::PlaySound(cue::CueHeavyGunnerThump, Position);
+    fw::Vector2 at = Position + fw::Vector2(HeavyGunnerFile::kHvMuzzleSide, 0.0f);
+    if (velocity.X < 0.0f) at.X -= 2.0f * HeavyGunnerFile::kHvMuzzleSide;
+    std::shared_ptr<Projectile> shell = MakeShell(at, velocity);
+    shell->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    shell->Position += shell->Velocity * 2.0f;
+    MainGame::Projectiles.push_back(shell);
+}
+
+void HeavyGunner::TakeHit(Projectile& shot) {
+    if (shot.PassesArmour()) return;  // the beam passes through the armour
+    DeflectShot(shot);
+}
+
+void HeavyGunner::Die() {
+    using namespace HeavyGunnerFile;
+    if (!BeginDying()) return;
+    MainGame::DropLoot(kHvLootRolls, Position);
+    MainGame::TimedEffects.push_back(
+        std::make_shared<JitterEffect>(Position - fw::Vector2(kHvJitterCorner, kHvJitterCorner)));
+    MainGame::PlaySound(cue::CueFoeDeathSmall, Position);
+    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(std::make_shared<HoppingGunner>(Position));
+    ThrowFragments();
+}
+
+void HeavyGunner::ThrowFragments() {
+    using namespace HeavyGunnerFile;
+    fw::Random& random = MainGame::SharedRandom;
+    for (const Fragment& f : traits_.Fragments) {
+        if (f.Heavy) {
+            const float vx = HvTenths(random.Next(-100, 100));
+            const float vy = HvTenths(random.Next(-150, -70));
+            TumblingDebris& piece = AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+            piece.TrailFrames = kHvHeavyTrail;
+            if (piece.Velocity.X * piece.Velocity.X < kHvHeavyMinSpeed * kHvHeavyMinSpeed) {
+                piece.Velocity.X += piece.Velocity.X < 0.0f ? -kHvHeavyMinSpeed : kHvHeavyMinSpeed;
+            }
+            continue;
+        }
+        const float ox = static_cast<float>(random.Next(-kHvScatter, kHvScatter));
+        const float oy = static_cast<float>(random.Next(-kHvScatter, kHvScatter));
+        const float vx = HvTenths(random.Next(-100, 100));
+        const float vy = HvTenths(random.Next(-40, -30));
+        AddFragment(f.Kind, Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+}
+
+void HeavyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace HeavyGunnerFile;
+    batch.Draw(Texture, at + fw::Vector2(0.0f, -kHvDrawRise), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(kHvOriginX, kHvOriginY), kHvScale, fw::SpriteEffects::None, Depth);
+}
+
+void HeavyGunner::Draw(fw::SpriteBatch& batch) {
+    using namespace HeavyGunnerFile;
+    const int top = State * FrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
+    batch.Draw(Texture, Position + fw::Vector2(0.0f, -kHvDrawRise),
+               fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(kHvOriginX, kHvOriginY), kHvScale, Flip, Depth);
+}
+
+}  // namespace game

@@ -1,0 +1,167 @@
+#include "enemies/shooters/HoppingGunner.h"
+
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/WalkingGunner.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/HoppingGunnerBomb.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextureRegistry.h"
+
+namespace game {
+
+namespace HoppingGunnerFile {
+namespace {
+
+constexpr float kFirstShootFrameMs = 1.0f;  // the first shooting frame passes at once
+constexpr float kShootStepMs = 166.0f;
+constexpr float kMuzzleX = 32.0f;
+constexpr float kMuzzleY = 4.0f;
+constexpr float kSpawnBand = 16.0f;  // the patrol band holds only this close to its spawn height
+constexpr int kShootChances = 6;     // of ten: the rest throw
+const fw::Vector2 kOrigin(16.0f, 24.0f);
+
+std::shared_ptr<fw::Texture2D> GunnerSheet() {
+    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    return registry ? registry->Get(asset::AssetHoppingGunnerSheet) : nullptr;
+}
+
+}  // namespace
+}  // namespace HoppingGunnerFile
+
+HoppingGunner::HoppingGunner(fw::Vector2 position) {
+    fw::Random& random = MainGame::SharedRandom;
+    AttackCooldown = random.Next(60, 200);
+    JumpTimer = random.Next(150, 350);
+    KindName = kind::KindHoppingGunner;
+    Position = SpawnPosition = position;
+    Velocity = {WalkSpeed, 0.0f};
+    Size = {64.0f, 64.0f};
+    Depth = 70.0f + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
+    Health = StartHealth;
+    Facing = 1;
+    FlashRowOffset = 10 * FrameSize;
+}
+
+void HoppingGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(HoppingGunnerFile::GunnerSheet(), foegrid::Truncated(at),
+               fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               HoppingGunnerFile::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void HoppingGunner::Draw(fw::SpriteBatch& batch) {
+    const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
+    batch.Draw(HoppingGunnerFile::GunnerSheet(), foegrid::Truncated(Position),
+               fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               HoppingGunnerFile::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+bool HoppingGunner::Attacking() const {
+    return State == ShootRight || State == ShootLeft || State == ThrowRight || State == ThrowLeft;
+}
+
+void HoppingGunner::Update(const fw::GameTime& gameTime) {
+    if (AttackCooldown > 0) --AttackCooldown;
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (State == WalkRight || State == WalkLeft) {
+        Walk();
+    } else if (State == Idle) {
+        if (FrameTimer > IdleMs) {
+            State = WalkRight;
+            Velocity.X = WalkSpeed;
+        }
+    } else if (State == ShootRight || State == ShootLeft) {
+        Shoot();
+    } else if (State == ThrowRight || State == ThrowLeft) {
+        Throw();
+    }
+    Move();
+    Enemy::Update(gameTime);
+}
+
+void HoppingGunner::Walk() {
+    fw::Random& random = MainGame::SharedRandom;
+    const bool right = walkinggunner::PlayerToTheRight(*this);
+    if (--JumpTimer < 1) {
+        // A hop, taken whether it stands or not.
+        JumpTimer = random.Next(150, 350);
+        Velocity.Y = HopSpeedY;
+        Velocity.X = right ? HopSpeedX : -HopSpeedX;
+    }
+    if (AttackCooldown < 1 && walkinggunner::PlayerInAttackWindow(*this)) {
+        Velocity.X = right ? WalkSpeed : -WalkSpeed;
+        const bool shoots = random.Next(0, 10) < HoppingGunnerFile::kShootChances;
+        State = shoots ? (right ? ShootRight : ShootLeft) : (right ? ThrowRight : ThrowLeft);
+        AttackCooldown = random.Next(80, 150);
+        Frame = 0;
+        FrameTimer = 0.0f;
+    }
+    if (FrameTimer > WalkStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) Frame = 0;
+    }
+}
+
+void HoppingGunner::Shoot() {
+    using namespace HoppingGunnerFile;
+    const walkinggunner::OrbShot orb{kFirstShootFrameMs,   kShootStepMs, FireFrame, LastAttackFrame,
+                                     {kMuzzleX, kMuzzleY}, ShotSpeed,    ShotDamage};
+    if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
+}
+
+void HoppingGunner::Throw() {
+    if (FrameTimer <= ThrowStepMs) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    const float side = State == ThrowRight ? 1.0f : -1.0f;
+    if (Frame == FireFrame) {
+        auto bomb = std::make_shared<HoppingGunnerBomb>();
+        bomb->Position = Position;
+        bomb->Velocity = {side * ShotSpeed, static_cast<float>(MainGame::SharedRandom.Next(-10, -4))};
+        MainGame::PlaySound(cue::CueSwarmToss, Position);
+        MainGame::ThrownObjects.push_back(bomb);
+    }
+    if (Frame > LastAttackFrame) {
+        State = State == ThrowRight ? WalkRight : WalkLeft;
+        FrameTimer = 0.0f;
+        Frame = 0;
+    }
+}
+
+void HoppingGunner::Move() {
+    if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    const foegrid::CellWindow window =
+        level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    const walkinggunner::VerticalResult landing = walkinggunner::VerticalPass(*this, window, {});
+    OnGround = landing.Landed;
+    // Standing still on a platform it sets off toward the player.
+    if (landing.LandedOnOneWay && Velocity.X == 0.0f)
+        Velocity.X = walkinggunner::PlayerToTheRight(*this) ? WalkSpeed : -WalkSpeed;
+    if (!Attacking()) Position.X += Velocity.X;
+    walkinggunner::HorizontalPass(*this, window, WalkSpeed);
+    if (!Attacking()) {
+        if (Velocity.X > 0.0f) State = WalkRight;
+        if (Velocity.X < 0.0f) State = WalkLeft;
+    }
+    const bool atSpawnHeight = Position.Y > SpawnPosition.Y - HoppingGunnerFile::kSpawnBand &&
+                               Position.Y < SpawnPosition.Y + HoppingGunnerFile::kSpawnBand;
+    const float range = static_cast<float>(PatrolRange);
+    if (atSpawnHeight && ((Position.X > SpawnPosition.X + range && Velocity.X > 0.0f) ||
+                          (Position.X < SpawnPosition.X - range && Velocity.X < 0.0f)))
+        Velocity.X = -Velocity.X;
+}
+
+void HoppingGunner::Die() {
+    if (!BeginDying()) return;
+    // No cue and no burst: the pieces and the hoppers are the show.
+    walkinggunner::BreakIntoPieces(*this);
+    SwarmHopper::Release(Position, HoppersReleased, SwarmHopper::Resting);
+}
+
+}  // namespace game

@@ -1,0 +1,357 @@
+#include "enemies/shooters/HoveringGunner.h"
+
+#include <algorithm>
+
+#include "combat/ShortRangeShot.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace HoveringGunnerFile {
+namespace {
+
+constexpr float kHgScale = 4.0f;
+constexpr float kHgThrusterOffset = 30.0f;  // the strip hangs this far left of and below the centre
+constexpr float kHgMarkerSize = 64.0f;      // the editor's mark of the spawn point
+
+// The emerging gunner's drift: a new one every few updates, then a last push up and aside.
+constexpr int kHgEmergeDriftEvery = 15;
+constexpr float kHgEmergedDepthRise = 5.0f;
+constexpr int kHgEmergedDriftFrames = 60;
+
+// Hunting: where it takes station beside the player, and its dodges.
+constexpr float kHgAlertCentre = 32.0f;    // the foe's point tested against the box
+constexpr float kHgStrayRight = 228.0f;    // beyond this right of the player it comes back...
+constexpr float kHgStationRight = 196.0f;  // ...to this far right of him
+constexpr float kHgStrayLeft = 160.0f;     // the same on his left
+constexpr float kHgStationLeft = 128.0f;
+constexpr float kHgStationBelow = 20.0f;  // it hovers this far below the player's top
+constexpr float kHgDashAfterMs = 2000.0f;
+constexpr int kHgWanderReach = 130;  // wander targets lie this close to its spawn point
+
+constexpr float kHgShotStepMs = 41.0f;
+constexpr int kHgLastMuzzleFrame = 5;
+constexpr float kHgHoverStepMs = 83.0f;
+constexpr float kHgRowStepMs = 166.0f;
+constexpr int kHgLastHoverFrame = 2;
+constexpr int kHgLastRowFrame = 3;
+constexpr float kHgThrusterStepMs = 62.0f;
+constexpr int kHgLastThrusterFrame = 5;
+
+// Steering toward the target, per update.
+constexpr float kHgSteerAlerted = 0.1f;
+constexpr float kHgSteerWandering = 0.05f;
+constexpr float kHgMaxSpeedX = 4.0f;
+constexpr float kHgMaxSpeedY = 3.0f;
+constexpr int kHgHalfBody = 32;  // its box is 64 x 64 about the centre
+constexpr int kHgFloorGap = 10;  // the vertical box reaches this much lower: it hovers above floors
+constexpr float kHgBumpMs = 100.0f;
+
+float Tenths(int n) { return static_cast<float>(n) / 10.0f; }
+float Hundredths(int n) { return static_cast<float>(n) / 100.0f; }
+
+}  // namespace
+}  // namespace HoveringGunnerFile
+
+HoveringGunner::HoveringGunner(fw::Vector2 position, const char* kindName, Traits traits) : traits_(traits) {
+    KindName = kindName;
+    Position = SpawnPosition = position;
+    Size = {64.0f, 64.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    const int whole = random.Next(10);
+    Depth = 70.0f + static_cast<float>(whole) + HoveringGunnerFile::Hundredths(random.Next(100));
+    Facing = 1;
+    FlashRowOffset = FlashRows;
+    PatrolRange = ActivationHalfSize;
+}
+
+bool HoveringGunner::Blocks(int cell) const {
+    return traits_.FoeWallsSolid ? foegrid::BlocksRegularFoe(cell) : cell == collision::Solid;
+}
+
+void HoveringGunner::TakeHit(Projectile& shot) {
+    if (TakeHitStandard(shot, FlashMs)) AlertTimer = AlertAfterHit;
+}
+
+void HoveringGunner::TouchPlayer() { TouchPlayerStandard(traits_.ContactDamage); }
+
+void HoveringGunner::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (HitFlash > 0.0f) HitFlash -= ms;
+    // A gunner that started this update inside its nest neither senses nor steers, even on the
+    // update its emerging ends.
+    const bool emerging = EmergeFrames >= 1;
+    if (emerging) {
+        Emerge();
+    } else {
+        Sense(ms);
+        ChooseTarget(ms);
+    }
+    RunBurst(ms);
+    Animate(ms);
+    if (EmergeFrames >= 1) {
+        Position += Drift;
+    } else {
+        Move();
+    }
+    const Player* player = MainGame::PlayerInstance.get();
+    if (Alerted && player) Facing = player->Position.X > Position.X ? 1 : -1;
+    if (Velocity.X > 0.0f) {
+        Facing = 1;
+        Flip = fw::SpriteEffects::None;
+    } else if (Velocity.X < 0.0f) {
+        Facing = -1;
+        Flip = fw::SpriteEffects::FlipHorizontally;
+    }
+    Enemy::Update(gameTime);
+}
+
+void HoveringGunner::Emerge() {
+    using namespace HoveringGunnerFile;
+    fw::Random& random = MainGame::SharedRandom;
+    --EmergeFrames;
+    Row = RowHovering;
+    if (EmergeFrames % kHgEmergeDriftEvery == 0) {
+        const float x = Tenths(random.Next(-20, 10));
+        Drift = {x, Tenths(random.Next(-20, 10))};
+    }
+    if (EmergeFrames != 0) return;
+    // Out of the nest: in front of it, and away up and to one side.
+    Depth += kHgEmergedDepthRise;
+    DriftFrames = kHgEmergedDriftFrames;
+    Drift.Y = Tenths(random.Next(-30, -10));
+    Drift.X = random.Next(0, 5) < 3 ? Tenths(random.Next(10, 40)) : Tenths(random.Next(-30, -10));
+}
+
+void HoveringGunner::Sense(float ms) {
+    using namespace HoveringGunnerFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    const float r = static_cast<float>(PatrolRange);
+    Alerted = false;
+    if (player) {
+        const fw::Vector2 p = player->Position;
+        const float cx = Position.X + kHgAlertCentre;
+        const float cy = Position.Y + kHgAlertCentre;
+        Alerted = cx > p.X - r && cx < p.X + r && cy > p.Y - r && cy < p.Y + r;
+    }
+    if (AlertTimer > 0.0f) {
+        AlertTimer -= 1.0f;
+        Alerted = true;
+    }
+    if (BumpTimer > 0.0f) {
+        BumpTimer -= ms;
+        if (Row == RowFiring || Row == RowFiringNear) {
+            Row = RowHovering;
+            Frame = 0;
+        }
+    }
+    ThrusterTimer += ms;
+    if (ThrusterTimer > kHgThrusterStepMs) {
+        ThrusterTimer = 0.0f;
+        if (++ThrusterFrame > kHgLastThrusterFrame) ThrusterFrame = 0;
+    }
+    if (RetargetCooldown > 0) --RetargetCooldown;
+}
+
+void HoveringGunner::ChooseTarget(float ms) {
+    using namespace HoveringGunnerFile;
+    fw::Random& random = MainGame::SharedRandom;
+    if (!Alerted) {
+        if (DriftFrames > 0) --DriftFrames;
+        if (++WanderCounter > WanderPeriod) {
+            const float x = static_cast<float>(random.Next(-kHgWanderReach, kHgWanderReach));
+            Target = SpawnPosition + fw::Vector2(x, static_cast<float>(random.Next(-kHgWanderReach, kHgWanderReach)));
+            WanderCounter = 0;
+        }
+        return;
+    }
+    const Player* player = MainGame::PlayerInstance.get();
+    const fw::Vector2 p = player ? player->Position : Position;
+    if (RetargetCooldown < 1) {
+        if (Position.X > p.X + kHgStrayRight) {
+            Target.X = p.X + kHgStationRight;
+            RetargetCooldown = random.Next(60, 100);
+        } else if (Position.X < p.X - kHgStrayLeft) {
+            Target.X = p.X - kHgStationLeft;
+            RetargetCooldown = random.Next(60, 100);
+        }
+    }
+    Target.Y = p.Y + kHgStationBelow;
+    if (DriftFrames >= 1) {
+        --DriftFrames;
+        return;
+    }
+    DashClock += ms;
+    if (DashClock <= kHgDashAfterMs) return;
+    // A dash away from the player, slightly up or down.
+    DriftFrames = random.Next(60, 100);
+    const bool playerLeft = p.X + kHgAlertCentre <= Position.X;
+    const float x = playerLeft ? Hundredths(random.Next(50, 150)) : Hundredths(random.Next(-150, -50));
+    Drift = {x, Hundredths(random.Next(50, 350)) - 2.0f};
+}
+
+void HoveringGunner::RunBurst(float ms) {
+    using namespace HoveringGunnerFile;
+    if (MuzzleFrame >= 0) MuzzleTimer += ms;
+    if (MuzzleTimer <= kHgShotStepMs) return;
+    MuzzleTimer = 0.0f;
+    if (++MuzzleFrame > kHgLastMuzzleFrame) MuzzleFrame = -1;
+    // The shot of the step that ends the burst leaves too: six shots a burst.
+    auto shot = std::make_shared<ShortRangeShot>(Position, fw::Vector2(Facing == 1 ? ShotSpeed : -ShotSpeed, 0.0f));
+    if (traits_.ShotDamage > 0) shot->Damage = traits_.ShotDamage;
+    MainGame::Projectiles.push_back(shot);
+}
+
+void HoveringGunner::Animate(float ms) {
+    using namespace HoveringGunnerFile;
+    fw::Random& random = MainGame::SharedRandom;
+    FrameTimer += ms;
+    if (Row == RowHovering) {
+        if (FrameTimer <= kHgHoverStepMs) return;
+        FrameTimer = 0.0f;
+        if (++Frame > kHgLastHoverFrame) {
+            Frame = 0;
+            if (random.Next(0, 10) < 5) {
+                Frame = random.Next(0, 3);
+            } else {
+                Row = random.Next(0, 4);
+            }
+        }
+        Bob.Y = -Bob.Y;
+        return;
+    }
+    if (FrameTimer <= kHgRowStepMs) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if ((Row == RowFiring || Row == RowFiringNear) && Frame == 1) {
+        MuzzleFrame = 0;
+        MainGame::PlaySound(cue::CueGunnerBurst, Position);
+    }
+    if (Frame > kHgLastRowFrame) {
+        Frame = 0;
+        Row = random.Next(1, 4);
+        Bob = -Bob;
+    }
+}
+
+void HoveringGunner::Move() {
+    using namespace HoveringGunnerFile;
+    // The window of cells around it, taken before it moves; the grid answers empty outside.
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    const float steer = Alerted ? kHgSteerAlerted : kHgSteerWandering;
+    auto approach = [steer](float& v, float d, float cap) {
+        if (v < d) v += steer;
+        if (v > d) v -= steer;
+        v = std::clamp(v, -cap, cap);
+    };
+    approach(Velocity.X, Target.X - Position.X, kHgMaxSpeedX);
+    Position.X += Velocity.X * traits_.MoveFactor;
+    if (DriftFrames > 0) Position.X += Drift.X;
+    PushOutHorizontally(row - 1, row + 1, column - 1, column + 1);
+    approach(Velocity.Y, Target.Y - Position.Y, kHgMaxSpeedY);
+    Position.Y += Bob.Y;
+    Position.Y += Velocity.Y * traits_.MoveFactor;
+    if (DriftFrames > 0) Position.Y += Drift.Y;
+    PushOutVertically(row - 1, row + 1, column - 1, column + 1);
+}
+
+void HoveringGunner::PushOutHorizontally(int r0, int r1, int c0, int c1) {
+    using namespace HoveringGunnerFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
+                            2 * kHgHalfBody, 2 * kHgHalfBody);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            if (!Blocks(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float left = static_cast<float>(c * foegrid::Tile);
+            if (Position.X >= left) {
+                Position.X = left + static_cast<float>(foegrid::Tile + kHgHalfBody);
+                if (Facing == -1) BumpTimer = kHgBumpMs;
+            } else {
+                Position.X = left - static_cast<float>(kHgHalfBody);
+                if (Facing == 1) BumpTimer = kHgBumpMs;
+            }
+            Velocity.X = 0.0f;
+        }
+    }
+}
+
+void HoveringGunner::PushOutVertically(int r0, int r1, int c0, int c1) {
+    using namespace HoveringGunnerFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
+                            2 * kHgHalfBody, 2 * kHgHalfBody + kHgFloorGap);
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            if (!Blocks(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * foegrid::Tile);
+            Position.Y = Position.Y <= top ? top - static_cast<float>(kHgHalfBody + kHgFloorGap)
+                                           : top + static_cast<float>(foegrid::Tile + kHgHalfBody);
+        }
+    }
+}
+
+bool HoveringGunner::MuzzleOffset(fw::Vector2& offset) const {
+    // The flash's cell reaches from beside the gun far out on the facing side.
+    if (Row == RowFiring) {
+        offset = Facing == 1 ? fw::Vector2(-8.0f, -80.0f) : fw::Vector2(-224.0f, -80.0f);
+        return true;
+    }
+    if (Row == RowFiringNear) {
+        offset = Facing == 1 ? fw::Vector2(-20.0f, -80.0f) : fw::Vector2(-212.0f, -80.0f);
+        return true;
+    }
+    return false;
+}
+
+void HoveringGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    const Sheets sheets = CurrentSheets();
+    batch.Draw(sheets.Body, at, fw::Rectangle(Frame * BodyFrameSize, Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), HoveringGunnerFile::kHgScale,
+               fw::SpriteEffects::None, Depth);
+}
+
+void HoveringGunner::Draw(fw::SpriteBatch& batch) {
+    using namespace HoveringGunnerFile;
+    const Sheets sheets = CurrentSheets();
+    const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
+    batch.Draw(sheets.Body, Position,
+               fw::Rectangle(Frame * BodyFrameSize, flashRows + Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), kHgScale, Flip, Depth);
+    batch.Draw(sheets.Thruster, Position + fw::Vector2(-kHgThrusterOffset, kHgThrusterOffset),
+               fw::Rectangle(ThrusterFrame * ThrusterFrameWidth, 0, ThrusterFrameWidth, ThrusterFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), kHgScale, Flip, Depth);
+    fw::Vector2 offset;
+    if (MuzzleFrame >= 0 && MuzzleOffset(offset)) {
+        batch.Draw(sheets.Muzzle, Position + offset,
+                   fw::Rectangle(MuzzleFrame * MuzzleFrameWidth, 0, MuzzleFrameWidth, MuzzleFrameHeight),
+                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), kHgScale, Flip, Depth);
+    }
+}
+
+void HoveringGunner::DrawEditorMarks(fw::SpriteBatch& batch) {
+    if (!MainGame::BlankTexture) return;
+    batch.Draw(MainGame::BlankTexture, SpawnPosition,
+               fw::Rectangle(0, 0, static_cast<int>(HoveringGunnerFile::kHgMarkerSize),
+                             static_cast<int>(HoveringGunnerFile::kHgMarkerSize)),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+bool HoveringGunner::BeginGunnerDeath() {
+    if (!BeginDying()) return false;
+    MainGame::DropLoot(5, Position);
+    MainGame::TintCounter2 = MainGame::SharedRandom.Next(30, 60);
+    DeathBurst(cue::CueFoeDeath);
+    return true;
+}
+
+}  // namespace game

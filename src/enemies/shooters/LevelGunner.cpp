@@ -1,0 +1,94 @@
+#include "enemies/shooters/LevelGunner.h"
+
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "shell/Achievements.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextureRegistry.h"
+
+namespace game {
+
+namespace LevelGunnerFile {
+namespace {
+
+constexpr float kJetOffset = 28.0f;  // the jet's light, left of and below the centre
+constexpr int kGlowRepeats = 2;      // each light is added twice: it shines double
+
+// The ten fragments of its death: kind, size and velocity ranges (whole units, upper bounds out).
+struct GunnerFragment {
+    int Kind;
+    int Width, Height;
+    int VxMin, VxMax, VyMin, VyMax;
+};
+constexpr GunnerFragment kFragments[] = {
+    {10, 36, 36, -10, -5, -4, -3}, {11, 36, 36, 5, 10, -4, -3}, {12, 36, 36, -6, 6, -3, -2},
+    {13, 36, 36, -6, 6, -4, -3},   {14, 36, 36, 4, 6, -4, -3},  {15, 36, 12, 4, 6, -4, -3},
+    {16, 36, 12, -3, 3, -4, -3},   {17, 12, 12, -6, 6, -3, -2}, {18, 12, 12, -6, 6, -3, -2},
+    {19, 12, 12, -6, 6, -3, -2},
+};
+
+const HoveringGunner::Traits kTraits{LevelGunner::ContactDamage, 0, 1.0f, true};
+
+}  // namespace
+}  // namespace LevelGunnerFile
+
+LevelGunner::LevelGunner(fw::Vector2 position)
+    : HoveringGunner(position, kind::KindLevelGunner, LevelGunnerFile::kTraits) {
+    Health = StartHealthSmall;
+}
+
+HoveringGunner::Sheets LevelGunner::CurrentSheets() {
+    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    if (!registry) return {};
+    return {registry->Get(asset::AssetLevelGunnerSheet), registry->Get(asset::AssetLevelGunnerMuzzle),
+            registry->Get(asset::AssetLevelGunnerThruster)};
+}
+
+void LevelGunner::Die() {
+    if (!Alive) return;
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(KillAchievement);
+    BeginGunnerDeath();
+    fw::Random& random = MainGame::SharedRandom;
+    for (const LevelGunnerFile::GunnerFragment& f : LevelGunnerFile::kFragments) {
+        const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
+        const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
+        AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+}
+
+void LevelGunner::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    using namespace LevelGunnerFile;
+    const fw::Color white = fw::Color::White();
+    fw::Vector2 offset;
+    const bool flash = MuzzleFrame != -1 && MuzzleOffset(offset);
+    const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    for (int k = 0; k < kGlowRepeats; ++k) {
+        if (flash) {
+            batch.Draw(renderer.GunnerFlashGlow, Position + offset,
+                       fw::Rectangle(MuzzleFrame * MuzzleFrameWidth, 0, MuzzleFrameWidth, MuzzleFrameHeight), white,
+                       0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, flip, 1.0f);
+        }
+        // The jet is dark while the gunner is still inside its nest.
+        if (EmergeFrames < 1) {
+            batch.Draw(renderer.EyesGlow, Position + fw::Vector2(-kJetOffset, kJetOffset),
+                       fw::Rectangle(ThrusterFrame * ThrusterFrameWidth, 0, ThrusterFrameWidth, ThrusterFrameHeight),
+                       white, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+        }
+    }
+}
+
+const FoeProperties& LevelGunner::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&LevelGunner::WanderPeriod)
+            .File(key::KeyLevelGunnerInterval, Stored::Int, 1, foefile::MaxWanderPeriod)
+            .Held(fw::Keys::R, edit::UpDown(1, 10).Within(1, foefile::MaxWanderPeriod))
+            .Shows(panel::Line1, "Wander (R): "),
+    }};
+    return properties;
+}
+
+}  // namespace game

@@ -1,0 +1,158 @@
+#include "enemies/shooters/MortarCarrier.h"
+
+#include "combat/DropletLob.h"
+#include "enemies/FoeGrid.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/HoppingGunner.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace MortarCarrierFile {
+namespace {
+
+const fw::Vector2 kMortarOrigin(32.0f, 30.0f);
+constexpr float kMortarDrawLift = 16.0f;
+constexpr float kMortarPreviewReach = 24.0f;
+constexpr float kMortarDrawReach = 16.0f;
+constexpr float kMortarMuzzleLift = 12.0f;
+constexpr float kMortarSpeedDivisor = 50.0f;
+constexpr float kMortarSlowest = 4.0f;  // slower lobs are sped up to...
+constexpr float kMortarShortLob = 6.0f;
+constexpr float kMortarFastest = 15.0f;
+constexpr float kMortarSteepUpTo = 12.0f;  // lobs up to this sideways speed rise at 7, faster ones at 9
+constexpr int kMortarBlastPairs = 10;
+
+}  // namespace
+}  // namespace MortarCarrierFile
+
+MortarCarrier::MortarCarrier(fw::Vector2 position) {
+    fw::Random& random = MainGame::SharedRandom;
+    WaitFrames = random.Next(90, 150);
+    KindName = kind::KindMortarCarrier;
+    Position = SpawnPosition = position;
+    Size = {156.0f, 64.0f};
+    const int whole = random.Next(0, 10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
+    Texture = LoadSheet(asset::AssetMortarCarrierSheet);
+    Health = StartHealth;
+    Facing = 1;
+    FlashRowOffset = FrameHeight;
+}
+
+void MortarCarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace MortarCarrierFile;
+    const fw::Vector2 offset(static_cast<float>(Facing) * kMortarPreviewReach, -kMortarDrawLift);
+    batch.Draw(Texture, at + offset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               kMortarOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void MortarCarrier::Draw(fw::SpriteBatch& batch) {
+    using namespace MortarCarrierFile;
+    const fw::Vector2 at(
+        static_cast<float>(static_cast<int>(Position.X)) + static_cast<float>(Facing) * kMortarDrawReach,
+        static_cast<float>(static_cast<int>(Position.Y)) - kMortarDrawLift);
+    const int top = HitFlash > 0.0f ? FlashRowOffset : 0;
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               kMortarOrigin, 4.0f, Flip, Depth);
+}
+
+void MortarCarrier::Update(const fw::GameTime& gameTime) {
+    if (WaitFrames > 0)
+        Wait();
+    else
+        Cycle(gameTime.ElapsedGameTime.Milliseconds());
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player && player->Position.X + 32.0f > Position.X) {
+        Facing = 1;
+        Flip = fw::SpriteEffects::None;
+    } else {
+        Facing = -1;
+        Flip = fw::SpriteEffects::FlipHorizontally;
+    }
+    Enemy::Update(gameTime);
+}
+
+// The range is tested as the wait runs out, then every 30 frames until the player comes near.
+void MortarCarrier::Wait() {
+    if (--WaitFrames != 0) return;
+    const Player* player = MainGame::PlayerInstance.get();
+    const float range = static_cast<float>(PatrolRange);
+    const bool near = player && player->Position.X > Position.X - range && player->Position.X < Position.X + range;
+    if (!near) WaitFrames = RetestFrames;
+}
+
+void MortarCarrier::Cycle(int ms) {
+    FrameTimer += static_cast<float>(ms);
+    const float length = Frame <= LastQuickFrame ? QuickStepMs : SlowStepMs;
+    if (FrameTimer <= length) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == LoadFrame) {
+        MainGame::PlaySound(cue::CueSwarmToss, Position);
+    } else if (Frame == FireFrame) {
+        Fire();
+    } else if (Frame >= CycleFrames) {
+        Frame = 0;
+        WaitFrames = MainGame::SharedRandom.Next(30, 80);
+    }
+}
+
+float MortarCarrier::LobSpeed(float playerX, float x) {
+    using namespace MortarCarrierFile;
+    float v = (playerX - x) / kMortarSpeedDivisor;
+    if (v > -kMortarSlowest && v < kMortarSlowest) v = v > 0.0f ? kMortarShortLob : -kMortarShortLob;
+    if (v > kMortarFastest) v = kMortarFastest;
+    if (v < -kMortarFastest) v = -kMortarFastest;
+    return v;
+}
+
+void MortarCarrier::Fire() {
+    using namespace MortarCarrierFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    const float v = LobSpeed(player ? player->Position.X : Position.X, Position.X);
+    const float rise = v >= -kMortarSteepUpTo && v <= kMortarSteepUpTo ? -7.0f : -9.0f;
+    MainGame::PlaySound(cue::CueMortarFire, Position);
+    auto shell = std::make_shared<DropletLob>(Position + fw::Vector2(0.0f, -kMortarMuzzleLift), fw::Vector2(v, rise));
+    shell->Depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    MainGame::Projectiles.push_back(shell);
+}
+
+void MortarCarrier::Die() {
+    if (!BeginDying()) return;
+    MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 60);
+    DeathBurst(cue::CueFoeDeathSmall);
+    if (Health == BlastHealth) {
+        // The blast takes the rider too: only pieces fly, all up and to the left.
+        for (int pair = 0; pair < MortarCarrierFile::kMortarBlastPairs; ++pair) {
+            SwarmHopper::SwarmFragment(Position, 1, 8, 31);
+            SwarmHopper::SwarmFragment(Position, 1, 4, 32);
+        }
+    } else {
+        const bool right = Facing == 1;
+        auto rider = std::make_shared<HoppingGunner>(Position + fw::Vector2(right ? RiderOffset : -RiderOffset, 0.0f));
+        if (!right) {
+            rider->Facing = -1;
+            rider->Velocity = -rider->Velocity;
+        }
+        if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(rider);
+    }
+    MainGame::DropLoot(LootRolls, Position);
+}
+
+const FoeProperties& MortarCarrier::FileProperties() {
+    static const FoeProperties properties{{
+        foefile::WalkingFacing(),
+    }};
+    return properties;
+}
+
+}  // namespace game

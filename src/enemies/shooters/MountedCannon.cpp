@@ -1,0 +1,142 @@
+#include "enemies/shooters/MountedCannon.h"
+
+#include <memory>
+
+#include "combat/FlickeringOrb.h"
+#include "enemies/shooters/FixedTurret.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace MountedCannonFile {
+namespace {
+
+float TurnOf(int degrees) { return static_cast<float>(static_cast<double>(degrees) * 3.141592653589793 / 180.0); }
+
+}  // namespace
+}  // namespace MountedCannonFile
+
+MountedCannon::MountedCannon(fw::Vector2 position) {
+    KindName = kind::KindMountedCannon;
+    Position = SpawnPosition = position;
+    Size = {48.0f, 48.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    const int whole = random.Next(10);
+    Depth = 70.0f + static_cast<float>(whole) + static_cast<float>(random.Next(100)) / 100.0f;
+    Health = StartHealth;
+    FlashRowOffset = FlashRows;
+    Texture = LoadSheet(asset::AssetMountedCannonSheet);
+}
+
+void MountedCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(),
+               MountedCannonFile::TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None,
+               Depth);
+}
+
+void MountedCannon::Draw(fw::SpriteBatch& batch) {
+    const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashRows, FrameSize, FrameSize),
+               fw::Color::White(), MountedCannonFile::TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+void MountedCannon::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (Row == WaitingRow) {
+        Frame = 0;
+        if (WaitCountdown < 1) {
+            Row = FiringRow;
+        } else {
+            --WaitCountdown;
+        }
+    } else if (Row == FiringRow) {
+        StepFiring();
+    } else if (Row == CoolingRow && FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastCoolFrame) {
+            Row = WaitingRow;
+            Frame = 0;
+        }
+    }
+    Enemy::Update(gameTime);
+}
+
+void MountedCannon::StepFiring() {
+    if (FrameTimer <= StepMs) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == ShotFrame) {
+        if (NearCamera()) Fire();
+    } else if (Frame > LastShotFrame) {
+        Frame = 0;
+        if (++ShotsFired >= ShotsPerVolley) {
+            Row = CoolingRow;
+            ShotsFired = 0;
+            WaitCountdown = ReloadFrames;
+        }
+    }
+}
+
+bool MountedCannon::NearCamera() const {
+    const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    if (!camera) return false;
+    const fw::Vector2 c = camera->Position;
+    return Position.X > c.X - ReachAcross && Position.X < c.X + ReachAcross && Position.Y > c.Y - ReachUpDown &&
+           Position.Y < c.Y + ReachUpDown;
+}
+
+void MountedCannon::Fire() {
+    MainGame::PlaySound(cue::CueCannonShot, Position);
+    fw::Vector2 velocity;
+    switch (FireDirection) {
+        case 0:
+            velocity = {0.0f, -ShotSpeed};
+            break;
+        case 90:
+            velocity = {ShotSpeed, 0.0f};
+            break;
+        case 180:
+            velocity = {0.0f, ShotSpeed};
+            break;
+        case 270:
+            velocity = {-ShotSpeed, 0.0f};
+            break;
+        default:
+            return;  // pointing between the axes it only makes the noise
+    }
+    MainGame::Projectiles.push_back(std::make_shared<FlickeringOrb>(Position, velocity));
+}
+
+void MountedCannon::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeath);
+    FixedTurret::ThrowWreck(Position);
+}
+
+const FoeProperties& MountedCannon::FileProperties() {
+    constexpr float FireAngleStep = 90.0f;  // degrees
+    constexpr float LastFireAngle = 270.0f;
+    constexpr float VolleyStep = 10.0f;  // updates
+    static const FoeProperties properties{{
+        FoeProperty::Of(&MountedCannon::FireDirection)
+            .File(key::KeyMountedCannonAngle, Stored::Int)
+            .Pressed(fw::Keys::R, edit::Cycle(FireAngleStep, 0.0f, LastFireAngle))
+            .ShowsText(panel::Line1, "R turns the gun"),
+        FoeProperty::Of(&MountedCannon::ReloadFrames)
+            .File(key::KeyMountedCannonInterval, Stored::Int)
+            .Held(fw::Keys::W, edit::UpDown(VolleyStep))
+            .Shows(panel::Line3, "Volley pause (W): "),
+    }};
+    return properties;
+}
+
+}  // namespace game

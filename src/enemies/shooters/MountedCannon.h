@@ -1,0 +1,59 @@
+// The mounted cannon: a fixed cannon that fires volleys of three orbs in the one direction it points,
+// one volley every ReloadFrames frames, but only while it lies near the camera. It runs out of view
+// as well, so its volleys keep their rhythm off screen and it may fire from beyond the view's edge.
+// Its phase is the sheet row (0 waiting, 1 firing, 2 cooling).
+#pragma once
+
+#include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
+
+namespace game {
+
+// Stored kind name: "Foe139".
+class MountedCannon : public Enemy {
+public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
+    static constexpr int WaitingRow = 0, FiringRow = 1, CoolingRow = 2;
+    static constexpr int FrameSize = 40;  // sheet pixels
+    static constexpr int FlashRows = 120;
+    static constexpr float OriginX = 20.0f;
+    static constexpr float OriginY = 34.0f;  // the pivot, near the base
+    static constexpr float StepMs = 45.0f;
+    static constexpr int ShotFrame = 1;
+    static constexpr int LastShotFrame = 3;  // past it the next shot of the volley begins
+    static constexpr int ShotsPerVolley = 3;
+    static constexpr int LastCoolFrame = 2;
+    static constexpr int DefaultReload = 180;  // frames
+    static constexpr float ShotSpeed = 20.0f;
+    // It fires only while it lies strictly within these of the camera's position.
+    static constexpr float ReachAcross = 750.0f;
+    static constexpr float ReachUpDown = 500.0f;
+    static constexpr float FlashMs = 60.0f;
+    static constexpr int ContactDamage = 2;
+    static constexpr int StartHealth = 10;
+    static constexpr int LootRolls = 5;
+
+    explicit MountedCannon(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
+    bool RunsOffView() const override { return true; }  // a cannon keeps its reload out of view
+
+    int FireDirection = 0;  // degrees: 0 up, 90 right, 180 down, 270 left; others fire nothing
+    int ReloadFrames = DefaultReload;
+    int WaitCountdown = DefaultReload;  // frames before the next volley
+    int ShotsFired = 0;                 // of the current volley
+
+private:
+    void StepFiring();
+    void Fire();
+    bool NearCamera() const;
+};
+
+}  // namespace game

@@ -1,0 +1,320 @@
+#include "enemies/shooters/PatrolRifleman.h"
+
+#include <algorithm>
+
+#include "combat/Dart.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace PatrolRiflemanFile {
+namespace {
+
+constexpr float kRifleOrigin = 16.0f;
+constexpr float kMuzzleOriginX = 34.0f;
+constexpr float kMuzzleOriginY = 10.0f;
+constexpr float kMuzzleDepthAbove = 2.0f;
+// The cells its tile passes look at: three columns either side, two rows above and three below.
+constexpr int kColumnsAround = 3;
+constexpr int kRowsAbove = 2;
+constexpr int kRowsBelow = 3;
+
+// The eleven fragments of its death: kind and size in world units. The fourth flies in whole units.
+struct RifleFragment {
+    int Kind, Width, Height;
+};
+constexpr int kRifleWholeUnitFragment = 3;
+constexpr RifleFragment kRifleFragments[] = {{50, 40, 36}, {51, 36, 36}, {52, 16, 16}, {52, 16, 16},
+                                             {53, 12, 24}, {54, 48, 12}, {55, 28, 12}, {56, 12, 28},
+                                             {57, 20, 16}, {58, 24, 40}, {59, 32, 24}};
+
+foegrid::CellWindow RifleWindow(fw::Vector2 centre, const CollisionGrid& grid) {
+    const int row = static_cast<int>(centre.Y / static_cast<float>(foegrid::Tile));
+    const int column = static_cast<int>(centre.X / static_cast<float>(foegrid::Tile));
+    return {std::max(row - kRowsAbove, 0), std::min(row + kRowsBelow, grid.Rows()),
+            std::max(column - kColumnsAround, 0), std::min(column + kColumnsAround, grid.Columns())};
+}
+
+fw::SpriteEffects MirrorUnlessRight(int facing) {
+    return facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+}
+
+}  // namespace
+}  // namespace PatrolRiflemanFile
+
+PatrolRifleman::PatrolRifleman(fw::Vector2 position) {
+    fw::Random& random = MainGame::SharedRandom;
+    FireCooldown = random.Next(60, 200);
+    KindName = kind::KindPatrolRifleman;
+    Position = SpawnPosition = position;
+    Velocity = {WalkSpeed, 0.0f};
+    Size = {64.0f, 64.0f};
+    Depth = 70.0f + static_cast<float>(random.Next(1, 100)) / 100.0f;
+    Health = StartHealth;
+    Facing = -1;
+    FlashRowOffset = FlashRows;
+    Texture = LoadSheet(asset::AssetPatrolRiflemanSheet);
+    MuzzleTexture = LoadSheet(asset::AssetPatrolRiflemanMuzzle);
+}
+
+void PatrolRifleman::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at - fw::Vector2(0.0f, DrawRise),
+               fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(PatrolRiflemanFile::kRifleOrigin, PatrolRiflemanFile::kRifleOrigin), 4.0f, Flip, Depth);
+}
+
+void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
+    using namespace PatrolRiflemanFile;
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
+    const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
+    const fw::SpriteEffects mirror = MirrorUnlessRight(Facing);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, State * FrameSize + flashRows, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(kRifleOrigin, kRifleOrigin), 4.0f, mirror, Depth);
+    if (MuzzleFrame >= 0) {
+        batch.Draw(MuzzleTexture, Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise),
+                   fw::Rectangle(MuzzleFrame * MuzzleWidth, 0, MuzzleWidth, MuzzleHeight), fw::Color::White(), 0.0f,
+                   fw::Vector2(kMuzzleOriginX, kMuzzleOriginY), 4.0f, mirror, Depth + kMuzzleDepthAbove);
+    }
+}
+
+void PatrolRifleman::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    if (State != Patrol || shot.PassesArmour()) {
+        TakeHitStandard(shot, FlashMs);
+        return;
+    }
+    DeflectShot(shot);  // patrolling, its armour turns every other shot
+}
+
+void PatrolRifleman::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (FireCooldown > 0) --FireCooldown;
+    FrameTimer += ms;
+    StepState();
+    StepMuzzle(ms);
+    Fall();
+    Walk();
+    if (Velocity.X > 0.0f) {
+        Facing = 1;
+        Flip = fw::SpriteEffects::None;
+    } else if (Velocity.X < 0.0f) {
+        Facing = -1;
+        Flip = fw::SpriteEffects::FlipHorizontally;
+    }
+    KeepInPatrol();
+    Enemy::Update(gameTime);
+}
+
+void PatrolRifleman::StepState() {
+    switch (State) {
+        case Patrol:
+            StepPatrol();
+            break;
+        case Firing:
+            StepFiring();
+            break;
+        case Squashed:
+            StepDown(SquashStepMs, LastSquashFrame, Dazed);
+            break;
+        case Dazed:
+            StepDown(DazeStepMs, LastDazeFrame, Recovering);
+            break;
+        case Recovering:
+            if (FrameTimer > RecoverStepMs) {
+                FrameTimer = 0.0f;
+                if (++Frame > LastRecoverFrame) {
+                    const Player* player = MainGame::PlayerInstance.get();
+                    Velocity.X = player && player->Position.X <= Position.X ? -WalkSpeed : WalkSpeed;
+                    Frame = 0;
+                    MainGame::PlaySound(cue::CueRiflemanRecover, Position);
+                    State = Firing;  // up again, it fires at once whatever the cooldown says
+                }
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void PatrolRifleman::StepPatrol() {
+    if (const Player* player = MainGame::PlayerInstance.get()) {
+        const fw::Vector2 p = player->Position;
+        const bool level = p.Y > Position.Y - SightAbove && p.Y < Position.Y + SightBelow;
+        const bool near = p.X > Position.X - SightRange && p.X < Position.X + SightRange;
+        const bool toward = (p.X > Position.X && Velocity.X > 0.0f) || (p.X < Position.X && Velocity.X < 0.0f);
+        if (level && near && FireCooldown <= 0 && toward) {
+            State = Firing;
+            MainGame::PlaySound(cue::CueRiflemanAlert, Position);
+            Frame = 0;
+        }
+    }
+    // The walking animation runs on in the update that raised the gun.
+    if (FrameTimer > WalkStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastWalkFrame) Frame = 0;
+    }
+}
+
+void PatrolRifleman::StepFiring() {
+    if (FrameTimer <= FireStepMs) return;
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame >= FireEndFrame) {
+        Frame = 0;
+        State = Patrol;
+        return;
+    }
+    if (Frame == BurstResetFrame || Frame == 1) {
+        BurstLeft = ShotsAfterFirst;
+    } else if (Frame == ShotFrame) {
+        FireDart();
+    } else if (Frame == ReplayFrame && BurstLeft > 0) {
+        Frame = ShotFrame - 1;
+        FrameTimer = ReplayClockMs;  // the next step comes one update later
+        --BurstLeft;
+    }
+}
+
+void PatrolRifleman::StepDown(float stepMs, int lastFrame, int next) {
+    if (FrameTimer <= stepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame > lastFrame) {
+        Frame = 0;
+        State = next;
+    }
+}
+
+void PatrolRifleman::FireDart() {
+    MainGame::PlaySound(cue::CueRiflemanShot, Position);
+    MainGame::PlaySound(cue::CueRailTurretShot, Position);
+    MuzzleFrame = 0;
+    const float side = static_cast<float>(Facing);
+    fw::Random& random = MainGame::SharedRandom;
+    auto dart = std::make_shared<Dart>(Position + fw::Vector2(side * DartAhead, -DartRise),
+                                       fw::Vector2(DartSpeed * side, 0.0f));
+    dart->Damage = DartDamage;
+    dart->Depth = Depth + static_cast<float>(random.Next(10, 100)) / 100.0f;
+    MainGame::Projectiles.push_back(dart);
+    FireCooldown = random.Next(160, 300);
+}
+
+void PatrolRifleman::StepMuzzle(float ms) {
+    if (MuzzleFrame < 0) return;
+    MuzzleTimer += ms;
+    if (MuzzleTimer > MuzzleStepMs) {
+        MuzzleTimer = 0.0f;
+        if (++MuzzleFrame > LastMuzzleFrame) MuzzleFrame = -1;
+    }
+}
+
+// Gravity, then the vertical pass: it lands on solid cells, foe walls and the top cell of a stack
+// of platforms, and strikes solid cells from below.
+void PatrolRifleman::Fall() {
+    if (Velocity.Y < FallCap) Velocity.Y += Gravity;
+    Position.Y += Velocity.Y;
+    OnGround = false;
+    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const foegrid::CellWindow window = PatrolRiflemanFile::RifleWindow(Position, grid);
+    const fw::Rectangle body = Bounds();
+    const float halfHeight = Size.Y / 2.0f;
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            const int cell = grid(r, c);
+            const bool solid = foegrid::BlocksRegularFoe(cell);
+            const bool platformTop = cell == collision::OneWay && grid(r - 1, c) != collision::OneWay;
+            if ((!solid && !platformTop) || !foegrid::CellBox(r, c).Intersects(body)) continue;
+            const float cellTop = static_cast<float>(r * foegrid::Tile);
+            if (Position.Y - halfHeight <= cellTop) {
+                OnGround = true;
+                Position.Y = cellTop - halfHeight;
+                Velocity.Y = 0.0f;
+            } else if (solid) {
+                Velocity.Y = 0.0f;
+                Position.Y = cellTop + static_cast<float>(foegrid::Tile) + halfHeight;
+            }
+        }
+    }
+}
+
+// The walk (only while patrolling), then the horizontal pass, which runs in every state: each wall
+// cell met pushes it out and reverses its stored velocity.
+void PatrolRifleman::Walk() {
+    if (State == Patrol) Position.X += Velocity.X;
+    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const foegrid::CellWindow window = PatrolRiflemanFile::RifleWindow(Position, grid);
+    const fw::Rectangle body = Bounds();
+    const float halfWidth = Size.X / 2.0f;
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(body)) continue;
+            const float cellLeft = static_cast<float>(c * foegrid::Tile);
+            Position.X = Position.X <= cellLeft ? cellLeft - halfWidth
+                                                : cellLeft + static_cast<float>(foegrid::Tile) + halfWidth;
+            Velocity.X = -Velocity.X;
+        }
+    }
+}
+
+void PatrolRifleman::KeepInPatrol() {
+    const float range = static_cast<float>(PatrolRange);
+    const float right = SpawnPosition.X + range;
+    const float left = SpawnPosition.X - range;
+    if (Position.X <= right && Position.X >= left) return;
+    Position.X = Position.X > right ? right : left;
+    // The whole velocity turns: a rifleman still falling at a bound is sent upward.
+    Velocity = -Velocity;
+    Facing = -Facing;
+}
+
+void PatrolRifleman::TouchPlayer() {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    if (player->OnGround || State != Patrol) {
+        // Only an upright rifleman hurts, and only a player whose feet are below its centre.
+        if (player->Position.Y + 64.0f > Position.Y && (State == Patrol || State == Firing))
+            TouchPlayerStandard(ContactDamage);
+        return;
+    }
+    // A player coming down on its head squashes it and bounces off.
+    player->Position.Y = Position.Y - StompLift;
+    player->FallTerm = 0.0f;
+    player->Velocity.Y = StompBounce;
+    player->ActivityTimer = StompSteerFrames;
+    State = Squashed;
+    MainGame::PlaySound(cue::CueRiflemanStomp, Position);
+    Frame = 0;
+}
+
+void PatrolRifleman::Die() {
+    using namespace PatrolRiflemanFile;
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeathSmall);
+    fw::Random& random = MainGame::SharedRandom;
+    int n = 0;
+    for (const RifleFragment& f : kRifleFragments) {
+        if (n++ == kRifleWholeUnitFragment) {
+            const float vx = static_cast<float>(random.Next(-10, 10));
+            const float vy = static_cast<float>(random.Next(-4, -3));
+            AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+        } else {
+            AddThrownFragment(f.Kind, Position, -40, -30, f.Width, f.Height);
+        }
+    }
+}
+
+}  // namespace game

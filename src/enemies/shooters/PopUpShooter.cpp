@@ -1,0 +1,246 @@
+#include "enemies/shooters/PopUpShooter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "combat/AimedRay.h"
+#include "combat/EffectSupport.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/features/OneShotEffect.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace PopUpShooterFile {
+namespace {
+
+constexpr float kPsDriftX = -1.5f;
+constexpr float kPsDriftY = 1.0f;
+constexpr float kPsOriginX = 32.0f;
+constexpr float kPsOriginY = 24.0f;
+constexpr float kPsGlowOriginX = 55.0f;
+constexpr float kPsGlowOriginY = 23.0f;
+constexpr float kPsGlowDepth = 0.23f;
+constexpr float kPsBeamDepth = 0.24f;
+constexpr float kPsBeamOriginY = 5.0f;
+constexpr float kPsBeamStretch = 100.0f;
+constexpr int kPsFlickerOdds = 10;  // one draw in this many ...
+constexpr int kPsFlickerDark = 2;   // ... below this shows no glow or beam
+constexpr int kPsHalfBox = 64;      // the tile bounce uses a box twice the body
+constexpr float kPsHalfPi = 1.5707964f;
+
+// The seven fragments of its death: kind and size.
+struct ShooterFragment {
+    int Kind, Width, Height;
+};
+constexpr ShooterFragment kPsFragments[] = {{130, 32, 32}, {131, 48, 32}, {132, 32, 32}, {133, 32, 32},
+                                            {134, 32, 32}, {135, 32, 32}, {136, 32, 32}};
+
+const fw::Vector2 kPusBodyGlowOffset(0.0f, -4.0f);
+const fw::Vector2 kPusBodyGlowOrigin(55.0f, 23.0f);
+constexpr int kPusBodyGlowAlpha = 200;
+constexpr float kPusMuzzleGlowReach = 196.0f;  // the glowing muzzle sits this far behind its facing
+constexpr int kPusBeamGlowAfter = 30;          // ShotTimer: flares before, the beam after
+}  // namespace
+}  // namespace PopUpShooterFile
+
+PopUpShooter::PopUpShooter(fw::Vector2 position) {
+    Cooldown = MainGame::SharedRandom.Next(240, 350);
+    KindName = kind::KindPopUpShooter;
+    Position = SpawnPosition = position;
+    Velocity = {PopUpShooterFile::kPsDriftX, PopUpShooterFile::kPsDriftY};
+    Size = {64.0f, 64.0f};
+    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Texture = LoadSheet(asset::AssetPopUpShooterSheet);
+    GlowTexture = LoadSheet(asset::AssetPopUpShooterGlow);
+    BeamTexture = LoadSheet(asset::AssetBeamShot);
+    Health = 30;
+    Facing = -1;
+}
+
+bool PopUpShooter::DrawnOffViewExactClass() const { return typeid(*this) == typeid(PopUpShooter); }
+
+void PopUpShooter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(PopUpShooterFile::kPsOriginX, PopUpShooterFile::kPsOriginY), 4.0f, fw::SpriteEffects::None,
+               Depth);
+}
+
+void PopUpShooter::Draw(fw::SpriteBatch& batch) {
+    using namespace PopUpShooterFile;
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    batch.Draw(Texture, at,
+               fw::Rectangle(Frame * FrameWidth, HitFlash > 0.0f ? FrameHeight : 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(kPsOriginX, kPsOriginY), 4.0f, Flip, Depth);
+    fw::Random& random = MainGame::SharedRandom;
+    if (random.Next(kPsFlickerOdds) < kPsFlickerDark) return;
+    if (ShotTimer >= GlowFrom) {
+        const float glow = static_cast<float>(random.Next(50, 100)) / 100.0f;
+        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, -MuzzleRise), std::nullopt, fw::Color::White() * glow, 0.0f,
+                   fw::Vector2(kPsGlowOriginX, kPsGlowOriginY), 4.0f,
+                   Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+                   Depth + kPsGlowDepth);
+    }
+    if (ShotTimer >= FirstShot) {
+        const float beam = static_cast<float>(random.Next(50, 100)) / 100.0f;
+        batch.Draw(BeamTexture, at + fw::Vector2(static_cast<float>(Facing) * -MuzzleReach, -MuzzleRise), std::nullopt,
+                   fw::Color::White() * beam, AimAngle - kPsHalfPi, fw::Vector2(0.0f, kPsBeamOriginY),
+                   fw::Vector2(kPsBeamStretch, 4.0f), fw::SpriteEffects::None, Depth + kPsBeamDepth);
+    }
+}
+
+void PopUpShooter::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (Cooldown > 0) --Cooldown;
+    if (Cooldown < 1) TryTrigger();
+    FrameTimer += ms;
+    StepFrames();
+    if (ShotTimer >= 1) Fire();
+    if (Position.Y < SpawnPosition.Y - BobReach || Position.Y > SpawnPosition.Y + BobReach) Velocity.Y = -Velocity.Y;
+    const float range = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
+        Position.X = Position.X > SpawnPosition.X ? SpawnPosition.X + range : SpawnPosition.X - range;
+        Velocity.X = -Velocity.X;
+    }
+    if (Frame == 0) Move();
+    Flip = fw::SpriteEffects::None;
+    if (Velocity.X > 0.0f) {
+        Facing = 1;
+        Flip = fw::SpriteEffects::FlipHorizontally;
+    } else if (Velocity.X < 0.0f) {
+        Facing = -1;
+    }
+    if (HitFlash > 0.0f) HitFlash = std::max(0.0f, HitFlash - ms);
+    if (Health <= 0) Die();
+}
+
+void PopUpShooter::TryTrigger() {
+    const Player* player = MainGame::PlayerInstance.get();
+    const Camera* camera = MainGame::CameraInstance.get();
+    if (!player || !camera) return;
+    const float px = player->Position.X;
+    const bool ahead =
+        (Facing == -1 && px > Position.X + TriggerLead) || (Facing == 1 && px < Position.X - TriggerLead);
+    const fw::Rectangle& view = camera->View;
+    const bool inView =
+        Position.X > static_cast<float>(view.X) && Position.X < static_cast<float>(view.X + view.Width) &&
+        Position.Y > static_cast<float>(view.Y) && Position.Y < static_cast<float>(view.Y + view.Height);
+    if (!ahead || !inView) return;
+    FrameTimer = 0.0f;
+    Frame = 0;
+    State = PopUpShooterState::Attacking;
+    Cooldown = MainGame::SharedRandom.Next(250, 350);
+}
+
+void PopUpShooter::StepFrames() {
+    if (FrameTimer <= StepMs) return;
+    if (State == PopUpShooterState::Attacking) {
+        FrameTimer = 0.0f;
+        if (Frame == LockFrame) LockOn();
+        Frame = std::min(Frame + 1, OpenFrame);
+    } else if (State == PopUpShooterState::Closing) {
+        FrameTimer = 0.0f;
+        if (--Frame <= 0) {
+            Frame = 0;
+            State = PopUpShooterState::Closed;
+        }
+    }
+}
+
+void PopUpShooter::LockOn() {
+    ShotTimer = 1;
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    const int px = static_cast<int>(player->Position.X);
+    const int py = static_cast<int>(player->Position.Y);
+    const float aimX =
+        static_cast<float>(Facing * static_cast<int>(MuzzleReach) + px - static_cast<int>(Position.X) + 32);
+    const float aimY = static_cast<float>(static_cast<int>(Position.Y) - 32 - py);
+    AimAngle = std::atan2(aimX, aimY);
+    if (Level* level = MainGame::CurrentLevel.get())
+        level->Objects.push_back(std::make_shared<OneShotEffect>(player->Position + fw::Vector2(32.0f, 32.0f)));
+}
+
+void PopUpShooter::Fire() {
+    ++ShotTimer;
+    if (ShotTimer >= FirstShot && ShotTimer <= LastShot) {
+        const fw::Vector2 muzzle = Position + fw::Vector2(static_cast<float>(Facing) * -MuzzleReach, -MuzzleRise);
+        MainGame::Projectiles.push_back(std::make_shared<AimedRay>(muzzle, DirectionFromAngle(AimAngle) * ShotSpeed));
+    }
+    if (ShotTimer == CloseAt) {
+        State = PopUpShooterState::Closing;
+        FrameTimer = 0.0f;
+        ShotTimer = 0;
+    }
+}
+
+void PopUpShooter::Move() {
+    Position.X -= Velocity.X;
+    BounceOffTiles(true);
+    Position.Y += Velocity.Y;
+    BounceOffTiles(false);
+}
+
+void PopUpShooter::BounceOffTiles(bool horizontal) {
+    using namespace PopUpShooterFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    const fw::Rectangle box(static_cast<int>(Position.X) - kPsHalfBox, static_cast<int>(Position.Y) - kPsHalfBox,
+                            2 * kPsHalfBox, 2 * kPsHalfBox);
+    for (int r = std::max(0, row - 1); r < std::min(grid.Rows(), row + 2); ++r) {
+        for (int c = std::max(0, column - 1); c < std::min(grid.Columns(), column + 2); ++c) {
+            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            if (horizontal) {
+                const float left = static_cast<float>(c * foegrid::Tile);
+                Position.X = Position.X <= left ? left - kPsHalfBox : left + 2 * kPsHalfBox;
+                Velocity.X = -Velocity.X;
+            } else {
+                const float top = static_cast<float>(r * foegrid::Tile);
+                Position.Y = Position.Y <= top ? top - kPsHalfBox : top + 2 * kPsHalfBox;
+                Velocity.Y = -Velocity.Y;
+            }
+        }
+    }
+}
+
+void PopUpShooter::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    fw::Random& random = MainGame::SharedRandom;
+    for (const PopUpShooterFile::ShooterFragment& f : PopUpShooterFile::kPsFragments) {
+        const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
+        const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
+        AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+}
+
+void PopUpShooter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    using namespace PopUpShooterFile;
+    if (ShotTimer < GlowFrom) return;
+    const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
+    batch.Draw(GlowTexture, Position + kPusBodyGlowOffset, std::nullopt, fx::GlowWhite(kPusBodyGlowAlpha), 0.0f,
+               kPusBodyGlowOrigin, 4.0f, flip, 1.0f);
+    const float reach = kPusMuzzleGlowReach * static_cast<float>(Facing);
+    if (ShotTimer > kPusBeamGlowAfter) {
+        const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(-reach, -MuzzleRise);
+        GlowTextures::DrawBeamStrip(batch, BeamTexture, at, AimAngle);
+    } else if (ShotTimer < kPusBeamGlowAfter) {
+        renderer.DrawFlarePair(batch, Position + fw::Vector2(-reach, -MuzzleRise));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,312 @@
+#include "enemies/shooters/RailTurret.h"
+
+#include <memory>
+
+#include "combat/RailShot.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "level/GlowTextures.h"
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace RailTurretFile {
+namespace {
+
+constexpr float kRailOriginX = 12.0f;
+constexpr float kRailOriginY = 9.0f;
+constexpr float kGlowReachX = 76.0f;  // the side flashes sit this far out from the centre
+constexpr float kGlowReachY = 68.0f;
+constexpr int kHalfBody = 32;
+
+// The mounting angles, compared exactly.
+bool OnFloor(float a) { return a == 0.0f; }
+bool OnLeftWall(float a) { return a == fw::PiOver2; }
+bool OnCeiling(float a) { return a == fw::Pi; }
+bool OnRightWall(float a) { return a == -fw::PiOver2; }
+
+// The sweep's three directions by mount.
+struct SweepOrder {
+    int Frame2, Frame5, Frame8;
+};
+SweepOrder SweepFor(float angle) {
+    if (OnFloor(angle)) return {RailTurret::Left, RailTurret::Up, RailTurret::Right};
+    if (OnLeftWall(angle)) return {RailTurret::Up, RailTurret::Right, RailTurret::Down};
+    if (OnCeiling(angle)) return {RailTurret::Right, RailTurret::Down, RailTurret::Left};
+    if (OnRightWall(angle)) return {RailTurret::Down, RailTurret::Left, RailTurret::Up};
+    return {0, 0, 0};  // a turret at no mounting angle fires nothing
+}
+
+// The nine fragments of its death: kind, size and velocity ranges (whole units, upper bounds out).
+struct RailFragment {
+    int Kind, Width, Height;
+    int VxMin, VxMax, VyMin, VyMax;
+};
+constexpr RailFragment kRailFragments[] = {
+    {20, 36, 20, -10, 10, -7, -5}, {21, 28, 28, -7, 0, -8, -5}, {22, 28, 28, 0, 7, -7, -5},
+    {23, 52, 40, -6, 6, -7, -5},   {24, 28, 28, -7, 7, -8, -5}, {25, 12, 24, -8, 8, -9, -6},
+    {26, 36, 12, -7, 7, -9, -5},   {27, 20, 12, -9, 9, -9, -5}, {28, 36, 12, -7, 7, -9, -4},
+};
+
+}  // namespace
+}  // namespace RailTurretFile
+
+RailTurret::RailTurret(fw::Vector2 position, float angle) : MountAngle(angle) {
+    using namespace RailTurretFile;
+    KindName = kind::KindRailTurret;
+    Position = SpawnPosition = position;
+    RailStart = position;
+    if (OnFloor(angle) || OnCeiling(angle)) {
+        RailEnd = position + fw::Vector2(RailLength, 0.0f);
+        Velocity = {RailSpeed, 0.0f};
+    } else if (OnLeftWall(angle) || OnRightWall(angle)) {
+        RailEnd = position + fw::Vector2(0.0f, RailLength);
+        Velocity = {0.0f, RailSpeed};
+    }
+    Size = {64.0f, 64.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    const int whole = random.Next(10);
+    Depth = 70.0f + static_cast<float>(whole) + static_cast<float>(random.Next(100)) / 100.0f;
+    Health = StartHealth;
+    FlashRowOffset = FlashRows;
+    Texture = LoadSheet(asset::AssetRailTurretSheet);
+}
+
+void RailTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, OpeningRow * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
+               MountAngle, fw::Vector2(RailTurretFile::kRailOriginX, RailTurretFile::kRailOriginY), 4.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+void RailTurret::Draw(fw::SpriteBatch& batch) {
+    const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
+    batch.Draw(Texture, Position,
+               fw::Rectangle(Frame * FrameWidth, Row * FrameHeight + flashRows, FrameWidth, FrameHeight),
+               fw::Color::White(), MountAngle, fw::Vector2(RailTurretFile::kRailOriginX, RailTurretFile::kRailOriginY),
+               4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void RailTurret::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    for (int* flash : {&FlashUp, &FlashRight, &FlashDown, &FlashLeft})
+        if (*flash > 0) --*flash;
+    if (FireMode == Moving) {
+        Move(ms);
+    } else {
+        // The animation clock runs while it opens, fires and closes.
+        FrameTimer += ms;
+        if (Row == OpeningRow) {
+            StepOpening(FireMode == Sweep ? SweepRow : SpreadRow);
+        } else if (Row == SweepRow) {
+            StepSweep();
+        } else if (Row == SpreadRow) {
+            StepSpread();
+        } else if (Row == ClosingRow) {
+            StepClosing();
+        }
+    }
+    Enemy::Update(gameTime);
+}
+
+void RailTurret::Move(float ms) {
+    Frame = 0;
+    Row = OpeningRow;  // the closed picture
+    if (RailStart == RailEnd) {
+        Position = RailStart;
+    } else {
+        Position += Velocity;
+        if (Position == RailStart || Position == RailEnd) Velocity = -Velocity;
+    }
+    if (ModeTimer > 0.0f) ModeTimer -= ms;
+    if (ModeTimer <= 0.0f) {
+        fw::Random& random = MainGame::SharedRandom;
+        FireMode = random.Next(Sweep, Spread + 1);
+        ModeTimer = static_cast<float>(random.Next(MoveMinMs, MoveMaxMs));
+        Frame = 0;
+    }
+}
+
+void RailTurret::StepOpening(int firingRow) {
+    if (FrameTimer <= DoorStepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastDoorFrame) {
+        Row = firingRow;
+        Frame = 0;
+    }
+}
+
+void RailTurret::StepSweep() {
+    if (FrameTimer <= FireStepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastSweepFrame) {
+        Row = ClosingRow;
+        Frame = 0;
+        return;
+    }
+    const RailTurretFile::SweepOrder order = RailTurretFile::SweepFor(MountAngle);
+    const int direction = Frame == 2 ? order.Frame2 : Frame == 5 ? order.Frame5 : Frame == 8 ? order.Frame8 : -1;
+    if (direction < 0) return;
+    Fire(direction);
+    if (direction > 0) FlashOf(direction) = SideFlashFrames;
+}
+
+void RailTurret::StepSpread() {
+    if (FrameTimer <= FireStepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastSpreadFrame) {
+        Row = ClosingRow;
+        Frame = 0;
+        return;
+    }
+    if (Frame != SpreadShotFrame) return;
+    FlashUp = FlashRight = FlashDown = FlashLeft = SideFlashFrames;
+    const int behind = SideBehind();
+    for (const int direction : {Down, Left, Up, Right}) {
+        if (direction == behind) {
+            FlashOf(direction) = 0;
+        } else {
+            Fire(direction);
+        }
+    }
+}
+
+void RailTurret::StepClosing() {
+    if (FrameTimer <= DoorStepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame > LastDoorFrame) {
+        Row = OpeningRow;
+        Frame = 0;
+        FireMode = Moving;
+    }
+}
+
+int& RailTurret::FlashOf(int direction) {
+    switch (direction) {
+        case Up:
+            return FlashUp;
+        case Right:
+            return FlashRight;
+        case Down:
+            return FlashDown;
+        default:
+            return FlashLeft;
+    }
+}
+
+int RailTurret::SideBehind() const {
+    using namespace RailTurretFile;
+    if (OnFloor(MountAngle)) return Down;
+    if (OnLeftWall(MountAngle)) return Left;
+    if (OnCeiling(MountAngle)) return Up;
+    if (OnRightWall(MountAngle)) return Right;
+    return 0;
+}
+
+void RailTurret::Fire(int direction) {
+    MainGame::PlaySound(cue::CueRailTurretShot, Position);
+    fw::Vector2 velocity;
+    switch (direction) {
+        case Up:
+            velocity = {0.0f, -ShotSpeed};
+            break;
+        case Right:
+            velocity = {ShotSpeed, 0.0f};
+            break;
+        case Down:
+            velocity = {0.0f, ShotSpeed};
+            break;
+        case Left:
+            velocity = {-ShotSpeed, 0.0f};
+            break;
+        default:
+            return;
+    }
+    MainGame::Projectiles.push_back(std::make_shared<RailShot>(Position, velocity));
+}
+
+fw::Rectangle RailTurret::HurtBox() const {
+    using namespace RailTurretFile;
+    const int x = static_cast<int>(Position.X);
+    const int y = static_cast<int>(Position.Y);
+    if (OnFloor(MountAngle)) return {x - kHalfBody, y, 2 * kHalfBody, kHalfBody};
+    if (OnLeftWall(MountAngle)) return {x - kHalfBody, y - kHalfBody, kHalfBody, 2 * kHalfBody};
+    if (OnCeiling(MountAngle)) return {x - kHalfBody, y - kHalfBody, 2 * kHalfBody, kHalfBody};
+    if (OnRightWall(MountAngle)) return {x, y - kHalfBody, kHalfBody, 2 * kHalfBody};
+    return Bounds();
+}
+
+void RailTurret::TouchPlayer() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48, 64);
+    if (body.Intersects(HurtBox())) TouchPlayerStandard(ContactDamage);
+}
+
+void RailTurret::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    MainGame::TintCounter2 = DeathTint;
+    DeathBurst(cue::CueFoeDeath);
+    fw::Random& random = MainGame::SharedRandom;
+    for (const RailTurretFile::RailFragment& f : RailTurretFile::kRailFragments) {
+        const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
+        const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
+        AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+}
+
+void RailTurret::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    using namespace RailTurretFile;
+    const std::shared_ptr<fw::Texture2D>& glow = renderer.TurretSideGlow;
+    if (!glow) return;
+    const fw::Vector2 origin(static_cast<float>(glow->Width()) / 2.0f, static_cast<float>(glow->Height()) / 2.0f);
+    struct Side {
+        const int* Counter;
+        fw::Vector2 Offset;
+        float Rotation;
+    };
+    const Side sides[] = {{&FlashUp, {0.0f, -kGlowReachY}, 0.0f},
+                          {&FlashRight, {kGlowReachX, 0.0f}, fw::PiOver2},
+                          {&FlashDown, {0.0f, kGlowReachY}, fw::Pi},
+                          {&FlashLeft, {-kGlowReachX, 0.0f}, -fw::PiOver2}};
+    for (int pass = 0; pass < GlowRepeats; ++pass) {
+        for (const Side& side : sides) {
+            if (*side.Counter > 1)
+                batch.Draw(glow, Position + side.Offset, std::nullopt, fw::Color::White(), side.Rotation, origin, 4.0f,
+                           fw::SpriteEffects::None, 0.0f);
+        }
+    }
+}
+
+const FoeProperties& RailTurret::FileProperties() {
+    constexpr float RailStep = 4.0f;  // a tile with Shift
+    constexpr float RailShiftStep = 64.0f;
+    static const FoeProperties properties{
+        {
+            FoeProperty::Of(&RailTurret::RailStart)
+                .File(key::KeyRailTurretPointAX, key::KeyRailTurretPointAY, Stored::Whole)
+                .Held(fw::Keys::W, edit::Point(RailStep, RailShiftStep))
+                .Shows(panel::Line3, "Rail start (W): ")
+                .FollowsItsPlace(),
+            FoeProperty::Of(&RailTurret::RailEnd)
+                .File(key::KeyRailTurretPointBX, key::KeyRailTurretPointBY, Stored::Whole)
+                .Held(fw::Keys::E, edit::Point(RailStep, RailShiftStep))
+                .TriedFirst()
+                .Shows(panel::Line4, "Rail end (E): ")
+                .FollowsItsPlace(),
+            // The four headings by their codes: floor, right wall, ceiling, left wall.
+            FoeProperty::Of(&RailTurret::MountAngle)
+                .FileChoice(key::KeyRailTurretFacing, {0.0f, -fw::PiOver2, fw::Pi, fw::PiOver2})
+                .Shows(panel::Line1, "Heading: ", " rad (R on the preview)"),
+        },
+        true};
+    return properties;
+}
+
+}  // namespace game

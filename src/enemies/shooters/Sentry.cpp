@@ -1,0 +1,220 @@
+#include "enemies/shooters/Sentry.h"
+
+#include "combat/Boomerang.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/WalkingGunner.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "objects/structures/ProximityGate.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/LevelNames.h"
+#include "shell/MainGame.h"
+#include "shell/TextureRegistry.h"
+
+namespace game {
+
+namespace SentryFile {
+namespace {
+
+const fw::Vector2 kSentryOrigin(16.0f, 16.0f);
+constexpr float kSentryDrawShift = 32.0f;
+constexpr int kSentryGateWidth = 64;
+constexpr int kSentryGateHeight = 192;
+
+// The eight large fragments of its death: width, height, kind.
+struct SentryFragment {
+    int Width, Height, Kind;
+};
+constexpr SentryFragment kSentryFragments[] = {{40, 40, 80}, {20, 20, 81}, {20, 20, 82}, {20, 20, 83},
+                                               {16, 16, 84}, {16, 16, 85}, {20, 36, 86}, {20, 12, 87}};
+
+std::shared_ptr<fw::Texture2D> SentrySheet() {
+    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    return registry ? registry->Get(asset::AssetSentrySheet) : nullptr;
+}
+
+}  // namespace
+}  // namespace SentryFile
+
+Sentry::Sentry(fw::Vector2 position) {
+    fw::Random& random = MainGame::SharedRandom;
+    AttackCooldown = random.Next(60, 200);
+    KindName = kind::KindSentry;
+    Position = SpawnPosition = position;
+    Velocity = {-WalkSpeed, 0.0f};
+    Size = {48.0f, 72.0f};
+    Depth = 70.0f + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
+    Health = StartHealth;
+    Facing = random.Next(0, 10) <= 4 ? -1 : 1;
+    FlashRowOffset = 3 * FrameHeight;
+}
+
+void Sentry::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace SentryFile;
+    batch.Draw(SentrySheet(), foegrid::Truncated(at) - fw::Vector2(kSentryDrawShift, 0.0f),
+               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kSentryOrigin,
+               4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Sentry::Draw(fw::SpriteBatch& batch) {
+    using namespace SentryFile;
+    const int row = State == Falling ? Landing : State;
+    const int top = row * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
+    batch.Draw(SentrySheet(), foegrid::Truncated(Position) - fw::Vector2(kSentryDrawShift, 0.0f),
+               fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kSentryOrigin,
+               4.0f, Flip, Depth);
+}
+
+// Its front is its left side: a player touched from there takes more.
+void Sentry::TouchPlayer() {
+    Player* player = MainGame::PlayerInstance.get();
+    if (!player) return;
+    if (Position.X > player->Position.X + 32.0f)
+        player->TakeDamage(BackContactDamage, 0, fw::Vector2(-10.0f, -12.0f));
+    else
+        player->TakeDamage(FrontContactDamage, 0, fw::Vector2(10.0f, -12.0f));
+}
+
+float Sentry::TowardPlayer() const {
+    const Player* player = MainGame::PlayerInstance.get();
+    return player && player->Position.X > Position.X ? WalkSpeed : -WalkSpeed;
+}
+
+void Sentry::Update(const fw::GameTime& gameTime) {
+    if (AttackCooldown > 0) --AttackCooldown;
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (State == Walking)
+        Walk();
+    else if (State == Shooting)
+        Shoot();
+    else if (State == Landing)
+        Land();
+    else if (State == Falling)
+        Frame = FallFrame;
+    MoveAndCollide();
+    StopAtGates();
+    ClampToBand();
+    if (Velocity.X > 0.0f) {
+        Facing = 1;
+        Flip = fw::SpriteEffects::None;
+    } else if (Velocity.X < 0.0f) {
+        Facing = -1;
+        Flip = fw::SpriteEffects::FlipHorizontally;
+    }
+    Enemy::Update(gameTime);
+}
+
+void Sentry::Walk() {
+    if (walkinggunner::PlayerInAttackWindow(*this) && AttackCooldown < 1) {
+        Velocity.X = TowardPlayer();
+        State = Shooting;
+        Frame = 0;
+        ShotHold = HoldFrames;
+        AttackCooldown = MainGame::SharedRandom.Next(160, 300);
+    }
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) Frame = 0;
+    }
+}
+
+void Sentry::Shoot() {
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (Frame < ThrowFrame && ++Frame == ThrowFrame) {
+            MainGame::PlaySound(cue::CueSentryShot, Position);
+            auto shot =
+                std::make_shared<Boomerang>(Position, fw::Vector2(static_cast<float>(Facing) * ShotSpeed, 0.0f));
+            shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+            MainGame::Projectiles.push_back(shot);
+        }
+    }
+    if (Frame < ThrowFrame) return;
+    ShotHold -= 1.0f;
+    if (ShotHold < 1.0f) {
+        State = Walking;
+        Frame = 0;
+    }
+}
+
+void Sentry::Land() {
+    if (FrameTimer <= LandingStepMs) return;
+    FrameTimer = 0.0f;
+    if (++Frame <= LastLandingFrame) return;
+    Frame = 0;
+    State = Walking;
+    Velocity.X = TowardPlayer();
+}
+
+void Sentry::MoveAndCollide() {
+    if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    const foegrid::CellWindow window =
+        level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    walkinggunner::VerticalRules rules;
+    rules.OneWayLandingSpeed = 1.0f;  // it settles onto a one-way cell a unit at a time
+    OnGround = walkinggunner::VerticalPass(*this, window, rules).Landed;
+    if (OnGround && State == Falling) {
+        State = Landing;
+        Frame = TouchdownFrame;
+        FrameTimer = 0.0f;
+    }
+    if (Velocity.Y > FallingSpeed) State = Falling;
+    if (State == Walking && OnGround) Position.X += Velocity.X;
+    walkinggunner::HorizontalPass(*this, window, WalkSpeed, true);
+}
+
+// A gate, open or shut, is a wall to it.
+void Sentry::StopAtGates() {
+    using namespace SentryFile;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const fw::Rectangle box = Bounds();
+    for (size_t i = 0; i < level->Objects.size(); ++i) {
+        const LevelObject* gate = dynamic_cast<const ProximityGate*>(level->Objects[i].get());
+        if (!gate) continue;
+        const fw::Vector2 at = foegrid::Truncated(gate->Position);
+        const fw::Rectangle wall(static_cast<int>(at.X), static_cast<int>(at.Y), kSentryGateWidth, kSentryGateHeight);
+        if (!wall.Intersects(box)) continue;
+        if (Position.X <= at.X) {
+            Position.X = at.X - Size.X / 2.0f;
+            Velocity.X = -WalkSpeed;
+        } else {
+            Position.X = at.X + static_cast<float>(kSentryGateWidth) + Size.X / 2.0f;
+            Velocity.X = WalkSpeed;
+        }
+    }
+}
+
+void Sentry::ClampToBand() {
+    const float range = static_cast<float>(PatrolRange);
+    const bool right = Position.X > SpawnPosition.X + range;
+    const bool left = Position.X < SpawnPosition.X - range;
+    if (!right && !left) return;
+    Position.X = right ? SpawnPosition.X + range : SpawnPosition.X - range;
+    Velocity = -Velocity;
+    Facing = -Facing;
+}
+
+void Sentry::Die() {
+    if (!BeginDying()) return;
+    MainGame::PlaySound(cue::CueSentryDeath, Position);
+    walkinggunner::BreakIntoPieces(*this);
+    SwarmHopper::Release(Position, HoppersReleased, SwarmHopper::Rising);
+    fw::Random& random = MainGame::SharedRandom;
+    for (const SentryFile::SentryFragment& f : SentryFile::kSentryFragments) {
+        const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
+        const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
+        AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+    }
+    const Level* level = MainGame::CurrentLevel.get();
+    if (level && level->Name == levelname::LevelNameSentryNoLoot) return;
+    MainGame::DropLoot(LootRolls, Position);
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+// The sentry: a tall walker that emerges from its vent (or lands) with an animation, patrols its band,
+// stops to throw a boomerang along its facing at a player level with it, and breaks into large
+// fragments that let three swarm hoppers out.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+// Stored kind name: "Foe170".
+class Sentry : public Enemy {
+public:
+    // States; the first three are also the sheet rows, the fall shows frame 12 of the landing row.
+    static constexpr int Walking = 0;
+    static constexpr int Shooting = 1;
+    static constexpr int Landing = 2;
+    static constexpr int Falling = 3;
+
+    static constexpr int FrameWidth = 48;  // sheet pixels
+    static constexpr int FrameHeight = 32;
+    static constexpr int StartHealth = 14;
+    static constexpr float FlashMs = 100.0f;
+    static constexpr int FrontContactDamage = 5;  // touched by its left side
+    static constexpr int BackContactDamage = 2;
+    static constexpr float WalkSpeed = 2.0f;  // also its speed away from a wall or a gate
+    static constexpr float StepMs = 125.0f;
+    static constexpr float LandingStepMs = 71.0f;
+    static constexpr int ThrowFrame = 3;
+    static constexpr int LastLandingFrame = 14;
+    static constexpr int FallFrame = 12;
+    static constexpr int TouchdownFrame = 9;  // a fall ends in the landing row from here
+    static constexpr float HoldFrames = 30.0f;
+    static constexpr float FallingSpeed = 2.0f;  // falling faster than this shows the fall
+    static constexpr float Gravity = 0.4f;
+    static constexpr float MaxFallSpeed = 12.0f;
+    static constexpr float ShotSpeed = 10.0f;
+    static constexpr int HoppersReleased = 3;
+    static constexpr int LootRolls = 5;
+
+    explicit Sentry(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Alternate); }
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override;
+    void OnAreaHit() override { Health = 0; }
+    void PlacedFromFile() override { State = Walking; }  // a placed one starts walking
+
+    float ShotHold = 0.0f;   // frames the throwing pose is held after the throw
+    bool OnGround = false;   // set by the vertical tile pass
+    int State = Landing;     // a vent's sentry emerges; the reader, builder and spawners set their own
+    int AttackCooldown = 0;  // frames; no throw starts while it is above 0
+
+private:
+    void Walk();
+    void Shoot();
+    void Land();
+    void MoveAndCollide();
+    void StopAtGates();
+    void ClampToBand();
+    float TowardPlayer() const;
+};
+
+}  // namespace game

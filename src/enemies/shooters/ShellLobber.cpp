@@ -1,0 +1,156 @@
+#include "enemies/shooters/ShellLobber.h"
+
+#include <memory>
+
+#include "combat/DriftingDrop.h"
+#include "combat/Projectile.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ShellLobberFile {
+namespace {
+
+constexpr float kLobberOrigin = 12.0f;
+constexpr int kLobberFirstWait = 60, kLobberFirstWaitEnd = 200;  // frames, the end excluded
+constexpr int kLobberWait = 120, kLobberWaitEnd = 200;
+
+// The six fragments of its death, kinds 120 on: sizes in world units. The fourth flies in whole units.
+struct LobberFragment {
+    int Width, Height;
+};
+constexpr int kLobberFirstFragment = 120;
+constexpr int kLobberWholeUnitFragment = 3;
+constexpr LobberFragment kLobberFragments[] = {{48, 48}, {40, 48}, {40, 32}, {52, 40}, {32, 32}, {16, 12}};
+
+}  // namespace
+}  // namespace ShellLobberFile
+
+ShellLobber::ShellLobber(fw::Vector2 position) {
+    fw::Random& random = MainGame::SharedRandom;
+    OpenCountdown = random.Next(ShellLobberFile::kLobberFirstWait, ShellLobberFile::kLobberFirstWaitEnd);
+    KindName = kind::KindShellLobber;
+    Position = SpawnPosition = position;
+    Size = {64.0f, 64.0f};
+    const int whole = random.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(random.Next(100)) / 100.0f;
+    Health = StartHealth;
+    Texture = LoadSheet(asset::AssetShellLobberSheet);
+}
+
+void ShellLobber::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at + fw::Vector2(0.0f, -DrawRise), fw::Rectangle(0, 0, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(ShellLobberFile::kLobberOrigin, ShellLobberFile::kLobberOrigin),
+               4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ShellLobber::Draw(fw::SpriteBatch& batch) {
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
+                         static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(ShellLobberFile::kLobberOrigin, ShellLobberFile::kLobberOrigin), 4.0f, Flip, Depth);
+}
+
+void ShellLobber::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    const bool level = shot.Velocity.Y * shot.Velocity.Y <= shot.Velocity.X * shot.Velocity.X;
+    if (Frame <= GuardedFrame && level) {
+        if (shot.PassesArmour()) return;  // the beam passes the closed shell
+        // The shell turns the shot: one step on, then straight up one step.
+        MainGame::PlaySound(cue::CueFoeDeflect, Position);
+        shot.Position += shot.Velocity;
+        shot.SpawnImpactDebris(0, Position);
+        shot.Velocity = fw::Vector2(0.0f, DeflectSpeed);
+        shot.Position += shot.Velocity;
+        return;
+    }
+    MainGame::PlaySound(cue::CueFoeHit, Position);
+    HitFlash = FlashMs;
+    Health = 0;  // whatever the shot's damage
+    shot.OnHitWall(0, 0);
+}
+
+void ShellLobber::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (Frame <= LastClosedFrame) {
+        StepClosed();
+    } else {
+        StepOpen();
+    }
+    FacePlayer();
+    Enemy::Update(gameTime);
+}
+
+void ShellLobber::StepClosed() {
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > LastClosedFrame) Frame = 0;
+    }
+    if (OpenCountdown >= 1) {
+        --OpenCountdown;
+    } else if (!ShellOpen) {
+        ShellOpen = true;
+        Frame = FirstOpenFrame;
+        FrameTimer = 0.0f;
+    }
+}
+
+void ShellLobber::StepOpen() {
+    if (FrameTimer <= StepMs) return;
+    FrameTimer = 0.0f;
+    Frame += ShellOpen ? 1 : -1;
+    if (Frame == ShotFrame && ShellOpen) {
+        Lob();
+    } else if (Frame == WideOpenFrame) {
+        ShellOpen = false;
+        Frame = ShotFrame;
+        OpenCountdown = MainGame::SharedRandom.Next(ShellLobberFile::kLobberWait, ShellLobberFile::kLobberWaitEnd);
+    }
+}
+
+void ShellLobber::Lob() {
+    const Player* player = MainGame::PlayerInstance.get();
+    const double dx = player ? static_cast<double>(player->Position.X) - static_cast<double>(Position.X) : 0.0;
+    const float vx = static_cast<float>(dx / static_cast<double>(LobDivisor) * LobShare);
+    auto shot = std::make_shared<DriftingDrop>(Position, fw::Vector2(vx, LobFall));
+    shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    MainGame::Projectiles.push_back(shot);
+}
+
+void ShellLobber::FacePlayer() {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (player && player->Position.X + 32.0f > Position.X) {
+        Facing = 1;
+        Flip = fw::SpriteEffects::None;
+    } else {
+        Facing = -1;
+        Flip = fw::SpriteEffects::FlipHorizontally;
+    }
+}
+
+void ShellLobber::Die() {
+    using namespace ShellLobberFile;
+    if (!BeginDying()) return;
+    MainGame::DropLoot(LootRolls, Position);
+    DeathBurst(cue::CueFoeDeathSmall);
+    fw::Random& random = MainGame::SharedRandom;
+    int n = 0;
+    for (const LobberFragment& f : kLobberFragments) {
+        const int kind = kLobberFirstFragment + n;
+        if (n++ == kLobberWholeUnitFragment) {
+            const float vx = static_cast<float>(random.Next(-10, 10));
+            const float vy = static_cast<float>(random.Next(-4, -3));
+            AddFragment(kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
+        } else {
+            AddThrownFragment(kind, Position, -40, -30, f.Width, f.Height);
+        }
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+// The shell lobber: a small foe in a shell that sits closed for a while, opens, lobs one drop toward
+// the player and closes again. Closed, its shell sends level shots straight up; a steep shot, or any
+// shot while it is open, kills it at once.
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+// Stored kind name: "Foe133".
+class ShellLobber : public Enemy {
+public:
+    static constexpr int FrameSize = 24;  // sheet pixels
+    static constexpr int LastClosedFrame = 1;
+    static constexpr int FirstOpenFrame = 2;
+    static constexpr int ShotFrame = 5;  // the drop leaves as the shell reaches this frame
+    static constexpr int WideOpenFrame = 6;
+    static constexpr int GuardedFrame = 2;  // up to this frame the shell still guards it
+    static constexpr float StepMs = 70.0f;
+    static constexpr float DrawRise = 16.0f;  // the sprite sits this far above the centre
+    static constexpr float LobDivisor = 40.0f;
+    static constexpr double LobShare = 0.9;
+    static constexpr float LobFall = 0.5f;
+    static constexpr float FlashMs = 60.0f;
+    static constexpr float DeflectSpeed = -20.0f;
+    static constexpr int ContactDamage = 2;
+    static constexpr int StartHealth = 5;
+    static constexpr int LootRolls = 5;
+
+    explicit ShellLobber(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override;
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
+
+    bool ShellOpen = false;  // from the start of the opening until the drop has left
+    int OpenCountdown = 0;   // frames left closed
+
+private:
+    void StepClosed();
+    void StepOpen();
+    void Lob();
+    void FacePlayer();
+};
+
+}  // namespace game

@@ -1,0 +1,145 @@
+#include "enemies/shooters/ShieldGunner.h"
+
+#include "combat/Projectile.h"
+#include "enemies/contact/SwarmHopper.h"
+#include "enemies/shooters/WalkingGunner.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ShieldGunnerFile {
+namespace {
+
+constexpr float kFirstShootFrameMs = 1.0f;
+constexpr float kShootStepMs = 166.0f;
+constexpr float kWalkStepMs = 333.0f;
+constexpr float kMuzzleX = 32.0f;
+constexpr float kMuzzleY = 4.0f;
+constexpr float kShotSpeed = 10.0f;
+const fw::Vector2 kOrigin(16.0f, 24.0f);
+
+}  // namespace
+}  // namespace ShieldGunnerFile
+
+ShieldGunner::ShieldGunner(fw::Vector2 position) {
+    fw::Random& random = MainGame::SharedRandom;
+    AttackCooldown = random.Next(60, 200);
+    KindName = kind::KindShieldGunner;
+    Position = SpawnPosition = position;
+    Velocity = {WalkSpeed, 0.0f};
+    Size = {64.0f, 64.0f};
+    Depth = 70.0f + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
+    Health = StartHealth;
+    Facing = 1;
+    FlashRowOffset = 4 * FrameSize;
+    Texture = LoadSheet(asset::AssetShieldGunnerSheet);
+}
+
+void ShieldGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, foegrid::Truncated(at),
+               fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               ShieldGunnerFile::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ShieldGunner::Draw(fw::SpriteBatch& batch) {
+    const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
+    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, ShieldGunnerFile::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ShieldGunner::TakeHit(Projectile& shot) {
+    if (Health < 1) return;
+    if (shot.PassesArmour()) {
+        Health = 0;  // the beam goes on; the next update ends it
+        return;
+    }
+    const bool intoBack =
+        (State == WalkRight && shot.Velocity.X > 0.0f) || (State == WalkLeft && shot.Velocity.X < 0.0f);
+    const bool open = Frame == FirstOpenFrame || Frame == LastOpenFrame;
+    const bool steep = shot.Velocity.Y > SteepShot || shot.Velocity.Y < -SteepShot;
+    if (intoBack || open || steep) {
+        TakeHitStandard(shot, FlashMs, ImpactDebris::Alternate);
+    } else if (shot.StrikesHeavy()) {
+        shot.OnHitWall(0, 0);
+        Die();
+    } else {
+        DeflectShot(shot);
+    }
+}
+
+void ShieldGunner::Update(const fw::GameTime& gameTime) {
+    if (AttackCooldown > 0) --AttackCooldown;
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (State == WalkRight || State == WalkLeft)
+        Walk();
+    else
+        Shoot();
+    // While shooting it does not move at all.
+    if (State == WalkRight || State == WalkLeft) MoveOnGround();
+    ClampToBand();
+    Enemy::Update(gameTime);
+}
+
+void ShieldGunner::Walk() {
+    using namespace ShieldGunnerFile;
+    if (AttackCooldown < 1 && walkinggunner::PlayerInAttackWindow(*this)) {
+        const bool right = walkinggunner::PlayerToTheRight(*this);
+        Velocity.X = right ? WalkSpeed : -WalkSpeed;
+        State = right ? ShootRight : ShootLeft;
+        AttackCooldown = MainGame::SharedRandom.Next(160, 300);
+        Frame = 0;
+        FrameTimer = 0.0f;
+    }
+    if (FrameTimer > kWalkStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) Frame = 0;
+    }
+}
+
+void ShieldGunner::Shoot() {
+    using namespace ShieldGunnerFile;
+    const walkinggunner::OrbShot orb{kFirstShootFrameMs,   kShootStepMs, FireFrame, LastShootFrame,
+                                     {kMuzzleX, kMuzzleY}, kShotSpeed,   ShotDamage};
+    if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
+}
+
+void ShieldGunner::MoveOnGround() {
+    if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    const foegrid::CellWindow window =
+        level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    OnGround = walkinggunner::VerticalPass(*this, window, {}).Landed;
+    if (OnGround) Position.X += Velocity.X;  // in the air it does not move sideways
+    walkinggunner::HorizontalPass(*this, window, WalkSpeed);
+    if (Velocity.X > 0.0f) State = WalkRight;
+    if (Velocity.X < 0.0f) State = WalkLeft;
+}
+
+// Pushed past its band it is put back on the edge and everything about its motion reverses.
+void ShieldGunner::ClampToBand() {
+    const float range = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + range) {
+        Position.X = SpawnPosition.X + range;
+        Velocity = -Velocity;
+    }
+    if (Position.X < SpawnPosition.X - range) {
+        Position.X = SpawnPosition.X - range;
+        Velocity = -Velocity;
+    }
+}
+
+void ShieldGunner::Die() {
+    if (!BeginDying()) return;
+    walkinggunner::BreakIntoPieces(*this);
+    SwarmHopper::Release(Position, HoppersReleased, SwarmHopper::Resting);
+    MainGame::DropLoot(LootRolls, Position);
+}
+
+}  // namespace game

@@ -1,0 +1,205 @@
+#include "enemies/shooters/ShieldedWalker.h"
+
+#include <algorithm>
+
+#include "combat/PairedBolt.h"
+#include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
+#include "fw/SpriteBatch.h"
+#include "level/CollisionValues.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace ShieldedWalkerFile {
+namespace {
+
+constexpr float k110BodyShift = 22.0f;
+constexpr float k110BodyRise = 26.0f;
+constexpr float k110MuzzleReach = 64.0f;   // the first shot, forward of the centre
+constexpr float k110SecondMuzzle = 32.0f;  // the second, right of the centre whatever the facing
+constexpr float k110MuzzleRise = 8.0f;
+constexpr float k110LadderLip = 16.0f;  // a ladder top holds it only when it falls from above this
+
+}  // namespace
+}  // namespace ShieldedWalkerFile
+
+ShieldedWalker::ShieldedWalker(fw::Vector2 position) {
+    KindName = kind::KindShieldedWalker;
+    Position = SpawnPosition = position;
+    Velocity = {WalkSpeed, 0.0f};
+    Size = {76.0f, 76.0f};
+    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Health = 40;
+    Facing = 1;
+    Texture = LoadSheet(asset::AssetShieldedWalkerSheet);
+}
+
+void ShieldedWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture,
+               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) +
+                               ShieldedWalkerFile::k110BodyShift * static_cast<float>(Facing),
+                           static_cast<float>(static_cast<int>(at.Y)) - ShieldedWalkerFile::k110BodyRise),
+               fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+void ShieldedWalker::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture,
+               fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) +
+                               ShieldedWalkerFile::k110BodyShift * static_cast<float>(Facing),
+                           static_cast<float>(static_cast<int>(Position.Y)) - ShieldedWalkerFile::k110BodyRise),
+               fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
+}
+
+void ShieldedWalker::TakeHit(Projectile& shot) {
+    const bool heavy = shot.StrikesHeavy();
+    const bool front = (shot.Velocity.X > 0.0f && Facing == -1) || (shot.Velocity.X < 0.0f && Facing == 1);
+    if (Health <= 0 || !heavy || State == ShieldedWalkerState::Hurt || !front) {
+        DeflectShot(shot);
+        return;
+    }
+    MainGame::PlaySound(cue::CueFoeHit, Position);
+    HitFlash = FlashMs;
+    Health -= shot.Damage;
+    shot.SpawnImpactDebris(0, Position);
+    shot.OnHitWall(0, 0);
+    State = ShieldedWalkerState::Hurt;
+    Frame = 0;
+    FrameTimer = 0.0f;
+}
+
+void ShieldedWalker::Update(const fw::GameTime& gameTime) {
+    if (ShotCooldown > 0) --ShotCooldown;
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    Animate();
+    Fall();
+    Walk();
+    if (Velocity.X > 0.0f) Facing = 1;
+    if (Velocity.X < 0.0f) Facing = -1;
+    Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    if (Health < 1) Die();
+}
+
+void ShieldedWalker::Animate() {
+    using namespace ShieldedWalkerFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    switch (State) {
+        case ShieldedWalkerState::Walking:
+            if (player && ShotCooldown < 1 && player->Position.Y > Position.Y - SightAbove &&
+                player->Position.Y < Position.Y + SightBelow && player->Position.X > Position.X - SightRange &&
+                player->Position.X < Position.X + SightRange) {
+                Velocity.X = player->Position.X > Position.X ? WalkSpeed : -WalkSpeed;
+                State = ShieldedWalkerState::Firing;
+                ShotCooldown = MainGame::SharedRandom.Next(160, 300);
+                Frame = 0;
+                FrameTimer = 0.0f;
+            }
+            if (FrameTimer > WalkStepMs) {
+                FrameTimer = 0.0f;
+                if (++Frame > WalkFrames - 1) Frame = 0;
+            }
+            break;
+        case ShieldedWalkerState::Firing:
+        case ShieldedWalkerState::FiringAgain: {
+            if (FrameTimer <= FireStepMs) break;
+            FrameTimer = 0.0f;
+            const bool first = State == ShieldedWalkerState::Firing;
+            if (++Frame == ShotFrame)
+                Fire(first ? Position + fw::Vector2(k110MuzzleReach * static_cast<float>(Facing), -k110MuzzleRise)
+                           : Position + fw::Vector2(k110SecondMuzzle, -k110MuzzleRise));
+            if (Frame > LastFrame) {
+                Frame = 0;
+                State = first ? ShieldedWalkerState::FiringAgain : ShieldedWalkerState::Walking;
+            }
+            break;
+        }
+        case ShieldedWalkerState::Hurt:
+            if (FrameTimer <= HurtStepMs) break;
+            FrameTimer = 0.0f;
+            if (++Frame > LastFrame) {
+                Frame = 0;
+                State = ShieldedWalkerState::Walking;
+                if (Health < 0) Die();
+            }
+            break;
+    }
+}
+
+void ShieldedWalker::Fire(fw::Vector2 from) {
+    MainGame::PlaySound(cue::CueFoeShot, Position);
+    auto shot = std::make_shared<PairedBolt>(from, fw::Vector2(ShotSpeed * static_cast<float>(Facing), 0.0f));
+    shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    MainGame::Projectiles.push_back(shot);
+}
+
+void ShieldedWalker::Fall() {
+    OnGround = false;
+    if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
+    Position.Y += Velocity.Y;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const int column = static_cast<int>(Position.X / foegrid::Tile);
+    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    const fw::Rectangle box = Bounds();
+    const float halfHeight = Size.Y / 2.0f;
+    for (int r = std::max(row - 2, 0); r < std::min(row + 3, grid.Rows()); ++r) {
+        for (int c = std::max(column - 3, 0); c < std::min(column + 3, grid.Columns()); ++c) {
+            const int cell = grid(r, c);
+            const bool ladderTop =
+                cell == collision::Ladder &&
+                Position.Y < static_cast<float>(r * foegrid::Tile) - ShieldedWalkerFile::k110LadderLip &&
+                Velocity.Y > 0.0f;
+            if ((cell != collision::Solid && !ladderTop) || !foegrid::CellBox(r, c).Intersects(box)) continue;
+            if (Position.Y > static_cast<float>(r * foegrid::Tile)) {
+                Position.Y = static_cast<float>(r * foegrid::Tile + foegrid::Tile) + halfHeight;
+            } else {
+                Position.Y = static_cast<float>(r * foegrid::Tile) - halfHeight;
+                OnGround = true;
+            }
+            Velocity.Y = 0.0f;
+        }
+    }
+}
+
+void ShieldedWalker::Walk() {
+    if (State == ShieldedWalkerState::Walking) Position.X += Velocity.X;
+    if (const Level* level = MainGame::CurrentLevel.get()) {
+        const CollisionGrid& grid = level->Collision;
+        const int column = static_cast<int>(Position.X / foegrid::Tile);
+        const int row = static_cast<int>(Position.Y / foegrid::Tile);
+        const fw::Rectangle box = Bounds();
+        const float halfWidth = Size.X / 2.0f;
+        for (int r = std::max(row - 2, 0); r < std::min(row + 3, grid.Rows()); ++r) {
+            for (int c = std::max(column - 3, 0); c < std::min(column + 3, grid.Columns()); ++c) {
+                const int cell = grid(r, c);
+                if ((cell != collision::Solid && cell != collision::FoeWall) || !foegrid::CellBox(r, c).Intersects(box))
+                    continue;
+                Position.X = Position.X > static_cast<float>(c * foegrid::Tile)
+                                 ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + halfWidth
+                                 : static_cast<float>(c * foegrid::Tile) - halfWidth;
+                Velocity.X = 0.0f;  // it stands until its next volley gives it a speed
+            }
+        }
+    }
+    const float range = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
+        Position.X = std::clamp(Position.X, SpawnPosition.X - range, SpawnPosition.X + range);
+        Velocity = -Velocity;
+    }
+}
+
+void ShieldedWalker::Die() {
+    if (!BeginDying()) return;
+    DeathBurst(cue::CueFoeDeathHeavy);
+    for (int kind = 160; kind <= 168; ++kind) AddThrownFragment(kind, Position, -40, -30);
+}
+
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "enemies/shooters/SwivelCannon.h"
+
+#include <memory>
+
+#include "combat/FoeBullet.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace SwivelCannonFile {
+namespace {
+
+constexpr float kSwivelOriginX = 18.0f;
+constexpr float kSwivelOriginY = 11.0f;
+constexpr float kSwivelLeftDraw = -100.0f;  // mirrored, the gun's pivot sits near the sheet's right end
+const fw::Rectangle kSwivelMount(8, 12, 20, 9);
+constexpr float kSwivelMountX = -40.0f;
+constexpr float kSwivelPreviewMountX = -36.0f;
+constexpr float kSwivelMountY = 4.0f;
+
+// The ten fragments of its death, kinds 110 on: sizes in world units.
+struct SwivelFragment {
+    int Width, Height;
+};
+constexpr int kSwivelFirstFragment = 110;
+constexpr SwivelFragment kSwivelFragments[] = {{48, 56}, {48, 48}, {56, 40}, {48, 48}, {32, 52},
+                                               {64, 64}, {48, 48}, {28, 24}, {64, 52}, {56, 12}};
+
+}  // namespace
+}  // namespace SwivelCannonFile
+
+SwivelCannon::SwivelCannon(fw::Vector2 position) {
+    KindName = kind::KindSwivelCannon;
+    Position = SpawnPosition = position;
+    Size = {64.0f, 64.0f};
+    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Health = StartHealth;
+    Frame = 1;  // the first quiet phase is one step short
+    Facing = -1;
+    Texture = LoadSheet(asset::AssetSwivelCannonSheet);
+}
+
+void SwivelCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace SwivelCannonFile;
+    batch.Draw(Texture, at, fw::Rectangle(Frame * GunWidth, 0, GunWidth, GunHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(kSwivelOriginX, kSwivelOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at + fw::Vector2(kSwivelPreviewMountX, kSwivelMountY), kSwivelMount, fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void SwivelCannon::Draw(fw::SpriteBatch& batch) {
+    using namespace SwivelCannonFile;
+    const fw::Rectangle source(Frame * GunWidth, Row * GunHeight, GunWidth, GunHeight);
+    const fw::Vector2 origin(kSwivelOriginX, kSwivelOriginY);
+    if (Facing == -1) {
+        batch.Draw(Texture, Position + fw::Vector2(kSwivelLeftDraw, 0.0f), source, fw::Color::White(), 0.0f, origin,
+                   4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+    } else {
+        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None,
+                   Depth + 0.1f);
+    }
+    batch.Draw(Texture, Position + fw::Vector2(kSwivelMountX, kSwivelMountY), kSwivelMount, fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.2f);
+}
+
+void SwivelCannon::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (FrameTimer > StepMs) {
+        FrameTimer = 0.0f;
+        ++Frame;
+        if (Row == FiringRow && Frame == ShotFrame) Fire();
+        if (Frame >= StepsPerPhase) {
+            Frame = 0;
+            if (Row != QuietRow) {
+                Row = QuietRow;
+                Facing = -Facing;  // the gun swings to the other side
+            } else {
+                Row = FiringRow;
+            }
+        }
+    }
+    Enemy::Update(gameTime);
+}
+
+void SwivelCannon::Fire() {
+    MainGame::PlaySound(cue::CueFoeShot, Position);
+    const float side = static_cast<float>(Facing);
+    auto shot = std::make_shared<FoeBullet>(Position + fw::Vector2(side * MuzzleAhead, -MuzzleRise),
+                                            fw::Vector2(side * ShotSpeed, 0.0f));
+    shot->Depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    MainGame::Projectiles.push_back(shot);
+}
+
+void SwivelCannon::Die() {
+    using namespace SwivelCannonFile;
+    if (!BeginDying()) return;
+    DeathBurst(cue::CueFoeDeathHeavy);
+    int kind = kSwivelFirstFragment;
+    for (const SwivelFragment& f : kSwivelFragments) AddThrownFragment(kind++, Position, -40, -30, f.Width, f.Height);
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+// The swivel cannon: a long gun on a small mount that never moves. It sits quiet for five steps,
+// then fires one bullet straight ahead during five firing steps and swings round, so its shots go
+// alternately left and right. Its phase is the sheet row (0 quiet, 1 firing).
+#pragma once
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+// Stored kind name: "Foe132".
+class SwivelCannon : public Enemy {
+public:
+    static constexpr int GunWidth = 61;  // sheet pixels
+    static constexpr int GunHeight = 21;
+    static constexpr int QuietRow = 0;
+    static constexpr int FiringRow = 1;
+    static constexpr int StepsPerPhase = 5;
+    static constexpr int ShotFrame = 2;          // the firing step that lets the bullet go
+    static constexpr float StepMs = 100.0f;      // a step follows once the clock is past this
+    static constexpr float ShotSpeed = 12.0f;    // units per frame
+    static constexpr float MuzzleAhead = 32.0f;  // the bullet starts this far in front of the centre
+    static constexpr float MuzzleRise = 12.0f;   // and this far up
+    static constexpr float FlashMs = 100.0f;
+    static constexpr int ContactDamage = 2;
+    static constexpr int StartHealth = 20;
+
+    explicit SwivelCannon(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
+
+private:
+    void Fire();
+};
+
+}  // namespace game

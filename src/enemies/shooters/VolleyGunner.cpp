@@ -1,0 +1,179 @@
+#include "enemies/shooters/VolleyGunner.h"
+
+#include <algorithm>
+
+#include "combat/SmokeTrailShot.h"
+#include "enemies/FoeGrid.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/LevelKeys.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace VolleyGunnerFile {
+namespace {
+
+constexpr float kVgOriginX = 24.0f;
+constexpr float kVgOriginY = 32.0f;
+constexpr float kVgScale = 4.0f;
+constexpr int kVgLootRolls = 5;
+constexpr int kVgFirstFragment = 320;
+constexpr int kVgFragments = 10;
+constexpr int kVgFragmentScatter = 64;  // half its size
+
+}  // namespace
+}  // namespace VolleyGunnerFile
+
+VolleyGunner::VolleyGunner(fw::Vector2 position) {
+    KindName = kind::KindVolleyGunner;
+    Position = SpawnPosition = position;
+    Size = {128.0f, 128.0f};
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Texture = LoadSheet(asset::AssetVolleyGunnerSheet);
+    MuzzleTexture = LoadSheet(asset::AssetVolleyGunnerMuzzle);
+    Facing = 1;
+    Health = StartHealth;
+}
+
+bool VolleyGunner::PlayerInReach(bool behind) const {
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return false;
+    const fw::Vector2 p = player->Position;
+    if (!(p.Y > Position.Y - LevelWithin && p.Y < Position.Y + LevelWithin)) return false;
+    const int side = behind ? -Facing : Facing;
+    if (side == 1) return p.X > Position.X && p.X < Position.X + Reach;
+    return p.X > Position.X - Reach && p.X < Position.X;
+}
+
+void VolleyGunner::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (MuzzleTimer >= 0.0f) {
+        MuzzleTimer += ms;
+        if (MuzzleTimer > MuzzleMs) MuzzleTimer = -1.0f;
+    }
+    FrameTimer += ms;
+    switch (State) {
+        case Firing:
+            if (FrameTimer > FireStepMs) StepVolley();
+            break;
+        case Turning:
+            if (FrameTimer > TurnStepMs) {
+                FrameTimer = 0.0f;
+                if (++Frame >= 2) {
+                    Frame = 0;
+                    State = Walking;
+                    Facing = -Facing;
+                }
+            }
+            break;
+        case Walking:
+            Walk();
+            break;
+    }
+    Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    if (HitFlash > 0.0f) HitFlash -= ms;
+    if (HitFlash < 0.0f) HitFlash = 0.0f;
+    if (Health < 1) Die();
+}
+
+void VolleyGunner::StepVolley() {
+    FrameTimer = 0.0f;
+    ++Frame;
+    if (Frame == 1) {
+        if (ShotCount < VolleyShots) Shoot();
+        return;
+    }
+    if (Frame < 2) return;
+    Frame = 0;
+    ++ShotCount;
+    if (ShotCount >= VolleyShots && ShotCount < VolleySteps) {
+        Frame = 1;  // a pause step: the sprite holds its second frame
+    } else if (ShotCount >= VolleySteps) {
+        ShotCount = 0;
+        if (!PlayerInReach(false)) State = Walking;
+    }
+}
+
+void VolleyGunner::Shoot() {
+    MuzzleTimer = 0.0f;
+    MainGame::PlaySound(cue::CueVolleyGunnerShot, Position);
+    const float facing = static_cast<float>(Facing);
+    const float vy = static_cast<float>(MainGame::SharedRandom.Next(-10, 10)) / 10.0f;
+    MainGame::Projectiles.push_back(std::make_shared<SmokeTrailShot>(
+        Position + fw::Vector2(facing * MuzzleOffset, 0.0f), fw::Vector2(ShotSpeed * facing, vy)));
+}
+
+void VolleyGunner::Walk() {
+    Position.X += static_cast<float>(Facing);
+    if (FrameTimer > WalkStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame > 1) {
+            Frame = 0;
+            if (PlayerInReach(false)) {
+                State = Firing;
+            } else if (PlayerInReach(true)) {
+                State = Turning;
+                Frame = 0;
+                FrameTimer = 0.0f;
+            }
+        }
+    }
+    const float band = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + band || Position.X < SpawnPosition.X - band) {
+        Position.X = Position.X > SpawnPosition.X + band ? SpawnPosition.X + band : SpawnPosition.X - band;
+        State = Turning;
+        Frame = 0;
+        FrameTimer = 0.0f;
+    }
+}
+
+void VolleyGunner::Die() {
+    using namespace VolleyGunnerFile;
+    if (!BeginDying()) return;
+    MainGame::DropLoot(kVgLootRolls, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    fw::Random& random = MainGame::SharedRandom;
+    for (int k = 0; k < kVgFragments; ++k) {
+        const float ox = static_cast<float>(random.Next(-kVgFragmentScatter, kVgFragmentScatter));
+        const float oy = static_cast<float>(random.Next(-kVgFragmentScatter, kVgFragmentScatter));
+        AddThrownFragment(kVgFirstFragment + k, Position + fw::Vector2(ox, oy), -80, -30);
+    }
+}
+
+void VolleyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace VolleyGunnerFile;
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(kVgOriginX, kVgOriginY), kVgScale, fw::SpriteEffects::None, Depth);
+}
+
+void VolleyGunner::Draw(fw::SpriteBatch& batch) {
+    using namespace VolleyGunnerFile;
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, State * FrameHeight, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(kVgOriginX, kVgOriginY), kVgScale, Flip, Depth);
+    if (MuzzleTimer < 0.0f) return;
+    // The flash at the barrel's end (where the shot leaves) burns down over its time, one frame a quarter of it.
+    const int frame = std::min(MuzzleFrames - 1, static_cast<int>(MuzzleTimer / (MuzzleMs / MuzzleFrames)));
+    const float half = MuzzleFrameSize / 2.0f;
+    batch.Draw(MuzzleTexture, at + fw::Vector2(static_cast<float>(Facing) * MuzzleOffset, 0.0f),
+               fw::Rectangle(frame * MuzzleFrameSize, 0, MuzzleFrameSize, MuzzleFrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(half, half), kVgScale, Flip, Depth + 0.01f);
+}
+
+const FoeProperties& VolleyGunner::FileProperties() {
+    constexpr float DriftStep = 1.0f;  // world units per frame
+    constexpr float LiftStep = 32.0f;
+    static const FoeProperties properties{{
+        FoeProperty::Of(&VolleyGunner::Velocity).Held(fw::Keys::Q, edit::Velocity(DriftStep, LiftStep)),
+        FoeProperty::Of(&VolleyGunner::Velocity, Axis::Y).Shows(panel::Line1, "Lift (Q up/down): "),
+        FoeProperty::Of(&VolleyGunner::Velocity, Axis::X).Shows(panel::Line2, "Drift (Q left/right): "),
+    }};
+    return properties;
+}
+
+}  // namespace game

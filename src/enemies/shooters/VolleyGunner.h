@@ -1,0 +1,65 @@
+// The volley gunner: a big walker that paces its band one unit an update and, whenever the player
+// stands level with it and not too far ahead, stops and fires a volley of six shots straight ahead,
+// then pauses and fires again or walks on. A player behind it within that reach turns it round. It
+// comes to life in the middle of a volley to the right.
+#pragma once
+
+#include <memory>
+
+#include "enemies/Enemy.h"
+#include "level/FoeProperties.h"
+
+namespace game {
+
+// Stored kind name: "Foe142".
+class VolleyGunner : public Enemy {
+public:
+    // The values its level file keeps and the editor tunes.
+    static const FoeProperties& FileProperties();
+    // The state is also the sheet's row.
+    enum VolleyGunnerState : int { Walking = 0, Turning = 1, Firing = 2 };
+
+    static constexpr int FrameWidth = 48;  // pixels
+    static constexpr int FrameHeight = 50;
+    static constexpr int MuzzleFrameSize = 16;
+    static constexpr int MuzzleFrames = 4;
+    static constexpr int StartHealth = 60;
+    static constexpr int ContactDamage = 2;
+    static constexpr float FlashMs = 60.0f;
+    static constexpr float FireStepMs = 100.0f;
+    static constexpr float TurnStepMs = 80.0f;
+    static constexpr float WalkStepMs = 60.0f;
+    static constexpr int VolleyShots = 6;
+    static constexpr int VolleySteps = 10;  // shots, then pause steps up to this count
+    static constexpr float MuzzleMs = 360.0f;
+    static constexpr float Reach = 600.0f;        // how far ahead (or behind) it notices the player
+    static constexpr float LevelWithin = 100.0f;  // how far above or below the player may stand
+    static constexpr float ShotSpeed = 10.0f;
+    static constexpr float MuzzleOffset = 56.0f;  // the barrel's end, ahead of the centre
+
+    explicit VolleyGunner(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
+    // Its own hit flash and death test; the base's step is not run.
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
+
+    // The player stands level with it within reach on its facing side (behind: the other side).
+    bool PlayerInReach(bool behind) const;
+
+    std::shared_ptr<fw::Texture2D> MuzzleTexture;
+    VolleyGunnerState State = Firing;
+    float MuzzleTimer = -1.0f;  // ms since the last shot; -1 no flash
+    int ShotCount = 0;          // steps of the running volley
+
+private:
+    void StepVolley();
+    void Shoot();
+    void Walk();
+};
+
+}  // namespace game

@@ -1,0 +1,137 @@
+#include "enemies/shooters/WalkingGunner.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "combat/FlickeringOrb.h"
+#include "fw/Random.h"
+#include "level/Level.h"
+#include "player/Player.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game::walkinggunner {
+
+namespace WalkingGunnerFile {
+namespace {
+
+constexpr float kGunnerWindowAbove = 64.0f;  // how far above the foe's centre the player may stand
+constexpr float kGunnerWindowBelow = 32.0f;
+constexpr float kGunnerWindowReach = 500.0f;  // either side
+constexpr int kGunnerPiecePairsAtFrame0 = 10;
+
+bool GunnerBlockedBy(int cell, bool oneFoeWalls) {
+    return foegrid::BlocksRegularFoe(cell) || (oneFoeWalls && cell == collision::SingleFoeWall);
+}
+
+}  // namespace
+}  // namespace WalkingGunnerFile
+
+bool PlayerInAttackWindow(const Enemy& foe) {
+    using namespace WalkingGunnerFile;
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!player) return false;
+    const fw::Vector2 p = player->Position;
+    const fw::Vector2 at = foe.Position;
+    return p.Y > at.Y - kGunnerWindowAbove && p.Y < at.Y + kGunnerWindowBelow && p.X > at.X - kGunnerWindowReach &&
+           p.X < at.X + kGunnerWindowReach;
+}
+
+bool PlayerToTheRight(const Enemy& foe) {
+    const Player* player = MainGame::PlayerInstance.get();
+    return player && player->Position.X > foe.Position.X;
+}
+
+foegrid::CellWindow Window(fw::Vector2 centre, const CollisionGrid& grid) {
+    const int row = static_cast<int>(centre.Y / static_cast<float>(foegrid::Tile));
+    const int column = static_cast<int>(centre.X / static_cast<float>(foegrid::Tile));
+    return {std::max(row - 2, 0), std::min(row + 3, grid.Rows()), std::max(column - 3, 0),
+            std::min(column + 3, grid.Columns())};
+}
+
+VerticalResult VerticalPass(Enemy& foe, const foegrid::CellWindow& window, VerticalRules rules) {
+    VerticalResult result;
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return result;
+    const CollisionGrid& grid = level->Collision;
+    const fw::Rectangle box = foe.Bounds();
+    const float halfHeight = foe.Size.Y / 2.0f;
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            const int cell = grid(r, c);
+            if (!foegrid::CellBox(r, c).Intersects(box)) continue;
+            const float top = static_cast<float>(r * foegrid::Tile);
+            const bool topAtOrAbove = foe.Position.Y - halfHeight <= top;
+            if (foegrid::BlocksRegularFoe(cell)) {
+                foe.Velocity.Y = 0.0f;
+                if (topAtOrAbove) {
+                    result.Landed = true;
+                    foe.Position.Y = top - halfHeight;
+                } else {
+                    foe.Position.Y = top + static_cast<float>(foegrid::Tile) + halfHeight;
+                }
+            } else if (rules.OneWay && cell == collision::OneWay && grid(r - 1, c) != collision::OneWay &&
+                       topAtOrAbove) {
+                result.Landed = true;
+                result.LandedOnOneWay = true;
+                foe.Position.Y = top - halfHeight;
+                foe.Velocity.Y = rules.OneWayLandingSpeed;
+            }
+        }
+    }
+    return result;
+}
+
+void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpeed, bool oneFoeWalls) {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    const CollisionGrid& grid = level->Collision;
+    const fw::Rectangle box = foe.Bounds();
+    const float halfWidth = foe.Size.X / 2.0f;
+    for (int r = window.FirstRow; r < window.EndRow; ++r) {
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
+            if (!WalkingGunnerFile::GunnerBlockedBy(grid(r, c), oneFoeWalls) || !foegrid::CellBox(r, c).Intersects(box))
+                continue;
+            const float left = static_cast<float>(c * foegrid::Tile);
+            if (foe.Position.X <= left) {
+                foe.Position.X = left - halfWidth;
+                foe.Velocity.X = -wallSpeed;
+            } else {
+                foe.Position.X = left + static_cast<float>(foegrid::Tile) + halfWidth;
+                foe.Velocity.X = wallSpeed;
+            }
+        }
+    }
+}
+
+void BreakIntoPieces(const Enemy& foe) {
+    fw::Random& random = MainGame::SharedRandom;
+    for (int pair = 0; pair < WalkingGunnerFile::kGunnerPiecePairsAtFrame0 - foe.Frame; ++pair) {
+        for (const int kind : {31, 32}) {
+            const float vx = static_cast<float>(random.Next(-8, 8));
+            const float vy = static_cast<float>(random.Next(-8, -5));
+            Enemy::AddFragment(kind, foe.Position, fw::Vector2(vx, vy), 8, 8);
+        }
+    }
+}
+
+bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
+    const float length = foe.Frame == 0 ? orb.FirstFrameMs : orb.StepMs;
+    if (foe.FrameTimer <= length) return false;
+    foe.FrameTimer = 0.0f;
+    ++foe.Frame;
+    const float side = facingRight ? 1.0f : -1.0f;
+    if (foe.Frame == orb.FireFrame) {
+        MainGame::PlaySound(cue::CueFoeShot, foe.Position);
+        auto shot = std::make_shared<FlickeringOrb>(foe.Position + fw::Vector2(side * orb.Muzzle.X, orb.Muzzle.Y),
+                                                    fw::Vector2(side * orb.Speed, 0.0f));
+        shot->Depth = foe.Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+        shot->Damage = orb.Damage;
+        MainGame::Projectiles.push_back(shot);
+    }
+    if (foe.Frame <= orb.LastFrame) return false;
+    foe.Frame = 0;
+    return true;
+}
+
+}  // namespace game::walkinggunner

@@ -1,0 +1,181 @@
+#include "enemies/spawners/CrawlerHatch.h"
+
+#include "combat/Particle.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/spawners/SpawnerWindow.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/GlowTextures.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace CrawlerHatchFile {
+namespace {
+
+constexpr float kHtScale = 4.0f;
+constexpr float kHtStripRise = 4.0f;  // the strip's segments are drawn from this far above the centre
+constexpr float kHtCapWidth = 64.0f;  // one segment in world units
+constexpr float kHtSparkDepth = 70.6456f;
+constexpr float kHtCrawlSpeed = 1.5f;
+constexpr float kHtLetOutRise = 32.0f;  // a released crawler's centre above the strip's centre line
+constexpr int kHtRiserWidth = 48;       // the rising picture, pixels
+constexpr int kHtRiserShownRows = 16;   // rows shown at the start of the rise
+constexpr float kHtRiserOrigin = 24.0f;
+constexpr float kHtRiserDepthBelow = 3.76f;
+
+}  // namespace
+}  // namespace CrawlerHatchFile
+
+CrawlerHatch::CrawlerHatch(fw::Vector2 position) {
+    KindName = kind::KindCrawlerHatch;
+    Position = SpawnPosition = position;
+    Size = {192.0f, 16.0f};
+    Depth = 93.0f + static_cast<float>(MainGame::SharedRandom.Next(0, 100)) / 100.0f;
+    Health = 10;
+    Facing = 1;
+    Texture = LoadSheet(asset::AssetCrawlerRising);
+    LeftCapTexture = LoadSheet(asset::AssetHatchLeft);
+    RightCapTexture = LoadSheet(asset::AssetHatchRight);
+    MiddleTexture = LoadSheet(asset::AssetHatchMiddle);
+}
+
+void CrawlerHatch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    using namespace CrawlerHatchFile;
+    const fw::Rectangle first(0, 0, SegmentWidth, SegmentHeight);
+    const fw::Vector2 origin(0.0f, 0.0f);
+    batch.Draw(LeftCapTexture, at + fw::Vector2(-96.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
+               kHtScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(MiddleTexture, at + fw::Vector2(-32.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
+               kHtScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(RightCapTexture, at + fw::Vector2(32.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
+               kHtScale, fw::SpriteEffects::None, Depth);
+}
+
+void CrawlerHatch::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float depth) const {
+    using namespace CrawlerHatchFile;
+    const float w = Size.X;
+    const fw::Rectangle source(Frame * SegmentWidth, 0, SegmentWidth, SegmentHeight);
+    const fw::Vector2 origin(0.0f, 0.0f);
+    auto segment = [&](const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 offset) {
+        batch.Draw(texture, Position + offset, source, colour, 0.0f, origin, kHtScale, fw::SpriteEffects::None, depth);
+    };
+    segment(LeftCapTexture, {-w / 2.0f, -kHtStripRise});
+    const int middles = (static_cast<int>(w) - 128) / 64;
+    for (int i = 0; i < middles; ++i)
+        segment(MiddleTexture, {-(w - 128.0f) / 2.0f + 64.0f * static_cast<float>(i), -kHtStripRise});
+    segment(RightCapTexture, {w / 2.0f - kHtCapWidth, -kHtStripRise});
+}
+
+void CrawlerHatch::Draw(fw::SpriteBatch& batch) {
+    using namespace CrawlerHatchFile;
+    const float w = Size.X;
+    DrawStrip(batch, fw::Color::White(), Depth);
+    if (ReleaseCountdown > 0) {
+        // The crawler comes up through the slit: its foot stays on the strip, more of it shows.
+        const fw::Vector2 at =
+            Position - fw::Vector2(w / 2.0f, 0.0f) +
+            fw::Vector2(static_cast<float>(ReleaseOffset), 32.0f - static_cast<float>(ReleaseCountdown));
+        batch.Draw(Texture, at, fw::Rectangle(0, 0, kHtRiserWidth, kHtRiserShownRows + ReleaseCountdown / 4),
+                   fw::Color::White(), 0.0f, fw::Vector2(kHtRiserOrigin, kHtRiserOrigin), kHtScale,
+                   Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally,
+                   Depth - kHtRiserDepthBelow);
+    }
+}
+
+void CrawlerHatch::Update(const fw::GameTime& gameTime) {
+    if (!spawner::NearCamera(Position)) return;
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    Sparks();
+    FrameTimer += static_cast<float>(ms);
+    if (FrameTimer >= StripStepMs) {
+        FrameTimer = 0.0f;
+        if (++Frame == StripFrames) Frame = 0;
+    }
+    if (Releasing) {
+        WaveStep();
+    } else if (IntervalTimer >= static_cast<float>(ReleaseInterval)) {
+        Releasing = true;
+        WaveCounter = 2 * ReleasesPerWave + 1;
+    } else {
+        IntervalTimer += static_cast<float>(ms);
+    }
+}
+
+void CrawlerHatch::Sparks() {
+    fw::Random& random = MainGame::SharedRandom;
+    const int half = static_cast<int>(Size.X) / 2;
+    const float x = static_cast<float>(random.Next(-half, half));
+    const float rise = -0.5f - static_cast<float>(random.NextDouble());
+    const float fade = static_cast<float>(random.Next(222, 300));
+    const int rate = random.Next(4, 10);
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        Position + fw::Vector2(x, -CrawlerHatchFile::kHtStripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
+        fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, CrawlerHatchFile::kHtSparkDepth, rate));
+}
+
+// Each wave announces a crawler every other half-step, lets it rise and then out, one at a time.
+void CrawlerHatch::WaveStep() {
+    if (ReleasesLeft < 1) return;  // spent
+    const Level* level = MainGame::CurrentLevel.get();
+    if (level && level->Foes.size() > FoeLimit) WaveCounter = 2;  // a rising crawler still comes out
+    if (ReleaseCountdown >= 1) {
+        if (++ReleaseCountdown == RiseUpdates) Release();
+        return;
+    }
+    --WaveCounter;
+    fw::Random& random = MainGame::SharedRandom;
+    if (WaveCounter % 2 == 0) {
+        ReleaseOffset = random.Next(0, static_cast<int>(Size.X) - 64) + 32;
+        ReleaseCountdown = 1;
+        if (const Camera* camera = MainGame::CameraInstance.get())
+            MainGame::PlaySound(cue::CueCrawlerRise, camera->Position);  // always heard
+        Facing = random.Next(0, 2) == 1 ? 1 : -1;
+    }
+    if (WaveCounter < 2) {
+        Releasing = false;
+        IntervalTimer = 0.0f;
+    }
+}
+
+void CrawlerHatch::Release() {
+    using namespace CrawlerHatchFile;
+    Level* level = MainGame::CurrentLevel.get();
+    if (level) {
+        const fw::Vector2 at = Position - fw::Vector2(Size.X / 2.0f, 0.0f) +
+                               fw::Vector2(static_cast<float>(ReleaseOffset), -kHtLetOutRise);
+        auto crawler =
+            std::make_shared<BigCrawler>(at, Facing, fw::Vector2(Facing == 1 ? kHtCrawlSpeed : -kHtCrawlSpeed, 0.0f));
+        fw::Random& random = MainGame::SharedRandom;
+        const int whole = random.Next(65, 80);
+        crawler->Depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
+        level->Foes.push_back(crawler);
+    }
+    --ReleasesLeft;
+    ReleaseOffset = 0;
+    ReleaseCountdown = 0;
+}
+
+void CrawlerHatch::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
+    if (MainGame::EffectPassMode <= 0) return;
+    DrawStrip(batch, fw::Color::White() * 0.5f, 1.0f);
+}
+
+const FoeProperties& CrawlerHatch::FileProperties() {
+    static const FoeProperties properties{
+        {
+            foefile::VentWidth(),
+            foefile::ReleaseCount(&CrawlerHatch::ReleasesPerWave, key::KeyCrawlerHatchCount),
+            foefile::ReleaseInterval(&CrawlerHatch::ReleaseInterval, key::KeyCrawlerHatchInterval),
+            foefile::ReleaseSupply(&CrawlerHatch::ReleasesLeft, key::KeyCrawlerHatchSupply),
+        },
+        true};
+    return properties;
+}
+
+}  // namespace game

@@ -1,0 +1,55 @@
+#include "enemies/spawners/FlyerLauncher.h"
+
+#include <memory>
+
+#include "enemies/FoeGrid.h"
+#include "enemies/contact/LaunchedFlyer.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "shell/AssetNames.h"
+#include "shell/Camera.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+FlyerLauncher::FlyerLauncher(fw::Vector2 position) {
+    KindName = kind::KindFlyerLauncher;
+    Position = SpawnPosition = position;
+    Size = {64.0f, 64.0f};
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Texture = LoadSheet(asset::AssetLaunchedFlyerSheet);
+    Facing = 1;
+    Health = 10;
+}
+
+void FlyerLauncher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(18.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void FlyerLauncher::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(18.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void FlyerLauncher::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs); }
+
+void FlyerLauncher::Update(const fw::GameTime&) {
+    const Camera* camera = MainGame::CameraInstance.get();
+    if (!camera) return;
+    if (!LaunchedFlyer::InCameraView(Position)) {
+        InView = false;
+        return;
+    }
+    if (InView) return;
+    InView = true;
+    // Launched toward the camera's focus: from right of it the flyer heads left.
+    const float direction = camera->Position.X < Position.X ? -LaunchSpeed : LaunchSpeed;
+    if (Level* level = MainGame::CurrentLevel.get()) {
+        level->Foes.push_back(std::make_shared<LaunchedFlyer>(Position, direction));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,170 @@
+#include "enemies/spawners/HatchCarrier.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "enemies/FoeGrid.h"
+#include "enemies/contact/CarrierMinion.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "player/ThrownObject.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace HatchCarrierFile {
+namespace {
+
+const fw::Vector2 k114BodyOrigin(23.0f, 19.0f);
+const fw::Vector2 k114ThrusterOrigin(10.0f, 13.0f);
+const fw::Vector2 k114MinionOrigin(4.0f, 5.0f);
+constexpr float k114BodyRise = 32.0f;
+constexpr float k114ThrusterDrop = 100.0f;
+constexpr int k114FirstFragment = 210;
+constexpr int k114Fragments = 10;
+
+}  // namespace
+}  // namespace HatchCarrierFile
+
+HatchCarrier::HatchCarrier(fw::Vector2 position) {
+    KindName = kind::KindHatchCarrier;
+    Position = SpawnPosition = position;
+    Velocity = {2.0f, 0.0f};
+    Size = {64.0f, 80.0f};
+    fw::Random& random = MainGame::SharedRandom;
+    const float whole = static_cast<float>(random.Next(10));
+    Depth = 65.0f + whole + static_cast<float>(random.Next(100)) / 100.0f;
+    Health = 60;
+    FlashRowOffset = FlashRows;
+    Texture = LoadSheet(asset::AssetHatchCarrierSheet);
+    ThrusterTexture = LoadSheet(asset::AssetHatchCarrierThruster);
+    MinionTexture = LoadSheet(asset::AssetCarrierMinionSheet);
+}
+
+void HatchCarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at - fw::Vector2(0.0f, HatchCarrierFile::k114BodyRise),
+               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               HatchCarrierFile::k114BodyOrigin, 4.0f, Flip, Depth);
+}
+
+void HatchCarrier::Draw(fw::SpriteBatch& batch) {
+    using namespace HatchCarrierFile;
+    FlashRowOffset = HitFlash > 0.0f ? FlashRows : 0;
+    const int row = FlashRowOffset + (Velocity.X > 0.0f ? 0 : FrameHeight);
+    const fw::Vector2 at = foegrid::Truncated(Position);
+    batch.Draw(Texture, at - fw::Vector2(0.0f, k114BodyRise),
+               fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               k114BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(ThrusterTexture, at + fw::Vector2(0.0f, k114ThrusterDrop),
+               fw::Rectangle(ThrusterTimer / ThrusterStepMs * ThrusterWidth, 0, ThrusterWidth, ThrusterHeight),
+               fw::Color::White(), 0.0f, k114ThrusterOrigin, 4.0f, fw::SpriteEffects::None, Depth + 0.01f);
+    const bool minionShows =
+        (State == Opening && Frame > MinionShownFrom) || (State == Releasing && FrameTimer < MinionShownUntil);
+    if (minionShows) {
+        batch.Draw(MinionTexture, at, fw::Rectangle(0, 0, CarrierMinion::FrameWidth, CarrierMinion::FrameHeight),
+                   fw::Color::White(), 0.0f, k114MinionOrigin, 4.0f, Flip, Depth + 0.01f);
+    }
+}
+
+void HatchCarrier::Update(const fw::GameTime& gameTime) {
+    const int ms = gameTime.ElapsedGameTime.Milliseconds();
+    ThrusterTimer += ms;
+    if (ThrusterTimer > ThrusterWrapMs) ThrusterTimer = 0;
+    if (MinionsLeft > 0 && State == Waiting && WaitFrames > 0) {
+        if (--WaitFrames == 0) State = Opening;
+    }
+    RunHatch(ms);
+    Patrol();
+    Enemy::Update(gameTime);
+}
+
+void HatchCarrier::RunHatch(int ms) {
+    switch (State) {
+        case Opening:
+            if (Frame >= OpenFrame + 1) break;
+            FrameTimer += static_cast<float>(ms);
+            if (FrameTimer <= HatchStepMs) break;
+            FrameTimer = 0.0f;
+            if (++Frame == 1)
+                MainGame::PlayCueSequence({cue::CueCarrierHatch, cue::CueCarrierHatch}, {HatchCueDelayMs});
+            if (Frame > OpenFrame) {
+                State = Releasing;
+                Frame = OpenFrame;
+            }
+            break;
+        case Releasing:
+            SwallowBombs();
+            Frame = OpenFrame;
+            FrameTimer += ReleaseClockStep;
+            for (float at : ReleaseAt)
+                if (FrameTimer == at) Release();
+            if (FrameTimer > ReleaseEnd) {
+                State = Closing;
+                FrameTimer = 0.0f;
+            }
+            break;
+        case Closing:
+            FrameTimer += static_cast<float>(ms);
+            if (FrameTimer <= HatchStepMs) break;
+            FrameTimer = 0.0f;
+            if (--Frame <= 0) {
+                Frame = 0;
+                State = Waiting;
+                WaitFrames = WaitFrames0;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void HatchCarrier::Release() {
+    MainGame::PlaySound(cue::CueCarrierRelease, Position);
+    --MinionsLeft;
+    auto minion = std::make_shared<CarrierMinion>(Position);
+    minion->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(3000)) / 100.0f;
+    if (MainGame::CurrentLevel) MainGame::CurrentLevel->Foes.push_back(minion);
+}
+
+void HatchCarrier::SwallowBombs() {
+    const fw::Rectangle core(static_cast<int>(Position.X) - CoreHalf, static_cast<int>(Position.Y) - CoreHalf,
+                             2 * CoreHalf, 2 * CoreHalf);
+    auto& thrown = MainGame::ThrownObjects;
+    for (size_t i = 0; i < thrown.size(); ++i) {
+        ThrownObject& bomb = *thrown[i];
+        const fw::Rectangle box(static_cast<int>(bomb.Position.X) - BombHalf,
+                                static_cast<int>(bomb.Position.Y) - BombHalf, 2 * BombHalf, 2 * BombHalf);
+        if (!core.Contains(box)) continue;  // only a bomb wholly inside the hatch falls in
+        bomb.Alive = false;                 // swallowed: it never goes off
+        Die();                              // whatever its health; a second bomb in the same frame finds it dead
+    }
+}
+
+void HatchCarrier::Patrol() {
+    Position += Velocity;
+    const float range = static_cast<float>(PatrolRange);
+    if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
+        Position.X = std::clamp(Position.X, SpawnPosition.X - range, SpawnPosition.X + range);
+        Velocity = -Velocity;
+    }
+}
+
+void HatchCarrier::Die() {
+    if (!BeginDying()) return;
+    MainGame::DropLoot(5, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    fw::Random& random = MainGame::SharedRandom;
+    const int halfW = static_cast<int>(Size.X) / 2;
+    const int halfH = static_cast<int>(Size.Y) / 2;
+    for (int k = 0; k < HatchCarrierFile::k114Fragments; ++k) {
+        const float ox = static_cast<float>(random.Next(-halfW, halfW));
+        const float oy = static_cast<float>(random.Next(-halfH, halfH));
+        AddThrownFragment(HatchCarrierFile::k114FirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+// The hatch carrier: a large flyer that patrols on both sides of its spawn point and every 100
+// frames opens a hatch and lets out three minions, until its brood is spent. A bomb that lands in the
+// open hatch destroys it at once.
+#pragma once
+
+#include <memory>
+
+#include "enemies/Enemy.h"
+
+namespace game {
+
+// Stored kind name: "Foe114".
+class HatchCarrier : public Enemy {
+public:
+    static constexpr int Waiting = 0;  // the hatch states
+    static constexpr int Opening = 1;
+    static constexpr int Releasing = 2;
+    static constexpr int Closing = 3;
+
+    static constexpr int FrameWidth = 47;  // body cells: row 0 moving right, 39 otherwise
+    static constexpr int FrameHeight = 39;
+    static constexpr int FlashRows = 2 * FrameHeight;  // the white copies
+    static constexpr int ThrusterWidth = 23;
+    static constexpr int ThrusterHeight = 9;
+    static constexpr int ThrusterWrapMs = 210;
+    static constexpr int ThrusterStepMs = 30;
+    static constexpr int WaitFrames0 = 100;  // closed between two openings
+    static constexpr int Brood = 50;
+    static constexpr float HatchStepMs = 80.0f;
+    static constexpr int OpenFrame = 10;             // the hatch wide open
+    static constexpr int MinionShownFrom = 7;        // the minion shows in the hatch past this opening step
+    static constexpr float ReleaseClockStep = 2.0f;  // per frame while releasing
+    static constexpr float ReleaseAt[] = {20.0f, 60.0f, 100.0f};
+    static constexpr float ReleaseEnd = 120.0f;
+    static constexpr float MinionShownUntil = 100.0f;
+    static constexpr int HatchCueDelayMs = 600;
+    static constexpr int CoreHalf = 32;  // the core box a bomb must meet, around the centre
+    static constexpr int BombHalf = 4;
+    static constexpr float FlashMs = 60.0f;
+    static constexpr int ContactDamage = 10;
+
+    explicit HatchCarrier(fw::Vector2 position);
+
+    void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
+    void Update(const fw::GameTime& gameTime) override;
+    void Die() override;
+    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
+    void OnAreaHit() override { Health = 0; }
+
+    std::shared_ptr<fw::Texture2D> ThrusterTexture;
+    std::shared_ptr<fw::Texture2D> MinionTexture;  // the minion drawn in the open hatch
+    int ThrusterTimer = 0;                         // ms
+    int State = Waiting;
+    int WaitFrames = WaitFrames0;
+    int MinionsLeft = Brood;  // a new opening starts only while it is above 0
+
+private:
+    void RunHatch(int ms);
+    void Release();
+    void SwallowBombs();
+    void Patrol();
+};
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "enemies/spawners/Hatchery.h"
+
+#include "enemies/FoeGrid.h"
+#include "enemies/contact/Hatchling.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "player/Player.h"
+#include "shell/AssetNames.h"
+#include "shell/CueNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace HatcheryFile {
+namespace {
+
+constexpr float kHtOrigin = 15.0f;
+constexpr int kHtLootRolls = 5;
+constexpr int kHtFirstFragment = 310;
+constexpr int kHtFragments = 10;
+constexpr int kHtFragmentScatter = 60;  // half its size
+
+}  // namespace
+}  // namespace HatcheryFile
+
+Hatchery::Hatchery(fw::Vector2 position) {
+    KindName = kind::KindHatchery;
+    Position = SpawnPosition = position;
+    Size = {120.0f, 120.0f};
+    Velocity = {DefaultTicksPerRelease, 0.0f};
+    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Facing = -1;
+    Health = StartHealth;
+    Texture = LoadSheet(asset::AssetHatcherySheet);
+}
+
+void Hatchery::Update(const fw::GameTime& gameTime) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    FrameTimer += ms;
+    if (++AnimCounter >= UpdatesPerFrame) {
+        AnimCounter = 0;
+        if (++Frame > LastFrame) Frame = 0;
+    }
+    if (FrameTimer > TickMs) {
+        FrameTimer = 0.0f;
+        ++ReleaseTicks;
+        if (static_cast<float>(ReleaseTicks) >= Velocity.X) {
+            ReleaseTicks = 0;
+            int count = 0;
+            if (!FirstReleaseDone) {
+                FirstReleaseDone = true;
+                count = MainGame::SharedRandom.Next(5, 10);
+            } else {
+                count = MainGame::SharedRandom.Next(1, 4);
+            }
+            Release(count);
+        }
+    }
+    if (HitFlash > 0.0f) HitFlash -= ms;
+    if (HitFlash < 0.0f) HitFlash = 0.0f;
+    if (Health < 1) Die();
+}
+
+void Hatchery::Release(int count) {
+    MainGame::PlaySound(cue::CueHatcheryHatch, Position);
+    const Player* player = MainGame::PlayerInstance.get();
+    Level* level = MainGame::CurrentLevel.get();
+    if (!player || player->Health <= 0 || !level) return;
+    fw::Random& random = MainGame::SharedRandom;
+    for (int k = 0; k < count; ++k) {
+        const float x = Position.X - static_cast<float>(random.Next(-ScatterRadius, ScatterRadius));
+        const float y = Position.Y - static_cast<float>(random.Next(-ScatterRadius, ScatterRadius));
+        auto hatchling = std::make_shared<Hatchling>(fw::Vector2(x, y), HatchlingHeadingRight);
+        // Most set off downward, the rest mostly to the left.
+        if (random.Next(0, 10) >= 4) {
+            hatchling->Heading = HatchlingHeadingDown;
+        } else if (random.Next(0, 10) > 3) {
+            hatchling->Heading = HatchlingHeadingLeft;
+        }
+        level->Foes.push_back(hatchling);
+    }
+}
+
+void Hatchery::Die() {
+    using namespace HatcheryFile;
+    if (!BeginDying()) return;
+    MainGame::DropLoot(kHtLootRolls, Position);
+    DeathBurst(cue::CueFoeDeathHeavy);
+    fw::Random& random = MainGame::SharedRandom;
+    for (int k = 0; k < kHtFragments; ++k) {
+        const float ox = static_cast<float>(random.Next(-kHtFragmentScatter, kHtFragmentScatter));
+        const float oy = static_cast<float>(random.Next(-kHtFragmentScatter, kHtFragmentScatter));
+        AddThrownFragment(kHtFirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
+    }
+}
+
+void Hatchery::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(HatcheryFile::kHtOrigin, HatcheryFile::kHtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void Hatchery::Draw(fw::SpriteBatch& batch) {
+    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(HatcheryFile::kHtOrigin, HatcheryFile::kHtOrigin), 4.0f,
+               fw::SpriteEffects::None, Depth);
+}
+
+const FoeProperties& Hatchery::FileProperties() {
+    static const FoeProperties properties{{
+        FoeProperty::Of(&Hatchery::Velocity, Axis::X)
+            .Held(fw::Keys::W, edit::UpDown(1))
+            .Shows(panel::Line1, "Release pause (W): "),
+    }};
+    return properties;
+}
+
+}  // namespace game

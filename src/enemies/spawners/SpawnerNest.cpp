@@ -1,0 +1,110 @@
+#include "enemies/spawners/SpawnerNest.h"
+
+#include "enemies/shooters/LevelGunner.h"
+#include "fw/Random.h"
+#include "fw/SpriteBatch.h"
+#include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
+#include "shell/AssetNames.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+namespace SpawnerNestFile {
+namespace {
+
+constexpr float kNestHalf = 96.0f;       // the nest's corner lies this far up and left of its centre
+constexpr float kNestInnerLeft = 12.0f;  // the inner part stands inset under the lid...
+constexpr float kNestInnerTop = 60.0f;   // ...and this far below the corner when shut
+constexpr int kNestInnerShownMin = 32;   // pixels of the inner part shown while shut
+constexpr float kNestLidDepthStep = 5.0f;
+constexpr float kNestStandDepthStep = 5.2f;
+constexpr int kNestMinionEmergeMin = 30;  // updates
+constexpr int kNestMinionEmergeMax = 100;
+
+float Whole(int n) { return static_cast<float>(n); }
+
+}  // namespace
+}  // namespace SpawnerNestFile
+
+SpawnerNest::SpawnerNest(fw::Vector2 position) {
+    KindName = kind::KindSpawnerNest;
+    Position = SpawnPosition = position;
+    Size = {192.0f, 192.0f};
+    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(0, 100)) / 100.0f;
+    Texture = LoadSheet(asset::AssetSpawnerNestInner);
+    LidTexture = LoadSheet(asset::AssetSpawnerNestLid);
+    StandTexture = LoadSheet(asset::AssetSpawnerNestStand);
+}
+
+void SpawnerNest::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at) const {
+    using namespace SpawnerNestFile;
+    const fw::Vector2 corner = at - fw::Vector2(kNestHalf, kNestHalf);
+    const float lift = static_cast<float>(LidOpening);
+    // The inner part rises out of the stand as the lid lifts: more of it shows, its foot stays put.
+    batch.Draw(Texture, corner + fw::Vector2(kNestInnerLeft, kNestInnerTop - lift),
+               fw::Rectangle(0, 0, InnerWidth, LidOpening / 4 + kNestInnerShownMin), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(LidTexture, corner + fw::Vector2(0.0f, -lift), std::nullopt, fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + kNestLidDepthStep);
+    batch.Draw(StandTexture, corner + fw::Vector2(0.0f, kNestHalf), std::nullopt, fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + kNestStandDepthStep);
+}
+
+void SpawnerNest::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawParts(batch, at); }
+
+void SpawnerNest::Draw(fw::SpriteBatch& batch) { DrawParts(batch, Position); }
+
+void SpawnerNest::Update(const fw::GameTime& gameTime) {
+    if (LidOpening >= 1 && LidOpening <= LidOpen - 1) {
+        LidOpening += LidRising ? LidStep : -LidStep;
+        return;
+    }
+    if (LidOpening == LidOpen) {
+        if (--HoldFrames == HoldEnd) {
+            LidRising = false;
+            LidOpening = LidOpen - LidStep;
+            IntervalTimer = 0.0f;
+        }
+        return;
+    }
+    if (IntervalTimer < static_cast<float>(ReleaseInterval)) {
+        IntervalTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+        return;
+    }
+    IntervalTimer = 0.0f;
+    const Level* level = MainGame::CurrentLevel.get();
+    // A crowded level: the lid stays shut and the nest tries again a full interval later.
+    if (!level || level->Foes.size() > MaxFoesBeforeRelease) return;
+    LidOpening = LidStep;
+    LidRising = true;
+    HoldFrames = HoldStart;
+    for (int k = 0; k < ReleasesPerWave; ++k) Release();
+}
+
+void SpawnerNest::Release() const {
+    using namespace SpawnerNestFile;
+    fw::Random& random = MainGame::SharedRandom;
+    const float x = Whole(random.Next(-40, 60));
+    const float y = Whole(random.Next(-60, 20));
+    auto gunner = std::make_shared<LevelGunner>(Position + fw::Vector2(x, y));
+    // It will wander well to one side of the nest, above it more often than below.
+    const float b = random.Next(0, 5) >= 3 ? Whole(random.Next(40, 100)) : Whole(random.Next(-180, -120));
+    const float a = random.Next(0, 5) >= 3 ? Whole(random.Next(180, 240)) : Whole(random.Next(-240, -180));
+    gunner->SpawnPosition = Position + fw::Vector2(a, b);
+    const float whole = Whole(random.Next(0, 5));
+    gunner->Depth = Depth + whole + Whole(random.Next(0, 100)) / 100.0f;
+    gunner->EmergeFrames = random.Next(kNestMinionEmergeMin, kNestMinionEmergeMax);
+    MainGame::CurrentLevel->Foes.push_back(gunner);
+}
+
+const FoeProperties& SpawnerNest::FileProperties() {
+    static const FoeProperties properties{{
+        foefile::ReleaseCount(&SpawnerNest::ReleasesPerWave, key::KeyNestCount),
+        foefile::ReleaseInterval(&SpawnerNest::ReleaseInterval, key::KeyNestInterval),
+    }};
+    return properties;
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// One foe's bomb: it bounces like the others but explodes the moment it comes to rest, into a burst
+// of stronger foe shots.
+#pragma once
+
+#include "player/ThrownObject.h"
+
+namespace game {
+
+class HangingBomberBomb : public ThrownObject {
+public:
+    static constexpr int BurstShotDamage = 10;
+    static constexpr int FrameMs = 60;
+    static constexpr int Frames = 6;
+    static constexpr int Cell = 16;
+
+    HangingBomberBomb();
+
+    void Update(const fw::GameTime& gameTime) override;
+    // A red trail while it flies, and its body unturned.
+    void Draw(fw::SpriteBatch& batch) override;
+    void Detonate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,309 @@
+// The maw of the conveyor hall: its waiting bob, the fight start that opens with its roar, a table of
+// its actions' lengths and what each leaves, the slam that takes a close player's turn, the beams'
+// two aims, the crate drops, a swallowed bomb, and a defeat that ends every other foe, stops the
+// conveyors and breaks the arena section.
+#include <memory>
+#include <typeinfo>
+
+#include <gtest/gtest.h>
+
+#include "../EnemyTestSupport.h"
+#include "combat/AimedRay.h"
+#include "combat/FoeBullet.h"
+#include "dialogue/DialogueBox.h"
+#include "enemies/bosses/ChainedMaw.h"
+#include "enemies/contact/CarrierMinion.h"
+#include "enemies/contact/FallingCrate.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
+#include "gameplay/EntityRenderer.h"
+#include "objects/features/FlyingItemPickup.h"
+#include "objects/features/OneShotEffect.h"
+#include "objects/structures/ConveyorBlock.h"
+#include "shell/AssetNames.h"
+#include "shell/ClearRecords.h"
+#include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
+#include "ui/Hud.h"
+
+namespace game::test {
+namespace ChainedMawTestFile {
+namespace {
+
+template <class T>
+size_t MawShotsOf() {
+    size_t n = 0;
+    for (const auto& p : MainGame::Projectiles) n += p && typeid(*p) == typeid(T) ? 1 : 0;
+    return n;
+}
+
+template <class T>
+size_t MawFoesOf(const Level& level) {
+    size_t n = 0;
+    for (const auto& f : level.Foes) n += f && typeid(*f) == typeid(T) ? 1 : 0;
+    return n;
+}
+
+class ChainedMawTest : public FoeTest {
+protected:
+    void SetUp() override {
+        FoeTest::SetUp();
+        MainGame::HudInstance = std::make_shared<Hud>();
+        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        MainGame::ClearRecordsInstance = std::make_shared<ClearRecords>();
+        boss = std::make_shared<ChainedMaw>(fw::Vector2(1504.0f, 348.0f));
+        level->Foes = {boss};
+        player->Position = {900.0f, 512.0f};  // well left of the slam line at x 1376
+    }
+    int RunEntry(int action, int cap = 3000) { return RunBossEntry(*boss, action, cap); }
+    std::shared_ptr<ChainedMaw> boss;
+};
+
+TEST_F(ChainedMawTest, WaitsBobbingUnhurtThenTheDialogueStartsItWithTheRoarAndEntryOne) {
+    for (int i = 0; i < 200; ++i) boss->Update(Time());
+    EXPECT_NEAR(boss->Position.Y, 348.0f, 5.0f);
+    auto shot = AddShot(boss->Position, 5);
+    boss->TakeHit(*shot);
+    EXPECT_EQ(boss->Health, ChainedMaw::DefaultHealth) << "a waiting boss takes no hits";
+    EXPECT_TRUE(shot->Alive);
+
+    DialogueBox box;
+    MainGame::HudInstance->Boss = boss;
+    box.PerformAction(26);
+    EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
+    EXPECT_EQ(MainGame::HudInstance->BossMaxHealth, 800.0f);
+    EXPECT_EQ(boss->ActionIndex, 0);
+    EXPECT_FALSE(boss->ActionDone);
+    int frames = 0;
+    while (boss->ActionIndex == 0 && frames < 200) {
+        EXPECT_EQ(boss->CurrentAction, ChainedMaw::Roar);
+        boss->Update(Time());
+        ++frames;
+    }
+    EXPECT_EQ(boss->ActionIndex, 1);
+    EXPECT_EQ(boss->CurrentAction, boss->Actions[1]);
+}
+
+TEST_F(ChainedMawTest, EachActionsLengthAndWhatItLeaves) {
+    struct Case {
+        int Action;
+        int Frames;  // 16 ms frames until it raises ActionDone
+        size_t Bullets, Rays, Minions, Marks;
+    };
+    // Volleys: four of 2, 3, 2 and 3 shots; aimed shots: eleven; minions: fourteen; the beams: two
+    // target marks, a ray every frame of the first beam's 2.5 s and the second's last 0.75 s.
+    const Case cases[] = {
+        {ChainedMaw::Roar, 35, 0, 0, 0, 0},         {ChainedMaw::Volleys, 248, 10, 0, 0, 0},
+        {ChainedMaw::AimedShots, 461, 11, 0, 0, 0}, {ChainedMaw::Minions, 84, 0, 0, 14, 0},
+        {ChainedMaw::Shiver, 42, 0, 0, 0, 0},       {ChainedMaw::CueCycles, 86, 0, 0, 0, 0},
+        {ChainedMaw::Beams, 258, 0, 203, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ClearLiveLists();
+        const int frames = RunEntry(c.Action);
+        EXPECT_TRUE(boss->ActionDone) << c.Action;
+        EXPECT_EQ(frames, c.Frames) << c.Action;
+        EXPECT_EQ(MawShotsOf<FoeBullet>(), c.Bullets) << c.Action;
+        EXPECT_EQ(MawShotsOf<AimedRay>(), c.Rays) << c.Action;
+        for (const auto& p : MainGame::Projectiles) {
+            if (dynamic_cast<AimedRay*>(p.get())) {
+                EXPECT_EQ(p->Damage, 3) << "a beam's ray";
+            }
+        }
+        EXPECT_EQ(MawFoesOf<CarrierMinion>(*level), c.Minions) << c.Action;
+        size_t marks = 0;
+        for (const auto& o : level->Objects) marks += dynamic_cast<OneShotEffect*>(o.get()) ? 1 : 0;
+        EXPECT_EQ(marks, c.Marks) << c.Action;
+    }
+    for (const auto& foe : level->Foes)
+        if (auto* minion = dynamic_cast<CarrierMinion*>(foe.get())) {
+            EXPECT_EQ(minion->ContactDamage, 3);
+        }
+}
+
+TEST_F(ChainedMawTest, CeilingButtsDropThreeCratesUnderTheOpeningsAndShakeTheProps) {
+    const int frames = RunEntry(ChainedMaw::CeilingButts);
+    EXPECT_TRUE(boss->ActionDone);
+    EXPECT_LT(frames, 400);
+    EXPECT_GE(boss->Position.Y, 348.0f - 100.0f);
+    boss->Actions = {ChainedMaw::Bob};                   // nothing more of its own while the crates come down
+    for (int i = 0; i < 120; ++i) boss->Update(Time());  // the rest of the crate run
+    EXPECT_EQ(MawFoesOf<FallingCrate>(*level), 3u);
+    EXPECT_EQ(boss->CrateCountdown, ChainedMaw::NoCrateRun);
+    for (const auto& foe : level->Foes)
+        if (dynamic_cast<FallingCrate*>(foe.get())) {
+            EXPECT_EQ(foe->Position.X, 896.0f);
+        }
+}
+
+TEST_F(ChainedMawTest, CrateDropsFallUnderTheCeilingsOpenings) {
+    const std::pair<float, int> cases[] = {{0.0f, 832},     {800.0f, 840},   {857.0f, 896},   {919.0f, 896},
+                                           {920.0f, 1024},  {983.0f, 1024},  {1048.0f, 1088}, {1111.0f, 1088},
+                                           {1112.0f, 1216}, {1175.0f, 1216}, {1200.0f, 1240}, {1300.0f, 1280}};
+    for (const auto& [x, drop] : cases) EXPECT_EQ(ChainedMaw::CrateDropX(x), drop) << x;
+}
+
+TEST_F(ChainedMawTest, AClosePlayerIsSlammedAndTheEntryIsTakenAgain) {
+    boss->Actions = {ChainedMaw::Volleys, ChainedMaw::Minions, ChainedMaw::Volleys};
+    boss->ActionIndex = 1;
+    boss->ActionDone = true;
+    player->Position = {1400.0f, 512.0f};
+    boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, ChainedMaw::Slam);
+    EXPECT_EQ(boss->ActionIndex, 1) << "stepped back so that entry 2 comes again";
+    player->Health = 20;
+    boss->TouchPlayer();
+    EXPECT_EQ(player->Health, 16);
+    int frames = 0;
+    while (boss->CurrentAction == ChainedMaw::Slam && frames < 200) {
+        boss->Update(Time());
+        ++frames;
+    }
+    EXPECT_EQ(boss->CurrentAction, ChainedMaw::Roar);
+    EXPECT_LE(boss->Position.Y, 348.0f);
+    EXPECT_GT(frames, 40);
+    // The index never steps back below 0.
+    boss->Actions = {ChainedMaw::Volleys};
+    boss->ActionIndex = 0;
+    boss->ActionDone = true;
+    boss->Update(Time());
+    EXPECT_EQ(boss->ActionIndex, 0);
+    EXPECT_EQ(boss->CurrentAction, ChainedMaw::Slam);
+}
+
+TEST_F(ChainedMawTest, TheSecondBeamAimsOnceLateAndBothFireTogetherAtTheEnd) {
+    boss->Actions = {ChainedMaw::Beams};
+    boss->ActionIndex = 0;
+    boss->ActionDone = true;
+    boss->Update(Time());
+    float firstAim = 0.0f;
+    bool both = false;
+    for (int i = 0; i < 400 && !boss->ActionDone; ++i) {
+        boss->Update(Time());
+        if (boss->BeamTimer > 0.0f && firstAim == 0.0f) firstAim = boss->BeamAngle1;
+        if (boss->BeamTimer > 1750.0f) {
+            EXPECT_EQ(boss->BeamAngle2, 0.0f);
+        }
+        if (boss->BeamTimer > 0.0f && boss->BeamTimer < 750.0f) both = true;
+        if (boss->BeamTimer > 0.0f && boss->BeamTimer < 1500.0f) {
+            EXPECT_NE(boss->BeamAngle2, 0.0f);
+            player->Position.X = 300.0f;  // the aims were taken; moving now changes neither
+        }
+    }
+    EXPECT_TRUE(both);
+    EXPECT_LT(firstAim, 0.0f) << "the player stands left of the muzzle";
+    EXPECT_GT(MainGame::TintCounter1, 0);
+}
+
+TEST_F(ChainedMawTest, ASwallowedBombMakesItShudderAndTheShudderEndsInTheCueCycles) {
+    boss->Actions = {ChainedMaw::Beams};
+    boss->ActionIndex = 0;
+    boss->ActionDone = true;
+    for (int i = 0; i < 40; ++i) boss->Update(Time());
+    ASSERT_GT(boss->BeamTimer, 0.0f);
+    const fw::Rectangle bomb(static_cast<int>(boss->Position.X), static_cast<int>(boss->Position.Y) + 60, 16, 16);
+    ASSERT_TRUE(boss->CatchesBomb(bomb, false));
+    EXPECT_EQ(boss->CurrentAction, ChainedMaw::Shudder);
+    EXPECT_EQ(boss->Health, 800 - 35);
+    EXPECT_EQ(boss->BeamTimer, 0.0f) << "the interrupted beam attack ends";
+    EXPECT_EQ(boss->BeamAngle2, 0.0f);
+    EXPECT_FALSE(boss->CatchesBomb(bomb, false)) << "a shuddering boss is not ready";
+    int frames = 0;
+    while (boss->CurrentAction == ChainedMaw::Shudder && frames < 600) {
+        boss->Update(Time());
+        ++frames;
+    }
+    EXPECT_EQ(boss->CurrentAction, ChainedMaw::CueCycles);
+    EXPECT_EQ(boss->RepeatCount, 2);
+    EXPECT_EQ(boss->Position.X, boss->SpawnPosition.X);
+    EXPECT_GT(MainGame::Particles.size(), 0u) << "smoke of the burst inside";
+}
+
+TEST_F(ChainedMawTest, DefeatEndsEveryOtherFoeStopsTheConveyorsAndBreaksTheSection) {
+    auto minion = std::make_shared<CarrierMinion>(fw::Vector2(1000.0f, 300.0f));
+    auto crate = std::make_shared<FallingCrate>(fw::Vector2(900.0f, 64.0f));
+    level->Foes.push_back(minion);
+    level->Foes.push_back(crate);
+    auto belt = std::make_shared<ConveyorBlock>(false, fw::Vector2(0.0f, 576.0f), fw::Vector2(2.0f, 0.0f),
+                                                fw::Vector2(192.0f, 64.0f));
+    level->Objects.push_back(belt);
+    boss->ActionIndex = 0;
+    boss->Health = 0;
+    player->Facing = -1;
+    boss->Update(Time());
+    ASSERT_EQ(boss->Dying, 1);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, ChainedMaw::DefeatStoryValue);
+    EXPECT_EQ(MainGame::ClearRecordsInstance->Records.size(), 1u);
+    EXPECT_FALSE(minion->Alive);
+    EXPECT_FALSE(crate->Alive);
+    EXPECT_EQ(belt->Parameter, fw::Vector2(0.0f, 0.0f));
+    EXPECT_TRUE(player->ControlsLocked);
+    EXPECT_EQ(player->Facing, 1);
+    int frames = 0;
+    while (boss->Alive && frames < 300) {
+        boss->Update(Time());
+        ++frames;
+    }
+    EXPECT_EQ(frames, 150);
+    EXPECT_EQ(MainGame::Debris.size(), 46u + 9u) << "its wreck and the crate's nine pieces";
+    size_t fromSection = 0;
+    for (const auto& d : MainGame::Debris) fromSection += d->Position.X >= 1700.0f ? 1 : 0;
+    EXPECT_GE(fromSection, 16u);
+    FlyingItemPickup* reward = nullptr;
+    for (const auto& o : level->Objects)
+        if (auto* r = dynamic_cast<FlyingItemPickup*>(o.get())) reward = r;
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(reward->ItemId, 5);
+    EXPECT_EQ(reward->Parameter, fw::Vector2(-4.0f, -3.0f));
+    EXPECT_FALSE(player->ControlsLocked);
+    EXPECT_TRUE(boss->RunsOffView());
+}
+
+TEST_F(ChainedMawTest, AnUnknownTableValueMovesTheTableOn) {
+    boss->Actions = {ChainedMaw::Roar, 6, 12};
+    boss->ActionIndex = 0;
+    boss->ActionDone = true;
+    boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, 6);
+    EXPECT_TRUE(boss->ActionDone);
+    boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, 12);
+    boss->Update(Time());
+    EXPECT_EQ(boss->CurrentAction, ChainedMaw::Roar);
+}
+
+TEST_F(ChainedMawTest, TheBeamsShineInTheGlowLayerWhileTheyFire) {
+    struct Case {
+        int Action;
+        float Timer;
+        size_t Beams, Flares;
+    };
+    const Case cases[] = {{ChainedMaw::Beams, 0.0f, 0, 0},
+                          {ChainedMaw::Beams, 3000.0f, 0, 2},
+                          {ChainedMaw::Beams, 2000.0f, 1, 2},
+                          {ChainedMaw::Beams, 500.0f, 2, 2},
+                          {ChainedMaw::Volleys, 500.0f, 0, 0}};
+    EntityRenderer renderer;
+    renderer.FlareGlow = std::make_shared<fw::Texture2D>("flare", 90, 90);
+    for (const Case& c : cases) {
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        boss->CurrentAction = c.Action;
+        boss->BeamTimer = c.Timer;
+        boss->DrawGlow(batch, renderer);
+        batch.End();
+        size_t beams = 0, flares = 0;
+        for (const auto& d : batch.Recorded()) {
+            beams += d.Texture == asset::AssetMawBeam ? 1 : 0;
+            flares += d.Texture == "flare" ? 1 : 0;
+        }
+        EXPECT_EQ(beams, c.Beams) << c.Timer;
+        EXPECT_EQ(flares, c.Flares) << c.Timer;
+    }
+}
+
+}  // namespace
+}  // namespace ChainedMawTestFile
+}  // namespace game::test
