@@ -72,15 +72,6 @@ inline ReadoutLine Line(int offset, const std::string& label, bool v) { return {
 inline ReadoutLine Line(int offset, const std::string& label, fw::Vector2 v) { return {offset, label + VectorText(v)}; }
 
 // ---- The blocks, by family ---------------------------------------------------------------------
-// The talking characters.
-bool TalkingNpcKeys(LevelObject& o);
-bool ShootableNpcKeys(LevelObject& o);
-bool WanderingNpcKeys(LevelObject& o);
-bool SimpleNpcKeys(LevelObject& o);
-std::optional<ReadoutLines> TalkingNpcLines(LevelObject& o);
-std::optional<ReadoutLines> ShootableNpcLines(LevelObject& o);
-std::optional<ReadoutLines> WanderingNpcLines(LevelObject& o);
-std::optional<ReadoutLines> SimpleNpcLines(LevelObject& o);
 // Platforms and the crusher; the moving platform's two turns are the placement preview's too.
 void FlipMover(ConveyorBlock& p);
 void TurnMover(ConveyorBlock& p);

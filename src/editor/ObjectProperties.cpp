@@ -17,15 +17,13 @@ namespace {
 using namespace blocks;
 
 constexpr std::array KeyBlocks{
-    OscillatingKeys,    CrumblingKeys,        TalkingNpcKeys,        ShootableNpcKeys,  WanderingNpcKeys,
-    SimpleNpcKeys,      MovingPlatformKeys,   TintedPlatformKeys,    CarryPlatformKeys, CrusherKeys,
-    EffectPlatformKeys, RotatingPlatformKeys, PlatformGeneratorKeys,
+    OscillatingKeys, CrumblingKeys,      MovingPlatformKeys,   TintedPlatformKeys,    CarryPlatformKeys,
+    CrusherKeys,     EffectPlatformKeys, RotatingPlatformKeys, PlatformGeneratorKeys,
 };
 
 constexpr std::array ReadoutBlocks{
-    OscillatingLines, CrumblingLines,        TalkingNpcLines,        ShootableNpcLines,  WanderingNpcLines,
-    SimpleNpcLines,   MovingPlatformLines,   TintedPlatformLines,    CarryPlatformLines, EffectPlatformLines,
-    CrusherLines,     RotatingPlatformLines, PlatformGeneratorLines,
+    OscillatingLines,    CrumblingLines, MovingPlatformLines,   TintedPlatformLines,    CarryPlatformLines,
+    EffectPlatformLines, CrusherLines,   RotatingPlatformLines, PlatformGeneratorLines,
 };
 
 }  // namespace

@@ -29,22 +29,26 @@ void ScriptNumberKeys(int& number, const EditArrows& k) {
     number = std::max(number, 0);
 }
 
-void ScriptIdKeys(int& id, const EditArrows& k) {
+namespace ObjectFilePropertiesFile {
+namespace {
+void StepScriptId(int& id, const EditArrows& k, int shiftStep) {
     constexpr int Jump = 50;
-    const int step = k.Shift ? 10 : 1;
+    const int step = k.Shift ? shiftStep : 1;
     if (k.Up) id += step;
     if (k.Down) id -= step;
     if (k.Right) id += Jump;
     if (k.Left) id -= Jump;
 }
 
-namespace ObjectFilePropertiesFile {
-namespace {
 bool Contains(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 }  // namespace
 }  // namespace ObjectFilePropertiesFile
+
+void ScriptIdKeys(int& id, const EditArrows& k) { ObjectFilePropertiesFile::StepScriptId(id, k, 10); }
+
+void ScriptIdKeysByFive(int& id, const EditArrows& k) { ObjectFilePropertiesFile::StepScriptId(id, k, 5); }
 
 bool NoteCollected(int textId) {
     using namespace ObjectFilePropertiesFile;

@@ -38,6 +38,8 @@ void EntryIdKeys(int& id, const EditArrows& k);
 void ScriptNumberKeys(int& number, const EditArrows& k);
 // A script id: Up and Down by 1 (10 with Shift), Right and Left by 50.
 void ScriptIdKeys(int& id, const EditArrows& k);
+// The same with 5 for Shift, the step of the walking characters.
+void ScriptIdKeysByFive(int& id, const EditArrows& k);
 // Whether this slot has collected the note, or acquired the item, of that number.
 bool NoteCollected(int textId);
 bool ItemAcquired(int itemId);
@@ -75,6 +77,85 @@ std::vector<ObjectProperty> SecondsCycle(int T::*on, int T::*off, int T::*cycle,
             .Shows(panel::Line3, cycleLabel),
     };
     for (ObjectProperty& p : values) p.AfterKey = keepsACycle;
+    return values;
+}
+
+inline constexpr int MaxCharacterScripts = 5;  // a character's script table
+
+// A talking character's stored script names: the count, the near script and the five script ids.
+struct CharacterScriptNames {
+    const char* Count;
+    const char* NearScript;
+    std::array<const char*, MaxCharacterScripts> Scripts;
+};
+
+// Where a character's script lines stand: the count's panel line, the first script's, the spacing.
+struct ScriptPanel {
+    int CountLine;
+    int FirstLine;
+    int Apart;
+};
+
+// The script count (T, 0..5: it bounds the table's index), the near script (X) and the five script
+// ids (Y H I O P), in the order the file keeps them; `idKeys` steps the ids.
+template <class T>
+std::vector<ObjectProperty> CharacterScripts(const CharacterScriptNames& names, const ScriptPanel& shown,
+                                             void (*idKeys)(int&, const EditArrows&)) {
+    static constexpr std::array<fw::Keys, MaxCharacterScripts> letters{fw::Keys::Y, fw::Keys::H, fw::Keys::I,
+                                                                       fw::Keys::O, fw::Keys::P};
+    static constexpr std::array<const char*, MaxCharacterScripts> labels{
+        "Script 1: ", "Script 2: ", "Script 3: ", "Script 4: ", "Script 5: "};
+    std::vector<ObjectProperty> values{
+        ObjectProperty::Of(&T::ScriptCount)
+            .File(names.Count, Stored::Held, 0, MaxCharacterScripts)
+            .Held(fw::Keys::T, edit::UpDown(1).Within(0, MaxCharacterScripts))
+            .Shows(shown.CountLine, "Scripts: "),
+        ObjectProperty::Of(&T::AutoScriptId)
+            .File(names.NearScript, Stored::Int)
+            .Held(fw::Keys::X, idKeys)
+            .Shows(panel::NearScriptLine, "Near script: "),
+    };
+    for (size_t i = 0; i < MaxCharacterScripts; ++i)
+        values.push_back(ObjectProperty::Of(&T::ScriptIds, i)
+                             .File(names.Scripts[i], Stored::Held)
+                             .Held(letters[i], idKeys)
+                             .Shows(shown.FirstLine + shown.Apart * static_cast<int>(i), labels[i]));
+    return values;
+}
+
+// The near script's reach (B, by 10), a square half side the file holds to a level's extent.
+template <class T>
+ObjectProperty NearRadius(const char* name) {
+    constexpr int RadiusStep = 10;
+    return ObjectProperty::Of(&T::AutoScriptRadius)
+        .File(name, Stored::Held, 0, MaxExtent)
+        .Held(fw::Keys::B, edit::UpDown(RadiusStep))
+        .Shows(panel::NearRadiusLine, "Near radius: ");
+}
+
+// The three walk points (Q W E, by 4 or 64 with Shift) and the pose taken at each (A F G) of the
+// walking characters, in the file's order, with the panel's lines naming their keys.
+template <class T>
+std::vector<ObjectProperty> WalkPointsAndPoses(const std::array<const char*, 6>& points,
+                                               const std::array<const char*, 3>& poses) {
+    constexpr float Step = 4.0f, ShiftStep = 64.0f;
+    static constexpr std::array<fw::Keys, 3> pointKeys{fw::Keys::Q, fw::Keys::W, fw::Keys::E};
+    static constexpr std::array<fw::Keys, 3> poseKeys{fw::Keys::A, fw::Keys::F, fw::Keys::G};
+    static constexpr std::array<const char*, 3> labels{"Pose 1: ", "Pose 2: ", "Pose 3: "};
+    constexpr int PoseApart = 40;
+    std::vector<ObjectProperty> values{ObjectProperty{}.ShowsText(panel::Line1, "Walk points: Q W E"),
+                                       ObjectProperty{}.ShowsText(panel::Line1 + panel::HalfLine, "Poses: A F G")};
+    for (size_t i = 0; i < 3; ++i)
+        values.push_back(ObjectProperty::Of(&T::Waypoints, i)
+                             .File(points[2 * i], points[2 * i + 1], Stored::Whole)
+                             .Held(pointKeys[i], edit::Point(Step, ShiftStep))
+                             .TriedFirst());
+    for (size_t i = 0; i < 3; ++i)
+        values.push_back(ObjectProperty::Of(&T::WaypointPoses, i)
+                             .File(poses[i], Stored::Held)
+                             .Held(poseKeys[i], edit::UpDown(1))
+                             .TriedFirst()
+                             .Shows(panel::Line3 + PoseApart * static_cast<int>(i), labels[i]));
     return values;
 }
 

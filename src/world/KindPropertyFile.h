@@ -2,6 +2,7 @@
 // the level file's text, and writing it back in the form the reader takes.
 #pragma once
 
+#include <climits>
 #include <string>
 #include <utility>
 #include <variant>
@@ -63,7 +64,9 @@ bool ReadInto(int& field, const KindProperty<Base>& p, LevelFileContext& c) {
 template <class Base>
 bool ReadInto(float& field, const KindProperty<Base>& p, LevelFileContext& c) {
     if (p.Form == Stored::Whole) {
-        auto v = c.Int(p.Min, p.Max);
+        // Without bounds of its own, a whole number is held to any level's extent.
+        const bool unbounded = p.Min == INT_MIN && p.Max == INT_MAX;
+        auto v = unbounded ? c.Int() : c.Int(p.Min, p.Max);
         if (v) field = static_cast<float>(*v);
         return v.has_value();
     }

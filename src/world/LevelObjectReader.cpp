@@ -12,11 +12,7 @@
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
 #include "objects/LevelObject.h"
-#include "objects/features/ShootableNpc.h"
-#include "objects/features/SimpleNpc.h"
 #include "objects/features/StripHazard.h"
-#include "objects/features/TalkingNpc.h"
-#include "objects/features/WanderingNpc.h"
 #include "objects/structures/CarryPlatform.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/Crusher.h"
@@ -45,26 +41,6 @@ constexpr int kMaxLinks = objectfile::MaxLinks;
 constexpr int kMaxPerBurst = objectfile::MaxPerBurst;
 
 using ObjectTable = std::unordered_map<std::string, ObjectSetter>;
-
-// The properties every talking character shares: three walk points with their poses (where the
-// kind has them), five script ids, the script count, the proximity script and its radius.
-template <class T>
-void AddCharacter(ObjectTable& table, const std::array<const char*, 6>& waypoints,
-                  const std::array<const char*, 3>& poses, const std::array<const char*, 5>& scripts, const char* count,
-                  const char* proximityScript, const char* radius) {
-    using namespace propertyset;
-    if constexpr (requires(T t) { t.Waypoints; }) {
-        for (size_t i = 0; i < 3; ++i) {
-            table[waypoints[2 * i]] = PointAxis<T, 3>(&T::Waypoints, i, true);
-            table[waypoints[2 * i + 1]] = PointAxis<T, 3>(&T::Waypoints, i, false);
-            table[poses[i]] = Element<T, 3>(&T::WaypointPoses, i);
-        }
-    }
-    for (size_t i = 0; i < 5; ++i) table[scripts[i]] = Element<T, 5>(&T::ScriptIds, i);
-    table[count] = ClampedInt<T>(&T::ScriptCount, 0, 5);  // it bounds the script table's index
-    table[proximityScript] = Int<T>(&T::AutoScriptId);
-    table[radius] = ClampedInt<T>(&T::AutoScriptRadius, 0, kMaxExtent);  // a square half side
-}
 
 const ProgressRecord& Progress() {
     static const ProgressRecord empty;
@@ -103,39 +79,6 @@ const ObjectTable& ObjectProperties() {
         t[KeyCrumblePointBX] = IntAxis<FerryPlatform>(&FerryPlatform::PointB, true);
         t[KeyCrumblePointBY] = IntAxis<FerryPlatform>(&FerryPlatform::PointB, false);
         t[KeyCrumbleMaxSpeed] = Int<FerryPlatform>(&FerryPlatform::Speed);
-        // Characters.
-        AddCharacter<TalkingNpc>(t,
-                                 {KeyTalkWaypoint1X, KeyTalkWaypoint1Y, KeyTalkWaypoint2X, KeyTalkWaypoint2Y,
-                                  KeyTalkWaypoint3X, KeyTalkWaypoint3Y},
-                                 {KeyTalkPose1, KeyTalkPose2, KeyTalkPose3},
-                                 {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5},
-                                 KeyTalkScriptCount, KeyTalkProximityScript, KeyTalkProximityRange);
-        t[KeyTalkLook] = ClampedInt<TalkingNpc>(&TalkingNpc::Look, 0, TalkingNpc::LookCount - 1);
-        t[KeyTalkAnimRate] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto* n = As<TalkingNpc>(o, c))
-                if (auto v = c.Int(1, LevelFileContext::MaxFrames)) n->AnimFps = static_cast<float>(*v);
-        };
-        AddCharacter<ShootableNpc>(
-            t,
-            {KeyShootWaypoint1X, KeyShootWaypoint1Y, KeyShootWaypoint2X, KeyShootWaypoint2Y, KeyShootWaypoint3X,
-             KeyShootWaypoint3Y},
-            {KeyShootPose1, KeyShootPose2, KeyShootPose3},
-            {KeyShootScript1, KeyShootScript2, KeyShootScript3, KeyShootScript4, KeyShootScript5}, KeyShootScriptCount,
-            KeyShootProximityScript, KeyShootProximityRange);
-        AddCharacter<WanderingNpc>(
-            t,
-            {KeyWanderWaypoint1X, KeyWanderWaypoint1Y, KeyWanderWaypoint2X, KeyWanderWaypoint2Y, KeyWanderWaypoint3X,
-             KeyWanderWaypoint3Y},
-            {KeyWanderPose1, KeyWanderPose2, KeyWanderPose3},
-            {KeyWanderScript1, KeyWanderScript2, KeyWanderScript3, KeyWanderScript4, KeyWanderScript5},
-            KeyWanderScriptCount, KeyWanderProximityScript, KeyWanderProximityRange);
-        t[KeyWanderLeaveX] = IntAxis<WanderingNpc>(&WanderingNpc::ExitDirection, true);
-        t[KeyWanderLeaveY] = IntAxis<WanderingNpc>(&WanderingNpc::ExitDirection, false);
-        AddCharacter<SimpleNpc>(
-            t, {}, {}, {KeySimpleScript1, KeySimpleScript2, KeySimpleScript3, KeySimpleScript4, KeySimpleScript5},
-            KeySimpleScriptCount, KeySimpleProximityScript, KeySimpleProximityRange);
-        t[KeySimpleAnchorX] = IntAxis<SimpleNpc>(&SimpleNpc::TalkPosition, true);
-        t[KeySimpleAnchorY] = IntAxis<SimpleNpc>(&SimpleNpc::TalkPosition, false);
         t[KeyMovingVariant] = Bool<ConveyorBlock>(&ConveyorBlock::Flipped);
         // Platforms.
         t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);

@@ -9,11 +9,7 @@
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "objects/LevelObject.h"
-#include "objects/features/ShootableNpc.h"
-#include "objects/features/SimpleNpc.h"
 #include "objects/features/StripHazard.h"
-#include "objects/features/TalkingNpc.h"
-#include "objects/features/WanderingNpc.h"
 #include "objects/structures/CarryPlatform.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/Crusher.h"
@@ -57,65 +53,12 @@ WWriter WFor(void (*write)(const T&, const WPut&)) {
     };
 }
 
-// The talking characters' shared properties, under each class's names: script count, proximity
-// script, the five scripts, the walk points and their poses (where the kind has them), then what
-// `between` adds, then the proximity radius.
-template <class T>
-void WCharacter(const T& n, const WPut& p, const std::array<const char*, 6>& points,
-                const std::array<const char*, 3>& poses, const std::array<const char*, 5>& scripts, const char* count,
-                const char* proximity, const char* radius, const std::function<void()>& between = {}) {
-    p.Int(count, n.ScriptCount);
-    p.Int(proximity, n.AutoScriptId);
-    for (size_t i = 0; i < 5; ++i) p.Int(scripts[i], n.ScriptIds[i]);
-    if constexpr (requires { n.Waypoints; }) {
-        for (size_t i = 0; i < 3; ++i) p.Point(points[2 * i], points[2 * i + 1], n.Waypoints[i]);
-        for (size_t i = 0; i < 3; ++i) p.Int(poses[i], n.WaypointPoses[i]);
-    }
-    if (between) between();
-    p.Int(radius, n.AutoScriptRadius);
-}
-
 using namespace key;
 
-// The shuttles and walking characters keep no per-kind
-// vector in the file: theirs is a step or glide that play changes, which a save must not pin.
+// The shuttles keep no per-kind vector in the file: theirs is a step that play changes, which a
+// save must not pin.
 bool WKeepsVector(const LevelObject& o) {
-    return !(dynamic_cast<const OscillatingPlatform*>(&o) || dynamic_cast<const FerryPlatform*>(&o) ||
-             dynamic_cast<const TalkingNpc*>(&o) || dynamic_cast<const ShootableNpc*>(&o) ||
-             dynamic_cast<const WanderingNpc*>(&o));
-}
-
-void WWriteTalkingNpc(const TalkingNpc& n, const WPut& p) {
-    p.Int(KeyTalkLook, n.Look);
-    p.WholeOf(KeyTalkAnimRate, n.AnimFps);
-    WCharacter(n, p,
-               {KeyTalkWaypoint1X, KeyTalkWaypoint1Y, KeyTalkWaypoint2X, KeyTalkWaypoint2Y, KeyTalkWaypoint3X,
-                KeyTalkWaypoint3Y},
-               {KeyTalkPose1, KeyTalkPose2, KeyTalkPose3},
-               {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5}, KeyTalkScriptCount,
-               KeyTalkProximityScript, KeyTalkProximityRange);
-}
-void WWriteShootableNpc(const ShootableNpc& n, const WPut& p) {
-    WCharacter(n, p,
-               {KeyShootWaypoint1X, KeyShootWaypoint1Y, KeyShootWaypoint2X, KeyShootWaypoint2Y, KeyShootWaypoint3X,
-                KeyShootWaypoint3Y},
-               {KeyShootPose1, KeyShootPose2, KeyShootPose3},
-               {KeyShootScript1, KeyShootScript2, KeyShootScript3, KeyShootScript4, KeyShootScript5},
-               KeyShootScriptCount, KeyShootProximityScript, KeyShootProximityRange);
-}
-void WWriteWanderingNpc(const WanderingNpc& n, const WPut& p) {
-    WCharacter(n, p,
-               {KeyWanderWaypoint1X, KeyWanderWaypoint1Y, KeyWanderWaypoint2X, KeyWanderWaypoint2Y, KeyWanderWaypoint3X,
-                KeyWanderWaypoint3Y},
-               {KeyWanderPose1, KeyWanderPose2, KeyWanderPose3},
-               {KeyWanderScript1, KeyWanderScript2, KeyWanderScript3, KeyWanderScript4, KeyWanderScript5},
-               KeyWanderScriptCount, KeyWanderProximityScript, KeyWanderProximityRange,
-               [&] { p.Point(KeyWanderLeaveX, KeyWanderLeaveY, n.ExitDirection); });
-}
-void WWriteSimpleNpc(const SimpleNpc& n, const WPut& p) {
-    WCharacter(n, p, {}, {}, {KeySimpleScript1, KeySimpleScript2, KeySimpleScript3, KeySimpleScript4, KeySimpleScript5},
-               KeySimpleScriptCount, KeySimpleProximityScript, KeySimpleProximityRange,
-               [&] { p.Point(KeySimpleAnchorX, KeySimpleAnchorY, n.TalkPosition); });
+    return !(dynamic_cast<const OscillatingPlatform*>(&o) || dynamic_cast<const FerryPlatform*>(&o));
 }
 
 const std::unordered_map<std::string, WWriter>& WWriters() {
@@ -130,10 +73,6 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
              p.Point(KeyCrumblePointBX, KeyCrumblePointBY, o.PointB);
              p.Int(KeyCrumbleMaxSpeed, o.Speed);
          })},
-        {kind::KindTalkingNpc, WFor<TalkingNpc>(WWriteTalkingNpc)},
-        {kind::KindShootableNpc, WFor<ShootableNpc>(WWriteShootableNpc)},
-        {kind::KindWanderingNpc, WFor<WanderingNpc>(WWriteWanderingNpc)},
-        {kind::KindSimpleNpc, WFor<SimpleNpc>(WWriteSimpleNpc)},
         {kind::KindMovingPlatform,
          WFor<ConveyorBlock>([](const ConveyorBlock& c, const WPut& p) { p.Bool(KeyMovingVariant, c.Flipped); })},
         {kind::KindFadingPlatform, WFor<FadingPlatform>([](const FadingPlatform& f, const WPut& p) {

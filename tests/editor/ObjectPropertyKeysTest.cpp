@@ -711,7 +711,7 @@ TEST_F(PropertyKeysTest, ReadoutsOfFixtureObjects) {
     auto npc = LevelObjectCatalog::Create(kind::KindTalkingNpc);
     const editor::ReadoutLines talk = editor::ClassLines(*npc);
     ASSERT_EQ(talk.size(), 13u);
-    EXPECT_EQ(talk[11], (editor::ReadoutLine{135, "Frame rate: 6"})) << "drawn last, placed lowest";
+    EXPECT_EQ(talk.back(), (editor::ReadoutLine{135, "Frame rate: 6"})) << "placed lowest";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
@@ -180,6 +181,29 @@ void ShootableNpc::Wreck() {
 void ShootableNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     batch.Draw(renderer.EyesGlow, Position + fw::Vector2(4.0f, 60.0f) + Bob, fw::Rectangle(StripFrame * 14, 0, 14, 6),
                fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+}
+
+const ObjectPropertyList& ShootableNpc::FileProperties() {
+    using namespace key;
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{ObjectProperty{}.ShowsText(panel::Line2, "Scripts: T, Y H I O P")}};
+        const auto scripts = objectfile::CharacterScripts<ShootableNpc>(
+            {KeyShootScriptCount,
+             KeyShootProximityScript,
+             {KeyShootScript1, KeyShootScript2, KeyShootScript3, KeyShootScript4, KeyShootScript5}},
+            {panel::Line7 - panel::HalfLine, panel::Line7, panel::HalfLine}, objectfile::ScriptIdKeysByFive);
+        const auto walks =
+            objectfile::WalkPointsAndPoses<ShootableNpc>({KeyShootWaypoint1X, KeyShootWaypoint1Y, KeyShootWaypoint2X,
+                                                          KeyShootWaypoint2Y, KeyShootWaypoint3X, KeyShootWaypoint3Y},
+                                                         {KeyShootPose1, KeyShootPose2, KeyShootPose3});
+        list.Values.insert(list.Values.end(), scripts.begin(), scripts.end());
+        list.Values.insert(list.Values.end(), walks.begin(), walks.end());
+        list.Values.push_back(objectfile::NearRadius<ShootableNpc>(KeyShootProximityRange));
+        // Its vector is the glide it flies by, play's to change.
+        list.KeepsNoVector = true;
+        return list;
+    }();
+    return properties;
 }
 
 }  // namespace game

@@ -6,12 +6,14 @@
 #include <array>
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ShootableNpc : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int MaxScripts = 5;
     static constexpr int BodyCell = 40;  // texture pixels
     static constexpr int StripCellW = 14;

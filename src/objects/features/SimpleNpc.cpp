@@ -3,6 +3,7 @@
 #include "dialogue/DialogueScripts.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
@@ -68,6 +69,34 @@ void SimpleNpc::Talk() {
     if (ScriptIndex < 0 || ScriptIndex >= count) ScriptIndex = 0;
     DialogueScripts::Run(ScriptIds[static_cast<size_t>(ScriptIndex)], TalkPosition);
     ScriptIndex = ScriptIndex + 1 > count - 1 ? 0 : ScriptIndex + 1;
+}
+
+namespace SimpleNpcFile {
+namespace {
+constexpr float TalkPointStep = 4.0f, TalkPointStepShift = 64.0f;
+}  // namespace
+}  // namespace SimpleNpcFile
+
+const ObjectPropertyList& SimpleNpc::FileProperties() {
+    using namespace key;
+    using namespace SimpleNpcFile;
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{objectfile::CharacterScripts<SimpleNpc>(
+            {KeySimpleScriptCount,
+             KeySimpleProximityScript,
+             {KeySimpleScript1, KeySimpleScript2, KeySimpleScript3, KeySimpleScript4, KeySimpleScript5}},
+            {panel::Line7 - panel::HalfLine, panel::Line7, panel::HalfLine}, objectfile::ScriptIdKeys)};
+        // The count and the ids before the near script, as the editor always took them.
+        for (size_t i = 0; i < list.Values.size(); ++i)
+            if (i != 1) list.Values[i] = list.Values[i].TriedFirst();
+        list.Values.push_back(ObjectProperty::Of(&SimpleNpc::TalkPosition)
+                                  .File(KeySimpleAnchorX, KeySimpleAnchorY, Stored::Whole)
+                                  .Held(fw::Keys::Q, edit::Point(TalkPointStep, TalkPointStepShift))
+                                  .ShowsText(panel::Line1 + panel::HalfLine, "Talk point: Q"));
+        list.Values.push_back(objectfile::NearRadius<SimpleNpc>(KeySimpleProximityRange));
+        return list;
+    }();
+    return properties;
 }
 
 }  // namespace game

@@ -5,12 +5,14 @@
 
 #include <array>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class SimpleNpc : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int MaxScripts = 5;
 
     explicit SimpleNpc(fw::Vector2 position);

@@ -7,6 +7,8 @@
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
@@ -244,6 +246,74 @@ void TalkingNpc::Update(const fw::GameTime& gameTime) {
         return;
     }
     Walk();
+}
+
+namespace TalkingNpcFile {
+namespace {
+constexpr float EditStep = 4.0f, EditStepShift = 64.0f;
+constexpr int PoseApart = 40;
+constexpr int FrameRateLine = 135;
+
+// Q, W or E on walk point I: Up and Down the pose taken there, Left and Right its x (the only
+// coordinate it walks by).
+template <size_t I>
+void WalkPointKeys(TalkingNpc& n, const EditArrows& k) {
+    const float step = k.Shift ? EditStepShift : EditStep;
+    if (k.Up) n.WaypointPoses[I] += 1;
+    if (k.Down) n.WaypointPoses[I] -= 1;
+    if (k.Left) n.Waypoints[I].X -= step;
+    if (k.Right) n.Waypoints[I].X += step;
+}
+
+ObjectProperty WalkPointAt(size_t i, const char* x, const char* y) {
+    return ObjectProperty::Of(&TalkingNpc::Waypoints, i).File(x, y, Stored::Whole);
+}
+
+ObjectProperty PoseAt(size_t i, const char* name, fw::Keys key, void (*keys)(TalkingNpc&, const EditArrows&),
+                      const char* label) {
+    return ObjectProperty::Of(&TalkingNpc::WaypointPoses, i)
+        .File(name, Stored::Held)
+        .Held(key, keys)
+        .TriedFirst()
+        .Shows(panel::Line2 + PoseApart * static_cast<int>(i), label);
+}
+}  // namespace
+}  // namespace TalkingNpcFile
+
+const ObjectPropertyList& TalkingNpc::FileProperties() {
+    using namespace TalkingNpcFile;
+    using namespace key;
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{
+            ObjectProperty::Of(&TalkingNpc::Look)
+                .File(KeyTalkLook, Stored::Held, 0, LookCount - 1)
+                .Held(fw::Keys::N, edit::UpDown(1).Within(0, LookCount - 1))
+                .TriedFirst()
+                .Shows(panel::Line1, "Look: "),
+            // Its frames last 1000 / rate ms: at least one a second.
+            ObjectProperty::Of(&TalkingNpc::AnimFps)
+                .File(KeyTalkAnimRate, Stored::Whole, 1, LevelFileContext::MaxFrames)
+                .Held(fw::Keys::F, edit::UpDown(1.0f).Within(1.0, 1e30))
+                .Shows(FrameRateLine, "Frame rate: "),
+        }};
+        const auto scripts = objectfile::CharacterScripts<TalkingNpc>(
+            {KeyTalkScriptCount,
+             KeyTalkProximityScript,
+             {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5}},
+            {panel::Line5, panel::Line6, PoseApart}, objectfile::ScriptIdKeys);
+        list.Values.insert(list.Values.end(), scripts.begin(), scripts.end());
+        list.Values.insert(list.Values.end(), {WalkPointAt(0, KeyTalkWaypoint1X, KeyTalkWaypoint1Y),
+                                               WalkPointAt(1, KeyTalkWaypoint2X, KeyTalkWaypoint2Y),
+                                               WalkPointAt(2, KeyTalkWaypoint3X, KeyTalkWaypoint3Y),
+                                               PoseAt(0, KeyTalkPose1, fw::Keys::Q, WalkPointKeys<0>, "Pose 1: "),
+                                               PoseAt(1, KeyTalkPose2, fw::Keys::W, WalkPointKeys<1>, "Pose 2: "),
+                                               PoseAt(2, KeyTalkPose3, fw::Keys::E, WalkPointKeys<2>, "Pose 3: "),
+                                               objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange)});
+        // Its vector is the step it walks by, play's to change.
+        list.KeepsNoVector = true;
+        return list;
+    }();
+    return properties;
 }
 
 }  // namespace game

@@ -7,12 +7,14 @@
 #include <array>
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class TalkingNpc : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int LookCount = 43;
     static constexpr int MaxScripts = 5;
 

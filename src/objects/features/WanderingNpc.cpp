@@ -8,6 +8,7 @@
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -195,6 +196,41 @@ void WanderingNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
     for (int k = 0; k < 2; ++k)
         batch.Draw(renderer.NpcBeamGlow, Position + fw::Vector2(32.0f, 32.0f) + Bob, std::nullopt, fx::GlowWhite(250),
                    rotation, fw::Vector2(0.0f, 13.0f), fw::Vector2(scale, scale), fw::SpriteEffects::None, 1.0f);
+}
+
+namespace WanderingNpcFile {
+namespace {
+constexpr int LeavesLine = 5;
+}  // namespace
+}  // namespace WanderingNpcFile
+
+const ObjectPropertyList& WanderingNpc::FileProperties() {
+    using namespace key;
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{ObjectProperty{}.ShowsText(panel::Line2, "Leaving: K")}};
+        const auto scripts = objectfile::CharacterScripts<WanderingNpc>(
+            {KeyWanderScriptCount,
+             KeyWanderProximityScript,
+             {KeyWanderScript1, KeyWanderScript2, KeyWanderScript3, KeyWanderScript4, KeyWanderScript5}},
+            {panel::Line7 - panel::HalfLine, panel::Line7, panel::HalfLine}, objectfile::ScriptIdKeysByFive);
+        const auto walks = objectfile::WalkPointsAndPoses<WanderingNpc>(
+            {KeyWanderWaypoint1X, KeyWanderWaypoint1Y, KeyWanderWaypoint2X, KeyWanderWaypoint2Y, KeyWanderWaypoint3X,
+             KeyWanderWaypoint3Y},
+            {KeyWanderPose1, KeyWanderPose2, KeyWanderPose3});
+        list.Values.insert(list.Values.end(), scripts.begin(), scripts.end());
+        list.Values.insert(list.Values.end(), walks.begin(), walks.end());
+        // The signs of the side it leaves by: K and the arrows, one step a press.
+        list.Values.push_back(ObjectProperty::Of(&WanderingNpc::ExitDirection)
+                                  .File(KeyWanderLeaveX, KeyWanderLeaveY, Stored::Whole)
+                                  .Held(fw::Keys::K, edit::Point(1.0f, 1.0f))
+                                  .TriedFirst()
+                                  .Shows(WanderingNpcFile::LeavesLine, "Leaves toward: "));
+        list.Values.push_back(objectfile::NearRadius<WanderingNpc>(KeyWanderProximityRange));
+        // Its vector is the glide it flies by, play's to change.
+        list.KeepsNoVector = true;
+        return list;
+    }();
+    return properties;
 }
 
 }  // namespace game

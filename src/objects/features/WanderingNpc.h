@@ -6,12 +6,14 @@
 #include <array>
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class WanderingNpc : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int MaxScripts = 5;
     static constexpr int BodyW = 18;  // texture pixels
     static constexpr int BodyH = 20;
