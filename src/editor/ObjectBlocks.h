@@ -78,20 +78,12 @@ void TurnMover(ConveyorBlock& p);
 bool OscillatingKeys(LevelObject& o);
 bool CrumblingKeys(LevelObject& o);
 bool MovingPlatformKeys(LevelObject& o);
-bool TintedPlatformKeys(LevelObject& o);
-bool CarryPlatformKeys(LevelObject& o);
 bool CrusherKeys(LevelObject& o);
-bool EffectPlatformKeys(LevelObject& o);
 bool RotatingPlatformKeys(LevelObject& o);
-bool PlatformGeneratorKeys(LevelObject& o);
 std::optional<ReadoutLines> OscillatingLines(LevelObject& o);
 std::optional<ReadoutLines> CrumblingLines(LevelObject& o);
 std::optional<ReadoutLines> MovingPlatformLines(LevelObject& o);
-std::optional<ReadoutLines> TintedPlatformLines(LevelObject& o);
-std::optional<ReadoutLines> CarryPlatformLines(LevelObject& o);
 std::optional<ReadoutLines> CrusherLines(LevelObject& o);
-std::optional<ReadoutLines> EffectPlatformLines(LevelObject& o);
 std::optional<ReadoutLines> RotatingPlatformLines(LevelObject& o);
-std::optional<ReadoutLines> PlatformGeneratorLines(LevelObject& o);
 
 }  // namespace game::editor::blocks

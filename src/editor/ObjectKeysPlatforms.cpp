@@ -3,14 +3,10 @@
 
 #include "editor/ObjectBlocks.h"
 #include "level/KindNames.h"
-#include "objects/structures/CarryPlatform.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/Crusher.h"
-#include "objects/structures/EffectPlatform.h"
 #include "objects/structures/FerryPlatform.h"
-#include "objects/structures/HiddenLedge.h"
 #include "objects/structures/OscillatingPlatform.h"
-#include "objects/structures/PlatformGenerator.h"
 #include "objects/structures/RotatingPlatform.h"
 
 namespace game::editor::blocks {
@@ -21,8 +17,6 @@ namespace {
 constexpr float Tile = 64.0f;
 constexpr float NarrowestShuttle = 128.0f;  // B with Left narrows a shuttle only above this
 constexpr int MoverSpeed = 3;
-constexpr int ShortestCarry = 16;
-constexpr int CarryLengthStep = 16;
 constexpr float CrusherStep = 0.5f;
 constexpr float CrusherHead = 128.0f;
 constexpr int AngleGrid = 5;         // a start angle stays on whole multiples of 5 degrees
@@ -137,51 +131,6 @@ std::optional<ReadoutLines> MovingPlatformLines(LevelObject& o) {
     return ReadoutLines{Line(-345, "F flips, R turns"), Line(-305, "Flipped: ", p->Flipped)};
 }
 
-bool TintedPlatformKeys(LevelObject& o) {
-    auto* p = ByKind<HiddenLedge>(o, kind::KindTintedPlatform);
-    if (!p || !Held(Keys::W)) return false;
-    const float s = Shift() ? 32.0f : 4.0f;
-    LeftRight(p->Size.X, -s, s);
-    return true;
-}
-
-std::optional<ReadoutLines> TintedPlatformLines(LevelObject& o) {
-    auto* p = ByClass<HiddenLedge>(o);
-    if (!p) return std::nullopt;
-    return ReadoutLines{Line(-345, "Width: ", p->Size.X)};
-}
-
-bool CarryPlatformKeys(LevelObject& o) {
-    using namespace ObjectKeysPlatformsFile;
-    auto* p = ByKind<CarryPlatform>(o, kind::KindCarryPlatform);
-    if (!p) return false;
-    if (Pressed(Keys::Q)) return p->Parameter = p->Parameter * -1.0f, true;
-    if (Pressed(Keys::R)) return p->TriggerFacing = p->TriggerFacing + 1 > 3 ? 0 : p->TriggerFacing + 1, true;
-    if (Held(Keys::T)) {
-        const float s = Shift() ? 32.0f : 4.0f;
-        LeftRight(p->TriggerPoint.X, -s, s);
-        UpDown(p->TriggerPoint.Y, -s, s);
-        return true;
-    }
-    if (Held(Keys::W)) {
-        UpDown(p->MaxWidth, CarryLengthStep, -CarryLengthStep);
-        p->MaxWidth = AtLeast(p->MaxWidth, ShortestCarry);
-        return true;
-    }
-    if (!Held(Keys::E)) return false;
-    UpDown(p->Parameter.X, 1.0f, -1.0f);
-    p->MaxWidth = AtLeast(p->MaxWidth, ShortestCarry);
-    return true;
-}
-
-std::optional<ReadoutLines> CarryPlatformLines(LevelObject& o) {
-    auto* p = ByClass<CarryPlatform>(o);
-    if (!p) return std::nullopt;
-    return ReadoutLines{Line(-345, "Shrink: ", p->Parameter.X), Line(-305, "Longest: ", p->MaxWidth),
-                        Line(-265, "Shrink per step: ", p->Parameter.X), Line(-225, "Mount: T moves, R turns"),
-                        Line(-185, "Mount at: ", p->TriggerPoint)};
-}
-
 bool CrusherKeys(LevelObject& o) {
     using namespace ObjectKeysPlatformsFile;
     auto* c = ByClass<Crusher>(o);
@@ -218,28 +167,6 @@ std::optional<ReadoutLines> CrusherLines(LevelObject& o) {
     return ReadoutLines{Line(-345, travel), Line(-305, "Velocity: ", c->Parameter),
                         Line(-265, "Far wait: ", c->ExtendedWait), Line(-225, "Home wait: ", c->HomeWait),
                         Line(-185, "Start phase: ", c->StartState)};
-}
-
-bool EffectPlatformKeys(LevelObject& o) {
-    using namespace ObjectKeysPlatformsFile;
-    auto* p = ByClass<EffectPlatform>(o);
-    if (!p || !Held(Keys::T)) return false;
-    fw::Vector2& v = p->Parameter;
-    if (DownKey())
-        v = fw::Vector2(0.0f, v.Y - CrusherStep);
-    else if (UpKey())
-        v = fw::Vector2(0.0f, v.Y + CrusherStep);
-    else if (RightKey())
-        v = fw::Vector2(v.X + CrusherStep, 0.0f);
-    else if (LeftKey())
-        v = fw::Vector2(v.X - CrusherStep, 0.0f);
-    return true;
-}
-
-std::optional<ReadoutLines> EffectPlatformLines(LevelObject& o) {
-    auto* p = ByClass<EffectPlatform>(o);
-    if (!p) return std::nullopt;
-    return ReadoutLines{Line(-345, "Velocity: ", p->Parameter)};
 }
 
 bool RotatingPlatformKeys(LevelObject& o) {
@@ -283,19 +210,6 @@ std::optional<ReadoutLines> RotatingPlatformLines(LevelObject& o) {
     return ReadoutLines{Line(-345, "Turn: ", p->Parameter.X), Line(-305, "Rate: ", p->Parameter.Y),
                         Line(-265, "Arm: ", p->RadiusSteps), Line(-225, "Start angle: ", p->StartAngle),
                         Line(-185, "Angle at load: ", p->StartAngle)};
-}
-
-bool PlatformGeneratorKeys(LevelObject& o) {
-    auto* p = ByClass<PlatformGenerator>(o);
-    if (!p || !Held(Keys::W)) return false;
-    UpDown(p->Parameter.Y, 1.0f, -1.0f);
-    return true;
-}
-
-std::optional<ReadoutLines> PlatformGeneratorLines(LevelObject& o) {
-    auto* p = ByClass<PlatformGenerator>(o);
-    if (!p) return std::nullopt;
-    return ReadoutLines{Line(-305, "Rise speed: ", p->Parameter.Y)};
 }
 
 }  // namespace game::editor::blocks

@@ -17,13 +17,11 @@ namespace {
 using namespace blocks;
 
 constexpr std::array KeyBlocks{
-    OscillatingKeys, CrumblingKeys,      MovingPlatformKeys,   TintedPlatformKeys,    CarryPlatformKeys,
-    CrusherKeys,     EffectPlatformKeys, RotatingPlatformKeys, PlatformGeneratorKeys,
+    OscillatingKeys, CrumblingKeys, MovingPlatformKeys, CrusherKeys, RotatingPlatformKeys,
 };
 
 constexpr std::array ReadoutBlocks{
-    OscillatingLines,    CrumblingLines, MovingPlatformLines,   TintedPlatformLines,    CarryPlatformLines,
-    EffectPlatformLines, CrusherLines,   RotatingPlatformLines, PlatformGeneratorLines,
+    OscillatingLines, CrumblingLines, MovingPlatformLines, CrusherLines, RotatingPlatformLines,
 };
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "level/LevelKeys.h"
 #include "objects/LevelObject.h"
 #include "objects/features/StripHazard.h"
-#include "objects/structures/CarryPlatform.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/Crusher.h"
 #include "objects/structures/FadingCover.h"
@@ -83,10 +82,6 @@ const ObjectTable& ObjectProperties() {
         // Platforms.
         t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);
         t[KeyFadeHomeY] = IntAxis<FadingPlatform>(&FadingPlatform::Home, false);
-        t[KeyCarryMarkerX] = IntAxis<CarryPlatform>(&CarryPlatform::TriggerPoint, true);
-        t[KeyCarryMarkerY] = IntAxis<CarryPlatform>(&CarryPlatform::TriggerPoint, false);
-        t[KeyCarryMarkerOrientation] = Int<CarryPlatform>(&CarryPlatform::TriggerFacing);
-        t[KeyCarrySetting] = Int<CarryPlatform>(&CarryPlatform::MaxWidth, 0, kMaxExtent);
         t[KeyRotLength] = Int<RotatingPlatform>(&RotatingPlatform::RadiusSteps, 0, kMaxLinks);
         t[KeyRotAngle] = [](LevelObject& o, LevelFileContext& c) {
             if (auto* r = As<RotatingPlatform>(o, c))

@@ -10,7 +10,6 @@
 #include "level/LevelKeys.h"
 #include "objects/LevelObject.h"
 #include "objects/features/StripHazard.h"
-#include "objects/structures/CarryPlatform.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/Crusher.h"
 #include "objects/structures/FadingPlatform.h"
@@ -77,11 +76,6 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
          WFor<ConveyorBlock>([](const ConveyorBlock& c, const WPut& p) { p.Bool(KeyMovingVariant, c.Flipped); })},
         {kind::KindFadingPlatform, WFor<FadingPlatform>([](const FadingPlatform& f, const WPut& p) {
              p.Point(KeyFadeHomeX, KeyFadeHomeY, f.Home);
-         })},
-        {kind::KindCarryPlatform, WFor<CarryPlatform>([](const CarryPlatform& c, const WPut& p) {
-             p.Point(KeyCarryMarkerX, KeyCarryMarkerY, c.TriggerPoint);
-             p.Int(KeyCarryMarkerOrientation, c.TriggerFacing);
-             p.Int(KeyCarrySetting, c.MaxWidth);
          })},
         {kind::KindRotatingPlatform, WFor<RotatingPlatform>([](const RotatingPlatform& r, const WPut& p) {
              p.Int(KeyRotLength, r.RadiusSteps);

@@ -11,6 +11,7 @@
 #include "level/CollisionValues.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -176,6 +177,44 @@ void CarryPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at - kCarryReelLeft,
                fw::Rectangle(kCarryReelFrameWidth * Frame, 0, kCarryReelFrameWidth, kCarryReelFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale, fw::SpriteEffects::None, Depth);
+}
+
+namespace CarryPlatformFile {
+namespace {
+constexpr int ShortestCarry = 16;
+constexpr int CarryLengthStep = 16;
+constexpr float MountStep = 4.0f, MountStepShift = 32.0f;
+constexpr int LastFacing = 3;
+
+void KeepsShortestCarry(CarryPlatform& p) { p.MaxWidth = std::max(p.MaxWidth, ShortestCarry); }
+}  // namespace
+}  // namespace CarryPlatformFile
+
+const ObjectPropertyList& CarryPlatform::FileProperties() {
+    using namespace CarryPlatformFile;
+    using namespace key;
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter).Pressed(fw::Keys::Q, edit::Negate()).TriedFirst(),
+        ObjectProperty::Of(&CarryPlatform::TriggerPoint)
+            .File(KeyCarryMarkerX, KeyCarryMarkerY, Stored::Whole)
+            .Held(fw::Keys::T, edit::Point(MountStep, MountStepShift))
+            .Shows(panel::Line5, "Mount at: "),
+        ObjectProperty::Of(&CarryPlatform::TriggerFacing)
+            .File(KeyCarryMarkerOrientation, Stored::Int)
+            .Pressed(fw::Keys::R, edit::Cycle(1, 0, LastFacing))
+            .TriedFirst()
+            .ShowsText(panel::Line4, "Mount: T moves, R turns"),
+        ObjectProperty::Of(&CarryPlatform::MaxWidth)
+            .File(KeyCarrySetting, Stored::Int, 0, objectfile::MaxExtent)
+            .Held(fw::Keys::W, edit::UpDown(CarryLengthStep).Within(ShortestCarry, 1e30))
+            .Shows(panel::Line2, "Longest: "),
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+            .Held(fw::Keys::E, edit::UpDown(1.0f))
+            .ThenOnKey(KeepsShortestCarry)
+            .Shows(panel::Line1, "Shrink: "),
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::X).Shows(panel::Line3, "Shrink per step: "),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,12 +3,14 @@
 // step (Parameter.X) is positive, the right one otherwise.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class CarryPlatform : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     explicit CarryPlatform(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;

@@ -246,4 +246,32 @@ void EffectPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
+namespace EffectPlatformFile {
+namespace {
+constexpr float VelocityStep = 0.5f;
+
+// T and one arrow: the platform moves along that axis alone, its speed there stepped.
+void VelocityKeys(EffectPlatform& p, const EditArrows& k) {
+    fw::Vector2& v = p.Parameter;
+    if (k.Down)
+        v = fw::Vector2(0.0f, v.Y - VelocityStep);
+    else if (k.Up)
+        v = fw::Vector2(0.0f, v.Y + VelocityStep);
+    else if (k.Right)
+        v = fw::Vector2(v.X + VelocityStep, 0.0f);
+    else if (k.Left)
+        v = fw::Vector2(v.X - VelocityStep, 0.0f);
+}
+}  // namespace
+}  // namespace EffectPlatformFile
+
+const ObjectPropertyList& EffectPlatform::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter)
+            .Held(fw::Keys::T, EffectPlatformFile::VelocityKeys)
+            .Shows(panel::Line1, "Velocity: "),
+    }};
+    return properties;
+}
+
 }  // namespace game

@@ -4,12 +4,14 @@
 // there again 140 frames later.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class EffectPlatform : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     explicit EffectPlatform(fw::Vector2 position);
 
     void PlacedFromFile() override { Home = Position; }  // where the file put it

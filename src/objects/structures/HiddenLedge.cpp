@@ -48,4 +48,20 @@ void HiddenLedge::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                0.0f, fw::Vector2(), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
+namespace HiddenLedgeFile {
+namespace {
+constexpr float WidthStep = 4.0f, WidthStepShift = 32.0f;
+}  // namespace
+}  // namespace HiddenLedgeFile
+
+const ObjectPropertyList& HiddenLedge::FileProperties() {
+    using namespace HiddenLedgeFile;
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Size, Axis::X)
+            .Held(fw::Keys::W, edit::LeftRight(WidthStep, WidthStepShift))
+            .Shows(panel::Line1, "Width: "),
+    }};
+    return properties;
+}
+
 }  // namespace game

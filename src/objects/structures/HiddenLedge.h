@@ -2,12 +2,14 @@
 // player can drop through it with Down + Jump; it then lets him fall for a while.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class HiddenLedge : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     explicit HiddenLedge(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;

@@ -111,4 +111,14 @@ void PlatformGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::SpriteEffects::None, Depth);
 }
 
+const ObjectPropertyList& PlatformGenerator::FileProperties() {
+    constexpr float RiseStep = 1.0f;
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
+            .Held(fw::Keys::W, edit::UpDown(RiseStep))
+            .Shows(panel::Line2, "Rise speed: "),
+    }};
+    return properties;
+}
+
 }  // namespace game

@@ -4,12 +4,14 @@
 // stays shut until the player steps off it.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class PlatformGenerator : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int LastHatchFrame = 8;
     static constexpr int LastIdleFrame = 8;
     static constexpr int OpenHoldFrames = 3;   // a landing keeps the hatch opening this many frames
