@@ -79,11 +79,9 @@ bool OscillatingKeys(LevelObject& o);
 bool CrumblingKeys(LevelObject& o);
 bool MovingPlatformKeys(LevelObject& o);
 bool CrusherKeys(LevelObject& o);
-bool RotatingPlatformKeys(LevelObject& o);
 std::optional<ReadoutLines> OscillatingLines(LevelObject& o);
 std::optional<ReadoutLines> CrumblingLines(LevelObject& o);
 std::optional<ReadoutLines> MovingPlatformLines(LevelObject& o);
 std::optional<ReadoutLines> CrusherLines(LevelObject& o);
-std::optional<ReadoutLines> RotatingPlatformLines(LevelObject& o);
 
 }  // namespace game::editor::blocks

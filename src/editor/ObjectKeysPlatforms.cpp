@@ -7,7 +7,6 @@
 #include "objects/structures/Crusher.h"
 #include "objects/structures/FerryPlatform.h"
 #include "objects/structures/OscillatingPlatform.h"
-#include "objects/structures/RotatingPlatform.h"
 
 namespace game::editor::blocks {
 
@@ -19,9 +18,6 @@ constexpr float NarrowestShuttle = 128.0f;  // B with Left narrows a shuttle onl
 constexpr int MoverSpeed = 3;
 constexpr float CrusherStep = 0.5f;
 constexpr float CrusherHead = 128.0f;
-constexpr int AngleGrid = 5;         // a start angle stays on whole multiples of 5 degrees
-constexpr float LastAngle = 355.0f;  // below 0 wraps here
-constexpr int LongestArm = 64;       // the arm's links are drawn one by one
 
 // The shuttle blocks the oscillating and the crumbling platforms share.
 template <class T>
@@ -167,49 +163,6 @@ std::optional<ReadoutLines> CrusherLines(LevelObject& o) {
     return ReadoutLines{Line(-345, travel), Line(-305, "Velocity: ", c->Parameter),
                         Line(-265, "Far wait: ", c->ExtendedWait), Line(-225, "Home wait: ", c->HomeWait),
                         Line(-185, "Start phase: ", c->StartState)};
-}
-
-bool RotatingPlatformKeys(LevelObject& o) {
-    using namespace ObjectKeysPlatformsFile;
-    auto* p = ByClass<RotatingPlatform>(o);
-    if (!p) return false;
-    if (Held(Keys::T)) {
-        if (DownKey())
-            p->Parameter.Y -= 0.1f;
-        else if (UpKey())
-            p->Parameter.Y += 0.1f;
-        return true;
-    }
-    if (Pressed(Keys::R)) return p->Parameter.X *= -1.0f, true;
-    if (Held(Keys::E)) {
-        if (UpKey())
-            ++p->RadiusSteps;
-        else if (DownKey())
-            --p->RadiusSteps;
-        p->RadiusSteps = Within(p->RadiusSteps, 0, LongestArm);
-        return true;
-    }
-    if (Held(Keys::W)) {
-        const float a = Shift() ? 60.0f : 5.0f;
-        if (UpKey() || DownKey()) {
-            p->StartAngle += UpKey() ? a : -a;
-            p->StartAngle = static_cast<float>(WholeUnits(p->StartAngle) / AngleGrid * AngleGrid);
-        }
-        if (p->StartAngle > 359.0f) p->StartAngle = 0.0f;
-        if (p->StartAngle < 0.0f) p->StartAngle = LastAngle;
-        return true;
-    }
-    if (!Held(Keys::Q)) return false;
-    MovePoint(p->Centre, Shift() ? 64.0f : 4.0f);
-    return true;
-}
-
-std::optional<ReadoutLines> RotatingPlatformLines(LevelObject& o) {
-    auto* p = ByClass<RotatingPlatform>(o);
-    if (!p) return std::nullopt;
-    return ReadoutLines{Line(-345, "Turn: ", p->Parameter.X), Line(-305, "Rate: ", p->Parameter.Y),
-                        Line(-265, "Arm: ", p->RadiusSteps), Line(-225, "Start angle: ", p->StartAngle),
-                        Line(-185, "Angle at load: ", p->StartAngle)};
 }
 
 }  // namespace game::editor::blocks

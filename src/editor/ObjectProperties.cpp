@@ -17,11 +17,17 @@ namespace {
 using namespace blocks;
 
 constexpr std::array KeyBlocks{
-    OscillatingKeys, CrumblingKeys, MovingPlatformKeys, CrusherKeys, RotatingPlatformKeys,
+    OscillatingKeys,
+    CrumblingKeys,
+    MovingPlatformKeys,
+    CrusherKeys,
 };
 
 constexpr std::array ReadoutBlocks{
-    OscillatingLines, CrumblingLines, MovingPlatformLines, CrusherLines, RotatingPlatformLines,
+    OscillatingLines,
+    CrumblingLines,
+    MovingPlatformLines,
+    CrusherLines,
 };
 
 }  // namespace

@@ -19,7 +19,6 @@
 #include "objects/structures/FadingPlatform.h"
 #include "objects/structures/FerryPlatform.h"
 #include "objects/structures/OscillatingPlatform.h"
-#include "objects/structures/RotatingPlatform.h"
 #include "shell/ItemRecord.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -82,11 +81,6 @@ const ObjectTable& ObjectProperties() {
         // Platforms.
         t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);
         t[KeyFadeHomeY] = IntAxis<FadingPlatform>(&FadingPlatform::Home, false);
-        t[KeyRotLength] = Int<RotatingPlatform>(&RotatingPlatform::RadiusSteps, 0, kMaxLinks);
-        t[KeyRotAngle] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto* r = As<RotatingPlatform>(o, c))
-                if (auto v = c.Int()) r->StartAngle = r->Angle = static_cast<float>(*v);
-        };
         t[KeyCrusherWaitFar] = Int<Crusher>(&Crusher::ExtendedWait);
         t[KeyCrusherWaitHome] = Int<Crusher>(&Crusher::HomeWait);
         t[KeyCrusherStartState] = [](LevelObject& o, LevelFileContext& c) {

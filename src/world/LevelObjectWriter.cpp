@@ -15,7 +15,6 @@
 #include "objects/structures/FadingPlatform.h"
 #include "objects/structures/FerryPlatform.h"
 #include "objects/structures/OscillatingPlatform.h"
-#include "objects/structures/RotatingPlatform.h"
 #include "world/KindPropertyFile.h"
 #include "world/LevelObjectCatalog.h"
 
@@ -76,10 +75,6 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
          WFor<ConveyorBlock>([](const ConveyorBlock& c, const WPut& p) { p.Bool(KeyMovingVariant, c.Flipped); })},
         {kind::KindFadingPlatform, WFor<FadingPlatform>([](const FadingPlatform& f, const WPut& p) {
              p.Point(KeyFadeHomeX, KeyFadeHomeY, f.Home);
-         })},
-        {kind::KindRotatingPlatform, WFor<RotatingPlatform>([](const RotatingPlatform& r, const WPut& p) {
-             p.Int(KeyRotLength, r.RadiusSteps);
-             p.WholeOf(KeyRotAngle, r.StartAngle);
          })},
         {kind::KindCrusher, WFor<Crusher>([](const Crusher& c, const WPut& p) {
              p.Int(KeyCrusherWaitFar, c.ExtendedWait);

@@ -1,5 +1,6 @@
 #include "objects/structures/RotatingPlatform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -147,6 +149,72 @@ void RotatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     DrawOrbitSprite(batch, Texture, at,
                     fw::Rectangle(kOrbitPreviewSize * Frame, 0, kOrbitPreviewSize, kOrbitPreviewSize),
                     fw::Vector2(kOrbitPreviewSize / 2.0f, kOrbitPreviewSize / 2.0f), Depth);
+}
+
+namespace RotatingPlatformFile {
+namespace {
+constexpr float RateStep = 0.1f;
+constexpr float AngleStep = 5.0f, AngleStepShift = 60.0f;
+constexpr float AngleGrid = 5.0f;    // a start angle stays on whole multiples of 5 degrees
+constexpr float LastAngle = 355.0f;  // below 0 wraps here
+constexpr float FullTurn = 359.0f;   // above this wraps to 0
+constexpr float CentreStep = 4.0f, CentreStepShift = 64.0f;
+
+// T: Down slows the turn, else Up speeds it.
+void RateKeys(RotatingPlatform& p, const EditArrows& k) {
+    if (k.Down)
+        p.Parameter.Y -= RateStep;
+    else if (k.Up)
+        p.Parameter.Y += RateStep;
+}
+
+// E: Up lengthens the arm by a link, else Down shortens it; its links are drawn one by one.
+void ArmKeys(RotatingPlatform& p, const EditArrows& k) {
+    if (k.Up)
+        ++p.RadiusSteps;
+    else if (k.Down)
+        --p.RadiusSteps;
+    p.RadiusSteps = std::clamp(p.RadiusSteps, 0, objectfile::MaxLinks);
+}
+
+// W: Up and Down turn the start angle by 5 degrees (60 with Shift) onto the 5 degree grid; it
+// stays within a turn.
+void AngleKeys(RotatingPlatform& p, const EditArrows& k) {
+    const float step = k.Shift ? AngleStepShift : AngleStep;
+    if (k.Up || k.Down) {
+        p.StartAngle += k.Up ? step : -step;
+        p.StartAngle = std::trunc(p.StartAngle / AngleGrid) * AngleGrid;
+    }
+    if (p.StartAngle > FullTurn) p.StartAngle = 0.0f;
+    if (p.StartAngle < 0.0f) p.StartAngle = LastAngle;
+}
+
+// The file's start angle is where it stands when the level loads.
+void StandsAtStart(RotatingPlatform& p, LevelFileContext&) { p.Angle = p.StartAngle; }
+}  // namespace
+}  // namespace RotatingPlatformFile
+
+const ObjectPropertyList& RotatingPlatform::FileProperties() {
+    using namespace RotatingPlatformFile;
+    using namespace key;
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y).Held(fw::Keys::T, RateKeys).Shows(panel::Line2, "Rate: "),
+        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+            .Pressed(fw::Keys::R, edit::Negate())
+            .Shows(panel::Line1, "Turn: "),
+        ObjectProperty::Of(&RotatingPlatform::RadiusSteps)
+            .File(KeyRotLength, Stored::Int, 0, objectfile::MaxLinks)
+            .Held(fw::Keys::E, ArmKeys)
+            .Shows(panel::Line3, "Arm: "),
+        ObjectProperty::Of(&RotatingPlatform::StartAngle)
+            .File(KeyRotAngle, Stored::Whole)
+            .ThenOnRead(StandsAtStart)
+            .Held(fw::Keys::W, AngleKeys)
+            .Shows(panel::Line4, "Start angle: "),
+        ObjectProperty::Of(&RotatingPlatform::StartAngle).Shows(panel::Line5, "Angle at load: "),
+        ObjectProperty::Of(&RotatingPlatform::Centre).Held(fw::Keys::Q, edit::Point(CentreStep, CentreStepShift)),
+    }};
+    return properties;
 }
 
 }  // namespace game

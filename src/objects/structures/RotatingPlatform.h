@@ -5,12 +5,14 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class RotatingPlatform : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr float RadiusBase = 60.0f;  // radius = RadiusBase + RadiusStep x RadiusSteps
     static constexpr float RadiusStep = 32.0f;
     static constexpr float Lift = 12.0f;       // the platform rides this far above its orbit point
