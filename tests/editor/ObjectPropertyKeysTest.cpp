@@ -674,6 +674,53 @@ struct ReadoutCase {
     std::vector<editor::ReadoutLine> lines;  // the class lines expected, in drawing order
 };
 
+TEST_F(PropertyKeysTest, ArmCentreMountAndLeavingSide) {
+    Run({
+        {"rotating E stops at the longest arm",
+         kind::KindRotatingPlatform,
+         [](LevelObject& o) { As<RotatingPlatform>(o).RadiusSteps = 64; },
+         {.held = {K::E}, .pressed = {K::Up}},
+         [](LevelObject& o) { EXPECT_EQ(As<RotatingPlatform>(o).RadiusSteps, 64); }},
+        {"rotating E: Up wins over Down",
+         kind::KindRotatingPlatform,
+         [](LevelObject& o) { As<RotatingPlatform>(o).RadiusSteps = 3; },
+         {.held = {K::E}, .pressed = {K::Up, K::Down}},
+         [](LevelObject& o) { EXPECT_EQ(As<RotatingPlatform>(o).RadiusSteps, 4); }},
+        {"rotating Q with Shift moves the centre, not the platform",
+         kind::KindRotatingPlatform,
+         nullptr,
+         {.held = {K::Q, K::LeftShift}, .pressed = {K::Up, K::Right}},
+         [](LevelObject& o) { EXPECT_EQ(As<RotatingPlatform>(o).Centre, fw::Vector2(704.0f, 256.0f)); }},
+        {"rotating R turns the spin round",
+         kind::KindRotatingPlatform,
+         [](LevelObject& o) { o.Parameter.X = 2.0f; },
+         {.pressed = {K::R}},
+         [](LevelObject& o) { EXPECT_EQ(o.Parameter.X, -2.0f); }},
+        {"carry Q turns the shrink round",
+         kind::KindCarryPlatform,
+         [](LevelObject& o) { o.Parameter = fw::Vector2(3.0f, -1.0f); },
+         {.pressed = {K::Q}},
+         [](LevelObject& o) { EXPECT_EQ(o.Parameter, fw::Vector2(-3.0f, 1.0f)); }},
+        {"carry T moves the mount on screen axes",
+         kind::KindCarryPlatform,
+         [](LevelObject& o) {
+             As<CarryPlatform>(o).TriggerPoint = {100.0f, 100.0f};
+         },
+         {.held = {K::T}, .pressed = {K::Up, K::Left}},
+         [](LevelObject& o) { EXPECT_EQ(As<CarryPlatform>(o).TriggerPoint, fw::Vector2(96.0f, 96.0f)); }},
+        {"wandering K: Down and Right point it down-right",
+         kind::KindWanderingNpc,
+         nullptr,
+         {.held = {K::K}, .pressed = {K::Down, K::Right}},
+         [](LevelObject& o) { EXPECT_EQ(As<WanderingNpc>(o).ExitDirection, fw::Vector2(1.0f, 1.0f)); }},
+        {"generator W raises the rise speed",
+         kind::KindPlatformGenerator,
+         [](LevelObject& o) { o.Parameter.Y = 2.0f; },
+         {.held = {K::W}, .pressed = {K::Up}},
+         [](LevelObject& o) { EXPECT_EQ(o.Parameter.Y, 3.0f); }},
+    });
+}
+
 TEST_F(PropertyKeysTest, ReadoutsOfFixtureObjects) {
     const ReadoutCase cases[] = {
         {kind::KindScriptedNpc, {{55, "Near script: 0"}, {75, "Near radius: 300"}}},
