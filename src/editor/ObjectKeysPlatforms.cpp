@@ -1,10 +1,9 @@
-// Property keys and read-outs of the platforms and the crusher.
+// Property keys and read-outs of the shuttles and the moving platform.
 #include <cmath>
 
 #include "editor/ObjectBlocks.h"
 #include "level/KindNames.h"
 #include "objects/structures/ConveyorBlock.h"
-#include "objects/structures/Crusher.h"
 #include "objects/structures/FerryPlatform.h"
 #include "objects/structures/OscillatingPlatform.h"
 
@@ -16,8 +15,6 @@ namespace {
 constexpr float Tile = 64.0f;
 constexpr float NarrowestShuttle = 128.0f;  // B with Left narrows a shuttle only above this
 constexpr int MoverSpeed = 3;
-constexpr float CrusherStep = 0.5f;
-constexpr float CrusherHead = 128.0f;
 
 // The shuttle blocks the oscillating and the crumbling platforms share.
 template <class T>
@@ -50,29 +47,6 @@ std::optional<ReadoutLines> ShuttleLines(LevelObject& o) {
     if (!p) return std::nullopt;
     return ReadoutLines{Line(-345, "Tiles: ", p->Size.X / Tile), Line(-305, "End: E, start: T"), Line(-265, "Width: B"),
                         Line(-225, "Speed: ", p->Speed)};
-}
-
-// The crusher's W: the swept area grows or shrinks by a tile; for a down- or right-mover the home
-// side moves with it, so the far end stays put.
-void CrusherArea(Crusher& c) {
-    const fw::Vector2 v = c.Parameter;
-    fw::Vector2& size = c.Size;
-    const auto moveHome = [&](fw::Vector2 d) {
-        c.Position += d;
-        c.Origin += d;
-    };
-    if (v.Y > 0.0f) {
-        if (UpKey()) size.Y += Tile, moveHome({0.0f, -Tile});
-        if (DownKey()) size.Y -= Tile, moveHome({0.0f, Tile});
-        LeftRight(size.X, -Tile, Tile);
-    } else if (v.Y < 0.0f || v.X < 0.0f) {
-        UpDown(size.Y, -Tile, Tile);
-        LeftRight(size.X, -Tile, Tile);
-    } else if (v.X > 0.0f) {
-        UpDown(size.Y, -Tile, Tile);
-        if (LeftKey()) size.X += Tile, moveHome({-Tile, 0.0f});
-        if (RightKey()) size.X -= Tile, moveHome({Tile, 0.0f});
-    }
 }
 
 }  // namespace
@@ -125,44 +99,6 @@ std::optional<ReadoutLines> MovingPlatformLines(LevelObject& o) {
     auto* p = ByClass<ConveyorBlock>(o);
     if (!p) return std::nullopt;
     return ReadoutLines{Line(-345, "F flips, R turns"), Line(-305, "Flipped: ", p->Flipped)};
-}
-
-bool CrusherKeys(LevelObject& o) {
-    using namespace ObjectKeysPlatformsFile;
-    auto* c = ByClass<Crusher>(o);
-    if (!c) return false;
-    if (Held(Keys::W)) return CrusherArea(*c), true;
-    if (Held(Keys::E)) {
-        fw::Vector2& v = c->Parameter;
-        if (UpKey()) v.Y -= CrusherStep, v.X = 0.0f;
-        if (DownKey()) v.Y += CrusherStep, v.X = 0.0f;
-        if (LeftKey()) v.X -= CrusherStep, v.Y = 0.0f;
-        if (RightKey()) v.X += CrusherStep, v.Y = 0.0f;
-        return true;
-    }
-    if (Held(Keys::R)) {
-        UpDown(c->ExtendedWait, 500, -500);
-        LeftRight(c->HomeWait, -500, 500);
-        return true;
-    }
-    if (Pressed(Keys::T)) return c->StartState = c->StartState + 1 > 3 ? 0 : c->StartState + 1, true;
-    if (!Held(Keys::P)) return false;
-    const fw::Vector2 before = c->Position;
-    UpDown(c->Position.Y, -CrusherStep, CrusherStep);
-    LeftRight(c->Position.X, -CrusherStep, CrusherStep);
-    c->Origin += c->Position - before;
-    return true;
-}
-
-std::optional<ReadoutLines> CrusherLines(LevelObject& o) {
-    using namespace ObjectKeysPlatformsFile;
-    auto* c = ByClass<Crusher>(o);
-    if (!c) return std::nullopt;
-    const std::string travel = "Travel X: " + IntText(WholeUnits((c->Size.X - CrusherHead) / Tile)) +
-                               " Y: " + IntText(WholeUnits((c->Size.Y - CrusherHead) / Tile));
-    return ReadoutLines{Line(-345, travel), Line(-305, "Velocity: ", c->Parameter),
-                        Line(-265, "Far wait: ", c->ExtendedWait), Line(-225, "Home wait: ", c->HomeWait),
-                        Line(-185, "Start phase: ", c->StartState)};
 }
 
 }  // namespace game::editor::blocks

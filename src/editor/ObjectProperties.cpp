@@ -20,14 +20,12 @@ constexpr std::array KeyBlocks{
     OscillatingKeys,
     CrumblingKeys,
     MovingPlatformKeys,
-    CrusherKeys,
 };
 
 constexpr std::array ReadoutBlocks{
     OscillatingLines,
     CrumblingLines,
     MovingPlatformLines,
-    CrusherLines,
 };
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "objects/LevelObject.h"
 #include "objects/features/StripHazard.h"
 #include "objects/structures/ConveyorBlock.h"
-#include "objects/structures/Crusher.h"
 #include "objects/structures/FadingCover.h"
 #include "objects/structures/FadingPlatform.h"
 #include "objects/structures/FerryPlatform.h"
@@ -81,25 +80,6 @@ const ObjectTable& ObjectProperties() {
         // Platforms.
         t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);
         t[KeyFadeHomeY] = IntAxis<FadingPlatform>(&FadingPlatform::Home, false);
-        t[KeyCrusherWaitFar] = Int<Crusher>(&Crusher::ExtendedWait);
-        t[KeyCrusherWaitHome] = Int<Crusher>(&Crusher::HomeWait);
-        t[KeyCrusherStartState] = [](LevelObject& o, LevelFileContext& c) {
-            auto* k = As<Crusher>(o, c);
-            auto v = k ? c.Int(0, 3) : std::nullopt;
-            if (!v) return;
-            k->StartState = k->State = *v;
-            if (*v != 1 && *v != 2) return;
-            // It starts at the far end of its travel along its velocity.
-            const fw::Vector2 velocity = k->Parameter;
-            if (velocity.Y < 0.0f)
-                k->Position.Y = k->Origin.Y - (k->Size.Y - 128.0f);
-            else if (velocity.X > 0.0f)
-                k->Position.X = k->Origin.X + (k->Size.X - 128.0f);
-            else if (velocity.Y > 0.0f)
-                k->Position.Y = k->Origin.Y + (k->Size.Y - 128.0f);
-            else if (velocity.X < 0.0f)
-                k->Position.X = k->Origin.X - (k->Size.X - 128.0f);
-        };
         // Hazards.
         t[KeyStripSetting] = Int<StripHazard>(&StripHazard::Group);
         return t;
@@ -111,7 +91,7 @@ const ObjectTable& ObjectProperties() {
 // place), applied after them whatever order the file gives.
 const std::vector<std::string>& AppliedLast() {
     static const std::vector<std::string> names = [] {
-        std::vector<std::string> all = {key::KeyCrusherStartState};
+        std::vector<std::string> all;
         for (const std::string& kind : LevelObjectCatalog::Kinds())
             for (const ObjectProperty& p : LevelObjectCatalog::Properties(kind).Values)
                 if (p.ReadLast && p.Name) all.emplace_back(p.Name);

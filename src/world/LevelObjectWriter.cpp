@@ -11,7 +11,6 @@
 #include "objects/LevelObject.h"
 #include "objects/features/StripHazard.h"
 #include "objects/structures/ConveyorBlock.h"
-#include "objects/structures/Crusher.h"
 #include "objects/structures/FadingPlatform.h"
 #include "objects/structures/FerryPlatform.h"
 #include "objects/structures/OscillatingPlatform.h"
@@ -75,11 +74,6 @@ const std::unordered_map<std::string, WWriter>& WWriters() {
          WFor<ConveyorBlock>([](const ConveyorBlock& c, const WPut& p) { p.Bool(KeyMovingVariant, c.Flipped); })},
         {kind::KindFadingPlatform, WFor<FadingPlatform>([](const FadingPlatform& f, const WPut& p) {
              p.Point(KeyFadeHomeX, KeyFadeHomeY, f.Home);
-         })},
-        {kind::KindCrusher, WFor<Crusher>([](const Crusher& c, const WPut& p) {
-             p.Int(KeyCrusherWaitFar, c.ExtendedWait);
-             p.Int(KeyCrusherWaitHome, c.HomeWait);
-             p.Int(KeyCrusherStartState, c.StartState);
          })},
         {kind::KindStripHazard,
          WFor<StripHazard>([](const StripHazard& s, const WPut& p) { p.Int(KeyStripSetting, s.Group); })},

@@ -1,11 +1,15 @@
 #include "objects/structures/Crusher.h"
 
+#include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/SolidBlockContact.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -308,6 +312,122 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
 void Crusher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, fx::Trunc(Size.X), fx::Trunc(Size.Y)),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+}
+
+namespace CrusherFile {
+namespace {
+constexpr float AreaTile = 64.0f;
+constexpr float EditStep = 0.5f;    // velocity and fine place, world units
+constexpr float HeadSize = 128.0f;  // the box it travels with
+constexpr int WaitStep = 500;       // ms
+constexpr int LastPhase = 3;
+constexpr float LargestWhole = 2147483520.0f;
+
+// W: the swept area grows or shrinks by a tile; for a down- or right-mover the home side moves with
+// it, so the far end stays put.
+void AreaKeys(Crusher& c, const EditArrows& k) {
+    const fw::Vector2 v = c.Parameter;
+    fw::Vector2& size = c.Size;
+    const auto moveHome = [&](fw::Vector2 d) {
+        c.Position += d;
+        c.Origin += d;
+    };
+    const auto sideways = [&] {
+        if (k.Left) size.X -= AreaTile;
+        if (k.Right) size.X += AreaTile;
+    };
+    const auto upright = [&] {
+        if (k.Up) size.Y -= AreaTile;
+        if (k.Down) size.Y += AreaTile;
+    };
+    if (v.Y > 0.0f) {
+        if (k.Up) size.Y += AreaTile, moveHome({0.0f, -AreaTile});
+        if (k.Down) size.Y -= AreaTile, moveHome({0.0f, AreaTile});
+        sideways();
+    } else if (v.Y < 0.0f || v.X < 0.0f) {
+        upright();
+        sideways();
+    } else if (v.X > 0.0f) {
+        upright();
+        if (k.Left) size.X += AreaTile, moveHome({-AreaTile, 0.0f});
+        if (k.Right) size.X -= AreaTile, moveHome({AreaTile, 0.0f});
+    }
+}
+
+// E: each arrow steps the velocity along its axis and stops the other.
+void VelocityKeys(Crusher& c, const EditArrows& k) {
+    fw::Vector2& v = c.Parameter;
+    if (k.Up) v.Y -= EditStep, v.X = 0.0f;
+    if (k.Down) v.Y += EditStep, v.X = 0.0f;
+    if (k.Left) v.X -= EditStep, v.Y = 0.0f;
+    if (k.Right) v.X += EditStep, v.Y = 0.0f;
+}
+
+// R: Up and Down the wait at the far end, Left and Right the wait at home.
+void WaitKeys(Crusher& c, const EditArrows& k) {
+    if (k.Up) c.ExtendedWait += WaitStep;
+    if (k.Down) c.ExtendedWait -= WaitStep;
+    if (k.Left) c.HomeWait -= WaitStep;
+    if (k.Right) c.HomeWait += WaitStep;
+}
+
+// P: the body and its home move by half a unit.
+void PlaceKeys(Crusher& c, const EditArrows& k) {
+    const fw::Vector2 before = c.Position;
+    if (k.Up) c.Position.Y -= EditStep;
+    if (k.Down) c.Position.Y += EditStep;
+    if (k.Left) c.Position.X -= EditStep;
+    if (k.Right) c.Position.X += EditStep;
+    c.Origin += c.Position - before;
+}
+
+// Whole tiles of travel beyond the head, toward zero.
+std::string TravelTiles(float size) {
+    const float tiles = std::clamp(std::trunc((size - HeadSize) / AreaTile), -LargestWhole, LargestWhole);
+    return std::to_string(static_cast<long long>(tiles));
+}
+
+std::string TravelText(Crusher& c) { return TravelTiles(c.Size.X) + " Y: " + TravelTiles(c.Size.Y); }
+
+// A phase of 1 or 2 starts it at the far end of its travel along its velocity.
+void StartsInPhase(Crusher& c, LevelFileContext&) {
+    c.State = c.StartState;
+    if (c.StartState != 1 && c.StartState != 2) return;
+    const fw::Vector2 velocity = c.Parameter;
+    if (velocity.Y < 0.0f)
+        c.Position.Y = c.Origin.Y - (c.Size.Y - HeadSize);
+    else if (velocity.X > 0.0f)
+        c.Position.X = c.Origin.X + (c.Size.X - HeadSize);
+    else if (velocity.Y > 0.0f)
+        c.Position.Y = c.Origin.Y + (c.Size.Y - HeadSize);
+    else if (velocity.X < 0.0f)
+        c.Position.X = c.Origin.X - (c.Size.X - HeadSize);
+}
+}  // namespace
+}  // namespace CrusherFile
+
+const ObjectPropertyList& Crusher::FileProperties() {
+    using namespace CrusherFile;
+    using namespace key;
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&LevelObject::Size)
+            .Held(fw::Keys::W, AreaKeys)
+            .ShowsMade(panel::Line1, "Travel X: ", TravelText),
+        ObjectProperty::Of(&LevelObject::Parameter).Held(fw::Keys::E, VelocityKeys).Shows(panel::Line2, "Velocity: "),
+        ObjectProperty::Of(&Crusher::ExtendedWait)
+            .File(KeyCrusherWaitFar, Stored::Int)
+            .Held(fw::Keys::R, WaitKeys)
+            .Shows(panel::Line3, "Far wait: "),
+        ObjectProperty::Of(&Crusher::HomeWait).File(KeyCrusherWaitHome, Stored::Int).Shows(panel::Line4, "Home wait: "),
+        ObjectProperty::Of(&Crusher::StartState)
+            .File(KeyCrusherStartState, Stored::Int, 0, LastPhase)
+            .ReadAfterOthers()
+            .ThenOnRead(StartsInPhase)
+            .Pressed(fw::Keys::T, edit::Cycle(1, 0, LastPhase))
+            .Shows(panel::Line5, "Start phase: "),
+        ObjectProperty::Of(&LevelObject::Position).Held(fw::Keys::P, PlaceKeys),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -6,12 +6,14 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class Crusher : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     static constexpr int StateExtending = 0;
     static constexpr int StateWaitingExtended = 1;
     static constexpr int StateRetracting = 2;
