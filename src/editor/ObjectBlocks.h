@@ -72,14 +72,10 @@ inline ReadoutLine Line(int offset, const std::string& label, bool v) { return {
 inline ReadoutLine Line(int offset, const std::string& label, fw::Vector2 v) { return {offset, label + VectorText(v)}; }
 
 // ---- The blocks, by family ---------------------------------------------------------------------
-// The shuttles and the moving platform; the moving platform's two turns are the placement preview's too.
+// The moving platform; its two turns are the placement preview's too.
 void FlipMover(ConveyorBlock& p);
 void TurnMover(ConveyorBlock& p);
-bool OscillatingKeys(LevelObject& o);
-bool CrumblingKeys(LevelObject& o);
 bool MovingPlatformKeys(LevelObject& o);
-std::optional<ReadoutLines> OscillatingLines(LevelObject& o);
-std::optional<ReadoutLines> CrumblingLines(LevelObject& o);
 std::optional<ReadoutLines> MovingPlatformLines(LevelObject& o);
 
 }  // namespace game::editor::blocks

@@ -17,14 +17,10 @@ namespace {
 using namespace blocks;
 
 constexpr std::array KeyBlocks{
-    OscillatingKeys,
-    CrumblingKeys,
     MovingPlatformKeys,
 };
 
 constexpr std::array ReadoutBlocks{
-    OscillatingLines,
-    CrumblingLines,
     MovingPlatformLines,
 };
 

@@ -159,5 +159,36 @@ std::vector<ObjectProperty> WalkPointsAndPoses(const std::array<const char*, 6>&
     return values;
 }
 
+// A shuttle platform's two ends (T the start, E the end, by a tile), its speed (M, at least 1) and
+// its width in tiles (B: Right widens, Left narrows down to two tiles, the period sets two), in the
+// order the file keeps them.
+template <class T>
+std::vector<ObjectProperty> ShuttleValues(const std::array<const char*, 5>& names) {
+    constexpr float Tile = 64.0f;
+    static constexpr auto tiles = [](float width) { return width / Tile; };
+    static constexpr auto widthKeys = [](T& p, const EditArrows& k) {
+        constexpr float Narrowest = 2.0f * Tile;
+        if (k.Right) p.Size.X += Tile;
+        if (k.Left && p.Size.X > Narrowest) p.Size.X -= Tile;
+        if (k.Period) p.Size.X = Narrowest;
+    };
+    return {
+        ObjectProperty::Of(&T::PointA)
+            .File(names[0], names[1], Stored::Whole)
+            .Held(fw::Keys::T, edit::Point(Tile, Tile))
+            .ShowsText(panel::Line2, "End: E, start: T"),
+        ObjectProperty::Of(&T::PointB)
+            .File(names[2], names[3], Stored::Whole)
+            .Held(fw::Keys::E, edit::Point(Tile, Tile))
+            .TriedFirst(),
+        ObjectProperty::Of(&T::Speed)
+            .File(names[4], Stored::Int)
+            .Held(fw::Keys::M, edit::UpDown(1).Within(1, 1e30))
+            .Shows(panel::Line4, "Speed: "),
+        ObjectProperty::Of(&T::Size, Axis::X).Held(fw::Keys::B, +widthKeys).ShowsText(panel::Line3, "Width: B"),
+        ObjectProperty::Of(&T::Size, Axis::X).Shows(panel::Line1, "Tiles: ").ShownAs(+tiles),
+    };
+}
+
 }  // namespace objectfile
 }  // namespace game

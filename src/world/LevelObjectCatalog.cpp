@@ -315,6 +315,8 @@ const ObjectPropertyList& LevelObjectCatalog::Properties(const std::string& kind
     static const std::unordered_map<std::string, const ObjectPropertyList*> byName = [] {
         std::unordered_map<std::string, const ObjectPropertyList*> map;
         for (const ObjectKindRow& row : kObjectKinds) map.emplace(row.Name, &row.Properties());
+        // A made ferry platform keeps a kind name of its own; its values are its catalogue row's.
+        map.emplace(kind::KindFerryPlatformStored, map.at(kind::KindCrumblingPlatform));
         return map;
     }();
     auto it = byName.find(kindName);

@@ -16,8 +16,6 @@
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/FadingCover.h"
 #include "objects/structures/FadingPlatform.h"
-#include "objects/structures/FerryPlatform.h"
-#include "objects/structures/OscillatingPlatform.h"
 #include "shell/ItemRecord.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -65,17 +63,6 @@ const ObjectTable& ObjectProperties() {
         t[KeyVectorX] = [](LevelObject& o, LevelFileContext& c) {
             if (auto v = c.Vector()) o.Parameter.X = *v;
         };
-        // Shuttle and ferry platforms.
-        t[KeyOscPointAX] = IntAxis<OscillatingPlatform>(&OscillatingPlatform::PointA, true);
-        t[KeyOscPointAY] = IntAxis<OscillatingPlatform>(&OscillatingPlatform::PointA, false);
-        t[KeyPointBX] = IntAxis<OscillatingPlatform>(&OscillatingPlatform::PointB, true);
-        t[KeyPointBY] = IntAxis<OscillatingPlatform>(&OscillatingPlatform::PointB, false);
-        t[KeyMaxSpeed] = Int<OscillatingPlatform>(&OscillatingPlatform::Speed);
-        t[KeyCrumblePointAX] = IntAxis<FerryPlatform>(&FerryPlatform::PointA, true);
-        t[KeyCrumblePointAY] = IntAxis<FerryPlatform>(&FerryPlatform::PointA, false);
-        t[KeyCrumblePointBX] = IntAxis<FerryPlatform>(&FerryPlatform::PointB, true);
-        t[KeyCrumblePointBY] = IntAxis<FerryPlatform>(&FerryPlatform::PointB, false);
-        t[KeyCrumbleMaxSpeed] = Int<FerryPlatform>(&FerryPlatform::Speed);
         t[KeyMovingVariant] = Bool<ConveyorBlock>(&ConveyorBlock::Flipped);
         // Platforms.
         t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);

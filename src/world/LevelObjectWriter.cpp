@@ -12,8 +12,6 @@
 #include "objects/features/StripHazard.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/FadingPlatform.h"
-#include "objects/structures/FerryPlatform.h"
-#include "objects/structures/OscillatingPlatform.h"
 #include "world/KindPropertyFile.h"
 #include "world/LevelObjectCatalog.h"
 
@@ -52,24 +50,8 @@ WWriter WFor(void (*write)(const T&, const WPut&)) {
 
 using namespace key;
 
-// The shuttles keep no per-kind vector in the file: theirs is a step that play changes, which a
-// save must not pin.
-bool WKeepsVector(const LevelObject& o) {
-    return !(dynamic_cast<const OscillatingPlatform*>(&o) || dynamic_cast<const FerryPlatform*>(&o));
-}
-
 const std::unordered_map<std::string, WWriter>& WWriters() {
     static const std::unordered_map<std::string, WWriter> table{
-        {kind::KindOscillatingPlatform, WFor<OscillatingPlatform>([](const OscillatingPlatform& o, const WPut& p) {
-             p.Point(KeyOscPointAX, KeyOscPointAY, o.PointA);
-             p.Point(KeyPointBX, KeyPointBY, o.PointB);
-             p.Int(KeyMaxSpeed, o.Speed);
-         })},
-        {kind::KindFerryPlatformStored, WFor<FerryPlatform>([](const FerryPlatform& o, const WPut& p) {
-             p.Point(KeyCrumblePointAX, KeyCrumblePointAY, o.PointA);
-             p.Point(KeyCrumblePointBX, KeyCrumblePointBY, o.PointB);
-             p.Int(KeyCrumbleMaxSpeed, o.Speed);
-         })},
         {kind::KindMovingPlatform,
          WFor<ConveyorBlock>([](const ConveyorBlock& c, const WPut& p) { p.Bool(KeyMovingVariant, c.Flipped); })},
         {kind::KindFadingPlatform, WFor<FadingPlatform>([](const FadingPlatform& f, const WPut& p) {
@@ -129,7 +111,7 @@ std::vector<LevelObjectWriter::Property> LevelObjectWriter::Properties(const Lev
     p.Int(key::KeyBoxHeight, std::max(0, WWhole(object.Size.Y)));
     p.Float(key::KeyDepth, object.Depth);
     const ObjectPropertyList& declared = LevelObjectCatalog::Properties(object.Kind);
-    if (WKeepsVector(object) && !declared.KeepsNoVector) {
+    if (!declared.KeepsNoVector) {
         p.Float(key::KeyVectorX, object.Parameter.X);
         p.Float(key::KeyVectorY, object.Parameter.Y);
     }

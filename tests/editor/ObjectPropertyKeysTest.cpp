@@ -33,6 +33,7 @@
 #include "objects/structures/DirectedJetVent.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/ExtendingBarrier.h"
+#include "objects/structures/FerryPlatform.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "objects/structures/LeverPanel.h"
@@ -713,6 +714,21 @@ TEST_F(PropertyKeysTest, ArmCentreMountAndLeavingSide) {
          nullptr,
          {.held = {K::K}, .pressed = {K::Down, K::Right}},
          [](LevelObject& o) { EXPECT_EQ(As<WanderingNpc>(o).ExitDirection, fw::Vector2(1.0f, 1.0f)); }},
+        {"ferry, under the kind name it keeps: E moves its end by a tile",
+         kind::KindCrumblingPlatform,
+         [](LevelObject& o) {
+             As<FerryPlatform>(o).PointB = {640.0f, 320.0f};
+         },
+         {.held = {K::E}, .pressed = {K::Up, K::Right}},
+         [](LevelObject& o) {
+             EXPECT_EQ(o.Kind, std::string(kind::KindFerryPlatformStored));
+             EXPECT_EQ(As<FerryPlatform>(o).PointB, fw::Vector2(704.0f, 256.0f));
+         }},
+        {"ferry B with Left stops at two tiles",
+         kind::KindCrumblingPlatform,
+         [](LevelObject& o) { o.Size.X = 128.0f; },
+         {.held = {K::B}, .pressed = {K::Left}},
+         [](LevelObject& o) { EXPECT_EQ(o.Size.X, 128.0f); }},
         {"generator W raises the rise speed",
          kind::KindPlatformGenerator,
          [](LevelObject& o) { o.Parameter.Y = 2.0f; },

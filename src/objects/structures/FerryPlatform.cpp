@@ -2,6 +2,7 @@
 
 #include "combat/Particle.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/OneWayLanding.h"
 #include "objects/structures/ShuttleSupport.h"
 #include "player/Player.h"
@@ -119,6 +120,18 @@ void FerryPlatform::Draw(fw::SpriteBatch& batch) {
 
 void FerryPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     shuttle::DrawTiles(batch, Texture, at, Size.X, 0, Depth);
+}
+
+const ObjectPropertyList& FerryPlatform::FileProperties() {
+    using namespace key;
+    static const ObjectPropertyList properties = [] {
+        // Its vector is the step it shuttles by, play's to change.
+        ObjectPropertyList list{objectfile::ShuttleValues<FerryPlatform>(
+            {KeyCrumblePointAX, KeyCrumblePointAY, KeyCrumblePointBX, KeyCrumblePointBY, KeyCrumbleMaxSpeed})};
+        list.KeepsNoVector = true;
+        return list;
+    }();
+    return properties;
 }
 
 }  // namespace game

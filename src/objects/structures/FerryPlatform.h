@@ -3,6 +3,7 @@
 // from under it all the time.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
@@ -11,6 +12,7 @@ class Player;
 
 class FerryPlatform : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     FerryPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;

@@ -3,6 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/OneWayLanding.h"
 #include "objects/structures/ShuttleSupport.h"
 #include "player/Player.h"
@@ -69,6 +70,18 @@ void OscillatingPlatform::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& r
 
 void OscillatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     shuttle::DrawTiles(batch, Texture, at, Size.X, 0, Depth);
+}
+
+const ObjectPropertyList& OscillatingPlatform::FileProperties() {
+    using namespace key;
+    static const ObjectPropertyList properties = [] {
+        // Its vector is the step it shuttles by, play's to change.
+        ObjectPropertyList list{objectfile::ShuttleValues<OscillatingPlatform>(
+            {KeyOscPointAX, KeyOscPointAY, KeyPointBX, KeyPointBY, KeyMaxSpeed})};
+        list.KeepsNoVector = true;
+        return list;
+    }();
+    return properties;
 }
 
 }  // namespace game

@@ -2,12 +2,14 @@
 // there, and carries a player who stands on it.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class OscillatingPlatform : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
     OscillatingPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
