@@ -8,7 +8,6 @@
 #include "editor/EditorInput.h"
 #include "editor/EditorSelection.h"
 #include "editor/LevelObjectEditor.h"
-#include "editor/ObjectBlocks.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/ItemGiver.h"
@@ -82,9 +81,9 @@ void PlacePreviewKeys(LevelObject& preview) {
     }
     auto* mover = PlaceAs<ConveyorBlock>(preview, kind::KindMovingPlatform);
     if (mover && Pressed(fw::Keys::F))
-        editor::blocks::FlipMover(*mover);
+        ConveyorBlock::Flip(*mover);
     else if (mover && r)
-        editor::blocks::TurnMover(*mover);
+        ConveyorBlock::Turn(*mover);
 }
 
 // ---- The placement table: how a click builds each kind from the preview and the point ----------

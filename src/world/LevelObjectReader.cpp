@@ -13,7 +13,6 @@
 #include "level/LevelKeys.h"
 #include "objects/LevelObject.h"
 #include "objects/features/StripHazard.h"
-#include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/FadingCover.h"
 #include "objects/structures/FadingPlatform.h"
 #include "shell/ItemRecord.h"
@@ -63,7 +62,6 @@ const ObjectTable& ObjectProperties() {
         t[KeyVectorX] = [](LevelObject& o, LevelFileContext& c) {
             if (auto v = c.Vector()) o.Parameter.X = *v;
         };
-        t[KeyMovingVariant] = Bool<ConveyorBlock>(&ConveyorBlock::Flipped);
         // Platforms.
         t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);
         t[KeyFadeHomeY] = IntAxis<FadingPlatform>(&FadingPlatform::Home, false);

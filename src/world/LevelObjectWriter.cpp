@@ -10,7 +10,6 @@
 #include "level/LevelKeys.h"
 #include "objects/LevelObject.h"
 #include "objects/features/StripHazard.h"
-#include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/FadingPlatform.h"
 #include "world/KindPropertyFile.h"
 #include "world/LevelObjectCatalog.h"
@@ -52,8 +51,6 @@ using namespace key;
 
 const std::unordered_map<std::string, WWriter>& WWriters() {
     static const std::unordered_map<std::string, WWriter> table{
-        {kind::KindMovingPlatform,
-         WFor<ConveyorBlock>([](const ConveyorBlock& c, const WPut& p) { p.Bool(KeyMovingVariant, c.Flipped); })},
         {kind::KindFadingPlatform, WFor<FadingPlatform>([](const FadingPlatform& f, const WPut& p) {
              p.Point(KeyFadeHomeX, KeyFadeHomeY, f.Home);
          })},

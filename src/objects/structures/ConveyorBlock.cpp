@@ -4,6 +4,7 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -137,6 +138,35 @@ void ConveyorBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at,
                fw::Rectangle(kConveyorFrameWidth * BeltFrame, 0, kConveyorFrameWidth, kConveyorFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+}
+
+void ConveyorBlock::Flip(ConveyorBlock& p, const EditArrows&) {
+    if (p.Parameter.Y == 0.0f)
+        p.Parameter = p.Parameter * -1.0f;
+    else
+        p.Flipped = !p.Flipped;
+}
+
+void ConveyorBlock::Turn(ConveyorBlock& p, const EditArrows&) {
+    constexpr float TurnedSpeed = 3.0f;
+    if (p.Parameter.Y == 0.0f) {
+        p.Parameter = fw::Vector2(0.0f, -TurnedSpeed);
+    } else {
+        p.Parameter = fw::Vector2(TurnedSpeed, 0.0f);
+        p.Flipped = false;
+    }
+    p.Size = fw::Vector2(p.Size.Y, p.Size.X);
+}
+
+const ObjectPropertyList& ConveyorBlock::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&ConveyorBlock::Flipped)
+            .File(key::KeyMovingVariant, Stored::Bool)
+            .Pressed(fw::Keys::F, Flip)
+            .Shows(panel::Line2, "Flipped: "),
+        ObjectProperty{}.Pressed(fw::Keys::R, Turn).ShowsText(panel::Line1, "F flips, R turns"),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,12 +3,18 @@
 // carried by the vertical part and can wall-jump off it. Its belt runs the way of the velocity.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class ConveyorBlock : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
+    // F: a sideways belt turns round; a vertical one is drawn mirrored.
+    static void Flip(ConveyorBlock& p, const EditArrows& = {});
+    // R: a sideways belt stands up (running up), a standing one lies down (running right).
+    static void Turn(ConveyorBlock& p, const EditArrows& = {});
     static constexpr float BeltStepMs = 50.0f;
     static constexpr int BeltFrames = 3;
     static constexpr float RiseLimit = -12.0f;  // a bump from below leaves him no faster upward
