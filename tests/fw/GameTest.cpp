@@ -36,6 +36,8 @@ struct DriverLeaksIgnored {
 #if defined(__SANITIZE_ADDRESS__)
     DriverLeaksIgnored() { __lsan_disable(); }
     ~DriverLeaksIgnored() { __lsan_enable(); }
+#else
+    DriverLeaksIgnored() {}  // user-provided, so a guard variable is not "unused" without the sanitizers
 #endif
 };
 
