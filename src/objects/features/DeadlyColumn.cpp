@@ -157,8 +157,7 @@ const ObjectPropertyList& DeadlyColumn::FileProperties() {
                     .ThenOnRead(StartAsMode)
                     .Held(fw::Keys::G, edit::UpDown(1).Within(0, LastStartMode))
                     .Shows(panel::Line1, "Start: "),
-            },
-        .KeepsNoVector = true};
+            }};
     return properties;
 }
 

@@ -164,8 +164,7 @@ const ObjectPropertyList& ParticleEmitter::FileProperties() {
                 P::Of(&ParticleEmitter::Angle)
                     .Pressed(fw::Keys::R, edit::Cycle(AngleStep, 0.0f, FullTurn))
                     .Shows(panel::Line6, "Angle: "),
-            },
-        .KeepsNoVector = true};
+            }};
     return properties;
 }
 

@@ -157,8 +157,7 @@ const ObjectPropertyList& LevelDoor::FileProperties() {
                     .Held(fw::Keys::A, objectfile::ParallaxKeys)
                     .TriedFirst()
                     .Shows(panel::Line3, "Parallax: "),
-            },
-        .KeepsNoVector = true};
+            }};
     return properties;
 }
 

@@ -107,8 +107,7 @@ const ObjectPropertyList& LevelExitZone::FileProperties() {
                     .Shows(panel::Line3, "Arrive side: "),
                 objectfile::ShownHeight(panel::Line4)
                     .Held(fw::Keys::W, edit::UpDown(-LevelExitZoneFile::ExitHeightStep)),
-            },
-        .KeepsNoVector = true};
+            }};
     return properties;
 }
 
