@@ -64,34 +64,6 @@ def value_range(key):
     return -MAX_MAGNITUDE, MAX_MAGNITUDE
 
 
-def never_saved_foe_kinds():
-    """Foe kinds the catalogue makes but the foe save never writes (a boss's minion clears its
-    Persist flag): a level that places one loses it at the first editor save."""
-    catalogue = os.path.join(gamenames.ROOT, "src/world/EnemyCatalog.cpp")
-    with open(catalogue, encoding="utf-8") as f:
-        rows = re.findall(r"\bKind<(\w+)>\(kind::(Kind\w+)", f.read())
-    transient = set()
-    for folder, _, files in os.walk(os.path.join(gamenames.ROOT, "src/enemies")):
-        for name in files:
-            if name.endswith(".cpp"):
-                with open(os.path.join(folder, name), encoding="utf-8") as f:
-                    if re.search(r"^\s*Persist = false;", f.read(), re.M):
-                        transient.add(name[:-4])
-    names = gamenames.Names()
-    return {names.values[const] for cls, const in rows if cls in transient and const in names.values}
-
-
-def kind_sections():
-    """Level-object and foe kind names, from their sections of KindNames.h."""
-    path = os.path.join(gamenames.ROOT, "src/level/KindNames.h")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    objects_part, rest = text.split("// --- foes", 1)
-    foes_part = rest.split("// --- scenery", 1)[0]
-    pattern = re.compile(r'inline\s+constexpr\s+const\s+char\s*\*\s*\w+\s*=\s*"([^"]*)"')
-    return set(pattern.findall(objects_part)), set(pattern.findall(foes_part))
-
-
 def code_level_names(names):
     """The stored level names of the code's level-name constants (a name the code compares is fixed)."""
     return {v for k, v in names.values.items() if k.startswith("LevelName") and v.endswith(names.LevelFileSuffix)
@@ -108,8 +80,11 @@ class Checker:
         self.prop_alias = {rows[i].name: a for i, a in aliases.items()}
         decor, _ = gamenames.decor_table(self.names)
         self.decor = {d.name: d for d in decor}
-        self.object_kinds, self.foe_kinds = kind_sections()
-        self.never_saved = never_saved_foe_kinds()
+        # The kinds each loader accepts are its catalogue's lines; some of them the saves never write.
+        self.object_kinds = gamenames.catalogue_kinds(self.names, gamenames.OBJECT_CATALOGUE)
+        self.foe_kinds = gamenames.catalogue_kinds(self.names, gamenames.FOE_CATALOGUE)
+        self.never_saved_objects = gamenames.never_saved_object_kinds(self.names)
+        self.never_saved = gamenames.never_saved_foe_kinds(self.names)
         self.keys = {v for k, v in self.names.values.items() if k.startswith("Key")}
         self.levels = {}
         self.modules = rooms.by_level_name()
@@ -284,6 +259,8 @@ class Checker:
                     continue
                 if name not in self.object_kinds:
                     self.problem(where, "unknown level-object kind %s" % name)
+                elif name in self.never_saved_objects:
+                    self.problem(where, "level-object kind %s is never saved: the first editor save drops it" % name)
                 whole_of = lambda key, default: self.whole_value(where, name, props, key, default)  # noqa: E731
                 if name == n.KindLevelDoor:
                     info["doors"].append((whole_of(n.KeyDoorEntryId, 0), props.get(n.KeyDoorLevel, ""),

@@ -88,3 +88,53 @@ def decor_table(names):
     body = text.split("DecorKindRows{{", 1)[1].split("}};", 1)[0]
     editor = re.findall(r"kind::(\w+)", text.split("DecorEditorNames{", 1)[1].split("};", 1)[0])
     return [DecorKind(m, names) for m in _DECOR_ROW.finditer(body)], [names.values[c] for c in editor]
+
+
+def source(rel):
+    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
+        return f.read()
+
+
+OBJECT_CATALOGUE = "src/world/LevelObjectCatalog.cpp"
+FOE_CATALOGUE = "src/world/EnemyCatalog.cpp"
+_CATALOGUE_ROW = re.compile(r"\bKind<(\w+)>\(\s*kind::(Kind\w+)")
+
+
+def catalogue_rows(rel):
+    """A catalogue's lines as (class, kind constant), in catalogue order."""
+    return _CATALOGUE_ROW.findall(source(rel))
+
+
+def catalogue_kinds(names, rel):
+    """The stored kind names a catalogue makes: every kind its loader accepts."""
+    return {names.values[const] for _, const in catalogue_rows(rel) if const in names.values}
+
+
+def _persist_cleared(folders):
+    """Classes (by file stem) whose code clears Persist as it is made: the saves skip them."""
+    cleared = set()
+    for folder in folders:
+        for base, _, files in os.walk(os.path.join(ROOT, folder)):
+            for name in files:
+                if name.endswith(".cpp") and re.search(r"^\s*Persist = false;", source(os.path.join(base, name)), re.M):
+                    cleared.add(name[:-4])
+    return cleared
+
+
+def never_saved_object_kinds(names):
+    """Level-object kinds the catalogue makes but the editor's save never writes: the names its
+    Knows refuses (the plain object) and the kinds whose class clears Persist."""
+    text = source(OBJECT_CATALOGUE)
+    knows = text.split("LevelObjectCatalog::Knows", 1)[1].split("\n}", 1)[0]
+    refused = set(re.findall(r"kindName\s*!=\s*kind::(Kind\w+)", knows))
+    cleared = _persist_cleared(["src/objects", "src/dialogue"])
+    return {names.values[const] for cls, const in catalogue_rows(OBJECT_CATALOGUE)
+            if (const in refused or cls in cleared) and const in names.values}
+
+
+def never_saved_foe_kinds(names):
+    """Foe kinds the catalogue makes but the foe save never writes (a boss's minion clears its
+    Persist flag)."""
+    cleared = _persist_cleared(["src/enemies"])
+    return {names.values[const] for cls, const in catalogue_rows(FOE_CATALOGUE)
+            if cls in cleared and const in names.values}
