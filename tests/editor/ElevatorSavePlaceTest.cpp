@@ -49,15 +49,14 @@ TEST_F(ElevatorSavePlaceTest, AnElevatorIsSavedAtItsFirstStopWhereverItStands) {
     LevelFile file;
     file.Framed();
     // Three stops apart; it starts at the second, and the file's place is the first.
-    file.Objects = Object(kind::KindLevelSettings, 0, 0) +
-                   Object(kind::KindElevator, 128, 192,
-                          {{KeyElevatorStop1X, "512"},
-                           {KeyElevatorStop1Y, "768"},
-                           {KeyElevatorStop2X, "640"},
-                           {KeyElevatorStop2Y, "1024"},
-                           {KeyElevatorStop3X, "768"},
-                           {KeyElevatorStop3Y, "1280"},
-                           {KeyElevatorStart, "1"}});
+    file.Objects = Object(kind::KindLevelSettings, 0, 0) + Object(kind::KindElevator, 128, 192,
+                                                                  {{KeyElevatorStop1X, "512"},
+                                                                   {KeyElevatorStop1Y, "768"},
+                                                                   {KeyElevatorStop2X, "640"},
+                                                                   {KeyElevatorStop2Y, "1024"},
+                                                                   {KeyElevatorStop3X, "768"},
+                                                                   {KeyElevatorStop3Y, "1280"},
+                                                                   {KeyElevatorStart, "1"}});
     dir.Write("maps/room.tmx", file.Text());
     level = Level::Load("room");
     ASSERT_NE(level, nullptr);

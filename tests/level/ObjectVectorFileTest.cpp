@@ -89,10 +89,14 @@ const std::vector<KindRow>& Rows() {
 
 std::vector<std::string> VectorNames(Kept kept) {
     switch (kept) {
-        case Kept::X: return {key::KeyVectorX};
-        case Kept::Y: return {key::KeyVectorY};
-        case Kept::Both: return {key::KeyVectorX, key::KeyVectorY};
-        case Kept::None: break;
+        case Kept::X:
+            return {key::KeyVectorX};
+        case Kept::Y:
+            return {key::KeyVectorY};
+        case Kept::Both:
+            return {key::KeyVectorX, key::KeyVectorY};
+        case Kept::None:
+            break;
     }
     return {};
 }
@@ -127,7 +131,7 @@ TEST(ObjectVectorFileTest, AHazardsDriftInPlayIsNotWritten) {
     auto hazard = test::First<TouchHazard>(level->Objects);
     ASSERT_NE(hazard, nullptr);
     EXPECT_FLOAT_EQ(hazard->Parameter.Y, -0.1f);  // the reader takes the vector for any kind
-    hazard->Parameter.Y = 0.1f;                    // as its drift turns it round in play
+    hazard->Parameter.Y = 0.1f;                   // as its drift turns it round in play
     for (const auto& [name, value] : LevelObjectWriter::Properties(*hazard)) {
         EXPECT_NE(name, key::KeyVectorX);
         EXPECT_NE(name, key::KeyVectorY);
