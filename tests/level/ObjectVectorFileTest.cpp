@@ -32,7 +32,7 @@ struct KindRow {
     size_t VectorRow;  // the block row (from 1) of the vector's first coordinate; 0 without one
 };
 
-// The blocks of the level objects' second half, in their order, and kinds without a block.
+// The kinds' blocks: how many rows, which vector parts and where; and kinds without a block.
 const std::vector<KindRow>& Rows() {
     static const std::vector<KindRow> rows{
         {KindSimpleNpc, 10, Kept::None, 0},
@@ -79,7 +79,7 @@ const std::vector<KindRow>& Rows() {
         {KindShootableBreakable, 0, Kept::None, 0},
         {KindTouchHazard, 0, Kept::None, 0},
         {KindUpdraftColumn, 0, Kept::None, 0},
-        // The first half's blocks keep no vector either.
+        // Doors, columns and shuttles keep no vector either: play moves it.
         {KindLevelDoor, 4, Kept::None, 0},
         {KindDeadlyColumn, 2, Kept::None, 0},
         {KindOscillatingPlatform, 5, Kept::None, 0},
