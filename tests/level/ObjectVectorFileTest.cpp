@@ -1,11 +1,11 @@
 // The per-kind vector in the level file: each kind writes the coordinates its block keeps (both, X
 // only, Y only or none) at their place in the block, so what play changes never reaches the file.
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "fw/GameTime.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
@@ -131,7 +131,10 @@ TEST(ObjectVectorFileTest, AHazardsDriftInPlayIsNotWritten) {
     auto hazard = test::First<TouchHazard>(level->Objects);
     ASSERT_NE(hazard, nullptr);
     EXPECT_FLOAT_EQ(hazard->Parameter.Y, -0.1f);  // the reader takes the vector for any kind
-    hazard->Parameter.Y = 0.1f;                   // as its drift turns it round in play
+    const fw::GameTime frame{fw::TargetElapsedTime, {}, false};
+    constexpr int PlayFrames = 200;  // long enough for its bob to turn round
+    for (int i = 0; i < PlayFrames; ++i) hazard->Update(frame);
+    EXPECT_FLOAT_EQ(hazard->Parameter.Y, 0.1f);
     for (const auto& [name, value] : LevelObjectWriter::Properties(*hazard)) {
         EXPECT_NE(name, key::KeyVectorX);
         EXPECT_NE(name, key::KeyVectorY);
