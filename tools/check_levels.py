@@ -5,7 +5,8 @@ Run: python3 tools/check_levels.py [content folder]. Prints one line per problem
 there is any. Checks: the fixed order of the 23 map children and the layer attribute order; every
 cell written (CSV, or one tile element each with its gid first); tile ids within the nine tilesets; collision values known; a start
 cell and a playfield marker in every level; no random-foe marker on the grid's edge; known kind and
-property names per group; door and exit targets that exist with matching entry ids (30..39 paired);
+property names per group, no kind the editor's save drops, and each level object's and foe's value
+within the form and bounds its kind declares (those the game's reader logs); door and exit targets that exist with matching entry ids (30..39 paired);
 every collision value used somewhere in the world; a warp station in the start level; the textures
 of every prop and decoration used; level names that do not contain each other; the area map placing
 every level once, inside its pictures, without overlaps.
