@@ -5,7 +5,8 @@ Run: python3 tools/check_levels.py [content folder]. Prints one line per problem
 there is any. Checks: the fixed order of the 23 map children and the layer attribute order; every
 cell written (CSV, or one tile element each with its gid first); tile ids within the nine tilesets; collision values known; a start
 cell and a playfield marker in every level; no random-foe marker on the grid's edge; known kind and
-property names per group; door and exit targets that exist with matching entry ids (30..39 paired);
+property names per group, no kind the editor's save drops, and each level object's and foe's value
+within the form and bounds its kind declares (those the game's reader logs); door and exit targets that exist with matching entry ids (30..39 paired);
 every collision value used somewhere in the world; a warp station in the start level; the textures
 of every prop and decoration used; level names that do not contain each other; the area map placing
 every level once, inside its pictures, without overlaps.
@@ -43,17 +44,17 @@ def header_number(path, name):
 
 # The bounds the level reader holds values to (src/level/LevelFileContext.h): any number, speeds
 # in units per frame, and scale factors.
-CONTEXT_H = "src/level/LevelFileContext.h"
+CONTEXT_H = gamenames.CONTEXT_H
 MAX_MAGNITUDE = header_number(CONTEXT_H, "MaxMagnitude")
 MAX_SPEED = header_number(CONTEXT_H, "MaxSpeed")
 MAX_FACTOR = header_number(CONTEXT_H, "MaxFactor")
-SPEED_KEYS = {"VectorX", "VectorY", "VelocityX", "VelocityY", "Speed", "RotationSpeed"}
 SHARE_KEYS = {"CamSmoothA", "CamSmoothB"}
+INT_RANGE = (-2 ** 31, 2 ** 31 - 1)
 
 
 def value_range(key):
-    """The range the reader holds a numeric property to, as (low, high)."""
-    if key in SPEED_KEYS:
+    """The range the scenery, decoration and settings readers hold a numeric property to, as (low, high)."""
+    if key in {"VectorX", "VectorY", "VelocityX", "VelocityY", "Speed", "RotationSpeed"}:
         return -MAX_SPEED, MAX_SPEED
     if "Parallax" in key:
         return -MAX_FACTOR, MAX_FACTOR
@@ -64,32 +65,68 @@ def value_range(key):
     return -MAX_MAGNITUDE, MAX_MAGNITUDE
 
 
-def never_saved_foe_kinds():
-    """Foe kinds the catalogue makes but the foe save never writes (a boss's minion clears its
-    Persist flag): a level that places one loses it at the first editor save."""
-    catalogue = os.path.join(gamenames.ROOT, "src/world/EnemyCatalog.cpp")
-    with open(catalogue, encoding="utf-8") as f:
-        rows = re.findall(r"\bKind<(\w+)>\(kind::(Kind\w+)", f.read())
-    transient = set()
-    for folder, _, files in os.walk(os.path.join(gamenames.ROOT, "src/enemies")):
-        for name in files:
-            if name.endswith(".cpp"):
-                with open(os.path.join(folder, name), encoding="utf-8") as f:
-                    if re.search(r"^\s*Persist = false;", f.read(), re.M):
-                        transient.add(name[:-4])
-    names = gamenames.Names()
-    return {names.values[const] for cls, const in rows if cls in transient and const in names.values}
+def parse_int(text):
+    """The level reader's integer: optional white space and sign, digits; 32 bits."""
+    m = re.fullmatch(r"\s*([-+]?)(\d+)\s*", text)
+    if not m:
+        return None
+    value = int(m.group(2)) * (-1 if m.group(1) == "-" else 1)
+    return value if INT_RANGE[0] <= value <= INT_RANGE[1] else None
 
 
-def kind_sections():
-    """Level-object and foe kind names, from their sections of KindNames.h."""
-    path = os.path.join(gamenames.ROOT, "src/level/KindNames.h")
-    with open(path, encoding="utf-8") as f:
-        text = f.read()
-    objects_part, rest = text.split("// --- foes", 1)
-    foes_part = rest.split("// --- scenery", 1)[0]
-    pattern = re.compile(r'inline\s+constexpr\s+const\s+char\s*\*\s*\w+\s*=\s*"([^"]*)"')
-    return set(pattern.findall(objects_part)), set(pattern.findall(foes_part))
+def parse_decimal(text):
+    """The level reader's decimal: a sign, digits with one point, an exponent; a comma ends it."""
+    m = re.fullmatch(r"\s*([-+]?(?:\d+\.?\d*|\.\d+))(?:,.*|([eE][-+]?\d+))?\s*", text, re.S)
+    if not m:
+        return None
+    value = float(m.group(1) + (m.group(2) or ""))
+    return value if value == value and abs(value) <= 3.4028234663852886e38 else None
+
+
+def judge(rule, text):
+    """What the game's reader logs for this value under its rule, or None when it takes it silently."""
+    form = rule.form
+    if form == "Text":
+        return None
+    if form == "Bool":
+        return None if text.strip().lower() in ("true", "false") else "is not true or false"
+    if form == "Named":
+        return None if text in rule.names else "is not one of %s" % ", ".join(rule.names)
+    if form in ("Int", "Held", "Whole"):
+        value = parse_int(text)
+        if value is None:
+            d = parse_decimal(text)
+            if d is None:
+                return "is not an integer"
+            if "," in text:
+                return "has a comma that ends the number"
+            if d != int(d):
+                return "is not a whole number"
+            value = int(d)
+        low = -float("inf") if rule.low is None else rule.low
+        high = float("inf") if rule.high is None else rule.high
+        if form == "Held":
+            low, high = max(low, -MAX_MAGNITUDE), min(high, MAX_MAGNITUDE)
+            return None if low <= value <= high else "is outside %g..%g (the nearest end is taken)" % (low, high)
+        if not low <= value <= high:
+            return "is outside %g..%g (refused)" % (low, high)
+        if abs(value) > MAX_MAGNITUDE:
+            return "is beyond any level (held to %g)" % MAX_MAGNITUDE
+        return None
+    d = parse_decimal(text)
+    if d is None:
+        return "is not a decimal number"
+    if form == "Speed":
+        low, high = -MAX_SPEED, MAX_SPEED
+    elif rule.low is not None and form != "Choice":
+        low, high = rule.low, rule.high
+    else:
+        low, high = -MAX_MAGNITUDE, MAX_MAGNITUDE
+    if not low <= d <= high:
+        return "is outside %g..%g" % (low, high)
+    if "," in text:
+        return "has a comma that ends the number"
+    return None
 
 
 def code_level_names(names):
@@ -108,9 +145,17 @@ class Checker:
         self.prop_alias = {rows[i].name: a for i, a in aliases.items()}
         decor, _ = gamenames.decor_table(self.names)
         self.decor = {d.name: d for d in decor}
-        self.object_kinds, self.foe_kinds = kind_sections()
-        self.never_saved = never_saved_foe_kinds()
+        # The kinds each loader accepts are its catalogue's lines; some of them the saves never write.
+        self.object_kinds = gamenames.catalogue_kinds(self.names, gamenames.OBJECT_CATALOGUE)
+        self.foe_kinds = gamenames.catalogue_kinds(self.names, gamenames.FOE_CATALOGUE)
+        self.never_saved_objects = gamenames.never_saved_object_kinds(self.names)
+        self.never_saved = gamenames.never_saved_foe_kinds(self.names)
         self.keys = {v for k, v in self.names.values.items() if k.startswith("Key")}
+        # How the level-object and foe readers take each value, kind by kind, from the declarations.
+        object_rules, foe_rules = gamenames.value_rules(self.names)
+        self.rules = {"objects": object_rules, "foes": foe_rules}
+        self.declared = {group: set().union(*(r.keys() for r in rules.values()))
+                         for group, rules in self.rules.items()}
         self.levels = {}
         self.modules = rooms.by_level_name()
 
@@ -249,7 +294,10 @@ class Checker:
                         continue
                     if key not in self.keys:
                         self.problem(where, "%s: unknown property %s" % (name, key))
-                    self.check_value(where, name, key, value)
+                    elif kind in self.rules and name != n.KindLevelSettings:
+                        self.check_declared(where, kind, name, key, value)
+                    else:
+                        self.check_value(where, name, key, value)
                     props[key] = value
             if not whole:
                 continue
@@ -284,7 +332,9 @@ class Checker:
                     continue
                 if name not in self.object_kinds:
                     self.problem(where, "unknown level-object kind %s" % name)
-                whole_of = lambda key, default: self.whole_value(where, name, props, key, default)  # noqa: E731
+                elif name in self.never_saved_objects:
+                    self.problem(where, "level-object kind %s is never saved: the first editor save drops it" % name)
+                whole_of = lambda key, default: self.whole_value(props, key, default)  # noqa: E731
                 if name == n.KindLevelDoor:
                     info["doors"].append((whole_of(n.KeyDoorEntryId, 0), props.get(n.KeyDoorLevel, ""),
                                           x * 4, y * 4))
@@ -300,15 +350,25 @@ class Checker:
         if kind == "objects" and settings != 1:
             self.problem(where, "expected one level settings object, found %d" % settings)
 
-    def whole_value(self, where, name, props, key, default):
-        """A property the checks need as a whole number; one that is not is reported, the default used."""
+    @staticmethod
+    def whole_value(props, key, default):
+        """A property the checks need as a whole number; one that is not (its rule reports it) gives the default."""
         text = props.get(key)
-        if text is None:
-            return default
-        if re.fullmatch(r"\s*[-+]?\d+\s*", text):
+        if text is not None and re.fullmatch(r"\s*[-+]?\d+\s*", text):
             return int(text)
-        self.problem(where, "%s: %s=%r is not a whole number" % (name, key, text))
         return default
+
+    def check_declared(self, where, group, name, key, value):
+        """A level object's or foe's value, judged by the rule its kind declares for it."""
+        rules = self.rules[group]
+        rule = rules.get(name, {}).get(key) or rules[None].get(key)
+        if rule is None:
+            if key in self.declared[group]:
+                self.problem(where, "%s: %s is another kind's property (ignored)" % (name, key))
+            return
+        fault = judge(rule, value)
+        if fault:
+            self.problem(where, "%s: %s=%s %s" % (name, key, value, fault))
 
     def check_value(self, where, name, key, value):
         """A number the reader would hold to its bound (or refuse) is out of its range."""

@@ -204,6 +204,9 @@ def unplaced_kinds(maps):
     problems = []
     kinds = catalogue_kinds("src/world/LevelObjectCatalog.cpp") + catalogue_kinds("src/world/EnemyCatalog.cpp")
     kinds += list(MADE_BY)
+    # A kind the editor's save drops is not one a map may keep (the level check refuses it).
+    never_saved = gamenames.never_saved_object_kinds(N)
+    kinds = [k for k in kinds if k not in never_saved]
 
     def met(kind, seen=()):
         if kind in placed:

@@ -404,7 +404,6 @@ template <class Base>
 struct KindProperties {
     std::vector<KindProperty<Base>> Values;
     bool KeptWhereItStands = false;
-    bool KeepsNoVector = false;  // its per-kind vector is play's to change, not the file's
 };
 
 }  // namespace game

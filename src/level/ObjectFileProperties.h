@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "level/KindProperties.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
 
 namespace game {
 
@@ -48,6 +50,28 @@ bool ItemAcquired(int itemId);
 void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k);
 // K on a door or exit: it leads to the level being edited.
 void TakeCurrentLevel(std::string& level, const EditArrows& k);
+
+// Which of the per-kind vector's coordinates a kind's file keeps.
+enum class VectorKept { X, Y, Both };
+
+// The per-kind vector as a kind's file keeps it, at its place among the kind's values. A kind that
+// declares none writes none: there the vector is play's to change (a hazard's drift, a walker's
+// step), and writing it would carry play into the file. The reader takes both names for any kind.
+template <class Object = LevelObject>
+ObjectProperty KeptVector(VectorKept kept) {
+    constexpr float Max = LevelFileContext::MaxVector;
+    ObjectProperty p;
+    if (kept == VectorKept::Both)
+        p = ObjectProperty::Of(&Object::Parameter).File(key::KeyVectorX, key::KeyVectorY, Stored::Decimal);
+    else if (kept == VectorKept::X)
+        p = ObjectProperty::Of(&Object::Parameter, Axis::X).File(key::KeyVectorX, Stored::Decimal);
+    else
+        p = ObjectProperty::Of(&Object::Parameter, Axis::Y).File(key::KeyVectorY, Stored::Decimal);
+    p.Bounded = true;
+    p.Low = -Max;
+    p.High = Max;
+    return p;
+}
 
 // The box's height, shown on a panel line.
 ObjectProperty ShownHeight(int line);

@@ -173,13 +173,12 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
                                          [&](const std::string& name) { ApplySetting(level, name, context); });
             return;
         }
-        // Built at its place, so the points its constructor sets from the position (stops, walk
-        // points, homes) start there unless the file gives them.
-        const fw::Vector2 at = entry.Position * static_cast<float>(Level::MapPixel);
+        // Built at the origin and then placed: the points its constructor sets from the position
+        // start there unless the file gives them, save those its placement fix-up takes from its place.
         if (entry.Kind != kind::KindPlainObject && !LevelObjectCatalog::Knows(entry.Kind))
             context.UnknownKind(entry.Kind);
-        std::shared_ptr<LevelObject> object = LevelObjectCatalog::CreateAt(entry.Kind, at);
-        object->Position = at;
+        std::shared_ptr<LevelObject> object = LevelObjectCatalog::Create(entry.Kind);
+        object->Position = entry.Position * static_cast<float>(Level::MapPixel);
         object->InLevelFile = true;
         object->PlacedFromFile();
         ObjectGroup::ForEachProperty(*entry.Element, context, LevelObjectReaderFile::AppliedLast(),

@@ -107,12 +107,8 @@ std::vector<LevelObjectWriter::Property> LevelObjectWriter::Properties(const Lev
     p.Int(key::KeyBoxWidth, std::max(0, WWhole(object.Size.X)));
     p.Int(key::KeyBoxHeight, std::max(0, WWhole(object.Size.Y)));
     p.Float(key::KeyDepth, object.Depth);
-    const ObjectPropertyList& declared = LevelObjectCatalog::Properties(object.Kind);
-    if (!declared.KeepsNoVector) {
-        p.Float(key::KeyVectorX, object.Parameter.X);
-        p.Float(key::KeyVectorY, object.Parameter.Y);
-    }
-    for (const ObjectProperty& p : declared.Values) kindfile::Write(p, object, out);
+    // The kind's values, its vector among them where its file keeps it.
+    for (const ObjectProperty& p : LevelObjectCatalog::Properties(object.Kind).Values) kindfile::Write(p, object, out);
     const auto& table = WWriters();
     auto it = table.find(object.Kind);
     if (it != table.end()) it->second(object, out);

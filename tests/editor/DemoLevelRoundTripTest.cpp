@@ -1,6 +1,7 @@
 // Every demo level through the editor's four saves (scenery, level objects, foes, decorations) and
 // back: what the level holds after the reload is what it held before, kind, place and values. A
-// kind the foe save never writes (a boss's minion) is refused by the level check instead.
+// level object the save never writes shows as lost; a kind the foe save never writes (a boss's
+// minion) is refused by the level check instead.
 #include <filesystem>
 #include <sstream>
 
@@ -43,8 +44,13 @@ std::string RoundTripPlace(fw::Vector2 at) {
 std::vector<std::string> RoundTripKept(const Level& level) {
     std::vector<std::string> out;
     for (const auto& o : level.Objects) {
+        if (!o->InLevelFile) continue;  // made in play, not placed by the file
         const std::string kind = LevelObjectWriter::FileKind(*o);
-        if (kind.empty() || !o->Persist || !o->InLevelFile) continue;
+        if (kind.empty() || !o->Persist) {
+            // Placed by the file but never saved (the plain object): the reload lacks it.
+            out.push_back("object never saved " + o->Kind + " " + RoundTripPlace(o->Position));
+            continue;
+        }
         out.push_back("object " + kind + " " + RoundTripPlace(o->FilePosition()) + " " + RoundTripPlace(o->Size) + " " +
                       RoundTripPlace(o->Parameter) + RoundTripText(LevelObjectWriter::Properties(*o)));
     }

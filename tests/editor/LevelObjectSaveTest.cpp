@@ -277,15 +277,12 @@ std::vector<LevelObjectWriter::Property> SaveChangedBlock(const std::vector<Leve
     return out;
 }
 
-// The class block alone: the box, depth and per-kind vector that every object carries first are
-// partly set again by the reader from the block (a giver's size, a barrier's length, a column's
-// start), so they are not the block's to compare.
+// The class block alone: the box and depth that every object carries first are partly set again by
+// the reader from the block (a giver's size, a barrier's length), so they are not the block's to compare.
 std::vector<LevelObjectWriter::Property> SaveClassBlock(const std::vector<LevelObjectWriter::Property>& all) {
     std::vector<LevelObjectWriter::Property> out;
     for (const auto& p : all)
-        if (p.first != "BoxWidth" && p.first != "BoxHeight" && p.first != "Depth" && p.first != "VectorX" &&
-            p.first != "VectorY")
-            out.push_back(p);
+        if (p.first != "BoxWidth" && p.first != "BoxHeight" && p.first != "Depth") out.push_back(p);
     return out;
 }
 

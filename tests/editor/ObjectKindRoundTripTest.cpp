@@ -62,10 +62,10 @@ void TuneDeclared(LevelObject& object, const ObjectPropertyList& declared) {
     }
 }
 
-// The values every object carries first (box, depth, per-kind vector) are partly set again by the
-// reader from the class's block (a giver's size, a barrier's length), so they are not compared.
+// The values every object carries first (box, depth) are partly set again by the reader from the
+// class's block (a giver's size, a barrier's length), so they are not compared.
 bool CarriedByEveryObject(const std::string& name) {
-    return name == "BoxWidth" || name == "BoxHeight" || name == "Depth" || name == "VectorX" || name == "VectorY";
+    return name == "BoxWidth" || name == "BoxHeight" || name == "Depth";
 }
 Block ClassBlock(const Block& all) {
     Block out;

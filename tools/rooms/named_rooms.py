@@ -183,7 +183,7 @@ TABLE = [
     Spec("vault_cistern", "vault_hall", [Thing("KindDeadlyColumn", w=1, h=4, dy=-48)], theme="ruin"),
     Spec("vault_office", "vault_hall", [talker(8, 660)], theme="ruin"),
     Spec("glass_works", "ash_field", [Thing("KindLoopingProp"), Thing("KindDecoration"),
-                                      Thing("KindAnimatedDecoration"), Thing("KindPlainObject"),
+                                      Thing("KindAnimatedDecoration"),
                                       Thing("KindTouchHazard", w=2)], theme="ruin"),
     Spec("glass_kiln", "ash_field", [], theme="ruin"),
     Spec("kiln_office", "ash_field", [talker(10, 771)], theme="ruin"),

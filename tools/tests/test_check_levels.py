@@ -2,6 +2,7 @@
 object, and that it goes on after. Run: python3 -m unittest discover -s tools/tests"""
 
 import os
+import re
 import sys
 import unittest
 import xml.etree.ElementTree as ET
@@ -42,7 +43,7 @@ class CheckGroupTest(unittest.TestCase):
 
     def test_a_door_value_that_is_no_whole_number_is_reported(self):
         found = self.problems("objects", group(obj("LevelDoor", DoorEntryId="1.5", DoorLevel="start.tmx")))
-        self.assertTrue(any("DoorEntryId='1.5' is not a whole number" in p for p in found), found)
+        self.assertEqual([p for p in found if "DoorEntryId" in p], ["room.tmx: LevelDoor: DoorEntryId=1.5 is not a whole number"])
 
     def test_a_kind_the_editor_never_saves_is_refused(self):
         found = self.problems("foes", group(obj("Foe124"), obj("Foe123")))
@@ -61,6 +62,39 @@ class CheckGroupTest(unittest.TestCase):
         found = self.problems("objects", group(obj("CameraZone", CamZoom="0", CamSmoothA="0.1", BoxWidth="64",
                                                    BoxHeight="64")))
         self.assertEqual([p for p in found if "Cam" in p], ["room.tmx: CameraZone: CamZoom=0 is outside 0.0625..16"])
+
+    def test_a_level_objects_vector_has_the_readers_bound_not_a_foes(self):
+        cases = [("Elevator", "320", False), ("Checkpoint", "999", False), ("Elevator", "1024", False),
+                 ("Elevator", "1025", True), ("TouchHazard", "-0.1", False)]
+        for kind, value, flagged in cases:
+            found = self.problems("objects", group(obj(kind, VectorX=value)))
+            self.assertEqual(any("VectorX" in p for p in found), flagged, (kind, value, found))
+        self.assertTrue(self.problems("foes", group(obj("Foe159", VectorX="320"))))
+
+    def test_every_kind_the_loader_accepts_is_known(self):
+        kinds = ["TimedTableSpawner", "ScenePieceController", "SceneWalker", "SceneActor", "ScenePropAnim",
+                 "TimedFoeSpawner"]
+        found = self.problems("objects", group(*(obj(k) for k in kinds)))
+        self.assertEqual([p for p in found if "unknown" in p], [])
+
+    def test_a_plain_object_is_never_saved(self):
+        found = self.problems("objects", group(obj("PlainObject")))
+        self.assertEqual([p for p in found if "PlainObject" in p],
+                         ["room.tmx: level-object kind PlainObject is never saved: the first editor save drops it"])
+
+
+class DamagedLevelTest(unittest.TestCase):
+    """The fixture the game's own test loads: the check lists exactly the values the game logs
+    (tests/level/DamagedLevelFileTest.cpp reads the same list)."""
+
+    def test_the_check_lists_the_values_the_game_logs(self):
+        fixtures = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")
+        checker = check_levels.Checker(os.path.normpath(CONTENT))
+        checker.check_level(os.path.join(fixtures, "maps", "damaged_properties.tmx"))
+        with open(os.path.join(fixtures, "damaged_properties.expected"), encoding="utf-8") as f:
+            expected = sorted(line.strip() for line in f if line.strip())
+        listed = sorted(" ".join(re.match(r".*?: (\w+): (\w+)", p).groups()) for p in checker.problems)
+        self.assertEqual(listed, expected, checker.problems)
 
 
 if __name__ == "__main__":

@@ -145,20 +145,18 @@ void StartAsMode(DeadlyColumn& d, LevelFileContext&) {
 const ObjectPropertyList& DeadlyColumn::FileProperties() {
     using namespace DeadlyColumnFile;
     static const ObjectPropertyList properties{
-        .Values =
-            {
-                ObjectProperty::Of(&DeadlyColumn::MaxSpeed)
-                    .File(key::KeyColumnMaxSpeed, Stored::Int)
-                    .Held(fw::Keys::F, edit::UpDown(1).Within(SlowestColumn, LargestSpeed))
-                    .Shows(panel::Line2, "Top speed: "),
-                ObjectProperty::Of(&DeadlyColumn::StartMode)
-                    .File(key::KeyColumnMode, Stored::Int)
-                    .ReadAfterOthers()
-                    .ThenOnRead(StartAsMode)
-                    .Held(fw::Keys::G, edit::UpDown(1).Within(0, LastStartMode))
-                    .Shows(panel::Line1, "Start: "),
-            },
-        .KeepsNoVector = true};
+        .Values = {
+            ObjectProperty::Of(&DeadlyColumn::MaxSpeed)
+                .File(key::KeyColumnMaxSpeed, Stored::Int)
+                .Held(fw::Keys::F, edit::UpDown(1).Within(SlowestColumn, LargestSpeed))
+                .Shows(panel::Line2, "Top speed: "),
+            ObjectProperty::Of(&DeadlyColumn::StartMode)
+                .File(key::KeyColumnMode, Stored::Int)
+                .ReadAfterOthers()
+                .ThenOnRead(StartAsMode)
+                .Held(fw::Keys::G, edit::UpDown(1).Within(0, LastStartMode))
+                .Shows(panel::Line1, "Start: "),
+        }};
     return properties;
 }
 

@@ -126,6 +126,7 @@ constexpr int LongestCycle = 1 << 30;
 const ObjectPropertyList& Dropper::FileProperties() {
     using namespace DropperFile;
     static const ObjectPropertyList properties{{
+        objectfile::KeptVector(objectfile::VectorKept::Y),
         ObjectProperty::Of(&Dropper::DropAt)
             .File(key::KeyDropperEventStep, Stored::Int)
             .Held(fw::Keys::E, edit::UpDown(1))

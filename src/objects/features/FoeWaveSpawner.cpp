@@ -180,6 +180,7 @@ void WaveRangeKeys(FoeWaveSpawner& w, const EditArrows& k) {
 
 const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
     static const ObjectPropertyList properties{{
+        objectfile::KeptVector(objectfile::VectorKept::X),
         ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
             .Held(fw::Keys::E, FoeWaveSpawnerFile::WaveNumberKeys)
             .ShowsText(panel::Line1, "Wave trigger"),

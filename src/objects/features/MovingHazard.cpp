@@ -122,6 +122,7 @@ void ArmKeys(int& links, const EditArrows& k) {
 
 const ObjectPropertyList& MovingHazard::FileProperties() {
     static const ObjectPropertyList properties{{
+        objectfile::KeptVector(objectfile::VectorKept::Both),
         ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
             .Held(fw::Keys::T, MovingHazardFile::TurnSpeedKeys)
             .Shows(panel::Line2, "Turn speed: "),

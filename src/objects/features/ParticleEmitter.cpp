@@ -137,35 +137,33 @@ const ObjectPropertyList& ParticleEmitter::FileProperties() {
     using namespace ParticleEmitterFile;
     using P = ObjectProperty;
     static const ObjectPropertyList properties{
-        .Values =
-            {
-                P::Of(&ParticleEmitter::Count)
-                    .File(key::KeyCount, Stored::Int, 0, objectfile::MaxPerBurst)
-                    .Held(fw::Keys::I, edit::UpDown(1).Within(1, LargestCount))
-                    .Shows(panel::Line1, "Per burst: "),
-                P::Of(&ParticleEmitter::Rate)
-                    .File(key::KeySpeed, Stored::Int, 0, LevelFileContext::MaxFrames)
-                    .Held(fw::Keys::P, edit::UpDown(1).Within(1, LargestCount))
-                    .Shows(panel::Line2, "Bursts a second: "),
-                P::Of(&ParticleEmitter::ParticleRate)
-                    .File(key::KeyEmitterParticleValue, Stored::Int)
-                    .Held(fw::Keys::T, edit::UpDown(1).Within(1, LargestCount))
-                    .Shows(panel::Line3, "Particle rate: "),
-                P::Of(&LevelObject::Size)
-                    .Held(fw::Keys::W, edit::Point(AreaStep, AreaStepShift))
-                    .Shows(panel::Line4, "Area: "),
-                P::Of(&ParticleEmitter::Mode)
-                    .FileNamed(key::KeyEmitterMode,
-                               {kind::KindEmitterMode0, kind::KindEmitterMode1, kind::KindEmitterMode2,
-                                kind::KindEmitterMode3, kind::KindEmitterMode4},
-                               "an emitter mode")
-                    .Pressed(fw::Keys::E, NextMode)
-                    .ShowsMade(panel::Line5, "Mode: ", ModeName),
-                P::Of(&ParticleEmitter::Angle)
-                    .Pressed(fw::Keys::R, edit::Cycle(AngleStep, 0.0f, FullTurn))
-                    .Shows(panel::Line6, "Angle: "),
-            },
-        .KeepsNoVector = true};
+        .Values = {
+            P::Of(&ParticleEmitter::Count)
+                .File(key::KeyCount, Stored::Int, 0, objectfile::MaxPerBurst)
+                .Held(fw::Keys::I, edit::UpDown(1).Within(1, LargestCount))
+                .Shows(panel::Line1, "Per burst: "),
+            P::Of(&ParticleEmitter::Rate)
+                .File(key::KeySpeed, Stored::Int, 0, LevelFileContext::MaxFrames)
+                .Held(fw::Keys::P, edit::UpDown(1).Within(1, LargestCount))
+                .Shows(panel::Line2, "Bursts a second: "),
+            P::Of(&ParticleEmitter::ParticleRate)
+                .File(key::KeyEmitterParticleValue, Stored::Int)
+                .Held(fw::Keys::T, edit::UpDown(1).Within(1, LargestCount))
+                .Shows(panel::Line3, "Particle rate: "),
+            P::Of(&LevelObject::Size)
+                .Held(fw::Keys::W, edit::Point(AreaStep, AreaStepShift))
+                .Shows(panel::Line4, "Area: "),
+            P::Of(&ParticleEmitter::Mode)
+                .FileNamed(key::KeyEmitterMode,
+                           {kind::KindEmitterMode0, kind::KindEmitterMode1, kind::KindEmitterMode2,
+                            kind::KindEmitterMode3, kind::KindEmitterMode4},
+                           "an emitter mode")
+                .Pressed(fw::Keys::E, NextMode)
+                .ShowsMade(panel::Line5, "Mode: ", ModeName),
+            P::Of(&ParticleEmitter::Angle)
+                .Pressed(fw::Keys::R, edit::Cycle(AngleStep, 0.0f, FullTurn))
+                .Shows(panel::Line6, "Angle: "),
+        }};
     return properties;
 }
 

@@ -199,8 +199,6 @@ const ObjectPropertyList& ShootableNpc::FileProperties() {
         list.Values.insert(list.Values.end(), scripts.begin(), scripts.end());
         list.Values.insert(list.Values.end(), walks.begin(), walks.end());
         list.Values.push_back(objectfile::NearRadius<ShootableNpc>(KeyShootProximityRange));
-        // Its vector is the glide it flies by, play's to change.
-        list.KeepsNoVector = true;
         return list;
     }();
     return properties;

@@ -309,8 +309,6 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
                                                PoseAt(1, KeyTalkPose2, fw::Keys::W, WalkPointKeys<1>, "Pose 2: "),
                                                PoseAt(2, KeyTalkPose3, fw::Keys::E, WalkPointKeys<2>, "Pose 3: "),
                                                objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange)});
-        // Its vector is the step it walks by, play's to change.
-        list.KeepsNoVector = true;
         return list;
     }();
     return properties;

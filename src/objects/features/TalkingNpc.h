@@ -33,6 +33,9 @@ public:
     }
     void EditorSnapped(fw::Vector2, GridSnap) override { Waypoints.fill(Position); }
     // It walks in play; the file keeps its first walk point.
+    // The file keeps its first walk point as its place: the points start there (a file may give only
+    // their X, for one who walks sideways).
+    void PlacedFromFile() override { Waypoints.fill(Position); }
     fw::Vector2 FilePosition() const override { return Waypoints[0]; }
     std::array<int, 3> WaypointPoses{};       // pose taken on arriving at each waypoint
     std::array<int, MaxScripts> ScriptIds{};  // dialogue scripts run in turn

@@ -122,6 +122,7 @@ const ObjectPropertyList& TouchSpawner::FileProperties() {
         ObjectProperty::Of(&LevelObject::Parameter)
             .Held(fw::Keys::R, edit::Point(BandStep, BandStep))
             .Shows(panel::Line3, "Band velocity: "),
+        objectfile::KeptVector(objectfile::VectorKept::Both),
     }};
     return properties;
 }

@@ -226,8 +226,6 @@ const ObjectPropertyList& WanderingNpc::FileProperties() {
                                   .TriedFirst()
                                   .Shows(WanderingNpcFile::LeavesLine, "Leaves toward: "));
         list.Values.push_back(objectfile::NearRadius<WanderingNpc>(KeyWanderProximityRange));
-        // Its vector is the glide it flies by, play's to change.
-        list.KeepsNoVector = true;
         return list;
     }();
     return properties;

@@ -59,6 +59,8 @@ public:
         for (fw::Vector2& p : Waypoints) p += delta;
         Target += delta;
     }
+    // The file keeps its first walk point as its place: without walk points in the file, it stays.
+    void PlacedFromFile() override { Waypoints.fill(Position); }
     // It flies about in play; the file keeps its first waypoint (its home when read).
     fw::Vector2 FilePosition() const override { return Waypoints[0]; }
     float Cooldown = 0.0f;      // ms; above 0 while a proximity opening is pending

@@ -232,6 +232,7 @@ constexpr float LastDirection = 3.0f;
 const ObjectPropertyList& ArrowBlock::FileProperties() {
     using namespace ArrowBlockFile;
     static const ObjectPropertyList properties{{
+        objectfile::KeptVector(objectfile::VectorKept::X),
         ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
             .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, LastDirection))
             .Shows(panel::Line1, "Direction: "),

@@ -334,6 +334,7 @@ void BeamRangeKeys(BeamEmitter& b, const EditArrows& k) {
 const ObjectPropertyList& BeamEmitter::FileProperties() {
     using namespace BeamEmitterFile;
     static const ObjectPropertyList properties{{
+        objectfile::KeptVector(objectfile::VectorKept::Both),
         ObjectProperty::Of(&BeamEmitter::Start).File(key::KeyLiftHomeX, key::KeyLiftHomeY, Stored::Whole),
         ObjectProperty::Of(&BeamEmitter::BeamUp)
             .File(key::KeyLiftBeamUp, Stored::Bool)

@@ -194,6 +194,7 @@ const ObjectPropertyList& CarryPlatform::FileProperties() {
     using namespace CarryPlatformFile;
     using namespace key;
     static const ObjectPropertyList properties{{
+        objectfile::KeptVector(objectfile::VectorKept::X),
         ObjectProperty::Of(&LevelObject::Parameter).Pressed(fw::Keys::Q, edit::Negate()).TriedFirst(),
         ObjectProperty::Of(&CarryPlatform::TriggerPoint)
             .File(KeyCarryMarkerX, KeyCarryMarkerY, Stored::Whole)

@@ -156,4 +156,9 @@ void Checkpoint::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
+const ObjectPropertyList& Checkpoint::FileProperties() {
+    static const ObjectPropertyList properties{{objectfile::KeptVector(objectfile::VectorKept::X)}};
+    return properties;
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 // the song playing), shows a note and saves the slot; an active checkpoint glows and sparkles.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
@@ -18,6 +19,8 @@ public:
     static fw::Vector2 RespawnPointFor(fw::Vector2 at) { return at + fw::Vector2(-4.0f, -64.0f); }
 
     explicit Checkpoint(fw::Vector2 position);
+    // Its file keeps its vector's X (a placed-while-saved checkpoint's mark).
+    static const ObjectPropertyList& FileProperties();
 
     static constexpr float SwingLimit = 0.5f;
     static constexpr float SwingPerFrame = 0.01f;

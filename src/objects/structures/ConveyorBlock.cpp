@@ -160,6 +160,7 @@ void ConveyorBlock::Turn(ConveyorBlock& p, const EditArrows&) {
 
 const ObjectPropertyList& ConveyorBlock::FileProperties() {
     static const ObjectPropertyList properties{{
+        objectfile::KeptVector(objectfile::VectorKept::Both),
         ObjectProperty::Of(&ConveyorBlock::Flipped)
             .File(key::KeyMovingVariant, Stored::Bool)
             .Pressed(fw::Keys::F, Flip)

@@ -410,6 +410,7 @@ const ObjectPropertyList& Crusher::FileProperties() {
     using namespace CrusherFile;
     using namespace key;
     static const ObjectPropertyList properties{{
+        objectfile::KeptVector(objectfile::VectorKept::Both),
         ObjectProperty::Of(&LevelObject::Size)
             .Held(fw::Keys::W, AreaKeys)
             .ShowsMade(panel::Line1, "Travel X: ", TravelText),

@@ -40,6 +40,7 @@ void VentTurn(DirectedJetVent& v, const EditArrows&) {
 
 ObjectPropertyList VentProperties() {
     ObjectPropertyList list;
+    list.Values.push_back(objectfile::KeptVector(objectfile::VectorKept::X));
     list.Values.push_back(ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
                               .Pressed(fw::Keys::R, VentTurn)
                               .TriedFirst()

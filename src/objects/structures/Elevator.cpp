@@ -241,6 +241,7 @@ ObjectProperty StopHeight(size_t stop, fw::Keys key) {
 const ObjectPropertyList& Elevator::FileProperties() {
     using namespace ElevatorFile;
     static const ObjectPropertyList properties{{
+        objectfile::KeptVector(objectfile::VectorKept::Both),
         ObjectProperty::Of(&Elevator::Stops, 0).File(key::KeyElevatorStop1X, key::KeyElevatorStop1Y, Stored::Whole),
         ObjectProperty::Of(&Elevator::Stops, 1).File(key::KeyElevatorStop2X, key::KeyElevatorStop2Y, Stored::Whole),
         ObjectProperty::Of(&Elevator::Stops, 2).File(key::KeyElevatorStop3X, key::KeyElevatorStop3Y, Stored::Whole),

@@ -50,6 +50,8 @@ public:
         for (fw::Vector2& p : Stops) p += delta;
         Target += delta;
     }
+    // The file keeps its first stop as its place: without stops in the file, it stands where placed.
+    void PlacedFromFile() override { Stops.fill(Position); }
     // The car rides between its stops; the file keeps the first stop.
     fw::Vector2 FilePosition() const override { return Stops[0]; }
     int RailFrame = 0;  // 0..7

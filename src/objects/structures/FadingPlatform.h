@@ -28,6 +28,7 @@ public:
     fw::Vector2 Home;  // where the ledge returns to
     // The editor carries its home along.
     void EditorMoved(fw::Vector2 delta) override { Home += delta; }
+    void PlacedFromFile() override { Home = Position; }  // the file keeps its home as its place
     // It falls away in play; the file keeps its home.
     fw::Vector2 FilePosition() const override { return Home; }
     int State = Solid;

@@ -125,10 +125,8 @@ void FerryPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 const ObjectPropertyList& FerryPlatform::FileProperties() {
     using namespace key;
     static const ObjectPropertyList properties = [] {
-        // Its vector is the step it shuttles by, play's to change.
         ObjectPropertyList list{objectfile::ShuttleValues<FerryPlatform>(
             {KeyCrumblePointAX, KeyCrumblePointAY, KeyCrumblePointBX, KeyCrumblePointBY, KeyCrumbleMaxSpeed})};
-        list.KeepsNoVector = true;
         return list;
     }();
     return properties;

@@ -140,25 +140,23 @@ void LevelDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 const ObjectPropertyList& LevelDoor::FileProperties() {
     static const ObjectPropertyList properties{
-        .Values =
-            {
-                ObjectProperty::Of(&LevelDoor::EntryId)
-                    .File(key::KeyDoorEntryId, Stored::Int)
-                    .Held(fw::Keys::N, objectfile::EntryIdKeys)
-                    .Shows(panel::Line1, "Entry: "),
-                ObjectProperty::Of(&LevelDoor::TargetLevel)
-                    .File(key::KeyDoorLevel, Stored::Text)
-                    .Pressed(fw::Keys::K, objectfile::TakeCurrentLevel)
-                    .Shows(panel::Line2, "To: "),
-                ObjectProperty::Of(&LevelDoor::Enabled).File(key::KeyDoorUsable, Stored::Bool),
-                ObjectProperty::Of(&LevelDoor::Parallax, Axis::X)
-                    .FileDecimal(key::KeyDoorParallaxX, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor),
-                ObjectProperty::Of(&LevelDoor::Parallax)
-                    .Held(fw::Keys::A, objectfile::ParallaxKeys)
-                    .TriedFirst()
-                    .Shows(panel::Line3, "Parallax: "),
-            },
-        .KeepsNoVector = true};
+        .Values = {
+            ObjectProperty::Of(&LevelDoor::EntryId)
+                .File(key::KeyDoorEntryId, Stored::Int)
+                .Held(fw::Keys::N, objectfile::EntryIdKeys)
+                .Shows(panel::Line1, "Entry: "),
+            ObjectProperty::Of(&LevelDoor::TargetLevel)
+                .File(key::KeyDoorLevel, Stored::Text)
+                .Pressed(fw::Keys::K, objectfile::TakeCurrentLevel)
+                .Shows(panel::Line2, "To: "),
+            ObjectProperty::Of(&LevelDoor::Enabled).File(key::KeyDoorUsable, Stored::Bool),
+            ObjectProperty::Of(&LevelDoor::Parallax, Axis::X)
+                .FileDecimal(key::KeyDoorParallaxX, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor),
+            ObjectProperty::Of(&LevelDoor::Parallax)
+                .Held(fw::Keys::A, objectfile::ParallaxKeys)
+                .TriedFirst()
+                .Shows(panel::Line3, "Parallax: "),
+        }};
     return properties;
 }
 

@@ -91,24 +91,21 @@ void ArrivalSideKeys(int& side, const EditArrows&) { side = side == 1 ? -1 : 1; 
 
 const ObjectPropertyList& LevelExitZone::FileProperties() {
     static const ObjectPropertyList properties{
-        .Values =
-            {
-                ObjectProperty::Of(&LevelExitZone::EntryId)
-                    .File(key::KeyExitEntryId, Stored::Int)
-                    .Held(fw::Keys::N, objectfile::EntryIdKeys)
-                    .Shows(panel::Line1, "Entry: "),
-                ObjectProperty::Of(&LevelExitZone::TargetLevel)
-                    .File(key::KeyExitLevel, Stored::Text)
-                    .Pressed(fw::Keys::K, objectfile::TakeCurrentLevel)
-                    .Shows(panel::Line2, "To: "),
-                ObjectProperty::Of(&LevelExitZone::Side)
-                    .File(key::KeyExitArrivalSide, Stored::Int)
-                    .Pressed(fw::Keys::B, LevelExitZoneFile::ArrivalSideKeys)
-                    .Shows(panel::Line3, "Arrive side: "),
-                objectfile::ShownHeight(panel::Line4)
-                    .Held(fw::Keys::W, edit::UpDown(-LevelExitZoneFile::ExitHeightStep)),
-            },
-        .KeepsNoVector = true};
+        .Values = {
+            ObjectProperty::Of(&LevelExitZone::EntryId)
+                .File(key::KeyExitEntryId, Stored::Int)
+                .Held(fw::Keys::N, objectfile::EntryIdKeys)
+                .Shows(panel::Line1, "Entry: "),
+            ObjectProperty::Of(&LevelExitZone::TargetLevel)
+                .File(key::KeyExitLevel, Stored::Text)
+                .Pressed(fw::Keys::K, objectfile::TakeCurrentLevel)
+                .Shows(panel::Line2, "To: "),
+            ObjectProperty::Of(&LevelExitZone::Side)
+                .File(key::KeyExitArrivalSide, Stored::Int)
+                .Pressed(fw::Keys::B, LevelExitZoneFile::ArrivalSideKeys)
+                .Shows(panel::Line3, "Arrive side: "),
+            objectfile::ShownHeight(panel::Line4).Held(fw::Keys::W, edit::UpDown(-LevelExitZoneFile::ExitHeightStep)),
+        }};
     return properties;
 }
 

@@ -75,10 +75,8 @@ void OscillatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 const ObjectPropertyList& OscillatingPlatform::FileProperties() {
     using namespace key;
     static const ObjectPropertyList properties = [] {
-        // Its vector is the step it shuttles by, play's to change.
         ObjectPropertyList list{objectfile::ShuttleValues<OscillatingPlatform>(
             {KeyOscPointAX, KeyOscPointAY, KeyPointBX, KeyPointBY, KeyMaxSpeed})};
-        list.KeepsNoVector = true;
         return list;
     }();
     return properties;

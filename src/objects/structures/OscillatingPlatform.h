@@ -28,6 +28,8 @@ public:
         PointA += delta;
         PointB += delta;
     }
+    // The file keeps its first end as its place: without ends in the file, it stands where placed.
+    void PlacedFromFile() override { PointA = PointB = Position; }
     // It shuttles in play; the file keeps the end it starts from.
     fw::Vector2 FilePosition() const override { return PointA; }
     int Speed = 2;       // largest step per frame on each axis

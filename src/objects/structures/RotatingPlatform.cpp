@@ -198,6 +198,7 @@ const ObjectPropertyList& RotatingPlatform::FileProperties() {
     using namespace RotatingPlatformFile;
     using namespace key;
     static const ObjectPropertyList properties{{
+        objectfile::KeptVector(objectfile::VectorKept::Both),
         ObjectProperty::Of(&LevelObject::Parameter, Axis::Y).Held(fw::Keys::T, RateKeys).Shows(panel::Line2, "Rate: "),
         ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
             .Pressed(fw::Keys::R, edit::Negate())
