@@ -292,6 +292,11 @@ TEST_F(PauseMenuTest, TextLogFooterCountsTheMessagesFound) {
         std::string line;
         for (const fw::DrawRecord& r : footer) line += (line.empty() ? "" : " ") + r.Text;
         EXPECT_EQ(line, "Messages found: " + std::to_string(n) + " so far");
+        // Each part begins after the one before it has ended.
+        for (size_t i = 1; i < footer.size(); ++i) {
+            const float end = footer[i - 1].Position.X + MainGame::MenuFont->MeasureString(footer[i - 1].Text).X;
+            EXPECT_GT(footer[i].Position.X, end) << footer[i].Text;
+        }
     }
 }
 
