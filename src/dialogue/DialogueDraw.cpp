@@ -67,7 +67,7 @@ Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool 
 void KeepInView(Panel& p) {
     using namespace DialogueDrawFile;
     const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
-    if (!camera) return;
+    if (!camera || camera->View.Width <= 0 || camera->View.Height <= 0) return;  // no view laid out yet
     const fw::Rectangle& v = camera->View;
     const float viewLeft = static_cast<float>(v.X) + ViewMargin;
     const float viewRight = static_cast<float>(v.X + v.Width) - ViewMargin;
