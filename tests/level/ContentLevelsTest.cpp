@@ -100,13 +100,9 @@ TEST(ContentLevelsTest, EveryDoorsFrontIsClearOfWalls) {
     constexpr int FrontTo = 28;
     constexpr int BodyInset = 8;  // the player's horizontal body box
     constexpr int BodyWidth = 49;
-    // Doors still standing against a wall, each to be moved clear in its room's script: the level
-    // and the level its door leads to.
-    const std::set<std::pair<std::string, std::string>> waiting = {{"final_boss.tmx", "sky_course.tmx"},
-                                                                   {"machine_room.tmx", "descent.tmx"},
-                                                                   {"sky_course.tmx", "final_boss.tmx"},
-                                                                   {"swarm_hall.tmx", "swarm_nest.tmx"},
-                                                                   {"swarm_nest.tmx", "swarm_hall.tmx"}};
+    // A door still standing against a wall, to be moved clear in its room's script (the cell beside
+    // it is another room's door): the level and the level its door leads to.
+    const std::set<std::pair<std::string, std::string>> waiting = {{"machine_room.tmx", "descent.tmx"}};
     for (const std::string& name : ContentLevelNames()) {
         auto level = Level::LoadFile(name, Level::PathFor(name));
         ASSERT_NE(level, nullptr) << name;
