@@ -122,6 +122,7 @@ void DialogueBox::Draw(fw::SpriteBatch& batch) {
     const DialogueLine line = InView(Lines.front());
     dialoguedraw::Panel p = dialoguedraw::Lay(line, TextOffset, Revealed, true);
     p.W += tune::IconRoomX;
+    dialoguedraw::KeepInView(p);
     dialoguedraw::DrawPanel(batch, p, line, dialoguedraw::MainDepths());
     const fw::Vector2 tailAt = SpeakerLeft
                                    ? fw::Vector2(static_cast<float>(static_cast<int>(line.Anchor.X) - 24), p.TailY)

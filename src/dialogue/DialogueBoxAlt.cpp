@@ -84,7 +84,8 @@ void DialogueBoxAlt::Update(const fw::GameTime& gameTime) {
 void DialogueBoxAlt::Draw(fw::SpriteBatch& batch) {
     if (Fade <= 0 || Lines.empty()) return;
     const DialogueLine& head = Lines.front();
-    const dialoguedraw::Panel p = dialoguedraw::Lay(head, TextOffset, Revealed, false);
+    dialoguedraw::Panel p = dialoguedraw::Lay(head, TextOffset, Revealed, false);
+    dialoguedraw::KeepInView(p);
     dialoguedraw::DrawPanel(batch, p, head, dialoguedraw::AltDepths());
     const fw::Vector2 tailAt(head.Anchor.X + (SpeakerLeft ? -24.0f : 64.0f), p.TailY);
     dialoguedraw::DrawTail(batch, TailTexture, tailAt, SpeakerLeft, Fade, dialoguedraw::AltDepths().Tail);

@@ -8,6 +8,7 @@
 #include "dialogue/Typewriter.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
+#include "shell/Camera.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 
@@ -19,6 +20,7 @@ namespace DialogueDrawFile {
 namespace {
 
 constexpr float TailScale = 4.0f;
+constexpr float ViewMargin = 8.0f;  // a panel kept in view stays this far inside its edges
 constexpr float IconDepth = 101.312f;
 const fw::Color Grey(100, 100, 100);
 
@@ -60,6 +62,33 @@ Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool 
     p.Q = p.P + fw::Vector2(0.0f, p.Dy);
     p.TailY = p.P.Y + static_cast<float>(p.H) + 4.0f + p.Dy;
     return p;
+}
+
+void KeepInView(Panel& p) {
+    using namespace DialogueDrawFile;
+    const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    if (!camera || camera->View.Width <= 0 || camera->View.Height <= 0) return;  // no view laid out yet
+    const fw::Rectangle& v = camera->View;
+    const float viewLeft = static_cast<float>(v.X) + ViewMargin;
+    const float viewRight = static_cast<float>(v.X + v.Width) - ViewMargin;
+    const float viewTop = static_cast<float>(v.Y) + ViewMargin;
+    const float viewBottom = static_cast<float>(v.Y + v.Height) - ViewMargin;
+    // The panel's outline reaches 4 units past its sides and 8 past its top and bottom.
+    const float left = p.Q.X - 4.0f;
+    const float right = p.Q.X + static_cast<float>(p.W) + 4.0f;
+    const float top = p.Q.Y - 8.0f;
+    const float bottom = p.Q.Y + static_cast<float>(p.H) + 8.0f;
+    float dx = 0.0f;
+    if (right > viewRight) dx = viewRight - right;
+    if (left + dx < viewLeft) dx = viewLeft - left;
+    float dy = 0.0f;
+    if (bottom > viewBottom) dy = viewBottom - bottom;
+    if (top + dy < viewTop) dy = viewTop - top;
+    dx = std::trunc(dx);
+    dy = std::trunc(dy);
+    p.P += fw::Vector2(dx, dy);
+    p.Q += fw::Vector2(dx, dy);
+    p.TailY += dy;
 }
 
 void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line, const Depths& d) {

@@ -47,6 +47,10 @@ fw::Vector2 OffsetFor(const std::string& text);
 // Lays the panel out; clamps `revealed` to the text. The main box adds the anchor and the offset as
 // whole numbers (truncate), the alternate box as they are.
 Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool truncate);
+// Moves a laid-out panel (and its pointer's height) as little as it takes to lie wholly inside the
+// camera's view, so a speaker near the picture's edge still gets a box the player can read. A view
+// too small for the panel keeps its left and top edges in view.
+void KeepInView(Panel& panel);
 // The eight rectangles, the text and the grey label.
 void DrawPanel(fw::SpriteBatch& batch, const Panel& panel, const DialogueLine& line, const Depths& depths);
 // The pointer at scale 4 with the box's fade as alpha, mirrored on request.

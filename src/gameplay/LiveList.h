@@ -14,14 +14,16 @@ namespace game {
 // the pass stays linear however many die (erasing each at once moved the whole tail every time).
 // Until the cut, the dead of this pass wait behind the survivors already walked: an update that
 // looks at its own list sees them with their alive flags down.
-template <typename T, typename Step, typename Dead>
-void WalkAndPrune(std::vector<std::shared_ptr<T>>& list, Step step, Dead dead) {
+// Entries are shared pointers (or any handle that dereferences to the entry and swaps).
+template <typename Handle, typename Step, typename Dead>
+void WalkAndPrune(std::vector<Handle>& list, Step step, Dead dead) {
     size_t kept = 0;
     for (size_t i = 0; i < list.size(); ++i) {
         step(*list[i]);
         if (i >= list.size()) break;
         if (dead(*list[i])) continue;
-        if (kept != i) std::swap(list[kept], list[i]);
+        using std::swap;
+        if (kept != i) swap(list[kept], list[i]);
         ++kept;
     }
     if (kept < list.size()) list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());

@@ -28,6 +28,9 @@ constexpr size_t LogNameShortest = 4;   // cutting stops at this length
 constexpr float LogRowsTop = 190.0f;
 constexpr float LogRowsBottom = 510.0f;
 constexpr int LogTrackHeight = 320;
+constexpr float LogFooterLeft = 220.0f;
+constexpr float LogFooterTop = 584.0f;
+constexpr float LogFooterGap = 10.0f;  // between the footer's words and its number
 constexpr float DepthGridSelection = 110.22f;
 constexpr float DepthGridFrame = 110.28f;
 constexpr float DepthGridIcon = 110.29f;
@@ -129,12 +132,15 @@ void PauseMenu::DrawTextLog(fw::SpriteBatch& batch) const {
         menu::DrawPicture(batch, MainGame::FadeTexture, fw::Rectangle(0, 0, 20, h), fw::Vector2(428.0f, y),
                           fw::Color::White(), menu::DepthText + 0.01f);
     }
-    menu::DrawText(batch, MainGame::MenuFont, text::TextTextLogFooter, fw::Vector2(220.0f, 584.0f), fw::Color::White());
+    // The footer reads as one line, "Messages found: 3 so far", each part a word's gap after the last.
     const std::string number = std::to_string(count);
-    const int half = static_cast<int>(menu::TextWidth(MainGame::MenuFont, number)) / 2;
-    menu::DrawText(batch, MainGame::MenuFont, number, fw::Vector2(static_cast<float>(470 - half), 584.0f),
-                   fw::Color::Yellow());
-    menu::DrawText(batch, MainGame::MenuFont, text::TextTextLogFooterSuffix, fw::Vector2(572.0f, 584.0f),
+    float x = LogFooterLeft;
+    menu::DrawText(batch, MainGame::MenuFont, text::TextTextLogFooter, fw::Vector2(x, LogFooterTop),
+                   fw::Color::White());
+    x += menu::TextWidth(MainGame::MenuFont, text::TextTextLogFooter) + LogFooterGap;
+    menu::DrawText(batch, MainGame::MenuFont, number, fw::Vector2(x, LogFooterTop), fw::Color::Yellow());
+    x += menu::TextWidth(MainGame::MenuFont, number) + LogFooterGap;
+    menu::DrawText(batch, MainGame::MenuFont, text::TextTextLogFooterSuffix, fw::Vector2(x, LogFooterTop),
                    fw::Color::Yellow());
 }
 

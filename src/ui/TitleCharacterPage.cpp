@@ -114,12 +114,11 @@ void TitleScreen::DrawCharacterPage(fw::SpriteBatch& batch) const {
                fw::SpriteEffects::None, 0.0f);
     title::DrawCentred(batch, MainGame::MainFont, text::TextCharacterPrimary, 490.0f, 460.0f, fw::Color::White());
     title::DrawCentred(batch, MainGame::MainFont, text::TextCharacterAlternate, 790.0f, 460.0f, fw::Color::White());
-    if (characterKeyChoice) {
-        const bool primary = MainGame::CharacterVariant;
-        title::DrawCentred(batch, MainGame::MainFont,
-                           primary ? text::TextCharacterPrimary : text::TextCharacterAlternate,
-                           primary ? 490.0f : 790.0f, 460.0f, fw::Color::Yellow());
-    }
+    // The chosen character's caption is lit from the page's first frame (the first one unless
+    // another was chosen before), so confirm is never a blind press.
+    const bool primary = MainGame::CharacterVariant;
+    title::DrawCentred(batch, MainGame::MainFont, primary ? text::TextCharacterPrimary : text::TextCharacterAlternate,
+                       primary ? 490.0f : 790.0f, 460.0f, fw::Color::Yellow());
     title::DrawLeft(batch, MainGame::CounterFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), fw::Color::White());
 }
 

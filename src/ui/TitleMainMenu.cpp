@@ -1,5 +1,6 @@
 // The title's main menu (page 2) and the list of prepared save files (page 6).
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 
@@ -10,6 +11,7 @@
 #include "fw/SignedInGamer.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
+#include "fw/Storage.h"
 #include "fw/TouchPanel.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
@@ -17,6 +19,8 @@
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SaveNames.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
 #include "shell/SlotSummary.h"
 #include "shell/TextNames.h"
 #include "ui/AchievementsView.h"
@@ -58,6 +62,33 @@ bool AnySlotUsed() {
 
 bool SignedIn() { return MainGame::Gamer != nullptr; }
 
+// "01_before_the_crusher.sav" -> "Before the crusher": the leading number and the suffix go, the
+// underscores become spaces and the first letter a capital.
+std::string Words(const std::string& fileName) {
+    std::string name = fileName.substr(0, fileName.rfind('.'));
+    const size_t digits = name.find_first_not_of("0123456789");
+    if (digits > 0 && digits != std::string::npos && name[digits] == '_' && digits + 1 < name.size())
+        name = name.substr(digits + 1);
+    std::replace(name.begin(), name.end(), '_', ' ');
+    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// The row of one prepared save, as the slot cards tell a slot: where it continues and how far its
+// story has come. A file that does not read says so and stays in the list.
+std::string PreparedLabel(const std::string& fileName) {
+    std::vector<uint8_t> bytes;
+    SlotReadResult read;
+    const std::string path = SaveFolder::PreparedSavePath(fileName);
+    if (!path.empty() && fw::Storage::ReadAllBytes(path, bytes)) read = SlotFile::Read(bytes, SavePassphrase::Get());
+    constexpr int CompletionField = 3;
+    constexpr int CheckpointLevelField = 24;
+    if (read.FieldsRead < CheckpointLevelField || !SlotFile::IsSafeLevelName(read.Data.CheckpointLevel))
+        return Words(fileName) + text::TextPreparedUnreadable;
+    return Words(fileName) + text::TextPreparedPlaceLead + Words(read.Data.CheckpointLevel) +
+           text::TextPreparedStoryLead + read.Data.Summary[CompletionField - 1];
+}
+
 std::string ItemLabel(int item) {
     if (item == 0) return AnySlotUsed() ? text::TextMenuContinue : text::TextMenuStart;
     return item == 1 ? text::TextMenuOptions : text::TextMenuGameCenter;
@@ -93,9 +124,7 @@ void TitleScreen::UpdateMainMenu() {
     }
     if (InputState::KeyPressed(fw::Keys::Escape)) {
         title::PlayCue(cue::CueUiBack);
-        page = PagePrepared;
-        // The list is read as the page opens, so it shows the folder as it is now.
-        ListLevelFiles();
+        OpenPreparedPage();
     }
     if (InputState::DownTapped()) {
         title::PlayCue(cue::CueMenuCursor);
@@ -167,6 +196,20 @@ void TitleScreen::ListLevelFiles() {
         preparedFiles.push_back(name);
     }
     std::sort(preparedFiles.begin(), preparedFiles.end());
+    preparedLabels.clear();
+    for (const std::string& name : preparedFiles) preparedLabels.push_back(TitleMainMenuFile::PreparedLabel(name));
+}
+
+// The list is read as the page opens, so it shows the folder as it is now; a row is chosen from the
+// start (the first, unless the one chosen last is still there), so confirm starts it at once.
+void TitleScreen::OpenPreparedPage() {
+    page = PagePrepared;
+    ListLevelFiles();
+    const int count = static_cast<int>(preparedFiles.size());
+    if (preparedPick < 0 || preparedPick >= count) {
+        preparedPick = count > 0 ? 0 : -1;
+        preparedScroll = TitleMainMenuFile::PreparedScrollTop;
+    }
 }
 
 void TitleScreen::UpdatePreparedPage() {
@@ -228,11 +271,12 @@ void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
     if (launchStep >= 0 || panelSize.X <= PreparedPanelWidth) return;
     for (size_t i = 0; i < preparedFiles.size(); ++i) {
         const float y = static_cast<float>(preparedScroll + PreparedRowPitch * static_cast<int>(i));
+        // A list set without labels (none read yet) shows the plain names.
+        const std::string& label = i < preparedLabels.size() ? preparedLabels[i] : preparedFiles[i];
         if (static_cast<int>(i) == preparedPick) {
-            title::DrawCentred(batch, MainGame::MainFont, title::Marked(preparedFiles[i]), 640.0f, y,
-                               fw::Color::Yellow());
+            title::DrawCentred(batch, MainGame::MainFont, title::Marked(label), 640.0f, y, fw::Color::Yellow());
         } else {
-            title::DrawCentred(batch, MainGame::MainFont, preparedFiles[i], 640.0f, y, fw::Color::White());
+            title::DrawCentred(batch, MainGame::MainFont, label, 640.0f, y, fw::Color::White());
         }
     }
     batch.Draw(MainGame::BlankTexture, fw::Rectangle(PreparedBarLeft, -20, PreparedBarWidth, 85),

@@ -154,6 +154,8 @@ public:
     bool rebinding = false;
     float rebindBlinkTimer = 0.0f;
     std::vector<std::string> preparedFiles;
+    // What each row shows, in row order: the save's name in words, its place and its story.
+    std::vector<std::string> preparedLabels;
     int preparedScroll = 90;
     int preparedPick = -1;
     float preparedDragDelta = 0.0f;
@@ -188,6 +190,7 @@ private:
     void RestoreDefaultKeys();
     void UpdatePreparedPage();
     void StartPreparedFile(int row);
+    void OpenPreparedPage();
 
     // Draw steps.
     void DrawIntro(fw::SpriteBatch& batch) const;

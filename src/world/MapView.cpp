@@ -208,6 +208,8 @@ void MapView::Draw(fw::SpriteBatch& batch) {
                          zero, 1.0f, none, 171.45f);
         batch.DrawString(dialogueFont, text::TextMapLegend, fw::Vector2(ci.X - 478.0f, ci.Y + 220.0f),
                          fw::Color::White(), 0.0f, zero, 1.0f, none, 110.2f);
+        batch.DrawString(dialogueFont, text::TextMapLegendGoal, fw::Vector2(ci.X - 478.0f, ci.Y + 250.0f),
+                         fw::Color::White(), 0.0f, zero, 1.0f, none, 110.2f);
     }
     plain(fade, fw::Vector2(ci.X - 508.0f, ci.Y + 220.0f), fw::Rectangle(0, 0, 20, 20), zero, fw::Color(20, 250, 20),
           110.21f);

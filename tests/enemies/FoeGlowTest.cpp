@@ -203,6 +203,12 @@ std::vector<FoeGlowCase> FoeGlowCases() {
              FgFlares(out, kFgAt + fw::Vector2(-196.0f, -4.0f), r);
              return out;
          }},
+        {"PopUpShooter at 11, the first lit timer: body and flares", [] { return FgPopUp(11, 1); },
+         [](Enemy& e, fw::Random& r) {
+             auto out = FgPopUpBody(e);
+             FgFlares(out, kFgAt + fw::Vector2(-196.0f, -4.0f), r);
+             return out;
+         }},
         {"PopUpShooter at 30: body only", [] { return FgPopUp(30, 1); },
          [](Enemy& e, fw::Random&) { return FgPopUpBody(e); }},
         {"PopUpShooter firing left: body and beam", [] { return FgPopUp(50, -1); },
@@ -254,7 +260,10 @@ std::vector<FoeGlowCase> FoeGlowCases() {
          },
          [](Enemy& e, fw::Random&) { return FgHatchStrip(e); }},
         {"CrawlerHatch with the effect pass off", [] { return FgAt<CrawlerHatch>(); }, FgNone, 0},
-        {"CoreBoss starting its sweep: one laser", [] { return FgRider(1); }, FgRiderLasers},
+        {"CoreBoss before its sweep: dark", [] { return FgRider(-1); }, FgNone},
+        {"CoreBoss starting its sweep: one laser", [] { return FgRider(0); }, FgRiderLasers},
+        {"CoreBoss starting its sweep, frame 1: one laser", [] { return FgRider(1); }, FgRiderLasers},
+        {"CoreBoss on frame 2: the flicker starts, up to four lasers", [] { return FgRider(2); }, FgRiderLasers},
         {"CoreBoss sweeping: up to four lasers", [] { return FgRider(3); }, FgRiderLasers},
         {"ForgeWarden arc left on an even arc frame", [] { return FgWarden(ForgeWarden::ArcLeft, 6, 4); },
          [](Enemy&, fw::Random&) {

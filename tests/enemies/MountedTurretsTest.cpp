@@ -187,6 +187,27 @@ TEST_F(RailTurretTest, EachLitSideGlowsSevenTimesOver) {
     }
 }
 
+TEST_F(RailTurretTest, TheSideGlowTurnsAboutTheTexturesCentreInWholeHalves) {
+    EntityRenderer renderer;
+    RailTurret turret({500.0f, 500.0f}, 0.0f);
+    turret.FlashUp = 2;
+    const struct {
+        int Width, Height;
+        float OriginX, OriginY;
+    } cases[] = {{16, 8, 8.0f, 4.0f}, {9, 7, 4.0f, 3.0f}, {1, 1, 0.0f, 0.0f}};
+    for (const auto& k : cases) {
+        renderer.TurretSideGlow = std::make_shared<fw::Texture2D>("turret_side", k.Width, k.Height);
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        turret.DrawGlow(batch, renderer);
+        batch.End();
+        ASSERT_FALSE(batch.Recorded().empty());
+        EXPECT_FLOAT_EQ(batch.Recorded().front().Origin.X, k.OriginX) << k.Width;
+        EXPECT_FLOAT_EQ(batch.Recorded().front().Origin.Y, k.OriginY) << k.Height;
+    }
+}
+
 TEST_F(RailTurretTest, DiesOnceWithLootATintAndNineFragments) {
     RailTurret turret({500.0f, 500.0f}, 0.0f);
     auto shot = AddShot(turret.Position, 10);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -82,6 +81,7 @@ namespace GameplayScreenTestFile {
 namespace {
 
 std::vector<std::string> trace;
+size_t foesSeenByLastUpdate = 0;  // the foe list's length as the latest foe update saw it
 
 // A level object that writes its updates and touches into the trace.
 class TraceObject : public LevelObject {
@@ -107,6 +107,7 @@ public:
     }
     void Update(const fw::GameTime&) override {
         trace.push_back(name_);
+        if (MainGame::CurrentLevel) foesSeenByLastUpdate = MainGame::CurrentLevel->Foes.size();
         if (Health < 1) Alive = false;
     }
     void Draw(fw::SpriteBatch&) override { trace.push_back("draw " + name_); }
@@ -290,9 +291,9 @@ TEST_F(GameplayScreenTest, FoesOffTheViewStandStillUnlessTheyMustRun) {
 }
 
 // The foe pass sweeps its dead out once: the survivors keep their order, two dying in a row both
-// go, a foe off the view keeps its place dead or not, and a hundred thousand foes with a tenth dying
-// cost a pass, not a pass per dead one (erasing each at once moved the tail every time: some five
-// hundred million moves).
+// go, a foe off the view keeps its place dead or not, and of a hundred thousand foes with a tenth
+// dying none leaves the list before the walk ends: one cut, not one erase per dead foe (each of
+// which moved the tail: some five hundred million moves).
 TEST_F(GameplayScreenTest, DeadFoesLeaveInOneSweepInOrder) {
     const fw::Rectangle v = camera->View;
     const fw::Vector2 far(static_cast<float>(v.X) - 500.0f, static_cast<float>(v.Y + v.Height / 2));
@@ -316,9 +317,11 @@ TEST_F(GameplayScreenTest, DeadFoesLeaveInOneSweepInOrder) {
     constexpr int Many = 100000;
     level->Foes.clear();
     for (int i = 0; i < Many; ++i) level->Foes.push_back(named(std::to_string(i), i % 10 == 0 ? 0 : 5, ViewCentre()));
-    const auto start = std::chrono::steady_clock::now();
+    foesSeenByLastUpdate = 0;
     Frame();
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // Nothing left the list while the pass walked it: the last foe's update still saw all of them,
+    // so the dead went in the one cut after the walk.
+    EXPECT_EQ(foesSeenByLastUpdate, static_cast<size_t>(Many));
     ASSERT_EQ(level->Foes.size(), static_cast<size_t>(Many - Many / 10));
     int previous = -1;
     for (const auto& foe : level->Foes) {
@@ -327,7 +330,6 @@ TEST_F(GameplayScreenTest, DeadFoesLeaveInOneSweepInOrder) {
         ASSERT_GT(id, previous);
         previous = id;
     }
-    EXPECT_LT(seconds, 5.0);
 }
 
 TEST_F(GameplayScreenTest, OffViewExceptionsByKind) {

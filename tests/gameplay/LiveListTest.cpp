@@ -1,6 +1,5 @@
 // The live lists' walk: order, the removal right after the update that killed an entry, entries
 // appended during the walk, and a cost that grows with the list, not with the list times its dead.
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -80,27 +79,43 @@ TEST(LiveListTest, EntriesAppendedDuringTheWalkRunInTheSamePass) {
     for (const auto& e : list) EXPECT_EQ(e->Updates, 1) << e->Id;
 }
 
-// A hundred thousand entries with a tenth dying: erasing each at once moves the tail every time
-// (about five hundred million moves, seconds even in an optimised build); one sweep takes milliseconds.
+// An entry handle that counts how often it is moved: the removal's work, whatever the machine's speed.
+struct CountedHandle {
+    static inline long Moves = 0;
+    std::shared_ptr<Entry> Ptr;
+    explicit CountedHandle(std::shared_ptr<Entry> p) : Ptr(std::move(p)) {}
+    CountedHandle(const CountedHandle&) = delete;
+    CountedHandle& operator=(const CountedHandle&) = delete;
+    CountedHandle(CountedHandle&& o) noexcept : Ptr(std::move(o.Ptr)) { ++Moves; }
+    CountedHandle& operator=(CountedHandle&& o) noexcept {
+        Ptr = std::move(o.Ptr);
+        ++Moves;
+        return *this;
+    }
+    Entry& operator*() const { return *Ptr; }
+};
+
+// Twenty thousand entries with a tenth dying: one sweep moves each survivor down at most once (a swap
+// is three moves), where erasing each dead one at once would move the tail every time (some twenty
+// million moves).
 TEST(LiveListTest, ManyDeadAreRemovedInOneSweep) {
-    constexpr int Count = 100000;
-    List list;
+    constexpr int Count = 20000;
+    std::vector<CountedHandle> list;
     list.reserve(Count);
-    for (int i = 0; i < Count; ++i) list.push_back(std::make_shared<Entry>(Entry{i}));
+    for (int i = 0; i < Count; ++i) list.emplace_back(std::make_shared<Entry>(Entry{i}));
     int seen = 0;
-    const auto start = std::chrono::steady_clock::now();
+    CountedHandle::Moves = 0;
     game::WalkAndPrune(
         list,
         [&seen](Entry& e) {
             if (++seen % 10 == 0) e.Alive = false;
         },
         [](const Entry& e) { return !e.Alive; });
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ASSERT_EQ(list.size(), static_cast<size_t>(Count - Count / 10));
-    EXPECT_EQ(list[8]->Id, 8);
-    EXPECT_EQ(list[9]->Id, 10);
-    EXPECT_EQ(list.back()->Id, Count - 2);
-    EXPECT_LT(seconds, 5.0);
+    EXPECT_EQ((*list[8]).Id, 8);
+    EXPECT_EQ((*list[9]).Id, 10);
+    EXPECT_EQ((*list.back()).Id, Count - 2);
+    EXPECT_LE(CountedHandle::Moves, 3L * (Count - Count / 10));
 }
 
 }  // namespace

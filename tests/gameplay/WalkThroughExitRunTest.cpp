@@ -1,6 +1,7 @@
 // The game binary, headless: a new game from the title, the player walks left through the start room,
-// jumping over the log on the way, and opens the door by the west wall, which leads into the grotto;
-// the log names both rooms and a screenshot of each is taken (at the door, then inside the grotto).
+// jumping over the log on the way, to the west wall, steps back to the door beside it and opens it:
+// it leads into the grotto. The log names both rooms and a screenshot of each is taken (at the door,
+// then inside the grotto).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -28,15 +29,17 @@ TEST(WalkThroughExitRunTest, NewGameWalksAndJumpsThroughTheDoorIntoTheGrotto) {
     constexpr int shift = titlekeys::NewGamePlayFrame - 300;
     std::ofstream(dir / "input.txt") << titlekeys::NewGame
                                      << titlekeys::Shifted(
-                                            "# run left jumping, then the action key at the door\n"
+                                            "# run left jumping to the west wall, step back right in\n"
+                                            "# front of the door, then the action key\n"
                                             "400 key down Left\n430 key tap Z\n460 key tap Z\n"
                                             "490 key tap Z\n520 key tap Z\n550 key tap Z\n"
-                                            "760 key up Left\n770 key tap Space\n",
+                                            "760 key up Left\n761 key down Right\n773 key up Right\n"
+                                            "800 key tap Space\n",
                                             shift);
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
                                 " --headless --deterministic --frames " + std::to_string(910 + shift) +
                                 " --seed 1 --documents " + (dir / "docs").string() + " --input " +
-                                (dir / "input.txt").string() + " --screenshot-at " + std::to_string(765 + shift) + ":" +
+                                (dir / "input.txt").string() + " --screenshot-at " + std::to_string(795 + shift) + ":" +
                                 (dir / "first.png").string() + " --screenshot-at " + std::to_string(900 + shift) + ":" +
                                 (dir / "second.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());

@@ -92,6 +92,38 @@ TEST(ContentLevelsTest, EveryLevelLoadsCleanlyAndEveryDoorLeadsSomewhere) {
     for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
 }
 
+// Every door can be opened from anywhere in front of it: each spot from which its action box takes
+// the player (his left edge strictly between the door's x - 34 and x + 29) is one he can stand on,
+// his body clear of the walls on the door's row, so no door asks him to press into a wall.
+TEST(ContentLevelsTest, EveryDoorsFrontIsClearOfWalls) {
+    constexpr int FrontFrom = -33;  // the action box's reach, as the player's left edge minus the door's x
+    constexpr int FrontTo = 28;
+    constexpr int BodyInset = 8;  // the player's horizontal body box
+    constexpr int BodyWidth = 49;
+    // A door still standing against a wall, to be moved clear in its room's script (the cell beside
+    // it is another room's door): the level and the level its door leads to.
+    const std::set<std::pair<std::string, std::string>> waiting = {{"machine_room.tmx", "descent.tmx"}};
+    for (const std::string& name : ContentLevelNames()) {
+        auto level = Level::LoadFile(name, Level::PathFor(name));
+        ASSERT_NE(level, nullptr) << name;
+        for (const auto& object : level->Objects) {
+            auto door = std::dynamic_pointer_cast<LevelDoor>(object);
+            if (!door || door->Parallax.X != 0.0f) continue;  // a drifting door's front moves with the view
+            if (waiting.count({name, Level::WithSuffix(door->TargetLevel)}) > 0) continue;
+            const int x = static_cast<int>(door->Position.X);
+            const int row = static_cast<int>(door->Position.Y) / 64;
+            for (int px = x + FrontFrom; px <= x + FrontTo; ++px) {
+                bool clear = true;
+                for (int c = (px + BodyInset) / 64; c * 64 < px + BodyInset + BodyWidth; ++c)
+                    clear = clear && level->Collision(row, c) != collision::Solid;
+                EXPECT_TRUE(clear) << name << ": the door to " << door->TargetLevel << " at x " << x
+                                   << " cannot be opened from x " << px << " without pressing into a wall";
+                if (!clear) break;
+            }
+        }
+    }
+}
+
 TEST(ContentLevelsTest, TheTitleAndStartLevelsExist) {
     const std::vector<std::string> names = ContentLevelNames();
     for (const char* needed : {levelname::LevelNameTitle, levelname::LevelNameStart})

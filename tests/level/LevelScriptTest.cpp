@@ -167,7 +167,7 @@ TEST_F(LevelScriptTest, CreditsShowerDebrisAfterEachPauseAndAddTheSceneSpriteOnc
     EXPECT_EQ(MainGame::CutsceneSprites.size(), 1u);
 }
 
-// A seeded run draws the shower as the design orders it: the pause, then per piece its variant,
+// A seeded run draws the shower in its fixed order: the pause, then per piece its variant,
 // position, spin and depth.
 TEST_F(LevelScriptTest, CreditsDebrisDrawsInItsOrder) {
     In(LevelNameCredits, 0);

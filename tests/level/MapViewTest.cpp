@@ -261,6 +261,31 @@ TEST_F(MapViewTest, TheHintNamesTheControlsInUse) {
     MainGame::DialogueFont.reset();
 }
 
+// Each coloured square of the legend has its words on its own row, just right of it.
+TEST_F(MapViewTest, EveryLegendSquareHasItsLabel) {
+    MainGame::DialogueFont = fw::SpriteFont::FromDescription(
+        "fonts/dialogue", (std::filesystem::path(EMBER_SOURCE_DIR) / "content/fonts/dialogue.font").string());
+    MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 16, 16);
+    MainGame::FadeTexture = std::make_shared<fw::Texture2D>("fade", 16, 16);
+    fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
+    batch.Begin();
+    view_.Draw(batch);
+    batch.End();
+    int squares = 0;
+    for (const auto& square : batch.Recorded()) {
+        if (square.Texture != "fade" || !square.Source || square.Source->Width != 20 || square.Source->Height != 20)
+            continue;
+        ++squares;
+        int labels = 0;
+        for (const auto& d : batch.Recorded())
+            labels += !d.Text.empty() && d.Position.Y == square.Position.Y && d.Position.X == square.Position.X + 30.0f;
+        EXPECT_EQ(labels, 1) << "the square at y " << square.Position.Y;
+    }
+    EXPECT_EQ(squares, 2);
+    MainGame::DialogueFont.reset();
+}
+
 TEST_F(MapViewTest, DrawShowsTheViewedPartOfTheMapAtTheZoom) {
     MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 16, 16);
     MainGame::FadeTexture = std::make_shared<fw::Texture2D>("fade", 16, 16);

@@ -1,4 +1,4 @@
-// The player's frame states with the design's own numbers (the warp walk, scripted steps, the
+// The player's frame states with their exact frame numbers and timings (the warp walk, scripted steps, the
 // power-up, the alarm, the item and lever poses, the last-life notice), his contact passes, and
 // ResetAbilities.
 #include <algorithm>

@@ -277,6 +277,26 @@ TEST_F(PlayerTest, LadderClimbAndLadderJumps) {
     EXPECT_TRUE(player->LadderDropLatch);
 }
 
+// Up takes the ladder wherever the thin probe down the player's middle (his left edge + 30, 4
+// wide) overlaps the ladder's column: 67 whole positions of his left edge, from 33 left of the
+// column to 33 right of it, so his middle anywhere over the ladder will do.
+TEST_F(PlayerTest, UpCatchesTheLadderWhereverThePlayersMiddleIsOverIt) {
+    constexpr int Column = 4;
+    for (int r = 2; r < 8; ++r) level->Collision.Set(r, Column, collision::Ladder);
+    std::vector<int> caught;
+    for (int x = 64 * Column - 40; x <= 64 * Column + 40; ++x) {
+        player->Climbing = false;
+        player->Velocity = {0.0f, 0.0f};
+        player->Position = {static_cast<float>(x), 448.0f};
+        Settle();
+        Frame({Up});
+        if (player->Climbing) caught.push_back(x);
+    }
+    ASSERT_EQ(caught.size(), 67u);
+    EXPECT_EQ(caught.front(), 64 * Column - 33);
+    EXPECT_EQ(caught.back(), 64 * Column + 33);
+}
+
 TEST_F(PlayerTest, OneWayPlatformLandsAndDropsThrough) {
     level->Collision.Set(5, 4, collision::OneWay);
     player->Position = {256.0f, 64.0f * 5 - 80.0f};

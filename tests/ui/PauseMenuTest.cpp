@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -273,6 +274,28 @@ TEST_F(PauseMenuTest, TextLogRowsThumbAndCutNames) {
     for (const fw::DrawRecord& r : Draw()) {
         if (r.Position.X == 168.0f) {
             EXPECT_LE(MainGame::MenuFont->MeasureString(r.Text).X, 250.0f) << r.Text;
+        }
+    }
+}
+
+// The footer under the text log, read from left to right, counts the messages found.
+TEST_F(PauseMenuTest, TextLogFooterCountsTheMessagesFound) {
+    for (int n : {0, 3, 12}) {
+        Notes(n);
+        menu->Open();
+        Frame({}, Item(1));
+        std::vector<fw::DrawRecord> footer;
+        for (const fw::DrawRecord& r : Draw())
+            if (!r.Text.empty() && r.Position.Y == 584.0f) footer.push_back(r);
+        std::sort(footer.begin(), footer.end(),
+                  [](const fw::DrawRecord& a, const fw::DrawRecord& b) { return a.Position.X < b.Position.X; });
+        std::string line;
+        for (const fw::DrawRecord& r : footer) line += (line.empty() ? "" : " ") + r.Text;
+        EXPECT_EQ(line, "Messages found: " + std::to_string(n) + " so far");
+        // Each part begins after the one before it has ended.
+        for (size_t i = 1; i < footer.size(); ++i) {
+            const float end = footer[i - 1].Position.X + MainGame::MenuFont->MeasureString(footer[i - 1].Text).X;
+            EXPECT_GT(footer[i].Position.X, end) << footer[i].Text;
         }
     }
 }

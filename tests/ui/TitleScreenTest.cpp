@@ -25,6 +25,7 @@
 #include "ui/CreditsSequence.h"
 #include "ui/KeyDisplayNames.h"
 #include "ui/PauseMenu.h"
+#include "ui/TitleDrawing.h"
 #include "ui/TitleLogo.h"
 #include "ui/TitleScreen.h"
 #include "ui/UiTestSupport.h"
@@ -493,6 +494,28 @@ TEST_F(TitleScreenTest, CharacterPageNavigationByTouchKeysAndController) {
     }
 }
 
+// The page opens with the current character's caption lit, before any key, and confirm at once
+// starts with that character.
+TEST_F(TitleScreenTest, CharacterPageOpensWithTheChosenCharacterLit) {
+    for (const bool primary : {true, false}) {
+        title->Reset();
+        title->characterTouchChoice = title->characterConfirmed = false;
+        MainGame::CharacterVariant = primary;
+        OnPage(TitleScreen::PageCharacter);
+        Frame();
+        const auto all = Draw();
+        const char* chosen = primary ? text::TextCharacterPrimary : text::TextCharacterAlternate;
+        const char* other = primary ? text::TextCharacterAlternate : text::TextCharacterPrimary;
+        int lit = 0;
+        for (const fw::DrawRecord& r : WithText(all, chosen)) lit += r.Color == fw::Color::Yellow() ? 1 : 0;
+        EXPECT_EQ(lit, 1) << primary;
+        for (const fw::DrawRecord& r : WithText(all, other)) EXPECT_NE(r.Color, fw::Color::Yellow()) << primary;
+        Frame(Key(fw::Keys::Enter));
+        EXPECT_EQ(title->page, TitleScreen::PagePrologue) << primary;
+        EXPECT_EQ(MainGame::CharacterVariant, primary);
+    }
+}
+
 TEST_F(TitleScreenTest, PrologueRunsItsCaptionsAndLaunchThenStartsTheNewGame) {
     OnPage(TitleScreen::PageCharacter);
     Frame(Key(fw::Keys::Enter));
@@ -813,6 +836,27 @@ TEST_F(PreparedSavesTest, PageNavigationByTouchKeysAndController) {
     EXPECT_TRUE(fw::Storage::Exists(SaveFolder::SlotPath(3)));
 }
 
+// Escape opens the saved-games page with its first row chosen, so Enter at once starts it; each row
+// tells its save by name, place and story, and a file that does not read says so.
+TEST_F(PreparedSavesTest, ThePageOpensOnTheFirstRowAndTellsEachSavesPlaceAndStory) {
+    Prepared("01_a_start.sav", 6);
+    Prepared("02_b_boss.sav", 5);
+    std::ofstream(dir_ / "content" / "saves" / "03_torn.sav") << "not a save";
+    OnPage(TitleScreen::PageMainMenu);
+    Frame(Key(fw::Keys::Escape));
+    ASSERT_EQ(title->page, TitleScreen::PagePrepared);
+    EXPECT_EQ(title->preparedPick, 0);
+    for (int i = 0; i < 60; ++i) Frame();
+    const auto all = Draw();
+    const std::string rows[] = {title::Marked("A start: Start, 50%"), "B boss: Start, 50%",
+                                std::string("Torn") + text::TextPreparedUnreadable};
+    for (const std::string& row : rows) EXPECT_EQ(WithText(all, row).size(), 1u) << row;
+    EXPECT_TRUE(WithText(all, "01_a_start.sav").empty());
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_EQ(MainGame::CurrentSlot, 3);
+    EXPECT_EQ(player->Lives, 7);  // the first file's six and the one a start grants
+}
+
 // Escape on the main menu opens the saved-games page: once its panel has arrived, the header bar,
 // the heading, Back and the rows all lie inside it.
 TEST_F(PreparedSavesTest, EscapeOpensThePageWithItsHeaderAndRowsInsideThePanel) {
@@ -839,10 +883,11 @@ TEST_F(PreparedSavesTest, EscapeOpensThePageWithItsHeaderAndRowsInsideThePanel) 
         EXPECT_LE(d.X + d.Width, panel.X + panel.Width) << "the header bar";
     }
     EXPECT_EQ(bars, 1);
-    const std::pair<const char*, std::shared_ptr<fw::SpriteFont>> texts[] = {
+    // The page opens with its first row chosen: it shows between the marks.
+    const std::pair<std::string, std::shared_ptr<fw::SpriteFont>> texts[] = {
         {text::TextPreparedTitle, MainGame::MainFont},
         {text::TextMenuBack, MainGame::CounterFont},
-        {"a_start.sav", MainGame::MainFont}};
+        {title::Marked("A start: Start, 50%"), MainGame::MainFont}};
     for (const auto& [label, font] : texts) {
         const std::vector<fw::DrawRecord> drawn = WithText(all, label);
         ASSERT_EQ(drawn.size(), 1u) << label;

@@ -11,7 +11,7 @@ from rooms._shared import CHECKPOINT, NAMES, PARALLAX, level
 NAME = NAMES.LevelNameFinalBossRoom
 MAP_PLACE = (374, 56)
 # The way in: a door on the far shelf of the sky course.
-ATTACH = [Attach(level("sky_course"), 66, 9, Door(91, NAME))]
+ATTACH = [Attach(level("sky_course"), 64, 9, Door(91, NAME))]
 
 WIDTH = 20   # the arena is one screen wide: x 0..1280
 FLOOR = 16   # the floor's top row (y 1024); the pillars stand on it with their tops at row 14
@@ -27,7 +27,7 @@ def _rows():
     rows.append("#" * WIDTH)
     rows.append("#" * WIDTH)
     grid = [list(r) for r in rows]
-    grid[FLOOR - 1][1] = "D"
+    grid[FLOOR - 1][2] = "D"
     grid[FLOOR - 1][9] = "S"
     # On the middle pillar's top, where the player is dropped: a game left before the last fight
     # continues in the arena.

@@ -14,7 +14,7 @@ NAME = level("swarm_hall")
 MAP_PLACE = (484, 172)
 NEST = level("swarm_nest")
 # The ways in: two doors at the nest's far end.
-ATTACH = [Attach(NEST, 54, 12, Door(96, NAME)), Attach(NEST, 57, 12, Door(98, NAME))]
+ATTACH = [Attach(NEST, 54, 12, Door(96, NAME)), Attach(NEST, 56, 12, Door(98, NAME))]
 
 FLOOR_ROW = 9  # the row the player walks in; the floor's top is at y 640, the wyrm hides below it
 DIGGER_LOOK = 21
@@ -29,7 +29,7 @@ ROWS = [
     "##............................##",
     "##....G....................G..##",
     "##............................##",
-    "##DcS............n..........E.##",
+    "##.DcS...........n..........E.##",
     "################################",
     "################################",
     "################################",

@@ -31,6 +31,7 @@ constexpr int MawDBodyFrameHeight = 83;
 constexpr float MawDScale = 4.0f;
 constexpr float MawDBeamDepthAbove = 0.24f;
 constexpr float MawDFlareBig = 0.75f;
+constexpr float MawDFirstGlowEndMs = 1750.0f;  // the first beam glows from 2500 ms left down to this
 
 float MawDR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
 
@@ -128,13 +129,17 @@ void ChainedMaw::Draw(fw::SpriteBatch& batch) {
                fw::SpriteEffects::None, Depth);
 }
 
-// In the beam attack the beams shine again in the glow layer, with two flares at the muzzle while
-// the attack runs.
+// In the beam attack one beam at a time shines again in the glow layer: the first beam early in
+// its firing, then after a dark gap the second one at the end; two flares at the muzzle while the
+// attack runs.
 void ChainedMaw::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    using namespace ChainedMawDefeatFile;
     if (CurrentAction != Beams) return;
     const fw::Color beam(255, 255, 255, 200);
-    if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs) DrawBeam(batch, BeamAngle1, beam);
-    if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs) DrawBeam(batch, BeamAngle2, beam);
+    if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs)
+        DrawBeam(batch, BeamAngle2, beam);
+    else if (BeamTimer > MawDFirstGlowEndMs && BeamTimer < FirstBeamMs)
+        DrawBeam(batch, BeamAngle1, beam);
     if (BeamTimer <= 0.0f) return;
     fw::Random& random = MainGame::SharedRandom;
     const fw::Vector2 muzzle = Muzzle();

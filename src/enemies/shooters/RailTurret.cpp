@@ -265,7 +265,8 @@ void RailTurret::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     using namespace RailTurretFile;
     const std::shared_ptr<fw::Texture2D>& glow = renderer.TurretSideGlow;
     if (!glow) return;
-    const fw::Vector2 origin(static_cast<float>(glow->Width()) / 2.0f, static_cast<float>(glow->Height()) / 2.0f);
+    // The centre in whole texels, both halves rounded down.
+    const fw::Vector2 origin(static_cast<float>(glow->Width() / 2), static_cast<float>(glow->Height() / 2));
     struct Side {
         const int* Counter;
         fw::Vector2 Offset;

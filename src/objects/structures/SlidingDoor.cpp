@@ -28,7 +28,7 @@ SlidingDoor::SlidingDoor(fw::Vector2 position) {
     BarTexture = LoadSheet(asset::AssetSlidingDoorBars);
     Position = position;
     Size = fw::Vector2(72.0f, 192.0f);
-    // Behind the player (and his body's 69): he passes under the open door's top, never behind it.
+    // In front of the player (his body is 69): he walks through the doorway under the door's top.
     Depth = RandomDepth(DepthBase, 100, 100.0);
 }
 

@@ -15,7 +15,7 @@ public:
     static constexpr int VariantCount = 4;  // colours the sheets have
     static constexpr float Slide = 16.0f;   // bar height change per frame
     static constexpr float NearReach = 200.0f;
-    static constexpr double DepthBase = 58.0;  // sort keys 58..59, as the shutter's
+    static constexpr double DepthBase = 79.0;  // sort keys 79..80: in front of the player in its doorway
 
     explicit SlidingDoor(fw::Vector2 position);
 

@@ -273,17 +273,20 @@ TEST_F(ChainedMawTest, AnUnknownTableValueMovesTheTableOn) {
     EXPECT_EQ(boss->CurrentAction, ChainedMaw::Roar);
 }
 
-TEST_F(ChainedMawTest, TheBeamsShineInTheGlowLayerWhileTheyFire) {
+TEST_F(ChainedMawTest, TheBeamsShineInTheGlowLayerOneAtATimeWithAGapBetween) {
     struct Case {
         int Action;
         float Timer;
         size_t Beams, Flares;
+        float Angle;  // of the one beam drawn
     };
-    const Case cases[] = {{ChainedMaw::Beams, 0.0f, 0, 0},
-                          {ChainedMaw::Beams, 3000.0f, 0, 2},
-                          {ChainedMaw::Beams, 2000.0f, 1, 2},
-                          {ChainedMaw::Beams, 500.0f, 2, 2},
-                          {ChainedMaw::Volleys, 500.0f, 0, 0}};
+    const float first = 0.3f, second = -0.6f;
+    const Case cases[] = {{ChainedMaw::Beams, 0.0f, 0, 0, 0.0f},     {ChainedMaw::Beams, 3000.0f, 0, 2, 0.0f},
+                          {ChainedMaw::Beams, 2500.0f, 0, 2, 0.0f},  {ChainedMaw::Beams, 2400.0f, 1, 2, first},
+                          {ChainedMaw::Beams, 1800.0f, 1, 2, first}, {ChainedMaw::Beams, 1750.0f, 0, 2, 0.0f},
+                          {ChainedMaw::Beams, 1000.0f, 0, 2, 0.0f},  {ChainedMaw::Beams, 750.0f, 0, 2, 0.0f},
+                          {ChainedMaw::Beams, 700.0f, 1, 2, second}, {ChainedMaw::Beams, 10.0f, 1, 2, second},
+                          {ChainedMaw::Volleys, 500.0f, 0, 0, 0.0f}};
     EntityRenderer renderer;
     renderer.FlareGlow = std::make_shared<fw::Texture2D>("flare", 90, 90);
     for (const Case& c : cases) {
@@ -292,11 +295,16 @@ TEST_F(ChainedMawTest, TheBeamsShineInTheGlowLayerWhileTheyFire) {
         batch.Begin();
         boss->CurrentAction = c.Action;
         boss->BeamTimer = c.Timer;
+        boss->BeamAngle1 = first;
+        boss->BeamAngle2 = second;
         boss->DrawGlow(batch, renderer);
         batch.End();
         size_t beams = 0, flares = 0;
         for (const auto& d : batch.Recorded()) {
-            beams += d.Texture == asset::AssetMawBeam ? 1 : 0;
+            if (d.Texture == asset::AssetMawBeam) {
+                ++beams;
+                EXPECT_FLOAT_EQ(d.Rotation, c.Angle - fw::Pi / 2.0f) << c.Timer;
+            }
             flares += d.Texture == "flare" ? 1 : 0;
         }
         EXPECT_EQ(beams, c.Beams) << c.Timer;

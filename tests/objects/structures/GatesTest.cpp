@@ -62,10 +62,13 @@ TEST_F(GateTest, DoorPushRuleByKind) {
     }
 }
 
-// The player walks under an open sliding door: its top, bar and foot are drawn behind him.
-TEST_F(GateTest, SlidingDoorIsDrawnBehindThePlayer) {
+// The sliding door's top and foot sort at 79 to 80 and its bar a little under them: in front of the
+// player's body as he stands in the doorway.
+TEST_F(GateTest, SlidingDoorIsDrawnInFrontOfThePlayer) {
     for (int n = 0; n < 20; ++n) {
         SlidingDoor door(kGateAt);
+        EXPECT_GE(door.Depth, 79.0f);
+        EXPECT_LT(door.Depth, 80.0f);
         door.Texture = fw::Texture2D::FromPixels("caps", 1, 1, std::vector<fw::Color>{fw::Color::White()});
         door.BarTexture = fw::Texture2D::FromPixels("bars", 1, 1, std::vector<fw::Color>{fw::Color::White()});
         fw::SpriteBatch batch(nullptr);
@@ -74,7 +77,10 @@ TEST_F(GateTest, SlidingDoorIsDrawnBehindThePlayer) {
         door.Draw(batch);
         batch.End();
         ASSERT_EQ(batch.Recorded().size(), 3u);
-        for (const fw::DrawRecord& r : batch.Recorded()) EXPECT_LT(r.Depth, playertuning::drawdepth::Body) << r.Texture;
+        for (const fw::DrawRecord& r : batch.Recorded()) {
+            EXPECT_GT(r.Depth, playertuning::drawdepth::Body) << r.Texture;
+            EXPECT_FLOAT_EQ(r.Depth, r.Texture == "bars" ? door.Depth - 0.23f : door.Depth) << r.Texture;
+        }
     }
 }
 
