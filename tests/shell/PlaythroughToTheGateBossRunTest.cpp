@@ -47,11 +47,6 @@ public:
         const Unseen unseen(game);
         return ReadAllLines();
     }
-    ::testing::AssertionResult BeatTheBossUnseen() {
-        const Unseen unseen(game);
-        return BeatTheBoss();
-    }
-
     // A gift thrown to him reaches him, and he has it.
     ::testing::AssertionResult ReceivesTheGift(int item) {
         const Unseen unseen(game);
@@ -150,14 +145,24 @@ public:
             *MainGame::CurrentLevel, [entryId](const LevelDoor& d) { return d.EntryId == entryId; });
         if (!door)
             return ::testing::AssertionFailure() << "no door " << entryId << " in " << MainGame::CurrentLevelName();
-        WalkTo(door->Position.X - DoorStandOffset);
+        WalkUntilTalk(door->Position.X - DoorStandOffset);
+        // On towards it until its prompt shows (the doorway is drawn with the view's parallax, so where
+        // it opens follows the view, which catches up with him meanwhile).
+        const fw::Keys towards = ThePlayer().Position.X < door->Position.X ? fw::Keys::Right : fw::Keys::Left;
+        fw::input::KeyDown(towards);
+        StepUntil([] { return ThePlayer().TalkPrompt != 0; }, DoorApproachFrames);
+        fw::input::KeyUp(towards);
         for (int i = 0; i < DoorTries && MainGame::CurrentLevelName() != to; ++i) {
             Tap(fw::Keys::Space);
             StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == to; }, DoorWaitFrames);
         }
         if (!Playing() || MainGame::CurrentLevelName() != to)
             return ::testing::AssertionFailure()
-                   << "door " << entryId << " does not lead to " << to << " from " << ThePlayer().Position.X;
+                   << "door " << entryId << " at " << door->Position.X << "," << door->Position.Y
+                   << " does not lead to " << to << " from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y
+                   << " (locked " << ThePlayer().ControlsLocked << ", talking " << Talking() << ", climbing "
+                   << ThePlayer().Climbing << ", on ground " << ThePlayer().OnGround << ", facing "
+                   << ThePlayer().Facing << ")";
         return ::testing::AssertionSuccess();
     }
 
@@ -207,6 +212,7 @@ public:
     static constexpr int ShaftExitFrames = 600;      // the reward's 5 s and the load
     static constexpr float DoorStandOffset = 40.0f;  // world units left of a door's box where its prompt shows
     static constexpr int DoorTries = 5;
+    static constexpr int DoorApproachFrames = 180;  // frames walking into a doorway before its prompt shows
     static constexpr int DoorWaitFrames = 120;
 };
 
@@ -244,7 +250,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
              if (auto again = t.PlayUntilStory(39); !again) return again;
              if (auto lands = t.PlayUntilStory(40); !lands) return lands;
              if (auto fight = t.ReadLinesUnseen(); !fight) return fight;
-             if (auto beaten = t.BeatTheBossUnseen(); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the hive mother"); !beaten) return beaten;
              if (auto over = t.PlayUntilStory(41); !over) return over;
              return t.TakeTheRewardDown();
          },
@@ -278,7 +284,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     // Its continue lands in the arena, the fight set up again from its opening; the boss's scene holds
     // the player as he lands (the next chain plays it).
     ASSERT_TRUE(StartTitle(8));
-    ContinueFromTitle(slot);
+    ASSERT_TRUE(ContinueByKeys(slot));
     ASSERT_TRUE(LandsInPlay(46, false));
     EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameGateBossRoom);
 }

@@ -141,7 +141,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              const auto quiet = t.Quietly();
              t.WalkTo(kDeepTalkX);
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
-             if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the deep guardian"); !beaten) return beaten;
              return t.PlayUntilStory(63);
          },
          63},
@@ -165,7 +165,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              if (auto in = t.EnterLevel(kLiftHall, kCoreBossDoor); !in) return in;
              if (auto in = t.ThroughTheDoorTo(levelname::LevelNameCoreBossRoom); !in) return in;
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
-             if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the core guardian"); !beaten) return beaten;
              if (auto story = t.PlayUntilStory(69); !story) return story;
              // Once the platforms have gone he has his controls back and leaves the arena by its door.
              if (auto free = t.UntilHeMovesAgain(); !free) return free;
