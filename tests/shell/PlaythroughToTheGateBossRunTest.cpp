@@ -91,15 +91,21 @@ public:
         if (here != levelname::LevelNameGateBossBRoom && here != levelname::LevelNameDescentRoom)
             return ::testing::AssertionFailure() << "the way starts in " << here;
         if (auto way = TravelThrough(WayToTheYard()); !way) return way;
-        return TravelThrough({levelname::LevelNameAmbushRoom});
+        // The last stretch, across the spawn yard to the hall's door, is walked.
+        const Unseen unseen(game);
+        return ThroughDoor(levelname::LevelNameAmbushRoom);
     }
     // ... and back from the ambush hall to the sentinel hall.
     ::testing::AssertionResult GoBackToTheSentinelHall() {
         std::vector<std::string> way = WayToTheYard();
         way.pop_back();
         std::reverse(way.begin(), way.end());
-        way.insert(way.begin(), "spawn_yard.tmx");
         way.push_back(levelname::LevelNameGateBossBRoom);
+        // Out of the hall by its door into the spawn yard on foot, then on.
+        {
+            const Unseen unseen(game);
+            if (auto out = ThroughDoor("spawn_yard.tmx"); !out) return out;
+        }
         return TravelThrough(way);
     }
 
