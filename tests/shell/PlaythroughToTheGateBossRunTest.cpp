@@ -80,33 +80,33 @@ public:
 
     // The way between the sentinel hall and the ambush hall: through the machine room and the camp to
     // the spawn yard, and in by the ambush hall's door. From the shaft's bottom it starts by the door
-    // out to the machine room.
-    static std::vector<std::string> WayToTheYard() {
-        return {"machine_room.tmx", "vent_shaft.tmx", "switch_works.tmx", "ember_pool.tmx", "spike_gully.tmx",
-                "mossy_steps.tmx",  "start.tmx",      "ember_grotto.tmx", "spawn_yard.tmx"};
+    // out to the machine room. He walks the rooms at either end (the machine room and the vent shaft's
+    // door, the spawn yard and the grotto); the climbs between (the vent shaft to the camp, and back
+    // up to the machine room) are travelled through their doors and exits without the walk.
+    static std::vector<std::string> WalkedFromTheHall() { return {"machine_room.tmx", "vent_shaft.tmx"}; }
+    static std::vector<std::string> TravelledBetween() {
+        return {"switch_works.tmx", "ember_pool.tmx", "spike_gully.tmx",
+                "mossy_steps.tmx",  "start.tmx",      "ember_grotto.tmx"};
     }
     ::testing::AssertionResult GoToTheAmbushHall() {
         const std::string here = MainGame::CurrentLevelName();
         if (here == levelname::LevelNameAmbushRoom) return ::testing::AssertionSuccess();
         if (here != levelname::LevelNameGateBossBRoom && here != levelname::LevelNameDescentRoom)
             return ::testing::AssertionFailure() << "the way starts in " << here;
-        if (auto way = TravelThrough(WayToTheYard()); !way) return way;
-        // The last stretch, across the spawn yard to the hall's door, is walked.
-        const Unseen unseen(game);
-        return ThroughDoor(levelname::LevelNameAmbushRoom);
+        if (auto way = WalkThrough(WalkedFromTheHall()); !way) return way;
+        if (auto way = TravelThrough(TravelledBetween()); !way) return way;
+        return WalkThrough({"spawn_yard.tmx", levelname::LevelNameAmbushRoom});
     }
     // ... and back from the ambush hall to the sentinel hall.
     ::testing::AssertionResult GoBackToTheSentinelHall() {
-        std::vector<std::string> way = WayToTheYard();
-        way.pop_back();
-        std::reverse(way.begin(), way.end());
-        way.push_back(levelname::LevelNameGateBossBRoom);
-        // Out of the hall by its door into the spawn yard on foot, then on.
-        {
-            const Unseen unseen(game);
-            if (auto out = ThroughDoor("spawn_yard.tmx"); !out) return out;
-        }
-        return TravelThrough(way);
+        std::vector<std::string> between = TravelledBetween();
+        std::reverse(between.begin(), between.end());
+        between.erase(between.begin());  // he walks into the grotto
+        between.push_back("vent_shaft.tmx");
+        between.push_back("machine_room.tmx");  // the climb to the vent shaft's upper door
+        if (auto way = WalkThrough({"spawn_yard.tmx", "ember_grotto.tmx"}); !way) return way;
+        if (auto way = TravelThrough(between); !way) return way;
+        return WalkThrough({levelname::LevelNameGateBossBRoom});
     }
 
     // Through the sentinel gate's far door: the arena has loaded, before its first frame of play, at
@@ -169,6 +169,29 @@ public:
                    << " (locked " << ThePlayer().ControlsLocked << ", talking " << Talking() << ", climbing "
                    << ThePlayer().Climbing << ", on ground " << ThePlayer().OnGround << ", facing "
                    << ThePlayer().Facing << ")";
+        return ::testing::AssertionSuccess();
+    }
+
+    // On foot into the next room: through its door, or into the exit zone that leads there.
+    ::testing::AssertionResult WalkInto(const std::string& next) {
+        const Unseen unseen(game);
+        if (levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
+                                              [&](const LevelDoor& d) { return d.TargetLevel == next; }))
+            return ThroughDoor(next);
+        const auto exit = levelquery::FirstWhere<LevelExitZone>(
+            *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; });
+        if (!exit)
+            return ::testing::AssertionFailure() << "no way from " << MainGame::CurrentLevelName() << " to " << next;
+        WalkUntilTalk(exit->Position.X + exit->Size.X / 2.0f);
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the exit to " << next << " at " << exit->Position.X << "," << exit->Position.Y
+               << " is not reached from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
+    }
+    ::testing::AssertionResult WalkThrough(const std::vector<std::string>& rooms) {
+        for (const std::string& next : rooms)
+            if (auto in = WalkInto(next); !in) return in;
         return ::testing::AssertionSuccess();
     }
 
