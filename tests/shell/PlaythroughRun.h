@@ -38,6 +38,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/Checkpoint.h"
 #include "objects/structures/LevelDoor.h"
+#include "objects/structures/LevelExitZone.h"
 #include "player/Weapon.h"
 #include "shell/LevelNames.h"
 #include "shell/ProgressRecord.h"
@@ -178,6 +179,47 @@ public:
             if (auto through = ThroughDoor(level); !through) return through;
         return ::testing::AssertionSuccess();
     }
+    // On foot into the next room: through its door, or into the exit zone that leads there.
+    ::testing::AssertionResult WalkInto(const std::string& next) {
+        const Unseen unseen(game);
+        if (levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
+                                              [&](const LevelDoor& d) { return d.TargetLevel == next; }))
+            return ThroughDoor(next);
+        const auto exit = levelquery::FirstWhere<LevelExitZone>(
+            *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; });
+        if (!exit)
+            return ::testing::AssertionFailure() << "no way from " << MainGame::CurrentLevelName() << " to " << next;
+        WalkUntilTalk(exit->Position.X + exit->Size.X / 2.0f);
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the exit to " << next << " at " << exit->Position.X << "," << exit->Position.Y
+               << " is not reached from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
+    }
+    ::testing::AssertionResult WalkThrough(const std::vector<std::string>& rooms) {
+        for (const std::string& next : rooms)
+            if (auto in = WalkInto(next); !in) return in;
+        return ::testing::AssertionSuccess();
+    }
+
+    // Travels the rooms in turn, each through the door or exit of the room before it that leads there;
+    // the walk across each room is left out.
+    ::testing::AssertionResult TravelThrough(const std::vector<std::string>& rooms) {
+        for (const std::string& next : rooms) {
+            const std::string here = MainGame::CurrentLevelName();
+            int entry = -1;
+            if (const auto door = levelquery::FirstWhere<LevelDoor>(
+                    *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == next; }))
+                entry = door->EntryId;
+            else if (const auto exit = levelquery::FirstWhere<LevelExitZone>(
+                         *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; }))
+                entry = exit->EntryId;
+            if (entry < 0) return ::testing::AssertionFailure() << "no way from " << here << " to " << next;
+            if (auto in = EnterLevel(next, entry); !in) return in;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     static constexpr int kStuckFrames = 6;    // frames without a step before he jumps
     static constexpr int kTalksOnTheWay = 4;  // scenes a walk to a door may meet
 

@@ -172,47 +172,6 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // On foot into the next room: through its door, or into the exit zone that leads there.
-    ::testing::AssertionResult WalkInto(const std::string& next) {
-        const Unseen unseen(game);
-        if (levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
-                                              [&](const LevelDoor& d) { return d.TargetLevel == next; }))
-            return ThroughDoor(next);
-        const auto exit = levelquery::FirstWhere<LevelExitZone>(
-            *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; });
-        if (!exit)
-            return ::testing::AssertionFailure() << "no way from " << MainGame::CurrentLevelName() << " to " << next;
-        WalkUntilTalk(exit->Position.X + exit->Size.X / 2.0f);
-        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "the exit to " << next << " at " << exit->Position.X << "," << exit->Position.Y
-               << " is not reached from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
-    }
-    ::testing::AssertionResult WalkThrough(const std::vector<std::string>& rooms) {
-        for (const std::string& next : rooms)
-            if (auto in = WalkInto(next); !in) return in;
-        return ::testing::AssertionSuccess();
-    }
-
-    // Travels the rooms in turn, each through the door or exit of the room before it that leads there;
-    // the walk across each room is left out.
-    ::testing::AssertionResult TravelThrough(const std::vector<std::string>& rooms) {
-        for (const std::string& next : rooms) {
-            const std::string here = MainGame::CurrentLevelName();
-            int entry = -1;
-            if (const auto door = levelquery::FirstWhere<LevelDoor>(
-                    *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == next; }))
-                entry = door->EntryId;
-            else if (const auto exit = levelquery::FirstWhere<LevelExitZone>(
-                         *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; }))
-                entry = exit->EntryId;
-            if (entry < 0) return ::testing::AssertionFailure() << "no way from " << here << " to " << next;
-            if (auto in = EnterLevel(next, entry); !in) return in;
-        }
-        return ::testing::AssertionSuccess();
-    }
-
     // The hive mother's reward lands in the arena: the player walks to it and takes it, and the shaft
     // takes him on down to its bottom.
     ::testing::AssertionResult TakeTheRewardDown() {

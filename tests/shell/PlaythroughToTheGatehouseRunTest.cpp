@@ -119,13 +119,17 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
          },
          19},
     });
-    // By the mossy steps' door into the gatehouse: the crusher's fight is set up (21), the door's
+    // Out of the hall by its door into the nest on foot; the climbs from the nest through the vent
+    // shaft and the mossy steps to the gatehouse are travelled through their doors and exits without
+    // the walk. By the mossy steps' door into the gatehouse: the crusher's fight is set up (21), the door's
     // checkpoint takes the slot as he comes in, and the talk that drops the crusher in starts as he
     // stands on the floor (23). The slot the checkpoint saved is where the crusher's prepared save
     // starts; a continue of the gatehouse sets the fight up again from its opening, at the door.
     {
         const InProcessRun::Unseen unseen(game);
-        ASSERT_TRUE(EnterLevel("gatehouse.tmx", 177));
+        ASSERT_TRUE(WalkInto("swarm_nest.tmx"));
+        ASSERT_TRUE(TravelThrough({"vent_shaft.tmx", "switch_works.tmx", "ember_pool.tmx", "lower_caverns.tmx",
+                                   "mossy_steps.tmx", "gatehouse.tmx"}));
         EXPECT_EQ(ThePlayer().Position, fw::Vector2(448.0f, 512.0f));
         EXPECT_TRUE(StepUntil([] { return Talking(); }, ArrivalFrames)) << "the crusher's talk does not start";
         EXPECT_EQ(Record().StoryProgress, 23);
