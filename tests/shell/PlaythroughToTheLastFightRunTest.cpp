@@ -107,7 +107,6 @@ constexpr float kDeepTalkX = 1300.0f;
 constexpr float kCollapseSlabX = 801.0f;
 constexpr float kShrineStoneX = 1540.0f;  // world units: on the market's summoning stone
 constexpr const char* kFoundry = "foundry.tmx";
-constexpr int kFoundryNearDoor = 61;
 constexpr float kFoundryPastCheckpointX = 480.0f;  // world units: just past the checkpoint's ledge
 constexpr int kCollapseDoor = 133;
 
@@ -188,8 +187,11 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
         {"through the foundry into the hall that falls into the last arena", 70,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             // In by the foundry's near door, past its checkpoint, then on at its far door.
-             if (auto in = t.EnterLevel(kFoundry, kFoundryNearDoor); !in) return in;
+             // Out of the market by its door on foot; the way from the camp through the mossy steps and
+             // the foe gallery is travelled through their exits and doors without the walk, in by the
+             // foundry's near door. Past its checkpoint, then on at its far door.
+             if (auto out = t.WalkInto("start.tmx"); !out) return out;
+             if (auto way = t.TravelThrough({"mossy_steps.tmx", "foe_gallery.tmx", kFoundry}); !way) return way;
              t.WalkTo(kFoundryPastCheckpointX);
              if (auto in = t.EnterLevel(levelname::LevelNameCollapse, kCollapseDoor); !in) return in;
              t.WalkTo(kCollapseSlabX);
