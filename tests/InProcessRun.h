@@ -3,6 +3,7 @@
 // and the draws the frames recorded.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -100,6 +101,80 @@ protected:
             return ::testing::AssertionFailure() << "play did not begin";
         if (!StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, ScreenFrameLimit))
             return ::testing::AssertionFailure() << "the player did not leave the warp station";
+        return ::testing::AssertionSuccess();
+    }
+
+    // ---- The title's menu by keys, as a player takes it ------------------------------------------
+    TitleScreen& Title() { return *TitleScreen::Instance(&game); }
+    bool OnPage(int page) { return OnTitle() && Title().page == page; }
+    // The title hands over to play: its fade has started or the screen has gone.
+    bool LeavingTitle() { return !OnTitle() || Title().fadingOut; }
+    // Taps the key until `done` holds, letting a few frames go by after each tap (a page's panel
+    // grows or shrinks before it takes keys).
+    bool PressUntil(fw::Keys key, const std::function<bool()>& done) {
+        for (int i = 0; i < MenuPresses && !done(); ++i) {
+            Tap(key);
+            StepUntil(done, MenuSettleFrames);
+        }
+        return done();
+    }
+    static constexpr int MenuPresses = 20;
+    static constexpr int MenuSettleFrames = 20;
+
+    // From the started title: waits for its intro to give way to the main menu, opens the slots with
+    // confirm and picks this slot's card with the arrows.
+    ::testing::AssertionResult SlotPickedByKeys(int slot) {
+        if (!StepUntil([&] { return OnPage(TitleScreen::PageMainMenu); }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "the title's menu does not come";
+        if (!PressUntil(fw::Keys::Enter, [&] { return OnPage(TitleScreen::PageSlots); }))
+            return ::testing::AssertionFailure() << "confirm does not open the slots";
+        const fw::Keys towards = MainGame::CurrentSlot < slot ? fw::Keys::Right : fw::Keys::Left;
+        if (!PressUntil(towards, [&] { return MainGame::CurrentSlot == slot; }))
+            return ::testing::AssertionFailure() << "the arrows do not pick slot " << slot;
+        return ::testing::AssertionSuccess();
+    }
+    // From the started title: continues the slot by keys (menu, slot, confirm). Play has not begun yet.
+    ::testing::AssertionResult ContinueByKeys(int slot) {
+        const Unseen unseen(game);
+        if (auto picked = SlotPickedByKeys(slot); !picked) return picked;
+        if (!PressUntil(fw::Keys::Enter, [&] { return LeavingTitle(); }))
+            return ::testing::AssertionFailure() << "confirm does not continue slot " << slot;
+        return ::testing::AssertionSuccess();
+    }
+    // From the started title: a new game by keys on an empty slot (menu, slot, the first character,
+    // the prologue skipped with two presses), until he has walked out of the warp station he arrives by.
+    ::testing::AssertionResult NewGameByKeys(int slot) {
+        const Unseen unseen(game);
+        if (auto picked = SlotPickedByKeys(slot); !picked) return picked;
+        if (!PressUntil(fw::Keys::Enter, [&] { return OnPage(TitleScreen::PageCharacter); }))
+            return ::testing::AssertionFailure() << "slot " << slot << " does not ask for a character";
+        if (!PressUntil(fw::Keys::Enter, [&] { return OnPage(TitleScreen::PagePrologue); }))
+            return ::testing::AssertionFailure() << "the character is not taken";
+        if (!PressUntil(fw::Keys::Enter, [&] { return LeavingTitle(); }))
+            return ::testing::AssertionFailure() << "the prologue does not give way";
+        if (!StepUntil([&] { return Playing(); }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "play did not begin";
+        if (!StepUntil([&] { return !MainGame::PlayerInstance->Warping; }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "the player did not leave the warp station";
+        return ::testing::AssertionSuccess();
+    }
+    // From the started title: the saved-games page (Escape on the main menu), the file picked with
+    // the arrows and started with confirm.
+    ::testing::AssertionResult PreparedByKeys(const std::string& file) {
+        const Unseen unseen(game);
+        if (!StepUntil([&] { return OnPage(TitleScreen::PageMainMenu); }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "the title's menu does not come";
+        if (!PressUntil(fw::Keys::Escape, [&] { return OnPage(TitleScreen::PagePrepared); }))
+            return ::testing::AssertionFailure() << "Escape does not open the saved games";
+        const auto& files = Title().preparedFiles;
+        const auto at = std::find(files.begin(), files.end(), file);
+        if (at == files.end()) return ::testing::AssertionFailure() << file << " is not listed";
+        const int row = static_cast<int>(at - files.begin());
+        if (!PressUntil(fw::Keys::Down, [&] { return Title().preparedPick == row; }))
+            return ::testing::AssertionFailure() << "the arrows do not pick " << file;
+        if (!PressUntil(fw::Keys::Enter, [&] { return LeavingTitle() || MainGame::LoadFailed; }))
+            return ::testing::AssertionFailure() << "confirm does not start " << file;
+        if (MainGame::LoadFailed) return ::testing::AssertionFailure() << file << " does not start";
         return ::testing::AssertionSuccess();
     }
 

@@ -146,6 +146,9 @@ public:
     float DeathTimer = 0.0f;
     float RespawnTimer = 0.0f;
     int Invulnerable = 0;
+    // Hits still knock him about but never take his last point of health, and nothing kills him:
+    // set only by the end-to-end tests that fight a boss down by keys, which must not end in a death.
+    bool KeptAliveForTests = false;
     float ShockTimer = 0.0f;
     float HazardTimer = 0.0f;
     float RewardTimer = 0.0f;

@@ -247,7 +247,7 @@ void Player::SpikeCell(int r, int c) {
 }
 
 void Player::HazardCell(int r, int c) {
-    if (MainGame::HarmlessHazards || PowerUpTimer >= 1 || TeleportPhase != 0) return;
+    if (MainGame::HarmlessHazards || PowerUpTimer >= 1 || TeleportPhase != 0 || KeptAliveForTests) return;
     if (SpikeBox().Intersects(PlayerCollisionFile::HurtingPart(r, c)) && HazardTimer == 0.0f) {
         HazardTimer = tune::HazardMs;
         MainGame::PlaySound(cue::CuePlayerHazard, Position);

@@ -80,6 +80,7 @@ void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
     const float max = static_cast<float>(std::max(MaxHealth, 1));
     const float before = static_cast<float>(Health) / max;
     Health -= damage;
+    if (KeptAliveForTests) Health = std::max(Health, 1);
     const float after = static_cast<float>(Health) / max;
     if (before > tune::LowHealthShare && after <= tune::LowHealthShare) {
         AlarmFrames = tune::AlarmLengthFrames;
@@ -111,7 +112,7 @@ void Player::VehicleTakesHit() {
 // ---- Death --------------------------------------------------------------------------------------
 
 void Player::Die() {
-    if (DeathTimer >= 1.0f) return;
+    if (DeathTimer >= 1.0f || KeptAliveForTests) return;
     MarkLevelForReload();
     ControlsLocked = false;
     Riding = false;

@@ -274,7 +274,7 @@ void Player::ArrivalStep(float fms) {
 void Player::CaptureStep(float fms) {
     ResetAbilities();
     RewardTimer -= fms;
-    if (RewardTimer <= 0.0f) {
+    if (RewardTimer <= 0.0f && !KeptAliveForTests) {
         Respawn();
         MarkLevelForReload();
     }
@@ -300,6 +300,7 @@ void Player::HazardStep(float fms) {
     HazardTimer -= fms;
     if (HazardTimer <= 0.0f) {
         HazardTimer = 0.0f;
+        if (KeptAliveForTests) return;
         Respawn();
         MarkLevelForReload();
     }

@@ -1,7 +1,9 @@
 // The fixture of the playthrough runs: the story played in-process and headless, one step per story
 // value, each step starting from a continue of the slot the step before it saved, with the game shut
 // down (which saves, as quitting does) and the shared state reset in between, as a new process would
-// start. Every continue must land in a level of this world with a player who walks when keys are held.
+// start. Every continue must land in a level of this world, bring back the whole slot play left, and
+// give a player who walks, jumps and fires. The title's menus are taken by keys, bosses are fought
+// down by the bound keys, and scenes and the credits run at their own pace.
 //
 // The story is played in chains that run side by side (one suite, one file each): the first from a
 // new game, the others from a story point's slot or a prepared save file. Each chain ends on the
@@ -10,15 +12,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
+#include "combat/Projectile.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/FlightSequence.h"
@@ -26,10 +32,13 @@
 #include "fw/Input.h"
 #include "fw/Keys.h"
 #include "fw/Storage.h"
+#include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/Checkpoint.h"
+#include "objects/structures/LevelDoor.h"
+#include "objects/structures/LevelExitZone.h"
 #include "player/Weapon.h"
 #include "shell/LevelNames.h"
 #include "shell/ProgressRecord.h"
@@ -118,56 +127,220 @@ public:
         if (!Talking()) return ::testing::AssertionFailure() << "the character does not talk";
         return ReadAllLines();
     }
-    // The current level's boss beaten by the player's own weapon: its health is brought down to a
-    // last hit, and the player turns to it and fires (the fire key) until it dies.
-    ::testing::AssertionResult BeatTheBoss() {
-        const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
-        if (!boss || !MainGame::HudInstance->BossBarVisible)
-            return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
-        Player& p = ThePlayer();
-        if (!p.CurrentWeapon) return ::testing::AssertionFailure() << "the player has no weapon";
-        boss->Health = 1;
-        for (int n = 0; n < kStepFrameLimit / 8 && boss->Health >= 1; ++n) {
-            Tap(boss->Position.X >= p.Position.X ? fw::Keys::Right : fw::Keys::Left);
-            Tap(fw::Keys::C);
-            Steps(4);
+    // ---- Walking the world ----------------------------------------------------------------------
+    // Walks towards x until he is there, a dialogue opens or the frames run out; where a step or a
+    // block stops him, he jumps over it.
+    void WalkUntilTalk(float x, int limit = 900) {
+        const fw::Keys key = ThePlayer().Position.X < x ? fw::Keys::Right : fw::Keys::Left;
+        const auto there = [&] {
+            return key == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x;
+        };
+        fw::input::KeyDown(key);
+        float last = ThePlayer().Position.X;
+        int still = 0;
+        for (int n = 0; n < limit && !there() && !Talking(); ++n) {
+            game.Step();
+            still = std::abs(ThePlayer().Position.X - last) < 0.5f ? still + 1 : 0;
+            last = ThePlayer().Position.X;
+            if (still >= kStuckFrames && ThePlayer().OnGround) {
+                fw::input::KeyDown(fw::Keys::Z);
+                Steps(kJumpHoldFrames);
+                fw::input::KeyUp(fw::Keys::Z);
+                still = 0;
+            }
         }
-        if (boss->Health >= 1) return ::testing::AssertionFailure() << "the boss survives the player's fire";
+        fw::input::KeyUp(key);
+        game.Step();
+    }
+    // Through the door to the level: he walks to it and opens it with the action key.
+    ::testing::AssertionResult ThroughDoor(const std::string& level) {
+        const auto door = levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
+                                                            [&](const LevelDoor& d) { return d.TargetLevel == level; });
+        if (!door)
+            return ::testing::AssertionFailure() << "no door to " << level << " in " << MainGame::CurrentLevelName();
+        // Lines that start on the way are read, and he walks on.
+        const float x = door->Position.X - static_cast<float>(door->ParallaxShift());
+        for (int i = 0; i < kTalksOnTheWay; ++i) {
+            WalkUntilTalk(x);
+            if (!Talking()) break;
+            if (auto read = ReadAllLines(); !read) return read;
+        }
+        for (int i = 0; i < 30 && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening; ++i)
+            Tap(fw::Keys::Space);
+        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
+            return ::testing::AssertionFailure()
+                   << "the door to " << level << " at " << door->Position.X << "," << door->Position.Y
+                   << " does not take him there from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
+        return ::testing::AssertionSuccess();
+    }
+    // Door after door, from the room he is in.
+    ::testing::AssertionResult Route(std::initializer_list<const char*> levels) {
+        for (const char* level : levels)
+            if (auto through = ThroughDoor(level); !through) return through;
+        return ::testing::AssertionSuccess();
+    }
+    // On foot into the next room: through its door, or into the exit zone that leads there.
+    ::testing::AssertionResult WalkInto(const std::string& next) {
+        const Unseen unseen(game);
+        if (levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
+                                              [&](const LevelDoor& d) { return d.TargetLevel == next; }))
+            return ThroughDoor(next);
+        const auto exit = levelquery::FirstWhere<LevelExitZone>(
+            *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; });
+        if (!exit)
+            return ::testing::AssertionFailure() << "no way from " << MainGame::CurrentLevelName() << " to " << next;
+        WalkUntilTalk(exit->Position.X + exit->Size.X / 2.0f);
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the exit to " << next << " at " << exit->Position.X << "," << exit->Position.Y
+               << " is not reached from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
+    }
+    ::testing::AssertionResult WalkThrough(const std::vector<std::string>& rooms) {
+        for (const std::string& next : rooms)
+            if (auto in = WalkInto(next); !in) return in;
         return ::testing::AssertionSuccess();
     }
 
-    // Nobody reads the pictures of a step's play: its frames are drawn without pixels.
-    Unseen Quietly() { return Unseen(game); }
-    // The level's boss beaten by the player's own weapon, aimed at it: its health is brought down to
-    // a last hit; the player walks under a boss that hangs above him and shoots up, or turns to one
-    // beside him and shoots ahead, until it dies.
-    ::testing::AssertionResult BeatTheBossAimed() {
+    // Travels the rooms in turn, each through the door or exit of the room before it that leads there;
+    // the walk across each room is left out.
+    ::testing::AssertionResult TravelThrough(const std::vector<std::string>& rooms) {
+        for (const std::string& next : rooms) {
+            const std::string here = MainGame::CurrentLevelName();
+            int entry = -1;
+            if (const auto door = levelquery::FirstWhere<LevelDoor>(
+                    *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == next; }))
+                entry = door->EntryId;
+            else if (const auto exit = levelquery::FirstWhere<LevelExitZone>(
+                         *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; }))
+                entry = exit->EntryId;
+            if (entry < 0) return ::testing::AssertionFailure() << "no way from " << here << " to " << next;
+            if (auto in = EnterLevel(next, entry); !in) return in;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    static constexpr int kStuckFrames = 6;    // frames without a step before he jumps
+    static constexpr int kTalksOnTheWay = 4;  // scenes a walk to a door may meet
+
+    // ---- Boss fights --------------------------------------------------------------------------
+    // The current level's boss fought down with the bound keys through the game's own update, as a
+    // player would: he faces it and fires (the fire key pressed anew every other frame) while his
+    // shot's line meets its box, jumps and fires when it hangs a jump above that line, and walks under
+    // it and fires up when it is overhead. He is kept alive by the test switch only: hits still knock
+    // him about. The fight's length in frames is printed and returned through `frames`.
+    ::testing::AssertionResult FightTheBossDown(const char* who, int* frames = nullptr,
+                                                int limit = kBossFightFrameLimit) {
         const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
         if (!boss || !MainGame::HudInstance->BossBarVisible)
             return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
         Player& p = ThePlayer();
-        if (!p.CurrentWeapon) return ::testing::AssertionFailure() << "the player has no weapon";
+        if (!p.CurrentWeapon && !p.ChargeGun) return ::testing::AssertionFailure() << "the player has no weapon";
+        p.KeptAliveForTests = true;
         const Unseen unseen(game);
-        boss->Health = 1;
-        for (int n = 0; n < kStepFrameLimit && boss->Health >= 1; ++n) {
-            const fw::Vector2 at = boss->Position;  // a foe's position is the middle of its box
-            const float dx = at.X - (p.Position.X + kPlayerHalfWidth);
-            const float dy = at.Y - (p.Position.Y + kPlayerHalfHeight);
-            const bool above = -dy > std::abs(dx);
-            Hold(fw::Keys::Right, dx > 0.0f && (!above || dx > kUnderBossReach));
-            Hold(fw::Keys::Left, dx < 0.0f && (!above || -dx > kUnderBossReach));
-            Hold(fw::Keys::Up, above);
-            Hold(fw::Keys::C, n % 2 == 0);  // the fire key pressed anew every other frame
+        const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+        int n = 0;
+        int jumpFrames = 0;
+        for (; n < limit && !Beaten(*boss) && MainGame::CurrentLevel == level; ++n) {
+            if (Talking()) {  // a boss that speaks mid-fight: its line is closed as a player would
+                fw::input::ResetAll();
+                Tap(fw::Keys::Space);
+                continue;
+            }
+            FightFrame(*boss, n, jumpFrames);
             game.Step();
         }
         fw::input::ResetAll();
-        if (boss->Health >= 1)
+        p.KeptAliveForTests = false;
+        game.Step();
+        std::printf("[ fight    ] %s in %s: %d frames (%s)\n", who, level->Name.c_str(), n,
+                    Beaten(*boss) ? "beaten" : "standing");
+        std::fflush(stdout);
+        if (frames) *frames = n;
+        if (!Beaten(*boss))
             return ::testing::AssertionFailure()
-                   << "the boss survives the player's fire (boss at " << boss->Position.X << "," << boss->Position.Y
-                   << " size " << boss->Size.X << "x" << boss->Size.Y << ", player at " << p.Position.X << ","
-                   << p.Position.Y << ")";
+                   << who << " survives " << n << " frames of the player's fire (health " << boss->Health << ", at "
+                   << boss->Position.X << "," << boss->Position.Y << " size " << boss->Size.X << "x" << boss->Size.Y
+                   << "; player at " << p.Position.X << "," << p.Position.Y << ")";
         return ::testing::AssertionSuccess();
     }
+    static bool Beaten(const Enemy& boss) { return boss.Health < 1 || !boss.Alive; }
+    // One frame's keys of the fight.
+    void FightFrame(const Enemy& boss, int n, int& jumpFrames) {
+        const Player& p = ThePlayer();
+        const float dx = boss.Position.X - (p.Position.X + kPlayerHalfWidth);
+        const float gunY = p.Position.Y + kPlayerHalfHeight;
+        const float top = boss.Position.Y - boss.Size.Y / 2.0f;
+        const float bottom = boss.Position.Y + boss.Size.Y / 2.0f;
+        const bool overhead = std::abs(dx) < boss.Size.X / 2.0f && bottom < gunY;
+        const bool level = gunY >= top && gunY <= bottom;
+        const bool jumpHigh = !level && bottom < gunY && gunY - kJumpReach <= bottom;
+        // Where he stands: under it while it is overhead or out of a jump's reach above, otherwise
+        // within shooting range and out of its body.
+        const bool wantsUnder = overhead || (!level && !jumpHigh && bottom < gunY);
+        bool right = false;
+        bool left = false;
+        if (wantsUnder) {
+            right = dx > kUnderBossReach;
+            left = dx < -kUnderBossReach;
+        } else if (std::abs(dx) > kShootingRange) {
+            right = dx > 0.0f;
+            left = dx < 0.0f;
+        } else if (std::abs(dx) < boss.Size.X / 2.0f + kPlayerHalfWidth) {  // inside its body: step out
+            right = dx <= 0.0f;
+            left = dx > 0.0f;
+        } else if (n % kTurnEvery == 0) {  // a short step towards it turns him to face it
+            right = dx > 0.0f;
+            left = dx < 0.0f;
+        }
+        // He keeps off spikes, hazards and drops he cannot see the bottom of, as a player does.
+        Hold(fw::Keys::Right, right && SafeToStep(1));
+        Hold(fw::Keys::Left, left && SafeToStep(-1));
+        Hold(fw::Keys::Up, wantsUnder && std::abs(dx) <= kUnderBossReach * 2.0f);
+        // A jump when it hangs a jump above the shot's line (or he is stuck under a step).
+        if (jumpFrames > 0) {
+            --jumpFrames;
+        } else if (p.OnGround && (jumpHigh || (n % kJumpEvery == 0 && !level))) {
+            jumpFrames = kJumpHoldFrames;
+        }
+        Hold(fw::Keys::Z, jumpFrames > 0);
+        // The weapon in hand while its energy lasts (only pickups give energy back), else the special
+        // weapon's small shot, which costs nothing; either key pressed anew every other frame.
+        const bool inHand = p.CurrentWeapon && (p.Energy >= p.CurrentWeapon->EnergyCost || !p.ChargeGun);
+        Hold(fw::Keys::C, inHand && n % 2 == 0);
+        Hold(fw::Keys::X, !inHand && n % 2 == 0);
+    }
+    // Whether the ground a step ahead (this way) holds him: no spike or hazard where his body goes,
+    // and a floor within a few cells below his feet that is not one.
+    static bool SafeToStep(int way) {
+        const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
+        const Player& p = ThePlayer();
+        const float x = p.Position.X + kPlayerHalfWidth + static_cast<float>(way) * (kPlayerHalfWidth + kStepAhead);
+        const int column = static_cast<int>(std::floor(x / kCell));
+        const int top = static_cast<int>(std::floor(p.Position.Y / kCell));
+        const int feet = static_cast<int>(std::floor((p.Position.Y + 2.0f * kPlayerHalfHeight - 1.0f) / kCell));
+        const auto harmful = [](int cell) { return cell == collision::Spikes || cell == collision::Hazard; };
+        for (int row = top; row <= feet; ++row)
+            if (harmful(grid(row, column))) return false;
+        for (int row = feet + 1; row <= feet + kDropCells; ++row) {
+            const int cell = grid(row, column);
+            if (harmful(cell)) return false;
+            if (cell == collision::Solid || cell == collision::OneWay || cell == collision::Ladder) return true;
+        }
+        return false;
+    }
+    static constexpr float kCell = 64.0f;                      // world units a grid cell
+    static constexpr float kStepAhead = 16.0f;                 // world units past his front edge a step looks
+    static constexpr int kDropCells = 4;                       // the deepest drop he steps down
+    static constexpr int kBossFightFrameLimit = 20 * 60 * 60;  // twenty minutes of play
+    static constexpr float kShootingRange = 420.0f;            // world units: closer than this he stops to shoot
+    static constexpr float kJumpReach = 180.0f;                // world units a full jump lifts his gun
+    static constexpr int kJumpHoldFrames = 18;                 // a full jump: the key held this long
+    static constexpr int kJumpEvery = 90;                      // frames between jumps when nothing is in line
+    static constexpr int kTurnEvery = 12;                      // frames between the steps that turn him
+
+    // Nobody reads the pictures of a step's play: its frames are drawn without pixels.
+    Unseen Quietly() { return Unseen(game); }
     static void Hold(fw::Keys key, bool down) {
         if (down)
             fw::input::KeyDown(key);
@@ -218,11 +391,11 @@ public:
     ::testing::AssertionResult ContinueLands(int story) {
         OwnFolder();
         if (auto title = StartTitle(8); !title) return title;
-        ContinueFromTitle(slot);
+        if (auto keyed = ContinueByKeys(slot); !keyed) return keyed;
         return LandsInPlay(story);
     }
     // Play begins in an existing level of the world (not the title's backdrop), after any flight, at
-    // this story value, with a player who walks.
+    // this story value, with the slot play left and a player who walks, jumps and fires.
     ::testing::AssertionResult LandsInPlay(int story, bool mustMove = true) {
         const Unseen unseen(game);
         if (!StepUntil([&] { return Playing(); }, ScreenFrameLimit))
@@ -235,6 +408,7 @@ public:
             return ::testing::AssertionFailure() << "play runs in " << level;
         if (Record().StoryProgress != story)
             return ::testing::AssertionFailure() << "story " << Record().StoryProgress << ", not " << story;
+        if (auto same = ContinueKeepsTheSlot(story); !same) return same;
         // A continue's arrival (he appears at the checkpoint) holds him first; a room's scene may start
         // as he lands after it: its lines are read first, as a player would.
         // A chain may ask to wait for the continue's arrival (he appears at the checkpoint) to end first,
@@ -243,6 +417,8 @@ public:
             return ::testing::AssertionFailure() << "the arrival does not end";
         Steps(60);
         if (auto read = ReadAllLines(); !read) return read;
+        if (mustMove && !ThePlayer().ControlsLocked)
+            if (auto playable = WalksJumpsAndFires(); !playable) return playable;
         if (mustMove && !ThePlayer().ControlsLocked && !PlayerMovesOnKeys())
             return ::testing::AssertionFailure()
                    << "the player does not move in " << level << " at " << ThePlayer().Position.X << ","
@@ -252,6 +428,156 @@ public:
                    << ThePlayer().DeathTimer << ")";
         return ::testing::AssertionSuccess();
     }
+
+    // ---- What a continue brings back -------------------------------------------------------------
+    // The slot as the game's quit wrote it: what play had.
+    void KeepThePlayedSlot() {
+        OwnFolder();
+        playedSlot.reset();
+        std::vector<uint8_t> bytes;
+        if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes)) return;
+        const SlotReadResult read = SlotFile::Read(bytes, SavePassphrase::Get());
+        if (read.Complete) playedSlot = read.Data;
+    }
+    // On the continue's first frame of play the game saves what it has (as a checkpoint would), and
+    // that slot must be the one play left, field by field: only the date, the play time (which runs
+    // on) and the digest may differ, and the story where the room sets its fight up again from its
+    // opening (`story`, the value the continue must bring back).
+    ::testing::AssertionResult ContinueKeepsTheSlot(int story) {
+        if (!playedSlot) return ::testing::AssertionSuccess();
+        const SlotData played = *playedSlot;
+        playedSlot.reset();
+        if (MainGame::SaveProgress() != MainGame::SaveOutcome::Written)
+            return ::testing::AssertionFailure() << "the continued game does not save";
+        std::vector<uint8_t> bytes;
+        if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))
+            return ::testing::AssertionFailure() << "slot " << slot << " cannot be read";
+        const SlotReadResult read = SlotFile::Read(bytes, SavePassphrase::Get());
+        if (!read.Complete) return ::testing::AssertionFailure() << "the continued slot is incomplete";
+        return SameSlot(played, read.Data, story);
+    }
+    ::testing::AssertionResult SameSlot(SlotData played, SlotData continued, int story) const {
+        // What may differ: the date, the play time, the digest; the story (and the completion shown
+        // with it) where the continue sets the room's fight up again.
+        for (SlotData* d : {&played, &continued}) {
+            d->Summary[0].clear();
+            d->Summary[1].clear();
+            d->PlayDays = d->PlayHours = d->PlayMinutes = d->PlaySeconds = 0;
+            d->Digest.clear();
+        }
+        if (continued.StoryProgress == story) {
+            played.StoryProgress = story;
+            played.Summary[2] = continued.Summary[2];
+        }
+        // A boss room's entry record reads his health as the slot's load leaves it, before his arrival
+        // at the checkpoint fills it: that record is the room's, not play's.
+        played.HealthAtLevelStart = continued.HealthAtLevelStart;
+        // A prepared file's start trades the charge shot for the air jump; a later continue of its slot
+        // rebuilds the kit from the acquired items, which give the charge shot back.
+        if (fromPreparedFile && !played.KeyItem && continued.KeyItem) played.KeyItem = true;
+        // A continue is a load at the checkpoint: it counts towards the achievement that counts those.
+        if (continued.CountAchievement11 == played.CountAchievement11 + 1)
+            played.CountAchievement11 = continued.CountAchievement11;
+        auto fail = ::testing::AssertionFailure() << "the continue does not bring back the slot play left: ";
+        bool same = true;
+        const auto field = [&](const char* name, const auto& was, const auto& is) {
+            if (was == is) return;
+            same = false;
+            fail << name << " " << ::testing::PrintToString(is) << " (play had " << ::testing::PrintToString(was)
+                 << "); ";
+        };
+        const auto records = [](const std::vector<ItemRecord>& list) {
+            std::vector<std::string> out;
+            for (const ItemRecord& r : list)
+                out.push_back(r.LevelName + "|" + r.Tag + "|" + std::to_string(r.Position.X) + "," +
+                              std::to_string(r.Position.Y));
+            return out;
+        };
+        const SlotData& a = played;
+        const SlotData& b = continued;
+        field("summary", a.Summary, b.Summary);
+        field("lives", a.Lives, b.Lives);
+        field("money", a.Money, b.Money);
+        field("maximums", std::vector<int>{a.MaxHealth, a.MaxEnergy, a.MaxThrowables},
+              std::vector<int>{b.MaxHealth, b.MaxEnergy, b.MaxThrowables});
+        field("air ability", a.AirAbility, b.AirAbility);
+        field("key item, dash, throw, teleport", std::vector<bool>{a.KeyItem, a.HasDash, a.HasThrow, a.HasTeleport},
+              std::vector<bool>{b.KeyItem, b.HasDash, b.HasThrow, b.HasTeleport});
+        field("checkpoint", std::vector<int>{a.CheckpointX, a.CheckpointY},
+              std::vector<int>{b.CheckpointX, b.CheckpointY});
+        field("checkpoint level", a.CheckpointLevel, b.CheckpointLevel);
+        field("checkpoint marker", a.CheckpointMarker, b.CheckpointMarker);
+        field("story", a.StoryProgress, b.StoryProgress);
+        field("checkpoint song", a.CheckpointSong, b.CheckpointSong);
+        field("warps", a.WarpUnlocked, b.WarpUnlocked);
+        field("story flag 0 and counter", std::vector<int>{a.StoryFlag0, a.StoryCounter},
+              std::vector<int>{b.StoryFlag0, b.StoryCounter});
+        field("story flags", a.StoryFlags, b.StoryFlags);
+        field("counters",
+              std::vector<int>{a.CountAchievement11, a.HealthAtLevelStart, a.CountAchievements7And8,
+                               a.CountAchievements9And10, a.CountAchievement18, a.MoneyCollected, a.CountAchievement4,
+                               a.CountAchievement5},
+              std::vector<int>{b.CountAchievement11, b.HealthAtLevelStart, b.CountAchievements7And8,
+                               b.CountAchievements9And10, b.CountAchievement18, b.MoneyCollected, b.CountAchievement4,
+                               b.CountAchievement5});
+        field("character", a.CharacterVariant, b.CharacterVariant);
+        field("panel", a.PanelValues, b.PanelValues);
+        field("special weapon", a.HasSpecialWeapon, b.HasSpecialWeapon);
+        field("weapons", a.WeaponIds, b.WeaponIds);
+        field("notes", a.CollectedNotes, b.CollectedNotes);
+        field("items", a.AcquiredItems, b.AcquiredItems);
+        field("visited rooms", a.VisitedLevels, b.VisitedLevels);
+        field("used objects", records(a.UsedObjects), records(b.UsedObjects));
+        field("switches", records(a.SwitchStates), records(b.SwitchStates));
+        return same ? ::testing::AssertionSuccess() : fail;
+    }
+
+    // Playable after a continue: he walks, jumps (the jump key lifts him off the floor) and fires
+    // (the fire key, or the special weapon's while it is all he holds, puts a new shot in the air).
+    ::testing::AssertionResult WalksJumpsAndFires() {
+        Player& p = ThePlayer();
+        StepUntil([&] { return p.OnGround; }, kSettleFrames);
+        if (!p.OnGround) return ::testing::AssertionFailure() << "he does not stand on a floor";
+        const float floorY = p.Position.Y;
+        float highest = floorY;
+        fw::input::KeyDown(fw::Keys::Z);
+        for (int n = 0; n < kJumpHoldFrames; ++n) {
+            game.Step();
+            highest = std::min(highest, p.Position.Y);
+        }
+        fw::input::KeyUp(fw::Keys::Z);
+        if (floorY - highest < kLeastJumpRise)
+            return ::testing::AssertionFailure() << "the jump key lifts him " << floorY - highest << " units";
+        StepUntil([&] { return p.OnGround; }, kSettleFrames);
+        if (!p.CurrentWeapon && !p.ChargeGun) return ::testing::AssertionSuccess();  // nothing to fire yet
+        std::vector<const void*> before;
+        for (const auto& shot : MainGame::Projectiles) before.push_back(shot.get());
+        const auto newShot = [&] {
+            for (const auto& shot : MainGame::Projectiles)
+                if (std::find(before.begin(), before.end(), shot.get()) == before.end()) return true;
+            return false;
+        };
+        for (int tries = 0; tries < kFireTries; ++tries) {
+            // The weapon in hand while its energy lasts, else the special weapon, which costs nothing.
+            const bool inHand = p.CurrentWeapon && (p.Energy >= p.CurrentWeapon->EnergyCost || !p.ChargeGun);
+            const fw::Keys fire = inHand ? fw::Keys::C : fw::Keys::X;
+            fw::input::KeyDown(fire);
+            game.Step();
+            bool fired = newShot();  // a shot at a wall close by is gone a frame later
+            fw::input::KeyUp(fire);
+            game.Step();
+            if (fired || newShot() || StepUntil(newShot, kFireWaitFrames)) return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure()
+               << "the fire key puts no shot in the air (weapon " << (p.CurrentWeapon != nullptr) << ", charge gun "
+               << (p.ChargeGun != nullptr) << ", energy " << p.Energy << ", cost "
+               << (p.CurrentWeapon ? p.CurrentWeapon->EnergyCost : 0) << ", shots " << MainGame::Projectiles.size()
+               << ", locked " << p.ControlsLocked << ", talking " << Talking() << ")";
+    }
+    static constexpr int kSettleFrames = 120;
+    static constexpr float kLeastJumpRise = 24.0f;  // world units
+    static constexpr int kFireTries = 3;
+    static constexpr int kFireWaitFrames = 20;  // frames a shot may take to leave the gun
 
     // Runs the steps: the first from the game already started, each later one from a continue.
     // With continuesWhereSaved set, every continue must land in the level the step before it ended in.
@@ -263,6 +589,7 @@ public:
             SCOPED_TRACE(step.What);
             if (i > 0) {
                 Restart();
+                KeepThePlayedSlot();
                 ASSERT_TRUE(ContinueLands(step.StoryBefore));
                 ASSERT_TRUE(LandsWhereSaved(savedIn));
             }
@@ -272,6 +599,7 @@ public:
         }
         // The last step's slot continues too.
         Restart();
+        KeepThePlayedSlot();
         ASSERT_TRUE(ContinueLands(steps.back().StoryAfter));
         ASSERT_TRUE(LandsWhereSaved(savedIn));
     }
@@ -280,19 +608,14 @@ public:
         return ::testing::AssertionFailure()
                << "the slot saved in " << savedIn << " continues in " << MainGame::CurrentLevelName();
     }
-    // A chain that starts from a prepared save file: the title's list holds it, and starting it
-    // lands in play (slot 3, whose continue the chain then follows).
+    // A chain that starts from a prepared save file: picked by keys on the title's saved-games page,
+    // it lands in play (slot 3, whose continue the chain then follows).
     ::testing::AssertionResult StartPrepared(const std::string& file, int story, bool mustMove = true) {
         OwnFolder();
         if (auto title = StartTitle(8); !title) return title;
-        const auto screen = TitleScreen::Instance(&game);
-        screen->ListLevelFiles();
-        const auto& files = screen->preparedFiles;
-        if (std::find(files.begin(), files.end(), file) == files.end())
-            return ::testing::AssertionFailure() << file << " is not listed";
-        MainGame::StartFromSlot(file);
-        if (MainGame::LoadFailed) return ::testing::AssertionFailure() << file << " does not start";
+        if (auto keyed = PreparedByKeys(file); !keyed) return keyed;
         slot = 3;
+        fromPreparedFile = true;
         return LandsInPlay(story, mustMove);
     }
 
@@ -388,7 +711,9 @@ public:
         return same ? ::testing::AssertionSuccess() : fail;
     }
 
-    int slot = 1;  // the slot the chain continues
+    int slot = 1;                        // the slot the chain continues
+    std::optional<SlotData> playedSlot;  // the slot play left, until the continue has been compared with it
+    bool fromPreparedFile = false;       // the chain started from a prepared save file
     bool waitForArrival = false;
     bool continuesWhereSaved = false;
 };

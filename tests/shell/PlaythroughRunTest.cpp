@@ -1,7 +1,7 @@
 // The story played through, in-process and headless, one step per story value: each step starts from
 // a continue of the slot the step before it saved, with the game shut down (which saves, as quitting
 // does) and the shared state reset in between, as a new process would start. Every continue must land
-// in a level of this world with a player who walks when the keys are held.
+// in a level of this world with the whole slot play left and a player who walks, jumps and fires.
 //
 // This file holds the first chain, from a new game to the watchtower's mark (story 13), and the
 // prepared saves' check; the later chains have their own Playthrough*RunTest files and run beside it.
@@ -47,33 +47,7 @@ public:
     static constexpr float ShootingRange = 400.0f;   // world units: closer than this he stops to shoot
     static constexpr float PlayerHalfWidth = 32.0f;  // world units
     static constexpr int CapsuleJumpFrames = 30;     // the boarding jump up onto the capsule's floor
-    static constexpr int StuckFrames = 6;            // frames without a step before he jumps
-    static constexpr int JumpHoldFrames = 18;        // a full jump: the key held this long
 
-    // Walks towards x until he is there, a dialogue opens or the frames run out; where a step or a
-    // block stops him, he jumps over it.
-    void WalkUntilTalk(float x, int limit = 900) {
-        const fw::Keys key = ThePlayer().Position.X < x ? fw::Keys::Right : fw::Keys::Left;
-        const auto there = [&] {
-            return key == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x;
-        };
-        fw::input::KeyDown(key);
-        float last = ThePlayer().Position.X;
-        int still = 0;
-        for (int n = 0; n < limit && !there() && !Talking(); ++n) {
-            game.Step();
-            still = std::abs(ThePlayer().Position.X - last) < 0.5f ? still + 1 : 0;
-            last = ThePlayer().Position.X;
-            if (still >= StuckFrames && ThePlayer().OnGround) {
-                fw::input::KeyDown(fw::Keys::Z);
-                Steps(JumpHoldFrames);
-                fw::input::KeyUp(fw::Keys::Z);
-                still = 0;
-            }
-        }
-        fw::input::KeyUp(key);
-        game.Step();
-    }
     // Walks up to a character standing at x (one who speaks up as he comes near, or one he talks to
     // with the action key) and reads the lines to their end.
     ::testing::AssertionResult TalkAt(float x) {
@@ -93,27 +67,6 @@ public:
             return ::testing::AssertionFailure()
                    << "nobody with script " << script << " in " << MainGame::CurrentLevelName();
         return TalkAt(npc->Position.X);
-    }
-    // Through the door to the level: he walks to it and opens it with the action key.
-    ::testing::AssertionResult ThroughDoor(const std::string& level) {
-        const auto door = levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
-                                                            [&](const LevelDoor& d) { return d.TargetLevel == level; });
-        if (!door)
-            return ::testing::AssertionFailure() << "no door to " << level << " in " << MainGame::CurrentLevelName();
-        WalkUntilTalk(door->Position.X - static_cast<float>(door->ParallaxShift()));
-        for (int i = 0; i < 30 && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening; ++i)
-            Tap(fw::Keys::Space);
-        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
-            return ::testing::AssertionFailure()
-                   << "the door to " << level << " at " << door->Position.X << "," << door->Position.Y
-                   << " does not take him there from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
-        return ::testing::AssertionSuccess();
-    }
-    // Door after door, from the room he is in.
-    ::testing::AssertionResult Route(std::initializer_list<const char*> levels) {
-        for (const char* level : levels)
-            if (auto through = ThroughDoor(level); !through) return through;
-        return ::testing::AssertionSuccess();
     }
     // In the armory he walks (over its booths' pillars) to the gun that lies on the floor and picks it up.
     ::testing::AssertionResult TakeTheGun(int item) {
@@ -190,11 +143,12 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
     using levelname::LevelNameCharacter132Room;
     using levelname::LevelNameStart;
     OwnFolder();
-    ASSERT_TRUE(StartNewGame(8));
+    ASSERT_TRUE(StartTitle(8));
+    ASSERT_TRUE(NewGameByKeys(1));
     RunChain<PlaythroughRunTest>({
         {"a new game: into the hollow, where the hermit tells where the fire went", -1,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
-             if (auto in = t.EnterLevel(HollowRoom, 23); !in) return in;
+             if (auto in = t.ThroughDoor(HollowRoom); !in) return in;
              return t.TalkToTheFirstCharacter();
          },
          2},

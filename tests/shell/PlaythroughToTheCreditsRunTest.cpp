@@ -36,9 +36,8 @@ constexpr float kCreditsShaftFloorY = 1400.0f;
 constexpr int kCreditsOpeningFrames = 120;  // nine steps of 51 ms, then a second's pause
 constexpr int kCreditsWatchedFrames = 30;
 constexpr float kCreditsHurriedRise = 4.0f;  // units a frame with Down held; one without
-constexpr int kCreditsLastLinesFrames = 60;
+constexpr int kCreditsRollFrames = 12000;    // the roll's 11,100 units at a unit a frame, and its last lines
 constexpr float kCreditsNotDrawn = 1e9f;
-constexpr float kCreditsUnderTheFortress = 64.0f;  // world units either side of its centre
 // World units: the arena checkpoint's respawn point, on the middle pillar's top where the player is
 // dropped; he lands on the checkpoint, so the fight's slot continues there.
 constexpr int kCreditsArenaRespawnX = 576;
@@ -73,30 +72,9 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // Its last hit from the player's gun: the fortress hovers over the arena, so he stands under
-    // it, aims up and fires. The fall ends the story and saves it there.
+    // The fortress fought down with the player's weapons; its fall ends the story and saves it there.
     ::testing::AssertionResult TheFortressFalls() {
-        const auto fortress = Fortress();
-        if (!ThePlayer().CurrentWeapon) return ::testing::AssertionFailure() << "the player has no weapon";
-        fortress->Health = 1;  // only time: the fight brought to its last hit
-        {
-            const Unseen unseen(game);
-            fw::input::KeyDown(fw::Keys::Up);
-            for (int n = 0; n < test::kStepFrameLimit / 8 && fortress->Dying == 0; ++n) {
-                const float dx = fortress->Position.X - ThePlayer().Position.X;
-                const fw::Keys walk = dx > 0.0f ? fw::Keys::Right : fw::Keys::Left;
-                if (std::abs(dx) > kCreditsUnderTheFortress) fw::input::KeyDown(walk);
-                Tap(fw::Keys::C);
-                fw::input::KeyUp(walk);
-                Steps(4);
-            }
-            fw::input::KeyUp(fw::Keys::Up);
-        }
-        if (fortress->Dying == 0)
-            return ::testing::AssertionFailure()
-                   << "the fortress survives the player's fire: at " << fortress->Position.X << ","
-                   << fortress->Position.Y << ", the player at " << ThePlayer().Position.X << ","
-                   << ThePlayer().Position.Y;
+        if (auto beaten = FightTheBossDown("the final fortress"); !beaten) return beaten;
         if (Record().StoryProgress != kCreditsTheEnd)
             return ::testing::AssertionFailure() << "story " << Record().StoryProgress << " after the fall";
         return SlotAtTheArenaCheckpoint(kCreditsTheEnd);
@@ -179,9 +157,8 @@ public:
                                                      << (hurried ? " with Down held" : "");
         }
         MainGame::Batch->SetRecording(false);
-        // Only time: the roll moved on to its last lines, which end it by themselves.
-        Credits().scroll.Y = CreditsSequence::EndScroll + kCreditsLastLinesFrames;
-        if (!StepUntil([] { return MainGame::SwitchPending || !Credits().active; }, 2 * kCreditsLastLinesFrames))
+        // The rest of the roll at its own pace: a line a frame until its end.
+        if (!StepUntil([] { return MainGame::SwitchPending || !Credits().active; }, kCreditsRollFrames))
             return ::testing::AssertionFailure() << "the roll does not end: at " << Credits().scroll.Y;
         return ::testing::AssertionSuccess();
     }
@@ -189,13 +166,7 @@ public:
     // Back at the title the same run continues the slot: the fight comes again with the HUD shown,
     // and the pause menu opens, as before the ending hid the one and barred the other.
     ::testing::AssertionResult ContinuedInTheSameRun() {
-        const auto title = TitleScreen::Instance(&game);
-        {
-            const Unseen unseen(game);
-            if (!StepUntil([&] { return title->page == TitleScreen::PageMainMenu; }, ScreenFrameLimit))
-                return ::testing::AssertionFailure() << "the title's menu does not come";
-        }
-        ContinueFromTitle(slot);
+        if (auto keyed = ContinueByKeys(slot); !keyed) return keyed;
         if (auto landed = LandsInPlay(kCreditsTheEnd, false); !landed) return landed;
         if (auto arrived = TheFortressArrives(); !arrived) return arrived;
         if (!MainGame::HudVisible) return ::testing::AssertionFailure() << "the HUD stays hidden";

@@ -52,28 +52,6 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // A boss that hangs above the floor, beaten by the player's own weapon: its health is brought down
-    // to a last hit, and the player turns to it, jumps and fires near the top of each jump until it dies.
-    ::testing::AssertionResult BeatTheBossFromTheAir() {
-        static constexpr int RiseFrames = 16;  // the jump key held: most of a full jump's rise
-        const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
-        if (!boss || !MainGame::HudInstance->BossBarVisible)
-            return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
-        Player& p = ThePlayer();
-        if (!p.CurrentWeapon) return ::testing::AssertionFailure() << "the player has no weapon";
-        boss->Health = 1;
-        for (int n = 0; n < test::kStepFrameLimit / 40 && boss->Health >= 1; ++n) {
-            Tap(boss->Position.X >= p.Position.X ? fw::Keys::Right : fw::Keys::Left);
-            fw::input::KeyDown(fw::Keys::Z);
-            Steps(RiseFrames);
-            Tap(fw::Keys::C);
-            fw::input::KeyUp(fw::Keys::Z);
-            StepUntil([&] { return p.OnGround; }, 60);
-        }
-        if (boss->Health >= 1) return ::testing::AssertionFailure() << "the boss survives the player's fire";
-        return ::testing::AssertionSuccess();
-    }
-
     // Plays on, reading every line that shows, until he has had his controls back for a while.
     ::testing::AssertionResult UntilTheSceneEnds(int limit = test::kStepFrameLimit) {
         static constexpr int FreeFrames = 30;
@@ -175,7 +153,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              if (t.Record().StoryProgress != 47)
                  return ::testing::AssertionFailure() << "the fight has not begun: story " << t.Record().StoryProgress;
-             if (auto beaten = t.BeatTheBoss(); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the gate boss"); !beaten) return beaten;
              return t.StoryBecomes(49);
          }),
          49},
@@ -210,7 +188,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              if (auto read = t.ReadAllLines(); !read) return read;
              // Within its reach, short of where it slams.
              t.WalkTo(1150.0f);
-             if (auto beaten = t.BeatTheBossFromTheAir(); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the chained maw"); !beaten) return beaten;
              if (auto story = t.StoryBecomes(56); !story) return story;
              // Out of its hall by the door he came in, to the arena's checkpoint.
              if (auto out = t.ThroughDoorTo(deep::kArena); !out) return out;

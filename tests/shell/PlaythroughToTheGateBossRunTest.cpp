@@ -47,11 +47,6 @@ public:
         const Unseen unseen(game);
         return ReadAllLines();
     }
-    ::testing::AssertionResult BeatTheBossUnseen() {
-        const Unseen unseen(game);
-        return BeatTheBoss();
-    }
-
     // A gift thrown to him reaches him, and he has it.
     ::testing::AssertionResult ReceivesTheGift(int item) {
         const Unseen unseen(game);
@@ -85,27 +80,33 @@ public:
 
     // The way between the sentinel hall and the ambush hall: through the machine room and the camp to
     // the spawn yard, and in by the ambush hall's door. From the shaft's bottom it starts by the door
-    // out to the machine room.
-    static std::vector<std::string> WayToTheYard() {
-        return {"machine_room.tmx", "vent_shaft.tmx", "switch_works.tmx", "ember_pool.tmx", "spike_gully.tmx",
-                "mossy_steps.tmx",  "start.tmx",      "ember_grotto.tmx", "spawn_yard.tmx"};
+    // out to the machine room. He walks the rooms at either end (the machine room and the vent shaft's
+    // door, the spawn yard and the grotto); the climbs between (the vent shaft to the camp, and back
+    // up to the machine room) are travelled through their doors and exits without the walk.
+    static std::vector<std::string> WalkedFromTheHall() { return {"machine_room.tmx", "vent_shaft.tmx"}; }
+    static std::vector<std::string> TravelledBetween() {
+        return {"switch_works.tmx", "ember_pool.tmx", "spike_gully.tmx",
+                "mossy_steps.tmx",  "start.tmx",      "ember_grotto.tmx"};
     }
     ::testing::AssertionResult GoToTheAmbushHall() {
         const std::string here = MainGame::CurrentLevelName();
         if (here == levelname::LevelNameAmbushRoom) return ::testing::AssertionSuccess();
         if (here != levelname::LevelNameGateBossBRoom && here != levelname::LevelNameDescentRoom)
             return ::testing::AssertionFailure() << "the way starts in " << here;
-        if (auto way = TravelThrough(WayToTheYard()); !way) return way;
-        return TravelThrough({levelname::LevelNameAmbushRoom});
+        if (auto way = WalkThrough(WalkedFromTheHall()); !way) return way;
+        if (auto way = TravelThrough(TravelledBetween()); !way) return way;
+        return WalkThrough({"spawn_yard.tmx", levelname::LevelNameAmbushRoom});
     }
     // ... and back from the ambush hall to the sentinel hall.
     ::testing::AssertionResult GoBackToTheSentinelHall() {
-        std::vector<std::string> way = WayToTheYard();
-        way.pop_back();
-        std::reverse(way.begin(), way.end());
-        way.insert(way.begin(), "spawn_yard.tmx");
-        way.push_back(levelname::LevelNameGateBossBRoom);
-        return TravelThrough(way);
+        std::vector<std::string> between = TravelledBetween();
+        std::reverse(between.begin(), between.end());
+        between.erase(between.begin());  // he walks into the grotto
+        between.push_back("vent_shaft.tmx");
+        between.push_back("machine_room.tmx");  // the climb to the vent shaft's upper door
+        if (auto way = WalkThrough({"spawn_yard.tmx", "ember_grotto.tmx"}); !way) return way;
+        if (auto way = TravelThrough(between); !way) return way;
+        return WalkThrough({levelname::LevelNameGateBossBRoom});
     }
 
     // Through the sentinel gate's far door: the arena has loaded, before its first frame of play, at
@@ -150,32 +151,24 @@ public:
             *MainGame::CurrentLevel, [entryId](const LevelDoor& d) { return d.EntryId == entryId; });
         if (!door)
             return ::testing::AssertionFailure() << "no door " << entryId << " in " << MainGame::CurrentLevelName();
-        WalkTo(door->Position.X - DoorStandOffset);
+        WalkUntilTalk(door->Position.X - DoorStandOffset);
+        // On towards it until its prompt shows (the doorway is drawn with the view's parallax, so where
+        // it opens follows the view, which catches up with him meanwhile).
+        const fw::Keys towards = ThePlayer().Position.X < door->Position.X ? fw::Keys::Right : fw::Keys::Left;
+        fw::input::KeyDown(towards);
+        StepUntil([] { return ThePlayer().TalkPrompt != 0; }, DoorApproachFrames);
+        fw::input::KeyUp(towards);
         for (int i = 0; i < DoorTries && MainGame::CurrentLevelName() != to; ++i) {
             Tap(fw::Keys::Space);
             StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == to; }, DoorWaitFrames);
         }
         if (!Playing() || MainGame::CurrentLevelName() != to)
             return ::testing::AssertionFailure()
-                   << "door " << entryId << " does not lead to " << to << " from " << ThePlayer().Position.X;
-        return ::testing::AssertionSuccess();
-    }
-
-    // Travels the rooms in turn, each through the door or exit of the room before it that leads there;
-    // the walk across each room is left out.
-    ::testing::AssertionResult TravelThrough(const std::vector<std::string>& rooms) {
-        for (const std::string& next : rooms) {
-            const std::string here = MainGame::CurrentLevelName();
-            int entry = -1;
-            if (const auto door = levelquery::FirstWhere<LevelDoor>(
-                    *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == next; }))
-                entry = door->EntryId;
-            else if (const auto exit = levelquery::FirstWhere<LevelExitZone>(
-                         *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; }))
-                entry = exit->EntryId;
-            if (entry < 0) return ::testing::AssertionFailure() << "no way from " << here << " to " << next;
-            if (auto in = EnterLevel(next, entry); !in) return in;
-        }
+                   << "door " << entryId << " at " << door->Position.X << "," << door->Position.Y
+                   << " does not lead to " << to << " from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y
+                   << " (locked " << ThePlayer().ControlsLocked << ", talking " << Talking() << ", climbing "
+                   << ThePlayer().Climbing << ", on ground " << ThePlayer().OnGround << ", facing "
+                   << ThePlayer().Facing << ")";
         return ::testing::AssertionSuccess();
     }
 
@@ -207,6 +200,7 @@ public:
     static constexpr int ShaftExitFrames = 600;      // the reward's 5 s and the load
     static constexpr float DoorStandOffset = 40.0f;  // world units left of a door's box where its prompt shows
     static constexpr int DoorTries = 5;
+    static constexpr int DoorApproachFrames = 180;  // frames walking into a doorway before its prompt shows
     static constexpr int DoorWaitFrames = 120;
 };
 
@@ -244,7 +238,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
              if (auto again = t.PlayUntilStory(39); !again) return again;
              if (auto lands = t.PlayUntilStory(40); !lands) return lands;
              if (auto fight = t.ReadLinesUnseen(); !fight) return fight;
-             if (auto beaten = t.BeatTheBossUnseen(); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the hive mother"); !beaten) return beaten;
              if (auto over = t.PlayUntilStory(41); !over) return over;
              return t.TakeTheRewardDown();
          },
@@ -278,7 +272,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     // Its continue lands in the arena, the fight set up again from its opening; the boss's scene holds
     // the player as he lands (the next chain plays it).
     ASSERT_TRUE(StartTitle(8));
-    ContinueFromTitle(slot);
+    ASSERT_TRUE(ContinueByKeys(slot));
     ASSERT_TRUE(LandsInPlay(46, false));
     EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameGateBossRoom);
 }

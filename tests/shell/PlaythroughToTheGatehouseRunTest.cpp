@@ -14,7 +14,6 @@
 
 #include "PlaythroughJoins.h"
 #include "enemies/bosses/BurrowingWyrm.h"
-#include "enemies/bosses/ScriptedBoss.h"
 #include "objects/structures/ScriptTrigger.h"
 
 namespace game {
@@ -30,6 +29,7 @@ public:
 
     static constexpr float WyrmWakesX = 900.0f;  // past the swarm hall's middle the wyrm breaks out
     static constexpr int ArrivalFrames = 60;     // frames a room's arrival scene may take to start
+    static constexpr int SceneFrameLimit = 2 * test::kStepFrameLimit;  // the wyrm's scene, at its own pace
 
     // Plays a step's part with frames drawn without pixels: nobody looks at them.
     ::testing::AssertionResult OutOfSight(const std::function<::testing::AssertionResult()>& play) {
@@ -60,30 +60,20 @@ public:
         return ReadAllLines();
     }
 
-    // The scene's sprays and rattles are only time: each ends as it starts. Its rise with Wick's line,
-    // its strike on the hall's digger and its fall, which hands over to the wyrm, play out in full.
-    static void CutTheScenesWaits() {
-        for (const auto& foe : MainGame::CurrentLevel->Foes)
-            if (const auto scene = std::dynamic_pointer_cast<ScriptedBoss>(foe))
-                if (scene->CurrentAction == ScriptedBoss::Spray || scene->CurrentAction == ScriptedBoss::Rattle)
-                    scene->ActionDone = true;
-    }
-
     // Past the hall's middle: the wyrm's scene plays out until the wyrm itself is on the boss bar. A
     // continue of the hall's slot starts at the hall's checkpoint inside its left door.
     ::testing::AssertionResult WakeTheWyrm() {
         if (MainGame::CurrentLevelName() != "swarm_hall.tmx")
-            if (auto in = EnterLevel("swarm_hall.tmx", 96); !in) return in;
+            return ::testing::AssertionFailure() << "the continue lands in " << MainGame::CurrentLevelName();
         if (!WalkTo(WyrmWakesX)) return ::testing::AssertionFailure() << "the player does not reach the hall's middle";
         if (Record().StoryProgress != 17) return ::testing::AssertionFailure() << "the wyrm's scene does not start";
         if (auto read = ReadAllLines(); !read) return read;
         const bool wyrm = WatchUntil(
             [] {
-                CutTheScenesWaits();
                 const auto boss = MainGame::HudInstance->Boss;
                 return boss && MainGame::HudInstance->BossBarVisible && dynamic_cast<BurrowingWyrm*>(boss.get());
             },
-            test::kStepFrameLimit);
+            SceneFrameLimit);
         if (!wyrm)
             return ::testing::AssertionFailure() << "the wyrm does not come after its scene (story "
                                                  << Record().StoryProgress << ", health " << ThePlayer().Health << ")";
@@ -122,20 +112,24 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
                  if (auto woken = t.WakeTheWyrm(); !woken) return woken;
-                 if (auto beaten = t.BeatTheBoss(); !beaten) return beaten;
+                 if (auto beaten = t.FightTheBossDown("the burrowing wyrm"); !beaten) return beaten;
                  if (auto done = t.WaitForTheWyrmsEnd(); !done) return done;
                  return CheckpointHere();
              });
          },
          19},
     });
-    // By the mossy steps' door into the gatehouse: the crusher's fight is set up (21), the door's
+    // Out of the hall by its door into the nest on foot; the climbs from the nest through the vent
+    // shaft and the mossy steps to the gatehouse are travelled through their doors and exits without
+    // the walk. By the mossy steps' door into the gatehouse: the crusher's fight is set up (21), the door's
     // checkpoint takes the slot as he comes in, and the talk that drops the crusher in starts as he
     // stands on the floor (23). The slot the checkpoint saved is where the crusher's prepared save
     // starts; a continue of the gatehouse sets the fight up again from its opening, at the door.
     {
         const InProcessRun::Unseen unseen(game);
-        ASSERT_TRUE(EnterLevel("gatehouse.tmx", 177));
+        ASSERT_TRUE(WalkInto("swarm_nest.tmx"));
+        ASSERT_TRUE(TravelThrough({"vent_shaft.tmx", "switch_works.tmx", "ember_pool.tmx", "lower_caverns.tmx",
+                                   "mossy_steps.tmx", "gatehouse.tmx"}));
         EXPECT_EQ(ThePlayer().Position, fw::Vector2(448.0f, 512.0f));
         EXPECT_TRUE(StepUntil([] { return Talking(); }, ArrivalFrames)) << "the crusher's talk does not start";
         EXPECT_EQ(Record().StoryProgress, 23);

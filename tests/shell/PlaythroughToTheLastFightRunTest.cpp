@@ -107,7 +107,6 @@ constexpr float kDeepTalkX = 1300.0f;
 constexpr float kCollapseSlabX = 801.0f;
 constexpr float kShrineStoneX = 1540.0f;  // world units: on the market's summoning stone
 constexpr const char* kFoundry = "foundry.tmx";
-constexpr int kFoundryNearDoor = 61;
 constexpr float kFoundryPastCheckpointX = 480.0f;  // world units: just past the checkpoint's ledge
 constexpr int kCollapseDoor = 133;
 
@@ -141,7 +140,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              const auto quiet = t.Quietly();
              t.WalkTo(kDeepTalkX);
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
-             if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the deep guardian"); !beaten) return beaten;
              return t.PlayUntilStory(63);
          },
          63},
@@ -165,7 +164,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              if (auto in = t.EnterLevel(kLiftHall, kCoreBossDoor); !in) return in;
              if (auto in = t.ThroughTheDoorTo(levelname::LevelNameCoreBossRoom); !in) return in;
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
-             if (auto beaten = t.BeatTheBossAimed(); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the core guardian"); !beaten) return beaten;
              if (auto story = t.PlayUntilStory(69); !story) return story;
              // Once the platforms have gone he has his controls back and leaves the arena by its door.
              if (auto free = t.UntilHeMovesAgain(); !free) return free;
@@ -188,8 +187,11 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
         {"through the foundry into the hall that falls into the last arena", 70,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             // In by the foundry's near door, past its checkpoint, then on at its far door.
-             if (auto in = t.EnterLevel(kFoundry, kFoundryNearDoor); !in) return in;
+             // Out of the market by its door on foot; the way from the camp through the mossy steps and
+             // the foe gallery is travelled through their exits and doors without the walk, in by the
+             // foundry's near door. Past its checkpoint, then on at its far door.
+             if (auto out = t.WalkInto("start.tmx"); !out) return out;
+             if (auto way = t.TravelThrough({"mossy_steps.tmx", "foe_gallery.tmx", kFoundry}); !way) return way;
              t.WalkTo(kFoundryPastCheckpointX);
              if (auto in = t.EnterLevel(levelname::LevelNameCollapse, kCollapseDoor); !in) return in;
              t.WalkTo(kCollapseSlabX);

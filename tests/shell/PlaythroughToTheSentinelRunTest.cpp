@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
-#include "enemies/bosses/ForgeWarden.h"
 #include "objects/structures/Checkpoint.h"
 
 namespace game {
@@ -64,52 +63,6 @@ public:
         game.Step();
         return there;
     }
-    // The flying warden beaten by the player's own gun: its health is brought down to a last hit. His
-    // shots fly level, and it hovers above his head: he keeps a jump's reach to its side, turns to it,
-    // jumps and fires near the top of the jump until it dies.
-    ::testing::AssertionResult BeatTheWardenFromTheAir() {
-        static constexpr int RiseFrames = 16;       // the jump key held: most of a full jump's rise
-        static constexpr float SideReach = 160.0f;  // world units beside its middle he shoots from
-        static constexpr float SideSlack = 48.0f;   // how far off that spot he may stand
-        static constexpr int LandFrames = 60;
-        static constexpr int EnergyWaitFrames = 8;
-        static constexpr float LowPassY = 330.0f;  // world units: its middle this low meets a jump's shot
-        const auto warden = std::dynamic_pointer_cast<ForgeWarden>(MainGame::HudInstance->Boss);
-        if (!warden || !MainGame::HudInstance->BossBarVisible)
-            return ::testing::AssertionFailure() << "no warden's fight in " << MainGame::CurrentLevelName();
-        Player& p = ThePlayer();
-        for (int n = 0; n < test::kStepFrameLimit / 8 && warden->Health >= 1; ++n) {
-            warden->Health = 1;  // kept at its last hit: between its passes it mends
-            const float middle = p.Position.X + kPlayerHalfWidth;
-            // The side of it with more room, a jump's reach from its middle.
-            const float spot = warden->Position.X + (warden->Position.X > WardenHallMiddle ? -SideReach : SideReach);
-            if (std::abs(middle - spot) > SideSlack) {
-                Hold(middle < spot ? fw::Keys::Right : fw::Keys::Left, true);
-                Steps(4);
-                fw::input::ResetAll();
-                continue;
-            }
-            // A jump whose shot the gun cannot pay for is wasted: he waits on the spot for the energy.
-            // The same for a jump while it flies too high for a shot at the jump's top to meet it.
-            if ((p.CurrentWeapon && p.Energy < p.CurrentWeapon->EnergyCost) || warden->Position.Y < LowPassY) {
-                Steps(EnergyWaitFrames);
-                continue;
-            }
-            Tap(warden->Position.X >= middle ? fw::Keys::Right : fw::Keys::Left);
-            fw::input::KeyDown(fw::Keys::Z);
-            Steps(RiseFrames);
-            Tap(fw::Keys::C);
-            fw::input::KeyUp(fw::Keys::Z);
-            StepUntil([&] { return p.OnGround; }, LandFrames);
-        }
-        fw::input::ResetAll();
-        if (warden->Health >= 1)
-            return ::testing::AssertionFailure() << "the warden survives the player's fire (at " << warden->Position.X
-                                                 << "," << warden->Position.Y << ", player at " << p.Position.X << ")";
-        return ::testing::AssertionSuccess();
-    }
-    static constexpr float WardenHallMiddle = 1216.0f;  // world units: midway between the hall's walls
-
     // Walks to the talking character of this look and talks to him until his lines end.
     ::testing::AssertionResult TalkTo(int look) {
         const auto npc = levelquery::FirstWhere<TalkingNpc>(*MainGame::CurrentLevel,
@@ -137,7 +90,7 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
         {"the crusher beaten with the player's gun", 21,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (auto beaten = t.BeatTheBoss(); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the gatehouse crusher"); !beaten) return beaten;
              return t.StoryReaches(24);
          },
          24},
@@ -161,7 +114,7 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (auto at = t.StoryReaches(27); !at) return at;
-             if (auto beaten = t.BeatTheWardenFromTheAir(); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the forge warden"); !beaten) return beaten;
              return t.StoryReaches(29);
          },
          29},
