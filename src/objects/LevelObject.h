@@ -164,10 +164,10 @@ public:
     // The editor moved the object by `delta`: the points that travel with it (its home, its walk
     // points, its stops, its centre) follow, so the move survives a save. The base has none.
     virtual void EditorMoved(fw::Vector2 /*delta*/) {}
-    // The editor snapped the object to the grid with `snap`, moving it by `delta`; the base moves its
-    // points as for EditorMoved.
+    // The editor snapped the object's position to the grid with `snap`. A snap puts the position
+    // alone on the grid: the base's points (stops, homes, walk points) stay where they were.
     using GridSnap = fw::Vector2 (*)(fw::Vector2);
-    virtual void EditorSnapped(fw::Vector2 delta, GridSnap /*snap*/) { EditorMoved(delta); }
+    virtual void EditorSnapped(GridSnap /*snap*/) {}
     // The position the level file keeps for it: where the reader puts it and its anchors (the base:
     // its position; a kind that moves about its home answers the home).
     virtual fw::Vector2 FilePosition() const { return Position; }

@@ -31,7 +31,7 @@ public:
     void EditorMoved(fw::Vector2 delta) override {
         for (fw::Vector2& p : Waypoints) p += delta;
     }
-    void EditorSnapped(fw::Vector2, GridSnap) override { Waypoints.fill(Position); }
+    void EditorSnapped(GridSnap) override { Waypoints.fill(Position); }
     // It walks in play; the file keeps its first walk point.
     fw::Vector2 FilePosition() const override { return Waypoints[0]; }
     std::array<int, 3> WaypointPoses{};       // pose taken on arriving at each waypoint
