@@ -67,6 +67,7 @@ public:
     bool InLevelFile = false;                // read from the level file or placed by the editor: the
                                              // editor's save writes it back (what a level's set-up or
                                              // play adds is made again by them)
+    unsigned FileId = 0;                     // its object id in the level file; 0 until a save numbers it
     int Frame = 0;                           // animation frame or a counter of the kind
     float FrameTimer = 0.0f;                 // milliseconds toward the next animation step
 
