@@ -793,6 +793,7 @@ TEST_F(PropertyKeysTest, TwoLettersHeldTogetherActAsTheFirstInTheKindsOrder) {
         {kind::KindShootableNpc, {K::Q, K::W, K::E, K::A, K::F, K::G, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B}},
         {kind::KindWanderingNpc,
          {K::K, K::Q, K::W, K::E, K::A, K::F, K::G, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B}},
+        {kind::KindSimpleNpc, {K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::Q, K::B}},
         {kind::KindSwitchLinkedObject, {K::C, K::F, K::T, K::E, K::P, K::B, K::K}},
         {kind::KindLargeInteractiveObjectB, {K::Q, K::W, K::E, K::R, K::T, K::A, K::Y}},
     };
