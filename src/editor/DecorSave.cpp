@@ -64,12 +64,12 @@ void DecorEditor::Save() {
     using namespace DecorSaveFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    editor::RewriteGroup(*level, editor::LevelGroup::Decorations, [&](pugi::xml_node group) {
+    editor::RewriteGroup(*level, editor::LevelGroup::Decorations, [&](editor::GroupFill& group) {
         for (size_t i = 0; i < level->Decorations.size(); ++i) {
-            const DecorSprite& d = *level->Decorations[i];
+            DecorSprite& d = *level->Decorations[i];
             if (d.FromTiles) continue;  // the tile layers make it again at every load
-            pugi::xml_node properties =
-                editor::AppendObject(group, d.Kind, d.Position, DW::IntText(d.FrameWidth), DW::IntText(d.FrameHeight));
+            pugi::xml_node properties = editor::AppendObject(group, d.Kind, d.Position, DW::IntText(d.FrameWidth),
+                                                             DW::IntText(d.FrameHeight), d.FileId);
             for (const auto& [name, value] : SavedProperties(d)) editor::AppendProperty(properties, name, value);
         }
         pugi::xml_node settings = editor::AppendSettings(group, kind::KindDecorSettings);

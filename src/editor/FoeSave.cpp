@@ -13,14 +13,15 @@ namespace game {
 void EnemyEditor::Save() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    editor::RewriteGroup(*level, editor::LevelGroup::Foes, [&](pugi::xml_node group) {
+    editor::RewriteGroup(*level, editor::LevelGroup::Foes, [&](editor::GroupFill& group) {
         for (size_t i = 0; i < level->Foes.size(); ++i) {
-            const Enemy& foe = *level->Foes[i];
+            Enemy& foe = *level->Foes[i];
             const std::string kind = FoeWriter::FileKind(foe);
             if (kind.empty()) continue;
             const fw::Vector2 at = FoeWriter::FilePosition(foe);
-            pugi::xml_node properties = editor::AppendWorldObject(
-                group, kind, at, LevelObjectWriter::FloatText(foe.Size.X), LevelObjectWriter::FloatText(foe.Size.Y));
+            pugi::xml_node properties =
+                editor::AppendWorldObject(group, kind, at, LevelObjectWriter::FloatText(foe.Size.X),
+                                          LevelObjectWriter::FloatText(foe.Size.Y), foe.FileId);
             for (const auto& [name, value] : FoeWriter::Properties(foe))
                 editor::AppendProperty(properties, name, value);
         }

@@ -1,8 +1,10 @@
 #include "editor/GroupRewrite.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor/EditorInput.h"
@@ -11,6 +13,7 @@
 #include "level/Level.h"
 #include "level/LevelKeys.h"
 #include "world/LevelObjectWriter.h"
+#include "world/ObjectGroup.h"
 
 namespace game::editor {
 
@@ -29,31 +32,62 @@ pugi::xml_node RewriteFindGroup(pugi::xml_node map, LevelGroup group) {
     return {};
 }
 
+// The ids of the group's settings objects, by name, as the file has them before the save.
+std::map<std::string, unsigned> RewriteSettingsIds(pugi::xml_node group) {
+    std::map<std::string, unsigned> ids;
+    for (pugi::xml_node object : group.children(key::KeyElementObject))
+        if (const unsigned id = ObjectGroup::ObjectId(object)) ids.emplace(object.attribute(key::KeyName).value(), id);
+    return ids;
+}
+
+void RewriteSetId(pugi::xml_node object, unsigned id) {
+    pugi::xml_attribute a = object.attribute(key::KeyObjectId);
+    if (!a) a = object.prepend_attribute(key::KeyObjectId);
+    a.set_value(id);
+}
+
 // Tile-map editors need every object of the map to carry an id of its own below the map's next
-// free id. The group's objects take the ids after the highest of the other groups, so saving the
-// same objects twice writes the same file.
-void RewriteNumberObjects(pugi::xml_node map, pugi::xml_node group) {
-    unsigned long long highest = 0;
+// free id. The group's objects keep the ids they had (see GroupFill); the others take the next free
+// ids from there, and the map's next free id moves past them.
+void RewriteNumberObjects(pugi::xml_node map, GroupFill& fill, const std::map<std::string, unsigned>& settingsIds) {
+    std::set<unsigned> used;
     for (pugi::xml_node other : map.children(key::KeyElementObjectGroup)) {
-        if (other == group) continue;
+        if (other == fill.Group) continue;
         for (pugi::xml_node object : other.children(key::KeyElementObject))
-            highest = std::max(highest, object.attribute("id").as_ullong(0));
+            if (const unsigned id = ObjectGroup::ObjectId(object)) used.insert(id);
     }
-    unsigned long long id = highest + 1;
-    for (pugi::xml_node object : group.children(key::KeyElementObject)) {
-        pugi::xml_attribute a = object.attribute("id");
-        if (!a) a = object.prepend_attribute("id");
-        a.set_value(id++);
+    std::vector<std::pair<pugi::xml_node, unsigned*>> fresh;
+    for (pugi::xml_node object : fill.Group.children(key::KeyElementObject)) {
+        const auto slot = fill.Ids.find(object);
+        unsigned* thing = slot != fill.Ids.end() ? slot->second : nullptr;
+        unsigned wanted = thing ? *thing : 0;
+        if (!thing) {
+            const auto kept = settingsIds.find(object.attribute(key::KeyName).value());
+            if (kept != settingsIds.end()) wanted = kept->second;
+        }
+        if (wanted > 0 && wanted <= ObjectGroup::LargestObjectId && used.insert(wanted).second)
+            RewriteSetId(object, wanted);
+        else
+            fresh.emplace_back(object, thing);
     }
-    pugi::xml_attribute next = map.attribute("nextobjectid");
-    if (!next) next = map.append_attribute("nextobjectid");
-    next.set_value(id);
+    unsigned next = used.empty() ? 1u : *used.rbegin() + 1u;
+    if (const unsigned stated = map.attribute(key::KeyNextObjectId).as_uint(0);
+        stated > next && stated <= ObjectGroup::LargestObjectId)
+        next = stated;
+    for (const auto& [object, thing] : fresh) {
+        RewriteSetId(object, next);
+        if (thing) *thing = next;
+        ++next;
+    }
+    pugi::xml_attribute stated = map.attribute(key::KeyNextObjectId);
+    if (!stated) stated = map.append_attribute(key::KeyNextObjectId);
+    stated.set_value(next);
 }
 
 }  // namespace
 }  // namespace GroupRewriteFile
 
-bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void(pugi::xml_node group)>& fill) {
+bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void(GroupFill& group)>& fill) {
     using namespace GroupRewriteFile;
     if (Shift()) return false;
     if (!Level::IsSafeLevelName(level.Name)) {
@@ -69,9 +103,11 @@ bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void
     if (std::string(map.name()) != key::KeyElementMap) return RewriteFail(path, "no map element"), false;
     pugi::xml_node target = RewriteFindGroup(map, group);
     if (!target) return RewriteFail(path, "it has no such object group"), false;
+    const std::map<std::string, unsigned> settingsIds = RewriteSettingsIds(target);
     while (pugi::xml_node child = target.first_child()) target.remove_child(child);
-    fill(target);
-    RewriteNumberObjects(map, target);
+    GroupFill filled{target, {}};
+    fill(filled);
+    RewriteNumberObjects(map, filled, settingsIds);
 
     std::ostringstream text;
     document.save(text, " ", pugi::format_default, pugi::encoding_utf8);
@@ -103,20 +139,25 @@ pugi::xml_node RewriteAppendElement(pugi::xml_node group, const std::string& kin
 }  // namespace
 }  // namespace GroupRewriteFile
 
-pugi::xml_node AppendObject(pugi::xml_node group, const std::string& kind, fw::Vector2 world, const std::string& width,
-                            const std::string& height) {
-    return GroupRewriteFile::RewriteAppendElement(group, kind, MapPixelText(world.X), MapPixelText(world.Y), width,
-                                                  height);
+pugi::xml_node AppendObject(GroupFill& fill, const std::string& kind, fw::Vector2 world, const std::string& width,
+                            const std::string& height, unsigned& fileId) {
+    pugi::xml_node properties = GroupRewriteFile::RewriteAppendElement(fill.Group, kind, MapPixelText(world.X),
+                                                                       MapPixelText(world.Y), width, height);
+    fill.Ids[properties.parent()] = &fileId;
+    return properties;
 }
 
-pugi::xml_node AppendWorldObject(pugi::xml_node group, const std::string& kind, fw::Vector2 world,
-                                 const std::string& width, const std::string& height) {
-    return GroupRewriteFile::RewriteAppendElement(group, kind, LevelObjectWriter::IntText(WholeUnits(world.X)),
-                                                  LevelObjectWriter::IntText(WholeUnits(world.Y)), width, height);
+pugi::xml_node AppendWorldObject(GroupFill& fill, const std::string& kind, fw::Vector2 world, const std::string& width,
+                                 const std::string& height, unsigned& fileId) {
+    pugi::xml_node properties =
+        GroupRewriteFile::RewriteAppendElement(fill.Group, kind, LevelObjectWriter::IntText(WholeUnits(world.X)),
+                                               LevelObjectWriter::IntText(WholeUnits(world.Y)), width, height);
+    fill.Ids[properties.parent()] = &fileId;
+    return properties;
 }
 
-pugi::xml_node AppendSettings(pugi::xml_node group, const std::string& name) {
-    return GroupRewriteFile::RewriteAppendElement(group, name, SettingsPlaceholder, SettingsPlaceholder,
+pugi::xml_node AppendSettings(GroupFill& fill, const std::string& name) {
+    return GroupRewriteFile::RewriteAppendElement(fill.Group, name, SettingsPlaceholder, SettingsPlaceholder,
                                                   SettingsPlaceholder, SettingsPlaceholder);
 }
 

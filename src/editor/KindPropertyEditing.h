@@ -131,12 +131,15 @@ bool RunKey(const KindProperty<Base>& p, Base& thing) {
     return true;
 }
 
-// Runs the keys of `values` (those tried first, then the rest, each in declared order) until one acts.
+// Runs the keys of `values` from the lowest rank up (equal ranks in declared order) until one acts.
 template <class Base>
 bool RunKeys(const std::vector<KindProperty<Base>>& values, Base& thing) {
-    for (const bool first : {true, false})
-        for (const KindProperty<Base>& p : values)
-            if (p.KeyFirst == first && RunKey(p, thing)) return true;
+    std::vector<const KindProperty<Base>*> keyed;
+    for (const KindProperty<Base>& p : values)
+        if (p.Key != fw::Keys::None) keyed.push_back(&p);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto* a, const auto* b) { return a->KeyRank < b->KeyRank; });
+    for (const KindProperty<Base>* p : keyed)
+        if (RunKey(*p, thing)) return true;
     return false;
 }
 

@@ -112,12 +112,11 @@ void LevelObjectEditor::MoveAndSnap(LevelObject& object) {
         return;
     }
     if (!editor::Pressed(fw::Keys::OemPeriod)) return;
-    const fw::Vector2 before = object.Position;
     const LevelObject::GridSnap snap = [](fw::Vector2 p) {
         return fw::Vector2(editor::SnapFloat(p.X, editor::CellGrid), editor::SnapFloat(p.Y, editor::CellGrid));
     };
-    object.Position = snap(before);
-    object.EditorSnapped(object.Position - before, snap);
+    object.Position = snap(object.Position);
+    object.EditorSnapped(snap);
 }
 
 void LevelObjectEditor::MouseSelection(Level& level) {

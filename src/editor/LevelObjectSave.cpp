@@ -17,18 +17,18 @@ namespace game {
 namespace LevelObjectSaveFile {
 namespace {
 
-void SaveWriteObject(pugi::xml_node group, const LevelObject& object) {
+void SaveWriteObject(editor::GroupFill& group, LevelObject& object) {
     const std::string kind = LevelObjectWriter::FileKind(object);
     if (kind.empty() || !object.Persist || !object.InLevelFile) return;
     // The box size in world units: the reader takes the size from the properties, not from these.
     pugi::xml_node properties =
         editor::AppendObject(group, kind, object.FilePosition(), LevelObjectWriter::FloatText(object.Size.X),
-                             LevelObjectWriter::FloatText(object.Size.Y));
+                             LevelObjectWriter::FloatText(object.Size.Y), object.FileId);
     for (const auto& [name, value] : LevelObjectWriter::Properties(object))
         editor::AppendProperty(properties, name, value);
 }
 
-void SaveWriteSettings(pugi::xml_node group, const Level& level) {
+void SaveWriteSettings(editor::GroupFill& group, const Level& level) {
     using namespace key;
     static constexpr std::array<const char*, Level::LayerCount> xs{
         KeyLayerParallaxX1, KeyLayerParallaxX2, KeyLayerParallaxX3, KeyLayerParallaxX4, KeyLayerParallaxX5,
@@ -52,7 +52,7 @@ void SaveWriteSettings(pugi::xml_node group, const Level& level) {
 void LevelObjectEditor::Save() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    editor::RewriteGroup(*level, editor::LevelGroup::Objects, [&](pugi::xml_node group) {
+    editor::RewriteGroup(*level, editor::LevelGroup::Objects, [&](editor::GroupFill& group) {
         for (size_t i = 0; i < level->Objects.size(); ++i)
             LevelObjectSaveFile::SaveWriteObject(group, *level->Objects[i]);
         LevelObjectSaveFile::SaveWriteSettings(group, *level);

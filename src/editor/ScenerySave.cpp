@@ -55,13 +55,13 @@ std::vector<std::pair<std::string, std::string>> SceneryEditor::SavedProperties(
 void SceneryEditor::Save() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    editor::RewriteGroup(*level, editor::LevelGroup::Scenery, [&](pugi::xml_node group) {
+    editor::RewriteGroup(*level, editor::LevelGroup::Scenery, [&](editor::GroupFill& group) {
         for (size_t i = 0; i < level->Scenery.size(); ++i) {
-            const SceneryProp& p = *level->Scenery[i];
+            SceneryProp& p = *level->Scenery[i];
             if (p.FromTiles) continue;  // the tile layers make it again at every load
             pugi::xml_node properties =
                 editor::AppendObject(group, p.Kind, p.Position, ScenerySaveFile::SW::IntText(p.FrameWidth),
-                                     ScenerySaveFile::SW::IntText(p.FrameHeight));
+                                     ScenerySaveFile::SW::IntText(p.FrameHeight), p.FileId);
             for (const auto& [name, value] : SavedProperties(p)) editor::AppendProperty(properties, name, value);
         }
     });

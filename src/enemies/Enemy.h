@@ -32,6 +32,7 @@ public:
     std::shared_ptr<fw::Texture2D> Texture;  // the kind's sprite sheet
     fw::Vector2 Position;                    // centre of the foe, world units
     fw::Vector2 SpawnPosition;               // where it was placed
+    unsigned FileId = 0;                     // its object id in the level file; 0 until a save numbers it
     fw::Vector2 Velocity;                    // world units per frame
     fw::Vector2 Size;                        // box width and height
     float Depth = 0.0f;                      // layer depth of every draw

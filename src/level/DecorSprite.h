@@ -32,6 +32,7 @@ public:
     std::string Kind;
     bool FromTiles = false;  // made from a tile id; the editor does not save it
     fw::Vector2 Position;    // top-left of the cell, world units
+    unsigned FileId = 0;     // its object id in the level file; 0 until a save numbers it
     int FrameWidth = 0;      // texture pixels (drawn four times larger)
     int FrameHeight = 0;
     int FrameCount = 0;

@@ -161,7 +161,7 @@ struct KindProperty {
     fw::Keys Key = fw::Keys::None;
     KeyTrigger Trigger = KeyTrigger::Held;
     KeyStep Step;
-    bool KeyFirst = false;  // its key is tried before the kind's other keys
+    int KeyRank = 0;  // the kind's keys are tried from the lowest rank up, equal ranks in declared order
     Hook AfterKey;
     KeyHook OwnKey;  // Own: what the key does
     // The read-out.
@@ -291,11 +291,14 @@ struct KindProperty {
     KindProperty Pressed(fw::Keys key, void (*does)(T&, const EditArrows&)) const {
         return Keyed(key, KeyTrigger::Pressed, KeyStep{.Edit = KeyEdit::Own}).Doing(does);
     }
-    KindProperty TriedFirst() const {
+    // Its key is tried before the kind's keys of no rank of their own.
+    KindProperty TriedFirst() const { return TriedAt(FirstRank); }
+    KindProperty TriedAt(int rank) const {
         KindProperty p = *this;
-        p.KeyFirst = true;
+        p.KeyRank = rank;
         return p;
     }
+    static constexpr int FirstRank = -1;
     template <class T>
     KindProperty ThenOnKey(void (*hook)(T&)) const {
         KindProperty p = *this;
@@ -396,6 +399,22 @@ bool VisitField(const KindProperty<Base>& p, Base& thing, Fn&& fn) {
         },
         p.Value);
     return found;
+}
+
+// Gives the keys of `values` the order the kind tries its letters in, first to last, whatever order
+// the file keeps the values in; values under one letter keep their declared order, and a key not
+// listed comes after the listed ones.
+template <class Base>
+void TryLettersInOrder(std::vector<KindProperty<Base>>& values, std::initializer_list<fw::Keys> letters) {
+    for (KindProperty<Base>& p : values) {
+        if (p.Key == fw::Keys::None) continue;
+        int rank = 0;
+        for (const fw::Keys letter : letters) {
+            if (letter == p.Key) break;
+            ++rank;
+        }
+        p.KeyRank = rank;
+    }
 }
 
 // A kind's whole declaration: its values, and whether the file keeps it where it stands now rather

@@ -28,6 +28,8 @@ inline constexpr const char* KeyY = "y";          // also the vertical axis lite
 inline constexpr const char* KeyWidth = "width";  // layer width in cells; scenery and decoration frame width
 inline constexpr const char* KeyHeight = "height";
 inline constexpr const char* KeyValue = "value";
+inline constexpr const char* KeyObjectId = "id";                // an object's id, unique in the map
+inline constexpr const char* KeyNextObjectId = "nextobjectid";  // the map's next free object id
 
 // --- level settings object (level-object group) ---
 inline constexpr const char* KeyLayerParallaxX1 = "LayerParallaxX1";

@@ -30,6 +30,7 @@ public:
     std::vector<int> Frames{1};              // cell per animation frame; used when it has 3 or more entries
     std::string Kind;                        // kind name (the catalogue key)
     fw::Vector2 Position;                    // top-left of the collision box and anchor of the drawing
+    unsigned FileId = 0;                     // its object id in the level file; 0 until a save numbers it
     fw::Vector2 DrawOffset;                  // added to the drawing position only
     int FrameWidth = 0;                      // frame cell, texture pixels
     int FrameHeight = 0;

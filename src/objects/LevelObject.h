@@ -67,6 +67,7 @@ public:
     bool InLevelFile = false;                // read from the level file or placed by the editor: the
                                              // editor's save writes it back (what a level's set-up or
                                              // play adds is made again by them)
+    unsigned FileId = 0;                     // its object id in the level file; 0 until a save numbers it
     int Frame = 0;                           // animation frame or a counter of the kind
     float FrameTimer = 0.0f;                 // milliseconds toward the next animation step
 
@@ -164,10 +165,10 @@ public:
     // The editor moved the object by `delta`: the points that travel with it (its home, its walk
     // points, its stops, its centre) follow, so the move survives a save. The base has none.
     virtual void EditorMoved(fw::Vector2 /*delta*/) {}
-    // The editor snapped the object to the grid with `snap`, moving it by `delta`; the base moves its
-    // points as for EditorMoved.
+    // The editor snapped the object's position to the grid with `snap`. A snap puts the position
+    // alone on the grid: the base's points (stops, homes, walk points) stay where they were.
     using GridSnap = fw::Vector2 (*)(fw::Vector2);
-    virtual void EditorSnapped(fw::Vector2 delta, GridSnap /*snap*/) { EditorMoved(delta); }
+    virtual void EditorSnapped(GridSnap /*snap*/) {}
     // The position the level file keeps for it: where the reader puts it and its anchors (the base:
     // its position; a kind that moves about its home answers the home).
     virtual fw::Vector2 FilePosition() const { return Position; }

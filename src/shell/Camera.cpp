@@ -52,6 +52,15 @@ fw::Matrix Camera::GetTransform() const {
 void Camera::SetView(std::optional<fw::Vector2> position, std::optional<float> zoom) {
     if (position) Position = *position;
     if (zoom) CurrentZoom = *zoom;
+    // What is drawn this frame is culled by View: it must be the view just placed, not the last step's.
+    ViewAroundPosition();
+}
+
+void Camera::ViewAroundPosition() {
+    // A zoom of 0 would put the view at infinity; such a zoom only comes from SetView.
+    const double zoom = CurrentZoom != 0.0f ? static_cast<double>(CurrentZoom) : 1.0;
+    View = fw::Rectangle(static_cast<int>(Position.X - 768.0 / zoom), static_cast<int>(Position.Y - 488.0 / zoom),
+                         static_cast<int>(1536.0 / zoom), static_cast<int>(976.0 / zoom));
 }
 
 void Camera::SetTarget(fw::Vector2 target, float smoothing) {
@@ -125,8 +134,7 @@ void Camera::Update(fw::Vector2 follow, const std::optional<fw::Rectangle>& play
         ShakeStrength *= ShakeDecay;
     }
 
-    View = fw::Rectangle(static_cast<int>(Position.X - 768.0 / zoom), static_cast<int>(Position.Y - 488.0 / zoom),
-                         static_cast<int>(1536.0 / zoom), static_cast<int>(976.0 / zoom));
+    ViewAroundPosition();
 
     FollowSmoothing = DefaultSmoothing;
     Target = {0.0f, 0.0f};

@@ -62,6 +62,8 @@ public:
 
 private:
     float NextShakeUniform();
+    // View := the world rectangle around Position at CurrentZoom, with a margin on every side.
+    void ViewAroundPosition();
     std::vector<Placement> queuedPlacements_;
 };
 

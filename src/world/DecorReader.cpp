@@ -191,6 +191,7 @@ void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileConte
         decor->Position = entry.Position * static_cast<float>(Level::MapPixel);
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplyProperty(*decor, name, context); });
+        decor->FileId = entry.Id;
         level.Decorations.push_back(decor);
     });
 }

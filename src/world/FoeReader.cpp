@@ -60,6 +60,7 @@ void FoeReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext
         ObjectGroup::ForEachProperty(*entry.Element, context, appliedLast,
                                      [&](const std::string& name) { ApplyProperty(*foe, name, context); });
         foe->PropertiesRead();
+        foe->FileId = entry.Id;
         level.Foes.push_back(foe);
     });
 }

@@ -184,6 +184,7 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
         ObjectGroup::ForEachProperty(*entry.Element, context, LevelObjectReaderFile::AppliedLast(),
                                      [&](const std::string& name) { ApplyProperty(*object, name, context); });
         object->FinishReading(level, context);
+        object->FileId = entry.Id;
         if (MainGame::DevelopmentFlag && !LevelObjectReaderFile::ApplyProgress(level, *object)) return;
         level.AddObject(object);
     });

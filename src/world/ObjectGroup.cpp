@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -67,8 +68,15 @@ void ObjectGroup::ForEachObject(const pugi::xml_node& group, const std::string& 
         if (!x) continue;
         std::optional<float> y = ObjectGroupFile::ReadCoordinate(element, key::KeyY, context);
         if (!y) continue;
-        visit(Entry{&element, name.value(), fw::Vector2(*x, *y)});
+        visit(Entry{&element, name.value(), fw::Vector2(*x, *y), ObjectId(element)});
     }
+}
+
+unsigned ObjectGroup::ObjectId(const pugi::xml_node& element) {
+    const std::string text = element.attribute(key::KeyObjectId).value();
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    const unsigned long long id = std::stoull(text);
+    return id <= LargestObjectId ? static_cast<unsigned>(id) : 0;
 }
 
 void ObjectGroup::ForEachProperty(const pugi::xml_node& object, LevelFileContext& context,

@@ -23,7 +23,13 @@ public:
         const pugi::xml_node* Element;
         std::string Kind;
         fw::Vector2 Position;  // the x and y attributes, not yet scaled
+        unsigned Id = 0;       // the id attribute; 0 when it has none that a save could keep
     };
+
+    // Object ids a level file may keep: whole numbers from 1 up to this (tile-map editors' range).
+    static constexpr unsigned LargestObjectId = 2147483647u;
+    // The id attribute of an object element; 0 when it is missing, not a whole number or too large.
+    static unsigned ObjectId(const pugi::xml_node& element);
 
     // Calls visit for every object element of the group, in document order. An object without a
     // name or with an x or y that is not a number is logged and skipped; a fractional position

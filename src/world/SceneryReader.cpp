@@ -169,6 +169,7 @@ void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileCon
                                      [&](const std::string& name) { ApplyProperty(*prop, name, context); });
         SceneryReaderFile::HoldStartFrame(*prop, context);
         if (entry.Kind == kind::KindSceneryPausing) prop->Frame = MainGame::SharedRandom.Next(0, prop->FrameCount);
+        prop->FileId = entry.Id;
         level.Scenery.push_back(prop);
     });
 }

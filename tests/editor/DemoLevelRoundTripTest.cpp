@@ -3,6 +3,7 @@
 // level object the save never writes shows as lost; a kind the foe save never writes (a boss's
 // minion) is refused by the level check instead.
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -76,6 +77,13 @@ std::vector<std::string> RoundTripKept(const Level& level) {
     return out;
 }
 
+std::string RoundTripFileText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 class DemoLevelRoundTripTest : public EditorTest {
 protected:
     void SetUp() override {
@@ -124,6 +132,13 @@ TEST_F(DemoLevelRoundTripTest, EveryDemoLevelComesBackFromTheFourSavesAsItWas) {
         EXPECT_EQ(back.size(), kept.size()) << name;
         for (size_t i = 0; i < std::min(back.size(), kept.size()); ++i)
             EXPECT_EQ(back[i], kept[i]) << name << " #" << i;
+        // Saved again, read back and unchanged, the file is the same to the byte: its ids stay.
+        const std::string once = RoundTripFileText(dir.Path() / "maps" / name);
+        scenery.Save();
+        editor->Save();
+        foes->Save();
+        decor.Save();
+        EXPECT_EQ(RoundTripFileText(dir.Path() / "maps" / name), once) << name;
     }
 }
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -12,6 +14,7 @@
 #include "../level/LevelTestSupport.h"
 #include "EditorTestSupport.h"
 #include "editor/DecorEditor.h"
+#include "editor/EnemyEditor.h"
 #include "editor/GroupRewrite.h"
 #include "editor/SceneryEditor.h"
 #include "fw/ContentManager.h"
@@ -22,6 +25,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/LevelDoor.h"
 #include "world/DecorCatalog.h"
+#include "world/LevelObjectCatalog.h"
 #include "world/LevelObjectWriter.h"
 #include "world/SceneryPropCatalog.h"
 
@@ -275,6 +279,91 @@ TEST_F(GroupSaveTest, SavesInARowEachKeepTheGroupsBeforeThem) {
     EXPECT_EQ(Kept(level->Scenery, PropOf), props);
     EXPECT_EQ(Kept(level->Decorations, DecorOf), decorations);
     EXPECT_EQ(First<LevelDoor>(level->Objects)->EntryId, 46);
+}
+
+// The ids of a saved file's objects, by group and kind name, and the map's next free id.
+struct FileIds {
+    std::vector<std::vector<std::pair<std::string, unsigned>>> Groups;
+    unsigned Next = 0;
+};
+FileIds IdsOf(const std::string& path) {
+    pugi::xml_document doc;
+    EXPECT_TRUE(doc.load_file(path.c_str()));
+    FileIds ids;
+    ids.Next = doc.document_element().attribute(key::KeyNextObjectId).as_uint();
+    for (pugi::xml_node g : doc.document_element().children(key::KeyElementObjectGroup)) {
+        ids.Groups.emplace_back();
+        for (pugi::xml_node o : g.children(key::KeyElementObject))
+            ids.Groups.back().emplace_back(o.attribute(key::KeyName).value(), o.attribute(key::KeyObjectId).as_uint());
+    }
+    return ids;
+}
+
+// Every save keeps the ids the file's objects have, so saving an unchanged level writes the same
+// bytes, whether the level was read again in between or not; only a new object takes a new id.
+TEST_F(GroupSaveTest, SavesKeepTheObjectIdsAndNumberOnlyNewObjects) {
+    LevelFile file = Room();
+    file.Foes = Object(kind::KindShieldedWalker, 300, 300);
+    WriteRoom(file);
+    LoadRoom();
+    EnemyEditor foes;
+    const auto saveAll = [&] {
+        scenery.Save();
+        editor->Save();
+        foes.Save();
+        decor.Save();
+    };
+    saveAll();  // the hand-written file had no ids: the first save numbers every object
+    const std::string numbered = FileText();
+    const FileIds first = IdsOf(FilePath());
+    saveAll();
+    EXPECT_EQ(FileText(), numbered) << "saved twice without reading again";
+    LoadRoom();
+    saveAll();
+    EXPECT_EQ(FileText(), numbered) << "read again and saved";
+    std::set<unsigned> seen;
+    for (const auto& group : first.Groups)
+        for (const auto& [kind, id] : group) {
+            EXPECT_GT(id, 0u) << kind;
+            EXPECT_LT(id, first.Next) << kind;
+            EXPECT_TRUE(seen.insert(id).second) << kind << " shares id " << id;
+        }
+
+    // A lever placed in the editor takes the next free id; every other object keeps its own.
+    auto lever = LevelObjectCatalog::CreateAt(kind::KindLeverPanel, fw::Vector2(512.0f, 256.0f));
+    lever->InLevelFile = true;
+    level->AddObject(lever);
+    editor->Save();
+    const FileIds added = IdsOf(FilePath());
+    EXPECT_EQ(added.Next, first.Next + 1);
+    auto expected = first.Groups;
+    auto& objects = expected[static_cast<size_t>(editor::LevelGroup::Objects)];
+    objects.insert(objects.end() - 1, {kind::KindLeverPanel, first.Next});  // before the settings object
+    EXPECT_EQ(added.Groups, expected);
+    const std::string withLever = FileText();
+    editor->Save();
+    EXPECT_EQ(FileText(), withLever) << "the lever keeps the id it was given";
+}
+
+// A hand-edited file may give two objects one id, or an id no tile-map editor takes: the first holder
+// keeps it, the others are numbered after the highest id of the map.
+TEST_F(GroupSaveTest, SharedOrUnusableIdsAreNumberedAfresh) {
+    LevelFile file = Room();
+    const std::string talker = Object(kind::KindTalkingNpc, 100, 40);
+    file.Objects = "<object id=\"7\"" + talker.substr(7) + "<object id=\"7\"" +
+                   Object(kind::KindLevelDoor, 32, 80).substr(7) + "<object id=\"99999999999\"" +
+                   Object(kind::KindLeverPanel, 64, 80).substr(7);
+    WriteRoom(file);
+    LoadRoom();
+    editor->Save();
+    const FileIds ids = IdsOf(FilePath());
+    const auto& objects = ids.Groups[static_cast<size_t>(editor::LevelGroup::Objects)];
+    ASSERT_EQ(objects.size(), 4u);
+    EXPECT_EQ(objects[0], std::make_pair(std::string(kind::KindTalkingNpc), 7u));
+    EXPECT_EQ(objects[1].second, 8u);
+    EXPECT_EQ(objects[2].second, 9u);
+    EXPECT_EQ(objects[3].second, 10u) << "the settings object";
+    EXPECT_EQ(ids.Next, 11u);
 }
 
 TEST(GroupSaveText, ValueTextsAreTheFileForms) {

@@ -1,5 +1,8 @@
 // The level-object mode's frame: the view keys, the layer-offset keys, the focus, delete, depth,
 // move and snap keys, and the mouse selection.
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 // The input tables name only the fields a case sets.
@@ -7,11 +10,25 @@
 
 #include "EditorTestSupport.h"
 #include "editor/EditorSelection.h"
+#include "level/KindNames.h"
+#include "objects/features/DeadlyColumn.h"
+#include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/TouchHazard.h"
+#include "objects/features/TouchSpawner.h"
+#include "objects/features/WanderingNpc.h"
+#include "objects/structures/ArrowBlock.h"
+#include "objects/structures/BeamEmitter.h"
 #include "objects/structures/CameraZone.h"
+#include "objects/structures/Crusher.h"
+#include "objects/structures/EffectPlatform.h"
 #include "objects/structures/Elevator.h"
+#include "objects/structures/FadingPlatform.h"
+#include "objects/structures/FerryPlatform.h"
 #include "objects/structures/LevelDoor.h"
+#include "objects/structures/OscillatingPlatform.h"
+#include "objects/structures/RotatingPlatform.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game::test {
 namespace LevelObjectEditorTestFile {
@@ -201,6 +218,64 @@ TEST_F(EditorTest, SnapPutsAHazardsHomeOnTheGridAsWell) {
     Frame({.pressed = {K::OemPeriod}});
     EXPECT_EQ(hazard->Position, fw::Vector2(128.0f, 64.0f));
     EXPECT_EQ(hazard->StartPosition, fw::Vector2(128.0f, -64.0f));
+}
+
+// The snap puts the position on the grid and leaves the points an object keeps beside it (stops,
+// homes, ends, centres, walk points) where they were; only a talking character's walk points and a
+// hazard's home follow it, as the two rules above show.
+TEST_F(EditorTest, SnapLeavesTheAnchoredKindsPointsWhereTheyWere) {
+    using Points = std::vector<fw::Vector2>;
+    struct SnapCase {
+        const char* kind;
+        std::function<Points(LevelObject&)> points;
+    };
+    const SnapCase cases[] = {
+        {kind::KindElevator,
+         [](LevelObject& o) {
+             auto& e = dynamic_cast<Elevator&>(o);
+             return Points(e.Stops.begin(), e.Stops.end());
+         }},
+        {kind::KindLargeInteractiveObjectB, [](LevelObject& o) { return Points{dynamic_cast<BeamEmitter&>(o).Start}; }},
+        {kind::KindShootableNpc,
+         [](LevelObject& o) {
+             auto& n = dynamic_cast<ShootableNpc&>(o);
+             return Points{n.Waypoints[0], n.Waypoints[1], n.Waypoints[2], n.Target};
+         }},
+        {kind::KindWanderingNpc,
+         [](LevelObject& o) {
+             auto& n = dynamic_cast<WanderingNpc&>(o);
+             return Points{n.Waypoints[0], n.Waypoints[1], n.Waypoints[2], n.Target};
+         }},
+        {kind::KindDeadlyColumn, [](LevelObject& o) { return Points{dynamic_cast<DeadlyColumn&>(o).StartPosition}; }},
+        {kind::KindTouchSpawner, [](LevelObject& o) { return Points{dynamic_cast<TouchSpawner&>(o).SpawnPoint}; }},
+        {kind::KindLargeInteractiveObject, [](LevelObject& o) { return Points{dynamic_cast<ArrowBlock&>(o).Home}; }},
+        {kind::KindCrumblingPlatform,
+         [](LevelObject& o) {
+             auto& f = dynamic_cast<FerryPlatform&>(o);
+             return Points{f.PointA, f.PointB};
+         }},
+        {kind::KindEffectPlatform, [](LevelObject& o) { return Points{dynamic_cast<EffectPlatform&>(o).Home}; }},
+        {kind::KindCrusher, [](LevelObject& o) { return Points{dynamic_cast<Crusher&>(o).Origin}; }},
+        {kind::KindFadingPlatform, [](LevelObject& o) { return Points{dynamic_cast<FadingPlatform&>(o).Home}; }},
+        {kind::KindOscillatingPlatform,
+         [](LevelObject& o) {
+             auto& p = dynamic_cast<OscillatingPlatform&>(o);
+             return Points{p.PointA, p.PointB};
+         }},
+        {kind::KindRotatingPlatform, [](LevelObject& o) { return Points{dynamic_cast<RotatingPlatform&>(o).Centre}; }},
+    };
+    for (const SnapCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        level->Objects.clear();
+        auto o = LevelObjectCatalog::CreateAt(c.kind, fw::Vector2(650.0f, 330.0f));
+        level->AddObject(o);
+        Select({0});
+        Frame({.pressed = {K::Right}});  // the points travel with a move...
+        const Points before = c.points(*o);
+        Frame({.pressed = {K::OemPeriod}});
+        EXPECT_EQ(o->Position, fw::Vector2(640.0f, 320.0f));
+        EXPECT_EQ(c.points(*o), before) << "...but not with a snap";
+    }
 }
 
 struct DepthCase {

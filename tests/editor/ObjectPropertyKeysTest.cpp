@@ -1,6 +1,9 @@
 // The per-class property keys and read-outs of the level-object mode, one table per family, each
 // case on a fixture object made by the catalogue and selected alone.
 #include <functional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,7 @@
 #include "objects/structures/SwitchLinkedObject.h"
 #include "objects/structures/TimedInteractiveObject.h"
 #include "world/LevelObjectCatalog.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game::test {
 namespace ObjectPropertyKeysTestFile {
@@ -775,6 +779,58 @@ TEST_F(PropertyKeysTest, ReadoutsOfFixtureObjects) {
     const editor::ReadoutLines talk = editor::ClassLines(*npc);
     ASSERT_EQ(talk.size(), 13u);
     EXPECT_EQ(talk.back(), (editor::ReadoutLine{135, "Frame rate: 6"})) << "placed lowest";
+}
+
+// Two of a kind's letters down together: the one its table tries first acts, alone. Each letter is
+// first run alone to learn what it does to a fresh object; the pair must then do exactly that.
+TEST_F(PropertyKeysTest, TwoLettersHeldTogetherActAsTheFirstInTheKindsOrder) {
+    struct Order {
+        const char* kind;
+        std::vector<K> letters;  // the order the kind's table tries them in
+    };
+    const std::vector<Order> orders{
+        {kind::KindTalkingNpc, {K::N, K::Q, K::W, K::E, K::F, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B}},
+        {kind::KindShootableNpc, {K::Q, K::W, K::E, K::A, K::F, K::G, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B}},
+        {kind::KindWanderingNpc,
+         {K::K, K::Q, K::W, K::E, K::A, K::F, K::G, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B}},
+        {kind::KindSimpleNpc, {K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::Q, K::B}},
+        {kind::KindSwitchLinkedObject, {K::C, K::F, K::T, K::E, K::P, K::B, K::K}},
+        {kind::KindLargeInteractiveObjectB, {K::Q, K::W, K::E, K::R, K::T, K::A, K::Y}},
+    };
+    // Everything the file keeps of the object, and its place, box and vector.
+    const auto state = [](const LevelObject& o) {
+        std::string text;
+        for (const auto& [name, value] : LevelObjectWriter::Properties(o)) text += name + "=" + value + ";";
+        return text + editor::VectorText(o.Position) + editor::VectorText(o.Size) + editor::VectorText(o.Parameter);
+    };
+    // The letters pressed this frame (a held letter is down too), with Up and Right.
+    const auto after = [&](const char* kindName, std::vector<K> letters) {
+        level->Objects.clear();
+        auto o = LevelObjectCatalog::CreateAt(kindName, fw::Vector2(640.0f, 320.0f));
+        o->Depth = 50.0f;  // some kinds take a random depth
+        level->AddObject(o);
+        Select({0});
+        letters.push_back(K::Up);
+        letters.push_back(K::Right);
+        Frame({.pressed = letters});
+        return state(*o);
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.kind);
+        std::set<K> declared;
+        for (const ObjectProperty& p : LevelObjectCatalog::Properties(order.kind).Values)
+            if (p.Key != K::None) declared.insert(p.Key);
+        EXPECT_EQ(declared, std::set<K>(order.letters.begin(), order.letters.end())) << "the kind's letters";
+        std::vector<std::string> alone;
+        for (K letter : order.letters) alone.push_back(after(order.kind, {letter}));
+        for (size_t a = 0; a < order.letters.size(); ++a) {
+            for (size_t b = a + 1; b < order.letters.size(); ++b) {
+                SCOPED_TRACE(testing::Message() << "letters " << a << " and " << b);
+                ASSERT_NE(alone[a], alone[b]) << "the two letters must do something different";
+                EXPECT_EQ(after(order.kind, {order.letters[b], order.letters[a]}), alone[a]);
+            }
+        }
+    }
 }
 
 }  // namespace

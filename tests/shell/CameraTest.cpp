@@ -135,6 +135,15 @@ TEST(CameraTest, ViewCoversTheScreenWithAMargin) {
     EXPECT_EQ(camera.View, fw::Rectangle(1000 - 384, 800 - 244, 768, 488));
 }
 
+// A view placed by hand (the editors place theirs after the play step) is what the frame culls by,
+// at once: the tiles and objects drawn are those around it, not around the followed point.
+TEST(CameraTest, SetViewPlacesTheViewAtOnce) {
+    Camera camera(nullptr);
+    camera.Update(fw::Vector2(1000.0f, 800.0f), std::nullopt);
+    camera.SetView(fw::Vector2(5000.0f, 300.0f), 0.5f);
+    EXPECT_EQ(camera.View, fw::Rectangle(5000 - 1536, 300 - 976, 3072, 1952));
+}
+
 TEST(CameraTest, TransformPutsThePositionAtTheScreenCentre) {
     auto resolution = std::make_shared<game::VirtualResolution>(nullptr);
     resolution->Apply();

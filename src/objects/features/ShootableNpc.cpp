@@ -199,6 +199,9 @@ const ObjectPropertyList& ShootableNpc::FileProperties() {
         list.Values.insert(list.Values.end(), scripts.begin(), scripts.end());
         list.Values.insert(list.Values.end(), walks.begin(), walks.end());
         list.Values.push_back(objectfile::NearRadius<ShootableNpc>(KeyShootProximityRange));
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values,
+                          {K::Q, K::W, K::E, K::A, K::F, K::G, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;
     }();
     return properties;

@@ -86,14 +86,13 @@ const ObjectPropertyList& SimpleNpc::FileProperties() {
              KeySimpleProximityScript,
              {KeySimpleScript1, KeySimpleScript2, KeySimpleScript3, KeySimpleScript4, KeySimpleScript5}},
             {panel::Line7 - panel::HalfLine, panel::Line7, panel::HalfLine}, objectfile::ScriptIdKeys)};
-        // The count and the ids before the near script, as the editor always took them.
-        for (size_t i = 0; i < list.Values.size(); ++i)
-            if (i != 1) list.Values[i] = list.Values[i].TriedFirst();
         list.Values.push_back(ObjectProperty::Of(&SimpleNpc::TalkPosition)
                                   .File(KeySimpleAnchorX, KeySimpleAnchorY, Stored::Whole)
                                   .Held(fw::Keys::Q, edit::Point(TalkPointStep, TalkPointStepShift))
                                   .ShowsText(panel::Line1 + panel::HalfLine, "Talk point: Q"));
         list.Values.push_back(objectfile::NearRadius<SimpleNpc>(KeySimpleProximityRange));
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values, {K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::Q, K::B});
         return list;
     }();
     return properties;

@@ -274,7 +274,6 @@ ObjectProperty PoseAt(size_t i, const char* name, fw::Keys key, void (*keys)(Tal
     return ObjectProperty::Of(&TalkingNpc::WaypointPoses, i)
         .File(name, Stored::Held)
         .Held(key, keys)
-        .TriedFirst()
         .Shows(panel::Line2 + PoseApart * static_cast<int>(i), label);
 }
 }  // namespace
@@ -288,7 +287,6 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
             ObjectProperty::Of(&TalkingNpc::Look)
                 .File(KeyTalkLook, Stored::Held, 0, LookCount - 1)
                 .Held(fw::Keys::N, edit::UpDown(1).Within(0, LookCount - 1))
-                .TriedFirst()
                 .Shows(panel::Line1, "Look: "),
             // Its frames last 1000 / rate ms: at least one a second.
             ObjectProperty::Of(&TalkingNpc::AnimFps)
@@ -309,6 +307,8 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
                                                PoseAt(1, KeyTalkPose2, fw::Keys::W, WalkPointKeys<1>, "Pose 2: "),
                                                PoseAt(2, KeyTalkPose3, fw::Keys::E, WalkPointKeys<2>, "Pose 3: "),
                                                objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange)});
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values, {K::N, K::Q, K::W, K::E, K::F, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;
     }();
     return properties;

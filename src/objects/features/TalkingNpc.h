@@ -31,7 +31,7 @@ public:
     void EditorMoved(fw::Vector2 delta) override {
         for (fw::Vector2& p : Waypoints) p += delta;
     }
-    void EditorSnapped(fw::Vector2, GridSnap) override { Waypoints.fill(Position); }
+    void EditorSnapped(GridSnap) override { Waypoints.fill(Position); }
     // It walks in play; the file keeps its first walk point.
     // The file keeps its first walk point as its place: the points start there (a file may give only
     // their X, for one who walks sideways).

@@ -33,7 +33,7 @@ public:
     // The file keeps its bobbing centre; the editor carries it along.
     void EditorMoved(fw::Vector2 delta) override { StartPosition += delta; }
     // A snap puts the centre on the grid too, as it does the position.
-    void EditorSnapped(fw::Vector2, GridSnap snap) override { StartPosition = snap(StartPosition); }
+    void EditorSnapped(GridSnap snap) override { StartPosition = snap(StartPosition); }
     fw::Vector2 FilePosition() const override { return StartPosition; }
     int State = Armed;
 

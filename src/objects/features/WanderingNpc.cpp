@@ -223,9 +223,11 @@ const ObjectPropertyList& WanderingNpc::FileProperties() {
         list.Values.push_back(ObjectProperty::Of(&WanderingNpc::ExitDirection)
                                   .File(KeyWanderLeaveX, KeyWanderLeaveY, Stored::Whole)
                                   .Held(fw::Keys::K, edit::Point(1.0f, 1.0f))
-                                  .TriedFirst()
                                   .Shows(WanderingNpcFile::LeavesLine, "Leaves toward: "));
         list.Values.push_back(objectfile::NearRadius<WanderingNpc>(KeyWanderProximityRange));
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values,
+                          {K::K, K::Q, K::W, K::E, K::A, K::F, K::G, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;
     }();
     return properties;

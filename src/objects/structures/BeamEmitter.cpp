@@ -333,37 +333,40 @@ void BeamRangeKeys(BeamEmitter& b, const EditArrows& k) {
 
 const ObjectPropertyList& BeamEmitter::FileProperties() {
     using namespace BeamEmitterFile;
-    static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Both),
-        ObjectProperty::Of(&BeamEmitter::Start).File(key::KeyLiftHomeX, key::KeyLiftHomeY, Stored::Whole),
-        ObjectProperty::Of(&BeamEmitter::BeamUp)
-            .File(key::KeyLiftBeamUp, Stored::Bool)
-            .Pressed(fw::Keys::Q, edit::Toggle())
-            .TriedFirst()
-            .ShowsText(panel::Line1, "Beams: Q W E R"),
-        ObjectProperty::Of(&BeamEmitter::BeamDown)
-            .File(key::KeyLiftBeamDown, Stored::Bool)
-            .Pressed(fw::Keys::E, edit::Toggle()),
-        ObjectProperty::Of(&BeamEmitter::BeamLeft)
-            .File(key::KeyLiftBeamLeft, Stored::Bool)
-            .Pressed(fw::Keys::R, edit::Toggle()),
-        ObjectProperty::Of(&BeamEmitter::BeamRight)
-            .File(key::KeyLiftBeamRight, Stored::Bool)
-            .Pressed(fw::Keys::W, edit::Toggle())
-            .TriedFirst(),
-        ObjectProperty::Of(&BeamEmitter::Range).File(key::KeyLiftRange, Stored::Int).Shows(panel::Line5, "Range: "),
-        ObjectProperty::Of(&BeamEmitter::RangeX)
-            .File(key::KeyLiftRangeX, Stored::Int)
-            .Held(fw::Keys::Y, BeamRangeKeys)
-            .Shows(panel::RangeXLine, "Range X: "),
-        ObjectProperty::Of(&BeamEmitter::Mode)
-            .File(key::KeyLiftMode, Stored::Int)
-            .Pressed(fw::Keys::T, edit::Cycle(1.0f, 0.0f, static_cast<float>(ModeAnticlockwise)))
-            .Shows(panel::Line3, "Path: "),
-        ObjectProperty::Of(&LevelObject::Parameter)
-            .Held(fw::Keys::A, edit::Point(BeamVelocityStep, BeamVelocityStep))
-            .Shows(panel::Line4, "Velocity: "),
-    }};
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{
+            objectfile::KeptVector(objectfile::VectorKept::Both),
+            ObjectProperty::Of(&BeamEmitter::Start).File(key::KeyLiftHomeX, key::KeyLiftHomeY, Stored::Whole),
+            ObjectProperty::Of(&BeamEmitter::BeamUp)
+                .File(key::KeyLiftBeamUp, Stored::Bool)
+                .Pressed(fw::Keys::Q, edit::Toggle())
+                .ShowsText(panel::Line1, "Beams: Q W E R"),
+            ObjectProperty::Of(&BeamEmitter::BeamDown)
+                .File(key::KeyLiftBeamDown, Stored::Bool)
+                .Pressed(fw::Keys::E, edit::Toggle()),
+            ObjectProperty::Of(&BeamEmitter::BeamLeft)
+                .File(key::KeyLiftBeamLeft, Stored::Bool)
+                .Pressed(fw::Keys::R, edit::Toggle()),
+            ObjectProperty::Of(&BeamEmitter::BeamRight)
+                .File(key::KeyLiftBeamRight, Stored::Bool)
+                .Pressed(fw::Keys::W, edit::Toggle()),
+            ObjectProperty::Of(&BeamEmitter::Range).File(key::KeyLiftRange, Stored::Int).Shows(panel::Line5, "Range: "),
+            ObjectProperty::Of(&BeamEmitter::RangeX)
+                .File(key::KeyLiftRangeX, Stored::Int)
+                .Held(fw::Keys::Y, BeamRangeKeys)
+                .Shows(panel::RangeXLine, "Range X: "),
+            ObjectProperty::Of(&BeamEmitter::Mode)
+                .File(key::KeyLiftMode, Stored::Int)
+                .Pressed(fw::Keys::T, edit::Cycle(1.0f, 0.0f, static_cast<float>(ModeAnticlockwise)))
+                .Shows(panel::Line3, "Path: "),
+            ObjectProperty::Of(&LevelObject::Parameter)
+                .Held(fw::Keys::A, edit::Point(BeamVelocityStep, BeamVelocityStep))
+                .Shows(panel::Line4, "Velocity: "),
+        }};
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values, {K::Q, K::W, K::E, K::R, K::T, K::A, K::Y});
+        return list;
+    }();
     return properties;
 }
 

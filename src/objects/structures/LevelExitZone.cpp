@@ -43,8 +43,12 @@ void LevelExitZone::OnTouch(const std::string&) {
         fw::Log::Line(std::string(log::LogExitWaitsForLeave) + TargetLevel);
         Requested = false;
         WaitForLeave = true;
+        HeldAtX = p->Position.X;
     }
-    if (WaitForLeave) return;
+    if (WaitForLeave) {
+        HoldShut(*p);
+        return;
+    }
     p->LookHoldTimer = 0;
     p->TalkPrompt = 0;
     // A name that could leave the level folder never reaches the load; the player stays in the room.
@@ -61,6 +65,20 @@ void LevelExitZone::OnTouch(const std::string&) {
         SoundPlayed = true;
         const fw::Vector2 camera = query::CameraPosition(Position);
         MainGame::PlaySound(cue::CueDoorOpen, camera);
+    }
+}
+
+void LevelExitZone::HoldShut(Player& p) const {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    // Exits stand at the room's edges: the way out is toward the nearer side of the playfield.
+    const float middle =
+        (static_cast<float>(level->PlayfieldColumn) + static_cast<float>(level->PlayfieldWidth) / 2.0f) *
+        static_cast<float>(Level::CellSize);
+    const bool outRight = Position.X + Size.X / 2.0f > middle;
+    if (outRight ? p.Position.X > HeldAtX : p.Position.X < HeldAtX) {
+        p.Position.X = HeldAtX;
+        p.Velocity.X = 0.0f;
     }
 }
 

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class Player;
+
 class LevelExitZone : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
@@ -31,6 +33,12 @@ public:
     bool Requested = false;     // this zone asked for the level change
     bool WaitForLeave = false;  // its load failed: no new request while the player stays in it
     bool Touched = false;       // the player was in the zone during the last contact pass
+    float HeldAtX = 0.0f;       // while it waits: how far out the player may go in it
+
+private:
+    // While it waits the zone is shut like a door: the player cannot walk on through it and off the
+    // playfield, which would reload the room, build the zone anew and ask again; he can only turn back.
+    void HoldShut(Player& p) const;
 };
 
 }  // namespace game

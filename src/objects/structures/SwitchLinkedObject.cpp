@@ -109,39 +109,40 @@ std::string SheetSize(SwitchLinkedObject& l) {
 
 const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
     using namespace SwitchLinkedObjectFile;
-    static const ObjectPropertyList properties{{
-        ObjectProperty::Of(&SwitchLinkedObject::LinkId)
-            .File(key::KeyLinkedId, Stored::Held, 0, SheetCount - 1)
-            .Held(fw::Keys::C, edit::UpDown(1).Within(0, SheetCount - 1))
-            .TriedFirst()
-            .Shows(panel::Line1, "Link: "),
-        ObjectProperty::Of(&SwitchLinkedObject::Looping)
-            .File(key::KeyLinkedLoop, Stored::Bool)
-            .Pressed(fw::Keys::P, edit::Toggle())
-            .Shows(panel::Line5, "Loop: "),
-        ObjectProperty::Of(&SwitchLinkedObject::PingPong)
-            .File(key::KeyLinkedPingPong, Stored::Bool)
-            .Pressed(fw::Keys::B, edit::Toggle())
-            .Shows(panel::Line4, "Ping-pong: "),
-        ObjectProperty::Of(&SwitchLinkedObject::HiddenWhenIdle)
-            .File(key::KeyLinkedHideWhenIdle, Stored::Bool)
-            .Pressed(fw::Keys::K, edit::Toggle())
-            .Shows(panel::RangeLine, "Hidden idle: "),
-        ObjectProperty::Of(&SwitchLinkedObject::FrameCount)
-            .File(key::KeyFrameCount, Stored::Int, 1, LevelFileContext::MaxFrames)
-            .Held(fw::Keys::T, edit::UpDown(1).Within(1, LargestCount))
-            .TriedFirst()
-            .Shows(panel::Line2, "Frames: "),
-        ObjectProperty::Of(&SwitchLinkedObject::FramesPerSecond)
-            .File(key::KeyFps, Stored::Held, 1, LevelFileContext::MaxFrames)
-            .Held(fw::Keys::F, edit::UpDown(1).Within(1, LargestCount))
-            .TriedFirst()
-            .Shows(panel::Line3, "Frame rate: "),
-        ObjectProperty::Of(&LevelObject::Size)
-            .Held(fw::Keys::E, edit::Velocity(LinkedBoxStep))
-            .TriedFirst()
-            .ShowsMade(panel::SheetLine, "Sheet ", SheetSize),
-    }};
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{
+            ObjectProperty::Of(&SwitchLinkedObject::LinkId)
+                .File(key::KeyLinkedId, Stored::Held, 0, SheetCount - 1)
+                .Held(fw::Keys::C, edit::UpDown(1).Within(0, SheetCount - 1))
+                .Shows(panel::Line1, "Link: "),
+            ObjectProperty::Of(&SwitchLinkedObject::Looping)
+                .File(key::KeyLinkedLoop, Stored::Bool)
+                .Pressed(fw::Keys::P, edit::Toggle())
+                .Shows(panel::Line5, "Loop: "),
+            ObjectProperty::Of(&SwitchLinkedObject::PingPong)
+                .File(key::KeyLinkedPingPong, Stored::Bool)
+                .Pressed(fw::Keys::B, edit::Toggle())
+                .Shows(panel::Line4, "Ping-pong: "),
+            ObjectProperty::Of(&SwitchLinkedObject::HiddenWhenIdle)
+                .File(key::KeyLinkedHideWhenIdle, Stored::Bool)
+                .Pressed(fw::Keys::K, edit::Toggle())
+                .Shows(panel::RangeLine, "Hidden idle: "),
+            ObjectProperty::Of(&SwitchLinkedObject::FrameCount)
+                .File(key::KeyFrameCount, Stored::Int, 1, LevelFileContext::MaxFrames)
+                .Held(fw::Keys::T, edit::UpDown(1).Within(1, LargestCount))
+                .Shows(panel::Line2, "Frames: "),
+            ObjectProperty::Of(&SwitchLinkedObject::FramesPerSecond)
+                .File(key::KeyFps, Stored::Held, 1, LevelFileContext::MaxFrames)
+                .Held(fw::Keys::F, edit::UpDown(1).Within(1, LargestCount))
+                .Shows(panel::Line3, "Frame rate: "),
+            ObjectProperty::Of(&LevelObject::Size)
+                .Held(fw::Keys::E, edit::Velocity(LinkedBoxStep))
+                .ShowsMade(panel::SheetLine, "Sheet ", SheetSize),
+        }};
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values, {K::C, K::F, K::T, K::E, K::P, K::B, K::K});
+        return list;
+    }();
     return properties;
 }
 
