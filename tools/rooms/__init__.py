@@ -65,7 +65,8 @@ def modules():
     """Every room module: the title and the start room first, then the others by module name."""
     found = sorted(name for _, name, _ in pkgutil.iter_modules([_HERE]) if not name.startswith("_"))
     loaded = [importlib.import_module("rooms." + name) for name in found]
-    single = [m for m in loaded if not hasattr(m, "generated")]
+    # A module with neither a room nor a table of rooms holds what rooms share (room_layouts.py).
+    single = [m for m in loaded if hasattr(m, "NAME")]
     taken = {m.NAME: m.MAP_PLACE + _size(m) for m in single if m.MAP_PLACE is not None}
     loaded = single + [g for m in loaded if hasattr(m, "generated") for g in m.generated(taken)]
     from rooms._shared import START, TITLE
