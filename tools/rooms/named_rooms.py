@@ -1,9 +1,11 @@
 """The levels the game names (story objectives and their second names, warp destinations, the rooms its
 level scripts, dialogue and capsule send a player to) that the demo only passes through: one small
-room each, built from the table below. Each room is a hall with a door back to the room it hangs from,
-the start cell beside it, a door to each room that hangs from it, then what stands in it (a character
-with the story's script, the capsule, a hazard, ...). The tree hangs from a few rooms of the world
-(HOSTS) and every room of it is reached through doors from the camp.
+room each, built from the table below. A room with a layout in room_layouts.py is drawn from it: its
+slots take the door back to the room it hangs from, a door to each room that hangs from it (with a
+signpost naming that room), and what stands in it (a character with the story's script, the capsule, a
+hazard, ...). A room without one is a plain hall: the door back, the start cell beside it, the onward
+doors, then what stands in it. The tree hangs from a few rooms of the world (HOSTS) and every room of it
+is reached through doors from the camp.
 
 Rooms whose level set-up moves the story on (the shrine, the canal gate, the archive, the turret yard,
 the warden's hall) hang deep in the tree, past the early story's rooms.
