@@ -1074,6 +1074,21 @@ TURRET_YARD = Layout([
     "################################################################",
 ], theme="outdoor")
 
+TERMINAL = Layout([
+    "################################",
+    "#..............................#",
+    "#..............................#",
+    "#............V........V........#",
+    "#.....j........................#",
+    "#...r..........................#",
+    "#..BBBBB.......................#",
+    "#..............................#",
+    "#.......BB.....................#",
+    "#.DS....BB..1...2...3...4.x.X..#",
+    "################################",
+    "################################",
+], theme="cave")
+
 LAYOUTS = {
     "launch_pad": LAUNCH_PAD,
     "launch_bay": LAUNCH_BAY,
@@ -1124,6 +1139,7 @@ LAYOUTS = {
     "capture": CAPTURE,
     "detour_far": DETOUR_FAR,
     "turret_yard": TURRET_YARD,
+    "terminal": TERMINAL,
 }
 
 # Layouts of rooms that the table still joins to more than three rooms of their own depth: each moves into
