@@ -39,7 +39,9 @@ A module may instead build a set of small rooms from a table: it defines no NAME
     generated(taken)  returns objects that each carry the attributes above (NAME, MAP_PLACE, room(), ...),
                       one per room; `taken` maps each other room's level name to its (column, row, width,
                       height) on the area map, so the module can find free places for its own
-rooms/named_rooms.py does this for the many levels the game names that are only passed through.
+rooms/named_rooms.py does this for the many levels the game names that are only passed through, drawing
+each from its hand-made layout in rooms/room_layouts.py where it has one. A module with neither NAME nor
+generated (room_layouts.py) only holds what rooms share.
 The reach check picks a new room up by itself: it walks from each way in (start cell, doors, exit
 zones) to each way out and to the REQUIRED cells and reports every jump on the way that is beyond a new
 player (tools/check_reach.py says how it judges; -v prints the jumps it found).
@@ -65,7 +67,8 @@ def modules():
     """Every room module: the title and the start room first, then the others by module name."""
     found = sorted(name for _, name, _ in pkgutil.iter_modules([_HERE]) if not name.startswith("_"))
     loaded = [importlib.import_module("rooms." + name) for name in found]
-    single = [m for m in loaded if not hasattr(m, "generated")]
+    # A module with neither a room nor a table of rooms holds what rooms share (room_layouts.py).
+    single = [m for m in loaded if hasattr(m, "NAME")]
     taken = {m.NAME: m.MAP_PLACE + _size(m) for m in single if m.MAP_PLACE is not None}
     loaded = single + [g for m in loaded if hasattr(m, "generated") for g in m.generated(taken)]
     from rooms._shared import START, TITLE

@@ -1,9 +1,11 @@
 """The levels the game names (story objectives and their second names, warp destinations, the rooms its
 level scripts, dialogue and capsule send a player to) that the demo only passes through: one small
-room each, built from the table below. Each room is a hall with a door back to the room it hangs from,
-the start cell beside it, a door to each room that hangs from it, then what stands in it (a character
-with the story's script, the capsule, a hazard, ...). The tree hangs from a few rooms of the world
-(HOSTS) and every room of it is reached through doors from the camp.
+room each, built from the table below. A room with a layout in room_layouts.py is drawn from it: its
+slots take the door back to the room it hangs from, a door to each room that hangs from it (with a
+signpost naming that room), and what stands in it (a character with the story's script, the capsule, a
+hazard, ...). A room without one is a plain hall: the door back, the start cell beside it, the onward
+doors, then what stands in it. The tree hangs from a few rooms of the world (HOSTS) and every room of it
+is reached through doors from the camp.
 
 Rooms whose level set-up moves the story on (the shrine, the canal gate, the archive, the turret yard,
 the warden's hall) hang deep in the tree, past the early story's rooms.
@@ -11,7 +13,9 @@ the warden's hall) hang deep in the tree, past the early story's rooms.
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
+from rooms._layout_kit import fill
 from rooms._shared import CHECKPOINT, PARALLAX, WARP, checkpoint_left, level
+from rooms.room_layouts import LAYOUTS, SIGNS
 
 CELL = 64            # world units per cell
 DOOR_STEP = 3        # columns between two doors
@@ -210,7 +214,18 @@ class GeneratedRoom:
         self.NAME = level(spec.stem)
         self.__name__ = "rooms.named_rooms:" + spec.stem
         self.ATTACH = attach
-        self.REQUIRED = [(c, spec.height - 3) for c in self._thing_columns()]
+        # A room with a hand-made layout is drawn from it; the others keep the plain hall below.
+        self.layout = LAYOUTS.get(spec.stem)
+        if self.layout is not None:
+            self.REQUIRED = self._filled().required
+        else:
+            self.REQUIRED = [(c, spec.height - 3) for c in self._thing_columns()]
+
+    def _filled(self):
+        parent, entry = self.entry
+        doors = [(Door(child_entry, level(child)), child) for child, child_entry in self.children]
+        return fill(self.layout, self.spec.stem, Door(entry, parent), doors, self.spec.things, self.spec.checkpoint,
+                    SIGNS)
 
     def _door_columns(self):
         return [self.spec.first + 4 + DOOR_STEP * i for i in range(len(self.children))]
@@ -219,11 +234,18 @@ class GeneratedRoom:
         start = (self._door_columns() or [self.spec.first + 2])[-1] + DOOR_STEP
         return [start + 4 * i for i in range(len(self.spec.things))]
 
+    def height(self):
+        return self.layout.height if self.layout is not None else self.spec.height
+
     def width(self):
+        if self.layout is not None:
+            return self.layout.width
         columns = [self.spec.first + 2] + self._door_columns() + self._thing_columns()
         return max(self.spec.width, 16, columns[-1] + 4)
 
     def room(self):
+        if self.layout is not None:
+            return self._laid_out()
         spec = self.spec
         width, height = self.width(), spec.height
         stand = height - 3
@@ -253,14 +275,31 @@ class GeneratedRoom:
                     text_b=spec.stem.split("_")[-1], rows=["".join(r) for r in grid], anchors=anchors,
                     effect_mode=spec.effect)
 
+    def _laid_out(self):
+        layout, spec = self.layout, self.spec
+        filled = self._filled()
+        theme = layout.theme or spec.theme
+        effect = layout.effect if layout.effect is not None else spec.effect
+        return Room(self.NAME, theme=theme, parallax=PARALLAX[theme], text_a=spec.stem.split("_")[0],
+                    text_b=spec.stem.split("_")[-1], rows=filled.rows, anchors=filled.anchors, effect_mode=effect,
+                    open_rows=layout.open_rows)
 
     def finish(self, room):
-        """A small room can come out of the theme's random dressing with a layer left bare: a pebble and a
-        mushroom by the back door keep every layer drawn."""
-        stand = self.spec.height - 3
-        for layer, tile in ((6, "pebbles"), (7, "shroom")):
-            if not any(any(row) for row in room.layers[layer - 1]):
-                room.put(layer, self.spec.first + 2, stand, tile)
+        """A layout's own dressing; and a small room can come out of the theme's random dressing with a layer
+        left bare: a pebble and a mushroom by the back door keep every layer drawn."""
+        if self.layout is not None:
+            if self.layout.extra_finish:
+                self.layout.extra_finish(room)
+            _keep_layers_drawn(room, *self.layout.cell("D", self.spec.stem))
+        else:
+            _keep_layers_drawn(room, self.spec.first + 2, self.spec.height - 3)
+
+
+def _keep_layers_drawn(room, column, row):
+    """Puts a pebble, a mushroom and a firefly by the back door into layers the dressing left bare."""
+    for layer, tile in ((6, "pebbles"), (7, "shroom"), (8, "firefly")):
+        if not any(any(r) for r in room.layers[layer - 1]):
+            room.put(layer, column, row, tile)
 
 
 def _free(place, size, taken):
@@ -300,7 +339,7 @@ def generated(taken):
         else:
             parent = level(spec.parent)
         room = GeneratedRoom(spec, None, (parent, entry_of[spec.stem]), children[spec.stem], attach)
-        size = (room.width(), spec.height)
+        size = (room.width(), room.height())
         near = places[parent]
         room.MAP_PLACE = _place(size, (near[0] + near[2] // 2 - size[0] // 2, near[1] + near[3]), places.values())
         places[room.NAME] = room.MAP_PLACE + size
