@@ -95,6 +95,13 @@ inline constexpr const char* TextKeyIdleHint = "Rebind";
 inline constexpr const char* TextKeyStandingHint = "Reset";
 // Prepared saves and the prologue
 inline constexpr const char* TextPreparedTitle = "Saved games";
+inline constexpr const char* TextPreparedKeepsSlot3 = "Starting one keeps slot 3's game aside as ";
+inline constexpr const char* TextPreparedUnreadable = "This saved game cannot be read";
+inline constexpr const char* TextPreparedDamaged = "This saved game is damaged";
+inline constexpr const char* TextPreparedNoLevel = "This saved game's place is not in this world";
+inline constexpr const char* TextPreparedNotWritten = "Slot 3 cannot be written: nothing was started";
+// A save that failed during play
+inline constexpr const char* TextNotSaved = "The game could not be saved!";
 inline constexpr const char* TextSkipPrompt = "Skip";
 inline constexpr const char* TextCaption0 = "Long ago...";
 inline constexpr const char* TextCaption1Primary =
