@@ -36,6 +36,8 @@ struct DriverLeaksIgnored {
 #if defined(__SANITIZE_ADDRESS__)
     DriverLeaksIgnored() { __lsan_disable(); }
     ~DriverLeaksIgnored() { __lsan_enable(); }
+#else
+    DriverLeaksIgnored() {}  // a guard without sanitizers all the same, not an unused value
 #endif
 };
 
