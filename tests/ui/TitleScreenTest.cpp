@@ -439,6 +439,30 @@ TEST_F(TitleScreenTest, AFailedContinueLeavesTheGameUntouchedAndShowsTheNotice) 
     EXPECT_EQ(title->failedSlot, -1);
 }
 
+TEST_F(TitleScreenTest, ASlotWhoseSummaryCannotBeReadIsKeptAsideAndTheSlotPageSaysSo) {
+    SaveSlot(2, 7);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(2), bytes));
+    bytes.resize(40);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SlotPath(2), bytes));
+    MainGame::LoadProgress();
+    EXPECT_FALSE(MainGame::SlotSummaries[1].Exists);
+    EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SlotPath(2)));
+    std::vector<uint8_t> kept;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(2) + ".damaged", kept));
+    EXPECT_EQ(kept, bytes);
+
+    OnPage(TitleScreen::PageSlots);
+    Frame();
+    EXPECT_TRUE(title->loadFailedNotice);
+    EXPECT_EQ(title->failedSlot, 1);
+    EXPECT_EQ(WithText(Draw(), text::TextFailedLine1).size(), 1u);
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_FALSE(title->loadFailedNotice);
+    Frame();  // told once
+    EXPECT_FALSE(title->loadFailedNotice);
+}
+
 TEST_F(TitleScreenTest, ContinuingASlotLoadsItAndAsksForItsLevel) {
     SaveSlot(2, 7, levelname::LevelNameStart);
     MainGame::LoadProgress();
@@ -787,6 +811,34 @@ TEST_F(PreparedSavesTest, HostileOrMissingNamesLeaveSlotThreeAlone) {
         EXPECT_EQ(player->Lives, 4) << name;
         EXPECT_EQ(title->page, TitleScreen::PagePrepared) << name;
     }
+}
+
+TEST_F(PreparedSavesTest, ThePageSaysWhereSlotThreesGameGoesAndWhyAStartFailed) {
+    Prepared("a_start.sav", 6);
+    title->ListLevelFiles();
+    OnPage(TitleScreen::PagePrepared);
+    MainGame::LoadProgress();
+    const std::string keptNote = std::string(text::TextPreparedKeepsSlot3) + "slot3.sav.replaced";
+    EXPECT_TRUE(WithText(Draw(), keptNote).empty());  // slot 3 is empty: nothing to keep
+
+    SaveSlot(3, 9);
+    MainGame::LoadProgress();
+    EXPECT_EQ(WithText(Draw(), keptNote).size(), 1u);
+
+    title->preparedFiles = {"missing.sav", "a_start.sav"};
+    title->preparedPick = 0;
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_EQ(title->page, TitleScreen::PagePrepared);
+    EXPECT_EQ(WithText(Draw(), text::TextPreparedUnreadable).size(), 1u);
+
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3), before));
+    title->preparedPick = 1;
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_EQ(MainGame::CurrentSlot, 3);  // started
+    std::vector<uint8_t> kept;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3) + ".replaced", kept));
+    EXPECT_EQ(kept, before);
 }
 
 TEST_F(PreparedSavesTest, PageNavigationByTouchKeysAndController) {
