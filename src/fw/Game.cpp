@@ -170,9 +170,9 @@ void Game::UpdateOnce() {
     ++frame_;
     time_.ElapsedGameTime = TargetElapsedTime;
     time_.TotalGameTime += TargetElapsedTime;
-    if (script_) {
-        if (std::optional<bool> focus = script_->FocusAt(frame_)) SetActive(*focus);
-        script_->ApplyFrame(static_cast<int>(frame_));
+    if (script_ && ScriptFrame() > 0) {
+        if (std::optional<bool> focus = script_->FocusAt(ScriptFrame())) SetActive(*focus);
+        script_->ApplyFrame(ScriptFrame());
     }
     input::NewFrame(static_cast<int64_t>(time_.TotalGameTime.TotalMilliseconds()));
     Update(time_);
@@ -262,12 +262,27 @@ int Game::Run(const RunOptions& options) {
     }
     if (options_.Headless && options_.Frames >= 0) {
         // A scripted run: one update and one draw per frame, back to back, the same every time.
-        while (!exitRequested_ && frame_ < options_.Frames) Step();
+        while (!exitRequested_ && !FramesDone()) Step();
     } else {
         RunRealTime();
     }
     Shutdown();
     return exitCode_;
+}
+
+void Game::MarkInputReady() {
+    if (readyFrame_ < 0) readyFrame_ = frame_;
+}
+
+int64_t Game::ScriptFrame() const {
+    if (!options_.InputFromReady) return frame_;
+    return readyFrame_ < 0 ? 0 : frame_ - readyFrame_;
+}
+
+bool Game::FramesDone() const {
+    if (options_.Frames < 0) return false;
+    if (options_.InputFromReady && readyFrame_ < 0) return frame_ >= options_.Frames;
+    return ScriptFrame() >= options_.Frames;
 }
 
 void Game::RunRealTime() {
@@ -279,7 +294,7 @@ void Game::RunRealTime() {
     if (!sleep_) sleep_ = [](int64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); };
     FramePacer pacer(TargetElapsedTime.Ticks() * 100);
     while (!exitRequested_) {
-        if (options_.Frames >= 0 && frame_ >= options_.Frames) break;
+        if (FramesDone()) break;
         PumpEvents();
         const int updates = pacer.UpdatesDue(now_());
         if (updates == 0) {
@@ -289,7 +304,7 @@ void Game::RunRealTime() {
         for (int i = 0; i < updates && !exitRequested_; ++i) {
             time_.IsRunningSlowly = updates > 1;
             UpdateOnce();
-            if (options_.Frames >= 0 && frame_ >= options_.Frames) break;
+            if (FramesDone()) break;
         }
         if (!exitRequested_) DrawOnce();
     }
