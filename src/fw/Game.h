@@ -112,7 +112,7 @@ private:
     GameTime time_;
     int64_t frame_ = 0;
     int64_t readyFrame_ = -1;  // the frame MarkInputReady was called in, -1 before
-    int64_t drawnFrame_ = 0;  // the update the last draw showed
+    int64_t drawnFrame_ = 0;   // the update the last draw showed
     std::function<int64_t()> now_;
     std::function<void(int64_t)> sleep_;
     bool started_ = false;

@@ -388,7 +388,6 @@ bool ReplaceSlot3(const std::vector<uint8_t>& bytes) {
     return true;
 }
 
-
 }  // namespace
 }  // namespace SaveProgressFile
 

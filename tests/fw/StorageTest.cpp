@@ -88,9 +88,7 @@ TEST_F(StorageTest, ReadAllBytesRefusesAFileLargerThanItsLimitUnread) {
         }
     }
     // A file that claims 64 GiB (it holds none of them) is refused without a try to hold it.
-    {
-        std::ofstream(P("sparse")) << "x";
-    }
+    { std::ofstream(P("sparse")) << "x"; }
     fs::resize_file(P("sparse"), uintmax_t{64} << 30);
     Bytes out;
     EXPECT_FALSE(fw::Storage::ReadAllBytes(P("sparse"), out));

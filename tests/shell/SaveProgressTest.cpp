@@ -33,8 +33,8 @@
 #include "shell/SlotFile.h"
 #include "shell/SlotSummary.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 #include "ui/CreditsSequence.h"
+#include "ui/Hud.h"
 #include "ui/PauseMenu.h"
 #include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
@@ -506,7 +506,6 @@ TEST_F(StartFromSlotTest, GoodPreparedFileBecomesSlot3AndStartsPlay) {
     EXPECT_EQ(ThePlayer().Weapons.size(), 1u);
 }
 
-
 // ---- Damaged, huge and misplaced files ----------------------------------------------------------
 
 // A file that claims far more bytes than it holds: the disk keeps none of them.
@@ -610,8 +609,8 @@ TEST_F(SaveProgressTest, ACheckpointOutsideItsLevelsPlayfieldMakesTheSlotUnusabl
         float x, y;
         bool usable;
     };
-    const Case cases[] = {{300, 200, true},    {0, 0, true},        {640, 320, true},   {-500, 200, false},
-                          {5000, 200, false},  {300, 5000, false},  {300, -5000, false}, {-9000, -9000, false}};
+    const Case cases[] = {{300, 200, true},   {0, 0, true},       {640, 320, true},    {-500, 200, false},
+                          {5000, 200, false}, {300, 5000, false}, {300, -5000, false}, {-9000, -9000, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
         PlaySomething();
