@@ -187,7 +187,7 @@ public:
     static void LoadSlot();
     // Empty when play starts; otherwise the text that tells the player why it cannot.
     static std::string StartFromSlot(const std::string& fileName);
-    // The name the game slot 3 held is kept under when a prepared save takes its place.
+    // The name the game slot 3 holds would be kept under if a prepared save took its place now.
     static std::string ReplacedSlotPath();
     static void LoadSettings();
     static std::string EncryptLine(const std::string& text, const std::string& passphrase);

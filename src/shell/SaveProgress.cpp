@@ -576,7 +576,9 @@ void MainGame::ResetForSlotLoad() {
     if (WarpMenuInstance) WarpMenuInstance->Unlocked = {};
 }
 
-std::string MainGame::ReplacedSlotPath() { return SaveFolder::SlotPath(3) + save::SuffixReplaced; }
+std::string MainGame::ReplacedSlotPath() {
+    return SaveFolder::AsideName(SaveFolder::SlotPath(3), save::SuffixReplaced);
+}
 
 std::string MainGame::StartFromSlot(const std::string& fileName) {
     using namespace SaveProgressFile;

@@ -496,7 +496,7 @@ TEST_F(StartFromSlotTest, GoodPreparedFileBecomesSlot3AndStartsPlay) {
     ASSERT_FALSE(MainGame::LoadFailed);
     EXPECT_EQ(MainGame::CurrentSlot, 3);
     EXPECT_EQ(Bytes(SlotPath(3)), prepared);
-    EXPECT_EQ(Bytes(MainGame::ReplacedSlotPath()), oldSlot3);
+    EXPECT_EQ(Bytes(SlotPath(3) + save::SuffixReplaced), oldSlot3);
     EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameWaveRoom);
     EXPECT_EQ(MainGame::NextEntryId.load(), -1);
     EXPECT_EQ(ThePlayer().MaxHealth, 30);
@@ -705,12 +705,13 @@ TEST_F(StartFromSlotTest, TheGameInSlot3IsKeptWhereNoSaveWritesAndAFailureSaysWh
     // Play saves twice: the backup turns over, the replaced game stays.
     MainGame::SaveProgress();
     MainGame::SaveProgress();
-    EXPECT_EQ(Bytes(MainGame::ReplacedSlotPath()), oldSlot3);
+    EXPECT_EQ(Bytes(SlotPath(3) + save::SuffixReplaced), oldSlot3);
     // A second start keeps the game it replaces under a name of its own.
     const std::vector<uint8_t> secondGame = Bytes(SlotPath(3));
     EXPECT_EQ(MainGame::StartFromSlot("chapter2.sav"), "");
-    EXPECT_EQ(Bytes(MainGame::ReplacedSlotPath()), oldSlot3);
-    EXPECT_EQ(Bytes(MainGame::ReplacedSlotPath() + "1"), secondGame);
+    EXPECT_EQ(Bytes(SlotPath(3) + save::SuffixReplaced), oldSlot3);
+    EXPECT_EQ(Bytes(SlotPath(3) + save::SuffixReplaced + "1"), secondGame);
+    EXPECT_EQ(MainGame::ReplacedSlotPath(), SlotPath(3) + save::SuffixReplaced + "2");  // what the page names
 
     std::vector<uint8_t> damaged = PreparedSlot(5);
     damaged[20] ^= 1;
