@@ -182,7 +182,7 @@ void Game::UpdateOnce() {
 bool Game::PictureWanted() const {
     if (!options_.Headless || options_.Frames < 0) return true;
     const auto due = [&](int frame) { return frame > drawnFrame_ && frame <= frame_; };
-    if (!options_.ScreenshotPath.empty() && due(options_.Frames)) return true;
+    if (!options_.ScreenshotPath.empty() && due(FinalFrame())) return true;
     for (const auto& shot : options_.ScreenshotsAt)
         if (due(shot.first)) return true;
     return false;
@@ -228,8 +228,8 @@ void Game::TakeScreenshots() {
                 Log::Line("screenshot: cannot write " + path);
         }
     }
-    if (!options_.ScreenshotPath.empty() && options_.Frames >= 0 && options_.Frames > drawnFrame_ &&
-        options_.Frames <= frame_) {
+    if (!options_.ScreenshotPath.empty() && options_.Frames >= 0 && FinalFrame() > drawnFrame_ &&
+        FinalFrame() <= frame_) {
         if (device_->SaveBackBufferPng(options_.ScreenshotPath))
             Log::Line("screenshot: " + options_.ScreenshotPath);
         else
@@ -279,11 +279,12 @@ int64_t Game::ScriptFrame() const {
     return readyFrame_ < 0 ? 0 : frame_ - readyFrame_;
 }
 
-bool Game::FramesDone() const {
-    if (options_.Frames < 0) return false;
-    if (options_.InputFromReady && readyFrame_ < 0) return frame_ >= options_.Frames;
-    return ScriptFrame() >= options_.Frames;
+int64_t Game::FinalFrame() const {
+    if (!options_.InputFromReady || readyFrame_ < 0) return options_.Frames;
+    return readyFrame_ + options_.Frames;
 }
+
+bool Game::FramesDone() const { return options_.Frames >= 0 && frame_ >= FinalFrame(); }
 
 void Game::RunRealTime() {
     using Clock = std::chrono::steady_clock;

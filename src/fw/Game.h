@@ -98,7 +98,9 @@ private:
     void RunRealTime();
     // The frame the input script and the frame budget are at (0 while they wait for the game).
     int64_t ScriptFrame() const;
-    // The frame budget is spent. Waiting for the game never outlasts a whole budget of frames.
+    // The frame the run ends on (its last screenshot's): the budget's end, counted from the ready
+    // frame when the script waits for the game. Waiting never outlasts a whole budget of frames.
+    int64_t FinalFrame() const;
     bool FramesDone() const;
     // Window only: the back buffer takes the window's drawable size.
     void FitBackBufferToWindow();

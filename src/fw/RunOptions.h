@@ -21,8 +21,8 @@ struct RunOptions {
     bool Developer = false;      // start on the developer start screen
     bool Windowed = false;       // force a window even when the settings ask for full screen
     // The input script's frames and --frames count from the frame the game says it is ready for
-    // input (Game::MarkInputReady: the title shows), however long its start-up took. Screenshots
-    // keep counting from the start.
+    // input (Game::MarkInputReady: the title shows), however long its start-up took; so does the
+    // last frame's screenshot. --screenshot-at keeps counting from the start.
     bool InputFromReady = false;
     bool ShowHelp = false;
 };

@@ -95,7 +95,7 @@ inline constexpr const char* TextKeyIdleHint = "Rebind";
 inline constexpr const char* TextKeyStandingHint = "Reset";
 // Prepared saves and the prologue
 inline constexpr const char* TextPreparedTitle = "Saved games";
-inline constexpr const char* TextPreparedKeepsSlot3 = "Starting one keeps slot 3's game aside as ";
+inline constexpr const char* TextPreparedKeepsSlot3 = "Slot 3's game will be kept as ";
 inline constexpr const char* TextPreparedUnreadable = "This saved game cannot be read";
 inline constexpr const char* TextPreparedDamaged = "This saved game is damaged";
 inline constexpr const char* TextPreparedNoLevel = "This saved game's place is not in this world";

@@ -49,10 +49,13 @@ constexpr int PreparedBarWidth = 850;
 constexpr float PreparedBackRight = 1040.0f;
 const fw::Rectangle PreparedBackArea(955, 0, 100, 50);
 constexpr float PreparedPanelWidth = 800.0f;  // the page works once the panel is wider
-// The footer below the list: why the last start failed, and where slot 3's game goes.
-constexpr int PreparedFooterTop = 650;
-constexpr float PreparedProblemY = 655.0f;
-constexpr float PreparedSlot3NoteY = 685.0f;
+// The footer at the panel's foot, over the list: why the last start failed, and where slot 3's game
+// goes.
+constexpr int PreparedFooterTop = 540;
+constexpr int PreparedFooterHeight = 70;
+constexpr float PreparedProblemY = 546.0f;
+constexpr float PreparedSlot3NoteY = 576.0f;
+constexpr float PreparedFooterScale = 0.75f;
 
 bool AnySlotUsed() {
     for (const SlotSummary& s : MainGame::SlotSummaries)
@@ -215,6 +218,7 @@ void TitleScreen::UpdatePreparedPage() {
     if (title::Tapped(PreparedBackArea) || InputState::CancelPressed()) {
         page = PageMainMenu;
         preparedPick = -1;
+        preparedProblem.clear();
     }
 }
 
@@ -233,16 +237,17 @@ void TitleScreen::DrawPreparedFooter(fw::SpriteBatch& batch) const {
     using namespace TitleMainMenuFile;
     const bool slot3Used = MainGame::SlotSummaries[2].Exists;
     if (!slot3Used && preparedProblem.empty()) return;
-    batch.Draw(MainGame::BlankTexture, fw::Rectangle(PreparedBarLeft, PreparedFooterTop, PreparedBarWidth, 720),
+    batch.Draw(MainGame::BlankTexture,
+               fw::Rectangle(PreparedBarLeft, PreparedFooterTop, PreparedBarWidth, PreparedFooterHeight),
                fw::Color(0, 0, 0, 255));
     if (!preparedProblem.empty()) {
         title::DrawCentred(batch, MainGame::CounterFont, preparedProblem, 640.0f, PreparedProblemY,
-                           fw::Color(255, 96, 96));
+                           fw::Color(255, 96, 96), PreparedFooterScale);
     }
     if (slot3Used) {
         const std::string kept = std::filesystem::path(MainGame::ReplacedSlotPath()).filename().string();
         title::DrawCentred(batch, MainGame::CounterFont, text::TextPreparedKeepsSlot3 + kept, 640.0f,
-                           PreparedSlot3NoteY, fw::Color::White());
+                           PreparedSlot3NoteY, fw::Color::White(), PreparedFooterScale);
     }
 }
 

@@ -123,11 +123,13 @@ TEST(Game, AScriptThatWaitsForTheGameCountsItsFramesFromTheReadyFrame) {
     o.Frames = 4;
     o.InputScriptPath = script.string();
     o.InputFromReady = true;
+    o.ScreenshotPath = (dir / "last.png").string();
 
     SlowStartGame game;
     EXPECT_EQ(game.Run(o), 0);
-    // Three frames of start-up, then the script's four.
+    // Three frames of start-up, then the script's four, and the picture after the last of them.
     EXPECT_EQ(game.spaceDown, (std::vector<bool>{false, false, false, true, true, false, false}));
+    EXPECT_TRUE(fs::exists(dir / "last.png"));
 
     // A game that never gets ready still ends after its frames.
     ProbeGame never;

@@ -13,12 +13,12 @@
 #include "level/Level.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
-#include "player/Player.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Checkpoint.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
+#include "player/Player.h"
 #include "shell/LevelNames.h"
 
 namespace game {
