@@ -328,6 +328,10 @@ FileRead ReadSlotFile(const std::string& path) {
     return file;
 }
 
+// A continue may start above the playfield's top (a drop entrance's arrival point, say), but not a
+// whole screen above it: 12 cells, world units.
+constexpr float CheckpointAboveTopMargin = 12.0f * static_cast<float>(Level::CellSize);
+
 // Whether a continue from the slot puts the player inside its level's playfield; a checkpoint outside
 // it would take a life at once and reload the level for ever. A level whose file cannot be read is
 // left to the continue's own check (the slot is sound, the world lacks its place).
@@ -340,7 +344,7 @@ bool CheckpointInsideItsLevel(const SlotData& stored) {
     if (!playfield) return true;
     const fw::Vector2 checkpoint(static_cast<float>(d.CheckpointX), static_cast<float>(d.CheckpointY));
     return !Player::OutsidePlayfield(checkpoint, *playfield) &&
-           checkpoint.Y >= static_cast<float>(playfield->Y - Level::CellSize);
+           checkpoint.Y >= static_cast<float>(playfield->Y) - CheckpointAboveTopMargin;
 }
 
 // A slot that may be continued: read in full, sealed by its digest, naming a level file inside the

@@ -609,8 +609,11 @@ TEST_F(SaveProgressTest, ACheckpointOutsideItsLevelsPlayfieldMakesTheSlotUnusabl
         float x, y;
         bool usable;
     };
-    const Case cases[] = {{300, 200, true},   {0, 0, true},       {640, 320, true},    {-500, 200, false},
-                          {5000, 200, false}, {300, 5000, false}, {300, -5000, false}, {-9000, -9000, false}};
+    // Play takes a life past the left or right edge or below the bottom (with a margin each); a start a
+    // little above the top (a drop entrance) is fine, one a whole screen above is not.
+    const Case cases[] = {{300, 200, true},  {0, 0, true},       {640, 320, true},    {-60, 200, true},
+                          {300, -700, true}, {-500, 200, false}, {5000, 200, false},  {300, 5000, false},
+                          {300, 400, false}, {300, -900, false}, {300, -5000, false}, {-9000, -9000, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
         PlaySomething();
