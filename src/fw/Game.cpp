@@ -170,9 +170,9 @@ void Game::UpdateOnce() {
     ++frame_;
     time_.ElapsedGameTime = TargetElapsedTime;
     time_.TotalGameTime += TargetElapsedTime;
-    if (script_) {
-        if (std::optional<bool> focus = script_->FocusAt(frame_)) SetActive(*focus);
-        script_->ApplyFrame(static_cast<int>(frame_));
+    if (script_ && ScriptFrame() > 0) {
+        if (std::optional<bool> focus = script_->FocusAt(ScriptFrame())) SetActive(*focus);
+        script_->ApplyFrame(ScriptFrame());
     }
     input::NewFrame(static_cast<int64_t>(time_.TotalGameTime.TotalMilliseconds()));
     Update(time_);
@@ -182,7 +182,7 @@ void Game::UpdateOnce() {
 bool Game::PictureWanted() const {
     if (!options_.Headless || options_.Frames < 0) return true;
     const auto due = [&](int frame) { return frame > drawnFrame_ && frame <= frame_; };
-    if (!options_.ScreenshotPath.empty() && due(options_.Frames)) return true;
+    if (!options_.ScreenshotPath.empty() && due(FinalFrame())) return true;
     for (const auto& shot : options_.ScreenshotsAt)
         if (due(shot.first)) return true;
     return false;
@@ -228,8 +228,8 @@ void Game::TakeScreenshots() {
                 Log::Line("screenshot: cannot write " + path);
         }
     }
-    if (!options_.ScreenshotPath.empty() && options_.Frames >= 0 && options_.Frames > drawnFrame_ &&
-        options_.Frames <= frame_) {
+    if (!options_.ScreenshotPath.empty() && options_.Frames >= 0 && FinalFrame() > drawnFrame_ &&
+        FinalFrame() <= frame_) {
         if (device_->SaveBackBufferPng(options_.ScreenshotPath))
             Log::Line("screenshot: " + options_.ScreenshotPath);
         else
@@ -262,13 +262,29 @@ int Game::Run(const RunOptions& options) {
     }
     if (options_.Headless && options_.Frames >= 0) {
         // A scripted run: one update and one draw per frame, back to back, the same every time.
-        while (!exitRequested_ && frame_ < options_.Frames) Step();
+        while (!exitRequested_ && !FramesDone()) Step();
     } else {
         RunRealTime();
     }
     Shutdown();
     return exitCode_;
 }
+
+void Game::MarkInputReady() {
+    if (readyFrame_ < 0) readyFrame_ = frame_;
+}
+
+int64_t Game::ScriptFrame() const {
+    if (!options_.InputFromReady) return frame_;
+    return readyFrame_ < 0 ? 0 : frame_ - readyFrame_;
+}
+
+int64_t Game::FinalFrame() const {
+    if (!options_.InputFromReady || readyFrame_ < 0) return options_.Frames;
+    return readyFrame_ + options_.Frames;
+}
+
+bool Game::FramesDone() const { return options_.Frames >= 0 && frame_ >= FinalFrame(); }
 
 void Game::RunRealTime() {
     using Clock = std::chrono::steady_clock;
@@ -279,7 +295,7 @@ void Game::RunRealTime() {
     if (!sleep_) sleep_ = [](int64_t ns) { std::this_thread::sleep_for(std::chrono::nanoseconds(ns)); };
     FramePacer pacer(TargetElapsedTime.Ticks() * 100);
     while (!exitRequested_) {
-        if (options_.Frames >= 0 && frame_ >= options_.Frames) break;
+        if (FramesDone()) break;
         PumpEvents();
         const int updates = pacer.UpdatesDue(now_());
         if (updates == 0) {
@@ -289,7 +305,7 @@ void Game::RunRealTime() {
         for (int i = 0; i < updates && !exitRequested_; ++i) {
             time_.IsRunningSlowly = updates > 1;
             UpdateOnce();
-            if (options_.Frames >= 0 && frame_ >= options_.Frames) break;
+            if (FramesDone()) break;
         }
         if (!exitRequested_) DrawOnce();
     }

@@ -67,6 +67,9 @@ public:
     bool IsDeterministic() const { return options_.Deterministic; }
     bool IsHeadless() const { return options_.Headless; }
     int64_t FrameNumber() const { return frame_; }
+    // The game takes input from now on: with RunOptions::InputFromReady the input script and the
+    // frame budget start counting here (only the first call counts).
+    void MarkInputReady();
 
     GraphicsDeviceManager& Graphics() { return graphics_; }
     GraphicsDevice* Device() { return device_.get(); }
@@ -93,6 +96,12 @@ private:
     bool PictureWanted() const;
     void TakeScreenshots();
     void RunRealTime();
+    // The frame the input script and the frame budget are at (0 while they wait for the game).
+    int64_t ScriptFrame() const;
+    // The frame the run ends on (its last screenshot's): the budget's end, counted from the ready
+    // frame when the script waits for the game. Waiting never outlasts a whole budget of frames.
+    int64_t FinalFrame() const;
+    bool FramesDone() const;
     // Window only: the back buffer takes the window's drawable size.
     void FitBackBufferToWindow();
 
@@ -104,7 +113,8 @@ private:
     std::unique_ptr<InputScript> script_;
     GameTime time_;
     int64_t frame_ = 0;
-    int64_t drawnFrame_ = 0;  // the update the last draw showed
+    int64_t readyFrame_ = -1;  // the frame MarkInputReady was called in, -1 before
+    int64_t drawnFrame_ = 0;   // the update the last draw showed
     std::function<int64_t()> now_;
     std::function<void(int64_t)> sleep_;
     bool started_ = false;

@@ -41,6 +41,8 @@ ParseResult ParseRunOptions(const std::vector<std::string>& args) {
             o.Developer = true;
         } else if (a == "--windowed") {
             o.Windowed = true;
+        } else if (a == "--input-from-title") {
+            o.InputFromReady = true;
         } else if (a == "--help" || a == "-h") {
             o.ShowHelp = true;
         } else if (a == "--frames") {
@@ -90,7 +92,7 @@ ParseResult ParseRunOptions(const std::vector<std::string>& args) {
 std::string RunOptionsUsage(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--input FILE] [--screenshot PATH] [--screenshot-at N:PATH]"
-           " [--seed N] [--documents DIR] [--deterministic] [--developer] [--windowed]";
+           " [--seed N] [--documents DIR] [--deterministic] [--developer] [--windowed] [--input-from-title]";
 }
 
 }  // namespace fw

@@ -20,6 +20,10 @@ struct RunOptions {
     bool Deterministic = false;  // worker loads the loop waits on finish before the next frame
     bool Developer = false;      // start on the developer start screen
     bool Windowed = false;       // force a window even when the settings ask for full screen
+    // The input script's frames and --frames count from the frame the game says it is ready for
+    // input (Game::MarkInputReady: the title shows), however long its start-up took; so does the
+    // last frame's screenshot. --screenshot-at keeps counting from the start.
+    bool InputFromReady = false;
     bool ShowHelp = false;
 };
 

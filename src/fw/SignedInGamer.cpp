@@ -46,7 +46,7 @@ void SignedInGamer::LoadLocked() const {
         return;
     }
     std::vector<uint8_t> bytes;
-    if (!Storage::ReadAllBytes(path_, bytes)) {
+    if (!Storage::ReadAllBytes(path_, bytes, kMaxFileBytes)) {
         Log::Line("achievements: cannot read awards file: " + Storage::LastError());
         return;
     }

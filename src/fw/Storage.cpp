@@ -1,5 +1,6 @@
 #include "fw/Storage.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
@@ -24,7 +25,11 @@ std::mutex g_folderMutex;
 // Replacements are serialised so that a backup always holds the version just before the current one.
 std::mutex g_replaceMutex;
 std::string g_folderOverride;
-thread_local std::string t_lastError;
+// The last failure's text, in the thread's own storage rather than on the heap: a thread keeps it
+// until it ends, and the leak checker (which does not scan thread storage) must not take a kept
+// text for lost memory.
+constexpr size_t kErrorTextBytes = 1024;
+thread_local char t_lastError[kErrorTextBytes] = {};
 thread_local int t_lastErrno = 0;
 // Temporary files this process is writing now; a cleanup of leftovers never touches them.
 std::mutex g_inFlightMutex;
@@ -36,7 +41,10 @@ constexpr int kTempAttempts = 8;
 
 bool Fail(const std::string& what, const std::string& path, int err) {
     t_lastErrno = err;
-    t_lastError = what + " " + path + ": " + std::strerror(err);
+    const std::string text = what + " " + path + ": " + std::strerror(err);
+    const size_t length = std::min(text.size(), kErrorTextBytes - 1);
+    std::memcpy(t_lastError, text.data(), length);
+    t_lastError[length] = '\0';
     return false;
 }
 
@@ -283,6 +291,10 @@ bool Storage::CreateNew(const std::string& path, const std::vector<uint8_t>& byt
 }
 
 bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
+    return ReadAllBytes(path, out, MaxReadBytes);
+}
+
+bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
     using namespace StorageFile;
     out.clear();
     int fd = OpenRetrying(path.c_str(), O_RDONLY);
@@ -297,6 +309,10 @@ bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
         ::close(fd);
         return Fail("not a file:", path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return Fail("larger than " + std::to_string(maxBytes) + " bytes:", path, EFBIG);
+    }
     out.reserve(static_cast<size_t>(st.st_size));
     uint8_t buffer[16384];
     for (;;) {
@@ -309,6 +325,13 @@ bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
             return Fail("cannot read", path, err);
         }
         if (n == 0) break;
+        // The file may grow while it is read.
+        if (static_cast<size_t>(n) > maxBytes - out.size()) {
+            ::close(fd);
+            out.clear();
+            out.shrink_to_fit();
+            return Fail("larger than " + std::to_string(maxBytes) + " bytes:", path, EFBIG);
+        }
         out.insert(out.end(), buffer, buffer + n);
     }
     ::close(fd);
@@ -375,5 +398,7 @@ bool Storage::Replace(const std::string& sourcePath, const std::string& destPath
 }
 
 std::string Storage::LastError() { return StorageFile::t_lastError; }
+
+bool Storage::LastErrorWasTooLarge() { return StorageFile::t_lastErrno == EFBIG; }
 
 }  // namespace fw

@@ -31,7 +31,11 @@ public:
     // Creates the file with the given bytes; fails, touching nothing, when the file exists.
     // A write that fails removes the file it created.
     static bool CreateNew(const std::string& path, const std::vector<uint8_t>& bytes = {});
+    // The whole file, when it holds at most maxBytes; a larger file is refused before anything is
+    // read (LastErrorWasTooLarge tells). Without a limit, MaxReadBytes holds.
+    static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes);
     static bool ReadAllBytes(const std::string& path, std::vector<uint8_t>& out);
+    static constexpr size_t MaxReadBytes = size_t{256} << 20;
     // Creates or truncates the file. Not atomic: use ReplaceAtomic for files that must survive a crash.
     static bool WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
     // Append to the end of the file, creating it when missing.
@@ -54,6 +58,8 @@ public:
 
     // What the last failing call on this thread ran into.
     static std::string LastError();
+    // The last failing call on this thread refused a file larger than its limit.
+    static bool LastErrorWasTooLarge();
 };
 
 }  // namespace fw

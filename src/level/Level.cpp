@@ -219,6 +219,23 @@ std::shared_ptr<Level> Level::Load(const std::string& levelName) {
     return LoadFile(levelName, PathFor(levelName));
 }
 
+std::optional<fw::Rectangle> Level::ReadPlayfield(const std::string& levelName) {
+    if (!IsSafeLevelName(levelName)) return std::nullopt;
+    pugi::xml_document document;
+    if (!document.load_file(PathFor(levelName).c_str())) return std::nullopt;
+    std::vector<pugi::xml_node> layers;
+    for (pugi::xml_node child : document.document_element().children(key::KeyElementLayer)) layers.push_back(child);
+    if (layers.size() < LayerCount + 1) return std::nullopt;
+    try {
+        Level level;
+        level.Collision = LevelFile::ReadCollisionLayer(layers[LayerCount]);
+        TileSpawner::FindPlayfield(level);
+        return level.PlayfieldBounds();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::shared_ptr<Level> Level::LoadFile(const std::string& levelName, const std::string& path) {
     auto level = std::make_shared<Level>();
     level->Name = WithSuffix(levelName);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     static std::string PathFor(const std::string& levelName);
     // A safe level name whose file is in the content's level folder.
     static bool FileExists(const std::string& levelName);
+    // The playfield (world units) of the level of that name, from its collision grid alone, without
+    // building anything; nothing when the file cannot be read or has no collision layer.
+    static std::optional<fw::Rectangle> ReadPlayfield(const std::string& levelName);
 
     // The name of the level file it was read from, whatever Name has become since (a death marks
     // Name for the respawn's reload); Name for a level built by hand.

@@ -227,6 +227,10 @@ public:
     // Lives a game over leaves in the slot (the checkpoint reload then takes one).
     static constexpr int GameOverLives = 21;
 
+    // A body at this position has left a playfield of these bounds (world units): past its left or
+    // right edge, or below it.
+    static bool OutsidePlayfield(fw::Vector2 position, const fw::Rectangle& playfield);
+
 private:
     // ---- The frame (PlayerFrame.cpp) ----
     void LookUpAndDown(int ms);

@@ -137,15 +137,17 @@ void Player::StepAim() {
         Aim = AimLeft;
 }
 
+bool Player::OutsidePlayfield(fw::Vector2 position, const fw::Rectangle& playfield) {
+    const float right = static_cast<float>(playfield.X + playfield.Width);
+    const float bottom = static_cast<float>(playfield.Y + playfield.Height);
+    return position.X + tune::PlayfieldLeftMargin < 0.0f || position.X - tune::PlayfieldRightMargin > right ||
+           position.Y - tune::PlayfieldBottomMargin > bottom;
+}
+
 void Player::DieOutsidePlayfield() {
     const auto level = MainGame::CurrentLevel;
     if (!level) return;
-    const float right = tune::CellSizeF * static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth);
-    const float bottom = tune::CellSizeF * static_cast<float>(level->PlayfieldRow + level->PlayfieldHeight);
-    const bool outside = Position.X + tune::PlayfieldLeftMargin < 0.0f ||
-                         Position.X - tune::PlayfieldRightMargin > right ||
-                         Position.Y - tune::PlayfieldBottomMargin > bottom;
-    if (outside && !Scripted && !Warping && !MainGame::LevelLoading) {
+    if (OutsidePlayfield(Position, level->PlayfieldBounds()) && !Scripted && !Warping && !MainGame::LevelLoading) {
         Die();
         fw::Log::Line(log::LogPlayerLeftPlayfield);
     }

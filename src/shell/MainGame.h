@@ -181,9 +181,14 @@ public:
     enum class SaveOutcome { Written, NothingToSave, Failed };
     static SaveOutcome SaveProgress();
     static void LogSaveOutcome(SaveOutcome outcome);
+    // True once after a save of the slot failed (the HUD tells the player as play goes on).
+    static bool TakeSaveFailure();
     static void LoadProgress();
     static void LoadSlot();
-    static void StartFromSlot(const std::string& fileName);
+    // Empty when play starts; otherwise the text that tells the player why it cannot.
+    static std::string StartFromSlot(const std::string& fileName);
+    // The name the game slot 3 holds would be kept under if a prepared save took its place now.
+    static std::string ReplacedSlotPath();
     static void LoadSettings();
     static std::string EncryptLine(const std::string& text, const std::string& passphrase);
     static std::string DecryptLine(const std::string& text, const std::string& passphrase);

@@ -51,15 +51,19 @@ std::string SaveFolder::PreparedSavePath(const std::string& fileName) {
     return root + save::PathPreparedSaves + fileName;
 }
 
-std::string SaveFolder::KeepAside(const std::string& path, const std::string& suffix) {
+std::string SaveFolder::AsideName(const std::string& path, const std::string& suffix) {
     // Bounded: a folder full of kept files gives up rather than looping.
     for (int n = 0; n < 1000; ++n) {
         std::string target = path + suffix + (n == 0 ? std::string() : std::to_string(n));
-        if (fw::Storage::Exists(target)) continue;
-        if (fw::Storage::Rename(path, target)) return target;
-        return {};
+        if (!fw::Storage::Exists(target)) return target;
     }
     return {};
+}
+
+std::string SaveFolder::KeepAside(const std::string& path, const std::string& suffix) {
+    const std::string target = AsideName(path, suffix);
+    if (target.empty() || !fw::Storage::Rename(path, target)) return {};
+    return target;
 }
 
 }  // namespace game

@@ -21,6 +21,8 @@ public:
     // taken), so that no later save or failure can overwrite it. Returns the kept name, or empty
     // when the move failed.
     static std::string KeepAside(const std::string& path, const std::string& suffix);
+    // The name KeepAside would move the file to now; empty when every numbered name is taken.
+    static std::string AsideName(const std::string& path, const std::string& suffix);
 };
 
 }  // namespace game

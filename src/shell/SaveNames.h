@@ -17,6 +17,8 @@ inline constexpr const char* SuffixBackup = ".bak";
 inline constexpr const char* SuffixDamaged = ".damaged";
 // An achievements or settings file that could not be read, kept aside
 inline constexpr const char* SuffixUnreadable = ".unreadable";
+// The game slot 3 held when a prepared save took its place, kept where no save writes
+inline constexpr const char* SuffixReplaced = ".replaced";
 // Content folder of the prepared save files (relative to the content root)
 inline constexpr const char* PathPreparedSaves = "saves/";
 inline constexpr const char* FileSettings = "settings.dat";

@@ -3,6 +3,7 @@
 // save file of the content.
 #include <ctime>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 #include "dialogue/FlightSequence.h"
@@ -30,6 +31,7 @@
 #include "shell/SongNames.h"
 #include "shell/SongTable.h"
 #include "shell/StoryBeat.h"
+#include "shell/TextNames.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
 #include "ui/ValuePanel.h"
@@ -304,6 +306,13 @@ struct FileRead {
     SlotReadResult Result;
 };
 
+// A slot file's bytes; a file larger than any slot is refused unread, with a log line.
+bool ReadSlotBytes(const std::string& path, std::vector<uint8_t>& bytes) {
+    if (fw::Storage::ReadAllBytes(path, bytes, SlotFile::MaxFileBytes)) return true;
+    if (fw::Storage::LastErrorWasTooLarge()) fw::Log::Line(std::string(log::LogFileTooLarge) + path);
+    return false;
+}
+
 FileRead ReadSlotFile(const std::string& path) {
     FileRead file;
     file.Present = fw::Storage::Exists(path);
@@ -311,7 +320,7 @@ FileRead ReadSlotFile(const std::string& path) {
         file.Result.Error = "no file";
         return file;
     }
-    if (!fw::Storage::ReadAllBytes(path, file.Bytes)) {
+    if (!ReadSlotBytes(path, file.Bytes)) {
         file.Result.Error = fw::Storage::LastError();
         return file;
     }
@@ -319,15 +328,68 @@ FileRead ReadSlotFile(const std::string& path) {
     return file;
 }
 
-// A slot that may be continued: read in full, sealed by its digest, and naming a level file
-// inside the level folder.
-bool Usable(const SlotReadResult& r) { return r.Verified() && SlotFile::IsSafeLevelName(r.Data.CheckpointLevel); }
+// A continue may start above the playfield's top (a drop entrance's arrival point, say), but not a
+// whole screen above it: 12 cells, world units.
+constexpr float CheckpointAboveTopMargin = 12.0f * static_cast<float>(Level::CellSize);
+
+// Whether a continue from the slot puts the player inside its level's playfield; a checkpoint outside
+// it would take a life at once and reload the level for ever. A level whose file cannot be read is
+// left to the continue's own check (the slot is sound, the world lacks its place).
+bool CheckpointInsideItsLevel(const SlotData& stored) {
+    SlotData d = stored;
+    SlotFile::ClampToValidRanges(d, [](const std::string&) {});
+    int entry = LevelEntry::EntryRespawn;
+    const std::string level = LevelEntry::StoryVariant(d.CheckpointLevel, d.StoryProgress, entry);
+    const std::optional<fw::Rectangle> playfield = Level::ReadPlayfield(level);
+    if (!playfield) return true;
+    const fw::Vector2 checkpoint(static_cast<float>(d.CheckpointX), static_cast<float>(d.CheckpointY));
+    return !Player::OutsidePlayfield(checkpoint, *playfield) &&
+           checkpoint.Y >= static_cast<float>(playfield->Y) - CheckpointAboveTopMargin;
+}
+
+// A slot that may be continued: read in full, sealed by its digest, naming a level file inside the
+// level folder and a checkpoint inside that level.
+bool Usable(const SlotReadResult& r) {
+    return r.Verified() && SlotFile::IsSafeLevelName(r.Data.CheckpointLevel) && CheckpointInsideItsLevel(r.Data);
+}
 
 // Why a read is not usable, for the log.
 std::string FailureLine(const SlotReadResult& r) {
     if (!r.Complete) return std::string(log::LogLoadFailed) + r.Error;
     if (!r.DigestMatches) return log::LogDigestMismatch;
-    return log::LogCheckpointLevelRejected;
+    if (!SlotFile::IsSafeLevelName(r.Data.CheckpointLevel)) return log::LogCheckpointLevelRejected;
+    return log::LogCheckpointOutsideLevel;
+}
+
+// Moves a slot's file to a name of its own beside it (the caller holds the save lock).
+void KeepSlotAside(int slot) {
+    const std::string path = SaveFolder::SlotPath(slot);
+    if (!fw::Storage::Exists(path)) return;
+    std::string kept = SaveFolder::KeepAside(path, save::SuffixDamaged);
+    if (kept.empty()) {
+        fw::Log::Line(std::string(log::LogSetAsideFailed) + fw::Storage::LastError());
+    } else {
+        fw::Log::Line(std::string(log::LogSlotSetAside) + kept);
+    }
+}
+
+// Puts the prepared save's bytes in slot 3. The game slot 3 held goes first where no save writes
+// (a backup would be overwritten by the first save in play), and comes back when the write fails.
+bool ReplaceSlot3(const std::vector<uint8_t>& bytes) {
+    const std::string path = SaveFolder::SlotPath(3);
+    std::string kept;
+    if (fw::Storage::Exists(path)) {
+        kept = SaveFolder::KeepAside(path, save::SuffixReplaced);
+        if (kept.empty()) return false;
+    }
+    if (!fw::Storage::ReplaceAtomic(path, bytes, "")) {
+        const std::string error = fw::Storage::LastError();
+        if (!kept.empty()) fw::Storage::Rename(kept, path);
+        fw::Log::Line(std::string(log::LogSaveFailed) + error);
+        return false;
+    }
+    if (!kept.empty()) fw::Log::Line(std::string(log::LogReplacedSlotKept) + kept);
+    return true;
 }
 
 }  // namespace
@@ -368,10 +430,14 @@ MainGame::SaveOutcome MainGame::SaveProgress() {
         } catch (const std::exception& e) {
             fw::Log::Line(std::string(log::LogSaveFailed) + e.what());
         }
+        // The player hears of a failure as play goes on; a later good save makes it moot.
+        SaveFailureUntold = outcome == SaveOutcome::Failed;
     }
     SettingsFile::SaveAll();
     return outcome;
 }
+
+bool MainGame::TakeSaveFailure() { return SaveFailureUntold.exchange(false); }
 
 // Beside the game's saves for their lock: a save running on another thread (a level load's) leaves
 // the check to the next frame rather than writing the settings file at the same time.
@@ -381,6 +447,7 @@ void SettingsFile::SaveChangedSettingsBetweenSaves() {
 }
 
 void MainGame::LoadProgress() {
+    using namespace SaveProgressFile;
     const std::string passphrase = SavePassphrase::Get();
     for (int slot = 1; slot <= 3; ++slot) {
         SlotSummary summary;
@@ -388,11 +455,12 @@ void MainGame::LoadProgress() {
         if (fw::Storage::Exists(path)) {
             std::vector<uint8_t> bytes;
             std::array<std::string, 7> texts;
-            bool read = fw::Storage::ReadAllBytes(path, bytes) && SlotFile::ReadSummary(bytes, passphrase, texts);
+            bool read = ReadSlotBytes(path, bytes) && SlotFile::ReadSummary(bytes, passphrase, texts);
             // An unreadable slot file with a readable backup still shows: continuing it loads
             // the backup.
             if (!read) {
-                read = fw::Storage::ReadAllBytes(SaveFolder::BackupPath(slot), bytes) &&
+                read = fw::Storage::Exists(SaveFolder::BackupPath(slot)) &&
+                       ReadSlotBytes(SaveFolder::BackupPath(slot), bytes) &&
                        SlotFile::ReadSummary(bytes, passphrase, texts);
             }
             if (read) {
@@ -404,6 +472,12 @@ void MainGame::LoadProgress() {
                 summary.MaxHealth = texts[4];
                 summary.MaxEnergy = texts[5];
                 summary.MaxThrowables = texts[6];
+            } else {
+                // Shown as empty, the slot would be written over by the next new game there: the
+                // file goes aside now and the slot page says so.
+                std::lock_guard<std::mutex> lock(gSaveMutex);
+                KeepSlotAside(slot);
+                summary.SetAside = true;
             }
         }
         SlotSummaries[static_cast<size_t>(slot - 1)] = summary;
@@ -468,15 +542,9 @@ bool MainGame::SlotLoadable(int slot) {
 
 void MainGame::SetAsideDamagedSlot(int slot) {
     slot = SaveProgressFile::ClampSlot(slot);
-    const std::string path = SaveFolder::SlotPath(slot);
-    std::lock_guard<std::mutex> lock(SaveProgressFile::gSaveMutex);
-    if (fw::Storage::Exists(path)) {
-        std::string kept = SaveFolder::KeepAside(path, save::SuffixDamaged);
-        if (kept.empty()) {
-            fw::Log::Line(std::string(log::LogSetAsideFailed) + fw::Storage::LastError());
-        } else {
-            fw::Log::Line(std::string(log::LogSlotSetAside) + kept);
-        }
+    {
+        std::lock_guard<std::mutex> lock(SaveProgressFile::gSaveMutex);
+        SaveProgressFile::KeepSlotAside(slot);
     }
     SlotSummaries[static_cast<size_t>(slot - 1)] = SlotSummary{};
 }
@@ -512,39 +580,45 @@ void MainGame::ResetForSlotLoad() {
     if (WarpMenuInstance) WarpMenuInstance->Unlocked = {};
 }
 
-void MainGame::StartFromSlot(const std::string& fileName) {
+std::string MainGame::ReplacedSlotPath() {
+    return SaveFolder::AsideName(SaveFolder::SlotPath(3), save::SuffixReplaced);
+}
+
+std::string MainGame::StartFromSlot(const std::string& fileName) {
     using namespace SaveProgressFile;
     LoadFailed = false;
     // The prepared file must exist and load before slot 3 is touched.
     const std::string source = SaveFolder::PreparedSavePath(fileName);
     std::vector<uint8_t> bytes;
     std::string problem;
+    const char* shown = text::TextPreparedUnreadable;
     if (source.empty()) {
         problem = "not a file name";
-    } else if (!fw::Storage::ReadAllBytes(source, bytes)) {
+    } else if (!ReadSlotBytes(source, bytes)) {
         problem = fw::Storage::LastError();
     } else {
         SlotReadResult check = SlotFile::Read(bytes, SavePassphrase::Get());
         if (!Usable(check)) {
             problem = FailureLine(check);
+            shown = text::TextPreparedDamaged;
         } else if (!ContinueLevelExists(check.Data.CheckpointLevel, check.Data.StoryProgress)) {
             problem = "its level has no file";
+            shown = text::TextPreparedNoLevel;
         }
     }
-    if (problem.empty() && !ProgressRecordInstance) problem = "the game's state is not loaded";
-    if (problem.empty() && !PlayerInstance) problem = "the game's state is not loaded";
+    if (problem.empty() && (!ProgressRecordInstance || !PlayerInstance)) problem = "the game's state is not loaded";
     if (problem.empty()) {
         std::lock_guard<std::mutex> lock(gSaveMutex);
         fw::Storage::EnsureDocumentsFolder();
-        // Through a temporary file and a rename; the game slot 3 held stays as its backup.
-        if (!fw::Storage::ReplaceAtomic(SaveFolder::SlotPath(3), bytes, SaveFolder::BackupPath(3))) {
+        if (!ReplaceSlot3(bytes)) {
             problem = fw::Storage::LastError();
+            shown = text::TextPreparedNotWritten;
         }
     }
     if (!problem.empty()) {
         fw::Log::Line(std::string(log::LogPreparedSaveUnusable) + fileName + " (" + problem + ")");
         LoadFailed = true;
-        return;
+        return shown;
     }
     CurrentSlot = 3;
 
@@ -552,7 +626,7 @@ void MainGame::StartFromSlot(const std::string& fileName) {
     Player& player = *PlayerInstance;
     ResetForSlotLoad();
     LoadSlot();
-    if (LoadFailed) return;  // the copy changed under us; the title screen stays
+    if (LoadFailed) return text::TextPreparedDamaged;  // the copy changed under us; the title screen stays
 
     player.MaxHealth += 20;
     player.Health += 20;
@@ -575,6 +649,7 @@ void MainGame::StartFromSlot(const std::string& fileName) {
         fw::MediaPlayer::Play(CurrentSong);
     }
     player.Lives += 1;
+    return {};
 }
 
 }  // namespace game

@@ -63,6 +63,27 @@ fw::Keys ReadBinding(int stored, fw::Keys fallback) {
     return fallback;
 }
 
+// The settings and achievements files hold a few dozen bytes; anything this large is not one of
+// them and is refused unread.
+constexpr size_t kMaxSmallFileBytes = 4096;
+
+bool ReadSmallFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    if (fw::Storage::ReadAllBytes(path, bytes, kMaxSmallFileBytes)) return true;
+    if (fw::Storage::LastErrorWasTooLarge()) fw::Log::Line(std::string(log::LogFileTooLarge) + path);
+    return false;
+}
+
+// Moves an unreadable file aside under a name of its own; false (logged) when it stays in place.
+bool KeepUnreadableAside(const std::string& path, const char* keptLine) {
+    const std::string kept = SaveFolder::KeepAside(path, save::SuffixUnreadable);
+    if (kept.empty()) {
+        fw::Log::Line(std::string(log::LogSetAsideFailed) + fw::Storage::LastError());
+        return false;
+    }
+    fw::Log::Line(std::string(keptLine) + kept);
+    return true;
+}
+
 int StoredVolume(float volume) {
     if (!(volume == volume)) return 0;
     if (volume >= 2147483647.0f) return 2147483647;
@@ -195,29 +216,26 @@ void SettingsFile::SaveChangedSettings() {
 }
 
 SettingsFile::StoredFiles SettingsFile::ReadAll() {
+    using namespace SettingsFileFile;
     StoredFiles files;
     const std::string settingsPath = SaveFolder::SettingsPath();
     files.SettingsPresent = fw::Storage::Exists(settingsPath);
     if (files.SettingsPresent) {
         std::vector<uint8_t> bytes;
-        if (fw::Storage::ReadAllBytes(settingsPath, bytes)) files.Settings = ReadSettings(bytes);
+        if (ReadSmallFile(settingsPath, bytes)) files.Settings = ReadSettings(bytes);
+        // The player's bindings stay on disk for a look; the fallback is written anew.
+        if (!files.Settings) KeepUnreadableAside(settingsPath, log::LogSettingsSetAside);
     }
     const std::string achievementsPath = SaveFolder::AchievementsPath();
     files.AchievementsPresent = fw::Storage::Exists(achievementsPath);
     if (files.AchievementsPresent) {
         std::vector<uint8_t> bytes;
-        if (fw::Storage::ReadAllBytes(achievementsPath, bytes)) files.Achievements = ReadAchievements(bytes);
-        if (!files.Achievements) {
-            // Earned achievements must survive one bad read: the file goes aside, and when even
-            // that fails the saves leave it alone.
-            std::string kept = SaveFolder::KeepAside(achievementsPath, save::SuffixUnreadable);
-            if (kept.empty()) {
-                fw::Log::Line(std::string(log::LogSetAsideFailed) + fw::Storage::LastError());
-                std::lock_guard<std::mutex> lock(SettingsFileFile::gStateMutex);
-                SettingsFileFile::gAchievementsFileProtected = true;
-            } else {
-                fw::Log::Line(std::string(log::LogAchievementsSetAside) + kept);
-            }
+        if (ReadSmallFile(achievementsPath, bytes)) files.Achievements = ReadAchievements(bytes);
+        // Earned achievements must survive one bad read: the file goes aside, and when even that
+        // fails the saves leave it alone.
+        if (!files.Achievements && !KeepUnreadableAside(achievementsPath, log::LogAchievementsSetAside)) {
+            std::lock_guard<std::mutex> lock(gStateMutex);
+            gAchievementsFileProtected = true;
         }
     }
     return files;

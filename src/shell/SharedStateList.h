@@ -88,6 +88,8 @@ MAIN_GAME_STATE(int, PickupDropCount, 0)
 MAIN_GAME_STATE(float, DebugCountdown, 0.0f)
 MAIN_GAME_STATE(bool, BackToTitleRequest, false)
 MAIN_GAME_STATE(bool, LoadFailed, false)
+// A save of the slot failed and play has not told the player yet (set by any thread that saves).
+MAIN_GAME_STATE(std::atomic<bool>, SaveFailureUntold, false)
 MAIN_GAME_STATE(bool, PlayRunning, false)
 MAIN_GAME_STATE(int, CurrentSlot, 1)  // 1..3
 MAIN_GAME_STATE(SlotSummaryList, SlotSummaries)

@@ -64,6 +64,10 @@ public:
     // counter, the statistics. note gets one line per changed value.
     static void ClampToValidRanges(SlotData& data, const std::function<void(const std::string&)>& note);
 
+    // The largest slot file read: a finished game's slot is a few kilobytes, and a larger file is
+    // damaged or hostile (read whole, it would take the memory it claims).
+    static constexpr size_t MaxFileBytes = size_t{1} << 20;
+
     // The valid ranges.
     static constexpr int MaxPlayDays = 100000;
     static constexpr int MaxLives = 9999;

@@ -15,6 +15,9 @@ struct SlotSummary {
     std::string MaxHealth;
     std::string MaxEnergy;
     std::string MaxThrowables;
+    // The slot's file (and its backup) could not be read and was kept aside: the slot page tells
+    // the player once.
+    bool SetAside = false;
 };
 
 }  // namespace game

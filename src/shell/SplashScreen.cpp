@@ -92,10 +92,13 @@ void SplashScreen::Update(const fw::GameTime& gameTime) {
                 if (MainGame::ProgressRecordInstance)
                     MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::NewGame;
                 // A developer run (--developer) starts on the developer start screen instead.
-                if (Owner != nullptr)
+                if (Owner != nullptr) {
                     Owner->ChangeScreen(Owner->Options().Developer
                                             ? std::shared_ptr<Screen>(DevStartScreen::Instance(Owner))
                                             : std::shared_ptr<Screen>(TitleScreen::Instance(Owner)));
+                    // A script that waits for the game starts on the next frame.
+                    Owner->MarkInputReady();
+                }
             }
         }
     }

@@ -98,7 +98,14 @@ inline constexpr const char* TextPreparedTitle = "Saved games";
 // A saved-games row: "<name>: <place>, <story>" ("Before the crusher: Crusher hall, 45%").
 inline constexpr const char* TextPreparedPlaceLead = ": ";
 inline constexpr const char* TextPreparedStoryLead = ", ";
-inline constexpr const char* TextPreparedUnreadable = " (cannot be read)";
+inline constexpr const char* TextPreparedRowUnreadable = " (cannot be read)";
+inline constexpr const char* TextPreparedKeepsSlot3 = "Slot 3's game will be kept as ";
+inline constexpr const char* TextPreparedUnreadable = "This saved game cannot be read";
+inline constexpr const char* TextPreparedDamaged = "This saved game is damaged";
+inline constexpr const char* TextPreparedNoLevel = "This saved game's place is not in this world";
+inline constexpr const char* TextPreparedNotWritten = "Slot 3 cannot be written: nothing was started";
+// A save that failed during play
+inline constexpr const char* TextNotSaved = "The game could not be saved!";
 inline constexpr const char* TextSkipPrompt = "Skip";
 inline constexpr const char* TextCaption0 = "Long ago...";
 inline constexpr const char* TextCaption1Primary =

@@ -6,6 +6,7 @@
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
+#include "shell/TextNames.h"
 #include "shell/VirtualResolution.h"
 
 namespace game {
@@ -29,6 +30,8 @@ void Hud::Update(const fw::GameTime& gameTime) {
         CodeBlink += static_cast<float>(ms);
         if (CodeBlink > static_cast<float>(CodeBlinkPeriodMs)) CodeBlink = 0.0f;
     } else {
+        // A save that failed (on any thread) is told here, on the frame's own thread.
+        if (MainGame::TakeSaveFailure()) ShowNotification(text::TextNotSaved, SaveFailedColour);
         // Every entry ages once a frame; an expired one leaves without skipping its successor.
         for (size_t i = 0; i < Notifications.size();) {
             FloatingText& note = Notifications[i];

@@ -33,6 +33,7 @@ public:
     static constexpr int LowHealthBlinkPeriodMs = 1000;
     static constexpr float LowHealthShare = 0.3f;  // health below this share of the maximum blinks
     static constexpr int MaxCodeLength = 8;
+    static constexpr fw::Color SaveFailedColour{255, 96, 96, 255};
 
     Hud();
 

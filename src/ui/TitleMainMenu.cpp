@@ -53,6 +53,13 @@ constexpr int PreparedBarWidth = 850;
 constexpr float PreparedBackRight = 1040.0f;
 const fw::Rectangle PreparedBackArea(955, 0, 100, 50);
 constexpr float PreparedPanelWidth = 800.0f;  // the page works once the panel is wider
+// The footer at the panel's foot, over the list: why the last start failed, and where slot 3's game
+// goes.
+constexpr int PreparedFooterTop = 540;
+constexpr int PreparedFooterHeight = 70;
+constexpr float PreparedProblemY = 546.0f;
+constexpr float PreparedSlot3NoteY = 576.0f;
+constexpr float PreparedFooterScale = 0.75f;
 
 bool AnySlotUsed() {
     for (const SlotSummary& s : MainGame::SlotSummaries)
@@ -84,7 +91,7 @@ std::string PreparedLabel(const std::string& fileName) {
     constexpr int CompletionField = 3;
     constexpr int CheckpointLevelField = 24;
     if (read.FieldsRead < CheckpointLevelField || !SlotFile::IsSafeLevelName(read.Data.CheckpointLevel))
-        return Words(fileName) + text::TextPreparedUnreadable;
+        return Words(fileName) + text::TextPreparedRowUnreadable;
     return Words(fileName) + text::TextPreparedPlaceLead + Words(read.Data.CheckpointLevel) +
            text::TextPreparedStoryLead + read.Data.Summary[CompletionField - 1];
 }
@@ -254,15 +261,36 @@ void TitleScreen::UpdatePreparedPage() {
     if (title::Tapped(PreparedBackArea) || InputState::CancelPressed()) {
         page = PageMainMenu;
         preparedPick = -1;
+        preparedProblem.clear();
     }
 }
 
 void TitleScreen::StartPreparedFile(int row) {
-    MainGame::StartFromSlot(preparedFiles[static_cast<size_t>(row)]);
-    // A file that is missing or does not load leaves slot 3 as it was and the title where it is.
+    preparedProblem = MainGame::StartFromSlot(preparedFiles[static_cast<size_t>(row)]);
+    // A file that is missing or does not load leaves slot 3 as it was and the title where it is,
+    // and the page's footer says why.
     if (MainGame::LoadFailed) {
         MainGame::LoadFailed = false;
         title::PlayCue(cue::CueUiBack);
+    }
+}
+
+// What starting from the page means for slot 3, and why the last start failed.
+void TitleScreen::DrawPreparedFooter(fw::SpriteBatch& batch) const {
+    using namespace TitleMainMenuFile;
+    const bool slot3Used = MainGame::SlotSummaries[2].Exists;
+    if (!slot3Used && preparedProblem.empty()) return;
+    batch.Draw(MainGame::BlankTexture,
+               fw::Rectangle(PreparedBarLeft, PreparedFooterTop, PreparedBarWidth, PreparedFooterHeight),
+               fw::Color(0, 0, 0, 255));
+    if (!preparedProblem.empty()) {
+        title::DrawCentred(batch, MainGame::CounterFont, preparedProblem, 640.0f, PreparedProblemY,
+                           fw::Color(255, 96, 96), PreparedFooterScale);
+    }
+    if (slot3Used) {
+        const std::string kept = std::filesystem::path(MainGame::ReplacedSlotPath()).filename().string();
+        title::DrawCentred(batch, MainGame::CounterFont, text::TextPreparedKeepsSlot3 + kept, 640.0f,
+                           PreparedSlot3NoteY, fw::Color::White(), PreparedFooterScale);
     }
 }
 
@@ -285,6 +313,7 @@ void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
     const float backWidth = MainGame::CounterFont ? MainGame::CounterFont->MeasureString(text::TextMenuBack).X : 0.0f;
     title::DrawLeft(batch, MainGame::CounterFont, text::TextMenuBack, fw::Vector2(PreparedBackRight - backWidth, 0.0f),
                     fw::Color::White());
+    DrawPreparedFooter(batch);
 }
 
 }  // namespace game

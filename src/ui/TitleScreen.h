@@ -159,6 +159,7 @@ public:
     int preparedScroll = 90;
     int preparedPick = -1;
     float preparedDragDelta = 0.0f;
+    std::string preparedProblem;  // why the last start from the page failed; empty when none did
 
 private:
     // Update steps.
@@ -179,6 +180,7 @@ private:
     void UpdateMainMenu();
     void ActOnMainMenuItem(int item);
     void SlotPageKeys(bool& left, bool& right);
+    void TellSlotKeptAside();
     void TouchSlotCard(int slot);
     void ContinueSlot(int index);
     void UpdateCharacterPage(int ms);
@@ -208,6 +210,7 @@ private:
     void DrawPadLayout(fw::SpriteBatch& batch) const;
     void DrawKeyboardLayout(fw::SpriteBatch& batch) const;
     void DrawPreparedPage(fw::SpriteBatch& batch) const;
+    void DrawPreparedFooter(fw::SpriteBatch& batch) const;
 
     // The ms of the frame being run (for the steps that need it).
     int frameMs_ = 0;

@@ -79,6 +79,7 @@ void TitleScreen::UpdateSlotPage() {
     if (panelSize.X <= SlotPanelWidth) return;
     // Once a slot is starting, nothing else may be started, erased or left under the fade.
     if (fadingOut) return;
+    TellSlotKeptAside();
     bool left = title::Tapped(LeftButton);
     bool right = title::Tapped(RightButton);
     SlotPageKeys(left, right);
@@ -117,6 +118,21 @@ void TitleScreen::UpdateSlotPage() {
     if (right) {
         title::PlayCue(cue::CueUiBack);
         page = PageMainMenu;
+    }
+}
+
+// A slot whose file could not be read when the summaries were read was kept aside: it gets the
+// notice of a damaged slot, one slot at a time.
+void TitleScreen::TellSlotKeptAside() {
+    using namespace TitleSlotPageFile;
+    if (loadFailedNotice || erasePending) return;
+    for (int i = 0; i < 3; ++i) {
+        if (!Summary(i).SetAside) continue;
+        Summary(i).SetAside = false;
+        failedSlot = i;
+        loadFailedNotice = true;
+        noticeNoLevel = false;
+        return;
     }
 }
 

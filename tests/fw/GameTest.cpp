@@ -104,6 +104,40 @@ TEST(Game, HeadlessRunStepsFixedFramesAppliesScriptAndWritesScreenshots) {
     EXPECT_GT(fs::file_size(dir / "last.png"), 100u);
 }
 
+// A game whose start-up takes a while: it says it is ready for input on its third update.
+class SlowStartGame : public ProbeGame {
+public:
+    void Update(const fw::GameTime& t) override {
+        ProbeGame::Update(t);
+        if (updates == 3) MarkInputReady();
+    }
+};
+
+TEST(Game, AScriptThatWaitsForTheGameCountsItsFramesFromTheReadyFrame) {
+    DriverLeaksIgnored ignore;
+    fs::path dir = FreshDir("ready");
+    fs::path script = dir / "input.txt";
+    std::ofstream(script) << "1 key down Space\n3 key up Space\n";
+    fw::RunOptions o;
+    o.Headless = true;
+    o.Frames = 4;
+    o.InputScriptPath = script.string();
+    o.InputFromReady = true;
+    o.ScreenshotPath = (dir / "last.png").string();
+
+    SlowStartGame game;
+    EXPECT_EQ(game.Run(o), 0);
+    // Three frames of start-up, then the script's four, and the picture after the last of them.
+    EXPECT_EQ(game.spaceDown, (std::vector<bool>{false, false, false, true, true, false, false}));
+    EXPECT_TRUE(fs::exists(dir / "last.png"));
+
+    // A game that never gets ready still ends after its frames.
+    ProbeGame never;
+    EXPECT_EQ(never.Run(o), 0);
+    EXPECT_EQ(never.updates, 4);
+    EXPECT_EQ(never.spaceDown, (std::vector<bool>(4, false)));
+}
+
 TEST(Game, StepDrawsIntoTheBackBufferAndActivationCallsOnce) {
     DriverLeaksIgnored ignore;
     fw::RunOptions o;

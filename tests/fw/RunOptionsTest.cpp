@@ -21,6 +21,8 @@ TEST(RunOptions, HeadlessWithFramesImpliesDeterministic) {
 
     auto windowed = Parse({"--frames", "30"});
     EXPECT_FALSE(windowed.Options.Deterministic);
+    EXPECT_FALSE(windowed.Options.InputFromReady);
+    EXPECT_TRUE(Parse({"--input-from-title"}).Options.InputFromReady);
 }
 
 TEST(RunOptions, ScreenshotAtKeepsEveryFrameAndPath) {

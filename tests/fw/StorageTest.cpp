@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <thread>
@@ -69,6 +70,33 @@ TEST_F(StorageTest, ExistsDeleteAndReadOfMissingFiles) {
     EXPECT_TRUE(fw::Storage::Exists(P("f")));
     EXPECT_TRUE(fw::Storage::Delete(P("f")));
     EXPECT_FALSE(fw::Storage::Exists(P("f")));
+}
+
+TEST_F(StorageTest, ReadAllBytesRefusesAFileLargerThanItsLimitUnread) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("f"), Bytes(100, 7)));
+    struct Case {
+        size_t limit;
+        bool read;
+    };
+    for (const Case& c : {Case{100, true}, Case{1000, true}, Case{99, false}, Case{0, false}}) {
+        SCOPED_TRACE(c.limit);
+        Bytes out{1};
+        EXPECT_EQ(fw::Storage::ReadAllBytes(P("f"), out, c.limit), c.read);
+        EXPECT_EQ(out.size(), c.read ? 100u : 0u);
+        if (!c.read) {
+            EXPECT_TRUE(fw::Storage::LastErrorWasTooLarge());
+        }
+    }
+    // A file that claims 64 GiB (it holds none of them) is refused without a try to hold it.
+    { std::ofstream(P("sparse")) << "x"; }
+    fs::resize_file(P("sparse"), uintmax_t{64} << 30);
+    Bytes out;
+    EXPECT_FALSE(fw::Storage::ReadAllBytes(P("sparse"), out));
+    EXPECT_TRUE(fw::Storage::LastErrorWasTooLarge());
+    EXPECT_NE(fw::Storage::LastError().find("sparse"), std::string::npos);
+    // Another failure is not a size refusal.
+    EXPECT_FALSE(fw::Storage::ReadAllBytes(P("none"), out, 10));
+    EXPECT_FALSE(fw::Storage::LastErrorWasTooLarge());
 }
 
 TEST_F(StorageTest, WriteTruncatesAndAppendAddsAtTheEnd) {

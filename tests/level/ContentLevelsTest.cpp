@@ -2,6 +2,7 @@
 // door and exit leads to a level that exists and has an entry for the door's entry id.
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -13,9 +14,11 @@
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
 #include "objects/features/WarpStation.h"
+#include "objects/structures/Checkpoint.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
+#include "player/Player.h"
 #include "shell/LevelNames.h"
 
 namespace game {
@@ -46,6 +49,27 @@ bool HasEntry(const Level& level, int entryId) {
     for (const auto& o : level.Objects)
         if (auto d = std::dynamic_pointer_cast<LevelDoor>(o); d && d->EntryId == entryId) return true;
     return hasExit(entryId);
+}
+
+// A slot's checkpoint is refused when it lies outside its level's playfield, read from the level's
+// collision grid alone: that reading agrees with the built level, and no checkpoint of the demo
+// world is refused.
+TEST(ContentLevelsTest, EveryPlayfieldReadAloneMatchesTheBuiltLevelAndHoldsItsCheckpoints) {
+    test::LogCapture log;
+    for (const std::string& name : ContentLevelNames()) {
+        SCOPED_TRACE(name);
+        auto level = Level::LoadFile(name, Level::PathFor(name));
+        ASSERT_NE(level, nullptr);
+        const std::optional<fw::Rectangle> playfield = Level::ReadPlayfield(name);
+        ASSERT_TRUE(playfield.has_value());
+        EXPECT_EQ(*playfield, level->PlayfieldBounds());
+        for (const auto& object : level->Objects) {
+            if (!std::dynamic_pointer_cast<Checkpoint>(object)) continue;
+            EXPECT_FALSE(Player::OutsidePlayfield(Checkpoint::RespawnPointFor(object->Position), *playfield));
+        }
+    }
+    EXPECT_FALSE(Level::ReadPlayfield("no_such_room.tmx").has_value());
+    EXPECT_FALSE(Level::ReadPlayfield("../escape.tmx").has_value());
 }
 
 TEST(ContentLevelsTest, EveryLevelLoadsCleanlyAndEveryDoorLeadsSomewhere) {

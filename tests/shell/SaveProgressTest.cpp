@@ -15,6 +15,7 @@
 #include "fw/Log.h"
 #include "fw/Storage.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
 #include "level/LevelValues.h"
 #include "player/AutoGun.h"
 #include "player/ChargeGun.h"
@@ -31,7 +32,9 @@
 #include "shell/SettingsFile.h"
 #include "shell/SlotFile.h"
 #include "shell/SlotSummary.h"
+#include "shell/TextNames.h"
 #include "ui/CreditsSequence.h"
+#include "ui/Hud.h"
 #include "ui/PauseMenu.h"
 #include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
@@ -493,7 +496,7 @@ TEST_F(StartFromSlotTest, GoodPreparedFileBecomesSlot3AndStartsPlay) {
     ASSERT_FALSE(MainGame::LoadFailed);
     EXPECT_EQ(MainGame::CurrentSlot, 3);
     EXPECT_EQ(Bytes(SlotPath(3)), prepared);
-    EXPECT_EQ(Bytes(SaveFolder::BackupPath(3)), oldSlot3);
+    EXPECT_EQ(Bytes(SlotPath(3) + save::SuffixReplaced), oldSlot3);
     EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameWaveRoom);
     EXPECT_EQ(MainGame::NextEntryId.load(), -1);
     EXPECT_EQ(ThePlayer().MaxHealth, 30);
@@ -501,6 +504,232 @@ TEST_F(StartFromSlotTest, GoodPreparedFileBecomesSlot3AndStartsPlay) {
     EXPECT_FALSE(Record().StoryFlag3);
     EXPECT_TRUE(MainGame::FlightSequenceInstance->IsActive);  // progress 10 or more
     EXPECT_EQ(ThePlayer().Weapons.size(), 1u);
+}
+
+// ---- Damaged, huge and misplaced files ----------------------------------------------------------
+
+// A file that claims far more bytes than it holds: the disk keeps none of them.
+bool MakeSparse(const std::string& path, uintmax_t size) {
+    std::ofstream(path, std::ios::binary) << "x";
+    std::error_code error;
+    fs::resize_file(path, size, error);
+    return !error;
+}
+
+constexpr uintmax_t kHugeFileBytes = uintmax_t{64} << 30;
+
+TEST_F(SaveProgressTest, HugeSlotFilesAreRefusedUnreadAndKeptAside) {
+    struct Case {
+        const char* name;
+        int slot;
+        bool viaBackup;  // the slot is cut short and its backup is the huge file
+    };
+    for (const Case& c : {Case{"slot 1", 1, false}, Case{"slot 3", 3, false}, Case{"backup of slot 2", 2, true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = SlotPath(c.slot);
+        const std::string huge = c.viaBackup ? SaveFolder::BackupPath(c.slot) : path;
+        if (c.viaBackup) {
+            ASSERT_TRUE(fw::Storage::WriteAllBytes(path, {1, 2, 3}));
+        }
+        ASSERT_TRUE(MakeSparse(huge, kHugeFileBytes));
+        log_.clear();
+
+        MainGame::LoadProgress();
+        const SlotSummary& summary = MainGame::SlotSummaries[static_cast<size_t>(c.slot - 1)];
+        EXPECT_FALSE(summary.Exists);
+        EXPECT_TRUE(summary.SetAside);
+        EXPECT_TRUE(Logged(log::LogFileTooLarge));
+        EXPECT_FALSE(fw::Storage::Exists(path));
+        EXPECT_TRUE(fw::Storage::Exists(path + save::SuffixDamaged));
+        if (!c.viaBackup) {
+            EXPECT_EQ(fs::file_size(path + save::SuffixDamaged), kHugeFileBytes);  // never deleted
+        }
+
+        // Continuing it anyway (the file came back) fails cleanly.
+        ASSERT_TRUE(MakeSparse(path, kHugeFileBytes));
+        MainGame::CurrentSlot = c.slot;
+        ForgetEverything();
+        EXPECT_FALSE(MainGame::SlotLoadable(c.slot));
+        MainGame::LoadSlot();
+        EXPECT_TRUE(MainGame::LoadFailed);
+        fs::remove(path);
+        fs::remove(path + save::SuffixDamaged);
+        fs::remove(SaveFolder::BackupPath(c.slot));
+    }
+}
+
+TEST_F(SaveProgressTest, HugeSettingsAndAchievementsFilesFallBackAndAreKeptAside) {
+    for (const std::string& path : {SaveFolder::SettingsPath(), SaveFolder::AchievementsPath()}) {
+        SCOPED_TRACE(path);
+        ASSERT_TRUE(MakeSparse(path, kHugeFileBytes));
+        log_.clear();
+        const SettingsFile::StoredFiles files = SettingsFile::ReadAll();
+        EXPECT_FALSE(files.Settings.has_value() && path == SaveFolder::SettingsPath());
+        EXPECT_FALSE(files.Achievements.has_value() && path == SaveFolder::AchievementsPath());
+        EXPECT_TRUE(Logged(log::LogFileTooLarge));
+        EXPECT_FALSE(fw::Storage::Exists(path));
+        EXPECT_EQ(fs::file_size(path + save::SuffixUnreadable), kHugeFileBytes);
+        fs::remove(path + save::SuffixUnreadable);
+    }
+}
+
+TEST_F(SaveProgressTest, ASlotWhoseSummaryCannotBeReadIsKeptAsideNotShownEmpty) {
+    PlaySomething();
+    MainGame::SaveProgress();
+    std::vector<uint8_t> cut = Bytes(SlotPath(1));
+    cut.resize(40);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), cut));
+    fs::remove(SaveFolder::BackupPath(1));
+
+    MainGame::LoadProgress();
+    EXPECT_FALSE(MainGame::SlotSummaries[0].Exists);
+    EXPECT_TRUE(MainGame::SlotSummaries[0].SetAside);
+    EXPECT_TRUE(Logged(log::LogSlotSetAside));
+    // A new game in that slot writes over nothing.
+    MainGame::SaveProgress();
+    EXPECT_EQ(Bytes(SlotPath(1) + save::SuffixDamaged), cut);
+}
+
+// A level whose collision grid is 10 x 5 solid cells: its playfield is (0, 0) to (640, 320).
+void WritePlayfieldLevel(const fs::path& file) {
+    std::ofstream out(file);
+    out << "<map>";
+    for (int layer = 0; layer < Level::LayerCount + 1; ++layer) {
+        out << "<layer width=\"10\" height=\"5\"><data encoding=\"csv\">";
+        for (int cell = 0; cell < 50; ++cell) out << (cell ? "," : "") << (layer == Level::LayerCount ? 1 : 0);
+        out << "</data></layer>";
+    }
+    out << "</map>";
+}
+
+TEST_F(SaveProgressTest, ACheckpointOutsideItsLevelsPlayfieldMakesTheSlotUnusable) {
+    const char* room = "playfield_room.tmx";
+    WritePlayfieldLevel(root_ / "content" / "maps" / room);
+    struct Case {
+        float x, y;
+        bool usable;
+    };
+    // Play takes a life past the left or right edge or below the bottom (with a margin each); a start a
+    // little above the top (a drop entrance) is fine, one a whole screen above is not.
+    const Case cases[] = {{300, 200, true},  {0, 0, true},       {640, 320, true},    {-60, 200, true},
+                          {300, -700, true}, {-500, 200, false}, {5000, 200, false},  {300, 5000, false},
+                          {300, 400, false}, {300, -900, false}, {300, -5000, false}, {-9000, -9000, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        PlaySomething();
+        Record().CheckpointReached = true;
+        Record().CheckpointLevel = room;
+        Record().CheckpointPosition = {c.x, c.y};
+        MainGame::SaveProgress();
+        fs::remove(SaveFolder::BackupPath(1));
+        ForgetEverything();
+        log_.clear();
+
+        EXPECT_EQ(MainGame::SlotLoadable(1), c.usable);
+        MainGame::LoadSlot();
+        EXPECT_EQ(MainGame::LoadFailed, !c.usable);
+        EXPECT_EQ(Logged(log::LogCheckpointOutsideLevel), !c.usable);
+    }
+}
+
+TEST_F(SaveProgressTest, AFailedSaveIsToldOnTheHudOnce) {
+    auto hud = std::make_shared<Hud>();
+    MainGame::HudInstance = hud;
+    fw::GameTime frame;
+    frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+    const auto told = [&] {
+        hud->Update(frame);
+        int n = 0;
+        for (const FloatingText& note : hud->Notifications) n += note.Text == text::TextNotSaved ? 1 : 0;
+        hud->Notifications.clear();
+        return n;
+    };
+    PlaySomething();
+    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+    EXPECT_EQ(told(), 0);
+
+    // The documents folder cannot hold files: a plain file stands in its place.
+    const fs::path blocked = root_ / "blocked";
+    std::ofstream(blocked) << "x";
+    fw::Storage::SetDocumentsFolder(blocked.string());
+    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Failed);
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(told(), 0);  // once
+
+    // A failure mended by the next save before play went on is not told.
+    MainGame::SaveProgress();
+    fw::Storage::SetDocumentsFolder((root_ / "docs").string());
+    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+    EXPECT_EQ(told(), 0);
+}
+
+// Where a continue of the slot starts: the checkpoint reached when its level has a file, otherwise
+// the level played now at the point the player arrived by (not where he stands).
+TEST_F(SaveProgressTest, TheSlotNamesAPlaceAContinueCanLoad) {
+    struct Case {
+        const char* name;
+        bool reached;
+        std::string checkpointLevel;
+        std::string expectedLevel;
+        int expectedX, expectedY;
+    };
+    const std::string here = levelname::LevelNameWaveRoom;
+    const Case cases[] = {
+        {"reached checkpoint", true, levelname::LevelNameGateRoom, levelname::LevelNameGateRoom, 447, 1280},
+        {"reached checkpoint whose level has no file", true, "no_such_room.tmx", here, 300, 400},
+        {"no checkpoint yet", false, levelname::LevelNameGateRoom, here, 300, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaySomething();
+        auto level = std::make_shared<Level>();
+        level->Name = here;
+        MainGame::CurrentLevel = level;
+        Record().CheckpointReached = c.reached;
+        Record().CheckpointLevel = c.checkpointLevel;
+        ThePlayer().Checkpoint = {300.0f, 400.0f};  // his arrival point
+        ThePlayer().Position = {900.0f, 50.0f};     // where he stands now
+        MainGame::SaveProgress();
+        const SlotReadResult r = SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get());
+        ASSERT_TRUE(r.Verified());
+        EXPECT_EQ(r.Data.CheckpointLevel, c.expectedLevel);
+        EXPECT_EQ(r.Data.CheckpointX, c.expectedX);
+        EXPECT_EQ(r.Data.CheckpointY, c.expectedY);
+    }
+    MainGame::CurrentLevel.reset();
+}
+
+TEST_F(StartFromSlotTest, TheGameInSlot3IsKeptWhereNoSaveWritesAndAFailureSaysWhy) {
+    const std::vector<uint8_t> oldSlot3 = PreparedSlot(40);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(3), oldSlot3));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("chapter2.sav"), PreparedSlot(26)));
+    EXPECT_EQ(MainGame::StartFromSlot("chapter2.sav"), "");
+    EXPECT_TRUE(Logged(log::LogReplacedSlotKept));
+    // Play saves twice: the backup turns over, the replaced game stays.
+    MainGame::SaveProgress();
+    MainGame::SaveProgress();
+    EXPECT_EQ(Bytes(SlotPath(3) + save::SuffixReplaced), oldSlot3);
+    // A second start keeps the game it replaces under a name of its own.
+    const std::vector<uint8_t> secondGame = Bytes(SlotPath(3));
+    EXPECT_EQ(MainGame::StartFromSlot("chapter2.sav"), "");
+    EXPECT_EQ(Bytes(SlotPath(3) + save::SuffixReplaced), oldSlot3);
+    EXPECT_EQ(Bytes(SlotPath(3) + save::SuffixReplaced + "1"), secondGame);
+    EXPECT_EQ(MainGame::ReplacedSlotPath(), SlotPath(3) + save::SuffixReplaced + "2");  // what the page names
+
+    std::vector<uint8_t> damaged = PreparedSlot(5);
+    damaged[20] ^= 1;
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("damaged.sav"), damaged));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"), PreparedSlot(5, "no_such_room.tmx")));
+    ASSERT_TRUE(MakeSparse(Prepared("huge.sav"), kHugeFileBytes));
+    const std::pair<const char*, const char*> failures[] = {{"missing.sav", text::TextPreparedUnreadable},
+                                                            {"huge.sav", text::TextPreparedUnreadable},
+                                                            {"damaged.sav", text::TextPreparedDamaged},
+                                                            {"nolevel.sav", text::TextPreparedNoLevel}};
+    for (const auto& [name, why] : failures) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(MainGame::StartFromSlot(name), why);
+        EXPECT_TRUE(MainGame::LoadFailed);
+    }
 }
 
 }  // namespace

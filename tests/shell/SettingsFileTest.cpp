@@ -171,7 +171,11 @@ TEST_F(SettingsFileTest, CutSettingsFileFallsBackToDefaults) {
     EXPECT_TRUE(MainGame::FullScreenSetting);
     EXPECT_EQ(InputState::LeftKey, fw::Keys::Left);
     EXPECT_TRUE(InputState::ThumbstickMode);
-    EXPECT_EQ(log_.size(), 1u);
+    // The load failure, and the damaged file kept aside (the player's bindings are not lost).
+    EXPECT_EQ(log_.size(), 2u);
+    std::vector<uint8_t> kept;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SettingsPath() + save::SuffixUnreadable, kept));
+    EXPECT_EQ(kept, b);
 }
 
 TEST_F(SettingsFileTest, NoSettingsFileKeepsTheBindings) {

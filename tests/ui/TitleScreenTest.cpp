@@ -440,6 +440,30 @@ TEST_F(TitleScreenTest, AFailedContinueLeavesTheGameUntouchedAndShowsTheNotice) 
     EXPECT_EQ(title->failedSlot, -1);
 }
 
+TEST_F(TitleScreenTest, ASlotWhoseSummaryCannotBeReadIsKeptAsideAndTheSlotPageSaysSo) {
+    SaveSlot(2, 7);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(2), bytes));
+    bytes.resize(40);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SlotPath(2), bytes));
+    MainGame::LoadProgress();
+    EXPECT_FALSE(MainGame::SlotSummaries[1].Exists);
+    EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SlotPath(2)));
+    std::vector<uint8_t> kept;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(2) + ".damaged", kept));
+    EXPECT_EQ(kept, bytes);
+
+    OnPage(TitleScreen::PageSlots);
+    Frame();
+    EXPECT_TRUE(title->loadFailedNotice);
+    EXPECT_EQ(title->failedSlot, 1);
+    EXPECT_EQ(WithText(Draw(), text::TextFailedLine1).size(), 1u);
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_FALSE(title->loadFailedNotice);
+    Frame();  // told once
+    EXPECT_FALSE(title->loadFailedNotice);
+}
+
 TEST_F(TitleScreenTest, ContinuingASlotLoadsItAndAsksForItsLevel) {
     SaveSlot(2, 7, levelname::LevelNameStart);
     MainGame::LoadProgress();
@@ -812,6 +836,34 @@ TEST_F(PreparedSavesTest, HostileOrMissingNamesLeaveSlotThreeAlone) {
     }
 }
 
+TEST_F(PreparedSavesTest, ThePageSaysWhereSlotThreesGameGoesAndWhyAStartFailed) {
+    Prepared("a_start.sav", 6);
+    title->ListLevelFiles();
+    OnPage(TitleScreen::PagePrepared);
+    MainGame::LoadProgress();
+    const std::string keptNote = std::string(text::TextPreparedKeepsSlot3) + "slot3.sav.replaced";
+    EXPECT_TRUE(WithText(Draw(), keptNote).empty());  // slot 3 is empty: nothing to keep
+
+    SaveSlot(3, 9);
+    MainGame::LoadProgress();
+    EXPECT_EQ(WithText(Draw(), keptNote).size(), 1u);
+
+    title->preparedFiles = {"missing.sav", "a_start.sav"};
+    title->preparedPick = 0;
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_EQ(title->page, TitleScreen::PagePrepared);
+    EXPECT_EQ(WithText(Draw(), text::TextPreparedUnreadable).size(), 1u);
+
+    std::vector<uint8_t> before;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3), before));
+    title->preparedPick = 1;
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_EQ(MainGame::CurrentSlot, 3);  // started
+    std::vector<uint8_t> kept;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(3) + ".replaced", kept));
+    EXPECT_EQ(kept, before);
+}
+
 TEST_F(PreparedSavesTest, PageNavigationByTouchKeysAndController) {
     Prepared("a_start.sav", 6);
     Prepared("b_boss.sav", 5);
@@ -849,7 +901,7 @@ TEST_F(PreparedSavesTest, ThePageOpensOnTheFirstRowAndTellsEachSavesPlaceAndStor
     for (int i = 0; i < 60; ++i) Frame();
     const auto all = Draw();
     const std::string rows[] = {title::Marked("A start: Start, 50%"), "B boss: Start, 50%",
-                                std::string("Torn") + text::TextPreparedUnreadable};
+                                std::string("Torn") + text::TextPreparedRowUnreadable};
     for (const std::string& row : rows) EXPECT_EQ(WithText(all, row).size(), 1u) << row;
     EXPECT_TRUE(WithText(all, "01_a_start.sav").empty());
     Frame(Key(fw::Keys::Enter));
