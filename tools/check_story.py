@@ -23,6 +23,7 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gamenames  # noqa: E402
+import storyflow  # noqa: E402
 
 ROOT = gamenames.ROOT
 N = gamenames.Names()
@@ -119,6 +120,8 @@ class Map:
         root = ET.parse(path).getroot()
         groups = root.findall("objectgroup")
         self.links, self.kinds, self.scripts, self.effects = [], set(), set(), set()
+        self.doors, self.exits = [], []
+        self.speakers = set()  # (kind, script id) of the characters and triggers that run scripts
         self.fallback = False
         for group in groups:
             for o in group.findall("object"):
@@ -127,8 +130,10 @@ class Map:
                 props = {p.get("name"): p.get("value") for p in o.iter("property")}
                 if kind == N.KindLevelDoor:
                     self.links.append(props.get(N.KeyDoorLevel, ""))
+                    self.doors.append(props.get(N.KeyDoorLevel, ""))
                 elif kind == N.KindLevelExitZone:
                     self.links.append(props.get(N.KeyExitLevel, ""))
+                    self.exits.append(props.get(N.KeyExitLevel, ""))
                 elif kind == N.KindDecorSettings and N.KeyDecorEffectMode in props:
                     self.effects.add(int(props[N.KeyDecorEffectMode]))
                 if kind == N.KindScriptTrigger and props.get(N.KeyTriggerScript) == "0":
@@ -136,7 +141,9 @@ class Map:
                 for key, value in props.items():
                     if SCRIPT_KEY.search(key) and re.fullmatch(r"-?\d+", value or "") and int(value) > 0:
                         self.scripts.add(int(value))
-        self.links = [t if t.endswith(SUFFIX) else t + SUFFIX for t in self.links if t]
+                        self.speakers.add((kind, int(value)))
+        self.links, self.doors, self.exits = ([t if t.endswith(SUFFIX) else t + SUFFIX for t in links if t]
+                                              for links in (self.links, self.doors, self.exits))
 
 
 def read_maps(content):
@@ -276,9 +283,272 @@ def unstarted_scripts(maps):
     return ["script %d: nothing in the world or the code starts it" % i for i in sorted(defined_scripts() - started)]
 
 
+# --- the story's order in the world ------------------------------------------------------------------
+
+# Known breaks of the story's order that the world does not mend yet, one `room | rule` a line; the
+# list may only shrink (an entry that no longer breaks is itself a problem).
+EXCEPTIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "story_exceptions.txt")
+# Hub: more doors than this from one room to rooms of one depth (steps from the camp).
+MAX_DOORS_PER_DEPTH = 3
+CAMP = N.LevelNameStart
+
+
+def level_files():
+    return {k: v for k, v in N.values.items() if k.startswith("LevelName") and level_constant(k)}
+
+
+def room_table():
+    """{level file: (setup's room, frame's room)} from the rooms' table (src/rooms/RoomTable.cpp)."""
+    rows = re.findall(r"\{\s*(LevelName\w+)\s*,\s*(?:(\w+)::Setup|nullptr)\s*,\s*(?:(\w+)::Frame|nullptr)\s*\}",
+                      source("src/rooms/RoomTable.cpp"))
+    return {N.values[k]: (setup or None, frame or None) for k, setup, frame in rows}
+
+
+def door_windows():
+    """{target: (first, last)}: the rooms whose doors open only at some story values
+    (src/rooms/DoorWindows.cpp, the table the game applies at each load)."""
+    values = storyflow.story_values()
+    ctx = storyflow.Context(values, {})
+    text = storyflow.strip_comments(source("src/rooms/DoorWindows.cpp"))
+    found = {}
+    body = text.split("kDoorWindows[] = {", 1)[1].split("};", 1)[0]
+    for target, first, last in re.findall(r"\{\s*(LevelName\w+)\s*,\s*([^,{}]+?)\s*,\s*([^,{}]+?)\s*\}", body):
+        found[N.values[target]] = (ctx.number(first), ctx.number(last))
+    return found
+
+
+def objective_rows():
+    """{story value: the level its objective names}."""
+    text = source("src/shell/ProgressRecord.cpp")
+    body = text.split("kObjectives[] = {", 1)[1].split("};", 1)[0]
+    ctx = storyflow.Context(storyflow.story_values(), {})
+    found = {}
+    for first, last, name in re.findall(r"\{\s*([\w:]+)\s*,\s*([\w:]+)\s*,\s*(LevelName\w+)", body):
+        for s in range(ctx.number(first), ctx.number(last) + 1):
+            found[s] = N.values[name]
+    return found
+
+
+def script_moves(values, actions):
+    """{script id: [(story values, new value)]} of the dialogue scripts, their line actions included."""
+    found = {}
+    for rel in source_files("src/dialogue"):
+        if not os.path.basename(rel).startswith("ScriptTable"):
+            continue
+        text = source(rel)
+        for sid, fn in re.findall(r"\{\s*(\d+)\s*,\s*(Script\w+)\s*\}", text):
+            moved = storyflow.moves(text, fn, values, actions=actions)
+            if moved:
+                found[int(sid)] = moved
+    return found
+
+
+def read_exceptions():
+    if not os.path.exists(EXCEPTIONS):
+        return set()
+    with open(EXCEPTIONS, encoding="utf-8") as f:
+        return {line.split("#", 1)[0].strip() for line in f if line.split("#", 1)[0].strip()}
+
+
+def spans(values):
+    """12-14,20 for {12, 13, 14, 20}."""
+    out, run = [], []
+    for v in sorted(values):
+        if run and v == run[-1] + 1:
+            run.append(v)
+        else:
+            if run:
+                out.append(run)
+            run = [v]
+    if run:
+        out.append(run)
+    return ",".join(str(r[0]) if len(r) == 1 else "%d-%d" % (r[0], r[-1]) for r in out)
+
+
+class StoryOrder:
+    """Which rooms a player reaches at each story value, and what moves the story there."""
+
+    def __init__(self, maps, windows=None):
+        self.maps = maps
+        self.values = storyflow.story_values()
+        self.beats = sorted(set(self.values.values()))
+        self.windows = door_windows() if windows is None else windows
+        self.objectives = objective_rows()
+        actions = storyflow.action_moves(source("src/dialogue/DialogueActions.cpp"), self.values)
+        self.scripts = script_moves(self.values, actions)
+        self.arrivals, self.frames, self.requests, self.removals = {}, {}, {}, {}
+        for level, (setup, frame) in room_table().items():
+            for ns, fn, into in ((setup, "Setup", self.arrivals), (frame, "Frame", self.frames)):
+                if not ns:
+                    continue
+                r = storyflow.reader(source("src/rooms/%s.cpp" % ns), fn, self.values)
+                if r is None:
+                    continue
+                into[level] = r.found
+                self.removals.setdefault(level, []).extend(r.removals)
+                self.requests.setdefault(level, []).extend((w, N.values[k]) for w, k in r.requests)
+        # The raises the story expects at one value: a room's frame step or a script that tests for it.
+        self.expected = set()
+        for found in list(self.frames.values()) + list(self.scripts.values()):
+            self.expected |= {(min(w), v) for w, v in found if len(w) == 1}
+        # The story's steps: the values something in play sets (a save may hold others).
+        every = list(self.arrivals.values()) + list(self.frames.values()) + list(self.scripts.values())
+        self.steps = sorted({v for found in every for _, v in found} | {0})
+        self.reach, self.routes = {}, {}
+        self._walk()
+
+    # The rule: the story stays, takes its next step, or plays its own step again (a fight entered anew).
+    def in_order(self, s, v):
+        if v == s or (s, v) in self.expected:
+            return True
+        later = [b for b in self.steps if b > s]
+        if later and v <= later[0] and v > s:
+            return True
+        return v < s and self.objectives.get(v) == self.objectives.get(s)
+
+    def replays(self, name, s, v):
+        """True when the room's own frame steps lead from v to s: entering it again plays its step anew."""
+        seen, todo = set(), [v]
+        while todo:
+            at = todo.pop()
+            for w, nxt in self.frames.get(name, ()):
+                if at in w and nxt not in seen:
+                    seen.add(nxt)
+                    todo.append(nxt)
+        return s in seen
+
+    def door_open(self, target, s):
+        first, last = self.windows.get(target, (0, storyflow.LAST_STORY))
+        return first <= s <= last
+
+    def moves_on_arrival(self, level, s):
+        return [v for w, v in self.arrivals.get(level, ()) if s in w and v != s]
+
+    def links(self, name, s, unlocked):
+        m = self.maps[name]
+        out = [(t, "door") for t in m.doors if self.door_open(t, s)]
+        out += [(t, "exit") for t in m.exits]
+        if N.KindWarpStation in m.kinds:
+            out += [(t, "warp") for t in warp_names() if t in unlocked]
+        if N.KindDropEntrance in m.kinds:
+            out.append((N.LevelNameDropFirst if N.LevelNamePartDropSite in name else N.LevelNameDropSecond, "drop"))
+        # A scene that moves the story as it changes the level leads there past s.
+        if not any(s in w and v != s for w, v in self.frames.get(name, ())):
+            out += [(t, "scene") for w, t in self.requests.get(name, ()) if s in w]
+        return [(t, how) for t, how in out if t in self.maps]
+
+    def _walk(self):
+        unlocked = set()
+        for s in range(storyflow.LAST_STORY + 1):
+            parent = {CAMP: None}
+            todo = [CAMP] if CAMP in self.maps else []
+            while todo:
+                name = todo.pop(0)
+                # A room whose arrival moves the story is reached, but the player in it is past s.
+                if name != CAMP and self.moves_on_arrival(name, s):
+                    continue
+                for t, how in self.links(name, s, unlocked):
+                    if t not in parent:
+                        parent[t] = (name, how)
+                        todo.append(t)
+            self.reach[s], self.routes[s] = set(parent), parent
+            unlocked |= {t for t in warp_names() if t in parent}
+
+    def route(self, s, name):
+        steps, at = [], name
+        while self.routes[s].get(at):
+            prev, how = self.routes[s][at]
+            steps.append(at[:-len(SUFFIX)] + ("" if how == "door" else " (%s)" % how))
+            at = prev
+        return " > ".join([CAMP[:-len(SUFFIX)]] + steps[::-1])
+
+    def order_problems(self):
+        found = {}
+        for s in range(storyflow.LAST_STORY + 1):
+            for name in sorted(self.reach[s]):
+                moved = [(v, "its set-up") for w, v in self.arrivals.get(name, ()) if s in w]
+                if any(v != s for v, _ in moved):
+                    # The player in it stands at the new value (whose own walk checks the rest).
+                    moved = [(v, what) for v, what in moved if not self.replays(name, s, v)]
+                    self.add_found(found, name, s, moved)
+                    continue
+                moved += [(v, "its frame step") for w, v in self.frames.get(name, ()) if s in w]
+                for kind, sid in sorted(self.maps[name].speakers):
+                    if any(s in w and cls == kind for w, cls in self.removals.get(name, ())):
+                        continue  # the set-up keeps him out at this value
+                    moved += [(v, "script %d of a character in it" % sid)
+                              for w, v in self.scripts.get(sid, ()) if s in w]
+                self.add_found(found, name, s, moved)
+        out = []
+        for (name, what, v), at in sorted(found.items()):
+            s = at[0]
+            out.append(("%s | %s moves the story to %d" % (name, what, v),
+                        "%s: reached at story %s (%s), %s moves the story to %d" %
+                        (name, spans(at), self.route(s, name), what, v)))
+        return out
+
+    def add_found(self, found, name, s, moved):
+        for v, what in moved:
+            if not self.in_order(s, v) and not self.replays(name, s, v):
+                found.setdefault((name, what, v), []).append(s)
+
+    def depths(self):
+        depth, todo = {CAMP: 0}, [CAMP]
+        while todo:
+            name = todo.pop(0)
+            for t in self.maps[name].links:
+                if t in self.maps and t not in depth:
+                    depth[t] = depth[name] + 1
+                    todo.append(t)
+        return depth
+
+    def hub_problems(self):
+        depth, out = self.depths(), []
+        for name in sorted(depth):
+            by_depth = {}
+            for t in set(self.maps[name].doors):
+                if t in depth:
+                    by_depth.setdefault(depth[t], set()).add(t)
+            for d, targets in sorted(by_depth.items()):
+                if len(targets) > MAX_DOORS_PER_DEPTH:
+                    out.append(("%s | hub" % name, "%s: a hub, %d doors to rooms %d steps from the camp (%s)" %
+                                (name, len(targets), d, ", ".join(sorted(t[:-len(SUFFIX)] for t in targets)))))
+        return out
+
+    def waiting_problems(self):
+        """The room each story value's objective names is reached at that value."""
+        out = []
+        for s in self.beats:
+            goal = self.objectives.get(s)
+            if goal in self.maps and goal not in self.reach[s] and goal not in self.entered_past(s):
+                out.append("story %d: its goal %s is reached by no route from the camp" % (s, goal))
+        return out
+
+    def entered_past(self, s):
+        return set()
+
+    def problems(self, exceptions=None):
+        known = read_exceptions() if exceptions is None else exceptions
+        found = self.order_problems() + self.hub_problems()
+        out = [text for key, text in found if key not in known]
+        keys = {key for key, _ in found}
+        out += ["%s: listed in story_exceptions.txt but no longer found; take it out" % k
+                for k in sorted(known - keys)]
+        return out
+
+    def table(self):
+        """Lines of which rooms are reached at which story values."""
+        rooms = {}
+        for s, names in self.reach.items():
+            for name in names:
+                rooms.setdefault(name, set()).add(s)
+        return ["%-22s %s" % (name[:-len(SUFFIX)], spans(at)) for name, at in sorted(rooms.items())]
+
+
 def problems(content):
     maps = read_maps(content)
-    return missing_maps(maps) + unreached_maps(maps) + unplaced_kinds(maps) + unstarted_scripts(maps)
+    found = missing_maps(maps) + unreached_maps(maps) + unplaced_kinds(maps) + unstarted_scripts(maps)
+    return found + StoryOrder(maps).problems()
 
 
 def main():

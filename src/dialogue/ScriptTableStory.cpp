@@ -386,7 +386,8 @@ void Script248(const Context& c) {
 }
 
 void Script412(const Context& c) {
-    if (Story() >= StoryBeat::WickSentYouOn) return;
+    // Only the step it belongs to moves on: earlier, the way to the hall is not open yet.
+    if (Story() != StoryBeat::SentToTheSwarmHall) return;
     SetStory(StoryBeat::WickSentYouOn);
     SayAlt(c.At, Script412Line);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "level/Level.h"
+#include "rooms/DoorWindows.h"
 #include "rooms/Room.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
@@ -50,6 +51,7 @@ void LevelSetup::Run(Level& level, int entryId) {
     const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
     if (!progress) return;
     if (const rooms::Room* room = rooms::Find(level.Name); room && room->Setup) room->Setup(level, *progress, entryId);
+    rooms::ShutDoorsOutsideTheirStory(level, progress->StoryProgress);
     LevelSetupFile::WarpUnlocks(level);
 }
 

@@ -94,8 +94,8 @@ TABLE = [
     # The early story, off the camp: the hermit's room, where the first save continues.
     Spec("hermit_room", None, [simple(132, proximity=132), talker(4, 1015)], height=15, checkpoint=BY_THE_DOOR),
     Spec("terminal", "hermit_room", [scripted(138), talker(17, 13), talker(22, 14)]),
-    Spec("lantern_room", "hermit_room", [simple(208, proximity=208)]),
-    Spec("watchtower", "hermit_room", [talker(2, 1010, proximity=1010, radius=160),
+    Spec("lantern_room", "terminal", [simple(208, proximity=208)]),
+    Spec("watchtower", "lantern_room", [talker(2, 1010, proximity=1010, radius=160),
                                        Thing("KindElevator", w=3, dy=12)], checkpoint=BY_THE_DOOR),
     # The lookout (look 13) stays in the detour at story 30 and opens its gate onward (script 1001); late
     # in the story the level set-up gives him his second talk (1002). His partner (look 15) stands there
@@ -103,22 +103,23 @@ TABLE = [
     # Its checkpoint stands past everyone, at the far end: only a player who walks on past them saves there.
     Spec("detour", "hermit_room", [talker(13, 1001), talker(15, 1009), Thing("KindShootableNpc"), talker(2, 57),
                                    talker(17, 60), talker(22, 171), CHECKPOINT]),
-    Spec("old_mine", "hermit_room", [Thing("KindDropEntrance", w=2), FOE]),
+    Spec("old_mine", "lantern_room", [Thing("KindDropEntrance", w=2), FOE]),
     Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
     # Old Brann stands by the capsule: his talk is what opens it.
-    Spec("launch_pad", "hermit_room", [CAPSULE, simple(22)], height=14, checkpoint=BY_THE_DOOR),
-    Spec("hermit_cave", "hermit_room", [scripted(209)]),
-    Spec("hermit_path", "hermit_room", [trigger(210)]),
-    Spec("warp_0", "hermit_room", [WARP]),
+    Spec("launch_pad", "watchtower", [CAPSULE, simple(22)], height=14, checkpoint=BY_THE_DOOR),
+    Spec("hermit_cave", "terminal", [scripted(209)]),
+    Spec("hermit_path", "terminal", [trigger(210)]),
+    Spec("warp_0", "lantern_room", [WARP]),
     # The capsule's flight and the warp destinations it opens. They hang from the hermit's room, not from
     # the launch pad: entering the pad during the flight's beats puts the story back to the boarding, so
     # no way back to them passes through it.
     # Its checkpoint stands under the capsule's far half, where the flight sets the player down.
-    Spec("launch_bay", "hermit_room", [CAPSULE, simple(220, proximity=220), talker(2, 217), talker(17, 218),
+    Spec("launch_bay", "watchtower", [CAPSULE, simple(220, proximity=220), talker(2, 217), talker(17, 218),
                                        trigger(620), talker(22, 621)], height=14, checkpoint=UNDER_THE_CAPSULE),
-    Spec("warp_1", "hermit_room", [WARP]),
-    Spec("warp_2", "hermit_room", [WARP]),
-    Spec("warp_3", "hermit_room", [WARP, trigger(1000)], checkpoint=True),
+    Spec("warp_1", "watchtower", [WARP]),
+    Spec("warp_2", "launch_bay", [WARP]),
+    # The stone's words (script 1000) are the level set-up's to give, at their one story value.
+    Spec("warp_3", "launch_bay", [WARP, trigger(-1)], checkpoint=True),
     # Past the detour.
     Spec("detour_far", "detour", []),
     Spec("crossing_night", "detour", [], theme="outdoor"),
@@ -128,21 +129,21 @@ TABLE = [
     Spec("sinkhole_deep", "old_mine", [Thing("KindDropEntrance", w=2)], width=20),
     Spec("cellar", "old_mine", [], width=20),
     Spec("brood_hall", "old_mine", [FOE], height=14),
-    Spec("brood_pit", "old_mine", [FOE], height=14),
-    Spec("spring_levers", "old_mine", [Thing("KindLeverPanel")]),
-    Spec("still_room", "old_mine", []),
+    Spec("brood_pit", "brood_hall", [FOE], height=14),
+    Spec("spring_levers", "brood_hall", [Thing("KindLeverPanel")]),
+    Spec("still_room", "brood_hall", []),
     # The workshop's far rooms: the story moves on in them, so they wait past the early rooms.
     # Its visitor shows the hatch and sends the player on to the forge's warden (story 24 to 25).
     Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin",
          checkpoint=True),
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
-    Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)], checkpoint=BY_THE_DOOR),
-    Spec("archive", "workshop", [talker(20, 1007)], checkpoint=BY_THE_DOOR),
-    Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE, trigger(412), talker(2, 442)],
+    Spec("reactor", "upper_ruins", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)], checkpoint=BY_THE_DOOR),
+    Spec("ascent", "upper_ruins", [], height=9),
+    Spec("archive", "ascent", [talker(20, 1007)], checkpoint=BY_THE_DOOR),
+    Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE],
          checkpoint=BY_THE_DOOR),
-    Spec("ascent", "workshop", [], height=9),
     Spec("shrine", "workshop", [trigger(1020)]),
-    Spec("turret_yard", "workshop", [talker(9, 890)], width=64, height=11, checkpoint=True),
+    Spec("turret_yard", "upper_ruins", [talker(9, 890)], width=64, height=11, checkpoint=True),
     Spec("ascent_b", "ascent", [], height=9),
     # The boss rooms' second names.
     Spec("swarm_hall_b", "warden_hall", []),
@@ -154,7 +155,7 @@ TABLE = [
     Spec("core_boss_b", "archive", []),
     Spec("final_boss_b", "archive", []),
     Spec("encounter_b", "archive", []),
-    Spec("descent_b", "archive", []),
+    Spec("descent_b", "ascent", []),
     # Off the camp market: the stall and the cellar below it.
     Spec("market_stall", None, [Thing("KindNpcShop"), trigger(402), trigger(500), talker(15, 901), talker(23, 800),
                                  talker(41, 801), talker(22, 802)]),
@@ -171,12 +172,12 @@ TABLE = [
     Spec("dry_canal", None, [], theme="outdoor"),
     Spec("canal_lock", "dry_canal", [Thing("KindMovingHazard", w=2, h=2)], theme="outdoor"),
     Spec("canal_house", "dry_canal", [scripted(225), talker(2, 830), talker(21, 866)], theme="ruin"),
-    Spec("canal_end", "dry_canal", [], theme="outdoor"),
+    Spec("canal_end", "canal_house", [], theme="outdoor"),
     Spec("canal_gate", "dry_canal", [], theme="outdoor"),
     # Down from the lower caverns: the fog halls and the far lands beyond them.
     Spec("fog_hall", None, [], effect=2),
     Spec("fog_deep", "fog_hall", [], effect=3),
-    Spec("warp_5", "fog_hall", [WARP, trigger(1004)], checkpoint=BY_THE_DOOR),
+    Spec("warp_5", "fog_deep", [WARP, trigger(-1)], checkpoint=BY_THE_DOOR),
     Spec("vault_hall", "fog_hall", [FOE, trigger(526), trigger(528), trigger(531), trigger(532)], theme="ruin"),
     Spec("ash_field", "fog_hall", [Thing("KindDebrisHazard", w=2, h=2)], theme="outdoor"),
     Spec("flooded_vault", "vault_hall", [], theme="ruin"),
@@ -191,14 +192,14 @@ TABLE = [
     Spec("sky_mast", "sky_dock", [], theme="outdoor"),
     Spec("sky_hold", "sky_dock", [], theme="outdoor"),
     Spec("citadel", "sky_dock", [], theme="ruin"),
+    Spec("warp_7", "citadel", [WARP], theme="ruin"),
     # A player who walks 1280 units into the splitting room falls: it is narrower than that.
     Spec("citadel_split", "citadel", [], theme="ruin", width=18),
     # ... and one left of 192 units in its second room: that room's doors stand further in.
     Spec("citadel_split_b", "citadel", [], theme="ruin", first=5),
-    Spec("citadel_split_alt", "citadel", [], theme="ruin"),
-    Spec("citadel_split_b2", "citadel", [], theme="ruin"),
-    Spec("warp_7", "citadel", [WARP], theme="ruin"),
-    Spec("blast_tunnel", "citadel", [], height=11),
+    Spec("citadel_split_alt", "warp_7", [], theme="ruin"),
+    Spec("citadel_split_b2", "warp_7", [], theme="ruin"),
+    Spec("blast_tunnel", "warp_7", [], height=11),
 ]
 
 

@@ -1,0 +1,63 @@
+#include "rooms/DoorWindows.h"
+
+#include <string>
+
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/structures/LevelDoor.h"
+#include "shell/LevelNames.h"
+#include "shell/StoryBeat.h"
+
+namespace game::rooms {
+
+namespace DoorWindowsFile {
+namespace {
+using namespace levelname;
+using B = StoryBeat;
+
+// The doors into each room open at the step before the room's own beat (where its arrival, its
+// characters or its fight move the story on by one step) and stay open to the story's end.
+// clang-format off
+constexpr DoorWindow kDoorWindows[] = {
+    {LevelNameTerminalRoom, B::SentToTheTerminal, B::StoryEnded},
+    {LevelNameLivesRoom, B::WickGaveHisGift, B::StoryEnded},
+    {LevelNameBigFoeRoom, B::WickGaveHisGift, B::StoryEnded},
+    {LevelNameProgressCapRoom, B::NewGame, B::RepairingTheLaunchPad},  // shut once the flight is boarded
+    {LevelNameFlightRoom, B::LandedAtTheBay, B::StoryEnded},
+    {LevelNameWaveRoom, B::WickSentYouOn, B::StoryEnded},
+    {LevelNameWaveRoomAlt, B::WickSentYouOn, B::StoryEnded},
+    {LevelNameGateRoom, B::SentForTheGatehouseSwitch, B::StoryEnded},
+    {LevelNameGateRoomAlt, B::SentForTheGatehouseSwitch, B::StoryEnded},
+    {LevelNameProgress21Room, B::SentForTheGatehouseSwitch, B::StoryEnded},
+    {LevelNameProgress24Room, B::CrusherDefeated, B::StoryEnded},
+    {LevelNameForgeWardenRoom, B::SentToTheForge, B::StoryEnded},
+    {LevelNameForgeWardenRoomAlt, B::SentToTheForge, B::StoryEnded},
+    {LevelNameTurretRoom, B::FirstGateOpened, B::StoryEnded},
+    {LevelNameGateBossBRoom, B::TurretYardPassed, B::StoryEnded},
+    {LevelNameAmbushRoom, B::HiveQueenDefeated, B::StoryEnded},
+    {LevelNameGateBossRoom, B::AmbushFoesStanding, B::StoryEnded},
+    {LevelNameGateBossRoomAlt, B::AmbushFoesStanding, B::StoryEnded},
+    {LevelNameChainedMawRoom, B::SentToTheBeamGuardian, B::StoryEnded},
+    {LevelNameChainedMawRoomAlt, B::SentToTheBeamGuardian, B::StoryEnded},
+    {LevelNameDeepWardenRoom, B::RoadCleared, B::StoryEnded},
+    {LevelNameDeepWardenRoomAlt, B::RoadCleared, B::StoryEnded},
+    {LevelNameProgress64Room, B::DeepGuardianDefeated, B::StoryEnded},
+};
+// clang-format on
+
+bool Shut(const DoorWindow& w, const LevelDoor& door, int story) {
+    return door.TargetLevel == w.Target && (story < w.First || story > w.Last);
+}
+
+}  // namespace
+}  // namespace DoorWindowsFile
+
+void ShutDoorsOutsideTheirStory(Level& level, int story) {
+    using namespace DoorWindowsFile;
+    levelquery::ForEvery<LevelDoor>(level, [story](LevelDoor& door) {
+        for (const DoorWindow& w : kDoorWindows)
+            if (Shut(w, door, story)) door.Enabled = false;
+    });
+}
+
+}  // namespace game::rooms
