@@ -5,6 +5,7 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/structures/LevelDoor.h"
+#include "rooms/Room.h"
 #include "shell/LevelNames.h"
 #include "shell/StoryBeat.h"
 

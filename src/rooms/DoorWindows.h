@@ -3,11 +3,7 @@
 // story check (tools/check_story.py) reads the same table.
 #pragma once
 
-namespace game {
-
-class Level;
-
-namespace rooms {
+namespace game::rooms {
 
 // Every door into Target opens only from story value First to Last.
 struct DoorWindow {
@@ -16,8 +12,4 @@ struct DoorWindow {
     int Last;
 };
 
-// Shuts (disables) the level's doors into a room whose window does not hold `story`.
-void ShutDoorsOutsideTheirStory(Level& level, int story);
-
-}  // namespace rooms
-}  // namespace game
+}  // namespace game::rooms

@@ -36,6 +36,8 @@ struct Room {
 const Room* Find(const std::string& levelName);
 // Every row of the table, in table order.
 std::span<const Room> All();
+// Shuts the level's doors into rooms the story has not reached (rooms/DoorWindows.cpp's table).
+void ShutDoorsOutsideTheirStory(Level& level, int story);
 
 }  // namespace rooms
 }  // namespace game

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "level/Level.h"
-#include "rooms/DoorWindows.h"
 #include "rooms/Room.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
