@@ -82,16 +82,17 @@ class Spec:
 
 # Rooms of the world the tree hangs from: (host level, column, row of the door's cell).
 HOSTS = {
-    "hermit_room": ("start", 24, 14),
+    # The hollow's hermit sends the player on to her room: its door stands past her, at the hollow's end.
+    "hermit_room": ("hermit_hollow", 17, 7),
     "market_stall": ("camp_market", 31, 20),
     "lift_low": ("lift_hall", 40, 21),
     "tower_stair": ("old_tower", 14, 26),
     "dry_canal": ("ember_pool", 51, 16),
-    "fog_hall": ("lower_caverns", 44, 12),
+    "fog_hall": ("beam_hall", 44, 12),
 }
 
 TABLE = [
-    # The early story, off the camp: the hermit's room, where the first save continues.
+    # The early story, past the hermit's hollow: the hermit's room, where the first save continues.
     Spec("hermit_room", None, [simple(132, proximity=132), talker(4, 1015)], height=15, checkpoint=BY_THE_DOOR),
     Spec("terminal", "hermit_room", [scripted(138), talker(17, 13), talker(22, 14)]),
     Spec("lantern_room", "terminal", [simple(208, proximity=208)]),
@@ -174,7 +175,7 @@ TABLE = [
     Spec("canal_house", "dry_canal", [scripted(225), talker(2, 830), talker(21, 866)], theme="ruin"),
     Spec("canal_end", "canal_house", [], theme="outdoor"),
     Spec("canal_gate", "dry_canal", [], theme="outdoor"),
-    # Down from the lower caverns: the fog halls and the far lands beyond them.
+    # Past the beam hall: the fog halls and the far lands beyond them.
     Spec("fog_hall", None, [], effect=2),
     Spec("fog_deep", "fog_hall", [], effect=3),
     Spec("warp_5", "fog_deep", [WARP, trigger(-1)], checkpoint=BY_THE_DOOR),
