@@ -83,7 +83,9 @@ class Spec:
 # Rooms of the world the tree hangs from: (host level, column, row of the door's cell).
 HOSTS = {
     # The hollow's hermit sends the player on to her room: its door stands past her, at the hollow's end.
-    "hermit_room": ("hermit_hollow", 17, 7),
+    "hermit_room": ("hermit_hollow", 15, 7),
+    # The terminal, where the camp's elder sends the player first, opens off the hollow's near end.
+    "terminal": ("hermit_hollow", 7, 7),
     "market_stall": ("camp_market", 31, 20),
     "lift_low": ("lift_hall", 40, 21),
     "tower_stair": ("old_tower", 14, 26),
@@ -94,7 +96,7 @@ HOSTS = {
 TABLE = [
     # The early story, past the hermit's hollow: the hermit's room, where the first save continues.
     Spec("hermit_room", None, [simple(132, proximity=132), talker(4, 1015)], height=15, checkpoint=BY_THE_DOOR),
-    Spec("terminal", "hermit_room", [scripted(138), talker(17, 13), talker(22, 14)]),
+    Spec("terminal", None, [scripted(138), talker(17, 13), talker(22, 14)]),
     Spec("lantern_room", "terminal", [simple(208, proximity=208)]),
     Spec("watchtower", "lantern_room", [talker(2, 1010, proximity=1010, radius=160),
                                        Thing("KindElevator", w=3, dy=12)], checkpoint=BY_THE_DOOR),
@@ -104,7 +106,7 @@ TABLE = [
     # Its checkpoint stands past everyone, at the far end: only a player who walks on past them saves there.
     Spec("detour", "hermit_room", [talker(13, 1001), talker(15, 1009), Thing("KindShootableNpc"), talker(2, 57),
                                    talker(17, 60), talker(22, 171), CHECKPOINT]),
-    Spec("old_mine", "lantern_room", [Thing("KindDropEntrance", w=2), FOE]),
+    Spec("old_mine", "hermit_room", [Thing("KindDropEntrance", w=2), FOE]),
     Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
     # Old Brann stands by the capsule: his talk is what opens it.
     Spec("launch_pad", "watchtower", [CAPSULE, simple(22)], height=14, checkpoint=BY_THE_DOOR),
