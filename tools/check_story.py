@@ -11,8 +11,15 @@
   is (MADE_BY); every effect form of the decoration settings is chosen by some map;
 - every dialogue script is started by something: a map's character, trigger or sign, the level set-up,
   a level script or other code.
-Run: python3 tools/check_story.py [content folder]. Prints one line per problem and exits 1 when there
-is any; tools/check_world.py runs it.
+- the story keeps its order in the world: for each story value, the rooms a player reaches from the camp
+  at that value (doors open at it by src/rooms/DoorWindows.cpp, exit zones, warp stations unlocked by
+  then, drop entrances, the rooms' scripted level changes) hold no set-up, frame step or character's
+  script that moves the story to anything but its next step (or plays the room's own step again); no
+  room is a hub (more than three doors to rooms of one depth from the camp). The moves are read from
+  the code itself (tools/storyflow.py); story_exceptions.txt lists the known breaks, and may only shrink.
+Run: python3 tools/check_story.py [content folder] [--table]. Prints the level names left without a map
+(with why), with --table the rooms reached at each story value, then one line per problem; exits 1 when
+there is any problem. tools/check_world.py runs it.
 """
 
 import os
@@ -153,11 +160,14 @@ def read_maps(content):
 
 # --- the checks ------------------------------------------------------------------------------------
 
+HEADER_ONLY = "the level-name header"
+
+
 def missing_maps(maps):
     problems = []
     wanted = {}
     for key, name in header_names().items():
-        wanted.setdefault(name, "the level-name header (%s)" % key)
+        wanted.setdefault(name, "%s (%s)" % (HEADER_ONLY, key))
     for name in warp_names():
         wanted.setdefault(name, "the warp menu")
     for name in objective_names():
@@ -172,9 +182,24 @@ def missing_maps(maps):
         if any(part in t for m in maps.values() for t in m.links):
             wanted.setdefault(other + SUFFIX, "the story variant of a linked %s level" % part)
     for name, why in sorted(wanted.items()):
-        if name not in maps:
+        if name not in maps and not why.startswith(HEADER_ONLY):
             problems.append("%s: named by %s, but no map holds it" % (name, why))
     return problems
+
+
+def unsent_names(maps):
+    """The level names the code keeps that nothing sends a player to (no door, exit, warp, objective or
+    level change of the code names them) and that have no map: each with why it may go without."""
+    sent = set(warp_names()) | set(objective_names()) | {t for _, t in script_level_changes()}
+    sent |= code_level_changes() | {t for m in maps.values() for t in m.links}
+    rows = set(room_table())
+    out = []
+    for key, name in sorted(header_names().items(), key=lambda kv: kv[1]):
+        if name in maps or name in sent:
+            continue
+        why = "a second name the rooms' table gives a set-up" if name in rows else "named by the header only"
+        out.append("%s (%s): no map; nothing sends a player there (%s)" % (name, key, why))
+    return out
 
 
 def unreached_maps(maps):
@@ -377,6 +402,8 @@ class StoryOrder:
         actions = storyflow.action_moves(source("src/dialogue/DialogueActions.cpp"), self.values)
         self.scripts = script_moves(self.values, actions)
         self.arrivals, self.frames, self.requests, self.removals = {}, {}, {}, {}
+        self.bosses = {}  # level: [(story values, new value, boss)]: the story steps of the bosses its set-up adds
+        boss_steps = storyflow.boss_moves(os.path.join(ROOT, "src/enemies/bosses"), self.values)
         for level, (setup, frame) in room_table().items():
             for ns, fn, into in ((setup, "Setup", self.arrivals), (frame, "Frame", self.frames)):
                 if not ns:
@@ -385,6 +412,8 @@ class StoryOrder:
                 if r is None:
                     continue
                 into[level] = r.found
+                self.bosses.setdefault(level, []).extend(
+                    (w, v, cls) for w, cls in r.made for v in sorted(boss_steps.get(cls, ())))
                 self.removals.setdefault(level, []).extend(r.removals)
                 self.requests.setdefault(level, []).extend((w, N.values[k]) for w, k in r.requests)
         # The raises the story expects at one value: a room's frame step or a script that tests for it.
@@ -393,7 +422,8 @@ class StoryOrder:
             self.expected |= {(min(w), v) for w, v in found if len(w) == 1}
         # The story's steps: the values something in play sets (a save may hold others).
         every = list(self.arrivals.values()) + list(self.frames.values()) + list(self.scripts.values())
-        self.steps = sorted({v for found in every for _, v in found} | {0})
+        self.steps = sorted({v for found in every for _, v in found} | {0} |
+                            {v for made in self.bosses.values() for _, v, _ in made})
         self.reach, self.routes = {}, {}
         self._walk()
 
@@ -473,6 +503,9 @@ class StoryOrder:
                     self.add_found(found, name, s, moved)
                     continue
                 moved += [(v, "its frame step") for w, v in self.frames.get(name, ()) if s in w]
+                # A boss fights where the story sends the player to it; anywhere else its steps skip the story.
+                if self.objectives.get(s) != name:
+                    moved += [(v, "its boss %s" % cls) for w, v, cls in self.bosses.get(name, ()) if s in w]
                 for kind, sid in sorted(self.maps[name].speakers):
                     if any(s in w and cls == kind for w, cls in self.removals.get(name, ())):
                         continue  # the set-up keeps him out at this value
@@ -552,8 +585,16 @@ def problems(content):
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content")
-    found = problems(os.path.normpath(content))
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    content = args[0] if args else os.path.join(ROOT, "content")
+    content = os.path.normpath(content)
+    found = problems(content)
+    maps = read_maps(content)
+    for note in unsent_names(maps):
+        print("note: " + note)
+    if "--table" in sys.argv:
+        for line in StoryOrder(maps).table():
+            print("reached: " + line)
     for p in found:
         print(p)
     print("story check: %d problems" % len(found))

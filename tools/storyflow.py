@@ -200,6 +200,7 @@ class Reader:
     def __init__(self, text, values, constants, helpers=()):
         self.text, self.ctx, self.found, self.requests = text, Context(values, constants), [], []
         self.removals = []  # (story values, class name): characters the function takes out of the room
+        self.made = []  # (story values, class name): the objects and foes the function adds
         self.helpers = set(helpers)  # functions of the file that move the story: their calls count as moves
         self.helper_moves = {}
         self.actions = {}  # dialogue line actions that move the story: number -> [(values, new value)]
@@ -335,6 +336,8 @@ class Reader:
             if value is None:
                 raise StoryReadError("cannot read the story value set by %r" % s)
             self.found.append((frozenset(values_where(conds)), value))
+        for cls in re.findall(r"make_shared<(\w+)>", s):
+            self.made.append((frozenset(values_where(conds)), cls))
         if re.match(r"(?:levelquery::)?Remove", s):
             for cls in set(re.findall(r"<(\w+)>", s)):
                 self.removals.append((frozenset(values_where(conds)), cls))
@@ -376,6 +379,32 @@ def file_constants(text, values):
         v = ctx.number(expr)
         if v is not None:
             found[name] = v
+    return found
+
+
+def boss_moves(folder, values):
+    """{class: [story values it sets]} of the bosses' own story steps (their defeat, a walk away, a
+    fight's start): the story constants and DefeatStory() answers of src/enemies/bosses, by the class
+    whose name begins the file's."""
+    names = sorted({f.split(".")[0] for f in os.listdir(folder) if f.endswith(".h")}, key=len, reverse=True)
+    found = {}
+    for f in sorted(os.listdir(folder)):
+        if not f.endswith((".h", ".cpp")):
+            continue
+        owner = next((n for n in names if f.startswith(n)), None)
+        if owner is None:
+            continue
+        with open(os.path.join(folder, f), encoding="utf-8") as src:
+            text = strip_comments(src.read())
+        ctx = Context(values, {})
+        exprs = re.findall(r"constexpr\s+int\s+\w*Story\w*\s*=\s*([\w:]+)\s*;", text)
+        exprs += re.findall(r"int\s+DefeatStory\(\)\s*const\s*override\s*\{\s*return\s+([\w:]+)\s*;", text)
+        for expr in exprs:
+            v = ctx.number(expr)
+            if v is None and expr in ctx.constants:
+                v = ctx.constants[expr]
+            if v is not None:
+                found.setdefault(owner, set()).add(v)
     return found
 
 

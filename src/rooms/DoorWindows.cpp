@@ -43,6 +43,12 @@ constexpr DoorWindow kDoorWindows[] = {
     {LevelNameDeepWardenRoom, B::RoadCleared, B::StoryEnded},
     {LevelNameDeepWardenRoomAlt, B::RoadCleared, B::StoryEnded},
     {LevelNameProgress64Room, B::DeepGuardianDefeated, B::StoryEnded},
+    // The core guardian's arena holds him at every entry: it opens only while the story sends the
+    // player to him, and shuts once the story has gone on from his defeat.
+    {LevelNameCoreBossRoom, B::SentToTheCore, B::CoreGuardianDefeated},
+    // The last fight waits at the end of the story.
+    {LevelNameCollapse, B::SentBackToTheWorkshop, B::StoryEnded},
+    {LevelNameFinalBossRoom, B::SentBackToTheWorkshop, B::StoryEnded},
 };
 // clang-format on
 
