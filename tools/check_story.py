@@ -128,13 +128,18 @@ class Map:
         groups = root.findall("objectgroup")
         self.links, self.kinds, self.scripts, self.effects = [], set(), set(), set()
         self.doors, self.exits = [], []
-        self.speakers = set()  # (kind, script id) of the characters and triggers that run scripts
+        # (kind, script id, look, place among the objects of its kind) of the characters and triggers that
+        # run scripts
+        self.speakers = set()
+        counts = {}
         self.fallback = False
         for group in groups:
             for o in group.findall("object"):
                 kind = o.get("name")
                 self.kinds.add(kind)
                 props = {p.get("name"): p.get("value") for p in o.iter("property")}
+                place = counts[kind] = counts.get(kind, -1) + 1
+                look = int(props.get(N.KeyTalkLook, "-1") or -1)
                 if kind == N.KindLevelDoor:
                     self.links.append(props.get(N.KeyDoorLevel, ""))
                     self.doors.append(props.get(N.KeyDoorLevel, ""))
@@ -148,7 +153,7 @@ class Map:
                 for key, value in props.items():
                     if SCRIPT_KEY.search(key) and re.fullmatch(r"-?\d+", value or "") and int(value) > 0:
                         self.scripts.add(int(value))
-                        self.speakers.add((kind, int(value)))
+                        self.speakers.add((kind, int(value), look, place))
         self.links, self.doors, self.exits = ([t if t.endswith(SUFFIX) else t + SUFFIX for t in links if t]
                                               for links in (self.links, self.doors, self.exits))
 
@@ -166,8 +171,6 @@ HEADER_ONLY = "the level-name header"
 def missing_maps(maps):
     problems = []
     wanted = {}
-    for key, name in header_names().items():
-        wanted.setdefault(name, "%s (%s)" % (HEADER_ONLY, key))
     for name in warp_names():
         wanted.setdefault(name, "the warp menu")
     for name in objective_names():
@@ -181,6 +184,9 @@ def missing_maps(maps):
                         (N.LevelNameLateVariant, N.LevelNameMidVariant)):
         if any(part in t for m in maps.values() for t in m.links):
             wanted.setdefault(other + SUFFIX, "the story variant of a linked %s level" % part)
+    # Named by the header alone, a level may go without a map (unsent_names lists it).
+    for key, name in header_names().items():
+        wanted.setdefault(name, "%s (%s)" % (HEADER_ONLY, key))
     for name, why in sorted(wanted.items()):
         if name not in maps and not why.startswith(HEADER_ONLY):
             problems.append("%s: named by %s, but no map holds it" % (name, why))
@@ -375,6 +381,18 @@ def read_exceptions():
         return {line.split("#", 1)[0].strip() for line in f if line.split("#", 1)[0].strip()}
 
 
+def takes(selector, script, look, place):
+    """True when a set-up's removal (storyflow.Reader.selector) takes this character."""
+    how = selector[0]
+    if how == "looks":
+        return look in selector[1]
+    if how == "scripts":
+        return script in selector[1]
+    if how == "first":
+        return place == 0
+    return True
+
+
 def spans(values):
     """12-14,20 for {12, 13, 14, 20}."""
     out, run = [], []
@@ -506,8 +524,9 @@ class StoryOrder:
                 # A boss fights where the story sends the player to it; anywhere else its steps skip the story.
                 if self.objectives.get(s) != name:
                     moved += [(v, "its boss %s" % cls) for w, v, cls in self.bosses.get(name, ()) if s in w]
-                for kind, sid in sorted(self.maps[name].speakers):
-                    if any(s in w and cls == kind for w, cls in self.removals.get(name, ())):
+                for kind, sid, look, place in sorted(self.maps[name].speakers):
+                    if any(s in w and cls == kind and takes(sel, sid, look, place)
+                           for w, cls, sel in self.removals.get(name, ())):
                         continue  # the set-up keeps him out at this value
                     moved += [(v, "script %d of a character in it" % sid)
                               for w, v in self.scripts.get(sid, ()) if s in w]

@@ -340,7 +340,7 @@ class Reader:
             self.made.append((frozenset(values_where(conds)), cls))
         if re.match(r"(?:levelquery::)?Remove", s):
             for cls in set(re.findall(r"<(\w+)>", s)):
-                self.removals.append((frozenset(values_where(conds)), cls))
+                self.removals.append((frozenset(values_where(conds)), cls, self.selector(s)))
         for level in re.findall(r"\bRequest\(\s*(?:levelname::)?(LevelName\w+)", s):
             self.requests.append((frozenset(values_where(conds)), level))
         for number in self.action_numbers(s):
@@ -354,6 +354,26 @@ class Reader:
         for lm in re.finditer(r"\[[^\]]*\]\s*(?:\([^)]*\))?\s*(?:->\s*\w+\s*)?\{", s):
             start = lm.end() - 1
             self.block(s[start + 1:_match(s, start, "{", "}") - 1], conds)
+
+    def selector(self, s):
+        """Which characters a removal takes: ("looks", {..}), ("scripts", {..}), ("first",) or ("all",)."""
+        looks = set()
+        for v in re.findall(r"\.Look\s*[!=]=\s*(\w+)", s):
+            looks.add(int(v) if v.isdigit() else self.ctx.constants.get(v, -1))
+        for group in re.findall(r"LooksAny\(\s*\w+\s*,\s*\{([\d,\s]+)\}", s):
+            looks |= {int(v) for v in group.split(",") if v.strip()}
+        if looks:
+            return ("looks", frozenset(looks))
+        scripts = set()
+        for expr in re.findall(r"(?:ScriptIds\[0\]|AutoScriptId|ScriptId)\s*==\s*(\w+)", s):
+            v = self.ctx.constants.get(expr) if not expr.isdigit() else int(expr)
+            if v is not None:
+                scripts.add(v)
+        if scripts:
+            return ("scripts", frozenset(scripts))
+        if re.search(r"levelquery::First<", s):
+            return ("first",)
+        return ("all",)
 
     def story_targets(self, s):
         out = []

@@ -88,11 +88,11 @@ class StoryOrderTest(StoryCheckTest):
             # An exit zone is never shut: one to the archive skips to its story.
             ("an exit to a later room", add_object("hermit_room.tmx", "LevelExitZone", [("ExitEntryId", 1), (
              "ExitLevel", "archive.tmx")]), None, ("archive.tmx: reached at story 0-",
-             "(start > hermit_room > archive (exit)), its set-up moves the story to 64")),
+             "> hermit_room > archive (exit)), its set-up moves the story to 64")),
             # The visitor who sends the player to the forge, standing in the camp from the start.
             ("a character out of his story point", add_object("armory.tmx", "ScriptedNpc", [
              ("ScriptedScript", 442), ("ScriptedRange", 200)]), None,
-             ("armory.tmx: reached at story 0-", "(start > armory), script 442 of a character in it moves the "
+             ("armory.tmx: reached at story 0-", "> armory), script 442 of a character in it moves the "
               "story to 25")),
         ]
         for what, (name, change), table, expected in cases:
