@@ -360,6 +360,27 @@ def objective_rows():
     return found
 
 
+def story_variants(values):
+    """[(part of a requested name, story values, level loaded instead)]: LevelEntry::StoryVariant's swaps
+    of the two forms `return progress == V ? T : requested;` and `if (progress < V) return requested;
+    ... return T;`."""
+    text = storyflow.strip_comments(source("src/world/LevelEntry.cpp"))
+    body = text.split("LevelEntry::StoryVariant", 1)[1].split("\n}", 1)[0]
+    ctx = storyflow.Context(values, {})
+    found = []
+    for part, rest in re.findall(r"Contains\(requested,\s*(LevelName\w+)\)\)(.*?)(?=if \(Contains|$)", body, re.S):
+        m = re.search(r"return\s+progress\s*==\s*([\w:]+)\s*\?\s*(LevelName\w+)\s*:\s*requested", rest)
+        if m:
+            found.append((N.values[part], frozenset({ctx.number(m.group(1))}), N.values[m.group(2)]))
+            continue
+        m = re.search(r"if\s*\(progress\s*<\s*([\w:]+)\)\s*return requested;.*?return\s+(LevelName\w+)\s*;", rest,
+                      re.S)
+        if m:
+            first = ctx.number(m.group(1))
+            found.append((N.values[part], frozenset(range(first, storyflow.LAST_STORY + 1)), N.values[m.group(2)]))
+    return found
+
+
 def script_moves(values, actions):
     """{script id: [(story values, new value)]} of the dialogue scripts, their line actions included."""
     found = {}
@@ -422,6 +443,8 @@ class StoryOrder:
         self.arrivals, self.frames, self.requests, self.removals = {}, {}, {}, {}
         self.bosses = {}  # level: [(story values, new value, boss)]: the story steps of the bosses its set-up adds
         boss_steps = storyflow.boss_moves(os.path.join(ROOT, "src/enemies/bosses"), self.values)
+        # Objects of the level that move the story themselves (the shaft's encounter, the ambush's spawner).
+        boss_steps.update(storyflow.boss_moves(os.path.join(ROOT, "src/objects/features"), self.values))
         for level, (setup, frame) in room_table().items():
             for ns, fn, into in ((setup, "Setup", self.arrivals), (frame, "Frame", self.frames)):
                 if not ns:
@@ -442,6 +465,7 @@ class StoryOrder:
         every = list(self.arrivals.values()) + list(self.frames.values()) + list(self.scripts.values())
         self.steps = sorted({v for found in every for _, v in found} | {0} |
                             {v for made in self.bosses.values() for _, v, _ in made})
+        self.variants = story_variants(self.values)
         self.reach, self.routes = {}, {}
         self._walk()
 
@@ -483,7 +507,14 @@ class StoryOrder:
         # A scene that moves the story as it changes the level leads there past s.
         if not any(s in w and v != s for w, v in self.frames.get(name, ())):
             out += [(t, "scene") for w, t in self.requests.get(name, ()) if s in w]
-        return [(t, how) for t, how in out if t in self.maps]
+        return [(self.variant(t, s), how) for t, how in out if self.variant(t, s) in self.maps]
+
+    def variant(self, target, s):
+        """The level a request for `target` loads at story s."""
+        for part, at, other in self.variants:
+            if part.replace(SUFFIX, "") in target and s in at:
+                return other
+        return target
 
     def _walk(self):
         unlocked = set()
@@ -523,7 +554,7 @@ class StoryOrder:
                 moved += [(v, "its frame step") for w, v in self.frames.get(name, ()) if s in w]
                 # A boss fights where the story sends the player to it; anywhere else its steps skip the story.
                 if self.objectives.get(s) != name:
-                    moved += [(v, "its boss %s" % cls) for w, v, cls in self.bosses.get(name, ()) if s in w]
+                    moved += [(v, "its %s" % cls) for w, v, cls in self.bosses.get(name, ()) if s in w]
                 for kind, sid, look, place in sorted(self.maps[name].speakers):
                     if any(s in w and cls == kind and takes(sel, sid, look, place)
                            for w, cls, sel in self.removals.get(name, ())):

@@ -35,6 +35,10 @@ constexpr DoorWindow kDoorWindows[] = {
     {LevelNameForgeWardenRoomAlt, B::SentToTheForge, B::StoryEnded},
     {LevelNameTurretRoom, B::FirstGateOpened, B::StoryEnded},
     {LevelNameGateBossBRoom, B::TurretYardPassed, B::StoryEnded},
+    // The shaft's head: a fall from it lands in the hive queen's encounter, whose arrival is her step.
+    {LevelNameAscentRoom, B::SentDownTheShaft, B::StoryEnded},
+    {LevelNameAscentRoomAlt, B::SentDownTheShaft, B::StoryEnded},
+    {LevelNameEncounterRoom, B::SentDownTheShaft, B::StoryEnded},
     {LevelNameAmbushRoom, B::HiveQueenDefeated, B::StoryEnded},
     {LevelNameGateBossRoom, B::AmbushFoesStanding, B::StoryEnded},
     {LevelNameGateBossRoomAlt, B::AmbushFoesStanding, B::StoryEnded},
