@@ -285,7 +285,7 @@ class Reader:
         end = _match(body, start, "{", "}")
         inner = body[start + 1:end - 1]
         on_story = self.ctx.is_story(head)
-        pieces = re.split(r"\b(case\s+[^:]+:|default\s*:)(?!:)", inner)
+        pieces = re.split(r"\b(case\s+(?:::|[^:])+?:(?!:)|default\s*:)", inner)
         labels = set()
         for piece in pieces:
             if not piece.strip():

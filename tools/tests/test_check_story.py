@@ -105,7 +105,10 @@ class StoryOrderTest(StoryCheckTest):
 
     def test_the_door_table_is_what_keeps_the_order(self):
         found = self.order_problems(windows={})
-        for room in ("turret_yard", "archive", "gatehouse", "upper_ruins", "launch_pad"):
+        # Set-ups, characters, frame steps, bosses and level objects that move the story: each room's
+        # doors are what keep it in order.
+        for room in ("turret_yard", "archive", "gatehouse", "upper_ruins", "launch_pad", "core_boss", "final_boss",
+                     "encounter"):
             with self.subTest(room):
                 self.assertTrue(any(p.startswith(room + ".tmx: reached at story") for p in found), found)
 
