@@ -56,18 +56,19 @@ constexpr DoorWindow kDoorWindows[] = {
 };
 // clang-format on
 
-bool Shut(const DoorWindow& w, const LevelDoor& door, int story) {
-    return door.TargetLevel == w.Target && (story < w.First || story > w.Last);
+const DoorWindow* WindowInto(const std::string& target) {
+    for (const DoorWindow& w : kDoorWindows)
+        if (target == w.Target) return &w;
+    return nullptr;
 }
 
 }  // namespace
 }  // namespace DoorWindowsFile
 
-void ShutDoorsOutsideTheirStory(Level& level, int story) {
-    using namespace DoorWindowsFile;
+void FitDoorsToTheStory(Level& level, int story) {
     levelquery::ForEvery<LevelDoor>(level, [story](LevelDoor& door) {
-        for (const DoorWindow& w : kDoorWindows)
-            if (Shut(w, door, story)) door.Enabled = false;
+        if (const DoorWindow* w = DoorWindowsFile::WindowInto(door.TargetLevel))
+            door.Enabled = story >= w->First && story <= w->Last;
     });
 }
 
