@@ -11,8 +11,15 @@
   is (MADE_BY); every effect form of the decoration settings is chosen by some map;
 - every dialogue script is started by something: a map's character, trigger or sign, the level set-up,
   a level script or other code.
-Run: python3 tools/check_story.py [content folder]. Prints one line per problem and exits 1 when there
-is any; tools/check_world.py runs it.
+- the story keeps its order in the world: for each story value, the rooms a player reaches from the camp
+  at that value (doors open at it by src/rooms/DoorWindows.cpp, exit zones, warp stations unlocked by
+  then, drop entrances, the rooms' scripted level changes) hold no set-up, frame step or character's
+  script that moves the story to anything but its next step (or plays the room's own step again); no
+  room is a hub (more than three doors to rooms of one depth from the camp). The moves are read from
+  the code itself (tools/storyflow.py); story_exceptions.txt lists the known breaks, and may only shrink.
+Run: python3 tools/check_story.py [content folder] [--table]. Prints the level names left without a map
+(with why), with --table the rooms reached at each story value, then one line per problem; exits 1 when
+there is any problem. tools/check_world.py runs it.
 """
 
 import os
@@ -23,6 +30,7 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gamenames  # noqa: E402
+import storyflow  # noqa: E402
 
 ROOT = gamenames.ROOT
 N = gamenames.Names()
@@ -119,16 +127,25 @@ class Map:
         root = ET.parse(path).getroot()
         groups = root.findall("objectgroup")
         self.links, self.kinds, self.scripts, self.effects = [], set(), set(), set()
+        self.doors, self.exits = [], []
+        # (kind, script id, look, place among the objects of its kind) of the characters and triggers that
+        # run scripts
+        self.speakers = set()
+        counts = {}
         self.fallback = False
         for group in groups:
             for o in group.findall("object"):
                 kind = o.get("name")
                 self.kinds.add(kind)
                 props = {p.get("name"): p.get("value") for p in o.iter("property")}
+                place = counts[kind] = counts.get(kind, -1) + 1
+                look = int(props.get(N.KeyTalkLook, "-1") or -1)
                 if kind == N.KindLevelDoor:
                     self.links.append(props.get(N.KeyDoorLevel, ""))
+                    self.doors.append(props.get(N.KeyDoorLevel, ""))
                 elif kind == N.KindLevelExitZone:
                     self.links.append(props.get(N.KeyExitLevel, ""))
+                    self.exits.append(props.get(N.KeyExitLevel, ""))
                 elif kind == N.KindDecorSettings and N.KeyDecorEffectMode in props:
                     self.effects.add(int(props[N.KeyDecorEffectMode]))
                 if kind == N.KindScriptTrigger and props.get(N.KeyTriggerScript) == "0":
@@ -136,7 +153,9 @@ class Map:
                 for key, value in props.items():
                     if SCRIPT_KEY.search(key) and re.fullmatch(r"-?\d+", value or "") and int(value) > 0:
                         self.scripts.add(int(value))
-        self.links = [t if t.endswith(SUFFIX) else t + SUFFIX for t in self.links if t]
+                        self.speakers.add((kind, int(value), look, place))
+        self.links, self.doors, self.exits = ([t if t.endswith(SUFFIX) else t + SUFFIX for t in links if t]
+                                              for links in (self.links, self.doors, self.exits))
 
 
 def read_maps(content):
@@ -146,11 +165,12 @@ def read_maps(content):
 
 # --- the checks ------------------------------------------------------------------------------------
 
+HEADER_ONLY = "the level-name header"
+
+
 def missing_maps(maps):
     problems = []
     wanted = {}
-    for key, name in header_names().items():
-        wanted.setdefault(name, "the level-name header (%s)" % key)
     for name in warp_names():
         wanted.setdefault(name, "the warp menu")
     for name in objective_names():
@@ -164,10 +184,28 @@ def missing_maps(maps):
                         (N.LevelNameLateVariant, N.LevelNameMidVariant)):
         if any(part in t for m in maps.values() for t in m.links):
             wanted.setdefault(other + SUFFIX, "the story variant of a linked %s level" % part)
+    # Named by the header alone, a level may go without a map (unsent_names lists it).
+    for key, name in header_names().items():
+        wanted.setdefault(name, "%s (%s)" % (HEADER_ONLY, key))
     for name, why in sorted(wanted.items()):
-        if name not in maps:
+        if name not in maps and not why.startswith(HEADER_ONLY):
             problems.append("%s: named by %s, but no map holds it" % (name, why))
     return problems
+
+
+def unsent_names(maps):
+    """The level names the code keeps that nothing sends a player to (no door, exit, warp, objective or
+    level change of the code names them) and that have no map: each with why it may go without."""
+    sent = set(warp_names()) | set(objective_names()) | {t for _, t in script_level_changes()}
+    sent |= code_level_changes() | {t for m in maps.values() for t in m.links}
+    rows = set(room_table())
+    out = []
+    for key, name in sorted(header_names().items(), key=lambda kv: kv[1]):
+        if name in maps or name in sent:
+            continue
+        why = "a second name the rooms' table gives a set-up" if name in rows else "named by the header only"
+        out.append("%s (%s): no map; nothing sends a player there (%s)" % (name, key, why))
+    return out
 
 
 def unreached_maps(maps):
@@ -279,14 +317,337 @@ def unstarted_scripts(maps):
     return ["script %d: nothing in the world or the code starts it" % i for i in sorted(defined_scripts() - started)]
 
 
+# --- the story's order in the world ------------------------------------------------------------------
+
+# Known breaks of the story's order that the world does not mend yet, one `room | rule` a line; the
+# list may only shrink (an entry that no longer breaks is itself a problem).
+EXCEPTIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "story_exceptions.txt")
+# Hub: more doors than this from one room to rooms of one depth (steps from the camp).
+MAX_DOORS_PER_DEPTH = 3
+CAMP = N.LevelNameStart
+
+
+def level_files():
+    return {k: v for k, v in N.values.items() if k.startswith("LevelName") and level_constant(k)}
+
+
+def room_table():
+    """{level file: (setup's room, frame's room)} from the rooms' table (src/rooms/RoomTable.cpp)."""
+    rows = re.findall(r"\{\s*(LevelName\w+)\s*,\s*(?:(\w+)::Setup|nullptr)\s*,\s*(?:(\w+)::Frame|nullptr)\s*\}",
+                      source("src/rooms/RoomTable.cpp"))
+    return {N.values[k]: (setup or None, frame or None) for k, setup, frame in rows}
+
+
+def door_windows():
+    """{target: (first, last)}: the rooms whose doors open only at some story values
+    (src/rooms/DoorWindows.cpp, the table the game applies at each load)."""
+    values = storyflow.story_values()
+    ctx = storyflow.Context(values, {})
+    text = storyflow.strip_comments(source("src/rooms/DoorWindows.cpp"))
+    found = {}
+    body = text.split("kDoorWindows[] = {", 1)[1].split("};", 1)[0]
+    for target, first, last in re.findall(r"\{\s*(LevelName\w+)\s*,\s*([^,{}]+?)\s*,\s*([^,{}]+?)\s*\}", body):
+        found[N.values[target]] = (ctx.number(first), ctx.number(last))
+    return found
+
+
+def objective_rows():
+    """{story value: the level its objective names}."""
+    text = source("src/shell/ProgressRecord.cpp")
+    body = text.split("kObjectives[] = {", 1)[1].split("};", 1)[0]
+    ctx = storyflow.Context(storyflow.story_values(), {})
+    found = {}
+    for first, last, name in re.findall(r"\{\s*([\w:]+)\s*,\s*([\w:]+)\s*,\s*(LevelName\w+)", body):
+        for s in range(ctx.number(first), ctx.number(last) + 1):
+            found[s] = N.values[name]
+    return found
+
+
+def story_variants(values):
+    """[(part of a requested name, story values, level loaded instead)]: LevelEntry::StoryVariant's swaps
+    of the two forms `return progress == V ? T : requested;` and `if (progress < V) return requested;
+    ... return T;`."""
+    text = storyflow.strip_comments(source("src/world/LevelEntry.cpp"))
+    body = text.split("LevelEntry::StoryVariant", 1)[1].split("\n}", 1)[0]
+    ctx = storyflow.Context(values, {})
+    found = []
+    for part, rest in re.findall(r"Contains\(requested,\s*(LevelName\w+)\)\)(.*?)(?=if \(Contains|$)", body, re.S):
+        m = re.search(r"return\s+progress\s*==\s*([\w:]+)\s*\?\s*(LevelName\w+)\s*:\s*requested", rest)
+        if m:
+            found.append((N.values[part], frozenset({ctx.number(m.group(1))}), N.values[m.group(2)]))
+            continue
+        m = re.search(r"if\s*\(progress\s*<\s*([\w:]+)\)\s*return requested;.*?return\s+(LevelName\w+)\s*;", rest,
+                      re.S)
+        if m:
+            first = ctx.number(m.group(1))
+            found.append((N.values[part], frozenset(range(first, storyflow.LAST_STORY + 1)), N.values[m.group(2)]))
+    return found
+
+
+def script_moves(values, actions):
+    """{script id: [(story values, new value)]} of the dialogue scripts, their line actions included."""
+    found = {}
+    for rel in source_files("src/dialogue"):
+        if not os.path.basename(rel).startswith("ScriptTable"):
+            continue
+        text = source(rel)
+        for sid, fn in re.findall(r"\{\s*(\d+)\s*,\s*(Script\w+)\s*\}", text):
+            moved = storyflow.moves(text, fn, values, actions=actions)
+            if moved:
+                found[int(sid)] = moved
+    return found
+
+
+def read_exceptions():
+    if not os.path.exists(EXCEPTIONS):
+        return set()
+    with open(EXCEPTIONS, encoding="utf-8") as f:
+        return {line.split("#", 1)[0].strip() for line in f if line.split("#", 1)[0].strip()}
+
+
+def takes(selector, script, look, place):
+    """True when a set-up's removal (storyflow.Reader.selector) takes this character."""
+    how = selector[0]
+    if how == "looks":
+        return look in selector[1]
+    if how == "scripts":
+        return script in selector[1]
+    if how == "first":
+        return place == 0
+    return True
+
+
+def spans(values):
+    """12-14,20 for {12, 13, 14, 20}."""
+    out, run = [], []
+    for v in sorted(values):
+        if run and v == run[-1] + 1:
+            run.append(v)
+        else:
+            if run:
+                out.append(run)
+            run = [v]
+    if run:
+        out.append(run)
+    return ",".join(str(r[0]) if len(r) == 1 else "%d-%d" % (r[0], r[-1]) for r in out)
+
+
+class StoryOrder:
+    """Which rooms a player reaches at each story value, and what moves the story there."""
+
+    def __init__(self, maps, windows=None):
+        self.maps = maps
+        self.values = storyflow.story_values()
+        self.beats = sorted(set(self.values.values()))
+        self.windows = door_windows() if windows is None else windows
+        self.objectives = objective_rows()
+        actions = storyflow.action_moves(source("src/dialogue/DialogueActions.cpp"), self.values)
+        self.scripts = script_moves(self.values, actions)
+        self.arrivals, self.frames, self.requests, self.removals = {}, {}, {}, {}
+        self.bosses = {}  # level: [(story values, new value, boss)]: the story steps of the bosses its set-up adds
+        boss_steps = storyflow.boss_moves(os.path.join(ROOT, "src/enemies/bosses"), self.values)
+        # Objects of the level that move the story themselves (the shaft's encounter, the ambush's spawner).
+        boss_steps.update(storyflow.boss_moves(os.path.join(ROOT, "src/objects/features"), self.values))
+        for level, (setup, frame) in room_table().items():
+            for ns, fn, into in ((setup, "Setup", self.arrivals), (frame, "Frame", self.frames)):
+                if not ns:
+                    continue
+                r = storyflow.reader(source("src/rooms/%s.cpp" % ns), fn, self.values)
+                if r is None:
+                    continue
+                into[level] = r.found
+                self.bosses.setdefault(level, []).extend(
+                    (w, v, cls) for w, cls in r.made for v in sorted(boss_steps.get(cls, ())))
+                self.removals.setdefault(level, []).extend(r.removals)
+                self.requests.setdefault(level, []).extend((w, N.values[k]) for w, k in r.requests)
+        # The raises the story expects at one value: a room's frame step or a script that tests for it.
+        self.expected = set()
+        for found in list(self.frames.values()) + list(self.scripts.values()):
+            self.expected |= {(min(w), v) for w, v in found if len(w) == 1}
+        # The story's steps: the values something in play sets (a save may hold others).
+        every = list(self.arrivals.values()) + list(self.frames.values()) + list(self.scripts.values())
+        self.steps = sorted({v for found in every for _, v in found} | {0} |
+                            {v for made in self.bosses.values() for _, v, _ in made})
+        self.variants = story_variants(self.values)
+        self.reach, self.routes = {}, {}
+        self._walk()
+
+    # The rule: the story stays, takes its next step, or plays its own step again (a fight entered anew).
+    def in_order(self, s, v):
+        if v == s or (s, v) in self.expected:
+            return True
+        later = [b for b in self.steps if b > s]
+        if later and v <= later[0] and v > s:
+            return True
+        return v < s and self.objectives.get(v) == self.objectives.get(s)
+
+    def replays(self, name, s, v):
+        """True when the room's own frame steps lead from v to s: entering it again plays its step anew."""
+        seen, todo = set(), [v]
+        while todo:
+            at = todo.pop()
+            for w, nxt in self.frames.get(name, ()):
+                if at in w and nxt not in seen:
+                    seen.add(nxt)
+                    todo.append(nxt)
+        return s in seen
+
+    def door_open(self, target, s):
+        first, last = self.windows.get(target, (0, storyflow.LAST_STORY))
+        return first <= s <= last
+
+    def moves_on_arrival(self, level, s):
+        return [v for w, v in self.arrivals.get(level, ()) if s in w and v != s]
+
+    def links(self, name, s, unlocked):
+        m = self.maps[name]
+        out = [(t, "door") for t in m.doors if self.door_open(t, s)]
+        out += [(t, "exit") for t in m.exits]
+        if N.KindWarpStation in m.kinds:
+            out += [(t, "warp") for t in warp_names() if t in unlocked]
+        if N.KindDropEntrance in m.kinds:
+            out.append((N.LevelNameDropFirst if N.LevelNamePartDropSite in name else N.LevelNameDropSecond, "drop"))
+        # A scene that moves the story as it changes the level leads there past s.
+        if not any(s in w and v != s for w, v in self.frames.get(name, ())):
+            out += [(t, "scene") for w, t in self.requests.get(name, ()) if s in w]
+        return [(self.variant(t, s), how) for t, how in out if self.variant(t, s) in self.maps]
+
+    def variant(self, target, s):
+        """The level a request for `target` loads at story s."""
+        for part, at, other in self.variants:
+            if part.replace(SUFFIX, "") in target and s in at:
+                return other
+        return target
+
+    def _walk(self):
+        unlocked = set()
+        for s in range(storyflow.LAST_STORY + 1):
+            parent = {CAMP: None}
+            todo = [CAMP] if CAMP in self.maps else []
+            while todo:
+                name = todo.pop(0)
+                # A room whose arrival moves the story is reached, but the player in it is past s.
+                if name != CAMP and self.moves_on_arrival(name, s):
+                    continue
+                for t, how in self.links(name, s, unlocked):
+                    if t not in parent:
+                        parent[t] = (name, how)
+                        todo.append(t)
+            self.reach[s], self.routes[s] = set(parent), parent
+            unlocked |= {t for t in warp_names() if t in parent}
+
+    def route(self, s, name):
+        steps, at = [], name
+        while self.routes[s].get(at):
+            prev, how = self.routes[s][at]
+            steps.append(at[:-len(SUFFIX)] + ("" if how == "door" else " (%s)" % how))
+            at = prev
+        return " > ".join([CAMP[:-len(SUFFIX)]] + steps[::-1])
+
+    def order_problems(self):
+        found = {}
+        for s in range(storyflow.LAST_STORY + 1):
+            for name in sorted(self.reach[s]):
+                moved = [(v, "its set-up") for w, v in self.arrivals.get(name, ()) if s in w]
+                if any(v != s for v, _ in moved):
+                    # The player in it stands at the new value (whose own walk checks the rest).
+                    moved = [(v, what) for v, what in moved if not self.replays(name, s, v)]
+                    self.add_found(found, name, s, moved)
+                    continue
+                moved += [(v, "its frame step") for w, v in self.frames.get(name, ()) if s in w]
+                # A boss fights where the story sends the player to it; anywhere else its steps skip the story.
+                if self.objectives.get(s) != name:
+                    moved += [(v, "its %s" % cls) for w, v, cls in self.bosses.get(name, ()) if s in w]
+                for kind, sid, look, place in sorted(self.maps[name].speakers):
+                    if any(s in w and cls == kind and takes(sel, sid, look, place)
+                           for w, cls, sel in self.removals.get(name, ())):
+                        continue  # the set-up keeps him out at this value
+                    moved += [(v, "script %d of a character in it" % sid)
+                              for w, v in self.scripts.get(sid, ()) if s in w]
+                self.add_found(found, name, s, moved)
+        out = []
+        for (name, what, v), at in sorted(found.items()):
+            s = at[0]
+            out.append(("%s | %s moves the story to %d" % (name, what, v),
+                        "%s: reached at story %s (%s), %s moves the story to %d" %
+                        (name, spans(at), self.route(s, name), what, v)))
+        return out
+
+    def add_found(self, found, name, s, moved):
+        for v, what in moved:
+            if not self.in_order(s, v) and not self.replays(name, s, v):
+                found.setdefault((name, what, v), []).append(s)
+
+    def depths(self):
+        depth, todo = {CAMP: 0}, [CAMP]
+        while todo:
+            name = todo.pop(0)
+            for t in self.maps[name].links:
+                if t in self.maps and t not in depth:
+                    depth[t] = depth[name] + 1
+                    todo.append(t)
+        return depth
+
+    def hub_problems(self):
+        depth, out = self.depths(), []
+        for name in sorted(depth):
+            by_depth = {}
+            for t in set(self.maps[name].doors):
+                if t in depth:
+                    by_depth.setdefault(depth[t], set()).add(t)
+            for d, targets in sorted(by_depth.items()):
+                if len(targets) > MAX_DOORS_PER_DEPTH:
+                    out.append(("%s | hub" % name, "%s: a hub, %d doors to rooms %d steps from the camp (%s)" %
+                                (name, len(targets), d, ", ".join(sorted(t[:-len(SUFFIX)] for t in targets)))))
+        return out
+
+    def waiting_problems(self):
+        """The room each story value's objective names is reached at that value."""
+        out = []
+        for s in self.beats:
+            goal = self.objectives.get(s)
+            if goal in self.maps and goal not in self.reach[s] and goal not in self.entered_past(s):
+                out.append("story %d: its goal %s is reached by no route from the camp" % (s, goal))
+        return out
+
+    def entered_past(self, s):
+        return set()
+
+    def problems(self, exceptions=None):
+        known = read_exceptions() if exceptions is None else exceptions
+        found = self.order_problems() + self.hub_problems()
+        out = [text for key, text in found if key not in known]
+        keys = {key for key, _ in found}
+        out += ["%s: listed in story_exceptions.txt but no longer found; take it out" % k
+                for k in sorted(known - keys)]
+        return out
+
+    def table(self):
+        """Lines of which rooms are reached at which story values."""
+        rooms = {}
+        for s, names in self.reach.items():
+            for name in names:
+                rooms.setdefault(name, set()).add(s)
+        return ["%-22s %s" % (name[:-len(SUFFIX)], spans(at)) for name, at in sorted(rooms.items())]
+
+
 def problems(content):
     maps = read_maps(content)
-    return missing_maps(maps) + unreached_maps(maps) + unplaced_kinds(maps) + unstarted_scripts(maps)
+    found = missing_maps(maps) + unreached_maps(maps) + unplaced_kinds(maps) + unstarted_scripts(maps)
+    return found + StoryOrder(maps).problems()
 
 
 def main():
-    content = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "content")
-    found = problems(os.path.normpath(content))
+    args = [a for a in sys.argv[1:] if not a.startswith("--")]
+    content = args[0] if args else os.path.join(ROOT, "content")
+    content = os.path.normpath(content)
+    found = problems(content)
+    maps = read_maps(content)
+    for note in unsent_names(maps):
+        print("note: " + note)
+    if "--table" in sys.argv:
+        for line in StoryOrder(maps).table():
+            print("reached: " + line)
     for p in found:
         print(p)
     print("story check: %d problems" % len(found))

@@ -386,7 +386,8 @@ void Script248(const Context& c) {
 }
 
 void Script412(const Context& c) {
-    if (Story() >= StoryBeat::WickSentYouOn) return;
+    // Only the steps it belongs to move on: earlier, the way to the hall is not open yet.
+    if (Story() < StoryBeat::SentUpTheWatchtower || Story() >= StoryBeat::WickSentYouOn) return;
     SetStory(StoryBeat::WickSentYouOn);
     SayAlt(c.At, Script412Line);
 }

@@ -30,6 +30,7 @@ namespace forge_boss { void Setup(Level&, ProgressRecord&, int); void Frame(Room
 namespace gate_boss { void Setup(Level&, ProgressRecord&, int); void Frame(RoomFrame&); }
 namespace gatehouse { void Setup(Level&, ProgressRecord&, int); void Frame(RoomFrame&); }
 namespace hermit_cave { void Setup(Level&, ProgressRecord&, int); }
+namespace hermit_hollow { void Setup(Level&, ProgressRecord&, int); }
 namespace hermit_path { void Setup(Level&, ProgressRecord&, int); }
 namespace hermit_room { void Setup(Level&, ProgressRecord&, int); }
 namespace kiln_office { void Setup(Level&, ProgressRecord&, int); }

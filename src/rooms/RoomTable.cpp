@@ -48,6 +48,7 @@ const Room kRooms[] = {
     {LevelNameGateRoom, gatehouse::Setup, gatehouse::Frame},
     {LevelNameGateRoomAlt, gatehouse::Setup, gatehouse::Frame},
     {LevelNameFlagCheckRoom, hermit_cave::Setup, nullptr},
+    {LevelNameHermitHollow, hermit_hollow::Setup, nullptr},
     {LevelNameFlagSetRoom, hermit_path::Setup, nullptr},
     {LevelNameCharacter132Room, hermit_room::Setup, nullptr},
     {LevelNameScript771Room, kiln_office::Setup, nullptr},

@@ -13,6 +13,8 @@
 
 namespace game::rooms::detour {
 
+constexpr int kKestrelLook = 17;
+
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     const int progress = p.StoryProgress;
@@ -29,7 +31,10 @@ void Setup(Level& level, ProgressRecord& p, int) {
                 n.ScriptCount = 1;
                 n.ScriptIds[0] = 2003;
             } else if (n.Look == 13) {
+                // His talk after the scene is the scene again: his early talk would open the first gate anew.
                 n.AutoScriptId = 1002;
+                n.ScriptCount = 1;
+                n.ScriptIds[0] = 1002;
             }
         });
     } else if (progress == StoryBeat::SentBackThroughTheTunnels) {
@@ -39,6 +44,9 @@ void Setup(Level& level, ProgressRecord& p, int) {
     } else {
         levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {13, 15}); });
     }
+    // Kestrel marks the crossing at her one story value; at any other her talk would move the story to it.
+    if (progress != StoryBeat::SentToTheWorkshop)
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == kKestrelLook; });
     if (progress > StoryBeat::SentBackThroughTheTunnels) OpenGates(level);
 }
 

@@ -12,23 +12,19 @@
 
 namespace game::rooms::launch_pad {
 
-// The pad's stretch of the story: boarding the capsule, the flight, and the look around the
-// landing site; past the last of them the story has moved on from the pad.
+// The pad's step of the story: boarding the capsule. Any later story is put back to it; the world
+// keeps a player past the flight out of the pad (its doors shut from the boarding on).
 constexpr int kPadBoardingStory = StoryBeat::RepairingTheLaunchPad;
-constexpr int kPadLastFlightStory = StoryBeat::LandedAtTheBay;
 
 void Setup(Level&, ProgressRecord& p, int) {
     if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
-    // Back on the pad during the flight's own beats, the boarding comes again; a story past the
-    // flight keeps its value (setting it back would throw away everything the player did since).
-    if (p.StoryProgress > kPadBoardingStory && p.StoryProgress <= kPadLastFlightStory)
-        p.StoryProgress = kPadBoardingStory;
+    if (p.StoryProgress > kPadBoardingStory) p.StoryProgress = kPadBoardingStory;
 }
 
-// The capsule's cover opening under a scripted player is the boarding: off to the flight.
+// The capsule's cover opening under a scripted player at the boarding's step: off to the flight.
 void Frame(RoomFrame& f) {
     const auto capsule = levelquery::First<TransportCapsule>(f.Room);
-    if (capsule && capsule->CoverOffset > -1.0f && f.Hero.Scripted) {
+    if (f.Record.StoryProgress == kPadBoardingStory && capsule && capsule->CoverOffset > -1.0f && f.Hero.Scripted) {
         Request(levelname::LevelNameFlightRoom, 0);
         f.Record.StoryProgress = StoryBeat::CraftBoarded;
     }

@@ -78,6 +78,7 @@ inline constexpr const char* LevelNameDropSecond = "cellar.tmx";
 // --- music areas (the demo rooms belong to the first areas) ---
 inline constexpr const char* LevelNameArea1A = "ember_grotto.tmx";
 inline constexpr const char* LevelNameArea1B = "mossy_steps.tmx";
+inline constexpr const char* LevelNameHermitHollow = "hermit_hollow.tmx";
 inline constexpr const char* LevelNameCharacter208Room = "lantern_room.tmx";
 inline constexpr const char* LevelNameArea2A = "spike_gully.tmx";
 inline constexpr const char* LevelNameArea2B = "ember_pool.tmx";

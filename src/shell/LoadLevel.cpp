@@ -222,6 +222,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         if (DevelopmentFlag && progress && RespawnAtCheckpoint()) RestoreCheckpoint(*level, *player, *progress);
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(level->Name, *player);
         if (player->Riding) RemountVehicle(*level, *player);
+        LevelEntry::HoldDoorsUntilLeft(*level, *player);
         placements = SnapCamera(*level, *player);
     }
     ReplaceScreenEffect(level->Name);

@@ -26,6 +26,10 @@ public:
     static void PlaceAtEntry(Level& level, Player& player, int entryId);
     // The drop entrance's fixed arrival point (entry 666), after the checkpoint restore.
     static void PlaceAtDropEntrance(const std::string& levelName, Player& player);
+    // A door the player arrives in (the one he came through, or one by the checkpoint he continues
+    // at) waits for him to step off it before it opens: the press that reads an arrival's last line
+    // never takes him back out.
+    static void HoldDoorsUntilLeft(Level& level, const Player& player);
 };
 
 }  // namespace game

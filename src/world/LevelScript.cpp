@@ -15,6 +15,11 @@ void LevelScript::Update(const fw::GameTime& gameTime) {
     const std::shared_ptr<Player> playerHeld = MainGame::PlayerInstance;
     const std::shared_ptr<ProgressRecord> progressHeld = MainGame::ProgressRecordInstance;
     if (!levelHeld || !playerHeld || !progressHeld) return;
+    // A story step made in the room opens (or shuts) its doors at once, not at the next visit.
+    if (progressHeld->StoryProgress != DoorStory) {
+        DoorStory = progressHeld->StoryProgress;
+        rooms::FitDoorsToTheStory(*levelHeld, DoorStory);
+    }
     const rooms::Room* room = rooms::Find(levelHeld->Name);
     if (!room || !room->Frame) return;
     rooms::RoomFrame frame{*levelHeld, *playerHeld, *progressHeld, Timer, gameTime.ElapsedGameTime.Milliseconds()};

@@ -12,7 +12,8 @@ public:
     // One frame of the current room's steps; timers advance by the frame's whole milliseconds.
     void Update(const fw::GameTime& gameTime);
 
-    int Timer = 0;  // ms between two debris showers in the credits level
+    int Timer = 0;       // ms between two debris showers in the credits level
+    int DoorStory = -1;  // the story value the level's doors were last fitted to after its load
 };
 
 }  // namespace game

@@ -50,6 +50,7 @@ void LevelSetup::Run(Level& level, int entryId) {
     const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
     if (!progress) return;
     if (const rooms::Room* room = rooms::Find(level.Name); room && room->Setup) room->Setup(level, *progress, entryId);
+    rooms::FitDoorsToTheStory(level, progress->StoryProgress);
     LevelSetupFile::WarpUnlocks(level);
 }
 

@@ -1,7 +1,8 @@
-// The game binary, headless: a new game from the title, the player walks right from the warp station
-// through the camp's door into the hermit's hollow, walks up to the hermit and talks to her, pressing
-// the action key through her ten lines; her last line marks the way on the map and sets the story
-// value, which the log reports.
+// The game binary, headless: a new game from the title, the player walks left from the warp station
+// (a jump over the log) to the camp's elder, whose talk starts the story (1); then right (over the log
+// and up onto the warp station's step) through the camp's door into the hermit's hollow, up to the
+// hermit, and talks to her, pressing the action key through her ten lines; her last line marks the way
+// on the map and sets the story value (2), which the log reports.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,22 +32,29 @@ TEST(TalkToTheHermitRunTest, HerScriptRunsToItsLastLineAndSetsTheStory) {
         std::ofstream input(dir / "input.txt");
         input << titlekeys::NewGame
               << titlekeys::Shifted(
-                     "# right to the camp's door, in, right to the hermit, talk\n"
-                     "400 key down Right\n472 key up Right\n480 key tap Space\n"
-                     "700 key down Right\n810 key up Right\n830 key tap Space\n",
+                     "# left over the log to the elder, talking as soon as he is in reach\n"
+                     "400 key down Left\n515 key down Z\n533 key up Z\n600 key up Left\n"
+                     "# right over the log and onto the station's step to the camp's door, in\n"
+                     "980 key down Right\n1030 key down Z\n1048 key up Z\n1120 key down Z\n1138 key up Z\n"
+                     "1270 key up Right\n"
+                     "# right to the hermit, talk\n"
+                     "1330 key down Right\n1440 key up Right\n1460 key tap Space\n",
                      shift);
         // Each line takes two presses: one shows it whole, the next puts it away.
-        for (int i = 0; i < 24; ++i) input << 900 + shift + 20 * i << " key tap Space\n";
+        for (int i = 0; i < 40; ++i) input << 570 + shift + 10 * i << " key tap Space\n";
+        for (int i = 0; i < 8; ++i) input << 1240 + shift + 8 * i << " key tap Space\n";
+        for (int i = 0; i < 24; ++i) input << 1530 + shift + 20 * i << " key tap Space\n";
     }
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                " --headless --deterministic --frames " + std::to_string(1420 + shift) +
-                                " --seed 1 --documents " + (dir / "docs").string() + " --input " +
-                                (dir / "input.txt").string() + " --screenshot-at " + std::to_string(895 + shift) + ":" +
-                                (dir / "talking.png").string() + " --screenshot-at " + std::to_string(1410 + shift) +
-                                ":" + (dir / "after.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --deterministic --frames " +
+        std::to_string(2040 + shift) + " --seed 1 --documents " + (dir / "docs").string() + " --input " +
+        (dir / "input.txt").string() + " --screenshot-at " + std::to_string(1525 + shift) + ":" +
+        (dir / "talking.png").string() + " --screenshot-at " + std::to_string(2030 + shift) + ":" +
+        (dir / "after.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");
+    ASSERT_NE(log.find("story value: 1"), std::string::npos) << log;
     const size_t hollow = log.find("level loaded: hermit_hollow.tmx");
     ASSERT_NE(hollow, std::string::npos) << log;
     const size_t story = log.find("story value: 2", hollow);

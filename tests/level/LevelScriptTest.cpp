@@ -20,6 +20,7 @@
 #include "objects/structures/BackdropFloor.h"
 #include "objects/structures/ChannelSwitch.h"
 #include "objects/structures/ExtendingBarrier.h"
+#include "objects/structures/LevelDoor.h"
 #include "objects/structures/LeverPanel.h"
 #include "objects/structures/ProximityGate.h"
 #include "objects/structures/RotatingPlatform.h"
@@ -30,6 +31,7 @@
 #include "shell/LevelNames.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SongNames.h"
+#include "shell/StoryBeat.h"
 #include "shell/TextNames.h"
 #include "ui/Hud.h"
 #include "world/LevelScript.h"
@@ -424,6 +426,24 @@ TEST_F(LevelScriptTest, TheCapsuleRoomSendsAShutCapsuleOnItsFlight) {
     EXPECT_EQ(MainGame::NextLevelName, LevelNameFlightRoom);
     EXPECT_EQ(MainGame::NextEntryId, 0);
     EXPECT_EQ(Story(), 10);
+}
+
+// A story step made in a room opens its doors into the rooms of the next step at once (the sentinel's
+// talk sends the player down the shaft through the door beside him), and a step back shuts them.
+TEST_F(LevelScriptTest, AStoryStepInTheRoomFitsItsDoorsAtOnce) {
+    In(LevelNameGateBossBRoom, StoryBeat::SentinelTalkStarted);
+    auto& shaft = Add<LevelDoor>(137, LevelNameEncounterRoom, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f));
+    auto& other = Add<LevelDoor>(1, "machine_room.tmx", fw::Vector2(640.0f, 0.0f), fw::Vector2(64.0f, 64.0f));
+    Frame();
+    EXPECT_FALSE(shaft.Enabled);
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentDownTheShaft;
+    Frame();
+    EXPECT_TRUE(shaft.Enabled);
+    EXPECT_TRUE(other.Enabled);
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::AtTheSentinelGate;
+    Frame();
+    EXPECT_FALSE(shaft.Enabled);
+    EXPECT_TRUE(other.Enabled);
 }
 
 TEST_F(LevelScriptTest, TheEffectRoomsScriptStartsOnceAfterAMinute) {

@@ -39,6 +39,7 @@
 #include "objects/structures/ChannelSwitch.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/InvisibleFloorStrip.h"
+#include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "objects/structures/PillarPlatform.h"
 #include "objects/structures/ProximityGate.h"
@@ -100,11 +101,11 @@ TEST_F(LevelSetupTest, StoryValuesAreCappedRaisedOrLeftByRoomAndProgress) {
         int expected;
     };
     const Case cases[] = {
-        // The launch pad sets only the flight's own beats back to the boarding; a later story is kept.
-        {LevelNameProgressCapRoom, 8, 8},  {LevelNameProgressCapRoom, 9, 9},   {LevelNameProgressCapRoom, 10, 9},
-        {LevelNameProgressCapRoom, 12, 9}, {LevelNameProgressCapRoom, 13, 13}, {LevelNameProgressCapRoom, 40, 40},
-        {LevelNameProgress21Room, 3, 21},  {LevelNameProgress21Room, 30, 30},  {LevelNameProgress64Room, 64, 64},
-        {LevelNameProgress64Room, 50, 64}, {LevelNameLivesRoom, 2, 6},         {"mossy_steps.tmx", 40, 40},
+        // The launch pad puts any story past the boarding back to it (the world keeps late players out).
+        {LevelNameProgressCapRoom, 8, 8},  {LevelNameProgressCapRoom, 9, 9},  {LevelNameProgressCapRoom, 10, 9},
+        {LevelNameProgressCapRoom, 12, 9}, {LevelNameProgressCapRoom, 13, 9}, {LevelNameProgressCapRoom, 40, 9},
+        {LevelNameProgress21Room, 3, 21},  {LevelNameProgress21Room, 30, 30}, {LevelNameProgress64Room, 64, 64},
+        {LevelNameProgress64Room, 50, 64}, {LevelNameLivesRoom, 2, 6},        {"mossy_steps.tmx", 40, 40},
     };
     for (const Case& c : cases) {
         Progress().StoryProgress = c.progress;
@@ -112,6 +113,41 @@ TEST_F(LevelSetupTest, StoryValuesAreCappedRaisedOrLeftByRoomAndProgress) {
         EXPECT_EQ(Progress().StoryProgress, c.expected) << c.room << " at " << c.progress;
     }
     EXPECT_EQ(MainGame::PlayerInstance->Lives, 21);
+}
+
+// The doors into a room whose arrival moves the story on open only from the step before it, and the
+// launch pad's doors shut once the flight is boarded; other doors stay as the level file has them.
+TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
+    struct Case {
+        const char* target;
+        int progress;
+        bool open;
+    };
+    const Case cases[] = {
+        {LevelNameTurretRoom, 0, false},       {LevelNameTurretRoom, 30, false},
+        {LevelNameTurretRoom, 31, true},       {LevelNameTurretRoom, 71, true},
+        {LevelNameProgress64Room, 62, false},  {LevelNameProgress64Room, 63, true},
+        {LevelNameProgressCapRoom, 9, true},   {LevelNameProgressCapRoom, 10, false},
+        {LevelNameProgressCapRoom, 40, false}, {LevelNameArea1B, 0, true},
+    };
+    for (const Case& c : cases) {
+        level_.Objects = {std::make_shared<LevelDoor>(0, c.target, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f))};
+        Progress().StoryProgress = c.progress;
+        LevelSetup::Run(Room("mossy_steps.tmx"));
+        const auto door = std::dynamic_pointer_cast<LevelDoor>(level_.Objects[0]);
+        EXPECT_EQ(door->Enabled, c.open) << c.target << " at " << c.progress;
+    }
+}
+
+// The hollow's hermit sends the player on to her room: she waits there only over that step.
+TEST_F(LevelSetupTest, TheHollowsHermitStaysOnlyWhileTheStorySendsThePlayerToHer) {
+    constexpr int kHermitScript = 197;
+    for (int progress : {0, 1, 2, 3, 40}) {
+        level_.Objects = {Talker(21, 100.0f, kHermitScript), Talker(7)};
+        Progress().StoryProgress = progress;
+        LevelSetup::Run(Room(LevelNameHermitHollow));
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == 1 || progress == 2 ? 2 : 1) << progress;
+    }
 }
 
 TEST_F(LevelSetupTest, TheDeveloperConfigurationSkipsTheFirstTwoChains) {

@@ -165,6 +165,8 @@ public:
             if (!Talking()) break;
             if (auto read = ReadAllLines(); !read) return read;
         }
+        // Coming from the right he slides past the doorway: he steps back into it from the left.
+        if (ThePlayer().Position.X < x - 1.0f) WalkUntilTalk(x);
         for (int i = 0; i < 30 && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening; ++i)
             Tap(fw::Keys::Space);
         if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))

@@ -33,11 +33,13 @@ class PlaythroughRunTest : public test::PlaythroughRun {
 public:
     PlaythroughRunTest() : PlaythroughRun("shell-playthrough") { continuesWhereSaved = true; }
 
+    static constexpr int ElderScript = 2;                               // the camp's elder, who starts the story
     static constexpr int LiftScript = 22;                               // Old Brann at the capsule
     static constexpr int ForemanScript = 220;                           // Foreman Hask in the launch bay
     static constexpr const char* HollowRoom = "hermit_hollow.tmx";      // where the hermit talks, off the camp
     static constexpr const char* LookoutRoom = "lookout.tmx";           // off the hollow, past the hermit
-    static constexpr const char* ArmoryRoom = "armory.tmx";             // the camp's firing range, off the camp
+    static constexpr const char* ArmoryRoom = "armory.tmx";             // the firing range, off the grotto
+    static constexpr const char* CrossingRoom = "crossing_night.tmx";   // past the detour, on to the launch pad
     static constexpr int ScatterGun = 1;                                // the gun in the armory's second booth
     static constexpr int FlightFrameLimit = 3 * test::kStepFrameLimit;  // the flight and the landing
 
@@ -146,8 +148,11 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
     ASSERT_TRUE(StartTitle(8));
     ASSERT_TRUE(NewGameByKeys(1));
     RunChain<PlaythroughRunTest>({
-        {"a new game: into the hollow, where the hermit tells where the fire went", -1,
+        {"a new game: the camp's elder starts the story; into the hollow, where the hermit tells where the fire "
+         "went",
+         -1,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
+             if (auto talk = t.TalkToThe<TalkingNpc>(ElderScript); !talk) return talk;
              if (auto in = t.ThroughDoor(HollowRoom); !in) return in;
              return t.TalkToTheFirstCharacter();
          },
@@ -159,9 +164,11 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
          2,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({LevelNameStart, ArmoryRoom}); !in) return in;
+             if (auto in = t.Route({LevelNameStart, levelname::LevelNameArea1A, ArmoryRoom}); !in) return in;
              if (auto gun = t.TakeTheGun(ScatterGun); !gun) return gun;
-             if (auto in = t.Route({LevelNameStart, LevelNameCharacter132Room}); !in) return in;
+             if (auto in = t.Route({levelname::LevelNameArea1A, LevelNameStart, HollowRoom, LevelNameCharacter132Room});
+                 !in)
+                 return in;
              if (auto talk = t.TalkToThe<SimpleNpc>(132); !talk) return talk;
              if (auto three = t.StoryIs(3); !three) return three;
              const auto stranger = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
@@ -192,8 +199,8 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 6: Tally in the lookout marks the workshop", 6,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({levelname::LevelNameProgressSevenRoom, LevelNameCharacter132Room, LevelNameStart,
-                                    HollowRoom, LookoutRoom});
+             if (auto in = t.Route(
+                     {levelname::LevelNameProgressSevenRoom, LevelNameCharacter132Room, HollowRoom, LookoutRoom});
                  !in)
                  return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(77); !talk) return talk;
@@ -205,9 +212,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 7: at the detour Kestrel marks the crossing to the launch pad; back in the hermit's room", 7,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in =
-                     t.Route({HollowRoom, LevelNameStart, LevelNameCharacter132Room, levelname::LevelNameDetourRoom});
-                 !in)
+             if (auto in = t.Route({HollowRoom, LevelNameCharacter132Room, levelname::LevelNameDetourRoom}); !in)
                  return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(60); !talk) return talk;
              if (auto back = t.Route({LevelNameCharacter132Room}); !back) return back;
@@ -217,7 +222,9 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 8: on the launch pad Old Brann has the power back and opens the capsule", 8,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({levelname::LevelNameProgressCapRoom}); !in) return in;
+             if (auto in = t.Route({levelname::LevelNameDetourRoom, CrossingRoom, levelname::LevelNameProgressCapRoom});
+                 !in)
+                 return in;
              if (auto talk = t.TalkToThe<SimpleNpc>(LiftScript); !talk) return talk;
              return CheckpointHere();
          },

@@ -29,6 +29,8 @@ public:
             *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == target; });
         if (!door)
             return ::testing::AssertionFailure() << "no door to " << target << " in " << MainGame::CurrentLevelName();
+        // A door he has just arrived in waits for him to step off it first.
+        if (door->WaitForLeave) WalkTo(door->Position.X - static_cast<float>(Level::CellSize));
         WalkTo(door->Position.X);
         const Unseen unseen(game);
         for (int i = 0; i < 20 && !MainGame::SwitchPending && !ThePlayer().Frozen; ++i) Tap(fw::Keys::Space);

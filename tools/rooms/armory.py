@@ -1,18 +1,18 @@
-"""The Armory: a firing range of eleven booths off Ember Camp. In each booth a gun lies on the floor
+"""The Armory: a firing range of eleven booths off the Ember Grotto, just inside its door from the camp. In each booth a gun lies on the floor
 a cell past the pillar and a pot stands two cells on; a brick pillar two cells high closes the
 booth, so no shot, blast or shower of a booth reaches the next booth's pot. Energy boosts at the door and halfway along fill the
 player's energy for the heavier guns, a power-up waits past the last booth, a note at the door
 says what the range is for, and a bag of bombs lies in the corner by the door.
-[40] door -> start."""
+[40] door -> ember_grotto."""
 
 from levelkit import Door, Room, Thing
 from rooms import Attach
-from rooms._shared import PARALLAX, START, level
+from rooms._shared import PARALLAX, level
 
 NAME = level("armory")
 MAP_PLACE = (40, 160)
-# The way in: a door on the camp's floor, between the campfire and the log pile.
-ATTACH = [Attach(START, 23, 14, Door(40, NAME))]
+# The way in: a door on the grotto's floor, a few steps in from the camp's door.
+ATTACH = [Attach(level("ember_grotto"), 8, 13, Door(40, NAME))]
 
 # The guns by item id, booth by booth: the charge gun first (it has its own key), then the ten guns
 # the weapon wheel cycles through, in the order they join it.
@@ -63,7 +63,7 @@ def _rows():
 
 def _anchors():
     anchors = {
-        "D": Door(40, START),
+        "D": Door(40, level("ember_grotto")),
         "n": Thing("KindSimpleSign", w=0.625, h=0.625, dx=3, dy=6),
         "p": Thing("KindShootableBreakable", dx=1, dy=2),
         "e": Thing("KindMessageSign"),

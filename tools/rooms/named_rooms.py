@@ -5,10 +5,11 @@ slots take the door back to the room it hangs from, a door to each room that han
 signpost naming that room), and what stands in it (a character with the story's script, the capsule, a
 hazard, ...). A room without one is a plain hall: the door back, the start cell beside it, the onward
 doors, then what stands in it. The tree hangs from a few rooms of the world (HOSTS) and every room of it
-is reached through doors from the camp.
+is reached through doors from the camp, no room with more than three onward doors.
 
 Rooms whose level set-up moves the story on (the shrine, the canal gate, the archive, the turret yard,
-the warden's hall) hang deep in the tree, past the early story's rooms.
+the warden's hall) hang past the rooms of the steps before theirs, and their doors open only from the
+story's step before them (src/rooms/DoorWindows.cpp); tools/check_story.py checks the order.
 """
 
 from levelkit import Door, Foe, Room, Thing
@@ -71,6 +72,9 @@ BEAM = Thing("KindLargeInteractiveObjectB", [("KeyLiftMode", 1), ("KeyLiftBeamUp
 FOE = Foe("KindSwarmHopper", [("KeyRange", 128), ("KeySpeed", 1.0)])
 
 
+UNLINKED = "-"  # the parent of a table row that gets no room: its entry id stays taken
+
+
 class Spec:
     """One room of the table: its level stem, the room it hangs from and what stands in it."""
 
@@ -86,19 +90,25 @@ class Spec:
 
 # Rooms of the world the tree hangs from: (host level, column, row of the door's cell).
 HOSTS = {
-    "hermit_room": ("start", 24, 14),
+    # The hollow's hermit sends the player on to her room: its door stands past her, at the hollow's end.
+    "hermit_room": ("hermit_hollow", 15, 7),
+    # The terminal, where the camp's elder sends the player first, opens off the hollow's near end.
+    "terminal": ("hermit_hollow", 7, 7),
     "market_stall": ("camp_market", 31, 20),
     "lift_low": ("lift_hall", 40, 21),
     "tower_stair": ("old_tower", 14, 26),
     "dry_canal": ("ember_pool", 51, 16),
-    "fog_hall": ("lower_caverns", 44, 12),
+    "fog_hall": ("beam_hall", 44, 12),
 }
 
 TABLE = [
-    # The early story, off the camp: the hermit's room, where the first save continues.
+    # The early story, past the hermit's hollow: the hermit's room, where the first save continues. The
+    # rooms hang in the story's order, at most three onward doors a room: the hermit's room leads to the
+    # watchtower, the workshop and the detour; the detour's far rooms to the crossing and the launch pad.
     Spec("hermit_room", None, [simple(132, proximity=132), talker(4, 1015)], height=15, checkpoint=BY_THE_DOOR),
-    Spec("terminal", "hermit_room", [scripted(138), talker(17, 13), talker(22, 14)]),
-    Spec("lantern_room", "hermit_room", [simple(208, proximity=208)]),
+    Spec("terminal", None, [scripted(138), talker(17, 13), talker(22, 14)]),
+    # The lamplighter's room: his stone and his partner tell of the lamps (scripts 246 and 900).
+    Spec("lantern_room", "detour_far", [simple(208, proximity=208), trigger(246), talker(15, 900)]),
     Spec("watchtower", "hermit_room", [talker(2, 1010, proximity=1010, radius=160),
                                        Thing("KindElevator", w=3, dy=12)], checkpoint=BY_THE_DOOR),
     # The lookout (look 13) stays in the detour at story 30 and opens its gate onward (script 1001); late
@@ -107,22 +117,23 @@ TABLE = [
     # Its checkpoint stands past everyone, at the far end: only a player who walks on past them saves there.
     Spec("detour", "hermit_room", [talker(13, 1001), talker(15, 1009), Thing("KindShootableNpc"), talker(2, 57),
                                    talker(17, 60), talker(22, 171), CHECKPOINT]),
-    Spec("old_mine", "hermit_room", [Thing("KindDropEntrance", w=2), FOE]),
+    Spec("old_mine", "capture", [Thing("KindDropEntrance", w=2), FOE]),
     Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
     # Old Brann stands by the capsule: his talk is what opens it.
-    Spec("launch_pad", "hermit_room", [CAPSULE, simple(22)], height=14, checkpoint=BY_THE_DOOR),
-    Spec("hermit_cave", "hermit_room", [scripted(209)]),
-    Spec("hermit_path", "hermit_room", [trigger(210)]),
-    Spec("warp_0", "hermit_room", [WARP]),
+    Spec("launch_pad", "crossing_night", [CAPSULE, simple(22)], height=14, checkpoint=BY_THE_DOOR),
+    Spec("hermit_cave", "detour_far", [scripted(209)]),
+    Spec("hermit_path", "detour_far", [trigger(210)]),
+    Spec("warp_0", "capture", [WARP]),
     # The capsule's flight and the warp destinations it opens. They hang from the hermit's room, not from
     # the launch pad: entering the pad during the flight's beats puts the story back to the boarding, so
     # no way back to them passes through it.
     # Its checkpoint stands under the capsule's far half, where the flight sets the player down.
-    Spec("launch_bay", "hermit_room", [CAPSULE, simple(220, proximity=220), talker(2, 217), talker(17, 218),
+    Spec("launch_bay", "crossing_night", [CAPSULE, simple(220, proximity=220), talker(2, 217), talker(17, 218),
                                        trigger(620), talker(22, 621)], height=14, checkpoint=UNDER_THE_CAPSULE),
-    Spec("warp_1", "hermit_room", [WARP]),
-    Spec("warp_2", "hermit_room", [WARP]),
-    Spec("warp_3", "hermit_room", [WARP, trigger(1000)], checkpoint=True),
+    Spec("warp_1", "crossing_night", [WARP]),
+    Spec("warp_2", "capture", [WARP]),
+    # The stone's words (script 1000) are the level set-up's to give, at their one story value.
+    Spec("warp_3", "cellar", [WARP, trigger(-1)], checkpoint=True),
     # Past the detour.
     Spec("detour_far", "detour", []),
     Spec("crossing_night", "detour", [], theme="outdoor"),
@@ -132,33 +143,36 @@ TABLE = [
     Spec("sinkhole_deep", "old_mine", [Thing("KindDropEntrance", w=2)], width=20),
     Spec("cellar", "old_mine", [], width=20),
     Spec("brood_hall", "old_mine", [FOE], height=14),
-    Spec("brood_pit", "old_mine", [FOE], height=14),
-    Spec("spring_levers", "old_mine", [Thing("KindLeverPanel")]),
-    Spec("still_room", "old_mine", []),
+    Spec("brood_pit", "brood_hall", [FOE], height=14),
+    Spec("spring_levers", "brood_hall", [Thing("KindLeverPanel")]),
+    Spec("still_room", "cellar", []),
     # The workshop's far rooms: the story moves on in them, so they wait past the early rooms.
     # Its visitor shows the hatch and sends the player on to the forge's warden (story 24 to 25).
     Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin",
          checkpoint=True),
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
-    Spec("reactor", "workshop", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)], checkpoint=BY_THE_DOOR),
-    Spec("archive", "workshop", [talker(20, 1007)], checkpoint=BY_THE_DOOR),
-    Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE, trigger(412), talker(2, 442)],
+    Spec("reactor", "warden_hall", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)], checkpoint=BY_THE_DOOR),
+    Spec("archive", "reactor", [talker(20, 1007)], checkpoint=BY_THE_DOOR),
+    Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE],
          checkpoint=BY_THE_DOOR),
-    Spec("ascent", "workshop", [], height=9),
+    # At the shaft's head the lamplighter's stone tells of the wind below (script 248).
+    Spec("ascent", "warden_hall", [trigger(248)], height=9),
     Spec("shrine", "workshop", [trigger(1020)]),
-    Spec("turret_yard", "workshop", [talker(9, 890)], width=64, height=11, checkpoint=True),
+    Spec("turret_yard", "warden_hall", [talker(9, 890)], width=64, height=11, checkpoint=True),
     Spec("ascent_b", "ascent", [], height=9),
-    # The boss rooms' second names.
-    Spec("swarm_hall_b", "warden_hall", []),
-    Spec("gatehouse_b", "warden_hall", [trigger(246), trigger(248), talker(15, 900)]),
-    Spec("forge_boss_b", "warden_hall", []),
-    Spec("gate_boss_b", "reactor", []),
-    Spec("beam_boss_b", "reactor", []),
-    Spec("deep_boss_b", "reactor", [talker(22, 1009)]),
-    Spec("core_boss_b", "archive", []),
-    Spec("final_boss_b", "archive", []),
-    Spec("encounter_b", "archive", []),
-    Spec("descent_b", "archive", []),
+    # The boss rooms' second names: nothing in the game sends a player to them, so they get no map (an
+    # arena's box without its arena would start its boss's fight). They keep their place in the table,
+    # so that the entry ids of the rooms after them stay as they are.
+    Spec("swarm_hall_b", UNLINKED, []),
+    Spec("gatehouse_b", UNLINKED, []),
+    Spec("forge_boss_b", UNLINKED, []),
+    Spec("gate_boss_b", UNLINKED, []),
+    Spec("beam_boss_b", UNLINKED, []),
+    Spec("deep_boss_b", UNLINKED, [talker(22, 1009)]),
+    Spec("core_boss_b", UNLINKED, []),
+    Spec("final_boss_b", UNLINKED, []),
+    Spec("encounter_b", UNLINKED, []),
+    Spec("descent_b", UNLINKED, []),
     # Off the camp market: the stall and the cellar below it.
     Spec("market_stall", None, [Thing("KindNpcShop"), trigger(402), trigger(500), talker(15, 901), talker(23, 800),
                                  talker(41, 801), talker(22, 802)]),
@@ -175,12 +189,12 @@ TABLE = [
     Spec("dry_canal", None, [], theme="outdoor"),
     Spec("canal_lock", "dry_canal", [Thing("KindMovingHazard", w=2, h=2)], theme="outdoor"),
     Spec("canal_house", "dry_canal", [scripted(225), talker(2, 830), talker(21, 866)], theme="ruin"),
-    Spec("canal_end", "dry_canal", [], theme="outdoor"),
+    Spec("canal_end", "canal_gate", [], theme="outdoor"),
     Spec("canal_gate", "dry_canal", [], theme="outdoor"),
-    # Down from the lower caverns: the fog halls and the far lands beyond them.
+    # Past the beam hall: the fog halls and the far lands beyond them.
     Spec("fog_hall", None, [], effect=2),
     Spec("fog_deep", "fog_hall", [], effect=3),
-    Spec("warp_5", "fog_hall", [WARP, trigger(1004)], checkpoint=BY_THE_DOOR),
+    Spec("warp_5", "fog_deep", [WARP, trigger(-1)], checkpoint=BY_THE_DOOR),
     Spec("vault_hall", "fog_hall", [FOE, trigger(526), trigger(528), trigger(531), trigger(532)], theme="ruin"),
     Spec("ash_field", "fog_hall", [Thing("KindDebrisHazard", w=2, h=2)], theme="outdoor"),
     Spec("flooded_vault", "vault_hall", [], theme="ruin"),
@@ -199,10 +213,10 @@ TABLE = [
     Spec("citadel_split", "citadel", [], theme="ruin", width=18),
     # ... and one left of 192 units in its second room: that room's doors stand further in.
     Spec("citadel_split_b", "citadel", [], theme="ruin", first=5),
-    Spec("citadel_split_alt", "citadel", [], theme="ruin"),
-    Spec("citadel_split_b2", "citadel", [], theme="ruin"),
+    Spec("citadel_split_alt", "sky_mast", [], theme="ruin"),
+    Spec("citadel_split_b2", "sky_mast", [], theme="ruin"),
     Spec("warp_7", "citadel", [WARP], theme="ruin"),
-    Spec("blast_tunnel", "citadel", [], height=11),
+    Spec("blast_tunnel", "sky_mast", [], height=11),
 ]
 
 
@@ -321,16 +335,31 @@ def _place(size, near, taken, area=(724, 273)):
     raise ValueError("no free place on the area map for a %d x %d room" % size)
 
 
+def _parents_first(specs):
+    """The table's rooms, each after the room it hangs from (the map places a room below its parent)."""
+    done, order, rest = set(), [], list(specs)
+    while rest:
+        ready = [s for s in rest if s.parent is None or s.parent in done]
+        if not ready:
+            raise ValueError("rooms hang from no room of the table: %s" % ", ".join(s.stem for s in rest))
+        for s in ready:
+            done.add(s.stem)
+            order.append(s)
+        rest = [s for s in rest if s.stem not in done]
+    return order
+
+
 def generated(taken):
     places = dict(taken)
     entries = iter(range(FIRST_ENTRY, FIRST_ENTRY + 10 * len(TABLE)))
     entry_of = {spec.stem: next(entries) for spec in TABLE}
-    children = {spec.stem: [] for spec in TABLE}
-    for spec in TABLE:
+    linked = [spec for spec in TABLE if spec.parent != UNLINKED]
+    children = {spec.stem: [] for spec in linked}
+    for spec in linked:
         if spec.parent is not None:
             children[spec.parent].append((spec.stem, entry_of[spec.stem]))
     made = []
-    for spec in TABLE:
+    for spec in _parents_first(linked):
         attach = []
         if spec.parent is None:
             host, column, row = HOSTS[spec.stem]
@@ -347,5 +376,5 @@ def generated(taken):
     return made
 
 
-# The names of the table's rooms, for the world's checks.
-STEMS = [spec.stem for spec in TABLE]
+# The names of the table's rooms that get a map, for the world's checks.
+STEMS = [spec.stem for spec in TABLE if spec.parent != UNLINKED]

@@ -1,5 +1,6 @@
 """Tests of the world's story check: it fails when a map the code names, a placement of a kind or the
-start of a script is taken away, and when a map is reached by nothing.
+start of a script is taken away, when a map is reached by nothing, and when the world lets the story
+move out of order (a way to a later room, a character out of his story point, a hub).
 Run: python3 -m unittest discover -s tools/tests"""
 
 import os
@@ -57,6 +58,74 @@ class StoryCheckTest(unittest.TestCase):
                 remove()
                 found = check_story.problems(self.content)
                 self.assertTrue(any(p.startswith(expected) for p in found), found)
+
+
+
+def add_object(name, kind, props):
+    """An edit that adds a `kind` object with `props` to the map's first object group."""
+    def change(text):
+        lines = "".join('    <property name="%s" value="%s"/>\n' % kv for kv in props)
+        obj = ('  <object id="9990" name="%s" x="400" y="224" width="16" height="16">\n   <properties>\n%s'
+               '   </properties>\n  </object>\n' % (kind, lines))
+        return text.replace("</objectgroup>", obj + " </objectgroup>", 1)
+    return name, change
+
+
+class StoryOrderTest(StoryCheckTest):
+    """Each break of the story's order, made in a copy of the demo world."""
+
+    def order_problems(self, windows=None):
+        maps = check_story.read_maps(self.content)
+        return check_story.StoryOrder(maps, windows).problems(exceptions=check_story.read_exceptions())
+
+    def test_a_way_to_a_later_room_is_found(self):
+        windows = check_story.door_windows()
+        cases = [
+            # A door from the camp into the turret yard whose doors the table does not hold shut.
+            ("a door to a later room", add_object("start.tmx", "LevelDoor", [("DoorEntryId", 1), ("DoorLevel",
+             "turret_yard.tmx")]), {k: v for k, v in windows.items() if k != "turret_yard.tmx"},
+             ("turret_yard.tmx: reached at story 0-", "(start > turret_yard), its set-up moves the story to 32")),
+            # An exit zone is never shut: one to the archive skips to its story.
+            ("an exit to a later room", add_object("hermit_room.tmx", "LevelExitZone", [("ExitEntryId", 1), (
+             "ExitLevel", "archive.tmx")]), None, ("archive.tmx: reached at story 0-",
+             "> hermit_room > archive (exit)), its set-up moves the story to 64")),
+            # The visitor who sends the player to the forge, standing in the camp from the start.
+            ("a character out of his story point", add_object("armory.tmx", "ScriptedNpc", [
+             ("ScriptedScript", 442), ("ScriptedRange", 200)]), None,
+             ("armory.tmx: reached at story 0-", "> armory), script 442 of a character in it moves the "
+              "story to 25")),
+        ]
+        for what, (name, change), table, expected in cases:
+            with self.subTest(what):
+                self.tearDown()
+                self.setUp()
+                self.edit(name, change)
+                found = self.order_problems(table)
+                self.assertTrue(any(p.startswith(expected[0]) and p.endswith(expected[1]) for p in found), found)
+
+    def test_the_door_table_is_what_keeps_the_order(self):
+        found = self.order_problems(windows={})
+        # Set-ups, characters, frame steps, bosses and level objects that move the story: each room's
+        # doors are what keep it in order.
+        for room in ("turret_yard", "archive", "gatehouse", "upper_ruins", "launch_pad", "core_boss", "final_boss",
+                     "encounter"):
+            with self.subTest(room):
+                self.assertTrue(any(p.startswith(room + ".tmx: reached at story") for p in found), found)
+
+    def test_a_hub_is_found(self):
+        doors = "".join('    <object id="%d" name="LevelDoor" x="%d" y="224" width="16" height="16">\n'
+                        '   <properties>\n    <property name="DoorEntryId" value="1"/>\n'
+                        '    <property name="DoorLevel" value="%s"/>\n   </properties>\n  </object>\n' %
+                        (9980 + i, 400 + 64 * i, room) for i, room in enumerate(
+                            ["capture.tmx", "crossing_night.tmx", "detour_far.tmx", "lantern_room.tmx"]))
+        self.edit("detour.tmx", lambda t: t.replace("</objectgroup>", doors + " </objectgroup>", 1))
+        found = self.order_problems()
+        self.assertTrue(any(p.startswith("detour.tmx: a hub, 4 doors") for p in found), found)
+
+    def test_a_mended_exception_must_leave_the_list(self):
+        maps = check_story.read_maps(self.content)
+        found = check_story.StoryOrder(maps).problems(exceptions=check_story.read_exceptions() | {"shrine.tmx | hub"})
+        self.assertEqual(found, ["shrine.tmx | hub: listed in story_exceptions.txt but no longer found; take it out"])
 
 
 if __name__ == "__main__":

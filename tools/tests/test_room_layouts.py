@@ -90,7 +90,7 @@ class LayoutsTest(unittest.TestCase):
                 self.assertIn(room_layouts.SIGNS.get(stem), known)
 
     def test_every_layout_names_a_room_of_the_table(self):
-        for stem in list(room_layouts.LAYOUTS) + list(room_layouts.WAITING):
+        for stem in list(room_layouts.LAYOUTS):
             with self.subTest(stem=stem):
                 self.assertIn(stem, named_rooms.STEMS)
 

@@ -41,19 +41,25 @@ fw::Rectangle LevelDoor::SideContactBox() const {
     return box;
 }
 
+bool LevelDoor::InDoorway(const Player& player) const {
+    const int s = ParallaxShift();
+    const fw::Rectangle probe(static_cast<int>(player.Position.X) + 60, static_cast<int>(player.Position.Y), 4, 64);
+    const fw::Rectangle door(static_cast<int>(Position.X) - s + 30, static_cast<int>(Position.Y),
+                             static_cast<int>(Size.X) - 5, static_cast<int>(Size.Y) + 2);
+    return probe.Intersects(door);
+}
+
 void LevelDoor::OnTouch(const std::string& axis) {
     if (axis != Player::AxisHorizontal || !Enabled) return;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     const int s = ParallaxShift();
-    const fw::Rectangle probe(static_cast<int>(p->Position.X) + 60, static_cast<int>(p->Position.Y), 4, 64);
-    const fw::Rectangle door(static_cast<int>(Position.X) - s + 30, static_cast<int>(Position.Y),
-                             static_cast<int>(Size.X) - 5, static_cast<int>(Size.Y) + 2);
-    if (probe.Intersects(door)) Touched = true;
+    const bool inDoorway = InDoorway(*p);
+    if (inDoorway) Touched = true;
     if (WaitForLeave) return;
     // While a dialogue shows, the action key reads its lines: it never takes the player out by a door.
     if (query::DialogueOpen()) return;
-    if (probe.Intersects(door) && p->OnGround && AnimationRow != RowOpening) {
+    if (inDoorway && p->OnGround && AnimationRow != RowOpening) {
         p->TalkPrompt = 1;
         if (InputState::ActionSpacePressed()) {
             AnimationRow = RowOpening;
@@ -73,7 +79,10 @@ void LevelDoor::OnTouch(const std::string& axis) {
 
 void LevelDoor::Update(const fw::GameTime& gameTime) {
     // The level objects update before the player's contact passes: Touched tells of the last frame.
-    if (!Touched) WaitForLeave = false;
+    // A player who has no contact pass yet (a continue's arrival) still holds the door while he
+    // stands in its doorway.
+    const Player* player = MainGame::PlayerInstance.get();
+    if (!Touched && !(player && InDoorway(*player))) WaitForLeave = false;
     Touched = false;
     DoorTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (AnimationRow == RowIdle && static_cast<double>(DoorTimer) > 1000.0 / static_cast<double>(AnimationRate)) {

@@ -25,6 +25,8 @@ public:
 
     // How far the camera shifts the door's contact box: (camera X - 640) x parallax, truncated.
     int ParallaxShift() const;
+    // The player's step probe meets the doorway (where a press of the action key opens it).
+    bool InDoorway(const Player& player) const;
     // The editor picks a door by a 64x64 square at its drawn place.
     fw::Rectangle EditorPickBox() const override;
 
@@ -48,7 +50,7 @@ public:
     // A load that succeeds replaces this level and the door with it: a door still opening after its
     // request was served is here because the load failed. It shuts and waits until the player has left.
     bool Requested = false;     // the door asked for the level change
-    bool WaitForLeave = false;  // its load failed: no prompt and no opening while the player stays
+    bool WaitForLeave = false;  // its load failed, or he arrived in it: no prompt and no opening while he stays
     bool Touched = false;       // the player stood at the door during the last contact pass
 };
 

@@ -1,5 +1,6 @@
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueLine.h"
+#include "level/Level.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/DropEntrance.h"
 #include "objects/structures/LevelDoor.h"
@@ -76,6 +77,35 @@ TEST_F(DoorFixture, TheActionKeyReadsAShowingDialogueAndLeavesTheDoorShut) {
     Keys({});
     Keys({InputState::ActionKey});
     door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowOpening);
+}
+
+// Arriving in a doorway (through that door, or at a checkpoint that stands in it), the presses that
+// read the arrival's lines, and one press more, never open the door: it waits until he has stepped off.
+TEST_F(DoorFixture, ADoorThePlayerArrivesInWaitsUntilHeStepsOffIt) {
+    Level level;
+    auto far = std::make_shared<LevelDoor>(11, "camp.tmx", fw::Vector2(3000.0f, 640.0f), fw::Vector2(64.0f, 64.0f));
+    level.Objects = {door, far};
+    LevelEntry::HoldDoorsUntilLeft(level, *player);
+    EXPECT_TRUE(door->WaitForLeave);
+    EXPECT_FALSE(far->WaitForLeave);
+    const auto frame = [&](bool press) {
+        door->Update(Time(16));
+        if (press)
+            Keys({InputState::ActionKey});
+        else
+            Keys({});
+        door->OnTouch(Player::AxisHorizontal);
+        Keys({});
+    };
+    for (int i = 0; i < 4; ++i) frame(i % 2 == 0);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+    EXPECT_EQ(player->TalkPrompt, 0);
+    player->Position.X = 1200.0f;  // a step off the doorway
+    frame(false);
+    frame(false);
+    player->Position.X = 1000.0f;  // and back: now the door opens
+    frame(true);
     EXPECT_EQ(door->AnimationRow, LevelDoor::RowOpening);
 }
 

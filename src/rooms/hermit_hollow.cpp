@@ -1,0 +1,20 @@
+// The hermit's hollow: the hermit waits there from the terminal's step until she has sent the player on; her
+// talk marks the way on to her room, which at any other story would move it out of order.
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/features/TalkingNpc.h"
+#include "rooms/RoomList.h"
+#include "rooms/RoomSteps.h"
+#include "shell/ProgressRecord.h"
+#include "shell/StoryBeat.h"
+
+namespace game::rooms::hermit_hollow {
+
+constexpr int kHermitScript = 197;  // her own script, which also picks her out
+
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (p.StoryProgress < StoryBeat::SentToTheTerminal || p.StoryProgress > StoryBeat::SentToTheHermit)
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.ScriptIds[0] == kHermitScript; });
+}
+
+}  // namespace game::rooms::hermit_hollow

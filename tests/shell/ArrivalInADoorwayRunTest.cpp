@@ -1,0 +1,64 @@
+// The game binary, headless: each prepared save that continues in a boss room's doorway (the
+// gatehouse's checkpoint stands under its door, the gate boss's arena is entered under its door) is
+// started from the title's saved-games page, and the action key is pressed every 25 frames, through
+// the arrival's lines and many presses more. The door he stands in waits for him to step off it: no
+// press takes him back out, and the room's fight starts.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "TestFiles.h"
+
+namespace ArrivalInADoorwayRunTestFile {
+namespace {
+
+namespace fs = std::filesystem;
+
+using testfiles::ReadText;
+
+constexpr int kFirstPress = 760;  // a frame after the continue's arrival
+constexpr int kPresses = 40;
+constexpr int kPressEvery = 25;  // frames
+constexpr int kFrames = kFirstPress + kPresses * kPressEvery + 60;
+
+TEST(ArrivalInADoorwayRunTest, NoPressOfTheActionKeyTakesThePlayerBackOutThroughTheDoorHeArrivedIn) {
+    const struct {
+        const char* Save;
+        int Downs;  // presses of Down on the saved-games page that pick it
+        const char* Room;
+        const char* FightStory;
+    } saves[] = {{"01_before_the_crusher", 1, "gatehouse.tmx", "story value: 22"},
+                 {"02_before_the_gate_boss", 2, "gate_boss.tmx", "story value: 47"}};
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.Save);
+        const fs::path dir = fs::path(EMBER_TEST_TMP) / "shell-arrival-in-a-doorway" / save.Save;
+        fs::remove_all(dir);
+        fs::create_directories(dir / "docs");
+        {
+            std::ofstream input(dir / "input.txt");
+            input << "# the title's saved-games page, the save, then the action key again and again\n"
+                  << "500 key tap Escape\n";
+            for (int i = 0; i < save.Downs; ++i) input << 530 + 15 * i << " key tap Down\n";
+            input << "560 key tap Enter\n";
+            for (int i = 0; i < kPresses; ++i) input << kFirstPress + kPressEvery * i << " key tap Space\n";
+        }
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
+                                    " --headless --deterministic --frames " + std::to_string(kFrames) +
+                                    " --seed 1 --documents " + (dir / "docs").string() + " --input " +
+                                    (dir / "input.txt").string() + " > " + (dir / "out.txt").string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
+        const std::string log = ReadText(dir / "docs" / "game.log");
+        const size_t arrived = log.find(std::string("level loaded: ") + save.Room);
+        ASSERT_NE(arrived, std::string::npos) << log;
+        EXPECT_NE(log.find(save.FightStory, arrived), std::string::npos) << log;
+        EXPECT_EQ(log.find("loading level:", arrived), std::string::npos) << "he left the room:\n" << log;
+    }
+}
+
+}  // namespace
+}  // namespace ArrivalInADoorwayRunTestFile
