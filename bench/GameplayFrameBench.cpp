@@ -97,15 +97,28 @@ game::MainGame* Started() {
     return game.get();
 }
 
-// Changes to the room (through the entry, 0 for its start) from the new game's story, and waits
-// until the fade is over.
+// A new game as the title starts it, whatever an earlier scene left behind: a new player and the
+// title's flags (an earlier fight may have beaten the final boss, which hides the HUD), the new
+// game's values and story, and none of an earlier room's effects or shots.
+void StartNewGameAgain(game::MainGame& g) {
+    game::MainGame::PlayerInstance = std::make_shared<game::Player>();
+    game::MainGame::HudVisible = true;
+    game::MainGame::BossDefeatFlag = false;
+    game::MainGame::TintCounter1 = game::MainGame::TintCounter2 = game::MainGame::TintCounter3 = 0;
+    game::TitleScreen::Instance(&g)->StartNewGame();
+    if (game::MainGame::ProgressRecordInstance) *game::MainGame::ProgressRecordInstance = NewGameStory();
+    game::MainGame::Projectiles.clear();
+    game::MainGame::TimedEffects.clear();
+}
+
+// Changes to the room (through the entry, 0 for its start) from a new game, and waits until the
+// fade is over.
 bool EnterRoom(game::MainGame& g, const std::string& room, int entry = 0) {
+    StartNewGameAgain(g);
     // Every scene plays the same dice whatever ran before it, so two builds play the same frames.
     constexpr int SceneSeed = 4040;
     game::MainGame::SharedRandom.Seed(SceneSeed);
     fw::Random::SeedDefaults(SceneSeed);
-    if (game::MainGame::ProgressRecordInstance) *game::MainGame::ProgressRecordInstance = NewGameStory();
-    game::MainGame::Projectiles.clear();
     game::MainGame::NextLevelName = room;
     game::MainGame::NextEntryId = entry;
     game::MainGame::SwitchPending = true;
@@ -242,8 +255,8 @@ void ReportFrames(benchmark::State& state, const std::string& scene, const Frame
     if (const char* dump = std::getenv("EMBER_BENCH_FRAME_TIMES"); dump != nullptr && *dump != 0) {
         std::ofstream out(std::string(dump) + "/" + scene + ".txt");
         for (size_t i = 0; i < r.Frames.size(); ++i)
-            out << r.Frames[i] << ' ' << r.Passes[i] << ' ' << r.Clears[i] << ' ' << r.Shaded[i] << ' '
-                << r.Cleared[i] << '\n';
+            out << r.Frames[i] << ' ' << r.Passes[i] << ' ' << r.Clears[i] << ' ' << r.Shaded[i] << ' ' << r.Cleared[i]
+                << '\n';
     }
     const double n = static_cast<double>(r.Frames.size());
     const double median = Median(r.Frames);
@@ -341,12 +354,24 @@ constexpr int FightFrames = 900;
 // The busiest rooms and every boss room; the wyrm's hall is entered by its nest door and walked into
 // past its middle, the hive boss's encounter by its shaft.
 constexpr bench::Fight Fights[] = {
-    bench::WyrmFight,               {"encounter.tmx", 137, 0.0f},  {"ember_grotto.tmx", 0, 0.0f},
-    {"gun_gallery.tmx", 0, 0.0f},   {"foe_gallery.tmx", 0, 0.0f},  {"foundry.tmx", 0, 0.0f},
-    {"swarm_nest.tmx", 0, 0.0f},    {"crawler_hive.tmx", 0, 0.0f}, {"armour_yard.tmx", 0, 0.0f},
-    {"beam_hall.tmx", 0, 0.0f},     {"hive_deep.tmx", 0, 0.0f},    {"crawler_den.tmx", 0, 0.0f},
-    {"beam_boss.tmx", 0, 0.0f},     {"core_boss.tmx", 0, 0.0f},    {"deep_boss.tmx", 0, 0.0f},
-    {"forge_boss.tmx", 0, 0.0f},    {"gate_boss.tmx", 0, 0.0f},    {"final_boss.tmx", 0, 0.0f},
+    bench::WyrmFight,
+    {"encounter.tmx", 137, 0.0f},
+    {"ember_grotto.tmx", 0, 0.0f},
+    {"gun_gallery.tmx", 0, 0.0f},
+    {"foe_gallery.tmx", 0, 0.0f},
+    {"foundry.tmx", 0, 0.0f},
+    {"swarm_nest.tmx", 0, 0.0f},
+    {"crawler_hive.tmx", 0, 0.0f},
+    {"armour_yard.tmx", 0, 0.0f},
+    {"beam_hall.tmx", 0, 0.0f},
+    {"hive_deep.tmx", 0, 0.0f},
+    {"crawler_den.tmx", 0, 0.0f},
+    {"beam_boss.tmx", 0, 0.0f},
+    {"core_boss.tmx", 0, 0.0f},
+    {"deep_boss.tmx", 0, 0.0f},
+    {"forge_boss.tmx", 0, 0.0f},
+    {"gate_boss.tmx", 0, 0.0f},
+    {"final_boss.tmx", 0, 0.0f},
 };
 
 void FightFrame(benchmark::State& state, const bench::Fight& fight) {
@@ -492,7 +517,8 @@ void TopUpShots(std::mt19937& random) {
 
 // A thousand of the player's shots in flight in the largest demo room, kept at a thousand: the
 // projectile list's pass alone (every shot's update against tiles, objects and foes, then the dead
-// removed), and the whole gameplay frame with them, each as a share of the 16.7 ms frame.
+// removed), and the whole gameplay frame with them, each as a share of the 16.7 ms frame and in
+// plain full-screen passes timed after each frame.
 void BM_ShotsInFlight(benchmark::State& state) {
     game::MainGame* g = Started();
     if (!g || !EnterRoom(*g, "mossy_steps.tmx") || !game::MainGame::CameraInstance) {
@@ -508,6 +534,8 @@ void BM_ShotsInFlight(benchmark::State& state) {
     }
     glFinish();
     PlainPass plain(*g->Device());
+    ShadedFragments fragments;
+    double shaded = 0.0;
     std::vector<double> plainPasses;
     std::vector<double> passes;
     std::vector<double> frames;
@@ -529,7 +557,9 @@ void BM_ShotsInFlight(benchmark::State& state) {
         endedPerPass += ended;
         TopUpShots(random);
         const auto t1 = std::chrono::steady_clock::now();
+        fragments.Begin();
         g->Step();
+        shaded += static_cast<double>(fragments.End());
         glFinish();
         const double frame = Since(t1);
         sprites += game::MainGame::Batch->SpriteCount();
@@ -553,6 +583,9 @@ void BM_ShotsInFlight(benchmark::State& state) {
     state.counters["shots_ended_per_pass"] = endedPerPass / static_cast<double>(passes.size());
     state.counters["sprites_per_frame"] = sprites / static_cast<double>(frames.size());
     state.counters["draw_calls"] = draws / static_cast<double>(frames.size());
+    // The whole frame against the least a frame's picture costs, and the screens of fragments it shades.
+    state.counters["frame_in_plain_passes"] = plainMedian > 0.0 ? frameMedian / plainMedian : 0.0;
+    state.counters["shaded_screens"] = shaded / static_cast<double>(frames.size()) / ScreenPixels;
 }
 BENCHMARK(BM_ShotsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -313,10 +313,10 @@ PixelData GraphicsDevice::ReadBackBufferPixels() {
         // The window's rows come bottom first; the picture's first row is its top.
         const size_t row = static_cast<size_t>(backWidth_) * 4;
         for (int y = 0; y < backHeight_ / 2; ++y)
-            std::swap_ranges(data.Pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)),
-                             data.Pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y + 1)),
-                             data.Pixels.begin() +
-                                 static_cast<std::ptrdiff_t>(row * static_cast<size_t>(backHeight_ - 1 - y)));
+            std::swap_ranges(
+                data.Pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)),
+                data.Pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y + 1)),
+                data.Pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(backHeight_ - 1 - y)));
     }
     return data;
 }

@@ -174,10 +174,9 @@ TEST(GraphicsDevice, DrawnIntoTheWindowThePictureIsTheOffScreenOne) {
         Point At;
         Color Expected;
     } probes[] = {
-        {{0, 0}, Color::Blue()},    {{4, 2}, Color::Red()},    {{5, 3}, Color::White()},
-        {{9, 5}, Color::White()},   {{10, 5}, Color::Red()},   {{23, 13}, Color::Red()},
-        {{24, 14}, Color::Blue()},  {{30, 20}, Color::Orange()}, {{37, 20}, Color::Orange()},
-        {{30, 21}, Color::Lime()},  {{37, 23}, Color::Lime()}, {{30, 24}, Color::Blue()},
+        {{0, 0}, Color::Blue()},     {{4, 2}, Color::Red()},    {{5, 3}, Color::White()},  {{9, 5}, Color::White()},
+        {{10, 5}, Color::Red()},     {{23, 13}, Color::Red()},  {{24, 14}, Color::Blue()}, {{30, 20}, Color::Orange()},
+        {{37, 20}, Color::Orange()}, {{30, 21}, Color::Lime()}, {{37, 23}, Color::Lime()}, {{30, 24}, Color::Blue()},
     };
     for (const Probe& p : probes) {
         SCOPED_TRACE(std::to_string(p.At.X) + "," + std::to_string(p.At.Y));
