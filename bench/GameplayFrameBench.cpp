@@ -97,24 +97,25 @@ game::MainGame* Started() {
     return game.get();
 }
 
-// A new game as the title starts it, whatever an earlier scene left behind: a new player and the
-// title's flags (an earlier fight may have beaten the final boss, which hides the HUD), the new
-// game's values and story, and none of an earlier room's effects or shots.
-void StartNewGameAgain(game::MainGame& g) {
-    game::MainGame::PlayerInstance = std::make_shared<game::Player>();
+// The state a new game starts from, whatever an earlier scene left behind: the story, the title's
+// flags (an earlier fight may have beaten the final boss, which hides the HUD and ends the weapon
+// choice), no screen tint, and none of an earlier room's effects or shots. The warp's rise a new
+// game begins with is over: a scene entered during it would start with the player floating towards
+// the start room's station.
+void PutBackNewGameState() {
+    if (game::MainGame::ProgressRecordInstance) *game::MainGame::ProgressRecordInstance = NewGameStory();
+    if (game::Player* player = game::MainGame::PlayerInstance.get()) player->Warping = false;
     game::MainGame::HudVisible = true;
     game::MainGame::BossDefeatFlag = false;
     game::MainGame::TintCounter1 = game::MainGame::TintCounter2 = game::MainGame::TintCounter3 = 0;
-    game::TitleScreen::Instance(&g)->StartNewGame();
-    if (game::MainGame::ProgressRecordInstance) *game::MainGame::ProgressRecordInstance = NewGameStory();
     game::MainGame::Projectiles.clear();
     game::MainGame::TimedEffects.clear();
 }
 
-// Changes to the room (through the entry, 0 for its start) from a new game, and waits until the
-// fade is over.
+// Changes to the room (through the entry, 0 for its start) from a new game's state, and waits
+// until the fade is over.
 bool EnterRoom(game::MainGame& g, const std::string& room, int entry = 0) {
-    StartNewGameAgain(g);
+    PutBackNewGameState();
     // Every scene plays the same dice whatever ran before it, so two builds play the same frames.
     constexpr int SceneSeed = 4040;
     game::MainGame::SharedRandom.Seed(SceneSeed);
