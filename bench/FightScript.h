@@ -23,8 +23,9 @@ struct Fight {
     float WalkToX;
 };
 
-// The wyrm's hall, entered by its nest door and walked into past its middle.
-inline constexpr Fight WyrmFight{"swarm_hall.tmx", 96, 880.0f};
+// The wyrm's hall, entered by its nest door and walked into past its middle, where the fight starts
+// (at 900 units).
+inline constexpr Fight WyrmFight{"swarm_hall.tmx", 96, 960.0f};
 
 class FightScript {
 public:
