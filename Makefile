@@ -20,12 +20,17 @@ test: deps
 	@cd build-test && ctest --output-on-failure -j $(JOBS) --timeout 900
 
 bench: deps
+	@scripts/install-deps bench
 	@cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DEMBER_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target bench_all
 	@# Each scene owns the game's shared state, so each group runs in a process of its own.
 	@# A scene that cannot be reached (or any benchmark's error) fails the whole command.
-	@for f in 'FullScreenPass|GameplayFrame|ReadLargestLevel|DrawTileLayers|ShotsInFlight' 'Fight|EditorFrame' 'RealTimeDrawRate' 'LiveListWalk' 'PlayerUpdate' 'SpriteBatch|SdlRenderer' 'ContentLoaded|TitleScreenFrame' 'ParticlePass|DebrisPass' 'FoePass' 'BigCrawlerPass'; do \
+	@for f in 'FullScreenPass|GameplayFrame|ReadLargestLevel|DrawTileLayers|ShotsInFlight' 'BM_Fight/|EditorFrame' 'RealTimeDrawRate' 'LiveListWalk' 'PlayerUpdate' 'SpriteBatch|SdlRenderer' 'ContentLoaded|TitleScreenFrame' 'ParticlePass|DebrisPass' 'FoePass' 'BigCrawlerPass'; do \
 		SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench_all --benchmark_filter="$$f" 2>/dev/null || exit 1; \
+	done
+	@# The real-time loop in a window, as a player meets it (a virtual display where there is no screen).
+	@for f in 'RealTimeWindowStanding' 'RealTimeWindowWyrmFight'; do \
+		SDL_AUDIODRIVER=dummy scripts/with-display build-bench/bench_all --benchmark_filter="$$f" 2>/dev/null || exit 1; \
 	done
 
 # Every fuzz target (fuzz/targets: one per reader of outside input) under libFuzzer for

@@ -1,11 +1,12 @@
 // Gameplay frames as the game runs them, headless: one Step (update, draw, the back buffer's clear
 // and present) ended by glFinish so the rasteriser's work is inside the measurement, on every demo
 // room, as a share of the 16.7 ms a frame may take. Each frame is also given in plain full-screen
-// passes (one opaque 1280x720 textured draw, timed after each frame), the unit of what a frame must
-// at least write: the fill floor is the frame's written pixels (its clears and every sprite's box on
-// its target) in those passes. Scripted fights (the player kept alive, a heavy shot every 6 frames
-// at the nearest foe, the dialogue closed as it comes) run in the busiest rooms and every boss room,
-// and the level editor over the largest room. Each scene starts from the story of a new game.
+// passes (one opaque 1280x720 textured draw, timed after each frame). Its fill floor is what the
+// frame cannot go below: the fragments the GPU shaded for it (counted by an occlusion query) priced
+// as plain passes, and the pixels it cleared priced as full-screen clears, each kind of pass timed
+// after every frame of the same run. Scripted fights (the player kept alive, a heavy shot every 6
+// frames at the nearest foe, the lines closed as they come) run in the busiest rooms and every boss
+// room, and the level editor over the largest room. Each scene starts from the story of a new game.
 // Run with SDL_VIDEODRIVER=offscreen for a headless machine.
 #include <algorithm>
 #include <chrono>
@@ -21,6 +22,7 @@
 #include <epoxy/gl.h>
 
 #include "BenchDocuments.h"
+#include "FightScript.h"
 #include "combat/ChargeShot.h"
 #include "combat/ClusterShell.h"
 #include "combat/HeavyShot.h"
@@ -31,7 +33,6 @@
 #include "dialogue/DialogueBox.h"
 #include "editor/LevelObjectEditor.h"
 #include "enemies/Enemy.h"
-#include "fw/FillMeter.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/Input.h"
 #include "fw/Random.h"
@@ -96,15 +97,29 @@ game::MainGame* Started() {
     return game.get();
 }
 
-// Changes to the room (through the entry, 0 for its start) from the new game's story, and waits
+// The state a new game starts from, whatever an earlier scene left behind: the story, the title's
+// flags (an earlier fight may have beaten the final boss, which hides the HUD and ends the weapon
+// choice), no screen tint, and none of an earlier room's effects or shots. The warp's rise a new
+// game begins with is over: a scene entered during it would start with the player floating towards
+// the start room's station.
+void PutBackNewGameState() {
+    if (game::MainGame::ProgressRecordInstance) *game::MainGame::ProgressRecordInstance = NewGameStory();
+    if (game::Player* player = game::MainGame::PlayerInstance.get()) player->Warping = false;
+    game::MainGame::HudVisible = true;
+    game::MainGame::BossDefeatFlag = false;
+    game::MainGame::TintCounter1 = game::MainGame::TintCounter2 = game::MainGame::TintCounter3 = 0;
+    game::MainGame::Projectiles.clear();
+    game::MainGame::TimedEffects.clear();
+}
+
+// Changes to the room (through the entry, 0 for its start) from a new game's state, and waits
 // until the fade is over.
 bool EnterRoom(game::MainGame& g, const std::string& room, int entry = 0) {
+    PutBackNewGameState();
     // Every scene plays the same dice whatever ran before it, so two builds play the same frames.
     constexpr int SceneSeed = 4040;
     game::MainGame::SharedRandom.Seed(SceneSeed);
     fw::Random::SeedDefaults(SceneSeed);
-    if (game::MainGame::ProgressRecordInstance) *game::MainGame::ProgressRecordInstance = NewGameStory();
-    game::MainGame::Projectiles.clear();
     game::MainGame::NextLevelName = room;
     game::MainGame::NextEntryId = entry;
     game::MainGame::SwitchPending = true;
@@ -139,6 +154,46 @@ private:
     std::shared_ptr<fw::RenderTarget2D> source_;
     std::shared_ptr<fw::RenderTarget2D> target_;
     fw::SpriteBatch batch_;
+};
+
+// One full-screen clear of a 1280x720 target, the way the game clears its targets.
+class ClearPass {
+public:
+    explicit ClearPass(fw::GraphicsDevice& device)
+        : device_(device), target_(std::make_shared<fw::RenderTarget2D>(device, 1280, 720, "BenchCleared")) {}
+    // Milliseconds of one clear, finished on the GPU.
+    double Run() {
+        const auto t0 = std::chrono::steady_clock::now();
+        device_.SetRenderTarget(target_);
+        device_.Clear(fw::Color::Black());
+        glFinish();
+        const double ms = Since(t0);
+        device_.SetRenderTarget(nullptr);
+        return ms;
+    }
+
+private:
+    fw::GraphicsDevice& device_;
+    std::shared_ptr<fw::RenderTarget2D> target_;
+};
+
+// The fragments the GPU shades between Begin and End (blended, transparent and overdrawn ones too).
+class ShadedFragments {
+public:
+    ShadedFragments() { glGenQueries(1, &query_); }
+    ~ShadedFragments() { glDeleteQueries(1, &query_); }
+    ShadedFragments(const ShadedFragments&) = delete;
+    ShadedFragments& operator=(const ShadedFragments&) = delete;
+    void Begin() { glBeginQuery(GL_SAMPLES_PASSED, query_); }
+    uint64_t End() {
+        glEndQuery(GL_SAMPLES_PASSED);
+        GLuint64 count = 0;
+        glGetQueryObjectui64v(query_, GL_QUERY_RESULT, &count);
+        return count;
+    }
+
+private:
+    GLuint query_ = 0;
 };
 
 double Median(std::vector<double> values) {
@@ -185,65 +240,80 @@ void KeepPicture(const std::string& scene, fw::GraphicsDevice& device, int frame
     device.SaveBackBufferPng(std::string(folder) + "/" + scene + "_" + std::to_string(frame) + ".png");
 }
 
-// Each frame is followed by one plain pass, so that the ratio of the two holds on a busy machine.
+// Frame times beside the passes that price its floor, one of each kind after every frame, so that
+// their ratio holds on a busy machine.
+struct FrameRecord {
+    std::vector<double> Frames;
+    std::vector<double> Passes;
+    std::vector<double> Clears;
+    std::vector<double> Shaded;   // screens of fragments shaded
+    std::vector<double> Cleared;  // screens cleared
+    double Sprites = 0.0;
+    double Draws = 0.0;
+};
+
+void ReportFrames(benchmark::State& state, const std::string& scene, const FrameRecord& r) {
+    if (const char* dump = std::getenv("EMBER_BENCH_FRAME_TIMES"); dump != nullptr && *dump != 0) {
+        std::ofstream out(std::string(dump) + "/" + scene + ".txt");
+        for (size_t i = 0; i < r.Frames.size(); ++i)
+            out << r.Frames[i] << ' ' << r.Passes[i] << ' ' << r.Clears[i] << ' ' << r.Shaded[i] << ' ' << r.Cleared[i]
+                << '\n';
+    }
+    const double n = static_cast<double>(r.Frames.size());
+    const double median = Median(r.Frames);
+    const double passMedian = Median(r.Passes);
+    const double clearMedian = Median(r.Clears);
+    std::vector<double> floors;
+    for (size_t i = 0; i < r.Frames.size(); ++i)
+        floors.push_back(r.Shaded[i] * passMedian + r.Cleared[i] * clearMedian);
+    state.counters["median_ms"] = median;
+    state.counters["p99_ms"] = Percentile(r.Frames, 0.99);
+    state.counters["share_of_16.7ms"] = median / FrameMilliseconds;
+    state.counters["full_screen_passes"] = passMedian > 0.0 ? median / passMedian : 0.0;
+    state.counters["plain_pass_ms"] = passMedian;
+    state.counters["clear_pass_ms"] = clearMedian;
+    // What the frame cannot go below: its shaded fragments and its clears, each at its own price.
+    state.counters["fill_floor_ms"] = Median(floors);
+    state.counters["shaded_screens"] = Median(r.Shaded);
+    state.counters["cleared_screens"] = Median(r.Cleared);
+    state.counters["sprites_per_frame"] = r.Sprites / n;
+    state.counters["draw_calls"] = r.Draws / n;
+}
+
 // beforeFrame runs ahead of each measured frame (a fight's script).
 template <class BeforeFrame>
 void MeasureFrames(benchmark::State& state, const std::string& scene, game::MainGame& g, BeforeFrame beforeFrame) {
     PlainPass pass(*g.Device());
+    ClearPass clear(*g.Device());
+    ShadedFragments fragments;
     for (int i = 0; i < WarmUpFrames; ++i) {
         beforeFrame();
         g.Step();
     }
     glFinish();
-    std::vector<double> frames;
-    std::vector<double> passes;
-    std::vector<double> screens;
-    double sprites = 0.0;
-    double draws = 0.0;
-    double cleared = 0.0;
+    FrameRecord record;
     fw::SpriteBatch& batch = *game::MainGame::Batch;
     fw::GraphicsDevice& device = *g.Device();
-    fw::fillmeter::SetOn(true);
     for (auto _ : state) {
         beforeFrame();
         const uint64_t clearedBefore = device.ClearedPixels();
-        const uint64_t filledBefore = fw::fillmeter::Pixels();
         const auto t0 = std::chrono::steady_clock::now();
+        fragments.Begin();
         g.Step();
+        const uint64_t shaded = fragments.End();
         glFinish();
         const double frame = Since(t0);
-        const double clearedNow = static_cast<double>(device.ClearedPixels() - clearedBefore);
-        const double filledNow = static_cast<double>(fw::fillmeter::Pixels() - filledBefore);
-        cleared += clearedNow;
-        screens.push_back((clearedNow + filledNow) / ScreenPixels);
         state.SetIterationTime(frame / 1000.0);
-        frames.push_back(frame);
-        sprites += batch.SpriteCount();
-        draws += batch.DrawCount();
-        fw::fillmeter::SetOn(false);
-        KeepPicture(scene, device, static_cast<int>(frames.size()) - 1);
-        passes.push_back(pass.Run());
-        fw::fillmeter::SetOn(true);
+        record.Frames.push_back(frame);
+        record.Shaded.push_back(static_cast<double>(shaded) / ScreenPixels);
+        record.Cleared.push_back(static_cast<double>(device.ClearedPixels() - clearedBefore) / ScreenPixels);
+        record.Sprites += batch.SpriteCount();
+        record.Draws += batch.DrawCount();
+        KeepPicture(scene, device, static_cast<int>(record.Frames.size()) - 1);
+        record.Passes.push_back(pass.Run());
+        record.Clears.push_back(clear.Run());
     }
-    fw::fillmeter::SetOn(false);
-    if (const char* dump = std::getenv("EMBER_BENCH_FRAME_TIMES"); dump != nullptr && *dump != 0) {
-        std::ofstream out(std::string(dump) + "/" + scene + ".txt");
-        for (size_t i = 0; i < frames.size(); ++i) out << frames[i] << ' ' << passes[i] << ' ' << screens[i] << '\n';
-    }
-    const double n = static_cast<double>(frames.size());
-    const double median = Median(frames);
-    const double passMedian = Median(passes);
-    state.counters["median_ms"] = median;
-    state.counters["p99_ms"] = Percentile(frames, 0.99);
-    state.counters["share_of_16.7ms"] = median / FrameMilliseconds;
-    state.counters["full_screen_passes"] = passMedian > 0.0 ? median / passMedian : 0.0;
-    // The frame's written pixels in plain passes: the least its fill can cost.
-    state.counters["fill_floor_ms"] = Median(screens) * passMedian;
-    state.counters["written_screens"] = Median(screens);
-    state.counters["sprites_per_frame"] = sprites / n;
-    state.counters["draw_calls"] = draws / n;
-    // In 1280x720 screens.
-    state.counters["cleared_screens"] = cleared / n / ScreenPixels;
+    ReportFrames(state, scene, record);
 }
 
 void GameplayFrame(benchmark::State& state, const std::string& room) {
@@ -281,89 +351,42 @@ const bool registered = [] {
 // ---- Fights ----
 
 constexpr int FightFrames = 900;
-constexpr int ShotEvery = 6;           // frames between two heavy shots
-constexpr float ShotSpeed = 16.0f;     // units per frame
-constexpr float ShotStandOff = 96.0f;  // units from the foe the shot starts
-constexpr float FightReach = 1400.0f;  // units: foes farther from the player are not shot at
-
-// A fight: the room, the entry the player comes in by, and where he must walk to start it (0: he
-// stands where he came in).
-struct Fight {
-    const char* Room;
-    int Entry;
-    float WalkToX;
-};
 
 // The busiest rooms and every boss room; the wyrm's hall is entered by its nest door and walked into
 // past its middle, the hive boss's encounter by its shaft.
-constexpr Fight Fights[] = {
-    {"swarm_hall.tmx", 96, 880.0f}, {"encounter.tmx", 137, 0.0f},  {"ember_grotto.tmx", 0, 0.0f},
-    {"gun_gallery.tmx", 0, 0.0f},   {"foe_gallery.tmx", 0, 0.0f},  {"foundry.tmx", 0, 0.0f},
-    {"swarm_nest.tmx", 0, 0.0f},    {"crawler_hive.tmx", 0, 0.0f}, {"armour_yard.tmx", 0, 0.0f},
-    {"beam_hall.tmx", 0, 0.0f},     {"hive_deep.tmx", 0, 0.0f},    {"crawler_den.tmx", 0, 0.0f},
-    {"beam_boss.tmx", 0, 0.0f},     {"core_boss.tmx", 0, 0.0f},    {"deep_boss.tmx", 0, 0.0f},
-    {"forge_boss.tmx", 0, 0.0f},    {"gate_boss.tmx", 0, 0.0f},    {"final_boss.tmx", 0, 0.0f},
+constexpr bench::Fight Fights[] = {
+    bench::WyrmFight,
+    {"encounter.tmx", 137, 0.0f},
+    {"ember_grotto.tmx", 0, 0.0f},
+    {"gun_gallery.tmx", 0, 0.0f},
+    {"foe_gallery.tmx", 0, 0.0f},
+    {"foundry.tmx", 0, 0.0f},
+    {"swarm_nest.tmx", 0, 0.0f},
+    {"crawler_hive.tmx", 0, 0.0f},
+    {"armour_yard.tmx", 0, 0.0f},
+    {"beam_hall.tmx", 0, 0.0f},
+    {"hive_deep.tmx", 0, 0.0f},
+    {"crawler_den.tmx", 0, 0.0f},
+    {"beam_boss.tmx", 0, 0.0f},
+    {"core_boss.tmx", 0, 0.0f},
+    {"deep_boss.tmx", 0, 0.0f},
+    {"forge_boss.tmx", 0, 0.0f},
+    {"gate_boss.tmx", 0, 0.0f},
+    {"final_boss.tmx", 0, 0.0f},
 };
 
-game::Enemy* NearestFoe(const game::Player& player) {
-    game::Enemy* nearest = nullptr;
-    float best = FightReach * FightReach;
-    for (const auto& foe : game::MainGame::CurrentLevel->Foes) {
-        if (!foe->Alive) continue;
-        const fw::Vector2 d = foe->Position - player.Position;
-        const float d2 = d.X * d.X + d.Y * d.Y;
-        if (d2 < best) {
-            best = d2;
-            nearest = foe.get();
-        }
-    }
-    return nearest;
-}
-
-// One frame of the fight's script: the player kept alive, the line on screen closed (its story step
-// taken), the walk in, and a heavy shot every few frames at the nearest foe from its side.
-class FightScript {
-public:
-    explicit FightScript(const Fight& fight) : fight_(fight) {}
-    void operator()() {
-        game::Player* player = game::MainGame::PlayerInstance.get();
-        if (!player || !game::MainGame::CurrentLevel) return;
-        player->Health = player->MaxHealth;
-        if (game::DialogueBox* box = game::MainGame::DialogueBoxInstance.get(); box && !box->Lines.empty()) {
-            const int action = box->Lines.front().Action;
-            box->Lines.erase(box->Lines.begin());
-            box->PerformAction(action);
-        }
-        if (fight_.WalkToX > 0.0f && !walked_) {
-            walked_ = true;
-            player->Position.X = fight_.WalkToX;
-        }
-        if (++frame_ % ShotEvery != 0) return;
-        if (game::Enemy* foe = NearestFoe(*player)) {
-            const float side = foe->Position.X < player->Position.X ? -1.0f : 1.0f;
-            game::MainGame::Projectiles.push_back(std::make_shared<game::TripleShotSide>(
-                foe->Position + fw::Vector2(-side * ShotStandOff, 0.0f), fw::Vector2(side * ShotSpeed, 0.0f)));
-        }
-    }
-
-private:
-    const Fight& fight_;
-    int frame_ = 0;
-    bool walked_ = false;
-};
-
-void FightFrame(benchmark::State& state, const Fight& fight) {
+void FightFrame(benchmark::State& state, const bench::Fight& fight) {
     game::MainGame* g = Started();
     if (!g || !EnterRoom(*g, fight.Room, fight.Entry)) {
         state.SkipWithError("the game did not reach the room");
         return;
     }
-    MeasureFrames(state, std::string("fight_") + fight.Room, *g, FightScript(fight));
+    MeasureFrames(state, std::string("fight_") + fight.Room, *g, bench::FightScript(fight));
     game::MainGame::Projectiles.clear();
 }
 
 const bool fightsRegistered = [] {
-    for (const Fight& fight : Fights) {
+    for (const bench::Fight& fight : Fights) {
         const std::string room = fight.Room;
         const std::string label = "BM_Fight/" + room.substr(0, room.size() - 4);
         benchmark::RegisterBenchmark(label.c_str(), [&fight](benchmark::State& s) { FightFrame(s, fight); })
@@ -495,7 +518,8 @@ void TopUpShots(std::mt19937& random) {
 
 // A thousand of the player's shots in flight in the largest demo room, kept at a thousand: the
 // projectile list's pass alone (every shot's update against tiles, objects and foes, then the dead
-// removed), and the whole gameplay frame with them, each as a share of the 16.7 ms frame.
+// removed), and the whole gameplay frame with them, each as a share of the 16.7 ms frame and in
+// plain full-screen passes timed after each frame.
 void BM_ShotsInFlight(benchmark::State& state) {
     game::MainGame* g = Started();
     if (!g || !EnterRoom(*g, "mossy_steps.tmx") || !game::MainGame::CameraInstance) {
@@ -510,6 +534,10 @@ void BM_ShotsInFlight(benchmark::State& state) {
         g->Step();
     }
     glFinish();
+    PlainPass plain(*g->Device());
+    ShadedFragments fragments;
+    double shaded = 0.0;
+    std::vector<double> plainPasses;
     std::vector<double> passes;
     std::vector<double> frames;
     double endedPerPass = 0.0;
@@ -530,7 +558,9 @@ void BM_ShotsInFlight(benchmark::State& state) {
         endedPerPass += ended;
         TopUpShots(random);
         const auto t1 = std::chrono::steady_clock::now();
+        fragments.Begin();
         g->Step();
+        shaded += static_cast<double>(fragments.End());
         glFinish();
         const double frame = Since(t1);
         sprites += game::MainGame::Batch->SpriteCount();
@@ -539,17 +569,24 @@ void BM_ShotsInFlight(benchmark::State& state) {
         KeepPicture("ShotsInFlight", *g->Device(), static_cast<int>(frames.size()));
         passes.push_back(pass);
         frames.push_back(frame);
+        plainPasses.push_back(plain.Run());
     }
     game::MainGame::Projectiles.clear();
     const double passMedian = Median(passes);
     const double frameMedian = Median(frames);
     state.counters["pass_median_ms"] = passMedian;
     state.counters["pass_share_of_16.7ms"] = passMedian / FrameMilliseconds;
+    // The shots' pass against the least a frame's picture costs.
+    const double plainMedian = Median(plainPasses);
+    state.counters["pass_in_plain_passes"] = plainMedian > 0.0 ? passMedian / plainMedian : 0.0;
     state.counters["frame_median_ms"] = frameMedian;
     state.counters["frame_share_of_16.7ms"] = frameMedian / FrameMilliseconds;
     state.counters["shots_ended_per_pass"] = endedPerPass / static_cast<double>(passes.size());
     state.counters["sprites_per_frame"] = sprites / static_cast<double>(frames.size());
     state.counters["draw_calls"] = draws / static_cast<double>(frames.size());
+    // The whole frame against the least a frame's picture costs, and the screens of fragments it shades.
+    state.counters["frame_in_plain_passes"] = plainMedian > 0.0 ? frameMedian / plainMedian : 0.0;
+    state.counters["shaded_screens"] = shaded / static_cast<double>(frames.size()) / ScreenPixels;
 }
 BENCHMARK(BM_ShotsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -109,6 +109,8 @@ bool Game::Start(const RunOptions& options) {
             if (drawable.X > 0 && drawable.Y > 0) size = drawable;
         }
         device_ = std::make_unique<GraphicsDevice>(size.X, size.Y);
+        // Drawn where it is shown: no copy of the picture between drawing and the swap.
+        if (!options_.Headless) device_->DrawIntoWindow(true);
     } catch (const std::exception& e) {
         Log::Line(std::string("cannot open the window: ") + e.what());
         return false;
@@ -190,6 +192,9 @@ bool Game::PictureWanted() const {
 
 void Game::DrawOnce() {
     if (options_.Headless && options_.Frames >= 0) device_->SetRasterizing(PictureWanted());
+    // The picture is drawn into the window at the window's size, also when a resize has not been
+    // announced yet.
+    if (!window_->Headless()) FitBackBufferToWindow();
     device_->SetRenderTarget(nullptr);
     Draw(time_);
     device_->SetRenderTarget(nullptr);

@@ -89,6 +89,15 @@ void GraphicsDevice::CreateBackBuffer(int width, int height) {
     height = std::clamp(height, 1, 8192);
     if (backFramebuffer_ != 0) glDeleteFramebuffers(1, &backFramebuffer_);
     if (backTexture_ != 0) glDeleteTextures(1, &backTexture_);
+    backFramebuffer_ = 0;
+    backTexture_ = 0;
+    backWidth_ = width;
+    backHeight_ = height;
+    // A new back buffer starts black.
+    backClearWaits_ = true;
+    backClearColor_ = Color::Black();
+    // Drawn into the window, the back buffer is the window's own framebuffer.
+    if (intoWindow_) return;
     glGenTextures(1, &backTexture_);
     glBindTexture(GL_TEXTURE_2D, backTexture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
@@ -101,11 +110,14 @@ void GraphicsDevice::CreateBackBuffer(int width, int height) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, backTexture_, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         throw std::runtime_error("the back buffer framebuffer is incomplete");
-    backWidth_ = width;
-    backHeight_ = height;
-    // A new back buffer starts black.
-    backClearWaits_ = true;
-    backClearColor_ = Color::Black();
+}
+
+void GraphicsDevice::DrawIntoWindow(bool on) {
+    FlushBatches();
+    if (on == intoWindow_) return;
+    intoWindow_ = on;
+    CreateBackBuffer(backWidth_, backHeight_);
+    BindCurrentTarget();
 }
 
 void GraphicsDevice::ResizeBackBuffer(int width, int height) {
@@ -132,8 +144,10 @@ void GraphicsDevice::BindCurrentTarget() {
 }
 
 void GraphicsDevice::ApplyViewport() {
-    // Targets keep their first row at the top, so viewport rows need no flipping.
-    glViewport(viewport_.X, viewport_.Y, std::max(viewport_.Width, 0), std::max(viewport_.Height, 0));
+    // Targets keep their first row at the top; only the window counts its rows from the bottom.
+    const int height = std::max(viewport_.Height, 0);
+    const int y = TargetRowsFromBottom() ? backHeight_ - viewport_.Y - height : viewport_.Y;
+    glViewport(viewport_.X, y, std::max(viewport_.Width, 0), height);
 }
 
 void GraphicsDevice::PrepareDraw() {
@@ -145,7 +159,8 @@ void GraphicsDevice::ClearRectangle(unsigned framebuffer, Rectangle r, Color col
     if (r.Width <= 0 || r.Height <= 0) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(r.X, r.Y, r.Width, r.Height);
+    const bool fromBottom = intoWindow_ && framebuffer == 0;
+    glScissor(r.X, fromBottom ? backHeight_ - r.Y - r.Height : r.Y, r.Width, r.Height);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(color.R / 255.0f, color.G / 255.0f, color.B / 255.0f, color.A / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -245,29 +260,36 @@ void GraphicsDevice::Present(Point windowDrawableSize) {
     ResolveBackBufferClear();
     if (windowDrawableSize.X > 0 && windowDrawableSize.Y > 0) {
         lastDrawableSize_ = windowDrawableSize;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, windowDrawableSize.X, windowDrawableSize.Y);
-        glDisable(GL_BLEND);
-        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        Rectangle r = PresentRectangle(windowDrawableSize);
-        // Window rows count from the bottom in GL; the rectangle is centred, so only the sign matters.
-        float x0 = 2.0f * r.X / windowDrawableSize.X - 1.0f;
-        float x1 = 2.0f * (r.X + r.Width) / windowDrawableSize.X - 1.0f;
-        float y0 = 1.0f - 2.0f * (r.Y + r.Height) / windowDrawableSize.Y;
-        float y1 = 1.0f - 2.0f * r.Y / windowDrawableSize.Y;
-        glUseProgram(presentProgram_);
-        glUniform4f(glGetUniformLocation(presentProgram_, "uRect"), x0, y0, x1, y1);
-        glActiveTexture(GL_TEXTURE0);
-        glBindSampler(0, 0);
-        glBindTexture(GL_TEXTURE_2D, backTexture_);
-        glBindVertexArray(presentVao_);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-        glBindVertexArray(0);
-        glUseProgram(0);
+        if (!intoWindow_) CopyBackBufferToWindow(windowDrawableSize);
     }
     BeginFrame();
     BindCurrentTarget();
+}
+
+void GraphicsDevice::CopyBackBufferToWindow(Point windowDrawableSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowDrawableSize.X, windowDrawableSize.Y);
+    glDisable(GL_BLEND);
+    const Rectangle r = PresentRectangle(windowDrawableSize);
+    // Only the bars beside the picture need clearing; the picture covers the rest.
+    if (r.Width < windowDrawableSize.X || r.Height < windowDrawableSize.Y) {
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // Window rows count from the bottom in GL; the rectangle is centred, so only the sign matters.
+    float x0 = 2.0f * r.X / windowDrawableSize.X - 1.0f;
+    float x1 = 2.0f * (r.X + r.Width) / windowDrawableSize.X - 1.0f;
+    float y0 = 1.0f - 2.0f * (r.Y + r.Height) / windowDrawableSize.Y;
+    float y1 = 1.0f - 2.0f * r.Y / windowDrawableSize.Y;
+    glUseProgram(presentProgram_);
+    glUniform4f(glGetUniformLocation(presentProgram_, "uRect"), x0, y0, x1, y1);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, 0);
+    glBindTexture(GL_TEXTURE_2D, backTexture_);
+    glBindVertexArray(presentVao_);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+    glUseProgram(0);
 }
 
 void GraphicsDevice::BeginFrame() {
@@ -287,6 +309,15 @@ PixelData GraphicsDevice::ReadBackBufferPixels() {
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, backWidth_, backHeight_, GL_RGBA, GL_UNSIGNED_BYTE, data.Pixels.data());
     BindCurrentTarget();
+    if (intoWindow_) {
+        // The window's rows come bottom first; the picture's first row is its top.
+        const size_t row = static_cast<size_t>(backWidth_) * 4;
+        for (int y = 0; y < backHeight_ / 2; ++y)
+            std::swap_ranges(
+                data.Pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y)),
+                data.Pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(y + 1)),
+                data.Pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<size_t>(backHeight_ - 1 - y)));
+    }
     return data;
 }
 

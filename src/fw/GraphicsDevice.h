@@ -1,5 +1,6 @@
-// The graphics device: an off-screen back buffer of fixed size, render target selection,
-// viewport, clearing, and the letterboxed copy of the back buffer onto the window.
+// The graphics device: the back buffer (an off-screen one of fixed size, or the window's own
+// framebuffer), render target selection, viewport, clearing, and the letterboxed copy of an
+// off-screen back buffer onto the window.
 #pragma once
 
 #include <cstdint>
@@ -50,6 +51,14 @@ public:
 
     // Recreates the back buffer (contents are lost); selects it and resets the viewport when it was current.
     void ResizeBackBuffer(int width, int height);
+    // On: the back buffer is the window's framebuffer (sized to the window's drawable by the
+    // caller), so the picture is drawn once, where it is shown, and presenting copies nothing.
+    // Off (the start): an off-screen back buffer, copied into the window at present.
+    void DrawIntoWindow(bool on);
+    bool DrawsIntoWindow() const { return intoWindow_; }
+    // The current target counts its rows from the bottom (the window); every other target keeps
+    // its first row at the top.
+    bool TargetRowsFromBottom() const { return intoWindow_ && target_ == nullptr; }
     int BackBufferWidth() const { return backWidth_; }
     int BackBufferHeight() const { return backHeight_; }
 
@@ -80,8 +89,9 @@ public:
     Viewport GetViewport() const { return viewport_; }
     void SetViewport(const Viewport& viewport);
 
-    // Draws the back buffer into the window's framebuffer, scaled uniformly and centred with black
-    // bars, then starts a new frame. The caller swaps the window's buffers afterwards.
+    // Draws an off-screen back buffer into the window's framebuffer, scaled uniformly and centred
+    // with black bars (nothing to copy when drawn into the window), then starts a new frame. The
+    // caller swaps the window's buffers afterwards.
     void Present(Point windowDrawableSize);
     // Starts a new frame without presenting (headless runs that never show anything).
     void BeginFrame();
@@ -115,6 +125,7 @@ public:
 
 private:
     void CreateBackBuffer(int width, int height);
+    void CopyBackBufferToWindow(Point windowDrawableSize);
     void FlushBatches();
     void ApplyViewport();
     // Carries out a waiting clear of the back buffer outside `except` (empty: all of it).
@@ -131,6 +142,7 @@ private:
     Viewport viewport_;
     uint64_t frameIndex_ = 0;
     bool rasterizing_ = true;
+    bool intoWindow_ = false;
     uint64_t clearedPixels_ = 0;
     bool backClearWaits_ = false;
     Color backClearColor_;

@@ -615,8 +615,12 @@ void SpriteBatch::Flush() {
         return;
     }
     Viewport vp = device_->GetViewport();
-    Matrix projection = Matrix::CreateOrthographicOffCenter(0.0f, static_cast<float>(std::max(vp.Width, 1)), 0.0f,
-                                                            static_cast<float>(std::max(vp.Height, 1)), 0.0f, 1.0f);
+    // Row 0 of the viewport is the picture's top: the first row of a target, the last of the window.
+    const float rows = static_cast<float>(std::max(vp.Height, 1));
+    const bool fromBottom = device_->TargetRowsFromBottom();
+    Matrix projection =
+        Matrix::CreateOrthographicOffCenter(0.0f, static_cast<float>(std::max(vp.Width, 1)), fromBottom ? rows : 0.0f,
+                                            fromBottom ? 0.0f : rows, 0.0f, 1.0f);
     Matrix matrix = transform_ * projection;
 
     switch (blend_) {

@@ -2,6 +2,7 @@
 
 #include "GlTestEnvironment.h"
 #include "fw/GraphicsDevice.h"
+#include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 
 namespace GraphicsDeviceTestFile {
@@ -127,6 +128,67 @@ TEST(GraphicsDevice, BackBufferClearsWaitAndTouchOnlyWhatIsNotCovered) {
     device.Clear(Color::Red());
     EXPECT_EQ(device.ReadBackBufferPixels().At(30, 20), Color::Red());
     device.ResizeBackBuffer(64, 64);
+}
+
+// A picture of clears, a narrowed viewport, sprites and a render target drawn onto the back buffer.
+fw::PixelData DrawTestPicture(fw::GraphicsDevice& device, Point size) {
+    device.SetRenderTarget(nullptr);
+    device.ResizeBackBuffer(size.X, size.Y);
+    fw::SpriteBatch batch(&device);
+    auto target = std::make_shared<fw::RenderTarget2D>(device, 8, 4);
+    device.SetRenderTarget(target);
+    device.Clear(Color::Lime());
+    batch.Begin();
+    batch.Draw(fwtest::WhitePixel(), Rectangle(0, 0, 8, 1), Color::Orange());
+    batch.End();
+    device.SetRenderTarget(nullptr);
+    device.Clear(Color::Blue());
+    device.SetViewport({4, 2, 20, 12});
+    device.Clear(Color::Red());
+    batch.Begin();
+    batch.Draw(fwtest::WhitePixel(), Rectangle(1, 1, 5, 3), Color::White());
+    batch.End();
+    device.SetViewport({0, 0, size.X, size.Y});
+    batch.Begin();
+    batch.Draw(target, fw::Vector2(30.0f, 20.0f), Color::White());
+    batch.End();
+    return device.ReadBackBufferPixels();
+}
+
+// Drawn straight into the window, the picture is the one an off-screen back buffer holds, rows the
+// same way up.
+TEST(GraphicsDevice, DrawnIntoTheWindowThePictureIsTheOffScreenOne) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    const Point size = fwtest::Gl::Window().DrawableSize();
+    ASSERT_GE(size.X, 40);
+    ASSERT_GE(size.Y, 30);
+    const fw::PixelData offScreen = DrawTestPicture(device, size);
+    device.DrawIntoWindow(true);
+    const fw::PixelData inWindow = DrawTestPicture(device, size);
+    device.Present(size);
+    device.DrawIntoWindow(false);
+    device.ResizeBackBuffer(64, 64);
+    ASSERT_EQ(inWindow.Width, offScreen.Width);
+    ASSERT_EQ(inWindow.Height, offScreen.Height);
+    struct Probe {
+        Point At;
+        Color Expected;
+    } probes[] = {
+        {{0, 0}, Color::Blue()},     {{4, 2}, Color::Red()},    {{5, 3}, Color::White()},  {{9, 5}, Color::White()},
+        {{10, 5}, Color::Red()},     {{23, 13}, Color::Red()},  {{24, 14}, Color::Blue()}, {{30, 20}, Color::Orange()},
+        {{37, 20}, Color::Orange()}, {{30, 21}, Color::Lime()}, {{37, 23}, Color::Lime()}, {{30, 24}, Color::Blue()},
+    };
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(std::to_string(p.At.X) + "," + std::to_string(p.At.Y));
+        EXPECT_EQ(offScreen.At(p.At.X, p.At.Y), p.Expected);
+        const Color shown = inWindow.At(p.At.X, p.At.Y);
+        // The window may keep no alpha of its own.
+        EXPECT_EQ(Color(shown.R, shown.G, shown.B), p.Expected);
+    }
+    int differing = 0;
+    for (size_t i = 0; i < offScreen.Pixels.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c) differing += offScreen.Pixels[i + c] != inWindow.Pixels[i + c] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(GraphicsDevice, PresentAndBeginFrameAdvanceTheFrame) {
