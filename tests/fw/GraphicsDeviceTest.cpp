@@ -203,12 +203,16 @@ TEST(GraphicsDevice, PresentAndBeginFrameAdvanceTheFrame) {
 TEST(GraphicsDevice, ResizedBackBufferKeepsItsSizeWhateverTheWindow) {
     fw::GraphicsDevice& device = fwtest::Gl::Device();
     device.ResizeBackBuffer(40, 30);
+    const Point windowBefore = fwtest::Gl::Window().DrawableSize();
     fwtest::Gl::Window().Resize(100, 50);
     EXPECT_EQ(device.BackBufferWidth(), 40);
     EXPECT_EQ(device.BackBufferHeight(), 30);
     EXPECT_EQ(device.GetViewport(), fw::Viewport(0, 0, 40, 30));
     EXPECT_EQ(device.ReadBackBufferPixels().Pixels.size(), 40u * 30u * 4u);
     device.ResizeBackBuffer(64, 64);
+    // The headless window's surface keeps its first size: its reported size goes back to match it, for
+    // the tests that draw into the window.
+    fwtest::Gl::Window().Resize(windowBefore.X, windowBefore.Y);
 }
 
 }  // namespace

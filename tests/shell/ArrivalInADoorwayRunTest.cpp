@@ -28,11 +28,11 @@ constexpr int kFrames = kFirstPress + kPresses * kPressEvery + 60;
 TEST(ArrivalInADoorwayRunTest, NoPressOfTheActionKeyTakesThePlayerBackOutThroughTheDoorHeArrivedIn) {
     const struct {
         const char* Save;
-        int Downs;  // presses of Down on the saved-games page that pick it
+        int Downs;  // presses of Down on the saved-games page (which opens on its first save) that pick it
         const char* Room;
         const char* FightStory;
-    } saves[] = {{"01_before_the_crusher", 1, "gatehouse.tmx", "story value: 22"},
-                 {"02_before_the_gate_boss", 2, "gate_boss.tmx", "story value: 47"}};
+    } saves[] = {{"01_before_the_crusher", 0, "gatehouse.tmx", "story value: 22"},
+                 {"02_before_the_gate_boss", 1, "gate_boss.tmx", "story value: 47"}};
     for (const auto& save : saves) {
         SCOPED_TRACE(save.Save);
         const fs::path dir = fs::path(EMBER_TEST_TMP) / "shell-arrival-in-a-doorway" / save.Save;

@@ -94,14 +94,20 @@ public:
     // ---- What steps do ------------------------------------------------------------------------
     static ProgressRecord& Record() { return *MainGame::ProgressRecordInstance; }
     static Player& ThePlayer() { return *MainGame::PlayerInstance; }
+    static constexpr int kBubbleWaitFrames = 3;  // as long as a press and its two steps
     static bool Talking() {
         return !MainGame::DialogueBoxInstance->Lines.empty() ||
                (MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty());
     }
     // Presses the action key until every line shown has been read (two presses a line: one shows
-    // it whole, the next puts it away).
+    // it whole, the next puts it away). A speech bubble goes on by itself: he waits for it, pressing
+    // nothing that a door beside him would take.
     ::testing::AssertionResult ReadAllLines(int presses = 200) {
         for (int i = 0; i < presses && Talking(); ++i) {
+            if (MainGame::DialogueBoxInstance->Lines.empty()) {
+                Steps(kBubbleWaitFrames);
+                continue;
+            }
             Tap(fw::Keys::Space);
             Steps(2);
         }
