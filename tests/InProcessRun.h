@@ -57,6 +57,28 @@ protected:
         fw::input::KeyUp(key);
         game.Step();
     }
+    static constexpr int kStuckFrames = 6;      // frames without a step before he jumps
+    static constexpr int kJumpHoldFrames = 18;  // a full jump: the key held this long
+    // Walks with the direction key until `stop` holds or the frames run out; where a step or a block
+    // stops him, he jumps over it.
+    void WalkHopping(fw::Keys key, const std::function<bool()>& stop, int limit) {
+        const auto x = [] { return MainGame::PlayerInstance->Position.X; };
+        fw::input::KeyDown(key);
+        float last = x();
+        int still = 0;
+        for (int n = 0; n < limit && !stop(); ++n) {
+            game.Step();
+            still = std::abs(x() - last) < 0.5f ? still + 1 : 0;
+            last = x();
+            if (still >= kStuckFrames && MainGame::PlayerInstance->OnGround) {
+                fw::input::KeyDown(fw::Keys::Z);
+                Steps(kJumpHoldFrames);
+                fw::input::KeyUp(fw::Keys::Z);
+                still = 0;
+            }
+        }
+        fw::input::KeyUp(key);
+    }
     bool Playing() const {
         return dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) && !MainGame::LevelLoading &&
                !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;

@@ -29,8 +29,6 @@ namespace {
 constexpr const char* kStair = "tower_stair.tmx";
 constexpr int kAtTheStartCell = 0;  // no door's entry: he stands at the room's start cell
 constexpr const char* kSignLine = "Sign: This way to ";
-constexpr int kStuckFrames = 6;      // frames without a step before he jumps
-constexpr int kJumpHoldFrames = 18;  // a full jump
 constexpr int kWalkFrameLimit = 900;
 constexpr int kPressLimit = 30;
 constexpr float kOnTheSpot = 16.0f;  // world units short of a signpost's spot he lets go of the key
@@ -44,21 +42,8 @@ protected:
 
     // Walks right until he reaches x, jumping when a step stops him.
     bool WalkRightTo(float x) {
-        fw::input::KeyDown(fw::Keys::Right);
-        float last = ThePlayer().Position.X;
-        int still = 0;
-        for (int n = 0; n < kWalkFrameLimit && ThePlayer().Position.X < x; ++n) {
-            game.Step();
-            still = std::abs(ThePlayer().Position.X - last) < 0.5f ? still + 1 : 0;
-            last = ThePlayer().Position.X;
-            if (still >= kStuckFrames && ThePlayer().OnGround) {
-                fw::input::KeyDown(fw::Keys::Z);
-                Steps(kJumpHoldFrames);
-                fw::input::KeyUp(fw::Keys::Z);
-                still = 0;
-            }
-        }
-        fw::input::KeyUp(fw::Keys::Right);
+        WalkHopping(
+            fw::Keys::Right, [&] { return ThePlayer().Position.X >= x; }, kWalkFrameLimit);
         Steps(20);
         return ThePlayer().Position.X >= x;
     }

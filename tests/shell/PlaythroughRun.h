@@ -141,21 +141,8 @@ public:
         const auto there = [&] {
             return key == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x;
         };
-        fw::input::KeyDown(key);
-        float last = ThePlayer().Position.X;
-        int still = 0;
-        for (int n = 0; n < limit && !there() && !Talking(); ++n) {
-            game.Step();
-            still = std::abs(ThePlayer().Position.X - last) < 0.5f ? still + 1 : 0;
-            last = ThePlayer().Position.X;
-            if (still >= kStuckFrames && ThePlayer().OnGround) {
-                fw::input::KeyDown(fw::Keys::Z);
-                Steps(kJumpHoldFrames);
-                fw::input::KeyUp(fw::Keys::Z);
-                still = 0;
-            }
-        }
-        fw::input::KeyUp(key);
+        WalkHopping(
+            key, [&] { return there() || Talking(); }, limit);
         game.Step();
     }
     // Through the door to the level: he walks to it and opens it with the action key.
@@ -228,7 +215,6 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    static constexpr int kStuckFrames = 6;    // frames without a step before he jumps
     static constexpr int kTalksOnTheWay = 4;  // scenes a walk to a door may meet
 
     // ---- Boss fights --------------------------------------------------------------------------
@@ -343,7 +329,6 @@ public:
     static constexpr int kBossFightFrameLimit = 20 * 60 * 60;  // twenty minutes of play
     static constexpr float kShootingRange = 420.0f;            // world units: closer than this he stops to shoot
     static constexpr float kJumpReach = 180.0f;                // world units a full jump lifts his gun
-    static constexpr int kJumpHoldFrames = 18;                 // a full jump: the key held this long
     static constexpr int kJumpEvery = 90;                      // frames between jumps when nothing is in line
     static constexpr int kTurnEvery = 12;                      // frames between the steps that turn him
 
@@ -473,13 +458,14 @@ public:
             d->PlayDays = d->PlayHours = d->PlayMinutes = d->PlaySeconds = 0;
             d->Digest.clear();
         }
-        if (continued.StoryProgress == story) {
-            played.StoryProgress = story;
-            played.Summary[2] = continued.Summary[2];
-        }
+        // Where the continue set the room's fight up again, its story (and the completion shown with it)
+        // is the fight's opening, not play's: those two are left out of the comparison.
+        const bool fightSetUpAgain = continued.StoryProgress == story && played.StoryProgress != story;
+        if (fightSetUpAgain)
+            for (SlotData* d : {&played, &continued}) d->Summary[2].clear();
         // A boss room's entry record reads his health as the slot's load leaves it, before his arrival
-        // at the checkpoint fills it: that record is the room's, not play's.
-        played.HealthAtLevelStart = continued.HealthAtLevelStart;
+        // at the checkpoint fills it: that record is the room's, not play's, and is not compared.
+        for (SlotData* d : {&played, &continued}) d->HealthAtLevelStart = 0;
         // A prepared file's start trades the charge shot for the air jump; a later continue of its slot
         // rebuilds the kit from the acquired items, which give the charge shot back.
         if (fromPreparedFile && !played.KeyItem && continued.KeyItem) played.KeyItem = true;
@@ -515,7 +501,7 @@ public:
               std::vector<int>{b.CheckpointX, b.CheckpointY});
         field("checkpoint level", a.CheckpointLevel, b.CheckpointLevel);
         field("checkpoint marker", a.CheckpointMarker, b.CheckpointMarker);
-        field("story", a.StoryProgress, b.StoryProgress);
+        if (!fightSetUpAgain) field("story", a.StoryProgress, b.StoryProgress);
         field("checkpoint song", a.CheckpointSong, b.CheckpointSong);
         field("warps", a.WarpUnlocked, b.WarpUnlocked);
         field("story flag 0 and counter", std::vector<int>{a.StoryFlag0, a.StoryCounter},
