@@ -122,15 +122,60 @@ def code_level_changes():
 
 # --- what the maps hold ----------------------------------------------------------------------------
 
+def map_pixel():
+    """World units per map pixel of a level file (Level::MapPixel)."""
+    return int(re.search(r"MapPixel\s*=\s*(\d+)", source("src/level/Level.h")).group(1))
+
+
+def script_field(kind, key):
+    """The field of the game's object a map's script property fills (the names the rooms' steps set)."""
+    if key.endswith("ProximityScript"):
+        return "ProximityScript" if kind == N.KindScriptTrigger else "AutoScriptId"
+    m = re.search(r"Script(\d)$", key)
+    if m and key != N.KeyTriggerScript:
+        return "ScriptIds[%d]" % (int(m.group(1)) - 1)
+    if key.endswith("ScriptCount"):
+        return "ScriptCount"
+    return {N.KeyTriggerScript: "ActionScript", N.KeyScriptedScript: "ScriptId"}.get(key, key)
+
+
+class Character:
+    """A map's character or trigger that runs scripts: its kind, look, place among the objects of its kind,
+    position in world units and script fields."""
+
+    def __init__(self, kind, look, place, x, y, fields):
+        self.kind, self.look, self.place, self.x, self.y, self.fields = kind, look, place, x, y, dict(fields)
+
+    def get(self, field):
+        if field == "Look":
+            return self.look
+        if field.startswith("Position."):
+            return self.x if field.endswith("X") else self.y
+        return self.fields.get(field, 0)
+
+    def copy(self):
+        return Character(self.kind, self.look, self.place, self.x, self.y, self.fields)
+
+    def scripts(self):
+        """The scripts it runs: the ids it holds, those past its script count left out."""
+        count = self.fields.get("ScriptCount")
+        out = set()
+        for field, value in self.fields.items():
+            m = re.fullmatch(r"ScriptIds\[(\d)\]", field)
+            if field == "ScriptCount" or value <= 0 or (m and count is not None and int(m.group(1)) >= count):
+                continue
+            out.add(value)
+        return out
+
+
 class Map:
     def __init__(self, path):
         root = ET.parse(path).getroot()
         groups = root.findall("objectgroup")
         self.links, self.kinds, self.scripts, self.effects = [], set(), set(), set()
         self.doors, self.exits = [], []
-        # (kind, script id, look, place among the objects of its kind) of the characters and triggers that
-        # run scripts
-        self.speakers = set()
+        self.characters = []
+        scale = map_pixel()
         counts = {}
         self.fallback = False
         for group in groups:
@@ -150,10 +195,17 @@ class Map:
                     self.effects.add(int(props[N.KeyDecorEffectMode]))
                 if kind == N.KindScriptTrigger and props.get(N.KeyTriggerScript) == "0":
                     self.fallback = True
+                fields = {}
                 for key, value in props.items():
-                    if SCRIPT_KEY.search(key) and re.fullmatch(r"-?\d+", value or "") and int(value) > 0:
+                    if not re.fullmatch(r"-?\d+", value or ""):
+                        continue
+                    if key.endswith("ScriptCount") or SCRIPT_KEY.search(key):
+                        fields[script_field(kind, key)] = int(value)
+                    if SCRIPT_KEY.search(key) and int(value) > 0:
                         self.scripts.add(int(value))
-                        self.speakers.add((kind, int(value), look, place))
+                # Every object, so that a set-up may give a script to one the map leaves without.
+                self.characters.append(Character(kind, look, place, float(o.get("x", 0)) * scale,
+                                                 float(o.get("y", 0)) * scale, fields))
         self.links, self.doors, self.exits = ([t if t.endswith(SUFFIX) else t + SUFFIX for t in links if t]
                                               for links in (self.links, self.doors, self.exits))
 
@@ -405,16 +457,35 @@ def read_exceptions():
         return {line.split("#", 1)[0].strip() for line in f if line.split("#", 1)[0].strip()}
 
 
-def takes(selector, script, look, place):
-    """True when a set-up's removal (storyflow.Reader.selector) takes this character."""
+def takes(selector, character):
+    """True when a set-up's removal (storyflow.Reader.selector) takes this character (as the map has him)."""
     how = selector[0]
     if how == "looks":
-        return look in selector[1]
+        return character.look in selector[1]
     if how == "scripts":
-        return script in selector[1]
+        return bool(character.scripts() & selector[1])
     if how == "first":
-        return place == 0
+        return character.place == 0
     return True
+
+
+def changed(characters, changes, s):
+    """Copies of the characters with the script changes of a room's steps (storyflow.Reader.changes)
+    that run at story s made, in the steps' order."""
+    out = [c.copy() for c in characters]
+    bound = {}
+    for w, cls, test, first, binding, picks, field, value in changes:
+        if s not in w:
+            continue
+        if binding not in bound and first == storyflow.MADE:
+            bound[binding] = [Character(cls, -1, -1, 0.0, 0.0, {})]
+            out += bound[binding]
+        elif binding not in bound:
+            bound[binding] = [c for c in out if c.kind == cls and test(c)][:1 if first else None]
+        for c in bound[binding]:
+            if all(p.test(c) for p in picks):
+                c.fields[field] = value
+    return out
 
 
 def spans(values):
@@ -444,6 +515,7 @@ class StoryOrder:
         actions = storyflow.action_moves(source("src/dialogue/DialogueActions.cpp"), self.values)
         self.scripts = script_moves(self.values, actions)
         self.arrivals, self.frames, self.requests, self.removals = {}, {}, {}, {}
+        self.changes = {}  # level: the script changes of its steps (storyflow.Reader.changes)
         self.bosses = {}  # level: [(story values, new value, boss)]: the story steps of the bosses its set-up adds
         boss_steps = storyflow.boss_moves(os.path.join(ROOT, "src/enemies/bosses"), self.values)
         # Objects of the level that move the story themselves (the shaft's encounter, the ambush's spawner).
@@ -459,6 +531,7 @@ class StoryOrder:
                 self.bosses.setdefault(level, []).extend(
                     (w, v, cls) for w, cls in r.made for v in sorted(boss_steps.get(cls, ())))
                 self.removals.setdefault(level, []).extend(r.removals)
+                self.changes.setdefault(level, []).extend(r.changes)
                 self.requests.setdefault(level, []).extend((w, N.values[k]) for w, k in r.requests)
         # The raises the story expects at one value: a room's frame step or a script that tests for it.
         self.expected = set()
@@ -558,12 +631,7 @@ class StoryOrder:
                 # A boss fights where the story sends the player to it; anywhere else its steps skip the story.
                 if self.objectives.get(s) != name:
                     moved += [(v, "its %s" % cls) for w, v, cls in self.bosses.get(name, ()) if s in w]
-                for kind, sid, look, place in sorted(self.maps[name].speakers):
-                    if any(s in w and cls == kind and takes(sel, sid, look, place)
-                           for w, cls, sel in self.removals.get(name, ())):
-                        continue  # the set-up keeps him out at this value
-                    moved += [(v, "script %d of a character in it" % sid)
-                              for w, v in self.scripts.get(sid, ()) if s in w]
+                moved += self.cast_moves(name, s)
                 self.add_found(found, name, s, moved)
         out = []
         for (name, what, v), at in sorted(found.items()):
@@ -572,6 +640,17 @@ class StoryOrder:
                         "%s: reached at story %s (%s), %s moves the story to %d" %
                         (name, spans(at), self.route(s, name), what, v)))
         return out
+
+    def cast_moves(self, name, s):
+        """The story moves of the scripts the room's characters run at story s: the scripts the map gives
+        them as the room's steps change them, of those its set-up leaves in the room."""
+        moved = []
+        kept = [c for c in self.maps[name].characters
+                if not any(s in w and cls == c.kind and takes(sel, c) for w, cls, sel in self.removals.get(name, ()))]
+        for c in changed(kept, self.changes.get(name, ()), s):
+            for sid in sorted(c.scripts()):
+                moved += [(v, "script %d of a character in it" % sid) for w, v in self.scripts.get(sid, ()) if s in w]
+        return moved
 
     def add_found(self, found, name, s, moved):
         for v, what in moved:

@@ -188,6 +188,65 @@ class _AllTrue:
         return True
 
 
+# --- which characters a step picks ---------------------------------------------------------------------
+
+# A character's fields that hold a dialogue script id (or bound how many of them are used).
+SCRIPT_FIELDS = ("AutoScriptId", "ProximityScript", "ActionScript", "ScriptId", "ScriptCount") + tuple(
+    "ScriptIds[%d]" % i for i in range(5))
+_FIELD = r"(Look|AutoScriptId|ScriptIds\[\d\]|ProximityScript|ActionScript|ScriptId|ScriptCount|Position\.[XY])"
+
+
+MADE = "made"  # a binding's `first` for an object the step makes itself
+
+
+class Pick(tuple):
+    """A condition on the character a step works on (`var`), not on the story: it holds at every story
+    value, and `test(character)` tells which characters it lets through."""
+
+    def __new__(cls, var, test, unread=None):
+        self = super().__new__(cls, ((lambda s, f: True), 0))
+        self.var, self.test, self.unread = var, test, unread
+        return self
+
+
+def character_test(expr, var, ctx):
+    """A function (character) -> bool for a C++ condition on the character `var`: its look, one of its
+    script fields or its position. Any other test of him raises StoryReadError."""
+    e = expr.strip()
+    ors = _split_top(e, "||")
+    if len(ors) > 1:
+        subs = [character_test(x, var, ctx) for x in ors]
+        return lambda c: any(g(c) for g in subs)
+    ands = _split_top(e, "&&")
+    if len(ands) > 1:
+        subs = [character_test(x, var, ctx) for x in ands]
+        return lambda c: all(g(c) for g in subs)
+    if e.startswith("!") and not e.startswith("!="):
+        sub = character_test(e[1:], var, ctx)
+        return lambda c: not sub(c)
+    if e.startswith("(") and _match(e, 0, "(", ")") == len(e):
+        return character_test(e[1:-1], var, ctx)
+    if e == "true":
+        return lambda c: True
+    m = re.fullmatch(r"LooksAny\(\s*%s\s*,\s*\{([\w\s,]+)\}\s*\)" % re.escape(var), e)
+    if m:
+        looks = {ctx.number(v) for v in m.group(1).split(",") if v.strip()}
+        return lambda c: c.get("Look") in looks
+    m = re.fullmatch(r"%s(?:\.|->)%s\s*(==|!=|<=|>=|<|>)\s*(.+)" % (re.escape(var), _FIELD), e)
+    if m:
+        field, op, expr_value = m.group(1), _OPS[m.group(2)], m.group(3).strip()
+        value = ctx.number(expr_value)
+        if value is None and re.fullmatch(r"-?\d+(?:\.\d*)?f?", expr_value):
+            value = float(expr_value.rstrip("f"))
+        if value is not None:
+            return lambda c: op(c.get(field), value)
+    raise StoryReadError("cannot read which character %r picks" % e)
+
+
+def mentions(expr, var):
+    return re.search(r"(?<![\w.>])%s\s*(?:\.|->|[,)])" % re.escape(var), expr) is not None
+
+
 # --- statements --------------------------------------------------------------------------------------
 
 _ASSIGN = re.compile(r"(?<![=!<>])=(?!=)")
@@ -204,6 +263,13 @@ class Reader:
         self.helpers = set(helpers)  # functions of the file that move the story: their calls count as moves
         self.helper_moves = {}
         self.actions = {}  # dialogue line actions that move the story: number -> [(values, new value)]
+        # The characters' script fields the function sets: (story values, class, whom the step is on
+        # (a test), first only (True, False or MADE), binding, [Pick], field, new value). One binding is one
+        # character (or every one, or one the function makes) a step names: its characters are found once,
+        # before the step's own changes.
+        self.changes = []
+        self.subjects = {}  # name in the code -> (class, test, first only, binding)
+        self.bindings = 0
 
     @staticmethod
     def action_numbers(s):
@@ -241,8 +307,15 @@ class Reader:
             word = m.group(1)
             if word == "switch":
                 return self.switch(body, close, head, conds), None
-            test = condition(head, self.ctx) if word == "if" else (lambda s, f: True, 0)
+            bound = self.binding(head) if word == "if" else None
+            if bound:
+                test = (lambda s, f: True, 0)
+                self.subjects[bound[0]] = bound[1]
+            else:
+                test = self.head_test(head) if word == "if" else (lambda s, f: True, 0)
             end, stops = self.sub(body, close, conds + [test])
+            if bound:
+                del self.subjects[bound[0]]
             after = None
             if stops and word == "if":
                 after = self.negate(test)
@@ -275,10 +348,45 @@ class Reader:
         end, _ = self.statement(body, i, conds)
         return end, bool(re.match(r"return\b", body[i:].lstrip()))
 
-    @staticmethod
-    def negate(test):
+    def negate(self, test):
+        if isinstance(test, Pick):
+            return Pick(test.var, lambda c, g=test.test: not g(c), test.unread)
         fn, n = test
         return (lambda s, f: not fn(s, f)), n
+
+    def head_test(self, head):
+        """An if's condition: a Pick when it tests a character a step works on, else a story test."""
+        about = [v for v in self.subjects if mentions(head, v)]
+        if not about:
+            return condition(head, self.ctx)
+        if len(about) > 1:
+            raise StoryReadError("cannot read a test of two characters %r" % head)
+        try:
+            return Pick(about[0], character_test(head, about[0], self.ctx))
+        except StoryReadError as e:
+            # Only a script change under it needs to know whom it picks.
+            return Pick(about[0], None, str(e))
+
+    def bind(self, var, cls, test, first):
+        self.bindings += 1
+        return var, (cls, test, first, self.bindings)
+
+    def binding(self, head):
+        """`auto n = levelquery::First<C>(level)` or `...FirstWhere<C>(level, [](const C& t) { return ...; })`
+        in an if: (name, binding) of the character the if's body works on, or None."""
+        m = re.fullmatch(r"\s*(?:auto|[\w:]+\s*\*)\s*(\w+)\s*=\s*(?:levelquery::)?(First|FirstWhere)<(\w+)>\((.*)\)\s*", head,
+                         re.S)
+        if not m:
+            return None
+        var, how, cls, args = m.groups()
+        test = lambda c: True  # noqa: E731
+        if how == "FirstWhere":
+            lm = re.fullmatch(r"\s*\w+\s*,\s*\[[^\]]*\]\s*\(\s*(?:const\s+)?\w+\s*&\s*(\w+)\s*\)\s*\{\s*return\s+(.*?);\s*\}\s*",
+                              args, re.S)
+            if not lm:
+                raise StoryReadError("cannot read which character %r picks" % head)
+            test = character_test(lm.group(2), lm.group(1), self.ctx)
+        return self.bind(var, cls, test, True)
 
     def switch(self, body, close, head, conds):
         start = body.index("{", close)
@@ -338,6 +446,11 @@ class Reader:
             self.found.append((frozenset(values_where(conds)), value))
         for cls in re.findall(r"make_shared<(\w+)>", s):
             self.made.append((frozenset(values_where(conds)), cls))
+        # A new object held by a name: the steps after it may give it its script.
+        m = re.match(r"(?:auto|std::shared_ptr<\w+>)\s+(\w+)\s*=\s*std::make_shared<(\w+)>", s)
+        if m:
+            var, bound = self.bind(m.group(1), m.group(2), lambda c: True, MADE)
+            self.subjects[var] = bound
         if re.match(r"(?:levelquery::)?Remove", s):
             for cls in set(re.findall(r"<(\w+)>", s)):
                 self.removals.append((frozenset(values_where(conds)), cls, self.selector(s)))
@@ -350,10 +463,50 @@ class Reader:
             if re.search(r"(?<![\w.>:])%s\(" % re.escape(name), s):
                 where = frozenset(values_where(conds))
                 self.found += [(frozenset(w & where), v) for w, v in self.helper_moves[name]]
-        # Lambdas bodies inside the statement run where the statement runs (or later, where it is called).
-        for lm in re.finditer(r"\[[^\]]*\]\s*(?:\([^)]*\))?\s*(?:->\s*\w+\s*)?\{", s):
+        self.script_change(s, conds)
+        # Lambdas bodies inside the statement run where the statement runs (or later, where it is called);
+        # one that takes a character by reference works on every character of its class.
+        for lm in re.finditer(r"\[[^\]]*\]\s*(\([^)]*\))?\s*(?:->\s*\w+\s*)?\{", s):
             start = lm.end() - 1
+            param = re.fullmatch(r"\(\s*(?:const\s+)?(\w+)\s*&\s*(\w+)\s*\)", lm.group(1) or "")
+            bound = self.bind(param.group(2), param.group(1), lambda c: True, False) if param else None
+            if bound:
+                self.subjects[bound[0]] = bound[1]
             self.block(s[start + 1:_match(s, start, "{", "}") - 1], conds)
+            if bound:
+                del self.subjects[bound[0]]
+
+    # Steps of src/rooms/RoomSteps that set every character's script of a class: name -> (class, field).
+    SCRIPT_STEPS = {"ProximityForAll": ("TalkingNpc", "AutoScriptId")}
+
+    def script_change(self, s, conds):
+        """Records a statement's change of a character's script; one whose character or value this reader
+        cannot tell raises StoryReadError."""
+        m = re.match(r"(\w+)\s*\(\s*\w+\s*,\s*([^,()]+)\)$", s)
+        if m and m.group(1) in self.SCRIPT_STEPS:
+            cls, field = self.SCRIPT_STEPS[m.group(1)]
+            var, bound = self.bind("", cls, lambda c: True, False)
+            self.add_change(conds, bound, [], field, m.group(2), s)
+            return
+        m = re.match(r"(\w+)\s*(?:\.|->)\s*(%s)\s*=(?!=)\s*(.+)$" % "|".join(
+            re.escape(f) for f in SCRIPT_FIELDS), s, re.S)
+        if not m:
+            return
+        var, field, expr = m.groups()
+        if var not in self.subjects:
+            raise StoryReadError("cannot tell whose script %r sets" % s)
+        picks = [c for c in conds if isinstance(c, Pick) and c.var == var]
+        for p in picks:
+            if p.unread:
+                raise StoryReadError("%s, whose script %r sets" % (p.unread, s))
+        self.add_change(conds, self.subjects[var], picks, field, expr, s)
+
+    def add_change(self, conds, bound, picks, field, expr, s):
+        value = self.ctx.number(expr)
+        if value is None:
+            raise StoryReadError("cannot read the script set by %r" % s)
+        cls, test, first, binding = bound
+        self.changes.append((frozenset(values_where(conds)), cls, test, first, binding, picks, field, value))
 
     def selector(self, s):
         """Which characters a removal takes: ("looks", {..}), ("scripts", {..}), ("first",) or ("all",)."""

@@ -9,6 +9,7 @@ import shutil
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
@@ -111,6 +112,27 @@ class StoryOrderTest(StoryCheckTest):
                      "encounter"):
             with self.subTest(room):
                 self.assertTrue(any(p.startswith(room + ".tmx: reached at story") for p in found), found)
+
+    def test_a_set_up_s_change_of_a_script_is_followed(self):
+        maps = check_story.read_maps(self.content)
+        # Without the detour's set-up giving its lookout his later talk at story 57, his first talk
+        # would open the first gate again.
+        order = check_story.StoryOrder(maps)
+        order.changes = {}
+        self.assertTrue(any(p.startswith("detour.tmx: reached at story 57") and
+                            p.endswith("script 1001 of a character in it moves the story to 31")
+                            for p in order.problems(exceptions=set())), order.problems(exceptions=set()))
+        # A set-up that gives a character a later story's talk is found.
+        real = check_story.source
+
+        def hatch_talk_in_the_watchtower(rel):
+            text = real(rel)
+            return text.replace("n->ScriptIds[0] = 1010;", "n->ScriptIds[0] = 442;") if "watchtower" in rel else text
+
+        with mock.patch.object(check_story, "source", hatch_talk_in_the_watchtower):
+            found = check_story.StoryOrder(maps).problems(exceptions=set())
+        self.assertTrue(any(p.startswith("watchtower.tmx: reached at story") and
+                            p.endswith("script 442 of a character in it moves the story to 25") for p in found), found)
 
     def test_a_hub_is_found(self):
         doors = "".join('    <object id="%d" name="LevelDoor" x="%d" y="224" width="16" height="16">\n'

@@ -69,5 +69,70 @@ class StoryFlowTest(unittest.TestCase):
                           (set(range(41, 72)), "ScriptedNpc", ("first",))])
 
 
+class Someone:
+    """A character as the world check holds one: his look, position and script fields."""
+
+    def __init__(self, kind, look=0, y=0.0, **fields):
+        self.kind, self.look, self.y = kind, look, y
+        self.fields = {k.replace("_0", "[0]"): v for k, v in fields.items()}
+
+    def get(self, field):
+        return {"Look": self.look, "Position.Y": self.y}.get(field, self.fields.get(field, 0))
+
+
+def changes(body, extra=""):
+    text = extra + "void Setup(Level& level, ProgressRecord& p, int) {\n" + body + "\n}\n"
+    return storyflow.reader(text, "Setup", VALUES).changes
+
+
+class ScriptChangeTest(unittest.TestCase):
+    """A room's steps that give a character another script: at which story values, to whom, which field."""
+
+    def applied(self, found, people):
+        """(story values, field, value) of each change, with the characters of `people` it picks."""
+        return [(set(w), field, value, [i for i, c in enumerate(people) if c.kind == cls and test(c) and
+                                        all(p.test(c) for p in picks)])
+                for w, cls, test, first, _, picks, field, value in found]
+
+    def test_each_form_names_whom_it_changes(self):
+        people = [Someone("TalkingNpc", look=13, ScriptIds_0=1001), Someone("TalkingNpc", look=15, y=900.0),
+                  Someone("TalkingNpc", look=2, AutoScriptId=1010), Someone("ScriptTrigger")]
+        cases = [
+            ("a look tested in a walk over every character",
+             "if (p.StoryProgress == 57) levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {\n"
+             "  if (n.Look == 15) { n.ScriptIds[0] = 2003; } else if (n.Look == 13) n.AutoScriptId = 1002;\n});",
+             [({57}, "ScriptIds[0]", 2003, [1]), ({57}, "AutoScriptId", 1002, [0])]),
+            ("a script tested by an early return and a file's constant",
+             "levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {\n"
+             "  if (n.ScriptIds[0] != kKeeper) return;\n  n.AutoScriptId = kKeeper;\n});",
+             [(ALL, "AutoScriptId", 1001, [0])]),
+            ("a position", "levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {\n"
+             "  if (n.Position.Y > 750.0f) n.AutoScriptId = 1015;\n});", [(ALL, "AutoScriptId", 1015, [1])]),
+            ("the first that holds a script", "if (p.StoryProgress > 4)\n  if (auto n = levelquery::FirstWhere"
+             "<TalkingNpc>(level, [](const TalkingNpc& t) { return t.AutoScriptId == 1010; })) {\n"
+             "    n->ScriptIds[0] = 1010;\n  }", [(ALL - set(range(5)), "ScriptIds[0]", 1010, [2])]),
+            ("the first of a kind", "if (auto t = levelquery::First<ScriptTrigger>(level)) t->ProximityScript = 1000;",
+             [(ALL, "ProximityScript", 1000, [3])]),
+            ("the room step that wakes every character", "ProximityForAll(level, 660);",
+             [(ALL, "AutoScriptId", 660, [0, 1, 2])]),
+        ]
+        for what, body, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(self.applied(changes(body, "constexpr int kKeeper = 1001;\n"), people), expected)
+
+    def test_an_unreadable_change_fails_loudly(self):
+        cases = [
+            ("a character it cannot name", "auto n = Find(level);\nn->ScriptIds[0] = 3;"),
+            ("a test of him it cannot read", "levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {\n"
+             "  if (n.Mood() == 2) n.AutoScriptId = 3;\n});"),
+            ("a script it cannot name", "levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {\n"
+             "  n.AutoScriptId = NextScript();\n});"),
+        ]
+        for what, body in cases:
+            with self.subTest(what):
+                with self.assertRaises(storyflow.StoryReadError):
+                    changes(body)
+
+
 if __name__ == "__main__":
     unittest.main()
