@@ -168,6 +168,19 @@ class Character:
         return out
 
 
+class Placed:
+    """One object of a map: its kind, object group, box (map pixels) and properties."""
+
+    def __init__(self, kind, group, element, props):
+        self.kind, self.group, self.props = kind, group, props
+        self.x, self.y = float(element.get("x", 0)), float(element.get("y", 0))
+        self.w, self.h = float(element.get("width", 0)), float(element.get("height", 0))
+
+    def number(self, key):
+        value = self.props.get(key, "0")
+        return int(value) if re.fullmatch(r"-?\d+", value or "") else 0
+
+
 class Map:
     def __init__(self, path):
         root = ET.parse(path).getroot()
@@ -175,6 +188,7 @@ class Map:
         self.links, self.kinds, self.scripts, self.effects = [], set(), set(), set()
         self.doors, self.exits = [], []
         self.characters = []
+        self.objects = []  # every object: Placed, in map pixels
         scale = map_pixel()
         counts = {}
         self.fallback = False
@@ -183,6 +197,7 @@ class Map:
                 kind = o.get("name")
                 self.kinds.add(kind)
                 props = {p.get("name"): p.get("value") for p in o.iter("property")}
+                self.objects.append(Placed(kind, group.get("name"), o, props))
                 place = counts[kind] = counts.get(kind, -1) + 1
                 look = int(props.get(N.KeyTalkLook, "-1") or -1)
                 if kind == N.KindLevelDoor:
@@ -367,6 +382,112 @@ def started_scripts(maps):
 def unstarted_scripts(maps):
     started = started_scripts(maps)
     return ["script %d: nothing in the world or the code starts it" % i for i in sorted(defined_scripts() - started)]
+
+
+# --- kinds placed where nothing happens to them -----------------------------------------------------
+
+# What a switch works, by the number both carry: (kinds worked, their key), (switches, their key).
+LINKS = [
+    ([(N.KindSwitchLinkedObject, N.KeyLinkedId)], [(N.KindLinkSwitch, N.KeyLinkSwitchId)]),
+    ([(N.KindExtendingBarrier, N.KeyBarrierChannel)],
+     [(N.KindChannelSwitch, N.KeySwitchChannel), (N.KindLeverPanel, N.KeyLeverChannel)]),
+]
+# Objects that are no place a player goes to: the level's settings and what only draws or frames it.
+OBJECTS = "Objects"  # the object group of the level's objects (beside its foes, scenery and decorations)
+NO_PLACE = {N.KindLevelSettings, N.KindDecorSettings, N.KindCameraZone, N.KindParticleEmitter, N.KindPlainObject}
+# Three or more kinds stood in a row at one spacing, with nothing else between them, are a showcase.
+SHOWCASE_KINDS = 3
+
+
+def hazard_kinds():
+    """The object kinds whose code hurts or kills the player who meets them."""
+    found = set()
+    for cls, const in gamenames.catalogue_rows("src/world/LevelObjectCatalog.cpp"):
+        for folder in ("src/objects/features", "src/objects/structures"):
+            path = os.path.join(ROOT, folder, cls + ".cpp")
+            if os.path.exists(path) and re.search(r"\b(?:p|player)->(?:Die|TakeDamage)\(", source(os.path.relpath(
+                    path, ROOT))) and const in N.values:
+                found.add(N.values[const])
+    return found
+
+
+def unlinked(m):
+    """(object, why) of a room's switch-linked objects that no switch of the room works, and of its
+    switches that work nothing."""
+    out = []
+    for worked, switches in LINKS:
+        for group, others, what in ((worked, switches, "no switch of the room works its number %d"),
+                                    (switches, worked, "nothing in the room has its number %d")):
+            numbers = {o.number(key) for kind, key in others for o in m.objects if o.kind == kind}
+            for kind, key in group:
+                out += [(o, what % o.number(key)) for o in m.objects if o.kind == kind and o.number(key) not in numbers]
+    return out
+
+
+def aside(m, hazards):
+    """(object, why) of a room's hazards that no walk between two of the room's places crosses: all of
+    its doors, exits, characters, switches and other objects lie on one side of it, across the room and
+    up and down it."""
+    places = [o for o in m.objects if o.group == OBJECTS and o.kind not in hazards and o.kind not in NO_PLACE]
+    out = []
+    for o in m.objects:
+        if o.kind not in hazards:
+            continue
+        across = any(p.x <= o.x + o.w for p in places) and any(p.x + p.w >= o.x for p in places)
+        up_down = any(p.y <= o.y + o.h for p in places) and any(p.y + p.h >= o.y for p in places)
+        if not (across or up_down):
+            out.append((o, "every place of the room lies on one side of it"))
+    return out
+
+
+def showcase(m):
+    """(object, why) of the objects a room lines up as a show: three or more kinds on one floor row at one
+    spacing, with no other object between them."""
+    rows = {}
+    for o in m.objects:
+        if o.group == OBJECTS and o.kind not in NO_PLACE:
+            rows.setdefault(o.y + o.h, []).append(o)
+    out = []
+    for row in rows.values():
+        row.sort(key=lambda o: o.x)
+        run = []
+        for o in row:
+            if len(run) >= 2 and o.x - run[-1].x != run[-1].x - run[-2].x:
+                out += lined_up(run)
+                run = run[-1:]
+            run.append(o)
+        out += lined_up(run)
+    return out
+
+
+def lined_up(run):
+    kinds = {o.kind for o in run}
+    if len(kinds) < SHOWCASE_KINDS or len(kinds) < len(run):
+        return []
+    return [(o, "lined up with %s as a show" % ", ".join(sorted(kinds - {o.kind}))) for o in run]
+
+
+def idle_kinds(maps, reached):
+    """The object and foe kinds placed only where nothing happens to them: in rooms no player reaches, or
+    where they work nothing (a switch-linked object or switch without its partner), guard nothing (a
+    hazard that every place of its room lies on one side of) or stand in a show."""
+    hazards = hazard_kinds()
+    idle, busy = {}, set()
+    for name, m in sorted(maps.items()):
+        why = {}
+        if name not in reached:
+            for o in m.objects:
+                why.setdefault(id(o), "in a room no player reaches")
+        for o, reason in unlinked(m) + aside(m, hazards) + showcase(m):
+            why.setdefault(id(o), reason)
+        for o in m.objects:
+            if id(o) in why:
+                idle.setdefault(o.kind, []).append("%s (%s)" % (name[:-len(SUFFIX)], why[id(o)]))
+            else:
+                busy.add(o.kind)
+    kinds = set(catalogue_kinds("src/world/LevelObjectCatalog.cpp")) | set(catalogue_kinds("src/world/EnemyCatalog.cpp"))
+    return ["kind %s: placed only where nothing happens to it: %s" % (kind, "; ".join(idle[kind]))
+            for kind in sorted(set(idle) - busy) if kind in kinds]
 
 
 # --- the story's order in the world ------------------------------------------------------------------
@@ -701,6 +822,10 @@ class StoryOrder:
                 for k in sorted(known - keys)]
         return out
 
+    def reached(self):
+        """The rooms a player stands in at some story value."""
+        return set().union(*self.reach.values())
+
     def table(self):
         """Lines of which rooms are reached at which story values."""
         rooms = {}
@@ -713,7 +838,8 @@ class StoryOrder:
 def problems(content):
     maps = read_maps(content)
     found = missing_maps(maps) + unreached_maps(maps) + unplaced_kinds(maps) + unstarted_scripts(maps)
-    return found + StoryOrder(maps).problems()
+    order = StoryOrder(maps)
+    return found + order.problems() + idle_kinds(maps, order.reached())
 
 
 def main():

@@ -15,7 +15,7 @@ story's step before them (src/rooms/DoorWindows.cpp); tools/check_story.py check
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
 from rooms._layout_kit import fill
-from rooms._shared import CHECKPOINT, PARALLAX, WARP, checkpoint_left, level
+from rooms._shared import CHECKPOINT, PARALLAX, WARP, checkpoint_left, gift, level
 from rooms.room_layouts import LAYOUTS, SIGNS
 
 CELL = 64            # world units per cell
@@ -187,7 +187,8 @@ TABLE = [
     Spec("warp_4", "tower_stair", [WARP], theme="ruin"),
     # The canal, off the ember pool.
     Spec("dry_canal", None, [], theme="outdoor"),
-    Spec("canal_lock", "dry_canal", [Thing("KindMovingHazard", w=2, h=2)], theme="outdoor"),
+    # The lock's turning chain sweeps the basin a player crosses to the health left on the far bank.
+    Spec("canal_lock", "dry_canal", [Thing("KindMovingHazard", w=2, h=2), gift(2)], theme="outdoor"),
     Spec("canal_house", "dry_canal", [scripted(225), talker(2, 830), talker(21, 866)], theme="ruin"),
     Spec("canal_end", "canal_gate", [], theme="outdoor"),
     Spec("canal_gate", "dry_canal", [], theme="outdoor"),
@@ -198,7 +199,8 @@ TABLE = [
     Spec("vault_hall", "fog_hall", [FOE, trigger(526), trigger(528), trigger(531), trigger(532)], theme="ruin"),
     Spec("ash_field", "fog_hall", [Thing("KindDebrisHazard", w=2, h=2)], theme="outdoor"),
     Spec("flooded_vault", "vault_hall", [], theme="ruin"),
-    Spec("vault_cistern", "vault_hall", [Thing("KindDeadlyColumn", w=1, h=4, dy=-48)], theme="ruin"),
+    # The cistern's crushing column stands over the way to the coins kept at its far end: a player times it.
+    Spec("vault_cistern", "vault_hall", [Thing("KindDeadlyColumn", w=1, h=4, dy=-48), gift()], theme="ruin"),
     Spec("vault_office", "vault_hall", [talker(8, 660)], theme="ruin"),
     Spec("glass_works", "ash_field", [Thing("KindLoopingProp"), Thing("KindDecoration"),
                                       Thing("KindAnimatedDecoration"),

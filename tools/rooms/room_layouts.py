@@ -733,7 +733,7 @@ CANAL_LOCK = Layout([
     "#...............a......................#",
     "#.........BBBBBBBBBBBBBBBBBBBBB........#",
     "#.......BBBBdddddddddddddddddddBB......#",
-    "#.DS.T..BBBBdddddddddddddddddddBB.x.X..#",
+    "#.DS.T..BBBBdddddddddddddddddddBB.x.X2.#",
     "########################################",
     "########################################",
 ], theme="outdoor")
@@ -825,7 +825,7 @@ VAULT_CISTERN = Layout([
     "#...................1..................#",
     "#.........BBBBBBBBBBBBBBBBBBBBB........#",
     "#.......BBBBBBBBBBBBBBBBBBBBBBBBB......#",
-    "#.DS.u..BBBBBBBBBBBBBBBBBBBBBBBBB.x.X..#",
+    "#.DS.u..BBBBBBBBBBBBBBBBBBBBBBBBB.x.X2.#",
     "########################################",
     "########################################",
 ], theme="ruin")

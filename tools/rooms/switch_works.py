@@ -1,4 +1,4 @@
-"""Switch Works: a lever that lifts a barrier, a yard of blocks to bump, break and climb, an engine
+"""Switch Works: a lever (or a shot at the switch over the door) that lifts a barrier, a yard of blocks to bump, break and climb, an engine
 run by a link switch under a camera zone, phasing blocks up to a hidden pocket, a gate, a runestone
 trigger and a shutter over a nook.
 [16] door -> ember_pool."""
@@ -12,9 +12,9 @@ MAP_PLACE = (320, 98)
 # The way in: a door on the ember pool's floor, right of its ladder.
 ATTACH = [Attach(level("ember_pool"), 53, 16, Door(16, NAME))]
 
-# The lever's channel lifts the corridor barrier; the other channel's switch answers to shots.
+# The corridor barrier's channel: the lever beside it and the switch over the door (a shot flips it)
+# both work it.
 CORRIDOR_CHANNEL = 0
-SIDE_CHANNEL = 1
 # Front tiles over the hidden pocket: it looks like wall until the player steps into it.
 HIDDEN = Tiles((8, "brick15"))
 
@@ -61,7 +61,7 @@ def _anchors():
         "n": gift(),
         "m": [HIDDEN, gift(2)],
         "L": Thing("KindLeverPanel", [("KeyLeverChannel", CORRIDOR_CHANNEL)], dy=-5),
-        "w": Thing("KindChannelSwitch", [("KeySwitchChannel", SIDE_CHANNEL)]),
+        "w": Thing("KindChannelSwitch", [("KeySwitchChannel", CORRIDOR_CHANNEL)]),
         "b": Thing("KindExtendingBarrier", [("KeyBarrierOrientation", 3), ("KeyBarrierMaxLength", 192),
                                             ("KeyBarrierChannel", CORRIDOR_CHANNEL), ("KeyBarrierExtended", True)],
                    dx=4, w=0.5, h=3),
