@@ -16,12 +16,15 @@
   then, drop entrances, the rooms' scripted level changes) hold no set-up, frame step or character's
   script that moves the story to anything but its next step (or plays the room's own step again); no
   room is a hub (more than three doors to rooms of one depth from the camp). The moves are read from
-  the code itself (tools/storyflow.py); story_exceptions.txt lists the known breaks, and may only shrink.
+  the code itself (tools/storyflow.py), a character's script as the room's steps change it;
+  story_exceptions.txt lists the known breaks, and may only shrink;
+- no object or foe kind is placed only where nothing happens to it (idle_kinds).
 Run: python3 tools/check_story.py [content folder] [--table]. Prints the level names left without a map
 (with why), with --table the rooms reached at each story value, then one line per problem; exits 1 when
 there is any problem. tools/check_world.py runs it.
 """
 
+import functools
 import os
 import re
 import sys
@@ -122,6 +125,7 @@ def code_level_changes():
 
 # --- what the maps hold ----------------------------------------------------------------------------
 
+@functools.lru_cache(maxsize=None)
 def map_pixel():
     """World units per map pixel of a level file (Level::MapPixel)."""
     return int(re.search(r"MapPixel\s*=\s*(\d+)", source("src/level/Level.h")).group(1))
@@ -173,7 +177,9 @@ class Placed:
 
     def __init__(self, kind, group, element, props):
         self.kind, self.group, self.props = kind, group, props
-        self.x, self.y = float(element.get("x", 0)), float(element.get("y", 0))
+        # A foe's place is kept in world units, an object's in map pixels.
+        per_pixel = map_pixel() if group == FOES else 1
+        self.x, self.y = float(element.get("x", 0)) / per_pixel, float(element.get("y", 0)) / per_pixel
         self.w, self.h = float(element.get("width", 0)), float(element.get("height", 0))
 
     def number(self, key):
@@ -223,6 +229,18 @@ class Map:
                                                  float(o.get("y", 0)) * scale, fields))
         self.links, self.doors, self.exits = ([t if t.endswith(SUFFIX) else t + SUFFIX for t in links if t]
                                               for links in (self.links, self.doors, self.exits))
+        self.cells = collision_cells(root)
+
+
+def collision_cells(root):
+    """The collision layer's rows of cell values (none for a file without one)."""
+    for layer in root.findall("layer"):
+        data = layer.find("data")
+        if layer.get("name", "").lower() == "collision" and data is not None and data.text:
+            width = int(layer.get("width"))
+            values = [int(v) for v in data.text.replace("\n", "").split(",") if v.strip()]
+            return [values[r * width:(r + 1) * width] for r in range(len(values) // width)]
+    return []
 
 
 def read_maps(content):
@@ -394,6 +412,10 @@ LINKS = [
 ]
 # Objects that are no place a player goes to: the level's settings and what only draws or frames it.
 OBJECTS = "Objects"  # the object group of the level's objects (beside its foes, scenery and decorations)
+FOES = "Foes"
+MAP_CELL = 16  # map pixels per cell of the collision layer
+SOLID_CELL, START_CELL = 1, 20  # the collision layer's values of a wall and of the player's start
+WAYS_IN = {N.KindLevelDoor, N.KindLevelExitZone, N.KindWarpStation, N.KindDropEntrance}
 NO_PLACE = {N.KindLevelSettings, N.KindDecorSettings, N.KindCameraZone, N.KindParticleEmitter, N.KindPlainObject}
 # Three or more kinds stood in a row at one spacing, with nothing else between them, are a showcase.
 SHOWCASE_KINDS = 3
@@ -440,12 +462,41 @@ def aside(m, hazards):
     return out
 
 
+def sealed(m):
+    """(object, why) of the objects and foes no way of the room leads near: no open cell (any but solid)
+    joined to a door, exit, warp station or the start cell lies in or beside the cells of their box."""
+    if not m.cells:
+        return []
+    rows, columns = len(m.cells), len(m.cells[0])
+    cell = MAP_CELL
+
+    def box_cells(o, margin=0):
+        c0, r0 = int(o.x // cell) - margin, int(o.y // cell) - margin
+        c1, r1 = int((o.x + max(o.w, 1) - 1) // cell) + margin, int((o.y + max(o.h, 1) - 1) // cell) + margin
+        return {(c, r) for c in range(max(c0, 0), min(c1, columns - 1) + 1)
+                for r in range(max(r0, 0), min(r1, rows - 1) + 1)}
+
+    todo = [(c, r) for r, row in enumerate(m.cells) for c, v in enumerate(row) if v == START_CELL]
+    for o in m.objects:
+        if o.kind in WAYS_IN:
+            todo += list(box_cells(o))
+    open_cells = set()
+    while todo:
+        c, r = todo.pop()
+        if (c, r) in open_cells or not (0 <= r < rows and 0 <= c < columns) or m.cells[r][c] == SOLID_CELL:
+            continue
+        open_cells.add((c, r))
+        todo += [(c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)]
+    return [(o, "walled off from every way into the room") for o in m.objects
+            if o.group in (OBJECTS, FOES) and o.kind not in NO_PLACE and not box_cells(o, 1) & open_cells]
+
+
 def showcase(m):
     """(object, why) of the objects a room lines up as a show: three or more kinds on one floor row at one
-    spacing, with no other object between them."""
+    spacing, with no other object between them (its doors and exits aside)."""
     rows = {}
     for o in m.objects:
-        if o.group == OBJECTS and o.kind not in NO_PLACE:
+        if o.group == OBJECTS and o.kind not in NO_PLACE and o.kind not in WAYS_IN:
             rows.setdefault(o.y + o.h, []).append(o)
     out = []
     for row in rows.values():
@@ -478,14 +529,15 @@ def idle_kinds(maps, reached):
         if name not in reached:
             for o in m.objects:
                 why.setdefault(id(o), "in a room no player reaches")
-        for o, reason in unlinked(m) + aside(m, hazards) + showcase(m):
+        for o, reason in unlinked(m) + aside(m, hazards) + showcase(m) + sealed(m):
             why.setdefault(id(o), reason)
         for o in m.objects:
             if id(o) in why:
                 idle.setdefault(o.kind, []).append("%s (%s)" % (name[:-len(SUFFIX)], why[id(o)]))
             else:
                 busy.add(o.kind)
-    kinds = set(catalogue_kinds("src/world/LevelObjectCatalog.cpp")) | set(catalogue_kinds("src/world/EnemyCatalog.cpp"))
+    kinds = set(catalogue_kinds("src/world/LevelObjectCatalog.cpp"))
+    kinds |= set(catalogue_kinds("src/world/EnemyCatalog.cpp"))
     return ["kind %s: placed only where nothing happens to it: %s" % (kind, "; ".join(idle[kind]))
             for kind in sorted(set(idle) - busy) if kind in kinds]
 

@@ -374,15 +374,15 @@ class Reader:
     def binding(self, head):
         """`auto n = levelquery::First<C>(level)` or `...FirstWhere<C>(level, [](const C& t) { return ...; })`
         in an if: (name, binding) of the character the if's body works on, or None."""
-        m = re.fullmatch(r"\s*(?:auto|[\w:]+\s*\*)\s*(\w+)\s*=\s*(?:levelquery::)?(First|FirstWhere)<(\w+)>\((.*)\)\s*", head,
-                         re.S)
+        m = re.fullmatch(r"\s*(?:auto|[\w:]+\s*\*)\s*(\w+)\s*=\s*(?:levelquery::)?(First|FirstWhere)<(\w+)>\((.*)\)\s*",
+                         head, re.S)
         if not m:
             return None
         var, how, cls, args = m.groups()
         test = lambda c: True  # noqa: E731
         if how == "FirstWhere":
-            lm = re.fullmatch(r"\s*\w+\s*,\s*\[[^\]]*\]\s*\(\s*(?:const\s+)?\w+\s*&\s*(\w+)\s*\)\s*\{\s*return\s+(.*?);\s*\}\s*",
-                              args, re.S)
+            lm = re.fullmatch(r"\s*\w+\s*,\s*\[[^\]]*\]\s*\(\s*(?:const\s+)?\w+\s*&\s*(\w+)\s*\)\s*"
+                              r"\{\s*return\s+(.*?);\s*\}\s*", args, re.S)
             if not lm:
                 raise StoryReadError("cannot read which character %r picks" % head)
             test = character_test(lm.group(2), lm.group(1), self.ctx)

@@ -150,5 +150,112 @@ class StoryOrderTest(StoryCheckTest):
         self.assertEqual(found, ["shrine.tmx | hub: listed in story_exceptions.txt but no longer found; take it out"])
 
 
+def room_file(objects, grid=()):
+    """A small level file holding only `objects`: (kind, x, y, width, height, {key: value}) in map pixels,
+    and a collision layer drawn by `grid` (# wall, S the start cell, anything else open; 16 pixels a cell)."""
+    layer = ""
+    if grid:
+        values = ",".join({"#": "1", "S": "20"}.get(ch, "0") for row in grid for ch in row)
+        layer = (' <layer name="Collision" width="%d" height="%d">\n  <data encoding="csv">%s</data>\n </layer>\n'
+                 % (len(grid[0]), len(grid), values))
+    rows = []
+    for i, (kind, x, y, w, h, props) in enumerate(objects):
+        lines = "".join('    <property name="%s" value="%s"/>\n' % kv for kv in props.items())
+        rows.append('  <object id="%d" name="%s" x="%d" y="%d" width="%d" height="%d">\n   <properties>\n%s'
+                    '   </properties>\n  </object>\n' % (i + 1, kind, x, y, w, h, lines))
+    return '<?xml version="1.0"?>\n<map>\n%s <objectgroup name="Objects">\n%s </objectgroup>\n</map>\n' % (
+        layer, "".join(rows))
+
+
+N = check_story.N
+
+
+def door(x, y=208):
+    return (N.KindLevelDoor, x, y, 16, 16, {N.KeyDoorEntryId: 1, N.KeyDoorLevel: "elsewhere.tmx"})
+
+
+# A hall (columns 1-3) beside a walled pocket (columns 5-6): no way into the room leads into the pocket.
+POCKET = ["########",
+          "#...#..#",
+          "#S..#..#",
+          "########"]
+
+
+class IdleKindTest(unittest.TestCase):
+    """A kind placed only where nothing happens to it, in small rooms made for each case."""
+
+    def idle(self, rooms, reached=None):
+        folder = tempfile.mkdtemp(prefix="idle-kinds-")
+        self.addCleanup(shutil.rmtree, folder)
+        os.makedirs(os.path.join(folder, "maps"))
+        for name, objects in rooms.items():
+            with open(os.path.join(folder, "maps", name), "w", encoding="utf-8") as f:
+                f.write(room_file(*objects) if isinstance(objects, tuple) else room_file(objects))
+        maps = check_story.read_maps(folder)
+        return check_story.idle_kinds(maps, set(maps) if reached is None else reached)
+
+    def test_each_idle_placement_is_found(self):
+        column = (N.KindDeadlyColumn, 320, 112, 16, 64, {})
+        cases = [
+            ("an animation no switch works, a switch with nothing to work",
+             [door(32), (N.KindSwitchLinkedObject, 200, 96, 150, 54, {N.KeyLinkedId: 1}),
+              (N.KindLinkSwitch, 480, 208, 16, 16, {N.KeyLinkSwitchId: 0})],
+             {N.KindSwitchLinkedObject: "no switch of the room works its number 1",
+              N.KindLinkSwitch: "nothing in the room has its number 0"}),
+            ("a barrier whose lever and shot switch are on another channel",
+             [door(32), (N.KindExtendingBarrier, 160, 192, 8, 48, {N.KeyBarrierChannel: 0}),
+              (N.KindLeverPanel, 112, 208, 16, 16, {N.KeyLeverChannel: 1}),
+              (N.KindChannelSwitch, 80, 160, 16, 16, {N.KeySwitchChannel: 1})],
+             {N.KindExtendingBarrier: "no switch of the room works its number 0",
+              N.KindLeverPanel: "nothing in the room has its number 1",
+              N.KindChannelSwitch: "nothing in the room has its number 1"}),
+            ("a column at the empty end of a hall", [door(32), column],
+             {N.KindDeadlyColumn: "every place of the room lies on one side of it"}),
+            ("a chain turning over a room's far corner, past and above everything",
+             [door(32), (N.KindSimpleSign, 96, 208, 16, 16, {}), (N.KindMovingHazard, 400, 32, 32, 32, {})],
+             {N.KindMovingHazard: "every place of the room lies on one side of it"}),
+            ("kinds lined up as a show", [door(32)] + [(kind, 200 + 64 * i, 208, 16, 16, {}) for i, kind in enumerate(
+                (N.KindLoopingProp, N.KindDecoration, N.KindAnimatedDecoration))],
+             {N.KindLoopingProp: "lined up with", N.KindDecoration: "lined up with",
+              N.KindAnimatedDecoration: "lined up with"}),
+        ]
+        cases.append(("a chest in a pocket no way leads into",
+                      ([door(16, 32), (N.KindOpenableChest, 96, 32, 16, 16, {})], POCKET),
+                      {N.KindOpenableChest: "walled off from every way into the room"}))
+        for what, objects, expected in cases:
+            with self.subTest(what):
+                found = self.idle({"room.tmx": objects})
+                self.assertEqual(len(found), len(expected), found)
+                for kind, why in expected.items():
+                    self.assertTrue(any(p.startswith("kind %s: placed only where nothing happens to it: room (%s"
+                                                     % (kind, why)) for p in found), (kind, found))
+
+    def test_a_kind_at_work_somewhere_passes(self):
+        column = (N.KindDeadlyColumn, 320, 112, 16, 64, {})
+        cases = [
+            ("an animation and its switch on one number", {"room.tmx": [
+                door(32), (N.KindSwitchLinkedObject, 200, 96, 150, 54, {N.KeyLinkedId: 1}),
+                (N.KindLinkSwitch, 480, 208, 16, 16, {N.KeyLinkSwitchId: 1})]}),
+            ("a column between two doors", {"room.tmx": [door(32), column, door(600)]}),
+            ("a column over the way up a shaft", {"room.tmx": [door(320, 400), column, door(320, 16)]}),
+            ("a column idle in one room but guarding a chest in another",
+             {"room.tmx": [door(32), column], "vault.tmx": [door(32), column, (N.KindOpenableChest, 500, 208, 16, 16,
+                                                                               {})]}),
+            ("a chest beside the pocket, in the open", {"room.tmx": (
+                [door(16, 32), (N.KindOpenableChest, 48, 32, 16, 16, {})], POCKET)}),
+            ("three kinds on one floor, not at one spacing", {"room.tmx": [door(32)] + [
+                (kind, x, 208, 16, 16, {}) for kind, x in ((N.KindLoopingProp, 200), (N.KindDecoration, 264),
+                                                           (N.KindAnimatedDecoration, 400))]}),
+        ]
+        for what, rooms, in cases:
+            with self.subTest(what):
+                self.assertEqual(self.idle(rooms), [])
+
+    def test_a_kind_only_in_rooms_no_player_reaches_is_found(self):
+        found = self.idle({"room.tmx": [door(32), (N.KindOpenableChest, 200, 208, 16, 16, {})]}, reached=set())
+        self.assertIn("kind %s: placed only where nothing happens to it: room (in a room no player reaches)" %
+                      N.KindOpenableChest, found)
+
+
 if __name__ == "__main__":
     unittest.main()
