@@ -70,6 +70,10 @@ CAPSULE = Thing("KindLiftPlatform", w=2, h=2.25, dy=-20)
 # A beam emitter that rides up and down: the lift rooms' set-up puts it at its lowest or highest point.
 BEAM = Thing("KindLargeInteractiveObjectB", [("KeyLiftMode", 1), ("KeyLiftBeamUp", False), ("KeyLiftBeamDown", False)])
 FOE = Foe("KindSwarmHopper", [("KeyRange", 128), ("KeySpeed", 1.0)])
+# A barrier hung under a ceiling that shuts the five cells below it until a lever of its channel (0) lifts it.
+GANTRY_BARRIER = Thing("KindExtendingBarrier", [("KeyBarrierOrientation", 3), ("KeyBarrierMaxLength", 320),
+                                                ("KeyBarrierChannel", 0), ("KeyBarrierExtended", True)],
+                       dx=4, w=0.5, h=5)
 
 
 UNLINKED = "-"  # the parent of a table row that gets no room: its entry id stays taken
@@ -153,8 +157,10 @@ TABLE = [
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
     Spec("reactor", "warden_hall", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)], checkpoint=BY_THE_DOOR),
     Spec("archive", "reactor", [talker(20, 1007)], checkpoint=BY_THE_DOOR),
-    Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel"), FOE],
-         checkpoint=BY_THE_DOOR),
+    # The lever by the door lifts the barrier at the ladder's head, over the way onto the gantry and the
+    # coins on it (the warden's reset after the fight lifts it too).
+    Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel", [("KeyLeverChannel", 0)]), FOE,
+                                     GANTRY_BARRIER, gift()], checkpoint=BY_THE_DOOR),
     # At the shaft's head the lamplighter's stone tells of the wind below (script 248).
     Spec("ascent", "warden_hall", [trigger(248)], height=9),
     Spec("shrine", "workshop", [trigger(1020)]),
