@@ -693,11 +693,12 @@ class StoryOrder:
         boss_steps = storyflow.boss_moves(os.path.join(ROOT, "src/enemies/bosses"), self.values)
         # Objects of the level that move the story themselves (the shaft's encounter, the ambush's spawner).
         boss_steps.update(storyflow.boss_moves(os.path.join(ROOT, "src/objects/features"), self.values))
+        steps = storyflow.step_changes(source("src/rooms/RoomSteps.cpp"), self.values)
         for level, (setup, frame) in room_table().items():
             for ns, fn, into in ((setup, "Setup", self.arrivals), (frame, "Frame", self.frames)):
                 if not ns:
                     continue
-                r = storyflow.reader(source("src/rooms/%s.cpp" % ns), fn, self.values)
+                r = storyflow.reader(source("src/rooms/%s.cpp" % ns), fn, self.values, steps=steps)
                 if r is None:
                     continue
                 into[level] = r.found

@@ -243,6 +243,17 @@ def character_test(expr, var, ctx):
     raise StoryReadError("cannot read which character %r picks" % e)
 
 
+def without_blocks(s):
+    """The statement with what its braces hold left out."""
+    out, depth = [], 0
+    for ch in s:
+        depth += ch == "{"
+        if depth == 0:
+            out.append(ch)
+        depth -= ch == "}" and depth > 0
+    return "".join(out)
+
+
 def mentions(expr, var):
     return re.search(r"(?<![\w.>])%s\s*(?:\.|->|[,)])" % re.escape(var), expr) is not None
 
@@ -270,6 +281,8 @@ class Reader:
         self.changes = []
         self.subjects = {}  # name in the code -> (class, test, first only, binding)
         self.bindings = 0
+        self.params = {}  # a shared step's parameters: name -> place among its arguments
+        self.steps = {}  # the shared steps' changes (step_changes), by the step's name
 
     @staticmethod
     def action_numbers(s):
@@ -476,21 +489,16 @@ class Reader:
             if bound:
                 del self.subjects[bound[0]]
 
-    # Steps of src/rooms/RoomSteps that set every character's script of a class: name -> (class, field).
-    SCRIPT_STEPS = {"ProximityForAll": ("TalkingNpc", "AutoScriptId")}
-
     def script_change(self, s, conds):
         """Records a statement's change of a character's script; one whose character or value this reader
         cannot tell raises StoryReadError."""
-        m = re.match(r"(\w+)\s*\(\s*\w+\s*,\s*([^,()]+)\)$", s)
-        if m and m.group(1) in self.SCRIPT_STEPS:
-            cls, field = self.SCRIPT_STEPS[m.group(1)]
-            var, bound = self.bind("", cls, lambda c: True, False)
-            self.add_change(conds, bound, [], field, m.group(2), s)
-            return
-        m = re.match(r"(\w+)\s*(?:\.|->)\s*(%s)\s*=(?!=)\s*(.+)$" % "|".join(
-            re.escape(f) for f in SCRIPT_FIELDS), s, re.S)
+        self.step_call(s, conds)
+        fields = "|".join(re.escape(f) for f in SCRIPT_FIELDS)
+        m = re.match(r"(\w+)\s*(?:\.|->)\s*(%s)\s*=(?!=)\s*(.+)$" % fields, s, re.S)
         if not m:
+            # Outside the lambdas it hands on (read on their own), nothing else may set a script.
+            if re.search(r"(?:\.|->)\s*(?:%s)\s*=(?!=)" % fields, without_blocks(s)):
+                raise StoryReadError("cannot tell whose script %r sets" % s)
             return
         var, field, expr = m.groups()
         if var not in self.subjects:
@@ -501,8 +509,32 @@ class Reader:
                 raise StoryReadError("%s, whose script %r sets" % (p.unread, s))
         self.add_change(conds, self.subjects[var], picks, field, expr, s)
 
+    def step_call(self, s, conds):
+        """A call of a shared step (step_changes) that changes scripts: its changes, with the call's
+        arguments for the step's parameters, where the call runs."""
+        for m in re.finditer(r"(?<![\w.>:])(\w+)\s*\(", s):
+            step = self.steps.get(m.group(1))
+            if step is None:
+                continue
+            if isinstance(step, str):
+                raise StoryReadError("%s (called by %r)" % (step, s))
+            args = [a.strip() for a in _split_top(s[m.end():_match(s, m.end() - 1, "(", ")") - 1], ",")]
+            where = frozenset(values_where(conds))
+            fresh = {}
+            for w, cls, test, first, binding, picks, field, value in step:
+                if isinstance(value, Param):
+                    value = self.ctx.number(args[value.index]) if value.index < len(args) else None
+                    if value is None:
+                        raise StoryReadError("cannot read the script %r hands to %s" % (s, m.group(1)))
+                if binding not in fresh:
+                    self.bindings += 1
+                    fresh[binding] = self.bindings
+                self.changes.append((frozenset(w & where), cls, test, first, fresh[binding], picks, field, value))
+
     def add_change(self, conds, bound, picks, field, expr, s):
         value = self.ctx.number(expr)
+        if expr.strip() in self.params:
+            value = Param(self.params[expr.strip()])
         if value is None:
             raise StoryReadError("cannot read the script set by %r" % s)
         cls, test, first, binding = bound
@@ -600,9 +632,39 @@ def action_moves(text, values):
     return found
 
 
-def reader(text, function, values, constants=None, actions=None):
-    """The Reader of `function` of the C++ text after its walk: its story moves (`found`) and level
-    requests (`requests`); helper functions of the same text that move the story count at their calls."""
+class Param:
+    """A script a shared step sets from its parameter: the call's argument at `index` gives it."""
+
+    def __init__(self, index):
+        self.index = index
+
+
+def step_changes(text, values):
+    """{name: the script changes it makes (Reader.changes), a value taken from a parameter being a Param}
+    of the functions of a file of shared steps (src/rooms/RoomSteps.cpp) that change a character's
+    script; a step whose change this reader cannot read maps to why, for its callers to fail on."""
+    text = strip_comments(text)
+    constants = file_constants(text, values)
+    found = {}
+    for m in re.finditer(r"^[\w:<>,\s*&]*?\b(\w+)\s*\(([^()]*)\)\s*\{", text, re.M):
+        name, params = m.group(1), m.group(2)
+        body = function_body(text, name)
+        if not body or not re.search(r"(?:%s)\s*=(?!=)" % "|".join(re.escape(f) for f in SCRIPT_FIELDS), body):
+            continue
+        r = Reader(text, values, constants)
+        r.params = {p.split()[-1].lstrip("&*"): i for i, p in enumerate(params.split(",")) if p.strip()}
+        try:
+            r.block(body, [])
+            found[name] = r.changes
+        except StoryReadError as e:
+            found[name] = "cannot read the script change of %s: %s" % (name, e)
+    return found
+
+
+def reader(text, function, values, constants=None, actions=None, steps=None):
+    """The Reader of `function` of the C++ text after its walk: its story moves (`found`), level requests
+    (`requests`) and script changes (`changes`); helper functions of the same text that move the story
+    count at their calls, and so do the shared `steps` (step_changes) that change scripts."""
     text = strip_comments(text)
     constants = file_constants(text, values) if constants is None else constants
     body = function_body(text, function)
@@ -620,6 +682,7 @@ def reader(text, function, values, constants=None, actions=None):
     r = Reader(text, values, constants, helpers)
     r.helper_moves = helpers
     r.actions = actions or {}
+    r.steps = steps or {}
     r.block(body, [])
     return r
 

@@ -80,9 +80,16 @@ class Someone:
         return {"Look": self.look, "Position.Y": self.y}.get(field, self.fields.get(field, 0))
 
 
+# Shared steps of the rooms, as their own file holds them: one that wakes every character with a script,
+# and one whose change of a script the reader cannot follow.
+STEPS = ("void ProximityForAll(Level& level, int script) {\n"
+         "  levelquery::ForEvery<TalkingNpc>(level, [script](TalkingNpc& n) { n.AutoScriptId = script; });\n}\n"
+         "void WakeTheOther(Level& level, int script) { Other(level)->AutoScriptId = script; }\n")
+
+
 def changes(body, extra=""):
     text = extra + "void Setup(Level& level, ProgressRecord& p, int) {\n" + body + "\n}\n"
-    return storyflow.reader(text, "Setup", VALUES).changes
+    return storyflow.reader(text, "Setup", VALUES, steps=storyflow.step_changes(STEPS, VALUES)).changes
 
 
 class ScriptChangeTest(unittest.TestCase):
@@ -113,7 +120,7 @@ class ScriptChangeTest(unittest.TestCase):
              "    n->ScriptIds[0] = 1010;\n  }", [(ALL - set(range(5)), "ScriptIds[0]", 1010, [2])]),
             ("the first of a kind", "if (auto t = levelquery::First<ScriptTrigger>(level)) t->ProximityScript = 1000;",
              [(ALL, "ProximityScript", 1000, [3])]),
-            ("the room step that wakes every character", "ProximityForAll(level, 660);",
+            ("the shared step that wakes every character", "if (!p.StoryFlag8) ProximityForAll(level, 660);",
              [(ALL, "AutoScriptId", 660, [0, 1, 2])]),
         ]
         for what, body, expected in cases:
@@ -127,6 +134,8 @@ class ScriptChangeTest(unittest.TestCase):
              "  if (n.Mood() == 2) n.AutoScriptId = 3;\n});"),
             ("a script it cannot name", "levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {\n"
              "  n.AutoScriptId = NextScript();\n});"),
+            ("a shared step whose change it cannot read", "WakeTheOther(level, 660);"),
+            ("a script handed to a shared step it cannot name", "ProximityForAll(level, NextScript());"),
         ]
         for what, body in cases:
             with self.subTest(what):
