@@ -2,7 +2,8 @@
 // player arrives at the room's start cell, beside the lever, with a gun), steps onto the lever, pulls
 // it, walks through the opened corridor into the hit-break block, shoots it to pieces and
 // quits (the quit saves); the second run continues that slot and quits, and the corridor barrier is
-// still lifted, the lever still pulled and the block still broken.
+// still lifted, the lever still pulled and the block still broken. A run of its own shoots the switch
+// over the door instead, which lifts the same barrier.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -36,6 +37,11 @@ constexpr const char* kPullAndShoot =
     "450 key down Right\n600 key up Right\n"
     "610 key tap C\n640 key tap C\n670 key tap C\n700 key tap C\n730 key tap C\n760 key tap C\n";
 constexpr int kPullAndShootFrames = 800;
+// The shot switch over the door: a step left from the start cell puts it overhead; fire upward at it.
+constexpr float kShotSwitchX = 5.0f * 64.0f;
+constexpr const char* kShootUpAtTheSwitch =
+    "345 key down Left\n351 key up Left\n365 key down Up\n375 key tap C\n405 key tap C\n445 key up Up\n";
+constexpr int kShootUpFrames = 505;
 
 using testfiles::ReadText;
 
@@ -130,6 +136,19 @@ TEST_F(SwitchWorksRunTest, BrokenBlockAndPulledLeverStaySoThroughAContinue) {
                             [](const game::ItemRecord& r) { return InRoom(r) && r.Position.X == kHitBlockX; }),
               1)
         << "one record per broken block";
+}
+
+// The switch over the door works the corridor's barrier as the lever does: shot from below, it lifts it.
+TEST_F(SwitchWorksRunTest, ShotSwitchOverTheDoorLiftsTheCorridorBarrier) {
+    Seed();
+    ASSERT_EQ(Run("shot", kShootUpAtTheSwitch, kShootUpFrames), 0) << ReadText(dir_ / "shot.out");
+    const game::SlotData shot = ReadSlot();
+    const game::ItemRecord* flipped = SwitchAt(shot, kShotSwitchX);
+    ASSERT_NE(flipped, nullptr) << "the switch over the door was not hit";
+    EXPECT_EQ(flipped->Tag, game::ItemRecord::StateText(true));
+    const game::ItemRecord* barrier = SwitchAt(shot, kBarrierX);
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_EQ(barrier->Tag, game::ItemRecord::StateText(false)) << "the corridor barrier still stands";
 }
 
 }  // namespace
