@@ -230,6 +230,7 @@ class Map:
         self.links, self.doors, self.exits = ([t if t.endswith(SUFFIX) else t + SUFFIX for t in links if t]
                                               for links in (self.links, self.doors, self.exits))
         self.cells = collision_cells(root)
+        self.tile = int(root.get("tilewidth") or 16)  # map pixels a cell of its layers spans
 
 
 def collision_cells(root):
@@ -410,15 +411,18 @@ LINKS = [
     ([(N.KindExtendingBarrier, N.KeyBarrierChannel)],
      [(N.KindChannelSwitch, N.KeySwitchChannel), (N.KindLeverPanel, N.KeyLeverChannel)]),
 ]
-# Objects that are no place a player goes to: the level's settings and what only draws or frames it.
 OBJECTS = "Objects"  # the object group of the level's objects (beside its foes, scenery and decorations)
 FOES = "Foes"
-MAP_CELL = 16  # map pixels per cell of the collision layer
-SOLID_CELL, START_CELL = 1, 20  # the collision layer's values of a wall and of the player's start
 WAYS_IN = {N.KindLevelDoor, N.KindLevelExitZone, N.KindWarpStation, N.KindDropEntrance}
+# Objects that are no place a player goes to: the level's settings and what only draws or frames it.
 NO_PLACE = {N.KindLevelSettings, N.KindDecorSettings, N.KindCameraZone, N.KindParticleEmitter, N.KindPlainObject}
 # Three or more kinds stood in a row at one spacing, with nothing else between them, are a showcase.
 SHOWCASE_KINDS = 3
+
+
+def collision_value(name):
+    """A value of the collision layer's cells, by its name in src/level/CollisionValues.h."""
+    return int(re.search(r"\b%s\s*=\s*(\d+)" % name, source("src/level/CollisionValues.h")).group(1))
 
 
 def hazard_kinds():
@@ -468,7 +472,7 @@ def sealed(m):
     if not m.cells:
         return []
     rows, columns = len(m.cells), len(m.cells[0])
-    cell = MAP_CELL
+    cell, solid = m.tile, collision_value("Solid")
 
     def box_cells(o, margin=0):
         c0, r0 = int(o.x // cell) - margin, int(o.y // cell) - margin
@@ -476,14 +480,15 @@ def sealed(m):
         return {(c, r) for c in range(max(c0, 0), min(c1, columns - 1) + 1)
                 for r in range(max(r0, 0), min(r1, rows - 1) + 1)}
 
-    todo = [(c, r) for r, row in enumerate(m.cells) for c, v in enumerate(row) if v == START_CELL]
+    start = collision_value("StartCell")
+    todo = [(c, r) for r, row in enumerate(m.cells) for c, v in enumerate(row) if v == start]
     for o in m.objects:
         if o.kind in WAYS_IN:
             todo += list(box_cells(o))
     open_cells = set()
     while todo:
         c, r = todo.pop()
-        if (c, r) in open_cells or not (0 <= r < rows and 0 <= c < columns) or m.cells[r][c] == SOLID_CELL:
+        if (c, r) in open_cells or not (0 <= r < rows and 0 <= c < columns) or m.cells[r][c] == solid:
             continue
         open_cells.add((c, r))
         todo += [(c + 1, r), (c - 1, r), (c, r + 1), (c, r - 1)]
@@ -519,9 +524,10 @@ def lined_up(run):
 
 
 def idle_kinds(maps, reached):
-    """The object and foe kinds placed only where nothing happens to them: in rooms no player reaches, or
-    where they work nothing (a switch-linked object or switch without its partner), guard nothing (a
-    hazard that every place of its room lies on one side of) or stand in a show."""
+    """The object and foe kinds placed only where nothing happens to them: in rooms no player reaches,
+    walled off from every way into their room, or where they work nothing (a switch-linked object or
+    switch without its partner), guard nothing (a hazard that every place of its room lies on one side
+    of) or stand in a show."""
     hazards = hazard_kinds()
     idle, busy = {}, set()
     for name, m in sorted(maps.items()):
