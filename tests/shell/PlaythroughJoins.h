@@ -1,6 +1,6 @@
-// Where the playthrough's chains join: each chain ends on one of these slots (it checks SlotIs) and
-// the next one starts from it (a story point written as the game saves, or the prepared save file
-// that holds the same slot, which the prepared saves' test compares with it).
+// Where the playthrough's chains join: what the slot a chain leaves at its end holds (it checks SlotIs)
+// before the next chain continues that slot. Where a prepared save starts, the chain also checks that
+// play saved the prepared file's slot, and the prepared saves' tests compare the file with these.
 #pragma once
 
 #include "PlaythroughRun.h"
