@@ -30,7 +30,7 @@ SAVES = [
     # 48; a continue sets the fight up again from its opening), holding what play holds there: the
     # first save's things and the hive mother's spread gun (4), the third warp station's destination.
     ("02_before_the_gate_boss.sav",
-     dict(level="gate_boss.tmx", x=1280, y=512, story=48, lives=15, health=30, energy=4, throwables=3,
+     dict(level="gate_boss.tmx", x=1280, y=512, story=48, lives=15, health=10, energy=4, throwables=3,
           items="0,1,4,19,36", warps="2", hours=2, minutes=10,
           visited="start.tmx,sentinel_gate.tmx,gate_boss.tmx")),
     # The late game: the final arena, on the middle pillar's checkpoint, the last fight ahead (story 70).

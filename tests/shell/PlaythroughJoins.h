@@ -47,7 +47,8 @@ inline StoryPoint JoinBeforeTheCrusher() {
 // ---- After the sentinel gate's keeper walks off ---------------------------------------------------
 inline StoryPoint JoinAtTheSentinelGate() {
     // On the checkpoint under the door from the machine room, holding what the prepared save before
-    // the crusher holds (this stretch gives no item) and the third warp station's destination.
+    // the crusher holds (this stretch gives no item, nor more health) and the third warp station's
+    // destination.
     StoryPoint p;
     p.Level = "sentinel_gate.tmx";
     p.X = 128;
@@ -55,7 +56,7 @@ inline StoryPoint JoinAtTheSentinelGate() {
     p.Story = StoryBeat::SentinelWalkedAway;
     p.Items = {0, 1, 19, 36};
     p.Warps = {2};
-    p.Health = 30;
+    p.Health = 10;
     return p;
 }
 

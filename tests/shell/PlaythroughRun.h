@@ -464,6 +464,10 @@ public:
         const bool fightSetUpAgain = continued.StoryProgress == story && played.StoryProgress != story;
         if (fightSetUpAgain)
             for (SlotData* d : {&played, &continued}) d->Summary[2].clear();
+        // A room that records the health he enters with (for the boss achievement) records it anew as
+        // the continue brings him in with a fresh life: his whole health, whatever he came in with in play.
+        if (continued.HealthAtLevelStart == continued.MaxHealth)
+            played.HealthAtLevelStart = continued.HealthAtLevelStart;
         auto fail = ::testing::AssertionFailure() << "the continue does not bring back the slot play left: ";
         bool same = true;
         const auto field = [&](const char* name, const auto& was, const auto& is) {

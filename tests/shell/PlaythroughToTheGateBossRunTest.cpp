@@ -269,10 +269,10 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     Restart();
     OwnFolder();
     EXPECT_TRUE(SlotIs(test::JoinBeforeTheGateBoss()));
-    EXPECT_TRUE(SlotIsThePreparedSave("02_before_the_gate_boss.sav"));
     // Its continue lands in the arena, the fight set up again from its opening; the boss's scene holds
     // the player as he lands (the next chain plays it).
     ASSERT_TRUE(StartTitle(8));
+    EXPECT_TRUE(SlotIsThePreparedSave("02_before_the_gate_boss.sav"));  // the started game finds the content
     ASSERT_TRUE(ContinueByKeys(slot));
     ASSERT_TRUE(LandsInPlay(46, false));
     EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameGateBossRoom);
