@@ -82,7 +82,7 @@ inline StoryPoint JoinOnTheWayDown() {
     p.Story = StoryBeat::RoadCleared;
     p.Items = {0, 1, 4, 12, 19, 36};
     p.Warps = {2, 4, 5};
-    p.Health = 50;
+    p.Health = 10;  // nothing on the way from the new game raises it
     return p;
 }
 
@@ -96,7 +96,7 @@ inline StoryPoint JoinAtTheLastFight() {
     p.Items = {0, 1, 4, 12, 14, 19, 36};
     p.Warps = {2, 4, 5, 7};
     p.Lives = 16;
-    p.Health = 51;
+    p.Health = 11;
     return p;
 }
 
