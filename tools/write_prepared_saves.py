@@ -30,12 +30,12 @@ SAVES = [
     # 48; a continue sets the fight up again from its opening), holding what play holds there: the
     # first save's things and the hive mother's spread gun (4), the third warp station's destination.
     ("02_before_the_gate_boss.sav",
-     dict(level="gate_boss.tmx", x=1280, y=512, story=48, lives=15, health=30, energy=4, throwables=3,
+     dict(level="gate_boss.tmx", x=1280, y=512, story=48, lives=15, health=10, energy=4, throwables=3,
           items="0,1,4,19,36", warps="2", hours=2, minutes=10,
           visited="start.tmx,sentinel_gate.tmx,gate_boss.tmx")),
     # The late game: the final arena, on the middle pillar's checkpoint, the last fight ahead (story 70).
     ("03_the_last_fight.sav",
-     dict(level="final_boss.tmx", x=576, y=808, story=70, lives=16, health=51, energy=4, throwables=3,
+     dict(level="final_boss.tmx", x=576, y=808, story=70, lives=16, health=11, energy=4, throwables=3,
           items="0,1,4,12,14,19,36", warps="2,4,5,7", hours=5, minutes=30,
           visited="start.tmx,gate_boss.tmx,deep_boss.tmx,archive.tmx,lift_hall.tmx,core_boss.tmx,"
                   "camp_market.tmx,foundry.tmx,pillar_fall.tmx,final_boss.tmx")),

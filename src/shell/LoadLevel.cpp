@@ -74,6 +74,15 @@ void ClearTransientPlayerState(Player& p) {
     p.ResetAbilities();
 }
 
+// The fresh life's health, energy and bombs, given before the room's setup runs: a room that records
+// the health he enters with (for the boss achievement) reads what he arrives with, not what the death
+// or the slot's load left.
+void FillForAFreshLife(Player& p) {
+    p.Health = p.MaxHealth;
+    p.Energy = p.MaxEnergy;
+    p.Throwables = p.MaxThrowables;
+}
+
 // A respawn after game over: back to the marked checkpoint with a fresh life.
 void RestoreCheckpoint(Level& level, Player& p, const ProgressRecord& progress) {
     p.Position = progress.CheckpointPosition;
@@ -94,9 +103,6 @@ void RestoreCheckpoint(Level& level, Player& p, const ProgressRecord& progress) 
     p.PowerUpTimer = 0;
     p.AfterimageTimer = 0.0f;
     p.AfterimageIndex = 0;
-    p.Health = p.MaxHealth;
-    p.Energy = p.MaxEnergy;
-    p.Throwables = p.MaxThrowables;
     p.Lives -= 1;
     const auto reached = levelquery::FirstWhere<Checkpoint>(level, [&p](const Checkpoint& cp) {
         const fw::Vector2 c = cp.Position;
@@ -181,7 +187,9 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     PauseIfPlaying(BossLoopCue);
     PauseIfPlaying(LevelLoopCue);
     if (RespawnAtCheckpoint()) {
-        if (AchievementsInstance) AchievementsInstance->Check(11);
+        // A continue from the title arrives at the checkpoint the same way, but nobody died: only a
+        // respawn from play (the title stops play) counts.
+        if (AchievementsInstance && PlayRunning) AchievementsInstance->Check(11);
         if (LoopingCue && LoopingCue->IsPlaying()) LoopingCue->Stop(true);
     }
     if (HudInstance) HudInstance->Notifications.clear();
@@ -212,6 +220,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         LevelEntry::PlaceAtStartCell(*level, *player);
         LevelEntry::PlaceAtEntry(*level, *player, entryId);
     }
+    if (DevelopmentFlag && player && progress && RespawnAtCheckpoint()) FillForAFreshLife(*player);
     LevelSetup::Run(*level, entryId);
     if (!(FlightSequenceInstance && FlightSequenceInstance->IsActive)) {
         SelectLevelMusic();

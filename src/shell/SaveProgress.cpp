@@ -1,6 +1,7 @@
 // The save slots as MainGame runs them: writing the current slot, the title screen's summaries,
 // continuing a slot (with its backup when the slot file is damaged) and starting from a prepared
 // save file of the content.
+#include <algorithm>
 #include <ctime>
 #include <mutex>
 #include <optional>
@@ -45,6 +46,9 @@ namespace {
 
 // The level-loading thread and the app's deactivation can both ask for a save.
 std::mutex gSaveMutex;
+
+constexpr int ChargeShotItem = 12;  // acquired item ids
+constexpr int AirJumpItem = 13;
 
 int ClampSlot(int slot) { return slot >= 1 && slot <= 3 ? slot : 1; }
 
@@ -292,12 +296,23 @@ void RebuildFromAcquiredItems() {
         player.HasThrow = true;
         if (player.MaxThrowables < 3) player.MaxThrowables = 3;
     }
-    if (record.HasAcquired(13)) player.JumpAbility = 1;
-    if (record.HasAcquired(12)) player.HasChargeShot = true;
+    if (record.HasAcquired(AirJumpItem)) player.JumpAbility = Player::JumpDouble;
+    if (record.HasAcquired(ChargeShotItem)) player.HasChargeShot = true;
     if (record.HasAcquired(11)) player.BeaconPlaced = true;
     if (record.HasAcquired(10)) player.HasDash = true;
     if (!player.Weapons.empty()) player.CurrentWeapon = player.Weapons.front();
     if (record.HasAcquired(36)) MainGame::MenuOptionFlag = true;
+}
+
+// A prepared game past the crusher starts with the air jump in place of the charge shot. The kit is
+// rebuilt from the acquired items at every later continue, so the trade is written there too: a
+// continue then brings back the kit the start gave, not the jump and the charge shot together.
+void TradeChargeShotForAirJump(ProgressRecord& record, Player& player) {
+    std::vector<int>& items = record.AcquiredItems;
+    items.erase(std::remove(items.begin(), items.end(), ChargeShotItem), items.end());
+    if (!record.HasAcquired(AirJumpItem)) items.push_back(AirJumpItem);
+    player.JumpAbility = Player::JumpDouble;
+    player.HasChargeShot = false;
 }
 
 struct FileRead {
@@ -630,10 +645,8 @@ std::string MainGame::StartFromSlot(const std::string& fileName) {
 
     player.MaxHealth += 20;
     player.Health += 20;
-    if (record.StoryProgress >= StoryBeat::CrusherDefeated && player.JumpAbility == 0 && player.HasChargeShot) {
-        player.JumpAbility = 1;
-        player.HasChargeShot = false;
-    }
+    if (record.StoryProgress >= StoryBeat::CrusherDefeated && player.JumpAbility == 0 && player.HasChargeShot)
+        TradeChargeShotForAirJump(record, player);
     NextEntryId = -1;
     NextLevelName = record.CheckpointLevel;
     if (MainGame* game = Instance()) game->ChangeScreen(GameplayScreen::Instance(game));

@@ -289,7 +289,8 @@ TEST_F(LevelLoadJobTest, CuesPauseAtEveryLoadAndARespawnAfterGameOverStopsTheLoo
     EXPECT_EQ(progress.CountAchievement11, 0);
 
     progress.CheckpointMarker = ProgressCheckpointMark;
-    Load("good.tmx", 5);  // not a respawn
+    MainGame::PlayRunning = true;  // a respawn comes from play
+    Load("good.tmx", 5);           // not a respawn
     EXPECT_TRUE(MainGame::LoopingCue->IsPlaying());
     Load("good.tmx", -1);
     EXPECT_TRUE(MainGame::LoopingCue->IsStopped());
@@ -297,6 +298,41 @@ TEST_F(LevelLoadJobTest, CuesPauseAtEveryLoadAndARespawnAfterGameOverStopsTheLoo
     MainGame::BossLoopCue.reset();
     MainGame::LevelLoopCue.reset();
     MainGame::LoopingCue.reset();
+}
+
+// A continue from the title arrives at the checkpoint as a respawn does, but no life was lost: only a
+// respawn from play counts toward achievement 11. Both arrive with a fresh life's health before the room's
+// setup runs, so a boss room records that health as the one he enters with, not what the death or the
+// slot's load left.
+TEST_F(LevelLoadJobTest, OnlyARespawnInPlayCountsAndABossRoomRecordsTheHealthHeArrivesWith) {
+    test::LevelFile file;
+    file.Framed();
+    file.Collision[{6, 4}] = 20;
+    dir_.Write(std::string("maps/") + levelname::LevelNameCoreBossRoom, file.Text());
+    MainGame::AchievementsInstance = std::make_shared<Achievements>();
+    ProgressRecord& progress = *MainGame::ProgressRecordInstance;
+    progress.CheckpointMarker = ProgressCheckpointMark;
+    progress.CheckpointPosition = {256.0f, 384.0f};
+    Player& player = *MainGame::PlayerInstance;
+    player.MaxHealth = 30;
+    const struct {
+        const char* What;
+        bool FromPlay;   // a death in play; else a continue from the title, which stops play
+        int HealthLeft;  // by the death, or by the slot's load
+        int Counted;
+    } cases[] = {{"a continue", false, 10, 0}, {"a respawn", true, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        MainGame::PlayRunning = c.FromPlay;
+        progress.CountAchievement11 = 0;
+        progress.HealthAtLevelStart = 0;
+        player.Health = c.HealthLeft;
+        Load(levelname::LevelNameCoreBossRoom, -1);
+        ASSERT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameCoreBossRoom);
+        EXPECT_EQ(progress.CountAchievement11, c.Counted);
+        EXPECT_EQ(player.Health, 30);
+        EXPECT_EQ(progress.HealthAtLevelStart, 30);
+    }
 }
 
 // After the player is placed: a ridden vehicle comes along under him, the camera zones he stands in

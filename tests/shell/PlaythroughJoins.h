@@ -1,6 +1,6 @@
-// Where the playthrough's chains join: each chain ends on one of these slots (it checks SlotIs) and
-// the next one starts from it (a story point written as the game saves, or the prepared save file
-// that holds the same slot, which the prepared saves' test compares with it).
+// Where the playthrough's chains join: what the slot a chain leaves at its end holds (it checks SlotIs)
+// before the next chain continues that slot. Where a prepared save starts, the chain also checks that
+// play saved the prepared file's slot, and the prepared saves' tests compare the file with these.
 #pragma once
 
 #include "PlaythroughRun.h"
@@ -47,7 +47,8 @@ inline StoryPoint JoinBeforeTheCrusher() {
 // ---- After the sentinel gate's keeper walks off ---------------------------------------------------
 inline StoryPoint JoinAtTheSentinelGate() {
     // On the checkpoint under the door from the machine room, holding what the prepared save before
-    // the crusher holds (this stretch gives no item) and the third warp station's destination.
+    // the crusher holds (this stretch gives no item, nor more health) and the third warp station's
+    // destination.
     StoryPoint p;
     p.Level = "sentinel_gate.tmx";
     p.X = 128;
@@ -55,7 +56,7 @@ inline StoryPoint JoinAtTheSentinelGate() {
     p.Story = StoryBeat::SentinelWalkedAway;
     p.Items = {0, 1, 19, 36};
     p.Warps = {2};
-    p.Health = 30;
+    p.Health = 10;
     return p;
 }
 
@@ -81,7 +82,7 @@ inline StoryPoint JoinOnTheWayDown() {
     p.Story = StoryBeat::RoadCleared;
     p.Items = {0, 1, 4, 12, 19, 36};
     p.Warps = {2, 4, 5};
-    p.Health = 50;
+    p.Health = 10;  // nothing on the way from the new game raises it
     return p;
 }
 
@@ -95,7 +96,7 @@ inline StoryPoint JoinAtTheLastFight() {
     p.Items = {0, 1, 4, 12, 14, 19, 36};
     p.Warps = {2, 4, 5, 7};
     p.Lives = 16;
-    p.Health = 51;
+    p.Health = 11;
     return p;
 }
 

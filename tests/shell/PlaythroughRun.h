@@ -5,15 +5,17 @@
 // give a player who walks, jumps and fires. The title's menus are taken by keys, bosses are fought
 // down by the bound keys, and scenes and the credits run at their own pace.
 //
-// The story is played in chains that run side by side (one suite, one file each): the first from a
-// new game, the others from a story point's slot or a prepared save file. Each chain ends on the
-// slot the next one starts from, which it checks (SlotHolds).
+// The story is played in chains (one suite, one file each), one game from a new game to the credits:
+// the first starts a new game, and each later one continues, by keys from the title, the slot the chain
+// before it left at its end, copied from that chain's documents folder (HandOver, ContinueTheChain).
+// CTest runs them in order as fixtures of one another.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <new>
@@ -62,8 +64,7 @@ struct PlaythroughStep {
     int StoryAfter;
 };
 
-// Where a chain that does not start from a new game starts: a slot as the game would have saved it
-// at that story point, written through the game's own slot writer.
+// What a chain's slot holds where it ends: compared with the slot play saved, never written.
 struct StoryPoint {
     std::string Level;
     int X = 0;
@@ -380,12 +381,12 @@ public:
         game.~MainGame();
         new (&game) MainGame();
     }
-    // Continues slot 1 from the title and checks where it lands.
-    ::testing::AssertionResult ContinueLands(int story) {
+    // Continues the chain's slot from the title and checks where it lands.
+    ::testing::AssertionResult ContinueLands(int story, bool mustMove = true) {
         OwnFolder();
         if (auto title = StartTitle(8); !title) return title;
         if (auto keyed = ContinueByKeys(slot); !keyed) return keyed;
-        return LandsInPlay(story);
+        return LandsInPlay(story, mustMove);
     }
     // Play begins in an existing level of the world (not the title's backdrop), after any flight, at
     // this story value, with the slot play left and a player who walks, jumps and fires.
@@ -463,15 +464,10 @@ public:
         const bool fightSetUpAgain = continued.StoryProgress == story && played.StoryProgress != story;
         if (fightSetUpAgain)
             for (SlotData* d : {&played, &continued}) d->Summary[2].clear();
-        // A boss room's entry record reads his health as the slot's load leaves it, before his arrival
-        // at the checkpoint fills it: that record is the room's, not play's, and is not compared.
-        for (SlotData* d : {&played, &continued}) d->HealthAtLevelStart = 0;
-        // A prepared file's start trades the charge shot for the air jump; a later continue of its slot
-        // rebuilds the kit from the acquired items, which give the charge shot back.
-        if (fromPreparedFile && !played.KeyItem && continued.KeyItem) played.KeyItem = true;
-        // A continue is a load at the checkpoint: it counts towards the achievement that counts those.
-        if (continued.CountAchievement11 == played.CountAchievement11 + 1)
-            played.CountAchievement11 = continued.CountAchievement11;
+        // A room that records the health he enters with (for the boss achievement) records it anew as
+        // the continue brings him in with a fresh life: his whole health, whatever he came in with in play.
+        if (continued.HealthAtLevelStart == continued.MaxHealth)
+            played.HealthAtLevelStart = continued.HealthAtLevelStart;
         auto fail = ::testing::AssertionFailure() << "the continue does not bring back the slot play left: ";
         bool same = true;
         const auto field = [&](const char* name, const auto& was, const auto& is) {
@@ -609,41 +605,91 @@ public:
         if (auto title = StartTitle(8); !title) return title;
         if (auto keyed = PreparedByKeys(file); !keyed) return keyed;
         slot = 3;
-        fromPreparedFile = true;
         return LandsInPlay(story, mustMove);
     }
 
-    // Writes slot 1 as the game would have saved it at that story point and continues it.
-    ::testing::AssertionResult StartFromStoryPoint(const StoryPoint& p) {
-        OwnFolder();
-        SlotData d;
-        d.Summary = {"story point",
-                     "0:30:00",
-                     SlotFile::CompletionSummary(p.Story),
-                     std::to_string(p.Lives),
-                     std::to_string(p.Health),
-                     std::to_string(p.Energy),
-                     std::to_string(p.Throwables)};
-        d.Lives = p.Lives;
-        d.MaxHealth = p.Health;
-        d.MaxEnergy = p.Energy;
-        d.MaxThrowables = p.Throwables;
-        d.CheckpointLevel = p.Level;
-        d.CheckpointX = p.X;
-        d.CheckpointY = p.Y;
-        d.CheckpointMarker = ProgressCheckpointMark;
-        d.CheckpointSong = song::SongOpening;
-        d.StoryProgress = p.Story;
-        d.AcquiredItems = p.Items;
-        for (int w : p.Warps) d.WarpUnlocked.at(static_cast<size_t>(w)) = true;
-        d.VisitedLevels = {p.Level};
-        if (!fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())))
-            return ::testing::AssertionFailure() << "slot 1 cannot be written";
-        slot = 1;
-        return ContinueLands(p.Story);
+    // ---- One game across the chains ---------------------------------------------------------------
+    // A chain's name is its suite's without "RunTest"; CTest runs it as the entry shell.runs.<name>.
+    static std::string CurrentChain() {
+        std::string suite = ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name();
+        const std::string tail = "RunTest";
+        if (suite.size() > tail.size() && suite.compare(suite.size() - tail.size(), tail.size(), tail) == 0)
+            suite.resize(suite.size() - tail.size());
+        return suite;
     }
-    // The chain's slot as saved: at this story value, to continue in this level. A chain that ends
-    // where the next one's story point starts shows that the two join.
+    // Where a chain leaves its game for the next one, under the build's temporary tree.
+    static std::filesystem::path HandOverFolder(const std::string& chain) {
+        return std::filesystem::path(EMBER_TEST_TMP) / "playthrough-hand-over" / chain;
+    }
+    // As a chain starts, the game an earlier run of it handed over goes: the next chain never continues
+    // a slot that this run did not leave.
+    void BeginChain() {
+        std::filesystem::remove_all(HandOverFolder(CurrentChain()));
+        OwnFolder();
+    }
+    // At the chain's end, once its checks hold: the game is quit (which saves) and its documents folder
+    // (the slot, the settings, the achievements) and the slot's number are left for the next chain.
+    ::testing::AssertionResult HandOver() {
+        const std::filesystem::path to = HandOverFolder(CurrentChain());
+        std::filesystem::remove_all(to);
+        if (::testing::Test::HasFailure())
+            return ::testing::AssertionFailure() << "the chain failed: it hands no game over";
+        Restart();
+        std::error_code error;
+        std::filesystem::create_directories(to, error);
+        std::filesystem::copy(dir / "docs", to / "docs", std::filesystem::copy_options::recursive, error);
+        std::ofstream(to / "slot") << slot;
+        if (error || !std::filesystem::exists(to / "slot"))
+            return ::testing::AssertionFailure()
+                   << "the game cannot be handed over in " << to << ": " << error.message();
+        return ::testing::AssertionSuccess();
+    }
+    // A chain after the first: continues by keys, from the title, the slot the chain before it left at
+    // its end, and compares the whole slot with what that chain's play saved.
+    ::testing::AssertionResult ContinueTheChain(const std::string& previous, int story, bool mustMove = true) {
+        BeginChain();
+        const std::filesystem::path from = HandOverFolder(previous);
+        int handed = 0;
+        std::ifstream slotFile(from / "slot");
+        if (!(slotFile >> handed) || handed < 1 || handed > 3 || !std::filesystem::exists(from / "docs"))
+            return ::testing::AssertionFailure()
+                   << "no game handed over by the chain " << previous << ": run shell.runs." << previous
+                   << " first (ctest -R " << CurrentChain() << " runs it along)";
+        std::error_code error;
+        std::filesystem::remove_all(dir / "docs", error);
+        std::filesystem::copy(from / "docs", dir / "docs", std::filesystem::copy_options::recursive, error);
+        if (error) return ::testing::AssertionFailure() << "the handed-over game cannot be copied: " << error.message();
+        slot = handed;
+        KeepThePlayedSlot();
+        if (!playedSlot) return ::testing::AssertionFailure() << "the handed-over slot " << slot << " cannot be read";
+        return ContinueLands(story, mustMove);
+    }
+    // The slot play saved is the prepared save's: where a continue starts, the story, the kit and its
+    // measures and the warps, every value the prepared file is made with but the play time.
+    ::testing::AssertionResult SlotIsThePreparedSave(const std::string& file) const {
+        std::vector<uint8_t> bytes;
+        if (!fw::Storage::ReadAllBytes(SaveFolder::PreparedSavePath(file), bytes))
+            return ::testing::AssertionFailure() << "the prepared save " << file << " cannot be read";
+        const SlotReadResult read = SlotFile::Read(bytes, SavePassphrase::Get());
+        if (!read.Verified()) return ::testing::AssertionFailure() << "the prepared save " << file << " is damaged";
+        const SlotData& d = read.Data;
+        StoryPoint p;
+        p.Level = d.CheckpointLevel;
+        p.X = d.CheckpointX;
+        p.Y = d.CheckpointY;
+        p.Story = d.StoryProgress;
+        p.Items = d.AcquiredItems;
+        for (size_t w = 0; w < d.WarpUnlocked.size(); ++w)
+            if (d.WarpUnlocked[w]) p.Warps.push_back(static_cast<int>(w));
+        p.Lives = d.Lives;
+        p.Health = d.MaxHealth;
+        p.Energy = d.MaxEnergy;
+        p.Throwables = d.MaxThrowables;
+        if (auto same = SlotIs(p); !same) return same << "(the prepared save " << file << ")";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The chain's slot as saved: at this story value, to continue in this level.
     ::testing::AssertionResult SlotHolds(int story, const std::string& level) {
         std::vector<uint8_t> bytes;
         if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))
@@ -666,7 +712,7 @@ public:
                                              << " (the last is " << record.CheckpointLevel << ")";
     }
 
-    // The slot as saved is exactly this story point: the next chain starts from it, so the two join.
+    // The slot as saved holds this story point's place, story, kit, warps and measures.
     ::testing::AssertionResult SlotIs(const StoryPoint& p) const {
         std::vector<uint8_t> bytes;
         if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))
@@ -707,7 +753,6 @@ public:
 
     int slot = 1;                        // the slot the chain continues
     std::optional<SlotData> playedSlot;  // the slot play left, until the continue has been compared with it
-    bool fromPreparedFile = false;       // the chain started from a prepared save file
     bool waitForArrival = false;
     bool continuesWhereSaved = false;
 };

@@ -144,7 +144,7 @@ public:
 TEST_F(PlaythroughRunTest, FromANewGame) {
     using levelname::LevelNameCharacter132Room;
     using levelname::LevelNameStart;
-    OwnFolder();
+    BeginChain();
     ASSERT_TRUE(StartTitle(8));
     ASSERT_TRUE(NewGameByKeys(1));
     RunChain<PlaythroughRunTest>({
@@ -254,8 +254,9 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
          },
          13},
     });
-    // The slot continues at the launch bay's checkpoint, where the chain after the landing starts.
+    // The slot continues at the launch bay's checkpoint, where the chain after the landing goes on.
     EXPECT_TRUE(SlotIs(test::JoinInTheLaunchBay()));
+    ASSERT_TRUE(HandOver());
 }
 
 // ---- From the prepared saves ----------------------------------------------------------------------

@@ -1,5 +1,5 @@
-// The story's last stretch played through, in-process and headless: from the shipped save before the
-// last fight (story 70, in the final arena) the fortress sinks in and falls to the player's gun, the
+// The story's last stretch played through, in-process and headless: from the game the chain before it
+// left before the last fight (story 70, in the final arena) the fortress sinks in and falls to the player's gun, the
 // ending fades to the finale, its scene starts the credits roll, the roll ends in the shaft, and the
 // shaft's far voice sends the game back to the title, whose menu continues the finished game (its slot
 // kept where the fortress fell). Each step starts from a continue of the slot the step before it
@@ -26,8 +26,7 @@ namespace PlaythroughToTheCreditsRunTestFile {
 namespace {
 
 constexpr int kCreditsLastFight = 70;
-constexpr int kCreditsTheEnd = 71;  // the fortress's fall sets it
-constexpr const char* kCreditsSaveFile = "03_the_last_fight.sav";
+constexpr int kCreditsTheEnd = 71;          // the fortress's fall sets it
 constexpr int kCreditsArrivalFrames = 400;  // the fortress sinks 12 units a frame from far above
 constexpr int kCreditsEndingFrames = 1500;  // its 400 dying frames, then eleven seconds of ending
 constexpr int kCreditsSceneFrames = 900;    // the hero wakes, the hall fills, the elder speaks
@@ -217,10 +216,10 @@ public:
     }
 };
 
-// ---- From the shipped save before the last fight --------------------------------------------------
+// ---- From the last arena, where the chain before it left the game --------------------------------
 
 TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
-    ASSERT_TRUE(StartPrepared(kCreditsSaveFile, kCreditsLastFight, false));
+    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheLastFight", kCreditsLastFight, false));
     ASSERT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameFinalBossRoom);
     RunChain<PlaythroughToTheCreditsRunTest>({
         {"the last fight: the fortress sinks in, speaks, and falls to the player's gun", kCreditsLastFight,

@@ -1,4 +1,4 @@
-// The story played on from the prepared save before the gate boss to the way down to the deep warden:
+// The story played on from the game left before the gate boss to the way down to the deep warden:
 // the gate boss's fight, the reactor, the smith at the sentinel gate, the maw's fight, the fifth warp
 // station, the lookout's talk at the detour and the warp to the old tower. One step per story value
 // the story rests at, each from a continue of the slot the step before it saved.
@@ -141,7 +141,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
     continuesWhereSaved = true;
     // The arrival ends on the arena's floor, where the gatekeeper's talk starts; its last line starts
     // the fight, and the player walks in it.
-    ASSERT_TRUE(StartPrepared("02_before_the_gate_boss.sav", 46, false));
+    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheGateBoss", 46, false));
     ASSERT_TRUE(Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
         if (auto spoke = t.StoryBecomes(47); !spoke) return spoke;
         if (auto read = t.ReadAllLines(); !read) return read;
@@ -226,6 +226,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          59},
     });
     EXPECT_TRUE(SlotIs(test::JoinOnTheWayDown()));
+    ASSERT_TRUE(HandOver());
 }
 
 }  // namespace

@@ -205,7 +205,7 @@ public:
 };
 
 TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
-    ASSERT_TRUE(StartFromStoryPoint(test::JoinAtTheSentinelGate()));
+    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheSentinel", test::JoinAtTheSentinelGate().Story));
     using Run = PlaythroughToTheGateBossRunTest;
     RunChain<Run>({
         // 37 lasts only while the scene speaks: a continue then replays it, from 36.
@@ -272,9 +272,11 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     // Its continue lands in the arena, the fight set up again from its opening; the boss's scene holds
     // the player as he lands (the next chain plays it).
     ASSERT_TRUE(StartTitle(8));
+    EXPECT_TRUE(SlotIsThePreparedSave("02_before_the_gate_boss.sav"));  // the started game finds the content
     ASSERT_TRUE(ContinueByKeys(slot));
     ASSERT_TRUE(LandsInPlay(46, false));
     EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameGateBossRoom);
+    ASSERT_TRUE(HandOver());
 }
 
 // The prepared save before the gate boss holds exactly the slot this chain ends on.

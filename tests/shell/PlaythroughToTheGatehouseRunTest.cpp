@@ -89,7 +89,7 @@ public:
 };
 
 TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
-    ASSERT_TRUE(StartFromStoryPoint(test::JoinInTheLaunchBay()));
+    ASSERT_TRUE(ContinueTheChain("Playthrough", test::JoinInTheLaunchBay().Story));
     using Run = PlaythroughToTheGatehouseRunTest;
     RunChain<Run>({
         {"13: into the swarm nest, where Wick speaks up as the player sets out for the swarm hall", 13,
@@ -135,12 +135,14 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
         EXPECT_EQ(Record().StoryProgress, 23);
         EXPECT_TRUE(CheckpointHere());
         EXPECT_TRUE(SlotIs(test::JoinBeforeTheCrusher()));
+        EXPECT_TRUE(SlotIsThePreparedSave("01_before_the_crusher.sav"));
     }
     // The continue lands at the door with the talk under way: its lines come before his walk.
     Restart();
     waitForArrival = true;
     ASSERT_TRUE(ContinueLands(21));
     EXPECT_EQ(MainGame::CurrentLevelName(), "gatehouse.tmx");
+    ASSERT_TRUE(HandOver());
 }
 
 }  // namespace

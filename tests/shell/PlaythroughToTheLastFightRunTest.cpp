@@ -118,7 +118,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
     using namespace lastfight;
     continuesWhereSaved = true;
     waitForArrival = true;
-    ASSERT_TRUE(StartFromStoryPoint(test::JoinOnTheWayDown()));
+    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheDeep", test::JoinOnTheWayDown().Story));
     using Run = PlaythroughToTheLastFightRunTest;
     RunChain<Run>({
         {"through the door into the deep guardian's hall, onto its checkpoint", 59,
@@ -205,6 +205,8 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
     });
     // The slot continues in the last arena, as the prepared save of the last fight does.
     EXPECT_TRUE(SlotIs(test::JoinAtTheLastFight()));
+    EXPECT_TRUE(SlotIsThePreparedSave("03_the_last_fight.sav"));
+    ASSERT_TRUE(HandOver());
 }
 
 // The shipped save of the last fight holds what play holds where this chain ends: the chain after it

@@ -1,4 +1,4 @@
-// The story played from the prepared save before the crusher's fight (the gatehouse) to the sentinel
+// The story played from the game left before the crusher's fight (the gatehouse) to the sentinel
 // gate's keeper walking off: the crusher, the visitor in the upper ruins, the forge's warden, the third
 // warp station, the detour, the turret yard and the sentinel gate. One step per story value, each from
 // a continue of the slot the step before it saved (see PlaythroughRun.h).
@@ -76,7 +76,7 @@ public:
 };
 
 TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
-    ASSERT_TRUE(StartPrepared("01_before_the_crusher.sav", 21));
+    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheGatehouse", 21));
     using T = PlaythroughToTheSentinelRunTest;
     using R = ::testing::AssertionResult;
     RunChain<T>({
@@ -174,8 +174,9 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
          },
          36},
     });
-    // The sentinel gate's checkpoint under its door: the next chain starts there.
+    // The sentinel gate's checkpoint under its door: the next chain goes on from there.
     EXPECT_TRUE(SlotIs(test::JoinAtTheSentinelGate()));
+    ASSERT_TRUE(HandOver());
 }
 
 }  // namespace

@@ -506,6 +506,36 @@ TEST_F(StartFromSlotTest, GoodPreparedFileBecomesSlot3AndStartsPlay) {
     EXPECT_EQ(ThePlayer().Weapons.size(), 1u);
 }
 
+// A prepared game past the crusher starts with the air jump in place of the charge shot it holds, and
+// a later continue of its slot brings back that kit (not the jump and the charge shot together); one
+// before the crusher keeps the charge shot, start and continue alike.
+TEST_F(StartFromSlotTest, TheKitAPreparedStartGivesIsTheKitItsContinueBringsBack) {
+    const struct {
+        int Story;
+        int Jump;
+        bool ChargeShot;
+    } cases[] = {{26, Player::JumpDouble, false}, {20, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Story);
+        SlotData d;
+        d.CheckpointLevel = levelname::LevelNameWaveRoom;
+        d.StoryProgress = c.Story;
+        d.AcquiredItems = {0, 1, 12};
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("kit.sav"), SlotFile::Write(d, SavePassphrase::Get())));
+        ForgetEverything();
+        ASSERT_EQ(MainGame::StartFromSlot("kit.sav"), "");
+        EXPECT_EQ(ThePlayer().JumpAbility, c.Jump);
+        EXPECT_EQ(ThePlayer().HasChargeShot, c.ChargeShot);
+        ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+
+        ForgetEverything();
+        MainGame::LoadSlot();
+        ASSERT_FALSE(MainGame::LoadFailed);
+        EXPECT_EQ(ThePlayer().JumpAbility, c.Jump);
+        EXPECT_EQ(ThePlayer().HasChargeShot, c.ChargeShot);
+    }
+}
+
 // ---- Damaged, huge and misplaced files ----------------------------------------------------------
 
 // A file that claims far more bytes than it holds: the disk keeps none of them.
