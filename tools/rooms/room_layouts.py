@@ -1214,8 +1214,9 @@ LIFT_HIGH = Layout([
 
 # The citadel's split, where the ride starts. Its room code parks a splitting platform at (576, 448),
 # the chasm's near edge (columns 9 and 10, on row 7): a player who steps fully onto it rides it across,
-# into the exit zone over the far rim, which leads to the ride's end. The room is narrower than the
-# 1280 units past which a player on foot falls to his death.
+# into the exit zone over the far rim, which leads to the ride's end. The far rim stands a row below the
+# ride, which would stop at it. The room is narrower than the 1280 units past which a player on foot
+# falls to his death.
 RIDE_END_ENTRY = 9  # the entry by which the ride's end room sets the arriving player on its platform
 CITADEL_SPLIT = Layout([
     "####################",
@@ -1224,8 +1225,8 @@ CITADEL_SPLIT = Layout([
     "#....w.............#",
     "#................U.#",
     "#..................#",
-    "#sDS...O..........f#",
-    "BBBBBBBBB.......BBBB",
+    "#sDS...O...........#",
+    "BBBBBBBBB.........f#",
     "BBBBBBBBB.......BBBB",
     "BBBBBBBBB.......BBBB",
     "BBBBBBBBB.......BBBB",
