@@ -1144,7 +1144,8 @@ BLAST_TUNNEL = Layout([
     "########################################",
 ], theme="cave")
 
-# The shaft's head. Its room code lays a room-sized moving floor at (0, 0): its floor line holds the
+# The shaft's head. Its room code (src/rooms/ascent.cpp, kSlabAtRest and kShaftFootY) lays a room-sized
+# moving floor at (0, 0): its floor line holds the
 # player 446 units down anywhere left of 1280, drawn as the slab over the shaft (columns 3 to 16);
 # a shot at the switch on the rock face sinks the slab, and a player carried (or fallen) 720 units
 # down goes on to the hive queen's encounter. So nothing left of column 20 stands lower than row 8,
@@ -1212,7 +1213,8 @@ LIFT_HIGH = Layout([
     "##############################",
 ], theme="ruin")
 
-# The citadel's split, where the ride starts. Its room code parks a splitting platform at (576, 448),
+# The citadel's split, where the ride starts. Its room code (src/rooms/citadel_split.cpp, kPlatformAt,
+# kRideExitsPastX, kFallPastX) parks a splitting platform at (576, 448),
 # the chasm's near edge (columns 9 and 10, on row 7): a player who steps fully onto it rides it across,
 # into the exit zone over the far rim, which leads to the ride's end. The far rim stands a row below the
 # ride, which would stop at it. The room is narrower than the 1280 units past which a player on foot
@@ -1237,7 +1239,8 @@ CITADEL_SPLIT = Layout([
     "U": Exit(RIDE_END_ENTRY, level("citadel_split_b"), w=2, h=3),
 }, ridden=True)
 
-# The ride's end. Arriving by the ride, the room code sets the player on a platform at (64, 448) that
+# The ride's end. Arriving by the ride, the room code (src/rooms/citadel_split_b.cpp, kRideFrom, kRideStop,
+# kFallBeforeX) sets the player on a platform at (64, 448) that
 # carries him over the chasm (left of 192 units a player on foot falls to his death) to 768, where it
 # bursts and throws him onto the far rim, flush with its end at column 14.
 CITADEL_SPLIT_B = Layout([
