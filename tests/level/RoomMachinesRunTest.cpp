@@ -23,6 +23,7 @@
 #include "player/Player.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
+#include "shell/ProgressRecord.h"
 #include "world/LevelEntry.h"
 
 namespace game {
@@ -30,16 +31,17 @@ namespace RoomMachinesRunTestFile {
 namespace {
 
 constexpr float kCell = 64.0f;
-constexpr float kShotReach = 320.0f;    // units from the switch he fires from
-constexpr float kLadderReach = 12.0f;   // his centre this near a ladder's centre, he takes it
-constexpr float kDoorReach = 40.0f;     // this near a door he can open it
-constexpr int kWalkFrames = 900;        // frames a walk across a room may take
-constexpr int kClimbFrames = 300;       // frames a climb may take
-constexpr int kStillFrames = 10;        // this long getting no further, he is at a ladder's end
-constexpr int kFireEveryFrames = 8;     // a walk that fires, fires this often
-constexpr int kSettleFrames = 20;       // out of the doorway and standing
-constexpr int kRideFrames = 900;        // the ride, the next room's load and the ride's end
-constexpr float kStandingSlack = 4.0f;  // the slab holds him this near its floor line
+constexpr const char* kLiftHall = "lift_hall.tmx";  // the hall the lower landing opens off
+constexpr float kShotReach = 320.0f;                // units from the switch he fires from
+constexpr float kLadderReach = 12.0f;               // his centre this near a ladder's centre, he takes it
+constexpr float kDoorReach = 40.0f;                 // this near a door he can open it
+constexpr int kWalkFrames = 900;                    // frames a walk across a room may take
+constexpr int kClimbFrames = 300;                   // frames a climb may take
+constexpr int kStillFrames = 10;                    // this long getting no further, he is at a ladder's end
+constexpr int kFireEveryFrames = 8;                 // a walk that fires, fires this often
+constexpr int kSettleFrames = 20;                   // out of the doorway and standing
+constexpr int kRideFrames = 900;                    // the ride, the next room's load and the ride's end
+constexpr float kStandingSlack = 4.0f;              // the slab holds him this near its floor line
 // The lift landings' ladders, by column: up to the lower landing's catwalk, and in the upper landing
 // down to the floor and up again to the far landing.
 constexpr int kLowerLandingLadder = 4;
@@ -194,9 +196,21 @@ TEST_F(RoomMachinesRunTest, TheLowerLandingsBeamSweepsTheFloorAndTheCatwalkLeads
     const auto machine = levelquery::First<BeamEmitter>(*MainGame::CurrentLevel);
     ASSERT_TRUE(machine);
     Screenshot("lift_low_arrive");
-    // Where he stands on the floor, a few steps on, the beam runs (a touch sends him back to his
-    // checkpoint, wherever that is).
+    // Where he stands on the floor, a few steps on, the beam runs...
     EXPECT_TRUE(Swept(*machine, player.Bounds())) << "the beam should sweep the lower floor";
+    // ... and walking on into it sends him back to the checkpoint by the landing's door, which he
+    // passes as he comes in.
+    const auto back = DoorTo(kLiftHall);
+    ASSERT_TRUE(back);
+    ASSERT_TRUE(Walk(fw::Keys::Left, [&] { return player.Position.X <= back->Position.X; }));
+    EXPECT_EQ(MainGame::ProgressRecordInstance->CheckpointLevel, levelname::LevelNameLoweredLiftRoom);
+    const fw::Vector2 cameIn = player.Position;
+    WalkHopping(
+        fw::Keys::Right, [&] { return player.HazardTimer >= 1.0f; }, kWalkFrames);
+    ASSERT_GE(player.HazardTimer, 1.0f) << "the beam should sweep the lower floor";
+    ASSERT_TRUE(StepUntil([&] { return Playing() && player.HazardTimer <= 0.0f && player.OnGround; }, kRideFrames));
+    EXPECT_EQ(MainGame::CurrentLevel->FileName(), levelname::LevelNameLoweredLiftRoom);
+    EXPECT_NEAR(player.Position.X, cameIn.X, kCell) << "back at the landing's door";
 
     // The catwalk above leads to the door up to the upper landing, clear of the beam.
     ASSERT_TRUE(Climb(kLowerLandingLadder, fw::Keys::Up));

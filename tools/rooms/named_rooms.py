@@ -184,9 +184,10 @@ TABLE = [
     Spec("market_stall", None, [Thing("KindNpcShop"), trigger(402), trigger(500), talker(15, 901), talker(23, 800),
                                  talker(41, 801), talker(22, 802)]),
     Spec("market_cellar", "market_stall", [Thing("KindNpcShop")]),
-    # Off the lift hall: the lift's two landings.
-    Spec("lift_low", None, [LIFT_BEAM, FOE]),
-    Spec("lift_high", "lift_low", [LIFT_BEAM, FOE]),
+    # Off the lift hall: the lift's two landings. A touch of the lift's beam sends a player back to his
+    # checkpoint: each landing keeps one at its door, so that he tries again from there.
+    Spec("lift_low", None, [LIFT_BEAM, FOE], checkpoint=True),
+    Spec("lift_high", "lift_low", [LIFT_BEAM, FOE], checkpoint=True),
     # Up the old tower.
     Spec("tower_stair", None, [], theme="ruin"),
     Spec("tower_roof", "tower_stair", [], theme="outdoor"),
