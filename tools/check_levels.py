@@ -48,6 +48,9 @@ CONTEXT_H = gamenames.CONTEXT_H
 MAX_MAGNITUDE = header_number(CONTEXT_H, "MaxMagnitude")
 MAX_SPEED = header_number(CONTEXT_H, "MaxSpeed")
 MAX_FACTOR = header_number(CONTEXT_H, "MaxFactor")
+# The ride's end room sets a player who arrives by the ride on its platform (src/rooms/citadel_split_b.cpp):
+# the ride's exit zone leads there by this entry, which no door or exit zone of that room holds.
+RIDE_END_ENTRY = header_number("src/rooms/RoomSteps.h", "RideEndEntry")
 SHARE_KEYS = {"CamSmoothA", "CamSmoothB"}
 INT_RANGE = (-2 ** 31, 2 ** 31 - 1)
 
@@ -505,6 +508,8 @@ class Checker:
         elif entry == 42:
             if not other["warps"]:
                 self.problem(level, "%s: %s has no warp station" % (what, target))
+        elif entry == RIDE_END_ENTRY and not door and stored == self.names.LevelNameSplitterRoomB:
+            return
         elif entry >= 1:
             if not any(d[0] == entry for d in other["doors"]) and not any(e[0] == entry for e in other["exits"]):
                 self.problem(level, "%s: %s has no door or exit zone %d" % (what, target, entry))

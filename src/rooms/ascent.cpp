@@ -13,13 +13,23 @@
 
 namespace game::rooms::ascent {
 
+// The room's map is laid around these (tools/rooms/room_layouts.py, ASCENT). At rest the slab fills the
+// room's top-left 1280 x 720 units, its floor line over the open shaft.
+const fw::Vector2 kSlabAtRest{0.0f, 0.0f};
+// Come up the shaft, the player rides the slab up from below.
+const fw::Vector2 kSlabRisingFrom{0.0f, 400.0f};
+const fw::Vector2 kRising{1.0f, -1.0f};
+const fw::Vector2 kArrivalUpTheShaft{400.0f, 720.0f};
+// Carried (or fallen) this far down the shaft, the player goes on to the encounter.
+constexpr float kShaftFootY = 720.0f;
+
 void Setup(Level& level, ProgressRecord&, int) {
     if (auto sw = levelquery::First<ChannelSwitch>(level)) sw->On = false;
     if (MainGame::NextEntryId == ShaftEntry) {
-        AddBackdrop(level, fw::Vector2(0.0f, 400.0f), fw::Vector2(1.0f, -1.0f));  // rises
-        if (Player* player = ThePlayer()) player->Position = fw::Vector2(400.0f, 720.0f);
+        AddBackdrop(level, kSlabRisingFrom, kRising);
+        if (Player* player = ThePlayer()) player->Position = kArrivalUpTheShaft;
     } else {
-        Add(level, std::make_shared<BackdropFloor>(fw::Vector2(0.0f, 0.0f)));
+        Add(level, std::make_shared<BackdropFloor>(kSlabAtRest));
     }
 }
 
@@ -52,7 +62,7 @@ void FloorStep(Level& level, Player& p) {
 // Sunk to the bottom, the floor has brought the player to the encounter.
 void Frame(RoomFrame& f) {
     FloorStep(f.Room, f.Hero);
-    if (f.Hero.Position.Y >= 720.0f && !MainGame::SwitchPending) Request(levelname::LevelNameEncounterRoom, 0);
+    if (f.Hero.Position.Y >= kShaftFootY && !MainGame::SwitchPending) Request(levelname::LevelNameEncounterRoom, 0);
 }
 
 }  // namespace game::rooms::ascent

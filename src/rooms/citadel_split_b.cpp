@@ -6,11 +6,18 @@
 
 namespace game::rooms::citadel_split_b {
 
+// The room's map is laid around these (tools/rooms/room_layouts.py, CITADEL_SPLIT_B): the ride comes in
+// over the chasm and stops flush with the far rim; left of the fall line a player on foot falls.
+const fw::Vector2 kRideFrom{64.0f, 448.0f};
+constexpr float kRideStop = 768.0f;
+const fw::Vector2 kRiderAt{96.0f, 388.0f};
+constexpr float kFallBeforeX = 192.0f;
+
 void Setup(Level& level, ProgressRecord&, int entryId) {
     if (entryId != RideEndEntry) return;
-    AddSplitter(level, fw::Vector2(64.0f, 448.0f), 768.0f);
+    AddSplitter(level, kRideFrom, kRideStop);
     if (Player* player = ThePlayer()) {
-        player->Position = fw::Vector2(96.0f, 388.0f);
+        player->Position = kRiderAt;
         player->ControlsLocked = true;
     }
 }
@@ -18,7 +25,7 @@ void Setup(Level& level, ProgressRecord&, int entryId) {
 // Only under the first name: behind the ride's start the fall is death.
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
-    if (p.Position.X < 192.0f && !p.ControlsLocked) p.Die();
+    if (p.Position.X < kFallBeforeX && !p.ControlsLocked) p.Die();
 }
 
 }  // namespace game::rooms::citadel_split_b

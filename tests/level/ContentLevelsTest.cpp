@@ -19,6 +19,7 @@
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
+#include "rooms/RoomSteps.h"
 #include "shell/LevelNames.h"
 
 namespace game {
@@ -46,6 +47,10 @@ bool HasEntry(const Level& level, int entryId) {
     if (entryId >= 50 && entryId <= 53) return test::First<Elevator>(level.Objects) != nullptr;
     if (entryId >= 30 && entryId <= 39) return hasExit(entryId % 2 == 0 ? entryId + 1 : entryId - 1);
     if (entryId == 666 || entryId == -1) return true;
+    // The ride's end sets a player who comes by the ride on its own platform.
+    if (entryId == rooms::RideEndEntry &&
+        (level.Name == levelname::LevelNameSplitterRoomB || level.Name == levelname::LevelNameSplitterRoomBAlt))
+        return true;
     for (const auto& o : level.Objects)
         if (auto d = std::dynamic_pointer_cast<LevelDoor>(o); d && d->EntryId == entryId) return true;
     return hasExit(entryId);

@@ -37,6 +37,7 @@
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
+#include "rooms/RoomSteps.h"
 #include "shell/Achievements.h"
 #include "shell/Camera.h"
 #include "shell/InputState.h"
@@ -693,6 +694,15 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
             const fw::Rectangle field = arrived.PlayfieldBounds();
             EXPECT_TRUE(field.Contains(p.X, p.Y) || entry == LevelEntry::EntryWarp)
                 << from << " -> " << target << " by " << entry << " at " << p.X << "," << p.Y;
+            // The ride's end sets a player who comes by the ride on its own platform: no door or exit
+            // zone of the room holds that entry.
+            if ((arrived.Name == levelname::LevelNameSplitterRoomB ||
+                 arrived.Name == levelname::LevelNameSplitterRoomBAlt) &&
+                entry == rooms::RideEndEntry) {
+                EXPECT_TRUE(MainGame::PlayerInstance->ControlsLocked) << from << " -> " << target;
+                ++changes;
+                continue;
+            }
             // A story variant (the shaft once its boss is beaten) loads another level, where the
             // player is placed by the requested entry.
             std::optional<fw::Vector2> expected = ExpectedArrival(arrived, entry);

@@ -69,10 +69,13 @@ PALETTE = {
 
 class Layout:
     """One room's hand-made rows. `theme` overrides the table's look; `decor` adds decoration letters;
-    `effect` the decoration settings' effect form; `finish(room)` dresses the built layers."""
+    `effect` the decoration settings' effect form; `finish(room)` dresses the built layers. `ridden`: a way
+    out of the room is reached only by riding an object the reach check does not walk (a platform the room
+    code adds), so the check asks only that the start cell reach the door back."""
 
-    def __init__(self, rows, theme=None, decor=None, effect=None, finish=None, open_rows=1):
+    def __init__(self, rows, theme=None, decor=None, effect=None, finish=None, open_rows=1, ridden=False):
         self.rows = [r for r in rows]
+        self.ridden = ridden
         self.theme, self.effect, self.extra_finish, self.open_rows = theme, effect, finish, open_rows
         self.decor = dict(PALETTE)
         self.decor.update(decor or {})

@@ -67,8 +67,13 @@ def trigger(script):
 
 # The capsule (128 x 144 units in play) stands on the floor: a player boards it from its foot.
 CAPSULE = Thing("KindLiftPlatform", w=2, h=2.25, dy=-20)
-# A beam emitter that rides up and down: the lift rooms' set-up puts it at its lowest or highest point.
-BEAM = Thing("KindLargeInteractiveObjectB", [("KeyLiftMode", 1), ("KeyLiftBeamUp", False), ("KeyLiftBeamDown", False)])
+# The lift's machine: its beams run sideways only, and the landings' set-up puts it this many units below or
+# above its path's centre (the floor's or the catwalk's height, room_layouts.py's LIFT_LOW and LIFT_HIGH).
+LIFT_TRAVEL = 192
+LIFT_BEAM = Thing("KindLargeInteractiveObjectB", [("KeyLiftMode", 1), ("KeyLiftBeamUp", False),
+                                                  ("KeyLiftBeamDown", False), ("KeyLiftRange", LIFT_TRAVEL)])
+# The switch on the shaft's rock face: a shot at it sinks the ascent's floor.
+SHAFT_SWITCH = Thing("KindChannelSwitch")
 FOE = Foe("KindSwarmHopper", [("KeyRange", 128), ("KeySpeed", 1.0)])
 # A barrier hung under a ceiling that shuts the five cells below it until a lever of its channel (0) lifts it.
 GANTRY_BARRIER = Thing("KindExtendingBarrier", [("KeyBarrierOrientation", 3), ("KeyBarrierMaxLength", 320),
@@ -161,11 +166,13 @@ TABLE = [
     # coins on it (the warden's reset after the fight lifts it too).
     Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel", [("KeyLeverChannel", 0)]), FOE,
                                      GANTRY_BARRIER, gift()], checkpoint=BY_THE_DOOR),
-    # At the shaft's head the lamplighter's stone tells of the wind below (script 248).
-    Spec("ascent", "warden_hall", [trigger(248)], height=9),
+    # At the shaft's head the lamplighter's stone tells of the wind below (script 248); a hopper of the hive
+    # below keeps the rim, and a shot at the switch on the rock face sinks the floor down the shaft.
+    Spec("ascent", "warden_hall", [trigger(248), FOE, SHAFT_SWITCH]),
     Spec("shrine", "workshop", [trigger(1020)]),
     Spec("turret_yard", "warden_hall", [talker(9, 890)], width=64, height=11, checkpoint=True),
-    Spec("ascent_b", "ascent", [], height=9),
+    # The shaft's second name: nothing sends a player there (the shaft's head leads down to the encounter).
+    Spec("ascent_b", UNLINKED, []),
     # The boss rooms' second names: nothing in the game sends a player to them, so they get no map (an
     # arena's box without its arena would start its boss's fight). They keep their place in the table,
     # so that the entry ids of the rooms after them stay as they are.
@@ -183,9 +190,10 @@ TABLE = [
     Spec("market_stall", None, [Thing("KindNpcShop"), trigger(402), trigger(500), talker(15, 901), talker(23, 800),
                                  talker(41, 801), talker(22, 802)]),
     Spec("market_cellar", "market_stall", [Thing("KindNpcShop")]),
-    # Off the lift hall: the lift's two landings.
-    Spec("lift_low", None, [BEAM]),
-    Spec("lift_high", "lift_low", [BEAM]),
+    # Off the lift hall: the lift's two landings. A touch of the lift's beam sends a player back to his
+    # checkpoint: each landing keeps one at its door, so that he tries again from there.
+    Spec("lift_low", None, [LIFT_BEAM, FOE], checkpoint=True),
+    Spec("lift_high", "lift_low", [LIFT_BEAM, FOE], checkpoint=True),
     # Up the old tower.
     Spec("tower_stair", None, [], theme="ruin"),
     Spec("tower_roof", "tower_stair", [], theme="outdoor"),
@@ -217,10 +225,9 @@ TABLE = [
     Spec("sky_mast", "sky_dock", [], theme="outdoor"),
     Spec("sky_hold", "sky_dock", [], theme="outdoor"),
     Spec("citadel", "sky_dock", [], theme="ruin"),
-    # A player who walks 1280 units into the splitting room falls: it is narrower than that.
-    Spec("citadel_split", "citadel", [], theme="ruin", width=18),
-    # ... and one left of 192 units in its second room: that room's doors stand further in.
-    Spec("citadel_split_b", "citadel", [], theme="ruin", first=5),
+    # The split: its platform rides a player across the chasm to the ride's end (room_layouts.py).
+    Spec("citadel_split", "citadel", [], theme="ruin"),
+    Spec("citadel_split_b", "citadel", [], theme="ruin"),
     Spec("citadel_split_alt", "sky_mast", [], theme="ruin"),
     Spec("citadel_split_b2", "sky_mast", [], theme="ruin"),
     Spec("warp_7", "citadel", [WARP], theme="ruin"),
@@ -240,6 +247,8 @@ class GeneratedRoom:
         self.layout = LAYOUTS.get(spec.stem)
         if self.layout is not None:
             self.REQUIRED = self._filled().required
+            if self.layout.ridden:
+                self.ROUTES = [("start", entry[1])]
         else:
             self.REQUIRED = [(c, spec.height - 3) for c in self._thing_columns()]
 

@@ -7,7 +7,9 @@ ladders within his measured jump (tools/check_reach.py walks them), the room's p
 foe on the ledge or bridge it patrols, and doors where the room's ways lead on.
 """
 
-from rooms._layout_kit import Layout
+from levelkit import Exit
+from rooms._layout_kit import Layout, signpost
+from rooms._shared import level
 
 # The id of the signpost script ("Sign: This way to ...", src/dialogue/ScriptTextsPlain.h) that names
 # each room, read beside every door that leads to it.
@@ -1142,7 +1144,127 @@ BLAST_TUNNEL = Layout([
     "########################################",
 ], theme="cave")
 
+# The shaft's head. Its room code (src/rooms/ascent.cpp, kSlabAtRest and kShaftFootY) lays a room-sized
+# moving floor at (0, 0): its floor line holds the
+# player 446 units down anywhere left of 1280, drawn as the slab over the shaft (columns 3 to 16);
+# a shot at the switch on the rock face sinks the slab, and a player carried (or fallen) 720 units
+# down goes on to the hive queen's encounter. So nothing left of column 20 stands lower than row 8,
+# and the shaft stays open below the slab to its floor in row 13. The way in is the gantry above.
+ASCENT = Layout([
+    "##############################",
+    "#...h......h......h......h...#",
+    "#.......................w....#",
+    "#............................#",
+    "#......................n..SD.#",
+    "#............c......HBBBBBBBB#",
+    "###.........===.....H........#",
+    "###3..............1.H...2..bk#",
+    "###..............#############",
+    "###..............#############",
+    "###..............#############",
+    "###..............#############",
+    "###..............#############",
+    "##############################",
+    "##############################",
+], theme="cave")
+
+# The lift's two landings share the lift's machine: it stands in the shaft at column 15 with its path's
+# centre at row 10 and rides 192 units either way (LIFT_TRAVEL in named_rooms.py), so that the lower
+# landing's room code puts it at the floor's height (row 13) and the upper one's at the catwalk's
+# (row 7). Its side beams run to the first solid cell: in the lower landing they sweep the floor
+# between the two stops, and the way on is the catwalk above them.
+LIFT_LOW = Layout([
+    "################################",
+    "#..h.....h.....p.....h......h..#",
+    "#..............p...............#",
+    "#.......w......p......w........#",
+    "#...........j..p..r............#",
+    "#..............p...............#",
+    "#..............p...............#",
+    "#..........k.......2.......x.Xn#",
+    "#...H_____________________BBBBBB",
+    "#...H.....................BBBBBB",
+    "#...H..........1..........BBBBBB",
+    "#...H..W...............W..BBBBBB",
+    "#...H.....V.........V.....BBBBBB",
+    "#bDSHB....................BBBBBB",
+    "################################",
+    "################################",
+], theme="ruin")
+
+# In the upper landing the machine stands at the catwalk's height, its beams held between the two
+# pillars: the way across is the floor below.
+LIFT_HIGH = Layout([
+    "##############################",
+    "#......B..h....p...h..B......#",
+    "#......B.......p......B......#",
+    "#......B.......p......B......#",
+    "#..w...B...j...p..r...B......#",
+    "#......B.......p......B..w...#",
+    "#......B.......p......B......#",
+    "#.DS...B..............B...gl.#",
+    "#BBBBHB.______________.BHBBBB#",
+    "#....H..................H....#",
+    "#....H.........1........H....#",
+    "#....H...W..........W...H....#",
+    "#....H.........V........H....#",
+    "#.k..H......2...........H..b.#",
+    "##############################",
+    "##############################",
+], theme="ruin")
+
+# The citadel's split, where the ride starts. Its room code (src/rooms/citadel_split.cpp, kPlatformAt,
+# kRideExitsPastX, kFallPastX) parks a splitting platform at (576, 448),
+# the chasm's near edge (columns 9 and 10, on row 7): a player who steps fully onto it rides it across,
+# into the exit zone over the far rim, which leads to the ride's end. The far rim stands a row below the
+# ride, which would stop at it. The room is narrower than the 1280 units past which a player on foot
+# falls to his death.
+RIDE_END_ENTRY = 9  # the entry by which the ride's end room sets the arriving player on its platform
+CITADEL_SPLIT = Layout([
+    "####################",
+    "#...h.....h..h.....#",
+    "#.............A....#",
+    "#....w.............#",
+    "#................U.#",
+    "#..................#",
+    "#sDS...O...........#",
+    "BBBBBBBBB.........f#",
+    "BBBBBBBBB.......BBBB",
+    "BBBBBBBBB.......BBBB",
+    "BBBBBBBBB.......BBBB",
+    "BBBBBBBBB~~~~~~~BBBB",
+    "BBBBBBBBB#######BBBB",
+], theme="ruin", decor={
+    "O": signpost(4471),
+    "U": Exit(RIDE_END_ENTRY, level("citadel_split_b"), w=2, h=3),
+}, ridden=True)
+
+# The ride's end. Arriving by the ride, the room code (src/rooms/citadel_split_b.cpp, kRideFrom, kRideStop,
+# kFallBeforeX) sets the player on a platform at (64, 448) that
+# carries him over the chasm (left of 192 units a player on foot falls to his death) to 768, where it
+# bursts and throws him onto the far rim, flush with its end at column 14.
+CITADEL_SPLIT_B = Layout([
+    "############################",
+    "#..h....h...h..............#",
+    "#..........................#",
+    "#.....w...........w........#",
+    "#....................A.....#",
+    "#..........................#",
+    "#...............s..lJ..SD.f#",
+    "#.............BBBBBBBBBBBBBB",
+    "#.............BBBBBBBBBBBBBB",
+    "#.............BBBBBBBBBBBBBB",
+    "#.............BBBBBBBBBBBBBB",
+    "#~~~~~~~~~~~~~BBBBBBBBBBBBBB",
+    "##############BBBBBBBBBBBBBB",
+], theme="ruin")
+
 LAYOUTS = {
+    "ascent": ASCENT,
+    "lift_low": LIFT_LOW,
+    "lift_high": LIFT_HIGH,
+    "citadel_split": CITADEL_SPLIT,
+    "citadel_split_b": CITADEL_SPLIT_B,
     "launch_pad": LAUNCH_PAD,
     "launch_bay": LAUNCH_BAY,
     "upper_ruins": UPPER_RUINS,

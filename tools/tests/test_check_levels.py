@@ -97,5 +97,26 @@ class DamagedLevelTest(unittest.TestCase):
         self.assertEqual(listed, expected, checker.problems)
 
 
+class LinkTest(unittest.TestCase):
+    """A door or exit must lead to an entry its target holds, with a way back; the ride's end alone places
+    an arrival by the ride's entry itself."""
+
+    def test_only_the_rides_exit_into_the_rides_end_needs_no_entry_there(self):
+        checker = check_levels.Checker(os.path.normpath(CONTENT))
+        ride_end = checker.names.LevelNameSplitterRoomB
+        checker.levels = {ride_end: {"doors": [], "exits": []}, "other.tmx": {"doors": [], "exits": []}}
+        ride = int(check_levels.RIDE_END_ENTRY)
+        cases = [  # (entry, target, a door, problems)
+            (ride, ride_end, False, 0),
+            (ride, ride_end, True, 2),
+            (ride + 1, ride_end, False, 2),
+            (ride, "other.tmx", False, 2),
+        ]
+        for entry, target, door, expected in cases:
+            checker.problems = []
+            checker.check_link("room.tmx", "way %d" % entry, entry, target, door)
+            self.assertEqual(len(checker.problems), expected, (entry, target, door, checker.problems))
+
+
 if __name__ == "__main__":
     unittest.main()
