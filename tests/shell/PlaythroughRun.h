@@ -37,6 +37,7 @@
 #include "level/LevelQuery.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/Checkpoint.h"
+#include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/JetVent.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
@@ -214,7 +215,7 @@ public:
     static Move Up(float x) { return {MoveKind::ClimbUp, x}; }
     static Move Down(float x) { return {MoveKind::ClimbDown, x}; }
     static Move Minding(float x) { return {MoveKind::PastHazards, x}; }  // past flame traps and vents in time
-    static Move Using(float x) { return {MoveKind::Use, x}; }  // a lever or a switch pulled with the action key
+    static Move Using(float x) { return {MoveKind::Use, x}; }            // a barrier's lever pulled with the action key
     // One room of a route: the moves that cross it, then the door or exit into `next`.
     struct Leg {
         std::string Next;
@@ -341,6 +342,11 @@ public:
                     return ::testing::AssertionFailure() << "the hazards on the way to " << move.X << " hold him";
                 return ::testing::AssertionSuccess();
             case MoveKind::Use: {
+                // A lever is pulled only while a barrier it works stands across the way: a second
+                // pull would shut what the first opened.
+                if (!levelquery::FirstWhere<ExtendingBarrier>(*MainGame::CurrentLevel,
+                                                              [](const ExtendingBarrier& b) { return b.Extended; }))
+                    return ::testing::AssertionSuccess();
                 const fw::Keys way = Towards(move.X);
                 WalkHopping(
                     way, [&] { return Passed(way, move.X) || gone(); }, kMoveFrameLimit);
