@@ -47,7 +47,8 @@ inline StoryPoint JoinBeforeTheCrusher() {
 // ---- After the sentinel gate's keeper walks off ---------------------------------------------------
 inline StoryPoint JoinAtTheSentinelGate() {
     // On the checkpoint under the door from the machine room, holding what the prepared save before
-    // the crusher holds (this stretch gives no item) and the third warp station's destination.
+    // the crusher holds (this stretch gives no item) and the third warp station's destination, with
+    // the switch works' barrier lifted.
     StoryPoint p;
     p.Level = "sentinel_gate.tmx";
     p.X = 128;
@@ -56,6 +57,10 @@ inline StoryPoint JoinAtTheSentinelGate() {
     p.Items = {0, 1, 19, 36};
     p.Warps = {2};
     p.Health = 30;
+    // The switch works' lever pulled on the way to the forge: its corridor's barrier is up.
+    const fw::Vector2 sideSwitch(320.0f, 640.0f), barrier(656.0f, 768.0f), lever(448.0f, 876.0f);
+    for (const fw::Vector2 at : {sideSwitch, barrier, lever})
+        p.Switches.emplace_back("switch_works.tmx", ItemRecord::StateText(false), at);
     return p;
 }
 

@@ -43,6 +43,7 @@
 #include "objects/structures/LevelExitZone.h"
 #include "objects/structures/TimedInteractiveObject.h"
 #include "player/Weapon.h"
+#include "shell/ItemRecord.h"
 #include "shell/LevelNames.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SaveFolder.h"
@@ -78,6 +79,7 @@ struct StoryPoint {
     int Health = 10;
     int Energy = 4;
     int Throwables = 3;
+    std::vector<ItemRecord> Switches;  // levers and what they work, as play left them
 };
 
 class PlaythroughRun : public test::InProcessRun {
@@ -392,23 +394,25 @@ public:
     }
     // Back from the vent shaft's floor up the caverns' ladder into the mossy steps; and on up theirs
     // onto the ledges and down off them to the camp's side.
-    static std::vector<Leg> FromTheShaftToTheSteps() {
+    // From its upper ledge (the machine room's door) he starts down its ladder.
+    static std::vector<Leg> FromTheShaftToTheSteps(bool fromTheLedge = false) {
+        std::vector<Move> shaft = {Minding(5 * kCell)};
+        if (fromTheLedge) shaft.insert(shaft.begin(), Down(27 * kCell));
         return {
-            {"switch_works.tmx", {Minding(5 * kCell)}},
+            {"switch_works.tmx", shaft},
             {"ember_pool.tmx", {}},
             {"lower_caverns.tmx", {}},
             {"mossy_steps.tmx", {Up(30 * kCell)}},
         };
     }
-    static std::vector<Leg> FromTheShaftToTheCamp() {
-        return Then(FromTheShaftToTheSteps(), {{"start.tmx", {Up(30 * kCell)}}});
+    static std::vector<Leg> FromTheShaftToTheCamp(bool fromTheLedge = false) {
+        return Then(FromTheShaftToTheSteps(fromTheLedge), {{"start.tmx", {Up(30 * kCell)}}});
     }
     // The vent shaft's flame traps are passed one by one and its floor vent is jumped while it idles:
     // from its floor's left end to the doors further right (the forge's, the swarm nest's), up its
-    // ladder to the machine room's door, and down it again from there.
+    // ladder to the machine room's door.
     static Leg OnAlongTheShaftTo(const char* next) { return {next, {Minding(20 * kCell)}}; }
     static Leg UpTheShaftToTheMachineRoom() { return {"machine_room.tmx", {Minding(20 * kCell), Up(27 * kCell)}}; }
-    static Leg DownTheShaftToTheSwitchWorks() { return {"switch_works.tmx", {Down(27 * kCell), Minding(5 * kCell)}}; }
     // Legs one after the other.
     static std::vector<Leg> Then(std::vector<Leg> first, const std::vector<Leg>& more) {
         first.insert(first.end(), more.begin(), more.end());
@@ -915,6 +919,7 @@ public:
         d.AcquiredItems = p.Items;
         for (int w : p.Warps) d.WarpUnlocked.at(static_cast<size_t>(w)) = true;
         d.VisitedLevels = {p.Level};
+        d.SwitchStates = p.Switches;
         if (!fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())))
             return ::testing::AssertionFailure() << "slot 1 cannot be written";
         slot = 1;
