@@ -202,10 +202,11 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // ---- Crossing a room with ladders and ledges ---------------------------------------------------
+    // ---- Crossing a room with ladders, ledges, levers and traps -----------------------------------
     // What a player does on his way across a room before its door or exit: walk (hopping over what
-    // stops him), take a running jump up onto a ledge, or climb a ladder up or down. x is where his
-    // left edge goes (world units), as for the other walks.
+    // stops him), take a running jump up onto a ledge, climb a ladder up or down, pull a barrier's
+    // lever, or pass flame traps and a floor vent in time. x is where his left edge goes (world
+    // units), as for the other walks.
     enum class MoveKind { Walk, Jump, ClimbUp, ClimbDown, Use, PastHazards };
     struct Move {
         MoveKind Kind;
@@ -261,8 +262,8 @@ public:
         // Where his left edge stands in the middle of the doorway, which follows the view's parallax.
         const auto middle = [&] { return door->Position.X - static_cast<float>(door->ParallaxShift()) - 2.0f; };
         for (int i = 0; i < kTalksOnTheWay; ++i) {
-            const float short_ = p.Position.X < middle() ? -kDoorStopShort : kDoorStopShort;
-            WalkUntilTalk(middle() + short_);
+            const float stopShort = p.Position.X < middle() ? -kDoorStopShort : kDoorStopShort;
+            WalkUntilTalk(middle() + stopShort);
             if (!Talking()) break;
             if (auto read = ReadAllLines(); !read) return read;
         }
@@ -392,9 +393,9 @@ public:
             {"vent_shaft.tmx", {Using(7 * kCell)}},
         };
     }
-    // Back from the vent shaft's floor up the caverns' ladder into the mossy steps; and on up theirs
-    // onto the ledges and down off them to the camp's side.
-    // From its upper ledge (the machine room's door) he starts down its ladder.
+    // Back from the vent shaft's floor (or from its upper ledge, the machine room's door, down its
+    // ladder first) up the caverns' ladder into the mossy steps; and on up theirs onto the ledges
+    // and down off them to the camp's side.
     static std::vector<Leg> FromTheShaftToTheSteps(bool fromTheLedge = false) {
         std::vector<Move> shaft = {Minding(5 * kCell)};
         if (fromTheLedge) shaft.insert(shaft.begin(), Down(27 * kCell));
