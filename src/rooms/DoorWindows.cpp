@@ -27,9 +27,10 @@ constexpr DoorWindow kDoorWindows[] = {
     {LevelNameFlightRoom, B::LandedAtTheBay, B::StoryEnded},
     {LevelNameWaveRoom, B::WickSentYouOn, B::StoryEnded},
     {LevelNameWaveRoomAlt, B::WickSentYouOn, B::StoryEnded},
-    {LevelNameGateRoom, B::SentForTheGatehouseSwitch, B::StoryEnded},
-    {LevelNameGateRoomAlt, B::SentForTheGatehouseSwitch, B::StoryEnded},
-    {LevelNameProgress21Room, B::SentForTheGatehouseSwitch, B::StoryEnded},
+    // Nothing sets the step between the wyrm's defeat and the gatehouse: its door opens at the defeat.
+    {LevelNameGateRoom, B::SwarmQueenDefeated, B::StoryEnded},
+    {LevelNameGateRoomAlt, B::SwarmQueenDefeated, B::StoryEnded},
+    {LevelNameProgress21Room, B::SwarmQueenDefeated, B::StoryEnded},
     {LevelNameProgress24Room, B::CrusherDefeated, B::StoryEnded},
     {LevelNameForgeWardenRoom, B::SentToTheForge, B::StoryEnded},
     {LevelNameForgeWardenRoomAlt, B::SentToTheForge, B::StoryEnded},

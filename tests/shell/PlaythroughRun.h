@@ -39,9 +39,13 @@
 #include "level/LevelQuery.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/Checkpoint.h"
+#include "objects/structures/ExtendingBarrier.h"
+#include "objects/structures/JetVent.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
+#include "objects/structures/TimedInteractiveObject.h"
 #include "player/Weapon.h"
+#include "shell/ItemRecord.h"
 #include "shell/LevelNames.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SaveFolder.h"
@@ -197,6 +201,284 @@ public:
             if (auto in = WalkInto(next); !in) return in;
         return ::testing::AssertionSuccess();
     }
+
+    // ---- Crossing a room with ladders, ledges, levers and traps -----------------------------------
+    // What a player does on his way across a room before its door or exit: walk (hopping over what
+    // stops him), take a running jump up onto a ledge, climb a ladder up or down, pull a barrier's
+    // lever, or pass flame traps and a floor vent in time. x is where his left edge goes (world
+    // units), as for the other walks.
+    enum class MoveKind { Walk, Jump, ClimbUp, ClimbDown, Use, PastHazards };
+    struct Move {
+        MoveKind Kind;
+        float X;
+        float TakeOff = 0.0f;  // a jump's: where he leaves the floor
+    };
+    static Move Walking(float x) { return {MoveKind::Walk, x}; }
+    static Move Jumping(float takeOff, float x) { return {MoveKind::Jump, x, takeOff}; }
+    static Move Up(float x) { return {MoveKind::ClimbUp, x}; }
+    static Move Down(float x) { return {MoveKind::ClimbDown, x}; }
+    static Move Minding(float x) { return {MoveKind::PastHazards, x}; }  // past flame traps and vents in time
+    static Move Using(float x) { return {MoveKind::Use, x}; }            // a barrier's lever pulled with the action key
+    // One room of a route: the moves that cross it, then the door or exit into `next`.
+    struct Leg {
+        std::string Next;
+        std::vector<Move> Moves;
+    };
+
+    // Leg after leg, each room crossed by its moves and left by the way into the next one. A move
+    // that takes him out of the room (a ladder into an exit) ends the leg. The rooms' foes and traps
+    // are not what a crossing shows: the test switch keeps him alive (hits still knock him about).
+    ::testing::AssertionResult Cross(const std::vector<Leg>& legs) {
+        const Unseen unseen(game);
+        const KeptAlive alive;
+        for (const Leg& leg : legs) {
+            ThePlayer().KeptAliveForTests = true;
+            const std::string here = MainGame::CurrentLevelName();
+            for (const Move& move : leg.Moves) {
+                if (MainGame::CurrentLevelName() != here) break;
+                if (auto made = MakeMove(move); !made)
+                    return made << " in " << here << " on the way to " << leg.Next << " (at " << ThePlayer().Position.X
+                                << "," << ThePlayer().Position.Y << ", on ground " << ThePlayer().OnGround
+                                << ", climbing " << ThePlayer().Climbing << ", locked " << ThePlayer().ControlsLocked
+                                << ", talking " << Talking() << ")";
+            }
+            if (MainGame::CurrentLevelName() != here || MainGame::SwitchPending || MainGame::LevelLoading) {
+                if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == leg.Next; }, ScreenFrameLimit))
+                    return ::testing::AssertionFailure() << "the way out of " << here << " leads to "
+                                                         << MainGame::CurrentLevelName() << ", not " << leg.Next;
+                continue;
+            }
+            if (auto in = IntoDoorwayOrExit(leg.Next); !in) return in;
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // Through the door to `next` (walked up to and stood in, clear of any door beside it), or on
+    // into the exit zone that leads there.
+    ::testing::AssertionResult IntoDoorwayOrExit(const std::string& next) {
+        const auto door = levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
+                                                            [&](const LevelDoor& d) { return d.TargetLevel == next; });
+        if (!door) return WalkInto(next);
+        Player& p = ThePlayer();
+        // Where his left edge stands in the middle of the doorway, which follows the view's parallax.
+        const auto middle = [&] { return door->Position.X - static_cast<float>(door->ParallaxShift()) - 2.0f; };
+        for (int i = 0; i < kTalksOnTheWay; ++i) {
+            const float stopShort = p.Position.X < middle() ? -kDoorStopShort : kDoorStopShort;
+            WalkUntilTalk(middle() + stopShort);
+            if (!Talking()) break;
+            if (auto read = ReadAllLines(); !read) return read;
+        }
+        // The last steps a tap at a time, so that he stops inside the doorway.
+        for (int n = 0; n < kDoorSettleFrames && std::abs(middle() - p.Position.X) > kDoorwayHalf; ++n) {
+            const fw::Keys way = Towards(middle());
+            const bool tap = std::abs(middle() - p.Position.X) > kDoorStopShort || n % kDoorTapEvery == 0;
+            Hold(way, tap);
+            game.Step();
+            Hold(way, false);
+        }
+        StepUntil([&] { return std::abs(p.Velocity.X) < kStill; }, kDoorSettleFrames);
+        for (int i = 0; i < kDoorPresses && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening;
+             ++i)
+            Tap(fw::Keys::Space);
+        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
+            return ::testing::AssertionFailure()
+                   << "the door to " << next << " at " << door->Position.X << "," << door->Position.Y
+                   << " does not take him there from " << p.Position.X << "," << p.Position.Y << " (in "
+                   << MainGame::CurrentLevelName() << ")";
+        return ::testing::AssertionSuccess();
+    }
+    static constexpr float kDoorStopShort = 32.0f;  // world units short of a doorway where his run stops
+    static constexpr float kDoorwayHalf = 8.0f;     // world units either side of a doorway's middle
+    static constexpr int kDoorSettleFrames = 120;
+    static constexpr int kDoorTapEvery = 4;  // frames between the taps of his last steps
+    static constexpr int kDoorPresses = 30;
+    static constexpr float kStill = 0.1f;  // world units a frame
+    // The test switch that keeps him alive, on while one lives.
+    class KeptAlive {
+    public:
+        KeptAlive() { ThePlayer().KeptAliveForTests = true; }
+        ~KeptAlive() {
+            if (MainGame::PlayerInstance) MainGame::PlayerInstance->KeptAliveForTests = false;
+        }
+        KeptAlive(const KeptAlive&) = delete;
+        KeptAlive& operator=(const KeptAlive&) = delete;
+    };
+    ::testing::AssertionResult MakeMove(const Move& move) {
+        Player& p = ThePlayer();
+        const std::string here = MainGame::CurrentLevelName();
+        const auto gone = [&] { return MainGame::CurrentLevelName() != here || MainGame::SwitchPending; };
+        switch (move.Kind) {
+            case MoveKind::Walk: {
+                const fw::Keys way = Towards(move.X);
+                WalkHopping(
+                    way, [&] { return Passed(way, move.X) || gone(); }, kMoveFrameLimit);
+                StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
+                if (!Passed(way, move.X - (way == fw::Keys::Right ? kMoveSlack : -kMoveSlack)) && !gone())
+                    return ::testing::AssertionFailure() << "the walk to " << move.X << " stops";
+                return ::testing::AssertionSuccess();
+            }
+            case MoveKind::Jump: {
+                // A run-up to the take-off point, then the jump with the direction held until he is over x.
+                // A jump a foe knocks short is tried again from a run-up back.
+                const fw::Keys way = Towards(move.X);
+                const float from = p.Position.Y;
+                for (int attempt = 0; attempt < kJumpTries; ++attempt) {
+                    if (attempt > 0) {
+                        const float back = move.TakeOff + (way == fw::Keys::Right ? -kRunUp : kRunUp);
+                        const fw::Keys backWay = Towards(back);
+                        WalkHopping(
+                            backWay, [&] { return Passed(backWay, back) || gone(); }, kMoveFrameLimit);
+                    }
+                    fw::input::KeyDown(way);
+                    StepUntil([&] { return Passed(way, move.TakeOff) || gone(); }, kMoveFrameLimit);
+                    fw::input::KeyDown(fw::Keys::Z);
+                    Steps(kJumpHoldFrames);
+                    fw::input::KeyUp(fw::Keys::Z);
+                    StepUntil([&] { return Passed(way, move.X) || p.OnGround || gone(); }, kMoveFrameLimit);
+                    fw::input::KeyUp(way);
+                    StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
+                    if (gone() || p.Position.Y < from - kCell / 2.0f) return ::testing::AssertionSuccess();
+                }
+                return ::testing::AssertionFailure() << "the jump towards " << move.X << " lands no higher";
+            }
+            case MoveKind::PastHazards:
+                if (!WalkPastHazards(move.X, gone))
+                    return ::testing::AssertionFailure() << "the hazards on the way to " << move.X << " hold him";
+                return ::testing::AssertionSuccess();
+            case MoveKind::Use: {
+                // A lever is pulled only while a barrier it works stands across the way: a second
+                // pull would shut what the first opened.
+                if (!levelquery::FirstWhere<ExtendingBarrier>(*MainGame::CurrentLevel,
+                                                              [](const ExtendingBarrier& b) { return b.Extended; }))
+                    return ::testing::AssertionSuccess();
+                const fw::Keys way = Towards(move.X);
+                WalkHopping(
+                    way, [&] { return Passed(way, move.X) || gone(); }, kMoveFrameLimit);
+                StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
+                Tap(fw::Keys::Space);
+                Steps(kUseFrames);
+                return ::testing::AssertionSuccess();
+            }
+            case MoveKind::ClimbUp:
+            case MoveKind::ClimbDown: {
+                const fw::Keys way = Towards(move.X);
+                WalkHopping(
+                    way, [&] { return Passed(way, move.X) || gone(); }, kMoveFrameLimit);
+                const fw::Keys key = move.Kind == MoveKind::ClimbUp ? fw::Keys::Up : fw::Keys::Down;
+                const float from = p.Position.Y;
+                fw::input::KeyDown(key);
+                StepUntil([&] { return p.Climbing || gone(); }, kLadderGrabFrames);
+                StepUntil([&] { return !p.Climbing || gone(); }, kMoveFrameLimit);
+                fw::input::KeyUp(key);
+                StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
+                if (!gone() && std::abs(p.Position.Y - from) < kCell)
+                    return ::testing::AssertionFailure() << "the ladder at " << move.X << " takes him nowhere";
+                return ::testing::AssertionSuccess();
+            }
+        }
+        return ::testing::AssertionFailure() << "an unknown move";
+    }
+    // The ways across the camp's side of the world that several chains take. Between the camp and
+    // the vent shaft: the camp opens right onto the mossy steps, whose ledges lead up to the ladder
+    // down into the lower caverns; their door opens on the ember pool, whose far door is the switch
+    // works', and the switch works' on the vent shaft's floor.
+    static std::vector<Leg> FromTheCampToTheShaft() {
+        return {
+            {"mossy_steps.tmx", {}},
+            {"lower_caverns.tmx",
+             {Walking(10 * kCell), Jumping(12 * kCell + 16.0f, 17 * kCell), Jumping(18 * kCell + 48.0f, 22 * kCell),
+              Down(30 * kCell)}},
+            {"ember_pool.tmx", {Down(30 * kCell)}},
+            {"switch_works.tmx", {}},
+            // The switch works' lever lifts the barrier across its corridor.
+            {"vent_shaft.tmx", {Using(7 * kCell)}},
+        };
+    }
+    // Back from the vent shaft's floor (or from its upper ledge, the machine room's door, down its
+    // ladder first) up the caverns' ladder into the mossy steps; and on up theirs onto the ledges
+    // and down off them to the camp's side.
+    static std::vector<Leg> FromTheShaftToTheSteps(bool fromTheLedge = false) {
+        std::vector<Move> shaft = {Minding(5 * kCell)};
+        if (fromTheLedge) shaft.insert(shaft.begin(), Down(27 * kCell));
+        return {
+            {"switch_works.tmx", shaft},
+            {"ember_pool.tmx", {}},
+            {"lower_caverns.tmx", {}},
+            {"mossy_steps.tmx", {Up(30 * kCell)}},
+        };
+    }
+    static std::vector<Leg> FromTheShaftToTheCamp(bool fromTheLedge = false) {
+        return Then(FromTheShaftToTheSteps(fromTheLedge), {{"start.tmx", {Up(30 * kCell)}}});
+    }
+    // The vent shaft's flame traps are passed one by one and its floor vent is jumped while it idles:
+    // from its floor's left end to the doors further right (the forge's, the swarm nest's), up its
+    // ladder to the machine room's door.
+    static Leg OnAlongTheShaftTo(const char* next) { return {next, {Minding(20 * kCell)}}; }
+    static Leg UpTheShaftToTheMachineRoom() { return {"machine_room.tmx", {Minding(20 * kCell), Up(27 * kCell)}}; }
+    // Legs one after the other.
+    static std::vector<Leg> Then(std::vector<Leg> first, const std::vector<Leg>& more) {
+        first.insert(first.end(), more.begin(), more.end());
+        return first;
+    }
+
+    // Walks towards x, waiting before a flame trap that burns or is about to, and jumping a floor vent
+    // while it idles, as a player watching them would.
+    bool WalkPastHazards(float x, const std::function<bool()>& gone) {
+        Player& p = ThePlayer();
+        const fw::Keys way = Towards(x);
+        const float dir = way == fw::Keys::Right ? 1.0f : -1.0f;
+        // How far ahead of his front edge a hazard's near edge is (negative once he is at it).
+        const auto ahead = [&](const LevelObject& o) {
+            const float front = p.Position.X + kPlayerHalfWidth + dir * kPlayerHalfWidth;
+            return dir > 0 ? o.Position.X - front : front - (o.Position.X + o.Size.X);
+        };
+        const auto near = [&](const LevelObject& o) {
+            const float a = ahead(o);
+            return a < kHazardLookAhead && a > -o.Size.X - kCell;
+        };
+        int jumpFrames = 0;
+        for (int n = 0; n < kMoveFrameLimit && !Passed(way, x) && !gone(); ++n) {
+            bool wait = false;
+            levelquery::ForEvery<TimedInteractiveObject>(*MainGame::CurrentLevel, [&](const TimedInteractiveObject& t) {
+                const bool igniting = (t.Step + 1) % std::max(1, t.CycleSteps) == t.OnStep;
+                const bool safe = !t.Burning && (t.Frame == 0 || t.Frame > TimedInteractiveObject::LastDeadlyFrame);
+                if (near(t) && ahead(t) > -kHazardEdge && (!safe || igniting)) wait = true;
+            });
+            levelquery::ForEvery<JetVent>(*MainGame::CurrentLevel, [&](const JetVent& v) {
+                // He waits a run-up short of it, so that the jump clears its mouth.
+                if (ahead(v) > kVentRunUp || ahead(v) < -kHazardEdge || jumpFrames > 0) return;
+                const bool idleLongEnough = v.Phase == JetVentBase::PhaseIdle && v.PhaseTimer < kVentIdleMs;
+                if (!idleLongEnough && ahead(v) > -kHazardEdge)
+                    wait = true;
+                else if (idleLongEnough && p.OnGround && ahead(v) < kVentTakeOff)
+                    jumpFrames = kJumpHoldFrames;
+            });
+            Hold(way, !wait || jumpFrames > 0);
+            Hold(fw::Keys::Z, jumpFrames > 0);
+            if (jumpFrames > 0) --jumpFrames;
+            game.Step();
+        }
+        Hold(way, false);
+        Hold(fw::Keys::Z, false);
+        StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
+        return Passed(way, x) || gone();
+    }
+    static constexpr float kHazardLookAhead = 40.0f;  // world units before a hazard where he stops
+    static constexpr float kHazardEdge = 16.0f;       // world units into a hazard's box that are still safe
+    static constexpr float kVentIdleMs = 600.0f;      // a vent idled no longer than this is jumped
+    static constexpr float kVentTakeOff = 88.0f;      // world units before a vent where he leaves the floor
+    static constexpr float kVentRunUp = 200.0f;       // world units before a vent where he waits for it
+
+    static fw::Keys Towards(float x) { return ThePlayer().Position.X < x ? fw::Keys::Right : fw::Keys::Left; }
+    // At x or past it, going this way.
+    static bool Passed(fw::Keys way, float x) {
+        return way == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x;
+    }
+    static constexpr int kMoveFrameLimit = 900;  // frames a move may take (15 s of game time)
+    static constexpr int kLadderGrabFrames = 30;
+    static constexpr int kJumpTries = 3;
+    static constexpr float kRunUp = 160.0f;     // world units back from a take-off for another try
+    static constexpr int kUseFrames = 60;       // what a lever moves has moved a second later
+    static constexpr float kMoveSlack = 48.0f;  // world units short of a walk's end that still count
 
     // Travels the rooms in turn, each through the door or exit of the room before it that leads there;
     // the walk across each room is left out.

@@ -7,8 +7,6 @@
 // the hive mother, who speaks as she lands and is beaten with the player's gun; her reward sends him
 // to the shaft's bottom; the hooded strangers of the ambush hall turn into gunners; and the sentinel
 // gate's far door opens onto the gate boss's arena.
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
@@ -78,35 +76,28 @@ public:
                                              << ThePlayer().Position.X << ")";
     }
 
-    // The way between the sentinel hall and the ambush hall: through the machine room and the camp to
-    // the spawn yard, and in by the ambush hall's door. From the shaft's bottom it starts by the door
-    // out to the machine room. He walks the rooms at either end (the machine room and the vent shaft's
-    // door, the spawn yard and the grotto); the climbs between (the vent shaft to the camp, and back
-    // up to the machine room) are travelled through their doors and exits without the walk.
-    static std::vector<std::string> WalkedFromTheHall() { return {"machine_room.tmx", "vent_shaft.tmx"}; }
-    static std::vector<std::string> TravelledBetween() {
-        return {"switch_works.tmx", "ember_pool.tmx", "spike_gully.tmx",
-                "mossy_steps.tmx",  "start.tmx",      "ember_grotto.tmx"};
+    // The way between the sentinel hall and the ambush hall, on foot: through the machine room down
+    // the vent shaft's ladder, back through the switch works, the ember pool and the lower caverns,
+    // up into the mossy steps and over their ledges to the camp, down into the grotto and through the
+    // spawn yard to the ambush hall's door. From the shaft's bottom it starts by the door out to the
+    // machine room.
+    static std::vector<Leg> FromTheHallToTheAmbush() {
+        return Then(Then({{"machine_room.tmx", {}}, {"vent_shaft.tmx", {}}}, FromTheShaftToTheCamp(true)),
+                    {{"ember_grotto.tmx", {}}, {"spawn_yard.tmx", {}}, {levelname::LevelNameAmbushRoom, {}}});
     }
     ::testing::AssertionResult GoToTheAmbushHall() {
         const std::string here = MainGame::CurrentLevelName();
         if (here == levelname::LevelNameAmbushRoom) return ::testing::AssertionSuccess();
         if (here != levelname::LevelNameGateBossBRoom && here != levelname::LevelNameDescentRoom)
             return ::testing::AssertionFailure() << "the way starts in " << here;
-        if (auto way = WalkThrough(WalkedFromTheHall()); !way) return way;
-        if (auto way = TravelThrough(TravelledBetween()); !way) return way;
-        return WalkThrough({"spawn_yard.tmx", levelname::LevelNameAmbushRoom});
+        return Cross(FromTheHallToTheAmbush());
     }
-    // ... and back from the ambush hall to the sentinel hall.
+    // ... and back from the ambush hall to the sentinel hall: out through the spawn yard and the
+    // grotto to the camp, down the mossy steps to the vent shaft and up its ladder.
     ::testing::AssertionResult GoBackToTheSentinelHall() {
-        std::vector<std::string> between = TravelledBetween();
-        std::reverse(between.begin(), between.end());
-        between.erase(between.begin());  // he walks into the grotto
-        between.push_back("vent_shaft.tmx");
-        between.push_back("machine_room.tmx");  // the climb to the vent shaft's upper door
-        if (auto way = WalkThrough({"spawn_yard.tmx", "ember_grotto.tmx"}); !way) return way;
-        if (auto way = TravelThrough(between); !way) return way;
-        return WalkThrough({levelname::LevelNameGateBossBRoom});
+        return Cross(
+            Then(Then({{"spawn_yard.tmx", {}}, {"ember_grotto.tmx", {}}, {"start.tmx", {}}}, FromTheCampToTheShaft()),
+                 {UpTheShaftToTheMachineRoom(), {levelname::LevelNameGateBossBRoom, {}}}));
     }
 
     // Through the sentinel gate's far door: the arena has loaded, before its first frame of play, at

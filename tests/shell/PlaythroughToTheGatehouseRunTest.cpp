@@ -80,6 +80,29 @@ public:
         return ::testing::AssertionSuccess();
     }
 
+    // From the launch bay back through the camp to the swarm nest: through the crossing and the
+    // detour down to the hermit's rooms and the camp, up the mossy steps' ledges and down their ladder
+    // to the lower caverns, and on through the ember pool, the switch works and the vent shaft.
+    static std::vector<Leg> FromTheBayToTheNest() {
+        return Then(
+            {
+                {"crossing_night.tmx", {}},
+                {"detour.tmx", {}},
+                {"hermit_room.tmx", {}},
+                {"hermit_hollow.tmx", {}},
+                {"start.tmx", {}},
+            },
+            Then(FromTheCampToTheShaft(), {OnAlongTheShaftTo("swarm_nest.tmx")}));
+    }
+    // From the hall back through the nest down to the lower caverns, up their ladder into the mossy
+    // steps and up the steps' ladder, down off the ledges and up to the gatehouse's door at a walk
+    // (the foe gallery's door stands right beside it).
+    static std::vector<Leg> FromTheHallToTheGatehouse() {
+        return Then({{"swarm_nest.tmx", {}}, {"vent_shaft.tmx", {}}},
+                    Then(FromTheShaftToTheSteps(),
+                         {{"gatehouse.tmx", {Up(30 * kCell), Walking(13 * kCell), Walking(15 * kCell)}}}));
+    }
+
     // After its defeat the wyrm climbs out and blows apart; play goes on when the player may move again.
     ::testing::AssertionResult WaitForTheWyrmsEnd() {
         if (!WatchUntil([] { return !ThePlayer().ControlsLocked; }, test::kStepFrameLimit))
@@ -95,7 +118,7 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
         {"13: into the swarm nest, where Wick speaks up as the player sets out for the swarm hall", 13,
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
-                 if (auto in = t.EnterLevel("swarm_nest.tmx", 164); !in) return in;
+                 if (auto in = t.Cross(FromTheBayToTheNest()); !in) return in;
                  return t.WalkToTheSpeakingStone();
              });
          },
@@ -103,7 +126,7 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
         {"15: through the nest's far door into the swarm hall, whose gates shut for the fight", 15,
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
-                 if (auto in = t.EnterLevel("swarm_hall.tmx", 96); !in) return in;
+                 if (auto in = t.Cross({{"swarm_hall.tmx", {}}}); !in) return in;
                  return t.OntoTheCheckpoint();
              });
          },
@@ -119,17 +142,14 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
          },
          19},
     });
-    // Out of the hall by its door into the nest on foot; the climbs from the nest through the vent
-    // shaft and the mossy steps to the gatehouse are travelled through their doors and exits without
-    // the walk. By the mossy steps' door into the gatehouse: the crusher's fight is set up (21), the door's
+    // Out of the hall by its door into the nest, and on foot through the vent shaft, the lower caverns
+    // and the mossy steps to the gatehouse. By the mossy steps' door into the gatehouse: the crusher's fight is set up (21), the door's
     // checkpoint takes the slot as he comes in, and the talk that drops the crusher in starts as he
     // stands on the floor (23). The slot the checkpoint saved is where the crusher's prepared save
     // starts; a continue of the gatehouse sets the fight up again from its opening, at the door.
     {
         const InProcessRun::Unseen unseen(game);
-        ASSERT_TRUE(WalkInto("swarm_nest.tmx"));
-        ASSERT_TRUE(TravelThrough({"vent_shaft.tmx", "switch_works.tmx", "ember_pool.tmx", "lower_caverns.tmx",
-                                   "mossy_steps.tmx", "gatehouse.tmx"}));
+        ASSERT_TRUE(Cross(FromTheHallToTheGatehouse()));
         EXPECT_EQ(ThePlayer().Position, fw::Vector2(448.0f, 512.0f));
         EXPECT_TRUE(StepUntil([] { return Talking(); }, ArrivalFrames)) << "the crusher's talk does not start";
         EXPECT_EQ(Record().StoryProgress, 23);

@@ -73,6 +73,48 @@ public:
         if (!Talking()) return ::testing::AssertionFailure() << "the character of look " << look << " does not talk";
         return ReadAllLines();
     }
+
+    // The ways between the story's rooms, on foot. From the gatehouse back through the camp and the
+    // hermit's rooms up to the workshop's door to the upper ruins.
+    static std::vector<Leg> FromTheGatehouseToTheUpperRuins() {
+        return {{"mossy_steps.tmx", {}}, {"start.tmx", {}},    {"hermit_hollow.tmx", {}},
+                {"hermit_room.tmx", {}}, {"workshop.tmx", {}}, {"upper_ruins.tmx", {}}};
+    }
+    // From the upper ruins down to the camp, and on to the vent shaft's door to the forge.
+    static std::vector<Leg> FromTheRuinsToTheForge() {
+        return Then({{"workshop.tmx", {}}, {"hermit_room.tmx", {}}, {"hermit_hollow.tmx", {}}, {"start.tmx", {}}},
+                    Then(FromTheCampToTheShaft(), {OnAlongTheShaftTo("forge_boss.tmx")}));
+    }
+    // From the forge back up to the camp, through the hermit's rooms to the detour, and by the
+    // capture's and the old mine's upper doors and the cellar to the third warp station.
+    static std::vector<Leg> FromTheForgeToTheThirdWarp() {
+        return Then(Then({{"vent_shaft.tmx", {}}}, FromTheShaftToTheCamp()), {{"hermit_hollow.tmx", {}},
+                                                                              {"hermit_room.tmx", {}},
+                                                                              {"detour.tmx", {}},
+                                                                              {"capture.tmx", {}},
+                                                                              {"old_mine.tmx", {}},
+                                                                              {"cellar.tmx", {}},
+                                                                              {"warp_3.tmx", {}}});
+    }
+    // Back the way he came, down to the detour.
+    static std::vector<Leg> FromTheWarpToTheDetour() {
+        return {{"cellar.tmx", {}}, {"old_mine.tmx", {}}, {"capture.tmx", {}}, {"detour.tmx", {}}};
+    }
+    // From the detour through the hermit's room and the workshop to the warden's hall and its yard.
+    static std::vector<Leg> FromTheDetourToTheTurretYard() {
+        return {{"hermit_room.tmx", {}}, {"workshop.tmx", {}}, {"warden_hall.tmx", {}}, {"turret_yard.tmx", {}}};
+    }
+    // From the yard back down to the camp, on to the vent shaft and up its ladder to the machine room
+    // and the sentinel gate's door.
+    static std::vector<Leg> FromTheTurretYardToTheSentinelGate() {
+        return Then(Then({{"warden_hall.tmx", {}},
+                          {"workshop.tmx", {}},
+                          {"hermit_room.tmx", {}},
+                          {"hermit_hollow.tmx", {}},
+                          {"start.tmx", {}}},
+                         FromTheCampToTheShaft()),
+                    {UpTheShaftToTheMachineRoom(), {"sentinel_gate.tmx", {}}});
+    }
 };
 
 TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
@@ -97,7 +139,7 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
         {"the upper ruins: the visitor tells of the forge's warden", 24,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (auto in = t.EnterLevel("upper_ruins.tmx", 324); !in) return in;
+             if (auto in = t.Cross(FromTheGatehouseToTheUpperRuins()); !in) return in;
              t.WalkIntoScene(700.0f);
              return t.StoryReaches(25);
          },
@@ -105,7 +147,7 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
         {"the forge: the warden's talk as the player lands starts its fight", 25,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (auto in = t.EnterLevel("forge_boss.tmx", 134); !in) return in;
+             if (auto in = t.Cross(FromTheRuinsToTheForge()); !in) return in;
              return t.StoryReaches(27);
          },
          27},
@@ -121,7 +163,7 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
         {"the third warp station: its stone tells the way home", 29,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (auto in = t.EnterLevel("warp_3.tmx", 314); !in) return in;
+             if (auto in = t.Cross(FromTheForgeToTheThirdWarp()); !in) return in;
              t.WalkIntoScene(700.0f);
              return t.StoryReaches(30);
          },
@@ -129,7 +171,7 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
         {"the detour: the lookout opens the gate onward", 30,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (auto in = t.EnterLevel("detour.tmx", 304); !in) return in;
+             if (auto in = t.Cross(FromTheWarpToTheDetour()); !in) return in;
              if (auto talked = t.TalkTo(13); !talked) return talked;
              if (auto on = t.StoryReaches(31); !on) return on;
              // On past the others to the checkpoint at the far end.
@@ -144,23 +186,19 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
         {"the turret yard: the turret's keeper stops the player", 31,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (auto in = t.EnterLevel("turret_yard.tmx", 330); !in) return in;
+             if (auto in = t.Cross(FromTheDetourToTheTurretYard()); !in) return in;
              return t.StoryReaches(32);
          },
          32},
         {"the turret yard: the keeper's warning read", 32,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (MainGame::CurrentLevelName() != "turret_yard.tmx")
-                 if (auto in = t.EnterLevel("turret_yard.tmx", 330); !in) return in;
              return t.StoryReaches(33);
          },
          33},
         {"the turret yard: back past the turret, the keeper lets the player on", 33,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (MainGame::CurrentLevelName() != "turret_yard.tmx")
-                 if (auto in = t.EnterLevel("turret_yard.tmx", 330); !in) return in;
              t.WalkIntoScene(3100.0f, 1200);
              return t.StoryReaches(34);
          },
@@ -168,7 +206,7 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
         {"the sentinel gate: its keeper speaks and walks off through the far wall", 34,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (auto in = t.EnterLevel("sentinel_gate.tmx", 131); !in) return in;
+             if (auto in = t.Cross(FromTheTurretYardToTheSentinelGate()); !in) return in;
              if (auto at = t.StoryReaches(35); !at) return at;
              return t.StoryReaches(36);
          },
