@@ -580,6 +580,7 @@ void BM_ShotsInFlight(benchmark::State& state) {
     const double plainMedian = Median(plainPasses);
     state.counters["pass_in_plain_passes"] = plainMedian > 0.0 ? passMedian / plainMedian : 0.0;
     state.counters["frame_median_ms"] = frameMedian;
+    state.counters["frame_p99_ms"] = Percentile(frames, 0.99);
     state.counters["frame_share_of_16.7ms"] = frameMedian / FrameMilliseconds;
     state.counters["shots_ended_per_pass"] = endedPerPass / static_cast<double>(passes.size());
     state.counters["sprites_per_frame"] = sprites / static_cast<double>(frames.size());

@@ -213,14 +213,19 @@ bool SpriteBatch::OpaqueTexelsReplace() const {
 
 // Texels that are transparent black leave the target as it was under every blend but Opaque, and
 // under the plain sprite shader (an effect may do anything with them), so the quad shrinks to the
-// part of the source that shows, keeping each texel where it was. A filtered read reaches one texel
-// further. False when nothing shows.
+// part of the source that shows, keeping each texel where it was. Drawn additively, a texel too
+// faint to add half a step leaves it as it was too (the soft rims of glows). A filtered read reaches
+// one texel further and mixes texels, so there only transparent black is cut. False when nothing
+// shows.
 bool SpriteBatch::TrimToVisible(const Texture2D& texture, Rectangle& source, Vector2& origin, Vector2& size,
                                 SpriteEffects effects) const {
     if (blend_ == BlendState::Opaque || effect_ != nullptr || activeEffect_) return true;
     if (sampler_ != SamplerState::PointClamp && sampler_ != SamplerState::LinearClamp) return true;
     const int margin = sampler_ == SamplerState::LinearClamp ? 1 : 0;
-    const Rectangle shown = texture.VisibleBounds(source, margin);
+    const bool faintAddsNothing = blend_ == BlendState::Additive && sampler_ == SamplerState::PointClamp;
+    const Rectangle shown = texture.VisibleBounds(
+        source, margin,
+        faintAddsNothing ? Texture2D::TexelShows::AddsHalfStep : Texture2D::TexelShows::NotTransparentBlack);
     if (shown.Width <= 0 || shown.Height <= 0) return false;
     if (shown == source) return true;
     const Vector2 perTexel(size.X / static_cast<float>(source.Width), size.Y / static_cast<float>(source.Height));

@@ -201,7 +201,7 @@ void Texture2D::SetData(const std::vector<Color>& pixels) {
         return;
     }
     pixels_ = pixels;
-    visibleBounds_.clear();
+    for (auto& bounds : visibleBounds_) bounds.clear();
     opaque_.clear();
     dirty_ = true;
 }
@@ -211,13 +211,21 @@ namespace {
 
 bool TransparentBlack(Color c) { return c.R == 0 && c.G == 0 && c.B == 0 && c.A == 0; }
 
-// The bounds of the texels of `source` that are not transparent black; width 0 when there are none.
-Rectangle ScanVisible(const std::vector<Color>& pixels, int width, const Rectangle& source) {
+bool Shows(Color c, Texture2D::TexelShows shows) {
+    if (shows == Texture2D::TexelShows::NotTransparentBlack) return !TransparentBlack(c);
+    // Added at full colour a channel brings channel x alpha / 255 steps; below half a step it rounds away.
+    constexpr int HalfStepTimes255 = 128;
+    return std::max({c.R, c.G, c.B, c.A}) * c.A >= HalfStepTimes255;
+}
+
+// The bounds of the texels of `source` that show; width 0 when there are none.
+Rectangle ScanVisible(const std::vector<Color>& pixels, int width, const Rectangle& source,
+                      Texture2D::TexelShows shows) {
     int left = source.X + source.Width, right = source.X - 1, top = source.Y + source.Height, bottom = source.Y - 1;
     for (int y = source.Y; y < source.Y + source.Height; ++y) {
         const Color* row = pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(width);
         for (int x = source.X; x < source.X + source.Width; ++x) {
-            if (TransparentBlack(row[x])) continue;
+            if (!Shows(row[x], shows)) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -249,7 +257,7 @@ constexpr size_t MostRemembered = 4096;
 }  // namespace
 }  // namespace Texture2DFile
 
-Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin) const {
+Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin, TexelShows shows) const {
     using namespace Texture2DFile;
     // Large sources (backgrounds, scrolled views) would cost a scan per new rectangle for little.
     constexpr int64_t LargestScannedTexels = 128 * 128;
@@ -259,11 +267,12 @@ Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin) const {
         return source;
     std::lock_guard lock(mutex_);
     if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return source;
+    auto& remembered = visibleBounds_[shows == TexelShows::AddsHalfStep ? 1 : 0];
     const uint64_t key = PackedRectangle(source);
-    auto found = visibleBounds_.find(key);
-    if (found == visibleBounds_.end() && visibleBounds_.size() >= MostRemembered) visibleBounds_.clear();
-    if (found == visibleBounds_.end())
-        found = visibleBounds_.emplace(key, Texture2DFile::ScanVisible(pixels_, width_, source)).first;
+    auto found = remembered.find(key);
+    if (found == remembered.end() && remembered.size() >= MostRemembered) remembered.clear();
+    if (found == remembered.end())
+        found = remembered.emplace(key, Texture2DFile::ScanVisible(pixels_, width_, source, shows)).first;
     const Rectangle& seen = found->second;
     if (seen.Width == 0 || margin <= 0) return seen;
     const int left = std::max(seen.X - margin, source.X);

@@ -56,12 +56,17 @@ public:
     // Replaces all pixels (count must be Width * Height, otherwise a log line and no change).
     virtual void SetData(const std::vector<Color>& pixels);
 
-    // The smallest part of `source` outside which every texel is transparent black (all four
-    // channels 0), grown by `margin` texels and kept inside `source`: drawing only that part blends
-    // the same picture for fewer pixels. Empty (width 0) when the whole source is transparent black;
-    // `source` itself when the pixels are not known here (render targets, the placeholder) or the
-    // source reaches outside the texture. Remembered per source rectangle until SetData.
-    Rectangle VisibleBounds(const Rectangle& source, int margin) const;
+    // Which texels change the target: under blends that mix with it every texel but transparent
+    // black (all four channels 0); drawn additively and point-sampled only a texel that adds half a
+    // step (of 255) or more to some channel at full colour, since less rounds away on an 8-bit target.
+    enum class TexelShows { NotTransparentBlack, AddsHalfStep };
+    // The smallest part of `source` outside which no texel shows, grown by `margin` texels and kept
+    // inside `source`: drawing only that part blends the same picture for fewer pixels. Empty
+    // (width 0) when nothing shows; `source` itself when the pixels are not known here (render
+    // targets, the placeholder) or the source reaches outside the texture. Remembered per source
+    // rectangle until SetData.
+    Rectangle VisibleBounds(const Rectangle& source, int margin,
+                            TexelShows shows = TexelShows::NotTransparentBlack) const;
     // True when every texel of `source` is fully opaque (alpha 255), so a sprite of it hides what
     // lies under it; false when some texel is not, or the pixels are not known here (render
     // targets, the placeholder), or the source is empty or reaches outside the texture.
@@ -89,8 +94,8 @@ private:
     bool placeholder_ = false;
     mutable std::mutex mutex_;
     std::vector<Color> pixels_;
-    mutable std::unordered_map<uint64_t, Rectangle> visibleBounds_;  // by packed source rectangle
-    mutable std::unordered_map<uint64_t, bool> opaque_;              // by packed source rectangle
+    mutable std::unordered_map<uint64_t, Rectangle> visibleBounds_[2];  // by TexelShows, packed source
+    mutable std::unordered_map<uint64_t, bool> opaque_;                 // by packed source rectangle
     mutable bool dirty_ = true;
     mutable unsigned glTexture_ = 0;
     mutable uint64_t glGeneration_ = 0;

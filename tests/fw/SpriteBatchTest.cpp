@@ -563,6 +563,54 @@ TEST_F(SpriteBatchGl, TransparentMarginsAreLeftOutWithoutChangingThePicture) {
     device->SetRenderTarget(target);
 }
 
+// A glow whose soft rim is too faint to add anything: drawn additively and point-sampled only its
+// bright part is sent, and the picture is the one the whole quad gives, exactly, at any strength;
+// filtered, the whole quad is sent.
+TEST_F(SpriteBatchGl, FaintRimsOfAdditiveSpritesAreLeftOutWithoutChangingThePicture) {
+    constexpr int side = 8, view = 64;
+    std::vector<Color> pixels(side * side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            // Premultiplied white, fading from the centre: the outer ring is just too faint to add,
+            // the next one just bright enough.
+            const int ring = std::min({x, y, side - 1 - x, side - 1 - y});
+            const uint8_t v = ring == 0 ? 11 : ring == 1 ? 12 : static_cast<uint8_t>(60 + 20 * (x + y) % 190);
+            pixels[static_cast<size_t>(y * side + x)] = Color(v, v, v, v);
+        }
+    auto glow = fw::Texture2D::FromPixels("faint glow", side, side, pixels);
+    auto reference = std::make_shared<fw::RenderTarget2D>(*device, side, side, "faint glow reference");
+    reference->SetData(pixels);
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, view, view, "faint glow canvas");
+    SpriteBatch batch(device);
+    std::vector<Rectangle> boxes;
+    const auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture, fw::SamplerState sampler, uint8_t alpha) {
+        device->SetRenderTarget(canvas);
+        device->Clear(Color(20, 40, 60, 255));
+        batch.Begin(SpriteSortMode::Immediate, BlendState::Additive, sampler);
+        batch.CollectBounds(&boxes);
+        for (int i = 0; i < 3; ++i)
+            batch.Draw(texture, Vector2(30.0f + 3.0f * static_cast<float>(i), 29.0f), std::nullopt,
+                       Color(255, 255, 255, alpha), 0.0f, Vector2(4.0f, 4.0f), 5.0f, SpriteEffects::None, 1.0f);
+        batch.CollectBounds(nullptr);
+        batch.End();
+        return canvas->GetData();
+    };
+    for (const uint8_t alpha : {uint8_t{255}, uint8_t{205}, uint8_t{50}}) {
+        SCOPED_TRACE(alpha);
+        const std::vector<Color> whole = draw(reference, fw::SamplerState::PointClamp, alpha);
+        boxes.clear();
+        EXPECT_EQ(draw(glow, fw::SamplerState::PointClamp, alpha), whole);
+        ASSERT_EQ(boxes.size(), 3u);
+        EXPECT_EQ(boxes[0], Rectangle(15, 14, 30, 30));  // 6 of 8 texels each way, 5 pixels each
+        boxes.clear();
+        draw(glow, fw::SamplerState::LinearClamp, alpha);
+        ASSERT_EQ(boxes.size(), 3u);
+        EXPECT_EQ(boxes[0].Width, 40);
+        boxes.clear();
+    }
+    device->SetRenderTarget(target);
+}
+
 // A sprite whose source is transparent black through and through sends nothing, but still counts as
 // drawn (and is recorded) like any other; Opaque draws it, since there it writes its texels.
 TEST_F(SpriteBatchGl, WhollyTransparentSpritesSendNothingUnlessOpaque) {

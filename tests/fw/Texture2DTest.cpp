@@ -286,6 +286,24 @@ TEST(Texture2D, VisibleBoundsAreTheTexelsThatAreNotTransparentBlack) {
     EXPECT_EQ(large->VisibleBounds({0, 0, 512, 512}, 0), fw::Rectangle(0, 0, 512, 512));  // not worth a scan
 }
 
+// Drawn additively a texel shows only when it adds half a step to some channel at full colour:
+// strongest channel x alpha of 128 or more (12 x 12 does, 11 x 11 does not; alpha counts too).
+TEST(Texture2D, AdditiveVisibleBoundsLeaveOutTexelsTooFaintToAdd) {
+    std::vector<fw::Color> pixels(8 * 8, fw::Color(11, 11, 11, 11));
+    pixels[1 * 8 + 6] = fw::Color(12, 0, 0, 12);  // just enough
+    pixels[6 * 8 + 1] = fw::Color(0, 0, 0, 12);   // alpha alone adds to the target's alpha
+    pixels[4 * 8 + 4] = fw::Color(255, 0, 0, 0);  // no alpha: adds nothing
+    pixels[7 * 8 + 7] = fw::Color(127, 0, 0, 1);  // a step short of half
+    auto texture = fw::Texture2D::FromPixels("faint", 8, 8, pixels);
+    const auto adds = fw::Texture2D::TexelShows::AddsHalfStep;
+    EXPECT_EQ(texture->VisibleBounds({0, 0, 8, 8}, 0, adds), fw::Rectangle(1, 1, 6, 6));
+    EXPECT_EQ(texture->VisibleBounds({2, 2, 3, 3}, 0, adds).Width, 0);
+    EXPECT_EQ(texture->VisibleBounds({0, 0, 8, 8}, 0), fw::Rectangle(0, 0, 8, 8));  // the faint rim mixes
+    pixels[7 * 8 + 7] = fw::Color(128, 0, 0, 1);
+    texture->SetData(pixels);
+    EXPECT_EQ(texture->VisibleBounds({0, 0, 8, 8}, 0, adds), fw::Rectangle(1, 1, 7, 7));
+}
+
 TEST(Texture2D, IsOpaqueOnlyWhenEveryTexelOfTheSourceIs) {
     std::vector<fw::Color> pixels(8 * 8, fw::Color::White());
     pixels[6 * 8 + 5] = fw::Color(200, 200, 200, 254);  // one texel a hair see-through
