@@ -221,6 +221,8 @@ public:
     static constexpr int kTalksOnTheWay = 4;  // scenes a walk to a door may meet
 
     // ---- Crossing a room as a player does: steps hopped, ladders climbed, drops taken -------------
+    // Lines in the dialogue box (a speech bubble goes on by itself, and he walks on under it).
+    static bool Spoken() { return !MainGame::DialogueBoxInstance->Lines.empty(); }
     // The room's cells are kCell world units square, and so is his box (its position the top-left
     // corner). A floor is told by the row his feet stand in.
     static int CellOf(float units) { return static_cast<int>(std::floor(units / kCell)); }
@@ -310,7 +312,7 @@ public:
         const fw::Keys back = right ? fw::Keys::Left : fw::Keys::Right;
         const int feet = FeetRow();
         const auto stop = [&] {
-            return (right ? p.Position.X >= x : p.Position.X <= x) || Talking() || LeftTheRoom(here) ||
+            return (right ? p.Position.X >= x : p.Position.X <= x) || Spoken() || LeftTheRoom(here) ||
                    (p.OnGround && FeetRow() != feet);
         };
         const auto jump = [&] {
@@ -323,6 +325,7 @@ public:
         int still = 0;
         int blocked = 0;  // jumps in a row that left him where he was
         for (int n = 0; n < kLegFrameLimit && !stop(); ++n) {
+            FireOnTheWay(n);
             game.Step();
             still = std::abs(p.Position.X - last) < kNoStep ? still + 1 : 0;
             last = p.Position.X;
@@ -344,7 +347,18 @@ public:
             }
         }
         fw::input::KeyUp(key);
+        Hold(fw::Keys::C, false);
+        Hold(fw::Keys::X, false);
         StepUntil([&] { return p.OnGround || p.Climbing || LeftTheRoom(here); }, kSettleFrames);
+    }
+    // He fires ahead as he goes, as a player clears foes and breakable blocks from his way: the weapon
+    // in hand while its energy lasts, else the special weapon's shot, pressed anew every other frame.
+    static void FireOnTheWay(int n) {
+        const Player& p = ThePlayer();
+        const bool inHand = p.CurrentWeapon && (p.Energy >= p.CurrentWeapon->EnergyCost || !p.ChargeGun);
+        const bool armed = p.CurrentWeapon || p.ChargeGun;
+        Hold(fw::Keys::C, armed && inHand && n % 2 == 0);
+        Hold(fw::Keys::X, armed && !inHand && n % 2 == 0);
     }
     static constexpr int kBackOffFrames = 30;
     static constexpr float kNoStep = 1.0f;  // world units a frame: less is no step (a push back undoes it)
@@ -354,8 +368,8 @@ public:
         const int column = CellOf(p.Position.X + kCell / 2.0f + static_cast<float>(way) * (kCell / 2.0f + kStepAhead));
         return MainGame::CurrentLevel->Collision(FeetRow(), column) == collision::Solid;
     }
-    // Whether the cell a step ahead (this way) is safe ground: no spike or hazard at his height, and a
-    // floor within a few rows below his feet that is not one.
+    // Whether the cell a step ahead (this way) is level ground: no spike or hazard at his height, and
+    // a floor right under it. At an edge he jumps, which takes him over a gap or onto a ledge beyond.
     static bool GroundAhead(int way) {
         const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
         const Player& p = ThePlayer();
@@ -363,12 +377,8 @@ public:
         const int feet = FeetRow();
         const auto harmful = [](int cell) { return cell == collision::Spikes || cell == collision::Hazard; };
         if (harmful(grid(feet, column))) return false;
-        for (int row = feet + 1; row <= feet + kDropCells; ++row) {
-            const int cell = grid(row, column);
-            if (harmful(cell)) return false;
-            if (cell == collision::Solid || cell == collision::OneWay || cell == collision::Ladder) return true;
-        }
-        return false;
+        const int under = grid(feet + 1, column);
+        return under == collision::Solid || under == collision::OneWay || under == collision::Ladder;
     }
     // Crosses the room to the floor of this row at x (or until `done` holds): on his floor he walks
     // there; above or below it he takes the ladder that leads that way, or else walks towards x over
@@ -380,8 +390,17 @@ public:
         bool lastUp = false;
         for (int leg = 0; leg < kLegLimit; ++leg) {
             if (done() || LeftTheRoom(here)) return ::testing::AssertionSuccess();
-            if (Talking()) {
-                if (auto read = ReadAllLines(); !read) return read;
+            if (Spoken()) {
+                // At a warp station the same key opens its map: that is put away again.
+                for (int i = 0; i < kLinePresses && Spoken(); ++i) {
+                    Tap(MainGame::WarpMenuInstance->IsOpen ? fw::Keys::Escape : fw::Keys::Space);
+                    Steps(2);
+                }
+                if (MainGame::WarpMenuInstance->IsOpen) Tap(fw::Keys::Escape);
+                if (Spoken())
+                    return ::testing::AssertionFailure()
+                           << "the dialogue in " << here << " does not end: "
+                           << MainGame::DialogueBoxInstance->Lines.front().Text << " (" << MainGame::DialogueBoxInstance->Lines.size() << " lines)";
                 continue;
             }
             const int feet = FeetRow();
@@ -453,7 +472,15 @@ public:
             if (door->WaitForLeave) HopTowards(ThePlayer().Position.X < x ? x - kCell : x + kCell, level.Name);
             const auto atTheDoor = [&] { return FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell; };
             if (auto crossed = CrossTo(x, row, atTheDoor); !crossed) return crossed;
-            return ThroughDoor(next);
+            NudgeTo(x, level.Name);
+            for (int i = 0; i < kWarpPresses && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening;
+                 ++i)
+                Tap(fw::Keys::Space);
+            if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
+                return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure()
+                   << "the door to " << next << " does not take him there: he stands at " << ThePlayer().Position.X
+                   << "," << ThePlayer().Position.Y << " in " << MainGame::CurrentLevelName();
         }
         const auto exit = levelquery::FirstWhere<LevelExitZone>(level, to);
         if (!exit) return ::testing::AssertionFailure() << "no way from " << level.Name << " to " << next;
@@ -511,7 +538,8 @@ public:
                << "the warp does not take him to " << target << " (in " << MainGame::CurrentLevelName() << ")";
     }
     static constexpr int kWarpPresses = 10;
-    static constexpr int kLegLimit = 16;            // walks and climbs a room may take
+    static constexpr int kLegLimit = 16;
+    static constexpr int kLinePresses = 200;            // walks and climbs a room may take
     static constexpr int kLegFrameLimit = 600;      // frames one walk may take
     static constexpr int kClimbFrameLimit = 900;    // frames one ladder may take
     static constexpr int kClimbStillFrames = 10;    // frames without a climb's step end it
