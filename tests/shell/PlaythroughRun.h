@@ -311,8 +311,10 @@ public:
         const fw::Keys key = right ? fw::Keys::Right : fw::Keys::Left;
         const fw::Keys back = right ? fw::Keys::Left : fw::Keys::Right;
         const int feet = FeetRow();
+        // He lets go where his slide (a run stops at the ground's friction, half a unit a frame) ends at x.
         const auto stop = [&] {
-            return (right ? p.Position.X >= x : p.Position.X <= x) || Spoken() || LeftTheRoom(here) ||
+            const float slide = p.OnGround ? p.Velocity.X * p.Velocity.X : 0.0f;
+            return (right ? p.Position.X + slide >= x : p.Position.X - slide <= x) || Spoken() || LeftTheRoom(here) ||
                    (p.OnGround && FeetRow() != feet);
         };
         const auto jump = [&] {
@@ -388,6 +390,7 @@ public:
         bool leverWorked = false;
         int lastLadder = -1;
         bool lastUp = false;
+        bool hopFailed = false;
         for (int leg = 0; leg < kLegLimit; ++leg) {
             if (done() || LeftTheRoom(here)) return ::testing::AssertionSuccess();
             if (Spoken()) {
@@ -411,7 +414,9 @@ public:
                 Climb(up, here);
                 continue;
             }
-            if (feet != row) {
+            // A floor within a jump is hopped up to (or dropped to) first; a ladder where that fails or
+            // the floor is further.
+            if (feet != row && (std::abs(feet - row) > kHopRows || hopFailed)) {
                 // Not straight back down (or up) the ladder he has just taken.
                 const int ladder = LadderFrom(up, row);
                 if (ladder >= 0 && !(ladder == lastLadder && up != lastUp)) {
@@ -421,13 +426,24 @@ public:
                     continue;
                 }
             }
+            // Below a platform he stands on: Down and jump drop him through it.
+            if (row > feet && MainGame::CurrentLevel->Collision(feet + 1, BodyColumn()) == collision::OneWay &&
+                std::abs(ThePlayer().Position.X - x) < kCell) {
+                fw::input::KeyDown(fw::Keys::Down);
+                Tap(fw::Keys::Z);
+                fw::input::KeyUp(fw::Keys::Down);
+                StepUntil([&] { return ThePlayer().OnGround && FeetRow() != feet; }, kSettleFrames);
+                continue;
+            }
             const float before = ThePlayer().Position.X;
             HopTowards(x, here);
+            hopFailed = FeetRow() == feet && std::abs(ThePlayer().Position.X - x) > kCell;
             // Held up on his own floor: a lever beside him may lift what is in the way (once a room).
             if (!leverWorked && FeetRow() == feet && std::abs(ThePlayer().Position.X - before) < kCell)
                 leverWorked = WorkTheLeverBeside(here);
         }
         if (done() || LeftTheRoom(here)) return ::testing::AssertionSuccess();
+        Screenshot("stuck_in_" + here);  // where he stands, for a look
         return ::testing::AssertionFailure() << "he does not get across " << here << " to " << x << " on row " << row
                                              << ": he stands at " << ThePlayer().Position.X << ","
                                              << ThePlayer().Position.Y << " (row " << FeetRow() << ")";
@@ -484,7 +500,9 @@ public:
         }
         const auto exit = levelquery::FirstWhere<LevelExitZone>(level, to);
         if (!exit) return ::testing::AssertionFailure() << "no way from " << level.Name << " to " << next;
-        const float x = exit->Position.X + exit->Size.X / 2.0f - kPlayerHalfWidth;
+        // He aims past the zone's far side, so that he walks on into it.
+        const float centre = exit->Position.X + exit->Size.X / 2.0f - kCell / 2.0f;
+        const float x = centre < ThePlayer().Position.X ? exit->Position.X - kCell : exit->Position.X + exit->Size.X;
         if (auto crossed = CrossTo(x, CellOf(exit->Position.Y + exit->Size.Y - 1.0f), [] { return false; });
             !crossed)
             return crossed;
@@ -539,7 +557,8 @@ public:
     }
     static constexpr int kWarpPresses = 10;
     static constexpr int kLegLimit = 16;
-    static constexpr int kLinePresses = 200;            // walks and climbs a room may take
+    static constexpr int kLinePresses = 200;
+    static constexpr int kHopRows = 2;  // rows a jump takes him up            // walks and climbs a room may take
     static constexpr int kLegFrameLimit = 600;      // frames one walk may take
     static constexpr int kClimbFrameLimit = 900;    // frames one ladder may take
     static constexpr int kClimbStillFrames = 10;    // frames without a climb's step end it
