@@ -402,8 +402,9 @@ public:
                 if (MainGame::WarpMenuInstance->IsOpen) Tap(fw::Keys::Escape);
                 if (Spoken())
                     return ::testing::AssertionFailure()
-                           << "the dialogue in " << here << " does not end: "
-                           << MainGame::DialogueBoxInstance->Lines.front().Text << " (" << MainGame::DialogueBoxInstance->Lines.size() << " lines)";
+                           << "the dialogue in " << here
+                           << " does not end: " << MainGame::DialogueBoxInstance->Lines.front().Text << " ("
+                           << MainGame::DialogueBoxInstance->Lines.size() << " lines)";
                 continue;
             }
             const int feet = FeetRow();
@@ -444,9 +445,9 @@ public:
         }
         if (done() || LeftTheRoom(here)) return ::testing::AssertionSuccess();
         Screenshot("stuck_in_" + here);  // where he stands, for a look
-        return ::testing::AssertionFailure() << "he does not get across " << here << " to " << x << " on row " << row
-                                             << ": he stands at " << ThePlayer().Position.X << ","
-                                             << ThePlayer().Position.Y << " (row " << FeetRow() << ")";
+        return ::testing::AssertionFailure()
+               << "he does not get across " << here << " to " << x << " on row " << row << ": he stands at "
+               << ThePlayer().Position.X << "," << ThePlayer().Position.Y << " (row " << FeetRow() << ")";
     }
     // Walks to the lever nearest him on his floor, within a few cells, and works it with the action key.
     bool WorkTheLeverBeside(const std::string& here) {
@@ -457,11 +458,11 @@ public:
             auto l = std::dynamic_pointer_cast<LeverPanel>(object);
             if (!l) continue;
             const int column = CellOf(l->Position.X + l->Size.X / 2.0f);
-            if (CellOf(l->Position.Y + l->Size.Y - 1.0f) != feet || std::abs(column - BodyColumn()) > kLeverReachCells ||
-                !OnOneFloor(grid, feet, BodyColumn(), column))
+            if (CellOf(l->Position.Y + l->Size.Y - 1.0f) != feet ||
+                std::abs(column - BodyColumn()) > kLeverReachCells || !OnOneFloor(grid, feet, BodyColumn(), column))
                 continue;
-            if (!lever || std::abs(l->Position.X - ThePlayer().Position.X) <
-                              std::abs(lever->Position.X - ThePlayer().Position.X))
+            if (!lever ||
+                std::abs(l->Position.X - ThePlayer().Position.X) < std::abs(lever->Position.X - ThePlayer().Position.X))
                 lever = l;
         }
         if (!lever) return false;
@@ -503,14 +504,13 @@ public:
         // He aims past the zone's far side, so that he walks on into it.
         const float centre = exit->Position.X + exit->Size.X / 2.0f - kCell / 2.0f;
         const float x = centre < ThePlayer().Position.X ? exit->Position.X - kCell : exit->Position.X + exit->Size.X;
-        if (auto crossed = CrossTo(x, CellOf(exit->Position.Y + exit->Size.Y - 1.0f), [] { return false; });
-            !crossed)
+        if (auto crossed = CrossTo(x, CellOf(exit->Position.Y + exit->Size.Y - 1.0f), [] { return false; }); !crossed)
             return crossed;
         if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the exit to " << next << " is not reached: he stands at "
-                                             << ThePlayer().Position.X << "," << ThePlayer().Position.Y << " in "
-                                             << MainGame::CurrentLevelName();
+        return ::testing::AssertionFailure()
+               << "the exit to " << next << " is not reached: he stands at " << ThePlayer().Position.X << ","
+               << ThePlayer().Position.Y << " in " << MainGame::CurrentLevelName();
     }
     // The test switch that keeps the player alive, set while one lives (and on the player of the room
     // he walks into).
@@ -559,10 +559,10 @@ public:
     static constexpr int kLegLimit = 16;
     static constexpr int kLinePresses = 200;
     static constexpr int kHopRows = 2;  // rows a jump takes him up            // walks and climbs a room may take
-    static constexpr int kLegFrameLimit = 600;      // frames one walk may take
-    static constexpr int kClimbFrameLimit = 900;    // frames one ladder may take
-    static constexpr int kClimbStillFrames = 10;    // frames without a climb's step end it
-    static constexpr float kOnTheLadder = 6.0f;     // world units off its column: his body clear of its sides
+    static constexpr int kLegFrameLimit = 600;    // frames one walk may take
+    static constexpr int kClimbFrameLimit = 900;  // frames one ladder may take
+    static constexpr int kClimbStillFrames = 10;  // frames without a climb's step end it
+    static constexpr float kOnTheLadder = 6.0f;   // world units off its column: his body clear of its sides
 
     // ---- Boss fights --------------------------------------------------------------------------
     // The current level's boss fought down with the bound keys through the game's own update, as a

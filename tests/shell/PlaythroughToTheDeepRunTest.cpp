@@ -24,16 +24,15 @@ constexpr const char* kSentinelGate = "sentinel_gate.tmx";
 // The ways between the rooms of this chain, room by room.
 const std::vector<std::string> kArenaToTheCaverns = {"sentinel_gate.tmx", "machine_room.tmx", "vent_shaft.tmx",
                                                      "switch_works.tmx",  "ember_pool.tmx",   "lower_caverns.tmx"};
-const std::vector<std::string> kCavernsToTheReactor = {"mossy_steps.tmx", "start.tmx",       "hermit_hollow.tmx",
-                                                       "hermit_room.tmx", "workshop.tmx",    "warden_hall.tmx",
+const std::vector<std::string> kCavernsToTheReactor = {"mossy_steps.tmx", "start.tmx",    "hermit_hollow.tmx",
+                                                       "hermit_room.tmx", "workshop.tmx", "warden_hall.tmx",
                                                        "reactor.tmx"};
 const std::vector<std::string> kReactorToTheCaverns = {"warden_hall.tmx",   "workshop.tmx", "hermit_room.tmx",
                                                        "hermit_hollow.tmx", "start.tmx",    "mossy_steps.tmx",
                                                        "lower_caverns.tmx"};
-const std::vector<std::string> kCavernsToTheGate = {"ember_pool.tmx",   "switch_works.tmx", "vent_shaft.tmx",
+const std::vector<std::string> kCavernsToTheGate = {"ember_pool.tmx", "switch_works.tmx", "vent_shaft.tmx",
                                                     "machine_room.tmx", kSentinelGate};
-const std::vector<std::string> kCavernsToTheFifthWarp = {"beam_hall.tmx", "fog_hall.tmx", "fog_deep.tmx",
-                                                         "warp_5.tmx"};
+const std::vector<std::string> kCavernsToTheFifthWarp = {"beam_hall.tmx", "fog_hall.tmx", "fog_deep.tmx", "warp_5.tmx"};
 const std::vector<std::string> kThirdWarpToTheDetour = {"cellar.tmx", "old_mine.tmx", "capture.tmx", "detour.tmx"};
 const std::vector<std::string> kTowerToTheArena = {"ember_pool.tmx",   "switch_works.tmx", "vent_shaft.tmx",
                                                    "machine_room.tmx", kSentinelGate,      kArena};
@@ -82,10 +81,10 @@ public:
             game.Step();
         }
         if (free >= FreeFrames) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the scene in " << MainGame::CurrentLevelName() << " does not end (talking "
-                                             << Talking() << ", held " << ThePlayer().ControlsLocked << ", frozen "
-                                             << ThePlayer().Frozen << ", at " << ThePlayer().Position.X << ","
-                                             << ThePlayer().Position.Y << ")";
+        return ::testing::AssertionFailure()
+               << "the scene in " << MainGame::CurrentLevelName() << " does not end (talking " << Talking() << ", held "
+               << ThePlayer().ControlsLocked << ", frozen " << ThePlayer().Frozen << ", at " << ThePlayer().Position.X
+               << "," << ThePlayer().Position.Y << ")";
     }
 
     // A checkpoint of this room is the slot's place: a continue starts in it.
@@ -217,8 +216,9 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              return t.CheckpointIsHere();
          }),
          58},
-        {"from the detour to the first warp station and on to the old tower, where Kestrel clears the road, and on to the way down", 58,
-         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+        {"from the detour to the first warp station and on to the old tower, where Kestrel clears the road, and on to "
+         "the way down",
+         58, Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              if (auto way = t.CrossThrough({"crossing_night.tmx", "warp_1.tmx"}); !way) return way;
              if (auto warped = t.UseWarpStation("old_tower.tmx"); !warped) return warped;
              if (auto cleared = t.StoryBecomes(59); !cleared) return cleared;

@@ -103,13 +103,13 @@ namespace lastfight {
 
 constexpr const char* kLiftHall = "lift_hall.tmx";
 // The ways between the rooms of this chain, room by room.
-const std::vector<std::string> kHallToTheCaverns = {"gate_boss.tmx",      "sentinel_gate.tmx", "machine_room.tmx",
-                                                    "vent_shaft.tmx",     "switch_works.tmx",  "ember_pool.tmx",
+const std::vector<std::string> kHallToTheCaverns = {"gate_boss.tmx",    "sentinel_gate.tmx", "machine_room.tmx",
+                                                    "vent_shaft.tmx",   "switch_works.tmx",  "ember_pool.tmx",
                                                     "lower_caverns.tmx"};
-const std::vector<std::string> kCavernsToTheArchive = {"mossy_steps.tmx",  "start.tmx",       "hermit_hollow.tmx",
-                                                       "hermit_room.tmx",  "workshop.tmx",    "warden_hall.tmx",
-                                                       "reactor.tmx",      levelname::LevelNameProgress64Room};
-const std::vector<std::string> kArchiveToTheCamp = {"reactor.tmx",   "warden_hall.tmx",   "workshop.tmx",
+const std::vector<std::string> kCavernsToTheArchive = {
+    "mossy_steps.tmx", "start.tmx",       "hermit_hollow.tmx", "hermit_room.tmx",
+    "workshop.tmx",    "warden_hall.tmx", "reactor.tmx",       levelname::LevelNameProgress64Room};
+const std::vector<std::string> kArchiveToTheCamp = {"reactor.tmx",     "warden_hall.tmx",   "workshop.tmx",
                                                     "hermit_room.tmx", "hermit_hollow.tmx", "start.tmx"};
 const std::vector<std::string> kCampToTheLiftHall = {"mossy_steps.tmx",  "lower_caverns.tmx", "ember_pool.tmx",
                                                      "switch_works.tmx", "vent_shaft.tmx",    "machine_room.tmx",
