@@ -481,15 +481,16 @@ public:
         const Unseen unseen(game);
         const KeptAlive kept;
         const Level& level = *MainGame::CurrentLevel;
+        const std::string here = level.Name;  // the level object goes with the room
         const auto to = [&](const auto& o) { return o.TargetLevel == next; };
         if (const auto door = levelquery::FirstWhere<LevelDoor>(level, to)) {
             const float x = door->Position.X - static_cast<float>(door->ParallaxShift());
             const int row = CellOf(door->Position.Y + door->Size.Y - 1.0f);
             // A door he has just come in by waits for him to step off it.
-            if (door->WaitForLeave) HopTowards(ThePlayer().Position.X < x ? x - kCell : x + kCell, level.Name);
+            if (door->WaitForLeave) HopTowards(ThePlayer().Position.X < x ? x - kCell : x + kCell, here);
             const auto atTheDoor = [&] { return FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell; };
             if (auto crossed = CrossTo(x, row, atTheDoor); !crossed) return crossed;
-            NudgeTo(x, level.Name);
+            NudgeTo(x, here);
             for (int i = 0; i < kWarpPresses && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening;
                  ++i)
                 Tap(fw::Keys::Space);
@@ -500,7 +501,7 @@ public:
                    << "," << ThePlayer().Position.Y << " in " << MainGame::CurrentLevelName();
         }
         const auto exit = levelquery::FirstWhere<LevelExitZone>(level, to);
-        if (!exit) return ::testing::AssertionFailure() << "no way from " << level.Name << " to " << next;
+        if (!exit) return ::testing::AssertionFailure() << "no way from " << here << " to " << next;
         // He aims past the zone's far side, so that he walks on into it.
         const float centre = exit->Position.X + exit->Size.X / 2.0f - kCell / 2.0f;
         const float x = centre < ThePlayer().Position.X ? exit->Position.X - kCell : exit->Position.X + exit->Size.X;
@@ -512,8 +513,8 @@ public:
                << "the exit to " << next << " is not reached: he stands at " << ThePlayer().Position.X << ","
                << ThePlayer().Position.Y << " in " << MainGame::CurrentLevelName();
     }
-    // The test switch that keeps the player alive, set while one lives (and on the player of the room
-    // he walks into).
+    // The test switch that keeps the player alive, on while one lives (the player goes with him from
+    // room to room).
     class KeptAlive {
     public:
         KeptAlive() { Set(true); }
