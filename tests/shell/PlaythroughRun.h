@@ -38,11 +38,13 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/features/WarpStation.h"
 #include "objects/structures/Checkpoint.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/JetVent.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
+#include "objects/structures/LeverPanel.h"
 #include "objects/structures/TimedInteractiveObject.h"
 #include "player/Weapon.h"
 #include "shell/ItemRecord.h"
@@ -54,6 +56,7 @@
 #include "shell/SongNames.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
+#include "ui/WarpMenu.h"
 
 namespace game::test {
 
@@ -85,7 +88,6 @@ struct StoryPoint {
 class PlaythroughRun : public test::InProcessRun {
 public:
     explicit PlaythroughRun(const std::string& folder) : InProcessRun(folder) {}
-    using InProcessRun::EnterLevel;
     using InProcessRun::StepUntil;
 
     // The slots of this run in its own folder, as the game's main would put them; again after each
@@ -480,25 +482,352 @@ public:
     static constexpr int kUseFrames = 60;       // what a lever moves has moved a second later
     static constexpr float kMoveSlack = 48.0f;  // world units short of a walk's end that still count
 
-    // Travels the rooms in turn, each through the door or exit of the room before it that leads there;
-    // the walk across each room is left out.
-    ::testing::AssertionResult TravelThrough(const std::vector<std::string>& rooms) {
-        for (const std::string& next : rooms) {
-            const std::string here = MainGame::CurrentLevelName();
-            int entry = -1;
-            if (const auto door = levelquery::FirstWhere<LevelDoor>(
-                    *MainGame::CurrentLevel, [&](const LevelDoor& d) { return d.TargetLevel == next; }))
-                entry = door->EntryId;
-            else if (const auto exit = levelquery::FirstWhere<LevelExitZone>(
-                         *MainGame::CurrentLevel, [&](const LevelExitZone& z) { return z.TargetLevel == next; }))
-                entry = exit->EntryId;
-            if (entry < 0) return ::testing::AssertionFailure() << "no way from " << here << " to " << next;
-            if (auto in = EnterLevel(next, entry); !in) return in;
+    static constexpr int kTalksOnTheWay = 4;  // scenes a walk to a door may meet
+
+    // ---- Crossing a room as a player does: steps hopped, ladders climbed, drops taken -------------
+    // Lines in the dialogue box (a speech bubble goes on by itself, and he walks on under it).
+    static bool Spoken() { return !MainGame::DialogueBoxInstance->Lines.empty(); }
+    // The room's cells are kCell world units square, and so is his box (its position the top-left
+    // corner). A floor is told by the row his feet stand in.
+    static int CellOf(float units) { return static_cast<int>(std::floor(units / kCell)); }
+    static int FeetRow() { return CellOf(ThePlayer().Position.Y + kCell - 1.0f); }
+    static int BodyColumn() { return CellOf(ThePlayer().Position.X + kPlayerHalfWidth); }
+    bool LeftTheRoom(const std::string& here) const {
+        return MainGame::SwitchPending || MainGame::CurrentLevelName() != here;
+    }
+    // The ladder nearest him that leads from the floor he stands on up (one rising from his feet's row)
+    // or down (one whose top is the floor under him), preferring one that reaches the target's row;
+    // -1 where there is none.
+    static int LadderFrom(bool up, int targetRow) {
+        const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
+        const int feet = FeetRow();
+        const int here = BodyColumn();
+        int best = -1;
+        bool bestReaches = false;
+        for (int c = 0; c < grid.Columns(); ++c) {
+            const bool ladder = up ? grid(feet, c) == collision::Ladder && grid(feet - 1, c) == collision::Ladder
+                                   : grid(feet + 1, c) == collision::Ladder && grid(feet, c) != collision::Solid;
+            if (!ladder || !OnOneFloor(grid, feet, here, c)) continue;
+            int end = up ? feet : feet + 1;
+            while (grid(end + (up ? -1 : 1), c) == collision::Ladder) end += up ? -1 : 1;
+            const bool reaches = up ? end <= targetRow + 1 : end >= targetRow - 1;
+            const bool nearer = best < 0 || std::abs(c - here) < std::abs(best - here);
+            if ((reaches && !bestReaches) || (reaches == bestReaches && nearer)) {
+                best = c;
+                bestReaches = reaches;
+            }
         }
+        return best;
+    }
+    // A run slides on after its key is let go: the last stretch to x is taken in short presses, each
+    // as long as a run from standing that slides out within the distance left.
+    void NudgeTo(float x, const std::string& here) {
+        Player& p = ThePlayer();
+        for (int i = 0; i < kNudges && std::abs(p.Position.X - x) > kOnTheLadder && !LeftTheRoom(here); ++i) {
+            const fw::Keys key = p.Position.X < x ? fw::Keys::Right : fw::Keys::Left;
+            const int frames = std::max(1, static_cast<int>(std::sqrt(std::abs(p.Position.X - x))));
+            fw::input::KeyDown(key);
+            Steps(frames);
+            fw::input::KeyUp(key);
+            StepUntil([&] { return std::abs(p.Velocity.X) < 0.5f; }, kSettleFrames);
+        }
+    }
+    static constexpr int kNudges = 12;
+    static constexpr int kBlockedFrames = 12;  // frames without a step before he jumps (a turn takes a few)
+    // Whether the floor under his feet's row runs unbroken from one column to the other, with nothing
+    // in his way on it.
+    static bool OnOneFloor(const CollisionGrid& grid, int feet, int from, int to) {
+        const auto floor = [](int cell) {
+            return cell == collision::Solid || cell == collision::OneWay || cell == collision::Ladder;
+        };
+        for (int c = std::min(from, to); c <= std::max(from, to); ++c)
+            if (grid(feet, c) == collision::Solid || !floor(grid(feet + 1, c))) return false;
+        return true;
+    }
+    // Walks to the ladder's column and climbs it with Up or Down until it ends (or a room change).
+    void ClimbLadder(int column, bool up, const std::string& here) {
+        const float x = static_cast<float>(column) * kCell;
+        HopTowards(x, here);
+        NudgeTo(x, here);
+        if (std::abs(ThePlayer().Position.X - x) > kOnTheLadder || LeftTheRoom(here)) return;
+        Climb(up, here);
+    }
+    // On a ladder (or on its top or foot), climbs with Up or Down until it ends.
+    void Climb(bool up, const std::string& here) {
+        const fw::Keys key = up ? fw::Keys::Up : fw::Keys::Down;
+        fw::input::KeyDown(key);
+        float last = ThePlayer().Position.Y;
+        int still = 0;
+        for (int n = 0; n < kClimbFrameLimit && still < kClimbStillFrames && !LeftTheRoom(here); ++n) {
+            game.Step();
+            still = std::abs(ThePlayer().Position.Y - last) < 0.5f ? still + 1 : 0;
+            last = ThePlayer().Position.Y;
+        }
+        fw::input::KeyUp(key);
+        StepUntil([&] { return ThePlayer().OnGround || ThePlayer().Climbing || LeftTheRoom(here); }, kSettleFrames);
+    }
+    // Towards x on foot until he is there, his floor changes or he leaves: he jumps over spikes,
+    // hazards and gaps ahead, and where a step or a block stops him; where a standing jump does not
+    // take him over it, he backs off and takes it with a run.
+    void HopTowards(float x, const std::string& here) {
+        Player& p = ThePlayer();
+        const bool right = p.Position.X < x;
+        const fw::Keys key = right ? fw::Keys::Right : fw::Keys::Left;
+        const fw::Keys back = right ? fw::Keys::Left : fw::Keys::Right;
+        const int feet = FeetRow();
+        // He lets go where his slide (a run stops at the ground's friction, half a unit a frame) ends at x.
+        const auto stop = [&] {
+            const float slide = p.OnGround ? p.Velocity.X * p.Velocity.X : 0.0f;
+            return (right ? p.Position.X + slide >= x : p.Position.X - slide <= x) || Spoken() || LeftTheRoom(here) ||
+                   (p.OnGround && FeetRow() != feet);
+        };
+        const auto jump = [&] {
+            fw::input::KeyDown(fw::Keys::Z);
+            for (int f = 0; f < kJumpHoldFrames && !stop(); ++f) game.Step();
+            fw::input::KeyUp(fw::Keys::Z);
+        };
+        fw::input::KeyDown(key);
+        float last = p.Position.X;
+        int still = 0;
+        int blocked = 0;  // jumps in a row that left him where he was
+        for (int n = 0; n < kLegFrameLimit && !stop(); ++n) {
+            FireOnTheWay(n);
+            game.Step();
+            still = std::abs(p.Position.X - last) < kNoStep ? still + 1 : 0;
+            last = p.Position.X;
+            if (!p.OnGround) continue;
+            // A step of the room's own cells is jumped from where he stands; anything else (a machine,
+            // a vent) with a run, so that he clears it whole.
+            if (still >= kBlockedFrames && (blocked++ % 2 == 1 || !CellWallAhead(right ? 1 : -1))) {
+                fw::input::KeyUp(key);
+                fw::input::KeyDown(back);
+                Steps(kBackOffFrames);
+                fw::input::KeyUp(back);
+                fw::input::KeyDown(key);
+                Steps(kRunUpFrames);
+                jump();
+                still = 0;
+            } else if (still >= kBlockedFrames || !GroundAhead(right ? 1 : -1)) {
+                jump();
+                still = 0;
+            }
+        }
+        fw::input::KeyUp(key);
+        Hold(fw::Keys::C, false);
+        Hold(fw::Keys::X, false);
+        StepUntil([&] { return p.OnGround || p.Climbing || LeftTheRoom(here); }, kSettleFrames);
+    }
+    // He fires ahead as he goes, as a player clears foes and breakable blocks from his way: the weapon
+    // in hand while its energy lasts, else the special weapon's shot, pressed anew every other frame.
+    static void FireOnTheWay(int n) {
+        const Player& p = ThePlayer();
+        const bool inHand = p.CurrentWeapon && (p.Energy >= p.CurrentWeapon->EnergyCost || !p.ChargeGun);
+        const bool armed = p.CurrentWeapon || p.ChargeGun;
+        Hold(fw::Keys::C, armed && inHand && n % 2 == 0);
+        Hold(fw::Keys::X, armed && !inHand && n % 2 == 0);
+    }
+    static constexpr int kBackOffFrames = 30;
+    static constexpr float kNoStep = 1.0f;  // world units a frame: less is no step (a push back undoes it)
+    static constexpr int kRunUpFrames = 14;
+    static bool CellWallAhead(int way) {
+        const Player& p = ThePlayer();
+        const int column = CellOf(p.Position.X + kCell / 2.0f + static_cast<float>(way) * (kCell / 2.0f + kStepAhead));
+        return MainGame::CurrentLevel->Collision(FeetRow(), column) == collision::Solid;
+    }
+    // Whether the cell a step ahead (this way) is level ground: no spike or hazard at his height, and
+    // a floor right under it. At an edge he jumps, which takes him over a gap or onto a ledge beyond.
+    static bool GroundAhead(int way) {
+        const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
+        const Player& p = ThePlayer();
+        const int column = CellOf(p.Position.X + kCell / 2.0f + static_cast<float>(way) * (kCell / 2.0f + kStepAhead));
+        const int feet = FeetRow();
+        const auto harmful = [](int cell) { return cell == collision::Spikes || cell == collision::Hazard; };
+        if (harmful(grid(feet, column))) return false;
+        const int under = grid(feet + 1, column);
+        return under == collision::Solid || under == collision::OneWay || under == collision::Ladder;
+    }
+    // Crosses the room to the floor of this row at x (or until `done` holds): on his floor he walks
+    // there; above or below it he takes the ladder that leads that way, or else walks towards x over
+    // steps and off ledges. Lines shown on the way are read.
+    ::testing::AssertionResult CrossTo(float x, int row, const std::function<bool()>& done) {
+        const std::string here = MainGame::CurrentLevelName();
+        bool leverWorked = false;
+        int lastLadder = -1;
+        bool lastUp = false;
+        bool hopFailed = false;
+        for (int leg = 0; leg < kLegLimit; ++leg) {
+            if (done() || LeftTheRoom(here)) return ::testing::AssertionSuccess();
+            if (Spoken()) {
+                // At a warp station the same key opens its map: that is put away again.
+                for (int i = 0; i < kLinePresses && Spoken(); ++i) {
+                    Tap(MainGame::WarpMenuInstance->IsOpen ? fw::Keys::Escape : fw::Keys::Space);
+                    Steps(2);
+                }
+                if (MainGame::WarpMenuInstance->IsOpen) Tap(fw::Keys::Escape);
+                if (Spoken())
+                    return ::testing::AssertionFailure()
+                           << "the dialogue in " << here
+                           << " does not end: " << MainGame::DialogueBoxInstance->Lines.front().Text << " ("
+                           << MainGame::DialogueBoxInstance->Lines.size() << " lines)";
+                continue;
+            }
+            const int feet = FeetRow();
+            const bool up = row < feet;
+            if (feet != row && ThePlayer().Climbing) {  // he came in on a ladder
+                lastLadder = BodyColumn();
+                lastUp = up;
+                Climb(up, here);
+                continue;
+            }
+            // A floor within a jump is hopped up to (or dropped to) first; a ladder where that fails or
+            // the floor is further.
+            if (feet != row && (std::abs(feet - row) > kHopRows || hopFailed)) {
+                // Not straight back down (or up) the ladder he has just taken.
+                const int ladder = LadderFrom(up, row);
+                if (ladder >= 0 && !(ladder == lastLadder && up != lastUp)) {
+                    ClimbLadder(ladder, up, here);
+                    lastLadder = ladder;
+                    lastUp = up;
+                    continue;
+                }
+            }
+            // Below a platform he stands on: Down and jump drop him through it.
+            if (row > feet && MainGame::CurrentLevel->Collision(feet + 1, BodyColumn()) == collision::OneWay &&
+                std::abs(ThePlayer().Position.X - x) < kCell) {
+                fw::input::KeyDown(fw::Keys::Down);
+                Tap(fw::Keys::Z);
+                fw::input::KeyUp(fw::Keys::Down);
+                StepUntil([&] { return ThePlayer().OnGround && FeetRow() != feet; }, kSettleFrames);
+                continue;
+            }
+            const float before = ThePlayer().Position.X;
+            HopTowards(x, here);
+            hopFailed = FeetRow() == feet && std::abs(ThePlayer().Position.X - x) > kCell;
+            // Held up on his own floor: a lever beside him may lift what is in the way (once a room).
+            if (!leverWorked && FeetRow() == feet && std::abs(ThePlayer().Position.X - before) < kCell)
+                leverWorked = WorkTheLeverBeside(here);
+        }
+        if (done() || LeftTheRoom(here)) return ::testing::AssertionSuccess();
+        Screenshot("stuck_in_" + here);  // where he stands, for a look
+        return ::testing::AssertionFailure()
+               << "he does not get across " << here << " to " << x << " on row " << row << ": he stands at "
+               << ThePlayer().Position.X << "," << ThePlayer().Position.Y << " (row " << FeetRow() << ")";
+    }
+    // Walks to the lever nearest him on his floor, within a few cells, and works it with the action key.
+    bool WorkTheLeverBeside(const std::string& here) {
+        const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
+        const int feet = FeetRow();
+        std::shared_ptr<LeverPanel> lever;
+        for (const auto& object : MainGame::CurrentLevel->Objects) {
+            auto l = std::dynamic_pointer_cast<LeverPanel>(object);
+            if (!l) continue;
+            const int column = CellOf(l->Position.X + l->Size.X / 2.0f);
+            if (CellOf(l->Position.Y + l->Size.Y - 1.0f) != feet ||
+                std::abs(column - BodyColumn()) > kLeverReachCells || !OnOneFloor(grid, feet, BodyColumn(), column))
+                continue;
+            if (!lever ||
+                std::abs(l->Position.X - ThePlayer().Position.X) < std::abs(lever->Position.X - ThePlayer().Position.X))
+                lever = l;
+        }
+        if (!lever) return false;
+        const float x = lever->Position.X + lever->Size.X / 2.0f - kCell / 2.0f;
+        HopTowards(x, here);
+        NudgeTo(x, here);
+        const bool was = lever->On;
+        for (int i = 0; i < kWarpPresses && lever->On == was; ++i) Tap(fw::Keys::Space);
+        return lever->On != was;
+    }
+    static constexpr int kLeverReachCells = 4;
+    // Across the room and through the door or into the exit zone that leads to `next`.
+    // He is kept alive by the test switch meanwhile: the walk does not time its way past flames, jets
+    // and foes as a player learns to, and their hits still knock him about.
+    ::testing::AssertionResult CrossInto(const std::string& next) {
+        const Unseen unseen(game);
+        const KeptAlive kept;
+        const Level& level = *MainGame::CurrentLevel;
+        const std::string here = level.Name;  // the level object goes with the room
+        const auto to = [&](const auto& o) { return o.TargetLevel == next; };
+        if (const auto door = levelquery::FirstWhere<LevelDoor>(level, to)) {
+            const float x = door->Position.X - static_cast<float>(door->ParallaxShift());
+            const int row = CellOf(door->Position.Y + door->Size.Y - 1.0f);
+            // A door he has just come in by waits for him to step off it.
+            if (door->WaitForLeave) HopTowards(ThePlayer().Position.X < x ? x - kCell : x + kCell, here);
+            const auto atTheDoor = [&] { return FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell; };
+            if (auto crossed = CrossTo(x, row, atTheDoor); !crossed) return crossed;
+            NudgeTo(x, here);
+            for (int i = 0; i < kWarpPresses && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening;
+                 ++i)
+                Tap(fw::Keys::Space);
+            if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
+                return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure()
+                   << "the door to " << next << " does not take him there: he stands at " << ThePlayer().Position.X
+                   << "," << ThePlayer().Position.Y << " in " << MainGame::CurrentLevelName();
+        }
+        const auto exit = levelquery::FirstWhere<LevelExitZone>(level, to);
+        if (!exit) return ::testing::AssertionFailure() << "no way from " << here << " to " << next;
+        // He aims past the zone's far side, so that he walks on into it.
+        const float centre = exit->Position.X + exit->Size.X / 2.0f - kCell / 2.0f;
+        const float x = centre < ThePlayer().Position.X ? exit->Position.X - kCell : exit->Position.X + exit->Size.X;
+        if (auto crossed = CrossTo(x, CellOf(exit->Position.Y + exit->Size.Y - 1.0f), [] { return false; }); !crossed)
+            return crossed;
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the exit to " << next << " is not reached: he stands at " << ThePlayer().Position.X << ","
+               << ThePlayer().Position.Y << " in " << MainGame::CurrentLevelName();
+    }
+    // The test switch that keeps the player alive, on while one lives (the player goes with him from
+    // room to room).
+    class KeptAlive {
+    public:
+        KeptAlive() { Set(true); }
+        ~KeptAlive() { Set(false); }
+        KeptAlive(const KeptAlive&) = delete;
+        KeptAlive& operator=(const KeptAlive&) = delete;
+
+    private:
+        static void Set(bool on) {
+            if (MainGame::PlayerInstance) MainGame::PlayerInstance->KeptAliveForTests = on;
+        }
+    };
+    // Room after room, each crossed on foot.
+    ::testing::AssertionResult CrossThrough(const std::vector<std::string>& rooms) {
+        for (const std::string& next : rooms)
+            if (auto in = CrossInto(next); !in) return in;
         return ::testing::AssertionSuccess();
     }
-
-    static constexpr int kTalksOnTheWay = 4;  // scenes a walk to a door may meet
+    // Walks to the room's warp station, opens its map with the action key, steps the map's selection
+    // with the arrow to the destination and travels there with confirm.
+    ::testing::AssertionResult UseWarpStation(const std::string& target) {
+        const Unseen unseen(game);
+        const auto station = levelquery::First<WarpStation>(*MainGame::CurrentLevel);
+        if (!station) return ::testing::AssertionFailure() << "no warp station in " << MainGame::CurrentLevelName();
+        const float x = station->Position.X + station->Size.X / 2.0f - kPlayerHalfWidth;
+        const int row = CellOf(station->Position.Y + station->Size.Y - 1.0f);
+        const auto atTheStation = [&] { return FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell; };
+        if (auto crossed = CrossTo(x, row, atTheStation); !crossed) return crossed;
+        WarpMenu& menu = *MainGame::WarpMenuInstance;
+        for (int i = 0; i < kWarpPresses && !menu.IsOpen; ++i) Tap(fw::Keys::Space);
+        if (!menu.IsOpen) return ::testing::AssertionFailure() << "the warp station does not open its map";
+        const auto selected = [&] { return menu.LevelNames[static_cast<size_t>(menu.Selected)]; };
+        for (int i = 0; i < WarpMenu::DestinationCount && selected() != target; ++i) Tap(fw::Keys::Left);
+        if (selected() != target) return ::testing::AssertionFailure() << "the warp map does not offer " << target;
+        Tap(fw::Keys::Enter);
+        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == target && !ThePlayer().Warping; },
+                      ScreenFrameLimit))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the warp does not take him to " << target << " (in " << MainGame::CurrentLevelName() << ")";
+    }
+    static constexpr int kWarpPresses = 10;
+    static constexpr int kLegLimit = 16;
+    static constexpr int kLinePresses = 200;
+    static constexpr int kHopRows = 2;  // rows a jump takes him up            // walks and climbs a room may take
+    static constexpr int kLegFrameLimit = 600;    // frames one walk may take
+    static constexpr int kClimbFrameLimit = 900;  // frames one ladder may take
+    static constexpr int kClimbStillFrames = 10;  // frames without a climb's step end it
+    static constexpr float kOnTheLadder = 6.0f;   // world units off its column: his body clear of its sides
 
     // ---- Boss fights --------------------------------------------------------------------------
     // The current level's boss fought down with the bound keys through the game's own update, as a

@@ -2,15 +2,16 @@
 // the gate boss's fight, the reactor, the smith at the sentinel gate, the maw's fight, the fifth warp
 // station, the lookout's talk at the detour and the warp to the old tower. One step per story value
 // the story rests at, each from a continue of the slot the step before it saved.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
 #include "PlaythroughRun.h"
 #include "objects/features/ScriptedNpc.h"
-#include "objects/features/WarpStation.h"
 #include "objects/structures/LevelDoor.h"
 #include "shell/GameQuery.h"
-#include "ui/WarpMenu.h"
 
 namespace game {
 namespace PlaythroughToTheDeepRunTestFile {
@@ -20,7 +21,25 @@ namespace {
 namespace deep {
 constexpr const char* kArena = "gate_boss.tmx";
 constexpr const char* kSentinelGate = "sentinel_gate.tmx";
-constexpr int kArenaDoor = 132;  // the door between the sentinel gate and the gate boss's arena
+// The ways between the rooms of this chain, room by room.
+const std::vector<std::string> kArenaToTheCaverns = {"sentinel_gate.tmx", "machine_room.tmx", "vent_shaft.tmx",
+                                                     "switch_works.tmx",  "ember_pool.tmx",   "lower_caverns.tmx"};
+const std::vector<std::string> kCavernsToTheReactor = {"mossy_steps.tmx", "start.tmx",    "hermit_hollow.tmx",
+                                                       "hermit_room.tmx", "workshop.tmx", "warden_hall.tmx",
+                                                       "reactor.tmx"};
+const std::vector<std::string> kReactorToTheCaverns = {"warden_hall.tmx",   "workshop.tmx", "hermit_room.tmx",
+                                                       "hermit_hollow.tmx", "start.tmx",    "mossy_steps.tmx",
+                                                       "lower_caverns.tmx"};
+const std::vector<std::string> kCavernsToTheGate = {"ember_pool.tmx", "switch_works.tmx", "vent_shaft.tmx",
+                                                    "machine_room.tmx", kSentinelGate};
+const std::vector<std::string> kCavernsToTheFifthWarp = {"beam_hall.tmx", "fog_hall.tmx", "fog_deep.tmx", "warp_5.tmx"};
+const std::vector<std::string> kThirdWarpToTheDetour = {"cellar.tmx", "old_mine.tmx", "capture.tmx", "detour.tmx"};
+const std::vector<std::string> kTowerToTheArena = {"ember_pool.tmx",   "switch_works.tmx", "vent_shaft.tmx",
+                                                   "machine_room.tmx", kSentinelGate,      kArena};
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 }  // namespace deep
 
 class PlaythroughToTheDeepRunTest : public test::PlaythroughRun {
@@ -62,7 +81,10 @@ public:
             game.Step();
         }
         if (free >= FreeFrames) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the scene in " << MainGame::CurrentLevelName() << " does not end";
+        return ::testing::AssertionFailure()
+               << "the scene in " << MainGame::CurrentLevelName() << " does not end (talking " << Talking() << ", held "
+               << ThePlayer().ControlsLocked << ", frozen " << ThePlayer().Frozen << ", at " << ThePlayer().Position.X
+               << "," << ThePlayer().Position.Y << ")";
     }
 
     // A checkpoint of this room is the slot's place: a continue starts in it.
@@ -72,45 +94,23 @@ public:
                                              << " (the slot continues in " << Record().CheckpointLevel << ")";
     }
 
-    // Walks right, reading every line that shows, until the story holds this value.
-    ::testing::AssertionResult WalkUntilStory(int story, int limit = test::kStepFrameLimit) {
+    // Walks right (or left), reading every line that shows, until the story holds this value.
+    ::testing::AssertionResult WalkUntilStory(int story, fw::Keys way = fw::Keys::Right,
+                                              int limit = test::kStepFrameLimit) {
         for (int n = 0; n < limit && Record().StoryProgress != story; n += 2) {
             if (Talking()) {
                 Tap(fw::Keys::Space);
                 continue;
             }
-            fw::input::KeyDown(fw::Keys::Right);
+            fw::input::KeyDown(way);
             Steps(2);
-            fw::input::KeyUp(fw::Keys::Right);
+            fw::input::KeyUp(way);
         }
         if (Record().StoryProgress != story)
             return ::testing::AssertionFailure()
                    << "the story stays at " << Record().StoryProgress << ", not " << story << " in "
                    << MainGame::CurrentLevelName() << " at " << ThePlayer().Position.X;
         return ReadAllLines();
-    }
-
-    // Walks to the level's warp station, opens its map with the action key, picks the destination
-    // (from the station's own place the map's left key goes round to the highest destination opened)
-    // and travels.
-    ::testing::AssertionResult WarpTo(const std::string& target) {
-        const auto station = levelquery::First<WarpStation>(*MainGame::CurrentLevel);
-        if (!station) return ::testing::AssertionFailure() << "no warp station in " << MainGame::CurrentLevelName();
-        WalkTo(station->Position.X);
-        WarpMenu& menu = *MainGame::WarpMenuInstance;
-        for (int i = 0; i < 10 && !menu.IsOpen; ++i) Tap(fw::Keys::Space);
-        if (!menu.IsOpen) return ::testing::AssertionFailure() << "the warp station does not open its map";
-        for (int i = 0; i < WarpMenu::DestinationCount && menu.LevelNames[static_cast<size_t>(menu.Selected)] != target;
-             ++i)
-            Tap(fw::Keys::Left);
-        if (menu.LevelNames[static_cast<size_t>(menu.Selected)] != target)
-            return ::testing::AssertionFailure() << "the warp map does not offer " << target;
-        Tap(fw::Keys::Enter);
-        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == target && !ThePlayer().Warping; },
-                      ScreenFrameLimit))
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure()
-               << "the warp does not take him to " << target << " (in " << MainGame::CurrentLevelName() << ")";
     }
 
     static constexpr float kFrontEdgeFromTheLeft = -32.0f;  // world units from the door's X
@@ -159,8 +159,9 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          49},
         {"Kestrel shows up in the reactor", 49,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-             // The long way round to the reactor is only walking: he comes in by its door.
-             if (auto in = t.EnterLevel("reactor.tmx", 0); !in) return in;
+             // The long way round to the reactor, room by room.
+             if (auto way = t.CrossThrough(deep::Joined(deep::kArenaToTheCaverns, deep::kCavernsToTheReactor)); !way)
+                 return way;
              if (!levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel))
                  return ::testing::AssertionFailure() << "nobody waits in the reactor";
              // His walk in passes the checkpoint by the door.
@@ -170,8 +171,9 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          50},
         {"Brann and the smith's blade at the sentinel gate", 50,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-             // The long way back from the reactor is only walking: he comes in by the arena's door.
-             if (auto in = t.EnterLevel(deep::kSentinelGate, deep::kArenaDoor); !in) return in;
+             // The long way back from the reactor, room by room, in by the machine room's door.
+             if (auto way = t.CrossThrough(deep::Joined(deep::kReactorToTheCaverns, deep::kCavernsToTheGate)); !way)
+                 return way;
              if (auto talk = t.TalkToTheFirstCharacter(); !talk) return talk;
              if (auto story = t.StoryBecomes(52); !story) return story;
              // Back into the arena, to the checkpoint by the way down.
@@ -197,29 +199,32 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          56},
         {"the mountain shakes at the fifth warp station", 56,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-             if (auto in = t.EnterLevel("warp_5.tmx", 0); !in) return in;
+             if (auto way = t.CrossThrough(deep::Joined(deep::kArenaToTheCaverns, deep::kCavernsToTheFifthWarp)); !way)
+                 return way;
              if (auto shook = t.WalkUntilStory(57); !shook) return shook;
              return t.CheckpointIsHere();
          }),
          57},
         {"the lookout's talk at the detour marks the road", 57,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-             if (auto in = t.EnterLevel("detour.tmx", 0); !in) return in;
-             if (auto marked = t.WalkUntilStory(58); !marked) return marked;
-             // Back to the arena, the crossroads of the deep's doors, by the sentinel gate's door: the
-             // way is only walking.
-             if (auto back = t.EnterLevel(deep::kArena, deep::kArenaDoor); !back) return back;
-             return t.OntoTheCheckpoint();
+             // The station's map to the third warp station, and from its cellar on foot to the detour's
+             // far door, down to its checkpoint and on to the lookout.
+             if (auto warped = t.UseWarpStation("warp_3.tmx"); !warped) return warped;
+             if (auto way = t.CrossThrough(deep::kThirdWarpToTheDetour); !way) return way;
+             if (auto onto = t.OntoTheCheckpoint(); !onto) return onto;
+             if (auto marked = t.WalkUntilStory(58, fw::Keys::Left); !marked) return marked;
+             return t.CheckpointIsHere();
          }),
          58},
-        {"from the first warp station to the old tower, where Kestrel clears the road, and on to the way down", 58,
-         Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-             if (auto in = t.EnterLevel("warp_1.tmx", 0); !in) return in;
-             if (auto warped = t.WarpTo("old_tower.tmx"); !warped) return warped;
+        {"from the detour to the first warp station and on to the old tower, where Kestrel clears the road, and on to "
+         "the way down",
+         58, Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
+             if (auto way = t.CrossThrough({"crossing_night.tmx", "warp_1.tmx"}); !way) return way;
+             if (auto warped = t.UseWarpStation("old_tower.tmx"); !warped) return warped;
              if (auto cleared = t.StoryBecomes(59); !cleared) return cleared;
-             // The road to the arena is only walking: he comes in by the sentinel gate's door, Kestrel's
-             // last words read, and walks to the checkpoint by the door down.
-             if (auto in = t.EnterLevel(deep::kArena, deep::kArenaDoor); !in) return in;
+             // Down the tower and on to the arena, room by room; in by the sentinel gate's door, Kestrel's
+             // last words read, he walks to the checkpoint by the door down.
+             if (auto way = t.CrossThrough(deep::kTowerToTheArena); !way) return way;
              if (auto over = t.UntilTheSceneEnds(); !over) return over;
              return t.OntoTheCheckpoint();
          }),

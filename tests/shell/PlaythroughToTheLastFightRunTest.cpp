@@ -2,6 +2,9 @@
 // core guardian, to the last arena, one step per story value, each step starting from a continue of
 // the slot the step before it saved. A continue starts at the last checkpoint reached: the chain
 // ends with the player fallen into the last arena, his slot at the foundry's checkpoint on the way.
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
@@ -99,9 +102,25 @@ public:
 namespace lastfight {
 
 constexpr const char* kLiftHall = "lift_hall.tmx";
-constexpr int kCoreBossDoor = 135;  // the lift hall's door to the core guardian's arena
-constexpr int kArchiveDoor = 326;   // the archive's door from the workshop
-constexpr int kMarketDoor = 44;     // the market's door from the camp
+// The ways between the rooms of this chain, room by room.
+const std::vector<std::string> kHallToTheCaverns = {"gate_boss.tmx",    "sentinel_gate.tmx", "machine_room.tmx",
+                                                    "vent_shaft.tmx",   "switch_works.tmx",  "ember_pool.tmx",
+                                                    "lower_caverns.tmx"};
+const std::vector<std::string> kCavernsToTheArchive = {
+    "mossy_steps.tmx", "start.tmx",       "hermit_hollow.tmx", "hermit_room.tmx",
+    "workshop.tmx",    "warden_hall.tmx", "reactor.tmx",       levelname::LevelNameProgress64Room};
+const std::vector<std::string> kArchiveToTheCamp = {"reactor.tmx",     "warden_hall.tmx",   "workshop.tmx",
+                                                    "hermit_room.tmx", "hermit_hollow.tmx", "start.tmx"};
+const std::vector<std::string> kCampToTheLiftHall = {"mossy_steps.tmx",  "lower_caverns.tmx", "ember_pool.tmx",
+                                                     "switch_works.tmx", "vent_shaft.tmx",    "machine_room.tmx",
+                                                     kLiftHall};
+const std::vector<std::string> kLiftHallToTheCamp = {"machine_room.tmx", "vent_shaft.tmx",    "switch_works.tmx",
+                                                     "ember_pool.tmx",   "lower_caverns.tmx", "mossy_steps.tmx",
+                                                     "start.tmx"};
+std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 // World units. The deep guardian speaks up once the player is left of 1350 (the fight that follows is
 // played from where that walk stops him); the hall's slab gives way right of 800, and the scene holds
 // the player there, so the walk ends just past it.
@@ -110,7 +129,6 @@ constexpr float kCollapseSlabX = 801.0f;
 constexpr float kShrineStoneX = 1540.0f;  // world units: on the market's summoning stone
 constexpr const char* kFoundry = "foundry.tmx";
 constexpr float kFoundryPastCheckpointX = 480.0f;  // world units: just past the checkpoint's ledge
-constexpr int kCollapseDoor = 133;
 
 }  // namespace lastfight
 
@@ -149,7 +167,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
         {"into the archive, onto its checkpoint", 63,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             if (auto in = t.EnterLevel(levelname::LevelNameProgress64Room, kArchiveDoor); !in) return in;
+             if (auto way = t.CrossThrough(Joined(kHallToTheCaverns, kCavernsToTheArchive)); !way) return way;
              return t.OntoTheCheckpoint();
          },
          64},
@@ -163,8 +181,8 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
         {"the core guardian beaten with the player's gun", 65,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             if (auto in = t.EnterLevel(kLiftHall, kCoreBossDoor); !in) return in;
-             if (auto in = t.ThroughTheDoorTo(levelname::LevelNameCoreBossRoom); !in) return in;
+             if (auto way = t.CrossThrough(Joined(kArchiveToTheCamp, kCampToTheLiftHall)); !way) return way;
+             if (auto in = t.CrossInto(levelname::LevelNameCoreBossRoom); !in) return in;
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
              if (auto beaten = t.FightTheBossDown("the core guardian"); !beaten) return beaten;
              if (auto story = t.PlayUntilStory(69); !story) return story;
@@ -177,7 +195,8 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
         {"the visitor summoned at the market's shrine stone", 69,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             if (auto in = t.EnterLevel(levelname::LevelNameWarpRoom8, kMarketDoor); !in) return in;
+             if (auto way = t.CrossThrough(Joined(kLiftHallToTheCamp, {levelname::LevelNameWarpRoom8})); !way)
+                 return way;
              t.WalkTo(kShrineStoneX);
              for (int i = 0; i < 20 && !t.Talking(); ++i) {
                  t.Tap(fw::Keys::Space);
@@ -189,13 +208,12 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
         {"through the foundry into the hall that falls into the last arena", 70,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             // Out of the market by its door on foot; the way from the camp through the mossy steps and
-             // the foe gallery is travelled through their exits and doors without the walk, in by the
-             // foundry's near door. Past its checkpoint, then on at its far door.
-             if (auto out = t.WalkInto("start.tmx"); !out) return out;
-             if (auto way = t.TravelThrough({"mossy_steps.tmx", "foe_gallery.tmx", kFoundry}); !way) return way;
+             // Out of the market by its door, through the camp, the mossy steps and the foe gallery, in by
+             // the foundry's near door. Past its checkpoint, then on at its far door.
+             if (auto way = t.CrossThrough({"start.tmx", "mossy_steps.tmx", "foe_gallery.tmx", kFoundry}); !way)
+                 return way;
              t.WalkTo(kFoundryPastCheckpointX);
-             if (auto in = t.EnterLevel(levelname::LevelNameCollapse, kCollapseDoor); !in) return in;
+             if (auto in = t.CrossInto(levelname::LevelNameCollapse); !in) return in;
              t.WalkTo(kCollapseSlabX);
              if (auto in = t.UntilIn(levelname::LevelNameFinalBossRoom); !in) return in;
              // He is dropped onto the middle pillar's checkpoint; the fortress is still far above.

@@ -1,6 +1,6 @@
-"""Switch Works: a lever (or a shot at the switch over the door) that lifts a barrier, a yard of blocks to bump, break and climb, an engine
-run by a link switch under a camera zone, phasing blocks up to a hidden pocket, a gate, a runestone
-trigger and a shutter over a nook.
+"""Switch Works: a lever on each side of a barrier (or a shot at the switch over the door) that lifts
+it, a yard of blocks to bump, break and climb, an engine run by a link switch under a camera zone,
+phasing blocks up to a hidden pocket, a gate, a runestone trigger and a shutter over a nook.
 [16] door -> ember_pool."""
 
 from levelkit import Door, Room, Thing, Tiles
@@ -40,7 +40,7 @@ def _rows():
     fill(44, 45, 7, 8, "o")     # the pocket
     fill(51, 54, 1, 11, "B")    # the wall over the shutter's nook
     for ch, c, r in (("g", 1, 14), ("Y", 3, 12), ("D", 5, 14), ("S", 6, 14), ("w", 5, 10), ("L", 7, 14),
-                     ("b", 10, 12), ("p", 16, 11), ("h", 19, 14), ("x", 20, 14), ("u", 22, 14), ("z", 24, 1),
+                     ("b", 10, 12), ("L", 14, 14), ("p", 16, 11), ("h", 19, 14), ("x", 20, 14), ("u", 22, 14), ("z", 24, 1),
                      ("E", 25, 6), ("j", 30, 14), ("f", 35, 13), ("F", 37, 11), ("k", 38, 4), ("c", 44, 7),
                      ("m", 45, 8), ("G", 45, 12), ("t", 48, 14), ("T", 51, 12), ("n", 53, 14)):
         grid[r][c] = ch
