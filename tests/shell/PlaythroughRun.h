@@ -294,15 +294,19 @@ public:
     static constexpr int kDoorTapEvery = 4;  // frames between the taps of his last steps
     static constexpr int kDoorPresses = 30;
     static constexpr float kStill = 0.1f;  // world units a frame
-    // The test switch that keeps him alive, on while one lives.
+    // The test switch that keeps him alive, on while one lives (the player goes with him from room to
+    // room).
     class KeptAlive {
     public:
-        KeptAlive() { ThePlayer().KeptAliveForTests = true; }
-        ~KeptAlive() {
-            if (MainGame::PlayerInstance) MainGame::PlayerInstance->KeptAliveForTests = false;
-        }
+        KeptAlive() { Set(true); }
+        ~KeptAlive() { Set(false); }
         KeptAlive(const KeptAlive&) = delete;
         KeptAlive& operator=(const KeptAlive&) = delete;
+
+    private:
+        static void Set(bool on) {
+            if (MainGame::PlayerInstance) MainGame::PlayerInstance->KeptAliveForTests = on;
+        }
     };
     ::testing::AssertionResult MakeMove(const Move& move) {
         Player& p = ThePlayer();
@@ -777,20 +781,6 @@ public:
                << "the exit to " << next << " is not reached: he stands at " << ThePlayer().Position.X << ","
                << ThePlayer().Position.Y << " in " << MainGame::CurrentLevelName();
     }
-    // The test switch that keeps the player alive, on while one lives (the player goes with him from
-    // room to room).
-    class KeptAlive {
-    public:
-        KeptAlive() { Set(true); }
-        ~KeptAlive() { Set(false); }
-        KeptAlive(const KeptAlive&) = delete;
-        KeptAlive& operator=(const KeptAlive&) = delete;
-
-    private:
-        static void Set(bool on) {
-            if (MainGame::PlayerInstance) MainGame::PlayerInstance->KeptAliveForTests = on;
-        }
-    };
     // Room after room, each crossed on foot.
     ::testing::AssertionResult CrossThrough(const std::vector<std::string>& rooms) {
         for (const std::string& next : rooms)
