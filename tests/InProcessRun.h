@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fw/DecodedImages.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/Input.h"
 #include "fw/RunOptions.h"
@@ -32,6 +33,8 @@ protected:
     // folder: the test's own, under the build's temporary tree; emptied before the run.
     explicit InProcessRun(const std::string& folder) : dir(std::filesystem::path(EMBER_TEST_TMP) / folder) {}
     void SetUp() override {
+        // A run starts the game again and again: the content's images are decoded once per process.
+        fw::KeepDecodedImagesForTests(true);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "docs");
     }

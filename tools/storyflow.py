@@ -7,6 +7,7 @@ story_values()                   the named story values of src/shell/StoryBeat.h
 moves(text, function, values)    [(set of story values, new value)] of one function of a C++ file
 """
 
+import functools
 import os
 import re
 from itertools import product
@@ -46,15 +47,27 @@ def _match(text, i, opening, closing):
     raise StoryReadError("unbalanced %s at %r" % (opening, text[i:i + 60]))
 
 
+_BODY_OPENS = re.compile(r"\s*(?:const\s*)?\{")
+_CALLED_AFTER = (".", "->", "=", "(", ",", "return")
+
+
+def _text_before(text, i):
+    """The few characters before i, trailing space left out (no copy of the whole head: the sources
+    are long and a name is looked up at every one of its uses)."""
+    while i > 0 and text[i - 1].isspace():
+        i -= 1
+    return text[max(0, i - 6):i]
+
+
+# The same few functions are looked up in the same sources for every story value and every room.
+@functools.lru_cache(maxsize=4096)
 def function_body(text, name):
     """The body (between its braces) of the function `name` defined in text, or None."""
     for m in re.finditer(r"\b%s\s*\(" % re.escape(name), text):
         end = _match(text, m.end() - 1, "(", ")")
-        rest = text[end:]
-        head = re.match(r"\s*(?:const\s*)?\{", rest)
-        before = text[:m.start()].rstrip()
-        if head and not before.endswith((".", "->", "=", "(", ",", "return")):
-            start = end + head.end() - 1
+        head = _BODY_OPENS.match(text, end)
+        if head and not _text_before(text, m.start()).endswith(_CALLED_AFTER):
+            start = head.end() - 1
             return text[start + 1:_match(text, start, "{", "}") - 1]
     return None
 

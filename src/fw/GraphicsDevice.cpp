@@ -157,6 +157,10 @@ void GraphicsDevice::PrepareDraw() {
 
 void GraphicsDevice::ClearRectangle(unsigned framebuffer, Rectangle r, Color color) {
     if (r.Width <= 0 || r.Height <= 0) return;
+    clearedPixels_ += static_cast<uint64_t>(r.Width) * static_cast<uint64_t>(r.Height);
+    // A frame drawn without pixels clears none either: a software renderer spends most of an
+    // unseen frame's time filling the screens it clears.
+    if (!rasterizing_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glEnable(GL_SCISSOR_TEST);
     const bool fromBottom = intoWindow_ && framebuffer == 0;
@@ -165,7 +169,6 @@ void GraphicsDevice::ClearRectangle(unsigned framebuffer, Rectangle r, Color col
     glClearColor(color.R / 255.0f, color.G / 255.0f, color.B / 255.0f, color.A / 255.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    clearedPixels_ += static_cast<uint64_t>(r.Width) * static_cast<uint64_t>(r.Height);
 }
 
 void GraphicsDevice::ResolveBackBufferClear(Rectangle except) {

@@ -1,14 +1,18 @@
 #include "fw/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <unordered_map>
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include "fw/DecodedImages.h"
 #include "fw/GlThread.h"
 #include "fw/Log.h"
 #include "fw/PngStream.h"
@@ -25,6 +29,34 @@ void InitImageOnce() {
 uint32_t BigEndian32(const unsigned char* at) {
     return (static_cast<uint32_t>(at[0]) << 24) | (static_cast<uint32_t>(at[1]) << 16) |
            (static_cast<uint32_t>(at[2]) << 8) | static_cast<uint32_t>(at[3]);
+}
+
+// Decoded images kept by their bytes, while a test process asks for it.
+struct DecodedImage {
+    int Width = 0;
+    int Height = 0;
+    std::vector<Color> Pixels;
+};
+constexpr size_t MaxKeptDecodedBytes = size_t(512) << 20;
+std::atomic<bool> keepDecoded{false};
+std::mutex keptMutex;
+std::unordered_map<std::string, std::shared_ptr<const DecodedImage>> kept;
+size_t keptBytes = 0;
+
+std::shared_ptr<const DecodedImage> KeptImage(const void* data, size_t size) {
+    if (!keepDecoded) return nullptr;
+    const std::lock_guard<std::mutex> lock(keptMutex);
+    const auto found = kept.find(std::string(static_cast<const char*>(data), size));
+    return found != kept.end() ? found->second : nullptr;
+}
+
+void KeepImage(const void* data, size_t size, int width, int height, const std::vector<Color>& pixels) {
+    if (!keepDecoded) return;
+    const size_t bytes = pixels.size() * sizeof(Color) + size;
+    const std::lock_guard<std::mutex> lock(keptMutex);
+    if (keptBytes + bytes > MaxKeptDecodedBytes) return;
+    const auto image = std::make_shared<const DecodedImage>(DecodedImage{width, height, pixels});
+    if (kept.emplace(std::string(static_cast<const char*>(data), size), image).second) keptBytes += bytes;
 }
 
 Color PlaceholderPixel(int x, int y, int cell) {
@@ -92,6 +124,8 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
         Log::Line("Texture " + name + ": no image data");
         return nullptr;
     }
+    if (const auto image = Texture2DFile::KeptImage(data, size))
+        return std::make_shared<Texture2D>(name, image->Width, image->Height, image->Pixels);
     // Only PNGs of a size we would draw are decoded: another format's decoder would allocate
     // whatever its header announces before anything could check it.
     int announcedW = 0, announcedH = 0;
@@ -140,8 +174,11 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
     SDL_UnlockSurface(rgba);
     int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
+    Texture2DFile::KeepImage(data, size, w, h, pixels);
     return std::make_shared<Texture2D>(name, w, h, std::move(pixels));
 }
+
+void KeepDecodedImagesForTests(bool on) { Texture2DFile::keepDecoded = on; }
 
 std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& name, const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -130,6 +130,37 @@ TEST(GraphicsDevice, BackBufferClearsWaitAndTouchOnlyWhatIsNotCovered) {
     device.ResizeBackBuffer(64, 64);
 }
 
+// A frame drawn without pixels writes none, in a target or the back buffer, clears included; its
+// clears are still counted, and the next frame with pixels draws as before.
+TEST(GraphicsDevice, AFrameWithoutPixelsClearsNothing) {
+    fw::GraphicsDevice& device = fwtest::Gl::Device();
+    auto target = std::make_shared<fw::RenderTarget2D>(device, 8, 8);
+    device.SetRenderTarget(target);
+    device.Clear(Color::Blue());
+    device.SetRenderTarget(nullptr);
+    device.Clear(Color::Blue());
+    device.CoverBackBuffer(Rectangle(0, 0, 1, 1));
+    const uint64_t before = device.ClearedPixels();
+
+    device.SetRasterizing(false);
+    device.SetRenderTarget(target);
+    device.Clear(Color::Red());
+    device.SetRenderTarget(nullptr);
+    device.Clear(Color::Red());
+    fw::SpriteBatch batch(&device);
+    batch.Begin();
+    batch.Draw(fwtest::WhitePixel(), Rectangle(0, 0, 4, 4), Color::Orange());
+    batch.End();
+    device.SetRasterizing(true);
+    const uint64_t backPixels = static_cast<uint64_t>(device.BackBufferWidth()) * device.BackBufferHeight();
+    EXPECT_EQ(device.ClearedPixels() - before, 64u + backPixels);
+    EXPECT_EQ(fwtest::PixelAt(target->GetData(), 8, 3, 3), Color::Blue());
+    EXPECT_EQ(device.ReadBackBufferPixels().At(2, 2), Color::Blue());
+
+    device.Clear(Color::Red());
+    EXPECT_EQ(device.ReadBackBufferPixels().At(2, 2), Color::Red());
+}
+
 // A picture of clears, a narrowed viewport, sprites and a render target drawn onto the back buffer.
 fw::PixelData DrawTestPicture(fw::GraphicsDevice& device, Point size) {
     device.SetRenderTarget(nullptr);

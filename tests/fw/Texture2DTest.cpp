@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include "GlTestEnvironment.h"
+#include "fw/DecodedImages.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 
@@ -35,6 +36,35 @@ TEST(Texture2D, PngIsPremultipliedAtLoad) {
     EXPECT_TRUE(fwtest::Near(px[0], Color(128, 0, 0, 128), 1));
     EXPECT_EQ(px[1], Color(0, 255, 0, 255));
     EXPECT_EQ(px[2], Color(0, 0, 0, 0));
+}
+
+// Kept decoded images stand for the bytes they came from, not the file's name, and each texture
+// owns its pixels; a refusal is never kept.
+TEST(Texture2D, KeptDecodedImagesAreHandedOutOnlyForTheSameBytes) {
+    fw::KeepDecodedImagesForTests(true);
+    fwtest::TempDir dir;
+    const std::string path = (dir.Path() / "k.png").string();
+    WritePng(path, 2, 1, {Color(10, 20, 30, 255), Color(40, 50, 60, 255)});
+    auto first = fw::Texture2D::FromFile("first", path);
+    auto second = fw::Texture2D::FromFile("second", path);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->Name(), "second");
+    EXPECT_EQ(second->GetData(), first->GetData());
+    first->SetData({Color::Black(), Color::Black()});
+    EXPECT_EQ(second->GetData()[0], Color(10, 20, 30, 255));
+
+    WritePng(path, 1, 2, {Color(70, 80, 90, 255), Color(0, 0, 0, 0)});
+    auto rewritten = fw::Texture2D::FromFile("rewritten", path);
+    ASSERT_TRUE(rewritten);
+    EXPECT_EQ(rewritten->Height(), 2);
+    EXPECT_EQ(rewritten->GetData()[0], Color(70, 80, 90, 255));
+
+    fwtest::LogCapture log;
+    const unsigned char cut[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0,
+                                 0,    13,  'I', 'H', 'D',  'R',  0,    0,    0, 1};
+    for (int i = 0; i < 2; ++i) EXPECT_FALSE(fw::Texture2D::FromImageBytes("cut", cut, sizeof cut));
+    EXPECT_EQ(log.Count("cut"), 2);
+    fw::KeepDecodedImagesForTests(false);
 }
 
 TEST(Texture2D, BadImageDataGivesNoTextureAndOneLine) {
