@@ -10,6 +10,8 @@
 
 namespace game {
 
+class Player;
+
 class LevelDoor : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
