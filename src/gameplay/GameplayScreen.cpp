@@ -819,7 +819,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
         batch.CollectBounds(nullptr);
     }
 
-    if (pass >= 0) DrawBloom(batch, pass, layerDrawn);
+    if (pass >= 0 && DrawBloom(batch, pass, layerDrawn) && straight && pass == LitPass) EnlargeBloom(batch);
 
     if (straight) {
         device->SetRenderTarget(nullptr);
@@ -942,17 +942,35 @@ void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
     if (lit) AddBloom(batch, area);
 }
 
-// The bloom image enlarged onto the picture, filtered, over the lit runs: each run's whole bloom
-// texels, the part past the picture's edge cut by the viewport.
-void GameplayScreen::AddBloom(fw::SpriteBatch& batch, fw::Point area) {
-    if (!BloomTarget) return;
-    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::LinearClamp,
+// The bloom enlarged to half resolution, filtered, into GlowHalfTarget (whose glow the bloom pass
+// has read) over the lit runs' whole bloom texels: the filtering runs on a quarter of the pixels
+// it would at full resolution, and the smooth halo changes too little across a 2x2 block to show.
+void GameplayScreen::EnlargeBloom(fw::SpriteBatch& batch) {
+    using namespace GameplayScreenFile;
+    const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
+    batch.Device()->SetRenderTarget(GlowHalfTarget);
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
-    constexpr int s = BloomScaleDown;
-    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) {
-        const fw::Rectangle texels = GameplayScreenFile::Texels(run, s);
+    constexpr int s = BloomScaleDown / GlowHalfScaleDown;  // bloom texels to half-layer texels
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, PictureArea(*glow, 0))) {
+        const fw::Rectangle texels = Texels(run, BloomScaleDown);
         batch.Draw(BloomTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s), texels,
                    fw::Color::White());
+    }
+    batch.End();
+}
+
+// The enlarged bloom onto the picture, each texel on its 2x2 block, over the lit runs; the part past
+// the picture's edge is cut by the viewport.
+void GameplayScreen::AddBloom(fw::SpriteBatch& batch, fw::Point area) {
+    if (!GlowHalfTarget) return;
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    constexpr int s = GlowHalfScaleDown;
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) {
+        const fw::Rectangle texels = GameplayScreenFile::Texels(run, s);
+        batch.Draw(GlowHalfTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s),
+                   texels, fw::Color::White());
     }
     batch.End();
 }

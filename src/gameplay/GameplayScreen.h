@@ -128,6 +128,7 @@ private:
     void DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& glow);
     void DrawBloomImage(fw::SpriteBatch& batch, int bloomPass, fw::Point area);
     void AddGlowLayer(fw::SpriteBatch& batch, int pass);
+    void EnlargeBloom(fw::SpriteBatch& batch);
     void AddBloom(fw::SpriteBatch& batch, fw::Point area);
     bool DrawsStraight(const fw::GraphicsDevice* device, int pass) const;
 
