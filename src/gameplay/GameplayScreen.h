@@ -97,8 +97,8 @@ public:
     static bool EditorModeOn();
 
     EntityRenderer Entities;  // the glow layer handed to the composite
-    // The glow layer at half resolution and its bloom at a quarter, for the composite passes that
-    // light the level.
+    // The glow layer at half resolution (which the lit composite then fills with its bloom enlarged)
+    // and its bloom at a quarter, for the composite passes that light the level.
     std::shared_ptr<fw::RenderTarget2D> GlowHalfTarget;
     std::shared_ptr<fw::RenderTarget2D> BloomTarget;
     std::shared_ptr<fw::Texture2D> TextureA;
