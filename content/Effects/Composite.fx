@@ -1,9 +1,9 @@
 // Gameplay composite: the level image (the sprite's own texture) lit by the glow layer.
 // Texture: the level image. GlowTexture: the entity and glow layer, drawn additively on black.
-// BloomTexture: the glow layer's soft halo at half resolution, which the bloom passes below draw
-// from the glow layer (pass 3 for pass 1, pass 4 for pass 2).
+// BloomTexture: the glow layer's soft halo at a quarter of its resolution, which the bloom passes
+// below draw from a half-resolution copy of the glow layer (pass 3 for pass 1, pass 4 for pass 2).
 // The level image and the glow layer are the same size and drawn one to one, so the same texture
-// coordinate addresses the same screen pixel in both; the bloom image is half their size.
+// coordinate addresses the same screen pixel in both; the bloom image is read filtered.
 uniform sampler2D Texture;
 uniform sampler2D GlowTexture;
 uniform sampler2D BloomTexture;
@@ -11,7 +11,7 @@ in vec2 vTexCoord;
 in vec4 vColor;
 out vec4 FragColor;
 
-// A soft halo around bright glow: eight taps on a ring of a few pixels of the glow layer.
+// A soft halo around bright glow: eight taps on a ring of the glow layer, `radius` of its texels wide.
 vec3 Bloom(sampler2D glowLayer, vec2 uv, float radius) {
     vec2 texel = radius / vec2(textureSize(glowLayer, 0));
     vec3 sum = vec3(0.0);
@@ -44,33 +44,25 @@ void main() {
 }
 
 // pass 2
-// Dark rooms: the level is darkened and the glow acts as the light falling on it.
+// Dark rooms: the level is darkened to the shade in the colour's rgb (where no light falls, the
+// level drawn in that colour gives the same) and the glow acts as the light falling on it.
 void main() {
-    vec4 level = texture(Texture, vTexCoord) * vColor;
+    vec4 level = texture(Texture, vTexCoord);
     vec3 glow = texture(GlowTexture, vTexCoord).rgb;
     // Stored halved by pass 4, to stay within what the bloom image holds.
     vec3 light = glow * 1.5 + texture(BloomTexture, vTexCoord).rgb * 2.0;
-    vec3 lit = level.rgb * (vec3(0.3) + light) + glow * 0.5 * vColor.a;
-    FragColor = vec4(lit, level.a);
+    vec3 lit = level.rgb * (vColor.rgb + light) + glow * 0.5 * vColor.a;
+    FragColor = vec4(lit, level.a * vColor.a);
 }
 
 // pass 3
-// The bloom of pass 1, drawn from the glow layer at half resolution.
+// The bloom of pass 1 (rings of 3 and 7 screen pixels), drawn from the half-resolution glow layer.
 void main() {
-    FragColor = vec4(Bloom(Texture, vTexCoord, 3.0) * 0.6 + Bloom(Texture, vTexCoord, 7.0) * 0.4, 1.0);
+    FragColor = vec4(Bloom(Texture, vTexCoord, 1.5) * 0.6 + Bloom(Texture, vTexCoord, 3.5) * 0.4, 1.0);
 }
 
 // pass 4
-// The bloom of pass 2, halved.
+// The bloom of pass 2 (rings of 5 and 12 screen pixels), halved.
 void main() {
-    FragColor = vec4((Bloom(Texture, vTexCoord, 5.0) * 1.2 + Bloom(Texture, vTexCoord, 12.0) * 0.8) * 0.5, 1.0);
-}
-
-// pass 5
-// What pass 1 adds to the level image, alone, drawn from the glow layer where something glows and
-// added onto the level image drawn straight onto the screen: the glow doubled and its bloom.
-void main() {
-    vec3 glow = texture(Texture, vTexCoord).rgb;
-    vec3 bloom = texture(BloomTexture, vTexCoord).rgb;
-    FragColor = vec4((glow * 2.0 + bloom) * vColor.a, 1.0);
+    FragColor = vec4((Bloom(Texture, vTexCoord, 2.5) * 1.2 + Bloom(Texture, vTexCoord, 6.0) * 0.8) * 0.5, 1.0);
 }

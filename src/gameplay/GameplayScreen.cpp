@@ -734,6 +734,39 @@ void ClearPicture(fw::GraphicsDevice& device, VirtualResolution* resolution) {
     device.Clear(fw::Color::Black());
 }
 
+// A target of the picture target's size divided by `scaleDown` (rounded up), made anew when it has
+// another size; answers whether it was.
+bool ScaledTarget(fw::GraphicsDevice& device, std::shared_ptr<fw::RenderTarget2D>& target,
+                  const fw::RenderTarget2D& picture, int scaleDown, const char* name) {
+    const int width = (picture.Width() + scaleDown - 1) / scaleDown;
+    const int height = (picture.Height() + scaleDown - 1) / scaleDown;
+    if (target && target->Width() == width && target->Height() == height) return false;
+    target = std::make_shared<fw::RenderTarget2D>(device, width, height, name);
+    return true;
+}
+
+// Selects the reduced target and clears the part of it under the picture's area grown by `margin`
+// layer pixels; answers that part's size in layer pixels (whole texels).
+fw::Point ClearScaled(fw::GraphicsDevice& device, const std::shared_ptr<fw::RenderTarget2D>& target,
+                      const fw::RenderTarget2D& picture, int scaleDown, int margin) {
+    device.SetRenderTarget(target);
+    const fw::Point used = PictureArea(picture, margin);
+    const int width = (used.X + scaleDown - 1) / scaleDown;
+    const int height = (used.Y + scaleDown - 1) / scaleDown;
+    device.SetViewport(fw::Viewport(0, 0, width, height));
+    device.Clear(fw::Color::Black());
+    device.SetViewport(fw::Viewport(0, 0, target->Width(), target->Height()));
+    return {width * scaleDown, height * scaleDown};
+}
+
+// A run of layer pixels as the reduced image's whole texels under it.
+fw::Rectangle Texels(const fw::Rectangle& run, int scaleDown) {
+    const int x = run.X / scaleDown;
+    const int y = run.Y / scaleDown;
+    return {x, y, (run.X + run.Width + scaleDown - 1) / scaleDown - x,
+            (run.Y + run.Height + scaleDown - 1) / scaleDown - y};
+}
+
 void BeginWorld(fw::SpriteBatch& batch) {
     batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
@@ -786,7 +819,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
         batch.CollectBounds(nullptr);
     }
 
-    if (pass >= 0) DrawBloom(batch, pass, layerDrawn);
+    if (pass >= 0 && DrawBloom(batch, pass, layerDrawn) && straight && pass == LitPass) EnlargeBloom(batch);
 
     if (straight) {
         device->SetRenderTarget(nullptr);
@@ -808,12 +841,12 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
 }
 
 // One to one, and either no composite, the plain one (level plus glow), or the lit one when the
-// effect has the pass that gives only what it adds and the bloom pass it reads.
+// effect has the bloom pass it reads.
 bool GameplayScreen::DrawsStraight(const fw::GraphicsDevice* device, int pass) const {
     if (!device || MainGame::CompositeScale != 1.0f) return false;
     if (pass <= 0) return true;
     const int passes = MainGame::CompositeEffect ? MainGame::CompositeEffect->PassCount() : 0;
-    return pass == LitPass && LitAddedPass < passes && BloomPass(pass) < passes;
+    return pass == LitPass && BloomPass(pass) < passes;
 }
 
 // The level image and the glow layer through the composite effect onto the back buffer, one to one
@@ -859,6 +892,8 @@ void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
 // image and the layer are read one to one, so nearest sampling gives the picture filtering would,
 // for less work; only the smaller bloom image is read filtered.
 void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend) {
+    if (pass == DarkPass && MainGame::LevelTarget && BloomPass(pass) < MainGame::CompositeEffect->PassCount())
+        return DrawDarkComposite(batch, blend);
     batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                 fw::RasterizerState::CullCounterClockwise);
     if (pass >= 0) {
@@ -870,27 +905,81 @@ void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendSt
     batch.End();
 }
 
+// The dark composite through the effect only where the glow's light reaches; elsewhere the level
+// image is just darkened, which the level drawn in the shade's colour gives.
+void GameplayScreen::DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState blend) {
+    const fw::Point area = GameplayScreenFile::PictureArea(*MainGame::LevelTarget, 0);
+    const fw::Color shade = fw::Color::FromInts(DarkShade, DarkShade, DarkShade);
+    batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                fw::RasterizerState::CullCounterClockwise);
+    MainGame::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(MainGame::EntityTarget);
+    MainGame::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(DarkPass)].Apply();
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) batch.Draw(MainGame::LevelTarget, run, run, shade);
+    batch.End();
+    batch.Begin(fw::SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                fw::RasterizerState::CullCounterClockwise);
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area, false))
+        batch.Draw(MainGame::LevelTarget, run, run, shade);
+    batch.End();
+}
+
 // What the composite adds to the level image, laid over the level drawn straight onto the back
-// buffer, one to one, only where it is not black: the plain pass adds the glow layer's colour on the
-// tiles where a glow sprite was drawn; the lit pass adds the glow doubled and its bloom, through the
-// effect's pass that gives just that, on the tiles the bloom reaches.
+// buffer, one to one, only where it is not black: the glow layer's colour on the tiles where a glow
+// sprite was drawn (twice for the lit pass, which doubles it: each addition is clamped as the sum
+// would be), then for the lit pass its bloom, on the tiles the bloom reaches. Each is a plain
+// sprite draw of its image.
 void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
     const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
     if (!glow || glowBoxes_.empty()) return;
     const bool lit = pass == LitPass;
     const fw::Point area = GameplayScreenFile::PictureArea(*glow, 0);
-    const std::vector<fw::Rectangle> runs = lit ? LitRuns(glowBoxes_, area) : TileRuns(glowBoxes_, area, GlowTile, 0);
-    batch.Begin(lit ? fw::SpriteSortMode::Immediate : fw::SpriteSortMode::Deferred, fw::BlendState::AddColour,
-                fw::SamplerState::PointClamp, fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
-    if (lit) MainGame::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(LitAddedPass)].Apply();
-    for (const fw::Rectangle& run : runs) batch.Draw(glow, run, run, fw::Color::White());
+    const std::vector<fw::Rectangle> runs = TileRuns(glowBoxes_, area, GlowTile, 0);
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    for (int times = lit ? 2 : 1; times > 0; --times)
+        for (const fw::Rectangle& run : runs) batch.Draw(glow, run, run, fw::Color::White());
+    batch.End();
+    if (lit) AddBloom(batch, area);
+}
+
+// The bloom enlarged to half resolution, filtered, into GlowHalfTarget (whose glow the bloom pass
+// has read) over the lit runs' whole bloom texels: the filtering runs on a quarter of the pixels
+// it would at full resolution, and the smooth halo changes too little across a 2x2 block to show.
+void GameplayScreen::EnlargeBloom(fw::SpriteBatch& batch) {
+    using namespace GameplayScreenFile;
+    const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
+    batch.Device()->SetRenderTarget(GlowHalfTarget);
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    constexpr int s = BloomScaleDown / GlowHalfScaleDown;  // bloom texels to half-layer texels
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, PictureArea(*glow, 0))) {
+        const fw::Rectangle texels = Texels(run, BloomScaleDown);
+        batch.Draw(BloomTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s), texels,
+                   fw::Color::White());
+    }
     batch.End();
 }
 
-std::vector<fw::Rectangle> GameplayScreen::LitRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area) {
+// The enlarged bloom onto the picture, each texel on its 2x2 block, over the lit runs; the part past
+// the picture's edge is cut by the viewport.
+void GameplayScreen::AddBloom(fw::SpriteBatch& batch, fw::Point area) {
+    if (!GlowHalfTarget) return;
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    constexpr int s = GlowHalfScaleDown;
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) {
+        const fw::Rectangle texels = GameplayScreenFile::Texels(run, s);
+        batch.Draw(GlowHalfTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s),
+                   texels, fw::Color::White());
+    }
+    batch.End();
+}
+
+std::vector<fw::Rectangle> GameplayScreen::LitRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area,
+                                                   bool lit) {
     // The bloom just past the area is read by the area's edge too.
     const fw::Point bloomArea(area.X + BloomTile, area.Y + BloomTile);
-    return TileRuns(BloomRuns(glowBoxes, bloomArea), area, BloomTile, BloomScaleDown);
+    return TileRuns(BloomRuns(glowBoxes, bloomArea), area, BloomTile, BloomScaleDown, lit);
 }
 
 std::vector<fw::Rectangle> GameplayScreen::BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area) {
@@ -898,11 +987,11 @@ std::vector<fw::Rectangle> GameplayScreen::BloomRuns(const std::vector<fw::Recta
 }
 
 std::vector<fw::Rectangle> GameplayScreen::TileRuns(const std::vector<fw::Rectangle>& boxes, fw::Point area, int tile,
-                                                    int reach) {
+                                                    int reach, bool near) {
     tile = std::max(tile, 1);
     const int columns = (area.X + tile - 1) / tile;
     const int rows = (area.Y + tile - 1) / tile;
-    std::vector<char> near(static_cast<size_t>(std::max(columns * rows, 0)), 0);
+    std::vector<char> marked(static_cast<size_t>(std::max(columns * rows, 0)), 0);
     for (const fw::Rectangle& box : boxes) {
         if (box.Width <= 0 || box.Height <= 0) continue;
         const int c0 = std::max((box.X - reach) / tile - (box.X - reach < 0 ? 1 : 0), 0);
@@ -910,18 +999,19 @@ std::vector<fw::Rectangle> GameplayScreen::TileRuns(const std::vector<fw::Rectan
         const int c1 = std::min((box.X + box.Width + reach) / tile, columns - 1);
         const int r1 = std::min((box.Y + box.Height + reach) / tile, rows - 1);
         for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c) near[static_cast<size_t>(r * columns + c)] = 1;
+            for (int c = c0; c <= c1; ++c) marked[static_cast<size_t>(r * columns + c)] = 1;
     }
-    // Each row's neighbouring tiles in one rectangle, cut to the area.
+    // Each row's neighbouring tiles of the kind asked for in one rectangle, cut to the area.
+    const char wanted = near ? 1 : 0;
     std::vector<fw::Rectangle> runs;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns;) {
-            if (!near[static_cast<size_t>(r * columns + c)]) {
+            if (marked[static_cast<size_t>(r * columns + c)] != wanted) {
                 ++c;
                 continue;
             }
             const int first = c;
-            while (c < columns && near[static_cast<size_t>(r * columns + c)]) ++c;
+            while (c < columns && marked[static_cast<size_t>(r * columns + c)] == wanted) ++c;
             const int x = first * tile;
             const int y = r * tile;
             runs.emplace_back(x, y, std::min(c * tile, area.X) - x, std::min(y + tile, area.Y) - y);
@@ -934,48 +1024,61 @@ int GameplayScreen::BloomPass(int compositePass) {
     return compositePass == 1 || compositePass == 2 ? compositePass + BloomPassOffset : -1;
 }
 
-// The soft halo of the glow layer, the costly many-tap part of the lit composites, drawn by its own
-// pass at half resolution into BloomTarget; the composite reads it filtered. Kept while the entity
-// layer is frozen. False when the effect has no bloom pass for this composite pass.
+// The soft halo of the glow layer, the many-tap part of the lit composites: the layer is halved
+// into GlowHalfTarget, and the bloom pass draws from that into BloomTarget at a quarter of the
+// layer's resolution; the composite reads it filtered. Kept while the entity layer is frozen. False
+// when the effect has no bloom pass for this composite pass.
 bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool layerDrawn) {
+    using namespace GameplayScreenFile;
     const int bloomPass = BloomPass(compositePass);
     fw::GraphicsDevice* device = batch.Device();
     const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
     if (bloomPass < 0 || bloomPass >= MainGame::CompositeEffect->PassCount() || !device || !glow) return false;
-    const int width = (glow->Width() + BloomScaleDown - 1) / BloomScaleDown;
-    const int height = (glow->Height() + BloomScaleDown - 1) / BloomScaleDown;
-    if (!BloomTarget || BloomTarget->Width() != width || BloomTarget->Height() != height) {
-        BloomTarget = std::make_shared<fw::RenderTarget2D>(*device, width, height, "BloomTarget");
-        bloomPassShown_ = -1;
-    }
+    const bool halfMade = ScaledTarget(*device, GlowHalfTarget, *glow, GlowHalfScaleDown, "GlowHalfTarget");
+    if (ScaledTarget(*device, BloomTarget, *glow, BloomScaleDown, "BloomTarget") || halfMade) bloomPassShown_ = -1;
     if (layerDrawn || bloomPassShown_ != bloomPass) {
-        device->SetRenderTarget(BloomTarget);
+        DrawGlowHalf(batch, glow);
         // Only the part of the layer the picture reads, with a margin for the filtered read.
-        const fw::Point used = GameplayScreenFile::PictureArea(*glow, BloomReach);
-        const int usedWidth = (used.X + BloomScaleDown - 1) / BloomScaleDown;
-        const int usedHeight = (used.Y + BloomScaleDown - 1) / BloomScaleDown;
-        device->SetViewport(fw::Viewport(0, 0, usedWidth, usedHeight));
-        device->Clear(fw::Color::Black());
-        device->SetViewport(fw::Viewport(0, 0, width, height));
-        batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
-                    fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
-        MainGame::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(bloomPass)].Apply();
-        // Far from every glow the halo is black, as cleared: the pass runs only on the tiles near one.
-        const std::vector<fw::Rectangle> runs =
-            BloomRuns(glowBoxes_, {usedWidth * BloomScaleDown, usedHeight * BloomScaleDown});
-        for (const fw::Rectangle& source : runs) {
-            batch.Draw(glow,
-                       fw::Rectangle(source.X / BloomScaleDown, source.Y / BloomScaleDown,
-                                     source.Width / BloomScaleDown, source.Height / BloomScaleDown),
-                       source, fw::Color::White());
-        }
-        batch.End();
+        const fw::Point area = ClearScaled(*device, BloomTarget, *glow, BloomScaleDown, BloomReach);
+        DrawBloomImage(batch, bloomPass, area);
         bloomPassShown_ = bloomPass;
     }
     fw::EffectParameter& bloom = MainGame::CompositeEffect->Parameters(asset::AssetCompositeBloomParameter);
     bloom.SetValue(BloomTarget);
     bloom.SetSampling(fw::SamplerState::LinearClamp);
     return true;
+}
+
+// The glow layer halved, each texel the mean of its 2x2 block (a filtered read at the block's
+// centre), on the tiles a glow touches; the rest, under what the bloom reads, black as cleared.
+void GameplayScreen::DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& glow) {
+    using namespace GameplayScreenFile;
+    constexpr int s = GlowHalfScaleDown;
+    const fw::Point area = ClearScaled(*batch.Device(), GlowHalfTarget, *glow, s, GlowReach);
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    for (const fw::Rectangle& run : TileRuns(glowBoxes_, area, BloomTile, 0)) {
+        const fw::Rectangle half = Texels(run, s);
+        batch.Draw(glow, half, fw::Rectangle(half.X * s, half.Y * s, half.Width * s, half.Height * s),
+                   fw::Color::White());
+    }
+    batch.End();
+}
+
+// The bloom pass over the half-resolution layer, into BloomTarget, only on the tiles near a glow:
+// far from every glow the halo is black, as cleared.
+void GameplayScreen::DrawBloomImage(fw::SpriteBatch& batch, int bloomPass, fw::Point area) {
+    using namespace GameplayScreenFile;
+    constexpr int s = BloomScaleDown / GlowHalfScaleDown;  // half-layer texels to a bloom texel
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    MainGame::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(bloomPass)].Apply();
+    for (const fw::Rectangle& run : BloomRuns(glowBoxes_, area)) {
+        const fw::Rectangle bloom = Texels(run, BloomScaleDown);
+        batch.Draw(GlowHalfTarget, bloom, fw::Rectangle(bloom.X * s, bloom.Y * s, bloom.Width * s, bloom.Height * s),
+                   fw::Color::White());
+    }
+    batch.End();
 }
 
 void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {

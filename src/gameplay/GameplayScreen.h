@@ -53,35 +53,42 @@ public:
     static bool FellBelowPlayfield(const Enemy& foe, const Level& level);
     // The composite effect's pass for an effect mode of the level.
     static int CompositePass(int effectMode);
-    // The effect's pass that draws the half-resolution bloom a composite pass reads (-1: none).
+    // The effect's pass that draws the bloom a composite pass reads (-1: none).
     static int BloomPass(int compositePass);
     static constexpr int BloomPassOffset = 2;
     // Pixels beyond the picture that later passes read: the level image (filtering) and the glow
-    // layer (the bloom's widest ring and the half-resolution read).
+    // layer (the bloom's widest ring and the reduced-resolution reads).
     static constexpr int LevelReach = 2;
     static constexpr int GlowReach = 32;
-    static constexpr int BloomScaleDown = 2;
+    // The bloom is drawn at a quarter of the glow layer's resolution from a half-resolution copy of
+    // the layer: the copy's filtered read averages each 2x2 block, so no glow falls between taps.
+    static constexpr int GlowHalfScaleDown = 2;
+    static constexpr int BloomScaleDown = 4;
     static constexpr int BloomReach = 2 * BloomScaleDown;
     // The bloom is drawn in tiles of this many pixels, only those within BloomGlowReach of a glow
-    // sprite's box (its widest ring, the filtered reads and the half-resolution step).
+    // sprite's box (its widest ring, the filtered reads and the reduced-resolution steps).
     static constexpr int BloomTile = 32;
     static constexpr int BloomGlowReach = 16;
     // The rectangles of the area (in layer pixels, whole tiles cut to the area) that lie near a glow.
     static std::vector<fw::Rectangle> BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area);
-    // The area's tiles of `tile` pixels that come within `reach` of a box, each row's neighbouring
-    // tiles in one rectangle, cut to the area; the rectangles never overlap.
+    // The area's tiles of `tile` pixels that come within `reach` of a box (or, with `near` false,
+    // those that do not), each row's neighbouring tiles in one rectangle, cut to the area; the
+    // rectangles never overlap.
     static std::vector<fw::Rectangle> TileRuns(const std::vector<fw::Rectangle>& boxes, fw::Point area, int tile,
-                                               int reach);
+                                               int reach, bool near = true);
     // The glow layer is added onto the level image in tiles of this many pixels, those a glow touches.
     static constexpr int GlowTile = 16;
-    // The composite pass that lights the level with the glow doubled and its bloom, and the effect's
-    // pass that gives only what it adds, for the level drawn straight onto the screen.
+    // The composite pass that lights the level with the glow doubled and its bloom, and the one that
+    // darkens the level and lights it by the glow.
     static constexpr int LitPass = 1;
-    static constexpr int LitAddedPass = 5;
-    // The tiles of the area that the lit pass's additions reach: those of the bloom's runs (also
-    // just past the area), grown by the pixels whose filtered read of the half-resolution bloom
-    // reaches into them.
-    static std::vector<fw::Rectangle> LitRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area);
+    static constexpr int DarkPass = 2;
+    // The darkened level's shade where no light falls (0.3 of its colour).
+    static constexpr int DarkShade = 77;
+    // The tiles of the area that the bloom's reads reach: those of the bloom's runs (also just past
+    // the area), grown by the pixels whose filtered read of the reduced bloom reaches into them; with
+    // `lit` false, the other tiles of the area.
+    static std::vector<fw::Rectangle> LitRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area,
+                                              bool lit = true);
     // Centres the area map between the current room and the objective's room, zoomed by their distance.
     static void FrameAreaMap();
     // The four editor modes in the order of their keys, F1 to F4 (null before the content is loaded).
@@ -90,7 +97,9 @@ public:
     static bool EditorModeOn();
 
     EntityRenderer Entities;  // the glow layer handed to the composite
-    // The glow layer's bloom at half resolution, for the composite passes that light the level.
+    // The glow layer at half resolution (which the lit composite then fills with its bloom enlarged)
+    // and its bloom at a quarter, for the composite passes that light the level.
+    std::shared_ptr<fw::RenderTarget2D> GlowHalfTarget;
     std::shared_ptr<fw::RenderTarget2D> BloomTarget;
     std::shared_ptr<fw::Texture2D> TextureA;
     std::shared_ptr<fw::Texture2D> TextureB;
@@ -114,8 +123,13 @@ private:
     void DrawOverlays(fw::SpriteBatch& batch);
     void DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend);
     void DrawCompositePicture(fw::SpriteBatch& batch, int pass);
+    void DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState blend);
     bool DrawBloom(fw::SpriteBatch& batch, int compositePass, bool layerDrawn);
+    void DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& glow);
+    void DrawBloomImage(fw::SpriteBatch& batch, int bloomPass, fw::Point area);
     void AddGlowLayer(fw::SpriteBatch& batch, int pass);
+    void EnlargeBloom(fw::SpriteBatch& batch);
+    void AddBloom(fw::SpriteBatch& batch, fw::Point area);
     bool DrawsStraight(const fw::GraphicsDevice* device, int pass) const;
 
     int bloomPassShown_ = -1;               // the bloom pass BloomTarget holds

@@ -115,16 +115,15 @@ TEST(ContentManager, FontsAndEffectsComeFromTheirFiles) {
     EXPECT_EQ(content.LoadEffect("Effects/Two"), effect);
 }
 
-// Three composite passes, the half-resolution bloom passes of the two lit ones, and what the first
-// lit pass adds.
-TEST(ContentManager, TheGameCompositeEffectHasSixPassesThatCompile) {
+// Three composite passes and the bloom passes of the two lit ones.
+TEST(ContentManager, TheGameCompositeEffectHasFivePassesThatCompile) {
     fwtest::Gl::Device();
     ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
     fwtest::LogCapture log;
     auto effect = content.LoadEffect("Effects/Composite");
     ASSERT_TRUE(effect);
-    ASSERT_EQ(effect->PassCount(), 6);
-    for (int i = 0; i < 6; ++i) EXPECT_TRUE(effect->PassCompiles(i)) << "pass " << i;
+    ASSERT_EQ(effect->PassCount(), 5);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(effect->PassCompiles(i)) << "pass " << i;
     EXPECT_EQ(log.Lines().size(), 0u);
 }
 

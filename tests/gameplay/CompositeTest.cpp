@@ -79,8 +79,9 @@ TEST(CompositeGlowTest, GlowTilesCoverEveryGlowPixelOnceAndNothingFarFromOne) {
 }
 
 // The lit pass's additions are laid only on its runs: every pixel of the picture whose filtered read
-// of the half-resolution bloom can reach a texel the bloom pass drew (its runs over the layer, which
-// reach past the picture) lies in exactly one run.
+// of the reduced bloom can reach a texel the bloom pass drew (its runs over the layer, which reach
+// past the picture) lies in exactly one run. The dark composite draws the lit runs through the
+// effect and the other runs plainly: together they cover the picture once.
 TEST(CompositeGlowTest, LitRunsCoverEveryPixelThatReadsTheBloomOnce) {
     const fw::Point area(150, 100);
     const fw::Point layer(area.X + GameplayScreen::BloomReach, area.Y + GameplayScreen::BloomReach);
@@ -89,11 +90,17 @@ TEST(CompositeGlowTest, LitRunsCoverEveryPixelThatReadsTheBloomOnce) {
     const std::vector<fw::Rectangle> bloom = GameplayScreen::BloomRuns(glows, layer);
     const std::vector<fw::Rectangle> runs = GameplayScreen::LitRuns(glows, area);
     std::vector<int> times(static_cast<size_t>(area.X * area.Y), 0);
-    for (const fw::Rectangle& run : runs) {
-        ASSERT_TRUE(run.X >= 0 && run.Y >= 0 && run.X + run.Width <= area.X && run.Y + run.Height <= area.Y);
-        for (int y = run.Y; y < run.Y + run.Height; ++y)
-            for (int x = run.X; x < run.X + run.Width; ++x) ++times[static_cast<size_t>(y * area.X + x)];
-    }
+    std::vector<int> unlitTimes(times.size(), 0);
+    const auto count = [&area](const std::vector<fw::Rectangle>& runs, std::vector<int>& into) {
+        for (const fw::Rectangle& run : runs) {
+            ASSERT_TRUE(run.X >= 0 && run.Y >= 0 && run.X + run.Width <= area.X && run.Y + run.Height <= area.Y);
+            for (int y = run.Y; y < run.Y + run.Height; ++y)
+                for (int x = run.X; x < run.X + run.Width; ++x) ++into[static_cast<size_t>(y * area.X + x)];
+        }
+    };
+    count(runs, times);
+    count(GameplayScreen::LitRuns(glows, area, false), unlitTimes);
+    for (size_t i = 0; i < times.size(); ++i) ASSERT_EQ(times[i] + unlitTimes[i], 1) << i % area.X << "," << i / area.X;
     constexpr int Read = GameplayScreen::BloomScaleDown;  // a filtered read's reach, in picture pixels
     for (int y = 0; y < area.Y; ++y)
         for (int x = 0; x < area.X; ++x) {
@@ -108,6 +115,9 @@ TEST(CompositeGlowTest, LitRunsCoverEveryPixelThatReadsTheBloomOnce) {
             }
         }
     EXPECT_TRUE(GameplayScreen::LitRuns({}, area).empty());
+    constexpr int Tile = GameplayScreen::BloomTile;
+    EXPECT_EQ(GameplayScreen::LitRuns({}, area, false).size(), static_cast<size_t>((area.Y + Tile - 1) / Tile))
+        << "with nothing glowing, one run a row of tiles";
 }
 
 }  // namespace
