@@ -12,8 +12,8 @@ namespace game::test {
 // A new game's slot at the bay's checkpoint, where the capsule set the player down: the charge gun,
 // the scatter gun and the bombs he picked up in the camp's armory, and the mark a new game records
 // while the lives option is on (36); no warp yet, a new game's lives, health, energy and bombs.
-inline StoryPoint JoinInTheLaunchBay() {
-    StoryPoint p;
+inline ExpectedSlot JoinInTheLaunchBay() {
+    ExpectedSlot p;
     p.Level = "launch_bay.tmx";
     p.X = 512;
     p.Y = 680;
@@ -30,8 +30,8 @@ inline StoryPoint JoinInTheLaunchBay() {
 // In the gatehouse, at the checkpoint in front of its door, as the player comes in from the mossy
 // steps: the crusher's fight is set up (the talk that drops it in starts as he stands on the floor).
 // Nothing on the way from the launch bay adds to what he holds.
-inline StoryPoint JoinBeforeTheCrusher() {
-    StoryPoint p;
+inline ExpectedSlot JoinBeforeTheCrusher() {
+    ExpectedSlot p;
     p.Level = "gatehouse.tmx";
     p.X = 448;
     p.Y = 512;
@@ -45,11 +45,11 @@ inline StoryPoint JoinBeforeTheCrusher() {
 }
 
 // ---- After the sentinel gate's keeper walks off ---------------------------------------------------
-inline StoryPoint JoinAtTheSentinelGate() {
+inline ExpectedSlot JoinAtTheSentinelGate() {
     // On the checkpoint under the door from the machine room, holding what the prepared save before
     // the crusher holds (this stretch gives no item, nor more health) and the third warp station's
     // destination.
-    StoryPoint p;
+    ExpectedSlot p;
     p.Level = "sentinel_gate.tmx";
     p.X = 128;
     p.Y = 424;
@@ -61,10 +61,10 @@ inline StoryPoint JoinAtTheSentinelGate() {
 }
 
 // ---- Before the gate boss (the second prepared save) ----------------------------------------------
-inline StoryPoint JoinBeforeTheGateBoss() {
+inline ExpectedSlot JoinBeforeTheGateBoss() {
     // On the checkpoint under the arena's door, the boss's scene begun (48): a continue sets the fight
     // up again from its opening (46), as the arena does for any value up to 48.
-    StoryPoint p = JoinAtTheSentinelGate();
+    ExpectedSlot p = JoinAtTheSentinelGate();
     p.Level = "gate_boss.tmx";
     p.X = 1280;
     p.Y = 512;
@@ -74,8 +74,8 @@ inline StoryPoint JoinBeforeTheGateBoss() {
 }
 
 // ---- On the way down, after the gate boss -----------------------------------------------------------
-inline StoryPoint JoinOnTheWayDown() {
-    StoryPoint p;
+inline ExpectedSlot JoinOnTheWayDown() {
+    ExpectedSlot p;
     p.Level = "gate_boss.tmx";
     p.X = 1280;
     p.Y = 512;
@@ -87,8 +87,8 @@ inline StoryPoint JoinOnTheWayDown() {
 }
 
 // ---- The last fight (the third prepared save) -----------------------------------------------------
-inline StoryPoint JoinAtTheLastFight() {
-    StoryPoint p;
+inline ExpectedSlot JoinAtTheLastFight() {
+    ExpectedSlot p;
     p.Level = "final_boss.tmx";
     p.X = 576;
     p.Y = 808;

@@ -72,7 +72,7 @@ struct PlaythroughStep {
 };
 
 // What a chain's slot holds where it ends: compared with the slot play saved, never written.
-struct StoryPoint {
+struct ExpectedSlot {
     std::string Level;
     int X = 0;
     int Y = 0;
@@ -1274,7 +1274,7 @@ public:
         const SlotReadResult read = SlotFile::Read(bytes, SavePassphrase::Get());
         if (!read.Verified()) return ::testing::AssertionFailure() << "the prepared save " << file << " is damaged";
         const SlotData& d = read.Data;
-        StoryPoint p;
+        ExpectedSlot p;
         p.Level = d.CheckpointLevel;
         p.X = d.CheckpointX;
         p.Y = d.CheckpointY;
@@ -1314,13 +1314,13 @@ public:
     }
 
     // The slot as saved holds this story point's place, story, kit, warps and measures.
-    ::testing::AssertionResult SlotIs(const StoryPoint& p) const {
+    ::testing::AssertionResult SlotIs(const ExpectedSlot& p) const {
         std::vector<uint8_t> bytes;
         if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))
             return ::testing::AssertionFailure() << "slot " << slot << " cannot be read";
         return SlotBytesAre(bytes, p);
     }
-    static ::testing::AssertionResult SlotBytesAre(const std::vector<uint8_t>& bytes, const StoryPoint& p) {
+    static ::testing::AssertionResult SlotBytesAre(const std::vector<uint8_t>& bytes, const ExpectedSlot& p) {
         const SlotReadResult read = SlotFile::Read(bytes, SavePassphrase::Get());
         if (!read.Complete) return ::testing::AssertionFailure() << "the slot is incomplete";
         const SlotData& d = read.Data;

@@ -20,8 +20,8 @@ namespace game {
 namespace PlaythroughToTheGatehouseRunTestFile {
 namespace {
 
+using test::ExpectedSlot;
 using test::PlaythroughStep;
-using test::StoryPoint;
 
 class PlaythroughToTheGatehouseRunTest : public test::PlaythroughRun {
 public:
