@@ -826,9 +826,14 @@ public:
         while (grid(foot + 1, column) == collision::Ladder) ++foot;
         return grid.Contains(foot + 1, column) ? SpanAt(spans, foot, column) : std::nullopt;
     }
-    // The first way on the fewest moves from one floor to another, leaving out the ways that failed him.
-    static std::optional<Way> FirstWay(const std::vector<std::vector<Way>>& ways, size_t from, size_t to,
+    // The first way on the fewest moves from one floor to another, leaving out the ways that failed him
+    // as often as he tries one.
+    static std::optional<Way> FirstWay(const std::vector<std::vector<Way>>& ways, size_t from,
+                                       const std::vector<size_t>& to,
                                        const std::vector<std::pair<size_t, size_t>>& failed) {
+        const auto givenUp = [&](size_t a, size_t b) {
+            return std::count(failed.begin(), failed.end(), std::pair{a, b}) >= kWayTries;
+        };
         std::vector<std::optional<Way>> first(ways.size());
         std::vector<bool> seen(ways.size(), false);
         std::vector<size_t> todo = {from};
@@ -836,11 +841,10 @@ public:
         for (size_t n = 0; n < todo.size(); ++n) {
             const size_t at = todo[n];
             for (const Way& w : ways[at]) {
-                if (seen[w.To] || std::find(failed.begin(), failed.end(), std::pair{at, w.To}) != failed.end())
-                    continue;
+                if (seen[w.To] || givenUp(at, w.To)) continue;
                 seen[w.To] = true;
                 first[w.To] = at == from ? w : first[at];
-                if (w.To == to) return first[w.To];
+                if (std::find(to.begin(), to.end(), w.To) != to.end()) return first[w.To];
                 todo.push_back(w.To);
             }
         }
@@ -861,20 +865,30 @@ public:
         return best;
     }
     // Floor by floor to the row at x, each move the first of the fewest that lead there; a move that
-    // leaves him where he was is not tried again.
+    // keeps leaving him where he was is given up.
     bool FollowTheWay(float x, int row, const std::function<bool()>& done, const std::string& here) {
         const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
         const std::vector<Span> spans = Spans(grid);
         const std::vector<std::vector<Way>> ways = WaysBetween(grid, spans);
-        const auto target = NearestOnRow(spans, row, CellOf(x + kPlayerHalfWidth));
-        if (!target) return false;
+        const int column = CellOf(x + kPlayerHalfWidth);
+        std::vector<size_t> targets;
+        if (const auto floor = NearestOnRow(spans, row, column)) targets.push_back(*floor);
+        // No floor on that row: a ladder through it leads there, from any floor it touches.
+        const std::optional<int> ladder = targets.empty() ? LadderThrough(grid, row, column) : std::nullopt;
+        if (ladder) targets = FloorsOnLadder(grid, spans, row, *ladder);
+        if (targets.empty()) return false;
         std::vector<std::pair<size_t, size_t>> failed;
         for (int move = 0; move < kWayMoveLimit; ++move) {
             if (done() || LeftTheRoom(here)) return true;
             if (Spoken()) ReadAllLines();
             StepUntil([&] { return ThePlayer().OnGround || ThePlayer().Climbing || LeftTheRoom(here); }, kSettleFrames);
             const auto at = SpanAt(spans, FeetRow(), BodyColumn());
-            if (at == target || (at && FeetRow() == row)) {
+            const bool arrived = at && std::find(targets.begin(), targets.end(), *at) != targets.end();
+            if (ladder && arrived) {
+                ClimbLadder(*ladder, FeetRow() > row, here);
+                return done() || LeftTheRoom(here) || FeetRow() == row;
+            }
+            if (arrived || (at && FeetRow() == row)) {
                 HopTowards(x, here);
                 return done() || LeftTheRoom(here) || (FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell);
             }
@@ -882,7 +896,7 @@ public:
                 HopTowards(ThePlayer().Position.X + kCell, here);
                 continue;
             }
-            const auto way = FirstWay(ways, *at, *target, failed);
+            const auto way = FirstWay(ways, *at, targets, failed);
             if (!way) return false;
             TakeTheWay(*way, spans[way->To], here);
             if (SpanAt(spans, FeetRow(), BodyColumn()) == at) failed.emplace_back(*at, way->To);
@@ -890,6 +904,30 @@ public:
         return done() || LeftTheRoom(here);
     }
     static constexpr int kWayMoveLimit = 40;
+    static constexpr long kWayTries = 3;  // a hop a foe knocks short is worth another try
+    // The column of the ladder through the row nearest the given one.
+    static std::optional<int> LadderThrough(const CollisionGrid& grid, int row, int column) {
+        std::optional<int> best;
+        for (int c = 0; c < grid.Columns(); ++c)
+            if (grid(row, c) == collision::Ladder && (!best || std::abs(c - column) < std::abs(*best - column)))
+                best = c;
+        return best;
+    }
+    // The floors a ladder is taken from: the one on its top, and those at its column or beside it
+    // along its length.
+    static std::vector<size_t> FloorsOnLadder(const CollisionGrid& grid, const std::vector<Span>& spans, int row,
+                                              int column) {
+        int top = row;
+        while (grid(top - 1, column) == collision::Ladder) --top;
+        int foot = row;
+        while (grid(foot + 1, column) == collision::Ladder) ++foot;
+        std::vector<size_t> floors;
+        for (size_t i = 0; i < spans.size(); ++i)
+            if (spans[i].Row >= top - 1 && spans[i].Row <= foot && spans[i].First - 1 <= column &&
+                column <= spans[i].Last + 1)
+                floors.push_back(i);
+        return floors;
+    }
     static float LeftEdgeIn(int column) { return static_cast<float>(column) * kCell; }
     void TakeTheWay(const Way& way, const Span& to, const std::string& here) {
         switch (way.Kind) {
@@ -1003,9 +1041,14 @@ public:
             const auto atTheDoor = [&] { return FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell; };
             if (auto crossed = CrossTo(x, row, atTheDoor); !crossed) return crossed;
             NudgeTo(x, here);
-            for (int i = 0; i < kWarpPresses && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening;
-                 ++i)
-                Tap(fw::Keys::Space);
+            // Someone beside the door may take the press first: his lines are read and the door tried again.
+            const auto opening = [&] { return MainGame::SwitchPending || door->AnimationRow == LevelDoor::RowOpening; };
+            for (int round = 0; round < kTalksOnTheWay && !opening(); ++round) {
+                if (Talking())
+                    if (auto read = ReadAllLines(); !read) return read;
+                if (round > 0) NudgeTo(x, here);
+                for (int i = 0; i < kWarpPresses && !opening() && !Talking(); ++i) Tap(fw::Keys::Space);
+            }
             if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
                 return ::testing::AssertionSuccess();
             return ::testing::AssertionFailure()
