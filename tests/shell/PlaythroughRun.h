@@ -770,8 +770,8 @@ public:
         }
         return std::nullopt;
     }
-    static constexpr int kHopGapCells = 3;       // free cells a running hop clears on the level
-    static constexpr int kHighHopGapCells = 2;   // ... and onto a floor two rows up
+    static constexpr int kHopGapCells = 3;      // free cells a running hop clears on the level
+    static constexpr int kHighHopGapCells = 2;  // ... and onto a floor two rows up
     // A hop from one floor onto another within his jump: up to kHopRows rows higher, or level across
     // a gap; it leaves from the floor's cell nearest the other (under a platform, straight up through it).
     static std::optional<Way> HopBetween(const CollisionGrid& grid, const Span& from, const Span& to, size_t index) {
@@ -890,7 +890,8 @@ public:
             }
             if (arrived || (at && FeetRow() == row)) {
                 HopTowards(x, here);
-                return done() || LeftTheRoom(here) || (FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell);
+                return done() || LeftTheRoom(here) ||
+                       (FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell);
             }
             if (!at) {  // between floors (on a ladder's rungs): off it the way he faces
                 HopTowards(ThePlayer().Position.X + kCell, here);
@@ -997,7 +998,7 @@ public:
         if (p.OnGround && FeetRow() != feet) NudgeTo(onto, here);
     }
     static constexpr float kLeapRunUp = 128.0f;  // world units of run before a take-off (two cells)
-    static constexpr float kLeapEarly = 8.0f;          // world units before the take-off cell's edge where he jumps
+    static constexpr float kLeapEarly = 8.0f;    // world units before the take-off cell's edge where he jumps
 
     // Walks to the lever nearest him on his floor, within a few cells, and works it with the action key.
     bool WorkTheLeverBeside(const std::string& here) {
