@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "PlaythroughRun.h"
+#include "level/CollisionGrid.h"
+#include "level/CollisionValues.h"
 #include "shell/StoryBeat.h"
 
 namespace game {
@@ -72,6 +75,72 @@ TEST_F(NewPlayerWanderRunTest, TwoRoomsFromTheCampNothingMovesTheStoryOrSaves) {
     for (const auto& f : std::filesystem::directory_iterator(dir / "docs"))
         EXPECT_EQ(f.path().filename().string().rfind("slot", 0), std::string::npos)
             << f.path().filename() << " was saved before the story began";
+}
+
+// The walker's search for a way across a room, on small rooms whose answer is known: # floor or wall,
+// = platform, H ladder, ^ spikes, S where he stands, D where he makes for.
+struct SmallRoom {
+    const char* What;
+    std::vector<std::string> Rows;
+    bool Crossable;
+};
+
+CollisionGrid GridOf(const std::vector<std::string>& rows) {
+    CollisionGrid grid(static_cast<int>(rows.size()), static_cast<int>(rows.front().size()));
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            const char ch = rows[r][c];
+            const int cell = ch == '#'   ? collision::Solid
+                             : ch == '=' ? collision::OneWay
+                             : ch == 'H' ? collision::Ladder
+                             : ch == '^' ? collision::Spikes
+                                         : collision::Empty;
+            grid.Set(static_cast<int>(r), static_cast<int>(c), cell);
+        }
+    return grid;
+}
+
+std::pair<int, int> CellMarked(const std::vector<std::string>& rows, char mark) {
+    for (size_t r = 0; r < rows.size(); ++r)
+        if (const size_t c = rows[r].find(mark); c != std::string::npos)
+            return {static_cast<int>(r), static_cast<int>(c)};
+    return {-1, -1};
+}
+
+TEST(NewPlayerWanderWayTest, TheSearchFindsTheWaysWithinHisJumpAndNoOthers) {
+    using Run = test::PlaythroughRun;
+    const std::vector<SmallRoom> rooms = {
+        {"terraces: a block, a platform beside it, a ledge two rows above that",
+         {"##############", "#..........D.#", "#.........####", "#.........####", "#.....==..####", "#...##....####",
+          "#S..##....####", "##############"},
+         true},
+        {"a wall three rows high",
+         {"#########", "#.....D.#", "#....####", "#....####", "#S...####", "#########"},
+         false},
+        {"a pit, left by the ladder on its far side",
+         {"############", "#S.......D.#", "###.....H###", "###.....H###", "###..^^.H###", "############"},
+         true},
+        {"a pit of spikes six cells wide",
+         {"##############", "#S.........D.#", "####......####", "####......####", "####^^^^^^####", "##############"},
+         false},
+        {"a platform overhead, jumped up through",
+         {"#######", "#.....#", "#.....#", "#.D...#", "#.===.#", "#..S..#", "#######"},
+         true},
+        {"down through a platform or off its end",
+         {"##########", "#S.......#", "#====....#", "#........#", "#......D.#", "##########"},
+         true},
+    };
+    for (const SmallRoom& room : rooms) {
+        const CollisionGrid grid = GridOf(room.Rows);
+        const auto spans = Run::Spans(grid);
+        const auto ways = Run::WaysBetween(grid, spans);
+        const auto [startRow, startColumn] = CellMarked(room.Rows, 'S');
+        const auto [goalRow, goalColumn] = CellMarked(room.Rows, 'D');
+        const auto from = Run::SpanAt(spans, startRow, startColumn);
+        const auto to = Run::SpanAt(spans, goalRow, goalColumn);
+        ASSERT_TRUE(from && to) << room.What << ": S and D stand on floors";
+        EXPECT_EQ(Run::FirstWay(ways, *from, {*to}, {}).has_value(), room.Crossable) << room.What;
+    }
 }
 
 }  // namespace

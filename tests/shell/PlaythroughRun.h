@@ -659,6 +659,7 @@ public:
         int lastLadder = -1;
         bool lastUp = false;
         bool hopFailed = false;
+        int held = 0;  // hops in a row that left him where he was
         for (int leg = 0; leg < kLegLimit; ++leg) {
             if (done() || LeftTheRoom(here)) return ::testing::AssertionSuccess();
             if (Spoken()) {
@@ -710,6 +711,9 @@ public:
             // Held up on his own floor: a lever beside him may lift what is in the way (once a room).
             if (!leverWorked && FeetRow() == feet && std::abs(ThePlayer().Position.X - before) < kCell)
                 leverWorked = WorkTheLeverBeside(here);
+            // Hop after hop that leaves him where he was: the nearest way does not lead on.
+            held = FeetRow() == feet && std::abs(ThePlayer().Position.X - before) < kCell ? held + 1 : 0;
+            if (held >= kHeldHops) break;
         }
         if (done() || LeftTheRoom(here)) return ::testing::AssertionSuccess();
         // Where the nearest floor or ladder does not lead on, he finds the way as a player who looks
@@ -905,7 +909,7 @@ public:
         return done() || LeftTheRoom(here);
     }
     static constexpr int kWayMoveLimit = 40;
-    static constexpr long kWayTries = 3;  // a hop a foe knocks short is worth another try
+    static constexpr long kWayTries = 4;  // a hop a foe knocks short is worth another try
     // The column of the ladder through the row nearest the given one.
     static std::optional<int> LadderThrough(const CollisionGrid& grid, int row, int column) {
         std::optional<int> best;
@@ -986,7 +990,7 @@ public:
         const fw::Keys key = right ? fw::Keys::Right : fw::Keys::Left;
         if (!straightUp) {
             fw::input::KeyDown(key);
-            StepUntil([&] { return Passed(key, from - (right ? kLeapEarly : -kLeapEarly)) || !p.OnGround; },
+            StepUntil([&] { return Passed(key, from + (right ? kLeapLate : -kLeapLate)) || !p.OnGround; },
                       kLegFrameLimit);
         }
         fw::input::KeyDown(fw::Keys::Z);
@@ -998,7 +1002,7 @@ public:
         if (p.OnGround && FeetRow() != feet) NudgeTo(onto, here);
     }
     static constexpr float kLeapRunUp = 128.0f;  // world units of run before a take-off (two cells)
-    static constexpr float kLeapEarly = 8.0f;    // world units before the take-off cell's edge where he jumps
+    static constexpr float kLeapLate = 32.0f;    // world units past the take-off cell's near edge where he jumps
 
     // Walks to the lever nearest him on his floor, within a few cells, and works it with the action key.
     bool WorkTheLeverBeside(const std::string& here) {
@@ -1100,6 +1104,7 @@ public:
     }
     static constexpr int kWarpPresses = 10;
     static constexpr int kLegLimit = 16;
+    static constexpr int kHeldHops = 3;
     static constexpr int kLinePresses = 200;
     static constexpr int kHopRows = 2;  // rows a jump takes him up            // walks and climbs a room may take
     static constexpr int kLegFrameLimit = 600;    // frames one walk may take
