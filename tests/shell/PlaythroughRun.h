@@ -897,7 +897,7 @@ public:
                 return done() || LeftTheRoom(here) ||
                        (FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell);
             }
-            if (!at) {  // between floors (on a ladder's rungs): off it the way he faces
+            if (!at) {  // on no floor (a ladder's rungs, spikes): a step on, and he looks again
                 HopTowards(ThePlayer().Position.X + kCell, here);
                 continue;
             }
