@@ -163,6 +163,24 @@ void ReplaceScreenEffect(const std::string& name) {
         MainGame::ScreenEffect = std::make_shared<ScreenEffectLayer>();
 }
 
+// A respawn at the marked checkpoint: counted for its achievement only when he died in play (a continue
+// from the title arrives the same way, but nobody died; the title stops play), and the loop a death left
+// playing stops.
+void EndTheLostLife() {
+    if (!RespawnAtCheckpoint()) return;
+    if (MainGame::AchievementsInstance && MainGame::PlayRunning) MainGame::AchievementsInstance->Check(11);
+    if (MainGame::LoopingCue && MainGame::LoopingCue->IsPlaying()) MainGame::LoopingCue->Stop(true);
+}
+
+// Where he comes into the level, before its set-up runs; a respawn's fresh life is given here, so that
+// the set-up reads what he arrives with.
+void ArriveAtEntry(Level& level, Player& player, int entryId) {
+    LevelEntry::PlaceAtStartCell(level, player);
+    LevelEntry::PlaceAtEntry(level, player, entryId);
+    if (MainGame::DevelopmentFlag && MainGame::ProgressRecordInstance && RespawnAtCheckpoint())
+        FillForAFreshLife(player);
+}
+
 }  // namespace
 }  // namespace LoadLevelFile
 
@@ -186,12 +204,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     PickupDropCount = 0;
     PauseIfPlaying(BossLoopCue);
     PauseIfPlaying(LevelLoopCue);
-    if (RespawnAtCheckpoint()) {
-        // A continue from the title arrives at the checkpoint the same way, but nobody died: only a
-        // respawn from play (the title stops play) counts.
-        if (AchievementsInstance && PlayRunning) AchievementsInstance->Check(11);
-        if (LoopingCue && LoopingCue->IsPlaying()) LoopingCue->Stop(true);
-    }
+    EndTheLostLife();
     if (HudInstance) HudInstance->Notifications.clear();
     CutsceneSprites.clear();
     Pickups.clear();
@@ -216,11 +229,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     if (!level) return false;
     CurrentLevel = level;
 
-    if (player) {
-        LevelEntry::PlaceAtStartCell(*level, *player);
-        LevelEntry::PlaceAtEntry(*level, *player, entryId);
-    }
-    if (DevelopmentFlag && player && progress && RespawnAtCheckpoint()) FillForAFreshLife(*player);
+    if (player) ArriveAtEntry(*level, *player, entryId);
     LevelSetup::Run(*level, entryId);
     if (!(FlightSequenceInstance && FlightSequenceInstance->IsActive)) {
         SelectLevelMusic();

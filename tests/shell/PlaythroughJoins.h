@@ -20,9 +20,6 @@ inline ExpectedSlot JoinInTheLaunchBay() {
     p.Story = StoryBeat::SentUpTheWatchtower;
     p.Items = {0, 1, 19, 36};
     p.Warps = {};
-    p.Health = 10;
-    p.Energy = 4;
-    p.Throwables = 3;
     return p;
 }
 
@@ -38,9 +35,6 @@ inline ExpectedSlot JoinBeforeTheCrusher() {
     p.Story = StoryBeat::AtTheGatehouse;
     p.Items = {0, 1, 19, 36};
     p.Warps = {};
-    p.Health = 10;
-    p.Energy = 4;
-    p.Throwables = 3;
     return p;
 }
 
@@ -56,7 +50,6 @@ inline ExpectedSlot JoinAtTheSentinelGate() {
     p.Story = StoryBeat::SentinelWalkedAway;
     p.Items = {0, 1, 19, 36};
     p.Warps = {2};
-    p.Health = 10;
     return p;
 }
 
@@ -82,7 +75,6 @@ inline ExpectedSlot JoinOnTheWayDown() {
     p.Story = StoryBeat::RoadCleared;
     p.Items = {0, 1, 4, 12, 19, 36};
     p.Warps = {2, 4, 5};
-    p.Health = 10;  // nothing on the way from the new game raises it
     return p;
 }
 
@@ -96,7 +88,7 @@ inline ExpectedSlot JoinAtTheLastFight() {
     p.Items = {0, 1, 4, 12, 14, 19, 36};
     p.Warps = {2, 4, 5, 7};
     p.Lives = 16;
-    p.Health = 11;
+    p.MaxHealth = 11;  // one health upgrade picked up on the way
     return p;
 }
 

@@ -80,9 +80,10 @@ struct ExpectedSlot {
     std::vector<int> Items = {0};  // acquired item ids
     std::vector<int> Warps;        // unlocked warp destinations
     int Lives = 15;
-    int Health = 10;
-    int Energy = 4;
-    int Throwables = 3;
+    // The health, energy and bomb maximums: a new game's unless a pickup on the way raised them.
+    int MaxHealth = 10;
+    int MaxEnergy = 4;
+    int MaxThrowables = 3;
 };
 
 class PlaythroughRun : public test::InProcessRun {
@@ -1576,9 +1577,9 @@ public:
         for (size_t w = 0; w < d.WarpUnlocked.size(); ++w)
             if (d.WarpUnlocked[w]) p.Warps.push_back(static_cast<int>(w));
         p.Lives = d.Lives;
-        p.Health = d.MaxHealth;
-        p.Energy = d.MaxEnergy;
-        p.Throwables = d.MaxThrowables;
+        p.MaxHealth = d.MaxHealth;
+        p.MaxEnergy = d.MaxEnergy;
+        p.MaxThrowables = d.MaxThrowables;
         if (auto same = SlotIs(p); !same) return same << "(the prepared save " << file << ")";
         return ::testing::AssertionSuccess();
     }
@@ -1640,7 +1641,7 @@ public:
         if (warps != sorted(p.Warps)) differs("warps", warps, sorted(p.Warps));
         // The kit's measures too: lives, and the health, energy and bomb maximums pickups raise.
         const std::vector<int> measures{d.Lives, d.MaxHealth, d.MaxEnergy, d.MaxThrowables};
-        const std::vector<int> wanted{p.Lives, p.Health, p.Energy, p.Throwables};
+        const std::vector<int> wanted{p.Lives, p.MaxHealth, p.MaxEnergy, p.MaxThrowables};
         if (measures != wanted) differs("lives, health, energy, bombs", measures, wanted);
         return same ? ::testing::AssertionSuccess() : fail;
     }
