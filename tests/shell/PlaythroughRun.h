@@ -153,6 +153,14 @@ public:
             key, [&] { return there() || Talking(); }, limit);
         game.Step();
     }
+    // Whether play goes on in `room` within a screen's frames. With run pictures asked for
+    // (EMBER_RUN_PICTURES), each room he comes into leaves a picture of its first frame in play.
+    bool ArrivesIn(const std::string& room) {
+        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == room; }, ScreenFrameLimit))
+            return false;
+        if (std::getenv("EMBER_RUN_PICTURES")) Screenshot("room_" + room.substr(0, room.rfind('.')));
+        return true;
+    }
     // Through the door to the level: he walks to it and opens it with the action key.
     ::testing::AssertionResult ThroughDoor(const std::string& level) {
         const auto door = levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
@@ -170,7 +178,7 @@ public:
         if (ThePlayer().Position.X < x - 1.0f) WalkUntilTalk(x);
         for (int i = 0; i < 30 && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening; ++i)
             Tap(fw::Keys::Space);
-        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
+        if (!ArrivesIn(level))
             return ::testing::AssertionFailure()
                    << "the door to " << level << " at " << door->Position.X << "," << door->Position.Y
                    << " does not take him there from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
@@ -193,8 +201,7 @@ public:
         if (!exit)
             return ::testing::AssertionFailure() << "no way from " << MainGame::CurrentLevelName() << " to " << next;
         WalkUntilTalk(exit->Position.X + exit->Size.X / 2.0f);
-        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
-            return ::testing::AssertionSuccess();
+        if (ArrivesIn(next)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << "the exit to " << next << " at " << exit->Position.X << "," << exit->Position.Y
                << " is not reached from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
@@ -246,7 +253,7 @@ public:
                                 << ", talking " << Talking() << ")";
             }
             if (MainGame::CurrentLevelName() != here || MainGame::SwitchPending || MainGame::LevelLoading) {
-                if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == leg.Next; }, ScreenFrameLimit))
+                if (!ArrivesIn(leg.Next))
                     return ::testing::AssertionFailure() << "the way out of " << here << " leads to "
                                                          << MainGame::CurrentLevelName() << ", not " << leg.Next;
                 continue;
@@ -282,7 +289,7 @@ public:
         for (int i = 0; i < kDoorPresses && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening;
              ++i)
             Tap(fw::Keys::Space);
-        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
+        if (!ArrivesIn(next))
             return ::testing::AssertionFailure()
                    << "the door to " << next << " at " << door->Position.X << "," << door->Position.Y
                    << " does not take him there from " << p.Position.X << "," << p.Position.Y << " (in "
@@ -1055,8 +1062,7 @@ public:
                 if (round > 0) NudgeTo(x, here);
                 for (int i = 0; i < kWarpPresses && !opening() && !Talking(); ++i) Tap(fw::Keys::Space);
             }
-            if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
-                return ::testing::AssertionSuccess();
+            if (ArrivesIn(next)) return ::testing::AssertionSuccess();
             return ::testing::AssertionFailure()
                    << "the door to " << next << " does not take him there: he stands at " << ThePlayer().Position.X
                    << "," << ThePlayer().Position.Y << " in " << MainGame::CurrentLevelName();
@@ -1068,8 +1074,7 @@ public:
         const float x = centre < ThePlayer().Position.X ? exit->Position.X - kCell : exit->Position.X + exit->Size.X;
         if (auto crossed = CrossTo(x, CellOf(exit->Position.Y + exit->Size.Y - 1.0f), [] { return false; }); !crossed)
             return crossed;
-        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == next; }, ScreenFrameLimit))
-            return ::testing::AssertionSuccess();
+        if (ArrivesIn(next)) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << "the exit to " << next << " is not reached: he stands at " << ThePlayer().Position.X << ","
                << ThePlayer().Position.Y << " in " << MainGame::CurrentLevelName();
@@ -1097,8 +1102,7 @@ public:
         for (int i = 0; i < WarpMenu::DestinationCount && selected() != target; ++i) Tap(fw::Keys::Left);
         if (selected() != target) return ::testing::AssertionFailure() << "the warp map does not offer " << target;
         Tap(fw::Keys::Enter);
-        if (StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == target && !ThePlayer().Warping; },
-                      ScreenFrameLimit))
+        if (ArrivesIn(target) && StepUntil([&] { return !ThePlayer().Warping; }, ScreenFrameLimit))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << "the warp does not take him to " << target << " (in " << MainGame::CurrentLevelName() << ")";
