@@ -2,7 +2,6 @@
 // two rooms deep and back, by the bound keys. Nothing he finds that way may move the story past the
 // step the camp itself leads to, and nothing is saved yet (the first save comes with the hermit).
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -47,7 +46,6 @@ public:
         for (const std::string& next : WaysOut()) {
             if (!seen.insert(next).second) continue;
             if (auto in = CrossInto(next); !in) return in;
-            if (std::getenv("EMBER_RUN_PICTURES")) Screenshot("room_" + next.substr(0, next.rfind('.')));
             highest = std::max(highest, Record().StoryProgress);
             if (Record().StoryProgress > StoryBeat::SentToTheTerminal)
                 return ::testing::AssertionFailure()
