@@ -15,6 +15,7 @@
 #include "fw/DecodedImages.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/Input.h"
+#include "fw/Random.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/GameplayScreen.h"
@@ -89,6 +90,9 @@ protected:
 
     // Starts the game with this seed and waits until the title has settled.
     ::testing::AssertionResult StartTitle(int seed, bool recordDraws = false) {
+        // As the game's own seeded start does: the generators made without a seed of their own
+        // (a layer's scattered props, say) follow the run's seed rather than the clock.
+        fw::Random::SeedDefaults(seed);
         fw::RunOptions options;
         options.Headless = true;
         options.Deterministic = true;
