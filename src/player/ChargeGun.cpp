@@ -229,7 +229,8 @@ void ChargeGun::FireCharged() {
         if (player->OnGround) {
             if (player->Velocity.Y > ChargeGroundLift) player->Velocity.Y = ChargeGroundLift;
         } else {
-            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(FlyingAchievement);
+            if (MainGame::AchievementsInstance)
+                MainGame::AchievementsInstance->Check(Achievement::RodeTheRecoil200Times);
             player->FallTerm = ChargeChargedFallTerm;
             if (player->Velocity.Y > ChargeAirLiftKeep) {
                 player->Velocity.Y = ChargeAirLift;

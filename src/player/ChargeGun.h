@@ -40,7 +40,6 @@ public:
     static constexpr int MaxSparks = 9;
     static constexpr float ShotSpeed = 20.0f;
     static constexpr int JumpCutLockMs = 1000;
-    static constexpr int FlyingAchievement = 4;  // a full charge fired down in the air
 
     ChargeGun();
     ~ChargeGun() override;

@@ -241,7 +241,7 @@ void Player::LadderCell(const CollisionGrid& grid, int r, int c) {
 void Player::SpikeCell(int r, int c) {
     if (MainGame::HarmlessHazards || Riding || PowerUpTimer >= 1) return;
     if (SpikeBox().Intersects(PlayerCollisionFile::HurtingPart(r, c))) {
-        if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(tune::SpikeDeathAchievement);
+        if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::DiedOnSpikes);
         Die();
     }
 }

@@ -306,7 +306,7 @@ void Player::CollectPickup(int kind, int size) {
             const int coins = gain(tune::MoneyGain);
             Money += coins;
             if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->MoneyCollected += coins;
-            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(tune::MoneyAchievement);
+            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Collected5000Coins);
             break;
         }
         case tune::PickupEnergy:

@@ -108,7 +108,6 @@ inline constexpr int TurnLastFrame = 2;
 inline constexpr float CoyoteMs = 100.0f;
 inline constexpr int PowerUpFoeDamage = 5;    // per frame a foe touches the player during the power-up
 inline constexpr float PickupMaxRise = 1.0f;  // a pickup rising this fast is not taken yet
-inline constexpr int SpikeDeathAchievement = 13;
 inline constexpr float HazardMs = 900.0f;
 
 // ---- The frame ----------------------------------------------------------------------------------
@@ -233,7 +232,6 @@ inline constexpr PickupGain ThrowableGain{0, 2, 1};
 inline constexpr PickupGain HealthGain{0, 2, 1};
 inline constexpr PickupGain MoneyGain{100, 5, 1};
 inline constexpr PickupGain EnergyGain{10, 5, 2};
-inline constexpr int MoneyAchievement = 1;
 
 // ---- Effect recipes -----------------------------------------------------------------------------
 // Random ranges are Random.Next(Low, High): Low included, High excluded. Particle speeds are world

@@ -30,6 +30,76 @@ bool Holds(const ProgressRecord* p, std::initializer_list<int> ids) {
     return std::all_of(ids.begin(), ids.end(), [p](int id) { return p->HasAcquired(id); });
 }
 
+// A statistic's next step; true when it reaches its goal.
+bool CountsTo(int& counter, int goal) {
+    ++counter;
+    return counter >= goal;
+}
+
+// Whether achievement n's condition holds (its statistic advanced, for a counted one). The five
+// thousand kills and the boss beaten at full health are checked with another achievement, never on
+// their own.
+bool ConditionHolds(int n, ProgressRecord* p, const Player* player, bool menuOptionFlag) {
+    using A = Achievement;
+    switch (n) {
+        case A::Collected5000Coins:
+            return p && p->MoneyCollected >= 5000;
+        case A::FoundEverySong:
+            if (!p) return false;
+            for (int id = 40; id <= 57; ++id)
+                if (!p->HasAcquired(id)) return false;
+            return true;
+        case A::HeldTheThreeKeys:
+            return Holds(p, {30, 31, 32});
+        case A::RodeTheRecoil200Times:
+            return p && CountsTo(p->CountAchievement4, 200);
+        case A::Talked100Times:
+            return p && CountsTo(p->CountAchievement5, 100);
+        case A::Respawned30Times:
+            return p && CountsTo(p->CountAchievement11, 30);
+        case A::Collected40Notes:
+            return p && p->CollectedNotes.size() >= 40;
+        case A::Collected80Notes:
+            return p && p->CollectedNotes.size() >= 80;
+        case A::Destroyed5000BigCrawlers:
+        case A::Destroyed5000Gunners:
+        case A::BossBeatenAtFullHealth:
+            return false;
+        case A::FinishedWithoutLosingALife:
+            return !menuOptionFlag && p && p->CountAchievement18 == 0;
+        case A::FinishedWithinTwoHours:
+            return p && p->PlayHours <= 2;
+        case A::FinishedWithFewRespawns:
+            return p && p->CountAchievement11 <= 9;
+        case A::OwnedEveryShopGun:
+            return Holds(p, {0, 1, 2, 3, 4, 5, 6, 7, 9});
+        case A::FoundTheGrenadeLauncher:
+            return Holds(p, {6});
+        case A::FoundTheMissileGun:
+            return Holds(p, {7});
+        case A::FoundTheTripleShot:
+            return Holds(p, {9});
+        case A::FoundTheDash:
+            return Holds(p, {10});
+        case A::FoundTheDoubleJump:
+            return Holds(p, {13});
+        case A::FoundTheBombBag:
+            return Holds(p, {19});
+        case A::Health25:
+            return player && player->MaxHealth >= 25;
+        case A::Health50:
+            return player && player->MaxHealth >= 50;
+        case A::Energy25:
+            return player && player->MaxEnergy >= 25;
+        case A::Energy50:
+            return player && player->MaxEnergy >= 50;
+        case A::Throwables10:
+            return player && player->MaxThrowables >= 10;
+        default:
+            return true;  // crushed, the deadly pool, spikes, the credits and the bosses: no condition
+    }
+}
+
 }  // namespace
 }  // namespace AchievementsFile
 
@@ -50,112 +120,32 @@ void Achievements::Unlock(int n) {
 
 void Achievements::Check(int n, ProgressRecord* p, const Player* player, bool menuOptionFlag) {
     using namespace AchievementsFile;
+    using A = Achievement;
     if (n < 1 || n > Count) return;
-    auto locked = [this](int k) { return !Unlocked[static_cast<size_t>(k - 1)]; };
-    // A counted achievement advances its statistic only while locked; without a record nothing counts.
-    auto count = [&](int& counter, int goal) {
-        ++counter;
-        return counter >= goal;
-    };
+    const auto locked = [this](int k) { return !IsUnlocked(k); };
 
-    if (n == 7 || n == 9) {
-        const int second = n + 1;
+    // A kill counts toward its thousand, then (once that is unlocked) its five thousand, on one
+    // statistic; a counted achievement advances its statistic only while locked, and without a
+    // record nothing counts.
+    if (n == A::Destroyed1000BigCrawlers || n == A::Destroyed1000Gunners) {
+        const bool crawler = n == A::Destroyed1000BigCrawlers;
+        const int second = crawler ? A::Destroyed5000BigCrawlers : A::Destroyed5000Gunners;
         if (p != nullptr) {
-            int& counter = n == 7 ? p->CountAchievements7And8 : p->CountAchievements9And10;
+            int& counter = crawler ? p->CountAchievements7And8 : p->CountAchievements9And10;
             if (locked(n)) {
-                if (count(counter, 1000)) Unlock(n);
+                if (CountsTo(counter, 1000)) Unlock(n);
             } else if (locked(second)) {
-                if (count(counter, 5000)) Unlock(second);
+                if (CountsTo(counter, 5000)) Unlock(second);
             }
         }
-    } else if (locked(n)) {
-        bool holds = false;
-        switch (n) {
-            case 1:
-                holds = p && p->MoneyCollected >= 5000;
-                break;
-            case 2:
-                holds = p != nullptr;
-                for (int id = 40; id <= 57 && holds; ++id) holds = p->HasAcquired(id);
-                break;
-            case 3:
-                holds = Holds(p, {30, 31, 32});
-                break;
-            case 4:
-                holds = p && count(p->CountAchievement4, 200);
-                break;
-            case 5:
-                holds = p && count(p->CountAchievement5, 100);
-                break;
-            case 11:
-                holds = p && count(p->CountAchievement11, 30);
-                break;
-            case 14:
-                holds = p && p->CollectedNotes.size() >= 40;
-                break;
-            case 15:
-                holds = p && p->CollectedNotes.size() >= 80;
-                break;
-            case 8:
-            case 10:
-            case 16:
-                holds = false;
-                break;
-            case 18:
-                holds = !menuOptionFlag && p && p->CountAchievement18 == 0;
-                break;
-            case 19:
-                holds = p && p->PlayHours <= 2;
-                break;
-            case 20:
-                holds = p && p->CountAchievement11 <= 9;
-                break;
-            case 21:
-                holds = Holds(p, {0, 1, 2, 3, 4, 5, 6, 7, 9});
-                break;
-            case 22:
-                holds = Holds(p, {6});
-                break;
-            case 23:
-                holds = Holds(p, {7});
-                break;
-            case 24:
-                holds = Holds(p, {9});
-                break;
-            case 25:
-                holds = Holds(p, {10});
-                break;
-            case 26:
-                holds = Holds(p, {13});
-                break;
-            case 27:
-                holds = Holds(p, {19});
-                break;
-            case 28:
-                holds = player && player->MaxHealth >= 25;
-                break;
-            case 29:
-                holds = player && player->MaxHealth >= 50;
-                break;
-            case 30:
-                holds = player && player->MaxEnergy >= 25;
-                break;
-            case 31:
-                holds = player && player->MaxEnergy >= 50;
-                break;
-            case 32:
-                holds = player && player->MaxThrowables >= 10;
-                break;
-            default:
-                holds = true;
-                break;  // 6, 12, 13, 17 and the bosses 33..41: no condition
-        }
-        if (holds) Unlock(n);
+    } else if (locked(n) && ConditionHolds(n, p, player, menuOptionFlag)) {
+        Unlock(n);
     }
 
-    if (n >= 33 && n <= 41 && locked(16) && player != nullptr && p != nullptr &&
+    const bool bossDefeated = n >= A::BurrowingWyrmDefeated && n <= A::FinalFortressDefeated;
+    if (bossDefeated && locked(A::BossBeatenAtFullHealth) && player != nullptr && p != nullptr &&
         player->Health >= p->HealthAtLevelStart) {
-        Unlock(16);
+        Unlock(A::BossBeatenAtFullHealth);
     }
 }
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "shell/Achievement.h"
+
 namespace game {
 
 class Player;
@@ -13,7 +15,7 @@ class ProgressRecord;
 
 class Achievements {
 public:
-    static constexpr int Count = 41;
+    static constexpr int Count = Achievement::FinalFortressDefeated;  // the last
 
     Achievements();
 
@@ -33,6 +35,8 @@ public:
 
     // Element n - 1 is set once achievement n is unlocked.
     std::array<bool, Count> Unlocked{};
+    // Whether achievement n (1..41) is unlocked; false for other numbers.
+    bool IsUnlocked(int n) const { return n >= 1 && n <= Count && Unlocked[static_cast<size_t>(n - 1)]; }
     // The first achievement the achievements view shows (0-based); the view scrolls it.
     int ViewFirst = 0;
 

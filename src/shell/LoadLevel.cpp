@@ -168,7 +168,8 @@ void ReplaceScreenEffect(const std::string& name) {
 // playing stops.
 void EndTheLostLife() {
     if (!RespawnAtCheckpoint()) return;
-    if (MainGame::AchievementsInstance && MainGame::PlayRunning) MainGame::AchievementsInstance->Check(11);
+    if (MainGame::AchievementsInstance && MainGame::PlayRunning)
+        MainGame::AchievementsInstance->Check(Achievement::Respawned30Times);
     if (MainGame::LoopingCue && MainGame::LoopingCue->IsPlaying()) MainGame::LoopingCue->Stop(true);
 }
 

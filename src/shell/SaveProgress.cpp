@@ -14,7 +14,6 @@
 #include "fw/Song.h"
 #include "fw/Storage.h"
 #include "gameplay/GameplayScreen.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
@@ -27,6 +26,7 @@
 #include "shell/SaveNames.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SettingsFile.h"
+#include "shell/SlotFields.h"
 #include "shell/SlotFile.h"
 #include "shell/SlotSummary.h"
 #include "shell/SongNames.h"
@@ -35,7 +35,6 @@
 #include "shell/TextNames.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
-#include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
 #include "world/LevelEntry.h"
 
@@ -51,13 +50,6 @@ constexpr int ChargeShotItem = 12;  // acquired item ids
 constexpr int AirJumpItem = 13;
 
 int ClampSlot(int slot) { return slot >= 1 && slot <= 3 ? slot : 1; }
-
-int32_t SavedInt(float value) {
-    if (!(value == value)) return 0;
-    if (value >= 2147483647.0f) return 2147483647;
-    if (value <= -2147483648.0f) return -2147483647 - 1;
-    return static_cast<int32_t>(value);
-}
 
 std::tm LocalTimeNow() {
     std::time_t now = std::time(nullptr);
@@ -90,197 +82,27 @@ SlotData GatherSlot(const std::tm& now) {
     if (!record || !player || !MainGame::WarpMenuInstance || !MainGame::ValuePanelInstance) {
         throw std::runtime_error("the game's state is not loaded");
     }
-    SlotData d;
-    d.Summary = {SlotFile::DateSummary(now),
-                 SlotFile::PlayTimeSummary(record->PlayHours, record->PlayMinutes, record->PlaySeconds),
-                 SlotFile::CompletionSummary(record->StoryProgress),
-                 std::to_string(player->Lives),
-                 std::to_string(player->MaxHealth),
-                 std::to_string(player->MaxEnergy),
-                 std::to_string(player->MaxThrowables)};
-    d.PlayDays = record->PlayDays;
-    d.PlayHours = record->PlayHours;
-    d.PlayMinutes = record->PlayMinutes;
-    d.PlaySeconds = record->PlaySeconds;
-    d.Lives = player->Lives;
-    d.Money = player->Money;
-    d.MaxHealth = player->MaxHealth;
-    d.MaxEnergy = player->MaxEnergy;
-    d.MaxThrowables = player->MaxThrowables;
-    d.AirAbility = player->JumpAbility;
-    d.KeyItem = player->HasChargeShot;
-    d.HasDash = player->HasDash;
-    d.HasThrow = player->HasThrow;
-    d.HasTeleport = player->HasTeleport;
+    SlotPlay play(*record, *player, MainGame::WarpMenuInstance.get(), MainGame::ValuePanelInstance.get());
+    play.Now = now;
     const ContinuePlace place = PlaceToContinue(*record, *player);
-    d.CheckpointX = SavedInt(place.Position.X);
-    d.CheckpointY = SavedInt(place.Position.Y);
-    d.CheckpointLevel = place.LevelName;
-    d.CheckpointMarker = record->CheckpointMarker;
-    d.StoryProgress = record->StoryProgress;
-    d.CheckpointSong = record->CheckpointSong;
-    d.WarpUnlocked = MainGame::WarpMenuInstance->Unlocked;
-    d.StoryFlag0 = record->StoryFlag0;
-    d.StoryCounter = record->StoryCounter;
-    const bool flags[16] = {false,
-                            record->StoryFlag1,
-                            record->StoryFlag2,
-                            record->StoryFlag3,
-                            record->StoryFlag4,
-                            record->StoryFlag5,
-                            record->StoryFlag6,
-                            record->StoryFlag7,
-                            record->StoryFlag8,
-                            record->StoryFlag9,
-                            record->StoryFlag10,
-                            record->StoryFlag11,
-                            record->StoryFlag12,
-                            record->StoryFlag13,
-                            record->StoryFlag14,
-                            record->StoryFlag15};
-    for (size_t i = 1; i < 16; ++i) d.StoryFlags[i] = flags[i];
-    d.CountAchievement11 = record->CountAchievement11;
-    d.HealthAtLevelStart = record->HealthAtLevelStart;
-    d.CountAchievements7And8 = record->CountAchievements7And8;
-    d.CountAchievements9And10 = record->CountAchievements9And10;
-    d.CountAchievement18 = record->CountAchievement18;
-    d.MoneyCollected = record->MoneyCollected;
-    d.CountAchievement4 = record->CountAchievement4;
-    d.CountAchievement5 = record->CountAchievement5;
-    d.CharacterVariant = MainGame::CharacterVariant;
-    d.PanelValues = {MainGame::ValuePanelInstance->FirstLine, MainGame::ValuePanelInstance->SecondLine,
-                     MainGame::ValuePanelInstance->ThirdLine};
-    d.HasSpecialWeapon = player->ChargeGun != nullptr;
-    for (const std::shared_ptr<Weapon>& weapon : player->Weapons) {
-        if (const WeaponKind* kind = WeaponKind::OfExactClass(weapon.get())) d.WeaponIds.push_back(kind->SaveId);
-    }
-    d.CollectedNotes = record->CollectedNotes;
-    d.AcquiredItems = record->AcquiredItems;
-    d.VisitedLevels = record->VisitedLevels;
-    d.UsedObjects = record->UsedObjects;
-    d.SwitchStates = record->SwitchStates;
+    play.ContinueLevel = place.LevelName;
+    play.ContinuePosition = place.Position;
+    SlotData d;
+    for (const SlotField& field : SlotFields()) field.Gather(play, d);
     return d;
 }
 
 // Stores what a read of the slot file got, field by field in file order, as far as the read went.
-// A checkpoint level that could leave the level folder is not stored.
 void ApplySlot(const SlotReadResult& r, int slot) {
     SlotData d = r.Data;
     SlotFile::ClampToValidRanges(d, [](const std::string& line) { fw::Log::Line(log::LogSlotValueClamped + line); });
-    const int n = r.FieldsRead;
-    auto has = [n](int field) { return n >= field; };
-    ProgressRecord& record = *MainGame::ProgressRecordInstance;
-    Player& player = *MainGame::PlayerInstance;
-
-    SlotSummary& summary = MainGame::SlotSummaries[static_cast<size_t>(slot - 1)];
-    std::string* texts[7] = {&summary.Date,      &summary.PlayTime,  &summary.Completion,   &summary.Lives,
-                             &summary.MaxHealth, &summary.MaxEnergy, &summary.MaxThrowables};
-    for (int i = 0; i < 7; ++i) {
-        if (has(i + 1)) *texts[i] = d.Summary[static_cast<size_t>(i)];
+    SlotPlay play(*MainGame::ProgressRecordInstance, *MainGame::PlayerInstance, MainGame::WarpMenuInstance.get(),
+                  MainGame::ValuePanelInstance.get());
+    play.Summary = &MainGame::SlotSummaries[static_cast<size_t>(slot - 1)];
+    const std::vector<SlotField>& fields = SlotFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].ReadBy(static_cast<int>(i) + 1, r.FieldsRead)) fields[i].Apply(d, play);
     }
-    if (has(8)) record.PlayDays = d.PlayDays;
-    if (has(9)) record.PlayHours = d.PlayHours;
-    if (has(10)) record.PlayMinutes = d.PlayMinutes;
-    if (has(11)) record.PlaySeconds = d.PlaySeconds;
-    if (has(12)) player.Lives = d.Lives;
-    if (has(13)) player.Money = d.Money;
-    if (has(14)) player.MaxHealth = d.MaxHealth;
-    if (has(15)) player.MaxEnergy = d.MaxEnergy;
-    if (has(16)) player.MaxThrowables = d.MaxThrowables;
-    if (has(17)) player.JumpAbility = d.AirAbility;
-    if (has(18)) player.HasChargeShot = d.KeyItem;
-    if (has(19)) player.HasDash = d.HasDash;
-    if (has(20)) player.HasThrow = d.HasThrow;
-    if (has(21)) player.HasTeleport = d.HasTeleport;
-    if (has(22)) record.CheckpointPosition.X = static_cast<float>(d.CheckpointX);
-    if (has(23)) record.CheckpointPosition.Y = static_cast<float>(d.CheckpointY);
-    if (has(24) && SlotFile::IsSafeLevelName(d.CheckpointLevel)) {
-        record.CheckpointLevel = d.CheckpointLevel;
-        record.CheckpointReached = true;
-    }
-    if (has(25)) record.CheckpointMarker = d.CheckpointMarker;
-    if (has(26)) record.StoryProgress = d.StoryProgress;
-    if (has(27)) record.CheckpointSong = d.CheckpointSong;
-    if (MainGame::WarpMenuInstance) {
-        for (int i = 0; i < 8; ++i) {
-            if (has(28 + i))
-                MainGame::WarpMenuInstance->Unlocked[static_cast<size_t>(i)] = d.WarpUnlocked[static_cast<size_t>(i)];
-        }
-    }
-    if (has(36)) record.StoryFlag0 = d.StoryFlag0;
-    if (has(37)) record.StoryCounter = d.StoryCounter;
-    bool* flags[16] = {nullptr,
-                       &record.StoryFlag1,
-                       &record.StoryFlag2,
-                       &record.StoryFlag3,
-                       &record.StoryFlag4,
-                       &record.StoryFlag5,
-                       &record.StoryFlag6,
-                       &record.StoryFlag7,
-                       &record.StoryFlag8,
-                       &record.StoryFlag9,
-                       &record.StoryFlag10,
-                       &record.StoryFlag11,
-                       &record.StoryFlag12,
-                       &record.StoryFlag13,
-                       &record.StoryFlag14,
-                       &record.StoryFlag15};
-    constexpr int kFileOrder[15] = {1, 2, 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-    for (int i = 0; i < 15; ++i) {
-        if (has(38 + i)) *flags[kFileOrder[i]] = d.StoryFlags[static_cast<size_t>(kFileOrder[i])];
-    }
-    int* stats[8] = {&record.CountAchievement11,      &record.HealthAtLevelStart, &record.CountAchievements7And8,
-                     &record.CountAchievements9And10, &record.CountAchievement18, &record.MoneyCollected,
-                     &record.CountAchievement4,       &record.CountAchievement5};
-    const int values[8] = {d.CountAchievement11,      d.HealthAtLevelStart, d.CountAchievements7And8,
-                           d.CountAchievements9And10, d.CountAchievement18, d.MoneyCollected,
-                           d.CountAchievement4,       d.CountAchievement5};
-    for (int i = 0; i < 8; ++i) {
-        if (has(53 + i)) *stats[i] = values[i];
-    }
-    if (has(61)) {
-        MainGame::CharacterVariant = d.CharacterVariant;
-        if (!MainGame::CharacterVariant) player.LoadSpriteSet();
-    }
-    if (MainGame::ValuePanelInstance) {
-        if (has(62)) MainGame::ValuePanelInstance->FirstLine = d.PanelValues[0];
-        if (has(63)) MainGame::ValuePanelInstance->SecondLine = d.PanelValues[1];
-        if (has(64)) MainGame::ValuePanelInstance->ThirdLine = d.PanelValues[2];
-        // A damaged or hostile slot cannot put the panel's scroll values out of their range.
-        MainGame::ValuePanelInstance->ClampValues();
-    }
-    if (has(65) && d.HasSpecialWeapon) player.ChargeGun = std::make_shared<ChargeGun>();
-    // Lists hold the entries read before a stop, so a list started is stored.
-    if (has(65)) {
-        // An unknown identifier is skipped.
-        for (const std::string& id : d.WeaponIds) {
-            const WeaponKind* kind = WeaponKind::BySaveId(id);
-            if (!kind) continue;
-            player.Weapons.push_back(kind->Make());
-            if (kind->InHandWhenLoaded) player.CurrentWeapon = player.Weapons.front();
-        }
-    }
-    if (has(66))
-        record.CollectedNotes.insert(record.CollectedNotes.end(), d.CollectedNotes.begin(), d.CollectedNotes.end());
-    if (has(67))
-        record.AcquiredItems.insert(record.AcquiredItems.end(), d.AcquiredItems.begin(), d.AcquiredItems.end());
-    // The level behind the title screen is already recorded when a slot is read: keep one entry per name.
-    if (has(68))
-        for (const std::string& level : d.VisitedLevels)
-            if (!record.HasVisited(level)) record.VisitedLevels.push_back(level);
-    if (has(69)) {
-        int dispensers = 0;
-        for (const ItemRecord& item : d.UsedObjects) {
-            record.UsedObjects.push_back(item);
-            if (item.Tag == kind::KindItemDispenser) {
-                fw::Log::Line(std::to_string(++dispensers) + log::LogRecordIndexSeparator + item.LevelName +
-                              log::LogRecordFieldSeparator + item.Tag + log::LogRecordFieldSeparator +
-                              std::to_string(static_cast<int>(item.Position.X)) + log::LogRecordFieldSeparator +
-                              std::to_string(static_cast<int>(item.Position.Y)));
-            }
-        }
-    }
-    if (has(70)) record.SwitchStates.insert(record.SwitchStates.end(), d.SwitchStates.begin(), d.SwitchStates.end());
 }
 
 // After a good load the weapons and abilities follow the acquired ids, not the saved weapon list.
@@ -480,13 +302,7 @@ void MainGame::LoadProgress() {
             }
             if (read) {
                 summary.Exists = true;
-                summary.Date = texts[0];
-                summary.PlayTime = texts[1];
-                summary.Completion = texts[2];
-                summary.Lives = texts[3];
-                summary.MaxHealth = texts[4];
-                summary.MaxEnergy = texts[5];
-                summary.MaxThrowables = texts[6];
+                for (size_t i = 0; i < texts.size(); ++i) summary.*SlotSummaryTexts[i] = texts[i];
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now and the slot page says so.

@@ -70,6 +70,8 @@ public:
 
     // The valid ranges.
     static constexpr int MaxPlayDays = 100000;
+    static constexpr int MaxPlayHours = 23;  // of the day; minutes and seconds run to 59
+    static constexpr int MaxPlayMinutes = 59;
     static constexpr int MaxLives = 9999;
     static constexpr int MaxMoney = 999999;
     static constexpr int MaxPlayerValue = 999;  // maximum health, energy and throwables

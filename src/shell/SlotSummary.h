@@ -2,6 +2,7 @@
 // summary texts.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace game {
@@ -19,5 +20,10 @@ struct SlotSummary {
     // the player once.
     bool SetAside = false;
 };
+
+// The summary texts in the order the slot file keeps them.
+inline constexpr std::array<std::string SlotSummary::*, 7> SlotSummaryTexts = {
+    &SlotSummary::Date,      &SlotSummary::PlayTime,  &SlotSummary::Completion,   &SlotSummary::Lives,
+    &SlotSummary::MaxHealth, &SlotSummary::MaxEnergy, &SlotSummary::MaxThrowables};
 
 }  // namespace game

@@ -22,7 +22,7 @@ const fw::Color LockedText(120, 120, 120);
 
 bool IsUnlocked(int n) {
     const Achievements* a = MainGame::AchievementsInstance.get();
-    return a != nullptr && a->Unlocked[static_cast<size_t>(n - 1)];
+    return a != nullptr && a->IsUnlocked(n);
 }
 
 void Text(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const char* text, fw::Vector2 at,

@@ -23,7 +23,8 @@ namespace {
 constexpr std::array<float, 4> StarBrightnessStart{0.2f, 0.9f, 0.5f, 0.0f};
 constexpr std::array<float, 4> StarRateStart{0.01f, -0.008f, 0.015f, 0.006f};
 constexpr std::array<int, 4> StarHoldStart{300, 650, 200, 900};
-constexpr int EndingAchievements[4] = {17, 18, 19, 20};
+constexpr int EndingAchievements[4] = {Achievement::SawTheCredits, Achievement::FinishedWithoutLosingALife,
+                                       Achievement::FinishedWithinTwoHours, Achievement::FinishedWithFewRespawns};
 constexpr float CreditsScrollStep = 4.0f;
 constexpr float CreditsScrollFloor = -100000.0f;  // held down slows to one unit a frame past this
 const fw::Color CreditsPictureTint(210, 210, 210);

@@ -11,6 +11,7 @@
 namespace AchievementsTestFile {
 namespace {
 
+using game::Achievement;
 using game::Achievements;
 using game::MainGame;
 
@@ -36,31 +37,33 @@ protected:
 };
 
 TEST_F(AchievementsTest, CountedAchievementUnlocksOnItsGoalAndStopsCounting) {
-    for (int i = 0; i < 99; ++i) a_.Check(5);
-    EXPECT_FALSE(a_.Unlocked[4]);
-    a_.Check(5);
-    EXPECT_TRUE(a_.Unlocked[4]);
-    EXPECT_TRUE(Reported(5));
-    for (int i = 0; i < 10; ++i) a_.Check(5);
+    for (int i = 0; i < 99; ++i) a_.Check(Achievement::Talked100Times);
+    EXPECT_FALSE(a_.IsUnlocked(Achievement::Talked100Times));
+    a_.Check(Achievement::Talked100Times);
+    EXPECT_TRUE(a_.IsUnlocked(Achievement::Talked100Times));
+    EXPECT_TRUE(Reported(Achievement::Talked100Times));
+    for (int i = 0; i < 10; ++i) a_.Check(Achievement::Talked100Times);
     EXPECT_EQ(Progress().CountAchievement5, 100);
     EXPECT_EQ(ReportCount(), 1u);
 }
 
 TEST_F(AchievementsTest, SharedCounterUnlocksTheFirstThenTheSecond) {
-    for (int i = 0; i < 1000; ++i) a_.Check(7);
-    EXPECT_TRUE(a_.Unlocked[6]);
-    EXPECT_FALSE(a_.Unlocked[7]);
-    for (int i = 0; i < 3999; ++i) a_.Check(7);
-    EXPECT_FALSE(a_.Unlocked[7]);
-    a_.Check(7);
-    EXPECT_TRUE(a_.Unlocked[7]);
-    EXPECT_TRUE(Reported(8));
-    a_.Check(7);
+    for (int i = 0; i < 1000; ++i) a_.Check(Achievement::Destroyed1000BigCrawlers);
+    EXPECT_TRUE(a_.IsUnlocked(Achievement::Destroyed1000BigCrawlers));
+    EXPECT_FALSE(a_.IsUnlocked(Achievement::Destroyed5000BigCrawlers));
+    for (int i = 0; i < 3999; ++i) a_.Check(Achievement::Destroyed1000BigCrawlers);
+    EXPECT_FALSE(a_.IsUnlocked(Achievement::Destroyed5000BigCrawlers));
+    a_.Check(Achievement::Destroyed1000BigCrawlers);
+    EXPECT_TRUE(a_.IsUnlocked(Achievement::Destroyed5000BigCrawlers));
+    EXPECT_TRUE(Reported(Achievement::Destroyed5000BigCrawlers));
+    a_.Check(Achievement::Destroyed1000BigCrawlers);
     EXPECT_EQ(Progress().CountAchievements7And8, 5000);
 }
 
 TEST_F(AchievementsTest, NumbersWithoutAConditionOfTheirOwnDoNothing) {
-    for (int n : {0, 8, 10, 16, 42, -3}) a_.Check(n);
+    for (int n : {0, int{Achievement::Destroyed5000BigCrawlers}, int{Achievement::Destroyed5000Gunners},
+                  int{Achievement::BossBeatenAtFullHealth}, Achievements::Count + 1, -3})
+        a_.Check(n);
     for (bool u : a_.Unlocked) EXPECT_FALSE(u);
     EXPECT_EQ(ReportCount(), 0u);
 }
@@ -68,12 +71,12 @@ TEST_F(AchievementsTest, NumbersWithoutAConditionOfTheirOwnDoNothing) {
 TEST_F(AchievementsTest, BossDefeatUnlocksFullHealthEvenWhenAlreadyUnlocked) {
     MainGame::PlayerInstance->Health = 10;
     Progress().HealthAtLevelStart = 12;
-    a_.Check(33);
-    EXPECT_TRUE(a_.Unlocked[32]);
-    EXPECT_FALSE(a_.Unlocked[15]);
+    a_.Check(Achievement::BurrowingWyrmDefeated);
+    EXPECT_TRUE(a_.IsUnlocked(Achievement::BurrowingWyrmDefeated));
+    EXPECT_FALSE(a_.IsUnlocked(Achievement::BossBeatenAtFullHealth));
     Progress().HealthAtLevelStart = 10;
-    a_.Check(33);
-    EXPECT_TRUE(a_.Unlocked[15]);
+    a_.Check(Achievement::BurrowingWyrmDefeated);
+    EXPECT_TRUE(a_.IsUnlocked(Achievement::BossBeatenAtFullHealth));
     EXPECT_EQ(ReportCount(), 2u);
 }
 
@@ -84,37 +87,41 @@ TEST_F(AchievementsTest, ConditionTable) {
         std::function<void(game::ProgressRecord&, game::Player&)> Setup;
         bool Unlocks;
     } cases[] = {
-        {"money below", 1, [](auto& p, auto&) { p.MoneyCollected = 4999; }, false},
-        {"money", 1, [](auto& p, auto&) { p.MoneyCollected = 5000; }, true},
-        {"songs missing one", 2,
+        {"money below", Achievement::Collected5000Coins, [](auto& p, auto&) { p.MoneyCollected = 4999; }, false},
+        {"money", Achievement::Collected5000Coins, [](auto& p, auto&) { p.MoneyCollected = 5000; }, true},
+        {"songs missing one", Achievement::FoundEverySong,
          [](auto& p, auto&) {
              for (int i = 40; i < 57; ++i) p.AcquiredItems.push_back(i);
          },
          false},
-        {"all songs", 2,
+        {"all songs", Achievement::FoundEverySong,
          [](auto& p, auto&) {
              for (int i = 40; i <= 57; ++i) p.AcquiredItems.push_back(i);
          },
          true},
-        {"weapons without 8", 21, [](auto& p, auto&) { p.AcquiredItems = {0, 1, 2, 3, 4, 5, 6, 7, 9}; }, true},
-        {"weapons without 9", 21, [](auto& p, auto&) { p.AcquiredItems = {0, 1, 2, 3, 4, 5, 6, 7, 8}; }, false},
-        {"one day two hours", 19,
+        {"weapons without 8", Achievement::OwnedEveryShopGun,
+         [](auto& p, auto&) { p.AcquiredItems = {0, 1, 2, 3, 4, 5, 6, 7, 9}; }, true},
+        {"weapons without 9", Achievement::OwnedEveryShopGun,
+         [](auto& p, auto&) { p.AcquiredItems = {0, 1, 2, 3, 4, 5, 6, 7, 8}; }, false},
+        {"one day two hours", Achievement::FinishedWithinTwoHours,
          [](auto& p, auto&) {
              p.PlayDays = 1;
              p.PlayHours = 2;
          },
          true},
-        {"three hours", 19, [](auto& p, auto&) { p.PlayHours = 3; }, false},
-        {"lives option on", 18, [](auto&, auto&) {}, false},
-        {"lives option off", 18, [](auto&, auto&) { MainGame::MenuOptionFlag = false; }, true},
-        {"notes 40", 14, [](auto& p, auto&) { p.CollectedNotes.assign(40, 1); }, true},
-        {"notes 79", 15, [](auto& p, auto&) { p.CollectedNotes.assign(79, 1); }, false},
-        {"few respawns", 20, [](auto& p, auto&) { p.CountAchievement11 = 9; }, true},
-        {"many respawns", 20, [](auto& p, auto&) { p.CountAchievement11 = 10; }, false},
-        {"health 25", 28, [](auto&, auto& pl) { pl.MaxHealth = 25; }, true},
-        {"energy 49", 31, [](auto&, auto& pl) { pl.MaxEnergy = 49; }, false},
-        {"bombs 10", 32, [](auto&, auto& pl) { pl.MaxThrowables = 10; }, true},
-        {"unconditional", 12, [](auto&, auto&) {}, true},
+        {"three hours", Achievement::FinishedWithinTwoHours, [](auto& p, auto&) { p.PlayHours = 3; }, false},
+        {"lives option on", Achievement::FinishedWithoutLosingALife, [](auto&, auto&) {}, false},
+        {"lives option off", Achievement::FinishedWithoutLosingALife,
+         [](auto&, auto&) { MainGame::MenuOptionFlag = false; }, true},
+        {"notes 40", Achievement::Collected40Notes, [](auto& p, auto&) { p.CollectedNotes.assign(40, 1); }, true},
+        {"notes 79", Achievement::Collected80Notes, [](auto& p, auto&) { p.CollectedNotes.assign(79, 1); }, false},
+        {"few respawns", Achievement::FinishedWithFewRespawns, [](auto& p, auto&) { p.CountAchievement11 = 9; }, true},
+        {"many respawns", Achievement::FinishedWithFewRespawns, [](auto& p, auto&) { p.CountAchievement11 = 10; },
+         false},
+        {"health 25", Achievement::Health25, [](auto&, auto& pl) { pl.MaxHealth = 25; }, true},
+        {"energy 49", Achievement::Energy50, [](auto&, auto& pl) { pl.MaxEnergy = 49; }, false},
+        {"bombs 10", Achievement::Throwables10, [](auto&, auto& pl) { pl.MaxThrowables = 10; }, true},
+        {"unconditional", Achievement::FellInTheDeadlyPool, [](auto&, auto&) {}, true},
     };
     for (const Case& c : cases) {
         MainGame::ResetSharedState();  // each case starts afresh, as a test of its own would
@@ -122,7 +129,7 @@ TEST_F(AchievementsTest, ConditionTable) {
         Achievements a;
         c.Setup(Progress(), *MainGame::PlayerInstance);
         a.Check(c.Number);
-        EXPECT_EQ(a.Unlocked[static_cast<size_t>(c.Number - 1)], c.Unlocks) << c.Name;
+        EXPECT_EQ(a.IsUnlocked(c.Number), c.Unlocks) << c.Name;
         EXPECT_EQ(Reported(c.Number), c.Unlocks) << c.Name;
         TearDown();
     }

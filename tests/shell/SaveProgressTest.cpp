@@ -336,6 +336,58 @@ TEST_F(SaveProgressTest, FailedDigestKeepsWhatWasReadAndTheSavedWeaponList) {
     EXPECT_EQ(ThePlayer().CurrentWeapon, ThePlayer().Weapons[0]);
 }
 
+// A slot file cut short keeps, as a failed load, each field read in full before the cut and leaves
+// every later one as it was, whatever field the cut falls in; a list counts from the moment it begins.
+TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
+    PlaySomething();
+    MainGame::SaveProgress();
+    const std::vector<uint8_t> whole = Bytes(SlotPath(1));
+    struct Kept {
+        const char* Name;
+        int Field;  // its place in the file, from 1
+        int& (*Value)();
+        int Saved;
+    };
+    const Kept kept[] = {
+        {"play hours", 9, []() -> int& { return MainGame::ProgressRecordInstance->PlayHours; }, 2},
+        {"lives", 12, []() -> int& { return MainGame::PlayerInstance->Lives; }, 9},
+        {"money", 13, []() -> int& { return MainGame::PlayerInstance->Money; }, 123},
+        {"maximum health", 14, []() -> int& { return MainGame::PlayerInstance->MaxHealth; }, 25},
+        {"story progress", 26, []() -> int& { return MainGame::ProgressRecordInstance->StoryProgress; }, 20},
+        {"money collected", 58, []() -> int& { return MainGame::ProgressRecordInstance->MoneyCollected; }, 77},
+        {"second panel value", 63, []() -> int& { return MainGame::ValuePanelInstance->SecondLine; }, 42},
+    };
+    constexpr int untouched = 3;  // in every range, and no value the slot holds
+    const int completionField = 3;
+    const int notesField = 67;
+    // One cut for each number of fields read in full.
+    std::vector<int> seen;
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        std::vector<uint8_t> bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+        const int fields = SlotFile::Read(bytes, SavePassphrase::Get()).FieldsRead;
+        if (std::find(seen.begin(), seen.end(), fields) != seen.end()) continue;
+        seen.push_back(fields);
+        SCOPED_TRACE("cut after " + std::to_string(fields) + " fields");
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), bytes));
+        fw::Storage::Delete(SaveFolder::BackupPath(1));
+        ForgetEverything();
+        MainGame::SlotSummaries[0] = SlotSummary{};
+        for (const Kept& k : kept) k.Value() = untouched;
+
+        MainGame::LoadSlot();
+        EXPECT_TRUE(MainGame::LoadFailed);
+        for (const Kept& k : kept) EXPECT_EQ(k.Value(), fields >= k.Field ? k.Saved : untouched) << k.Name;
+        EXPECT_EQ(MainGame::SlotSummaries[0].Completion,
+                  fields >= completionField ? SlotFile::CompletionSummary(20) : std::string());
+        if (fields >= notesField) {
+            EXPECT_EQ(Record().CollectedNotes, (std::vector<int>{1, 104}));
+        } else if (fields < notesField - 1) {
+            EXPECT_TRUE(Record().CollectedNotes.empty());
+        }
+    }
+    EXPECT_EQ(seen.size(), 72u);
+}
+
 // A sealed slot can hold any value (the passphrase ships with the game): each value the game counts
 // with, converts or places things at is clamped where it is read, with one log line, and the game
 // then runs on it without overflowing (the sanitizers of the test build stop at the first one).

@@ -358,8 +358,9 @@ TEST_F(PauseMenuTest, AchievementsViewListsEveryAchievementByItsTexts) {
     std::filesystem::remove(file);
     MainGame::Gamer = std::make_shared<fw::SignedInGamer>(file.string());
     MainGame::AchievementsInstance = std::make_shared<Achievements>();
-    MainGame::AchievementsInstance->Unlocked[26] = true;
-    MainGame::Gamer->AwardAchievement(Achievements::IdOf(27));
+    const int earned = Achievement::FoundTheBombBag;
+    MainGame::AchievementsInstance->Unlocked[static_cast<size_t>(earned - 1)] = true;
+    MainGame::Gamer->AwardAchievement(Achievements::IdOf(earned));
     MainGame::Gamer->ShowAchievements();
     std::set<std::string> seen;
     for (int step = 0; step <= Achievements::Count; ++step) {

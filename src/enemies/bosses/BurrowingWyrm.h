@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/Achievement.h"
 #include "shell/StoryBeat.h"
 
 namespace game {
@@ -82,7 +83,7 @@ public:
 protected:
     bool Act(int action, const fw::GameTime& gameTime) override;
     void OnActionStart(int action) override;
-    int AchievementId() const override { return 33; }
+    int AchievementId() const override { return Achievement::BurrowingWyrmDefeated; }
 
 private:
     // Actions (BurrowingWyrmActions.cpp).

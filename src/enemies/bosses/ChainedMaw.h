@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/Achievement.h"
 #include "shell/StoryBeat.h"
 
 namespace game {
@@ -88,7 +89,7 @@ protected:
     bool Act(int action, const fw::GameTime& gameTime) override;
     void OnActionStart(int action) override;
     void OnDie() override;
-    int AchievementId() const override { return 38; }
+    int AchievementId() const override { return Achievement::ChainedMawDefeated; }
     bool ResetsAbilitiesWhileDying() const override { return false; }
     void LeaveReward() override;
     void AfterDefeat() override;

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/Achievement.h"
 
 namespace game {
 
@@ -56,7 +57,7 @@ public:
 protected:
     bool Act(int action, const fw::GameTime& gameTime) override;
     void OnActionStart(int action) override;
-    int AchievementId() const override { return 40; }
+    int AchievementId() const override { return Achievement::CoreBossDefeated; }
     bool HitsCountBeforeFight() const override { return true; }
     bool LocksControlsAtDie() const override { return false; }
     bool StrongBlasts() const override { return true; }

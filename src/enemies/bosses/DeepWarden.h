@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/Achievement.h"
 
 namespace game {
 
@@ -85,7 +86,7 @@ public:
 protected:
     bool Act(int action, const fw::GameTime& gameTime) override;
     void OnActionStart(int) override;
-    int AchievementId() const override { return 39; }
+    int AchievementId() const override { return Achievement::DeepWardenDefeated; }
     bool IsBlastFrame(int dying) const override;
     int DefeatFrame() const override { return DyingFrames - 1; }
     std::vector<const char*> AfterBurstCues() const override;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/Achievement.h"
 
 namespace game {
 
@@ -113,7 +114,7 @@ public:
 protected:
     // The step code of one action; false for a number it has none for (3 is never current for a frame).
     bool Act(int action, const fw::GameTime& gameTime) override;
-    int AchievementId() const override { return 41; }
+    int AchievementId() const override { return Achievement::FinalFortressDefeated; }
 
 private:
     void Descend(int ms);

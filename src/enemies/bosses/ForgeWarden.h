@@ -5,6 +5,7 @@
 #pragma once
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/Achievement.h"
 #include "shell/StoryBeat.h"
 
 namespace game {
@@ -50,7 +51,7 @@ public:
 protected:
     bool Act(int action, const fw::GameTime& gameTime) override;
     void OnActionStart(int action) override;
-    int AchievementId() const override { return 35; }
+    int AchievementId() const override { return Achievement::ForgeWardenDefeated; }
     int DefeatStory() const override { return StoryBeat::ForgeGuardianDefeated; }
     bool DroppedShotRule() const override { return false; }
     bool StrongBlasts() const override { return false; }

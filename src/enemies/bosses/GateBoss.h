@@ -9,6 +9,7 @@
 
 #include "enemies/bosses/BossFrame.h"
 #include "objects/structures/ArenaGate.h"
+#include "shell/Achievement.h"
 #include "shell/StoryBeat.h"
 
 namespace game {
@@ -71,7 +72,7 @@ protected:
     void AfterAction(const fw::GameTime& gameTime) override;
     void OnDie() override { BeamTimer = 0.0f; }
     void DyingExtras(const fw::GameTime& gameTime) override;
-    int AchievementId() const override { return 37; }
+    int AchievementId() const override { return Achievement::GateBossDefeated; }
     int DefeatStory() const override { return StoryBeat::GateBossDefeated; }
     void LeaveReward() override { ThrowRewardGiver(24, 1280.0f); }
     std::vector<DebrisPiece> Wreck() const override;

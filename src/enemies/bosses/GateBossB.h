@@ -5,6 +5,7 @@
 #pragma once
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/Achievement.h"
 #include "shell/StoryBeat.h"
 
 namespace game {
@@ -30,7 +31,7 @@ public:
 
 protected:
     bool Act(int action, const fw::GameTime& gameTime) override;
-    int AchievementId() const override { return 0; }
+    int AchievementId() const override { return Achievement::None; }
 
 private:
     void Leave();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/Achievement.h"
 #include "shell/StoryBeat.h"
 
 namespace game {
@@ -71,7 +72,7 @@ protected:
     bool Act(int action, const fw::GameTime& gameTime) override;
     void OnActionStart(int action) override;
     void OnDie() override;
-    int AchievementId() const override { return 34; }
+    int AchievementId() const override { return Achievement::GatehouseCrusherDefeated; }
     int DefeatStory() const override { return DefeatStoryValue; }
     int ContactDamage() const override { return ContactDamageValue; }
     bool ClearsShotsAtDie() const override { return false; }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "enemies/bosses/BossFrame.h"
+#include "shell/Achievement.h"
 #include "shell/StoryBeat.h"
 
 namespace game {
@@ -67,7 +68,7 @@ public:
 protected:
     bool Act(int action, const fw::GameTime& gameTime) override;
     void OnActionStart(int action) override;
-    int AchievementId() const override { return 36; }
+    int AchievementId() const override { return Achievement::HiveMotherDefeated; }
     bool HitsCountBeforeFight() const override { return true; }
     bool ResetsAbilitiesWhileDying() const override { return false; }
     void OnDie() override;

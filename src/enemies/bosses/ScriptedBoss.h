@@ -11,6 +11,7 @@
 
 #include "enemies/bosses/BossFrame.h"
 #include "enemies/bosses/BurrowingWyrm.h"
+#include "shell/Achievement.h"
 
 namespace game {
 
@@ -53,7 +54,7 @@ public:
 protected:
     bool Act(int action, const fw::GameTime& gameTime) override;
     void OnActionStart(int action) override;
-    int AchievementId() const override { return 0; }
+    int AchievementId() const override { return Achievement::None; }
 
 private:
     void EndState();

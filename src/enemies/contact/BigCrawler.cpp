@@ -167,7 +167,7 @@ void BigCrawler::OnAreaHit() {
 void BigCrawler::Finish() {
     if (!Alive) return;
     Alive = false;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(KillAchievement);
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Destroyed1000BigCrawlers);
 }
 
 void BigCrawler::Update(const fw::GameTime& gameTime) {

@@ -32,8 +32,7 @@ public:
     static constexpr float NearDropRange = 400.0f;
     static constexpr float FarDropRange = 800.0f;  // in the two crawler halls
     static constexpr size_t ShotCrowd = 50;        // no attack of its own while this many shots fly
-    static constexpr int KillAchievement = 7;
-    static constexpr int CrawlFrameSize = 48;  // sheet pixels
+    static constexpr int CrawlFrameSize = 48;      // sheet pixels
     static constexpr int DropFrameWidth = 58;
     static constexpr int DropFrameHeight = 71;
 

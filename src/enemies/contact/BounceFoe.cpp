@@ -210,7 +210,7 @@ void BounceFoe::OnStoodOn() {
     if (!player) return;
     const auto crush = [player] {
         player->Die();
-        if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(CrushAchievement);
+        if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Crushed);
     };
     // Squeezed against a ceiling: one death per contact, so the crush test below is not run too.
     if (player->HeadBump) {

@@ -27,7 +27,6 @@ public:
     static constexpr float FallTopSpeed = 15.0f;
     static constexpr float ClimbTopSpeed = 10.0f;
     static constexpr float TriggerHalfBand = 96.0f;  // units each side of its centre
-    static constexpr int CrushAchievement = 6;
 
     explicit BounceFoe(fw::Vector2 position);
 

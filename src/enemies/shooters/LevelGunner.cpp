@@ -50,7 +50,7 @@ HoveringGunner::Sheets LevelGunner::CurrentSheets() {
 
 void LevelGunner::Die() {
     if (!Alive) return;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(KillAchievement);
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Destroyed1000Gunners);
     BeginGunnerDeath();
     fw::Random& random = MainGame::SharedRandom;
     for (const LevelGunnerFile::GunnerFragment& f : LevelGunnerFile::kFragments) {

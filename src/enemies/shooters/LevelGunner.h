@@ -14,7 +14,6 @@ public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
     static constexpr int ContactDamage = 4;
-    static constexpr int KillAchievement = 9;
 
     explicit LevelGunner(fw::Vector2 position);
 

@@ -19,7 +19,6 @@ namespace game {
 
 namespace DeadlyColumnFile {
 namespace {
-constexpr int kColumnCrushAchievement = 6;
 constexpr int kColumnDustPairs = 5;
 constexpr float kColumnMaxUpwardSpeed = -10.0f;  // a held player rises no faster than this
 
@@ -89,7 +88,7 @@ void DeadlyColumn::OnTouch(const std::string&) {
     if (p->Position.X + 34.0f > x && p->Position.X + 30.0f < x + w) {  // his middle is under it
         if (p->OnGround && p->DeathTimer < 1.0f) {
             p->Die();
-            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(kColumnCrushAchievement);
+            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Crushed);
         } else {
             p->Position.Y = Position.Y + Size.Y;
             if (p->Velocity.Y < kColumnMaxUpwardSpeed) p->Velocity.Y = kColumnMaxUpwardSpeed;

@@ -70,7 +70,7 @@ void DeadlyPool::OnTouch(const std::string&) {
     const bool inside =
         p->Position.X > Position.X - PoolInsetLeft && p->Position.X + PoolPlayerWidth < Position.X + Size.X;
     if (!inside || p->RewardTimer >= 1.0f) return;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement);
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::FellInTheDeadlyPool);
     MainGame::PlaySound(cue::CueDeadlyPool, p->Position);
     // Held, then sent back to the checkpoint.
     p->RewardTimer = HoldMs;

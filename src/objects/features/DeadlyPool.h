@@ -12,7 +12,6 @@ public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int Side = 192;
     static constexpr float HoldMs = 1000.0f;
-    static constexpr int Achievement = 12;
 
     explicit DeadlyPool(fw::Vector2 position);
 

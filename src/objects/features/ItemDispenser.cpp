@@ -58,11 +58,11 @@ struct DispenserUpgradeRow {
 };
 const DispenserUpgradeRow DispenserUpgrades[] = {
     {ItemDispenser::HealthRow, &Player::MaxHealth, &Player::Health, text::TextUpgradeHealth,
-     fw::Color(60, 255, 60, 255), &Hud::MaxHealthFlash, 25, 28, 50, 29},
+     fw::Color(60, 255, 60, 255), &Hud::MaxHealthFlash, 25, Achievement::Health25, 50, Achievement::Health50},
     {ItemDispenser::EnergyRow, &Player::MaxEnergy, &Player::Energy, text::TextUpgradeEnergy,
-     fw::Color(60, 188, 252, 255), &Hud::MaxEnergyFlash, 25, 30, 50, 31},
+     fw::Color(60, 188, 252, 255), &Hud::MaxEnergyFlash, 25, Achievement::Energy25, 50, Achievement::Energy50},
     {ItemDispenser::ThrowablesRow, &Player::MaxThrowables, &Player::Throwables, text::TextUpgradeThrowables,
-     fw::Color(190, 190, 190, 255), &Hud::MaxThrowablesFlash, 10, 32, 0, 0},
+     fw::Color(190, 190, 190, 255), &Hud::MaxThrowablesFlash, 10, Achievement::Throwables10, 0, Achievement::None},
 };
 
 }  // namespace

@@ -48,17 +48,6 @@ constexpr int SparkleAlphaHigh = 255;
 constexpr int SparkleRateLow = 4;
 constexpr int SparkleRateHigh = 10;
 
-// Achievements: a song, a key, any weapon, three particular guns, the dash, the bombs, the jump.
-constexpr int AchievementSong = 2;
-constexpr int AchievementKey = 3;
-constexpr int AchievementWeapon = 21;
-constexpr int AchievementLauncher = 22;
-constexpr int AchievementMissiles = 23;
-constexpr int AchievementTripleShot = 24;
-constexpr int AchievementDash = 25;
-constexpr int AchievementDoubleJump = 26;
-constexpr int AchievementBombs = 27;
-
 // The found-item notification's colour for the named items 20..24.
 constexpr fw::Color NamedItemColours[] = {
     {255, 200, 30}, {248, 88, 152}, {184, 248, 24}, {248, 120, 248}, {60, 188, 252},
@@ -305,15 +294,15 @@ void CheckAchievements(int id, Source source) {
     Achievements* a = MainGame::AchievementsInstance.get();
     if (!a) return;
     const bool placed = source == Source::Placed;
-    if (placed && id >= FirstSong && id <= LastSong) a->Check(AchievementSong);
-    if (placed && id >= 30 && id <= 32) a->Check(AchievementKey);
-    if (id >= 0 && id <= 9) a->Check(AchievementWeapon);
-    if (placed && id == 6) a->Check(AchievementLauncher);
-    if (placed && id == 7) a->Check(AchievementMissiles);
-    if (placed && id == 9) a->Check(AchievementTripleShot);
-    if (placed && id == 10) a->Check(AchievementDash);
-    if (id == 19) a->Check(AchievementBombs);
-    if (id == 13) a->Check(AchievementDoubleJump);
+    if (placed && id >= FirstSong && id <= LastSong) a->Check(Achievement::FoundEverySong);
+    if (placed && id >= 30 && id <= 32) a->Check(Achievement::HeldTheThreeKeys);
+    if (id >= 0 && id <= 9) a->Check(Achievement::OwnedEveryShopGun);
+    if (placed && id == 6) a->Check(Achievement::FoundTheGrenadeLauncher);
+    if (placed && id == 7) a->Check(Achievement::FoundTheMissileGun);
+    if (placed && id == 9) a->Check(Achievement::FoundTheTripleShot);
+    if (placed && id == 10) a->Check(Achievement::FoundTheDash);
+    if (id == 19) a->Check(Achievement::FoundTheBombBag);
+    if (id == 13) a->Check(Achievement::FoundTheDoubleJump);
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ void ShootableNpc::OnTouch(const std::string& axis) {
 }
 
 void ShootableNpc::Talk() {
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(talk::AchievementTalked);
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Talked100Times);
     Talking = true;
     const int count = talk::UsableCount(ScriptCount, MaxScripts);
     if (ScriptIndex < 0 || ScriptIndex >= count) ScriptIndex = 0;

@@ -62,7 +62,7 @@ void SimpleNpc::OnTouch(const std::string& axis) {
 }
 
 void SimpleNpc::Talk() {
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(talk::AchievementTalked);
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Talked100Times);
     if (MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
     Talking = true;
     const int count = talk::UsableCount(ScriptCount, MaxScripts);

@@ -8,9 +8,8 @@
 
 namespace game::talk {
 
-inline constexpr int PromptUse = 1;   // the plain action prompt
-inline constexpr int PromptTalk = 3;  // the talk prompt
-inline constexpr int AchievementTalked = 5;
+inline constexpr int PromptUse = 1;           // the plain action prompt
+inline constexpr int PromptTalk = 3;          // the talk prompt
 inline constexpr float CooldownMs = 1000.0f;  // no prompt for this long after a conversation
 inline constexpr int PlayerProbe = 10;        // side of the player's box in the proximity tests
 

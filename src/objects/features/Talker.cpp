@@ -27,8 +27,6 @@ namespace {
 
 constexpr int NoteCellSize = 16;  // texture pixels
 constexpr float NoteScale = 4.0f;
-constexpr int NoteFirstAchievement = 14;
-constexpr int NoteSecondAchievement = 15;
 // Found ids beyond which the achievements come, found by touch or from the vehicle alike.
 constexpr int NoteFirstLimit = 39;
 constexpr int NoteSecondLimit = 79;
@@ -111,8 +109,8 @@ void Talker::Record() const {
     found.push_back(TextId);
     const int count = static_cast<int>(found.size());
     if (!MainGame::AchievementsInstance) return;
-    if (count > NoteFirstLimit) MainGame::AchievementsInstance->Check(NoteFirstAchievement);
-    if (count > NoteSecondLimit) MainGame::AchievementsInstance->Check(NoteSecondAchievement);
+    if (count > NoteFirstLimit) MainGame::AchievementsInstance->Check(Achievement::Collected40Notes);
+    if (count > NoteSecondLimit) MainGame::AchievementsInstance->Check(Achievement::Collected80Notes);
 }
 
 void Talker::FoundByTouch() {

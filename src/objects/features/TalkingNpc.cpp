@@ -152,7 +152,7 @@ void TalkingNpc::OnTouch(const std::string& axis) {
 }
 
 void TalkingNpc::Talk() {
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(talk::AchievementTalked);
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Talked100Times);
     if (MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
     Talking = true;
     // A count beyond the table still cycles inside it.

@@ -94,7 +94,7 @@ void TimedInteractiveObject::OnTouch(const std::string& axis) {
     const fw::Rectangle kill(static_cast<int>(Position.X) + kTimedKillInset,
                              static_cast<int>(Position.Y) + kTimedKillInset, kTimedKillSize, kTimedKillSize);
     if (!p->Bounds().Intersects(kill) || Frame < FirstDeadlyFrame || Frame > LastDeadlyFrame) return;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(playertuning::SpikeDeathAchievement);
+    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::DiedOnSpikes);
     p->Die();
 }
 

@@ -55,7 +55,7 @@ protected:
         }
     }
     void OnActionStart(int) override { ++Started; }
-    int AchievementId() const override { return 37; }
+    int AchievementId() const override { return Achievement::GateBossDefeated; }
     int DefeatStory() const override { return 49; }
     void LeaveReward() override { ThrowRewardGiver(24, 1280.0f); }
     std::vector<DebrisPiece> Wreck() const override {

@@ -285,7 +285,7 @@ TEST_F(WyrmTest, DieOnceFreezesTheHallAndEndsEveryOtherFoeTwice) {
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 19);
     EXPECT_EQ(other->Deaths, 2);
     EXPECT_FALSE(shot->Alive);
-    EXPECT_TRUE(MainGame::AchievementsInstance->Unlocked[33 - 1]);
+    EXPECT_TRUE(MainGame::AchievementsInstance->IsUnlocked(Achievement::BurrowingWyrmDefeated));
     MainGame::ProgressRecordInstance->StoryProgress = 5;
     wyrm->Die();
     EXPECT_EQ(other->Deaths, 2) << "a second Die does nothing";

@@ -105,7 +105,8 @@ TEST_F(GiversTest, FoundMessageAchievementsCountTheSameByTouchAndFromTheVehicle)
         else
             note->OnTouch(Player::AxisVertical);
         EXPECT_FALSE(note->Alive) << row.alreadyFound;
-        EXPECT_EQ(achievements->Unlocked[13], row.firstExpected) << row.riding << " " << row.alreadyFound;
+        EXPECT_EQ(achievements->IsUnlocked(Achievement::Collected40Notes), row.firstExpected)
+            << row.riding << " " << row.alreadyFound;
     }
     player->Riding = false;
 }
@@ -177,11 +178,11 @@ TEST_F(GiversTest, UpgradeStationRaisesOneMaximumOnceAndUsesUpItsCounterparts) {
         int Player::*max;
         int start;
         int Hud::*flash;
-        int achievementIndex;  // -1: none checked
-    } rows[] = {{0.0f, &Player::MaxHealth, 24, &Hud::MaxHealthFlash, 27},
-                {0.0f, &Player::MaxHealth, 25, &Hud::MaxHealthFlash, -1},
-                {30.0f, &Player::MaxEnergy, 49, &Hud::MaxEnergyFlash, 30},
-                {60.0f, &Player::MaxThrowables, 9, &Hud::MaxThrowablesFlash, 31}};
+        int achievement;
+    } rows[] = {{0.0f, &Player::MaxHealth, 24, &Hud::MaxHealthFlash, Achievement::Health25},
+                {0.0f, &Player::MaxHealth, 25, &Hud::MaxHealthFlash, Achievement::None},
+                {30.0f, &Player::MaxEnergy, 49, &Hud::MaxEnergyFlash, Achievement::Energy50},
+                {60.0f, &Player::MaxThrowables, 9, &Hud::MaxThrowablesFlash, Achievement::Throwables10}};
     for (const Row& row : rows) {
         player = std::make_shared<Player>();
         MainGame::PlayerInstance = player;
@@ -196,10 +197,10 @@ TEST_F(GiversTest, UpgradeStationRaisesOneMaximumOnceAndUsesUpItsCounterparts) {
         station->OnTouch("");
         EXPECT_EQ(player.get()->*row.max, row.start + 1) << row.selector;
         EXPECT_EQ(hud.get()->*row.flash, Hud::FlashMs);
-        if (row.achievementIndex >= 0) {
-            EXPECT_TRUE(achievements->Unlocked[static_cast<size_t>(row.achievementIndex)]);
+        if (row.achievement != Achievement::None) {
+            EXPECT_TRUE(achievements->IsUnlocked(row.achievement));
         }
-        for (bool unlocked : achievements->Unlocked) EXPECT_TRUE(!unlocked || row.achievementIndex >= 0);
+        for (bool unlocked : achievements->Unlocked) EXPECT_TRUE(!unlocked || row.achievement != Achievement::None);
     }
     // Any other selector only vanishes and records.
     progress->UsedObjects.clear();
