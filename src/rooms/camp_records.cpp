@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "objects/features/TextTerminal.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 

@@ -1,7 +1,7 @@
 // The ride's end (and its second name): arriving by the ride, the player comes in on a splitting platform.
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 
 namespace game::rooms::citadel_split_b {

@@ -7,7 +7,7 @@
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/GameQuery.h"
 #include "shell/LevelNames.h"

@@ -5,7 +5,7 @@
 #include "combat/TumblingDebris.h"
 #include "dialogue/CutsceneSprite.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"

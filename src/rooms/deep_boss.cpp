@@ -7,7 +7,7 @@
 #include "level/LevelQuery.h"
 #include "objects/structures/RotatingPlatform.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/GameQuery.h"
 #include "shell/MainGame.h"

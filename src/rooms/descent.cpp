@@ -6,7 +6,7 @@
 #include "objects/structures/BackdropFloor.h"
 #include "objects/structures/ChannelSwitch.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 

@@ -4,7 +4,7 @@
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/LevelExitZone.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"

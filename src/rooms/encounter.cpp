@@ -6,7 +6,7 @@
 #include "objects/features/BossEncounter.h"
 #include "objects/structures/BackdropFloor.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"

@@ -6,7 +6,7 @@
 #include "objects/features/SlidingMechanism.h"
 #include "objects/structures/PillarPlatform.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/ProgressRecord.h"
 

@@ -6,7 +6,7 @@
 #include "dialogue/CutsceneSprite.h"
 #include "fw/Song.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/SongNames.h"

@@ -1,7 +1,7 @@
 // The fog hall: a minute lost in the fog brings a hint.
 #include "dialogue/DialogueScripts.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"

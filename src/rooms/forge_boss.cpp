@@ -7,7 +7,7 @@
 #include "level/LevelQuery.h"
 #include "objects/features/ScriptedNpc.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"

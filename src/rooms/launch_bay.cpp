@@ -8,7 +8,7 @@
 #include "objects/features/SimpleNpc.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"

@@ -3,7 +3,7 @@
 #include "level/LevelQuery.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"

@@ -5,7 +5,7 @@
 #include "enemies/bosses/CollapseSequence.h"
 #include "objects/structures/InvisibleFloorStrip.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/LevelNames.h"
 

@@ -3,7 +3,7 @@
 
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/Jukebox.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 
 namespace game::rooms::rover_run {

@@ -13,7 +13,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/SlidingDoor.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/CueNames.h"
 #include "shell/ProgressRecord.h"

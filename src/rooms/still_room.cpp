@@ -1,6 +1,6 @@
 // The still room: the camera keeps no look-ahead.
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 
 namespace game::rooms::still_room {

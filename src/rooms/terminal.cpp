@@ -6,7 +6,7 @@
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TextTerminal.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"

@@ -9,7 +9,7 @@
 #include "objects/features/ProjectileTurret.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"

@@ -4,7 +4,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/LeverPanel.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
