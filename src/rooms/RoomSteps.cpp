@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogue/DialogueScripts.h"
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
 #include "fw/MediaPlayer.h"
@@ -14,9 +15,11 @@
 #include "objects/structures/ArenaGate.h"
 #include "objects/structures/BackdropFloor.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/SongNames.h"
 #include "ui/Hud.h"
 
 namespace game::rooms {
@@ -142,6 +145,15 @@ void HoldForScene(Player& p, int facing) {
     p.Velocity = fw::Vector2(0.0f, 0.0f);
     p.Facing = facing;
     p.ControlsLocked = true;
+}
+
+void BossArrival(Player& p, int& story, int talkStarted, int script, fw::Vector2 talkAt) {
+    p.ResetAbilities();
+    DialogueScripts::Run(script, talkAt);
+    story = talkStarted;
+    // After the talk's own start, which may set a longer wait of its own.
+    p.ActivityTimer = playertuning::ActivityHoldFrames;
+    PlaySong(song::SongBoss);
 }
 
 void ShowUp(ScriptedNpc& npc) {

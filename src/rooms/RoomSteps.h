@@ -71,8 +71,11 @@ void HoldCamera(fw::Vector2 at);
 void Request(const char* level, int entryId);
 // The gates shut; each opens again only for a player coming from the side it faces.
 void ShutGatesAround(Level& level, float at);
-// A boss room's opening: the player stands, the boss's talk starts, the story moves on.
+// A scene's opening: the player stops where he stands, turned to `facing`, his controls locked.
 void HoldForScene(Player& p, int facing);
+// A boss room's arrival: the player's abilities stop, the boss's talk (`script`) starts at `talkAt`,
+// the story moves on to `talkStarted`, his idle waits as after an action and the boss song starts.
+void BossArrival(Player& p, int& story, int talkStarted, int script, fw::Vector2 talkAt);
 // A scripted character steps into the scene.
 void ShowUp(ScriptedNpc& npc);
 int Draw(int min, int max);
