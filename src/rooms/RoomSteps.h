@@ -60,6 +60,10 @@ bool FightAhead(ProgressRecord& p, int developerProgress, int lastFought);
 void ProximityForAll(Level& level, int script);
 // The gate boss's two arena gates; only the arena's setup (and the machine room's) makes them.
 std::pair<std::shared_ptr<ArenaGate>, std::shared_ptr<ArenaGate>> AddArenaGates(Level& level);
+// A backdrop floor's motion: X 1 animates it, Y is its vertical speed (units a frame, down positive).
+inline constexpr fw::Vector2 FloorSinking{1.0f, 1.0f};
+inline constexpr fw::Vector2 FloorRising{1.0f, -1.0f};
+inline constexpr fw::Vector2 FloorStill{0.0f, 0.0f};
 std::shared_ptr<BackdropFloor> AddBackdrop(Level& level, fw::Vector2 at, fw::Vector2 motion);
 std::shared_ptr<SplittingObject> AddSplitter(Level& level, fw::Vector2 at, float stopX);
 void ShowBoss(const std::shared_ptr<Enemy>& boss);

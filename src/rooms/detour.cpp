@@ -13,6 +13,9 @@
 
 namespace game::rooms::detour {
 
+// The exit zones right of this line (pixels) are the tunnels' far exit.
+constexpr float kFarExitsPastX = 640.0f;
+
 constexpr int kKestrelLook = 17;
 
 void Setup(Level& level, ProgressRecord& p, int) {
@@ -21,7 +24,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     if (progress > StoryBeat::SentUpTheWatchtower) {
         levelquery::RemoveEvery<ShootableNpc>(level, [](const ShootableNpc&) { return true; });
         levelquery::ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {
-            if (z.Position.X > 640.0f) z.TargetLevel = levelname::LevelNameDetourTarget;
+            if (z.Position.X > kFarExitsPastX) z.TargetLevel = levelname::LevelNameDetourTarget;
         });
     }
     if (progress == StoryBeat::MountainShook) {

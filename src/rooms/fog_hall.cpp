@@ -8,8 +8,11 @@
 
 namespace game::rooms::fog_hall {
 
+constexpr float kHintAfterMs = 60000.0f;
+constexpr int kHintScript = 2000;
+
 void Frame(RoomFrame& f) {
-    if (!f.Record.StoryFlag1 && MainGame::LevelTime > 60000.0f) DialogueScripts::Run(2000, f.Hero.Position);
+    if (!f.Record.StoryFlag1 && MainGame::LevelTime > kHintAfterMs) DialogueScripts::Run(kHintScript, f.Hero.Position);
 }
 
 }  // namespace game::rooms::fog_hall

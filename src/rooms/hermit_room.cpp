@@ -11,6 +11,10 @@
 
 namespace game::rooms::hermit_room {
 
+// The characters below this line (pixels), on the room's lower floor, speak up with their own script.
+constexpr float kLowerFloorY = 750.0f;
+constexpr int kLowerFloorScript = 1015;
+
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress != StoryBeat::SentToTheHermit)
@@ -18,7 +22,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
                levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 132; }));
     else if (!p.StoryFlag6)
         levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
-            if (n.Position.Y > 750.0f) n.AutoScriptId = 1015;
+            if (n.Position.Y > kLowerFloorY) n.AutoScriptId = kLowerFloorScript;
         });
 }
 

@@ -5,6 +5,6 @@
 
 namespace game::rooms::still_room {
 
-void Frame(RoomFrame& f) { f.Hero.CameraOffset = f.Hero.CameraOffsetTarget = fw::Vector2(0.0f, 0.0f); }
+void Frame(RoomFrame& f) { f.Hero.CameraOffset = f.Hero.CameraOffsetTarget = fw::Vector2(); }
 
 }  // namespace game::rooms::still_room
