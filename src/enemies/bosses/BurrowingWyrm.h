@@ -86,8 +86,6 @@ protected:
 
 private:
     // Actions (BurrowingWyrmActions.cpp).
-    void EndAction();
-    bool Tick(float periodMs);
     void StepCount(int last);
     void StepFan();
     void FireFan();

@@ -56,8 +56,6 @@ protected:
     int AchievementId() const override { return 0; }
 
 private:
-    void EndState();
-    bool Tick(float periodMs);
     void StepShake();
     void StepSpray();
     void StepRise();
