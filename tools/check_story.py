@@ -564,9 +564,10 @@ def level_files():
 
 def room_table():
     """{level file: (setup's room, frame's room)} from the rooms' table (src/rooms/RoomTable.cpp)."""
-    rows = re.findall(r"\{\s*(LevelName\w+)\s*,\s*(?:(\w+)::Setup|nullptr)\s*,\s*(?:(\w+)::Frame|nullptr)\s*\}",
-                      source("src/rooms/RoomTable.cpp"))
-    return {N.values[k]: (setup or None, frame or None) for k, setup, frame in rows}
+    # One line a level name: BOTH(name, room) runs the room's setup and frame step, SETUP or FRAME one.
+    rows = re.findall(r"\b(BOTH|SETUP|FRAME)\(\s*(LevelName\w+)\s*,\s*(\w+)\s*\)", source("src/rooms/RoomTable.cpp"))
+    return {N.values[k]: (room if steps != "FRAME" else None, room if steps != "SETUP" else None)
+            for steps, k, room in rows}
 
 
 def door_windows():
@@ -700,11 +701,13 @@ class StoryOrder:
         # Objects of the level that move the story themselves (the shaft's encounter, the ambush's spawner).
         boss_steps.update(storyflow.boss_moves(os.path.join(ROOT, "src/objects/features"), self.values))
         steps = storyflow.step_changes(source("src/rooms/RoomSteps.cpp"), self.values)
+        story_steps = storyflow.step_story_moves(source("src/rooms/RoomSteps.cpp"))
         for level, (setup, frame) in room_table().items():
             for ns, fn, into in ((setup, "Setup", self.arrivals), (frame, "Frame", self.frames)):
                 if not ns:
                     continue
-                r = storyflow.reader(source("src/rooms/%s.cpp" % ns), fn, self.values, steps=steps)
+                r = storyflow.reader(source("src/rooms/%s.cpp" % ns), fn, self.values, steps=steps,
+                                     story_steps=story_steps)
                 if r is None:
                     continue
                 into[level] = r.found

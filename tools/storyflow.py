@@ -92,8 +92,8 @@ class Context:
         expr = re.sub(r"(?:\w+::)*StoryBeat::(\w+)|\bB::(\w+)",
                       lambda m: str(self.values[m.group(1) or m.group(2)]), expr)
         expr = re.sub(r"static_cast<int>\(([^()]*)\)", r"\1", expr)
-        if re.fullmatch(r"[\d\s+\-()]+", expr):
-            return eval(expr)  # noqa: S307 - digits and signs only
+        if re.fullmatch(r"[\d\s+\-()]+(?:\.\d*)?", expr):
+            return eval(expr)  # noqa: S307 - digits, signs and a decimal point only
         return None
 
     def is_story(self, expr):
@@ -296,6 +296,7 @@ class Reader:
         self.bindings = 0
         self.params = {}  # a shared step's parameters: name -> place among its arguments
         self.steps = {}  # the shared steps' changes (step_changes), by the step's name
+        self.story_steps = {}  # the shared steps that move the story (step_story_moves), by the step's name
 
     @staticmethod
     def action_numbers(s):
@@ -485,6 +486,7 @@ class Reader:
         for number in self.action_numbers(s):
             where = frozenset(values_where(conds))
             self.found += [(frozenset(w & where), v) for w, v in self.actions.get(number, ())]
+        self.story_step_calls(s, conds)
         for name in self.helpers:
             if re.search(r"(?<![\w.>:])%s\(" % re.escape(name), s):
                 where = frozenset(values_where(conds))
@@ -522,6 +524,21 @@ class Reader:
                 raise StoryReadError("%s, whose script %r sets" % (p.unread, s))
         self.add_change(conds, self.subjects[var], picks, field, expr, s)
 
+    def story_step_calls(self, s, conds):
+        """A call of a shared step that moves the story it is handed: the move, where the call runs."""
+        for m in re.finditer(r"(?<![\w.>:])(\w+)\s*\(", s):
+            step = self.story_steps.get(m.group(1))
+            if step is None:
+                continue
+            args = [a.strip() for a in _split_top(s[m.end():_match(s, m.end() - 1, "(", ")") - 1], ",")]
+            story, value = step
+            if story >= len(args) or value >= len(args) or not self.ctx.is_story(args[story]):
+                raise StoryReadError("cannot tell whose story %r moves" % s)
+            v = self.ctx.number(args[value])
+            if v is None:
+                raise StoryReadError("cannot read the story value set by %r" % s)
+            self.found.append((frozenset(values_where(conds)), v))
+
     def step_call(self, s, conds):
         """A call of a shared step (step_changes) that changes scripts: its changes, with the call's
         arguments for the step's parameters, where the call runs."""
@@ -558,8 +575,9 @@ class Reader:
         looks = set()
         for v in re.findall(r"\.Look\s*[!=]=\s*(\w+)", s):
             looks.add(int(v) if v.isdigit() else self.ctx.constants.get(v, -1))
-        for group in re.findall(r"LooksAny\(\s*\w+\s*,\s*\{([\d,\s]+)\}", s):
-            looks |= {int(v) for v in group.split(",") if v.strip()}
+        for group in re.findall(r"LooksAny\(\s*\w+\s*,\s*\{([\w,\s]+)\}", s):
+            looks |= {int(v) if v.isdigit() else self.ctx.constants.get(v, -1)
+                      for v in (v.strip() for v in group.split(",")) if v}
         if looks:
             return ("looks", frozenset(looks))
         scripts = set()
@@ -589,7 +607,8 @@ class Reader:
 
 
 def file_constants(text, values):
-    """The story constants a file names: `constexpr int kName = value;` and such members."""
+    """The constants a file names: `constexpr int kName = value;` and such members (story values, looks,
+    scripts), and the `constexpr float kName = 1.0f;` a test of a character's place may name."""
     ctx = Context(values, {})
     found = {}
     for name, expr in re.findall(r"constexpr\s+int\s+(\w+)\s*=\s*([^;]+);", text):
@@ -597,6 +616,24 @@ def file_constants(text, values):
         v = ctx.number(expr)
         if v is not None:
             found[name] = v
+    for name, number in re.findall(r"constexpr\s+float\s+(\w+)\s*=\s*(-?\d+(?:\.\d*)?)f?\s*;", text):
+        found[name] = float(number)
+    return found
+
+
+def step_story_moves(text):
+    """{name: (index of the story argument, index of the new value's argument)} of the functions of a
+    file of shared steps (src/rooms/RoomSteps.cpp) that set a story they are handed by reference to
+    another of their parameters."""
+    text = strip_comments(text)
+    found = {}
+    for m in re.finditer(r"^[\w:<>,\s*&]*?\b(\w+)\s*\(([^()]*)\)\s*\{", text, re.M):
+        name, params = m.group(1), [p.strip() for p in m.group(2).split(",") if p.strip()]
+        names = [p.split()[-1].lstrip("&*") for p in params]
+        body = function_body(text, name) or ""
+        for story, value in re.findall(r"\b(\w+)\s*=(?!=)\s*(\w+)\s*;", body):
+            if story in names and value in names and re.search(r"\bint\s*&\s*%s$" % story, params[names.index(story)]):
+                found[name] = (names.index(story), names.index(value))
     return found
 
 
@@ -674,7 +711,7 @@ def step_changes(text, values):
     return found
 
 
-def reader(text, function, values, constants=None, actions=None, steps=None):
+def reader(text, function, values, constants=None, actions=None, steps=None, story_steps=None):
     """The Reader of `function` of the C++ text after its walk: its story moves (`found`), level requests
     (`requests`) and script changes (`changes`); helper functions of the same text that move the story
     count at their calls, and so do the shared `steps` (step_changes) that change scripts."""
@@ -696,6 +733,7 @@ def reader(text, function, values, constants=None, actions=None, steps=None):
     r.helper_moves = helpers
     r.actions = actions or {}
     r.steps = steps or {}
+    r.story_steps = story_steps or {}
     r.block(body, [])
     return r
 

@@ -11,6 +11,7 @@ namespace game {
 namespace ArcingShotFile {
 namespace {
 constexpr int ArcFrameMs = 83;
+constexpr int ArcLastFrame = 2;
 constexpr float ArcGravity = 0.2f;
 constexpr float ArcFallLimit = 8.0f;
 // The five copies' depths, the shot's own first; fixed, whatever its layer depth.
@@ -18,7 +19,11 @@ constexpr float ArcCopyDepths[] = {67.53f, 67.52f, 67.53f, 67.54f, 67.55f};
 }  // namespace
 }  // namespace ArcingShotFile
 
-ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity) {
+ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity)
+    : ArcingShot(position, velocity, ArcingShotFile::ArcLastFrame, ShotDamage) {}
+
+ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity, int lastFrame, int damage)
+    : lastFrame_(lastFrame), damage_(damage) {
     Position = position;
     Velocity = velocity;
     Depth = foeshot::DepthBelow(69.0, 100);
@@ -28,9 +33,9 @@ void ArcingShot::Update(const fw::GameTime& gameTime) {
     using namespace ArcingShotFile;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), ArcFrameMs, 2);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), ArcFrameMs, lastFrame_);
     if (Velocity.Y < ArcFallLimit) Velocity.Y += ArcGravity;
-    foeshot::ArcHitsPlayer(*this, ShotDamage);
+    foeshot::ArcHitsPlayer(*this, damage_);
     HitTiles();
 }
 

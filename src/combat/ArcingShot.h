@@ -18,6 +18,14 @@ public:
     void OnHitWall(int column, int row) override;
 
     int FrameSize = 12;  // sheet pixels of one frame
+
+protected:
+    // A shot of the same flight with its own last animation frame and its own damage to the player.
+    ArcingShot(fw::Vector2 position, fw::Vector2 velocity, int lastFrame, int damage);
+
+private:
+    int lastFrame_;
+    int damage_;
 };
 
 }  // namespace game

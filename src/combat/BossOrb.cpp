@@ -1,32 +1,14 @@
 #include "combat/BossOrb.h"
 
-#include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
-#include "combat/ImpactEffect.h"
 #include "fw/SpriteBatch.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
 namespace game {
 
-BossOrb::BossOrb(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Texture = foeshot::Sheet(asset::AssetOrbShot);
-    FrameWidth = OrbFrameSize;
-    FrameHeight = OrbFrameSize;
-    Origin = fw::Vector2(static_cast<float>(OrbFrameSize / 2), static_cast<float>(OrbFrameSize / 2));
-    FrameCount = OrbFrames;
-    FrameRate = OrbFrameMs;
-    Depth = foeshot::DepthBelow(89.0, 1000);
-    Damage = OrbDamage;
-}
-
-void BossOrb::Fly(const fw::GameTime& gameTime) {
-    Position = Position + Velocity;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameRate, FrameCount - 1);
-    CullAndHitPlayer();
-}
+BossOrb::BossOrb(fw::Vector2 position, fw::Vector2 velocity)
+    : StraightOrb(position, velocity, asset::AssetOrbShot, OrbFrameSize, OrbFrames) {}
 
 void BossOrb::Update(const fw::GameTime& gameTime) {
     Fly(gameTime);
@@ -51,12 +33,6 @@ void BossOrb::DrawOrb(fw::SpriteBatch& batch, const CopyLook& nearCopy, const Co
     if (random.Next(0, 10) > CopyChance)
         sprite(at - Velocity * static_cast<float>(farCopy.Behind), 0.3f,
                random.Next(farCopy.ScaleLow, farCopy.ScaleHigh), Depth - 0.2f);
-}
-
-void BossOrb::OnHitWall(int, int) {
-    SpawnImpactDebris(SideTop, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
-    Alive = false;
 }
 
 }  // namespace game

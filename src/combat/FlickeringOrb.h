@@ -1,22 +1,18 @@
-// An orb drawn at a flickering size with two ghost copies that show by chance.
+// An orb drawn at a flickering size (see GhostedOrb), its ghosts at its own depth; it dies quietly on
+// walls.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/GhostedOrb.h"
 
 namespace game {
 
-class FlickeringOrb : public Projectile {
+class FlickeringOrb : public GhostedOrb {
 public:
-    static constexpr int FrameMs = 55;
-    static constexpr int LastFrame = 1;
-    static constexpr int SheetSize = 14;
     static constexpr int OrbDamage = 6;
 
     FlickeringOrb(fw::Vector2 position, fw::Vector2 velocity);
 
-    void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     // The quiet impact: flecks and a flash at the shot, no cue.
     void OnHitWall(int column, int row) override;
 };

@@ -12,30 +12,14 @@ namespace game {
 
 namespace HeavyArcingShotFile {
 namespace {
-constexpr int SmallArcFrameMs = 83;
 constexpr int SmallArcSize = 7;
-constexpr float SmallArcGravity = 0.2f;
-constexpr float SmallArcFallLimit = 8.0f;
 // Each copy draws its own row of the sheet at a fixed depth.
 constexpr float SmallArcCopyDepths[] = {67.53f, 67.52f, 67.51f};
 }  // namespace
 }  // namespace HeavyArcingShotFile
 
-HeavyArcingShot::HeavyArcingShot(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Depth = foeshot::DepthBelow(69.0, 100);
-}
-
-void HeavyArcingShot::Update(const fw::GameTime& gameTime) {
-    using namespace HeavyArcingShotFile;
-    Position = Position + Velocity;
-    if (OutsideView()) Alive = false;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), SmallArcFrameMs, 5);
-    if (Velocity.Y < SmallArcFallLimit) Velocity.Y += SmallArcGravity;
-    foeshot::ArcHitsPlayer(*this, ShotDamage);
-    HitTiles();
-}
+HeavyArcingShot::HeavyArcingShot(fw::Vector2 position, fw::Vector2 velocity)
+    : ArcingShot(position, velocity, LastFrame, ShotDamage) {}
 
 void HeavyArcingShot::Draw(fw::SpriteBatch& batch) {
     using namespace HeavyArcingShotFile;
@@ -47,8 +31,6 @@ void HeavyArcingShot::Draw(fw::SpriteBatch& batch) {
                    fw::Color::White(), 0.0f, fw::Vector2(3.5f, 3.5f), 4.0f, fw::SpriteEffects::None,
                    SmallArcCopyDepths[k]);
 }
-
-void HeavyArcingShot::OnHitWall(int, int) { foeshot::BreakIntoPieces(*this); }
 
 void HeavyArcingShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     // A fading trail: the shot, then two and four steps behind it.

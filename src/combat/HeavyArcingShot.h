@@ -1,22 +1,20 @@
-// The arcing shot's twin, fired by a large walker and a scripted boss: it hurts harder (3) and
-// trails two smaller copies.
+// The arcing shot's twin (see ArcingShot), fired by a large walker and a scripted boss: the same
+// flight through a longer sheet; it hurts harder (3) and trails two smaller copies.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/ArcingShot.h"
 
 namespace game {
 
-class HeavyArcingShot : public Projectile {
+class HeavyArcingShot : public ArcingShot {
 public:
     static constexpr int ShotDamage = 3;
+    static constexpr int LastFrame = 5;
 
     HeavyArcingShot(fw::Vector2 position, fw::Vector2 velocity);
 
-    void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
-    // Breaks into twenty tumbling pieces with the break cue.
-    void OnHitWall(int column, int row) override;
 };
 
 }  // namespace game

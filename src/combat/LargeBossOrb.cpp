@@ -1,8 +1,6 @@
 #include "combat/LargeBossOrb.h"
 
-#include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
-#include "combat/ImpactEffect.h"
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
 #include "objects/structures/PillarPlatform.h"
@@ -13,23 +11,11 @@
 
 namespace game {
 
-LargeBossOrb::LargeBossOrb(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Texture = foeshot::Sheet(asset::AssetLargeOrbShot);
-    FrameWidth = OrbFrameSize;
-    FrameHeight = OrbFrameSize;
-    Origin = fw::Vector2(static_cast<float>(OrbFrameSize / 2), static_cast<float>(OrbFrameSize / 2));
-    FrameCount = OrbFrames;
-    FrameRate = OrbFrameMs;
-    Depth = foeshot::DepthBelow(89.0, 1000);
-    Damage = OrbDamage;
-}
+LargeBossOrb::LargeBossOrb(fw::Vector2 position, fw::Vector2 velocity)
+    : StraightOrb(position, velocity, asset::AssetLargeOrbShot, OrbFrameSize, OrbFrames) {}
 
 void LargeBossOrb::Update(const fw::GameTime& gameTime) {
-    Position = Position + Velocity;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameRate, FrameCount - 1);
-    CullAndHitPlayer();
+    Fly(gameTime);
     HitTiles();
     // Even an orb that has just died strikes.
     StrikePillars();
@@ -57,12 +43,6 @@ void LargeBossOrb::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foeshot::Snapped(Position), fw::Rectangle(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, Origin, static_cast<float>(MainGame::SharedRandom.Next(3, 6)),
                fw::SpriteEffects::None, Depth);
-}
-
-void LargeBossOrb::OnHitWall(int, int) {
-    SpawnImpactDebris(SideTop, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
-    Alive = false;
 }
 
 }  // namespace game

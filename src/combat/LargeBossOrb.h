@@ -1,17 +1,15 @@
-// The large boss orb: it flies straight, hurts the player through the common test, dies on walls,
-// and knocks down a resting pillar platform it meets (which then sinks out of the way).
+// The large boss orb (see StraightOrb): it dies on the tiles it meets, and knocks down a resting
+// pillar platform it meets (which then sinks out of the way).
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/StraightOrb.h"
 
 namespace game {
 
-class LargeBossOrb : public Projectile {
+class LargeBossOrb : public StraightOrb {
 public:
-    static constexpr int OrbDamage = 4;
     static constexpr int OrbFrameSize = 39;
     static constexpr int OrbFrames = 6;
-    static constexpr int OrbFrameMs = 60;
     static constexpr int StruckMs = 550;           // the platform's struck animation
     static constexpr float StruckRestY = 1024.0f;  // where a struck platform comes to rest
 
@@ -19,8 +17,6 @@ public:
 
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
-    // Flecks from a top face and a flash at the orb; no cue.
-    void OnHitWall(int column, int row) override;
 
 private:
     void StrikePillars();

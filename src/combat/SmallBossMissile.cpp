@@ -1,39 +1,34 @@
 #include "combat/SmallBossMissile.h"
 
-#include "combat/BlastEffect.h"
-#include "combat/EffectSupport.h"
-#include "combat/ShotSupport.h"
-#include "fw/ContentManager.h"
-#include "objects/LevelObject.h"
-#include "player/Player.h"
 #include "shell/AssetNames.h"
-#include "shell/MainGame.h"
 
 namespace game {
 
-SmallBossMissile::SmallBossMissile(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Heading = 90.0f;
-    Speed = 1.0f;
-    HomingDelay = 30;
-    Depth = shot::DepthBelow(79.0);
+namespace SmallBossMissileFile {
+namespace {
+constexpr float kHeadingRight = 90.0f;  // degrees
+}  // namespace
+}  // namespace SmallBossMissileFile
+
+SmallBossMissile::SmallBossMissile(fw::Vector2 position, fw::Vector2 velocity)
+    : ChasingBossMissile(position, velocity, SmallBossMissileFile::kHeadingRight,
+                         {.Chase = {.SpeedCap = 18.0f,
+                                    .TurnStep = 0.02f,
+                                    .TurnFloor = 0.5f,
+                                    .SmokeTint = SmokeYellow,
+                                    .FrameMs = 50,
+                                    .Frames = 2},
+                          .StartSpeed = 1.0f,
+                          .HomingDelay = 30,
+                          .DepthBase = 79.0,
+                          .Sheet = asset::AssetMissileSmall,
+                          .CellWidth = 18,
+                          .CellHeight = 9,
+                          .Origin = fw::Vector2(9.0f, 4.0f),
+                          .Scale = 6.0f,
+                          .Heard = false,
+                          .Puffs = false}) {
     Damage = DefaultDamage;
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetMissileSmall);
-}
-
-void SmallBossMissile::Update(const fw::GameTime& gameTime) {
-    ChasePlayer(gameTime, {SpeedCap, TurnStep, TurnFloor, SmokeYellow, FrameMs, Frames});
-}
-
-void SmallBossMissile::Draw(fw::SpriteBatch& batch) {
-    DrawTurned(batch, Texture, 18, 9, fw::Vector2(9.0f, 4.0f), 6.0f);
-}
-
-void SmallBossMissile::OnHitWall(int, int) {
-    shot::QuietImpact(*this);
-    BlastPlayer();
-    MainGame::TimedEffects.push_back(std::make_shared<BlastEffect>(Position, 1));
 }
 
 }  // namespace game

@@ -1,31 +1,17 @@
-// The triple-shot gun's horizontal shot: out at double speed, slowing for half a second of play, then
-// back to the player until he catches it. It passes through walls and hurts every foe it touches on
-// every frame of contact (1); the bosses that single it out end it. Drawn as three fading copies.
+// The triple-shot gun's horizontal shot (see TripleShot), drawn as three fading copies.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/TripleShot.h"
 
 namespace game {
 
-class TripleShotSide : public Projectile {
+class TripleShotSide : public TripleShot {
 public:
-    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
-    bool BossesStopItForBonus() const override { return true; }
-    static constexpr int DefaultDamage = 1;
     static constexpr int CatchHalf = 6;  // its catch box against the player
+    static constexpr int Copies = 3;
 
-    TripleShotSide(fw::Vector2 position, fw::Vector2 velocity);
-
-    void Update(const fw::GameTime& gameTime) override;
-    void Draw(fw::SpriteBatch& batch) override;
-    // Foes' hit rules end shots through this; it flies on.
-    void OnHitWall(int column, int row) override;
-    // A tile test of its own that nothing calls: walls and closed gates break the shot.
-    virtual void BreakOnTiles();
-    // Ends it with one tumbling piece (the cell is not read).
-    void Break(int column, int row);
-
-    float ReturnTimer = 0.0f;  // counts twice the play time; it turns back at 1000
+    TripleShotSide(fw::Vector2 position, fw::Vector2 velocity)
+        : TripleShot(position, velocity, true, CatchHalf, Copies) {}
 };
 
 }  // namespace game

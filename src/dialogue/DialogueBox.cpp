@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "dialogue/DialogueBoxSteps.h"
 #include "dialogue/DialogueDraw.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/DialogueTuning.h"
@@ -35,9 +36,7 @@ void DialogueBox::AddActionLine(const std::string& speaker, const std::string& t
 }
 
 void DialogueBox::Append(DialogueLine line) {
-    DialogueScripts::SignPlayerLine(line.Speaker, line.Text);
-    Lines.push_back(std::move(line));
-    if (Lines.size() == 1) Revealed = static_cast<int>(Lines.front().Speaker.size());
+    dialoguebox::Queue(Lines, Revealed, std::move(line));
     LayOutHead();
 }
 
@@ -49,15 +48,7 @@ void DialogueBox::LayOutHead() {
 }
 
 void DialogueBox::Update(const fw::GameTime& gameTime) {
-    if (Lines.empty()) {
-        if (Fade >= tune::FadeFallWhileAbove) Fade -= tune::FadeStep;
-        return;
-    }
-    if (Fade <= tune::FadeOpenBelow) {
-        if (Fade < 0) Fade = 0;
-        Fade += tune::FadeStep;
-        return;
-    }
+    if (dialoguebox::StepFade(Fade, !Lines.empty())) return;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (typewriter::Step(Lines.front().Text, Revealed, CharTimer, ms, false))
         MainGame::PlaySound(cue::CueDialogueTick, query::CameraPosition());

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dialogue/DialogueBoxSteps.h"
 #include "dialogue/DialogueDraw.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/DialogueTuning.h"
@@ -39,9 +40,7 @@ void DialogueBoxAlt::AddActionLine(const std::string& speaker, const std::string
 }
 
 void DialogueBoxAlt::Append(DialogueLine line) {
-    DialogueScripts::SignPlayerLine(line.Speaker, line.Text);
-    Lines.push_back(std::move(line));
-    if (Lines.size() == 1) Revealed = static_cast<int>(Lines.front().Speaker.size());
+    dialoguebox::Queue(Lines, Revealed, std::move(line));
     LayOutHead();
 }
 
@@ -54,15 +53,7 @@ void DialogueBoxAlt::LayOutHead() {
 }
 
 void DialogueBoxAlt::Update(const fw::GameTime& gameTime) {
-    if (Lines.empty()) {
-        if (Fade >= tune::FadeFallWhileAbove) Fade -= tune::FadeStep;
-        return;
-    }
-    if (Fade <= tune::FadeOpenBelow) {
-        if (Fade < 0) Fade = 0;
-        Fade += tune::FadeStep;
-        return;
-    }
+    if (dialoguebox::StepFade(Fade, !Lines.empty())) return;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     DialogueLine& head = Lines.front();
     // Heard only where the speaker is in view.

@@ -14,6 +14,9 @@ inline constexpr int Tile = 64;  // world units per cell
 
 inline fw::Rectangle CellBox(int row, int column) { return {column * Tile, row * Tile, Tile, Tile}; }
 
+// Only solid cells (the foes that pass their walls).
+inline bool IsSolid(int cell) { return cell == collision::Solid; }
+
 // Solid cells and both foe walls.
 inline bool BlocksRegularFoe(int cell) {
     return cell == collision::Solid || cell == collision::FoeWall || cell == collision::RegularFoeWall;
@@ -52,6 +55,16 @@ inline CellWindow WindowAround(fw::Vector2 centre, int rowsBefore, int rowsAfter
 // Solid, one-way and both foe walls: what stops the crawling and bouncing foes.
 inline bool BlocksCrawler(int cell) { return cell == collision::OneWay || BlocksRegularFoe(cell); }
 
+// Every cell of the window whose value `blocks` and whose square meets `box`, in scan order (row by
+// row): `met(row, column)` runs for each. The box stays the one handed in, whatever `met` moves.
+template <class Blocks, class Met>
+void ForEachCellMet(const CollisionGrid& grid, const CellWindow& window, const fw::Rectangle& box, Blocks blocks,
+                    Met met) {
+    for (int r = window.FirstRow; r < window.EndRow; ++r)
+        for (int c = window.FirstColumn; c < window.EndColumn; ++c)
+            if (blocks(grid(r, c)) && CellBox(r, c).Intersects(box)) met(r, c);
+}
+
 // One axis of the push-out: every blocking cell of the window that meets the box built once at the
 // start puts the centre beside it; the last push in scan order stands. True when something pushed.
 inline bool PushOutOfCells(fw::Vector2& centre, fw::Vector2 size, const CollisionGrid& grid, const CellWindow& window,
@@ -60,19 +73,16 @@ inline bool PushOutOfCells(fw::Vector2& centre, fw::Vector2 size, const Collisio
     const int h = static_cast<int>(size.Y);
     const fw::Rectangle box(static_cast<int>(centre.X) - w / 2, static_cast<int>(centre.Y) - h / 2, w, h);
     bool hit = false;
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (!BlocksCrawler(grid(r, c)) || !CellBox(r, c).Intersects(box)) continue;
-            if (vertical) {
-                const float top = static_cast<float>(r * Tile);
-                centre.Y = centre.Y > top ? top + static_cast<float>(Tile + h / 2) : top - static_cast<float>(h / 2);
-            } else {
-                const float left = static_cast<float>(c * Tile);
-                centre.X = centre.X > left ? left + static_cast<float>(Tile + w / 2) : left - static_cast<float>(w / 2);
-            }
-            hit = true;
+    ForEachCellMet(grid, window, box, BlocksCrawler, [&](int r, int c) {
+        if (vertical) {
+            const float top = static_cast<float>(r * Tile);
+            centre.Y = centre.Y > top ? top + static_cast<float>(Tile + h / 2) : top - static_cast<float>(h / 2);
+        } else {
+            const float left = static_cast<float>(c * Tile);
+            centre.X = centre.X > left ? left + static_cast<float>(Tile + w / 2) : left - static_cast<float>(w / 2);
         }
-    }
+        hit = true;
+    });
     return hit;
 }
 

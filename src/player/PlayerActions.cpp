@@ -24,11 +24,12 @@ namespace game {
 namespace tune = playertuning;
 
 void Player::Actions(int ms) {
-    // A1. Throw: drop with Down, straight up from a ladder with Up, otherwise forward.
+    // The throw button, with bombs in hand, drops one with Down, throws one straight up from a ladder
+    // with Up, and otherwise throws one forward.
     if (InputState::ActionVPressed() && HasThrow && Throwables > 0) ThrowBomb();
-    // A2. Teleport cooldown.
+    // The teleport's cooldown runs down.
     if (TeleportCooldown > 0) TeleportCooldown -= ms;
-    // A3. Teleport first, then the beacon.
+    // Cooled down, the teleport takes the player to his beacon before a new beacon is placed.
     if (HasTeleport && TeleportCooldown < 1) TeleportOrPlaceBeacon();
 }
 
@@ -83,31 +84,31 @@ void Player::TeleportOrPlaceBeacon() {
 // ---- Closing checks of a free-control frame -----------------------------------------------------
 
 void Player::ClosingChecks(const fw::GameTime& gameTime) {
-    // B1. Out of health.
+    // Out of health, the player dies.
     if (Health < 1) {
         fw::Log::Line(log::LogPlayerNoHealth);
         Die();
     }
-    // B2. A hundred coins make a life, one per frame.
+    // Enough coins are traded for a life, one life a frame.
     if (Money >= tune::CoinsPerLife) TradeCoinsForLife();
-    // B3. Aim.
+    // The aim follows the direction held.
     StepAim();
-    // B4. The talk prompt fades in while a talker is touched and out otherwise.
+    // The talk prompt fades in while a talker is touched and out otherwise.
     if (TalkPrompt == 0) {
         if (PromptAlpha > 0) PromptAlpha -= tune::PromptFadeStep;
     } else if (PromptAlpha < tune::PromptOpaque) {
         PromptAlpha += tune::PromptFadeStep;
     }
-    // B5. Weapons.
+    // Outside a dialogue and off a ride, the weapons update.
     if (!query::DialogueOpen() && !Riding) {
         if (ChargeGun) ChargeGun->Update(gameTime);
         if (CurrentWeapon) CurrentWeapon->Update(gameTime);
     }
-    // B6. Landing memory for the next frame.
+    // The next frame remembers whether this one ended on the ground.
     WasOnGround = OnGround;
-    // B7. Arm angle.
+    // The arm turns towards the aim.
     StepArmAngle();
-    // B8. Leaving the playfield; the top is open.
+    // Leaving the playfield kills the player; its top is open.
     DieOutsidePlayfield();
 }
 
@@ -209,15 +210,15 @@ void Player::StepArmAngle() {
 // ---- The tail of every frame --------------------------------------------------------------------
 
 void Player::SharedTail(int ms) {
-    // E1. Zones get a second touch with the narrower box.
+    // Zones get a second touch with the narrower zone box.
     TouchZonesAgain();
-    // E2. Energy boost.
+    // A running energy boost keeps the energy full and animates.
     StepEnergyBoost(ms);
-    // E3. The values stay within their maximums.
+    // Health, energy and bombs stay within their maximums.
     if (Health > MaxHealth) Health = MaxHealth;
     if (Energy > MaxEnergy) Energy = MaxEnergy;
     if (Throwables > MaxThrowables) Throwables = MaxThrowables;
-    // E4. Idle animation.
+    // The idle animation waits out the activity timer, then plays.
     StepIdle(ms);
 }
 

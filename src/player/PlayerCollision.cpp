@@ -50,60 +50,56 @@ fw::Rectangle PropContactBox(const SceneryProp& prop) {
 }  // namespace PlayerCollisionFile
 
 void Player::CollisionPhase(int ms) {
-    // C1. The turn animation (F7) steps; the talk prompt starts clear.
+    // The turn animation steps; the talk prompt starts clear.
     StepTurnAnimation(ms);
     TalkPrompt = 0;
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     static const CollisionGrid emptyGrid;
     const CollisionGrid& grid = level ? level->Collision : emptyGrid;
-    // C2. The 3 x 3 window around the position before the move.
+    // The tile passes test the 3 x 3 cells around the position before the move.
     const int c0 = std::max(0, Trunc(Position.X / tune::CellSizeF) - 1);
     const int c1 = std::min(grid.Columns(), Trunc(Position.X / tune::CellSizeF) + 2);
     const int r0 = std::max(0, Trunc(Position.Y / tune::CellSizeF) - 1);
     const int r1 = std::min(grid.Rows(), Trunc(Position.Y / tune::CellSizeF) + 2);
-    // C3. This frame's contact flags start clear; a boost is pushed up by at most 9.
+    // This frame's contact flags start clear; a boost's upward push is capped.
     OnGround = false;
     HeadBump = false;
     CrushFlagA = false;
     CrushFlagB = false;
     if (Boosting && PushVelocity.Y < -tune::BoostPushCap) PushVelocity.Y = -tune::BoostPushCap;
-    // C4 to C6 are skipped while dashing.
+    // A dash keeps its height: no vertical move, tile pass or contacts.
     if (!Dashing) {
-        // C4. Vertical move.
+        // The player moves vertically, then is held out of the solid cells and touches what he meets.
         MoveVertically(ms);
-        // C5. Vertical tile pass.
         VerticalPass(grid, c0, c1, r0, r1);
-        // C6. Vertical contacts.
         if (level) TouchVertically(*level);
     }
-    // C7. Horizontal move.
+    // The player moves horizontally, then is held out of the solid cells and touches what he meets.
     MoveHorizontally();
-    // C8. Horizontal tile pass.
     HorizontalPass(grid, c0, c1, r0, r1);
-    // C9. Horizontal contacts.
     if (level) TouchHorizontally(*level);
-    // C10. Wall cling and slide.
+    // Against a wall the cling is armed or runs down, and a dash ends there.
     WallClingAndSlide(ms);
-    // C11. With Down held a cling about to run out is let go.
+    // With Down held a cling about to run out is let go.
     if (InputState::DownHeld()) {
         if (WallClingLeft < tune::WallClingDropMs) WallClingLeft = 0;
         if (WallClingRight < tune::WallClingDropMs) WallClingRight = 0;
     }
-    // C12. Ladder exit.
+    // A climber whose ladder has ended steps off it.
     if (Climbing) LeaveLadderAtItsEnd(grid, c0, c1, r0, r1);
-    // C13. On a ladder no wall cling starts and the weapon is put away soon.
+    // On a ladder no wall cling starts and the weapon is put away soon.
     if (Climbing) {
         WallClingBlock = tune::WallClingBlockMs;
         WeaponShowFrames = std::min(WeaponShowFrames, tune::LadderWeaponShowFrames);
     }
     if (WallClingBlock > 0) WallClingBlock -= ms;
-    // C14. The bounce foe's mark lasts one frame.
+    // The bounce foe's mark lasts one frame.
     Bounced = false;
-    // C15. Foe contact with the centred box.
+    // Foes touching the player's box (each foe's box centred on it) touch him.
     if (level) FoeContactPass(*level);
-    // C16. Pickups.
+    // Pickups he touches are collected.
     CollectTouchedPickups();
-    // C17. Grace time.
+    // The grace time for a jump after leaving the ground runs down, and starts again on the ground.
     if (CoyoteTimer > 0.0f) CoyoteTimer -= static_cast<float>(ms);
     if (OnGround) CoyoteTimer = tune::CoyoteMs;
 }

@@ -377,12 +377,12 @@ void Player::TeleportStep() {
 // ---- Free control -------------------------------------------------------------------------------
 
 void Player::FreeControl(int ms, const fw::GameTime& gameTime) {
-    // F1. Camera look-ahead.
+    // The camera's look-ahead eases towards its target.
     StepCameraLookAhead();
-    // F2. Invulnerability: a hit's 120 ticks end at 50.
+    // A hit's invulnerability counts down, ending early at its threshold.
     StepInvulnerability();
     const bool dialogue = query::DialogueOpen();
-    // F3 and F4. A dialogue walks the player to his stand point; otherwise he moves as the input says.
+    // A dialogue walks the player to his stand point; otherwise he moves as the input says.
     if (dialogue)
         DialogueWalk(ms);
     else

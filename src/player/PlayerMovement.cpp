@@ -19,24 +19,24 @@ namespace game {
 namespace tune = playertuning;
 
 void Player::Movement(int ms) {
-    // M1. A running dash owns the frame.
+    // A running dash owns the frame.
     if (Dashing) {
         DashStep();
         return;
     }
-    // M2. Dash start, 500 ms after the last one.
+    // The dash button starts a dash once the last one has cooled down.
     StartDashWhenAsked(ms);
-    // M3. The frame counters (F5): wall-jump lock, weapon shown, recoil, activity.
+    // The frame counters count down: wall-jump lock, weapon shown, recoil, activity.
     StepFrameCounters();
-    // M4. The hover tank refills on the ground and on a wall.
+    // The hover tank refills on the ground and on a wall.
     if (OnGround || WallLeft || WallRight) HoverFuel = tune::HoverFuelFull;
-    // M5. Jet exhaust.
+    // While the jet burns it puffs smoke.
     StepJetExhaust(ms);
-    // M6. Run animation, flame and footsteps (F6).
+    // The run animation, its flame and its footsteps step.
     StepRunAnimation(ms);
-    // M7. Run input.
+    // Left and Right run the player; a wall cling keeps him running into the wall.
     RunInput();
-    // M8. Gravity and limits.
+    // Gravity pulls, and the speeds stay within their limits.
     ApplyGravityAndLimits();
     if (Frozen) Velocity = {0.0f, 0.0f};
 }
@@ -235,23 +235,24 @@ void Player::DialogueWalk(int ms) {
 // ---- Jumps --------------------------------------------------------------------------------------
 
 bool Player::Jumps() {
-    // J1. No jump in the frames after dropping through a one-way platform.
+    // No jump in the frames after dropping through a one-way platform.
     if (DropThroughB > 0) return true;
     const bool pressed = InputState::JumpPressed();
     const bool wall = WallLeft || WallRight;
-    // J2. Ground jump; the grace time is not used up.
+    // On the ground (or within the grace time after it) the jump button jumps; the grace time is not
+    // used up.
     if (pressed && CoyoteTimer > 0.0f && !Boosting) {
         GroundJump();
         return true;
     }
-    // J3. Wall jump; between two walls the right one wins.
+    // Against a wall in the air it jumps off the wall; between two walls the right one wins.
     if (pressed && !OnGround && !Boosting && wall && !Climbing) WallJump();
-    // J4. Release cut.
+    // Letting go of the button early cuts the rise short.
     if (InputState::JumpReleased() && JumpCutLock < 1 && WallJumpLock < tune::JumpCutWallLockFrames) {
         if (Velocity.Y < -tune::JumpCutSpeed) Velocity.Y = -tune::JumpCutSpeed;
         JetFrames = 0;
     }
-    // J5. Double jump.
+    // With the double jump, one more jump in the air.
     if (!OnGround && !wall && !Climbing && JumpAbility == JumpDouble && !DoubleJumpUsed &&
         WallJumpLock < tune::WallJumpLockFrames && pressed) {
         Velocity.Y = -tune::DoubleJumpSpeed;
@@ -260,7 +261,7 @@ bool Player::Jumps() {
         JetFrames = tune::DoubleJumpJetFrames;
         Boosting = true;
     }
-    // J6. Hover start.
+    // With the hover, a press in the air starts hovering while the tank holds fuel.
     if (!OnGround && !wall && !Climbing && JumpAbility == JumpHover && HoverFuel > 0.0f && !Boosting &&
         WallJumpLock < tune::WallJumpLockFrames && pressed) {
         Climbing = false;
@@ -269,9 +270,9 @@ bool Player::Jumps() {
         Boosting = true;
         ActivityTimer = 0;
     }
-    // J7. Ladder jump.
+    // On a ladder the button jumps off it.
     if (Climbing && pressed) LadderJump();
-    // J8. Hover hold; a held frame that empties the tank refills it.
+    // Holding the button keeps the hover up; a held frame that empties the tank refills it.
     if (!OnGround && !wall && JumpAbility == JumpHover && HoverFuel > 0.0f && Boosting && InputState::JumpHeld()) {
         Climbing = false;
         Velocity.Y = -tune::HoverRise;

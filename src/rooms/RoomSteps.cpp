@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogue/DialogueScripts.h"
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
 #include "fw/MediaPlayer.h"
@@ -14,12 +15,27 @@
 #include "objects/structures/ArenaGate.h"
 #include "objects/structures/BackdropFloor.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
+#include "shell/SongNames.h"
 #include "ui/Hud.h"
 
 namespace game::rooms {
+
+namespace RoomStepsFile {
+namespace {
+// The gate boss's arena gates stand here in its map (pixels).
+constexpr fw::Vector2 kLeftArenaGateAt{840.0f, 576.0f};
+constexpr fw::Vector2 kRightArenaGateAt{1544.0f, 576.0f};
+// A held camera keeps the normal zoom and eases towards its point by this share a frame.
+constexpr float kHeldZoom = 1.0f;
+constexpr float kHeldSmoothing = 0.105f;
+// A character given a proximity script speaks up when the player comes this near (pixels).
+constexpr int kProximityReach = 128;
+}  // namespace
+}  // namespace RoomStepsFile
 
 void Remove(Level& level, const std::shared_ptr<LevelObject>& object) {
     if (!object) return;
@@ -81,7 +97,7 @@ bool FightAhead(ProgressRecord& p, int developerProgress, int lastFought) {
 void ProximityForAll(Level& level, int script) {
     levelquery::ForEvery<TalkingNpc>(level, [script](TalkingNpc& n) {
         n.AutoScriptId = script;
-        n.AutoScriptRadius = 128;
+        n.AutoScriptRadius = RoomStepsFile::kProximityReach;
     });
 }
 
@@ -90,8 +106,8 @@ void RemoveShops(Level& level) {
 }
 
 std::pair<std::shared_ptr<ArenaGate>, std::shared_ptr<ArenaGate>> AddArenaGates(Level& level) {
-    auto left = std::make_shared<ArenaGate>(fw::Vector2(840.0f, 576.0f));
-    auto right = std::make_shared<ArenaGate>(fw::Vector2(1544.0f, 576.0f));
+    auto left = std::make_shared<ArenaGate>(RoomStepsFile::kLeftArenaGateAt);
+    auto right = std::make_shared<ArenaGate>(RoomStepsFile::kRightArenaGateAt);
     Add(level, left);
     Add(level, right);
     return {left, right};
@@ -120,8 +136,8 @@ void SoundAtCamera(const char* cue) { MainGame::PlaySound(cue, query::CameraPosi
 void HoldCamera(fw::Vector2 at) {
     MainGame::CameraZoneSettings.Active = true;
     MainGame::CameraZoneSettings.Position = at;
-    MainGame::CameraZoneSettings.Zoom = 1.0f;
-    MainGame::CameraZoneSettings.Smoothing = 0.105f;
+    MainGame::CameraZoneSettings.Zoom = RoomStepsFile::kHeldZoom;
+    MainGame::CameraZoneSettings.Smoothing = RoomStepsFile::kHeldSmoothing;
 }
 
 void Request(const char* level, int entryId) {
@@ -139,9 +155,18 @@ void ShutGatesAround(Level& level, float at) {
 
 void HoldForScene(Player& p, int facing) {
     p.ResetAbilities();
-    p.Velocity = fw::Vector2(0.0f, 0.0f);
+    p.Velocity = fw::Vector2();
     p.Facing = facing;
     p.ControlsLocked = true;
+}
+
+void BossArrival(Player& p, int& story, int talkStarted, int script, fw::Vector2 talkAt) {
+    p.ResetAbilities();
+    DialogueScripts::Run(script, talkAt);
+    story = talkStarted;
+    // After the talk's own start, which may set a longer wait of its own.
+    p.ActivityTimer = playertuning::ActivityHoldFrames;
+    PlaySong(song::SongBoss);
 }
 
 void ShowUp(ScriptedNpc& npc) {

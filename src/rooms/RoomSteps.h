@@ -60,6 +60,10 @@ bool FightAhead(ProgressRecord& p, int developerProgress, int lastFought);
 void ProximityForAll(Level& level, int script);
 // The gate boss's two arena gates; only the arena's setup (and the machine room's) makes them.
 std::pair<std::shared_ptr<ArenaGate>, std::shared_ptr<ArenaGate>> AddArenaGates(Level& level);
+// A backdrop floor's motion: X 1 animates it, Y is its vertical speed (units a frame, down positive).
+inline constexpr fw::Vector2 FloorSinking{1.0f, 1.0f};
+inline constexpr fw::Vector2 FloorRising{1.0f, -1.0f};
+inline constexpr fw::Vector2 FloorStill{0.0f, 0.0f};
 std::shared_ptr<BackdropFloor> AddBackdrop(Level& level, fw::Vector2 at, fw::Vector2 motion);
 std::shared_ptr<SplittingObject> AddSplitter(Level& level, fw::Vector2 at, float stopX);
 void ShowBoss(const std::shared_ptr<Enemy>& boss);
@@ -71,8 +75,11 @@ void HoldCamera(fw::Vector2 at);
 void Request(const char* level, int entryId);
 // The gates shut; each opens again only for a player coming from the side it faces.
 void ShutGatesAround(Level& level, float at);
-// A boss room's opening: the player stands, the boss's talk starts, the story moves on.
+// A scene's opening: the player stops where he stands, turned to `facing`, his controls locked.
 void HoldForScene(Player& p, int facing);
+// A boss room's arrival: the player's abilities stop, the boss's talk (`script`) starts at `talkAt`,
+// the story moves on to `talkStarted`, his idle waits as after an action and the boss song starts.
+void BossArrival(Player& p, int& story, int talkStarted, int script, fw::Vector2 talkAt);
 // A scripted character steps into the scene.
 void ShowUp(ScriptedNpc& npc);
 int Draw(int min, int max);

@@ -1,87 +1,105 @@
 #include "rooms/Room.h"
-#include "rooms/RoomList.h"
 #include "shell/LevelNames.h"
 
 namespace game::rooms {
+
+// One line a level name: the name, the room file's namespace, and which of the file's steps run
+// under it (BOTH: its setup and its frame step; SETUP or FRAME: only that one). A room that answers
+// to a second name has a line for each, and under a second name some rooms keep only their setup.
+// A new room is its file and its line here.
+// clang-format off
+#define EMBER_ROOMS(BOTH, SETUP, FRAME) \
+    BOTH(LevelNameAmbushRoom, ambush_hall) \
+    SETUP(LevelNameProgress64Room, archive) \
+    BOTH(LevelNameAscentRoom, ascent) \
+    BOTH(LevelNameAscentRoomAlt, ascent) \
+    BOTH(LevelNameChainedMawRoom, beam_boss) \
+    BOTH(LevelNameChainedMawRoomAlt, beam_boss) \
+    SETUP(LevelNameChargeRoom, blast_tunnel) \
+    SETUP(LevelNameWarpRoom8, camp_market) \
+    SETUP(LevelNameTerminalRoomB, camp_records) \
+    SETUP(LevelNameProgress21Room, canal_gate) \
+    SETUP(LevelNameProgress20Room, canal_house) \
+    BOTH(LevelNameSplitterRoom, citadel_split) \
+    SETUP(LevelNameSplitterRoomAlt, citadel_split) \
+    BOTH(LevelNameSplitterRoomB, citadel_split_b) \
+    SETUP(LevelNameSplitterRoomBAlt, citadel_split_b) \
+    BOTH(LevelNameCoreBossRoom, core_boss) \
+    SETUP(LevelNameCoreBossRoomAlt, core_boss) \
+    BOTH(LevelNameCredits, credits) \
+    BOTH(LevelNameDeepWardenRoom, deep_boss) \
+    SETUP(LevelNameDeepWardenRoomAlt, deep_boss) \
+    BOTH(LevelNameDescentRoom, descent) \
+    BOTH(LevelNameDescentRoomAlt, descent) \
+    SETUP(LevelNameDetourRoom, detour) \
+    BOTH(LevelNameEncounterRoom, encounter) \
+    BOTH(LevelNameEncounterRoomAlt, encounter) \
+    SETUP(LevelNameFinalBossRoom, final_boss) \
+    SETUP(LevelNameFinalBossRoomAlt, final_boss) \
+    BOTH(LevelNameFinale, finale) \
+    FRAME(LevelNameEffectRoomA, fog_hall) \
+    BOTH(LevelNameForgeWardenRoom, forge_boss) \
+    BOTH(LevelNameForgeWardenRoomAlt, forge_boss) \
+    BOTH(LevelNameGateBossRoom, gate_boss) \
+    BOTH(LevelNameGateBossRoomAlt, gate_boss) \
+    BOTH(LevelNameGateRoom, gatehouse) \
+    BOTH(LevelNameGateRoomAlt, gatehouse) \
+    SETUP(LevelNameFlagCheckRoom, hermit_cave) \
+    SETUP(LevelNameHermitHollow, hermit_hollow) \
+    SETUP(LevelNameFlagSetRoom, hermit_path) \
+    SETUP(LevelNameCharacter132Room, hermit_room) \
+    SETUP(LevelNameScript771Room, kiln_office) \
+    SETUP(LevelNameCharacter208Room, lantern_room) \
+    BOTH(LevelNameFlightRoom, launch_bay) \
+    BOTH(LevelNameProgressCapRoom, launch_pad) \
+    SETUP(LevelNameRaisedLiftRoom, lift_high) \
+    SETUP(LevelNameLoweredLiftRoom, lift_low) \
+    SETUP(LevelNameMachineRoom, machine_room) \
+    SETUP(LevelNameShopItem3Room, market_cellar) \
+    SETUP(LevelNameShopItem5Room, market_stall) \
+    SETUP(LevelNameWarpRoom6, old_tower) \
+    BOTH(LevelNameCollapse, pillar_fall) \
+    SETUP(LevelNameProgress49Room, reactor) \
+    SETUP(LevelNameJukeboxRoom, rover_run) \
+    BOTH(LevelNameGateBossBRoom, sentinel_gate) \
+    SETUP(LevelNameLivesRoom, shrine) \
+    SETUP(LevelNameStart, start) \
+    FRAME(LevelNameStillCameraRoom, still_room) \
+    BOTH(LevelNameWaveRoom, swarm_hall) \
+    BOTH(LevelNameWaveRoomAlt, swarm_hall) \
+    BOTH(LevelNameTerminalRoom, terminal) \
+    SETUP(LevelNameScript655Room, tower_office) \
+    BOTH(LevelNameTurretRoom, turret_yard) \
+    SETUP(LevelNameProgress24Room, upper_ruins) \
+    SETUP(LevelNameScript660Room, vault_office) \
+    FRAME(LevelNameBigFoeRoom, warden_hall) \
+    SETUP(LevelNameWarpRoom3, warp_3) \
+    SETUP(LevelNameWarpRoom5, warp_5) \
+    SETUP(LevelNameScript1010Room, watchtower) \
+    SETUP(LevelNameProgressSevenRoom, workshop)
+// clang-format on
+
+// Every room file's steps, declared once for all: a room's file defines those its line names.
+#define EMBER_ROOM_STEPS(name, room)                                 \
+    namespace room {                                                 \
+    void Setup(Level& level, ProgressRecord& progress, int entryId); \
+    void Frame(RoomFrame& frame);                                    \
+    }
+EMBER_ROOMS(EMBER_ROOM_STEPS, EMBER_ROOM_STEPS, EMBER_ROOM_STEPS)
+#undef EMBER_ROOM_STEPS
 
 namespace RoomTableFile {
 namespace {
 using namespace levelname;
 
-// One row per level name: a room that answers to a second name has a row for each, and under a
-// second name some rooms keep only their setup.
-// clang-format off
-const Room kRooms[] = {
-    {LevelNameAmbushRoom, ambush_hall::Setup, ambush_hall::Frame},
-    {LevelNameProgress64Room, archive::Setup, nullptr},
-    {LevelNameAscentRoom, ascent::Setup, ascent::Frame},
-    {LevelNameAscentRoomAlt, ascent::Setup, ascent::Frame},
-    {LevelNameChainedMawRoom, beam_boss::Setup, beam_boss::Frame},
-    {LevelNameChainedMawRoomAlt, beam_boss::Setup, beam_boss::Frame},
-    {LevelNameChargeRoom, blast_tunnel::Setup, nullptr},
-    {LevelNameWarpRoom8, camp_market::Setup, nullptr},
-    {LevelNameTerminalRoomB, camp_records::Setup, nullptr},
-    {LevelNameProgress21Room, canal_gate::Setup, nullptr},
-    {LevelNameProgress20Room, canal_house::Setup, nullptr},
-    {LevelNameSplitterRoom, citadel_split::Setup, citadel_split::Frame},
-    {LevelNameSplitterRoomAlt, citadel_split::Setup, nullptr},
-    {LevelNameSplitterRoomB, citadel_split_b::Setup, citadel_split_b::Frame},
-    {LevelNameSplitterRoomBAlt, citadel_split_b::Setup, nullptr},
-    {LevelNameCoreBossRoom, core_boss::Setup, core_boss::Frame},
-    {LevelNameCoreBossRoomAlt, core_boss::Setup, nullptr},
-    {LevelNameCredits, credits::Setup, credits::Frame},
-    {LevelNameDeepWardenRoom, deep_boss::Setup, deep_boss::Frame},
-    {LevelNameDeepWardenRoomAlt, deep_boss::Setup, nullptr},
-    {LevelNameDescentRoom, descent::Setup, descent::Frame},
-    {LevelNameDescentRoomAlt, descent::Setup, descent::Frame},
-    {LevelNameDetourRoom, detour::Setup, nullptr},
-    {LevelNameEncounterRoom, encounter::Setup, encounter::Frame},
-    {LevelNameEncounterRoomAlt, encounter::Setup, encounter::Frame},
-    {LevelNameFinalBossRoom, final_boss::Setup, nullptr},
-    {LevelNameFinalBossRoomAlt, final_boss::Setup, nullptr},
-    {LevelNameFinale, finale::Setup, finale::Frame},
-    {LevelNameEffectRoomA, nullptr, fog_hall::Frame},
-    {LevelNameForgeWardenRoom, forge_boss::Setup, forge_boss::Frame},
-    {LevelNameForgeWardenRoomAlt, forge_boss::Setup, forge_boss::Frame},
-    {LevelNameGateBossRoom, gate_boss::Setup, gate_boss::Frame},
-    {LevelNameGateBossRoomAlt, gate_boss::Setup, gate_boss::Frame},
-    {LevelNameGateRoom, gatehouse::Setup, gatehouse::Frame},
-    {LevelNameGateRoomAlt, gatehouse::Setup, gatehouse::Frame},
-    {LevelNameFlagCheckRoom, hermit_cave::Setup, nullptr},
-    {LevelNameHermitHollow, hermit_hollow::Setup, nullptr},
-    {LevelNameFlagSetRoom, hermit_path::Setup, nullptr},
-    {LevelNameCharacter132Room, hermit_room::Setup, nullptr},
-    {LevelNameScript771Room, kiln_office::Setup, nullptr},
-    {LevelNameCharacter208Room, lantern_room::Setup, nullptr},
-    {LevelNameFlightRoom, launch_bay::Setup, launch_bay::Frame},
-    {LevelNameProgressCapRoom, launch_pad::Setup, launch_pad::Frame},
-    {LevelNameRaisedLiftRoom, lift_high::Setup, nullptr},
-    {LevelNameLoweredLiftRoom, lift_low::Setup, nullptr},
-    {LevelNameMachineRoom, machine_room::Setup, nullptr},
-    {LevelNameShopItem3Room, market_cellar::Setup, nullptr},
-    {LevelNameShopItem5Room, market_stall::Setup, nullptr},
-    {LevelNameWarpRoom6, old_tower::Setup, nullptr},
-    {LevelNameCollapse, pillar_fall::Setup, pillar_fall::Frame},
-    {LevelNameProgress49Room, reactor::Setup, nullptr},
-    {LevelNameJukeboxRoom, rover_run::Setup, nullptr},
-    {LevelNameGateBossBRoom, sentinel_gate::Setup, sentinel_gate::Frame},
-    {LevelNameLivesRoom, shrine::Setup, nullptr},
-    {LevelNameStart, start::Setup, nullptr},
-    {LevelNameStillCameraRoom, nullptr, still_room::Frame},
-    {LevelNameWaveRoom, swarm_hall::Setup, swarm_hall::Frame},
-    {LevelNameWaveRoomAlt, swarm_hall::Setup, swarm_hall::Frame},
-    {LevelNameTerminalRoom, terminal::Setup, terminal::Frame},
-    {LevelNameScript655Room, tower_office::Setup, nullptr},
-    {LevelNameTurretRoom, turret_yard::Setup, turret_yard::Frame},
-    {LevelNameProgress24Room, upper_ruins::Setup, nullptr},
-    {LevelNameScript660Room, vault_office::Setup, nullptr},
-    {LevelNameBigFoeRoom, nullptr, warden_hall::Frame},
-    {LevelNameWarpRoom3, warp_3::Setup, nullptr},
-    {LevelNameWarpRoom5, warp_5::Setup, nullptr},
-    {LevelNameScript1010Room, watchtower::Setup, nullptr},
-    {LevelNameProgressSevenRoom, workshop::Setup, nullptr},
-};
-// clang-format on
+#define EMBER_ROOM_BOTH(name, room) {name, room::Setup, room::Frame},
+#define EMBER_ROOM_SETUP(name, room) {name, room::Setup, nullptr},
+#define EMBER_ROOM_FRAME(name, room) {name, nullptr, room::Frame},
+const Room kRooms[] = {EMBER_ROOMS(EMBER_ROOM_BOTH, EMBER_ROOM_SETUP, EMBER_ROOM_FRAME)};
+#undef EMBER_ROOM_BOTH
+#undef EMBER_ROOM_SETUP
+#undef EMBER_ROOM_FRAME
+#undef EMBER_ROOMS
 }  // namespace
 }  // namespace RoomTableFile
 

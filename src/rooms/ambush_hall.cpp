@@ -9,7 +9,8 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/WanderingNpc.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "player/PlayerTuning.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -17,12 +18,28 @@
 
 namespace game::rooms::ambush_hall {
 
+// The ambush's characters have this look; past the ambush each turns into a foe when a draw below
+// kTurnChanceOutOf comes out above kGoneAtMost, else it is gone.
+constexpr int kAmbusherLook = 17;
+constexpr int kTurnChanceOutOf = 10;
+constexpr int kGoneAtMost = 4;
+// The ambush springs while the player is between these lines (pixels); its talk stands at his x at
+// this height, and the camera holds on the hall's middle meanwhile.
+constexpr float kSpringFromX = 1224.0f;
+constexpr float kSpringToX = 1724.0f;
+constexpr float kTalkY = 1408.0f;
+constexpr fw::Vector2 kAmbushCamera{1212.0f, 1296.0f};
+constexpr int kAmbushScript = 679;
+// The wanderer's talk panel, fully shown.
+constexpr float kPanelShown = 1.0f;
+
 void Setup(Level& level, ProgressRecord& p, int) {
     if (p.StoryProgress > StoryBeat::AtTheAmbushHall) {
         // Each character of the ambush either turns into a foe where it stood or is simply gone.
         levelquery::RemoveEvery<TalkingNpc>(level, [&level](const TalkingNpc& npc) {
-            if (npc.Look != 17) return false;
-            if (MainGame::SharedRandom.Next(10) > 4) AddFoe(level, std::make_shared<HoppingGunner>(npc.Position));
+            if (npc.Look != kAmbusherLook) return false;
+            if (MainGame::SharedRandom.Next(kTurnChanceOutOf) > kGoneAtMost)
+                AddFoe(level, std::make_shared<HoppingGunner>(npc.Position));
             return true;
         });
     } else {
@@ -33,21 +50,21 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
     int& story = f.Record.StoryProgress;
-    if (p.Position.X > 1224.0f && p.Position.X < 1724.0f && story == StoryBeat::AtTheAmbushHall) {
+    if (p.Position.X > kSpringFromX && p.Position.X < kSpringToX && story == StoryBeat::AtTheAmbushHall) {
         story = StoryBeat::AmbushSprung;
         p.ResetAbilities();
         if (const auto npc = levelquery::First<WanderingNpc>(f.Room)) {
             npc->Talking = true;
             npc->Appearing = true;
-            npc->PanelLevel = 1.0f;
+            npc->PanelLevel = kPanelShown;
         }
-        p.Velocity = fw::Vector2(0.0f, 0.0f);
+        p.Velocity = fw::Vector2();
         p.ControlsLocked = true;
-        DialogueScripts::Run(679, fw::Vector2(p.Position.X, 1408.0f));
+        DialogueScripts::Run(kAmbushScript, fw::Vector2(p.Position.X, kTalkY));
     }
     if (story == StoryBeat::AmbushSprung) {
-        p.ActivityTimer = 250;
-        HoldCamera(fw::Vector2(1212.0f, 1296.0f));
+        p.ActivityTimer = playertuning::ActivityHoldFrames;
+        HoldCamera(kAmbushCamera);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "level/LevelQuery.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/CameraZone.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"

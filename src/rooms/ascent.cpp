@@ -6,7 +6,7 @@
 #include "objects/structures/BackdropFloor.h"
 #include "objects/structures/ChannelSwitch.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
@@ -15,18 +15,17 @@ namespace game::rooms::ascent {
 
 // The room's map is laid around these (tools/rooms/room_layouts.py, ASCENT). At rest the slab fills the
 // room's top-left 1280 x 720 units, its floor line over the open shaft.
-const fw::Vector2 kSlabAtRest{0.0f, 0.0f};
+constexpr fw::Vector2 kSlabAtRest{0.0f, 0.0f};
 // Come up the shaft, the player rides the slab up from below.
-const fw::Vector2 kSlabRisingFrom{0.0f, 400.0f};
-const fw::Vector2 kRising{1.0f, -1.0f};
-const fw::Vector2 kArrivalUpTheShaft{400.0f, 720.0f};
+constexpr fw::Vector2 kSlabRisingFrom{0.0f, 400.0f};
+constexpr fw::Vector2 kArrivalUpTheShaft{400.0f, 720.0f};
 // Carried (or fallen) this far down the shaft, the player goes on to the encounter.
 constexpr float kShaftFootY = 720.0f;
 
 void Setup(Level& level, ProgressRecord&, int) {
     if (auto sw = levelquery::First<ChannelSwitch>(level)) sw->On = false;
     if (MainGame::NextEntryId == ShaftEntry) {
-        AddBackdrop(level, kSlabRisingFrom, kRising);
+        AddBackdrop(level, kSlabRisingFrom, FloorRising);
         if (Player* player = ThePlayer()) player->Position = kArrivalUpTheShaft;
     } else {
         Add(level, std::make_shared<BackdropFloor>(kSlabAtRest));
@@ -43,8 +42,8 @@ void FloorStep(Level& level, Player& p) {
             for (size_t j = 0; j < level.Objects.size(); ++j) {
                 auto* floor = dynamic_cast<BackdropFloor*>(level.Objects[j].get());
                 if (!floor) continue;
-                if (floor->Parameter.Y == 0.0f) {
-                    floor->Parameter = fw::Vector2(1.0f, 1.0f);
+                if (floor->Parameter.Y == FloorStill.Y) {
+                    floor->Parameter = FloorSinking;
                     return;
                 }
                 p.ControlsLocked = false;
@@ -52,9 +51,9 @@ void FloorStep(Level& level, Player& p) {
             }
             return;
         }
-        if (auto* floor = dynamic_cast<BackdropFloor*>(object); floor && floor->Position.Y < 0.0f) {
-            floor->Position.Y = 0.0f;
-            floor->Parameter = fw::Vector2(0.0f, 0.0f);
+        if (auto* floor = dynamic_cast<BackdropFloor*>(object); floor && floor->Position.Y < kSlabAtRest.Y) {
+            floor->Position.Y = kSlabAtRest.Y;
+            floor->Parameter = FloorStill;
         }
     }
 }

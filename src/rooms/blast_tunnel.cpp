@@ -2,14 +2,17 @@
 #include <memory>
 
 #include "objects/features/ExplosiveCharge.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/ProgressRecord.h"
 
 namespace game::rooms::blast_tunnel {
 
+// Where the charge stands in the room's map (pixels).
+constexpr fw::Vector2 kChargeAt{512.0f, 512.0f};
+
 void Setup(Level& level, ProgressRecord& p, int) {
-    auto charge = std::make_shared<ExplosiveCharge>(fw::Vector2(512.0f, 512.0f));
+    auto charge = std::make_shared<ExplosiveCharge>(kChargeAt);
     if (p.StoryFlag11) charge->Frame = 8;  // past its last step: already gone off
     Add(level, charge);
 }

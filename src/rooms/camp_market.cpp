@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "objects/features/NpcSummonSpot.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -11,10 +11,13 @@
 
 namespace game::rooms::camp_market {
 
+// Where the summoning spot stands in the room's map (pixels).
+constexpr fw::Vector2 kSummonSpotAt{1532.0f, 1280.0f};
+
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress < StoryBeat::SentBackToTheWorkshop) {
-        Add(level, std::make_shared<NpcSummonSpot>(fw::Vector2(1532.0f, 1280.0f)));
+        Add(level, std::make_shared<NpcSummonSpot>(kSummonSpotAt));
     } else {
         // Late in the story its machines stand still and the spent prop is swapped.
         latescenery::StopMachines(level);

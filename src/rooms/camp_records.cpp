@@ -2,15 +2,18 @@
 #include <memory>
 
 #include "objects/features/TextTerminal.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 
 namespace game::rooms::camp_records {
 
+// Where the terminal stands in the room's map (pixels).
+constexpr fw::Vector2 kTerminalAt{388.0f, 324.0f};
+
 void Setup(Level& level, ProgressRecord&, int) {
     if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
-    Add(level, std::make_shared<TextTerminal>(fw::Vector2(388.0f, 324.0f)));
+    Add(level, std::make_shared<TextTerminal>(kTerminalAt));
 }
 
 }  // namespace game::rooms::camp_records

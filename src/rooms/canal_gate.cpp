@@ -1,5 +1,5 @@
 // The canal gate: reaching it brings the story up to the gatehouse.
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"

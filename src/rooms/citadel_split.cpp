@@ -4,7 +4,7 @@
 #include "objects/features/SplittingObject.h"
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
@@ -16,7 +16,7 @@ namespace game::rooms::citadel_split {
 // The room's map is laid around these (tools/rooms/room_layouts.py, CITADEL_SPLIT): the platform parks
 // at the chasm's near edge, the exit zones right of its start are the ride's way on, and the room is
 // narrower than the line past which a player on foot falls.
-const fw::Vector2 kPlatformAt{576.0f, 448.0f};
+constexpr fw::Vector2 kPlatformAt{576.0f, 448.0f};
 constexpr float kPlatformStop = 576.0f;
 constexpr float kRideExitsPastX = 640.0f;
 constexpr float kFallPastX = 1280.0f;

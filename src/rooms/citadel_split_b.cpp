@@ -1,16 +1,16 @@
 // The ride's end (and its second name): arriving by the ride, the player comes in on a splitting platform.
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 
 namespace game::rooms::citadel_split_b {
 
 // The room's map is laid around these (tools/rooms/room_layouts.py, CITADEL_SPLIT_B): the ride comes in
 // over the chasm and stops flush with the far rim; left of the fall line a player on foot falls.
-const fw::Vector2 kRideFrom{64.0f, 448.0f};
+constexpr fw::Vector2 kRideFrom{64.0f, 448.0f};
 constexpr float kRideStop = 768.0f;
-const fw::Vector2 kRiderAt{96.0f, 388.0f};
+constexpr fw::Vector2 kRiderAt{96.0f, 388.0f};
 constexpr float kFallBeforeX = 192.0f;
 
 void Setup(Level& level, ProgressRecord&, int entryId) {

@@ -7,7 +7,8 @@
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "player/PlayerTuning.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/GameQuery.h"
 #include "shell/LevelNames.h"
@@ -17,21 +18,38 @@
 
 namespace game::rooms::core_boss {
 
+// The arrival lifts the player this far (pixels) onto the platform he rides in on.
+constexpr float kArrivalLift = 32.0f;
+// The travelling backdrop's corner, the platform the player rides, the boss's start above the view.
+constexpr fw::Vector2 kBackdropAt{0.0f, 0.0f};
+constexpr fw::Vector2 kRiddenPlatformAt{800.0f, 416.0f};
+constexpr fw::Vector2 kBossAt{192.0f, -1280.0f};
+// The splitting platforms that come in from the right, each to its stopping x.
+struct Splitter {
+    fw::Vector2 At;
+    float StopX;
+};
+constexpr Splitter kSplitters[] = {
+    {{1632.0f, 272.0f}, 640.0f}, {{1632.0f, 560.0f}, 640.0f}, {{1952.0f, 272.0f}, 960.0f}, {{1952.0f, 560.0f}, 960.0f}};
+// Off the arena (left of its left line or right of its right line) the player falls to his death.
+constexpr float kArenaLeftX = -64.0f;
+constexpr float kArenaRightX = 1280.0f;
+// Half the view's width: at the view's right edge the player leaves, set just past it.
+constexpr float kViewHalfWidth = 640.0f;
+constexpr float kPastTheViewX = kViewHalfWidth + 20.0f;
+
 void Setup(Level& level, ProgressRecord& p, int) {
     EntryRecord(p, -1);
     if (Player* player = ThePlayer()) {
         player->ControlsLocked = true;
         player->Facing = 1;
-        player->ActivityTimer = 250;
-        player->Position.Y -= 32.0f;
+        player->ActivityTimer = playertuning::ActivityHoldFrames;
+        player->Position.Y -= kArrivalLift;
     }
-    Add(level, std::make_shared<ArenaBackdrop>(fw::Vector2(0.0f, 0.0f)));
-    Add(level, std::make_shared<SplittingObject>(fw::Vector2(800.0f, 416.0f)));
-    AddSplitter(level, fw::Vector2(1632.0f, 272.0f), 640.0f);
-    AddSplitter(level, fw::Vector2(1632.0f, 560.0f), 640.0f);
-    AddSplitter(level, fw::Vector2(1952.0f, 272.0f), 960.0f);
-    AddSplitter(level, fw::Vector2(1952.0f, 560.0f), 960.0f);
-    AddFoe(level, std::make_shared<CoreBoss>(fw::Vector2(192.0f, -1280.0f)));
+    Add(level, std::make_shared<ArenaBackdrop>(kBackdropAt));
+    Add(level, std::make_shared<SplittingObject>(kRiddenPlatformAt));
+    for (const Splitter& s : kSplitters) AddSplitter(level, s.At, s.StopX);
+    AddFoe(level, std::make_shared<CoreBoss>(kBossAt));
 }
 
 // Only under the first name: off the travelling arena is death; with the foes down, the right
@@ -39,10 +57,10 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
-    if ((p.Position.X > 1280.0f || p.Position.X < -64.0f) && !p.ControlsLocked) p.Die();
+    if ((p.Position.X > kArenaRightX || p.Position.X < kArenaLeftX) && !p.ControlsLocked) p.Die();
     const fw::Vector2 camera = query::CameraPosition();
-    if (p.Position.X >= camera.X + 640.0f && level.Foes.empty()) {
-        p.Position = fw::Vector2(camera.X + 660.0f, camera.Y);
+    if (p.Position.X >= camera.X + kViewHalfWidth && level.Foes.empty()) {
+        p.Position = fw::Vector2(camera.X + kPastTheViewX, camera.Y);
         if (!MainGame::SwitchPending) Request(levelname::LevelNameSplitterRoomB, RideEndEntry);
     }
 }

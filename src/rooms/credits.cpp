@@ -5,12 +5,41 @@
 #include "combat/TumblingDebris.h"
 #include "dialogue/CutsceneSprite.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 
 namespace game::rooms::credits {
+
+// The view stays black for the first two seconds.
+constexpr float kFadeInMs = 2000.0f;
+constexpr int kFadedOut = 255;
+// The player sinks down the shaft's middle (pixels) this far a frame, to its floor line, where the
+// landing's cutscene sprite shows.
+constexpr float kShaftX = 1280.0f;
+constexpr float kFloorLineY = 1400.0f;
+constexpr float kSinkPerFrame = 2.0f;
+constexpr int kLandedSprite = 6;
+// Until he lands, a crash now and then (a drawn wait, ms) brings down a handful of debris from a
+// spot drawn in a box near the shaft's top (its corner and spread, pixels).
+struct Range {
+    int Low, High;
+};
+constexpr Range kCrashGapMs{200, 4000};
+constexpr int kDebrisPerCrash = 5;
+constexpr int kDebrisLeft = 540;
+constexpr int kDebrisSpreadX = 200;
+constexpr int kDebrisTop = 100;
+constexpr int kDebrisSpreadY = 100;
+constexpr int kDebrisSize = 32;
+// Each piece's look (one of ten variants from the first), spin, and depth: a whole part drawn in its
+// range and a fraction in thousandths.
+constexpr int kFirstDebrisVariant = 60;
+constexpr int kDebrisVariants = 10;
+constexpr Range kDebrisSpin{-9, 9};
+constexpr Range kDebrisDepth{52, 60};
+constexpr int kDepthFractionSteps = 1000;
 
 void Setup(Level&, ProgressRecord&, int) {
     // The frame step sinks him through the shaft; his own update stays out of it.
@@ -21,33 +50,35 @@ void Setup(Level&, ProgressRecord&, int) {
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
     int& timer = f.Timer;
-    if (MainGame::LevelTime < 2000.0f) {
-        MainGame::FadeAlpha = 255;
+    if (MainGame::LevelTime < kFadeInMs) {
+        MainGame::FadeAlpha = kFadedOut;
     } else {
         if (timer > 0) {
             timer -= f.Milliseconds;
-        } else if (p.Position.Y < 1400.0f) {
+        } else if (p.Position.Y < kFloorLineY) {
             SoundAtCamera(cue::CueCrash);
-            timer = Draw(200, 4000);
-            for (int i = 0; i < 5; ++i) {
+            timer = Draw(kCrashGapMs.Low, kCrashGapMs.High);
+            for (int i = 0; i < kDebrisPerCrash; ++i) {
                 // The draws in this order: variant, position x and y, spin, depth and its fraction.
-                const int kind = 60 + Draw(0, 10);
-                const float x = static_cast<float>(540 + Draw(0, 200));
-                const float y = static_cast<float>(100 + Draw(0, 100));
-                const float spin = static_cast<float>(Draw(-9, 9));
-                const float whole = static_cast<float>(Draw(52, 60));
-                const float depth = whole + static_cast<float>(Draw(0, 1000)) / 1000.0f;
-                MainGame::Debris.push_back(std::make_shared<TumblingDebris>(fw::Vector2(x, y), fw::Vector2(0.0f, 0.0f),
-                                                                            32, 32, spin, depth, kind));
+                const int kind = kFirstDebrisVariant + Draw(0, kDebrisVariants);
+                const float x = static_cast<float>(kDebrisLeft + Draw(0, kDebrisSpreadX));
+                const float y = static_cast<float>(kDebrisTop + Draw(0, kDebrisSpreadY));
+                const float spin = static_cast<float>(Draw(kDebrisSpin.Low, kDebrisSpin.High));
+                const float whole = static_cast<float>(Draw(kDebrisDepth.Low, kDebrisDepth.High));
+                const float depth =
+                    whole + static_cast<float>(Draw(0, kDepthFractionSteps)) / static_cast<float>(kDepthFractionSteps);
+                MainGame::Debris.push_back(std::make_shared<TumblingDebris>(
+                    fw::Vector2(x, y), fw::Vector2(), kDebrisSize, kDebrisSize, spin, depth, kind));
             }
         }
-        if (p.Position.Y < 1400.0f) {
+        if (p.Position.Y < kFloorLineY) {
             // Held at the floor line, so an odd start still lands on it and the sprite comes once.
-            p.Position.Y = std::min(p.Position.Y + 2.0f, 1400.0f);
-            if (p.Position.Y >= 1400.0f) MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(6));
+            p.Position.Y = std::min(p.Position.Y + kSinkPerFrame, kFloorLineY);
+            if (p.Position.Y >= kFloorLineY)
+                MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(kLandedSprite));
         }
     }
-    p.Position.X = 1280.0f;
+    p.Position.X = kShaftX;
 }
 
 }  // namespace game::rooms::credits

@@ -6,28 +6,34 @@
 #include "objects/structures/BackdropFloor.h"
 #include "objects/structures/ChannelSwitch.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 
 namespace game::rooms::descent {
 
+// At rest the floor fills the room from its top-left corner (pixels); come down the shaft, the
+// player rides it down from above, and he never stands above the room's top.
+constexpr fw::Vector2 kFloorAtRest{0.0f, 0.0f};
+constexpr fw::Vector2 kFloorSinkingFrom{0.0f, -450.0f};
+constexpr float kRoomTopY = 0.0f;
+
 void Setup(Level& level, ProgressRecord&, int) {
     if (auto sw = levelquery::First<ChannelSwitch>(level)) sw->On = false;
     if (MainGame::NextEntryId == ShaftEntry)
-        AddBackdrop(level, fw::Vector2(0.0f, -450.0f), fw::Vector2(1.0f, 1.0f));
+        AddBackdrop(level, kFloorSinkingFrom, FloorSinking);
     else
-        Add(level, std::make_shared<BackdropFloor>(fw::Vector2(0.0f, 0.0f)));
+        Add(level, std::make_shared<BackdropFloor>(kFloorAtRest));
 }
 
 void Frame(RoomFrame& f) {
     levelquery::ForEvery<BackdropFloor>(f.Room, [](BackdropFloor& floor) {
-        if (floor.Position.Y > 0.0f) {
-            floor.Position.Y = 0.0f;
-            floor.Parameter = fw::Vector2(0.0f, 0.0f);
+        if (floor.Position.Y > kFloorAtRest.Y) {
+            floor.Position.Y = kFloorAtRest.Y;
+            floor.Parameter = FloorStill;
         }
     });
-    if (f.Hero.Position.Y < 0.0f) f.Hero.Position.Y = 0.0f;
+    if (f.Hero.Position.Y < kRoomTopY) f.Hero.Position.Y = kRoomTopY;
 }
 
 }  // namespace game::rooms::descent

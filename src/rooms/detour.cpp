@@ -4,7 +4,7 @@
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/LevelExitZone.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
@@ -12,6 +12,9 @@
 #include "shell/StoryBeat.h"
 
 namespace game::rooms::detour {
+
+// The exit zones right of this line (pixels) are the tunnels' far exit.
+constexpr float kFarExitsPastX = 640.0f;
 
 constexpr int kKestrelLook = 17;
 
@@ -21,7 +24,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     if (progress > StoryBeat::SentUpTheWatchtower) {
         levelquery::RemoveEvery<ShootableNpc>(level, [](const ShootableNpc&) { return true; });
         levelquery::ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {
-            if (z.Position.X > 640.0f) z.TargetLevel = levelname::LevelNameDetourTarget;
+            if (z.Position.X > kFarExitsPastX) z.TargetLevel = levelname::LevelNameDetourTarget;
         });
     }
     if (progress == StoryBeat::MountainShook) {

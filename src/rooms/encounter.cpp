@@ -6,7 +6,7 @@
 #include "objects/features/BossEncounter.h"
 #include "objects/structures/BackdropFloor.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -14,11 +14,20 @@
 
 namespace game::rooms::encounter {
 
+// Where the encounter's controller stands, left of the view, and where the player comes in (pixels);
+// the floor sinks in with him from above to rest at the room's top, and after the arrival he never
+// stands above that.
+constexpr fw::Vector2 kEncounterAt{-200.0f, 0.0f};
+constexpr fw::Vector2 kArrivalAt{700.0f, 0.0f};
+constexpr fw::Vector2 kFloorSinkingFrom{0.0f, -500.0f};
+constexpr float kFloorAtRestY = 0.0f;
+constexpr float kRoomTopY = 0.0f;
+
 void Setup(Level& level, ProgressRecord& p, int) {
     EntryRecord(p, StoryBeat::HiveQueenArrived);
-    Add(level, std::make_shared<BossEncounter>(fw::Vector2(-200.0f, 0.0f)));
-    if (Player* player = ThePlayer()) player->Position = fw::Vector2(700.0f, 0.0f);
-    AddBackdrop(level, fw::Vector2(0.0f, -500.0f), fw::Vector2(1.0f, 1.0f));  // sinks with the player
+    Add(level, std::make_shared<BossEncounter>(kEncounterAt));
+    if (Player* player = ThePlayer()) player->Position = kArrivalAt;
+    AddBackdrop(level, kFloorSinkingFrom, FloorSinking);  // sinks with the player
     if (Player* player = ThePlayer()) player->ControlsLocked = true;
 }
 
@@ -26,12 +35,12 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
     levelquery::ForEvery<BackdropFloor>(f.Room, [](BackdropFloor& floor) {
-        if (floor.Position.Y > 0.0f) {
-            floor.Position.Y = 0.0f;
-            floor.Parameter.Y = 0.0f;
+        if (floor.Position.Y > kFloorAtRestY) {
+            floor.Position.Y = kFloorAtRestY;
+            floor.Parameter.Y = FloorStill.Y;
         }
     });
-    if (f.Record.StoryProgress > StoryBeat::HiveQueenArrived && p.Position.Y < 0.0f) p.Position.Y = 0.0f;
+    if (f.Record.StoryProgress > StoryBeat::HiveQueenArrived && p.Position.Y < kRoomTopY) p.Position.Y = kRoomTopY;
 }
 
 }  // namespace game::rooms::encounter

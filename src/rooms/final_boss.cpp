@@ -6,27 +6,40 @@
 #include "objects/features/SlidingMechanism.h"
 #include "objects/structures/PillarPlatform.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/ProgressRecord.h"
 
 namespace game::rooms::final_boss {
 
+// The player comes in here (pixels), held from idling for a while (as the activity timer counts).
+constexpr fw::Vector2 kArrivalAt{608.0f, 64.0f};
+constexpr int kArrivalIdleHold = 400;
+// Nine pillars, numbered from 1 left to right, stand in a row this far apart.
+constexpr int kPillars = 9;
+constexpr float kFirstPillarX = 64.0f;
+constexpr float kPillarSpacing = 128.0f;
+constexpr float kPillarsY = 896.0f;
+// The wave spawner's corner, the fortress's start above the view, the two sliding walls.
+constexpr fw::Vector2 kSpawnerAt{0.0f, 0.0f};
+constexpr fw::Vector2 kBossAt{640.0f, -1280.0f};
+constexpr fw::Vector2 kMechanismsAt[] = {{0.0f, 448.0f}, {1216.0f, 448.0f}};
+
 void Setup(Level& level, ProgressRecord& p, int) {
     EntryRecord(p, -1);
     if (Player* player = ThePlayer()) {
-        player->Position = fw::Vector2(608.0f, 64.0f);
+        player->Position = kArrivalAt;
         player->Facing = 1;
-        player->ActivityTimer = 400;
+        player->ActivityTimer = kArrivalIdleHold;
         player->ControlsLocked = true;
     }
-    for (int id = 1; id <= 9; ++id)
-        Add(level,
-            std::make_shared<PillarPlatform>(fw::Vector2(64.0f + 128.0f * static_cast<float>(id - 1), 896.0f), id));
-    Add(level, std::make_shared<TimedTableSpawner>(fw::Vector2(0.0f, 0.0f)));
-    AddFoe(level, std::make_shared<FinalFortress>(fw::Vector2(640.0f, -1280.0f)));
-    Add(level, std::make_shared<SlidingMechanism>(fw::Vector2(0.0f, 448.0f)));
-    Add(level, std::make_shared<SlidingMechanism>(fw::Vector2(1216.0f, 448.0f)));
+    for (int id = 1; id <= kPillars; ++id) {
+        const fw::Vector2 at(kFirstPillarX + kPillarSpacing * static_cast<float>(id - 1), kPillarsY);
+        Add(level, std::make_shared<PillarPlatform>(at, id));
+    }
+    Add(level, std::make_shared<TimedTableSpawner>(kSpawnerAt));
+    AddFoe(level, std::make_shared<FinalFortress>(kBossAt));
+    for (const fw::Vector2 at : kMechanismsAt) Add(level, std::make_shared<SlidingMechanism>(at));
 }
 
 }  // namespace game::rooms::final_boss

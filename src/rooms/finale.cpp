@@ -6,36 +6,49 @@
 #include "dialogue/CutsceneSprite.h"
 #include "fw/Song.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/SongNames.h"
 
 namespace game::rooms::finale {
 
+// The closing scene's cutscene sprites.
+constexpr int kSceneSprites[] = {2, 3, 4};
+// A mote drifts in from each side when its frame's draw out of kMoteChanceOutOf hits kMoteDraw: from
+// a spot drawn in its side's band (pixels), towards the middle at a drawn speed (pixels a frame).
+struct MoteSide {
+    int FromX, ToX;
+    float Towards;
+};
+constexpr MoteSide kMoteSides[] = {{200, 300, 1.0f}, {800, 900, -1.0f}};
+constexpr int kMoteChanceOutOf = 150;
+constexpr int kMoteDraw = 148;
+constexpr int kMoteFromY = 100;
+constexpr int kMoteToY = 400;
+constexpr int kMoteSpeedLow = 3;
+constexpr int kMoteSpeedHigh = 8;
+constexpr float kMoteAlpha = 255.0f;
+constexpr float kMoteDepth = 9.0f;
+constexpr int kMoteRate = 1;
+
 void Setup(Level&, ProgressRecord&, int) {
     MainGame::SceneFlag = false;
     if (Player* player = ThePlayer()) player->ControlsLocked = true;
-    for (int kind : {2, 3, 4}) MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(kind));
+    for (int kind : kSceneSprites) MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(kind));
     const std::shared_ptr<fw::Song> current = MainGame::CurrentSong;
     if (!current || current->Name().find(song::SongPartFinale) == std::string::npos) PlaySong(song::SongFinale);
 }
 
 // Now and then a mote drifts in from either side.
 void Frame(RoomFrame&) {
-    if (MainGame::SharedRandom.Next(150) == 148) {
-        const float x = static_cast<float>(Draw(200, 300));
-        const float y = static_cast<float>(Draw(100, 400));
-        const float vx = static_cast<float>(Draw(3, 8));
-        MainGame::Particles.push_back(
-            std::make_shared<FloatParticle>(fw::Vector2(x, y), fw::Vector2(vx, 0.0f), 255.0f, 9.0f, 1));
-    }
-    if (MainGame::SharedRandom.Next(150) == 148) {
-        const float x = static_cast<float>(Draw(800, 900));
-        const float y = static_cast<float>(Draw(100, 400));
-        const float vx = static_cast<float>(Draw(3, 8));
-        MainGame::Particles.push_back(
-            std::make_shared<FloatParticle>(fw::Vector2(x, y), fw::Vector2(-vx, 0.0f), 255.0f, 9.0f, 1));
+    for (const MoteSide& side : kMoteSides) {
+        if (MainGame::SharedRandom.Next(kMoteChanceOutOf) != kMoteDraw) continue;
+        const float x = static_cast<float>(Draw(side.FromX, side.ToX));
+        const float y = static_cast<float>(Draw(kMoteFromY, kMoteToY));
+        const float vx = static_cast<float>(Draw(kMoteSpeedLow, kMoteSpeedHigh));
+        MainGame::Particles.push_back(std::make_shared<FloatParticle>(
+            fw::Vector2(x, y), fw::Vector2(side.Towards * vx, 0.0f), kMoteAlpha, kMoteDepth, kMoteRate));
     }
 }
 

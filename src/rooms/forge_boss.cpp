@@ -1,26 +1,36 @@
 // The forge (and its second name): the forge guardian's fight.
 #include <memory>
 
-#include "dialogue/DialogueScripts.h"
 #include "enemies/bosses/ForgeWarden.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/ScriptedNpc.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
 #include "shell/StoryBeat.h"
 
 namespace game::rooms::forge_boss {
 
+// Where the fight stands in the room's map (pixels).
+constexpr fw::Vector2 kBossAt{1580.0f, 376.0f};
+// Gates left of this line open to the left, the others to the right; shut, their bars are this tall.
+constexpr float kGateSideSplitX = 1000.0f;
+constexpr int kGateBarHeight = 192;
+// Down on the forge floor (at or below this line, standing) the player meets the guardian.
+constexpr float kForgeFloorY = 500.0f;
+// The first helper left of this line steps in for the talk; the gates shut around this line.
+constexpr float kHelperLeftOfX = 1700.0f;
+constexpr float kForgeMiddleX = 1280.0f;
+constexpr int kTalkScript = 232;
+
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::ForgeFightStarted, StoryBeat::ForgeTalkStarted)) {
         p.StoryProgress = StoryBeat::AtTheForge;
-        AddFoe(level, std::make_shared<ForgeWarden>(fw::Vector2(1580.0f, 376.0f)));
-        CloseGatesSplit(level, 1000.0f, 192);
+        AddFoe(level, std::make_shared<ForgeWarden>(kBossAt));
+        CloseGatesSplit(level, kGateSideSplitX, kGateBarHeight);
         RemoveShops(level);
     } else {
         OpenGates(level);
@@ -32,16 +42,12 @@ void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
     int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::AtTheForge && p.Position.Y >= 500.0f && p.OnGround) {
-        DialogueScripts::Run(232, p.Position);
-        story = StoryBeat::ForgeTalkStarted;
-        p.ActivityTimer = 250;
-        p.ResetAbilities();
-        PlaySong(song::SongBoss);
-        if (const auto npc =
-                levelquery::FirstWhere<ScriptedNpc>(level, [](const ScriptedNpc& n) { return n.Position.X < 1700.0f; }))
+    if (story == StoryBeat::AtTheForge && p.Position.Y >= kForgeFloorY && p.OnGround) {
+        BossArrival(p, story, StoryBeat::ForgeTalkStarted, kTalkScript, p.Position);
+        if (const auto npc = levelquery::FirstWhere<ScriptedNpc>(
+                level, [](const ScriptedNpc& n) { return n.Position.X < kHelperLeftOfX; }))
             ShowUp(*npc);
-        ShutGatesAround(level, 1280.0f);
+        ShutGatesAround(level, kForgeMiddleX);
     }
 }
 

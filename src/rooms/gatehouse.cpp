@@ -1,22 +1,29 @@
 // The gatehouse (and its second name): the crusher's fight.
-#include "dialogue/DialogueScripts.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/ScriptedNpc.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
 #include "shell/StoryBeat.h"
 
 namespace game::rooms::gatehouse {
 
+// Gates left of this line open to the left, the others to the right; shut, their bars are this tall.
+constexpr float kGateSideSplitX = 1000.0f;
+constexpr int kGateBarHeight = 192;
+// Down on the gatehouse floor (at or below this line, standing) the player meets the crusher.
+constexpr float kGatehouseFloorY = 500.0f;
+// The gates shut around this line.
+constexpr float kGatehouseMiddleX = 1280.0f;
+constexpr int kTalkScript = 224;
+
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::CrusherFightStarted, StoryBeat::CrusherTalkStarted)) {
         p.StoryProgress = StoryBeat::AtTheGatehouse;
-        CloseGatesSplit(level, 1000.0f, 192);
+        CloseGatesSplit(level, kGateSideSplitX, kGateBarHeight);
         RemoveShops(level);
     } else {
         OpenGates(level);
@@ -29,14 +36,10 @@ void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
     int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::AtTheGatehouse && p.Position.Y >= 500.0f && p.OnGround) {
-        p.ResetAbilities();
-        DialogueScripts::Run(224, p.Position);
-        story = StoryBeat::CrusherTalkStarted;
-        p.ActivityTimer = 250;
-        PlaySong(song::SongBoss);
+    if (story == StoryBeat::AtTheGatehouse && p.Position.Y >= kGatehouseFloorY && p.OnGround) {
+        BossArrival(p, story, StoryBeat::CrusherTalkStarted, kTalkScript, p.Position);
         if (const auto npc = levelquery::First<ScriptedNpc>(level)) ShowUp(*npc);
-        ShutGatesAround(level, 1280.0f);
+        ShutGatesAround(level, kGatehouseMiddleX);
     }
 }
 

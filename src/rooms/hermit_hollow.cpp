@@ -3,7 +3,7 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/TalkingNpc.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/ProgressRecord.h"
 #include "shell/StoryBeat.h"

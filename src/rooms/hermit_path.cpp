@@ -1,5 +1,5 @@
 // The hermit's path: walking it is remembered.
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/ProgressRecord.h"
 

@@ -3,13 +3,17 @@
 #include "level/LevelQuery.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/StoryBeat.h"
 
 namespace game::rooms::hermit_room {
+
+// The characters below this line (pixels), on the room's lower floor, speak up with their own script.
+constexpr float kLowerFloorY = 750.0f;
+constexpr int kLowerFloorScript = 1015;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
@@ -18,7 +22,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
                levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 132; }));
     else if (!p.StoryFlag6)
         levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
-            if (n.Position.Y > 750.0f) n.AutoScriptId = 1015;
+            if (n.Position.Y > kLowerFloorY) n.AutoScriptId = kLowerFloorScript;
         });
 }
 

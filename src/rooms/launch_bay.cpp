@@ -8,7 +8,8 @@
 #include "objects/features/SimpleNpc.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "player/PlayerTuning.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -16,6 +17,17 @@
 #include "shell/StoryBeat.h"
 
 namespace game::rooms::launch_bay {
+
+// The rider stands in the capsule with his feet on its floor (from its corner, pixels).
+constexpr fw::Vector2 kRiderInCapsule{32.0f, 84.0f};
+constexpr float kPlayerHeight = 64.0f;
+// Standing below this line after the flight, the player has landed; the landing's talk stands this
+// far from him.
+constexpr float kLandedBelowY = 50.0f;
+constexpr fw::Vector2 kLandingTalkFromPlayer{64.0f, 0.0f};
+constexpr int kLandingScript = 219;
+// The bay's greeter, picked out by her script, is gone once the landing is past.
+constexpr int kGreeterScript = 220;
 
 // At the boarding's story value the flight sequence starts over the victory song and the player
 // rides the capsule. Without a capsule the flight still starts but the story waits.
@@ -29,7 +41,8 @@ void StartFlight(Level& level, ProgressRecord& p) {
     if (!capsule) return;
     capsule->Open = true;
     if (Player* player = ThePlayer()) {
-        player->Position = fw::Vector2(capsule->Position.X + 32.0f, capsule->Position.Y + 84.0f - 64.0f);
+        player->Position = fw::Vector2(capsule->Position.X + kRiderInCapsule.X,
+                                       capsule->Position.Y + kRiderInCapsule.Y - kPlayerHeight);
         player->Scripted = true;
         player->Facing = -1;
         player->Aim = 0;
@@ -40,8 +53,8 @@ void StartFlight(Level& level, ProgressRecord& p) {
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > StoryBeat::LandedAtTheBay)
-        Remove(level,
-               levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 220; }));
+        Remove(level, levelquery::FirstWhere<SimpleNpc>(
+                          level, [](const SimpleNpc& n) { return n.AutoScriptId == kGreeterScript; }));
     else if (p.StoryProgress == StoryBeat::CraftBoarded)
         StartFlight(level, p);
 }
@@ -50,11 +63,11 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
     int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::InFlight && p.Position.Y > 50.0f && p.OnGround) {
+    if (story == StoryBeat::InFlight && p.Position.Y > kLandedBelowY && p.OnGround) {
         p.ResetAbilities();
-        DialogueScripts::Run(219, p.Position + fw::Vector2(64.0f, 0.0f));
+        DialogueScripts::Run(kLandingScript, p.Position + kLandingTalkFromPlayer);
         story = StoryBeat::LandedAtTheBay;
-        p.ActivityTimer = 250;
+        p.ActivityTimer = playertuning::ActivityHoldFrames;
     }
 }
 

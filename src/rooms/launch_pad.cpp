@@ -3,7 +3,7 @@
 #include "level/LevelQuery.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
@@ -15,6 +15,8 @@ namespace game::rooms::launch_pad {
 // The pad's step of the story: boarding the capsule. Any later story is put back to it; the world
 // keeps a player past the flight out of the pad (its doors shut from the boarding on).
 constexpr int kPadBoardingStory = StoryBeat::RepairingTheLaunchPad;
+// The capsule's cover (0 closed, -128 open, pixels) past this offset has begun to open.
+constexpr float kCoverOpeningPast = -1.0f;
 
 void Setup(Level&, ProgressRecord& p, int) {
     if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
@@ -24,7 +26,8 @@ void Setup(Level&, ProgressRecord& p, int) {
 // The capsule's cover opening under a scripted player at the boarding's step: off to the flight.
 void Frame(RoomFrame& f) {
     const auto capsule = levelquery::First<TransportCapsule>(f.Room);
-    if (f.Record.StoryProgress == kPadBoardingStory && capsule && capsule->CoverOffset > -1.0f && f.Hero.Scripted) {
+    if (f.Record.StoryProgress == kPadBoardingStory && capsule && capsule->CoverOffset > kCoverOpeningPast &&
+        f.Hero.Scripted) {
         Request(levelname::LevelNameFlightRoom, 0);
         f.Record.StoryProgress = StoryBeat::CraftBoarded;
     }

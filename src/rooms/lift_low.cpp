@@ -2,7 +2,7 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/structures/BeamEmitter.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 
 namespace game::rooms::lift_low {

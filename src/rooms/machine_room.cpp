@@ -1,7 +1,7 @@
 // The demo's machine room: its arena floor gets the gate boss arena's two gates, as the arena stands after
 // its fight.
 #include "objects/structures/ArenaGate.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 
 namespace game::rooms::machine_room {

@@ -3,15 +3,19 @@
 
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/Jukebox.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 
 namespace game::rooms::rover_run {
 
+// Where the jukebox stands in the room's map, and the backdrop's corner (pixels).
+constexpr fw::Vector2 kJukeboxAt{832.0f, 512.0f};
+constexpr fw::Vector2 kBackdropAt{0.0f, 0.0f};
+
 void Setup(Level& level, ProgressRecord&, int) {
-    Add(level, std::make_shared<Jukebox>(fw::Vector2(832.0f, 512.0f)));
+    Add(level, std::make_shared<Jukebox>(kJukeboxAt));
     // The rover's course travels like the core arena, without its splitting platforms.
-    Add(level, std::make_shared<ArenaBackdrop>(fw::Vector2(0.0f, 0.0f)));
+    Add(level, std::make_shared<ArenaBackdrop>(kBackdropAt));
 }
 
 }  // namespace game::rooms::rover_run

@@ -13,7 +13,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/SlidingDoor.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/CueNames.h"
 #include "shell/ProgressRecord.h"
@@ -21,8 +21,35 @@
 
 namespace game::rooms::sentinel_gate {
 
-bool Inside(fw::Vector2 at, float left, float right, float top, float bottom) {
-    return left < at.X && at.X < right && top < at.Y && at.Y < bottom;
+// Where the sentinel starts (pixels); his walk-off talk stands this far from him.
+constexpr fw::Vector2 kSentinelAt{628.0f, 464.0f};
+constexpr fw::Vector2 kWalkOffTalkFromSentinel{-64.0f, -64.0f};
+constexpr int kWalkOffScript = 666;
+// While he walks off, the player is held this far in from the playfield's left edge and the camera
+// follows this far right of the sentinel; once he is this far short of the right edge his door
+// opens (its height 0), and it sounds as it closes to its last step.
+constexpr int kHeldInFromLeft = 64;
+constexpr fw::Vector2 kCameraFromSentinel{288.0f, 0.0f};
+constexpr float kDoorOpensInFromRight = 350.0f;
+constexpr float kDoorOpen = 0.0f;
+constexpr float kDoorClosing = 16.0f;
+// Come this far after, the player hears the gate's talk at its spot, the camera held on the gate.
+constexpr float kGateTalkFromX = 690.0f;
+constexpr fw::Vector2 kGateTalkAt{754.0f, 448.0f};
+constexpr fw::Vector2 kGateTalkCamera{808.0f, 360.0f};
+constexpr int kGateTalkScript = 667;
+// Late in the story the gate's two lights (the props within these boxes) are out.
+struct Box {
+    float Left, Right, Top, Bottom;
+};
+constexpr Box kLeftLights{860.0f, 905.0f, 260.0f, 300.0f};
+constexpr Box kRightLights{1115.0f, 1160.0f, 260.0f, 305.0f};
+// The two characters who wait by the gate only once the reactor is powered.
+constexpr int kTallyLook = 15;
+constexpr int kBrannLook = 13;
+
+bool Inside(fw::Vector2 at, const Box& box) {
+    return box.Left < at.X && at.X < box.Right && box.Top < at.Y && at.Y < box.Bottom;
 }
 
 void Setup(Level& level, ProgressRecord& p, int) {
@@ -31,21 +58,23 @@ void Setup(Level& level, ProgressRecord& p, int) {
     if (p.StoryProgress < StoryBeat::AtTheSentinelGate) {
         p.StoryProgress = StoryBeat::AtTheSentinelGate;
         if (Player* player = ThePlayer()) player->ControlsLocked = true;
-        auto boss = std::make_shared<GateBossB>(fw::Vector2(628.0f, 464.0f));
+        auto boss = std::make_shared<GateBossB>(kSentinelAt);
         AddFoe(level, boss);
-        DialogueScripts::Run(666, boss->Position + fw::Vector2(-64.0f, -64.0f));
+        DialogueScripts::Run(kWalkOffScript, boss->Position + kWalkOffTalkFromSentinel);
     } else if (p.StoryProgress > StoryBeat::GateBossDefeated) {
         auto& scenery = level.Scenery;
         scenery.erase(std::remove_if(scenery.begin(), scenery.end(),
                                      [](const std::shared_ptr<SceneryProp>& prop) {
-                                         return prop && (Inside(prop->Position, 860.0f, 905.0f, 260.0f, 300.0f) ||
-                                                         Inside(prop->Position, 1115.0f, 1160.0f, 260.0f, 305.0f));
+                                         return prop && (Inside(prop->Position, kLeftLights) ||
+                                                         Inside(prop->Position, kRightLights));
                                      }),
                       scenery.end());
         levelquery::RemoveEvery<SimpleNpc>(level, [](const SimpleNpc&) { return true; });
     }
     if (p.StoryProgress != StoryBeat::ReactorPowered)
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {15, 13}); });
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) {
+            return LooksAny(n, {kTallyLook, kBrannLook});
+        });
 }
 
 void Frame(RoomFrame& f) {
@@ -53,27 +82,27 @@ void Frame(RoomFrame& f) {
     Player& p = f.Hero;
     int& story = f.Record.StoryProgress;
     if (story == StoryBeat::AtTheSentinelGate) {
-        p.Position.X = static_cast<float>(level.PlayfieldColumn * Level::CellSize + 64);
+        p.Position.X = static_cast<float>(level.PlayfieldColumn * Level::CellSize + kHeldInFromLeft);
         if (!level.Foes.empty()) {
             const fw::Vector2 foe = level.Foes[0]->Position;
-            HoldCamera(foe + fw::Vector2(288.0f, 0.0f));
-            if (foe.X < RightEdge(level) - 350.0f) {
-                if (const auto door = levelquery::First<SlidingDoor>(level)) door->Size.Y = 0.0f;
+            HoldCamera(foe + kCameraFromSentinel);
+            if (foe.X < RightEdge(level) - kDoorOpensInFromRight) {
+                if (const auto door = levelquery::First<SlidingDoor>(level)) door->Size.Y = kDoorOpen;
             } else {
                 levelquery::ForEvery<SlidingDoor>(level, [](SlidingDoor& d) {
-                    if (d.Size.Y == 16.0f) SoundAtCamera(cue::CueSwitchSet);
+                    if (d.Size.Y == kDoorClosing) SoundAtCamera(cue::CueSwitchSet);
                 });
             }
         }
     } else if (story == StoryBeat::SentinelWalkedAway) {
-        p.CameraOffset.X = 0.0f;
-        if (p.Position.X >= 690.0f) {
+        p.CameraOffset.X = 0.0f;  // no look-ahead
+        if (p.Position.X >= kGateTalkFromX) {
             HoldForScene(p, 1);
-            DialogueScripts::Run(667, fw::Vector2(754.0f, 448.0f));
+            DialogueScripts::Run(kGateTalkScript, kGateTalkAt);
             story = StoryBeat::SentinelTalkStarted;
         }
     } else if (story == StoryBeat::SentinelTalkStarted) {
-        HoldCamera(fw::Vector2(808.0f, 360.0f));
+        HoldCamera(kGateTalkCamera);
     }
 }
 

@@ -1,6 +1,6 @@
 // The shrine: it brings the story up to the warden hall's beat and fills the player's lives.
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"

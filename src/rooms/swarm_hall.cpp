@@ -1,25 +1,33 @@
 // The swarm hall (and its second name): the swarm's fight, its gates shut until it is won.
-#include "dialogue/DialogueScripts.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
 #include "shell/StoryBeat.h"
 
 namespace game::rooms::swarm_hall {
+
+// The gates above this line (pixels) shut with taller bars than those below it.
+constexpr float kUpperGatesAboveY = 300.0f;
+constexpr int kUpperGateBarHeight = 192;
+constexpr int kLowerGateBarHeight = 128;
+// Come this far into the hall, the player meets the swarm.
+constexpr float kSwarmMeetX = 900.0f;
+constexpr int kTalkScript = 1012;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::SwarmFightStarted, StoryBeat::SwarmFightEnding)) {
         p.StoryProgress = StoryBeat::AtTheSwarmHall;
         CloseGates(
             level, [](const ProximityGate&) { return -1; },
-            [](const ProximityGate& g) { return g.Position.Y < 300.0f ? 192 : 128; });
+            [](const ProximityGate& g) {
+                return g.Position.Y < kUpperGatesAboveY ? kUpperGateBarHeight : kLowerGateBarHeight;
+            });
         RemoveShops(level);
     } else {
         OpenGates(level);
@@ -31,13 +39,8 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
     int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::AtTheSwarmHall && p.Position.X >= 900.0f) {
-        story = StoryBeat::SwarmFightStarted;
-        p.ResetAbilities();
-        DialogueScripts::Run(1012, p.Position);
-        p.ActivityTimer = 250;
-        PlaySong(song::SongBoss);
-    }
+    if (story == StoryBeat::AtTheSwarmHall && p.Position.X >= kSwarmMeetX)
+        BossArrival(p, story, StoryBeat::SwarmFightStarted, kTalkScript, p.Position);
 }
 
 }  // namespace game::rooms::swarm_hall

@@ -6,7 +6,7 @@
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TextTerminal.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -14,12 +14,16 @@
 
 namespace game::rooms::terminal {
 
+// Where the terminal stands in the room's map (pixels).
+constexpr fw::Vector2 kTerminalAt{388.0f, 324.0f};
+
 void Setup(Level& level, ProgressRecord& p, int) {
-    Add(level, std::make_shared<TextTerminal>(fw::Vector2(388.0f, 324.0f)));
+    Add(level, std::make_shared<TextTerminal>(kTerminalAt));
     if (MainGame::DevelopmentFlag && p.StoryProgress != StoryBeat::SentToTheTerminal)
         Remove(level, levelquery::First<ScriptedNpc>(level));
 }
 
-void Frame(RoomFrame& f) { f.Hero.CameraOffset = fw::Vector2(0.0f, 0.0f); }
+// The camera keeps no look-ahead here.
+void Frame(RoomFrame& f) { f.Hero.CameraOffset = fw::Vector2(); }
 
 }  // namespace game::rooms::terminal

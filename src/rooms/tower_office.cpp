@@ -1,5 +1,5 @@
 // The tower office: its characters speak up until their talk has been heard.
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/ProgressRecord.h"
 

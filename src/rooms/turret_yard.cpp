@@ -9,7 +9,8 @@
 #include "objects/features/ProjectileTurret.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
-#include "rooms/RoomList.h"
+#include "player/PlayerTuning.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -18,6 +19,24 @@
 
 namespace game::rooms::turret_yard {
 
+// Where the keeper's turret stands (pixels); his warning is spoken from it, his talk reaches this
+// far, and the camera holds here while the yard's foes or his warning last.
+constexpr fw::Vector2 kTurretAt{3000.0f, 512.0f};
+constexpr int kWarningScript = 670;
+constexpr int kKeeperReach = 200;
+constexpr fw::Vector2 kWarningCamera{3200.0f, 360.0f};
+// During the warning the player walks back left (pixels a frame) from this line; otherwise he is held
+// this far in from the playfield's right edge.
+constexpr float kWalkBackFromX = 3700.0f;
+constexpr float kWalkBackSpeed = -3.0f;
+constexpr float kHeldInFromRight = 300.0f;
+// Come back left of this line after the warning, the player hears the keeper send him down the shaft
+// (the talk just behind him, at the yard's floor).
+constexpr float kComeBackPastX = 3200.0f;
+constexpr float kSendOffTalkBehind = 4.0f;
+constexpr float kSendOffTalkY = 512.0f;
+constexpr int kSendOffScript = 671;
+
 constexpr int kKeeperScript = 890;  // the yard keeper's own script, which also picks him out
 
 void Setup(Level& level, ProgressRecord& p, int) {
@@ -25,13 +44,13 @@ void Setup(Level& level, ProgressRecord& p, int) {
     // the player at the far end for good.
     const bool warned = p.StoryProgress > StoryBeat::TurretKeeperWarning;
     if (warned) level.Foes.clear();
-    auto turret = std::make_shared<ProjectileTurret>(fw::Vector2(3000.0f, 512.0f));
+    auto turret = std::make_shared<ProjectileTurret>(kTurretAt);
     if (warned) {
         turret->Enabled = 0;
     } else {
         p.StoryProgress = StoryBeat::TurretKeeperWarning;
         if (Player* player = ThePlayer()) player->ControlsLocked = true;
-        DialogueScripts::Run(670, fw::Vector2(3000.0f, 512.0f));
+        DialogueScripts::Run(kWarningScript, kTurretAt);
     }
     Add(level, turret);
     if (p.StoryProgress > StoryBeat::HiveQueenFightStarted)
@@ -41,7 +60,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
         levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
             if (n.ScriptIds[0] != kKeeperScript) return;
             n.AutoScriptId = kKeeperScript;
-            n.AutoScriptRadius = 200;
+            n.AutoScriptRadius = kKeeperReach;
         });
 }
 
@@ -52,19 +71,19 @@ void Frame(RoomFrame& f) {
     if (story == StoryBeat::TurretKeeperWarning) {
         const DialogueBoxAlt* box = MainGame::DialogueBoxAltInstance.get();
         const bool talking = box && !box->Lines.empty();
-        if (!level.Foes.empty() || talking) HoldCamera(fw::Vector2(3200.0f, 360.0f));
+        if (!level.Foes.empty() || talking) HoldCamera(kWarningCamera);
         if (talking && box->Lines[0].Text.find(text::TextTurretWarning) != std::string::npos) {
-            if (p.Position.X >= 3700.0f) {
-                p.Velocity.X = -3.0f;
-                p.ActivityTimer = 250;
+            if (p.Position.X >= kWalkBackFromX) {
+                p.Velocity.X = kWalkBackSpeed;
+                p.ActivityTimer = playertuning::ActivityHoldFrames;
                 p.Facing = -1;
             }
         } else {
-            p.Position.X = RightEdge(level) - 300.0f;
+            p.Position.X = RightEdge(level) - kHeldInFromRight;
         }
-    } else if (story == StoryBeat::TurretKeeperWarned && p.Position.X < 3200.0f) {
+    } else if (story == StoryBeat::TurretKeeperWarned && p.Position.X < kComeBackPastX) {
         HoldForScene(p, -1);
-        DialogueScripts::Run(671, fw::Vector2(p.Position.X - 4.0f, 512.0f));
+        DialogueScripts::Run(kSendOffScript, fw::Vector2(p.Position.X - kSendOffTalkBehind, kSendOffTalkY));
         story = StoryBeat::SentDownTheShaft;
     }
 }

@@ -2,7 +2,7 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/ScriptedNpc.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"

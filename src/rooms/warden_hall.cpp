@@ -4,7 +4,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/LeverPanel.h"
-#include "rooms/RoomList.h"
+#include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
@@ -15,14 +15,19 @@
 
 namespace game::rooms::warden_hall {
 
+// At the lever pose (after his first frame) the hall's character steps this far aside (pixels) and
+// resets the levers.
+constexpr int kLeverPose = 4;
+constexpr float kStepAside = 64.0f;
+
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     int& story = f.Record.StoryProgress;
     const auto npc = levelquery::First<TalkingNpc>(level);
     if (story == StoryBeat::WardenHallCleared) {
-        if (npc && npc->Frame > 0 && npc->Pose == 4) {
+        if (npc && npc->Frame > 0 && npc->Pose == kLeverPose) {
             npc->WaypointPoses[0] = 0;
-            npc->Waypoints[0].X += 64.0f;
+            npc->Waypoints[0].X += kStepAside;
             npc->WaitTimer = 0.0f;
             levelquery::ForEvery<LeverPanel>(level, [](LeverPanel& l) { l.On = false; });
             levelquery::ForEvery<ExtendingBarrier>(level, [](ExtendingBarrier& b) { b.Extended = false; });

@@ -1,5 +1,13 @@
 #include "shell/Screen.h"
 
+#include <memory>
+
+#include "fw/GraphicsDevice.h"
+#include "fw/RenderTarget2D.h"
+#include "fw/SpriteBatch.h"
+#include "shell/MainGame.h"
+#include "shell/VirtualResolution.h"
+
 namespace game {
 
 // LoadContent runs from the base constructor, so a derived class's override is not reached here:
@@ -9,5 +17,30 @@ Screen::Screen(MainGame* owner) : Owner(owner) { Screen::LoadContent(); }
 void Screen::Draw(fw::SpriteBatch&) {}
 void Screen::Update(const fw::GameTime&) {}
 void Screen::LoadContent() {}
+
+void Screen::BeginComposite() {
+    fw::GraphicsDevice* device = Owner != nullptr ? Owner->Device() : nullptr;
+    if (device == nullptr || !MainGame::CompositeTarget) return;
+    device->SetRenderTarget(MainGame::CompositeTarget);
+    device->Clear(fw::Color::Black());
+}
+
+void Screen::PresentComposite(fw::SpriteBatch& batch) {
+    if (fw::GraphicsDevice* device = Owner != nullptr ? Owner->Device() : nullptr) {
+        device->SetRenderTarget(nullptr);
+        device->Clear(fw::Color::Black());
+    }
+    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->BeginDraw();
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+    if (const std::shared_ptr<fw::RenderTarget2D> target = MainGame::CompositeTarget) {
+        // The whole target: a desktop's larger picture needs a larger one than 1280x720.
+        const fw::Vector2 centre(static_cast<float>(target->Width()) / 2.0f,
+                                 static_cast<float>(target->Height()) / 2.0f);
+        batch.Draw(target, centre, fw::Rectangle(0, 0, target->Width(), target->Height()), fw::Color::White(), 0.0f,
+                   centre, MainGame::CompositeScale, fw::SpriteEffects::None, 1.0f);
+    }
+    batch.End();
+}
 
 }  // namespace game

@@ -27,6 +27,13 @@ public:
     virtual void LoadContent();
 
     MainGame* Owner;
+
+protected:
+    // A screen drawn through the shared composite target: its frame starts in the target, cleared
+    // to black, and ends with the target put onto the back buffer's letterboxed virtual screen,
+    // scaled about its centre. Without a device (or a target) the frame draws where it stands.
+    void BeginComposite();
+    void PresentComposite(fw::SpriteBatch& batch);
 };
 
 }  // namespace game

@@ -313,11 +313,7 @@ void TitleScreen::EndUpdate(int ms) {
 // ---- Draw -----------------------------------------------------------------------------------------
 
 void TitleScreen::Draw(fw::SpriteBatch& batch) {
-    fw::GraphicsDevice* device = Owner != nullptr ? Owner->Device() : nullptr;
-    if (device != nullptr && MainGame::CompositeTarget) {
-        device->SetRenderTarget(MainGame::CompositeTarget);
-        device->Clear(fw::Color::Black());
-    }
+    BeginComposite();
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
                 title::ScreenTransform());
@@ -331,21 +327,7 @@ void TitleScreen::Draw(fw::SpriteBatch& batch) {
     DrawFrameEnd(batch);
     batch.End();
 
-    if (device != nullptr) {
-        device->SetRenderTarget(nullptr);
-        device->Clear(fw::Color::Black());
-    }
-    if (MainGame::VirtualResolutionInstance) MainGame::VirtualResolutionInstance->BeginDraw();
-    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
-                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
-    if (const std::shared_ptr<fw::RenderTarget2D> target = MainGame::CompositeTarget) {
-        // The whole target: a desktop's larger picture needs a larger one than 1280x720.
-        const fw::Vector2 centre(static_cast<float>(target->Width()) / 2.0f,
-                                 static_cast<float>(target->Height()) / 2.0f);
-        batch.Draw(target, centre, fw::Rectangle(0, 0, target->Width(), target->Height()), fw::Color::White(), 0.0f,
-                   centre, MainGame::CompositeScale, fw::SpriteEffects::None, 1.0f);
-    }
-    batch.End();
+    PresentComposite(batch);
 }
 
 void TitleScreen::DrawIntro(fw::SpriteBatch& batch) const {

@@ -51,6 +51,19 @@ class StoryFlowTest(unittest.TestCase):
         self.assertEqual(moves("if (p.StoryProgress == StoryBeat::CraftBoarded) Start(level, p);", helper),
                          [({10}, 11)])
 
+    def test_a_shared_step_moves_the_story_it_is_handed(self):
+        steps = storyflow.step_story_moves(
+            "void BossArrival(Player& p, int& story, int talkStarted, int script, fw::Vector2 at) {\n"
+            "  p.ResetAbilities();\n  story = talkStarted;\n}\n")
+        self.assertEqual(steps, {"BossArrival": (1, 2)})
+        text = ("void Frame(RoomFrame& f) {\n  int& story = f.Record.StoryProgress;\n"
+                "  if (story == StoryBeat::AtTheForge && f.Hero.OnGround)\n"
+                "    BossArrival(f.Hero, story, StoryBeat::ForgeTalkStarted, kTalk, f.Hero.Position);\n}\n")
+        r = storyflow.reader(text, "Frame", VALUES, story_steps=steps)
+        self.assertEqual([(set(w), v) for w, v in r.found], [({VALUES["AtTheForge"]}, VALUES["ForgeTalkStarted"])])
+        with self.assertRaises(storyflow.StoryReadError):
+            storyflow.reader(text.replace("f.Hero, story,", "f.Hero, other,"), "Frame", VALUES, story_steps=steps)
+
     def test_an_unreadable_story_test_fails_loudly(self):
         for what, body in [("a story value it cannot name", "if (p.StoryProgress < Later()) p.StoryProgress = 3;"),
                            ("a value set it cannot name", "p.StoryProgress = NextStep(p);")]:
@@ -92,6 +105,11 @@ def changes(body, extra=""):
     return storyflow.reader(text, "Setup", VALUES, steps=storyflow.step_changes(STEPS, VALUES)).changes
 
 
+# The constants a room's file names at its top.
+CONSTANTS = ("constexpr int kKeeper = 1001;\nconstexpr float kLowerFloorY = 750.0f;\n"
+             "constexpr int kLowerFloorScript = 1015;\n")
+
+
 class ScriptChangeTest(unittest.TestCase):
     """A room's steps that give a character another script: at which story values, to whom, which field."""
 
@@ -115,6 +133,10 @@ class ScriptChangeTest(unittest.TestCase):
              [(ALL, "AutoScriptId", 1001, [0])]),
             ("a position", "levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {\n"
              "  if (n.Position.Y > 750.0f) n.AutoScriptId = 1015;\n});", [(ALL, "AutoScriptId", 1015, [1])]),
+            ("a position and a script the file names",
+             "levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {\n"
+             "  if (n.Position.Y > kLowerFloorY) n.AutoScriptId = kLowerFloorScript;\n});",
+             [(ALL, "AutoScriptId", 1015, [1])]),
             ("the first that holds a script", "if (p.StoryProgress > 4)\n  if (auto n = levelquery::FirstWhere"
              "<TalkingNpc>(level, [](const TalkingNpc& t) { return t.AutoScriptId == 1010; })) {\n"
              "    n->ScriptIds[0] = 1010;\n  }", [(ALL - set(range(5)), "ScriptIds[0]", 1010, [2])]),
@@ -125,7 +147,7 @@ class ScriptChangeTest(unittest.TestCase):
         ]
         for what, body, expected in cases:
             with self.subTest(what):
-                self.assertEqual(self.applied(changes(body, "constexpr int kKeeper = 1001;\n"), people), expected)
+                self.assertEqual(self.applied(changes(body, CONSTANTS), people), expected)
 
     def test_an_unreadable_change_fails_loudly(self):
         cases = [

@@ -83,11 +83,21 @@ BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
 
 int BossFrame::ElapsedMs(const fw::GameTime& gameTime) { return gameTime.ElapsedGameTime.Milliseconds(); }
 
-bool BossFrame::FrameStep(float periodMs) {
+bool BossFrame::Tick(float periodMs) {
     if (FrameTimer <= periodMs) return false;
     FrameTimer = 0.0f;
+    return true;
+}
+
+bool BossFrame::FrameStep(float periodMs) {
+    if (!Tick(periodMs)) return false;
     Frame += 1;
     return true;
+}
+
+void BossFrame::EndAction() {
+    Frame = 0;
+    ActionDone = true;
 }
 
 void BossFrame::Update(const fw::GameTime& gameTime) {

@@ -79,6 +79,10 @@ public:
     // advanced) is above the period, the timer goes back to 0 (the excess dropped) and Frame
     // advances. True on that step.
     bool FrameStep(float periodMs);
+    // The same step without the Frame: for actions that count their own steps.
+    bool Tick(float periodMs);
+    // The running action is over: its frames start again and the sequencer takes the next.
+    void EndAction();
 
 protected:
     // ---- What a boss fills in -------------------------------------------------------------------

@@ -87,8 +87,6 @@ protected:
 
 private:
     // Actions (BurrowingWyrmActions.cpp).
-    void EndAction();
-    bool Tick(float periodMs);
     void StepCount(int last);
     void StepFan();
     void FireFan();

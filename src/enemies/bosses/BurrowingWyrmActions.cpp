@@ -102,17 +102,6 @@ float ActFraction() { return static_cast<float>(MainGame::SharedRandom.Next(1000
 }  // namespace
 }  // namespace BurrowingWyrmActionsFile
 
-void BurrowingWyrm::EndAction() {
-    Frame = 0;
-    ActionDone = true;
-}
-
-bool BurrowingWyrm::Tick(float periodMs) {
-    if (FrameTimer <= periodMs) return false;
-    FrameTimer = 0.0f;
-    return true;
-}
-
 bool BurrowingWyrm::Act(int action, const fw::GameTime&) {
     switch (action) {
         case Pause:

@@ -140,31 +140,27 @@ void DeepWarden::Move() {
     const foegrid::CellWindow cells = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
     OnGround = false;
     const fw::Rectangle box(fx::Trunc(Position.X) - Half, fx::Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
-    for (int r = cells.FirstRow; r < cells.EndRow; ++r)
-        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float top = static_cast<float>(r * foegrid::Tile);
-            if (Position.Y - static_cast<float>(Half) <= top) {
-                if (IsAction(DeepWardenAction::Slam) && Frame < kSlamGroundFrame) Frame = kSlamGroundFrame;
-                OnGround = true;
-                Position.Y = top - static_cast<float>(Half);
-                Velocity.Y = kLandedSpeed;
-            } else {
-                Velocity.Y = 0.0f;
-                Position.Y = top + static_cast<float>(foegrid::Tile + Half);
-            }
+    foegrid::ForEachCellMet(grid, cells, box, foegrid::IsSolid, [&](int r, int) {
+        const float top = static_cast<float>(r * foegrid::Tile);
+        if (Position.Y - static_cast<float>(Half) <= top) {
+            if (IsAction(DeepWardenAction::Slam) && Frame < kSlamGroundFrame) Frame = kSlamGroundFrame;
+            OnGround = true;
+            Position.Y = top - static_cast<float>(Half);
+            Velocity.Y = kLandedSpeed;
+        } else {
+            Velocity.Y = 0.0f;
+            Position.Y = top + static_cast<float>(foegrid::Tile + Half);
         }
+    });
     PlatformPass();
     Position.X += Velocity.X;
     const fw::Rectangle side(fx::Trunc(Position.X) - Half, fx::Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
-    for (int r = cells.FirstRow; r < cells.EndRow; ++r)
-        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(side)) continue;
-            const float left = static_cast<float>(c * foegrid::Tile);
-            const bool fromLeft = Position.X <= left;
-            Position.X = fromLeft ? left - static_cast<float>(Half) : left + static_cast<float>(foegrid::Tile + Half);
-            if ((fromLeft && Velocity.X > 0.0f) || (!fromLeft && Velocity.X < 0.0f)) Velocity.X = -Velocity.X;
-        }
+    foegrid::ForEachCellMet(grid, cells, side, foegrid::IsSolid, [&](int, int c) {
+        const float left = static_cast<float>(c * foegrid::Tile);
+        const bool fromLeft = Position.X <= left;
+        Position.X = fromLeft ? left - static_cast<float>(Half) : left + static_cast<float>(foegrid::Tile + Half);
+        if ((fromLeft && Velocity.X > 0.0f) || (!fromLeft && Velocity.X < 0.0f)) Velocity.X = -Velocity.X;
+    });
 }
 
 // It stands on any platform under its lower half and rides it at the offset it landed with.

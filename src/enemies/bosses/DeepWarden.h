@@ -101,7 +101,6 @@ private:
     static void TurnPlatforms(float speed);
 
     // DeepWardenActions.cpp
-    bool Tick(float periodMs);
     void Hop();
     void VanishStep();
     void ChooseTarget();

@@ -79,12 +79,6 @@ fw::Rectangle Strip(const RotatingPlatform& p) {
 }  // namespace
 }  // namespace DeepWardenActionsFile
 
-bool DeepWarden::Tick(float periodMs) {
-    if (FrameTimer <= periodMs) return false;
-    FrameTimer = 0.0f;
-    return true;
-}
-
 bool DeepWarden::Act(int action, const fw::GameTime&) {
     switch (static_cast<DeepWardenAction>(action)) {
         case DeepWardenAction::Hop:

@@ -34,6 +34,7 @@ const int WardenTable[WardenTableLength] = {ForgeWarden::Roam,       ForgeWarden
                                             ForgeWarden::SweepLeft,  ForgeWarden::Volley, ForgeWarden::Strips};
 
 constexpr int WardenTile = 64;
+static_assert(WardenTile == foegrid::Tile, "the warden's cells are the grid's");
 constexpr float WardenSteer = 0.08f;
 constexpr float WardenLowShare = 0.2f;
 constexpr float WardenWaitFrameMs = 83.0f;
@@ -440,30 +441,19 @@ void ForgeWarden::MoveAndCollide() {
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
     const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
-    fw::Rectangle box = Bounds();
-    for (int r = window.FirstRow; r < window.EndRow; ++r)
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (grid(r, c) != collision::Solid ||
-                !fw::Rectangle(c * WardenTile, r * WardenTile, WardenTile, WardenTile).Intersects(box))
-                continue;
-            const float top = static_cast<float>(r * WardenTile);
-            Position.Y =
-                Position.Y <= top ? top - static_cast<float>(h / 2) : top + WardenTile + static_cast<float>(h / 2);
-            Velocity.Y = 0.0f;
-        }
+    foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::IsSolid, [&](int r, int) {
+        const float top = static_cast<float>(r * WardenTile);
+        Position.Y = Position.Y <= top ? top - static_cast<float>(h / 2) : top + WardenTile + static_cast<float>(h / 2);
+        Velocity.Y = 0.0f;
+    });
     Position.X += Velocity.X;
-    box = Bounds();
-    for (int r = window.FirstRow; r < window.EndRow; ++r)
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            const int cell = grid(r, c);
-            if ((cell != collision::Solid && cell != collision::FoeWall) ||
-                !fw::Rectangle(c * WardenTile, r * WardenTile, WardenTile, WardenTile).Intersects(box))
-                continue;
-            const float left = static_cast<float>(c * WardenTile);
-            Position.X =
-                Position.X <= left ? left - static_cast<float>(w / 2) : left + WardenTile + static_cast<float>(w / 2);
-            Velocity.X = 0.0f;
-        }
+    const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
+    foegrid::ForEachCellMet(grid, window, Bounds(), wall, [&](int, int c) {
+        const float left = static_cast<float>(c * WardenTile);
+        Position.X =
+            Position.X <= left ? left - static_cast<float>(w / 2) : left + WardenTile + static_cast<float>(w / 2);
+        Velocity.X = 0.0f;
+    });
 }
 
 void ForgeWarden::TakeHit(Projectile& shot) {

@@ -26,6 +26,7 @@ namespace GateBossFile {
 namespace {
 
 constexpr int Tile = 64;
+static_assert(Tile == foegrid::Tile, "the boss's cells are the grid's");
 constexpr int TableLength = 9;
 const int Table[TableLength] = {GateBoss::Beam,       GateBoss::Idle,     GateBoss::Walk,
                                 GateBoss::FirstThrow, GateBoss::Missiles, GateBoss::Walk,
@@ -391,31 +392,22 @@ void GateBoss::TilePasses() {
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
     const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
-    fw::Rectangle box = Bounds();
-    for (int r = window.FirstRow; r < window.EndRow; ++r)
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !fw::Rectangle(c * Tile, r * Tile, Tile, Tile).Intersects(box))
-                continue;
-            if (Position.Y > static_cast<float>(r * Tile)) {
-                Position.Y = static_cast<float>(Tile * (r + 1) + h / 2);
-            } else {
-                Position.Y = static_cast<float>(r * Tile - h / 2);
-                OnGround = true;
-                LandOn();
-            }
+    foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::IsSolid, [&](int r, int) {
+        if (Position.Y > static_cast<float>(r * Tile)) {
+            Position.Y = static_cast<float>(Tile * (r + 1) + h / 2);
+        } else {
+            Position.Y = static_cast<float>(r * Tile - h / 2);
+            OnGround = true;
+            LandOn();
         }
+    });
     Position.X += Velocity.X;
-    box = Bounds();
-    for (int r = window.FirstRow; r < window.EndRow; ++r)
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            const int cell = grid(r, c);
-            if ((cell != collision::Solid && cell != collision::FoeWall) ||
-                !fw::Rectangle(c * Tile, r * Tile, Tile, Tile).Intersects(box))
-                continue;
-            Position.X = Position.X > static_cast<float>(c * Tile) ? static_cast<float>(Tile * (c + 1) + w / 2)
-                                                                   : static_cast<float>(c * Tile - w / 2);
-            Velocity.X = 0.0f;
-        }
+    const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
+    foegrid::ForEachCellMet(grid, window, Bounds(), wall, [&](int, int c) {
+        Position.X = Position.X > static_cast<float>(c * Tile) ? static_cast<float>(Tile * (c + 1) + w / 2)
+                                                               : static_cast<float>(c * Tile - w / 2);
+        Velocity.X = 0.0f;
+    });
 }
 
 void GateBoss::LandOn() {

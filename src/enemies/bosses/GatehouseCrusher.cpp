@@ -189,21 +189,20 @@ void GatehouseCrusher::VerticalPass() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
-    const int firstRow = ActionIndex == Waiting ? std::max(window.FirstRow, CrusherCeilingRows) : window.FirstRow;
+    foegrid::CellWindow below = window;
+    if (ActionIndex == Waiting) below.FirstRow = std::max(window.FirstRow, CrusherCeilingRows);
     const fw::Rectangle box = FloorBox();
     const int halfH = static_cast<int>(Size.Y) / 2;
-    for (int r = firstRow; r < window.EndRow; ++r)
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float top = static_cast<float>(r * CrusherTile);
-            if (Position.Y <= top) {
-                Position.Y = top - static_cast<float>(halfH);
-                Land(box);
-            } else {
-                Position.Y = top + static_cast<float>(CrusherTile + halfH) - 56.0f;
-                Velocity.Y = 0.0f;
-            }
+    foegrid::ForEachCellMet(grid, below, box, foegrid::IsSolid, [&](int r, int) {
+        const float top = static_cast<float>(r * CrusherTile);
+        if (Position.Y <= top) {
+            Position.Y = top - static_cast<float>(halfH);
+            Land(box);
+        } else {
+            Position.Y = top + static_cast<float>(CrusherTile + halfH) - 56.0f;
+            Velocity.Y = 0.0f;
         }
+    });
 }
 
 void GatehouseCrusher::Land(const fw::Rectangle& box) {

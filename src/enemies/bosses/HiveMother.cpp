@@ -11,6 +11,7 @@
 #include "combat/SparkEffect.h"
 #include "combat/WaveShot.h"
 #include "dialogue/DialogueScripts.h"
+#include "enemies/FoeGrid.h"
 #include "enemies/shooters/DropPod.h"
 #include "enemies/shooters/HoppingGunner.h"
 #include "fw/ContentManager.h"
@@ -420,23 +421,16 @@ void HiveMother::Move() {
 namespace HiveMotherFile {
 namespace {
 
-// The cells about her centre the passes look at, clipped to the grid: rows -2..+2, columns -3..+2.
-struct HiveCells {
-    int FirstRow, LastRow, FirstColumn, LastColumn;
-};
+static_assert(HiveTile == foegrid::Tile, "her cells are the grid's");
 
-HiveCells HiveCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
-    const int row = static_cast<int>(centre.Y / static_cast<float>(HiveTile));
-    const int column = static_cast<int>(centre.X / static_cast<float>(HiveTile));
-    return {std::max(row - 2, 0), std::min(row + 2, grid.Rows() - 1), std::max(column - 3, 0),
-            std::min(column + 2, grid.Columns() - 1)};
+// The cells about her centre the passes look at, clipped to the grid: rows -2..+2, columns -3..+2.
+foegrid::CellWindow HiveCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+    return foegrid::WindowAround(centre, 2, 3, 3, 3, grid);
 }
 
 fw::Rectangle HiveBox(fw::Vector2 centre) {
     return {static_cast<int>(centre.X) - 50, static_cast<int>(centre.Y) - 64, 100, 128};
 }
-
-fw::Rectangle HiveCellBox(int row, int column) { return {column * HiveTile, row * HiveTile, HiveTile, HiveTile}; }
 
 }  // namespace
 }  // namespace HiveMotherFile
@@ -449,19 +443,16 @@ void HiveMother::VerticalPass() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const fw::Rectangle box = HiveBox(Position);
-    const HiveCells cells = HiveCellsAbout(Position, grid);
-    for (int r = cells.FirstRow; r <= cells.LastRow; ++r)
-        for (int c = cells.FirstColumn; c <= cells.LastColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !HiveCellBox(r, c).Intersects(box)) continue;
-            if (Position.Y - HalfHeight > static_cast<float>(r * HiveTile)) {
-                Velocity.Y = 0.0f;
-                Position.Y = static_cast<float>(r * HiveTile + 2 * HiveTile);
-            } else {
-                OnGround = true;
-                Position.Y = static_cast<float>(r * HiveTile - HiveTile);
-                Velocity.Y = 0.0f;
-            }
+    foegrid::ForEachCellMet(grid, HiveCellsAbout(Position, grid), box, foegrid::IsSolid, [&](int r, int) {
+        if (Position.Y - HalfHeight > static_cast<float>(r * HiveTile)) {
+            Velocity.Y = 0.0f;
+            Position.Y = static_cast<float>(r * HiveTile + 2 * HiveTile);
+        } else {
+            OnGround = true;
+            Position.Y = static_cast<float>(r * HiveTile - HiveTile);
+            Velocity.Y = 0.0f;
         }
+    });
 }
 
 void HiveMother::HorizontalPass() {
@@ -470,14 +461,11 @@ void HiveMother::HorizontalPass() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const fw::Rectangle box = HiveBox(Position);
-    const HiveCells cells = HiveCellsAbout(Position, grid);
-    for (int r = cells.FirstRow; r <= cells.LastRow; ++r)
-        for (int c = cells.FirstColumn; c <= cells.LastColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !HiveCellBox(r, c).Intersects(box)) continue;
-            const float left = static_cast<float>(c * HiveTile);
-            Position.X = Position.X > left ? left + static_cast<float>(HiveTile) + HalfWidth : left - HalfWidth;
-            Velocity.X = 0.0f;
-        }
+    foegrid::ForEachCellMet(grid, HiveCellsAbout(Position, grid), box, foegrid::IsSolid, [&](int, int c) {
+        const float left = static_cast<float>(c * HiveTile);
+        Position.X = Position.X > left ? left + static_cast<float>(HiveTile) + HalfWidth : left - HalfWidth;
+        Velocity.X = 0.0f;
+    });
 }
 
 // Two jets of sparks under her wings while she flies.

@@ -195,21 +195,10 @@ void ScriptedBoss::ShakeCamera() {
 
 // ---- The states -----------------------------------------------------------------------------------
 
-void ScriptedBoss::EndState() {
-    Frame = 0;
-    ActionDone = true;
-}
-
-bool ScriptedBoss::Tick(float periodMs) {
-    if (FrameTimer <= periodMs) return false;
-    FrameTimer = 0.0f;
-    return true;
-}
-
 bool ScriptedBoss::Act(int action, const fw::GameTime&) {
     switch (action) {
         case Pause:
-            if (FrameStep(ScriptedBossFile::ScenePauseMs) && Frame >= ScriptedBossFile::ScenePauseFrames) EndState();
+            if (FrameStep(ScriptedBossFile::ScenePauseMs) && Frame >= ScriptedBossFile::ScenePauseFrames) EndAction();
             return true;
         case Shake:
             StepShake();
@@ -256,7 +245,7 @@ void ScriptedBoss::StepShake() {
     if (Frame > SceneShakeLastFrame) {
         Frame = 0;
         if (RepeatCount >= SceneShakeRounds)
-            EndState();
+            EndAction();
         else
             RepeatCount += 1;
     }
@@ -289,7 +278,7 @@ void ScriptedBoss::StepSpray() {
     }
     if (Frame < SceneSprayEndFrame) return;
     if (RepeatCount > SceneSprayRepeats) {
-        EndState();
+        EndAction();
     } else {
         RepeatCount += 1;
         Frame = SceneSprayLoopFrame;
@@ -304,7 +293,7 @@ void ScriptedBoss::StepRise() {
         Position.Y -= SceneRiseSpeed;
     } else {
         Position.Y = TopY;
-        EndState();
+        EndAction();
         FrameTimer = 0.0f;
         if (DialoguePending) {
             DialoguePending = false;
@@ -347,7 +336,7 @@ void ScriptedBoss::StepRattle() {
         if (RepeatCount >= SceneRattleJolts) {
             MainGame::PlayCueSequence(
                 {cue::CueWyrmClose, cue::CueWyrmScreech, cue::CueWyrmRattle, cue::CueWyrmRattleLow}, {1, 25, 25});
-            EndState();
+            EndAction();
         } else {
             RepeatCount += 1;
             const float dx = SceneR(-6, 7);
@@ -371,7 +360,7 @@ void ScriptedBoss::StepStrike() {
     if (!Tick(SceneLungeMs)) return;
     Frame -= 1;
     if (Frame == SceneLungeHitFrame) StrikeTheCharacter();
-    if (Frame < 0) EndState();
+    if (Frame < 0) EndAction();
 }
 
 // The lunge lands: the hall's character is gone in a burst of pieces.

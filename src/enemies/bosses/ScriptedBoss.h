@@ -57,8 +57,6 @@ protected:
     int AchievementId() const override { return Achievement::None; }
 
 private:
-    void EndState();
-    bool Tick(float periodMs);
     void StepShake();
     void StepSpray();
     void StepRise();

@@ -402,30 +402,26 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
         SecondDropCueDone = true;
     }
     const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
-    const fw::Rectangle box = BcBoxAt(Position);
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            Position.Y = static_cast<float>(r * foegrid::Tile - kBcHalfBody);
-            if (!LandingCueDone) {
-                MainGame::PlaySound(cue::CueCrawlerImpact, Position);
-                LandingCueDone = true;
-            }
-            if (Health > 0) {
-                Row = BreakUpState;
-                Frame = 0;
-                SurfaceAngle = 0.0f;
-            }
-            Velocity = {CrawlSpeed, 0.0f};
-            Facing = 1;
-            // Landed past the end of a ledge: pulled back onto its last cell.
-            const float left = static_cast<float>(c * foegrid::Tile);
-            const bool overhangs = Position.X < left || Position.X > left + kBcTile;
-            const bool edge =
-                BcCellOrSolid(grid, r, c - 1) == collision::Empty || BcCellOrSolid(grid, r, c + 1) == collision::Empty;
-            if (overhangs && edge) Position.X = Position.X < left ? left + 2.0f : left + kBcTile - 2.0f;
+    foegrid::ForEachCellMet(grid, window, BcBoxAt(Position), foegrid::IsSolid, [&](int r, int c) {
+        Position.Y = static_cast<float>(r * foegrid::Tile - kBcHalfBody);
+        if (!LandingCueDone) {
+            MainGame::PlaySound(cue::CueCrawlerImpact, Position);
+            LandingCueDone = true;
         }
-    }
+        if (Health > 0) {
+            Row = BreakUpState;
+            Frame = 0;
+            SurfaceAngle = 0.0f;
+        }
+        Velocity = {CrawlSpeed, 0.0f};
+        Facing = 1;
+        // Landed past the end of a ledge: pulled back onto its last cell.
+        const float left = static_cast<float>(c * foegrid::Tile);
+        const bool overhangs = Position.X < left || Position.X > left + kBcTile;
+        const bool edge =
+            BcCellOrSolid(grid, r, c - 1) == collision::Empty || BcCellOrSolid(grid, r, c + 1) == collision::Empty;
+        if (overhangs && edge) Position.X = Position.X < left ? left + 2.0f : left + kBcTile - 2.0f;
+    });
 }
 
 void BigCrawler::CrawlPass(const CollisionGrid& grid) {
@@ -440,21 +436,17 @@ void BigCrawler::CrawlPass(const CollisionGrid& grid) {
         LandingCueDone = false;  // the box stays where it was before the move
     }
     bool reversed = false;
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            const int cell = grid(r, c);
-            const bool reverses = cell == collision::FoeWall || cell == collision::RegularFoeWall;
-            if ((cell != collision::Solid && !reverses) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            if (cell == collision::Solid) {
-                WallHit(c, r, horizontally);
-                continue;
-            }
-            Facing = -Facing;
-            Velocity = Velocity * -1.0f;
-            Position += Velocity;
-            reversed = true;
+    // A solid cell turns it onto its face; either foe wall sends it back the way it came.
+    foegrid::ForEachCellMet(grid, window, box, foegrid::BlocksRegularFoe, [&](int r, int c) {
+        if (grid(r, c) == collision::Solid) {
+            WallHit(c, r, horizontally);
+            return;
         }
-    }
+        Facing = -Facing;
+        Velocity = Velocity * -1.0f;
+        Position += Velocity;
+        reversed = true;
+    });
     if (!reversed) CornerWrap(grid);
 }
 

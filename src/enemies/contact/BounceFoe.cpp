@@ -137,20 +137,16 @@ void BounceFoe::Fall(float ms) {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = foegrid::WindowAround(Position, kBfLandingReach, kBfLandingReach, grid);
-    const fw::Rectangle box = Bounds();
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            // One-way cells do not hold it.
-            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float top = static_cast<float>(r * foegrid::Tile);
-            if (Position.Y > top) continue;
-            State = BounceFoeState::Landed;
-            Frame = kBfFirstLandedFrame;
-            Position.Y = top - Size.Y / 2.0f;
-            Velocity.Y = 0.0f;
-            MainGame::PlaySound(cue::CueBlockImpact, Position);
-        }
-    }
+    // One-way cells do not hold it.
+    foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
+        const float top = static_cast<float>(r * foegrid::Tile);
+        if (Position.Y > top) return;
+        State = BounceFoeState::Landed;
+        Frame = kBfFirstLandedFrame;
+        Position.Y = top - Size.Y / 2.0f;
+        Velocity.Y = 0.0f;
+        MainGame::PlaySound(cue::CueBlockImpact, Position);
+    });
 }
 
 void BounceFoe::Rest(float ms) {

@@ -82,7 +82,7 @@ void CarrierMinion::Update(const fw::GameTime& gameTime) {
     }
     Flip = Velocity.X < 0.0f ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     Position.Y += DriftFrames > DriftAbove ? Drift.Y + Velocity.Y / 2.0f : Velocity.Y;
-    const CellWindow cells = WindowAround();
+    const foegrid::CellWindow cells = WindowAround();
     MoveVertically(cells);
     Position.X += DriftFrames > DriftAbove ? Drift.X + Velocity.X / 2.0f : Velocity.X;
     MoveHorizontally(cells);
@@ -112,48 +112,32 @@ void CarrierMinion::Home() {
     Velocity.Y = std::clamp(Velocity.Y, -MaxSpeed, MaxSpeed);
 }
 
-CarrierMinion::CellWindow CarrierMinion::WindowAround() const {
+foegrid::CellWindow CarrierMinion::WindowAround() const {
     const Level* level = MainGame::CurrentLevel.get();
-    if (!level) return {0, -1, 0, -1};
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
-    return {std::max(row - 1, 0), std::min(row + 1, level->Collision.Rows() - 1), std::max(column - 1, 0),
-            std::min(column + 1, level->Collision.Columns() - 1)};
+    return level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
 }
 
-void CarrierMinion::MoveVertically(const CellWindow& cells) {
+void CarrierMinion::MoveVertically(const foegrid::CellWindow& cells) {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const float halfH = Size.Y / 2.0f;
-    const fw::Rectangle box = Bounds();
-    for (int r = cells.Row0; r <= cells.Row1; ++r) {
-        for (int c = cells.Column0; c <= cells.Column1; ++c) {
-            if (!foegrid::BlocksRegularFoe(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float top = static_cast<float>(r * foegrid::Tile);
-            Position.Y = Position.Y - halfH > top ? top + foegrid::Tile + halfH : top - halfH;
-            Velocity.Y = 0.0f;
-        }
-    }
+    foegrid::ForEachCellMet(level->Collision, cells, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
+        const float top = static_cast<float>(r * foegrid::Tile);
+        Position.Y = Position.Y - halfH > top ? top + foegrid::Tile + halfH : top - halfH;
+        Velocity.Y = 0.0f;
+    });
 }
 
-void CarrierMinion::MoveHorizontally(const CellWindow& cells) {
+void CarrierMinion::MoveHorizontally(const foegrid::CellWindow& cells) {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const float halfW = Size.X / 2.0f;
-    const fw::Rectangle box = Bounds();
-    for (int r = cells.Row0; r <= cells.Row1; ++r) {
-        for (int c = cells.Column0; c <= cells.Column1; ++c) {
-            if (!foegrid::BlocksRegularFoe(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float left = static_cast<float>(c * foegrid::Tile);
-            if (Position.X > left) {
-                Position.X = left + foegrid::Tile + halfW;
-                Velocity.X = WallBounce;
-            } else {
-                Position.X = left - halfW;
-                Velocity.X = -WallBounce;
-            }
-        }
-    }
+    foegrid::ForEachCellMet(level->Collision, cells, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
+        const float left = static_cast<float>(c * foegrid::Tile);
+        const bool fromRight = Position.X > left;
+        Position.X = fromRight ? left + foegrid::Tile + halfW : left - halfW;
+        Velocity.X = fromRight ? WallBounce : -WallBounce;
+    });
 }
 
 void CarrierMinion::Die() {

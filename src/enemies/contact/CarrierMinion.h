@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemies/Enemy.h"
+#include "enemies/FoeGrid.h"
 
 namespace game {
 
@@ -38,13 +39,11 @@ public:
     int ContactDamage = 6;
 
 private:
-    struct CellWindow {
-        int Row0, Row1, Column0, Column1;  // inclusive, inside the grid
-    };
     void Home();
-    CellWindow WindowAround() const;
-    void MoveVertically(const CellWindow& cells);
-    void MoveHorizontally(const CellWindow& cells);
+    // The cells around it, taken once before both moves (none without a level).
+    foegrid::CellWindow WindowAround() const;
+    void MoveVertically(const foegrid::CellWindow& cells);
+    void MoveHorizontally(const foegrid::CellWindow& cells);
 };
 
 }  // namespace game

@@ -176,14 +176,10 @@ void DartingHornet::MoveVertically() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
-    const fw::Rectangle box = HornetBox(Position);
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float top = static_cast<float>(r * foegrid::Tile);
-            Position.Y = Position.Y - kHornetHalfBox > top ? top + kHornetPastCell : top - kHornetHalfBox;
-        }
-    }
+    foegrid::ForEachCellMet(grid, window, HornetBox(Position), foegrid::BlocksRegularFoe, [&](int r, int) {
+        const float top = static_cast<float>(r * foegrid::Tile);
+        Position.Y = Position.Y - kHornetHalfBox > top ? top + kHornetPastCell : top - kHornetHalfBox;
+    });
 }
 
 void DartingHornet::MoveHorizontally() {
@@ -200,15 +196,11 @@ void DartingHornet::MoveHorizontally() {
     }
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const fw::Rectangle box = HornetBox(Position);
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            Velocity.X = -Velocity.X;
-            const float left = static_cast<float>(c * foegrid::Tile);
-            Position.X = Position.X - kHornetHalfBox > left ? left + kHornetPastCell : left - kHornetHalfBox;
-        }
-    }
+    foegrid::ForEachCellMet(grid, window, HornetBox(Position), foegrid::BlocksRegularFoe, [&](int, int c) {
+        Velocity.X = -Velocity.X;
+        const float left = static_cast<float>(c * foegrid::Tile);
+        Position.X = Position.X - kHornetHalfBox > left ? left + kHornetPastCell : left - kHornetHalfBox;
+    });
 }
 
 void DartingHornet::Die() {

@@ -70,19 +70,14 @@ void FallingCrate::FallAndLand() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
     const fw::Rectangle box(static_cast<int>(Position.X) - 24, static_cast<int>(Position.Y) - 24,
                             static_cast<int>(Size.X), static_cast<int>(Size.Y));
-    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, grid.Rows() - 1); ++r) {
-        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, grid.Columns() - 1); ++c) {
-            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            Position.Y = static_cast<float>(r * foegrid::Tile) - LandingRise;
-            Burst();  // a crate across two solid cells bursts on each
-            const fw::Vector2 heard = MainGame::CameraInstance ? MainGame::CameraInstance->Position : Position;
-            MainGame::PlaySound(cue::CueCrateLand, heard);
-        }
-    }
+    foegrid::ForEachCellMet(grid, foegrid::WindowAround(Position, 1, 2, grid), box, foegrid::IsSolid, [&](int r, int) {
+        Position.Y = static_cast<float>(r * foegrid::Tile) - LandingRise;
+        Burst();  // a crate across two solid cells bursts on each
+        const fw::Vector2 heard = MainGame::CameraInstance ? MainGame::CameraInstance->Position : Position;
+        MainGame::PlaySound(cue::CueCrateLand, heard);
+    });
 }
 
 void FallingCrate::Burst() {

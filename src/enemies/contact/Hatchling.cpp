@@ -159,22 +159,17 @@ void Hatchling::FlyAndStop() {
     const float halfW = Size.X / 2.0f;
     const float halfH = Size.Y / 2.0f;
     auto pass = [&](bool vertical) {
-        const fw::Rectangle box = Bounds();
-        for (int r = window.FirstRow; r < window.EndRow; ++r) {
-            for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-                if (!foegrid::BlocksRegularFoe(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box))
-                    continue;
-                if (vertical) {
-                    const float top = static_cast<float>(r * foegrid::Tile);
-                    Position.Y = Position.Y <= top ? top - halfH : top + foegrid::Tile + halfH;
-                    Velocity.Y = 0.0f;
-                } else {
-                    const float left = static_cast<float>(c * foegrid::Tile);
-                    Position.X = Position.X <= left ? left - halfW : left + foegrid::Tile + halfW;
-                    Velocity.X = 0.0f;
-                }
+        foegrid::ForEachCellMet(level->Collision, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int c) {
+            if (vertical) {
+                const float top = static_cast<float>(r * foegrid::Tile);
+                Position.Y = Position.Y <= top ? top - halfH : top + foegrid::Tile + halfH;
+                Velocity.Y = 0.0f;
+            } else {
+                const float left = static_cast<float>(c * foegrid::Tile);
+                Position.X = Position.X <= left ? left - halfW : left + foegrid::Tile + halfW;
+                Velocity.X = 0.0f;
             }
-        }
+        });
     };
     pass(true);
     if (drifting) Position.X += Drift.X;

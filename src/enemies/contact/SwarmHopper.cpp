@@ -201,28 +201,22 @@ void SwarmHopper::VerticalTiles(const foegrid::CellWindow& window, bool wasStand
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const fw::Rectangle box = HopperBox(Position);
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            const int cell = grid(r, c);
-            if (!foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float top = static_cast<float>(r * foegrid::Tile);
-            if (foegrid::BlocksRegularFoe(cell)) {
-                if (Position.Y > top + kHopOneWayMiddle) {
-                    Velocity.Y = 0.0f;
-                    Position.Y = top + kHopPastCell;
-                } else {
-                    Land(top, wasStanding);
-                }
-            } else if (cell == collision::OneWay && grid(r - 1, c) != collision::OneWay &&
-                       Position.Y <= top + kHopOneWayMiddle) {
-                // Onto a one-way cell it keeps its pose and its sideways speed.
-                OnGround = true;
-                Position.Y = top - StandOffset;
+    foegrid::ForEachCellMet(grid, window, HopperBox(Position), foegrid::BlocksCrawler, [&](int r, int c) {
+        const float top = static_cast<float>(r * foegrid::Tile);
+        if (foegrid::BlocksRegularFoe(grid(r, c))) {
+            if (Position.Y > top + kHopOneWayMiddle) {
                 Velocity.Y = 0.0f;
+                Position.Y = top + kHopPastCell;
+            } else {
+                Land(top, wasStanding);
             }
+        } else if (grid(r - 1, c) != collision::OneWay && Position.Y <= top + kHopOneWayMiddle) {
+            // Onto a one-way cell (the top of its stack) it keeps its pose and its sideways speed.
+            OnGround = true;
+            Position.Y = top - StandOffset;
+            Velocity.Y = 0.0f;
         }
-    }
+    });
 }
 
 void SwarmHopper::VerticalObjects(bool wasStanding) {
@@ -251,16 +245,12 @@ void SwarmHopper::HorizontalTiles(const foegrid::CellWindow& window) {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const fw::Rectangle box = HopperBox(Position);
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            Velocity.X = -Velocity.X;
-            Facing = -Facing;
-            const float left = static_cast<float>(c * foegrid::Tile);
-            Position.X = Position.X > left + kHopOneWayMiddle ? left + kHopPastCell : left - StandOffset;
-        }
-    }
+    foegrid::ForEachCellMet(grid, window, HopperBox(Position), foegrid::BlocksRegularFoe, [&](int, int c) {
+        Velocity.X = -Velocity.X;
+        Facing = -Facing;
+        const float left = static_cast<float>(c * foegrid::Tile);
+        Position.X = Position.X > left + kHopOneWayMiddle ? left + kHopPastCell : left - StandOffset;
+    });
 }
 
 void SwarmHopper::HorizontalObjects() {

@@ -22,6 +22,12 @@ namespace {
 constexpr int k108SwayLimit = 7;     // past this the sway turns back
 constexpr int k108CellBurstAt = 24;  // burst point below the top of a cell's slot
 
+// The cells its falls and walks look at: four rows up and down, two columns to each side (it is
+// five cells tall).
+foegrid::CellWindow Reach(fw::Vector2 centre, const CollisionGrid& grid) {
+    return foegrid::WindowAround(centre, 4, 4, 2, 2, grid);
+}
+
 }  // namespace
 }  // namespace SwayingColumnFile
 
@@ -151,49 +157,34 @@ void SwayingColumn::Fall() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
-    const fw::Rectangle box = Bounds();
     const float half = Size.Y / 2.0f;
-    for (int r = std::max(row - 4, 0); r < std::min(row + 4, grid.Rows()); ++r) {
-        for (int c = std::max(column - 2, 0); c < std::min(column + 2, grid.Columns()); ++c) {
-            const int cell = grid(r, c);
-            const float cellTop = static_cast<float>(r * foegrid::Tile);
-            if (foegrid::BlocksRegularFoe(cell) && foegrid::CellBox(r, c).Intersects(box)) {
-                Position.Y =
-                    Position.Y - half > cellTop ? cellTop + static_cast<float>(foegrid::Tile) + half : cellTop - half;
-                Velocity.Y = 0.0f;
-            }
+    const foegrid::CellWindow window = SwayingColumnFile::Reach(Position, grid);
+    foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
+        const float cellTop = static_cast<float>(r * foegrid::Tile);
+        if (foegrid::BlocksRegularFoe(grid(r, c))) {
+            Position.Y =
+                Position.Y - half > cellTop ? cellTop + static_cast<float>(foegrid::Tile) + half : cellTop - half;
+            Velocity.Y = 0.0f;
+        } else if (grid(r - 1, c) != collision::OneWay && Position.Y - half <= cellTop) {
             // A one-way cell holds it only on the top of a stack; the row above the grid reads empty.
-            if (cell == collision::OneWay && grid(r - 1, c) != collision::OneWay &&
-                foegrid::CellBox(r, c).Intersects(box) && Position.Y - half <= cellTop) {
-                Position.Y = cellTop - half;
-                Velocity.Y = 0.0f;
-            }
+            Position.Y = cellTop - half;
+            Velocity.Y = 0.0f;
         }
-    }
+    });
 }
 
 void SwayingColumn::Walk() {
     Position.X += Velocity.X;
     if (const Level* level = MainGame::CurrentLevel.get()) {
         const CollisionGrid& grid = level->Collision;
-        const int column = static_cast<int>(Position.X / foegrid::Tile);
-        const int row = static_cast<int>(Position.Y / foegrid::Tile);
-        const fw::Rectangle box = Bounds();
         const float half = Size.X / 2.0f;
-        for (int r = std::max(row - 4, 0); r < std::min(row + 4, grid.Rows()); ++r) {
-            for (int c = std::max(column - 2, 0); c < std::min(column + 2, grid.Columns()); ++c) {
-                if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-                if (Position.X > static_cast<float>(c * foegrid::Tile)) {
-                    Position.X = static_cast<float>(c * foegrid::Tile + foegrid::Tile) + half;
-                    Velocity.X = WallTurnSpeed;
-                } else {
-                    Position.X = static_cast<float>(c * foegrid::Tile) - half;
-                    Velocity.X = -WallTurnSpeed;
-                }
-            }
-        }
+        const foegrid::CellWindow window = SwayingColumnFile::Reach(Position, grid);
+        foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
+            const bool fromRight = Position.X > static_cast<float>(c * foegrid::Tile);
+            Position.X = fromRight ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + half
+                                   : static_cast<float>(c * foegrid::Tile) - half;
+            Velocity.X = fromRight ? WallTurnSpeed : -WallTurnSpeed;
+        });
     }
     const float range = static_cast<float>(PatrolRange);
     if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {

@@ -26,6 +26,11 @@ constexpr float k113StrutDepth = 0.1f;  // behind the body
 constexpr float k113PartDepth = 0.2f;
 
 // One flicker: it runs once started and comes back to rest after its last frame.
+// The cells its moves look at: two rows up, three down, three columns to each side.
+foegrid::CellWindow Reach(fw::Vector2 centre, const CollisionGrid& grid) {
+    return foegrid::WindowAround(centre, 2, 3, 3, 3, grid);
+}
+
 void StepBlink(int& timer, int& frame, int ms) {
     if (frame <= 0) return;
     timer += ms;
@@ -152,19 +157,14 @@ void WanderingDrone::MoveVertically() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
-    const fw::Rectangle box = Bounds();
     const float half = Size.Y / 2.0f;
-    for (int r = std::max(row - 2, 0); r < std::min(row + 3, grid.Rows()); ++r) {
-        for (int c = std::max(column - 3, 0); c < std::min(column + 3, grid.Columns()); ++c) {
-            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float top = static_cast<float>(r * foegrid::Tile);
-            Position.Y = Position.Y - half > top ? top + static_cast<float>(foegrid::Tile) + half : top - half;
-            Velocity.Y = 0.0f;
-            NewTarget();
-        }
-    }
+    const foegrid::CellWindow window = WanderingDroneFile::Reach(Position, grid);
+    foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
+        const float top = static_cast<float>(r * foegrid::Tile);
+        Position.Y = Position.Y - half > top ? top + static_cast<float>(foegrid::Tile) + half : top - half;
+        Velocity.Y = 0.0f;
+        NewTarget();
+    });
 }
 
 void WanderingDrone::MoveHorizontally() {
@@ -172,24 +172,15 @@ void WanderingDrone::MoveHorizontally() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
-    const fw::Rectangle box = Bounds();
     const float half = Size.X / 2.0f;
-    for (int r = std::max(row - 2, 0); r < std::min(row + 3, grid.Rows()); ++r) {
-        for (int c = std::max(column - 3, 0); c < std::min(column + 3, grid.Columns()); ++c) {
-            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float left = static_cast<float>(c * foegrid::Tile);
-            if (Position.X > left) {
-                Position.X = left + static_cast<float>(foegrid::Tile) + half;
-                Velocity.X = MaxSpeed;
-            } else {
-                Position.X = left - half;
-                Velocity.X = -MaxSpeed;
-            }
-            NewTarget();
-        }
-    }
+    const foegrid::CellWindow window = WanderingDroneFile::Reach(Position, grid);
+    foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
+        const float left = static_cast<float>(c * foegrid::Tile);
+        const bool fromRight = Position.X > left;
+        Position.X = fromRight ? left + static_cast<float>(foegrid::Tile) + half : left - half;
+        Velocity.X = fromRight ? MaxSpeed : -MaxSpeed;
+        NewTarget();
+    });
 }
 
 void WanderingDrone::Die() {

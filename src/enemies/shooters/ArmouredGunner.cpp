@@ -147,7 +147,7 @@ void ArmouredGunner::Update(const fw::GameTime& gameTime) {
     if (Velocity.X > -Friction && Velocity.X < Friction) Velocity.X = 0.0f;
     if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
     Position.Y += Sink + Velocity.Y;
-    const CellWindow cells = WindowAround();
+    const foegrid::CellWindow cells = WindowAround();
     Land(cells);
     Slide(cells);
     if (Velocity.X > 0.0f) Facing = 1;
@@ -362,16 +362,12 @@ void ArmouredGunner::DebrisBurst(int side, fw::Vector2 point) {
     }
 }
 
-ArmouredGunner::CellWindow ArmouredGunner::WindowAround() const {
+foegrid::CellWindow ArmouredGunner::WindowAround() const {
     const Level* level = MainGame::CurrentLevel.get();
-    if (!level) return {0, -1, 0, -1};
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
-    return {std::max(row - 2, 0), std::min(row + 2, level->Collision.Rows() - 1), std::max(column - 3, 0),
-            std::min(column + 2, level->Collision.Columns() - 1)};
+    return level ? foegrid::WindowAround(Position, 2, 3, 3, 3, level->Collision) : foegrid::CellWindow{};
 }
 
-void ArmouredGunner::Land(const CellWindow& cells) {
+void ArmouredGunner::Land(const foegrid::CellWindow& cells) {
     using namespace ArmouredGunnerFile;
     OnGround = false;
     const Level* level = MainGame::CurrentLevel.get();
@@ -379,48 +375,41 @@ void ArmouredGunner::Land(const CellWindow& cells) {
     const fw::Rectangle box = LowerBox();
     const float halfH = Size.Y / 2.0f;
     const float below = halfH - static_cast<float>(k116BoxDrop);  // from its centre down to the box's top
-    for (int r = cells.Row0; r <= cells.Row1; ++r) {
-        for (int c = cells.Column0; c <= cells.Column1; ++c) {
-            if (level->Collision(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float top = static_cast<float>(r * foegrid::Tile);
-            Velocity.Y = 0.0f;
-            if (Position.Y > top) {
-                Position.Y = top + foegrid::Tile + below;  // its box's top against the cell's bottom
-                continue;
-            }
-            OnGround = true;
-            Position.Y = top - halfH;  // its box's bottom on the cell's top
-            if (State != ArmouredState::Jumping) continue;
-            const Player* player = MainGame::PlayerInstance.get();
-            if (player && box.Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
-                MainGame::PlayerInstance->TakeDamage(k116LandingDamage, 0, fw::Vector2());
-            Velocity.X = 0.0f;
-            ShakeAmount = k116LandingShake;
-            if (Frame >= 3 && Frame <= 5) {
-                Frame = k116LandingFrame;
-                for (int i = 0; i < k116DustFan; ++i)
-                    Dust(Position + fw::Vector2(-20.0f - 4.0f * static_cast<float>(i), halfH), -3, 0);
-                for (int i = 0; i < k116DustFan; ++i)
-                    Dust(Position + fw::Vector2(20.0f + 4.0f * static_cast<float>(i), halfH), 0, 3);
-            }
+    foegrid::ForEachCellMet(level->Collision, cells, box, foegrid::IsSolid, [&](int r, int) {
+        const float top = static_cast<float>(r * foegrid::Tile);
+        Velocity.Y = 0.0f;
+        if (Position.Y > top) {
+            Position.Y = top + foegrid::Tile + below;  // its box's top against the cell's bottom
+            return;
         }
-    }
+        OnGround = true;
+        Position.Y = top - halfH;  // its box's bottom on the cell's top
+        if (State != ArmouredState::Jumping) return;
+        const Player* player = MainGame::PlayerInstance.get();
+        if (player && box.Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
+            MainGame::PlayerInstance->TakeDamage(k116LandingDamage, 0, fw::Vector2());
+        Velocity.X = 0.0f;
+        ShakeAmount = k116LandingShake;
+        if (Frame >= 3 && Frame <= 5) {
+            Frame = k116LandingFrame;
+            for (int i = 0; i < k116DustFan; ++i)
+                Dust(Position + fw::Vector2(-20.0f - 4.0f * static_cast<float>(i), halfH), -3, 0);
+            for (int i = 0; i < k116DustFan; ++i)
+                Dust(Position + fw::Vector2(20.0f + 4.0f * static_cast<float>(i), halfH), 0, 3);
+        }
+    });
 }
 
-void ArmouredGunner::Slide(const CellWindow& cells) {
+void ArmouredGunner::Slide(const foegrid::CellWindow& cells) {
     Position.X += Velocity.X;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = LowerBox();
-    for (int r = cells.Row0; r <= cells.Row1; ++r) {
-        for (int c = cells.Column0; c <= cells.Column1; ++c) {
-            const int cell = level->Collision(r, c);
-            if ((cell != collision::Solid && cell != collision::FoeWall) || !foegrid::CellBox(r, c).Intersects(box))
-                continue;
-            const float left = static_cast<float>(c * foegrid::Tile);
-            HitWall(Position.X > left, left, box);
-        }
-    }
+    const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
+    foegrid::ForEachCellMet(level->Collision, cells, box, wall, [&](int, int c) {
+        const float left = static_cast<float>(c * foegrid::Tile);
+        HitWall(Position.X > left, left, box);
+    });
 }
 
 void ArmouredGunner::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangle& box) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "enemies/Enemy.h"
+#include "enemies/FoeGrid.h"
 
 namespace game {
 
@@ -92,12 +93,10 @@ private:
     void StepJumping();
     void Fire(fw::Vector2 muzzle, fw::Vector2 from);
     void Dust(fw::Vector2 at, int vxMin, int vxMax) const;
-    struct CellWindow {
-        int Row0, Row1, Column0, Column1;  // inclusive, inside the grid
-    };
-    CellWindow WindowAround() const;
-    void Land(const CellWindow& cells);
-    void Slide(const CellWindow& cells);
+    // The cells around it, taken once before both moves (none without a level).
+    foegrid::CellWindow WindowAround() const;
+    void Land(const foegrid::CellWindow& cells);
+    void Slide(const foegrid::CellWindow& cells);
     void HitWall(bool wallOnLeft, float wallEdge, const fw::Rectangle& box);
 };
 

@@ -187,26 +187,22 @@ void BeamDrone::BounceOffTiles(const std::string& axis) {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
     const int w = static_cast<int>(Size.X);
     const int h = static_cast<int>(Size.Y);
     const fw::Rectangle box(static_cast<int>(Position.X) - w / 2, static_cast<int>(Position.Y) - h / 2, w, h);
     const bool horizontal = axis == AxisHorizontal;
-    for (int r = std::max(row - 1, 0); r <= std::min(row + 1, grid.Rows() - 1); ++r) {
-        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, grid.Columns() - 1); ++c) {
-            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            if (horizontal) {
-                const float left = static_cast<float>(c * foegrid::Tile);
-                Position.X = Position.X > left ? left + foegrid::Tile + Size.X / 2.0f : left - Size.X / 2.0f;
-                Velocity.X = -Velocity.X;
-            } else {
-                const float top = static_cast<float>(r * foegrid::Tile);
-                Position.Y = Position.Y > top ? top + foegrid::Tile + Size.Y / 2.0f : top - Size.Y / 2.0f;
-                Velocity.Y = -Velocity.Y;
-            }
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    foegrid::ForEachCellMet(grid, window, box, foegrid::IsSolid, [&](int r, int c) {
+        if (horizontal) {
+            const float left = static_cast<float>(c * foegrid::Tile);
+            Position.X = Position.X > left ? left + foegrid::Tile + Size.X / 2.0f : left - Size.X / 2.0f;
+            Velocity.X = -Velocity.X;
+        } else {
+            const float top = static_cast<float>(r * foegrid::Tile);
+            Position.Y = Position.Y > top ? top + foegrid::Tile + Size.Y / 2.0f : top - Size.Y / 2.0f;
+            Velocity.Y = -Velocity.Y;
         }
-    }
+    });
 }
 
 void BeamDrone::Die() {

@@ -153,24 +153,18 @@ void BeamHoverer::Hover() {
         const int w = static_cast<int>(Size.X);
         const int h = static_cast<int>(Size.Y);
         // Only cells whose top lies above its own top stop the rise: it has no floor contact.
-        const fw::Rectangle box = Bounds();
-        for (int r = window.FirstRow; r < window.EndRow; ++r)
-            for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-                if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-                if (static_cast<float>(r * foegrid::Tile) >= Position.Y - static_cast<float>(h / 2)) continue;
-                Velocity.Y = 0.0f;
-                Position.Y = static_cast<float>(r * foegrid::Tile + foegrid::Tile + h / 2);
-            }
+        foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
+            if (static_cast<float>(r * foegrid::Tile) >= Position.Y - static_cast<float>(h / 2)) return;
+            Velocity.Y = 0.0f;
+            Position.Y = static_cast<float>(r * foegrid::Tile + foegrid::Tile + h / 2);
+        });
         Position.X += Velocity.X;
-        const fw::Rectangle side = Bounds();
-        for (int r = window.FirstRow; r < window.EndRow; ++r)
-            for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-                if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(side)) continue;
-                const float left = static_cast<float>(c * foegrid::Tile);
-                Position.X = Position.X <= left ? left - static_cast<float>(w / 2)
-                                                : left + static_cast<float>(foegrid::Tile + w / 2);
-                Velocity.X = 0.0f;
-            }
+        foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
+            const float left = static_cast<float>(c * foegrid::Tile);
+            Position.X = Position.X <= left ? left - static_cast<float>(w / 2)
+                                            : left + static_cast<float>(foegrid::Tile + w / 2);
+            Velocity.X = 0.0f;
+        });
         // Near a floor or the playfield's bottom it kicks again as soon as it may.
         const float bottom = static_cast<float>((level->PlayfieldRow + level->PlayfieldHeight) * foegrid::Tile);
         const int below =

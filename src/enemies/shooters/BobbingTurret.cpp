@@ -141,31 +141,25 @@ void BobbingTurret::HitTiles(const std::string& axis) {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
     const int w = static_cast<int>(Size.X);
     const int h = static_cast<int>(Size.Y);
     // Both sides of the test square use the width.
     const fw::Rectangle box(static_cast<int>(Position.X) - w, static_cast<int>(Position.Y) - h, 2 * w, 2 * w);
     const bool horizontal = axis == Player::AxisHorizontal;
-    for (int r = std::max(row - 1, 0); r < std::min(row + 2, grid.Rows()); ++r) {
-        for (int c = std::max(column - 1, 0); c < std::min(column + 2, grid.Columns()); ++c) {
-            if (grid(r, c) != collision::Solid ||
-                !fw::Rectangle(c * foegrid::Tile, r * foegrid::Tile, foegrid::Tile, foegrid::Tile).Intersects(box))
-                continue;
-            if (horizontal) {
-                Position.X = Position.X > static_cast<float>(c * foegrid::Tile)
-                                 ? static_cast<float>(c * foegrid::Tile + foegrid::Tile + w)
-                                 : static_cast<float>(c * foegrid::Tile - w);
-                Velocity.X = -Velocity.X;
-            } else {
-                Position.Y = Position.Y > static_cast<float>(r * foegrid::Tile)
-                                 ? static_cast<float>(r * foegrid::Tile + foegrid::Tile + h)
-                                 : static_cast<float>(r * foegrid::Tile - h);
-                Velocity.Y = -Velocity.Y;
-            }
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    foegrid::ForEachCellMet(grid, window, box, foegrid::IsSolid, [&](int r, int c) {
+        if (horizontal) {
+            Position.X = Position.X > static_cast<float>(c * foegrid::Tile)
+                             ? static_cast<float>(c * foegrid::Tile + foegrid::Tile + w)
+                             : static_cast<float>(c * foegrid::Tile - w);
+            Velocity.X = -Velocity.X;
+        } else {
+            Position.Y = Position.Y > static_cast<float>(r * foegrid::Tile)
+                             ? static_cast<float>(r * foegrid::Tile + foegrid::Tile + h)
+                             : static_cast<float>(r * foegrid::Tile - h);
+            Velocity.Y = -Velocity.Y;
         }
-    }
+    });
 }
 
 void BobbingTurret::Die() {

@@ -242,9 +242,10 @@ void HoveringGunner::Animate(float ms) {
 
 void HoveringGunner::Move() {
     using namespace HoveringGunnerFile;
-    // The window of cells around it, taken before it moves; the grid answers empty outside.
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
+    // The window of cells around it, taken before it moves.
+    const Level* level = MainGame::CurrentLevel.get();
+    const foegrid::CellWindow cells =
+        level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
     const float steer = Alerted ? kHgSteerAlerted : kHgSteerWandering;
     auto approach = [steer](float& v, float d, float cap) {
         if (v < d) v += steer;
@@ -254,50 +255,46 @@ void HoveringGunner::Move() {
     approach(Velocity.X, Target.X - Position.X, kHgMaxSpeedX);
     Position.X += Velocity.X * traits_.MoveFactor;
     if (DriftFrames > 0) Position.X += Drift.X;
-    PushOutHorizontally(row - 1, row + 1, column - 1, column + 1);
+    PushOutHorizontally(cells);
     approach(Velocity.Y, Target.Y - Position.Y, kHgMaxSpeedY);
     Position.Y += Bob.Y;
     Position.Y += Velocity.Y * traits_.MoveFactor;
     if (DriftFrames > 0) Position.Y += Drift.Y;
-    PushOutVertically(row - 1, row + 1, column - 1, column + 1);
+    PushOutVertically(cells);
 }
 
-void HoveringGunner::PushOutHorizontally(int r0, int r1, int c0, int c1) {
+void HoveringGunner::PushOutHorizontally(const foegrid::CellWindow& cells) {
     using namespace HoveringGunnerFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
                             2 * kHgHalfBody, 2 * kHgHalfBody);
-    for (int r = r0; r <= r1; ++r) {
-        for (int c = c0; c <= c1; ++c) {
-            if (!Blocks(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float left = static_cast<float>(c * foegrid::Tile);
-            if (Position.X >= left) {
-                Position.X = left + static_cast<float>(foegrid::Tile + kHgHalfBody);
-                if (Facing == -1) BumpTimer = kHgBumpMs;
-            } else {
-                Position.X = left - static_cast<float>(kHgHalfBody);
-                if (Facing == 1) BumpTimer = kHgBumpMs;
-            }
-            Velocity.X = 0.0f;
+    const auto blocks = [this](int cell) { return Blocks(cell); };
+    foegrid::ForEachCellMet(level->Collision, cells, box, blocks, [&](int, int c) {
+        const float left = static_cast<float>(c * foegrid::Tile);
+        if (Position.X >= left) {
+            Position.X = left + static_cast<float>(foegrid::Tile + kHgHalfBody);
+            if (Facing == -1) BumpTimer = kHgBumpMs;
+        } else {
+            Position.X = left - static_cast<float>(kHgHalfBody);
+            if (Facing == 1) BumpTimer = kHgBumpMs;
         }
-    }
+        Velocity.X = 0.0f;
+    });
 }
 
-void HoveringGunner::PushOutVertically(int r0, int r1, int c0, int c1) {
+void HoveringGunner::PushOutVertically(const foegrid::CellWindow& cells) {
     using namespace HoveringGunnerFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
                             2 * kHgHalfBody, 2 * kHgHalfBody + kHgFloorGap);
-    for (int r = r0; r <= r1; ++r) {
-        for (int c = c0; c <= c1; ++c) {
-            if (!Blocks(level->Collision(r, c)) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float top = static_cast<float>(r * foegrid::Tile);
-            Position.Y = Position.Y <= top ? top - static_cast<float>(kHgHalfBody + kHgFloorGap)
-                                           : top + static_cast<float>(foegrid::Tile + kHgHalfBody);
-        }
-    }
+    const auto blocks = [this](int cell) { return Blocks(cell); };
+    foegrid::ForEachCellMet(level->Collision, cells, box, blocks, [&](int r, int) {
+        const float top = static_cast<float>(r * foegrid::Tile);
+        Position.Y = Position.Y <= top ? top - static_cast<float>(kHgHalfBody + kHgFloorGap)
+                                       : top + static_cast<float>(foegrid::Tile + kHgHalfBody);
+    });
 }
 
 bool HoveringGunner::MuzzleOffset(fw::Vector2& offset) const {

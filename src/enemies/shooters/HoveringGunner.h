@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "enemies/Enemy.h"
+#include "enemies/FoeGrid.h"
 
 namespace game {
 
@@ -91,8 +92,8 @@ private:
     void RunBurst(float ms);
     void Animate(float ms);
     void Move();
-    void PushOutHorizontally(int r0, int r1, int c0, int c1);
-    void PushOutVertically(int r0, int r1, int c0, int c1);
+    void PushOutHorizontally(const foegrid::CellWindow& cells);
+    void PushOutVertically(const foegrid::CellWindow& cells);
     bool Blocks(int cell) const;
 
     Traits traits_;

@@ -38,10 +38,7 @@ constexpr RifleFragment kRifleFragments[] = {{50, 40, 36}, {51, 36, 36}, {52, 16
                                              {57, 20, 16}, {58, 24, 40}, {59, 32, 24}};
 
 foegrid::CellWindow RifleWindow(fw::Vector2 centre, const CollisionGrid& grid) {
-    const int row = static_cast<int>(centre.Y / static_cast<float>(foegrid::Tile));
-    const int column = static_cast<int>(centre.X / static_cast<float>(foegrid::Tile));
-    return {std::max(row - kRowsAbove, 0), std::min(row + kRowsBelow, grid.Rows()),
-            std::max(column - kColumnsAround, 0), std::min(column + kColumnsAround, grid.Columns())};
+    return foegrid::WindowAround(centre, kRowsAbove, kRowsBelow, kColumnsAround, kColumnsAround, grid);
 }
 
 fw::SpriteEffects MirrorUnlessRight(int facing) {
@@ -227,25 +224,20 @@ void PatrolRifleman::Fall() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = PatrolRiflemanFile::RifleWindow(Position, grid);
-    const fw::Rectangle body = Bounds();
     const float halfHeight = Size.Y / 2.0f;
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            const int cell = grid(r, c);
-            const bool solid = foegrid::BlocksRegularFoe(cell);
-            const bool platformTop = cell == collision::OneWay && grid(r - 1, c) != collision::OneWay;
-            if ((!solid && !platformTop) || !foegrid::CellBox(r, c).Intersects(body)) continue;
-            const float cellTop = static_cast<float>(r * foegrid::Tile);
-            if (Position.Y - halfHeight <= cellTop) {
-                OnGround = true;
-                Position.Y = cellTop - halfHeight;
-                Velocity.Y = 0.0f;
-            } else if (solid) {
-                Velocity.Y = 0.0f;
-                Position.Y = cellTop + static_cast<float>(foegrid::Tile) + halfHeight;
-            }
+    foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
+        const bool solid = foegrid::BlocksRegularFoe(grid(r, c));
+        if (!solid && grid(r - 1, c) == collision::OneWay) return;  // only a stack's top one-way cell holds it
+        const float cellTop = static_cast<float>(r * foegrid::Tile);
+        if (Position.Y - halfHeight <= cellTop) {
+            OnGround = true;
+            Position.Y = cellTop - halfHeight;
+            Velocity.Y = 0.0f;
+        } else if (solid) {
+            Velocity.Y = 0.0f;
+            Position.Y = cellTop + static_cast<float>(foegrid::Tile) + halfHeight;
         }
-    }
+    });
 }
 
 // The walk (only while patrolling), then the horizontal pass, which runs in every state: each wall
@@ -256,17 +248,13 @@ void PatrolRifleman::Walk() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = PatrolRiflemanFile::RifleWindow(Position, grid);
-    const fw::Rectangle body = Bounds();
     const float halfWidth = Size.X / 2.0f;
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (!foegrid::BlocksRegularFoe(grid(r, c)) || !foegrid::CellBox(r, c).Intersects(body)) continue;
-            const float cellLeft = static_cast<float>(c * foegrid::Tile);
-            Position.X = Position.X <= cellLeft ? cellLeft - halfWidth
-                                                : cellLeft + static_cast<float>(foegrid::Tile) + halfWidth;
-            Velocity.X = -Velocity.X;
-        }
-    }
+    foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
+        const float cellLeft = static_cast<float>(c * foegrid::Tile);
+        Position.X =
+            Position.X <= cellLeft ? cellLeft - halfWidth : cellLeft + static_cast<float>(foegrid::Tile) + halfWidth;
+        Velocity.X = -Velocity.X;
+    });
 }
 
 void PatrolRifleman::KeepInPatrol() {

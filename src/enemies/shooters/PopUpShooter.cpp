@@ -196,24 +196,20 @@ void PopUpShooter::BounceOffTiles(bool horizontal) {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
     const fw::Rectangle box(static_cast<int>(Position.X) - kPsHalfBox, static_cast<int>(Position.Y) - kPsHalfBox,
                             2 * kPsHalfBox, 2 * kPsHalfBox);
-    for (int r = std::max(0, row - 1); r < std::min(grid.Rows(), row + 2); ++r) {
-        for (int c = std::max(0, column - 1); c < std::min(grid.Columns(), column + 2); ++c) {
-            if (grid(r, c) != collision::Solid || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            if (horizontal) {
-                const float left = static_cast<float>(c * foegrid::Tile);
-                Position.X = Position.X <= left ? left - kPsHalfBox : left + 2 * kPsHalfBox;
-                Velocity.X = -Velocity.X;
-            } else {
-                const float top = static_cast<float>(r * foegrid::Tile);
-                Position.Y = Position.Y <= top ? top - kPsHalfBox : top + 2 * kPsHalfBox;
-                Velocity.Y = -Velocity.Y;
-            }
+    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    foegrid::ForEachCellMet(grid, window, box, foegrid::IsSolid, [&](int r, int c) {
+        if (horizontal) {
+            const float left = static_cast<float>(c * foegrid::Tile);
+            Position.X = Position.X <= left ? left - kPsHalfBox : left + 2 * kPsHalfBox;
+            Velocity.X = -Velocity.X;
+        } else {
+            const float top = static_cast<float>(r * foegrid::Tile);
+            Position.Y = Position.Y <= top ? top - kPsHalfBox : top + 2 * kPsHalfBox;
+            Velocity.Y = -Velocity.Y;
         }
-    }
+    });
 }
 
 void PopUpShooter::Die() {

@@ -26,6 +26,11 @@ constexpr float k110SecondMuzzle = 32.0f;  // the second, right of the centre wh
 constexpr float k110MuzzleRise = 8.0f;
 constexpr float k110LadderLip = 16.0f;  // a ladder top holds it only when it falls from above this
 
+// The cells its falls and walks look at: two rows up, three down, three columns to each side.
+foegrid::CellWindow Reach(fw::Vector2 centre, const CollisionGrid& grid) {
+    return foegrid::WindowAround(centre, 2, 3, 3, 3, grid);
+}
+
 }  // namespace
 }  // namespace ShieldedWalkerFile
 
@@ -146,48 +151,37 @@ void ShieldedWalker::Fall() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int column = static_cast<int>(Position.X / foegrid::Tile);
-    const int row = static_cast<int>(Position.Y / foegrid::Tile);
-    const fw::Rectangle box = Bounds();
     const float halfHeight = Size.Y / 2.0f;
-    for (int r = std::max(row - 2, 0); r < std::min(row + 3, grid.Rows()); ++r) {
-        for (int c = std::max(column - 3, 0); c < std::min(column + 3, grid.Columns()); ++c) {
-            const int cell = grid(r, c);
-            const bool ladderTop =
-                cell == collision::Ladder &&
-                Position.Y < static_cast<float>(r * foegrid::Tile) - ShieldedWalkerFile::k110LadderLip &&
-                Velocity.Y > 0.0f;
-            if ((cell != collision::Solid && !ladderTop) || !foegrid::CellBox(r, c).Intersects(box)) continue;
-            if (Position.Y > static_cast<float>(r * foegrid::Tile)) {
-                Position.Y = static_cast<float>(r * foegrid::Tile + foegrid::Tile) + halfHeight;
-            } else {
-                Position.Y = static_cast<float>(r * foegrid::Tile) - halfHeight;
-                OnGround = true;
-            }
-            Velocity.Y = 0.0f;
+    const auto solidOrLadder = [](int cell) { return cell == collision::Solid || cell == collision::Ladder; };
+    const foegrid::CellWindow window = ShieldedWalkerFile::Reach(Position, grid);
+    foegrid::ForEachCellMet(grid, window, Bounds(), solidOrLadder, [&](int r, int c) {
+        // A ladder holds it only at its top, falling onto it from above its lip.
+        const bool ladderTop =
+            Position.Y < static_cast<float>(r * foegrid::Tile) - ShieldedWalkerFile::k110LadderLip && Velocity.Y > 0.0f;
+        if (grid(r, c) == collision::Ladder && !ladderTop) return;
+        if (Position.Y > static_cast<float>(r * foegrid::Tile)) {
+            Position.Y = static_cast<float>(r * foegrid::Tile + foegrid::Tile) + halfHeight;
+        } else {
+            Position.Y = static_cast<float>(r * foegrid::Tile) - halfHeight;
+            OnGround = true;
         }
-    }
+        Velocity.Y = 0.0f;
+    });
 }
 
 void ShieldedWalker::Walk() {
     if (State == ShieldedWalkerState::Walking) Position.X += Velocity.X;
     if (const Level* level = MainGame::CurrentLevel.get()) {
         const CollisionGrid& grid = level->Collision;
-        const int column = static_cast<int>(Position.X / foegrid::Tile);
-        const int row = static_cast<int>(Position.Y / foegrid::Tile);
-        const fw::Rectangle box = Bounds();
         const float halfWidth = Size.X / 2.0f;
-        for (int r = std::max(row - 2, 0); r < std::min(row + 3, grid.Rows()); ++r) {
-            for (int c = std::max(column - 3, 0); c < std::min(column + 3, grid.Columns()); ++c) {
-                const int cell = grid(r, c);
-                if ((cell != collision::Solid && cell != collision::FoeWall) || !foegrid::CellBox(r, c).Intersects(box))
-                    continue;
-                Position.X = Position.X > static_cast<float>(c * foegrid::Tile)
-                                 ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + halfWidth
-                                 : static_cast<float>(c * foegrid::Tile) - halfWidth;
-                Velocity.X = 0.0f;  // it stands until its next volley gives it a speed
-            }
-        }
+        const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
+        const foegrid::CellWindow window = ShieldedWalkerFile::Reach(Position, grid);
+        foegrid::ForEachCellMet(grid, window, Bounds(), wall, [&](int, int c) {
+            Position.X = Position.X > static_cast<float>(c * foegrid::Tile)
+                             ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + halfWidth
+                             : static_cast<float>(c * foegrid::Tile) - halfWidth;
+            Velocity.X = 0.0f;  // it stands until its next volley gives it a speed
+        });
     }
     const float range = static_cast<float>(PatrolRange);
     if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {

@@ -43,10 +43,7 @@ bool PlayerToTheRight(const Enemy& foe) {
 }
 
 foegrid::CellWindow Window(fw::Vector2 centre, const CollisionGrid& grid) {
-    const int row = static_cast<int>(centre.Y / static_cast<float>(foegrid::Tile));
-    const int column = static_cast<int>(centre.X / static_cast<float>(foegrid::Tile));
-    return {std::max(row - 2, 0), std::min(row + 3, grid.Rows()), std::max(column - 3, 0),
-            std::min(column + 3, grid.Columns())};
+    return foegrid::WindowAround(centre, 2, 3, 3, 3, grid);
 }
 
 VerticalResult VerticalPass(Enemy& foe, const foegrid::CellWindow& window, VerticalRules rules) {
@@ -54,31 +51,29 @@ VerticalResult VerticalPass(Enemy& foe, const foegrid::CellWindow& window, Verti
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return result;
     const CollisionGrid& grid = level->Collision;
-    const fw::Rectangle box = foe.Bounds();
     const float halfHeight = foe.Size.Y / 2.0f;
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            const int cell = grid(r, c);
-            if (!foegrid::CellBox(r, c).Intersects(box)) continue;
-            const float top = static_cast<float>(r * foegrid::Tile);
-            const bool topAtOrAbove = foe.Position.Y - halfHeight <= top;
-            if (foegrid::BlocksRegularFoe(cell)) {
-                foe.Velocity.Y = 0.0f;
-                if (topAtOrAbove) {
-                    result.Landed = true;
-                    foe.Position.Y = top - halfHeight;
-                } else {
-                    foe.Position.Y = top + static_cast<float>(foegrid::Tile) + halfHeight;
-                }
-            } else if (rules.OneWay && cell == collision::OneWay && grid(r - 1, c) != collision::OneWay &&
-                       topAtOrAbove) {
+    const auto blocks = [&rules](int cell) {
+        return foegrid::BlocksRegularFoe(cell) || (rules.OneWay && cell == collision::OneWay);
+    };
+    foegrid::ForEachCellMet(grid, window, foe.Bounds(), blocks, [&](int r, int c) {
+        const float top = static_cast<float>(r * foegrid::Tile);
+        const bool topAtOrAbove = foe.Position.Y - halfHeight <= top;
+        if (foegrid::BlocksRegularFoe(grid(r, c))) {
+            foe.Velocity.Y = 0.0f;
+            if (topAtOrAbove) {
                 result.Landed = true;
-                result.LandedOnOneWay = true;
                 foe.Position.Y = top - halfHeight;
-                foe.Velocity.Y = rules.OneWayLandingSpeed;
+            } else {
+                foe.Position.Y = top + static_cast<float>(foegrid::Tile) + halfHeight;
             }
+        } else if (grid(r - 1, c) != collision::OneWay && topAtOrAbove) {
+            // Onto a one-way cell only at the top of its stack.
+            result.Landed = true;
+            result.LandedOnOneWay = true;
+            foe.Position.Y = top - halfHeight;
+            foe.Velocity.Y = rules.OneWayLandingSpeed;
         }
-    }
+    });
     return result;
 }
 
@@ -86,22 +81,14 @@ void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpe
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const fw::Rectangle box = foe.Bounds();
     const float halfWidth = foe.Size.X / 2.0f;
-    for (int r = window.FirstRow; r < window.EndRow; ++r) {
-        for (int c = window.FirstColumn; c < window.EndColumn; ++c) {
-            if (!WalkingGunnerFile::GunnerBlockedBy(grid(r, c), oneFoeWalls) || !foegrid::CellBox(r, c).Intersects(box))
-                continue;
-            const float left = static_cast<float>(c * foegrid::Tile);
-            if (foe.Position.X <= left) {
-                foe.Position.X = left - halfWidth;
-                foe.Velocity.X = -wallSpeed;
-            } else {
-                foe.Position.X = left + static_cast<float>(foegrid::Tile) + halfWidth;
-                foe.Velocity.X = wallSpeed;
-            }
-        }
-    }
+    const auto blocks = [oneFoeWalls](int cell) { return WalkingGunnerFile::GunnerBlockedBy(cell, oneFoeWalls); };
+    foegrid::ForEachCellMet(grid, window, foe.Bounds(), blocks, [&](int, int c) {
+        const float left = static_cast<float>(c * foegrid::Tile);
+        const bool fromLeft = foe.Position.X <= left;
+        foe.Position.X = fromLeft ? left - halfWidth : left + static_cast<float>(foegrid::Tile) + halfWidth;
+        foe.Velocity.X = fromLeft ? -wallSpeed : wallSpeed;
+    });
 }
 
 void BreakIntoPieces(const Enemy& foe) {

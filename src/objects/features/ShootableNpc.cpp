@@ -12,6 +12,7 @@
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "objects/features/TalkSupport.h"
+#include "objects/features/WaypointFlight.h"
 #include "player/Player.h"
 #include "shell/Achievements.h"
 #include "shell/AssetNames.h"
@@ -112,24 +113,7 @@ void ShootableNpc::Update(const fw::GameTime& gameTime) {
 }
 
 void ShootableNpc::Fly() {
-    if (WaitTimer >= 1.0f) {
-        WaitTimer -= 1.0f;
-        return;
-    }
-    const fw::Vector2 glide = (Target - Position) * GlideFactor;
-    Parameter = fw::Vector2(std::clamp(glide.X, -MaxGlide, MaxGlide), std::clamp(glide.Y, -MaxGlide, MaxGlide));
-    Position += Parameter;
-    if (Parameter.X * Parameter.X >= ShootableNpcFile::DroneArrivedSquared ||
-        Parameter.Y * Parameter.Y >= ShootableNpcFile::DroneArrivedSquared)
-        return;
-    fw::Random& random = MainGame::SharedRandom;
-    if (WaypointIndex < 0 || WaypointIndex > 2) WaypointIndex = 0;
-    Row = WaypointPoses[static_cast<size_t>(WaypointIndex)];
-    WaypointIndex = random.Next(0, 3);
-    Target = Waypoints[static_cast<size_t>(WaypointIndex)];
-    WaitTimer = static_cast<float>(random.Next(30, 120));
-    Column = 0;
-    Parameter = fw::Vector2(0.0f, 0.0f);
+    waypointflight::Step(*this, GlideFactor, fw::Vector2(MaxGlide, MaxGlide), ShootableNpcFile::DroneArrivedSquared);
 }
 
 void ShootableNpc::OnTouch(const std::string& axis) {

@@ -10,6 +10,7 @@
 #include "level/Level.h"
 #include "level/LevelKeys.h"
 #include "objects/features/TalkSupport.h"
+#include "objects/features/WaypointFlight.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/InputState.h"
@@ -149,25 +150,9 @@ void WanderingNpc::LeaveThePlayfield() {
 
 void WanderingNpc::Fly() {
     using namespace WanderingNpcFile;
-    if (WaitTimer >= 1.0f) {
-        WaitTimer -= 1.0f;
-        return;
-    }
     const float cap = static_cast<float>(SpeedCap);
-    const fw::Vector2 glide = (Target - Position) * LanternGlideFactor;
-    Parameter = fw::Vector2(std::clamp(glide.X, -cap, cap),
-                            std::clamp(glide.Y, -LanternVerticalShare * cap, LanternVerticalShare * cap));
-    Position += Parameter;
-    if (Parameter.X * Parameter.X >= LanternArrivedSquared || Parameter.Y * Parameter.Y >= LanternArrivedSquared)
-        return;
-    fw::Random& random = MainGame::SharedRandom;
-    if (WaypointIndex < 0 || WaypointIndex > 2) WaypointIndex = 0;
-    Row = WaypointPoses[static_cast<size_t>(WaypointIndex)];
-    WaypointIndex = random.Next(0, 3);
-    Target = Waypoints[static_cast<size_t>(WaypointIndex)];
-    WaitTimer = static_cast<float>(random.Next(30, 120));
-    Column = 0;
-    Parameter = fw::Vector2(0.0f, 0.0f);
+    waypointflight::Step(*this, LanternGlideFactor, fw::Vector2(cap, LanternVerticalShare * cap),
+                         LanternArrivedSquared);
 }
 
 void WanderingNpc::OnTouch(const std::string& axis) {

@@ -190,13 +190,13 @@ void JetVentBase::OnTouch(const std::string& axis) {
     if (!p || (axis != Player::AxisHorizontal && axis != Player::AxisVertical)) return;
     switch (Orientation()) {
         case 1:
-            TouchUpright(axis, *p);
+            TouchUpOrDown(axis, *p, false);
             break;
         case 2:
             TouchSideways(axis, *p, false);
             break;
         case 3:
-            TouchHanging(axis, *p);
+            TouchUpOrDown(axis, *p, true);
             break;
         case 4:
             TouchSideways(axis, *p, true);
@@ -206,51 +206,29 @@ void JetVentBase::OnTouch(const std::string& axis) {
     }
 }
 
-void JetVentBase::TouchUpright(const std::string& axis, Player& p) {
+void JetVentBase::TouchUpOrDown(const std::string& axis, Player& p, bool hanging) {
     using namespace JetVentBaseFile;
     const float x = Position.X;
     const float y = Position.Y;
-    const bool levelWithBase = p.Position.Y > y + kVentUprightBaseTop;
-    const bool overMouth = p.Position.X + kVentBoxInset > x && p.Position.X + kVentBoxRight < x + Size.X;
+    // The base's face the player meets: its top on an upright vent, its bottom on a hanging one.
+    const float baseFace = y + (hanging ? kVentHangingBaseBottom : kVentUprightBaseTop);
+    const bool levelWithBase = hanging ? p.Position.Y < baseFace : p.Position.Y > baseFace;
+    const bool atMouth = p.Position.X + kVentBoxInset > x && p.Position.X + kVentBoxRight < x + Size.X;
     if (axis == Player::AxisHorizontal) {
         if (levelWithBase)
             VentSidePush(p, x, Size.X);
-        else if (Erupting() && overMouth)
+        else if (Erupting() && atMouth)
             VentHazardIfOpen(p, Position);
         return;
     }
     if (!levelWithBase) return;
-    const bool overRim = p.Position.X + kVentBoxInset < x || p.Position.X + kVentBoxRight > x + Size.X;
-    if (overRim) {
-        p.Position.Y = y + kVentUprightBaseTop;
+    const bool atRim = p.Position.X + kVentBoxInset < x || p.Position.X + kVentBoxRight > x + Size.X;
+    if (atRim) {
+        // Held against the base as if standing on it.
+        p.Position.Y = baseFace;
         VentLand(p);
     } else if (VentHazardApplies(p)) {
-        // Fully in the mouth: held there, whatever the vent is doing.
-        p.Position.Y = y + kVentUprightBaseTop;
-        hazardhold::Start(p, Position);
-    }
-}
-
-void JetVentBase::TouchHanging(const std::string& axis, Player& p) {
-    using namespace JetVentBaseFile;
-    const float x = Position.X;
-    const float y = Position.Y;
-    const bool levelWithBase = p.Position.Y < y + kVentHangingBaseBottom;
-    const bool underMouth = p.Position.X + kVentBoxInset > x && p.Position.X + kVentBoxRight < x + Size.X;
-    if (axis == Player::AxisHorizontal) {
-        if (levelWithBase)
-            VentSidePush(p, x, Size.X);
-        else if (Erupting() && underMouth)
-            VentHazardIfOpen(p, Position);
-        return;
-    }
-    if (!levelWithBase) return;
-    const bool underRim = p.Position.X + kVentBoxInset < x || p.Position.X + kVentBoxRight > x + Size.X;
-    if (underRim) {
-        // Held against the base as if standing: the same landing as on the upright vent's rims.
-        p.Position.Y = y + kVentHangingBaseBottom;
-        VentLand(p);
-    } else if (VentHazardApplies(p)) {
+        // Fully in the mouth: held there, whatever the vent is doing (at the upright vent's height).
         p.Position.Y = y + kVentUprightBaseTop;
         hazardhold::Start(p, Position);
     }

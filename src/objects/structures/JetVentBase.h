@@ -49,8 +49,8 @@ protected:
 private:
     void StepFrames(float ms);
     void EmitParticles();
-    void TouchUpright(const std::string& axis, Player& p);
-    void TouchHanging(const std::string& axis, Player& p);
+    // An upright vent's touch, or (hanging) that of one hanging from the ceiling.
+    void TouchUpOrDown(const std::string& axis, Player& p, bool hanging);
     void TouchSideways(const std::string& axis, Player& p, bool baseOnRight);
 };
 

@@ -1,0 +1,41 @@
+// What the bosses' three chasing missiles share (GateBossMissile, LongBossMissile, SmallBossMissile):
+// after a delay they turn toward the player for 300 updates, speeding up to a cap, and blow up on the
+// player, closed shutters and gates and walls with the boss missiles' blast of 3. Each kind brings
+// its numbers, its sheet and its burst.
+#pragma once
+
+#include "combat/MissileShot.h"
+
+namespace game {
+
+class ChasingBossMissile : public MissileShot {
+public:
+    // Homing, ramp, turn decay, motion, smoke, view cull, animation, the player, closed shutters,
+    // then the tiles (closed gates among them).
+    void Update(const fw::GameTime& gameTime) override;
+    void Draw(fw::SpriteBatch& batch) override;
+    // The blast; the cell is not read.
+    void OnHitWall(int column, int row) override;
+
+protected:
+    // What sets one kind apart.
+    struct Kind {
+        PlayerChase Chase;
+        float StartSpeed;
+        int HomingDelay;  // updates before it turns toward the player
+        double DepthBase;
+        const char* Sheet;
+        int CellWidth, CellHeight;  // one frame of the sheet, pointing right
+        fw::Vector2 Origin;
+        float Scale;
+        bool Heard;  // its blast plays the explosion cue
+        bool Puffs;  // its blast leaves a puff rather than the blast effect
+    };
+
+    ChasingBossMissile(fw::Vector2 position, fw::Vector2 velocity, float heading, const Kind& kind);
+
+private:
+    Kind kind_;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "combat/StraightOrb.h"
+
+#include "combat/EffectSupport.h"
+#include "combat/FoeShotSteps.h"
+#include "combat/ImpactEffect.h"
+#include "shell/MainGame.h"
+
+namespace game {
+
+StraightOrb::StraightOrb(fw::Vector2 position, fw::Vector2 velocity, const char* sheet, int frameSize, int frames) {
+    Position = position;
+    Velocity = velocity;
+    Texture = foeshot::Sheet(sheet);
+    FrameWidth = frameSize;
+    FrameHeight = frameSize;
+    Origin = fw::Vector2(static_cast<float>(frameSize / 2), static_cast<float>(frameSize / 2));
+    FrameCount = frames;
+    FrameRate = OrbFrameMs;
+    Depth = foeshot::DepthBelow(89.0, 1000);
+    Damage = OrbDamage;
+}
+
+void StraightOrb::Fly(const fw::GameTime& gameTime) {
+    Position = Position + Velocity;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameRate, FrameCount - 1);
+    CullAndHitPlayer();
+}
+
+void StraightOrb::OnHitWall(int, int) {
+    SpawnImpactDebris(SideTop, Position);
+    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    Alive = false;
+}
+
+}  // namespace game

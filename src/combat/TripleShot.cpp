@@ -1,0 +1,57 @@
+#include "combat/TripleShot.h"
+
+#include <algorithm>
+
+#include "combat/ReturnShotSteps.h"
+#include "combat/ShotSupport.h"
+#include "fw/SpriteBatch.h"
+#include "shell/AssetNames.h"
+
+namespace game {
+
+namespace TripleShotFile {
+namespace {
+
+// The copies in the order they draw: how many velocities behind the shot, and their shade.
+struct Copy {
+    float Back;
+    float Shade;
+};
+constexpr Copy kCopies[TripleShot::MostCopies] = {{0.0f, 1.0f}, {3.0f, 0.7f}, {6.0f, 0.4f}};
+constexpr float kScale = 4.0f;
+
+}  // namespace
+}  // namespace TripleShotFile
+
+TripleShot::TripleShot(fw::Vector2 position, fw::Vector2 velocity, bool horizontal, int catchHalf, int copies)
+    : horizontal_(horizontal), catchHalf_(catchHalf), copies_(std::clamp(copies, 1, MostCopies)) {
+    Position = position;
+    Velocity = velocity;
+    FrameWidth = returnshot::FrameSize;
+    FrameHeight = returnshot::FrameSize;
+    Depth = shot::DepthBelow(69.0);
+    Damage = DefaultDamage;
+}
+
+void TripleShot::Update(const fw::GameTime& gameTime) {
+    returnshot::Update(*this, ReturnTimer, horizontal_, catchHalf_, gameTime);
+}
+
+void TripleShot::Draw(fw::SpriteBatch& batch) {
+    const auto sheet = shot::Sheet(asset::AssetReturnShot);
+    const fw::Rectangle source(FrameIndex * returnshot::FrameSize, 0, returnshot::FrameSize, returnshot::FrameSize);
+    const float half = static_cast<float>(returnshot::FrameSize / 2);
+    for (int i = 0; i < copies_; ++i) {
+        const TripleShotFile::Copy& c = TripleShotFile::kCopies[i];
+        batch.Draw(sheet, shot::Snapped(Position) - Velocity * c.Back, source, fw::Color::White() * c.Shade, 0.0f,
+                   fw::Vector2(half, half), TripleShotFile::kScale, fw::SpriteEffects::None, Depth);
+    }
+}
+
+void TripleShot::OnHitWall(int, int) {}
+
+void TripleShot::BreakOnTiles() { returnshot::BreakOnTiles(*this); }
+
+void TripleShot::Break(int, int) { returnshot::Break(*this); }
+
+}  // namespace game
