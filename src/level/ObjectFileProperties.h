@@ -45,9 +45,6 @@ void ScriptIdKeysByFive(int& id, const EditArrows& k);
 // Whether this slot has collected the note, or acquired the item, of that number.
 bool NoteCollected(int textId);
 bool ItemAcquired(int itemId);
-// A parallax pair: Up and Down tune the vertical factor, Right and Left the sideways one (by 0.01,
-// 0.1 with the left Shift key), the period zeroes both.
-void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k);
 // K on a door or exit: it leads to the level being edited.
 void TakeCurrentLevel(std::string& level, const EditArrows& k);
 

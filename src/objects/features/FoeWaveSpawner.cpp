@@ -187,7 +187,7 @@ const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
         ObjectProperty::Of(&FoeWaveSpawner::ParallaxFactor, Axis::X)
             .FileDecimal(key::KeyWaveParallaxX, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor),
         ObjectProperty::Of(&FoeWaveSpawner::ParallaxFactor)
-            .Held(fw::Keys::W, objectfile::ParallaxKeys)
+            .Held(fw::Keys::W, edit::ParallaxKeys)
             .Shows(panel::Line3, "Parallax: "),
         ObjectProperty::Of(&FoeWaveSpawner::TriggerHalfWidth)
             .File(key::KeyWaveRangeX, Stored::Int)

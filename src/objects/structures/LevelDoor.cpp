@@ -162,7 +162,7 @@ const ObjectPropertyList& LevelDoor::FileProperties() {
             ObjectProperty::Of(&LevelDoor::Parallax, Axis::X)
                 .FileDecimal(key::KeyDoorParallaxX, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor),
             ObjectProperty::Of(&LevelDoor::Parallax)
-                .Held(fw::Keys::A, objectfile::ParallaxKeys)
+                .Held(fw::Keys::A, edit::ParallaxKeys)
                 .TriedFirst()
                 .Shows(panel::Line3, "Parallax: "),
         }};
