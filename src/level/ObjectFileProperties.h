@@ -70,10 +70,20 @@ ObjectProperty KeptVector(VectorKept kept) {
     return p;
 }
 
+// Which of the box's sides a declaration keeps.
+enum class BoxPart { Width, Height, Both };
+
+// The box every object has, as the file keeps it: whole numbers up to MaxExtent; a side of 0 or
+// less is nothing and written as 0. A kind that tunes or shows its box refines this declaration.
+ObjectProperty Box(BoxPart part);
 // The box's height, shown on a panel line.
 ObjectProperty ShownHeight(int line);
 // W sizes a cover or an area: Left, Right, Up, Down, by 4 (32 with Shift).
 ObjectProperty AreaSize();
+
+// The values every object has: its box, its depth and its per-kind vector, which every kind reads
+// and only a kind that keeps it writes (KeptVector).
+const ObjectPropertyList& Common();
 
 // A cycle of seconds (on at, off at, its length) under N, F and T, Down first; whichever is tuned,
 // the cycle keeps at least one second, or it would never turn over.

@@ -198,6 +198,10 @@ const FoeProperties& EnemyCatalog::Properties(const std::string& kindName) {
     return it == byName.end() ? NoProperties() : *it->second;
 }
 
+FamilyValues<Enemy> EnemyCatalog::Values(const std::string& kindName) {
+    return {foefile::Common().Values, Properties(kindName).Values};
+}
+
 std::shared_ptr<Enemy> EnemyCatalog::Create(const std::string& kindName) { return CreateAt(kindName, fw::Vector2()); }
 
 std::shared_ptr<Enemy> EnemyCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {

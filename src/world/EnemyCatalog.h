@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<Enemy>& Preview();
     // The values the kind's file keeps and the editor tunes (none for a name it does not know).
     static const FoeProperties& Properties(const std::string& kindName);
+    // Those with the values every foe has (foefile::Common), which the kind may refine.
+    static FamilyValues<Enemy> Values(const std::string& kindName);
     // A fresh foe; never null.
     static std::shared_ptr<Enemy> Create(const std::string& kindName);
     // The same, built at `at` by the kind's own constructor (the points it keeps about its place

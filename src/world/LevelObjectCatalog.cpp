@@ -323,6 +323,10 @@ const ObjectPropertyList& LevelObjectCatalog::Properties(const std::string& kind
     return it == byName.end() ? NoProperties() : *it->second;
 }
 
+FamilyValues<LevelObject> LevelObjectCatalog::Values(const std::string& kindName) {
+    return {objectfile::Common().Values, Properties(kindName).Values};
+}
+
 bool LevelObjectCatalog::Knows(const std::string& kindName) {
     using namespace LevelObjectCatalogFile;
     return kindName != kind::KindPlainObject && MakersByName().count(kindName) != 0;

@@ -31,6 +31,8 @@ public:
     static std::shared_ptr<LevelObject> CreateAt(const std::string& kindName, fw::Vector2 at);
     // The values the file keeps for the kind, as the kind declares them (none for a kind that does not).
     static const ObjectPropertyList& Properties(const std::string& kindName);
+    // Those with the values every object has (objectfile::Common), which the kind may refine.
+    static FamilyValues<LevelObject> Values(const std::string& kindName);
     // The catalogue builds a kind of that name (the plain object's name is not a kind).
     static bool Knows(const std::string& kindName);
 };

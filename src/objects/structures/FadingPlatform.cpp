@@ -4,6 +4,7 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -98,6 +99,13 @@ void FadingPlatform::Draw(fw::SpriteBatch& batch) {
 
 void FadingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     DrawFrame(batch, at, FadingPlatformFile::kFadingNormalFrame, 255, Depth);
+}
+
+const ObjectPropertyList& FadingPlatform::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&FadingPlatform::Home).File(key::KeyFadeHomeX, key::KeyFadeHomeY, Stored::Whole),
+    }};
+    return properties;
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // 181 frames after the first landing.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 class FadingPlatform : public LevelObject {
 public:
     explicit FadingPlatform(fw::Vector2 position);
+    static const ObjectPropertyList& FileProperties();
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
