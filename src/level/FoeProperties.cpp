@@ -19,13 +19,13 @@ float VentTiles(float width) { return (width - TwoTileWidth) / TileWidth + 2.0f;
 }  // namespace FoePropertiesFile
 
 FoeProperty Box(Axis axis) {
-    return FoeProperty::Of(&Enemy::Size, axis)
-        .File(axis == Axis::X ? key::KeyBoxWidth : key::KeyBoxHeight, Stored::Whole);
+    if (axis == Axis::X) return FoeProperty::Of(&Enemy::Size, Axis::X).File(key::KeyBoxWidth, Stored::Whole);
+    return FoeProperty::Of(&Enemy::Size, Axis::Y).File(key::KeyBoxHeight, Stored::Whole);
 }
 
 FoeProperty Velocity(Axis axis) {
-    return FoeProperty::Of(&Enemy::Velocity, axis)
-        .File(axis == Axis::X ? key::KeyVectorX : key::KeyVectorY, Stored::Speed);
+    if (axis == Axis::X) return FoeProperty::Of(&Enemy::Velocity, Axis::X).File(key::KeyVectorX, Stored::Speed);
+    return FoeProperty::Of(&Enemy::Velocity, Axis::Y).File(key::KeyVectorY, Stored::Speed);
 }
 
 FoeProperty Velocity() {

@@ -176,7 +176,7 @@ struct KindProperty {
     Field Value;
     // The file.
     const char* Name = nullptr;   // the stored name (of the x coordinate for a point)
-    const char* NameY = nullptr;  // the y coordinate's stored name of a point
+    const char* NameY = nullptr;  // the y coordinate's stored name of a point (none: the file keeps its x alone)
     Stored Form = Stored::None;
     int Min = INT_MIN, Max = INT_MAX;  // Int and Held
     std::vector<float> Choices;        // Choice: the value of each code

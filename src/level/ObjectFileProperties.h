@@ -57,17 +57,11 @@ enum class VectorKept { X, Y, Both };
 template <class Object = LevelObject>
 ObjectProperty KeptVector(VectorKept kept) {
     constexpr float Max = LevelFileContext::MaxVector;
-    ObjectProperty p;
     if (kept == VectorKept::Both)
-        p = ObjectProperty::Of(&Object::Parameter).File(key::KeyVectorX, key::KeyVectorY, Stored::Decimal);
-    else if (kept == VectorKept::X)
-        p = ObjectProperty::Of(&Object::Parameter, Axis::X).File(key::KeyVectorX, Stored::Decimal);
-    else
-        p = ObjectProperty::Of(&Object::Parameter, Axis::Y).File(key::KeyVectorY, Stored::Decimal);
-    p.Bounded = true;
-    p.Low = -Max;
-    p.High = Max;
-    return p;
+        return ObjectProperty::Of(&Object::Parameter).FileDecimal(key::KeyVectorX, key::KeyVectorY, -Max, Max);
+    if (kept == VectorKept::X)
+        return ObjectProperty::Of(&Object::Parameter, Axis::X).FileDecimal(key::KeyVectorX, -Max, Max);
+    return ObjectProperty::Of(&Object::Parameter, Axis::Y).FileDecimal(key::KeyVectorY, -Max, Max);
 }
 
 // Which of the box's sides a declaration keeps.
@@ -216,7 +210,7 @@ std::vector<ObjectProperty> ShuttleValues(const std::array<const char*, 5>& name
             .File(names[4], Stored::Int)
             .Held(fw::Keys::M, edit::UpDown(1).Within(1, 1e30))
             .Shows(panel::Line4, "Speed: "),
-        ObjectProperty::Of(&T::Size, Axis::X).Held(fw::Keys::B, +widthKeys).ShowsText(panel::Line3, "Width: B"),
+        Box(BoxPart::Width).Held(fw::Keys::B, +widthKeys).ShowsText(panel::Line3, "Width: B"),
         ObjectProperty::Of(&T::Size, Axis::X).Shows(panel::Line1, "Tiles: ").ShownAs(+tiles),
     };
 }

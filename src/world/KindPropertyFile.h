@@ -178,7 +178,7 @@ void Write(const KindProperty<Base>& p, const Base& thing, Written& out) {
         if constexpr (std::is_same_v<V, bool>) out.emplace_back(p.Name, LevelObjectWriter::BoolText(field));
         if constexpr (std::is_same_v<V, fw::Vector2>) {
             out.emplace_back(p.Name, detail::FloatOrWhole(field.X, p));
-            out.emplace_back(p.NameY, detail::FloatOrWhole(field.Y, p));
+            if (p.NameY) out.emplace_back(p.NameY, detail::FloatOrWhole(field.Y, p));
         }
         if constexpr (std::is_same_v<V, float>) {
             if (p.Form != Stored::Choice) {

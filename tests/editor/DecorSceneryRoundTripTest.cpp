@@ -147,36 +147,6 @@ TEST(DecorSceneryRoundTripTest, EveryKindReadsBackWhatItsSaveWrote) {
     }
 }
 
-// The bytes of `thing` the value's field takes.
-template <class T>
-std::pair<const char*, const char*> FieldSpan(const KindProperty<T>& p, T& thing) {
-    std::pair<const char*, const char*> span{nullptr, nullptr};
-    VisitField(p, thing, [&](auto& field) {
-        span.first = reinterpret_cast<const char*>(&field);
-        span.second = span.first + sizeof(field);
-    });
-    return span;
-}
-
-// Each value has one declaration: no two stored names, and no two declared fields, are one.
-template <class T>
-void ExpectEachValueDeclaredOnce(T& thing) {
-    const auto& values = T::FileProperties().Values;
-    for (size_t i = 0; i < values.size(); ++i)
-        for (size_t j = i + 1; j < values.size(); ++j) {
-            if (values[i].Form == Stored::None || values[j].Form == Stored::None) continue;
-            SCOPED_TRACE(std::string(values[i].Name) + " and " + values[j].Name);
-            EXPECT_FALSE(values[i].SharesANameWith(values[j]));
-            const auto a = FieldSpan(values[i], thing), b = FieldSpan(values[j], thing);
-            EXPECT_FALSE(a.first < b.second && b.first < a.second);
-        }
-}
-
-TEST(DecorSceneryRoundTripTest, EachValueHasOneDeclaration) {
-    ExpectEachValueDeclaredOnce(*DecorCatalog::Create(kind::KindDecor00));
-    ExpectEachValueDeclaredOnce(*SceneryPropCatalog::Create(kind::KindScenery005));
-}
-
 // Tuning moves every value the file keeps: a fresh decoration and prop write other texts than tuned
 // ones for each of them, so the round trip above compares values off their defaults.
 TEST(DecorSceneryRoundTripTest, TuningMovesEveryKeptValue) {

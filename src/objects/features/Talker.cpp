@@ -163,7 +163,7 @@ const ObjectPropertyList& Talker::FileProperties() {
             .ThenOnRead(GoneOnceCollected)
             .Held(fw::Keys::N, edit::UpDown(NoteIdStep, NoteIdStepShift))
             .Shows(panel::Line2, "Text: "),
-        ObjectProperty::Of(&LevelObject::Size)
+        objectfile::Box(objectfile::BoxPart::Both)
             .Held(fw::Keys::E, edit::Point(NoteBoxStep, NoteBoxStep))
             .ShowsMade(panel::Line1, "", NoteBoxText),
         ObjectProperty::Of(&Talker::ExtraPages)

@@ -119,10 +119,9 @@ const ObjectPropertyList& TouchSpawner::FileProperties() {
             .Held(fw::Keys::E, edit::Point(PointStep, PointStepShift))
             .Shows(panel::Line2, "Clear: "),
         ObjectProperty::Of(&TouchSpawner::SpawnPoint).File(key::KeySpawnLineX, key::KeySpawnLineY, Stored::Decimal),
-        ObjectProperty::Of(&LevelObject::Parameter)
+        objectfile::KeptVector(objectfile::VectorKept::Both)
             .Held(fw::Keys::R, edit::Point(BandStep, BandStep))
             .Shows(panel::Line3, "Band velocity: "),
-        objectfile::KeptVector(objectfile::VectorKept::Both),
     }};
     return properties;
 }

@@ -232,11 +232,10 @@ constexpr float LastDirection = 3.0f;
 const ObjectPropertyList& ArrowBlock::FileProperties() {
     using namespace ArrowBlockFile;
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::X),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+        objectfile::KeptVector(objectfile::VectorKept::X)
             .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, LastDirection))
             .Shows(panel::Line1, "Direction: "),
-        ObjectProperty::Of(&LevelObject::Size)
+        objectfile::Box(objectfile::BoxPart::Both)
             .Held(fw::Keys::W, edit::Point(ArrowBlockStep, ArrowBlockStep))
             .ShowsText(panel::Line2, "R turns, W sizes"),
     }};

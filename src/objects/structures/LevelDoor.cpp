@@ -159,9 +159,9 @@ const ObjectPropertyList& LevelDoor::FileProperties() {
                 .Pressed(fw::Keys::K, objectfile::TakeCurrentLevel)
                 .Shows(panel::Line2, "To: "),
             ObjectProperty::Of(&LevelDoor::Enabled).File(key::KeyDoorUsable, Stored::Bool),
-            ObjectProperty::Of(&LevelDoor::Parallax, Axis::X)
-                .FileDecimal(key::KeyDoorParallaxX, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor),
+            // The file keeps its sideways factor alone.
             ObjectProperty::Of(&LevelDoor::Parallax)
+                .FileDecimal(key::KeyDoorParallaxX, nullptr, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor)
                 .Held(fw::Keys::A, edit::ParallaxKeys)
                 .TriedFirst()
                 .Shows(panel::Line3, "Parallax: "),

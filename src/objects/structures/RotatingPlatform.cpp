@@ -197,24 +197,28 @@ void StandsAtStart(RotatingPlatform& p, LevelFileContext&) { p.Angle = p.StartAn
 const ObjectPropertyList& RotatingPlatform::FileProperties() {
     using namespace RotatingPlatformFile;
     using namespace key;
-    static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Both),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y).Held(fw::Keys::T, RateKeys).Shows(panel::Line2, "Rate: "),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
-            .Pressed(fw::Keys::R, edit::Negate())
-            .Shows(panel::Line1, "Turn: "),
-        ObjectProperty::Of(&RotatingPlatform::RadiusSteps)
-            .File(KeyRotLength, Stored::Int, 0, objectfile::MaxLinks)
-            .Held(fw::Keys::E, ArmKeys)
-            .Shows(panel::Line3, "Arm: "),
-        ObjectProperty::Of(&RotatingPlatform::StartAngle)
-            .File(KeyRotAngle, Stored::Whole)
-            .ThenOnRead(StandsAtStart)
-            .Held(fw::Keys::W, AngleKeys)
-            .Shows(panel::Line4, "Start angle: "),
-        ObjectProperty::Of(&RotatingPlatform::StartAngle).Shows(panel::Line5, "Angle at load: "),
-        ObjectProperty::Of(&RotatingPlatform::Centre).Held(fw::Keys::Q, edit::Point(CentreStep, CentreStepShift)),
-    }};
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{
+            objectfile::KeptVector(objectfile::VectorKept::X)
+                .Pressed(fw::Keys::R, edit::Negate())
+                .Shows(panel::Line1, "Turn: "),
+            objectfile::KeptVector(objectfile::VectorKept::Y).Held(fw::Keys::T, RateKeys).Shows(panel::Line2, "Rate: "),
+            ObjectProperty::Of(&RotatingPlatform::RadiusSteps)
+                .File(KeyRotLength, Stored::Int, 0, objectfile::MaxLinks)
+                .Held(fw::Keys::E, ArmKeys)
+                .Shows(panel::Line3, "Arm: "),
+            ObjectProperty::Of(&RotatingPlatform::StartAngle)
+                .File(KeyRotAngle, Stored::Whole)
+                .ThenOnRead(StandsAtStart)
+                .Held(fw::Keys::W, AngleKeys)
+                .Shows(panel::Line4, "Start angle: "),
+            ObjectProperty::Of(&RotatingPlatform::StartAngle).Shows(panel::Line5, "Angle at load: "),
+            ObjectProperty::Of(&RotatingPlatform::Centre).Held(fw::Keys::Q, edit::Point(CentreStep, CentreStepShift)),
+        }};
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values, {K::T, K::R, K::E, K::W, K::Q});
+        return list;
+    }();
     return properties;
 }
 
