@@ -178,4 +178,11 @@ const FoeProperties& WallCrawler::FileProperties() {
     return properties;
 }
 
+std::shared_ptr<Enemy> WallCrawler::PlacedFromPreview(const Enemy&, fw::Point at, const Level&) {
+    constexpr int Cell = Level::CellSize;
+    const fw::Vector2 centre(static_cast<float>(at.X / Cell * Cell + Cell / 2),
+                             static_cast<float>(at.Y / Cell * Cell + Cell / 2));
+    return std::make_shared<WallCrawler>(centre);
+}
+
 }  // namespace game

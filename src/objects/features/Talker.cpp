@@ -174,4 +174,8 @@ const ObjectPropertyList& Talker::FileProperties() {
     return properties;
 }
 
+std::shared_ptr<LevelObject> Talker::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
+    return std::make_shared<Talker>(std::string(), std::string(), at);
+}
+
 }  // namespace game

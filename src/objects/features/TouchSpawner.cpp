@@ -126,4 +126,12 @@ const ObjectPropertyList& TouchSpawner::FileProperties() {
     return properties;
 }
 
+std::shared_ptr<LevelObject> TouchSpawner::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
+    constexpr float TriggerReach = 196.0f, ResetReach = 400.0f;
+    auto spawner = std::make_shared<TouchSpawner>(at);
+    spawner->TriggerPoint = at + fw::Vector2(TriggerReach, 0.0f);
+    spawner->ResetPoint = at + fw::Vector2(ResetReach, 0.0f);
+    return spawner;
+}
+
 }  // namespace game

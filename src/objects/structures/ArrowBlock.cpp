@@ -242,4 +242,10 @@ const ObjectPropertyList& ArrowBlock::FileProperties() {
     return properties;
 }
 
+std::shared_ptr<LevelObject> ArrowBlock::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
+    constexpr int Cell = Level::CellSize;
+    return std::make_shared<ArrowBlock>(fw::Vector2(static_cast<float>(fx::Trunc(at.X) / Cell * Cell),
+                                                    static_cast<float>(fx::Trunc(at.Y) / Cell * Cell)));
+}
+
 }  // namespace game

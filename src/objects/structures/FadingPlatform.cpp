@@ -4,6 +4,7 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
 #include "level/LevelKeys.h"
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
@@ -106,6 +107,13 @@ const ObjectPropertyList& FadingPlatform::FileProperties() {
         ObjectProperty::Of(&FadingPlatform::Home).File(key::KeyFadeHomeX, key::KeyFadeHomeY, Stored::Whole),
     }};
     return properties;
+}
+
+void FadingPlatform::AfterPlacing(const LevelObject& placed, Level& level) {
+    constexpr float TwinGap = 32.0f;
+    auto twin = std::make_shared<FadingPlatform>(placed.Position + fw::Vector2(TwinGap, 0.0f));
+    twin->InLevelFile = true;
+    level.AddObject(twin);
 }
 
 }  // namespace game

@@ -12,6 +12,8 @@ class FadingPlatform : public LevelObject {
 public:
     explicit FadingPlatform(fw::Vector2 position);
     static const ObjectPropertyList& FileProperties();
+    // A click of the level-object editor places a second one just right of the first.
+    static void AfterPlacing(const LevelObject& placed, Level& level);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;

@@ -169,4 +169,10 @@ const ObjectPropertyList& LevelDoor::FileProperties() {
     return properties;
 }
 
+std::shared_ptr<LevelObject> LevelDoor::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows&) {
+    const auto* door = dynamic_cast<const LevelDoor*>(&preview);
+    return std::make_shared<LevelDoor>(door ? door->EntryId : 0, level.Name, at, preview.Size);
+}
+
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
 #include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -220,6 +221,25 @@ const ObjectPropertyList& RotatingPlatform::FileProperties() {
         return list;
     }();
     return properties;
+}
+
+std::shared_ptr<LevelObject> RotatingPlatform::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                                 const EditArrows& keys) {
+    constexpr float PivotShift = 96.0f;
+    constexpr float FullTurn = 360.0f;
+    int count = 1;
+    for (int digit = 6; digit >= 2; --digit)
+        if (keys.DigitHeld(digit)) count = digit;
+    const fw::Vector2 pivot = at - fw::Vector2(PivotShift, 0.0f);
+    for (int k = 1; k < count; ++k) {
+        auto extra = std::make_shared<RotatingPlatform>(pivot);
+        extra->Angle = extra->StartAngle = FullTurn / static_cast<float>(count) * static_cast<float>(k);
+        preview.Depth -= static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+        extra->Depth = preview.Depth;
+        extra->InLevelFile = true;
+        level.AddObject(extra);
+    }
+    return std::make_shared<RotatingPlatform>(pivot);
 }
 
 }  // namespace game
