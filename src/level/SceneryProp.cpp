@@ -149,6 +149,10 @@ constexpr int ChanceStep = 5;
 constexpr int ChanceTop = 99;
 constexpr float SpinStep = 0.01f;
 
+// The read-out's rows, a line apart from the panel's first.
+constexpr int RowApart = panel::Line2 - panel::Line1;
+constexpr int Row(int n) { return panel::Line1 + n * RowApart; }
+
 // Held to the frames once the whole prop is read (the frame count may come later).
 void StartsAtItsFrame(SceneryProp& p, LevelFileContext& c) {
     const int given = p.StartFrame;
@@ -226,94 +230,110 @@ void StartFrameKeys(SceneryProp& p, const EditArrows& k) {
     if (k.Period) p.StartFrame = 0;
 }
 
-SceneryProperties Declared() {
+// The flags, the turning and the animation, in the order the file keeps them.
+std::vector<SceneryProperty> Animation() {
+    using namespace key;
+    using K = fw::Keys;
+    return {
+        SceneryProperty::Of(&SceneryProp::Solid)
+            .File(KeySolid, Stored::Bool)
+            .Pressed(K::B, FlagKeys)
+            .Shows(Row(0), "Touch: "),
+        SceneryProperty::Of(&SceneryProp::Rotating)
+            .File(KeyRotating, Stored::Bool)
+            .Pressed(K::E, spritekeys::SpinKeys<SceneryProp>)
+            .Shows(Row(1), "Turns: "),
+        SceneryProperty::Of(&SceneryProp::RandomFrameChance)
+            .File(KeyRandomFrameChance, Stored::Whole)
+            .Pressed(K::K, ChanceKeys)
+            .Shows(Row(2), "Random frame: "),
+        SceneryProperty::Of(&SceneryProp::FlipHorizontal)
+            .File(KeyFlipHorizontal, Stored::Bool)
+            .Pressed(K::H, FlagKeys)
+            .Shows(Row(3), "Flip H: "),
+        SceneryProperty::Of(&SceneryProp::FlipVertical)
+            .File(KeyFlipVertical, Stored::Bool)
+            .Pressed(K::V, FlagKeys)
+            .Shows(Row(4), "Flip V: "),
+        // A rate of 0 or below stands still (the editor can tune it there).
+        SceneryProperty::Of(&SceneryProp::FramesPerSecond)
+            .File(KeyFps, Stored::Whole, -MaxFramesPerSecond, MaxFramesPerSecond)
+            .Held(K::F, spritekeys::RateKeys)
+            .Shows(Row(5), "Fps: "),
+        SceneryProperty::Of(&SceneryProp::StartFrame)
+            .File(KeyStartFrame, Stored::Whole)
+            .ThenOnRead(StartsAtItsFrame)
+            .Held(K::T, StartFrameKeys)
+            .Shows(Row(6), "Start frame: "),
+        SceneryProperty::Of(&SceneryProp::RandomStartFrame)
+            .File(KeyRandomStartFrame, Stored::Bool)
+            .ThenOnRead(DrawsItsStart)
+            .Pressed(K::Z, edit::Toggle())
+            .Shows(Row(8), "Random start: "),
+        SceneryProperty::Of(&SceneryProp::Kind)
+            .WriteOnlyFile(KeyName, Stored::Text)
+            .Shows(Row(15) + panel::HalfLine, "Kind: "),
+        SceneryProperty::Of(&SceneryProp::DrawOffset)
+            .File(KeyDrawOffsetX, KeyDrawOffsetY, Stored::Whole, -MaxDrawOffset, MaxDrawOffset)
+            .AddedOnRead()
+            .Held(K::O, DrawOffsetKeys)
+            .ShowsPair(Row(7), "Offset X: ", " Y: "),
+        SceneryProperty::Of(&SceneryProp::PingPong)
+            .File(KeyPingPong, Stored::Bool)
+            .Pressed(K::G, FlagKeys)
+            .Shows(Row(9), "Ping-pong: "),
+        SceneryProperty::Of(&SceneryProp::Rotation)
+            .File(KeyRotation, Stored::Decimal)
+            .Pressed(K::R, TurnKeys)
+            .UnlessControl()
+            .Shows(Row(10), "Rotation: "),
+        SceneryProperty::Of(&SceneryProp::RotationSpeed)
+            .File(KeyRotationSpeed, Stored::Speed)
+            .Held(K::N, SpinSpeedKeys)
+            .Shows(Row(11), "Spin: "),
+    };
+}
+
+// The frames, the depth, the box and the drawing, in the order the file keeps them after those.
+std::vector<SceneryProperty> Drawing() {
     using namespace key;
     using K = fw::Keys;
     constexpr int Pixels = LevelFileContext::MaxCellPixels;
     constexpr int Frames = LevelFileContext::MaxFrames;
     constexpr float Factor = LevelFileContext::MaxFactor;
-    // In the order the file keeps them.
-    SceneryProperties d{{
-        SceneryProperty::Of(&SceneryProp::Solid)
-            .File(KeySolid, Stored::Bool)
-            .Pressed(K::B, FlagKeys)
-            .Shows(-345, "Touch: "),
-        SceneryProperty::Of(&SceneryProp::Rotating)
-            .File(KeyRotating, Stored::Bool)
-            .Pressed(K::E, spritekeys::SpinKeys<SceneryProp>)
-            .Shows(-305, "Turns: "),
-        SceneryProperty::Of(&SceneryProp::RandomFrameChance)
-            .File(KeyRandomFrameChance, Stored::Whole)
-            .Pressed(K::K, ChanceKeys)
-            .Shows(-265, "Random frame: "),
-        SceneryProperty::Of(&SceneryProp::FlipHorizontal)
-            .File(KeyFlipHorizontal, Stored::Bool)
-            .Pressed(K::H, FlagKeys)
-            .Shows(-225, "Flip H: "),
-        SceneryProperty::Of(&SceneryProp::FlipVertical)
-            .File(KeyFlipVertical, Stored::Bool)
-            .Pressed(K::V, FlagKeys)
-            .Shows(-185, "Flip V: "),
-        // A rate of 0 or below stands still (the editor can tune it there).
-        SceneryProperty::Of(&SceneryProp::FramesPerSecond)
-            .File(KeyFps, Stored::Whole, -MaxFramesPerSecond, MaxFramesPerSecond)
-            .Held(K::F, spritekeys::RateKeys)
-            .Shows(-145, "Fps: "),
-        SceneryProperty::Of(&SceneryProp::StartFrame)
-            .File(KeyStartFrame, Stored::Whole)
-            .ThenOnRead(StartsAtItsFrame)
-            .Held(K::T, StartFrameKeys)
-            .Shows(-105, "Start frame: "),
-        SceneryProperty::Of(&SceneryProp::RandomStartFrame)
-            .File(KeyRandomStartFrame, Stored::Bool)
-            .ThenOnRead(DrawsItsStart)
-            .Pressed(K::Z, edit::Toggle())
-            .Shows(-25, "Random start: "),
-        SceneryProperty::Of(&SceneryProp::Kind).WriteOnlyFile(KeyName, Stored::Text).Shows(275, "Kind: "),
-        SceneryProperty::Of(&SceneryProp::DrawOffset)
-            .File(KeyDrawOffsetX, KeyDrawOffsetY, Stored::Whole, -MaxDrawOffset, MaxDrawOffset)
-            .AddedOnRead()
-            .Held(K::O, DrawOffsetKeys)
-            .ShowsPair(-65, "Offset X: ", " Y: "),
-        SceneryProperty::Of(&SceneryProp::PingPong)
-            .File(KeyPingPong, Stored::Bool)
-            .Pressed(K::G, FlagKeys)
-            .Shows(15, "Ping-pong: "),
-        SceneryProperty::Of(&SceneryProp::Rotation)
-            .File(KeyRotation, Stored::Decimal)
-            .Pressed(K::R, TurnKeys)
-            .UnlessControl()
-            .Shows(55, "Rotation: "),
-        SceneryProperty::Of(&SceneryProp::RotationSpeed)
-            .File(KeyRotationSpeed, Stored::Speed)
-            .Held(K::N, SpinSpeedKeys)
-            .Shows(95, "Spin: "),
+    return {
         SceneryProperty::Of(&SceneryProp::FrameCount).File(KeyFrameCount, Stored::Int, 0, Frames),
         SceneryProperty::Of(&SceneryProp::Frames).File(KeyFrameList, Stored::List).ThenOnRead(CountsItsFrames),
         SceneryProperty::Of(&SceneryProp::Depth)
             .File(KeyDepth, Stored::Decimal)
             .Held(K::OemQuestion, edit::Depth())
-            .Shows(135, "Depth: "),
+            .Shows(Row(12), "Depth: "),
         SceneryProperty::Of(&SceneryProp::CollisionWidth).File(KeyCollisionWidth, Stored::Int, 0, Pixels),
         SceneryProperty::Of(&SceneryProp::CollisionHeight).File(KeyCollisionHeight, Stored::Int, 0, Pixels),
         SceneryProperty::Of(&SceneryProp::Shade)
             .File(KeyShade, Stored::Int, 0, 255)
             .Held(K::I, WrappedByteKeys<0>)
-            .Shows(175, "Dark: "),
+            .Shows(Row(13), "Dark: "),
         SceneryProperty::Of(&SceneryProp::Alpha)
             .File(KeyAlpha, Stored::Int, 0, 255)
             .Held(K::M, WrappedByteKeys<255>)
-            .Shows(215, "Alpha: "),
+            .Shows(Row(14), "Alpha: "),
         SceneryProperty::Of(&SceneryProp::Parallax)
             .FileDecimal(KeyParallaxX, KeyParallaxY, -Factor, Factor)
             .Held(K::A, ParallaxKeys)
-            .Shows(235, "Parallax: "),
+            .Shows(Row(14) + panel::HalfLine, "Parallax: "),
         // The frame size is the file's too: a file that gave one keeps it.
         SceneryProperty::Of(&SceneryProp::FrameWidth).File(KeyWidth, Stored::Int, 0, Pixels),
         SceneryProperty::Of(&SceneryProp::FrameHeight).File(KeyHeight, Stored::Int, 0, Pixels),
         // The place is the object's attributes, not a property.
-        SceneryProperty::Of(&SceneryProp::Position).ShowsPair(315, "Pos X: ", " Y: "),
-    }};
+        SceneryProperty::Of(&SceneryProp::Position).ShowsPair(Row(16) + panel::HalfLine, "Pos X: ", " Y: "),
+    };
+}
+
+SceneryProperties Declared() {
+    using K = fw::Keys;
+    SceneryProperties d{Animation()};
+    for (const SceneryProperty& p : Drawing()) d.Values.push_back(p);
     // The letters are tried in this order, whatever order the file keeps the values in.
     TryLettersInOrder(d.Values, {K::A, K::R, K::I, K::M, K::V, K::H, K::K, K::B, K::E, K::F, K::G, K::N, K::OemQuestion,
                                  K::Z, K::O, K::T});
