@@ -2,7 +2,9 @@
 // the field it lives in, the name and form it is stored under, the range the reader holds it to, the
 // editor key and step that change it, and the panel line that shows it. The reader, the writer, the
 // editor's keys, its read-out and its copy each walk these declarations; a kind lists them once, in
-// its own file, and its catalogue line hands them over.
+// its own file, and its catalogue line hands them over (decorations and scenery props, one class
+// each, declare theirs in their class). The values every thing of a family has are declared once
+// for the family; a kind that keys or shows one of them refines that declaration (FamilyValues).
 #pragma once
 
 #include <array>
@@ -178,7 +180,7 @@ struct KindProperty {
     const char* Name = nullptr;   // the stored name (of the x coordinate for a point)
     const char* NameY = nullptr;  // the y coordinate's stored name of a point (none: the file keeps its x alone)
     Stored Form = Stored::None;
-    int Min = INT_MIN, Max = INT_MAX;  // Int and Held
+    int Min = INT_MIN, Max = INT_MAX;  // Int, Held and Whole
     std::vector<float> Choices;        // Choice: the value of each code
     std::vector<const char*> Names;    // Named: the name of each number from 0
     const char* NamesWhat = "";        // Named: what a refused name is not, for the log line

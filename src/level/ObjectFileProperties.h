@@ -1,5 +1,6 @@
 // The level objects' side of kind declarations: the bounds the file holds object values to, the
-// declaration types an object kind names in its `FileProperties()`, and the keys several kinds share.
+// declaration types an object kind names in its `FileProperties()`, the values every object has
+// (box, depth, vector) and the keys several kinds share.
 #pragma once
 
 #include <algorithm>
