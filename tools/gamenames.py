@@ -142,9 +142,9 @@ def never_saved_foe_kinds(names):
 
 # --- the values the level reader takes, as the kinds declare them ---
 # Each declared value of a kind (`.File(...)` and its siblings in the kinds' `FileProperties()`, the
-# shared helpers that build several, the foes' common values and the level-object reader's own
-# table) gives a rule: the form it is read in and its bounds. The level check judges a file's value
-# by the rule of its kind as the game's reader does, so the two report the same values.
+# shared helpers that build several, and the values every foe or object has, which a kind may refine
+# under the same name) gives a rule: the form it is read in and its bounds. The level check judges a
+# file's value by the rule of its kind as the game's reader does, so the two report the same values.
 
 CONTEXT_H = "src/level/LevelFileContext.h"
 
@@ -253,7 +253,11 @@ def _key_text(names, arg):
 def _rule_of(call, args, prefer):
     """The rule of one declaring call and how many stored names it takes (1, or 2 for a point)."""
     if call == "FileDecimal":
-        return Rule("Decimal", evaluate(args[1], prefer), evaluate(args[2], prefer)), 1
+        # (name, low, high), or (x name, y name, low, high) for a point; a point whose y the file
+        # does not keep names nullptr for it.
+        count = 2 if len(args) > 3 else 1
+        rule = Rule("Decimal", evaluate(args[count], prefer), evaluate(args[count + 1], prefer))
+        return rule, 1 if count == 2 and args[1] == "nullptr" else count
     if call == "FileChoice":
         return Rule("Choice"), 1
     if call == "FileNamed":
@@ -340,34 +344,17 @@ def _file_rules(names, rel, helpers):
     return rules
 
 
-_SETTERS = {"Vector": "MaxVector", "Speed": "MaxSpeed", "Factor": "MaxFactor"}
-
-
-def _object_table_rules(names):
-    """The level-object reader's own table: values every kind takes (box, depth, vector) and a few more."""
-    text = _all_sources()["src/world/LevelObjectReader.cpp"]
-    rules = {}
-    for m in re.finditer(r"t\[(Key\w+)\]\s*=\s*(.*?)(?=\n\s*(?:t\[|return t;|//))", text, re.S):
-        name, body = names.values.get(m.group(1)), m.group(2)
-        call = re.search(r"c\.(\w+)\(([^)]*)\)", body)
-        if call and call.group(1) == "Int":
-            bounds = [evaluate(a, "src/world/LevelObjectReader.cpp") for a in call.group(2).split(",") if a.strip()]
-            rules[name] = Rule("Int", *(bounds + [None, None])[:2])
-        elif call and call.group(1) in _SETTERS:
-            limit = constant(_SETTERS[call.group(1)], CONTEXT_H)
-            rules[name] = Rule("Decimal", -limit, limit)
-        elif call and call.group(1) == "Decimal":
-            rules[name] = Rule("Decimal")
-        elif re.search(r"\b(IntAxis|Int)<", body):
-            rules[name] = Rule("Int")
-    return rules
+# Where the values every object has are declared: its box and depth, and the vector a kind keeps.
+OBJECT_COMMON = ("src/objects/LevelObject.cpp", "src/level/ObjectFileProperties.h")
 
 
 def value_rules(names):
     """(object rules, foe rules): each maps a kind name (None: every kind of the group) to
     {stored name: Rule}."""
     helpers = _helper_rules(names)
-    objects = {None: _object_table_rules(names)}
+    objects = {None: {}}
+    for rel in OBJECT_COMMON:
+        objects[None].update(_file_rules(names, rel, helpers))
     for cls, const in catalogue_rows(OBJECT_CATALOGUE):
         rel = _class_file(cls)
         if rel and const in names.values:

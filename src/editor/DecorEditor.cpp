@@ -2,15 +2,20 @@
 
 #include <algorithm>
 
-#include "editor/DecorKeys.h"
 #include "editor/EditorFrame.h"
 #include "editor/EditorFrameOverlay.h"
+#include "editor/GroupRewrite.h"
+#include "editor/KindPropertyEditing.h"
 #include "fw/SpriteBatch.h"
 #include "level/DecorSprite.h"
+#include "level/KindNames.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
 #include "world/DecorCatalog.h"
+#include "world/KindPropertyFile.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game {
 
@@ -52,6 +57,35 @@ void DecorOutlineBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color
 
 }  // namespace
 }  // namespace DecorEditorFile
+
+std::vector<std::pair<std::string, std::string>> DecorEditor::SavedProperties(const DecorSprite& d) {
+    kindfile::Written out;
+    kindfile::Write(DecorSprite::FileProperties().Values, d, out);
+    return out;
+}
+
+void DecorEditor::ValueKeys(DecorSprite& d) {
+    if (!editor::RunKeys(DecorSprite::FileProperties().Values, d)) editor::MoveOrSnap(d.Position);
+}
+
+// Every decoration the level file keeps (not those the tile layers make), each at its place with its
+// declared values, then the settings object with the effect pass.
+void DecorEditor::Save() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    editor::RewriteGroup(*level, editor::LevelGroup::Decorations, [&](editor::GroupFill& group) {
+        for (size_t i = 0; i < level->Decorations.size(); ++i) {
+            DecorSprite& d = *level->Decorations[i];
+            if (d.FromTiles) continue;  // the tile layers make it again at every load
+            pugi::xml_node properties =
+                editor::AppendObject(group, d.Kind, d.Position, LevelObjectWriter::IntText(d.FrameWidth),
+                                     LevelObjectWriter::IntText(d.FrameHeight), d.FileId);
+            for (const auto& [name, value] : SavedProperties(d)) editor::AppendProperty(properties, name, value);
+        }
+        pugi::xml_node settings = editor::AppendSettings(group, kind::KindDecorSettings);
+        editor::AppendProperty(settings, key::KeyDecorEffectMode, LevelObjectWriter::IntText(MainGame::EffectPassMode));
+    });
+}
 
 std::shared_ptr<DecorSprite> DecorEditor::CopyOf(const DecorSprite& s) {
     auto d = std::make_shared<DecorSprite>();
@@ -146,7 +180,7 @@ void DecorEditor::SelectionKeys(Level& level) {
             if (editor::DeletePressed()) editor::DeleteFocused(level.Decorations, remove);
             return;
         case editor::FocusStep::WholeSelection:
-            editor::ForEachSelected(level.Decorations, [](DecorSprite& d) { editor::RunDecorValueKeys(d); });
+            editor::ForEachSelected(level.Decorations, ValueKeys);
             if (editor::DeletePressed()) {
                 editor::DeleteSelection(level.Decorations, remove);
                 MainGame::DecorClipboard.clear();

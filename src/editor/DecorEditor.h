@@ -23,9 +23,12 @@ public:
     // The overlay, drawn by the entity renderer at the end of its pass (additive, in call order).
     void Draw(fw::SpriteBatch& batch) override;
 
-    // The properties the save writes for a decoration, in the file's order, under the decoration
-    // reader's names: everything the reader restores.
+    // The properties the save writes for a decoration: the values decorations declare, in the file's
+    // order.
     static std::vector<std::pair<std::string, std::string>> SavedProperties(const DecorSprite& decor);
+    // The value keys on one decoration this frame: the first declared key that is down acts; with
+    // none, the arrows move it or the period key snaps it.
+    static void ValueKeys(DecorSprite& decor);
     // A new decoration that takes over the source's look and animation settings (not its place, its
     // running state or its made-from-tiles mark).
     static std::shared_ptr<DecorSprite> CopyOf(const DecorSprite& source);

@@ -75,6 +75,23 @@ void DepthKeys(float& depth) {
     if (Pressed(fw::Keys::OemPeriod)) depth = std::trunc(depth);
 }
 
+bool MoveOrSnap(fw::Vector2& position) {
+    const float step = static_cast<float>(Shift() ? CellGrid : PixelGrid);
+    if (Pressed(fw::Keys::Right))
+        position.X += step;
+    else if (Pressed(fw::Keys::Left))
+        position.X -= step;
+    else if (Pressed(fw::Keys::Up))
+        position.Y -= step;
+    else if (Pressed(fw::Keys::Down))
+        position.Y += step;
+    else if (Pressed(fw::Keys::OemPeriod))
+        position = {SnapFloat(position.X, CellGrid), SnapFloat(position.Y, CellGrid)};
+    else
+        return false;
+    return true;
+}
+
 bool DeletePressed() { return Pressed(fw::Keys::OemMinus) || Pressed(fw::Keys::D); }
 bool CopyPressed() { return Pressed(fw::Keys::OemPlus) || Pressed(fw::Keys::C); }
 bool SavePressed() { return !Held(fw::Keys::Space) && Pressed(fw::Keys::S); }

@@ -52,6 +52,10 @@ bool CycleKind(int& kindIndex, size_t kindCount);
 void DepthKeys(float& depth);
 float DepthStep();
 
+// With no value key down: the first pressed of Right, Left, Up and Down moves the point by 4 (a tile
+// with Shift); else the period key snaps it toward zero to tiles. True when one of them was pressed.
+bool MoveOrSnap(fw::Vector2& position);
+
 bool DeletePressed();  // minus or D
 bool CopyPressed();    // equals or C
 bool SavePressed();    // S with Space up

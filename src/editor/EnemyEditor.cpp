@@ -1,18 +1,10 @@
 #include "editor/EnemyEditor.h"
 
-#include <typeinfo>
-
 #include "editor/EditorFrame.h"
 #include "editor/FoeKeys.h"
 #include "editor/FoeWriter.h"
+#include "editor/KindPropertyEditing.h"
 #include "enemies/Enemy.h"
-#include "enemies/contact/BigCrawler.h"
-#include "enemies/contact/WallCrawler.h"
-#include "enemies/shooters/MountedCannon.h"
-#include "enemies/shooters/RailTurret.h"
-#include "enemies/shooters/Sentry.h"
-#include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "world/EnemyCatalog.h"
 
@@ -21,30 +13,7 @@ namespace game {
 namespace EnemyEditorFile {
 namespace {
 
-constexpr int HalfCell = editor::CellGrid / 2;
-constexpr float CrawlerSpeed = 1.5f;
-
 void ForgetFoe(Level& level, const std::shared_ptr<Enemy>& foe) { std::erase(level.Foes, foe); }
-
-// The crawler stands in the middle of its cell row on the floor below, walking right, or else
-// under the ceiling above, walking left; with neither it has nothing to cling to.
-std::shared_ptr<Enemy> PlacedCrawler(fw::Point at, const Level& level) {
-    const int y = at.Y / editor::CellGrid * editor::CellGrid + HalfCell;
-    const int column = at.X / editor::CellGrid;
-    const int row = y / editor::CellGrid;
-    const fw::Vector2 place(static_cast<float>(at.X), static_cast<float>(y));
-    if (level.Collision(row + 1, column) == collision::Solid) {
-        auto crawler = std::make_shared<BigCrawler>(place, 1, fw::Vector2(CrawlerSpeed, 0.0f));
-        crawler->SurfaceAngle = 0.0f;
-        return crawler;
-    }
-    if (level.Collision(row - 1, column) == collision::Solid) {
-        auto crawler = std::make_shared<BigCrawler>(place, 1, fw::Vector2(-CrawlerSpeed, 0.0f));
-        crawler->SurfaceAngle = fw::Pi;
-        return crawler;
-    }
-    return nullptr;
-}
 
 }  // namespace
 }  // namespace EnemyEditorFile
@@ -100,51 +69,8 @@ void EnemyEditor::KindAndPreviewKeys() {
     std::shared_ptr<Enemy>& preview = EnemyCatalog::Preview();
     if (editor::CycleKind(KindIndex, EnemyCatalog::NameCount))
         preview = EnemyCatalog::Create(EnemyCatalog::Names()[static_cast<size_t>(KindIndex)]);
-    if (editor::Pressed(fw::Keys::R)) TurnPreview(*preview);
+    editor::RunKeys(EnemyCatalog::Values(preview->KindName), *preview, EditTarget::Preview);
     if (editor::Held(fw::Keys::OemQuestion)) editor::DepthKeys(preview->Depth);
-}
-
-void EnemyEditor::TurnPreview(Enemy& preview) {
-    if (auto* rail = dynamic_cast<RailTurret*>(&preview); rail && preview.KindName == kind::KindRailTurret) {
-        float& a = rail->MountAngle;
-        if (a == 0.0f)
-            a = fw::PiOver2;
-        else if (a == fw::PiOver2)
-            a = fw::Pi;
-        else if (a == fw::Pi)
-            a = -fw::PiOver2;
-        else if (a == -fw::PiOver2)
-            a = 0.0f;
-        return;
-    }
-    if (auto* turret = dynamic_cast<MountedCannon*>(&preview); turret && preview.KindName == kind::KindMountedCannon) {
-        int& angle = turret->FireDirection;
-        if (angle == 0 || angle == 90 || angle == 180 || angle == 270) angle = angle == 270 ? 0 : angle + 90;
-    }
-}
-
-std::shared_ptr<Enemy> EnemyEditor::MakePlaced(const Enemy& preview, fw::Point at, const Level& level) {
-    using namespace EnemyEditorFile;
-    const fw::Vector2 place(static_cast<float>(at.X), static_cast<float>(at.Y));
-    const std::type_info& type = typeid(preview);
-    if (type == typeid(RailTurret))
-        return std::make_shared<RailTurret>(place, dynamic_cast<const RailTurret&>(preview).MountAngle);
-    if (type == typeid(MountedCannon)) {
-        auto turret = std::make_shared<MountedCannon>(place);
-        turret->FireDirection = dynamic_cast<const MountedCannon&>(preview).FireDirection;
-        return turret;
-    }
-    if (type == typeid(WallCrawler)) {
-        const fw::Vector2 centre(static_cast<float>(at.X / editor::CellGrid * editor::CellGrid + HalfCell),
-                                 static_cast<float>(at.Y / editor::CellGrid * editor::CellGrid + HalfCell));
-        return std::make_shared<WallCrawler>(centre);
-    }
-    if (type == typeid(BigCrawler)) return PlacedCrawler(at, level);
-    // Every other kind by its own catalogue line.
-    std::shared_ptr<Enemy> foe = EnemyCatalog::CreateAt(preview.KindName, place);
-    if (foe->KindName.empty()) return nullptr;          // a kind the catalogue does not make: nothing to place
-    if (type == typeid(Sentry)) foe->PlacedFromFile();  // a placed one starts walking
-    return foe;
 }
 
 void EnemyEditor::PlaceOrPaste(Level& level) {
@@ -161,7 +87,7 @@ void EnemyEditor::PlaceOrPaste(Level& level) {
         return;
     }
     const Enemy& preview = *EnemyCatalog::Preview();
-    std::shared_ptr<Enemy> foe = MakePlaced(preview, editor::PlacePoint(cursor), level);
+    std::shared_ptr<Enemy> foe = EnemyCatalog::PlaceFromPreview(preview, editor::PlacePoint(cursor), level);
     if (!foe) return;
     foe->Depth = editor::PlacedDepth(preview.Depth);
     level.Foes.push_back(foe);

@@ -25,11 +25,6 @@ public:
 
     // The box a foe is picked by: its size about its centre, truncated toward zero.
     static fw::Rectangle FoeBox(const Enemy& foe);
-    // The foe a click at `at` makes from the preview's class, or null where nothing may stand (a
-    // crawler with no floor or ceiling next to it). Its depth is still the preview's alone.
-    static std::shared_ptr<Enemy> MakePlaced(const Enemy& preview, fw::Point at, const Level& level);
-    // The R key on the preview: turns the rail gunner's heading and the turret's firing angle.
-    static void TurnPreview(Enemy& preview);
 
     // The foe the read-out describes: the preview with nothing selected, the one selected foe, or
     // the focused one of several (none without a focus).

@@ -48,7 +48,7 @@ void SnapToTile(Enemy& foe, const FoeProperties& own) {
 void RunFoeKeys(Enemy& foe) {
     using namespace FoeKeysFile;
     const FoeProperties& own = EnemyCatalog::Properties(foe.KindName);
-    if (RunKeys(own.Values, foe) || RunKeys(foefile::Common().Values, foe)) return;
+    if (RunKeys(EnemyCatalog::Values(foe.KindName), foe)) return;
     if (Moves())
         Move(foe, own);
     else if (Pressed(K::OemPeriod))

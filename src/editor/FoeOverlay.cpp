@@ -40,8 +40,7 @@ Enemy* EnemyEditor::ReadoutSubject(Level& level) {
 editor::ReadoutLines EnemyEditor::Readout(const Enemy& foe) {
     using namespace FoeOverlayFile;
     ReadoutLines lines;
-    editor::AddReadouts(EnemyCatalog::Properties(foe.KindName).Values, foe, lines);
-    editor::AddReadouts(foefile::Common().Values, foe, lines);
+    editor::AddReadouts(EnemyCatalog::Values(foe.KindName), foe, lines);
     lines.push_back({KindLine, "Kind: " + foe.KindName});
     lines.push_back({PositionLine, "X: " + FloatText(foe.Position.X) + "  Y: " + FloatText(foe.Position.Y)});
     return lines;

@@ -24,10 +24,7 @@ fw::Vector2 FoeWriter::FilePosition(const Enemy& foe) {
 }
 
 std::vector<FoeWriter::Property> FoeWriter::Properties(const Enemy& foe) {
-    kindfile::Written out;
-    for (const FoeProperty& p : foefile::Common().Values) kindfile::Write(p, foe, out);
-    for (const FoeProperty& p : EnemyCatalog::Properties(foe.KindName).Values) kindfile::Write(p, foe, out);
-    return out;
+    return kindfile::Write(EnemyCatalog::Values(foe.KindName), foe);
 }
 
 std::shared_ptr<Enemy> FoeWriter::CopyAt(const Enemy& foe, fw::Vector2 at) {

@@ -1,8 +1,9 @@
 // Writes foes in the form the level reader reads them back: the kind name, the place the file keeps
 // (the home of the foes that move about it, the current place of those whose home is their patrol
-// or their width), and the seven common properties followed by those of the foe's class, whole
-// numbers where the reader reads whole numbers. The foe editor's save writes these; its copy and
-// paste carry a foe through them, so that a pasted foe is what a save and a reload would make of it.
+// or their width), and the seven common properties (each where a kind refines it) followed by those
+// of the foe's class, whole numbers where the reader reads whole numbers. The foe editor's save
+// writes these; its copy and paste carry a foe through them, so that a pasted foe is what a save and
+// a reload would make of it.
 #pragma once
 
 #include <memory>

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -13,6 +15,7 @@
 #include "editor/ObjectProperties.h"
 #include "editor/ReadoutText.h"
 #include "level/KindProperties.h"
+#include "world/LevelObjectWriter.h"
 
 namespace game::editor {
 
@@ -23,14 +26,25 @@ inline bool Down() { return Pressed(fw::Keys::Down); }
 inline bool Left() { return Pressed(fw::Keys::Left); }
 inline bool Right() { return Pressed(fw::Keys::Right); }
 
-inline EditArrows Arrows() {
+inline EditArrows Arrows(EditTarget target = EditTarget::Selection) {
+    static constexpr std::array<fw::Keys, 10> digits{fw::Keys::D0, fw::Keys::D1, fw::Keys::D2, fw::Keys::D3,
+                                                     fw::Keys::D4, fw::Keys::D5, fw::Keys::D6, fw::Keys::D7,
+                                                     fw::Keys::D8, fw::Keys::D9};
+    unsigned held = 0;
+    for (size_t d = 0; d < digits.size(); ++d)
+        if (Held(digits[d])) held |= 1u << d;
     return {.Up = Up(),
             .Down = Down(),
             .Left = Left(),
             .Right = Right(),
             .Period = Pressed(fw::Keys::OemPeriod),
             .Shift = Shift(),
-            .LeftShift = LeftShift()};
+            .LeftShift = LeftShift(),
+            .Control = Control(),
+            .WheelUp = InputState::WheelUp(),
+            .WheelDown = InputState::WheelDown(),
+            .Digits = held,
+            .Target = target};
 }
 
 template <class V>
@@ -105,11 +119,12 @@ inline void EditPoint(fw::Vector2& p, const KeyStep& k) {
 // Acts on `thing` when the value's key is down this frame; true when it did (the chain stops there,
 // even when no arrow was pressed).
 template <class Base>
-bool RunKey(const KindProperty<Base>& p, Base& thing) {
-    if (p.Key == fw::Keys::None) return false;
+bool RunKey(const KindProperty<Base>& p, Base& thing, EditTarget target = EditTarget::Selection) {
+    if (p.Key == fw::Keys::None || !p.Reaches(target)) return false;
     if (!(p.Trigger == KeyTrigger::Held ? Held(p.Key) : Pressed(p.Key))) return false;
+    if (p.NotWithControl && Control()) return false;
     if (p.Step.Edit == KeyEdit::Own) {
-        if (p.OwnKey) p.OwnKey(thing, kindkeys::Arrows());
+        if (p.OwnKey) p.OwnKey(thing, kindkeys::Arrows(target));
         if (p.AfterKey) p.AfterKey(thing);
         return true;
     }
@@ -117,8 +132,9 @@ bool RunKey(const KindProperty<Base>& p, Base& thing) {
         using V = std::remove_cvref_t<decltype(field)>;
         if constexpr (std::is_same_v<V, bool>) {
             if (p.Step.Edit == KeyEdit::Toggle) field = !field;
-        } else if constexpr (std::is_same_v<V, std::string>) {
-            // A text changes only through the kind's own function.
+        } else if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, std::vector<int>> ||
+                             std::is_same_v<V, std::uint8_t>) {
+            // A text, a list or a byte changes only through the kind's own function.
         } else if constexpr (std::is_same_v<V, fw::Vector2>) {
             kindkeys::EditPoint(field, p.Step);
         } else {
@@ -131,16 +147,23 @@ bool RunKey(const KindProperty<Base>& p, Base& thing) {
     return true;
 }
 
-// Runs the keys of `values` from the lowest rank up (equal ranks in declared order) until one acts.
+// Runs the keys of `values` that reach `target` from the lowest rank up (equal ranks in declared
+// order) until one acts.
 template <class Base>
-bool RunKeys(const std::vector<KindProperty<Base>>& values, Base& thing) {
+bool RunKeys(const std::vector<KindProperty<Base>>& values, Base& thing, EditTarget target = EditTarget::Selection) {
     std::vector<const KindProperty<Base>*> keyed;
     for (const KindProperty<Base>& p : values)
         if (p.Key != fw::Keys::None) keyed.push_back(&p);
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto* a, const auto* b) { return a->KeyRank < b->KeyRank; });
     for (const KindProperty<Base>* p : keyed)
-        if (RunKey(*p, thing)) return true;
+        if (RunKey(*p, thing, target)) return true;
     return false;
+}
+
+// The kind's keys first, then those of the family's values it leaves as they are.
+template <class Base>
+bool RunKeys(const FamilyValues<Base>& values, Base& thing, EditTarget target = EditTarget::Selection) {
+    return RunKeys(values.Own, thing, target) || RunKeys(values.Unrefined(), thing, target);
 }
 
 // The read-out line of one value, if it has one.
@@ -154,11 +177,13 @@ void AddReadout(const KindProperty<Base>& p, const Base& thing, ReadoutLines& ou
         Base& readable = const_cast<Base&>(thing);  // the getters hand out the field; here it is only read
         VisitField(p, readable, [&](const auto& field) {
             using V = std::remove_cvref_t<decltype(field)>;
-            if constexpr (std::is_same_v<V, int>) text += IntText(field);
+            if constexpr (std::is_same_v<V, int> || std::is_same_v<V, std::uint8_t>) text += IntText(field);
             if constexpr (std::is_same_v<V, float>) text += FloatText(p.Shown ? p.Shown(field) : field);
             if constexpr (std::is_same_v<V, bool>) text += BoolText(field);
-            if constexpr (std::is_same_v<V, fw::Vector2>) text += VectorText(field);
+            if constexpr (std::is_same_v<V, fw::Vector2>)
+                text += p.PairSeparator ? FloatText(field.X) + p.PairSeparator + FloatText(field.Y) : VectorText(field);
             if constexpr (std::is_same_v<V, std::string>) text += field;
+            if constexpr (std::is_same_v<V, std::vector<int>>) text += LevelObjectWriter::IntListText(field);
         });
     }
     out.push_back({p.Line, text + p.Suffix});
@@ -172,6 +197,13 @@ void AddReadouts(const std::vector<KindProperty<Base>>& values, const Base& thin
     std::stable_sort(lines.begin(), lines.end(),
                      [](const ReadoutLine& a, const ReadoutLine& b) { return a.Offset < b.Offset; });
     out.insert(out.end(), lines.begin(), lines.end());
+}
+
+// The kind's lines, then those of the family's values it leaves as they are.
+template <class Base>
+void AddReadouts(const FamilyValues<Base>& values, const Base& thing, ReadoutLines& out) {
+    AddReadouts(values.Own, thing, out);
+    AddReadouts(values.Unrefined(), thing, out);
 }
 
 // Copies the tuned values the file does not keep from `from` to `to` (of the same kind).

@@ -32,8 +32,8 @@ public:
     static float DepthStep();
     static void DepthKeys(float& depth);
     // Where a click places a new object: the world point under the mouse (at zoom 1), on the 64 grid
-    // with Shift (an item giver 28 units into its tile with left Shift), then on the 4 grid.
-    static fw::Vector2 PlacementPoint(bool itemGiver);
+    // with Shift, then on the 4 grid (a kind's placement may move it further).
+    static fw::Vector2 PlacementPoint();
 
     // The placement mark's corner: the point under the mouse on the 4 grid (the 64 grid with Shift).
     static fw::Vector2 MarkPoint();

@@ -7,13 +7,11 @@
 
 namespace game::editor {
 
-bool RunPropertyKeys(LevelObject& object) {
-    return RunKeys(LevelObjectCatalog::Properties(object.Kind).Values, object);
-}
+bool RunPropertyKeys(LevelObject& object) { return RunKeys(LevelObjectCatalog::Values(object.Kind), object); }
 
 ReadoutLines ClassLines(LevelObject& object) {
     ReadoutLines lines;
-    AddReadouts(LevelObjectCatalog::Properties(object.Kind).Values, object, lines);
+    AddReadouts(LevelObjectCatalog::Values(object.Kind), object, lines);
     return lines;
 }
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "editor/EditorFrame.h"
-#include "editor/SceneryKeys.h"
+#include "editor/GroupRewrite.h"
+#include "editor/KindPropertyEditing.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
+#include "world/KindPropertyFile.h"
+#include "world/LevelObjectWriter.h"
 #include "world/SceneryPropCatalog.h"
 
 namespace game {
@@ -45,6 +48,35 @@ void SceneryToggle(int index) {
 
 }  // namespace
 }  // namespace SceneryEditorFile
+
+std::vector<std::pair<std::string, std::string>> SceneryEditor::SavedProperties(const SceneryProp& p) {
+    kindfile::Written out;
+    kindfile::Write(SceneryProp::FileProperties().Values, p, out);
+    return out;
+}
+
+bool SceneryEditor::AttributeKeys(SceneryProp& p, EditTarget target) {
+    if (editor::RunKeys(SceneryProp::FileProperties().Values, p, target)) return true;
+    const bool placed = target == EditTarget::Selection || target == EditTarget::Focused;
+    return placed && editor::MoveOrSnap(p.Position);
+}
+
+// Every prop the level file keeps (not those the tile layers make), each at its place with its
+// declared values.
+void SceneryEditor::Save() {
+    const Level* level = MainGame::CurrentLevel.get();
+    if (!level) return;
+    editor::RewriteGroup(*level, editor::LevelGroup::Scenery, [&](editor::GroupFill& group) {
+        for (size_t i = 0; i < level->Scenery.size(); ++i) {
+            SceneryProp& p = *level->Scenery[i];
+            if (p.FromTiles) continue;  // the tile layers make it again at every load
+            pugi::xml_node properties =
+                editor::AppendObject(group, p.Kind, p.Position, LevelObjectWriter::IntText(p.FrameWidth),
+                                     LevelObjectWriter::IntText(p.FrameHeight), p.FileId);
+            for (const auto& [name, value] : SavedProperties(p)) editor::AppendProperty(properties, name, value);
+        }
+    });
+}
 
 std::shared_ptr<SceneryProp> SceneryEditor::CopyOf(const SceneryProp& s) {
     auto p = std::make_shared<SceneryProp>();
@@ -120,14 +152,12 @@ void SceneryEditor::SelectionKeys(Level& level) {
             const int index = selection[static_cast<size_t>(MainGame::EditorSelectionIndex)];
             const std::shared_ptr<SceneryProp> focused = level.Scenery[static_cast<size_t>(index)];
             // The delete key is the chain's last member: it acts only when no row did.
-            if (!editor::RunSceneryAttributeKeys(*focused, editor::SceneryTarget::Focused) && editor::DeletePressed())
+            if (!AttributeKeys(*focused, EditTarget::Focused) && editor::DeletePressed())
                 editor::DeleteFocused(level.Scenery, remove);
             return;
         }
         case editor::FocusStep::WholeSelection:
-            editor::ForEachSelected(level.Scenery, [](SceneryProp& p) {
-                editor::RunSceneryAttributeKeys(p, editor::SceneryTarget::Selected);
-            });
+            editor::ForEachSelected(level.Scenery, [](SceneryProp& p) { AttributeKeys(p, EditTarget::Selection); });
             if (editor::DeletePressed())
                 editor::DeleteSelection(level.Scenery, remove);
             else if (editor::CopyPressed())
@@ -139,8 +169,7 @@ void SceneryEditor::SelectionKeys(Level& level) {
 void SceneryEditor::PlacementKeys() {
     auto& clipboard = MainGame::SceneryClipboard;
     if (!clipboard.empty()) {
-        for (size_t i = 0; i < clipboard.size(); ++i)
-            editor::RunSceneryAttributeKeys(*clipboard[i], editor::SceneryTarget::Ghost);
+        for (size_t i = 0; i < clipboard.size(); ++i) AttributeKeys(*clipboard[i], EditTarget::Clipboard);
         return;
     }
     const auto& names = SceneryPropCatalog::Names();
@@ -150,7 +179,7 @@ void SceneryEditor::PlacementKeys() {
         preview_ = SceneryPropCatalog::Create(names[static_cast<size_t>(KindIndex)]);
         preview_->Depth = depth;
     }
-    editor::RunSceneryAttributeKeys(*Preview(), editor::SceneryTarget::Preview);
+    AttributeKeys(*Preview(), EditTarget::Preview);
 }
 
 void SceneryEditor::CopySelection(const Level& level) {

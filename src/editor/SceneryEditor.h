@@ -12,6 +12,7 @@
 
 #include "editor/EditorMode.h"
 #include "editor/ObjectProperties.h"
+#include "level/KindProperties.h"
 
 namespace game {
 
@@ -24,9 +25,11 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
 
-    // The properties the save writes for a prop, in the file's order, under the scenery reader's
-    // names: everything the reader restores.
+    // The properties the save writes for a prop: the values props declare, in the file's order.
     static std::vector<std::pair<std::string, std::string>> SavedProperties(const SceneryProp& prop);
+    // The attribute keys on one prop this frame: the first declared key that is down acts; with none,
+    // on a placed prop the arrows move it or the period key snaps it. True when a key acted.
+    static bool AttributeKeys(SceneryProp& prop, EditTarget target);
     // A new prop that takes over the source's look, animation and box (not its place, its running
     // state or its made-from-tiles mark).
     static std::shared_ptr<SceneryProp> CopyOf(const SceneryProp& source);

@@ -2,6 +2,7 @@
 // place with the kind's name, and the read-out panel of one prop's values.
 #include "editor/EditorFrame.h"
 #include "editor/EditorFrameOverlay.h"
+#include "editor/KindPropertyEditing.h"
 #include "editor/ReadoutText.h"
 #include "editor/SceneryEditor.h"
 #include "fw/SpriteBatch.h"
@@ -40,30 +41,6 @@ const SceneryProp* ShownProp(const SceneryEditor& mode) {
     return nullptr;
 }
 
-editor::ReadoutLines FullReadout(const SceneryProp& p) {
-    using editor::BoolText;
-    using editor::FloatText;
-    using editor::IntText;
-    return {{-345, "Touch: " + BoolText(p.Solid)},
-            {-305, "Turns: " + BoolText(p.Rotating)},
-            {-265, "Random frame: " + IntText(p.RandomFrameChance)},
-            {-225, "Flip H: " + BoolText(p.FlipHorizontal)},
-            {-185, "Flip V: " + BoolText(p.FlipVertical)},
-            {-145, "Fps: " + FloatText(p.FramesPerSecond)},
-            {-105, "Start frame: " + IntText(p.StartFrame)},
-            {-65, Pair("Offset X: ", p.DrawOffset)},
-            {-25, "Random start: " + BoolText(p.RandomStartFrame)},
-            {15, "Ping-pong: " + BoolText(p.PingPong)},
-            {55, "Rotation: " + FloatText(p.Rotation)},
-            {95, "Spin: " + FloatText(p.RotationSpeed)},
-            {135, "Depth: " + FloatText(p.Depth)},
-            {175, "Dark: " + IntText(p.Shade)},
-            {215, "Alpha: " + IntText(p.Alpha)},
-            {235, "Parallax: " + editor::VectorText(p.Parallax)},
-            {275, "Kind: " + p.Kind},
-            {315, Pair("Pos X: ", p.Position)}};
-}
-
 void LabelBox(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!MainGame::BlankTexture) return;
     batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, LabelWidth, LabelHeight), fw::Color(0, 0, 0, 200), 0.0f,
@@ -75,7 +52,11 @@ void LabelBox(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 editor::ReadoutLines SceneryEditor::Readout() const {
     using namespace SceneryOverlayFile;
-    if (const SceneryProp* shown = ShownProp(*this)) return FullReadout(*shown);
+    if (const SceneryProp* shown = ShownProp(*this)) {
+        editor::ReadoutLines lines;
+        editor::AddReadouts(SceneryProp::FileProperties().Values, *shown, lines);
+        return lines;
+    }
     // Several selected without a focus: the first one's depth and parallax.
     const Level* level = MainGame::CurrentLevel.get();
     const int index = MainGame::EditorSelection.empty() ? -1 : MainGame::EditorSelection[0];

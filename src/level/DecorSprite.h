@@ -10,6 +10,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "level/KindProperties.h"
 
 namespace fw {
 class SpriteBatch;
@@ -18,12 +19,22 @@ class Texture2D;
 
 namespace game {
 
+class DecorSprite;
+using DecorProperty = KindProperty<DecorSprite>;
+using DecorProperties = KindProperties<DecorSprite>;
+
 class DecorSprite {
 public:
     DecorSprite();
 
+    // The values a level file keeps for a decoration of any kind, and the editor keys that tune them.
+    static const DecorProperties& FileProperties();
+
     // Most copies drawn over each other; the level file cannot ask for more.
     static constexpr int MaxDrawCount = 16;
+    // The editor's tops: the copies its key adds and the chance, in percent.
+    static constexpr int MaxEditedDrawCount = 8;
+    static constexpr int MaxEditedChance = 200;
     // Frames are drawn this many times their size in texture pixels.
     static constexpr int DrawScale = 4;
 

@@ -18,23 +18,40 @@ float VentTiles(float width) { return (width - TwoTileWidth) / TileWidth + 2.0f;
 }  // namespace
 }  // namespace FoePropertiesFile
 
+FoeProperty Box(Axis axis) {
+    if (axis == Axis::X) return FoeProperty::Of(&Enemy::Size, Axis::X).File(key::KeyBoxWidth, Stored::Whole);
+    return FoeProperty::Of(&Enemy::Size, Axis::Y).File(key::KeyBoxHeight, Stored::Whole);
+}
+
+FoeProperty Velocity(Axis axis) {
+    if (axis == Axis::X) return FoeProperty::Of(&Enemy::Velocity, Axis::X).File(key::KeyVectorX, Stored::Speed);
+    return FoeProperty::Of(&Enemy::Velocity, Axis::Y).File(key::KeyVectorY, Stored::Speed);
+}
+
+FoeProperty Velocity() {
+    return FoeProperty::Of(&Enemy::Velocity).File(key::KeyVectorX, key::KeyVectorY, Stored::Speed);
+}
+
+// Every foe reads it, not only the wall crawlers.
+FoeProperty Speed() { return FoeProperty::Of(&Enemy::Speed).File(key::KeySpeed, Stored::Speed); }
+
 const FoeProperties& Common() {
     using namespace key;
     static const FoeProperties common{{
-        FoeProperty::Of(&Enemy::Size, Axis::X).File(KeyBoxWidth, Stored::Whole),
-        FoeProperty::Of(&Enemy::Size, Axis::Y).File(KeyBoxHeight, Stored::Whole),
+        Box(Axis::X),
+        Box(Axis::Y),
         FoeProperty::Of(&Enemy::Depth)
             .File(KeyDepth, Stored::Decimal)
             .Held(fw::Keys::OemQuestion, edit::Depth())
             .Shows(panel::DepthLine, "Depth: "),
-        FoeProperty::Of(&Enemy::Velocity, Axis::X).File(KeyVectorX, Stored::Speed),
-        FoeProperty::Of(&Enemy::Velocity, Axis::Y).File(KeyVectorY, Stored::Speed),
+        Velocity(Axis::X),
+        Velocity(Axis::Y),
         FoeProperty::Of(&Enemy::PatrolRange)
             .File(KeyRange, Stored::Int)
             .Held(fw::Keys::G, edit::UpDown(FoePropertiesFile::RangeStep, 2 * FoePropertiesFile::RangeStep))
             .TriedFirst()  // before the depth keys
             .Shows(panel::RangeLine, "Range (G): "),
-        FoeProperty::Of(&Enemy::Speed).File(KeySpeed, Stored::Speed),  // every foe reads it, not only the wall crawlers
+        Speed(),
         FoeProperty::Of(&Enemy::Velocity, Axis::X).ReadOnlyFile(KeyVelocityX, Stored::Speed),
         FoeProperty::Of(&Enemy::Velocity, Axis::Y).ReadOnlyFile(KeyVelocityY, Stored::Speed),
         FoeProperty::Of(&Enemy::PatrolRange).ReadOnlyFile(KeyRangeAlt, Stored::Int),
@@ -43,14 +60,14 @@ const FoeProperties& Common() {
 }
 
 FoeProperty WalkingFacing() {
-    return FoeProperty::Of(&Enemy::Velocity, Axis::X)
+    return Velocity(Axis::X)
         .Pressed(fw::Keys::T, edit::Cycle(1.0f, -1.0f, 1.0f))
         .Shows(panel::Line1, "Walks (T, 0 faces you): ");
 }
 
 FoeProperty VentWidth() {
     using namespace FoePropertiesFile;
-    return FoeProperty::Of(&Enemy::Size, Axis::X)
+    return Box(Axis::X)
         .Held(fw::Keys::W, edit::LeftRight(TileWidth, TileWidth, NarrowestVent))
         .Shows(panel::Line1, "Width: ")
         .ShownAs(VentTiles);

@@ -26,8 +26,15 @@ inline constexpr int MaxWanderPeriod = 1000000;  // updates
 inline constexpr int ReleaseIntervalStep = 500;  // ms
 inline constexpr int SupplyStep = 20;            // releases left; 1 with Shift
 
-// The values of every foe, read after the kind's own names and written before them.
+// The values of every foe, read after the kind's own names and written before them. A kind that
+// tunes or shows one of them refines its declaration below (Box, Velocity, Speed), which then stands
+// for the common one.
 const FoeProperties& Common();
+// A side of the box, one axis of the velocity or both, and the speed, as the file keeps them.
+FoeProperty Box(Axis axis);
+FoeProperty Velocity(Axis axis);
+FoeProperty Velocity();
+FoeProperty Speed();
 
 // Releases per wave under A, the pause between waves under T, the whole budget under E.
 template <class T>

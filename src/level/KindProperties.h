@@ -2,12 +2,15 @@
 // the field it lives in, the name and form it is stored under, the range the reader holds it to, the
 // editor key and step that change it, and the panel line that shows it. The reader, the writer, the
 // editor's keys, its read-out and its copy each walk these declarations; a kind lists them once, in
-// its own file, and its catalogue line hands them over.
+// its own file, and its catalogue line hands them over (decorations and scenery props, one class
+// each, declare theirs in their class). The values every thing of a family has are declared once
+// for the family; a kind that keys or shows one of them refines that declaration (FamilyValues).
 #pragma once
 
 #include <array>
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -27,13 +30,16 @@ enum class Stored {
     None,     // not in the file
     Int,      // a whole number; outside the range it is refused and the kind's own value stays
     Held,     // a whole number; outside the range it is taken as the nearest end
-    Whole,    // a decimal field the file keeps as a whole number
+    Whole,    // a whole number held to any level's extent unless it has a range (then as Int); a
+              // decimal field is written without its fraction
     Decimal,  // a decimal
     Speed,    // a decimal within the speeds a level may give
     Bool,
     Choice,  // a code that picks one of the declared values; a value not among them is not written
     Text,    // the text as it stands
     Named,   // a whole number stored as one of the declared names; a name not among them is refused
+    Byte,    // a whole number from 0 to 255 (a colour channel)
+    List,    // whole numbers joined by commas; an empty list is not written
 };
 
 // What the editor key does to the value; the arrows give the direction, Shift the larger (or finer)
@@ -54,11 +60,26 @@ enum class KeyEdit {
 
 enum class KeyTrigger { Held, Pressed };
 
-// The editor's arrows and modifiers this frame, handed to a kind's own key function so that the kind
-// acts on them without reading the editor's input.
+// What the editor's keys act on: the things of a selection together, the one focused among them, a
+// copy waiting in the clipboard, or the preview of the kind a click places.
+enum class EditTarget { Selection, Focused, Clipboard, Preview };
+
+// Which of those a key reaches: placed things and clipboard copies, the preview too, or the preview
+// alone.
+enum class KeyReach { Placed, PlacedAndPreview, Preview };
+
+// The editor's arrows, modifiers and wheel this frame and what they act on, handed to a kind's own
+// key function (and to its placement from the preview) so that the kind acts on them without
+// reading the editor's input.
 struct EditArrows {
     bool Up = false, Down = false, Left = false, Right = false, Period = false;
-    bool Shift = false, LeftShift = false;
+    bool Shift = false, LeftShift = false, Control = false;
+    bool WheelUp = false, WheelDown = false;
+    unsigned Digits = 0;  // bit n: the digit key n is held
+    EditTarget Target = EditTarget::Selection;
+
+    bool DigitHeld(int digit) const { return (Digits >> digit & 1u) != 0; }
+    bool OnPlacedThing() const { return Target == EditTarget::Selection || Target == EditTarget::Focused; }
 };
 
 // The panel lines of the editor's read-out, from the panel's top.
@@ -125,6 +146,18 @@ inline KeyStep Switch(float off, float on) { return {.Edit = KeyEdit::Switch, .F
 inline KeyStep Negate() { return {.Edit = KeyEdit::Negate}; }
 inline KeyStep Toggle() { return {.Edit = KeyEdit::Toggle}; }
 inline KeyStep Depth() { return {.Edit = KeyEdit::Depth}; }
+
+// A parallax pair: Up and Down tune the vertical factor, Right and Left the sideways one (by 0.01,
+// 0.1 with the left Shift key), the period zeroes both.
+inline void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {
+    constexpr float Step = 0.01f, StepShift = 0.1f;
+    const float step = k.LeftShift ? StepShift : Step;
+    if (k.Up) parallax.Y += step;
+    if (k.Down) parallax.Y -= step;
+    if (k.Right) parallax.X += step;
+    if (k.Left) parallax.X -= step;
+    if (k.Period) parallax = fw::Vector2(0.0f, 0.0f);
+}
 }  // namespace edit
 
 enum class Axis { X, Y };
@@ -136,7 +169,7 @@ struct KindProperty {
     template <class V>
     using Getter = std::function<V*(Base&)>;
     using Field = std::variant<std::monostate, Getter<int>, Getter<float>, Getter<bool>, Getter<fw::Vector2>,
-                               Getter<std::string>>;
+                               Getter<std::string>, Getter<std::uint8_t>, Getter<std::vector<int>>>;
     using Hook = std::function<void(Base&)>;
     using ReadHook = std::function<void(Base&, LevelFileContext&)>;
     using TextHook = std::function<std::string(Base&)>;
@@ -145,23 +178,29 @@ struct KindProperty {
     Field Value;
     // The file.
     const char* Name = nullptr;   // the stored name (of the x coordinate for a point)
-    const char* NameY = nullptr;  // the y coordinate's stored name of a point
+    const char* NameY = nullptr;  // the y coordinate's stored name of a point (none: the file keeps its x alone)
     Stored Form = Stored::None;
-    int Min = INT_MIN, Max = INT_MAX;  // Int and Held
+    int Min = INT_MIN, Max = INT_MAX;  // Int, Held and Whole
     std::vector<float> Choices;        // Choice: the value of each code
     std::vector<const char*> Names;    // Named: the name of each number from 0
     const char* NamesWhat = "";        // Named: what a refused name is not, for the log line
     bool Bounded = false;              // Decimal: held to [Low, High] rather than any level's extent
     float Low = 0.0f, High = 0.0f;
-    bool ReadOnly = false;  // read under this name, never written
-    bool ReadLast = false;  // read after the thing's other values, wherever the file has it
+    bool ReadOnly = false;   // read under this name, never written
+    bool WriteOnly = false;  // written for the tile-map editors, never read back
+    bool ReadLast = false;   // read after the thing's other values, wherever the file has it
+    bool Adds = false;       // the file's value is added to what the thing has (a name given twice adds both)
+    bool Floored = false;    // a whole number below Floor is written as Floor
+    int Floor = 0;
     Hook AfterRead;
     ReadHook AfterReadIn;  // with the file's context for its log lines; only when the file's value was taken
     // The editor key.
     fw::Keys Key = fw::Keys::None;
     KeyTrigger Trigger = KeyTrigger::Held;
     KeyStep Step;
-    int KeyRank = 0;  // the kind's keys are tried from the lowest rank up, equal ranks in declared order
+    int KeyRank = 0;              // the kind's keys are tried from the lowest rank up, equal ranks in declared order
+    bool NotWithControl = false;  // the key does nothing while Control is held
+    KeyReach Reach = KeyReach::Placed;
     Hook AfterKey;
     KeyHook OwnKey;  // Own: what the key does
     // The read-out.
@@ -169,8 +208,9 @@ struct KindProperty {
     const char* Label = nullptr;
     const char* Suffix = "";
     bool ShowsValue = true;
-    float (*Shown)(float) = nullptr;  // how a decimal is shown, if not as it is
-    TextHook ShownText;               // the line's text after the label, made by the kind
+    float (*Shown)(float) = nullptr;      // how a decimal is shown, if not as it is
+    const char* PairSeparator = nullptr;  // a point shown as its x, this, and its y
+    TextHook ShownText;                   // the line's text after the label, made by the kind
     // Copying and moving.
     bool Copied = false;        // a tuned value the file does not keep; a copy carries it
     bool FollowsPaste = false;  // a point of the place: a pasted copy's moves by the same offset
@@ -194,6 +234,17 @@ struct KindProperty {
             T* t = dynamic_cast<T*>(&thing);
             if (!t) return nullptr;
             return axis == Axis::X ? &(t->*field).X : &(t->*field).Y;
+        });
+        return p;
+    }
+
+    // The member `inner` of the field `field` of class T (a colour's channel).
+    template <class T, class S, class V>
+    static KindProperty Of(S T::*field, V S::*inner) {
+        KindProperty p;
+        p.Value = Getter<V>([field, inner](Base& thing) -> V* {
+            T* t = dynamic_cast<T*>(&thing);
+            return t ? &(t->*field.*inner) : nullptr;
         });
         return p;
     }
@@ -229,8 +280,8 @@ struct KindProperty {
         p.Max = max;
         return p;
     }
-    KindProperty File(const char* nameX, const char* nameY, Stored form) const {
-        KindProperty p = File(nameX, form);
+    KindProperty File(const char* nameX, const char* nameY, Stored form, int min = INT_MIN, int max = INT_MAX) const {
+        KindProperty p = File(nameX, form, min, max);
         p.NameY = nameY;
         return p;
     }
@@ -247,6 +298,11 @@ struct KindProperty {
         p.High = high;
         return p;
     }
+    KindProperty FileDecimal(const char* nameX, const char* nameY, float low, float high) const {
+        KindProperty p = FileDecimal(nameX, low, high);
+        p.NameY = nameY;
+        return p;
+    }
     // A number stored as the name at its place in `names`; `what` names what the names are.
     KindProperty FileNamed(const char* name, std::initializer_list<const char*> names, const char* what) const {
         KindProperty p = File(name, Stored::Named);
@@ -260,9 +316,30 @@ struct KindProperty {
         return p;
     }
     // An older or second name the reader also takes; the writer writes only the first.
-    KindProperty ReadOnlyFile(const char* name, Stored form) const {
-        KindProperty p = File(name, form);
+    KindProperty ReadOnlyFile(const char* name, Stored form) const { return File(name, form).ReadNotWritten(); }
+    // The value as declared, read but never written (a family's value that only some kinds keep).
+    KindProperty ReadNotWritten() const {
+        KindProperty p = *this;
         p.ReadOnly = true;
+        return p;
+    }
+    // Written under this name for the tile-map editors; the reader passes it by.
+    KindProperty WriteOnlyFile(const char* name, Stored form) const {
+        KindProperty p = File(name, form);
+        p.WriteOnly = true;
+        return p;
+    }
+    // The file's value is added to the thing's (each time the name is given).
+    KindProperty AddedOnRead() const {
+        KindProperty p = *this;
+        p.Adds = true;
+        return p;
+    }
+    // A whole number below `floor` is written as `floor` (a size or a hold below nothing is nothing).
+    KindProperty WrittenFrom(int floor) const {
+        KindProperty p = *this;
+        p.Floored = true;
+        p.Floor = floor;
         return p;
     }
     template <class T>
@@ -291,6 +368,15 @@ struct KindProperty {
     KindProperty Pressed(fw::Keys key, void (*does)(T&, const EditArrows&)) const {
         return Keyed(key, KeyTrigger::Pressed, KeyStep{.Edit = KeyEdit::Own}).Doing(does);
     }
+    // The key does nothing while Control is held (the editor gives Control and it other meanings).
+    KindProperty UnlessControl() const {
+        KindProperty p = *this;
+        p.NotWithControl = true;
+        return p;
+    }
+    // The key tunes the preview of the kind to place as well, or only the preview.
+    KindProperty AlsoOnThePreview() const { return Reaching(KeyReach::PlacedAndPreview); }
+    KindProperty OnlyOnThePreview() const { return Reaching(KeyReach::Preview); }
     // Its key is tried before the kind's keys of no rank of their own.
     KindProperty TriedFirst() const { return TriedAt(FirstRank); }
     KindProperty TriedAt(int rank) const {
@@ -328,6 +414,12 @@ struct KindProperty {
         };
         return p;
     }
+    // A point on a panel line: the label, its x, `separator`, its y.
+    KindProperty ShowsPair(int line, const char* label, const char* separator) const {
+        KindProperty p = Shows(line, label);
+        p.PairSeparator = separator;
+        return p;
+    }
     KindProperty ShownAs(float (*shown)(float)) const {
         KindProperty p = *this;
         p.Shown = shown;
@@ -350,8 +442,26 @@ struct KindProperty {
     }
 
     bool Written() const { return Name != nullptr && Form != Stored::None && !ReadOnly; }
+    bool Read() const { return Form != Stored::None && !WriteOnly; }
+    // The key acts on things of that target.
+    bool Reaches(EditTarget target) const {
+        if (target == EditTarget::Preview) return Reach != KeyReach::Placed;
+        return Reach != KeyReach::Preview;
+    }
+    // Both declare a value under one stored name.
+    bool SharesANameWith(const KindProperty& other) const {
+        for (const char* mine : {Name, NameY})
+            for (const char* theirs : {other.Name, other.NameY})
+                if (mine && theirs && std::string(mine) == theirs) return true;
+        return false;
+    }
 
 private:
+    KindProperty Reaching(KeyReach reach) const {
+        KindProperty p = *this;
+        p.Reach = reach;
+        return p;
+    }
     template <class T>
     KindProperty Doing(void (*does)(T&, const EditArrows&)) const {
         KindProperty p = *this;
@@ -417,12 +527,42 @@ void TryLettersInOrder(std::vector<KindProperty<Base>>& values, std::initializer
     }
 }
 
+// Sets every key of `values` to tune the preview as well (a family whose preview takes all its keys).
+template <class Base>
+void KeysReachThePreview(std::vector<KindProperty<Base>>& values) {
+    for (KindProperty<Base>& p : values)
+        if (p.Key != fw::Keys::None) p.Reach = KeyReach::PlacedAndPreview;
+}
+
 // A kind's whole declaration: its values, and whether the file keeps it where it stands now rather
 // than at its home (for things whose home is their patrol or their width).
 template <class Base>
 struct KindProperties {
     std::vector<KindProperty<Base>> Values;
     bool KeptWhereItStands = false;
+};
+
+// A kind's values together with those every thing of its family has. A kind refines a common value
+// by declaring it under the same stored name (with its key or panel line): its declaration then
+// stands for the common one, in the common one's place in the file.
+template <class Base>
+struct FamilyValues {
+    const std::vector<KindProperty<Base>>& Common;
+    const std::vector<KindProperty<Base>>& Own;
+
+    // The kind's declaration that stands for this common value, if any.
+    const KindProperty<Base>* Refinement(const KindProperty<Base>& common) const {
+        for (const KindProperty<Base>& p : Own)
+            if (p.SharesANameWith(common)) return &p;
+        return nullptr;
+    }
+    // The common values the kind leaves as they are.
+    std::vector<KindProperty<Base>> Unrefined() const {
+        std::vector<KindProperty<Base>> left;
+        for (const KindProperty<Base>& p : Common)
+            if (!Refinement(p)) left.push_back(p);
+        return left;
+    }
 };
 
 }  // namespace game

@@ -62,16 +62,6 @@ bool ItemAcquired(int itemId) {
     return progress && Contains(progress->AcquiredItems, itemId);
 }
 
-void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {
-    constexpr float Step = 0.01f, StepShift = 0.1f;
-    const float step = k.LeftShift ? StepShift : Step;
-    if (k.Up) parallax.Y += step;
-    if (k.Down) parallax.Y -= step;
-    if (k.Right) parallax.X += step;
-    if (k.Left) parallax.X -= step;
-    if (k.Period) parallax = fw::Vector2(0.0f, 0.0f);
-}
-
 void TakeCurrentLevel(std::string& level, const EditArrows&) {
     level = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
 }

@@ -1,5 +1,6 @@
 // The level objects' side of kind declarations: the bounds the file holds object values to, the
-// declaration types an object kind names in its `FileProperties()`, and the keys several kinds share.
+// declaration types an object kind names in its `FileProperties()`, the values every object has
+// (box, depth, vector) and the keys several kinds share.
 #pragma once
 
 #include <algorithm>
@@ -45,9 +46,6 @@ void ScriptIdKeysByFive(int& id, const EditArrows& k);
 // Whether this slot has collected the note, or acquired the item, of that number.
 bool NoteCollected(int textId);
 bool ItemAcquired(int itemId);
-// A parallax pair: Up and Down tune the vertical factor, Right and Left the sideways one (by 0.01,
-// 0.1 with the left Shift key), the period zeroes both.
-void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k);
 // K on a door or exit: it leads to the level being edited.
 void TakeCurrentLevel(std::string& level, const EditArrows& k);
 
@@ -60,23 +58,27 @@ enum class VectorKept { X, Y, Both };
 template <class Object = LevelObject>
 ObjectProperty KeptVector(VectorKept kept) {
     constexpr float Max = LevelFileContext::MaxVector;
-    ObjectProperty p;
     if (kept == VectorKept::Both)
-        p = ObjectProperty::Of(&Object::Parameter).File(key::KeyVectorX, key::KeyVectorY, Stored::Decimal);
-    else if (kept == VectorKept::X)
-        p = ObjectProperty::Of(&Object::Parameter, Axis::X).File(key::KeyVectorX, Stored::Decimal);
-    else
-        p = ObjectProperty::Of(&Object::Parameter, Axis::Y).File(key::KeyVectorY, Stored::Decimal);
-    p.Bounded = true;
-    p.Low = -Max;
-    p.High = Max;
-    return p;
+        return ObjectProperty::Of(&Object::Parameter).FileDecimal(key::KeyVectorX, key::KeyVectorY, -Max, Max);
+    if (kept == VectorKept::X)
+        return ObjectProperty::Of(&Object::Parameter, Axis::X).FileDecimal(key::KeyVectorX, -Max, Max);
+    return ObjectProperty::Of(&Object::Parameter, Axis::Y).FileDecimal(key::KeyVectorY, -Max, Max);
 }
 
+// Which of the box's sides a declaration keeps.
+enum class BoxPart { Width, Height, Both };
+
+// The box every object has, as the file keeps it: whole numbers up to MaxExtent; a side of 0 or
+// less is nothing and written as 0. A kind that tunes or shows its box refines this declaration.
+ObjectProperty Box(BoxPart part);
 // The box's height, shown on a panel line.
 ObjectProperty ShownHeight(int line);
 // W sizes a cover or an area: Left, Right, Up, Down, by 4 (32 with Shift).
 ObjectProperty AreaSize();
+
+// The values every object has: its box, its depth and its per-kind vector, which every kind reads
+// and only a kind that keeps it writes (KeptVector).
+const ObjectPropertyList& Common();
 
 // A cycle of seconds (on at, off at, its length) under N, F and T, Down first; whichever is tuned,
 // the cycle keeps at least one second, or it would never turn over.
@@ -209,7 +211,7 @@ std::vector<ObjectProperty> ShuttleValues(const std::array<const char*, 5>& name
             .File(names[4], Stored::Int)
             .Held(fw::Keys::M, edit::UpDown(1).Within(1, 1e30))
             .Shows(panel::Line4, "Speed: "),
-        ObjectProperty::Of(&T::Size, Axis::X).Held(fw::Keys::B, +widthKeys).ShowsText(panel::Line3, "Width: B"),
+        Box(BoxPart::Width).Held(fw::Keys::B, +widthKeys).ShowsText(panel::Line3, "Width: B"),
         ObjectProperty::Of(&T::Size, Axis::X).Shows(panel::Line1, "Tiles: ").ShownAs(+tiles),
     };
 }

@@ -9,6 +9,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "level/KindProperties.h"
 
 namespace fw {
 class SpriteBatch;
@@ -18,10 +19,17 @@ class Texture2D;
 namespace game {
 
 class Player;
+class SceneryProp;
+using SceneryProperty = KindProperty<SceneryProp>;
+using SceneryProperties = KindProperties<SceneryProp>;
 
 class SceneryProp {
 public:
     SceneryProp();
+
+    // The values a level file keeps for a prop of any kind, the editor keys that tune them (on placed
+    // props, copies and the preview alike) and the read-out panel's lines.
+    static const SceneryProperties& FileProperties();
 
     // Cells a texture holds: two rows of 15.
     static constexpr int SheetCells = 30;

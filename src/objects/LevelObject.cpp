@@ -2,6 +2,7 @@
 
 #include "fw/ContentManager.h"
 #include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "level/ObjectFileProperties.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
@@ -53,14 +54,37 @@ fw::Rectangle LevelObject::TruncatedBox() const {
 
 bool LevelObject::TakeRiderHit(fw::Vector2, int) { return false; }
 
-// The file declarations of the box every object has.
+// The file declarations of the values every object has.
 namespace objectfile {
 
-ObjectProperty ShownHeight(int line) { return ObjectProperty::Of(&LevelObject::Size, Axis::Y).Shows(line, "Height: "); }
+ObjectProperty Box(BoxPart part) {
+    using namespace key;
+    ObjectProperty p;
+    if (part == BoxPart::Both)
+        p = ObjectProperty::Of(&LevelObject::Size).File(KeyBoxWidth, KeyBoxHeight, Stored::Whole, 0, MaxExtent);
+    else if (part == BoxPart::Width)
+        p = ObjectProperty::Of(&LevelObject::Size, Axis::X).File(KeyBoxWidth, Stored::Whole, 0, MaxExtent);
+    else
+        p = ObjectProperty::Of(&LevelObject::Size, Axis::Y).File(KeyBoxHeight, Stored::Whole, 0, MaxExtent);
+    return p.WrittenFrom(0);
+}
+
+ObjectProperty ShownHeight(int line) { return Box(BoxPart::Height).Shows(line, "Height: "); }
 
 ObjectProperty AreaSize() {
     constexpr float Step = 4.0f, StepShift = 32.0f;
-    return ObjectProperty::Of(&LevelObject::Size).Held(fw::Keys::W, edit::Point(Step, StepShift));
+    return Box(BoxPart::Both).Held(fw::Keys::W, edit::Point(Step, StepShift));
+}
+
+const ObjectPropertyList& Common() {
+    static const ObjectPropertyList common{{
+        Box(BoxPart::Width),
+        Box(BoxPart::Height),
+        ObjectProperty::Of(&LevelObject::Depth).File(key::KeyDepth, Stored::Decimal),
+        KeptVector(VectorKept::Y).ReadNotWritten(),
+        KeptVector(VectorKept::X).ReadNotWritten(),
+    }};
+    return common;
 }
 
 }  // namespace objectfile

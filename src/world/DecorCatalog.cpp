@@ -36,6 +36,12 @@ const std::shared_ptr<DecorSprite>& DecorCatalog::Preview() {
     return preview;
 }
 
+std::vector<std::string> DecorCatalog::Kinds() {
+    std::vector<std::string> kinds;
+    for (const DecorKindRow& row : DecorKindRows) kinds.emplace_back(row.Name);
+    return kinds;
+}
+
 bool DecorCatalog::Knows(const std::string& kindName) {
     for (const DecorKindRow& row : DecorKindRows)
         if (kindName == row.Name) return true;

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "level/DecorSprite.h"
 #include "world/DecorTable.h"
@@ -15,6 +16,8 @@ namespace game {
 class DecorCatalog {
 public:
     static const std::array<const char*, DecorEditorNames.size()>& Names() { return DecorEditorNames; }
+    // Every kind the catalogue configures, in its table's order.
+    static std::vector<std::string> Kinds();
     static const std::shared_ptr<DecorSprite>& Preview();
     // A fresh decoration at (0, 0); never null.
     static std::shared_ptr<DecorSprite> Create(const std::string& kindName);

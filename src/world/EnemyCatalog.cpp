@@ -62,14 +62,18 @@ namespace game {
 namespace EnemyCatalogFile {
 namespace {
 
+using PlacedFoe = std::shared_ptr<Enemy> (*)(const Enemy& preview, fw::Point at, const Level& level);
+
 // One line per kind: its name, how one is made at a place, whether the editor's kind list offers
-// it (the list keeps the order of the lines), and the values its file keeps (the kind's own
-// declaration, when it has one).
+// it (the list keeps the order of the lines), the values its file keeps (the kind's own
+// declaration, when it has one), and how the editor places one from its preview (when the kind
+// does more than make one at the click).
 struct FoeKindRow {
     const char* Name;
     std::shared_ptr<Enemy> (*Make)(fw::Vector2);
     bool InEditor;
     const FoeProperties& (*Properties)();
+    PlacedFoe Placed;
 };
 
 template <class T>
@@ -91,8 +95,16 @@ constexpr const FoeProperties& (*PropertiesOf())() {
 }
 
 template <class T>
+constexpr PlacedFoe PlacedOf() {
+    if constexpr (requires { T::PlacedFromPreview; })
+        return &T::PlacedFromPreview;
+    else
+        return nullptr;
+}
+
+template <class T>
 constexpr FoeKindRow Kind(const char* name, bool inEditor, std::shared_ptr<Enemy> (*make)(fw::Vector2) = MakeFoe<T>) {
-    return {name, make, inEditor, PropertiesOf<T>()};
+    return {name, make, inEditor, PropertiesOf<T>(), PlacedOf<T>()};
 }
 
 // The kinds whose constructor takes more than the position.
@@ -154,6 +166,12 @@ constexpr FoeKindRow kFoeKinds[] = {
     Kind<WanderingDrone>(kind::KindWanderingDrone, false),
 };
 
+const FoeKindRow* RowOf(const std::string& kindName) {
+    for (const FoeKindRow& row : kFoeKinds)
+        if (kindName == row.Name) return &row;
+    return nullptr;
+}
+
 constexpr size_t FoeEditorKindCount() {
     size_t n = 0;
     for (const FoeKindRow& row : kFoeKinds) n += row.InEditor ? 1 : 0;
@@ -198,7 +216,18 @@ const FoeProperties& EnemyCatalog::Properties(const std::string& kindName) {
     return it == byName.end() ? NoProperties() : *it->second;
 }
 
+FamilyValues<Enemy> EnemyCatalog::Values(const std::string& kindName) {
+    return {foefile::Common().Values, Properties(kindName).Values};
+}
+
 std::shared_ptr<Enemy> EnemyCatalog::Create(const std::string& kindName) { return CreateAt(kindName, fw::Vector2()); }
+
+std::shared_ptr<Enemy> EnemyCatalog::PlaceFromPreview(const Enemy& preview, fw::Point at, const Level& level) {
+    const EnemyCatalogFile::FoeKindRow* row = EnemyCatalogFile::RowOf(preview.KindName);
+    if (!row) return nullptr;  // a kind the catalogue does not make: nothing to place
+    if (row->Placed) return row->Placed(preview, at, level);
+    return CreateAt(preview.KindName, fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y)));
+}
 
 std::shared_ptr<Enemy> EnemyCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
     static const std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> byName = [] {

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class Level;
+
 class EnemyCatalog {
 public:
     static constexpr size_t NameCount = 44;
@@ -24,11 +26,17 @@ public:
     static std::shared_ptr<Enemy>& Preview();
     // The values the kind's file keeps and the editor tunes (none for a name it does not know).
     static const FoeProperties& Properties(const std::string& kindName);
+    // Those with the values every foe has (foefile::Common), which the kind may refine.
+    static FamilyValues<Enemy> Values(const std::string& kindName);
     // A fresh foe; never null.
     static std::shared_ptr<Enemy> Create(const std::string& kindName);
     // The same, built at `at` by the kind's own constructor (the points it keeps about its place
     // start there too).
     static std::shared_ptr<Enemy> CreateAt(const std::string& kindName, fw::Vector2 at);
+    // The foe a click of the foe editor places at `at` from the preview: the kind's own placement,
+    // or one made there; null for nothing to place (a kind the catalogue does not make, a crawler
+    // with nothing to cling to).
+    static std::shared_ptr<Enemy> PlaceFromPreview(const Enemy& preview, fw::Point at, const Level& level);
 };
 
 }  // namespace game

@@ -36,8 +36,7 @@ const std::vector<std::string>& KnownNames() {
 std::vector<std::string> FoeReader::PropertyNames() { return FoeReaderFile::KnownNames(); }
 
 bool FoeReader::ApplyProperty(Enemy& foe, const std::string& name, LevelFileContext& context) {
-    auto found = kindfile::Find(EnemyCatalog::Properties(foe.KindName).Values, name);
-    if (!found.Property) found = kindfile::Find(foefile::Common().Values, name);
+    const auto found = kindfile::Find(EnemyCatalog::Values(foe.KindName), name);
     if (found.Property) {
         kindfile::Read(found, foe, context, "foe");
         return true;

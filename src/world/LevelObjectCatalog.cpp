@@ -96,13 +96,21 @@ namespace game {
 namespace LevelObjectCatalogFile {
 namespace {
 
+using PlacedObject = std::shared_ptr<LevelObject> (*)(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                      const EditArrows& keys);
+using AfterPlaced = void (*)(const LevelObject& placed, Level& level);
+
 // One line per kind: its name, how one is made (at (0, 0)), whether the editor's kind list offers
-// it (the list keeps the order of the lines), and the values its file keeps, if it declares them.
+// it (the list keeps the order of the lines), the values its file keeps, if it declares them, and
+// how the editor places one from its preview and what it brings after it, where the kind does more
+// than make one at the click.
 struct ObjectKindRow {
     const char* Name;
     std::shared_ptr<LevelObject> (*Make)(fw::Vector2 at);
     bool InEditor;
     const ObjectPropertyList& (*Properties)();
+    PlacedObject Placed;
+    AfterPlaced After;
 };
 
 template <class T>
@@ -124,9 +132,25 @@ constexpr auto PropertiesOf() -> const ObjectPropertyList& (*)() {
 }
 
 template <class T>
+constexpr PlacedObject PlacedOf() {
+    if constexpr (requires { T::PlacedFromPreview; })
+        return &T::PlacedFromPreview;
+    else
+        return nullptr;
+}
+
+template <class T>
+constexpr AfterPlaced AfterPlacedOf() {
+    if constexpr (requires { T::AfterPlacing; })
+        return &T::AfterPlacing;
+    else
+        return nullptr;
+}
+
+template <class T>
 constexpr ObjectKindRow Kind(const char* name, bool inEditor,
                              std::shared_ptr<LevelObject> (*make)(fw::Vector2) = MakeObject<T>) {
-    return {name, make, inEditor, PropertiesOf<T>()};
+    return {name, make, inEditor, PropertiesOf<T>(), PlacedOf<T>(), AfterPlacedOf<T>()};
 }
 
 // The kinds whose constructor takes more than the position.
@@ -256,6 +280,12 @@ constexpr ObjectKindRow kObjectKinds[] = {
     Kind<CrateChute>(kind::KindCrateChute, false),
 };
 
+const ObjectKindRow* RowOf(const std::string& kindName) {
+    for (const ObjectKindRow& row : kObjectKinds)
+        if (kindName == row.Name) return &row;
+    return nullptr;
+}
+
 constexpr size_t ObjectEditorKindCount() {
     size_t n = 0;
     for (const ObjectKindRow& row : kObjectKinds) n += row.InEditor ? 1 : 0;
@@ -321,6 +351,22 @@ const ObjectPropertyList& LevelObjectCatalog::Properties(const std::string& kind
     }();
     auto it = byName.find(kindName);
     return it == byName.end() ? NoProperties() : *it->second;
+}
+
+FamilyValues<LevelObject> LevelObjectCatalog::Values(const std::string& kindName) {
+    return {objectfile::Common().Values, Properties(kindName).Values};
+}
+
+std::shared_ptr<LevelObject> LevelObjectCatalog::PlaceFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                                  const EditArrows& keys) {
+    const LevelObjectCatalogFile::ObjectKindRow* row = LevelObjectCatalogFile::RowOf(preview.Kind);
+    if (row && row->Placed) return row->Placed(preview, at, level, keys);
+    return CreateAt(preview.Kind, at);
+}
+
+void LevelObjectCatalog::AfterPlacing(const LevelObject& placed, Level& level) {
+    const LevelObjectCatalogFile::ObjectKindRow* row = LevelObjectCatalogFile::RowOf(placed.Kind);
+    if (row && row->After) row->After(placed, level);
 }
 
 bool LevelObjectCatalog::Knows(const std::string& kindName) {

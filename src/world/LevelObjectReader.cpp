@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
-#include <unordered_map>
 
 #include <pugixml.hpp>
 
@@ -11,65 +9,23 @@
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
-#include "objects/features/StripHazard.h"
-#include "objects/structures/FadingCover.h"
-#include "objects/structures/FadingPlatform.h"
 #include "shell/ItemRecord.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "world/KindPropertyFile.h"
 #include "world/LevelObjectCatalog.h"
 #include "world/ObjectGroup.h"
-#include "world/PropertySetters.h"
 
 namespace game {
 
 namespace LevelObjectReaderFile {
 namespace {
 
-using ObjectSetter = std::function<void(LevelObject&, LevelFileContext&)>;
-
-constexpr int kMaxExtent = objectfile::MaxExtent;
-constexpr int kMaxLinks = objectfile::MaxLinks;
-constexpr int kMaxPerBurst = objectfile::MaxPerBurst;
-
-using ObjectTable = std::unordered_map<std::string, ObjectSetter>;
-
 const ProgressRecord& Progress() {
     static const ProgressRecord empty;
     return MainGame::ProgressRecordInstance ? *MainGame::ProgressRecordInstance : empty;
-}
-
-const ObjectTable& ObjectProperties() {
-    static const ObjectTable table = [] {
-        using namespace key;
-        using namespace propertyset;
-        ObjectTable t;
-        // Every kind.
-        t[KeyBoxHeight] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto v = c.Int(0, kMaxExtent)) o.Size.Y = static_cast<float>(*v);
-        };
-        t[KeyBoxWidth] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto v = c.Int(0, kMaxExtent)) o.Size.X = static_cast<float>(*v);
-        };
-        t[KeyDepth] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto v = c.Decimal()) o.Depth = *v;
-        };
-        t[KeyVectorY] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto v = c.Vector()) o.Parameter.Y = *v;
-        };
-        t[KeyVectorX] = [](LevelObject& o, LevelFileContext& c) {
-            if (auto v = c.Vector()) o.Parameter.X = *v;
-        };
-        // Platforms.
-        t[KeyFadeHomeX] = IntAxis<FadingPlatform>(&FadingPlatform::Home, true);
-        t[KeyFadeHomeY] = IntAxis<FadingPlatform>(&FadingPlatform::Home, false);
-        // Hazards.
-        t[KeyStripSetting] = Int<StripHazard>(&StripHazard::Group);
-        return t;
-    }();
-    return table;
 }
 
 // The properties that act on what the others set (the stops, the size and velocity, the start
@@ -85,10 +41,11 @@ const std::vector<std::string>& AppliedLast() {
     return names;
 }
 
-// Every stored name a kind declares, sorted.
+// Every stored name a kind or every object declares, sorted.
 const std::vector<std::string>& DeclaredNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
+        kindfile::Names(objectfile::Common().Values, all);
         for (const std::string& kind : LevelObjectCatalog::Kinds())
             kindfile::Names(LevelObjectCatalog::Properties(kind).Values, all);
         std::sort(all.begin(), all.end());
@@ -108,25 +65,13 @@ bool ApplyProgress(const Level& level, LevelObject& object) {
 }  // namespace
 }  // namespace LevelObjectReaderFile
 
-std::vector<std::string> LevelObjectReader::PropertyNames() {
-    std::vector<std::string> names = LevelObjectReaderFile::DeclaredNames();
-    for (const auto& entry : LevelObjectReaderFile::ObjectProperties()) names.push_back(entry.first);
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    return names;
-}
+std::vector<std::string> LevelObjectReader::PropertyNames() { return LevelObjectReaderFile::DeclaredNames(); }
 
 bool LevelObjectReader::ApplyProperty(LevelObject& object, const std::string& name, LevelFileContext& context) {
     using namespace LevelObjectReaderFile;
-    const auto found = kindfile::Find(LevelObjectCatalog::Properties(object.Kind).Values, name);
+    const auto found = kindfile::Find(LevelObjectCatalog::Values(object.Kind), name);
     if (found.Property) {
         kindfile::Read(found, object, context, "object");
-        return true;
-    }
-    const ObjectTable& table = ObjectProperties();
-    auto it = table.find(name);
-    if (it != table.end()) {
-        it->second(object, context);
         return true;
     }
     const auto& declared = DeclaredNames();

@@ -1,67 +1,14 @@
 #include "world/LevelObjectWriter.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <functional>
-#include <unordered_map>
 
 #include "level/KindNames.h"
-#include "level/LevelKeys.h"
 #include "objects/LevelObject.h"
-#include "objects/features/StripHazard.h"
-#include "objects/structures/FadingPlatform.h"
 #include "world/KindPropertyFile.h"
 #include "world/LevelObjectCatalog.h"
 
 namespace game {
-
-namespace LevelObjectWriterFile {
-namespace {
-
-using WOut = std::vector<LevelObjectWriter::Property>;
-using WWriter = std::function<void(const LevelObject&, WOut&)>;
-
-// A value the reader takes as a whole number: the fraction is dropped (and the value held to the
-// int range) rather than written in a form that would not load back.
-int WWhole(float v) { return LevelObjectWriter::WholeNumber(v); }
-
-struct WPut {
-    WOut& out;
-    void Int(const char* key, int v) const { out.emplace_back(key, LevelObjectWriter::IntText(v)); }
-    void WholeOf(const char* key, float v) const { Int(key, WWhole(v)); }
-    void Float(const char* key, float v) const { out.emplace_back(key, LevelObjectWriter::FloatText(v)); }
-    void Bool(const char* key, bool v) const { out.emplace_back(key, LevelObjectWriter::BoolText(v)); }
-    void Text(const char* key, const std::string& v) const { out.emplace_back(key, v); }
-    void Point(const char* x, const char* y, fw::Vector2 p) const {
-        WholeOf(x, p.X);
-        WholeOf(y, p.Y);
-    }
-};
-
-// A writer row for the objects of class T.
-template <class T>
-WWriter WFor(void (*write)(const T&, const WPut&)) {
-    return [write](const LevelObject& o, WOut& out) {
-        if (const T* t = dynamic_cast<const T*>(&o)) write(*t, WPut{out});
-    };
-}
-
-using namespace key;
-
-const std::unordered_map<std::string, WWriter>& WWriters() {
-    static const std::unordered_map<std::string, WWriter> table{
-        {kind::KindFadingPlatform, WFor<FadingPlatform>([](const FadingPlatform& f, const WPut& p) {
-             p.Point(KeyFadeHomeX, KeyFadeHomeY, f.Home);
-         })},
-        {kind::KindStripHazard,
-         WFor<StripHazard>([](const StripHazard& s, const WPut& p) { p.Int(KeyStripSetting, s.Group); })},
-    };
-    return table;
-}
-
-}  // namespace
-}  // namespace LevelObjectWriterFile
 
 std::string LevelObjectWriter::FloatText(float value) {
     if (!std::isfinite(value)) return "0";
@@ -100,19 +47,8 @@ std::string LevelObjectWriter::FileKind(const LevelObject& object) {
 }
 
 std::vector<LevelObjectWriter::Property> LevelObjectWriter::Properties(const LevelObject& object) {
-    using namespace LevelObjectWriterFile;
-    WOut out;
-    const WPut p{out};
-    // A size of 0 or less is nothing: written as 0, which the reader takes.
-    p.Int(key::KeyBoxWidth, std::max(0, WWhole(object.Size.X)));
-    p.Int(key::KeyBoxHeight, std::max(0, WWhole(object.Size.Y)));
-    p.Float(key::KeyDepth, object.Depth);
-    // The kind's values, its vector among them where its file keeps it.
-    for (const ObjectProperty& p : LevelObjectCatalog::Properties(object.Kind).Values) kindfile::Write(p, object, out);
-    const auto& table = WWriters();
-    auto it = table.find(object.Kind);
-    if (it != table.end()) it->second(object, out);
-    return out;
+    // Box and depth, then the kind's values, its vector among them where its file keeps it.
+    return kindfile::Write(LevelObjectCatalog::Values(object.Kind), object);
 }
 
 }  // namespace game

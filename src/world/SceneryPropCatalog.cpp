@@ -1,5 +1,6 @@
 #include "world/SceneryPropCatalog.h"
 
+#include <algorithm>
 #include <mutex>
 #include <unordered_map>
 
@@ -62,6 +63,18 @@ const std::array<const char*, SceneryRowCount>& SceneryPropCatalog::Names() {
         return n;
     }();
     return names;
+}
+
+std::vector<std::string> SceneryPropCatalog::Kinds() {
+    std::vector<std::string> kinds;
+    const auto add = [&](const SceneryPropRow& row) {
+        if (row.Handling == SceneryRowHandling::Unknown) return;
+        if (std::find(kinds.begin(), kinds.end(), row.Name) == kinds.end()) kinds.emplace_back(row.Name);
+    };
+    for (const SceneryPropRow& row : SceneryPropRows) add(row);
+    add(SceneryExtraConfigured);
+    add(SceneryExtraFromName);
+    return kinds;
 }
 
 const std::shared_ptr<SceneryProp>& SceneryPropCatalog::Preview() {

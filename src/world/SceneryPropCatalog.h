@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "level/SceneryProp.h"
 #include "world/SceneryPropTable.h"
@@ -16,6 +17,8 @@ namespace game {
 class SceneryPropCatalog {
 public:
     static const std::array<const char*, SceneryRowCount>& Names();
+    // Every kind the catalogue configures, once each: the table's in its order, then those beyond it.
+    static std::vector<std::string> Kinds();
     static const std::shared_ptr<SceneryProp>& Preview();
     // The catalogue configures a prop of that name (any other gives the invisible default prop).
     static bool Knows(const std::string& kindName);

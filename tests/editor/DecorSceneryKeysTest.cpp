@@ -8,8 +8,8 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include "EditorTestSupport.h"
-#include "editor/DecorKeys.h"
-#include "editor/SceneryKeys.h"
+#include "editor/DecorEditor.h"
+#include "editor/SceneryEditor.h"
 #include "level/DecorSprite.h"
 #include "level/SceneryProp.h"
 
@@ -171,7 +171,7 @@ TEST_F(EditorTest, DecorationValueKeys) {
         if (c.from) c.from(d);
         for (const EditorInput& in : c.frames) {
             Feed(in);
-            editor::RunDecorValueKeys(d);
+            DecorEditor::ValueKeys(d);
         }
         c.expect(d);
     }
@@ -179,7 +179,7 @@ TEST_F(EditorTest, DecorationValueKeys) {
 
 struct SceneryCase {
     const char* name;
-    editor::SceneryTarget target;
+    EditTarget target;
     std::function<void(SceneryProp&)> from;
     std::vector<EditorInput> frames;
     std::function<void(const SceneryProp&)> expect;
@@ -187,15 +187,15 @@ struct SceneryCase {
 };
 
 TEST_F(EditorTest, SceneryAttributeKeys) {
-    using T = editor::SceneryTarget;
+    using T = EditTarget;
     const std::vector<SceneryCase> cases{
         {"A Right on the selection: 0.01",
-         T::Selected,
+         T::Selection,
          {},
          {{.held = {K::A}, .pressed = {K::Right}}},
          [](const SceneryProp& p) { EXPECT_FLOAT_EQ(p.Parallax.X, 0.01f); }},
         {"A with left Shift on the selection: 0.1",
-         T::Selected,
+         T::Selection,
          {},
          {{.held = {K::A, K::LeftShift}, .pressed = {K::Right}}},
          [](const SceneryProp& p) { EXPECT_FLOAT_EQ(p.Parallax.X, 0.1f); }},
@@ -205,12 +205,12 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
          {{.held = {K::A, K::LeftShift}, .pressed = {K::Left}}},
          [](const SceneryProp& p) { EXPECT_FLOAT_EQ(p.Parallax.X, -0.01f); }},
         {"A on a ghost does nothing",
-         T::Ghost,
+         T::Clipboard,
          {},
          {{.held = {K::A}, .pressed = {K::Right}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.Parallax.X, 0.0f); }},
         {"R four times: back to 0 with the box as it was",
-         T::Selected,
+         T::Selection,
          [](SceneryProp& p) { p.CollisionWidth = 10, p.CollisionHeight = 20; },
          {{.pressed = {K::R}}, {.pressed = {K::R}}, {.pressed = {K::R}}, {.pressed = {K::R}}},
          [](const SceneryProp& p) {
@@ -228,17 +228,17 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
              EXPECT_EQ(p.CollisionHeight, 10);
          }},
         {"M Shift Up on 253 wraps to 0",
-         T::Selected,
+         T::Selection,
          [](SceneryProp& p) { p.Alpha = 253; },
          {{.held = {K::M, K::LeftShift}, .pressed = {K::Up}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.Alpha, 0); }},
         {"I Down on 0 wraps to 255",
-         T::Ghost,
+         T::Clipboard,
          {},
          {{.held = {K::I}, .pressed = {K::Down}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.Shade, 255); }},
         {"K on 95 gives 100, then 0",
-         T::Selected,
+         T::Selection,
          [](SceneryProp& p) { p.RandomFrameChance = 95; },
          {{.pressed = {K::K}}, {.pressed = {}}, {.pressed = {K::K}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.RandomFrameChance, 0); }},
@@ -248,22 +248,22 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
          {{.held = {K::F, K::LeftShift}, .pressed = {K::Down}}, {.held = {K::F, K::LeftShift}, .pressed = {K::Down}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.FramesPerSecond, -2.0f); }},
         {"Slash Up on 98.5: 99.5, then nothing",
-         T::Selected,
+         T::Selection,
          [](SceneryProp& p) { p.Depth = 98.5f; },
          {{.held = {K::OemQuestion}, .pressed = {K::Up}}, {.held = {K::OemQuestion}, .pressed = {K::Up}}},
          [](const SceneryProp& p) { EXPECT_FLOAT_EQ(p.Depth, 99.5f); }},
         {"Slash Down on 2.5: 1.5, then nothing",
-         T::Selected,
+         T::Selection,
          [](SceneryProp& p) { p.Depth = 2.5f; },
          {{.held = {K::OemQuestion}, .pressed = {K::Down}}, {.held = {K::OemQuestion}, .wheel = -1}},
          [](const SceneryProp& p) { EXPECT_FLOAT_EQ(p.Depth, 1.5f); }},
         {"Slash period drops the fraction",
-         T::Ghost,
+         T::Clipboard,
          [](SceneryProp& p) { p.Depth = 11.7f; },
          {{.held = {K::OemQuestion}, .pressed = {K::OemPeriod}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.Depth, 11.0f); }},
         {"T Up from 3 of 4 frames: 4, then nothing",
-         T::Selected,
+         T::Selection,
          [](SceneryProp& p) { p.FrameCount = 4, p.StartFrame = 3; },
          {{.held = {K::T}, .pressed = {K::Up}}, {.held = {K::T}, .pressed = {K::Up}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.StartFrame, 4); }},
@@ -276,7 +276,7 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
              EXPECT_EQ(p.Position, fw::Vector2(0.0f, 0.0f));
          }},
         {"B pressed while F is held: solid, rate unchanged",
-         T::Selected,
+         T::Selection,
          [](SceneryProp& p) { p.FramesPerSecond = 4.0f; },
          {{.held = {K::F}, .pressed = {K::B, K::Up}}},
          [](const SceneryProp& p) {
@@ -284,7 +284,7 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
              EXPECT_EQ(p.FramesPerSecond, 4.0f);
          }},
         {"E on a selected turning prop: stopped with its speed",
-         T::Selected,
+         T::Selection,
          [](SceneryProp& p) { p.Rotating = true, p.RotationSpeed = 2.0f; },
          {{.pressed = {K::E}}},
          [](const SceneryProp& p) {
@@ -300,7 +300,7 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
              EXPECT_EQ(p.RotationSpeed, 2.0f);
          }},
         {"V held after its press: the arrows move",
-         T::Selected,
+         T::Selection,
          {},
          {{.held = {K::V}, .pressed = {K::Right}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.Position.X, 4.0f); }},
@@ -310,14 +310,14 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
          {{.pressed = {K::Right, K::Up}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.Position, fw::Vector2(4.0f, 0.0f)); }},
         {"Period alone snaps to tiles",
-         T::Selected,
+         T::Selection,
          [](SceneryProp& p) {
              p.Position = {-70.0f, 130.0f};
          },
          {{.pressed = {K::OemPeriod}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.Position, fw::Vector2(-64.0f, 128.0f)); }},
         {"The arrows alone leave a ghost",
-         T::Ghost,
+         T::Clipboard,
          {},
          {{.pressed = {K::Right}}},
          [](const SceneryProp& p) { EXPECT_EQ(p.Position.X, 0.0f); },
@@ -331,7 +331,7 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
         bool acted = false;
         for (const EditorInput& in : c.frames) {
             Feed(in);
-            acted = editor::RunSceneryAttributeKeys(p, c.target);
+            acted = SceneryEditor::AttributeKeys(p, c.target);
         }
         c.expect(p);
         EXPECT_EQ(acted, c.acted);

@@ -1,6 +1,7 @@
 // Every kind the foe catalogue makes, with each value its file keeps moved off the kind's own,
 // comes back from a written level file (and from the editor's copy) as it was written.
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -32,6 +33,9 @@ void Change(float& v, const FoeProperty& p) {
     }
 }
 void Change(std::string& v, const FoeProperty&) { v += "-changed"; }
+// The families declare no byte or list; these keep the walk over every field form whole.
+void Change(std::uint8_t& v, const FoeProperty&) { ++v; }
+void Change(std::vector<int>& v, const FoeProperty&) { v.push_back(1); }
 void Change(fw::Vector2& v, const FoeProperty& p) {
     const fw::Vector2 offset(8.0f, 12.0f);
     v = p.Form == Stored::Whole ? fw::Vector2(std::trunc(v.X), std::trunc(v.Y)) + offset : v + offset;

@@ -199,7 +199,7 @@ TEST_F(PlacementTest, PlacementPointSnapsTowardZero) {
     for (const PointCase& c : cases) {
         editor->ViewPosition = c.view;
         Frame({.held = c.held, .mouse = c.mouse});
-        EXPECT_EQ(LevelObjectEditor::PlacementPoint(false), c.at) << c.name;
+        EXPECT_EQ(LevelObjectEditor::PlacementPoint(), c.at) << c.name;
         EXPECT_EQ(LevelObjectEditor::MarkPoint(), c.at) << c.name;
     }
 }

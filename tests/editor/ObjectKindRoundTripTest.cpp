@@ -3,6 +3,7 @@
 // values are tuned through the declarations (so a declaration bound to the wrong field shows); the
 // others through the texts their writer gives.
 #include <cmath>
+#include <cstdint>
 #include <type_traits>
 #include <variant>
 
@@ -48,6 +49,9 @@ void Change(fw::Vector2& v, const ObjectProperty& p) {
     v = p.Form == Stored::Whole ? fw::Vector2(std::trunc(v.X), std::trunc(v.Y)) + offset : v + offset;
 }
 void Change(std::string& v, const ObjectProperty&) { v += "-changed"; }
+// The families declare no byte or list; these keep the walk over every field form whole.
+void Change(std::uint8_t& v, const ObjectProperty&) { ++v; }
+void Change(std::vector<int>& v, const ObjectProperty&) { v.push_back(1); }
 
 // Moves every written value of a declaring kind off what it was.
 void TuneDeclared(LevelObject& object, const ObjectPropertyList& declared) {

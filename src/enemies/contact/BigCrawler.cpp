@@ -632,4 +632,24 @@ const FoeProperties& BigCrawler::FileProperties() {
     return properties;
 }
 
+std::shared_ptr<Enemy> BigCrawler::PlacedFromPreview(const Enemy&, fw::Point at, const Level& level) {
+    constexpr int Cell = Level::CellSize;
+    constexpr float PlacedSpeed = 1.5f;
+    const int y = at.Y / Cell * Cell + Cell / 2;
+    const int column = at.X / Cell;
+    const int row = y / Cell;
+    const fw::Vector2 place(static_cast<float>(at.X), static_cast<float>(y));
+    if (level.Collision(row + 1, column) == collision::Solid) {
+        auto crawler = std::make_shared<BigCrawler>(place, 1, fw::Vector2(PlacedSpeed, 0.0f));
+        crawler->SurfaceAngle = 0.0f;
+        return crawler;
+    }
+    if (level.Collision(row - 1, column) == collision::Solid) {
+        auto crawler = std::make_shared<BigCrawler>(place, 1, fw::Vector2(-PlacedSpeed, 0.0f));
+        crawler->SurfaceAngle = fw::Pi;
+        return crawler;
+    }
+    return nullptr;
+}
+
 }  // namespace game

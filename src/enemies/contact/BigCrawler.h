@@ -12,6 +12,8 @@
 
 namespace game {
 
+class Level;
+
 class CollisionGrid;
 
 // Stored kind name: "BigFoe158".
@@ -19,6 +21,10 @@ class BigCrawler : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
+    // It stands in the middle of its cell row on the floor below, walking right, or else under the
+    // ceiling above, walking left; with neither it has nothing to cling to and none is placed.
+    // The foe a click of the foe editor places from the preview at `at`.
+    static std::shared_ptr<Enemy> PlacedFromPreview(const Enemy& preview, fw::Point at, const Level& level);
     static constexpr int AttackState = 0;   // also the fall during a drop
     static constexpr int BreakUpState = 1;  // also the landing during a drop
     static constexpr int CrawlState = 2;

@@ -90,9 +90,7 @@ void DiagonalBouncer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rende
 const FoeProperties& DiagonalBouncer::FileProperties() {
     constexpr float HalfStep = 0.5f;  // world units per frame
     static const FoeProperties properties{{
-        FoeProperty::Of(&DiagonalBouncer::Velocity)
-            .Held(fw::Keys::E, edit::Velocity(HalfStep))
-            .Shows(panel::Line1, "Velocity (E): "),
+        foefile::Velocity().Held(fw::Keys::E, edit::Velocity(HalfStep)).Shows(panel::Line1, "Velocity (E): "),
     }};
     return properties;
 }

@@ -115,9 +115,7 @@ const FoeProperties& LeapingSplasher::FileProperties() {
             .Held(fw::Keys::T, edit::UpDown(1))
             .Shows(panel::Line2, "Cycle, not saved (T): ")
             .CopiedWithThing(),
-        FoeProperty::Of(&LeapingSplasher::Velocity, Axis::X)
-            .Held(fw::Keys::E, edit::UpDown(1))
-            .Shows(panel::Line3, "Jump speed (E): "),
+        foefile::Velocity(Axis::X).Held(fw::Keys::E, edit::UpDown(1)).Shows(panel::Line3, "Jump speed (E): "),
     }};
     return properties;
 }

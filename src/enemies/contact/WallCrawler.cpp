@@ -172,14 +172,17 @@ void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
 const FoeProperties& WallCrawler::FileProperties() {
     constexpr float HalfStep = 0.5f;  // world units per frame
     static const FoeProperties properties{{
-        FoeProperty::Of(&WallCrawler::Speed)
-            .Held(fw::Keys::W, edit::UpDown(HalfStep))
-            .Shows(panel::Line2, "Speed (W): "),
-        FoeProperty::Of(&WallCrawler::Velocity)
-            .Held(fw::Keys::E, edit::Velocity(HalfStep))
-            .Shows(panel::Line1, "Crawl (E): "),
+        foefile::Speed().Held(fw::Keys::W, edit::UpDown(HalfStep)).Shows(panel::Line2, "Speed (W): "),
+        foefile::Velocity().Held(fw::Keys::E, edit::Velocity(HalfStep)).Shows(panel::Line1, "Crawl (E): "),
     }};
     return properties;
+}
+
+std::shared_ptr<Enemy> WallCrawler::PlacedFromPreview(const Enemy&, fw::Point at, const Level&) {
+    constexpr int Cell = Level::CellSize;
+    const fw::Vector2 centre(static_cast<float>(at.X / Cell * Cell + Cell / 2),
+                             static_cast<float>(at.Y / Cell * Cell + Cell / 2));
+    return std::make_shared<WallCrawler>(centre);
 }
 
 }  // namespace game

@@ -9,10 +9,15 @@
 
 namespace game {
 
+class Level;
+
 class WallCrawler : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
+    // Placed in the middle of the cell clicked.
+    // The foe a click of the foe editor places from the preview at `at`.
+    static std::shared_ptr<Enemy> PlacedFromPreview(const Enemy& preview, fw::Point at, const Level& level);
     static constexpr int FrameSize = 25;  // sheet pixels
     static constexpr int LastFrame = 3;
     static constexpr float StepMs = 100.0f;

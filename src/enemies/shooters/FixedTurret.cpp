@@ -115,7 +115,7 @@ void FixedTurret::ThrowWreck(fw::Vector2 at) {
 
 const FoeProperties& FixedTurret::FileProperties() {
     static const FoeProperties properties{{
-        FoeProperty::Of(&FixedTurret::Velocity, Axis::X)
+        foefile::Velocity(Axis::X)
             .Pressed(fw::Keys::W, edit::Switch(0.0f, 1.0f))
             .ShowsText(panel::Line1, "W flattens the arc"),
     }};

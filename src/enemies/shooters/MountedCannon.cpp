@@ -130,6 +130,7 @@ const FoeProperties& MountedCannon::FileProperties() {
         FoeProperty::Of(&MountedCannon::FireDirection)
             .File(key::KeyMountedCannonAngle, Stored::Int)
             .Pressed(fw::Keys::R, edit::Cycle(FireAngleStep, 0.0f, LastFireAngle))
+            .AlsoOnThePreview()
             .ShowsText(panel::Line1, "R turns the gun"),
         FoeProperty::Of(&MountedCannon::ReloadFrames)
             .File(key::KeyMountedCannonInterval, Stored::Int)
@@ -137,6 +138,13 @@ const FoeProperties& MountedCannon::FileProperties() {
             .Shows(panel::Line3, "Volley pause (W): "),
     }};
     return properties;
+}
+
+std::shared_ptr<Enemy> MountedCannon::PlacedFromPreview(const Enemy& preview, fw::Point at, const Level&) {
+    auto cannon = std::make_shared<MountedCannon>(fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y)));
+    if (const auto* turned = dynamic_cast<const MountedCannon*>(&preview))
+        cannon->FireDirection = turned->FireDirection;
+    return cannon;
 }
 
 }  // namespace game

@@ -9,11 +9,15 @@
 
 namespace game {
 
+class Level;
+
 // Stored kind name: "Foe139".
 class MountedCannon : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
+    // The foe a click of the foe editor places from the preview at `at`.
+    static std::shared_ptr<Enemy> PlacedFromPreview(const Enemy& preview, fw::Point at, const Level& level);
     static constexpr int WaitingRow = 0, FiringRow = 1, CoolingRow = 2;
     static constexpr int FrameSize = 40;  // sheet pixels
     static constexpr int FlashRows = 120;

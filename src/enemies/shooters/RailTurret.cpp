@@ -29,6 +29,18 @@ constexpr int kHalfBody = 32;
 bool OnFloor(float a) { return a == 0.0f; }
 bool OnLeftWall(float a) { return a == fw::PiOver2; }
 bool OnCeiling(float a) { return a == fw::Pi; }
+
+// R on the preview: floor, left wall, ceiling, right wall, floor; another angle stays.
+void NextHeading(float& a, const EditArrows&) {
+    if (a == 0.0f)
+        a = fw::PiOver2;
+    else if (a == fw::PiOver2)
+        a = fw::Pi;
+    else if (a == fw::Pi)
+        a = -fw::PiOver2;
+    else if (a == -fw::PiOver2)
+        a = 0.0f;
+}
 bool OnRightWall(float a) { return a == -fw::PiOver2; }
 
 // The sweep's three directions by mount.
@@ -304,10 +316,18 @@ const FoeProperties& RailTurret::FileProperties() {
             // The four headings by their codes: floor, right wall, ceiling, left wall.
             FoeProperty::Of(&RailTurret::MountAngle)
                 .FileChoice(key::KeyRailTurretFacing, {0.0f, -fw::PiOver2, fw::Pi, fw::PiOver2})
+                .Pressed(fw::Keys::R, RailTurretFile::NextHeading)
+                .OnlyOnThePreview()
                 .Shows(panel::Line1, "Heading: ", " rad (R on the preview)"),
         },
         true};
     return properties;
+}
+
+std::shared_ptr<Enemy> RailTurret::PlacedFromPreview(const Enemy& preview, fw::Point at, const Level&) {
+    const auto* turret = dynamic_cast<const RailTurret*>(&preview);
+    return std::make_shared<RailTurret>(fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y)),
+                                        turret ? turret->MountAngle : 0.0f);
 }
 
 }  // namespace game

@@ -9,11 +9,15 @@
 
 namespace game {
 
+class Level;
+
 // Stored kind name: "Foe138".
 class RailTurret : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
+    // The foe a click of the foe editor places from the preview at `at`.
+    static std::shared_ptr<Enemy> PlacedFromPreview(const Enemy& preview, fw::Point at, const Level& level);
     // Shot directions.
     static constexpr int Up = 1, Right = 2, Down = 3, Left = 4;
     // Firing modes.

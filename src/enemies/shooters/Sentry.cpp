@@ -217,4 +217,10 @@ void Sentry::Die() {
     MainGame::DropLoot(LootRolls, Position);
 }
 
+std::shared_ptr<Enemy> Sentry::PlacedFromPreview(const Enemy&, fw::Point at, const Level&) {
+    auto sentry = std::make_shared<Sentry>(fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y)));
+    sentry->PlacedFromFile();
+    return sentry;
+}
+
 }  // namespace game

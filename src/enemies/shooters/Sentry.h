@@ -7,9 +7,14 @@
 
 namespace game {
 
+class Level;
+
 // Stored kind name: "Foe170".
 class Sentry : public Enemy {
 public:
+    // A placed one starts walking.
+    // The foe a click of the foe editor places from the preview at `at`.
+    static std::shared_ptr<Enemy> PlacedFromPreview(const Enemy& preview, fw::Point at, const Level& level);
     // States; the first three are also the sheet rows, the fall shows frame 12 of the landing row.
     static constexpr int Walking = 0;
     static constexpr int Shooting = 1;

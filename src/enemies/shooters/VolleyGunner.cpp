@@ -169,7 +169,7 @@ const FoeProperties& VolleyGunner::FileProperties() {
     constexpr float DriftStep = 1.0f;  // world units per frame
     constexpr float LiftStep = 32.0f;
     static const FoeProperties properties{{
-        FoeProperty::Of(&VolleyGunner::Velocity).Held(fw::Keys::Q, edit::Velocity(DriftStep, LiftStep)),
+        foefile::Velocity().Held(fw::Keys::Q, edit::Velocity(DriftStep, LiftStep)),
         FoeProperty::Of(&VolleyGunner::Velocity, Axis::Y).Shows(panel::Line1, "Lift (Q up/down): "),
         FoeProperty::Of(&VolleyGunner::Velocity, Axis::X).Shows(panel::Line2, "Drift (Q left/right): "),
     }};

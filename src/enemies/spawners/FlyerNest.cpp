@@ -88,7 +88,7 @@ const FoeProperties& FlyerNest::FileProperties() {
     static const FoeProperties properties{
         {
             // Its width keeps its left edge.
-            FoeProperty::Of(&FlyerNest::Size, Axis::X)
+            foefile::Box(Axis::X)
                 .Held(fw::Keys::W, edit::LeftRight(WidthStep, WidthShiftStep, NarrowestWidth, true))
                 .Shows(panel::Line1, "Width: "),
             foefile::ReleaseCount(&FlyerNest::ReleasesPerWave, key::KeyFlyerNestCount),

@@ -110,9 +110,7 @@ void Hatchery::Draw(fw::SpriteBatch& batch) {
 
 const FoeProperties& Hatchery::FileProperties() {
     static const FoeProperties properties{{
-        FoeProperty::Of(&Hatchery::Velocity, Axis::X)
-            .Held(fw::Keys::W, edit::UpDown(1))
-            .Shows(panel::Line1, "Release pause (W): "),
+        foefile::Velocity(Axis::X).Held(fw::Keys::W, edit::UpDown(1)).Shows(panel::Line1, "Release pause (W): "),
     }};
     return properties;
 }

@@ -61,8 +61,7 @@ void AnimatedDecoration::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 const ObjectPropertyList& AnimatedDecoration::FileProperties() {
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Y),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
+        objectfile::KeptVector(objectfile::VectorKept::Y)
             .Pressed(fw::Keys::R, edit::Negate())
             .ShowsText(panel::Line1, "Look: R"),
     }};

@@ -169,7 +169,7 @@ const ObjectPropertyList& DebrisHazard::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&DebrisHazard::JetLength)
             .File(key::KeyDebrisLength, Stored::Whole, 0, objectfile::MaxExtent),
-        ObjectProperty::Of(&LevelObject::Size, Axis::Y).Held(fw::Keys::H, JetKeys).Shows(panel::Line1, "Jet height: "),
+        objectfile::Box(objectfile::BoxPart::Height).Held(fw::Keys::H, JetKeys).Shows(panel::Line1, "Jet height: "),
         ObjectProperty::Of(&DebrisHazard::FireStep)
             .File(key::KeyDebrisEventStep, Stored::Int)
             .Held(fw::Keys::N, edit::UpDown(1))

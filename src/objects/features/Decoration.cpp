@@ -1,5 +1,6 @@
 #include "objects/features/Decoration.h"
 
+#include "combat/EffectSupport.h"
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
@@ -54,6 +55,12 @@ ShotScan Decoration::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox)
     }
     shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
     return ShotScan::Continue;
+}
+
+std::shared_ptr<LevelObject> Decoration::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
+    constexpr int Cell = Level::CellSize;
+    return std::make_shared<Decoration>(fw::Vector2(static_cast<float>(fx::Trunc(at.X) / Cell * Cell),
+                                                    static_cast<float>(fx::Trunc(at.Y) / Cell * Cell)));
 }
 
 }  // namespace game

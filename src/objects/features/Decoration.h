@@ -2,6 +2,7 @@
 // strikes it (the shot also sets every arrow block of the level).
 #pragma once
 
+#include "level/KindProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
@@ -14,6 +15,9 @@ public:
     static constexpr int LastFrame = 9;
 
     explicit Decoration(fw::Vector2 position);
+    // Placed from the preview on the tile grid, toward zero.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;

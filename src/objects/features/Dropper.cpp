@@ -125,23 +125,27 @@ constexpr int LongestCycle = 1 << 30;
 
 const ObjectPropertyList& Dropper::FileProperties() {
     using namespace DropperFile;
-    static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Y),
-        ObjectProperty::Of(&Dropper::DropAt)
-            .File(key::KeyDropperEventStep, Stored::Int)
-            .Held(fw::Keys::E, edit::UpDown(1))
-            .Shows(panel::Line2, "Drop at: "),
-        ObjectProperty::Of(&Dropper::Period)
-            .File(key::KeyDropperInterval, Stored::Int)
-            .Held(fw::Keys::T, edit::UpDown(1).Within(1, LongestCycle))
-            .Shows(panel::Line3, "Cycle: "),
-        ObjectProperty::Of(&LevelObject::Size, Axis::Y)
-            .Held(fw::Keys::W, edit::UpDown(DropperLengthStep))
-            .Shows(panel::Line4, "Length: "),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
-            .Held(fw::Keys::Q, edit::UpDown(DropSpeedStep))
-            .Shows(panel::Line5, "Drop speed: "),
-    }};
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{
+            objectfile::KeptVector(objectfile::VectorKept::Y)
+                .Held(fw::Keys::Q, edit::UpDown(DropSpeedStep))
+                .Shows(panel::Line5, "Drop speed: "),
+            ObjectProperty::Of(&Dropper::DropAt)
+                .File(key::KeyDropperEventStep, Stored::Int)
+                .Held(fw::Keys::E, edit::UpDown(1))
+                .Shows(panel::Line2, "Drop at: "),
+            ObjectProperty::Of(&Dropper::Period)
+                .File(key::KeyDropperInterval, Stored::Int)
+                .Held(fw::Keys::T, edit::UpDown(1).Within(1, LongestCycle))
+                .Shows(panel::Line3, "Cycle: "),
+            objectfile::Box(objectfile::BoxPart::Height)
+                .Held(fw::Keys::W, edit::UpDown(DropperLengthStep))
+                .Shows(panel::Line4, "Length: "),
+        }};
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values, {K::E, K::T, K::W, K::Q});
+        return list;
+    }();
     return properties;
 }
 

@@ -180,14 +180,13 @@ void WaveRangeKeys(FoeWaveSpawner& w, const EditArrows& k) {
 
 const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::X),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+        objectfile::KeptVector(objectfile::VectorKept::X)
             .Held(fw::Keys::E, FoeWaveSpawnerFile::WaveNumberKeys)
             .ShowsText(panel::Line1, "Wave trigger"),
-        ObjectProperty::Of(&FoeWaveSpawner::ParallaxFactor, Axis::X)
-            .FileDecimal(key::KeyWaveParallaxX, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor),
+        // The file keeps its sideways factor alone.
         ObjectProperty::Of(&FoeWaveSpawner::ParallaxFactor)
-            .Held(fw::Keys::W, objectfile::ParallaxKeys)
+            .FileDecimal(key::KeyWaveParallaxX, nullptr, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor)
+            .Held(fw::Keys::W, edit::ParallaxKeys)
             .Shows(panel::Line3, "Parallax: "),
         ObjectProperty::Of(&FoeWaveSpawner::TriggerHalfWidth)
             .File(key::KeyWaveRangeX, Stored::Int)

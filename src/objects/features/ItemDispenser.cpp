@@ -165,8 +165,7 @@ void NextUpgrade(float& upgrade, const EditArrows&) {
 
 const ObjectPropertyList& ItemDispenser::FileProperties() {
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::X),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+        objectfile::KeptVector(objectfile::VectorKept::X)
             .Pressed(fw::Keys::W, ItemDispenserFile::NextUpgrade)
             .ShowsText(panel::Line1, "Upgrade: W (health, energy, throws)"),
     }};

@@ -118,10 +118,19 @@ const ObjectPropertyList& ItemGiver::FileProperties() {
         ObjectProperty::Of(&ItemGiver::PickupSize)
             .File(key::KeyGiverSize, Stored::Int)
             .Held(fw::Keys::G, ItemGiverFile::GiftKeys)
+            .AlsoOnThePreview()
             .ShowsText(panel::Line1, "Gift: G with the arrows"),
         ObjectProperty::Of(&ItemGiver::PickupKind).File(key::KeyGiverItem, Stored::Int),
     }};
     return properties;
+}
+
+std::shared_ptr<LevelObject> ItemGiver::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,
+                                                          const EditArrows& keys) {
+    constexpr float TileInset = 28.0f;
+    const auto* giver = dynamic_cast<const ItemGiver*>(&preview);
+    const fw::Vector2 place = keys.LeftShift ? at + fw::Vector2(TileInset, TileInset) : at;
+    return std::make_shared<ItemGiver>(giver ? giver->PickupSize : 0, giver ? giver->PickupKind : 0, place);
 }
 
 }  // namespace game

@@ -11,6 +11,10 @@ namespace game {
 class ItemGiver : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: its gift; with the left Shift key (the click on the tile grid) it sits
+    // 28 units into its tile.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     static constexpr int LargeMoneyFrames = 7;
     static constexpr int LargeMoneyCell = 24;  // texture pixels
     static constexpr int PickupCell = 18;

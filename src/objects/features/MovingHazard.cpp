@@ -121,20 +121,24 @@ void ArmKeys(int& links, const EditArrows& k) {
 }  // namespace MovingHazardFile
 
 const ObjectPropertyList& MovingHazard::FileProperties() {
-    static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Both),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
-            .Held(fw::Keys::T, MovingHazardFile::TurnSpeedKeys)
-            .Shows(panel::Line2, "Turn speed: "),
-        // Every frame R is down, as the table has it: the sign after a press depends on its length.
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
-            .Held(fw::Keys::R, edit::Negate())
-            .Shows(panel::Line1, "Turn: "),
-        ObjectProperty::Of(&MovingHazard::Links)
-            .File(key::KeyHazardSegments, Stored::Int, 0, objectfile::MaxLinks)
-            .Held(fw::Keys::E, MovingHazardFile::ArmKeys)
-            .Shows(panel::Line3, "Arm: "),
-    }};
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{
+            // Every frame R is down, as the table has it: the sign after a press depends on its length.
+            objectfile::KeptVector(objectfile::VectorKept::X)
+                .Held(fw::Keys::R, edit::Negate())
+                .Shows(panel::Line1, "Turn: "),
+            objectfile::KeptVector(objectfile::VectorKept::Y)
+                .Held(fw::Keys::T, MovingHazardFile::TurnSpeedKeys)
+                .Shows(panel::Line2, "Turn speed: "),
+            ObjectProperty::Of(&MovingHazard::Links)
+                .File(key::KeyHazardSegments, Stored::Int, 0, objectfile::MaxLinks)
+                .Held(fw::Keys::E, MovingHazardFile::ArmKeys)
+                .Shows(panel::Line3, "Arm: "),
+        }};
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values, {K::T, K::R, K::E});
+        return list;
+    }();
     return properties;
 }
 

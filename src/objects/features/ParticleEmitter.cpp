@@ -150,7 +150,7 @@ const ObjectPropertyList& ParticleEmitter::FileProperties() {
                 .File(key::KeyEmitterParticleValue, Stored::Int)
                 .Held(fw::Keys::T, edit::UpDown(1).Within(1, LargestCount))
                 .Shows(panel::Line3, "Particle rate: "),
-            P::Of(&LevelObject::Size)
+            objectfile::Box(objectfile::BoxPart::Both)
                 .Held(fw::Keys::W, edit::Point(AreaStep, AreaStepShift))
                 .Shows(panel::Line4, "Area: "),
             P::Of(&ParticleEmitter::Mode)

@@ -4,6 +4,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/LevelKeys.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -98,6 +99,12 @@ void StripHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
     if (!(FrameTimer > 0.0f && FrameTimer < FiringMs) || BeamFrame % 2 != 0) return;
     batch.Draw(renderer.StripGlow, Position - fw::Vector2(32.0f, 0.0f), fw::Rectangle((BeamFrame / 2) * 48, 0, 48, 114),
                fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
+}
+
+const ObjectPropertyList& StripHazard::FileProperties() {
+    static const ObjectPropertyList properties{
+        {ObjectProperty::Of(&StripHazard::Group).File(key::KeyStripSetting, Stored::Int)}};
+    return properties;
 }
 
 }  // namespace game

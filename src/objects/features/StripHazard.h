@@ -5,12 +5,15 @@
 
 #include <memory>
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
 class StripHazard : public LevelObject {
 public:
+    static const ObjectPropertyList& FileProperties();
+
     static constexpr float ArmedMs = 2900.0f;
     static constexpr float FiringMs = 1000.0f;  // it fires while the countdown is below this
     static constexpr int BeamStepMs = 50;

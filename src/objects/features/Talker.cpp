@@ -161,7 +161,7 @@ const ObjectPropertyList& Talker::FileProperties() {
             .ThenOnRead(GoneOnceCollected)
             .Held(fw::Keys::N, edit::UpDown(NoteIdStep, NoteIdStepShift))
             .Shows(panel::Line2, "Text: "),
-        ObjectProperty::Of(&LevelObject::Size)
+        objectfile::Box(objectfile::BoxPart::Both)
             .Held(fw::Keys::E, edit::Point(NoteBoxStep, NoteBoxStep))
             .ShowsMade(panel::Line1, "", NoteBoxText),
         ObjectProperty::Of(&Talker::ExtraPages)
@@ -170,6 +170,10 @@ const ObjectPropertyList& Talker::FileProperties() {
             .Shows(panel::Line3, "More lines: "),
     }};
     return properties;
+}
+
+std::shared_ptr<LevelObject> Talker::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
+    return std::make_shared<Talker>(std::string(), std::string(), at);
 }
 
 }  // namespace game

@@ -15,6 +15,9 @@ namespace game {
 class Talker : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: with no title or text of its own yet.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     static constexpr int FrameCount = 8;
     static constexpr int StepMs = 150;
     static constexpr int MessageMs = 4000;  // the found message can be opened this long

@@ -314,4 +314,12 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
     return properties;
 }
 
+std::shared_ptr<LevelObject> TalkingNpc::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
+    auto npc = std::make_shared<TalkingNpc>();
+    npc->Position = at;
+    npc->Waypoints.fill(at);
+    npc->WaypointPoses.fill(0);
+    return npc;
+}
+
 }  // namespace game

@@ -15,6 +15,9 @@ namespace game {
 class TalkingNpc : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: standing at the click, its three walk points there too, in pose 0.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     static constexpr int LookCount = 43;
     static constexpr int MaxScripts = 5;
 

@@ -119,12 +119,19 @@ const ObjectPropertyList& TouchSpawner::FileProperties() {
             .Held(fw::Keys::E, edit::Point(PointStep, PointStepShift))
             .Shows(panel::Line2, "Clear: "),
         ObjectProperty::Of(&TouchSpawner::SpawnPoint).File(key::KeySpawnLineX, key::KeySpawnLineY, Stored::Decimal),
-        ObjectProperty::Of(&LevelObject::Parameter)
+        objectfile::KeptVector(objectfile::VectorKept::Both)
             .Held(fw::Keys::R, edit::Point(BandStep, BandStep))
             .Shows(panel::Line3, "Band velocity: "),
-        objectfile::KeptVector(objectfile::VectorKept::Both),
     }};
     return properties;
+}
+
+std::shared_ptr<LevelObject> TouchSpawner::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
+    constexpr float TriggerReach = 196.0f, ResetReach = 400.0f;
+    auto spawner = std::make_shared<TouchSpawner>(at);
+    spawner->TriggerPoint = at + fw::Vector2(TriggerReach, 0.0f);
+    spawner->ResetPoint = at + fw::Vector2(ResetReach, 0.0f);
+    return spawner;
 }
 
 }  // namespace game

@@ -11,6 +11,9 @@ namespace game {
 class TouchSpawner : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: its trigger and reset squares to the right of the click.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     static constexpr int SquareSize = 192;
     static constexpr int CooldownFrames = 300;
 

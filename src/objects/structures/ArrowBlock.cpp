@@ -232,15 +232,20 @@ constexpr float LastDirection = 3.0f;
 const ObjectPropertyList& ArrowBlock::FileProperties() {
     using namespace ArrowBlockFile;
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::X),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+        objectfile::KeptVector(objectfile::VectorKept::X)
             .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, LastDirection))
             .Shows(panel::Line1, "Direction: "),
-        ObjectProperty::Of(&LevelObject::Size)
+        objectfile::Box(objectfile::BoxPart::Both)
             .Held(fw::Keys::W, edit::Point(ArrowBlockStep, ArrowBlockStep))
             .ShowsText(panel::Line2, "R turns, W sizes"),
     }};
     return properties;
+}
+
+std::shared_ptr<LevelObject> ArrowBlock::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
+    constexpr int Cell = Level::CellSize;
+    return std::make_shared<ArrowBlock>(fw::Vector2(static_cast<float>(fx::Trunc(at.X) / Cell * Cell),
+                                                    static_cast<float>(fx::Trunc(at.Y) / Cell * Cell)));
 }
 
 }  // namespace game

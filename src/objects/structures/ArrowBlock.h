@@ -14,6 +14,9 @@ namespace game {
 class ArrowBlock : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview on the tile grid, toward zero.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     static constexpr int StruckFrame = 4;  // first border frame of a sliding block
     static constexpr int Resting = -1;     // MoveCounter of a block at rest
     static constexpr int SlideStep = 2;    // units a frame, and the counter's step

@@ -335,7 +335,9 @@ const ObjectPropertyList& BeamEmitter::FileProperties() {
     using namespace BeamEmitterFile;
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{
-            objectfile::KeptVector(objectfile::VectorKept::Both),
+            objectfile::KeptVector(objectfile::VectorKept::Both)
+                .Held(fw::Keys::A, edit::Point(BeamVelocityStep, BeamVelocityStep))
+                .Shows(panel::Line4, "Velocity: "),
             ObjectProperty::Of(&BeamEmitter::Start).File(key::KeyLiftHomeX, key::KeyLiftHomeY, Stored::Whole),
             ObjectProperty::Of(&BeamEmitter::BeamUp)
                 .File(key::KeyLiftBeamUp, Stored::Bool)
@@ -359,9 +361,6 @@ const ObjectPropertyList& BeamEmitter::FileProperties() {
                 .File(key::KeyLiftMode, Stored::Int)
                 .Pressed(fw::Keys::T, edit::Cycle(1.0f, 0.0f, static_cast<float>(ModeAnticlockwise)))
                 .Shows(panel::Line3, "Path: "),
-            ObjectProperty::Of(&LevelObject::Parameter)
-                .Held(fw::Keys::A, edit::Point(BeamVelocityStep, BeamVelocityStep))
-                .Shows(panel::Line4, "Velocity: "),
         }};
         using K = fw::Keys;
         TryLettersInOrder(list.Values, {K::Q, K::W, K::E, K::R, K::T, K::A, K::Y});

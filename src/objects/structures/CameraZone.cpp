@@ -93,7 +93,9 @@ const ObjectPropertyList& CameraZone::FileProperties() {
             .File(key::KeyCamTargetX, key::KeyCamTargetY, Stored::Decimal)
             .Held(fw::Keys::W, edit::Point(ZoneStep, ZoneStepShift))
             .Shows(panel::Line1, "Target: "),
-        P::Of(&LevelObject::Size).Held(fw::Keys::E, edit::Point(ZoneStep, ZoneStepShift)).Shows(panel::Line2, "Area: "),
+        objectfile::Box(objectfile::BoxPart::Both)
+            .Held(fw::Keys::E, edit::Point(ZoneStep, ZoneStepShift))
+            .Shows(panel::Line2, "Area: "),
         P::Of(&CameraZone::Zoom)
             .FileDecimal(key::KeyCamZoom, 1.0f / LevelFileContext::MaxFactor, LevelFileContext::MaxFactor)
             .Held(fw::Keys::R, edit::UpDown(ZoomStep))

@@ -187,34 +187,40 @@ constexpr float MountStep = 4.0f, MountStepShift = 32.0f;
 constexpr int LastFacing = 3;
 
 void KeepsShortestCarry(CarryPlatform& p) { p.MaxWidth = std::max(p.MaxWidth, ShortestCarry); }
+
+// Q turns the platform round: its whole vector changes sign.
+void TurnRound(CarryPlatform& p, const EditArrows&) { p.Parameter = -p.Parameter; }
 }  // namespace
 }  // namespace CarryPlatformFile
 
 const ObjectPropertyList& CarryPlatform::FileProperties() {
     using namespace CarryPlatformFile;
     using namespace key;
-    static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::X),
-        ObjectProperty::Of(&LevelObject::Parameter).Pressed(fw::Keys::Q, edit::Negate()).TriedFirst(),
-        ObjectProperty::Of(&CarryPlatform::TriggerPoint)
-            .File(KeyCarryMarkerX, KeyCarryMarkerY, Stored::Whole)
-            .Held(fw::Keys::T, edit::Point(MountStep, MountStepShift))
-            .Shows(panel::Line5, "Mount at: "),
-        ObjectProperty::Of(&CarryPlatform::TriggerFacing)
-            .File(KeyCarryMarkerOrientation, Stored::Int)
-            .Pressed(fw::Keys::R, edit::Cycle(1, 0, LastFacing))
-            .TriedFirst()
-            .ShowsText(panel::Line4, "Mount: T moves, R turns"),
-        ObjectProperty::Of(&CarryPlatform::MaxWidth)
-            .File(KeyCarrySetting, Stored::Int, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::W, edit::UpDown(CarryLengthStep).Within(ShortestCarry, 1e30))
-            .Shows(panel::Line2, "Longest: "),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
-            .Held(fw::Keys::E, edit::UpDown(1.0f))
-            .ThenOnKey(KeepsShortestCarry)
-            .Shows(panel::Line1, "Shrink: "),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X).Shows(panel::Line3, "Shrink per step: "),
-    }};
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{
+            objectfile::KeptVector(objectfile::VectorKept::X)
+                .Held(fw::Keys::E, edit::UpDown(1.0f))
+                .ThenOnKey(KeepsShortestCarry)
+                .Shows(panel::Line1, "Shrink: "),
+            ObjectProperty{}.Pressed(fw::Keys::Q, TurnRound),
+            ObjectProperty::Of(&CarryPlatform::TriggerPoint)
+                .File(KeyCarryMarkerX, KeyCarryMarkerY, Stored::Whole)
+                .Held(fw::Keys::T, edit::Point(MountStep, MountStepShift))
+                .Shows(panel::Line5, "Mount at: "),
+            ObjectProperty::Of(&CarryPlatform::TriggerFacing)
+                .File(KeyCarryMarkerOrientation, Stored::Int)
+                .Pressed(fw::Keys::R, edit::Cycle(1, 0, LastFacing))
+                .ShowsText(panel::Line4, "Mount: T moves, R turns"),
+            ObjectProperty::Of(&CarryPlatform::MaxWidth)
+                .File(KeyCarrySetting, Stored::Int, 0, objectfile::MaxExtent)
+                .Held(fw::Keys::W, edit::UpDown(CarryLengthStep).Within(ShortestCarry, 1e30))
+                .Shows(panel::Line2, "Longest: "),
+            ObjectProperty::Of(&LevelObject::Parameter, Axis::X).Shows(panel::Line3, "Shrink per step: "),
+        }};
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values, {K::Q, K::R, K::T, K::W, K::E});
+        return list;
+    }();
     return properties;
 }
 

@@ -161,4 +161,11 @@ const ObjectPropertyList& Checkpoint::FileProperties() {
     return properties;
 }
 
+std::shared_ptr<LevelObject> Checkpoint::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
+    constexpr float PlacedMarker = 999.0f;
+    auto checkpoint = std::make_shared<Checkpoint>(at);
+    checkpoint->Parameter.X = PlacedMarker;
+    return checkpoint;
+}
+
 }  // namespace game

@@ -21,6 +21,9 @@ public:
     explicit Checkpoint(fw::Vector2 position);
     // Its file keeps its vector's X (a placed-while-saved checkpoint's mark).
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: marked as placed by the editor in its per-kind X.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
 
     static constexpr float SwingLimit = 0.5f;
     static constexpr float SwingPerFrame = 0.01f;

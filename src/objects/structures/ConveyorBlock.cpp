@@ -164,10 +164,17 @@ const ObjectPropertyList& ConveyorBlock::FileProperties() {
         ObjectProperty::Of(&ConveyorBlock::Flipped)
             .File(key::KeyMovingVariant, Stored::Bool)
             .Pressed(fw::Keys::F, Flip)
+            .AlsoOnThePreview()
             .Shows(panel::Line2, "Flipped: "),
-        ObjectProperty{}.Pressed(fw::Keys::R, Turn).ShowsText(panel::Line1, "F flips, R turns"),
+        ObjectProperty{}.Pressed(fw::Keys::R, Turn).AlsoOnThePreview().ShowsText(panel::Line1, "F flips, R turns"),
     }};
     return properties;
+}
+
+std::shared_ptr<LevelObject> ConveyorBlock::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,
+                                                              const EditArrows&) {
+    const auto* belt = dynamic_cast<const ConveyorBlock*>(&preview);
+    return std::make_shared<ConveyorBlock>(belt && belt->Flipped, at, preview.Parameter, preview.Size);
 }
 
 }  // namespace game

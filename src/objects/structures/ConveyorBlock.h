@@ -11,6 +11,9 @@ namespace game {
 class ConveyorBlock : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: flipped, moving and sized as the preview is.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     // F: a sideways belt turns round; a vertical one is drawn mirrored.
     static void Flip(ConveyorBlock& p, const EditArrows& = {});
     // R: a sideways belt stands up (running up), a standing one lies down (running right).

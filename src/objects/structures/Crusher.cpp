@@ -409,25 +409,33 @@ void StartsInPhase(Crusher& c, LevelFileContext&) {
 const ObjectPropertyList& Crusher::FileProperties() {
     using namespace CrusherFile;
     using namespace key;
-    static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Both),
-        ObjectProperty::Of(&LevelObject::Size)
-            .Held(fw::Keys::W, AreaKeys)
-            .ShowsMade(panel::Line1, "Travel X: ", TravelText),
-        ObjectProperty::Of(&LevelObject::Parameter).Held(fw::Keys::E, VelocityKeys).Shows(panel::Line2, "Velocity: "),
-        ObjectProperty::Of(&Crusher::ExtendedWait)
-            .File(KeyCrusherWaitFar, Stored::Int)
-            .Held(fw::Keys::R, WaitKeys)
-            .Shows(panel::Line3, "Far wait: "),
-        ObjectProperty::Of(&Crusher::HomeWait).File(KeyCrusherWaitHome, Stored::Int).Shows(panel::Line4, "Home wait: "),
-        ObjectProperty::Of(&Crusher::StartState)
-            .File(KeyCrusherStartState, Stored::Int, 0, LastPhase)
-            .ReadAfterOthers()
-            .ThenOnRead(StartsInPhase)
-            .Pressed(fw::Keys::T, edit::Cycle(1, 0, LastPhase))
-            .Shows(panel::Line5, "Start phase: "),
-        ObjectProperty::Of(&LevelObject::Position).Held(fw::Keys::P, PlaceKeys),
-    }};
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{
+            objectfile::KeptVector(objectfile::VectorKept::Both)
+                .Held(fw::Keys::E, VelocityKeys)
+                .Shows(panel::Line2, "Velocity: "),
+            objectfile::Box(objectfile::BoxPart::Both)
+                .Held(fw::Keys::W, AreaKeys)
+                .ShowsMade(panel::Line1, "Travel X: ", TravelText),
+            ObjectProperty::Of(&Crusher::ExtendedWait)
+                .File(KeyCrusherWaitFar, Stored::Int)
+                .Held(fw::Keys::R, WaitKeys)
+                .Shows(panel::Line3, "Far wait: "),
+            ObjectProperty::Of(&Crusher::HomeWait)
+                .File(KeyCrusherWaitHome, Stored::Int)
+                .Shows(panel::Line4, "Home wait: "),
+            ObjectProperty::Of(&Crusher::StartState)
+                .File(KeyCrusherStartState, Stored::Int, 0, LastPhase)
+                .ReadAfterOthers()
+                .ThenOnRead(StartsInPhase)
+                .Pressed(fw::Keys::T, edit::Cycle(1, 0, LastPhase))
+                .Shows(panel::Line5, "Start phase: "),
+            ObjectProperty::Of(&LevelObject::Position).Held(fw::Keys::P, PlaceKeys),
+        }};
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values, {K::W, K::E, K::R, K::T, K::P});
+        return list;
+    }();
     return properties;
 }
 

@@ -40,8 +40,7 @@ void VentTurn(DirectedJetVent& v, const EditArrows&) {
 
 ObjectPropertyList VentProperties() {
     ObjectPropertyList list;
-    list.Values.push_back(objectfile::KeptVector(objectfile::VectorKept::X));
-    list.Values.push_back(ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+    list.Values.push_back(objectfile::KeptVector(objectfile::VectorKept::X)
                               .Pressed(fw::Keys::R, VentTurn)
                               .TriedFirst()
                               .Shows(panel::Line4, "Orientation: "));

@@ -267,8 +267,7 @@ void VelocityKeys(EffectPlatform& p, const EditArrows& k) {
 
 const ObjectPropertyList& EffectPlatform::FileProperties() {
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Both),
-        ObjectProperty::Of(&LevelObject::Parameter)
+        objectfile::KeptVector(objectfile::VectorKept::Both)
             .Held(fw::Keys::T, EffectPlatformFile::VelocityKeys)
             .Shows(panel::Line1, "Velocity: "),
     }};

@@ -1,6 +1,7 @@
 #include "objects/structures/Elevator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -231,8 +232,14 @@ void StandAtStart(Elevator& e, LevelFileContext& c) {
     e.StandAt(e.StartStop);
 }
 
-ObjectProperty StopHeight(size_t stop, fw::Keys key) {
-    return ObjectProperty::Of(&Elevator::Stops, stop, Axis::Y).Held(key, edit::UpDown(-StopStep, -StopStepFine));
+// A stop's place, X then Y; its height is tuned under `key` and named on the panel's `line`.
+void AddStop(std::vector<ObjectProperty>& values, size_t stop, const std::array<const char*, 2>& names, fw::Keys key,
+             int line, const char* shown) {
+    values.push_back(ObjectProperty::Of(&Elevator::Stops, stop, Axis::X).File(names[0], Stored::Whole));
+    values.push_back(ObjectProperty::Of(&Elevator::Stops, stop, Axis::Y)
+                         .File(names[1], Stored::Whole)
+                         .Held(key, edit::UpDown(-StopStep, -StopStepFine))
+                         .ShowsText(line, shown));
 }
 
 }  // namespace
@@ -240,25 +247,27 @@ ObjectProperty StopHeight(size_t stop, fw::Keys key) {
 
 const ObjectPropertyList& Elevator::FileProperties() {
     using namespace ElevatorFile;
-    static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Both),
-        ObjectProperty::Of(&Elevator::Stops, 0).File(key::KeyElevatorStop1X, key::KeyElevatorStop1Y, Stored::Whole),
-        ObjectProperty::Of(&Elevator::Stops, 1).File(key::KeyElevatorStop2X, key::KeyElevatorStop2Y, Stored::Whole),
-        ObjectProperty::Of(&Elevator::Stops, 2).File(key::KeyElevatorStop3X, key::KeyElevatorStop3Y, Stored::Whole),
-        StopHeight(0, fw::Keys::Q).ShowsText(panel::Line2, "Stop 1: Q"),
-        StopHeight(1, fw::Keys::W).ShowsText(panel::Line3, "Stop 2: W"),
-        StopHeight(2, fw::Keys::E).ShowsText(panel::Line4, "Stop 3: E"),
-        ObjectProperty::Of(&Elevator::StartStop)
-            .File(key::KeyElevatorStart, Stored::Int)
-            .ReadAfterOthers()
-            .ThenOnRead(StandAtStart)
-            .Held(fw::Keys::T, edit::UpDown(-1))
-            .ThenOnKey(KeepsAStop)
-            .Shows(panel::Line5, "Start stop: "),
-        ObjectProperty::Of(&LevelObject::Parameter)
-            .Held(fw::Keys::H, ShaftKeys)
-            .ShowsText(panel::ShaftLine, "Shaft: H"),
-    }};
+    using namespace key;
+    using K = fw::Keys;
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{
+            objectfile::KeptVector(objectfile::VectorKept::Both)
+                .Held(K::H, ShaftKeys)
+                .ShowsText(panel::ShaftLine, "Shaft: H"),
+        }};
+        AddStop(list.Values, 0, {KeyElevatorStop1X, KeyElevatorStop1Y}, K::Q, panel::Line2, "Stop 1: Q");
+        AddStop(list.Values, 1, {KeyElevatorStop2X, KeyElevatorStop2Y}, K::W, panel::Line3, "Stop 2: W");
+        AddStop(list.Values, 2, {KeyElevatorStop3X, KeyElevatorStop3Y}, K::E, panel::Line4, "Stop 3: E");
+        list.Values.push_back(ObjectProperty::Of(&Elevator::StartStop)
+                                  .File(KeyElevatorStart, Stored::Int)
+                                  .ReadAfterOthers()
+                                  .ThenOnRead(StandAtStart)
+                                  .Held(K::T, edit::UpDown(-1))
+                                  .ThenOnKey(KeepsAStop)
+                                  .Shows(panel::Line5, "Start stop: "));
+        TryLettersInOrder(list.Values, {K::Q, K::W, K::E, K::T, K::H});
+        return list;
+    }();
     return properties;
 }
 

@@ -193,6 +193,12 @@ void BarTurn(ExtendingBarrier& b, const EditArrows&) {
     b.Size = fw::Vector2(b.Size.Y, b.Size.X);
 }
 
+// R on the preview turns the bar a placed one gets, not the preview's box.
+void PreviewTurn(ExtendingBarrier& b, const EditArrows&) {
+    if (b.Orientation != ExtendingBarrier::Down && b.Orientation != ExtendingBarrier::Right) return;
+    b.Orientation = b.Orientation == ExtendingBarrier::Down ? ExtendingBarrier::Right : ExtendingBarrier::Down;
+}
+
 }  // namespace
 }  // namespace ExtendingBarrierFile
 
@@ -217,8 +223,15 @@ const ObjectPropertyList& ExtendingBarrier::FileProperties() {
             .Pressed(fw::Keys::F, edit::Toggle())
             .TriedFirst()
             .Shows(panel::Line4, "On: "),
+        ObjectProperty{}.Pressed(fw::Keys::R, ExtendingBarrierFile::PreviewTurn).OnlyOnThePreview(),
     }};
     return properties;
+}
+
+std::shared_ptr<LevelObject> ExtendingBarrier::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,
+                                                                 const EditArrows&) {
+    const auto* bar = dynamic_cast<const ExtendingBarrier*>(&preview);
+    return std::make_shared<ExtendingBarrier>(at, 0, bar ? bar->Orientation : Down);
 }
 
 }  // namespace game

@@ -12,6 +12,9 @@ namespace game {
 class ExtendingBarrier : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: on channel 0, turned as the preview is.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     static constexpr int Down = 3;   // vertical bar growing downwards
     static constexpr int Right = 2;  // horizontal bar growing rightwards
     // Orientation 1 takes the sideways rule and 4 the landing rule, with their constructed size, but

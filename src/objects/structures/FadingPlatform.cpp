@@ -4,6 +4,8 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
+#include "level/LevelKeys.h"
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -98,6 +100,20 @@ void FadingPlatform::Draw(fw::SpriteBatch& batch) {
 
 void FadingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     DrawFrame(batch, at, FadingPlatformFile::kFadingNormalFrame, 255, Depth);
+}
+
+const ObjectPropertyList& FadingPlatform::FileProperties() {
+    static const ObjectPropertyList properties{{
+        ObjectProperty::Of(&FadingPlatform::Home).File(key::KeyFadeHomeX, key::KeyFadeHomeY, Stored::Whole),
+    }};
+    return properties;
+}
+
+void FadingPlatform::AfterPlacing(const LevelObject& placed, Level& level) {
+    constexpr float TwinGap = 32.0f;
+    auto twin = std::make_shared<FadingPlatform>(placed.Position + fw::Vector2(TwinGap, 0.0f));
+    twin->InLevelFile = true;
+    level.AddObject(twin);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // 181 frames after the first landing.
 #pragma once
 
+#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
 
 namespace game {
@@ -10,6 +11,9 @@ namespace game {
 class FadingPlatform : public LevelObject {
 public:
     explicit FadingPlatform(fw::Vector2 position);
+    static const ObjectPropertyList& FileProperties();
+    // A click of the level-object editor places a second one just right of the first.
+    static void AfterPlacing(const LevelObject& placed, Level& level);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;

@@ -57,7 +57,7 @@ constexpr float WidthStep = 4.0f, WidthStepShift = 32.0f;
 const ObjectPropertyList& HiddenLedge::FileProperties() {
     using namespace HiddenLedgeFile;
     static const ObjectPropertyList properties{{
-        ObjectProperty::Of(&LevelObject::Size, Axis::X)
+        objectfile::Box(objectfile::BoxPart::Width)
             .Held(fw::Keys::W, edit::LeftRight(WidthStep, WidthStepShift))
             .Shows(panel::Line1, "Width: "),
     }};

@@ -100,8 +100,7 @@ void HitBreakBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 const ObjectPropertyList& HitBreakBlock::FileProperties() {
     constexpr float PlainLook = 0.0f, OtherLook = 17.0f;
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Y),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
+        objectfile::KeptVector(objectfile::VectorKept::Y)
             .Pressed(fw::Keys::W, edit::Switch(PlainLook, OtherLook))
             .ShowsText(panel::Line1, "Look: W"),
     }};

@@ -159,14 +159,20 @@ const ObjectPropertyList& LevelDoor::FileProperties() {
                 .Pressed(fw::Keys::K, objectfile::TakeCurrentLevel)
                 .Shows(panel::Line2, "To: "),
             ObjectProperty::Of(&LevelDoor::Enabled).File(key::KeyDoorUsable, Stored::Bool),
-            ObjectProperty::Of(&LevelDoor::Parallax, Axis::X)
-                .FileDecimal(key::KeyDoorParallaxX, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor),
+            // The file keeps its sideways factor alone.
             ObjectProperty::Of(&LevelDoor::Parallax)
-                .Held(fw::Keys::A, objectfile::ParallaxKeys)
+                .FileDecimal(key::KeyDoorParallaxX, nullptr, -LevelFileContext::MaxFactor, LevelFileContext::MaxFactor)
+                .Held(fw::Keys::A, edit::ParallaxKeys)
                 .TriedFirst()
                 .Shows(panel::Line3, "Parallax: "),
         }};
     return properties;
+}
+
+std::shared_ptr<LevelObject> LevelDoor::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows&) {
+    const auto* door = dynamic_cast<const LevelDoor*>(&preview);
+    return std::make_shared<LevelDoor>(door ? door->EntryId : 0, level.Name, at, preview.Size);
 }
 
 }  // namespace game

@@ -15,6 +15,9 @@ class Player;
 class LevelDoor : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: the preview's entry and box, leading back into the level it is placed in.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     static constexpr int PickSquare = 64;  // side of the square the editor picks it by
     LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position, fw::Vector2 size);
 

@@ -127,4 +127,10 @@ const ObjectPropertyList& LevelExitZone::FileProperties() {
     return properties;
 }
 
+std::shared_ptr<LevelObject> LevelExitZone::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                              const EditArrows&) {
+    const auto* exit = dynamic_cast<const LevelExitZone*>(&preview);
+    return std::make_shared<LevelExitZone>(exit ? exit->EntryId : 0, level.Name, at);
+}
+
 }  // namespace game

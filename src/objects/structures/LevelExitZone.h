@@ -14,6 +14,9 @@ class Player;
 class LevelExitZone : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: the preview's entry, leading back into the level it is placed in.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     LevelExitZone(int entryId, std::string targetLevel, fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;

@@ -56,7 +56,7 @@ const ObjectPropertyList& LinkSwitch::FileProperties() {
             .File(key::KeyLinkSwitchId, Stored::Held, 0, SwitchLinkedObject::SheetCount - 1)
             .Held(fw::Keys::C, edit::UpDown(1).Within(0, SwitchLinkedObject::SheetCount - 1))
             .Shows(panel::Line1, "Link: "),
-        ObjectProperty::Of(&LevelObject::Size)
+        objectfile::Box(objectfile::BoxPart::Both)
             .Held(fw::Keys::E, edit::Point(LinkSwitchFile::LinkBoxStep, LinkSwitchFile::LinkBoxStep)),
     }};
     return properties;

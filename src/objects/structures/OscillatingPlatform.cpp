@@ -3,6 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
 #include "level/LevelKeys.h"
 #include "objects/OneWayLanding.h"
 #include "objects/structures/ShuttleSupport.h"
@@ -80,6 +81,13 @@ const ObjectPropertyList& OscillatingPlatform::FileProperties() {
         return list;
     }();
     return properties;
+}
+
+std::shared_ptr<LevelObject> OscillatingPlatform::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,
+                                                                    const EditArrows&) {
+    constexpr float Reach = 128.0f;
+    const int tiles = fx::Trunc(preview.Size.X / static_cast<float>(Level::CellSize));
+    return std::make_shared<OscillatingPlatform>(at, at + fw::Vector2(Reach, 0.0f), tiles);
 }
 
 }  // namespace game

@@ -10,6 +10,9 @@ namespace game {
 class OscillatingPlatform : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: two tiles to the right run its shuttle, its width the preview's.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     OscillatingPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;

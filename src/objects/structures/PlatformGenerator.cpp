@@ -114,8 +114,8 @@ void PlatformGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 const ObjectPropertyList& PlatformGenerator::FileProperties() {
     constexpr float RiseStep = 1.0f;
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Both),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y)
+        objectfile::KeptVector(objectfile::VectorKept::X),
+        objectfile::KeptVector(objectfile::VectorKept::Y)
             .Held(fw::Keys::W, edit::UpDown(RiseStep))
             .Shows(panel::Line2, "Rise speed: "),
     }};

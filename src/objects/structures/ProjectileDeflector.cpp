@@ -103,8 +103,7 @@ void NextQuarterTurn(float& turn, const EditArrows&) {
 
 const ObjectPropertyList& ProjectileDeflector::FileProperties() {
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::X),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
+        objectfile::KeptVector(objectfile::VectorKept::X)
             .Pressed(fw::Keys::R, ProjectileDeflectorFile::NextQuarterTurn),
     }};
     return properties;

@@ -8,6 +8,7 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
+#include "level/Level.h"
 #include "level/LevelKeys.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
@@ -197,25 +198,48 @@ void StandsAtStart(RotatingPlatform& p, LevelFileContext&) { p.Angle = p.StartAn
 const ObjectPropertyList& RotatingPlatform::FileProperties() {
     using namespace RotatingPlatformFile;
     using namespace key;
-    static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::Both),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::Y).Held(fw::Keys::T, RateKeys).Shows(panel::Line2, "Rate: "),
-        ObjectProperty::Of(&LevelObject::Parameter, Axis::X)
-            .Pressed(fw::Keys::R, edit::Negate())
-            .Shows(panel::Line1, "Turn: "),
-        ObjectProperty::Of(&RotatingPlatform::RadiusSteps)
-            .File(KeyRotLength, Stored::Int, 0, objectfile::MaxLinks)
-            .Held(fw::Keys::E, ArmKeys)
-            .Shows(panel::Line3, "Arm: "),
-        ObjectProperty::Of(&RotatingPlatform::StartAngle)
-            .File(KeyRotAngle, Stored::Whole)
-            .ThenOnRead(StandsAtStart)
-            .Held(fw::Keys::W, AngleKeys)
-            .Shows(panel::Line4, "Start angle: "),
-        ObjectProperty::Of(&RotatingPlatform::StartAngle).Shows(panel::Line5, "Angle at load: "),
-        ObjectProperty::Of(&RotatingPlatform::Centre).Held(fw::Keys::Q, edit::Point(CentreStep, CentreStepShift)),
-    }};
+    static const ObjectPropertyList properties = [] {
+        ObjectPropertyList list{{
+            objectfile::KeptVector(objectfile::VectorKept::X)
+                .Pressed(fw::Keys::R, edit::Negate())
+                .Shows(panel::Line1, "Turn: "),
+            objectfile::KeptVector(objectfile::VectorKept::Y).Held(fw::Keys::T, RateKeys).Shows(panel::Line2, "Rate: "),
+            ObjectProperty::Of(&RotatingPlatform::RadiusSteps)
+                .File(KeyRotLength, Stored::Int, 0, objectfile::MaxLinks)
+                .Held(fw::Keys::E, ArmKeys)
+                .Shows(panel::Line3, "Arm: "),
+            ObjectProperty::Of(&RotatingPlatform::StartAngle)
+                .File(KeyRotAngle, Stored::Whole)
+                .ThenOnRead(StandsAtStart)
+                .Held(fw::Keys::W, AngleKeys)
+                .Shows(panel::Line4, "Start angle: "),
+            ObjectProperty::Of(&RotatingPlatform::StartAngle).Shows(panel::Line5, "Angle at load: "),
+            ObjectProperty::Of(&RotatingPlatform::Centre).Held(fw::Keys::Q, edit::Point(CentreStep, CentreStepShift)),
+        }};
+        using K = fw::Keys;
+        TryLettersInOrder(list.Values, {K::T, K::R, K::E, K::W, K::Q});
+        return list;
+    }();
     return properties;
+}
+
+std::shared_ptr<LevelObject> RotatingPlatform::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                                 const EditArrows& keys) {
+    constexpr float PivotShift = 96.0f;
+    constexpr float FullTurn = 360.0f;
+    int count = 1;
+    for (int digit = 6; digit >= 2; --digit)
+        if (keys.DigitHeld(digit)) count = digit;
+    const fw::Vector2 pivot = at - fw::Vector2(PivotShift, 0.0f);
+    for (int k = 1; k < count; ++k) {
+        auto extra = std::make_shared<RotatingPlatform>(pivot);
+        extra->Angle = extra->StartAngle = FullTurn / static_cast<float>(count) * static_cast<float>(k);
+        preview.Depth -= static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+        extra->Depth = preview.Depth;
+        extra->InLevelFile = true;
+        level.AddObject(extra);
+    }
+    return std::make_shared<RotatingPlatform>(pivot);
 }
 
 }  // namespace game

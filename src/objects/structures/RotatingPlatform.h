@@ -13,6 +13,11 @@ namespace game {
 class RotatingPlatform : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: its pivot to the left of the click; the lowest digit key from 2 to 6
+    // held makes that many platforms share the pivot, evenly spaced, the others appended first, each a
+    // little deeper than the last.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     static constexpr float RadiusBase = 60.0f;  // radius = RadiusBase + RadiusStep x RadiusSteps
     static constexpr float RadiusStep = 32.0f;
     static constexpr float Lift = 12.0f;       // the platform rides this far above its orbit point

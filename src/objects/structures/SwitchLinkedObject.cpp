@@ -135,7 +135,7 @@ const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
                 .File(key::KeyFps, Stored::Held, 1, LevelFileContext::MaxFrames)
                 .Held(fw::Keys::F, edit::UpDown(1).Within(1, LargestCount))
                 .Shows(panel::Line3, "Frame rate: "),
-            ObjectProperty::Of(&LevelObject::Size)
+            objectfile::Box(objectfile::BoxPart::Both)
                 .Held(fw::Keys::E, edit::Velocity(LinkedBoxStep))
                 .ShowsMade(panel::SheetLine, "Sheet ", SheetSize),
         }};

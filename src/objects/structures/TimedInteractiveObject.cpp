@@ -137,10 +137,17 @@ const ObjectPropertyList& TimedInteractiveObject::FileProperties() {
         list.Values.push_back(ObjectProperty::Of(&TimedInteractiveObject::Orientation)
                                   .File(key::KeyTimedOrientation, Stored::Int, 1, 4)
                                   .Pressed(fw::Keys::R, edit::Cycle(1.0f, 1.0f, 4.0f))
+                                  .AlsoOnThePreview()
                                   .Shows(panel::Line4, "Facing: "));
         return list;
     }();
     return properties;
+}
+
+std::shared_ptr<LevelObject> TimedInteractiveObject::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,
+                                                                       const EditArrows&) {
+    const auto* trap = dynamic_cast<const TimedInteractiveObject*>(&preview);
+    return std::make_shared<TimedInteractiveObject>(trap ? trap->Orientation : 1, at);
 }
 
 }  // namespace game

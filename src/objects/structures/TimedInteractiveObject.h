@@ -11,6 +11,9 @@ namespace game {
 class TimedInteractiveObject : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
+    // Placed from the preview: facing as the preview does.
+    static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
+                                                          const EditArrows& keys);
     static constexpr float StepMs = 400.0f;
     static constexpr float FrameStepMs = 70.0f;
     static constexpr int IgniteFrame = 2;  // 2..5 igniting and on
