@@ -28,6 +28,10 @@ const std::unordered_map<std::string, KnownKind>& KnownKinds() {
             const SceneryPropRow& row = SceneryPropRows[static_cast<size_t>(i)];
             if (row.Handling != SceneryRowHandling::Unknown) k.try_emplace(row.Name, KnownKind{&row, i});
         }
+        // The two alias rows are written under their alias: a level saved with one reads it back
+        // as the same row rather than as an unknown prop.
+        k.try_emplace(SceneryAlias138, KnownKind{&SceneryPropRows[138], 138});
+        k.try_emplace(SceneryAlias139, KnownKind{&SceneryPropRows[139], 139});
         k.try_emplace(SceneryExtraConfigured.Name, KnownKind{&SceneryExtraConfigured, -1});
         k.try_emplace(SceneryExtraFromName.Name, KnownKind{&SceneryExtraFromName, -1});
         return k;

@@ -74,6 +74,19 @@ TEST_F(SceneryPropCatalogTest, AliasRowsKeepAnotherKindAndShareItsTexture) {
     EXPECT_EQ(SceneryPropCatalog::Create(SceneryPropRows[139].Name)->Kind, SceneryAlias139);
 }
 
+// A prop of an alias row is written under its alias, so the alias must read back as that row.
+TEST_F(SceneryPropCatalogTest, AnAliasReadsBackAsItsRow) {
+    for (size_t row : {138u, 139u}) {
+        auto made = SceneryPropCatalog::Create(SceneryPropRows[row].Name);
+        ASSERT_TRUE(SceneryPropCatalog::Knows(made->Kind)) << made->Kind;
+        auto again = SceneryPropCatalog::Create(made->Kind);
+        EXPECT_EQ(again->Kind, made->Kind);
+        EXPECT_EQ(again->FrameWidth, made->FrameWidth);
+        EXPECT_EQ(again->FrameHeight, made->FrameHeight);
+        EXPECT_EQ(again->Texture, made->Texture);
+    }
+}
+
 TEST_F(SceneryPropCatalogTest, PropsOfOneKindShareOneTextureAndAMissingOneIsAPlaceholderLoggedOnce) {
     test::TempDir empty;
     fw::ContentManager content(empty.Path().string());
