@@ -1,7 +1,5 @@
 #include "combat/BeamGunBeam.h"
 
-#include <numbers>
-
 #include "combat/EffectSupport.h"
 #include "combat/ShotSupport.h"
 #include "enemies/Enemy.h"
@@ -20,7 +18,6 @@ namespace {
 
 constexpr int BeamHalfWidth = 16;
 constexpr int BeamReach = 64;  // the box runs this much past the length (and past the head going down or right)
-constexpr float BeamHalfTurn = std::numbers::pi_v<float> / 2.0f;
 
 }  // namespace
 }  // namespace BeamGunBeamFile
@@ -73,17 +70,15 @@ void BeamGunBeam::Update(const fw::GameTime&) {
 }
 
 void BeamGunBeam::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, shot::Snapped(Position), std::nullopt, fw::Color::White(),
-               Angle - BeamGunBeamFile::BeamHalfTurn, fw::Vector2(0.0f, 5.0f),
-               fw::Vector2(static_cast<float>(Length), 8.0f), fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, shot::Snapped(Position), std::nullopt, fw::Color::White(), Angle - fw::PiOver2,
+               fw::Vector2(0.0f, 5.0f), fw::Vector2(static_cast<float>(Length), 8.0f), fw::SpriteEffects::None, Depth);
 }
 
 void BeamGunBeam::OnHitWall(int, int) {}
 
 void BeamGunBeam::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    batch.Draw(renderer.BeamShotGlow, shot::Snapped(Position), std::nullopt, fx::GlowWhite(200),
-               Angle - BeamGunBeamFile::BeamHalfTurn, fw::Vector2(0.0f, 8.0f),
-               fw::Vector2(static_cast<float>(Length), 4.0f), fw::SpriteEffects::None, 1.0f);
+    batch.Draw(renderer.BeamShotGlow, shot::Snapped(Position), std::nullopt, fx::GlowWhite(200), Angle - fw::PiOver2,
+               fw::Vector2(0.0f, 8.0f), fw::Vector2(static_cast<float>(Length), 4.0f), fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

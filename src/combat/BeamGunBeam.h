@@ -17,9 +17,9 @@ public:
     static constexpr int ViewMargin = 600;
     // The four directions, by the beam's angle: down, up, right, left.
     static constexpr float AngleDown = 0.0f;
-    static constexpr float AngleUp = 3.14159274f;      // pi as a float
-    static constexpr float AngleRight = -1.57079637f;  // -pi/2 as a float
-    static constexpr float AngleLeft = 1.57079637f;
+    static constexpr float AngleUp = fw::Pi;
+    static constexpr float AngleRight = -fw::PiOver2;
+    static constexpr float AngleLeft = fw::PiOver2;
 
     BeamGunBeam(fw::Vector2 position, float angle);
 

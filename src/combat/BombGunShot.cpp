@@ -1,7 +1,5 @@
 #include "combat/BombGunShot.h"
 
-#include <numbers>
-
 #include "combat/DropEffect.h"
 #include "combat/EffectSupport.h"
 #include "combat/Particle.h"
@@ -61,7 +59,7 @@ void BombGunShot::Update(const fw::GameTime& gameTime) {
 
 void BombGunShot::Draw(fw::SpriteBatch& batch) {
     float rotation = shot::QuarterTurn(Velocity, GlowQuarterTurn);
-    if (Velocity.Y < 0.0f) rotation = -std::numbers::pi_v<float> / 2.0f;
+    if (Velocity.Y < 0.0f) rotation = -fw::PiOver2;
     batch.Draw(Texture, shot::Snapped(Position), fw::Rectangle(FrameIndex * 16, 0, 16, 15), fw::Color::White(),
                rotation, fw::Vector2(8.0f, 8.0f), 4.0f, shot::Mirror(Velocity), Depth);
 }

@@ -1,7 +1,5 @@
 #include "combat/DropEffect.h"
 
-#include <numbers>
-
 #include "combat/DroppedShot.h"
 #include "combat/EffectSupport.h"
 #include "combat/Projectile.h"
@@ -15,7 +13,7 @@ void DropEffect::Update(const fw::GameTime& gameTime) {
     if (Tick(gameTime, TickMs)) {
         if (Frame == RingTick) {
             for (int k = 0; k < RingShots; ++k) {
-                const float a = static_cast<float>(k) * 2.0f * std::numbers::pi_v<float> / RingShots;
+                const float a = static_cast<float>(k) * 2.0f * fw::Pi / RingShots;
                 auto shot = std::make_shared<DroppedShot>(Position, Projectile::AngleToVector(a) * RingSpeed);
                 shot->Fresh = true;
                 MainGame::Projectiles.push_back(shot);

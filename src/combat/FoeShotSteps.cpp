@@ -20,7 +20,7 @@ namespace game::foeshot {
 namespace FoeShotStepsFile {
 namespace {
 constexpr int PlayerBoxHeight = 64;
-constexpr double FullTurn = 6.283185307179586;
+constexpr double FullTurn = 2.0 * fw::PiDouble;
 }  // namespace
 }  // namespace FoeShotStepsFile
 

@@ -1,7 +1,6 @@
 #include "combat/MissileShot.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "combat/EffectSupport.h"
 #include "combat/Particle.h"
@@ -19,7 +18,7 @@ namespace game {
 namespace MissileShotFile {
 namespace {
 
-constexpr double MissileDegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr double MissileDegreesPerRadian = 180.0 / fw::PiDouble;
 constexpr float HomingSnapBand = 3.0f;
 constexpr float HomingBehindLow = 178.0f;
 constexpr float HomingBehindHigh = 182.0f;
@@ -63,7 +62,7 @@ void MissileShot::DecayTurnRate(float step, float floor) {
 }
 
 void MissileShot::Move() {
-    const float radians = static_cast<float>(static_cast<double>(Heading) * (std::numbers::pi / 180.0));
+    const float radians = static_cast<float>(static_cast<double>(Heading) * (fw::PiDouble / 180.0));
     Position = Position + AngleToVector(radians) * Speed;
 }
 
@@ -115,7 +114,7 @@ void MissileShot::BlastPlayer() const {
 void MissileShot::DrawTurned(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& sheet, int cellWidth,
                              int cellHeight, fw::Vector2 origin, float scale) const {
     const float rotation =
-        static_cast<float>(static_cast<double>(Heading) * (std::numbers::pi / 180.0) - std::numbers::pi / 2.0);
+        static_cast<float>(static_cast<double>(Heading) * (fw::PiDouble / 180.0) - fw::PiDouble / 2.0);
     batch.Draw(sheet, shot::Snapped(Position), fw::Rectangle(FrameIndex * cellWidth, 0, cellWidth, cellHeight),
                fw::Color::White(), rotation, origin, scale, fw::SpriteEffects::None, Depth);
 }

@@ -17,7 +17,7 @@ public:
     static constexpr int LastFrame = 3;
     static constexpr int FrameWidthPx = 23;
     static constexpr int FrameHeightPx = 18;
-    static constexpr float QuarterTurn = 1.5707964f;  // pi/2 as a float
+    static constexpr float QuarterTurn = fw::PiOver2;
 
     RapidShot(fw::Vector2 position, fw::Vector2 velocity, uint8_t extraSteps);
 

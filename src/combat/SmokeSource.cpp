@@ -25,8 +25,8 @@ void SmokeSource::Update(const fw::GameTime& gameTime) {
 // One green fleck along the facing; any other facing than the four exact ones puffs nothing.
 void SmokeSource::Puff() {
     constexpr float up = 0.0f;
-    constexpr float right = static_cast<float>(3.14159265358979323846 / 2.0);
-    constexpr float down = static_cast<float>(3.14159265358979323846);
+    constexpr float right = fw::PiOver2;
+    constexpr float down = fw::Pi;
     if (Angle != up && Angle != right && Angle != down && Angle != -right) return;
     fw::Random& random = MainGame::SharedRandom;
     const float r = static_cast<float>(random.Next(-10, 10));

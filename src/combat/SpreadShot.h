@@ -11,8 +11,8 @@ class SpreadShot : public Projectile {
 public:
     bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 5;
-    static constexpr float QuarterTurn = 1.5707964f;  // pi/2 as a float
-    static constexpr int ShieldWidth = 120;           // the shielding object's box from its position
+    static constexpr float QuarterTurn = fw::PiOver2;
+    static constexpr int ShieldWidth = 120;  // the shielding object's box from its position
     static constexpr int ShieldHeight = 192;
 
     SpreadShot(fw::Vector2 position, fw::Vector2 velocity);

@@ -39,7 +39,7 @@ bool TimedEffect::Tick(const fw::GameTime& gameTime, int tickMs) {
 }
 
 fw::Vector2 TimedEffect::RingVelocity(int k) {
-    const double a = static_cast<double>(k) * 2.0 * 3.14159265358979323846 / RingCount;
+    const double a = static_cast<double>(k) * 2.0 * fw::PiDouble / RingCount;
     return fw::Vector2(static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a))) * RingSpeed;
 }
 

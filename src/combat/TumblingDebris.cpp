@@ -188,7 +188,7 @@ void TumblingDebris::Draw(fw::SpriteBatch& batch) {
     if (!whole && (s.X < 0 || s.Y < 0 || s.Right() > sheet->Width() || s.Bottom() > sheet->Height())) return;
     const float opacity = std::min(static_cast<float>(Life) / 255.0f, 1.0f);
     const fw::Color colour = sprite.Fades ? fw::Color::White() * opacity : fw::Color::White();
-    const float rotation = Angle * 3.14159265f / 180.0f;
+    const float rotation = Angle * fw::Pi / 180.0f;
     batch.Draw(sheet, Position, whole ? std::optional<fw::Rectangle>() : std::optional<fw::Rectangle>(s), colour,
                rotation, sprite.Origin, DrawScale, fw::SpriteEffects::None, Depth);
 }

@@ -8,7 +8,9 @@
 
 namespace fw {
 
-constexpr float Pi = 3.14159265358979323846f;
+// Pi in double precision, for the angles worked out in double; Pi is its float.
+constexpr double PiDouble = 3.14159265358979323846;
+constexpr float Pi = static_cast<float>(PiDouble);
 constexpr float TwoPi = 2.0f * Pi;
 constexpr float PiOver2 = Pi / 2.0f;
 constexpr float PiOver4 = Pi / 4.0f;

@@ -42,7 +42,7 @@ const fw::Rectangle SmokeCell(0, 0, 20, 44);
 const fw::Vector2 SmokeOrigin(10.0f, 22.0f);
 constexpr float SmokeScale = 1.0f;
 constexpr float SmokeDepth = 93.9f;
-constexpr double RadiansPerDegree = 3.14159265358979323846 / 180.0;
+constexpr double RadiansPerDegree = fw::PiDouble / 180.0;
 
 void Glow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, int alpha,
           const std::optional<fw::Rectangle>& source = std::nullopt, fw::Vector2 origin = {0.0f, 0.0f}) {

@@ -93,7 +93,7 @@ void DecorSprite::DrawCopies(fw::SpriteBatch& batch, fw::Vector2 at) {
                                      : fw::Rectangle((cell - 15) * FrameWidth, FrameHeight, FrameWidth, FrameHeight);
     fw::Vector2 position = at + turn + fw::Vector2(static_cast<float>(4 * hw), static_cast<float>(4 * hh));
     fw::Color colour(Colour.R, Colour.G, Colour.B, static_cast<uint8_t>(std::clamp(static_cast<int>(Alpha), 0, 255)));
-    float radians = static_cast<float>(static_cast<double>(Rotation) * 3.14159265358979323846 / 180.0);
+    float radians = static_cast<float>(static_cast<double>(Rotation) * fw::PiDouble / 180.0);
     int copies = std::clamp(DrawCount, 0, MaxDrawCount);
     for (int i = 0; i < copies; ++i)
         batch.Draw(Texture.get(), position, source, colour, radians,

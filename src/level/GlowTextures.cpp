@@ -24,9 +24,8 @@ void GlowTextures::DrawFlarePair(fw::SpriteBatch& batch, fw::Vector2 at) const {
 
 void GlowTextures::DrawBeamStrip(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
                                  float angle) {
-    constexpr float kQuarterTurn = 1.5707964f;
     const fw::Vector2 stretch(100.0f, 4.0f);
-    batch.Draw(texture, at, std::nullopt, fw::Color::FromInts(255, 255, 255, 200), angle - kQuarterTurn,
+    batch.Draw(texture, at, std::nullopt, fw::Color::FromInts(255, 255, 255, 200), angle - fw::PiOver2,
                fw::Vector2(0.0f, 5.0f), stretch, fw::SpriteEffects::None, 1.0f);
 }
 

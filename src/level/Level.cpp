@@ -154,7 +154,7 @@ bool DrawnAsTile(int id) {
 
 // The quarter turn a cell's flags ask for (diagonal with a mirror), 0 for none.
 float QuarterTurn(const TileCell& cell) {
-    const float quarterTurn = static_cast<float>(3.14159265358979323846 / 2.0);
+    const float quarterTurn = fw::PiOver2;
     if (cell.FlipHorizontal && cell.FlipDiagonal) return quarterTurn;
     if (cell.FlipVertical && cell.FlipDiagonal) return -quarterTurn;
     return 0.0f;

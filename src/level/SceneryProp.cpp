@@ -94,7 +94,7 @@ fw::Vector2 SceneryProp::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at) {
     int shade = 255 - std::clamp(Shade, 0, 255);
     fw::Color colour = fw::Color::FromInts(shade, shade, shade, 255) * (static_cast<float>(Alpha) / 255.0f);
     batch.Draw(Texture.get(), position, SceneryPropFile::CellSource(cell, FrameWidth, FrameHeight), colour,
-               static_cast<float>(static_cast<double>(Rotation) * 3.14159265358979323846 / 180.0),
+               static_cast<float>(static_cast<double>(Rotation) * fw::PiDouble / 180.0),
                fw::Vector2(static_cast<float>(hw), static_cast<float>(hh)), 4.0f, Effects, Depth);
     return position;
 }

@@ -1,7 +1,5 @@
 #include "player/GateBossBomb.h"
 
-#include <numbers>
-
 #include "combat/EffectSupport.h"
 #include "combat/FoeBullet.h"
 #include "combat/ImpactEffect.h"
@@ -122,8 +120,7 @@ void GateBossBomb::FlyVertically(int c0, int c1, int r0, int r1) {
 
 void GateBossBomb::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, Position, fw::Rectangle(Frame * Cell, 0, Cell, Cell), fw::Color::White(),
-               Angle * std::numbers::pi_v<float> / 180.0f, fw::Vector2(6.0f, 6.0f), 4.0f, fw::SpriteEffects::None,
-               Depth);
+               Angle * fw::Pi / 180.0f, fw::Vector2(6.0f, 6.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void GateBossBomb::Detonate() {
@@ -131,7 +128,7 @@ void GateBossBomb::Detonate() {
     MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
     for (int k = 0; k < RingShots; ++k) {
-        const float a = static_cast<float>(k) * std::numbers::pi_v<float> / 4.0f;
+        const float a = static_cast<float>(k) * fw::Pi / 4.0f;
         MainGame::Projectiles.push_back(
             std::make_shared<FoeBullet>(Position, Projectile::AngleToVector(a) * RingSpeed));
     }

@@ -1,7 +1,6 @@
 #include "player/ThrownObject.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "combat/EffectSupport.h"
 #include "enemies/Enemy.h"
@@ -27,7 +26,7 @@ constexpr float BombRestLift = 10.0f;  // a bomb resting on a floor: its centre 
 
 bool IsHorizontalPass(const std::string& axis) { return axis == Player::AxisHorizontal; }
 
-float DegreesToRadians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+float DegreesToRadians(float degrees) { return degrees * fw::Pi / 180.0f; }
 
 }  // namespace
 }  // namespace ThrownObjectFile

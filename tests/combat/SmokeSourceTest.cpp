@@ -14,12 +14,10 @@ namespace {
 
 using test::CombatTest;
 
-constexpr float kPi = 3.14159265358979323846f;
-
 class SmokeSourceTest : public CombatTest {};
 
 TEST_F(SmokeSourceTest, TenPuffsTwelveUpdatesApartWithinALifeOf167Updates) {
-    SmokeSource source({400.0f, 300.0f}, kPi / 2.0f);
+    SmokeSource source({400.0f, 300.0f}, fw::Pi / 2.0f);
     std::vector<int> puffsAt;
     int updates = 0;
     while (source.Life >= 1 && updates < 1000) {
@@ -57,8 +55,8 @@ TEST_F(SmokeSourceTest, OnlyTheFourExactFacingsPuff) {
         fw::Vector2 Direction;  // sign of the fleck's velocity; zero: no fleck
         fw::Vector2 Offset;     // the fixed part of its offset
     } cases[] = {
-        {0.0f, {0, -1}, {0, -4}},        {kPi / 2.0f, {1, 0}, {0, 0}}, {kPi, {0, 1}, {0, 0}},
-        {-kPi / 2.0f, {-1, 0}, {-4, 0}}, {0.5f, {0, 0}, {0, 0}},       {2.0f * kPi, {0, 0}, {0, 0}},
+        {0.0f, {0, -1}, {0, -4}},           {fw::Pi / 2.0f, {1, 0}, {0, 0}}, {fw::Pi, {0, 1}, {0, 0}},
+        {-fw::Pi / 2.0f, {-1, 0}, {-4, 0}}, {0.5f, {0, 0}, {0, 0}},          {2.0f * fw::Pi, {0, 0}, {0, 0}},
     };
     for (const auto& c : cases) {
         test::ClearLiveLists();

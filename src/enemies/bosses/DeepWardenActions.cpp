@@ -3,7 +3,6 @@
 // the cycle or arm a platform, and the arming rests before the table restarts the cycle.
 #include <cmath>
 #include <memory>
-#include <numbers>
 
 #include "combat/EffectSupport.h"
 #include "combat/FanOrb.h"
@@ -328,7 +327,7 @@ void DeepWarden::RingStep() {
             MainGame::PlaySound(cue::CueDeepWardenRing, Position);
             const float first = turned ? 30.0f : 0.0f;
             for (int k = 0; k < kRingShots; ++k) {
-                const float a = (first + 60.0f * static_cast<float>(k)) * std::numbers::pi_v<float> / 180.0f;
+                const float a = (first + 60.0f * static_cast<float>(k)) * fw::Pi / 180.0f;
                 auto shot = std::make_shared<FoeBullet>(Position, DirectionFromAngle(a) * kRingSpeed);
                 shot->Trail = true;
                 MainGame::Projectiles.push_back(shot);

@@ -1,7 +1,6 @@
 // Drawing the warden: one frame of the running action's sheet (the white copy while it flashes), the
 // fans' muzzle flash, and in the glow layer its shimmer, the ring's halo and the thruster.
 #include <cmath>
-#include <numbers>
 
 #include "combat/EffectSupport.h"
 #include "enemies/bosses/DeepWarden.h"
@@ -26,7 +25,6 @@ constexpr int kDFlashWidth = 21;
 constexpr int kDFlashHeight = 28;
 constexpr int kDFlashFrom = 3;  // the muzzle flash shows from this frame of a fan
 constexpr int kDFlashStepMs = 40;
-constexpr float kDHalfTurn = std::numbers::pi_v<float> / 2.0f;
 
 struct B101Sheet {
     const std::shared_ptr<fw::Texture2D>* Texture = nullptr;
@@ -47,9 +45,9 @@ bool DMuzzle(const DeepWarden& b, B101Muzzle& m) {
     const int x = fx::Trunc(b.Position.X);
     const int y = fx::Trunc(b.Position.Y);
     if (b.IsAction(DeepWardenAction::FanUp)) {
-        m = {fw::Vector2(static_cast<float>(x + 24), static_cast<float>(y - 104)), kDHalfTurn, false};
+        m = {fw::Vector2(static_cast<float>(x + 24), static_cast<float>(y - 104)), fw::PiOver2, false};
     } else if (b.IsAction(DeepWardenAction::FanDown)) {
-        m = {fw::Vector2(static_cast<float>(x - 24), static_cast<float>(y + 112)), -kDHalfTurn, false};
+        m = {fw::Vector2(static_cast<float>(x - 24), static_cast<float>(y + 112)), -fw::PiOver2, false};
     } else if (b.IsAction(DeepWardenAction::FanForward)) {
         const bool right = b.Facing == 1;
         m = {fw::Vector2(static_cast<float>(right ? x + 40 : x - 124), static_cast<float>(y + 4)), 0.0f, right};

@@ -38,8 +38,7 @@ constexpr float kTopHitFallSpeed = 5.0f;
 constexpr float kLowHealthShare = 0.33f;
 constexpr int kShiftArenaPoke = 5;  // ms: the arena's table spawner steps almost at once
 constexpr int kSweepBeamMs = 4000;
-constexpr float kSweepStartAngles[FinalFortress::Pods] = {0.0f,       5.215044f,  4.1783185f,
-                                                          1.0367256f, 2.0734513f, 3.1415927f};
+constexpr float kSweepStartAngles[FinalFortress::Pods] = {0.0f, 5.215044f, 4.1783185f, 1.0367256f, 2.0734513f, fw::Pi};
 const fw::Vector2 kMinionsCentre(640.0f, 384.0f);
 constexpr float kWideAnchorX = 455.0f;  // anchors right of this wander widely at an action's start
 constexpr float kCentreAnchorX = 640.0f;

@@ -27,7 +27,6 @@ constexpr float kWRightPodTop = 176.0f;
 constexpr float kWLeftPodTop = 428.0f;  // with the left pods counted on from 3
 constexpr int kWBeamStripWidth = 14;
 constexpr float kWBeamLength = 1200.0f;
-constexpr float kWPi = 3.14159265f;
 constexpr int kWSweepBeamShowsBelow = 3000;
 constexpr int kWAimedBeamShowsBelow = 600;
 constexpr int kWFlameWidth = 55;
@@ -92,7 +91,7 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
         if (!shows) continue;
         const fw::Color flicker = white * (static_cast<float>(MainGame::SharedRandom.Next(50, 200)) / 100.0f);
         batch.Draw(BeamTexture, fw::Vector2(x, y) + kWBeamOffsets[k], fw::Rectangle(0, BeamRow, kWBeamStripWidth, 1),
-                   flicker, BeamAngle[k] + kWPi, fw::Vector2(7.0f, 0.0f), fw::Vector2(kWScale, kWBeamLength), none,
+                   flicker, BeamAngle[k] + fw::Pi, fw::Vector2(7.0f, 0.0f), fw::Vector2(kWScale, kWBeamLength), none,
                    Depth + 0.24f);
     }
     const float flameY = y + kWFlameDrop + static_cast<float>(MainGame::SharedRandom.Next(4));

@@ -21,7 +21,6 @@ namespace HatchlingFile {
 namespace {
 
 constexpr float kHlOrigin = 6.0f;
-constexpr float kHlRadiansPerDegree = 0.017453292f;
 constexpr float kHlDegreesPerRadian = 57.29578f;
 constexpr float kHlSnapWithin = 3.0f;            // degrees
 constexpr float kHlStraightBehindFrom = 178.0f;  // a target this far round (to 182) turns it neither way
@@ -97,8 +96,8 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
     }
     FlyAndStop();
     // Faces the way it flies.
-    Flip = DirectionFromAngle(Heading * kHlRadiansPerDegree).X <= 0.0f ? fw::SpriteEffects::FlipHorizontally
-                                                                       : fw::SpriteEffects::None;
+    Flip = DirectionFromAngle(fw::ToRadians(Heading)).X <= 0.0f ? fw::SpriteEffects::FlipHorizontally
+                                                                : fw::SpriteEffects::None;
     if (!player || player->Health < 1) Die();
     Enemy::Update(gameTime);
 }
@@ -144,7 +143,7 @@ void Hatchling::Trail() {
 
 void Hatchling::FlyAndStop() {
     using namespace HatchlingFile;
-    const fw::Vector2 step = DirectionFromAngle(Heading * kHlRadiansPerDegree) * FlySpeed;
+    const fw::Vector2 step = DirectionFromAngle(fw::ToRadians(Heading)) * FlySpeed;
     const bool drifting = DriftFrames > kHlDriftAfter;
     if (drifting) Position.Y += Drift.Y;
     Position.Y += step.Y;

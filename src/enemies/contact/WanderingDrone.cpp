@@ -1,7 +1,6 @@
 #include "enemies/contact/WanderingDrone.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
@@ -77,7 +76,7 @@ void WanderingDrone::Draw(fw::SpriteBatch& batch) {
     const int row = HitFlash > 0.0f ? 1 : 0;
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, row * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(10.0f, 13.0f), 4.0f, Flip, Depth);
-    const float quarter = -std::numbers::pi_v<float> / 2.0f;
+    const float quarter = -fw::PiOver2;
     const fw::Rectangle strut(0, 0, 6, 2);
     batch.Draw(SideTexture, at + fw::Vector2(-k113StrutSide, k113StrutSide), strut, fw::Color::White(), quarter,
                fw::Vector2(2.0f, 1.0f), 4.0f, Flip, Depth - k113StrutDepth);

@@ -25,7 +25,6 @@ namespace game {
 namespace BeamDroneFile {
 namespace {
 
-constexpr float k122HalfPi = 1.57079632679489661923f;
 const fw::Vector2 k122BodyOrigin(11.0f, 8.0f);
 const fw::Vector2 k122RotorOrigin(12.0f, 3.0f);
 const fw::Vector2 k122BeamOrigin(0.0f, 5.5f);
@@ -85,7 +84,7 @@ void BeamDrone::Draw(fw::SpriteBatch& batch) {
                fw::Color::White(), 0.0f, k122RotorOrigin, 4.0f, Flip, Depth + 0.01f);
     if (BurstTimer > 0.0f) {
         batch.Draw(BeamTexture, Position + fw::Vector2(Velocity.X * MuzzleLead, k122BeamDrop),
-                   fw::Rectangle(0, 0, k122BeamWidth, k122BeamHeight), fw::Color::White(), AimAngle - k122HalfPi,
+                   fw::Rectangle(0, 0, k122BeamWidth, k122BeamHeight), fw::Color::White(), AimAngle - fw::PiOver2,
                    k122BeamOrigin, fw::Vector2(static_cast<float>(BeamWidth), 4.0f), fw::SpriteEffects::None,
                    Depth + 0.1f);
     }
@@ -223,7 +222,7 @@ void BeamDrone::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     using namespace BeamDroneFile;
     if (BurstTimer <= 0.0f) return;
     const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(k122GlowLead * Velocity.X, k122BeamDrop);
-    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(k122BeamGlowAlpha), AimAngle - k122HalfPi, k122BeamOrigin,
+    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(k122BeamGlowAlpha), AimAngle - fw::PiOver2, k122BeamOrigin,
                fw::Vector2(static_cast<float>(BeamWidth), 4.0f), fw::SpriteEffects::None, 1.0f);
 }
 

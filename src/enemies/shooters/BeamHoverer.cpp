@@ -17,7 +17,6 @@ namespace game {
 namespace BeamHovererFile {
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr int kFirstFragment = 290;
 constexpr int kFragments = 8;
 constexpr int kGlowSize = 25;
@@ -133,7 +132,7 @@ void BeamHoverer::Kick() {
         angle = random.Next(0, KickSpreadDegrees);
     else
         angle = random.Next(-KickSpreadDegrees, KickSpreadDegrees);
-    Velocity = DirectionFromAngle(static_cast<float>(angle) * BeamHovererFile::kDegreesToRadians) * KickSpeed;
+    Velocity = DirectionFromAngle(fw::ToRadians(static_cast<float>(angle))) * KickSpeed;
 }
 
 void BeamHoverer::Hover() {

@@ -19,7 +19,6 @@ namespace game {
 namespace BeamWalkerFile {
 namespace {
 
-constexpr float kDegreesToRadians = 0.017453292f;
 constexpr int kFirstFragment = 370;
 constexpr int kFragments = 10;
 constexpr float kLeftTurretShift = 4.0f;
@@ -146,7 +145,7 @@ void BeamWalker::Fire() {
     const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)),
                              static_cast<float>(static_cast<int>(Position.Y) - static_cast<int>(TurretRise)));
     for (int i = 0; i < BeamCount; ++i) {
-        const float angle = BeamAngle(i, true) * kDegreesToRadians;
+        const float angle = fw::ToRadians(BeamAngle(i, true));
         auto ray = std::make_shared<AimedRay>(muzzle, DirectionFromAngle(angle) * RaySpeed);
         ray->Damage = RayDamage;
         MainGame::Projectiles.push_back(ray);
@@ -188,7 +187,7 @@ void BeamWalker::Draw(fw::SpriteBatch& batch) {
     if (Frame < FirstBeamDrawFrame) return;
     const fw::Vector2 muzzle = at - fw::Vector2(0.0f, TurretRise);
     for (int i = 0; i < BeamCount; ++i) {
-        const float angle = BeamAngle(i, false) * kDegreesToRadians;
+        const float angle = fw::ToRadians(BeamAngle(i, false));
         const float strength = static_cast<float>(MainGame::SharedRandom.Next(50, 200)) / 100.0f;
         batch.Draw(BeamTexture, muzzle + DirectionFromAngle(angle) * kBeamBack, std::nullopt,
                    fw::Color::White() * strength, angle, fw::Vector2(6.0f, 0.0f), fw::Vector2(4.0f, kBeamLength),

@@ -18,7 +18,7 @@ namespace game {
 namespace MountedCannonFile {
 namespace {
 
-float TurnOf(int degrees) { return static_cast<float>(static_cast<double>(degrees) * 3.141592653589793 / 180.0); }
+float TurnOf(int degrees) { return static_cast<float>(static_cast<double>(degrees) * fw::PiDouble / 180.0); }
 
 }  // namespace
 }  // namespace MountedCannonFile

@@ -37,7 +37,6 @@ constexpr float kPsBeamStretch = 100.0f;
 constexpr int kPsFlickerOdds = 10;  // one draw in this many ...
 constexpr int kPsFlickerDark = 2;   // ... below this shows no glow or beam
 constexpr int kPsHalfBox = 64;      // the tile bounce uses a box twice the body
-constexpr float kPsHalfPi = 1.5707964f;
 
 // The seven fragments of its death: kind and size.
 struct ShooterFragment {
@@ -94,7 +93,7 @@ void PopUpShooter::Draw(fw::SpriteBatch& batch) {
     if (ShotTimer >= FirstShot) {
         const float beam = static_cast<float>(random.Next(50, 100)) / 100.0f;
         batch.Draw(BeamTexture, at + fw::Vector2(static_cast<float>(Facing) * -MuzzleReach, -MuzzleRise), std::nullopt,
-                   fw::Color::White() * beam, AimAngle - kPsHalfPi, fw::Vector2(0.0f, kPsBeamOriginY),
+                   fw::Color::White() * beam, AimAngle - fw::PiOver2, fw::Vector2(0.0f, kPsBeamOriginY),
                    fw::Vector2(kPsBeamStretch, 4.0f), fw::SpriteEffects::None, Depth + kPsBeamDepth);
     }
 }

@@ -26,7 +26,6 @@ namespace game {
 
 namespace GeneratedObjectFile {
 namespace {
-constexpr float kPi = 3.1415927f;
 const fw::Vector2 kAboveHead{32.0f, -64.0f};
 const fw::Vector2 kSpriteCentre{15.0f, 15.0f};
 // The countdown starts while the life left lies strictly inside this window.
@@ -164,8 +163,8 @@ void GeneratedObject::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, Position, fw::Rectangle(30 * cell, 0, 30, 30), fw::Color::White(), 0.0f,
                GeneratedObjectFile::kSpriteCentre, 4.0f, fw::SpriteEffects::None, Depth);
     if (Blinking() || FireTimer <= 0 || MainGame::SharedRandom.Next(10) <= 4) return;
-    batch.Draw(BeamTexture, Position, std::nullopt, fw::Color::White(), AimAngle - GeneratedObjectFile::kPi,
-               fw::Vector2(5.0f, 0.0f), fw::Vector2(4.0f, 1500.0f), fw::SpriteEffects::None, Depth - 0.1f);
+    batch.Draw(BeamTexture, Position, std::nullopt, fw::Color::White(), AimAngle - fw::Pi, fw::Vector2(5.0f, 0.0f),
+               fw::Vector2(4.0f, 1500.0f), fw::SpriteEffects::None, Depth - 0.1f);
 }
 
 // A glow that flickers off about one frame in ten, and the beam's light while a burst lasts.
@@ -176,8 +175,8 @@ void GeneratedObject::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rende
     if (FireTimer <= 10) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(200), AimAngle - GeneratedObjectFile::kPi,
-               fw::Vector2(5.0f, -4.0f), fw::Vector2(4.0f, 1400.0f), fw::SpriteEffects::None, 1.0f);
+    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(200), AimAngle - fw::Pi, fw::Vector2(5.0f, -4.0f),
+               fw::Vector2(4.0f, 1400.0f), fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
@@ -38,7 +37,7 @@ MovingHazard::MovingHazard(fw::Vector2 position) {
 
 fw::Vector2 MovingHazard::AngleToVector(float radians) { return fw::Vector2(std::sin(radians), -std::cos(radians)); }
 
-fw::Vector2 MovingHazard::Direction() const { return AngleToVector(Angle * std::numbers::pi_v<float> / 180.0f); }
+fw::Vector2 MovingHazard::Direction() const { return AngleToVector(Angle * fw::Pi / 180.0f); }
 
 void MovingHazard::HurtAt(fw::Vector2 point, const fw::Rectangle& player) {
     LastPoint = point;
@@ -85,7 +84,7 @@ void MovingHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 // A faint light on every link of the chain and on its end ball.
 void MovingHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    const fw::Vector2 d = GlowTextures::DirectionFromAngle(Angle * 3.1415927f / 180.0f);
+    const fw::Vector2 d = GlowTextures::DirectionFromAngle(Angle * fw::Pi / 180.0f);
     const fw::Color faint = fw::Color::White() * 0.3f;
     for (int j = 0; j < Links; ++j)
         batch.Draw(renderer.ChainLinkGlow, Position + d * (45.0f + 30.0f * static_cast<float>(j)),

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <memory>
-#include <numbers>
 #include <string>
 
 #include "combat/Particle.h"
@@ -64,8 +63,7 @@ void ParticleEmitter::Update(const fw::GameTime& gameTime) {
 fw::Vector2 ParticleEmitter::Heading() {
     const int spread = Spread < 0 ? 0 : Spread;
     const float angle = Angle - static_cast<float>(props::Next(-spread, spread));
-    return MainGame::DirectionFromAngle(angle * std::numbers::pi_v<float> / 180.0f) *
-           ParticleEmitterFile::kEmitterFlightSpeed;
+    return MainGame::DirectionFromAngle(angle * fw::Pi / 180.0f) * ParticleEmitterFile::kEmitterFlightSpeed;
 }
 
 void ParticleEmitter::Release() {

@@ -58,7 +58,6 @@ constexpr float kShakeStrength = 8.0f;
 constexpr float kShakeDecay = 0.95f;
 constexpr int kCellSize = 64;
 constexpr float kShotSpeed = 15.0f;
-constexpr float kPi = 3.14159265358979323846f;
 constexpr int kDustPairs = 10;
 
 // Inclusive whole-number draw from the shared generator.
@@ -304,9 +303,8 @@ void RideableVehicle::Volley() {
     const bool right = Facing == 1;
     for (int degrees = 70; degrees <= 110; degrees += 10) {
         const fw::Vector2 origin = Position + fw::Vector2(0.0f, 72.0f) + Parameter;
-        fw::Vector2 velocity =
-            MainGame::DirectionFromAngle(static_cast<float>(degrees) * RideableVehicleFile::kPi / 180.0f) *
-            RideableVehicleFile::kShotSpeed;
+        fw::Vector2 velocity = MainGame::DirectionFromAngle(static_cast<float>(degrees) * fw::Pi / 180.0f) *
+                               RideableVehicleFile::kShotSpeed;
         auto shot = std::make_shared<DroppedShot>(origin, velocity);
         shot->Depth = RandomDepth(74, 100, 100.0);
         if (right) {

@@ -21,8 +21,7 @@ namespace game {
 
 namespace TouchSpawnedObjectFile {
 namespace {
-constexpr float kQuarterTurn = -1.5707964f;  // the caps and beam of a horizontal band lie on their side
-constexpr float kCapEnd = 40.0f;             // world units a cap covers at each end
+constexpr float kCapEnd = 40.0f;  // world units a cap covers at each end
 const fw::Vector2 kNoOrigin{0.0f, 0.0f};
 }  // namespace
 }  // namespace TouchSpawnedObjectFile
@@ -140,11 +139,11 @@ void TouchSpawnedObject::Draw(fw::SpriteBatch& batch) {
                    fw::Vector2(4.0f, Size.Y - 2.0f * kCapEnd), fw::SpriteEffects::None, beamDepth);
         return;
     }
-    batch.Draw(Texture, fw::Vector2(x, y + 52.0f), cap, white, kQuarterTurn, kNoOrigin, 4.0f, fw::SpriteEffects::None,
+    batch.Draw(Texture, fw::Vector2(x, y + 52.0f), cap, white, -fw::PiOver2, kNoOrigin, 4.0f, fw::SpriteEffects::None,
                Depth);
-    batch.Draw(Texture, fw::Vector2(x + Size.X - kCapEnd, y + 52.0f), cap, white, kQuarterTurn, kNoOrigin, 4.0f,
+    batch.Draw(Texture, fw::Vector2(x + Size.X - kCapEnd, y + 52.0f), cap, white, -fw::PiOver2, kNoOrigin, 4.0f,
                fw::SpriteEffects::FlipVertically, Depth);
-    batch.Draw(BeamTexture, fw::Vector2(x + kCapEnd, y + 48.0f), beam, white, kQuarterTurn, kNoOrigin,
+    batch.Draw(BeamTexture, fw::Vector2(x + kCapEnd, y + 48.0f), beam, white, -fw::PiOver2, kNoOrigin,
                fw::Vector2(4.0f, Size.X - 2.0f * kCapEnd), fw::SpriteEffects::None, beamDepth);
 }
 
@@ -167,9 +166,9 @@ void TouchSpawnedObject::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& re
     }
     const fw::Vector2 scale(4.0f, Size.X - 56.0f);
     batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(28.0f, 120.0f), std::nullopt, fx::GlowWhite(245),
-               kQuarterTurn, kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+               -fw::PiOver2, kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
     batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(28.0f, 60.0f), std::nullopt, fx::GlowWhite(255),
-               kQuarterTurn, kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+               -fw::PiOver2, kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

@@ -177,7 +177,7 @@ void WanderingNpc::Talk() {
 void WanderingNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (PanelLevel <= 0.0f) return;
     const float scale = PanelLevel < 0.25f ? PanelLevel * 16.0f : 4.0f;
-    const float rotation = Facing == 1 ? 0.0f : 3.1415927f;
+    const float rotation = Facing == 1 ? 0.0f : fw::Pi;
     for (int k = 0; k < 2; ++k)
         batch.Draw(renderer.NpcBeamGlow, Position + fw::Vector2(32.0f, 32.0f) + Bob, std::nullopt, fx::GlowWhite(250),
                    rotation, fw::Vector2(0.0f, 13.0f), fw::Vector2(scale, scale), fw::SpriteEffects::None, 1.0f);

@@ -1,7 +1,6 @@
 #include "objects/structures/ArrowBlock.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "combat/EffectSupport.h"
 #include "combat/Projectile.h"
@@ -29,7 +28,6 @@ constexpr int kArrowSpriteSize = 16;
 constexpr float kArrowPlayerSize = 64.0f;
 constexpr float kArrowBumpSpeedLimit = -12.0f;
 constexpr float kArrowLandingSpeed = 2.0f;  // not 0: he rides down on a block sliding down
-constexpr float kArrowPi = std::numbers::pi_v<float>;
 constexpr int kArrowCell = 64;
 
 }  // namespace
@@ -209,7 +207,7 @@ void ArrowBlock::Draw(fw::SpriteBatch& batch) {
         border(x, y + off);
         border(x + w - kArrowBorderStep, y + off);
     }
-    static constexpr float kTurn[] = {0.0f, kArrowPi / 2.0f, kArrowPi, -kArrowPi / 2.0f};
+    static constexpr float kTurn[] = {0.0f, fw::Pi / 2.0f, fw::Pi, -fw::Pi / 2.0f};
     const int d = Direction();
     if (d < 0) return;
     batch.Draw(ArrowTexture, at(x + w / 2, y + h / 2),

@@ -1,7 +1,6 @@
 #include "objects/structures/BeamEmitter.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
@@ -27,7 +26,6 @@ constexpr int kEmitterCentre = 32;      // from its position to the middle of it
 constexpr int kEmitterStripInset = 24;  // the harmful strip starts here across the beam...
 constexpr int kEmitterStripWidth = 16;  // ...and is this wide
 constexpr int kEmitterBodyFrame = 16;
-constexpr float kEmitterPi = std::numbers::pi_v<float>;
 // Where the cuts start looking: farther than any face can be.
 constexpr int kEmitterNearestDown = 4000;
 constexpr int kEmitterNearestRight = 9000;
@@ -287,8 +285,8 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
     };
     if (BeamUp) beam(centre - fw::Vector2(0.0f, static_cast<float>(UpLength)), 0.0f, UpLength, 0.11f);
     if (BeamDown) beam(centre, 0.0f, DownLength, 0.4f);
-    if (BeamRight) beam(centre, -kEmitterPi / 2.0f, RightLength, 0.2f);
-    if (BeamLeft) beam(centre, kEmitterPi / 2.0f, LeftLength, 0.3f);
+    if (BeamRight) beam(centre, -fw::PiOver2, RightLength, 0.2f);
+    if (BeamLeft) beam(centre, fw::PiOver2, LeftLength, 0.3f);
 }
 
 // The sweep of its path, for the editor.
@@ -298,9 +296,8 @@ void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
     const fw::Color shade = fw::Color::White() * BeamEmitterFile::kEmitterPathAlpha;
     const float r = static_cast<float>(Range);
     if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
-        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade,
-                   BeamEmitterFile::kEmitterPi / 2.0f, fw::Vector2(r, static_cast<float>(RangeX)), 1.0f,
-                   fw::SpriteEffects::None, Depth - 0.4f);
+        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade, fw::PiOver2,
+                   fw::Vector2(r, static_cast<float>(RangeX)), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
     else if (Mode == ModeHorizontal)
         batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 16), shade, 0.0f, fw::Vector2(r, 8.0f),
                    1.0f, fw::SpriteEffects::None, Depth - 0.4f);

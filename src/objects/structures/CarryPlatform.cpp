@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "combat/ImpactEffect.h"
 #include "combat/Projectile.h"
@@ -163,9 +162,9 @@ void CarryPlatform::Draw(fw::SpriteBatch& batch) {
                fw::Vector2(), kCarryScale,
                Parameter.X > 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth - 0.1f);
     float turn = 0.0f;
-    if (TriggerFacing == 0) turn = std::numbers::pi_v<float> / 2.0f;
-    if (TriggerFacing == 1) turn = std::numbers::pi_v<float>;
-    if (TriggerFacing == 2) turn = -std::numbers::pi_v<float> / 2.0f;
+    if (TriggerFacing == 0) turn = fw::PiOver2;
+    if (TriggerFacing == 1) turn = fw::Pi;
+    if (TriggerFacing == 2) turn = -fw::PiOver2;
     batch.Draw(
         TriggerTexture, TriggerPoint,
         fw::Rectangle(kCarryTriggerFrameWidth * TriggerFrame, 0, kCarryTriggerFrameWidth, kCarryTriggerFrameHeight),

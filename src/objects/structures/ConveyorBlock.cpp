@@ -1,7 +1,5 @@
 #include "objects/structures/ConveyorBlock.h"
 
-#include <numbers>
-
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
@@ -128,7 +126,7 @@ void ConveyorBlock::Draw(fw::SpriteBatch& batch) {
                    fw::SpriteEffects::None, Depth);
     } else {
         batch.Draw(Texture, Position + fw::Vector2(kConveyorVerticalShift, 0.0f), source, fw::Color::White(),
-                   std::numbers::pi_v<float> / 2.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
+                   fw::PiOver2, fw::Vector2(0.0f, 0.0f), 4.0f,
                    Flipped ? fw::SpriteEffects::FlipVertically : fw::SpriteEffects::None, Depth);
     }
 }

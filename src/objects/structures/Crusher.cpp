@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,6 @@ namespace CrusherFile {
 namespace {
 const fw::Vector2 kCrusherSize{128.0f, 128.0f};
 const fw::Vector2 kCrusherVelocity{2.0f, 0.0f};
-constexpr float kCrusherPi = std::numbers::pi_v<float>;
 constexpr float kCrusherSegment = 64.0f;  // world units of one head or plate segment along the breadth
 constexpr int kCrusherSegmentPixels = 16;
 constexpr int kCrusherHeadPixels = 30;
@@ -246,7 +244,7 @@ void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
                 const float plateY = leftEnd ? h : rightEnd ? 64.0f : 64.0f + along;
                 headAt = Position + fw::Vector2(headX, headY);
                 plateAt = Origin + fw::Vector2(plateX, plateY);
-                rotation = -kCrusherPi / 2.0f;
+                rotation = -fw::PiOver2;
                 if (section == kCrusherRight) effects = fw::SpriteEffects::FlipVertically;
                 break;
             }
@@ -298,11 +296,11 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
                 break;
             case kCrusherLeft:
                 at = Position + fw::Vector2(kCrusherHeadDepth, offset);
-                rotation = -kCrusherPi / 2.0f;
+                rotation = -fw::PiOver2;
                 break;
             default:
                 at = Position + fw::Vector2(static_cast<float>(fx::Trunc(Size.X)) - kCrusherHeadDepth, offset);
-                rotation = kCrusherPi / 2.0f;
+                rotation = fw::PiOver2;
                 break;
         }
         batch.Draw(texture, at, source, fw::Color::White(), rotation, origin, 4.0f, effects, depth);

@@ -18,7 +18,6 @@ namespace game {
 
 namespace ExtendingBarrierFile {
 namespace {
-constexpr float BarrierQuarterTurnBack = -1.5707964f;
 constexpr float BarrierRiseLimit = -18.0f;  // faster rises set no wall flag
 constexpr float BarrierPushLimit = -5.0f;   // nor a strong upward push
 constexpr float BarrierBeamDepthStep = 0.23f;
@@ -118,11 +117,11 @@ void ExtendingBarrier::Draw(fw::SpriteBatch& batch) {
         batch.Draw(CapTexture, Position + fw::Vector2(-8.0f, length - 12.0f), cap, white, 0.0f, kBarrierNoOrigin, 4.0f,
                    fw::SpriteEffects::None, Depth);
     } else if (Orientation == Right) {
-        batch.Draw(Texture, Position + fw::Vector2(0.0f, 64.0f), head, white, BarrierQuarterTurnBack, kBarrierNoOrigin,
-                   4.0f, fw::SpriteEffects::None, Depth);
-        batch.Draw(BeamTexture, Position + fw::Vector2(0.0f, 32.0f), beam, white, BarrierQuarterTurnBack,
-                   kBarrierNoOrigin, fw::Vector2(4.0f, Size.X), fw::SpriteEffects::None, Depth - BarrierBeamDepthStep);
-        batch.Draw(CapTexture, Position + fw::Vector2(length - 12.0f, 40.0f), cap, white, BarrierQuarterTurnBack,
+        batch.Draw(Texture, Position + fw::Vector2(0.0f, 64.0f), head, white, -fw::PiOver2, kBarrierNoOrigin, 4.0f,
+                   fw::SpriteEffects::None, Depth);
+        batch.Draw(BeamTexture, Position + fw::Vector2(0.0f, 32.0f), beam, white, -fw::PiOver2, kBarrierNoOrigin,
+                   fw::Vector2(4.0f, Size.X), fw::SpriteEffects::None, Depth - BarrierBeamDepthStep);
+        batch.Draw(CapTexture, Position + fw::Vector2(length - 12.0f, 40.0f), cap, white, -fw::PiOver2,
                    kBarrierNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
     }
 }
@@ -135,8 +134,8 @@ void ExtendingBarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
         batch.Draw(Texture, at + fw::Vector2(-32.0f, 0.0f), head, fw::Color::White(), 0.0f, kBarrierNoOrigin, 4.0f,
                    fw::SpriteEffects::None, Depth);
     else if (Orientation == Right)
-        batch.Draw(Texture, at + fw::Vector2(0.0f, 64.0f), head, fw::Color::White(), BarrierQuarterTurnBack,
-                   kBarrierNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+        batch.Draw(Texture, at + fw::Vector2(0.0f, 64.0f), head, fw::Color::White(), -fw::PiOver2, kBarrierNoOrigin,
+                   4.0f, fw::SpriteEffects::None, Depth);
 }
 
 // The two beams along a drawn bar, as long as the bar stands out.
@@ -151,9 +150,9 @@ void ExtendingBarrier::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rend
                    fw::SpriteEffects::None, 1.0f);
     } else if (Orientation == Right) {
         const fw::Vector2 scale(4.0f, Size.X - 36.0f);
-        batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(36.0f, 120.0f), std::nullopt, faint, -1.5707964f, none,
-                   scale, fw::SpriteEffects::None, 0.0f);
-        batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(36.0f, 60.0f), std::nullopt, faint, -1.5707964f, none,
+        batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(36.0f, 120.0f), std::nullopt, faint, -fw::PiOver2,
+                   none, scale, fw::SpriteEffects::None, 0.0f);
+        batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(36.0f, 60.0f), std::nullopt, faint, -fw::PiOver2, none,
                    scale, fw::SpriteEffects::None, 0.0f);
     }
 }

@@ -1,7 +1,6 @@
 #include "objects/structures/JetVentBase.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
@@ -25,7 +24,6 @@ constexpr int kVentLastIdleFrame = 1;
 constexpr int kVentBlazeLoopStart = 5;
 constexpr int kVentBlazeLoopEnd = 6;
 constexpr int kVentLastFrame = 8;
-constexpr float kVentPi = std::numbers::pi_v<float>;
 // Contact: where the upright vent's base starts below its top, and the hanging vent's base ends.
 constexpr float kVentUprightBaseTop = 300.0f;
 constexpr float kVentHangingBaseBottom = 128.0f;
@@ -60,13 +58,13 @@ bool VentPlacementOf(int orientation, VentPlacement& out) {
             out = {{-24.0f, 364.0f}, {0.0f, 0.0f}, 0.0f, fw::SpriteEffects::None};
             return true;
         case 2:
-            out = {{128.0f, -24.0f}, {492.0f, 0.0f}, kVentPi / 2.0f, fw::SpriteEffects::None};
+            out = {{128.0f, -24.0f}, {492.0f, 0.0f}, fw::PiOver2, fw::SpriteEffects::None};
             return true;
         case 3:
             out = {{-24.0f, 0.0f}, {0.0f, 128.0f}, 0.0f, fw::SpriteEffects::FlipVertically};
             return true;
         case 4:
-            out = {{364.0f, 152.0f}, {0.0f, 128.0f}, -kVentPi / 2.0f, fw::SpriteEffects::None};
+            out = {{364.0f, 152.0f}, {0.0f, 128.0f}, -fw::PiOver2, fw::SpriteEffects::None};
             return true;
         default:
             return false;

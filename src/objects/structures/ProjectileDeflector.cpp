@@ -13,7 +13,6 @@ namespace game {
 
 namespace ProjectileDeflectorFile {
 namespace {
-constexpr float DeflectorQuarterTurn = 1.5707964f;
 const fw::Vector2 kDeflectorCentre{24.0f, 24.0f};
 const fw::Vector2 kDeflectorFrameCentre{6.0f, 6.0f};
 }  // namespace
@@ -70,7 +69,7 @@ void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
     using namespace ProjectileDeflectorFile;
     if (!Alive || !Texture) return;
     batch.Draw(Texture, Position + kDeflectorCentre, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
-               fw::Color::White(), static_cast<float>(static_cast<int>(Parameter.X)) * DeflectorQuarterTurn,
+               fw::Color::White(), static_cast<float>(static_cast<int>(Parameter.X)) * fw::PiOver2,
                kDeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
 }
 

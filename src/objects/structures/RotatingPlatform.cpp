@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "combat/BurstEffect.h"
 #include "combat/EffectSupport.h"
@@ -21,7 +20,6 @@ namespace RotatingPlatformFile {
 namespace {
 const fw::Vector2 kOrbitSize{192.0f, 16.0f};
 const fw::Vector2 kOrbitSpeed{0.5f, 1.0f};  // speed factor, degrees per frame at factor 1
-constexpr float kOrbitDegrees = std::numbers::pi_v<float> / 180.0f;
 constexpr float kOrbitFrameMs = 100.0f;
 constexpr int kOrbitFrames = 4;
 constexpr int kOrbitFrameWidth = 48;
@@ -81,7 +79,7 @@ void RotatingPlatform::Update(const fw::GameTime& gameTime) {
     }
     if (StandTimer >= 1) --StandTimer;
     Angle += Parameter.Y * Parameter.X;
-    Position = Centre + DirectionFromAngle(Angle * kOrbitDegrees) * Radius();
+    Position = Centre + DirectionFromAngle(fw::ToRadians(Angle)) * Radius();
     Position.Y -= Lift;
     if (ChargeTimer >= 1) {
         ChargeTimer -= ms;
@@ -120,7 +118,7 @@ void RotatingPlatform::OnTouch(const std::string& axis) {
 
 void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
     using namespace RotatingPlatformFile;
-    const fw::Vector2 d = DirectionFromAngle(Angle * kOrbitDegrees);
+    const fw::Vector2 d = DirectionFromAngle(fw::ToRadians(Angle));
     const float r = Radius();
     const fw::Vector2 hub = Centre + fw::Vector2(kOrbitHubShift, 0.0f);
     const fw::Vector2 linkOrigin(kOrbitLinkSize / 2.0f, kOrbitLinkSize / 2.0f);

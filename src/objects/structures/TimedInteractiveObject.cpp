@@ -1,7 +1,5 @@
 #include "objects/structures/TimedInteractiveObject.h"
 
-#include <numbers>
-
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/LevelKeys.h"
@@ -21,7 +19,6 @@ constexpr float kTimedHazardDepth = 50.0f;
 constexpr int kTimedKillInset = 16;  // the deadly square is the middle 32 x 32 of the box
 constexpr int kTimedKillSize = 32;
 constexpr int kTimedLastFrame = 9;
-constexpr float kTimedPi = std::numbers::pi_v<float>;
 // The warning flicker's two windows of the step before ignition, ms into the step (exclusive).
 constexpr float kTimedFlickerAOpen = 0.0f;
 constexpr float kTimedFlickerAClose = 100.0f;
@@ -108,11 +105,11 @@ void TimedInteractiveObject::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int 
             break;
         case 2:
             offset = {76.0f, 0.0f};
-            rotation = TimedInteractiveObjectFile::kTimedPi / 2.0f;
+            rotation = fw::PiOver2;
             break;
         case 3:
             offset = {-12.0f, 64.0f};
-            rotation = -TimedInteractiveObjectFile::kTimedPi / 2.0f;
+            rotation = -fw::PiOver2;
             break;
         case 4:
             offset = {0.0f, -64.0f};
