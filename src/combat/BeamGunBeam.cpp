@@ -35,8 +35,8 @@ BeamGunBeam::BeamGunBeam(fw::Vector2 position, float angle) : Angle(angle) {
 
 fw::Rectangle BeamGunBeam::HitBox() const {
     using namespace BeamGunBeamFile;
-    const int x = fx::Trunc(Position.X);
-    const int y = fx::Trunc(Position.Y);
+    const int x = fw::Trunc(Position.X);
+    const int y = fw::Trunc(Position.Y);
     const int l = Length;
     if (Angle == AngleDown) return {x - BeamHalfWidth, y - l + BeamReach, 2 * BeamHalfWidth, l + BeamReach};
     if (Angle == AngleUp) return {x - BeamHalfWidth, y, 2 * BeamHalfWidth, l + BeamReach};

@@ -51,7 +51,7 @@ void BombGunShot::Update(const fw::GameTime& gameTime) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> marker = level->Objects[i];
             if (marker->RoleForShots() == ShotRole::BombMarker && marker->ContactBox().Intersects(box))
-                OnHitWall(fx::Trunc(Position.X), fx::Trunc(Position.Y));
+                OnHitWall(fw::Trunc(Position.X), fw::Trunc(Position.Y));
         }
     }
     Projectile::Update(gameTime);

@@ -41,7 +41,7 @@ void ChargeShot::Update(const fw::GameTime& gameTime) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> object = level->Objects[i];
             if (object->RoleForShots() != ShotRole::ShootableCharacter) continue;
-            const fw::Rectangle box(fx::Trunc(object->Position.X), fx::Trunc(object->Position.Y),
+            const fw::Rectangle box(fw::Trunc(object->Position.X), fw::Trunc(object->Position.Y),
                                     ChargeShotCharacterBox, ChargeShotCharacterBox);
             if (box.Intersects(probe)) object->OnShot(*this);
         }

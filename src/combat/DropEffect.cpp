@@ -20,7 +20,7 @@ void DropEffect::Update(const fw::GameTime& gameTime) {
             }
         }
         if (Frame == 2 || Frame == 6)
-            AreaHit(fw::Rectangle(fx::Trunc(Position.X) - BlastReach, fx::Trunc(Position.Y) - BlastReach,
+            AreaHit(fw::Rectangle(fw::Trunc(Position.X) - BlastReach, fw::Trunc(Position.Y) - BlastReach,
                                   2 * BlastReach, 2 * BlastReach),
                     Frame);
     }

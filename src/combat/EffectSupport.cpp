@@ -8,18 +8,13 @@
 
 namespace game::fx {
 
-int Trunc(float value) {
-    if (!(value == value)) return 0;
-    return static_cast<int>(std::clamp(value, -2147483520.0f, 2147483520.0f));
-}
-
 fw::Rectangle BoxAt(fw::Vector2 topLeft, fw::Vector2 size) {
-    return {Trunc(topLeft.X), Trunc(topLeft.Y), Trunc(size.X), Trunc(size.Y)};
+    return {fw::Trunc(topLeft.X), fw::Trunc(topLeft.Y), fw::Trunc(size.X), fw::Trunc(size.Y)};
 }
 
 fw::Rectangle CentredBox(fw::Vector2 centre, int width, int height) {
-    return {Trunc(centre.X - static_cast<float>(width / 2)), Trunc(centre.Y - static_cast<float>(height / 2)), width,
-            height};
+    return {fw::Trunc(centre.X - static_cast<float>(width / 2)), fw::Trunc(centre.Y - static_cast<float>(height / 2)),
+            width, height};
 }
 
 int StepMs(int rate) { return 1000 / (rate > 0 ? rate : 1); }

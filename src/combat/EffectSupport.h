@@ -13,8 +13,6 @@ class Texture2D;
 
 namespace game::fx {
 
-// Truncation toward zero kept inside int (NaN gives 0), so a far-off position cannot overflow.
-int Trunc(float value);
 // The integer box of a top-left position and a size, each value truncated toward zero.
 fw::Rectangle BoxAt(fw::Vector2 topLeft, fw::Vector2 size);
 // The box of a size centred on a position: (trunc(x - w / 2), trunc(y - h / 2), w, h), integer halves.

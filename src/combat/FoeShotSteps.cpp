@@ -48,7 +48,7 @@ void DrawChanceGhosts(fw::SpriteBatch& batch, const Projectile& shot, const fw::
 }
 
 fw::Rectangle BoxAround(fw::Vector2 point, int half) {
-    return {fx::Trunc(point.X) - half, fx::Trunc(point.Y) - half, 2 * half, 2 * half};
+    return {fw::Trunc(point.X) - half, fw::Trunc(point.Y) - half, 2 * half, 2 * half};
 }
 
 void ReleaseRing(int count, float speed, const std::function<std::shared_ptr<Projectile>(fw::Vector2)>& makeShot) {
@@ -141,7 +141,7 @@ Player* OpenPlayer() {
 }
 
 fw::Rectangle PlayerBoxFrom(const Player& player, int inset, int width) {
-    return {fx::Trunc(player.Position.X) + inset, fx::Trunc(player.Position.Y), width,
+    return {fw::Trunc(player.Position.X) + inset, fw::Trunc(player.Position.Y), width,
             FoeShotStepsFile::PlayerBoxHeight};
 }
 

@@ -26,7 +26,7 @@ HomingMissile::HomingMissile(fw::Vector2 position, fw::Vector2 velocity, float h
 
 void HomingMissile::Update(const fw::GameTime& gameTime) {
     if (const std::shared_ptr<Enemy> foe = Target.lock()) TargetPoint = foe->Position;
-    HomingStep(fx::Trunc(TargetPoint.X) - fx::Trunc(Position.X), fx::Trunc(TargetPoint.Y) - fx::Trunc(Position.Y),
+    HomingStep(fw::Trunc(TargetPoint.X) - fw::Trunc(Position.X), fw::Trunc(TargetPoint.Y) - fw::Trunc(Position.Y),
                false);
     RampSpeed(SpeedCap);
     Move();

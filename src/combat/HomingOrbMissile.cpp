@@ -38,8 +38,8 @@ HomingOrbMissile::HomingOrbMissile(fw::Vector2 position, fw::Vector2 velocity, b
 void HomingOrbMissile::Update(const fw::GameTime& gameTime) {
     Player* player = MainGame::PlayerInstance.get();
     if (player) {
-        HomingStep(fx::Trunc(player->Position.X) + 32 - fx::Trunc(Position.X),
-                   fx::Trunc(player->Position.Y) + 32 - fx::Trunc(Position.Y), true);
+        HomingStep(fw::Trunc(player->Position.X) + 32 - fw::Trunc(Position.X),
+                   fw::Trunc(player->Position.Y) + 32 - fw::Trunc(Position.Y), true);
     }
     RampSpeed(SpeedCap);
     DecayTurnRate(TurnStep, TurnFloor);

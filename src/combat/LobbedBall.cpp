@@ -74,8 +74,8 @@ void LobbedBall::VerticalPass() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int tile = MainGame::TileSize;
-    const int c = fx::Trunc(Position.X / static_cast<float>(tile));
-    const int r = fx::Trunc(Position.Y / static_cast<float>(tile));
+    const int c = fw::Trunc(Position.X / static_cast<float>(tile));
+    const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
     firstColumn_ = std::max(c - 1, 0);
     endColumn_ = std::min(c + 1, grid.Columns());
     firstRow_ = std::max(r - 1, 0);

@@ -91,8 +91,8 @@ void MissileShot::HitBarriers(ShotRole barrier) {
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> object = level->Objects[i];
         if (object->RoleForShots() != barrier) continue;
-        const fw::Rectangle objectBox(fx::Trunc(object->Position.X), fx::Trunc(object->Position.Y), BlockSize,
-                                      fx::Trunc(object->Size.Y));
+        const fw::Rectangle objectBox(fw::Trunc(object->Position.X), fw::Trunc(object->Position.Y), BlockSize,
+                                      fw::Trunc(object->Size.Y));
         if (!objectBox.Intersects(box)) continue;
         OnHitWall(NoCell, NoCell);
         MainGame::PlaySound(cue::CueShotWall, Position);
@@ -122,8 +122,8 @@ void MissileShot::DrawTurned(fw::SpriteBatch& batch, const std::shared_ptr<fw::T
 void MissileShot::ChasePlayer(const fw::GameTime& gameTime, const PlayerChase& chase) {
     const Player* player = MainGame::PlayerInstance.get();
     if (player) {
-        HomingStep(fx::Trunc(player->Position.X) + 32 - fx::Trunc(Position.X),
-                   fx::Trunc(player->Position.Y) + 32 - fx::Trunc(Position.Y), true);
+        HomingStep(fw::Trunc(player->Position.X) + 32 - fw::Trunc(Position.X),
+                   fw::Trunc(player->Position.Y) + 32 - fw::Trunc(Position.Y), true);
     }
     RampSpeed(chase.SpeedCap);
     DecayTurnRate(chase.TurnStep, chase.TurnFloor);

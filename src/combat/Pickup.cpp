@@ -33,8 +33,8 @@ struct PickupCells {
 
 PickupCells PickupWindow(fw::Vector2 position, const CollisionGrid& grid) {
     const int tile = MainGame::TileSize;
-    const int c = fx::Trunc(position.X / static_cast<float>(tile));
-    const int r = fx::Trunc(position.Y / static_cast<float>(tile));
+    const int c = fw::Trunc(position.X / static_cast<float>(tile));
+    const int r = fw::Trunc(position.Y / static_cast<float>(tile));
     return {std::max(c - 1, 0), std::min(c + 2, grid.Columns()), std::max(r - 1, 0), std::min(r + 2, grid.Rows())};
 }
 
@@ -60,10 +60,10 @@ void PickupMoveAcross(Pickup& p, const Level& level, const PickupCells& w) {
         }
     }
     if (const LevelObject* block = PickupBlockMeeting(level, box)) {
-        const int bx = fx::Trunc(block->Position.X);
+        const int bx = fw::Trunc(block->Position.X);
         const bool right = p.Position.X > static_cast<float>(bx + 16);
         p.Position.X =
-            right ? static_cast<float>(bx + fx::Trunc(block->Size.X)) + width : static_cast<float>(bx) - width;
+            right ? static_cast<float>(bx + fw::Trunc(block->Size.X)) + width : static_cast<float>(bx) - width;
         p.Velocity.X *= -0.5f;
     }
 }
@@ -98,10 +98,10 @@ void PickupMoveDown(Pickup& p, const Level& level, const PickupCells& w) {
         }
     }
     if (const LevelObject* block = PickupBlockMeeting(level, box)) {
-        const int by = fx::Trunc(block->Position.Y);
+        const int by = fw::Trunc(block->Position.Y);
         p.Velocity.Y = 0.0f;
         if (p.Position.Y > static_cast<float>(by + 16)) {
-            p.Position.Y = static_cast<float>(by + fx::Trunc(block->Size.Y)) + height;
+            p.Position.Y = static_cast<float>(by + fw::Trunc(block->Size.Y)) + height;
         } else {
             p.Position.Y = static_cast<float>(by) - height;
             p.Resting = true;

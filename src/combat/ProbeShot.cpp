@@ -38,7 +38,7 @@ void ProbeShot::Update(const fw::GameTime& gameTime) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> hazard = level->Objects[i];
             if (hazard->RoleForShots() != ShotRole::ArmedHazard) continue;
-            const fw::Rectangle box(fx::Trunc(hazard->Position.X), fx::Trunc(hazard->Position.Y), ProbeShotHazardBox,
+            const fw::Rectangle box(fw::Trunc(hazard->Position.X), fw::Trunc(hazard->Position.Y), ProbeShotHazardBox,
                                     ProbeShotHazardBox);
             if (!box.Intersects(probe)) continue;
             hazard->Disarm();

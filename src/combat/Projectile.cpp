@@ -85,10 +85,10 @@ void SprayImpactFlecks(int side, fw::Vector2 point, const fw::Color (&palette)[5
 }
 
 fw::Rectangle ShotFoeBox(const Enemy& foe) {
-    const int w = fx::Trunc(foe.Size.X);
-    const int h = fx::Trunc(foe.Size.Y);
-    const int px = fx::Trunc(foe.Position.X);
-    const int py = fx::Trunc(foe.Position.Y);
+    const int w = fw::Trunc(foe.Size.X);
+    const int h = fw::Trunc(foe.Size.Y);
+    const int px = fw::Trunc(foe.Position.X);
+    const int py = fw::Trunc(foe.Position.Y);
     if (foe.TrimmedHitBox())
         return {px - w / 2 + ShotTrimmedSide, py - h / 2 + ShotTrimmedTop, w - 2 * ShotTrimmedSide, h - ShotTrimmedTop};
     return {px - w / 2, py - h / 2, w, h};
@@ -109,8 +109,8 @@ void Projectile::HitPlayer() {
     using namespace ProjectileFile;
     Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
-    const fw::Rectangle playerBox = player->Riding ? fw::Rectangle(fx::Trunc(player->Position.X) - ShotRiderBoxOffset,
-                                                                   fx::Trunc(player->Position.Y) - ShotRiderBoxOffset,
+    const fw::Rectangle playerBox = player->Riding ? fw::Rectangle(fw::Trunc(player->Position.X) - ShotRiderBoxOffset,
+                                                                   fw::Trunc(player->Position.Y) - ShotRiderBoxOffset,
                                                                    ShotRiderBoxWidth, ShotRiderBoxHeight)
                                                    : player->Bounds();
     if (!BoxAround(ShotBoxHalf).Intersects(playerBox)) return;
@@ -172,8 +172,8 @@ void Projectile::HitObjectsB() {
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> block = level->Objects[i];
         if (!block->Alive || block->RoleForShots() != ShotRole::HitCounter) continue;
-        const int bx = fx::Trunc(block->Position.X);
-        const int by = fx::Trunc(block->Position.Y);
+        const int bx = fw::Trunc(block->Position.X);
+        const int by = fw::Trunc(block->Position.Y);
         if (!box.Intersects(fw::Rectangle(bx, by, BlockSize, BlockSize))) continue;
         block->Frame = BreaksBlocksAtOnce() ? BlockBreakFrame : block->Frame + 1;
         OnHitWall(bx / BlockSize, by / BlockSize);
@@ -185,8 +185,8 @@ void Projectile::HitTiles() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int tile = MainGame::TileSize;
-    const int c = fx::Trunc(Position.X / static_cast<float>(tile));
-    const int r = fx::Trunc(Position.Y / static_cast<float>(tile));
+    const int c = fw::Trunc(Position.X / static_cast<float>(tile));
+    const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
     const fw::Rectangle box = BoxAround(ShotBoxHalf);
     for (int row = std::max(r - 1, 0); row < std::min(r + 1, grid.Rows()); ++row) {
         for (int column = std::max(c - 1, 0); column < std::min(c + 1, grid.Columns()); ++column) {
@@ -197,8 +197,8 @@ void Projectile::HitTiles() {
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> gate = level->Objects[i];
         if (gate->RoleForShots() != ShotRole::ClosedGate) continue;
-        const fw::Rectangle gateBox(fx::Trunc(gate->Position.X), fx::Trunc(gate->Position.Y), BlockSize,
-                                    fx::Trunc(gate->Size.Y));
+        const fw::Rectangle gateBox(fw::Trunc(gate->Position.X), fw::Trunc(gate->Position.Y), BlockSize,
+                                    fw::Trunc(gate->Size.Y));
         if (!gateBox.Intersects(box)) continue;
         MainGame::PlaySound(cue::CueShotWall, Position);
         OnHitWall(NoCell, NoCell);
@@ -273,7 +273,7 @@ bool Projectile::OutsideView() const {
 }
 
 fw::Rectangle Projectile::BoxAround(int half) const {
-    return {fx::Trunc(Position.X) - half, fx::Trunc(Position.Y) - half, 2 * half, 2 * half};
+    return {fw::Trunc(Position.X) - half, fw::Trunc(Position.Y) - half, 2 * half, 2 * half};
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ void RailShot::Update(const fw::GameTime& gameTime) {
     if (OutsideView()) Alive = false;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), RailFrameMs, RailLastFrame);
     if (Player* player = foeshot::OpenPlayer()) {
-        const fw::Rectangle box(fx::Trunc(Position.X), fx::Trunc(Position.Y), RailBox, RailBox);
+        const fw::Rectangle box(fw::Trunc(Position.X), fw::Trunc(Position.Y), RailBox, RailBox);
         if (box.Intersects(foeshot::PlayerBoxFrom(*player, 6, 52))) {
             OnHitWall(NoCell, NoCell);
             player->TakeDamage(ShotDamage, 0, fw::Vector2(Velocity.X < 0.0f ? -10.0f : 10.0f, -5.0f));

@@ -27,8 +27,8 @@ void ReboundingBossOrb::BounceTiles() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int tile = MainGame::TileSize;
-    const int c = fx::Trunc(Position.X / static_cast<float>(tile));
-    const int r = fx::Trunc(Position.Y / static_cast<float>(tile));
+    const int c = fw::Trunc(Position.X / static_cast<float>(tile));
+    const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
     const fw::Rectangle box = foeshot::BoxAround(Position, 5);
     for (int row = std::max(r - 1, 0); row < std::min(r + 1, grid.Rows()); ++row) {
         for (int column = std::max(c - 1, 0); column < std::min(c + 1, grid.Columns()); ++column) {

@@ -61,7 +61,7 @@ void Update(Projectile& shot, float& returnTimer, bool horizontal, int catchHalf
                   Along(shot.Velocity, horizontal), false);
         ChaseAxis(Across(shot.Position, horizontal), Across(player->Position, horizontal),
                   Across(shot.Velocity, horizontal), true);
-        const fw::Rectangle catchBox(fx::Trunc(shot.Position.X) - catchHalf, fx::Trunc(shot.Position.Y) - catchHalf,
+        const fw::Rectangle catchBox(fw::Trunc(shot.Position.X) - catchHalf, fw::Trunc(shot.Position.Y) - catchHalf,
                                      2 * catchHalf, 2 * catchHalf);
         if (player->Bounds().Intersects(catchBox)) shot.Alive = false;
     }
@@ -74,9 +74,9 @@ void BreakOnTiles(Projectile& shot) {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int tile = MainGame::TileSize;
-    const int c = fx::Trunc(shot.Position.X / static_cast<float>(tile));
-    const int r = fx::Trunc(shot.Position.Y / static_cast<float>(tile));
-    const fw::Rectangle box(fx::Trunc(shot.Position.X) - 5, fx::Trunc(shot.Position.Y) - 5, 10, 10);
+    const int c = fw::Trunc(shot.Position.X / static_cast<float>(tile));
+    const int r = fw::Trunc(shot.Position.Y / static_cast<float>(tile));
+    const fw::Rectangle box(fw::Trunc(shot.Position.X) - 5, fw::Trunc(shot.Position.Y) - 5, 10, 10);
     for (int row = std::max(r - 1, 0); row < std::min(r + 1, grid.Rows()); ++row) {
         for (int column = std::max(c - 1, 0); column < std::min(c + 1, grid.Columns()); ++column) {
             if (grid(row, column) != collision::Solid) continue;
@@ -88,8 +88,8 @@ void BreakOnTiles(Projectile& shot) {
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> gate = level->Objects[i];
         if (gate->RoleForShots() != ShotRole::ClosedGate) continue;
-        const fw::Rectangle gateBox(fx::Trunc(gate->Position.X), fx::Trunc(gate->Position.Y), Projectile::BlockSize,
-                                    fx::Trunc(gate->Size.Y));
+        const fw::Rectangle gateBox(fw::Trunc(gate->Position.X), fw::Trunc(gate->Position.Y), Projectile::BlockSize,
+                                    fw::Trunc(gate->Size.Y));
         if (!gateBox.Intersects(box)) continue;
         MainGame::PlaySound(cue::CueShotWall, shot.Position);
         Break(shot);

@@ -22,7 +22,7 @@ void ScreenParticle::Update(const fw::GameTime& gameTime) {
 
 void ScreenParticle::Draw(fw::SpriteBatch& batch) {
     static const std::string sheet = asset::AssetSpeckSheet;
-    const fw::Vector2 at(static_cast<float>(fx::Trunc(Position.X)), static_cast<float>(fx::Trunc(Position.Y)));
+    const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
     batch.Draw(fx::RegistryTexture(sheet), at, fw::Rectangle(Frame * 3, 0, 3, 3),
                fx::AlphaColour(fw::Color::White(), Fade), Rotation, fw::Vector2(2.0f, 2.0f), 4.0f,
                fw::SpriteEffects::None, Depth);

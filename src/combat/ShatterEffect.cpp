@@ -15,7 +15,7 @@ void ShatterEffect::Update(const fw::GameTime& gameTime) {
     if (Frame == 0) SpawnPuff();
     // Every update of the blast tick blasts again; what the first one broke is no longer alive.
     if (Frame == BlastTick) {
-        AreaHit(fw::Rectangle(fx::Trunc(Position.X) - BlastReach, fx::Trunc(Position.Y) - BlastReach, 2 * BlastReach,
+        AreaHit(fw::Rectangle(fw::Trunc(Position.X) - BlastReach, fw::Trunc(Position.Y) - BlastReach, 2 * BlastReach,
                               2 * BlastReach),
                 Frame);
     }
@@ -26,14 +26,14 @@ void ShatterEffect::Update(const fw::GameTime& gameTime) {
 
 void ShatterEffect::SpawnPuff() const {
     fw::Random& random = MainGame::SharedRandom;
-    const int x = fx::Trunc(Position.X);
-    const int y = fx::Trunc(Position.Y);
+    const int x = fw::Trunc(Position.X);
+    const int y = fw::Trunc(Position.Y);
     const int px = random.Next(x, x + 32);
     const int py = random.Next(y, y + 32);
     const int vx = random.Next(-2, 2);
     const int vy = random.Next(-2, 2);
     const int scale = random.Next(3, 8);
-    const int d = fx::Trunc(Depth);
+    const int d = fw::Trunc(Depth);
     const float depth = static_cast<float>(random.Next(d - 10, d + 10)) + 0.033f;
     MainGame::Particles.push_back(
         std::make_shared<Particle>(fw::Vector2(static_cast<float>(px), static_cast<float>(py)),

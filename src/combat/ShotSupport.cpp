@@ -51,8 +51,8 @@ void StopAtClosedShutters(Projectile& shot, const fw::Rectangle& box) {
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> shutter = level->Objects[i];
         if (shutter->RoleForShots() != ShotRole::ClosedShutter) continue;
-        const fw::Rectangle shutterBox(fx::Trunc(shutter->Position.X), fx::Trunc(shutter->Position.Y),
-                                       Projectile::BlockSize, fx::Trunc(shutter->Size.Y));
+        const fw::Rectangle shutterBox(fw::Trunc(shutter->Position.X), fw::Trunc(shutter->Position.Y),
+                                       Projectile::BlockSize, fw::Trunc(shutter->Size.Y));
         if (!shutterBox.Intersects(box)) continue;
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
         MainGame::PlaySound(cue::CueShotWall, shot.Position);
@@ -60,7 +60,7 @@ void StopAtClosedShutters(Projectile& shot, const fw::Rectangle& box) {
 }
 
 fw::Vector2 Snapped(fw::Vector2 position) {
-    return {static_cast<float>(fx::Trunc(position.X)), static_cast<float>(fx::Trunc(position.Y))};
+    return {static_cast<float>(fw::Trunc(position.X)), static_cast<float>(fw::Trunc(position.Y))};
 }
 
 std::shared_ptr<fw::Texture2D> Sheet(const std::string& name) { return fx::RegistryTexture(name); }

@@ -54,7 +54,7 @@ void SmokeSource::Puff() {
 }
 
 void SmokeSource::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 at(static_cast<float>(fx::Trunc(Position.X)), static_cast<float>(fx::Trunc(Position.Y)));
+    const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
     batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 24, 8),
                fw::Color(50, 255, 50, 255) * (static_cast<float>(Life) / 255.0f), Angle, fw::Vector2(12.0f, 4.0f), 1.0f,
                fw::SpriteEffects::None, Depth);

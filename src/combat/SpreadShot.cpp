@@ -33,7 +33,7 @@ void SpreadShot::Update(const fw::GameTime& gameTime) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> shield = level->Objects[i];
             if (shield->RoleForShots() != ShotRole::SpreadShield) continue;
-            const fw::Rectangle box(fx::Trunc(shield->Position.X), fx::Trunc(shield->Position.Y), ShieldWidth,
+            const fw::Rectangle box(fw::Trunc(shield->Position.X), fw::Trunc(shield->Position.Y), ShieldWidth,
                                     ShieldHeight);
             if (!box.Intersects(probe)) continue;
             Alive = false;

@@ -54,8 +54,8 @@ void TumblingDebris::Update(const fw::GameTime&) {
     }
     // The cells around where it stood before this frame's moves.
     const int tile = MainGame::TileSize;
-    const int c = fx::Trunc(Position.X / static_cast<float>(tile));
-    const int r = fx::Trunc(Position.Y / static_cast<float>(tile));
+    const int c = fw::Trunc(Position.X / static_cast<float>(tile));
+    const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
     const int c0 = std::max(c - 1, 0), c1 = std::min(c + 2, level->Collision.Columns());
     const int r0 = std::max(r - 1, 0), r1 = std::min(r + 2, level->Collision.Rows());
     Position.X += Velocity.X;

@@ -38,8 +38,8 @@ Depths AltDepths() { return {67.005f, 67.001f, 67.01f, 67.02f, 67.031f, 67.04f};
 
 fw::Vector2 OffsetFor(const std::string& text) {
     const fw::Vector2 size = typewriter::Measure(MainGame::DialogueFont, text);
-    return {static_cast<float>(tune::LayoutCentreX - fx::Trunc(size.X) / 2),
-            static_cast<float>(-tune::LayoutGapY - fx::Trunc(size.Y))};
+    return {static_cast<float>(tune::LayoutCentreX - fw::Trunc(size.X) / 2),
+            static_cast<float>(-tune::LayoutGapY - fw::Trunc(size.Y))};
 }
 
 Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool truncate) {
@@ -50,14 +50,14 @@ Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool 
     std::string full = text;
     typewriter::RemoveMarks(full);
     const auto& font = MainGame::DialogueFont;
-    p.W = fx::Trunc(typewriter::Measure(font, full).X) + tune::PanelPadX;
-    p.H = fx::Trunc(typewriter::Measure(font, p.Shown).Y) + tune::PanelPadY;
+    p.W = fw::Trunc(typewriter::Measure(font, full).X) + tune::PanelPadX;
+    p.H = fw::Trunc(typewriter::Measure(font, p.Shown).Y) + tune::PanelPadY;
     if (truncate)
-        p.P = {static_cast<float>(fx::Trunc(line.Anchor.X) + fx::Trunc(textOffset.X)),
-               static_cast<float>(fx::Trunc(line.Anchor.Y) + fx::Trunc(textOffset.Y))};
+        p.P = {static_cast<float>(fw::Trunc(line.Anchor.X) + fw::Trunc(textOffset.X)),
+               static_cast<float>(fw::Trunc(line.Anchor.Y) + fw::Trunc(textOffset.Y))};
     else
         p.P = line.Anchor + textOffset;
-    const int whole = fx::Trunc(typewriter::Measure(font, text).Y);
+    const int whole = fw::Trunc(typewriter::Measure(font, text).Y);
     p.Dy = p.H < whole ? static_cast<float>(whole - p.H) : -16.0f;
     p.Q = p.P + fw::Vector2(0.0f, p.Dy);
     p.TailY = p.P.Y + static_cast<float>(p.H) + 4.0f + p.Dy;

@@ -45,7 +45,7 @@ void SpeechBubble::Update(const fw::GameTime& gameTime) {
     const fw::Vector2 size = typewriter::Measure(MainGame::MainFont, text);
     Grow(size);
     Follow();
-    if (Width <= fx::Trunc(size.X)) return;
+    if (Width <= fw::Trunc(size.X)) return;
     if (typewriter::Step(text, Revealed, CharTimer, gameTime.ElapsedGameTime.Milliseconds(), true))
         MainGame::PlaySound(cue::CueDialogueTick, query::CameraPosition());
     if (!InputState::PadAPressedGated() && !InputState::ActionSpacePressed()) return;
@@ -64,9 +64,9 @@ void SpeechBubble::Grow(fw::Vector2 textSize) {
     const float fullW = textSize.X + static_cast<float>(tune::BubbleMargin);
     const float fullH = textSize.Y + static_cast<float>(tune::BubbleMargin);
     if (static_cast<float>(Width) < fullW) Width += tune::BubbleGrowStep;
-    if (static_cast<float>(Width) > fullW) Width = fx::Trunc(textSize.X) + tune::BubbleMargin;
+    if (static_cast<float>(Width) > fullW) Width = fw::Trunc(textSize.X) + tune::BubbleMargin;
     if (static_cast<float>(Height) < fullH) Height += tune::BubbleGrowStep;
-    if (static_cast<float>(Height) > fullH) Height = fx::Trunc(textSize.Y) + tune::BubbleMargin;
+    if (static_cast<float>(Height) > fullH) Height = fw::Trunc(textSize.Y) + tune::BubbleMargin;
 }
 
 // Steps of 15 toward the camera's centre (a little below it); within a step of it the two tests of
@@ -90,7 +90,7 @@ void SpeechBubble::Draw(fw::SpriteBatch& batch) {
     const int h = Height;
     const float halfW = static_cast<float>(w / 2);
     const float halfH = static_cast<float>(h / 2);
-    batch.Draw(blank, fw::Vector2(static_cast<float>(fx::Trunc(camera.X)), static_cast<float>(fx::Trunc(camera.Y))),
+    batch.Draw(blank, fw::Vector2(static_cast<float>(fw::Trunc(camera.X)), static_cast<float>(fw::Trunc(camera.Y))),
                fw::Rectangle(0, 0, 1280, 720), fw::Color(255, 255, 255, 255) * VeilShade, 0.0f,
                fw::Vector2(640.0f, 360.0f), 1.0f, fw::SpriteEffects::None, VeilDepth);
     batch.Draw(blank, c - fw::Vector2(0.0f, halfH + 20.0f), fw::Rectangle(0, 0, w, 48), fw::Color(0, 0, 0, PanelAlpha),
@@ -100,7 +100,7 @@ void SpeechBubble::Draw(fw::SpriteBatch& batch) {
     const auto& font = MainGame::MainFont;
     if (Lines.empty() || !font) return;
     const Talker& page = *Lines.front();
-    if (w <= fx::Trunc(font->MeasureString(page.Text).X)) return;
+    if (w <= fw::Trunc(font->MeasureString(page.Text).X)) return;
     if (Revealed > static_cast<int>(page.Text.size())) Revealed = static_cast<int>(page.Text.size());
     batch.DrawString(font, page.Title, c - fw::Vector2(halfW - 20.0f, halfH + 40.0f), fw::Color(255, 255, 0, 255), 0.0f,
                      fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, TitleDepth);

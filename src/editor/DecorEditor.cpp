@@ -119,13 +119,11 @@ std::shared_ptr<DecorSprite> DecorEditor::CopyOf(const DecorSprite& s) {
 }
 
 fw::Rectangle DecorEditor::BoxOf(const DecorSprite& d, fw::Vector2 camera) {
-    int x = editor::WholeUnits(d.Position.X);
-    int y = editor::WholeUnits(d.Position.Y);
+    int x = fw::Trunc(d.Position.X);
+    int y = fw::Trunc(d.Position.Y);
     if (d.Parallax.X != 0.0f || d.Parallax.Y != 0.0f) {
-        x -= editor::WholeUnits(
-            static_cast<float>((static_cast<double>(camera.X) - editor::HalfViewWidth) * d.Parallax.X));
-        y -= editor::WholeUnits(
-            static_cast<float>((static_cast<double>(camera.Y) - editor::HalfViewHeight) * d.Parallax.Y));
+        x -= fw::Trunc(static_cast<float>((static_cast<double>(camera.X) - editor::HalfViewWidth) * d.Parallax.X));
+        y -= fw::Trunc(static_cast<float>((static_cast<double>(camera.Y) - editor::HalfViewHeight) * d.Parallax.Y));
     }
     return {x, y, d.FrameWidth * DecorSprite::DrawScale, d.FrameHeight * DecorSprite::DrawScale};
 }

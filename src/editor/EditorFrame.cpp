@@ -22,8 +22,8 @@ fw::Vector2 Cursor() {
 }
 
 fw::Point PlacePoint(fw::Vector2 cursor) {
-    int x = WholeUnits(cursor.X);
-    int y = WholeUnits(cursor.Y);
+    int x = fw::Trunc(cursor.X);
+    int y = fw::Trunc(cursor.Y);
     if (Shift()) {
         x = Snap(x, CellGrid);
         y = Snap(y, CellGrid);
@@ -32,8 +32,8 @@ fw::Point PlacePoint(fw::Vector2 cursor) {
 }
 
 fw::Point PastePoint(fw::Vector2 cursor, fw::Vector2 offset) {
-    return PlacePoint(fw::Vector2(static_cast<float>(WholeUnits(cursor.X + offset.X)),
-                                  static_cast<float>(WholeUnits(cursor.Y + offset.Y))));
+    return PlacePoint(fw::Vector2(static_cast<float>(fw::Trunc(cursor.X + offset.X)),
+                                  static_cast<float>(fw::Trunc(cursor.Y + offset.Y))));
 }
 
 fw::Vector2 CopyOffset(fw::Vector2 cursor, fw::Vector2 source) {

@@ -84,7 +84,7 @@ void RightButtonSelection(EditorMode& mode, const std::vector<std::shared_ptr<T>
     if (InputState::RightButtonClicked()) {
         if (emptyClipboard) emptyClipboard();
         mode.DragStart = Cursor();
-        SelectAtPoint(list, fw::Point(WholeUnits(mode.DragStart.X), WholeUnits(mode.DragStart.Y)), boxOf);
+        SelectAtPoint(list, fw::Point(fw::Trunc(mode.DragStart.X), fw::Trunc(mode.DragStart.Y)), boxOf);
     }
     if (InputState::RightButtonReleased()) SelectInDrag(list, DragRectangle(mode.DragStart, Cursor()), boxOf, depthOf);
 }

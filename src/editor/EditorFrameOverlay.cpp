@@ -30,13 +30,13 @@ void Box(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, flo
 
 fw::Point OverlayOrigin() {
     const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
-    return {WholeUnits(camera.X), WholeUnits(camera.Y)};
+    return {fw::Trunc(camera.X), fw::Trunc(camera.Y)};
 }
 
 fw::Vector2 MarkPoint() {
     const fw::Vector2 cursor = Cursor();
-    int x = Snap(WholeUnits(cursor.X), PixelGrid);
-    int y = Snap(WholeUnits(cursor.Y), PixelGrid);
+    int x = Snap(fw::Trunc(cursor.X), PixelGrid);
+    int y = Snap(fw::Trunc(cursor.Y), PixelGrid);
     if (Shift()) {
         x = Snap(x, CellGrid);
         y = Snap(y, CellGrid);
@@ -51,7 +51,7 @@ void DrawDragBox(fw::SpriteBatch& batch, fw::Vector2 dragStart) {
 
 void DrawCursorMark(fw::SpriteBatch& batch, fw::Vector2 at) {
     using namespace EditorFrameOverlayFile;
-    const int x = WholeUnits(at.X), y = WholeUnits(at.Y);
+    const int x = fw::Trunc(at.X), y = fw::Trunc(at.Y);
     Box(batch, {x, y, MarkThickness, MarkLength}, fw::Color::White(), OverlayMarkUprightDepth);
     Box(batch, {x, y, MarkLength, MarkThickness}, fw::Color::White(), OverlayMarkAcrossDepth);
 }

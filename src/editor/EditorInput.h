@@ -24,22 +24,14 @@ inline bool Shift() { return Held(fw::Keys::LeftShift) || Held(fw::Keys::RightSh
 inline bool LeftShift() { return Held(fw::Keys::LeftShift); }
 inline bool Control() { return Held(fw::Keys::LeftControl) || Held(fw::Keys::RightControl); }
 
-// A value with the fraction dropped toward zero, as an integer (out-of-range values are held to the
-// int range rather than being undefined).
-inline int WholeUnits(float v) {
-    if (!(v == v)) return 0;
-    if (v >= 2147483520.0f) return 2147483520;
-    if (v <= -2147483520.0f) return -2147483520;
-    return static_cast<int>(v);
-}
 // Snap toward zero to a grid of `grid` units: -70 gives -64 on the 64 grid, -6 gives -4 on the 4 grid.
 inline int Snap(int v, int grid) { return v / grid * grid; }
-inline float SnapFloat(float v, int grid) { return static_cast<float>(Snap(WholeUnits(v), grid)); }
+inline float SnapFloat(float v, int grid) { return static_cast<float>(Snap(fw::Trunc(v), grid)); }
 
 // The view's top-left corner for a camera centred at `camera`.
 inline fw::Vector2 ViewCorner(fw::Vector2 camera) {
-    return {static_cast<float>(WholeUnits(camera.X)) - HalfViewWidth,
-            static_cast<float>(WholeUnits(camera.Y)) - HalfViewHeight};
+    return {static_cast<float>(fw::Trunc(camera.X)) - HalfViewWidth,
+            static_cast<float>(fw::Trunc(camera.Y)) - HalfViewHeight};
 }
 // The mouse in the 1280x720 view's units: the input service reports window pixels, which the
 // virtual resolution's scale and viewport carry to the view (as they are without a resolution).

@@ -41,7 +41,7 @@ FocusStep RunFocusKeys() {
 }
 
 fw::Rectangle DragRectangle(fw::Vector2 start, fw::Vector2 end) {
-    fw::Rectangle r(WholeUnits(start.X), WholeUnits(start.Y), WholeUnits(end.X - start.X), WholeUnits(end.Y - start.Y));
+    fw::Rectangle r(fw::Trunc(start.X), fw::Trunc(start.Y), fw::Trunc(end.X - start.X), fw::Trunc(end.Y - start.Y));
     if (r.Width < 0) {
         r.Width = -r.Width;
         r.X -= r.Width;

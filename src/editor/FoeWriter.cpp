@@ -19,8 +19,7 @@ std::string FoeWriter::FileKind(const Enemy& foe) {
 
 fw::Vector2 FoeWriter::FilePosition(const Enemy& foe) {
     const fw::Vector2 at = EnemyCatalog::Properties(foe.KindName).KeptWhereItStands ? foe.Position : foe.SpawnPosition;
-    return {static_cast<float>(LevelObjectWriter::WholeNumber(at.X)),
-            static_cast<float>(LevelObjectWriter::WholeNumber(at.Y))};
+    return {static_cast<float>(fw::Trunc(at.X)), static_cast<float>(fw::Trunc(at.Y))};
 }
 
 std::vector<FoeWriter::Property> FoeWriter::Properties(const Enemy& foe) {

@@ -119,7 +119,7 @@ bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void
 }
 
 std::string MapPixelText(float world) {
-    return LevelObjectWriter::IntText(WholeUnits(world / static_cast<float>(Level::MapPixel)));
+    return LevelObjectWriter::IntText(fw::Trunc(world / static_cast<float>(Level::MapPixel)));
 }
 
 namespace GroupRewriteFile {
@@ -150,8 +150,8 @@ pugi::xml_node AppendObject(GroupFill& fill, const std::string& kind, fw::Vector
 pugi::xml_node AppendWorldObject(GroupFill& fill, const std::string& kind, fw::Vector2 world, const std::string& width,
                                  const std::string& height, unsigned& fileId) {
     pugi::xml_node properties =
-        GroupRewriteFile::RewriteAppendElement(fill.Group, kind, LevelObjectWriter::IntText(WholeUnits(world.X)),
-                                               LevelObjectWriter::IntText(WholeUnits(world.Y)), width, height);
+        GroupRewriteFile::RewriteAppendElement(fill.Group, kind, LevelObjectWriter::IntText(fw::Trunc(world.X)),
+                                               LevelObjectWriter::IntText(fw::Trunc(world.Y)), width, height);
     fill.Ids[properties.parent()] = &fileId;
     return properties;
 }

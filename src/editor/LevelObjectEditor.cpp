@@ -124,8 +124,7 @@ void LevelObjectEditor::MouseSelection(Level& level) {
     if (InputState::LeftClicked()) editor::ClearSelection();
     if (InputState::MiddleClicked()) {
         DragStart = editor::CursorPoint(camera);
-        editor::SelectAtPoint(level.Objects,
-                              fw::Point(editor::WholeUnits(DragStart.X), editor::WholeUnits(DragStart.Y)),
+        editor::SelectAtPoint(level.Objects, fw::Point(fw::Trunc(DragStart.X), fw::Trunc(DragStart.Y)),
                               [](const LevelObject& o) { return o.TruncatedBox(); });
     }
     if (InputState::MiddleReleased()) {

@@ -50,8 +50,8 @@ void OverlayBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colo
 
 fw::Vector2 LevelObjectEditor::MarkPoint() {
     const fw::Vector2 mouse = editor::CursorPoint(LevelObjectOverlayFile::OverlayCameraCentre());
-    int x = editor::Snap(editor::WholeUnits(mouse.X), editor::PixelGrid);
-    int y = editor::Snap(editor::WholeUnits(mouse.Y), editor::PixelGrid);
+    int x = editor::Snap(fw::Trunc(mouse.X), editor::PixelGrid);
+    int y = editor::Snap(fw::Trunc(mouse.Y), editor::PixelGrid);
     if (editor::Shift()) {
         x = editor::Snap(x, editor::CellGrid);
         y = editor::Snap(y, editor::CellGrid);
@@ -98,12 +98,12 @@ void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
         OverlayBox(batch, editor::DragRectangle(DragStart, editor::CursorPoint(camera)), fw::Color(255, 0, 0, 150),
                    OverlayDragDepth);
     const fw::Vector2 mark = MarkPoint();
-    const int mx = editor::WholeUnits(mark.X), my = editor::WholeUnits(mark.Y);
+    const int mx = fw::Trunc(mark.X), my = fw::Trunc(mark.Y);
     OverlayBox(batch, {mx, my, OverlayMarkThickness, OverlayMarkLength}, fw::Color::White(), OverlayMarkUprightDepth);
     OverlayBox(batch, {mx, my, OverlayMarkLength, OverlayMarkThickness}, fw::Color::White(), OverlayMarkAcrossDepth);
     if (!dragging && MainGame::EditorSelection.empty()) LevelObjectCatalog::Preview()->DrawPreview(batch, mark);
 
-    const int cx = editor::WholeUnits(camera.X), cy = editor::WholeUnits(camera.Y);
+    const int cx = fw::Trunc(camera.X), cy = fw::Trunc(camera.Y);
     OverlayBox(batch, {cx + OverlayPanelLeft, cy + OverlayPanelTop, OverlayPanelWidth, OverlayPanelHeight},
                fw::Color(0, 0, 0, 200), OverlayPanelDepth);
     LevelObject* subject = level ? ReadoutSubject(*level) : nullptr;

@@ -29,8 +29,8 @@ void PlaceReplacePreview(int kindIndex) {
 fw::Vector2 LevelObjectEditor::PlacementPoint() {
     const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
     const fw::Vector2 mouse = editor::MousePoint();
-    int x = editor::WholeUnits(camera.X) - static_cast<int>(editor::HalfViewWidth) + editor::WholeUnits(mouse.X);
-    int y = editor::WholeUnits(camera.Y) - static_cast<int>(editor::HalfViewHeight) + editor::WholeUnits(mouse.Y);
+    int x = fw::Trunc(camera.X) - static_cast<int>(editor::HalfViewWidth) + fw::Trunc(mouse.X);
+    int y = fw::Trunc(camera.Y) - static_cast<int>(editor::HalfViewHeight) + fw::Trunc(mouse.Y);
     if (editor::Shift()) {
         x = editor::Snap(x, editor::CellGrid);
         y = editor::Snap(y, editor::CellGrid);

@@ -108,13 +108,13 @@ std::shared_ptr<SceneryProp> SceneryEditor::CopyOf(const SceneryProp& s) {
 }
 
 fw::Rectangle SceneryEditor::BoxOf(const SceneryProp& p, fw::Vector2 camera, bool drawn) {
-    const int x = editor::WholeUnits(p.Position.X);
-    const int y = editor::WholeUnits(p.Position.Y);
+    const int x = fw::Trunc(p.Position.X);
+    const int y = fw::Trunc(p.Position.Y);
     if (!drawn || (p.Parallax.X == 0.0f && p.Parallax.Y == 0.0f))
         return {x, y, p.CollisionWidth * Level::MapPixel, p.CollisionHeight * Level::MapPixel};
     const double shiftX = (static_cast<double>(camera.X) - editor::HalfViewWidth) * p.Parallax.X;
     const double shiftY = (static_cast<double>(camera.Y) - editor::HalfViewHeight) * p.Parallax.Y;
-    return {x - editor::WholeUnits(static_cast<float>(shiftX)), y - editor::WholeUnits(static_cast<float>(shiftY)),
+    return {x - fw::Trunc(static_cast<float>(shiftX)), y - fw::Trunc(static_cast<float>(shiftY)),
             p.FrameWidth * Level::MapPixel, p.FrameHeight * Level::MapPixel};
 }
 

@@ -23,7 +23,7 @@ inline bool BlocksRegularFoe(int cell) {
 }
 
 inline fw::Vector2 Truncated(fw::Vector2 v) {
-    return {static_cast<float>(static_cast<int>(v.X)), static_cast<float>(static_cast<int>(v.Y))};
+    return {static_cast<float>(fw::Trunc(v.X)), static_cast<float>(fw::Trunc(v.Y))};
 }
 
 }  // namespace game::foegrid

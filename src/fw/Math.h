@@ -15,6 +15,14 @@ constexpr float TwoPi = 2.0f * Pi;
 constexpr float PiOver2 = Pi / 2.0f;
 constexpr float PiOver4 = Pi / 4.0f;
 
+// A float as an int, its fraction dropped toward zero, for every input: NaN gives 0, and a value
+// past either end of int's range (an infinity too) gives that end, INT_MIN or INT_MAX.
+inline constexpr int Trunc(float value) {
+    if (!(value == value)) return 0;
+    if (value >= 2147483648.0f) return 2147483647;
+    if (value < -2147483648.0f) return -2147483647 - 1;
+    return static_cast<int>(value);
+}
 inline float ToRadians(float degrees) { return degrees * (Pi / 180.0f); }
 inline float ToDegrees(float radians) { return radians * (180.0f / Pi); }
 inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }

@@ -40,11 +40,11 @@ void PlayerBlast(ThrownObject& bomb) {
 void FoeBlast(ThrownObject& bomb, bool hurtsPlayer, int shotDamage, const char* cue) {
     using namespace BombBlastsFile;
     bomb.Alive = false;
-    const fw::Rectangle area(fx::Trunc(bomb.Position.X) - FoeBlastHalf, fx::Trunc(bomb.Position.Y) - FoeBlastHalf,
+    const fw::Rectangle area(fw::Trunc(bomb.Position.X) - FoeBlastHalf, fw::Trunc(bomb.Position.Y) - FoeBlastHalf,
                              2 * FoeBlastHalf, 2 * FoeBlastHalf);
     Player* player = MainGame::PlayerInstance.get();
     if (hurtsPlayer && player) {
-        const fw::Rectangle square(fx::Trunc(player->Position.X), fx::Trunc(player->Position.Y), 64, 64);
+        const fw::Rectangle square(fw::Trunc(player->Position.X), fw::Trunc(player->Position.Y), 64, 64);
         if (Reaches(area, square)) {
             const float knockX = player->Position.X + 32.0f > bomb.Position.X ? 10.0f : -10.0f;
             player->TakeDamage(FoeBlastDamage, 0, fw::Vector2(knockX, -12.0f));

@@ -36,7 +36,7 @@ void GateBossBomb::Update(const fw::GameTime& gameTime) {
         Fly();
         if (Box(GateBossBombFile::GateBombProbeHalf).Intersects(PlayerSquare())) Detonate();
     } else {
-        const fw::Rectangle above(fx::Trunc(Position.X - 64.0f), fx::Trunc(Position.Y - 64.0f), 128, 64);
+        const fw::Rectangle above(fw::Trunc(Position.X - 64.0f), fw::Trunc(Position.Y - 64.0f), 128, 64);
         if (above.Intersects(PlayerSquare())) Detonate();
     }
     Animate(gameTime, FrameMs, 2);
@@ -54,12 +54,12 @@ void GateBossBomb::Fly() {
     const CollisionGrid& grid = level->Collision;
     const float t = static_cast<float>(MainGame::TileSize);
     // One window for both passes, taken before the move.
-    const int cx = fx::Trunc(Position.X / t);
-    const int cy = fx::Trunc(Position.Y / t);
+    const int cx = fw::Trunc(Position.X / t);
+    const int cy = fw::Trunc(Position.Y / t);
     const int c0 = std::max(0, cx - 1), c1 = std::min(grid.Columns(), cx + 2);
     const int r0 = std::max(0, cy - 1), r1 = std::min(grid.Rows(), cy + 2);
     Position.X += Velocity.X;
-    const fw::Rectangle probe(fx::Trunc(Position.X - GateBombProbeHalf), fx::Trunc(Position.Y - GateBombProbeHalf),
+    const fw::Rectangle probe(fw::Trunc(Position.X - GateBombProbeHalf), fw::Trunc(Position.Y - GateBombProbeHalf),
                               2 * GateBombProbeHalf, 2 * GateBombProbeHalf);
     for (int r = r0; r < r1; ++r) {
         for (int c = c0; c < c1; ++c) {
@@ -81,7 +81,7 @@ void GateBossBomb::FlyVertically(int c0, int c1, int r0, int r1) {
     const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
     const int tile = MainGame::TileSize;
     const float t = static_cast<float>(tile);
-    const fw::Rectangle probe(fx::Trunc(Position.X - GateBombProbeHalf), fx::Trunc(Position.Y - GateBombProbeHalf),
+    const fw::Rectangle probe(fw::Trunc(Position.X - GateBombProbeHalf), fw::Trunc(Position.Y - GateBombProbeHalf),
                               2 * GateBombProbeHalf, 2 * GateBombProbeHalf);
     for (int r = r0; r < r1; ++r) {
         for (int c = c0; c < c1; ++c) {

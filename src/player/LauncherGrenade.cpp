@@ -23,10 +23,10 @@ constexpr int GrenadeTrimSide = 40;  // the trimmed foe's box for the grenade
 constexpr int GrenadeTrimTop = 56;
 
 fw::Rectangle GrenadeFoeBox(const Enemy& foe) {
-    const int w = fx::Trunc(foe.Size.X);
-    const int h = fx::Trunc(foe.Size.Y);
-    const int x = fx::Trunc(foe.Position.X);
-    const int y = fx::Trunc(foe.Position.Y);
+    const int w = fw::Trunc(foe.Size.X);
+    const int h = fw::Trunc(foe.Size.Y);
+    const int x = fw::Trunc(foe.Position.X);
+    const int y = fw::Trunc(foe.Position.Y);
     if (foe.TrimmedHitBox())
         return {x - w / 2 + GrenadeTrimSide, y - h / 2 + GrenadeTrimTop, w - 2 * GrenadeTrimSide, h - GrenadeTrimTop};
     return {x - w / 2, y - h / 2, w, h};
@@ -62,9 +62,9 @@ void LauncherGrenade::HitTiles(const std::string& axis) {
     const int tile = MainGame::TileSize;
     const float t = static_cast<float>(tile);
     const bool horizontal = axis == Player::AxisHorizontal;
-    const int cx = fx::Trunc(Position.X / t);
-    const int cy = fx::Trunc(Position.Y / t);
-    const fw::Rectangle probe(fx::Trunc(Position.X - GrenadeProbeHalf), fx::Trunc(Position.Y - GrenadeProbeHalf),
+    const int cx = fw::Trunc(Position.X / t);
+    const int cy = fw::Trunc(Position.Y / t);
+    const fw::Rectangle probe(fw::Trunc(Position.X - GrenadeProbeHalf), fw::Trunc(Position.Y - GrenadeProbeHalf),
                               2 * GrenadeProbeHalf, 2 * GrenadeProbeHalf);
     for (int r = std::max(0, cy - 1); r < std::min(grid.Rows(), cy + 2); ++r) {
         for (int c = std::max(0, cx - 1); c < std::min(grid.Columns(), cx + 2); ++c) {

@@ -28,8 +28,6 @@ std::shared_ptr<fw::Texture2D> LoadPlayerTexture(const char* asset) {
 }  // namespace
 }  // namespace PlayerFile
 
-int Player::Trunc(float v) { return static_cast<int>(v); }
-
 bool Player::UpNotHeld() { return InputState::UpReleased(); }
 bool Player::DownNotHeld() { return InputState::DownReleased(); }
 bool Player::LeftNotHeld() { return InputState::LeftReleased(); }
@@ -76,31 +74,33 @@ Player::~Player() = default;
 namespace tune = playertuning;
 
 fw::Rectangle Player::Bounds() const {
-    return {Trunc(Position.X) + tune::HitInset, Trunc(Position.Y), tune::HitWidth, tune::BodySize};
+    return {fw::Trunc(Position.X) + tune::HitInset, fw::Trunc(Position.Y), tune::HitWidth, tune::BodySize};
 }
 
 fw::Rectangle Player::SideBox() const {
-    return {Trunc(Position.X) + tune::HitInset, Trunc(Position.Y), tune::SideBoxWidth, tune::BodySize};
+    return {fw::Trunc(Position.X) + tune::HitInset, fw::Trunc(Position.Y), tune::SideBoxWidth, tune::BodySize};
 }
 
 fw::Rectangle Player::LadderProbe() const {
-    return {Trunc(Position.X) + tune::LadderProbeInset, Trunc(Position.Y), tune::LadderProbeWidth, tune::BodySize};
+    return {fw::Trunc(Position.X) + tune::LadderProbeInset, fw::Trunc(Position.Y), tune::LadderProbeWidth,
+            tune::BodySize};
 }
 
 fw::Rectangle Player::FeetBox() const {
-    return {Trunc(Position.X) + tune::FeetInset, Trunc(Position.Y) + tune::FeetTop, tune::FeetWidth, tune::FeetHeight};
+    return {fw::Trunc(Position.X) + tune::FeetInset, fw::Trunc(Position.Y) + tune::FeetTop, tune::FeetWidth,
+            tune::FeetHeight};
 }
 
 fw::Rectangle Player::SpikeBox() const {
-    return {Trunc(Position.X) + tune::SpikeInset, Trunc(Position.Y), tune::SpikeWidth, tune::BodySize};
+    return {fw::Trunc(Position.X) + tune::SpikeInset, fw::Trunc(Position.Y), tune::SpikeWidth, tune::BodySize};
 }
 
 fw::Rectangle Player::PickupBox() const {
-    return {Trunc(Position.X) + tune::PickupInset, Trunc(Position.Y), tune::PickupWidth, tune::BodySize};
+    return {fw::Trunc(Position.X) + tune::PickupInset, fw::Trunc(Position.Y), tune::PickupWidth, tune::BodySize};
 }
 
 fw::Rectangle Player::ZoneBox() const {
-    return {Trunc(Position.X) + tune::ZoneInset, Trunc(Position.Y), tune::ZoneWidth, tune::BodySize};
+    return {fw::Trunc(Position.X) + tune::ZoneInset, fw::Trunc(Position.Y), tune::ZoneWidth, tune::BodySize};
 }
 
 void Player::ResetAbilities() {

@@ -326,7 +326,6 @@ private:
     void SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wallSlide);
 
     // ---- Small helpers the player's files share (Player.cpp) ----
-    static int Trunc(float v);
     // The not-held queries answer whenever the direction is not held, not only on its release.
     static bool UpNotHeld();
     static bool DownNotHeld();

@@ -57,10 +57,10 @@ void Player::CollisionPhase(int ms) {
     static const CollisionGrid emptyGrid;
     const CollisionGrid& grid = level ? level->Collision : emptyGrid;
     // The tile passes test the 3 x 3 cells around the position before the move.
-    const int c0 = std::max(0, Trunc(Position.X / tune::CellSizeF) - 1);
-    const int c1 = std::min(grid.Columns(), Trunc(Position.X / tune::CellSizeF) + 2);
-    const int r0 = std::max(0, Trunc(Position.Y / tune::CellSizeF) - 1);
-    const int r1 = std::min(grid.Rows(), Trunc(Position.Y / tune::CellSizeF) + 2);
+    const int c0 = std::max(0, fw::Trunc(Position.X / tune::CellSizeF) - 1);
+    const int c1 = std::min(grid.Columns(), fw::Trunc(Position.X / tune::CellSizeF) + 2);
+    const int r0 = std::max(0, fw::Trunc(Position.Y / tune::CellSizeF) - 1);
+    const int r1 = std::min(grid.Rows(), fw::Trunc(Position.Y / tune::CellSizeF) + 2);
     // This frame's contact flags start clear; a boost's upward push is capped.
     OnGround = false;
     HeadBump = false;
@@ -145,8 +145,8 @@ void Player::MoveVertically(int ms) {
 void Player::LeaveLadderTurningAway(const CollisionGrid& grid) {
     if (!UpNotHeld() || !Climbing) return;
     Climbing = false;
-    const int cr = Trunc((Position.Y + tune::BodyHalf) / tune::CellSizeF);
-    const int cc = Trunc((Position.X + tune::BodyHalf) / tune::CellSizeF);
+    const int cr = fw::Trunc((Position.Y + tune::BodyHalf) / tune::CellSizeF);
+    const int cc = fw::Trunc((Position.X + tune::BodyHalf) / tune::CellSizeF);
     if (grid(cr, cc + 1) == collision::Solid)
         Facing = -1;
     else if (grid(cr, cc - 1) == collision::Solid)
@@ -376,9 +376,9 @@ void Player::FoeContactPass(const Level& level) {
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];
         if (!foe || !foe->Alive) continue;  // dead but not yet removed: harmless
-        const int fw_ = Trunc(foe->Size.X);
-        const int fh = Trunc(foe->Size.Y);
-        const fw::Rectangle box(Trunc(foe->Position.X) - fw_ / 2, Trunc(foe->Position.Y) - fh / 2, fw_, fh);
+        const int fw_ = fw::Trunc(foe->Size.X);
+        const int fh = fw::Trunc(foe->Size.Y);
+        const fw::Rectangle box(fw::Trunc(foe->Position.X) - fw_ / 2, fw::Trunc(foe->Position.Y) - fh / 2, fw_, fh);
         if (!Bounds().Intersects(box)) continue;
         // During the power-up touching a foe hurts the foe instead.
         if (PowerUpTimer < 1)
@@ -396,8 +396,8 @@ void Player::CollectTouchedPickups() {
         // The pickup's sprite box about its centre, less a margin on every side.
         const int w = pickup->BoxSize;
         const int m = tune::PickupMargin;
-        const fw::Rectangle box(Trunc(pickup->Position.X) - w / 2 + m, Trunc(pickup->Position.Y) - w / 2 + m, w - 2 * m,
-                                w - 2 * m);
+        const fw::Rectangle box(fw::Trunc(pickup->Position.X) - w / 2 + m, fw::Trunc(pickup->Position.Y) - w / 2 + m,
+                                w - 2 * m, w - 2 * m);
         // A pickup still rising fast is not taken yet.
         if (pickupBox.Intersects(box) && pickup->Velocity.Y > -tune::PickupMaxRise) {
             CollectPickup(pickup->Kind, pickup->SizeClass);

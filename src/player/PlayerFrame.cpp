@@ -243,9 +243,9 @@ void Player::ScriptedStep() {
 void Player::WarpStep() {
     // The column first, then up (out of the level) or down (onto the floor).
     const fw::Vector2 t = WarpTarget;
-    if (Trunc(t.X) != Trunc(Position.X)) {
-        Position.X += Trunc(t.X) < Trunc(Position.X) ? -tune::WarpWalkStep : tune::WarpWalkStep;
-        if (Trunc(Position.X) == Trunc(t.X)) MainGame::PlaySound(cue::CuePlayerWarpArrive, Position);
+    if (fw::Trunc(t.X) != fw::Trunc(Position.X)) {
+        Position.X += fw::Trunc(t.X) < fw::Trunc(Position.X) ? -tune::WarpWalkStep : tune::WarpWalkStep;
+        if (fw::Trunc(Position.X) == fw::Trunc(t.X)) MainGame::PlaySound(cue::CuePlayerWarpArrive, Position);
     } else if (t.Y <= Position.Y) {
         Position.Y -= tune::WarpLiftStep;
         if (Position.Y <= t.Y) {

@@ -105,9 +105,9 @@ void ThrownObject::HitTiles(const std::string& axis) {
     const int tile = MainGame::TileSize;
     const float t = static_cast<float>(tile);
     const bool horizontal = IsHorizontalPass(axis);
-    const int cx = fx::Trunc(Position.X / t);
-    const int cy = fx::Trunc(Position.Y / t);
-    const fw::Rectangle probe(fx::Trunc(Position.X - BombProbeHalf), fx::Trunc(Position.Y - BombProbeHalf),
+    const int cx = fw::Trunc(Position.X / t);
+    const int cy = fw::Trunc(Position.Y / t);
+    const fw::Rectangle probe(fw::Trunc(Position.X - BombProbeHalf), fw::Trunc(Position.Y - BombProbeHalf),
                               2 * BombProbeHalf, 2 * BombProbeHalf);
     // Row 0 is never scanned, so the row above a scanned cell always exists.
     for (int r = std::max(1, cy - 1); r < std::min(grid.Rows(), cy + 2); ++r) {
@@ -227,13 +227,13 @@ void ThrownObject::DragAndFall() {
 void ThrownObject::Detonate() {}
 
 fw::Rectangle ThrownObject::Box(int half) const {
-    return {fx::Trunc(Position.X) - half, fx::Trunc(Position.Y) - half, 2 * half, 2 * half};
+    return {fw::Trunc(Position.X) - half, fw::Trunc(Position.Y) - half, 2 * half, 2 * half};
 }
 
 fw::Rectangle ThrownObject::PlayerSquare() {
     const Player* player = MainGame::PlayerInstance.get();
     if (!player) return {};
-    return {fx::Trunc(player->Position.X), fx::Trunc(player->Position.Y), 64, 64};
+    return {fw::Trunc(player->Position.X), fw::Trunc(player->Position.Y), 64, 64};
 }
 
 bool ThrownObject::InBombArena() {
@@ -248,7 +248,7 @@ void ThrownObject::WakeRestingOn(fw::Vector2 blockTopLeft) {
     for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
         ThrownObject& bomb = *MainGame::ThrownObjects[i];
         if (!bomb.Resting) continue;
-        if (!band.Contains(fx::Trunc(bomb.Position.X), fx::Trunc(bomb.Position.Y))) continue;
+        if (!band.Contains(fw::Trunc(bomb.Position.X), fw::Trunc(bomb.Position.Y))) continue;
         bomb.Velocity = fw::Vector2(0.0f, 0.0f);
         bomb.Resting = false;
     }

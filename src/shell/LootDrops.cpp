@@ -23,12 +23,6 @@ namespace game {
 namespace LootDropsFile {
 namespace {
 
-// Whole-number truncation toward zero, kept inside int so that a far-off position cannot overflow.
-int Truncate(float value) {
-    if (!(value == value)) return 0;
-    return static_cast<int>(std::clamp(value, -2147483520.0f, 2147483520.0f));
-}
-
 bool SolidAt(const CollisionGrid& grid, int row, int column) { return grid(row, column) == collision::Solid; }
 
 // A pickup thrown up from the position: a sideways speed from -9 to 8, always 3 upward.
@@ -55,8 +49,8 @@ LootDrops::HealthRow LootDrops::HealthDropRow(int h, int m) {
 
 fw::Vector2 LootDrops::NudgeFromSolid(const CollisionGrid& grid, fw::Vector2 p) {
     using namespace LootDropsFile;
-    auto row = [&] { return Truncate(p.Y) / 64; };
-    auto column = [&] { return Truncate(p.X) / 64; };
+    auto row = [&] { return fw::Trunc(p.Y) / 64; };
+    auto column = [&] { return fw::Trunc(p.X) / 64; };
     if (SolidAt(grid, row() + 1, column())) p.Y -= 32.0f;
     if (SolidAt(grid, row() - 1, column())) p.Y += 32.0f;
     if (SolidAt(grid, row(), column() + 1)) p.X -= 32.0f;

@@ -84,13 +84,6 @@ bool KeepUnreadableAside(const std::string& path, const char* keptLine) {
     return true;
 }
 
-int StoredVolume(float volume) {
-    if (!(volume == volume)) return 0;
-    if (volume >= 2147483647.0f) return 2147483647;
-    if (volume <= -2147483648.0f) return -2147483647 - 1;
-    return static_cast<int>(volume);
-}
-
 }  // namespace
 }  // namespace SettingsFileFile
 
@@ -145,8 +138,8 @@ SettingsData SettingsFile::GatherSettings() {
     using namespace SettingsFileFile;
     SettingsData d;
     d.FullScreen = MainGame::Graphics != nullptr ? MainGame::Graphics->IsFullScreen : MainGame::FullScreenSetting;
-    d.MusicVolume = StoredVolume(MainGame::MusicVolume);
-    d.SoundVolume = StoredVolume(MainGame::SoundVolume);
+    d.MusicVolume = fw::Trunc(MainGame::MusicVolume);
+    d.SoundVolume = fw::Trunc(MainGame::SoundVolume);
     std::array<fw::Keys*, 12> bindings = StoredBindings();
     for (size_t i = 0; i < bindings.size(); ++i) d.Keys[i] = static_cast<int>(*bindings[i]);
     d.ThumbstickMode = InputState::ThumbstickMode;

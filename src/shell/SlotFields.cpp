@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "fw/Log.h"
+#include "fw/Math.h"
 #include "level/KindNames.h"
 #include "level/LevelValues.h"
 #include "player/ChargeGun.h"
@@ -103,14 +104,6 @@ void RecordsInsideTheWorld(const char*, std::vector<ItemRecord>& records, const 
 
 constexpr int WorldLimit = levelvalue::MaxWorldCoordinate;
 
-// A position as the file stores it: truncated toward zero, the int limits beyond them, NaN as 0.
-int32_t WholeNumber(float value) {
-    if (!(value == value)) return 0;
-    if (value >= 2147483647.0f) return 2147483647;
-    if (value <= -2147483648.0f) return -2147483647 - 1;
-    return static_cast<int32_t>(value);
-}
-
 // The stored forms.
 struct IntForm {
     using Value = int;
@@ -155,8 +148,8 @@ struct RecordForm {
     static void Write(SlotWriter& out, const ItemRecord& record) {
         out.Text(record.LevelName);
         out.Text(record.Tag);
-        out.Int(WholeNumber(record.Position.X));
-        out.Int(WholeNumber(record.Position.Y));
+        out.Int(fw::Trunc(record.Position.X));
+        out.Int(fw::Trunc(record.Position.Y));
     }
 };
 
@@ -271,10 +264,10 @@ void AddCheckpointAndStory(std::vector<SlotField>& fields) {
     fields.insert(fields.end(),
                   {
                       Int("checkpoint x", &SlotData::CheckpointX, Within(-WorldLimit, WorldLimit),
-                          {[](const SlotPlay& p) { return WholeNumber(p.ContinuePosition.X); },
+                          {[](const SlotPlay& p) { return fw::Trunc(p.ContinuePosition.X); },
                            [](SlotPlay& p, const int& x) { p.Record.CheckpointPosition.X = static_cast<float>(x); }}),
                       Int("checkpoint y", &SlotData::CheckpointY, Within(-WorldLimit, WorldLimit),
-                          {[](const SlotPlay& p) { return WholeNumber(p.ContinuePosition.Y); },
+                          {[](const SlotPlay& p) { return fw::Trunc(p.ContinuePosition.Y); },
                            [](SlotPlay& p, const int& y) { p.Record.CheckpointPosition.Y = static_cast<float>(y); }}),
                       Text("checkpoint level", &SlotData::CheckpointLevel,
                            {[](const SlotPlay& p) { return p.ContinueLevel; },

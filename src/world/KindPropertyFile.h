@@ -126,7 +126,7 @@ std::string WholeText(int v, const KindProperty<Base>& p) {
 
 template <class Base>
 std::string FloatOrWhole(float v, const KindProperty<Base>& p) {
-    return p.Form == Stored::Whole ? WholeText(LevelObjectWriter::WholeNumber(v), p) : LevelObjectWriter::FloatText(v);
+    return p.Form == Stored::Whole ? WholeText(fw::Trunc(v), p) : LevelObjectWriter::FloatText(v);
 }
 
 }  // namespace detail

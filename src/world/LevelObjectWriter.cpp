@@ -32,13 +32,6 @@ std::string LevelObjectWriter::IntListText(const std::vector<int>& values) {
     return text;
 }
 
-int LevelObjectWriter::WholeNumber(float v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483520.0f) return 2147483520;
-    if (v <= -2147483520.0f) return -2147483520;
-    return static_cast<int>(v);
-}
-
 std::string LevelObjectWriter::FileKind(const LevelObject& object) {
     // The ferry platform keeps a name of its own; the file knows it by its catalogue name.
     if (object.Kind == kind::KindFerryPlatformStored) return kind::KindCrumblingPlatform;

@@ -31,9 +31,6 @@ public:
     static std::string BoolText(bool value);
     // A list of whole numbers as the readers split it: joined by commas.
     static std::string IntListText(const std::vector<int>& values);
-    // A value the readers take as a whole number: the fraction dropped toward zero, held to the int
-    // range (a fraction would be cut by the reader anyway, with a log line).
-    static int WholeNumber(float value);
 };
 
 }  // namespace game

@@ -168,5 +168,33 @@ TEST(Vector2Test, NormalizeKeepsZeroAndUnitLengths) {
     EXPECT_FLOAT_EQ(Vector2::Distance(Vector2(1, 1), Vector2(4, 5)), 5.0f);
 }
 
+// Every float has an int: the fraction goes toward zero, NaN is 0, and past the range's ends (the
+// infinities too) the end itself, so that a value read from a file can never make it undefined.
+TEST(TruncTest, EveryFloatHasAnInt) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    struct Case {
+        float value;
+        int expected;
+    } cases[] = {
+        {0.0f, 0},
+        {-0.0f, 0},
+        {2.9f, 2},
+        {-2.9f, -2},
+        {0.5f, 0},
+        {-0.5f, 0},
+        {2147483520.0f, 2147483520},  // the largest float inside the range
+        {-2147483648.0f, least},      // the range's low end is a float
+        {2147483648.0f, most},
+        {-2147483904.0f, least},
+        {3.0e38f, most},
+        {-3.0e38f, least},
+        {inf, most},
+        {-inf, least},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(fw::Trunc(c.value), c.expected) << c.value;
+}
+
 }  // namespace
 }  // namespace MathTestFile

@@ -139,7 +139,7 @@ void DeepWarden::Move() {
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow cells = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
     OnGround = false;
-    const fw::Rectangle box(fx::Trunc(Position.X) - Half, fx::Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
+    const fw::Rectangle box(fw::Trunc(Position.X) - Half, fw::Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
     foegrid::ForEachCellMet(grid, cells, box, foegrid::IsSolid, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y - static_cast<float>(Half) <= top) {
@@ -154,7 +154,7 @@ void DeepWarden::Move() {
     });
     PlatformPass();
     Position.X += Velocity.X;
-    const fw::Rectangle side(fx::Trunc(Position.X) - Half, fx::Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
+    const fw::Rectangle side(fw::Trunc(Position.X) - Half, fw::Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
     foegrid::ForEachCellMet(grid, cells, side, foegrid::IsSolid, [&](int, int c) {
         const float left = static_cast<float>(c * foegrid::Tile);
         const bool fromLeft = Position.X <= left;
@@ -168,16 +168,16 @@ void DeepWarden::PlatformPass() {
     using namespace DeepWardenFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    const fw::Rectangle lower(fx::Trunc(Position.X) - Half, fx::Trunc(Position.Y), 2 * Half, Half);
+    const fw::Rectangle lower(fw::Trunc(Position.X) - Half, fw::Trunc(Position.Y), 2 * Half, Half);
     levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
-        const fw::Rectangle strip(fx::Trunc(p.Position.X), fx::Trunc(p.Position.Y), fx::Trunc(p.Size.X),
+        const fw::Rectangle strip(fw::Trunc(p.Position.X), fw::Trunc(p.Position.Y), fw::Trunc(p.Size.X),
                                   kPlatformStrip);
         if (!strip.Intersects(lower)) return;
         if (IsAction(DeepWardenAction::Slam) && Frame < kSlamGroundFrame) Frame = kSlamGroundFrame;
         OnGround = true;
-        Position.Y = static_cast<float>(fx::Trunc(p.Position.Y) - Half);
+        Position.Y = static_cast<float>(fw::Trunc(p.Position.Y) - Half);
         if (RideTimer == 0)
-            RideOffset = fx::Trunc(p.Position.X) - fx::Trunc(Position.X);
+            RideOffset = fw::Trunc(p.Position.X) - fw::Trunc(Position.X);
         else
             Position.X = p.Position.X - static_cast<float>(RideOffset);
         Velocity.Y = kRidingSpeed;

@@ -72,7 +72,7 @@ void Shot27(fw::Vector2 at, fw::Vector2 velocity) {
 }
 
 fw::Rectangle Strip(const RotatingPlatform& p) {
-    return {fx::Trunc(p.Position.X), fx::Trunc(p.Position.Y), fx::Trunc(p.Size.X), kArmStrip};
+    return {fw::Trunc(p.Position.X), fw::Trunc(p.Position.Y), fw::Trunc(p.Size.X), kArmStrip};
 }
 
 }  // namespace
@@ -161,8 +161,8 @@ void DeepWarden::ChoosePlatform() {
         const fw::Rectangle r = player->Bounds();
         levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
             if (found) return;
-            const fw::Rectangle near(fx::Trunc(p.Position.X) + kNearPlatform.X,
-                                     fx::Trunc(p.Position.Y) + kNearPlatform.Y, kNearPlatform.Width,
+            const fw::Rectangle near(fw::Trunc(p.Position.X) + kNearPlatform.X,
+                                     fw::Trunc(p.Position.Y) + kNearPlatform.Y, kNearPlatform.Width,
                                      kNearPlatform.Height);
             if (!near.Intersects(r)) return;
             Target = p.Position + kOverPlatform;
@@ -218,7 +218,7 @@ void DeepWarden::SlamStep() {
     if (Frame == 4) Frame = kSlamFall;
     if (Frame == kSlamImpact) {
         if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShake, kShakeDecay);
-        const fw::Rectangle shock(fx::Trunc(Position.X) + kSlamBox.X, fx::Trunc(Position.Y) + kSlamBox.Y,
+        const fw::Rectangle shock(fw::Trunc(Position.X) + kSlamBox.X, fw::Trunc(Position.Y) + kSlamBox.Y,
                                   kSlamBox.Width, kSlamBox.Height);
         Player* player = MainGame::PlayerInstance.get();
         if (player && shock.Intersects(player->Bounds())) player->TakeDamage(SlamDamage, 0, fw::Vector2(0.0f, 0.0f));
@@ -294,7 +294,7 @@ void DeepWarden::ArmStep() {
     Frame += 1;
     if (Frame == kArmFrame) {
         if (Level* level = MainGame::CurrentLevel.get()) {
-            const fw::Rectangle under(fx::Trunc(Position.X), fx::Trunc(Position.Y), 2 * Half, 2 * Half);
+            const fw::Rectangle under(fw::Trunc(Position.X), fw::Trunc(Position.Y), 2 * Half, 2 * Half);
             auto armed = levelquery::FirstWhere<RotatingPlatform>(
                 *level, [&](const RotatingPlatform& p) { return Strip(p).Intersects(under); });
             if (armed) armed->ChargeTimer = FuseMs;

@@ -42,8 +42,8 @@ struct B101Muzzle {
 };
 
 bool DMuzzle(const DeepWarden& b, B101Muzzle& m) {
-    const int x = fx::Trunc(b.Position.X);
-    const int y = fx::Trunc(b.Position.Y);
+    const int x = fw::Trunc(b.Position.X);
+    const int y = fw::Trunc(b.Position.Y);
     if (b.IsAction(DeepWardenAction::FanUp)) {
         m = {fw::Vector2(static_cast<float>(x + 24), static_cast<float>(y - 104)), fw::PiOver2, false};
     } else if (b.IsAction(DeepWardenAction::FanDown)) {
@@ -62,7 +62,7 @@ bool DMuzzle(const DeepWarden& b, B101Muzzle& m) {
 
 void DeepWarden::Draw(fw::SpriteBatch& batch) {
     using namespace DeepWardenDrawFile;
-    const fw::Vector2 at(static_cast<float>(fx::Trunc(Position.X)), static_cast<float>(fx::Trunc(Position.Y)));
+    const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
     const fw::Vector2 bodyOrigin(16.0f, 21.0f);
     B101Sheet s;
     switch (static_cast<DeepWardenAction>(CurrentAction)) {
@@ -105,7 +105,7 @@ void DeepWarden::Draw(fw::SpriteBatch& batch) {
     B101Muzzle m;
     if (Frame < kDFlashFrom || !DMuzzle(*this, m)) return;
     int c = Frame - kDFlashFrom;
-    if (IsAction(DeepWardenAction::FanUp)) c += fx::Trunc(FrameTimer) / kDFlashStepMs;
+    if (IsAction(DeepWardenAction::FanUp)) c += fw::Trunc(FrameTimer) / kDFlashStepMs;
     batch.Draw(FlashTexture, m.At, fw::Rectangle(c * kDFlashWidth, 0, kDFlashWidth, kDFlashHeight), fw::Color::White(),
                m.Rotation, fw::Vector2(0.0f, 14.0f), kDScale,
                m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
@@ -115,7 +115,7 @@ void DeepWarden::Draw(fw::SpriteBatch& batch) {
 // frame of a fan.
 void DeepWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     using namespace DeepWardenDrawFile;
-    const fw::Vector2 at(static_cast<float>(fx::Trunc(Position.X)), static_cast<float>(fx::Trunc(Position.Y)));
+    const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
     const fw::Color white = fw::Color::White();
     if (IsAction(DeepWardenAction::Appear) || IsAction(DeepWardenAction::Vanish)) {
         const fw::Rectangle source(Frame * kDWarp, 0, kDWarp, kDWarp);

@@ -38,8 +38,6 @@ struct Window {
 };
 constexpr Window kShWarnWindows[] = {{100, 200}, {300, 400}, {500, 600}, {800, 1000}, {1200, 1400}};
 
-float Trunc(float v) { return static_cast<float>(static_cast<int>(v)); }
-
 }  // namespace
 }  // namespace ShuttleHazardFile
 
@@ -64,7 +62,7 @@ void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
     using namespace ShuttleHazardFile;
-    const fw::Vector2 at(Trunc(Position.X), Trunc(Position.Y));
+    const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(12.0f, 7.0f), 4.0f, BodyFlip, Depth);
     batch.Draw(RotorTexture, at + fw::Vector2(kShRotorX, Frame > 1 ? kShRotorYStopped : kShRotorY),

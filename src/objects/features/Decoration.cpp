@@ -59,8 +59,8 @@ ShotScan Decoration::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox)
 
 std::shared_ptr<LevelObject> Decoration::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
     constexpr int Cell = Level::CellSize;
-    return std::make_shared<Decoration>(fw::Vector2(static_cast<float>(fx::Trunc(at.X) / Cell * Cell),
-                                                    static_cast<float>(fx::Trunc(at.Y) / Cell * Cell)));
+    return std::make_shared<Decoration>(fw::Vector2(static_cast<float>(fw::Trunc(at.X) / Cell * Cell),
+                                                    static_cast<float>(fw::Trunc(at.Y) / Cell * Cell)));
 }
 
 }  // namespace game

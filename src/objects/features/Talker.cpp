@@ -146,8 +146,8 @@ void GoneOnceCollected(Talker& t, LevelFileContext&) {
 }
 
 std::string NoteBoxText(Talker& t) {
-    return "W: " + LevelObjectWriter::IntText(LevelObjectWriter::WholeNumber(t.Size.X)) +
-           " H: " + LevelObjectWriter::IntText(LevelObjectWriter::WholeNumber(t.Size.Y));
+    return "W: " + LevelObjectWriter::IntText(fw::Trunc(t.Size.X)) +
+           " H: " + LevelObjectWriter::IntText(fw::Trunc(t.Size.Y));
 }
 
 }  // namespace

@@ -120,10 +120,10 @@ void ArrowBlock::HeldByCells() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int d = Direction();
-    const int c0 = std::max(0, fx::Trunc(Position.X / kArrowCell) - 1);
-    const int c1 = std::min(grid.Columns(), fx::Trunc(Position.X / kArrowCell) + fx::Trunc(Size.X) / kArrowCell + 1);
-    const int r0 = std::max(0, fx::Trunc(Position.Y / kArrowCell) - 1);
-    const int r1 = std::min(grid.Rows(), fx::Trunc(Position.Y / kArrowCell) + fx::Trunc(Size.Y) / kArrowCell + 1);
+    const int c0 = std::max(0, fw::Trunc(Position.X / kArrowCell) - 1);
+    const int c1 = std::min(grid.Columns(), fw::Trunc(Position.X / kArrowCell) + fw::Trunc(Size.X) / kArrowCell + 1);
+    const int r0 = std::max(0, fw::Trunc(Position.Y / kArrowCell) - 1);
+    const int r1 = std::min(grid.Rows(), fw::Trunc(Position.Y / kArrowCell) + fw::Trunc(Size.Y) / kArrowCell + 1);
     for (int r = r0; r < r1; ++r) {
         for (int c = c0; c < c1; ++c) {
             if (grid(r, c) != collision::Solid) continue;
@@ -151,8 +151,8 @@ void ArrowBlock::StoppedByBlocks() {
         if (d == Down) Position.Y = other->Position.Y - Size.Y;
         if (d == Left) Position.X = other->Position.X + other->Size.X;
         MoveCounter = Resting;
-        Position.X = static_cast<float>(fx::Trunc(Position.X) / kArrowCell * kArrowCell);
-        Position.Y = static_cast<float>(fx::Trunc(Position.Y) / kArrowCell * kArrowCell);
+        Position.X = static_cast<float>(fw::Trunc(Position.X) / kArrowCell * kArrowCell);
+        Position.Y = static_cast<float>(fw::Trunc(Position.Y) / kArrowCell * kArrowCell);
     }
 }
 
@@ -187,10 +187,10 @@ void ArrowBlock::OnTouch(const std::string& axis) {
 
 void ArrowBlock::Draw(fw::SpriteBatch& batch) {
     using namespace ArrowBlockFile;
-    const int x = fx::Trunc(Position.X);
-    const int y = fx::Trunc(Position.Y);
-    const int w = fx::Trunc(Size.X);
-    const int h = fx::Trunc(Size.Y);
+    const int x = fw::Trunc(Position.X);
+    const int y = fw::Trunc(Position.Y);
+    const int w = fw::Trunc(Size.X);
+    const int h = fw::Trunc(Size.Y);
     const auto at = [](int px, int py) { return fw::Vector2(static_cast<float>(px), static_cast<float>(py)); };
     batch.Draw(Texture, at(x, y), fw::Rectangle(0, 0, w, h), fw::Color::Black(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, Depth - 0.3f);
@@ -242,8 +242,8 @@ const ObjectPropertyList& ArrowBlock::FileProperties() {
 
 std::shared_ptr<LevelObject> ArrowBlock::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
     constexpr int Cell = Level::CellSize;
-    return std::make_shared<ArrowBlock>(fw::Vector2(static_cast<float>(fx::Trunc(at.X) / Cell * Cell),
-                                                    static_cast<float>(fx::Trunc(at.Y) / Cell * Cell)));
+    return std::make_shared<ArrowBlock>(fw::Vector2(static_cast<float>(fw::Trunc(at.X) / Cell * Cell),
+                                                    static_cast<float>(fw::Trunc(at.Y) / Cell * Cell)));
 }
 
 }  // namespace game

@@ -92,8 +92,8 @@ void BeamEmitter::Update(const fw::GameTime& gameTime) {
     }
     Travel();
     const Level* level = MainGame::CurrentLevel.get();
-    const int centreX = fx::Trunc(Position.X) + kEmitterCentre;
-    const int centreY = fx::Trunc(Position.Y) + kEmitterCentre;
+    const int centreX = fw::Trunc(Position.X) + kEmitterCentre;
+    const int centreY = fw::Trunc(Position.Y) + kEmitterCentre;
     // Outside the grid there is nothing to scan: the beams keep their lengths.
     const bool inGrid = level && centreX >= 0 && centreY >= 0 &&
                         level->Collision.Contains(centreY / kEmitterCell, centreX / kEmitterCell);
@@ -164,8 +164,8 @@ void BeamEmitter::TravelRectangle(int turn) {
 bool BeamEmitter::LengthFromGrid(int direction, int row, int col, int& length) const {
     using namespace BeamEmitterFile;
     const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
-    const int x = fx::Trunc(Position.X);
-    const int y = fx::Trunc(Position.Y);
+    const int x = fw::Trunc(Position.X);
+    const int y = fw::Trunc(Position.Y);
     const auto stopsAcross = [&](int r, int c) {
         const int v = grid(r, c);
         return v == collision::Solid || v == collision::FoeWall;
@@ -192,8 +192,8 @@ bool BeamEmitter::LengthFromGrid(int direction, int row, int col, int& length) c
 
 fw::Rectangle BeamEmitter::BeamBox(int direction, int length) const {
     using namespace BeamEmitterFile;
-    const int x = fx::Trunc(Position.X);
-    const int y = fx::Trunc(Position.Y);
+    const int x = fw::Trunc(Position.X);
+    const int y = fw::Trunc(Position.Y);
     switch (direction) {
         case BeamUpward:
             return {x + kEmitterStripInset, y + kEmitterCentre - length, kEmitterStripWidth, length};
@@ -212,8 +212,8 @@ void BeamEmitter::CutByArrowBlocks(int direction, int& length) const {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle strip = BeamBox(direction, length);
-    const int x = fx::Trunc(Position.X);
-    const int y = fx::Trunc(Position.Y);
+    const int x = fw::Trunc(Position.X);
+    const int y = fw::Trunc(Position.Y);
     const bool nearIsLow = direction == BeamDownward || direction == BeamRightward;
     int best = direction == BeamDownward ? kEmitterNearestDown : direction == BeamRightward ? kEmitterNearestRight : 0;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -269,8 +269,8 @@ void BeamEmitter::Harm(int direction, int length) const {
 
 void BeamEmitter::Draw(fw::SpriteBatch& batch) {
     using namespace BeamEmitterFile;
-    const float x = static_cast<float>(fx::Trunc(Position.X));
-    const float y = static_cast<float>(fx::Trunc(Position.Y));
+    const float x = static_cast<float>(fw::Trunc(Position.X));
+    const float y = static_cast<float>(fw::Trunc(Position.Y));
     const fw::Vector2 none(0.0f, 0.0f);
     batch.Draw(Texture, fw::Vector2(x, y),
                fw::Rectangle(Frame * kEmitterBodyFrame, 0, kEmitterBodyFrame, kEmitterBodyFrame), fw::Color::White(),
@@ -292,7 +292,7 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
 // The sweep of its path, for the editor.
 void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!MainGame::BlankTexture) return;
-    const fw::Vector2 start(static_cast<float>(fx::Trunc(Start.X)), static_cast<float>(fx::Trunc(Start.Y)));
+    const fw::Vector2 start(static_cast<float>(fw::Trunc(Start.X)), static_cast<float>(fw::Trunc(Start.Y)));
     const fw::Color shade = fw::Color::White() * BeamEmitterFile::kEmitterPathAlpha;
     const float r = static_cast<float>(Range);
     if (Mode == ModeClockwise || Mode == ModeAnticlockwise)

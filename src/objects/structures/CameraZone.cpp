@@ -76,7 +76,7 @@ constexpr float SmoothingStepShift = 0.01f;
 
 int CameraAxis(bool x) {
     const fw::Vector2 c = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
-    return LevelObjectWriter::WholeNumber(x ? c.X : c.Y);
+    return fw::Trunc(x ? c.X : c.Y);
 }
 // V, B, N and M: a bound where the camera stands now.
 void CameraX(int& bound, const EditArrows&) { bound = CameraAxis(true); }

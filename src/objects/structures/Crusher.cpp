@@ -120,10 +120,10 @@ void Crusher::Retract() {
 void Crusher::StepTravel() {
     const fw::Vector2 v = Parameter;
     int distance = Travel;
-    if (v.Y < 0.0f) distance = fx::Trunc(Origin.Y) - fx::Trunc(Position.Y);
-    if (v.Y > 0.0f) distance = fx::Trunc(Position.Y) - fx::Trunc(Origin.Y);
-    if (v.X < 0.0f) distance = fx::Trunc(Origin.X) - fx::Trunc(Position.X);
-    if (v.X > 0.0f) distance = fx::Trunc(Position.X) - fx::Trunc(Origin.X);
+    if (v.Y < 0.0f) distance = fw::Trunc(Origin.Y) - fw::Trunc(Position.Y);
+    if (v.Y > 0.0f) distance = fw::Trunc(Position.Y) - fw::Trunc(Origin.Y);
+    if (v.X < 0.0f) distance = fw::Trunc(Origin.X) - fw::Trunc(Position.X);
+    if (v.X > 0.0f) distance = fw::Trunc(Position.X) - fw::Trunc(Origin.X);
     Travel = distance / 4 + 1;
 }
 
@@ -273,7 +273,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
         {{true, 64.0f}, {false, 176.0f}, {true, mid}, {false, -176.0f}, {true, -64.0f}},
         {{false, 64.0f}, {false, -64.0f}, {true, 160.0f}, {true, -160.0f}, {false, 272.0f}, {false, -272.0f}},
     };
-    const int n = fx::Trunc(breadth) / 64;
+    const int n = fw::Trunc(breadth) / 64;
     if (n < 2 || n > 10) return;
     const float depth = Depth + kCrusherRodShift;
     for (const CrusherRod& rod : rows[n]) {
@@ -290,7 +290,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
                 at = Position + fw::Vector2(offset, kCrusherHeadDepth);
                 break;
             case kCrusherDown:
-                at = Position + fw::Vector2(offset, static_cast<float>(fx::Trunc(Size.Y)) - kCrusherHeadDepth -
+                at = Position + fw::Vector2(offset, static_cast<float>(fw::Trunc(Size.Y)) - kCrusherHeadDepth -
                                                         4.0f * static_cast<float>(Travel));
                 effects = fw::SpriteEffects::FlipVertically;
                 break;
@@ -299,7 +299,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
                 rotation = -fw::PiOver2;
                 break;
             default:
-                at = Position + fw::Vector2(static_cast<float>(fx::Trunc(Size.X)) - kCrusherHeadDepth, offset);
+                at = Position + fw::Vector2(static_cast<float>(fw::Trunc(Size.X)) - kCrusherHeadDepth, offset);
                 rotation = fw::PiOver2;
                 break;
         }
@@ -308,7 +308,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
 }
 
 void Crusher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, fx::Trunc(Size.X), fx::Trunc(Size.Y)),
+    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, fw::Trunc(Size.X), fw::Trunc(Size.Y)),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
@@ -319,7 +319,6 @@ constexpr float EditStep = 0.5f;    // velocity and fine place, world units
 constexpr float HeadSize = 128.0f;  // the box it travels with
 constexpr int WaitStep = 500;       // ms
 constexpr int LastPhase = 3;
-constexpr float LargestWhole = 2147483520.0f;
 
 // W: the swept area grows or shrinks by a tile; for a down- or right-mover the home side moves with
 // it, so the far end stays put.
@@ -380,10 +379,7 @@ void PlaceKeys(Crusher& c, const EditArrows& k) {
 }
 
 // Whole tiles of travel beyond the head, toward zero.
-std::string TravelTiles(float size) {
-    const float tiles = std::clamp(std::trunc((size - HeadSize) / AreaTile), -LargestWhole, LargestWhole);
-    return std::to_string(static_cast<long long>(tiles));
-}
+std::string TravelTiles(float size) { return std::to_string(fw::Trunc((size - HeadSize) / AreaTile)); }
 
 std::string TravelText(Crusher& c) { return TravelTiles(c.Size.X) + " Y: " + TravelTiles(c.Size.Y); }
 

@@ -35,7 +35,7 @@ constexpr float LastOrientation = 4.0f;
 // R: the next of the four orientations; the box turns with it.
 void VentTurn(DirectedJetVent& v, const EditArrows&) {
     v.Parameter.X = v.Parameter.X + 1.0f > LastOrientation ? 1.0f : v.Parameter.X + 1.0f;
-    v.Size = fw::Vector2(v.Size.Y, static_cast<float>(LevelObjectWriter::WholeNumber(v.Size.X)));
+    v.Size = fw::Vector2(v.Size.Y, static_cast<float>(fw::Trunc(v.Size.X)));
 }
 
 ObjectPropertyList VentProperties() {

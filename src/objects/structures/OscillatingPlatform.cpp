@@ -86,7 +86,7 @@ const ObjectPropertyList& OscillatingPlatform::FileProperties() {
 std::shared_ptr<LevelObject> OscillatingPlatform::PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level&,
                                                                     const EditArrows&) {
     constexpr float Reach = 128.0f;
-    const int tiles = fx::Trunc(preview.Size.X / static_cast<float>(Level::CellSize));
+    const int tiles = fw::Trunc(preview.Size.X / static_cast<float>(Level::CellSize));
     return std::make_shared<OscillatingPlatform>(at, at + fw::Vector2(Reach, 0.0f), tiles);
 }
 

@@ -94,7 +94,7 @@ namespace {
 void NextQuarterTurn(float& turn, const EditArrows&) {
     constexpr int LastQuarter = 3;
     turn += 1.0f;
-    if (LevelObjectWriter::WholeNumber(turn) > LastQuarter) turn = 0.0f;
+    if (fw::Trunc(turn) > LastQuarter) turn = 0.0f;
 }
 
 }  // namespace

@@ -153,7 +153,7 @@ void GateHeightKeys(ProximityGate& g, const EditArrows& k) {
         g.Size.Y += GateStep;
     else
         return;
-    g.BarHeight = LevelObjectWriter::WholeNumber(g.Size.Y);
+    g.BarHeight = fw::Trunc(g.Size.Y);
 }
 
 // E: near, then right, then left, then near again; another value stays.

@@ -97,21 +97,21 @@ void RotatingPlatform::OnTouch(const std::string& axis) {
     using namespace RotatingPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || axis != Player::AxisVertical || p->Velocity.Y <= RiseLimit || p->Boosting) return;
-    const fw::Rectangle feet(fx::Trunc(p->Position.X) + 8, fx::Trunc(p->Position.Y) + kOrbitFeetOffset, 48,
+    const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y) + kOrbitFeetOffset, 48,
                              kOrbitFeetHeight);
-    const fw::Rectangle strip(fx::Trunc(Position.X), fx::Trunc(Position.Y), fx::Trunc(Size.X), kOrbitStripHeight);
+    const fw::Rectangle strip(fw::Trunc(Position.X), fw::Trunc(Position.Y), fw::Trunc(Size.X), kOrbitStripHeight);
     if (!feet.Intersects(strip)) return;
-    if (StandTimer == 0) RiderOffset = fx::Trunc(Position.X) - fx::Trunc(p->Position.X);
+    if (StandTimer == 0) RiderOffset = fw::Trunc(Position.X) - fw::Trunc(p->Position.X);
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Velocity.Y = kOrbitStandingSink;
     p->FallTerm = kOrbitFallTerm;
-    p->Position.Y = static_cast<float>(fx::Trunc(Position.Y) - kOrbitStandAbove);
+    p->Position.Y = static_cast<float>(fw::Trunc(Position.Y) - kOrbitStandAbove);
     // Standing still he keeps his place on it as it swings; walking he picks a new one.
     if (p->Velocity.X == 0.0f)
         p->Position.X = Position.X - static_cast<float>(RiderOffset);
     else
-        RiderOffset = fx::Trunc(Position.X) - fx::Trunc(p->Position.X);
+        RiderOffset = fw::Trunc(Position.X) - fw::Trunc(p->Position.X);
     StandTimer = StandFrames;
     if (ChargeTimer >= 1) Burst();
 }
@@ -127,13 +127,13 @@ void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
                         fw::Rectangle(0, 0, kOrbitLinkSize, kOrbitLinkSize), linkOrigin,
                         Depth - 5.0f + static_cast<float>(i) / 10.0f);
     const fw::Vector2 drawn =
-        Centre + fw::Vector2(static_cast<float>(fx::Trunc(d.X * r)), static_cast<float>(fx::Trunc(d.Y * r - Lift)));
+        Centre + fw::Vector2(static_cast<float>(fw::Trunc(d.X * r)), static_cast<float>(fw::Trunc(d.Y * r - Lift)));
     DrawOrbitSprite(batch, Texture, drawn,
                     fw::Rectangle(kOrbitFrameWidth * (Frame / 2), 0, kOrbitFrameWidth, kOrbitFrameHeight),
                     fw::Vector2(0.0f, 0.0f), Depth);
     DrawOrbitSprite(batch, HubTexture,
-                    fw::Vector2(static_cast<float>(fx::Trunc(Centre.X) + fx::Trunc(kOrbitHubShift)),
-                                static_cast<float>(fx::Trunc(Centre.Y))),
+                    fw::Vector2(static_cast<float>(fw::Trunc(Centre.X) + fw::Trunc(kOrbitHubShift)),
+                                static_cast<float>(fw::Trunc(Centre.Y))),
                     fw::Rectangle(kOrbitHubWidth * Frame, 0, kOrbitHubWidth, kOrbitHubHeight),
                     fw::Vector2(kOrbitHubWidth / 2.0f, kOrbitHubHeight / 2.0f), Depth - 1.0f);
     if (ChargeTimer > 1)

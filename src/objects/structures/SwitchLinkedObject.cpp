@@ -100,8 +100,8 @@ constexpr float SheetPixel = 4.0f;  // world units per sheet pixel
 constexpr int LargestCount = 1 << 30;
 
 std::string SheetSize(SwitchLinkedObject& l) {
-    return "W: " + LevelObjectWriter::IntText(LevelObjectWriter::WholeNumber(l.Size.X / SheetPixel)) +
-           " H: " + LevelObjectWriter::IntText(LevelObjectWriter::WholeNumber(l.Size.Y / SheetPixel));
+    return "W: " + LevelObjectWriter::IntText(fw::Trunc(l.Size.X / SheetPixel)) +
+           " H: " + LevelObjectWriter::IntText(fw::Trunc(l.Size.Y / SheetPixel));
 }
 
 }  // namespace

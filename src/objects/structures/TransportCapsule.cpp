@@ -73,8 +73,8 @@ void TransportCapsule::OnTouch(const std::string& axis) {
 // Under the capsule with his head at its floor: the action button makes him jump in.
 void TransportCapsule::Board() {
     Player* p = MainGame::PlayerInstance.get();
-    const fw::Rectangle head(fx::Trunc(p->Position.X) + 8, fx::Trunc(p->Position.Y), 48, 12);
-    const fw::Rectangle strip(fx::Trunc(Position.X) + 56, fx::Trunc(Position.Y) + 84, fx::Trunc(Size.X) - 112, 6);
+    const fw::Rectangle head(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y), 48, 12);
+    const fw::Rectangle strip(fw::Trunc(Position.X) + 56, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 112, 6);
     if (!head.Intersects(strip)) return;
     if (TransportCapsuleFile::CapsuleLevelName() != levelname::LevelNameFlightRoom)
         p->TalkPrompt = TransportCapsuleFile::kCapsulePromptAction;
@@ -88,8 +88,8 @@ void TransportCapsule::Board() {
 // the departure level.
 void TransportCapsule::StandInside() {
     Player* p = MainGame::PlayerInstance.get();
-    const fw::Rectangle feet(fx::Trunc(p->Position.X) + 8, fx::Trunc(p->Position.Y) + 56, 48, 11);
-    const fw::Rectangle floor(fx::Trunc(Position.X) + 40, fx::Trunc(Position.Y) + 84, fx::Trunc(Size.X) - 80, 7);
+    const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y) + 56, 48, 11);
+    const fw::Rectangle floor(fw::Trunc(Position.X) + 40, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 80, 7);
     if (!feet.Intersects(floor)) return;
     const std::string level = TransportCapsuleFile::CapsuleLevelName();
     if (level != levelname::LevelNameFlightRoom) p->TalkPrompt = TransportCapsuleFile::kCapsulePromptAction;
