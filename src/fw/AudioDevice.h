@@ -42,6 +42,8 @@ public:
     // Every audio call holds this lock. Recursive because dropping the last reference to a sound
     // may happen while it is held.
     static std::recursive_mutex& Mutex();
+    // What the audio files hold the device's mutex with.
+    using Lock = std::lock_guard<std::recursive_mutex>;
 
     // The rest expect the lock to be held.
     static bool Open();

@@ -11,15 +11,10 @@
 #include "fw/Storage.h"
 
 namespace fw {
-namespace AudioEngineFile {
-namespace {
-using Lock = std::lock_guard<std::recursive_mutex>;
-}  // namespace
-}  // namespace AudioEngineFile
 
 AudioEngine::AudioEngine(const std::string& settingsPath) {
     {
-        AudioEngineFile::Lock lock(AudioDevice::Mutex());
+        AudioDevice::Lock lock(AudioDevice::Mutex());
         AudioDevice::Open();
     }
     ReadSettings(settingsPath);
@@ -57,24 +52,24 @@ void AudioEngine::ReadSettings(const std::string& path) {
 AudioCategory& AudioEngine::GetCategory(const std::string& name) { return *CategoryPtr(name); }
 
 std::shared_ptr<AudioCategory> AudioEngine::CategoryPtr(const std::string& name) {
-    AudioEngineFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     auto& slot = categories_[name];
     if (!slot) slot = std::make_shared<AudioCategory>(name);
     return slot;
 }
 
 bool AudioEngine::HasCategory(const std::string& name) const {
-    AudioEngineFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     return categories_.count(name) != 0;
 }
 
 void AudioEngine::Update() {
-    AudioEngineFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     AudioDevice::ReleaseFinished();
 }
 
 bool AudioEngine::IsSilent() const {
-    AudioEngineFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     return !AudioDevice::IsOpen();
 }
 

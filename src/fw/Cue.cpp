@@ -3,16 +3,11 @@
 #include "fw/AudioDevice.h"
 
 namespace fw {
-namespace CueFile {
-namespace {
-using Lock = std::lock_guard<std::recursive_mutex>;
-}  // namespace
-}  // namespace CueFile
 
 Cue::Cue(Definition definition) : def_(std::move(definition)) {}
 
 Cue::~Cue() {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     if (def_.Loop && channel_ >= 0) AudioDevice::Stop({channel_, token_}, true);
 }
 
@@ -31,7 +26,7 @@ float Cue::ChannelVolume() const {
 }
 
 void Cue::Play() {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     State s = Current();
     if (s == State::Playing || s == State::Paused) return;
     state_ = State::Playing;
@@ -46,21 +41,21 @@ void Cue::Play() {
 }
 
 void Cue::Pause() {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     if (Current() != State::Playing) return;
     state_ = State::Paused;
     if (channel_ >= 0) AudioDevice::Pause({channel_, token_});
 }
 
 void Cue::Resume() {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     if (Current() != State::Paused) return;
     state_ = State::Playing;
     if (channel_ >= 0) AudioDevice::Resume({channel_, token_});
 }
 
 void Cue::Stop(bool immediate) {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     if (Current() == State::Stopped) return;
     if (channel_ >= 0) AudioDevice::Stop({channel_, token_}, immediate);
     channel_ = -1;
@@ -68,33 +63,33 @@ void Cue::Stop(bool immediate) {
 }
 
 bool Cue::IsPrepared() const {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     return Current() == State::Prepared;
 }
 
 bool Cue::IsPlaying() const {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     return Current() == State::Playing;
 }
 
 bool Cue::IsPaused() const {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     return Current() == State::Paused;
 }
 
 bool Cue::IsStopped() const {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     return Current() == State::Stopped;
 }
 
 void Cue::SetVolume(float volume) {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     volume_ = volume > 0.0f ? volume : 0.0f;
     if (channel_ >= 0) AudioDevice::SetCueVolume({channel_, token_}, ChannelVolume());
 }
 
 float Cue::Volume() const {
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     return volume_;
 }
 
@@ -103,7 +98,7 @@ void Cue::SetVariable(const std::string& name, float value) {
         SetVolume(value);
         return;
     }
-    CueFile::Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     AudioDevice::LogOnce("variable:" + name, "audio: unknown cue variable ignored: " + name);
 }
 

@@ -9,8 +9,6 @@ namespace fw {
 namespace MediaPlayerFile {
 namespace {
 
-using Lock = std::lock_guard<std::recursive_mutex>;
-
 struct PlayerState {
     std::shared_ptr<Song> song;
     MediaState state = MediaState::Stopped;
@@ -35,7 +33,7 @@ void HaltIfSounding() {
 
 void MediaPlayer::Play(std::shared_ptr<Song> song) {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     HaltIfSounding();
     PlayerState& p = P();
     if (!song) {
@@ -58,14 +56,14 @@ void MediaPlayer::Play(std::shared_ptr<Song> song) {
 
 void MediaPlayer::Stop() {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     HaltIfSounding();
     P().state = MediaState::Stopped;
 }
 
 void MediaPlayer::Pause() {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     if (State() != MediaState::Playing) return;
     if (P().sounding) Mix_PauseMusic();
     P().state = MediaState::Paused;
@@ -73,7 +71,7 @@ void MediaPlayer::Pause() {
 
 void MediaPlayer::Resume() {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     if (State() != MediaState::Paused) return;
     if (P().sounding) Mix_ResumeMusic();
     P().state = MediaState::Playing;
@@ -81,7 +79,7 @@ void MediaPlayer::Resume() {
 
 MediaState MediaPlayer::State() {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     PlayerState& p = P();
     if (p.state == MediaState::Playing && p.sounding && (!AudioDevice::IsOpen() || !Mix_PlayingMusic())) {
         p.sounding = false;
@@ -92,38 +90,38 @@ MediaState MediaPlayer::State() {
 
 float MediaPlayer::Volume() {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     return P().volume;
 }
 
 void MediaPlayer::SetVolume(float volume) {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     P().volume = volume > 1.0f ? 1.0f : (volume > 0.0f ? volume : 0.0f);
     if (AudioDevice::IsOpen()) Mix_VolumeMusic(AudioDevice::MixerVolume(P().volume));
 }
 
 bool MediaPlayer::IsRepeating() {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     return P().repeating;
 }
 
 void MediaPlayer::SetIsRepeating(bool repeating) {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     P().repeating = repeating;
 }
 
 std::shared_ptr<Song> MediaPlayer::ActiveSong() {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     return P().song;
 }
 
 void MediaPlayer::Reset() {
     using namespace MediaPlayerFile;
-    Lock lock(AudioDevice::Mutex());
+    AudioDevice::Lock lock(AudioDevice::Mutex());
     HaltIfSounding();
     P() = PlayerState();
     if (AudioDevice::IsOpen()) Mix_VolumeMusic(AudioDevice::MixerVolume(P().volume));

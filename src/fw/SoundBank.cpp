@@ -18,8 +18,6 @@ namespace fw {
 namespace SoundBankFile {
 namespace {
 
-using Lock = std::lock_guard<std::recursive_mutex>;
-
 // Volumes above this are surely typing mistakes; the mixer could not play them louder anyway.
 constexpr float kMaxCueVolume = 16.0f;
 // Deep enough for a bank of group banks; stops a file that includes itself.
@@ -125,7 +123,7 @@ void SoundBank::ReadLine(AudioEngine& engine, const std::vector<std::string>& w,
     const std::string file = (std::filesystem::path(folder) / w[2]).string();
     auto found = loaded.find(file);
     if (found == loaded.end()) {
-        Lock lock(AudioDevice::Mutex());
+        AudioDevice::Lock lock(AudioDevice::Mutex());
         found = loaded.emplace(file, AudioDevice::LoadSound(file)).first;
     }
     entry.Sound = found->second;
@@ -136,7 +134,7 @@ void SoundBank::ReadLine(AudioEngine& engine, const std::vector<std::string>& w,
 std::shared_ptr<Cue> SoundBank::GetCue(const std::string& name) const {
     auto it = cues_.find(name);
     if (it == cues_.end()) {
-        SoundBankFile::Lock lock(AudioDevice::Mutex());
+        AudioDevice::Lock lock(AudioDevice::Mutex());
         AudioDevice::LogOnce("cue:" + name, "audio: unknown cue '" + name + "', playing nothing");
         return std::make_shared<Cue>(Cue::Definition{name, nullptr, nullptr, false, 1.0f});
     }
